@@ -1,0 +1,35 @@
+# Helpers shared by every module.
+
+set(BRAMIL_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
+set(BRAMIL_BIN_DIR "${CMAKE_BINARY_DIR}/bin")
+
+# bramil_add_test(<name> SOURCES ... LIBS ...)
+# One GoogleTest executable per module; each test case becomes a ctest entry.
+function(bramil_add_test name)
+  if(NOT BRAMIL_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} bramil_test_main GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    BRAMIL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    BRAMIL_SOURCE_DATA_DIR="${BRAMIL_DATA_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
+
+# bramil_add_program(<name> SOURCES ... LIBS ... DATA file...)
+# Each program gets a folder of its own with its data files beside the executable.
+function(bramil_add_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS;DATA" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${BRAMIL_BIN_DIR}/${name}")
+  foreach(f ${P_DATA})
+    get_filename_component(fname "${f}" NAME)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${BRAMIL_DATA_DIR}/${f}" "${BRAMIL_BIN_DIR}/${name}/${fname}")
+  endforeach()
+endfunction()

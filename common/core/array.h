@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// Inclusive index range of one dimension; hi < lo is an empty dimension.
+struct Bounds {
+    int lo = 1;
+    int hi = 0;
+    int count() const { return hi >= lo ? hi - lo + 1 : 0; }
+};
+
+// A bounds-checked array with a lower bound in every dimension (up to five),
+// as the programs index their data: a node, a bar, a load case number is the
+// index. Out-of-range access throws std::out_of_range.
+template <typename T, std::size_t N = 1>
+class Array {
+    static_assert(N >= 1 && N <= 5);
+
+public:
+    Array() { bounds_.fill(Bounds{}); }
+    template <typename... B>
+        requires(sizeof...(B) == N && (std::convertible_to<B, Bounds> && ...))
+    explicit Array(B... b) { redim(b...); }
+
+    // Re-dimensions and empties every element.
+    template <typename... B>
+        requires(sizeof...(B) == N && (std::convertible_to<B, Bounds> && ...))
+    void redim(B... b)
+    {
+        bounds_ = {Bounds(b)...};
+        data_.assign(total(bounds_), T{});
+    }
+    // Re-dimensions and keeps every element whose index lies in both shapes.
+    template <typename... B>
+        requires(sizeof...(B) == N && (std::convertible_to<B, Bounds> && ...))
+    void redimPreserve(B... b)
+    {
+        const std::array<Bounds, N> nb = {Bounds(b)...};
+        std::vector<T> nd(total(nb), T{});
+        copyOverlap(nb, nd);
+        bounds_ = nb;
+        data_.swap(nd);
+    }
+
+    template <typename... I>
+        requires(sizeof...(I) == N && (std::integral<I> && ...))
+    T& operator()(I... idx)
+    {
+        return data_[offset({int(idx)...})];
+    }
+    template <typename... I>
+        requires(sizeof...(I) == N && (std::integral<I> && ...))
+    const T& operator()(I... idx) const
+    {
+        return data_[offset({int(idx)...})];
+    }
+    template <typename... I>
+        requires(sizeof...(I) == N && (std::integral<I> && ...))
+    bool inRange(I... idx) const
+    {
+        const std::array<int, N> ix = {int(idx)...};
+        for (std::size_t d = 0; d < N; ++d)
+            if (ix[d] < bounds_[d].lo || ix[d] > bounds_[d].hi)
+                return false;
+        return true;
+    }
+
+    int lbound(std::size_t dim = 1) const { return bounds(dim).lo; }
+    int ubound(std::size_t dim = 1) const { return bounds(dim).hi; }
+    const Bounds& bounds(std::size_t dim = 1) const
+    {
+        if (dim < 1 || dim > N)
+            throw std::out_of_range("array dimension " + std::to_string(dim));
+        return bounds_[dim - 1];
+    }
+    std::size_t size() const { return data_.size(); }
+    bool empty() const { return data_.empty(); }
+
+    // Every element back to its empty value; the shape stays.
+    void clear() { data_.assign(data_.size(), T{}); }
+    void fill(const T& v) { data_.assign(data_.size(), v); }
+    // Drops the storage (an unallocated array).
+    void erase()
+    {
+        bounds_.fill(Bounds{});
+        data_.clear();
+    }
+
+    std::vector<T>& raw() { return data_; }
+    const std::vector<T>& raw() const { return data_; }
+
+    bool operator==(const Array& o) const
+    {
+        for (std::size_t d = 0; d < N; ++d)
+            if (bounds_[d].lo != o.bounds_[d].lo || bounds_[d].hi != o.bounds_[d].hi)
+                return false;
+        return data_ == o.data_;
+    }
+
+private:
+    static std::size_t total(const std::array<Bounds, N>& b)
+    {
+        std::size_t n = 1;
+        for (const Bounds& x : b)
+            n *= std::size_t(x.count());
+        return n;
+    }
+
+    std::size_t offset(const std::array<int, N>& ix) const
+    {
+        std::size_t off = 0;
+        for (std::size_t d = 0; d < N; ++d) {
+            const Bounds& b = bounds_[d];
+            if (ix[d] < b.lo || ix[d] > b.hi)
+                throw std::out_of_range("index " + std::to_string(ix[d]) + " outside " + std::to_string(b.lo) + ".."
+                                        + std::to_string(b.hi) + " in dimension " + std::to_string(d + 1));
+            off = off * std::size_t(b.count()) + std::size_t(ix[d] - b.lo);
+        }
+        return off;
+    }
+
+    void copyOverlap(const std::array<Bounds, N>& nb, std::vector<T>& nd)
+    {
+        if (data_.empty() || nd.empty())
+            return;
+        std::array<Bounds, N> common;
+        for (std::size_t d = 0; d < N; ++d) {
+            common[d].lo = std::max(nb[d].lo, bounds_[d].lo);
+            common[d].hi = std::min(nb[d].hi, bounds_[d].hi);
+            if (common[d].count() == 0)
+                return;
+        }
+        std::array<int, N> ix;
+        for (std::size_t d = 0; d < N; ++d)
+            ix[d] = common[d].lo;
+        while (true) {
+            std::size_t newOff = 0;
+            for (std::size_t d = 0; d < N; ++d)
+                newOff = newOff * std::size_t(nb[d].count()) + std::size_t(ix[d] - nb[d].lo);
+            nd[newOff] = std::move(data_[offset(ix)]);
+            std::size_t d = N;
+            while (d > 0) {
+                --d;
+                if (++ix[d] <= common[d].hi)
+                    break;
+                ix[d] = common[d].lo;
+                if (d == 0)
+                    return;
+            }
+        }
+    }
+
+    std::array<Bounds, N> bounds_;
+    std::vector<T> data_;
+};
+
+} // namespace common

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <string_view>
+
+namespace common {
+
+// Format patterns as the programs use them: "0", "0.00", "###0.000",
+// "####,##0.000", "###,###,###,###,###,###", "##". The point of the pattern
+// stands for the decimal separator, the comma for the grouping separator of
+// the suite's locale. Rounds half away from zero on the decimal value; a value
+// that rounds to zero has no minus sign; "#" digits drop leading zeros, so 0
+// with "##" is "".
+QString formatNumber(double value, std::string_view pattern);
+QString formatNumber(double value, std::string_view pattern, QChar decimal, QChar thousands);
+
+// The ordinary print form of a number: a leading blank where a plus sign
+// would stand, up to 15 significant digits (7 for a Single), exponent form
+// for very small or large values ("1E-05"), the locale's separator.
+QString numberText(double value);
+QString numberText(float value);
+// The same with a point whatever the locale (the Str form).
+QString strNumber(double value);
+QString strNumber(float value);
+// As numberText without the leading blank.
+QString plainNumber(double value);
+QString plainNumber(float value);
+// A whole number as plain decimal digits, minus sign only when negative.
+QString plainInteger(long long value);
+
+// The number at the start of a text, point as decimal separator; blanks
+// inside are passed over; 0 when the text starts with no number.
+double val(QStringView text);
+// A text that is a number in the suite's locale (decimal separator, grouping
+// in groups of three, sign, exponent); nothing otherwise.
+std::optional<double> parseLocaleNumber(QStringView text);
+std::optional<double> parseLocaleNumber(QStringView text, QChar decimal, QChar thousands);
+
+// Whole-number conversion of the original: halves go to the even neighbour.
+double roundHalfEven(double value);
+// 16-bit conversion; nothing when the value does not fit.
+std::optional<short> toInt16(double value);
+
+} // namespace common

@@ -1,0 +1,326 @@
+#include "common/core/text_form.h"
+
+#include "common/core/number_format.h"
+#include "common/core/windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace common {
+
+namespace {
+
+std::string numberField(double v)
+{
+    if (!std::isfinite(v))
+        v = 0.0;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
+std::string numberField(float v)
+{
+    if (!std::isfinite(v))
+        v = 0.0f;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e')
+            c = 'E';
+    return s;
+}
+
+} // namespace
+
+QByteArray TextWriter::fieldText(const Cell& value)
+{
+    switch (value.kind()) {
+    case Cell::Kind::Empty: return QByteArray();
+    case Cell::Kind::Boolean: return value.isOn() ? QByteArray("#TRUE#") : QByteArray("#FALSE#");
+    case Cell::Kind::Text: {
+        QString t = value.textValue();
+        t.replace(QLatin1Char('"'), QLatin1Char('\''));
+        return '"' + toWindows1252(t) + '"';
+    }
+    case Cell::Kind::Single: return QByteArray::fromStdString(numberField(value.single()));
+    case Cell::Kind::Integer:
+    case Cell::Kind::Long: return QByteArray::number(qlonglong(value.num()));
+    case Cell::Kind::Double: return QByteArray::fromStdString(numberField(value.num()));
+    }
+    return QByteArray();
+}
+
+void TextWriter::record(std::initializer_list<Field> fields)
+{
+    bool first = true;
+    for (const Field& f : fields) {
+        if (!first)
+            bytes_.append(',');
+        first = false;
+        bytes_.append(fieldText(f.cell()));
+    }
+    bytes_.append("\r\n");
+}
+
+void TextWriter::line(const QString& text)
+{
+    bytes_.append(toWindows1252(text));
+    bytes_.append("\r\n");
+}
+
+bool TextWriter::saveTo(const QString& path, QString* error) const
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes_) != bytes_.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+TextReader::TextReader(const QByteArray& bytes) : text_(fromWindows1252(bytes)) {}
+
+bool TextReader::open(const QString& path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    text_ = fromWindows1252(f.readAll());
+    pos_ = 0;
+    failed_ = false;
+    return true;
+}
+
+bool TextReader::next(RawField& f)
+{
+    const qsizetype n = text_.size();
+    if (pos_ >= n)
+        return false;
+    while (pos_ < n && (text_[pos_] == QLatin1Char(' ') || text_[pos_] == QLatin1Char('\t')))
+        ++pos_;
+    f = RawField();
+    if (pos_ < n && text_[pos_] == QLatin1Char('"')) {
+        f.quoted = true;
+        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        const qsizetype end = close < 0 ? n : close;
+        f.text = text_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = close < 0 ? n : close + 1;
+        // Whatever stands between the closing quote and the delimiter is dropped.
+        while (pos_ < n && text_[pos_] != QLatin1Char(',') && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+            ++pos_;
+    } else {
+        const qsizetype start = pos_;
+        while (pos_ < n && text_[pos_] != QLatin1Char(',') && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+            ++pos_;
+        f.text = text_.mid(start, pos_ - start).trimmed();
+    }
+    if (pos_ < n) {
+        if (text_[pos_] == QLatin1Char(',')) {
+            ++pos_;
+        } else if (text_[pos_] == QLatin1Char('\r')) {
+            ++pos_;
+            if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+                ++pos_;
+        } else if (text_[pos_] == QLatin1Char('\n')) {
+            ++pos_;
+        }
+    }
+    return true;
+}
+
+bool TextReader::parseNumber(const QString& s, double& out)
+{
+    if (s.isEmpty()) {
+        out = 0.0;
+        return true;
+    }
+    if (s == QLatin1String("#TRUE#")) {
+        out = -1.0;
+        return true;
+    }
+    if (s == QLatin1String("#FALSE#")) {
+        out = 0.0;
+        return true;
+    }
+    std::string a = s.toStdString();
+    bool neg = false;
+    std::size_t b = 0;
+    if (a[0] == '+' || a[0] == '-') {
+        neg = a[0] == '-';
+        b = 1;
+    }
+    for (char& c : a)
+        if (c == 'D' || c == 'd')
+            c = 'E';
+    if (b >= a.size() || a[b] == '+' || a[b] == '-')
+        return false;
+    double v = 0.0;
+    auto r = std::from_chars(a.data() + b, a.data() + a.size(), v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != a.data() + a.size() || !std::isfinite(v))
+        return false;
+    out = neg ? -v : v;
+    return true;
+}
+
+bool TextReader::readDouble(double& out)
+{
+    RawField f;
+    if (!next(f))
+        return fail();
+    double v = 0.0;
+    if (!parseNumber(f.text, v))
+        return fail();
+    out = v;
+    return true;
+}
+
+bool TextReader::readSingle(float& out)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    if (std::fabs(v) > 3.4028234663852886e38)
+        return fail();
+    out = float(v);
+    return true;
+}
+
+bool TextReader::readInt16(std::int16_t& out)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    const auto i = toInt16(v);
+    if (!i)
+        return fail();
+    out = *i;
+    return true;
+}
+
+bool TextReader::readInt32(int& out)
+{
+    double v = 0.0;
+    if (!readDouble(v))
+        return false;
+    const double r = roundHalfEven(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        return fail();
+    out = int(r);
+    return true;
+}
+
+bool TextReader::readText(QString& out)
+{
+    RawField f;
+    if (!next(f))
+        return fail();
+    out = f.text;
+    return true;
+}
+
+bool TextReader::readBool(bool& out)
+{
+    RawField f;
+    if (!next(f))
+        return fail();
+    if (f.text == QLatin1String("#TRUE#")) {
+        out = true;
+        return true;
+    }
+    if (f.text == QLatin1String("#FALSE#") || f.text.isEmpty()) {
+        out = false;
+        return true;
+    }
+    double v = 0.0;
+    if (!parseNumber(f.text, v))
+        return fail();
+    out = v != 0.0;
+    return true;
+}
+
+bool TextReader::readAny(Cell& out)
+{
+    RawField f;
+    if (!next(f))
+        return fail();
+    if (f.quoted) {
+        out = Cell(f.text);
+    } else if (f.text.isEmpty()) {
+        out = Cell();
+    } else if (f.text == QLatin1String("#TRUE#")) {
+        out = Cell(true);
+    } else if (f.text == QLatin1String("#FALSE#")) {
+        out = Cell(false);
+    } else {
+        double v = 0.0;
+        if (parseNumber(f.text, v)) {
+            const bool whole = !f.text.contains(QLatin1Char('.')) && !f.text.contains(QLatin1Char('E'), Qt::CaseInsensitive)
+                && !f.text.contains(QLatin1Char('D'), Qt::CaseInsensitive) && std::fabs(v) <= 2147483647.0;
+            if (whole)
+                out = (v >= -32768 && v <= 32767) ? Cell::int16(short(v)) : Cell((long long)v);
+            else
+                out = Cell(v);
+        } else {
+            out = Cell(f.text);
+        }
+    }
+    return true;
+}
+
+bool TextReader::readAnyNumber(Cell& out)
+{
+    Cell c;
+    if (!readAny(c))
+        return false;
+    if (c.isText()) {
+        double v = 0.0;
+        if (!parseNumber(c.textValue(), v))
+            return fail();
+        c = Cell(v);
+    }
+    out = c;
+    return true;
+}
+
+bool TextReader::readLine(QString& out)
+{
+    const qsizetype n = text_.size();
+    if (pos_ >= n)
+        return fail();
+    qsizetype end = pos_;
+    while (end < n && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n'))
+        ++end;
+    out = text_.mid(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n && text_[pos_] == QLatin1Char('\r'))
+        ++pos_;
+    if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+        ++pos_;
+    return true;
+}
+
+} // namespace common

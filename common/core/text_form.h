@@ -1,0 +1,99 @@
+#pragma once
+
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+
+namespace common {
+
+// One field of a record in the sequential text form.
+class Field {
+public:
+    static Field int16(std::int16_t v) { return Field(Cell::int16(v)); }
+    static Field int32(int v) { return Field(Cell((long long)v)); }
+    static Field single(float v) { return Field(Cell(v)); }
+    static Field dbl(double v) { return Field(Cell(v)); }
+    static Field text(const QString& v) { return Field(Cell(v)); }
+    static Field boolean(bool v) { return Field(Cell(v)); }
+    // A value cell, written as the value it holds; an empty cell is an empty field.
+    static Field any(const Cell& v) { return Field(v); }
+
+    const Cell& cell() const { return cell_; }
+
+private:
+    explicit Field(Cell c) : cell_(std::move(c)) {}
+    Cell cell_;
+};
+
+// Writes records: fields separated by commas, each record ending in CR LF,
+// Windows-1252 on disk. Numbers always carry a point. A double quote inside a
+// text is written as a single quote so that the file reads back whole.
+class TextWriter {
+public:
+    void record(std::initializer_list<Field> fields);
+    // A record of one raw line as it stands (no quoting).
+    void line(const QString& text);
+
+    const QByteArray& bytes() const { return bytes_; }
+
+    // Writes to a temporary file beside the target and renames it over the
+    // target, so a failed save leaves the previous file. Returns false on failure.
+    bool saveTo(const QString& path, QString* error = nullptr) const;
+
+    static QByteArray fieldText(const Cell& value);
+
+private:
+    QByteArray bytes_;
+};
+
+// Reads fields in order; a comma or a line end ends a field, line grouping is
+// not checked. Each read returns false when it fails (past the end, or a field
+// that is not of the target's kind) and then leaves its target as it was.
+class TextReader {
+public:
+    TextReader() = default;
+    explicit TextReader(const QByteArray& bytes);
+
+    // Reads a whole file; false when it cannot be opened.
+    bool open(const QString& path);
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    // True when any read since construction failed.
+    bool failed() const { return failed_; }
+
+    bool readInt16(std::int16_t& out);
+    bool readInt32(int& out);
+    bool readSingle(float& out);
+    bool readDouble(double& out);
+    bool readText(QString& out);
+    bool readBool(bool& out);
+    bool readAny(Cell& out);
+    // Reads a value cell as a number (an empty field leaves the cell empty).
+    bool readAnyNumber(Cell& out);
+    // The rest of the current physical line, without its end.
+    bool readLine(QString& out);
+
+private:
+    struct RawField {
+        QString text;
+        bool quoted = false;
+    };
+    bool next(RawField& f);
+    bool fail()
+    {
+        failed_ = true;
+        return false;
+    }
+    static bool parseNumber(const QString& s, double& out);
+
+    QString text_;
+    qsizetype pos_ = 0;
+    bool failed_ = false;
+};
+
+} // namespace common

@@ -1,0 +1,101 @@
+#include "common/core/number_format.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* comma; // German separators
+    const char* point; // decimal point, grouping comma
+};
+
+class FormatTable : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTable, BothSeparators)
+{
+    const FormatCase& c = GetParam();
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(common::formatNumber(c.value, c.pattern).toStdString(), c.comma) << c.pattern << " " << c.value;
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(common::formatNumber(c.value, c.pattern).toStdString(), c.point) << c.pattern << " " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FormatTable, ::testing::Values(
+    FormatCase{2.675, "0.00", "2,68", "2.68"},           // the decimal value rounds, not its binary neighbour
+    FormatCase{-2.675, "0.00", "-2,68", "-2.68"},        // half away from zero
+    FormatCase{0.5, "0", "1", "1"},
+    FormatCase{1.5, "0", "2", "2"},
+    FormatCase{2.5, "0", "3", "3"},
+    FormatCase{-0.004, "0.00", "0,00", "0.00"},          // no minus on a value that rounds to zero
+    FormatCase{0.0, "0.0", "0,0", "0.0"},
+    FormatCase{12.0, "0.000", "12,000", "12.000"},
+    FormatCase{1234.5, "###0.000", "1234,500", "1234.500"},
+    FormatCase{0.25, "###0.000", "0,250", "0.250"},
+    FormatCase{1234567.8915, "####,##0.000", "1.234.567,892", "1,234,567.892"},
+    FormatCase{0.0, "###,###,###,###,###,###", "", ""}, // no digit at all for 0
+    FormatCase{16777216.0, "###,###,###,###,###,###", "16.777.216", "16,777,216"},
+    FormatCase{0.0, "##", "", ""},
+    FormatCase{7.0, "##", "7", "7"},
+    FormatCase{9.9999999995, "0.000000000", "10,000000000", "10.000000000"},
+    FormatCase{0.123456785, "0.00000000", "0,12345679", "0.12345679"},
+    FormatCase{-1999.9996, "0.000", "-2000,000", "-2000.000"}));
+
+TEST(NumberText, LeadingBlankWhereAPlusWouldStand)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(common::numberText(5.0), QStringLiteral(" 5"));
+    EXPECT_EQ(common::numberText(-2.5), QStringLiteral("-2,5"));
+    EXPECT_EQ(common::numberText(0.0), QStringLiteral(" 0"));
+    EXPECT_EQ(common::numberText(1e-5), QStringLiteral(" 1E-05"));
+    EXPECT_EQ(common::numberText(1.0 / 3.0), QStringLiteral(" 0,333333333333333"));
+    EXPECT_EQ(common::numberText(1e15), QStringLiteral(" 1E+15"));
+    EXPECT_EQ(common::numberText(0.1f), QStringLiteral(" 0,1"));
+    EXPECT_EQ(common::strNumber(2.5), QStringLiteral(" 2.5"));
+    EXPECT_EQ(common::plainNumber(2.5), QStringLiteral("2,5"));
+    EXPECT_EQ(common::plainInteger(-17), QStringLiteral("-17"));
+}
+
+TEST(Val, NumberAtTheStartWithAPoint)
+{
+    EXPECT_EQ(common::val(u"12.5 kN"), 12.5);
+    EXPECT_EQ(common::val(u" 1 2 3"), 123.0);
+    EXPECT_EQ(common::val(u"-.5"), -0.5);
+    EXPECT_EQ(common::val(u"2,5"), 2.0); // a comma ends the number
+    EXPECT_EQ(common::val(u"1.5E2x"), 150.0);
+    EXPECT_EQ(common::val(u"abc"), 0.0);
+    EXPECT_EQ(common::val(u""), 0.0);
+}
+
+TEST(ParseLocaleNumber, FollowsTheSuiteSeparator)
+{
+    using common::parseLocaleNumber;
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    EXPECT_EQ(parseLocaleNumber(u"2,5"), 2.5);
+    EXPECT_EQ(parseLocaleNumber(u" -1.234,5 "), -1234.5);
+    EXPECT_EQ(parseLocaleNumber(u"1E3"), 1000.0);
+    EXPECT_FALSE(parseLocaleNumber(u"1.5")); // not a valid grouping: refused, not 15
+    EXPECT_FALSE(parseLocaleNumber(u"2,5x"));
+    EXPECT_FALSE(parseLocaleNumber(u""));
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(parseLocaleNumber(u"2.5"), 2.5);
+    EXPECT_EQ(parseLocaleNumber(u"12,345.5"), 12345.5);
+    EXPECT_FALSE(parseLocaleNumber(u"2,5"));
+}
+
+TEST(WholeNumbers, HalvesToEvenAndSixteenBits)
+{
+    EXPECT_EQ(common::roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(common::roundHalfEven(3.5), 4.0);
+    EXPECT_EQ(common::roundHalfEven(-0.5), 0.0);
+    EXPECT_EQ(common::toInt16(32767.4), short(32767));
+    EXPECT_FALSE(common::toInt16(32767.5));
+    EXPECT_FALSE(common::toInt16(std::nan("")));
+}
+
+} // namespace

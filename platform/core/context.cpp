@@ -1,0 +1,92 @@
+#include "platform/core/context.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace platform {
+
+QString withTrailingSlash(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+namespace {
+QString defaultProgramFolder()
+{
+    if (QCoreApplication::instance())
+        return withTrailingSlash(QCoreApplication::applicationDirPath());
+    return withTrailingSlash(QDir::currentPath());
+}
+
+QString defaultSuiteConfigFolder()
+{
+    return withTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + QStringLiteral("bramil/");
+}
+} // namespace
+
+Context& Context::instance()
+{
+    static Context context;
+    return context;
+}
+
+Context::Context()
+{
+    reset();
+}
+
+void Context::reset()
+{
+    programFolder_ = defaultProgramFolder();
+    suiteConfigFolder_ = defaultSuiteConfigFolder();
+    decimal_ = QLatin1Char(',');
+    presenter_ = nullptr;
+}
+
+void Context::setProgramFolder(const QString& folder)
+{
+    programFolder_ = withTrailingSlash(folder);
+}
+
+void Context::setSuiteConfigFolder(const QString& folder)
+{
+    suiteConfigFolder_ = withTrailingSlash(folder);
+}
+
+void Context::setDecimalSeparator(QChar c)
+{
+    decimal_ = (c == QLatin1Char('.')) ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+void Context::loadLocaleSetting()
+{
+    decimal_ = QLatin1Char(',');
+    QFile f(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray line = f.readLine().trimmed();
+    // Accept the bare character or the quoted text form.
+    if (line.contains('.'))
+        decimal_ = QLatin1Char('.');
+}
+
+bool Context::saveLocaleSetting(QChar decimal)
+{
+    if (!QDir().mkpath(suiteConfigFolder_))
+        return false;
+    QSaveFile f(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = (decimal == QLatin1Char('.')) ? QByteArray(".\r\n") : QByteArray(",\r\n");
+    if (f.write(line) != line.size() || !f.commit())
+        return false;
+    setDecimalSeparator(decimal);
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/core/context.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using platform::Context;
+
+TEST(Context, LocaleSettingFileRoundTrip)
+{
+    Context& c = Context::instance();
+    c.loadLocaleSetting(); // no file: the German comma
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(','));
+    EXPECT_EQ(c.thousandsSeparator(), QLatin1Char('.'));
+    ASSERT_TRUE(c.saveLocaleSetting(QLatin1Char('.')));
+    c.setDecimalSeparator(QLatin1Char(','));
+    c.loadLocaleSetting();
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(c.thousandsSeparator(), QLatin1Char(','));
+    QFile f(c.suiteConfigFolder() + QStringLiteral("Dezimal.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(".\r\n"));
+}
+
+TEST(Context, ProgramFilesLiveInTheProgramFolder)
+{
+    Context& c = Context::instance();
+    c.setProgramFolder(QStringLiteral("/tmp/x"));
+    EXPECT_EQ(c.programFile(QStringLiteral("Bset.dat")), QStringLiteral("/tmp/x/Bset.dat"));
+}
