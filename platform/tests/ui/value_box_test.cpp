@@ -1,0 +1,153 @@
+#include "platform/ui/value_box.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/keys.h"
+#include "ui_test_support.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using platform::Context;
+using platform::ValueBox2;
+using platform::ValueBox4;
+using platform::test::pressEnter;
+using platform::test::typeText;
+
+namespace {
+
+void typeEntry(platform::ValueBoxBase& box, const QString& text)
+{
+    box.field()->selectAll();
+    typeText(box.field(), text);
+    pressEnter(box.field());
+}
+
+} // namespace
+
+TEST(ValueBox, TypedEntryOutsideLimitsIsRefusedAndOldValueStays)
+{
+    ValueBox2 box;
+    box.setMinvalue(0);
+    box.setMaxvalue(10);
+    box.setPrec(QStringLiteral("0.00"));
+    box.setValue(2.5);
+
+    typeEntry(box, QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(box.value(), 2.5);
+    EXPECT_EQ(box.text(), QStringLiteral("2,50"));
+
+    typeEntry(box, QStringLiteral("-1"));
+    EXPECT_DOUBLE_EQ(box.value(), 2.5);
+
+    typeEntry(box, QStringLiteral("7,25"));
+    EXPECT_DOUBLE_EQ(box.value(), 7.25);
+    EXPECT_EQ(box.text(), QStringLiteral("7,25"));
+
+    // The limits themselves are allowed.
+    typeEntry(box, QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(box.value(), 10.0);
+}
+
+TEST(ValueBox, TextThatIsNoNumberIsRefused)
+{
+    ValueBox2 box;
+    box.setValue(3);
+    for (const QString& bad : {QStringLiteral(""), QStringLiteral("-"), QStringLiteral("1,2,3"), QStringLiteral("e")}) {
+        box.field()->setText(bad);
+        box.field()->setModified(true);
+        box.commitEntry();
+        EXPECT_DOUBLE_EQ(box.value(), 3.0) << bad.toStdString();
+        EXPECT_EQ(box.text(), QStringLiteral("3"));
+    }
+}
+
+TEST(ValueBox, LettersAreNotTypedAndMaxLengthHolds)
+{
+    ValueBox2 box;
+    box.setMaxlength(3);
+    box.field()->clear();
+    typeText(box.field(), QStringLiteral("1x2y34"));
+    EXPECT_EQ(box.field()->text(), QStringLiteral("123"));
+}
+
+TEST(ValueBox, ValueWrittenByTheProgramIsKeptOutsideLimitsAndLength)
+{
+    ValueBox2 box;
+    box.setMinvalue(0);
+    box.setMaxvalue(10);
+    box.setMaxlength(2);
+    box.setPrec(QStringLiteral("0.000"));
+    box.setValue(1234.5);
+    EXPECT_DOUBLE_EQ(box.value(), 1234.5);
+    EXPECT_EQ(box.text(), QStringLiteral("1234,500"));
+    // Leaving the box untouched keeps the written value.
+    box.commitEntry();
+    EXPECT_DOUBLE_EQ(box.value(), 1234.5);
+}
+
+struct SeparatorCase {
+    char decimal;
+    const char* typed;
+    double expected;
+    const char* shown;
+};
+
+class ValueBoxSeparator : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(ValueBoxSeparator, FormatAndEntryFollowTheLocale)
+{
+    const SeparatorCase& c = GetParam();
+    Context::instance().setDecimalSeparator(QLatin1Char(c.decimal));
+    ValueBox2 box;
+    box.setPrec(QStringLiteral("0.00"));
+    box.setValue(0);
+    typeEntry(box, QString::fromLatin1(c.typed));
+    EXPECT_DOUBLE_EQ(box.value(), c.expected);
+    EXPECT_EQ(box.text(), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
+    ::testing::Values(SeparatorCase{',', "3,125", 3.125, "3,13"}, SeparatorCase{'.', "3.125", 3.125, "3.13"},
+        // the other locale's separator is a grouping mark in the wrong place: refused
+        SeparatorCase{',', "3.125", 3125.0, "3125,00"}, SeparatorCase{'.', "-0,5", 0.0, "0.00"}));
+
+TEST(ValueBox4, ValidationSwitchAndWidthReadBack)
+{
+    ValueBox4 box;
+    box.setMinvalue(0);
+    box.setMaxvalue(1);
+    box.setValue(0.5);
+    typeEntry(box, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(box.value(), 0.5);
+    box.setValidation(false);
+    typeEntry(box, QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(box.value(), 5.0);
+
+    box.setBoxWidth(1001);
+    EXPECT_DOUBLE_EQ(box.boxWidth(), 1001.0);
+    EXPECT_EQ(box.width(), 67);
+}
+
+TEST(ValueBox4, KeyEventsReachTheHostAndCanBeSwallowed)
+{
+    ValueBox4 box;
+    box.field()->clear();
+    QList<int> downs;
+    QList<int> presses;
+    QObject::connect(&box, &ValueBox4::keyDown, [&](int& code, int) {
+        downs << code;
+        if (code == platform::vbKeyReturn)
+            code = 0;
+    });
+    QObject::connect(&box, &ValueBox4::keyPress, [&](int& ascii) {
+        presses << ascii;
+        if (ascii == '9')
+            ascii = 0;
+    });
+    typeText(box.field(), QStringLiteral("19"));
+    pressEnter(box.field());
+    EXPECT_EQ(downs, (QList<int>{'1', '9', platform::vbKeyReturn}));
+    EXPECT_EQ(presses, (QList<int>{'1', '9'}));
+    EXPECT_EQ(box.field()->text(), QStringLiteral("1"));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace platform {
+
+// Key codes and shift states of the original's key events.
+enum KeyCode : int {
+    vbKeyBack = 8,
+    vbKeyTab = 9,
+    vbKeyReturn = 13,
+    vbKeyShift = 16,
+    vbKeyControl = 17,
+    vbKeyMenu = 18,
+    vbKeyEscape = 27,
+    vbKeySpace = 32,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyEnd = 35,
+    vbKeyHome = 36,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+    vbKeyInsert = 45,
+    vbKeyDelete = 46,
+    vbKeyF1 = 112,
+};
+
+enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+// The key code of a key-down event; 0 for keys without one.
+int keyCodeOf(const QKeyEvent* e);
+// The character code of a key-press event (Enter 13, Backspace 8, Escape 27);
+// 0 when the key types no character.
+int keyAsciiOf(const QKeyEvent* e);
+int shiftStateOf(Qt::KeyboardModifiers m);
+
+} // namespace platform

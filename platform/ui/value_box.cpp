@@ -1,0 +1,196 @@
+#include "platform/ui/value_box.h"
+
+#include "common/core/number_format.h"
+#include "platform/core/context.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+
+namespace platform {
+
+ValueBoxBase::ValueBoxBase(QWidget* parent)
+    : QWidget(parent)
+    , caption_(new QLabel(this))
+    , edit_(new QLineEdit(this))
+    , unit_(new QLabel(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(caption_);
+    row->addWidget(edit_, 1);
+    row->addWidget(unit_);
+    caption_->hide();
+    unit_->hide();
+    edit_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFocusProxy(edit_);
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::returnPressed, this, &ValueBoxBase::commitEntry);
+    refreshText();
+}
+
+void ValueBoxBase::setValue(double v)
+{
+    value_ = v;
+    refreshText();
+}
+
+void ValueBoxBase::setPrec(const QString& pattern)
+{
+    prec_ = pattern.toStdString();
+    refreshText();
+}
+
+bool ValueBoxBase::inputenabled() const { return edit_->isEnabled(); }
+void ValueBoxBase::setInputenabled(bool on) { edit_->setEnabled(on); }
+
+bool ValueBoxBase::locked() const { return edit_->isReadOnly(); }
+void ValueBoxBase::setLocked(bool on) { edit_->setReadOnly(on); }
+
+void ValueBoxBase::setBackcolor(common::ColorValue c)
+{
+    backColor_ = c;
+    const common::ColorValue rgb = common::resolveColor(c);
+    QPalette p = edit_->palette();
+    p.setColor(QPalette::Base, QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb)));
+    edit_->setPalette(p);
+}
+
+QString ValueBoxBase::text() const { return edit_->text(); }
+
+void ValueBoxBase::refreshText()
+{
+    const QString shown = prec_.empty() ? common::plainNumber(value_) : common::formatNumber(value_, prec_);
+    edit_->setText(shown);
+    edit_->setModified(false);
+}
+
+void ValueBoxBase::commitEntry()
+{
+    if (!edit_->isModified())
+        return;
+    const std::optional<double> typed = common::parseLocaleNumber(edit_->text().trimmed());
+    const bool ok = typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_));
+    if (ok)
+        value_ = *typed;
+    else
+        QApplication::beep();
+    refreshText();
+}
+
+bool ValueBoxBase::acceptsCharacter(QChar c) const
+{
+    const Context& ctx = Context::instance();
+    return c.isDigit() || c == ctx.decimalSeparator() || c == ctx.thousandsSeparator() || c == QLatin1Char('-')
+        || c == QLatin1Char('+') || c == QLatin1Char('e') || c == QLatin1Char('E');
+}
+
+bool ValueBoxBase::handleKey(QKeyEvent* e)
+{
+    int code = keyCodeOf(e);
+    if (code != 0) {
+        emit keyDown(code, shiftStateOf(e->modifiers()));
+        if (code == 0)
+            return true;
+    }
+    int ascii = keyAsciiOf(e);
+    if (ascii == 0)
+        return false;
+    const int typed = ascii;
+    emit keyPress(ascii);
+    if (ascii == 0)
+        return true;
+    if (ascii < 32)
+        return false; // Enter, Backspace, Escape: the field's own handling
+    const QChar c(ascii);
+    if (edit_->isReadOnly() || !acceptsCharacter(c))
+        return true;
+    if (maxLength_ > 0 && edit_->text().size() - edit_->selectedText().size() >= maxLength_)
+        return true;
+    if (ascii != typed) {
+        edit_->insert(QString(c));
+        return true;
+    }
+    return false;
+}
+
+bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return handleKey(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
+            emit gotFocus();
+            break;
+        case QEvent::FocusOut:
+            commitEntry();
+            emit lostFocus();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+ValueBox2::ValueBox2(QWidget* parent)
+    : ValueBoxBase(parent)
+{
+}
+
+QString ValueBox2::labeltext() const { return caption_->text(); }
+void ValueBox2::setLabeltext(const QString& t)
+{
+    caption_->setText(t);
+    caption_->setVisible(!t.isEmpty() && caption_->maximumWidth() > 0);
+}
+
+QString ValueBox2::dimension() const { return unit_->text(); }
+void ValueBox2::setDimension(const QString& t)
+{
+    unit_->setText(t);
+    unit_->setVisible(!t.isEmpty() && unit_->maximumWidth() > 0);
+}
+
+void ValueBox2::setLabeltextwidth(double twips)
+{
+    caption_->setFixedWidth(qMax(0, twipsToPixels(twips)));
+    caption_->setVisible(twips > 0 && !caption_->text().isEmpty());
+}
+
+void ValueBox2::setTextboxwidth(double twips)
+{
+    edit_->setFixedWidth(qMax(0, twipsToPixels(twips)));
+}
+
+void ValueBox2::setDimlabelwidth(double twips)
+{
+    unit_->setFixedWidth(qMax(0, twipsToPixels(twips)));
+    unit_->setVisible(twips > 0 && !unit_->text().isEmpty());
+}
+
+ValueBox4::ValueBox4(QWidget* parent)
+    : ValueBoxBase(parent)
+    , widthTwips_(600)
+{
+    setTwipsSize(this, 600, 285);
+}
+
+void ValueBox4::setBoxWidth(double twips)
+{
+    widthTwips_ = twips;
+    resize(qMax(0, twipsToPixels(twips)), height());
+}
+
+} // namespace platform

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "common/core/colors.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <limits>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+
+namespace platform {
+
+// The numeric input box: a caption on the left, the number field and a unit
+// text on the right. The value is a double. What the engineer types is taken
+// when the field is left or Enter is pressed: a text that is no number in the
+// suite's locale, or (with the check switched on) lies outside the limits, is
+// refused and the old value stays. A value written by the program is stored
+// and shown as written, whatever the limits.
+class ValueBoxBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit ValueBoxBase(QWidget* parent = nullptr);
+
+    double value() const { return value_; }
+    void setValue(double v);
+
+    // Limits of a typed entry; without settings the box takes any finite number.
+    double minvalue() const { return min_; }
+    void setMinvalue(double v) { min_ = v; }
+    double maxvalue() const { return max_; }
+    void setMaxvalue(double v) { max_ = v; }
+
+    // Display pattern of the common number formats ("0", "0.00", ...); empty
+    // shows the plain number.
+    QString prec() const { return QString::fromStdString(prec_); }
+    void setPrec(const QString& pattern);
+
+    // Most characters that can be typed; 0 means no limit.
+    int maxlength() const { return maxLength_; }
+    void setMaxlength(int n) { maxLength_ = n < 0 ? 0 : n; }
+
+    // False greys the field and takes it out of the focus chain.
+    bool inputenabled() const;
+    void setInputenabled(bool on);
+
+    // Shown and focusable but closed to typing.
+    bool locked() const;
+    void setLocked(bool on);
+
+    common::ColorValue backcolor() const { return backColor_; }
+    void setBackcolor(common::ColorValue c);
+
+    // The text of the field as shown.
+    QString text() const;
+    // Takes a pending typed entry now (also done on leaving the field).
+    void commitEntry();
+    // Shows the value again in the current format and locale.
+    void refreshText();
+
+    QLineEdit* field() const { return edit_; }
+
+signals:
+    void gotFocus();
+    void lostFocus();
+    // Before the field handles a key: setting keyCode to 0 swallows it.
+    void keyDown(int& keyCode, int shift);
+    // A typed character: setting keyAscii to 0 swallows it, another code types that.
+    void keyPress(int& keyAscii);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether typed entries are checked against the limits.
+    virtual bool checksLimits() const { return true; }
+
+    QLabel* caption_;
+    QLineEdit* edit_;
+    QLabel* unit_;
+
+private:
+    bool handleKey(QKeyEvent* e);
+    bool acceptsCharacter(QChar c) const;
+
+    double value_ = 0.0;
+    double min_ = -std::numeric_limits<double>::max();
+    double max_ = std::numeric_limits<double>::max();
+    std::string prec_;
+    int maxLength_ = 0;
+    common::ColorValue backColor_ = common::vbWindowBackground;
+};
+
+// The input box of the dialogs.
+class ValueBox2 : public ValueBoxBase {
+    Q_OBJECT
+public:
+    explicit ValueBox2(QWidget* parent = nullptr);
+
+    // Text left of the field.
+    QString labeltext() const;
+    void setLabeltext(const QString& t);
+    // Unit text right of the field (`label` and `dimension` both set it).
+    QString label() const { return dimension(); }
+    void setLabel(const QString& t) { setDimension(t); }
+    QString dimension() const;
+    void setDimension(const QString& t);
+
+    // Widths of the three parts in twips; 0 hides a caption.
+    void setLabeltextwidth(double twips);
+    void setTextboxwidth(double twips);
+    void setDimlabelwidth(double twips);
+};
+
+// The cell editor of the table controls; also placed bare on forms. Members
+// by the original's dispatch numbers: value (0x68030002), enabled
+// (0x68030004, setInputenabled), locked (0x68030005), check against limits
+// (0x68030006), maximum characters (0x68030007), background colour
+// (0x6803000A), width in twips (0x6803000B), number format (0x6803000C,
+// setPrec), lower and upper limit (0x6803000D/E).
+class ValueBox4 : public ValueBoxBase {
+    Q_OBJECT
+public:
+    explicit ValueBox4(QWidget* parent = nullptr);
+
+    bool validation() const { return validation_; }
+    void setValidation(bool on) { validation_ = on; }
+
+    // The width written is the width read back, though the widget is whole pixels.
+    double boxWidth() const { return widthTwips_; }
+    void setBoxWidth(double twips);
+
+protected:
+    bool checksLimits() const override { return validation_; }
+
+private:
+    bool validation_ = true;
+    double widthTwips_;
+};
+
+} // namespace platform
