@@ -1,0 +1,182 @@
+#pragma once
+
+#include "common/core/array.h"
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace common {
+
+class TextReader;
+
+// File names of the settings kept in the program folder.
+inline const QString kHeaderSettingsFile = QStringLiteral("Bset.dat");
+inline const QString kProjectListFile = QStringLiteral("Bdat.dat");
+inline const QString kLogoFile = QStringLiteral("Logo.jpg");
+inline const QString kPageCounterFile = QStringLiteral("DSeite.dat");
+inline const QString kHandOverFile = QStringLiteral("Posdat.dat");
+
+// Line 4 of "Bset.dat" has four items in the short form and six in the long
+// form; each program uses one of the two.
+enum class SettingsForm { Short, Long };
+
+// The user's documents folder with a trailing '/': where the suite looks for
+// data by default.
+QString documentsFolder();
+// Where the folder lists start.
+QString rootFolder();
+// A chosen folder as it is stored: with a trailing '/'.
+QString folderWithSlash(const QString& folder);
+
+// A switch shows as checked only when it holds the Boolean true.
+inline bool isTrue(const Cell& c) { return c.isBoolean() && c.isOn(); }
+
+// The record of "Bset.dat".
+struct PageHeaderSettings {
+    std::int16_t HeaderTemplateIndex = 0;
+    Cell HeaderLine1;
+    Cell HeaderLine2;
+    QString DefaultPath;
+    Cell HeaderLine1FontName;
+    QString HeaderLine2FontName;
+    Cell HeaderLine1Underline;
+    bool HeaderLine2Underline = false;
+    Cell SettingsReserved1;
+    Cell SettingsReserved2;
+    Cell HeaderLine1Bold;
+    Cell HeaderLine2Bold;
+    Cell HeaderLine1Italic;
+    Cell HeaderLine2Italic;
+    Cell PrintLogo;
+    Cell PrintFooter;
+    Cell PrintPageNumbersByDefault;
+    Cell PrintSystemPicturesByDefault;
+    Cell PrintForceDiagramsByDefault;
+    bool PrintProgramName = false;
+    // Stored in the long form only; the print dialogs also set them.
+    bool PrintSheetInsteadOfPage = false;
+    std::int16_t PageSubNumberStart = 0;
+};
+
+// The page-header templates.
+inline constexpr int kHeaderTemplateCount = 6;
+inline constexpr int kPredefinedHeaderTemplate = 0;
+inline constexpr int kNoHeaderTemplate = 5;
+QString predefinedHeaderLine1();
+QString predefinedHeaderLine2();
+// What choosing a template does to the header lines, given the texts the
+// line boxes hold: template 0 puts the predefined texts in, template 5
+// empties them, 1 to 4 keep the boxes' texts. An index outside 0..5 changes
+// nothing. Returns false then.
+bool applyHeaderTemplate(PageHeaderSettings& s, int index, const QString& box1, const QString& box2);
+
+// The program-wide project data of the open position.
+struct ProjectData {
+    Cell ProjectName;
+    QString ProjectPath;
+    Cell PositionNumber;
+    QString PositionText;
+    Cell ProjectDate;
+    Cell CurrentFileName;
+};
+
+// The record of "Bdat.dat": parallel lists numbered from 1.
+struct ProjectList {
+    ProjectList() { reset(1); }
+    // Sizes both lists to 1..count and empties them.
+    void reset(int count);
+    // Appends a project with its folder.
+    void append(const Cell& name, const QString& path);
+    // Position (from 1) of the last entry equal to name, or 0.
+    int lastIndexOf(const QString& name) const;
+    QString name(int i) const { return ProjectNames.inRange(i) ? ProjectNames(i).str() : QString(); }
+    QString path(int i) const { return ProjectPaths.inRange(i) ? ProjectPaths(i) : QString(); }
+
+    std::int16_t ProjectCount = 1;
+    Array<Cell, 1> ProjectNames;
+    Array<QString, 1> ProjectPaths;
+    std::int16_t CurrentProjectIndex = 0;
+};
+
+// The page values of the coming printout.
+struct PrintPageValues {
+    std::int16_t PrintPageNumbers = 0; // -1 on, 0 off
+    std::int16_t FirstPageNumber = 0;
+    QString PageNumberIndex;
+    std::int16_t LastPageNumber = 0;
+    std::int16_t PendingPrintJob = 0;
+    std::int16_t PrintBarNumber = 0;
+};
+
+// Everything of the common dialogs that a program keeps for its whole run.
+struct SuiteSettings {
+    PageHeaderSettings header;
+    ProjectData project;
+    ProjectList projects;
+    PrintPageValues print;
+    std::int16_t SaveAsPending = 0;
+    bool CloseConfirmed = false;
+    bool FileHandedOver = false;
+};
+
+// The page mark of printed page p (counted from 1): "Seite 12" or, with a
+// sub-number, "Seite 12.5a"; "Blatt " in place of "Seite " on request.
+QString pageMark(const SuiteSettings& s, int page);
+
+// The settings files of one program in its program folder. A file that
+// cannot be written is reported once per run and file, in German; reads
+// never report anything.
+class SettingsFiles {
+public:
+    explicit SettingsFiles(SettingsForm form) : form_(form) {}
+    SettingsForm form() const { return form_; }
+
+    // Full path of a settings file in the program folder.
+    static QString path(const QString& name);
+
+    // Reads "Bset.dat"; items that are missing or do not fit keep their values.
+    void readHeaderSettings(PageHeaderSettings& s) const;
+    bool writeHeaderSettings(const PageHeaderSettings& s);
+    QByteArray headerSettingsBytes(const PageHeaderSettings& s) const;
+
+    // Reads "Bdat.dat" into the list and the current project name.
+    void readProjectList(ProjectData& project, ProjectList& list) const;
+    bool writeProjectList(const ProjectData& project, ProjectList& list);
+    static QByteArray projectListBytes(const ProjectData& project, ProjectList& list);
+
+    // The start-up read: "Bset.dat" (long form: the two long-form values
+    // reset first), the chosen template applied to the header lines, then
+    // "Bdat.dat".
+    void loadSettings(SuiteSettings& s) const;
+
+    // "DSeite.dat": 0 when missing or unreadable.
+    static std::int16_t readLastPageNumber();
+    // After a printout of pageCount pages: keeps the number of its last page
+    // when page numbers were printed without a sub-number. Returns true when
+    // the file was written.
+    bool updatePageCounter(const SuiteSettings& s, int pageCount);
+
+    // The start-up hand-off: reads "Posdat.dat" into CurrentFileName; when it
+    // names a file, empties the hand-off file, passes the path to
+    // setDialogFileName and opens it with openFile. FileHandedOver tells
+    // whether a file was handed over. enableMain runs on every path.
+    void openHandedOverFile(SuiteSettings& s, const std::function<void(const QString&)>& setDialogFileName,
+        const std::function<void(const QString&)>& openFile, const std::function<void()>& enableMain);
+
+private:
+    bool save(const QString& name, const QByteArray& bytes);
+
+    SettingsForm form_;
+    QSet<QString> reported_;
+};
+
+// The quit question of the main window; true when the program may end.
+// timbercolumn and steelcolumn never ask (asks false).
+bool confirmProgramEnd(bool closeConfirmed, bool asks = true);
+
+} // namespace common
