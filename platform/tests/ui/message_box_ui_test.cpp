@@ -1,0 +1,73 @@
+#include "platform/ui/message_box_ui.h"
+
+#include "platform/core/context.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QStringList buttonTexts(const QMessageBox& box)
+{
+    QStringList texts;
+    for (QAbstractButton* b : box.buttons())
+        texts << b->text();
+    texts.sort();
+    return texts;
+}
+
+} // namespace
+
+struct BoxCase {
+    int style;
+    QStringList texts; // sorted
+    int defaultResult;
+    int escapeResult;
+    QMessageBox::Icon icon;
+};
+
+TEST(MessageBoxUi, ButtonsIconsAndDefaultsFollowTheStyle)
+{
+    const BoxCase cases[] = {
+        {vbOKOnly, {"OK"}, vbOK, vbOK, QMessageBox::NoIcon},
+        {vbOKCancel | vbExclamation, {"Abbrechen", "OK"}, vbOK, vbCancel, QMessageBox::Warning},
+        {vbYesNo | vbQuestion, {"Ja", "Nein"}, vbYes, vbNo, QMessageBox::Question},
+        {vbYesNo | vbQuestion | vbDefaultButton2, {"Ja", "Nein"}, vbNo, vbNo, QMessageBox::Question},
+        {vbYesNoCancel | vbInformation, {"Abbrechen", "Ja", "Nein"}, vbYes, vbCancel, QMessageBox::Information},
+        {vbRetryCancel | vbCritical, {"Abbrechen", "Wiederholen"}, vbRetry, vbCancel, QMessageBox::Critical},
+        {vbAbortRetryIgnore, {"Abbrechen", "Ignorieren", "Wiederholen"}, vbAbort, vbAbort, QMessageBox::NoIcon},
+    };
+    for (const BoxCase& c : cases) {
+        const MessageRequest request{QStringLiteral("Text"), c.style, QStringLiteral("Hinweis")};
+        auto box = buildMessageBox(request);
+        EXPECT_EQ(buttonTexts(*box), c.texts) << c.style;
+        EXPECT_EQ(box->icon(), c.icon) << c.style;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Hinweis"));
+        EXPECT_EQ(messageBoxResult(request, box->defaultButton()), c.defaultResult) << c.style;
+        EXPECT_EQ(messageBoxResult(request, box->escapeButton()), c.escapeResult) << c.style;
+    }
+}
+
+TEST(MessageBoxUi, PressedButtonGivesItsResult)
+{
+    const MessageRequest request{QStringLiteral("Speichern?"), vbYesNoCancel, QString()};
+    auto box = buildMessageBox(request);
+    box->open();
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == QStringLiteral("Nein"))
+            b->click();
+    EXPECT_EQ(messageBoxResult(request, box->clickedButton()), vbNo);
+    EXPECT_EQ(messageBoxResult(request, nullptr), vbCancel);
+}
+
+TEST(MessageBoxUi, InstallSetsThePresenter)
+{
+    installMessageBoxes();
+    EXPECT_NE(dynamic_cast<WidgetMessagePresenter*>(Context::instance().messagePresenter()), nullptr);
+    Context::instance().setMessagePresenter(nullptr);
+}

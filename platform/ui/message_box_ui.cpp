@@ -1,0 +1,106 @@
+#include "platform/ui/message_box_ui.h"
+
+#include "platform/core/context.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+const char* kResultProperty = "bramilResult";
+
+struct ButtonSpec {
+    int result;
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+std::vector<ButtonSpec> buttonsFor(int buttons)
+{
+    switch (buttons) {
+    case vbOKCancel:
+        return {{vbOK, "OK", QMessageBox::AcceptRole}, {vbCancel, "Abbrechen", QMessageBox::RejectRole}};
+    case vbAbortRetryIgnore:
+        return {{vbAbort, "Abbrechen", QMessageBox::RejectRole}, {vbRetry, "Wiederholen", QMessageBox::AcceptRole},
+            {vbIgnore, "Ignorieren", QMessageBox::AcceptRole}};
+    case vbYesNoCancel:
+        return {{vbYes, "Ja", QMessageBox::YesRole}, {vbNo, "Nein", QMessageBox::NoRole},
+            {vbCancel, "Abbrechen", QMessageBox::RejectRole}};
+    case vbYesNo:
+        return {{vbYes, "Ja", QMessageBox::YesRole}, {vbNo, "Nein", QMessageBox::NoRole}};
+    case vbRetryCancel:
+        return {{vbRetry, "Wiederholen", QMessageBox::AcceptRole}, {vbCancel, "Abbrechen", QMessageBox::RejectRole}};
+    default:
+        return {{vbOK, "OK", QMessageBox::AcceptRole}};
+    }
+}
+
+QMessageBox::Icon iconFor(int icon)
+{
+    switch (icon) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
+    box->setIcon(iconFor(request.icon()));
+    box->setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+    box->setText(request.text);
+    box->setTextFormat(Qt::PlainText);
+    // Dialogs of the programs stay on top; their messages must show above them.
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    const std::vector<ButtonSpec> specs = buttonsFor(request.buttons());
+    const int defaultIndex = request.defaultButton();
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        QPushButton* b = box->addButton(QString::fromUtf8(specs[i].text), specs[i].role);
+        b->setProperty(kResultProperty, specs[i].result);
+        if (int(i) == defaultIndex)
+            box->setDefaultButton(b);
+        // Escape and the close button give the box's cancel answer.
+        if (specs[i].result == request.cancelResult())
+            box->setEscapeButton(b);
+    }
+    if (!box->defaultButton() && !box->buttons().isEmpty())
+        box->setDefaultButton(qobject_cast<QPushButton*>(box->buttons().constFirst()));
+    return box;
+}
+
+int messageBoxResult(const MessageRequest& request, const QAbstractButton* button)
+{
+    if (button) {
+        const QVariant v = button->property(kResultProperty);
+        if (v.isValid())
+            return v.toInt();
+    }
+    return request.cancelResult();
+}
+
+int WidgetMessagePresenter::present(const MessageRequest& request)
+{
+    std::unique_ptr<QMessageBox> box = buildMessageBox(request);
+    box->exec();
+    return messageBoxResult(request, box->clickedButton());
+}
+
+void installMessageBoxes()
+{
+    static WidgetMessagePresenter presenter;
+    Context::instance().setMessagePresenter(&presenter);
+}
+
+} // namespace platform
