@@ -1,0 +1,26 @@
+#pragma once
+
+#include "programs/planeframe/shell/model.h"
+
+namespace planeframe {
+
+// Load-case, load and combination arrays afresh: every load gone, every
+// load-case factor 1.0. Names and counts of load cases and combinations stay.
+void AllocateLoadArrays(Model& m);
+
+// Every result array for BarCount + 50 bars and NodeCount nodes, all zero.
+void AllocateResultArrays(Model& m);
+
+// Lengthens the fourteen bar-load arrays to the largest bar-load count of
+// the load cases plus 300, keeping their contents.
+void GrowBarLoadArrays(Model& m);
+
+// Bar projections, lengths, directions and angles from the nodes, the four
+// counts over all bars, and the scratch section 900.
+void ComputeBarGeometry(Model& m);
+
+// Bars by the material of their start section into SteelBarCount,
+// TimberBarCount, ConcreteBarCount and FreeSectionBarCount.
+void CountBarsByMaterial(Model& m);
+
+} // namespace planeframe
