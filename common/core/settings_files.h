@@ -168,8 +168,11 @@ public:
     void openHandedOverFile(SuiteSettings& s, const std::function<void(const QString&)>& setDialogFileName,
         const std::function<void(const QString&)>& openFile, const std::function<void()>& enableMain);
 
-private:
+    // Writes a file of the program folder by bare name, through a temporary
+    // file; the first failure for each name is reported.
     bool save(const QString& name, const QByteArray& bytes);
+
+private:
 
     SettingsForm form_;
     QSet<QString> reported_;

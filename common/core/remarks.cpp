@@ -1,0 +1,165 @@
+#include "common/core/remarks.h"
+
+#include "common/core/settings_files.h"
+#include "common/core/text_form.h"
+
+#include <algorithm>
+
+namespace common {
+
+namespace {
+constexpr int kCharTwips = 120;
+constexpr int kBorderTwips = 90;
+constexpr int kScrollBarTwips = 255;
+
+QString withCrLf(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return s;
+}
+
+QString withLf(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s;
+}
+} // namespace
+
+int remarkBoxColumns(int widthTwips, bool verticalScrollBar)
+{
+    const int inner = widthTwips - kBorderTwips - (verticalScrollBar ? kScrollBarTwips : 0);
+    return std::max(1, inner / kCharTwips);
+}
+
+QList<QString> displayLines(const QString& text, int columns)
+{
+    columns = std::max(columns, 1);
+    QList<QString> out;
+    const QStringList paragraphs = withLf(text).split(QLatin1Char('\n'));
+    for (const QString& para : paragraphs) {
+        qsizetype pos = 0;
+        const qsizetype n = para.size();
+        while (n - pos > columns) {
+            qsizetype brk = pos + columns;
+            if (para[brk] == QLatin1Char(' ')) {
+                // Blanks at the break hang at the end of the line.
+                while (brk < n && para[brk] == QLatin1Char(' '))
+                    ++brk;
+            } else {
+                qsizetype k = brk - 1;
+                while (k > pos && para[k] != QLatin1Char(' '))
+                    --k;
+                if (k > pos)
+                    brk = k + 1;
+            }
+            if (brk >= n)
+                break;
+            out.append(para.mid(pos, brk - pos));
+            pos = brk;
+        }
+        out.append(para.mid(pos));
+    }
+    return out;
+}
+
+int RemarkLineSplit(const QString& text, int columns, Array<QString, 1>& lines)
+{
+    const QList<QString> found = displayLines(text, columns);
+    const int n = int(found.size());
+    lines.redim(Bounds{0, n});
+    for (int i = 0; i < n; ++i)
+        lines(i) = found[i];
+    return n;
+}
+
+void PositionRemarks::reset()
+{
+    PreliminaryRemarkLines.redim(Bounds{1, 3});
+    RemarkLines.redim(Bounds{1, 200});
+    RemarkLineCount = 0;
+}
+
+QString preliminaryRemarksText(const PositionRemarks& r)
+{
+    const auto line = [&](int i) { return r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString(); };
+    if (line(1).isEmpty() && line(2).isEmpty() && line(3).isEmpty())
+        return QString();
+    return line(1) + QLatin1Char('\n') + line(2) + QLatin1Char('\n') + line(3);
+}
+
+QString remarksText(const PositionRemarks& r)
+{
+    QStringList lines;
+    for (int i = 1; i <= r.RemarkLineCount && r.RemarkLines.inRange(i); ++i)
+        lines << r.RemarkLines(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void storeRemarks(PositionRemarks& r, const QString& remarks, const QString& preliminary, int remarkColumns,
+    int preliminaryColumns)
+{
+    Array<QString, 1> lines;
+    const int n = RemarkLineSplit(remarks, remarkColumns, lines);
+    r.RemarkLineCount = std::int16_t(std::min(n, 32767));
+    if (n <= 0) {
+        r.RemarkLines.redim(Bounds{1, 200});
+    } else {
+        r.RemarkLines.redim(Bounds{1, n + 1});
+        for (int i = 0; i <= n; ++i)
+            r.RemarkLines(i + 1) = lines(i);
+    }
+    if (r.RemarkLineCount == 1 && r.RemarkLines(1).isEmpty())
+        r.RemarkLineCount = 0;
+
+    const int m = RemarkLineSplit(preliminary, preliminaryColumns, lines);
+    if (m > 0) {
+        // Dimensioned for the three lines and the empty one after them.
+        r.PreliminaryRemarkLines.redim(Bounds{1, std::max(4, m + 1)});
+        for (int i = 0; i <= m; ++i)
+            r.PreliminaryRemarkLines(i + 1) = lines(i);
+    } else {
+        r.PreliminaryRemarkLines.redim(Bounds{1, 3});
+    }
+}
+
+bool fitsPreliminaryLines(const QString& text, int columns)
+{
+    return displayLines(text, columns).size() <= kMaxPreliminaryLines;
+}
+
+void readTemplates(const QString& fileName, RemarkTemplateList& list)
+{
+    TextReader r;
+    std::int16_t count = list.count;
+    if (r.open(SettingsFiles::path(fileName)))
+        r.readInt16(count);
+    list.count = std::max<std::int16_t>(count, 0);
+    list.templates = QList<RemarkTemplate>(list.count);
+    for (RemarkTemplate& t : list.templates) {
+        r.readText(t.name);
+        if (r.readText(t.text))
+            t.text = withLf(t.text);
+    }
+}
+
+QByteArray templateBytes(const RemarkTemplateList& list)
+{
+    TextWriter w;
+    w.record({Field::int16(list.count)});
+    for (int i = 0; i < list.count && i < list.templates.size(); ++i) {
+        w.record({Field::text(list.templates[i].name)});
+        w.record({Field::text(withCrLf(list.templates[i].text))});
+    }
+    return w.bytes();
+}
+
+bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t)
+{
+    list.templates.resize(list.count);
+    list.templates.append(t);
+    list.count = std::int16_t(list.templates.size());
+    return files.save(fileName, templateBytes(list));
+}
+
+} // namespace common

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/core/array.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+namespace common {
+
+class SettingsFiles;
+
+inline const QString kPreliminaryTemplateFile = QStringLiteral("Textvorlage1.dat");
+inline const QString kRemarkTemplateFile = QStringLiteral("Textvorlage2.dat");
+
+// The remark boxes are 9975 twips wide in "Courier New" 9.75 pt, 120 twips a
+// character; the remarks box loses the width of its vertical scroll bar.
+inline constexpr int kRemarkBoxWidthTwips = 9975;
+int remarkBoxColumns(int widthTwips, bool verticalScrollBar);
+inline const int kPreliminaryBoxColumns = remarkBoxColumns(kRemarkBoxWidthTwips, false);
+inline const int kRemarkBoxColumns = remarkBoxColumns(kRemarkBoxWidthTwips, true);
+
+// The display lines of a word-wrapped box of the given number of columns:
+// a hard break (CR LF or LF) ends a line and is dropped; a paragraph longer
+// than the box breaks after the last blank that fits (blanks at the break
+// stay on the line), or inside a word longer than a line. An empty text is
+// one empty line; a text ending in a break has an empty line after it.
+QList<QString> displayLines(const QString& text, int columns);
+
+// Splits a box's text into its display lines: lines gets entries 0..count,
+// 0..count-1 the lines, entry count empty. Returns count.
+int RemarkLineSplit(const QString& text, int columns, Array<QString, 1>& lines);
+
+// The position's two free texts.
+struct PositionRemarks {
+    PositionRemarks() { reset(); }
+    // The state of an empty position: 3 empty preliminary lines, 200 empty
+    // remark lines, no remarks.
+    void reset();
+
+    Array<QString, 1> PreliminaryRemarkLines;
+    Array<QString, 1> RemarkLines;
+    std::int16_t RemarkLineCount = 0;
+};
+
+// The texts the remarks dialog shows on opening, lines joined by "\n".
+QString preliminaryRemarksText(const PositionRemarks& r);
+QString remarksText(const PositionRemarks& r);
+// "Zurück" of the remarks dialog: stores both texts as display lines.
+void storeRemarks(PositionRemarks& r, const QString& remarks, const QString& preliminary,
+    int remarkColumns = kRemarkBoxColumns, int preliminaryColumns = kPreliminaryBoxColumns);
+// The preliminary remarks hold at most three display lines.
+inline constexpr int kMaxPreliminaryLines = 3;
+bool fitsPreliminaryLines(const QString& text, int columns);
+
+struct RemarkTemplate {
+    QString name;
+    QString text; // line breaks as "\n"
+};
+
+// The templates of one template file, in file order.
+struct RemarkTemplateList {
+    std::int16_t count = 0;
+    QList<RemarkTemplate> templates;
+};
+
+// Reads a template file of the program folder. A missing or unreadable file
+// keeps the count and sets up that many empty templates.
+void readTemplates(const QString& fileName, RemarkTemplateList& list);
+QByteArray templateBytes(const RemarkTemplateList& list);
+// Appends a template in memory and rewrites the whole file; false when the
+// file could not be written (the template stays in memory).
+bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t);
+
+} // namespace common

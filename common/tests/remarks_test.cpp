@@ -1,0 +1,142 @@
+#include "common/core/remarks.h"
+#include "common/core/settings_files.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using common::PositionRemarks;
+using common::RemarkTemplateList;
+
+namespace {
+QByteArray readFile(const QString& name)
+{
+    QFile f(common::SettingsFiles::path(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+} // namespace
+
+TEST(RemarkLines, BoxColumnsFollowWidthAndScrollBar)
+{
+    // (9975 - 90) / 120 and (9975 - 90 - 255) / 120 characters.
+    EXPECT_EQ(common::kPreliminaryBoxColumns, 82);
+    EXPECT_EQ(common::kRemarkBoxColumns, 80);
+}
+
+TEST(RemarkLines, SplitTable)
+{
+    struct Case {
+        const char* text;
+        int columns;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", 10, {""}},
+        {"abc", 10, {"abc"}},
+        {"a\r\nb", 10, {"a", "b"}},
+        {"a\n", 10, {"a", ""}},
+        {"\n\n", 10, {"", "", ""}},
+        {"eins zwei drei vier", 10, {"eins zwei ", "drei vier"}},
+        {"eins  zwei", 5, {"eins  ", "zwei"}},
+        {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
+        {"ab cdefghijkl", 5, {"ab ", "cdefg", "hijkl"}},
+        {"0123456789", 10, {"0123456789"}},
+    };
+    for (const Case& c : cases) {
+        common::Array<QString, 1> lines;
+        const int n = common::RemarkLineSplit(QString::fromUtf8(c.text), c.columns, lines);
+        ASSERT_EQ(n, c.lines.size()) << c.text;
+        EXPECT_EQ(lines.lbound(), 0);
+        EXPECT_EQ(lines.ubound(), n);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(lines(i), c.lines[i]) << c.text << " line " << i;
+        EXPECT_TRUE(lines(n).isEmpty());
+    }
+}
+
+TEST(RemarkLines, StoreRules)
+{
+    PositionRemarks r;
+    common::storeRemarks(r, QString(), QString());
+    EXPECT_EQ(r.RemarkLineCount, 0);
+    EXPECT_EQ(r.RemarkLines.ubound(), 2); // one empty line found
+    EXPECT_EQ(r.PreliminaryRemarkLines.ubound(), 4);
+
+    // Only line breaks: that many empty lines plus one.
+    common::storeRemarks(r, QStringLiteral("\n\n"), QString());
+    EXPECT_EQ(r.RemarkLineCount, 3);
+    EXPECT_EQ(r.RemarkLines.ubound(), 4);
+
+    // A long paragraph becomes several lines broken where the box wraps.
+    const QString para = QString(50, QLatin1Char('x')) + QLatin1Char(' ') + QString(50, QLatin1Char('y'));
+    common::storeRemarks(r, para, QStringLiteral("\nzwei\ndrei"));
+    ASSERT_EQ(r.RemarkLineCount, 2);
+    EXPECT_EQ(r.RemarkLines(1), QString(50, QLatin1Char('x')) + QLatin1Char(' '));
+    EXPECT_EQ(r.RemarkLines(2), QString(50, QLatin1Char('y')));
+    EXPECT_EQ(r.PreliminaryRemarkLines.ubound(), 4);
+    EXPECT_EQ(r.PreliminaryRemarkLines(1), QString());
+    EXPECT_EQ(r.PreliminaryRemarkLines(3), QStringLiteral("drei"));
+
+    // Opening and closing without an edit keeps the stored lines.
+    const PositionRemarks before = r;
+    common::storeRemarks(r, common::remarksText(r), common::preliminaryRemarksText(r));
+    EXPECT_EQ(r.RemarkLineCount, before.RemarkLineCount);
+    EXPECT_EQ(r.RemarkLines, before.RemarkLines);
+    EXPECT_EQ(r.PreliminaryRemarkLines, before.PreliminaryRemarkLines);
+    EXPECT_EQ(common::preliminaryRemarksText(r), QStringLiteral("\nzwei\ndrei"));
+}
+
+TEST(RemarkLines, ThreeLineLimit)
+{
+    EXPECT_TRUE(common::fitsPreliminaryLines(QStringLiteral("a\nb\nc"), 82));
+    EXPECT_FALSE(common::fitsPreliminaryLines(QStringLiteral("a\nb\nc\n"), 82));
+    EXPECT_TRUE(common::fitsPreliminaryLines(QString(82 * 3, QLatin1Char('z')), 82));
+    EXPECT_FALSE(common::fitsPreliminaryLines(QString(82 * 3 + 1, QLatin1Char('z')), 82));
+}
+
+TEST(RemarkTemplates, MultiLineTextAndQuotesReadBackWhole)
+{
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    common::readTemplates(common::kRemarkTemplateFile, list);
+    EXPECT_EQ(list.count, 0);
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("x\ny")}));
+    EXPECT_EQ(readFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
+
+    // A double quote is written as a single one, so the next template survives.
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,
+        {QStringLiteral("Zitat \"A\""), QStringLiteral("er sagte \"nein\"\nund ging")}));
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("ä")}));
+
+    RemarkTemplateList back;
+    common::readTemplates(common::kRemarkTemplateFile, back);
+    ASSERT_EQ(back.count, 3);
+    EXPECT_EQ(back.templates[0].text, QStringLiteral("x\ny"));
+    EXPECT_EQ(back.templates[1].name, QStringLiteral("Zitat 'A'"));
+    EXPECT_EQ(back.templates[1].text, QStringLiteral("er sagte 'nein'\nund ging"));
+    EXPECT_EQ(back.templates[2].name, QStringLiteral("T")); // duplicates stay
+    EXPECT_EQ(back.templates[2].text, QStringLiteral("ä"));
+}
+
+TEST(RemarkTemplates, MissingFileAndUnwritableFile)
+{
+    RemarkTemplateList list;
+    list.count = 2;
+    common::readTemplates(common::kPreliminaryTemplateFile, list);
+    ASSERT_EQ(list.templates.size(), 2);
+    EXPECT_TRUE(list.templates[0].name.isEmpty());
+
+    ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(common::kPreliminaryTemplateFile));
+    common::SettingsFiles files(common::SettingsForm::Short);
+    platform::test::ScriptedMessages messages;
+    messages.expect(common::kPreliminaryTemplateFile);
+    EXPECT_FALSE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("neu"), QString()}));
+    EXPECT_EQ(list.count, 3);
+    EXPECT_EQ(list.templates.last().name, QStringLiteral("neu"));
+}
