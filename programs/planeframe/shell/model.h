@@ -11,6 +11,7 @@
 // Indexes start at 1; only the result points run 0..300.
 
 #include "common/core/array.h"
+#include "common/core/settings_files.h"
 #include "common/core/value_cell.h"
 
 #include <QString>
@@ -244,24 +245,21 @@ struct Model {
     Array<QString, 1> ResultSetNames;      // 1..ResultSetCount
 
     // --- Project data and remarks
-    Cell PositionNumber;
-    Cell ProjectDate;
-    QString PositionText;
+    // ProjectName, ProjectPath, PositionNumber, PositionText, ProjectDate and
+    // CurrentFileName (full path of the open project file; empty for a new
+    // file) are the suite's project data, shared with the project-data dialog.
+    common::ProjectData Project;
     Array<QString, 1> PreliminaryRemarkLines; // 1..3
-    Array<QString, 1> RemarkLines;            // 1..200 (1..RemarkLineCount after a read)
+    Array<QString, 1> RemarkLines;            // 1..200
     Int16 RemarkLineCount = 0;
-    QString ProjectName;
-    QString ProjectPath;
 
     // --- File and display state
-    Cell CurrentFileName;
     Cell DesignFileName;
     Cell DataSaved;                        // 1 saved, 0 changed or never saved
     Array<Int16, 1> ShowValues;            // view 1..11
     Int16 ValuesToggle = 2;                // 2 values shown, 1 hidden
     Int16 ShowNumbers = -1;
     double ZoomFactor = 1.0;
-    Int16 FileHandedOver = 0;              // -1 while the start-up hand-off reads its file
 
     // --- Concrete design tables (read once at start)
     Array<Cell, 2> KdTable;                // column 1..12, row 1..KdTableRows
