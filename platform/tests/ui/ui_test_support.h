@@ -28,3 +28,18 @@ inline void typeText(QWidget* w, const QString& text)
 inline void pressEnter(QWidget* w) { pressKey(w, Qt::Key_Return, QStringLiteral("\r")); }
 
 } // namespace platform::test
+
+namespace platform::test {
+
+// Shows a window and makes it the active one; focus events arrive only then.
+inline bool showActive(QWidget* w)
+{
+    w->show();
+    w->activateWindow();
+    w->raise();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != w; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QApplication::activeWindow() == w;
+}
+
+} // namespace platform::test

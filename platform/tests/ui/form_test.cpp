@@ -1,0 +1,178 @@
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include "ui_test_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using platform::test::pressEnter;
+using platform::test::showActive;
+using platform::test::typeText;
+
+namespace {
+
+class LoggingForm : public Form {
+public:
+    QStringList log;
+    bool refuseQuery = false;
+    bool refuseUnload = false;
+
+protected:
+    void Form_Load() override { log << QStringLiteral("load"); }
+    void Form_QueryUnload(bool& cancel, int mode) override
+    {
+        log << QStringLiteral("query %1").arg(mode);
+        cancel = refuseQuery;
+    }
+    void Form_Unload(bool& cancel) override
+    {
+        log << QStringLiteral("unload");
+        cancel = refuseUnload;
+    }
+};
+
+} // namespace
+
+TEST(Form, ModelessDialogDisablesItsOpenerUntilItIsClosed)
+{
+    Form main;
+    setTwipsGeometry(&main, 0, 0, 6000, 4500);
+    main.show();
+    LoggingForm dialog;
+    dialog.showModeless(&main);
+    // show returned at once: the caller goes on while the dialog is open
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(dialog.log, QStringList{QStringLiteral("load")});
+
+    dialog.close(); // the window's close button
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isLoaded());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(dialog.log, (QStringList{QStringLiteral("load"), QStringLiteral("query 0"), QStringLiteral("unload")}));
+}
+
+TEST(Form, CancelledUnloadKeepsDialogAndOpenerState)
+{
+    Form main;
+    main.show();
+    for (bool query : {true, false}) {
+        LoggingForm dialog;
+        dialog.refuseQuery = query;
+        dialog.refuseUnload = !query;
+        dialog.showModeless(&main);
+        EXPECT_FALSE(dialog.unload());
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(main.isEnabled());
+        dialog.refuseQuery = dialog.refuseUnload = false;
+        EXPECT_TRUE(dialog.unload());
+        EXPECT_TRUE(main.isEnabled());
+    }
+}
+
+TEST(Form, DestroyedDialogReleasesItsOpener)
+{
+    Form main;
+    {
+        Form dialog;
+        dialog.showModeless(&main);
+        EXPECT_FALSE(main.isEnabled());
+    }
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST(Form, TwipsArePlacedAtFifteenAPixel)
+{
+    Form f;
+    setTwipsGeometry(&f, 1500, 750, 4800, 3600);
+    EXPECT_EQ(f.geometry().size(), QSize(320, 240));
+    EXPECT_DOUBLE_EQ(twipsWidth(&f), 4800.0);
+    EXPECT_EQ(twipsToPixels(22), 1); // 1.47 pixels
+    EXPECT_EQ(twipsToPixels(-22), -1);
+}
+
+namespace {
+
+class EnterForm : public Form {
+public:
+    EnterForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        first = new ValueBox2(this);
+        second = new QLineEdit(this);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        setKeyPreview(true);
+        setEnterMovesFocus(true);
+    }
+    ValueBox2* first;
+    QLineEdit* second;
+    int keyPresses = 0;
+
+protected:
+    void Form_KeyPress(int&) override { ++keyPresses; }
+};
+
+} // namespace
+
+TEST(Form, EnterMovesTheFocusToTheNextFieldAndTakesTheEntry)
+{
+    EnterForm f;
+    f.first->setMinvalue(0);
+    f.first->setMaxvalue(100);
+    ASSERT_TRUE(showActive(&f));
+    f.first->setFocus();
+    ASSERT_TRUE(f.first->field()->hasFocus());
+
+    f.first->field()->selectAll();
+    typeText(f.first->field(), QStringLiteral("42"));
+    pressEnter(f.first->field());
+    EXPECT_TRUE(f.second->hasFocus());
+    EXPECT_DOUBLE_EQ(f.first->value(), 42.0);
+    EXPECT_EQ(f.keyPresses, 3); // the form saw every key, once
+
+    // the field is left by Enter, so an entry over the limit is refused there
+    f.first->setFocus();
+    f.first->field()->selectAll();
+    typeText(f.first->field(), QStringLiteral("420"));
+    pressEnter(f.first->field());
+    EXPECT_TRUE(f.second->hasFocus());
+    EXPECT_DOUBLE_EQ(f.first->value(), 42.0);
+}
+
+TEST(ControlArray, ElementsAreCreatedAndRemovedAtRunTime)
+{
+    Form f;
+    auto* templ = new QPushButton(QStringLiteral("0"), &f);
+    templ->setGeometry(10, 20, 30, 40);
+    QList<int> clicked;
+    ControlArray<QPushButton> buttons([&](QPushButton* b, int i) {
+        QObject::connect(b, &QPushButton::clicked, [&clicked, i] { clicked << i; });
+    });
+    buttons.adopt(0, templ);
+    QPushButton* b3 = buttons.load(3);
+    ASSERT_NE(b3, nullptr);
+    EXPECT_EQ(b3->parentWidget(), &f);
+    EXPECT_EQ(b3->geometry(), templ->geometry());
+    EXPECT_TRUE(b3->isHidden());
+    EXPECT_EQ(buttons.load(3), nullptr); // loaded already
+    EXPECT_EQ(buttons.ubound(), 3);
+    EXPECT_EQ(buttons.count(), 2);
+
+    buttons(3)->click();
+    buttons(0)->click();
+    EXPECT_EQ(clicked, (QList<int>{3, 0}));
+
+    EXPECT_FALSE(buttons.unload(0)); // placed on the form: stays
+    EXPECT_TRUE(buttons.unload(3));
+    EXPECT_FALSE(buttons.exists(3));
+    EXPECT_THROW(buttons(3), std::out_of_range);
+    EXPECT_EQ(buttons.find(3), nullptr);
+}

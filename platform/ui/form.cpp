@@ -1,0 +1,189 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/keys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace platform {
+
+void doEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+Form::Form(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+}
+
+Form::~Form()
+{
+    releaseOpener();
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+    emit loadedForm();
+}
+
+void Form::show()
+{
+    load();
+    if (!loaded_) // Form_Load may unload at once
+        return;
+    QWidget::show();
+    if (topmost_)
+        raise();
+}
+
+void Form::showModeless(QWidget* opener)
+{
+    if (opener && opener != this && !opener_) {
+        opener_ = opener;
+        opener->setEnabled(false);
+    }
+    show();
+}
+
+bool Form::unload(int mode)
+{
+    if (!loaded_ || unloading_)
+        return true;
+    unloading_ = true;
+    bool cancel = false;
+    Form_QueryUnload(cancel, mode);
+    if (!cancel)
+        Form_Unload(cancel);
+    unloading_ = false;
+    if (cancel)
+        return false;
+    loaded_ = false;
+    hide();
+    doEvents();
+    releaseOpener();
+    emit unloadedForm();
+    return true;
+}
+
+void Form::releaseOpener()
+{
+    if (QWidget* o = opener_.data()) {
+        opener_.clear();
+        o->setEnabled(true);
+        if (o->isVisible()) {
+            o->raise();
+            o->activateWindow();
+        }
+    }
+}
+
+void Form::setTopmost(bool on)
+{
+    if (on == topmost_)
+        return;
+    topmost_ = on;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) // changing the flags hides a shown window
+        QWidget::show();
+}
+
+void Form::centerOnScreen()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    QRect r = frameGeometry();
+    r.moveCenter(s->availableGeometry().center());
+    move(r.topLeft());
+}
+
+void Form::setKeyPreview(bool on)
+{
+    if (on == keyPreview_)
+        return;
+    keyPreview_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool Form::focusNextField() { return focusNextPrevChild(true); }
+bool Form::focusPreviousField() { return focusNextPrevChild(false); }
+
+QList<QWidget*> Form::controls() const
+{
+    return findChildren<QWidget*>();
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (unloading_ || !loaded_) {
+        e->accept();
+        return;
+    }
+    if (unload(vbFormControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    Form_Resize();
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+bool Form::previewKey(QObject* receiver, QKeyEvent* e)
+{
+    // A key travels up from the focus widget through its parents; the form
+    // looks at it once, on its way to the first of them.
+    QWidget* w = qobject_cast<QWidget*>(receiver);
+    if (!w || w->window() != this || !isEnabled())
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? w != focus : w != this)
+        return false;
+
+    int code = keyCodeOf(e);
+    if (code != 0) {
+        Form_KeyDown(code, shiftStateOf(e->modifiers()));
+        if (code == 0)
+            return true;
+    }
+    int ascii = keyAsciiOf(e);
+    if (ascii == 0)
+        return false;
+    Form_KeyPress(ascii);
+    if (ascii == 0)
+        return true;
+    if (ascii == vbKeyReturn && enterMovesFocus_) {
+        focusNextField();
+        return true;
+    }
+    return false;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (keyPreview_ && event->type() == QEvent::KeyPress && previewKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace platform

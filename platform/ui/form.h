@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// Lets pending window events through (the running handler goes on afterwards).
+void doEvents();
+
+// Why a form is being unloaded.
+enum UnloadMode : int {
+    vbFormControlMenu = 0, // the window's close button
+    vbFormCode = 1,        // unload() called by the program
+    vbAppWindows = 2,
+    vbAppTaskManager = 3,
+};
+
+// A window or dialog of a program. Geometry is in twips (twips.h). Life:
+// load() runs Form_Load once before the first showing; unload() asks
+// Form_QueryUnload and Form_Unload, either may cancel, then hides the form.
+// Dialogs are shown modeless: showModeless(opener) returns at once, disables
+// the opener and enables it again when the dialog is unloaded.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::Window);
+    ~Form() override;
+
+    bool isLoaded() const { return loaded_; }
+    void load();
+    // Loads when needed and shows without waiting.
+    void show();
+    void showModeless(QWidget* opener);
+    // False when QueryUnload or Unload cancelled.
+    bool unload(int mode = vbFormCode);
+    QWidget* opener() const { return opener_; }
+
+    // Stays above every other window; kept over re-showings.
+    void setTopmost(bool on);
+    bool topmost() const { return topmost_; }
+    void centerOnScreen();
+
+    // The form sees every key before its controls (Form_KeyDown, Form_KeyPress).
+    void setKeyPreview(bool on);
+    bool keyPreview() const { return keyPreview_; }
+    // With key preview: Enter moves the focus to the next field.
+    void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+    bool enterMovesFocus() const { return enterMovesFocus_; }
+
+    // Focus moves in the tab order of the form (in place of sending Tab keys).
+    bool focusNextField();
+    bool focusPreviousField();
+
+    // Every control of the form, in creation order.
+    QList<QWidget*> controls() const;
+
+signals:
+    void loadedForm();
+    void unloadedForm();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_QueryUnload(bool& cancel, int unloadMode) { (void)cancel; (void)unloadMode; }
+    virtual void Form_Unload(bool& cancel) { (void)cancel; }
+    // Setting the code to 0 swallows the key.
+    virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
+    virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
+
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool previewKey(QObject* receiver, QKeyEvent* e);
+    void releaseOpener();
+
+    bool loaded_ = false;
+    bool topmost_ = false;
+    bool keyPreview_ = false;
+    bool enterMovesFocus_ = false;
+    bool unloading_ = false;
+    QPointer<QWidget> opener_;
+};
+
+} // namespace platform
