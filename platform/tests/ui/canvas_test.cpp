@@ -1,0 +1,288 @@
+#include "platform/testing/test_environment.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform;
+using common::QBColor;
+using Kind = RecordedPrimitive::Kind;
+
+namespace {
+
+constexpr ColorValue red = 0x0000FF;   // BGR
+constexpr ColorValue blue = 0xFF0000;
+constexpr ColorValue green = 0x00FF00;
+constexpr ColorValue white = 0xFFFFFF;
+
+// A device of 400 x 300 pixels, user scale 0..200 to the right and 0..300
+// upward: 2 pixels a unit across, 1 pixel a unit up. A user point (x, y)
+// lies at pixel (2x, 300 - y).
+void drawSample(Canvas& c)
+{
+    c.Scale(0, 300, 200, 0);
+    c.Cls();
+    c.setDrawWidth(1);
+    c.setFillStyle(vbFSTransparent);
+
+    c.Line(10, 10, 50, 10, red);
+    c.LineTo(50, 40, red); // continues from (50, 10)
+
+    c.Circle(100, 150, 25, blue);                         // round on the device: 50 px each way
+    c.Circle(150, 60, 20, green, 0.0, M_PI / 2);          // quarter from 3 o'clock to 12 o'clock
+    c.Line(10, 200, 30, 260, red, LineKind::Box);         // outline only
+    c.Line(60, 200, 80, 260, blue, LineKind::FilledBox);  // filled with its own colour
+    c.PSet(5, 5, green);
+
+    c.setCurrentX(10);
+    c.setCurrentY(290);
+    c.Print(QStringLiteral("Hallo"));
+    c.Print(QStringLiteral("A"), false);
+}
+
+QColor pixel(const QImage& img, QPointF devicePoint)
+{
+    return img.pixelColor(int(std::lround(devicePoint.x())), int(std::lround(devicePoint.y())));
+}
+
+// Lines land on the computed pixel give or take one.
+bool near(const QImage& img, QPointF p, ColorValue c)
+{
+    const QColor want(common::redOf(c), common::greenOf(c), common::blueOf(c));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (img.pixelColor(int(std::lround(p.x())) + dx, int(std::lround(p.y())) + dy) == want)
+                return true;
+    return false;
+}
+
+class PictureBoxTest : public ::testing::Test {
+protected:
+    PictureBoxTest()
+    {
+        box.Move(0, 0, 400 * 15, 300 * 15);
+    }
+    PictureBox box;
+};
+
+} // namespace
+
+TEST(CanvasScale, NegativeHeightMapsYUpward)
+{
+    RecordingCanvas c(QSizeF(400, 300));
+    EXPECT_DOUBLE_EQ(c.ScaleWidth(), 6000.0); // twips at 96 dpi
+    EXPECT_DOUBLE_EQ(c.ScaleHeight(), 4500.0);
+    c.Scale(0, 300, 200, 0);
+    EXPECT_EQ(c.ScaleMode(), vbUser);
+    EXPECT_DOUBLE_EQ(c.ScaleTop(), 300.0);
+    EXPECT_DOUBLE_EQ(c.ScaleHeight(), -300.0);
+    EXPECT_EQ(c.toDevice(50, 100), QPointF(100, 200));
+    EXPECT_EQ(c.fromDevice(QPointF(100, 200)), QPointF(50, 100));
+    c.setScaleMode(vbMillimeters);
+    EXPECT_NEAR(c.ScaleWidth(), 400 * 25.4 / 96, 1e-9);
+    // A degenerate scale is skipped.
+    c.Scale(0, 0, 0, 10);
+    EXPECT_EQ(c.ScaleMode(), vbMillimeters);
+}
+
+TEST(CanvasRecording, SampleRoutineKeepsPrimitivesAndCurrentPoint)
+{
+    RecordingCanvas c(QSizeF(400, 300));
+    drawSample(c);
+    const auto& p = c.primitives();
+    ASSERT_GE(p.size(), 9);
+    EXPECT_EQ(p[0].kind, Kind::Clear);
+    EXPECT_EQ(p[1].kind, Kind::Line);
+    EXPECT_EQ(p[2].kind, Kind::Line);
+    EXPECT_EQ(p[2].p1, QPointF(50, 10)); // Line - (x, y) starts at the end of the last line
+    EXPECT_EQ(p[2].p2, QPointF(50, 40));
+    EXPECT_EQ(p[3].kind, Kind::Circle);
+    EXPECT_EQ(p[3].p1, QPointF(100, 150));
+    EXPECT_DOUBLE_EQ(p[3].radius, 25.0);
+    EXPECT_EQ(p[4].kind, Kind::Arc);
+    EXPECT_DOUBLE_EQ(p[4].end, M_PI / 2);
+    EXPECT_EQ(p[5].kind, Kind::Box);
+    EXPECT_EQ(p[6].kind, Kind::FilledBox);
+    EXPECT_EQ(p[6].color, blue);
+    EXPECT_EQ(p[7].kind, Kind::Point);
+    ASSERT_EQ(p[8].kind, Kind::Text);
+    EXPECT_EQ(p[8].text, QStringLiteral("Hallo"));
+    EXPECT_EQ(p[8].p1, QPointF(10, 290));
+    // The ended line puts the next text at the left edge, one text height
+    // lower on the device, which is smaller y on this upward scale.
+    ASSERT_EQ(p[9].kind, Kind::Text);
+    const double h = c.TextHeight(QStringLiteral("Hallo"));
+    EXPECT_GT(h, 0);
+    EXPECT_DOUBLE_EQ(p[9].p1.x(), 0.0);
+    EXPECT_DOUBLE_EQ(p[9].p1.y(), 290 - h);
+    // The kept line leaves the point behind the text.
+    EXPECT_DOUBLE_EQ(c.CurrentX(), c.TextWidth(QStringLiteral("A")));
+    EXPECT_DOUBLE_EQ(c.CurrentY(), 290 - h);
+}
+
+TEST_F(PictureBoxTest, SampleRoutineLandsWhereComputed)
+{
+    drawSample(box);
+    const QImage img = box.Image();
+    ASSERT_EQ(img.size(), QSize(400, 300));
+    // Line -(50, 40) from (50, 10): pixel column 100, rows 290 to 260.
+    EXPECT_TRUE(near(img, QPointF(100, 275), red));
+    EXPECT_TRUE(near(img, QPointF(60, 290), red));
+    // Circle at (100, 150) with radius 25 horizontal units = 50 px, also
+    // vertically, although a unit up is only 1 px.
+    for (QPointF at : {QPointF(250, 150), QPointF(150, 150), QPointF(200, 100), QPointF(200, 200)})
+        EXPECT_TRUE(near(img, at, blue)) << at.x() << "," << at.y();
+    EXPECT_FALSE(near(img, QPointF(200, 125), blue)); // where a radius in vertical units would end
+    // Arc at (150, 60), 40 px: the 45 degree point lies up and right on the
+    // screen, the 225 degree point is not drawn.
+    const double d = 40 / std::sqrt(2.0);
+    EXPECT_TRUE(near(img, QPointF(300 + d, 240 - d), green));
+    EXPECT_FALSE(near(img, QPointF(300 - d, 240 + d), green));
+    EXPECT_TRUE(near(img, QPointF(340, 240), green));
+    EXPECT_TRUE(near(img, QPointF(300, 200), green));
+    // Box (10, 200)-(30, 260): pixels x 20..60, y 40..100; transparent inside.
+    EXPECT_TRUE(near(img, QPointF(20, 70), red));
+    EXPECT_TRUE(near(img, QPointF(40, 100), red));
+    EXPECT_EQ(pixel(img, QPointF(40, 70)), QColor(Qt::white));
+    // Filled box (60, 200)-(80, 260): pixels x 120..160.
+    EXPECT_EQ(pixel(img, QPointF(140, 70)), QColor(Qt::blue));
+    EXPECT_TRUE(near(img, QPointF(10, 295), green));
+}
+
+TEST_F(PictureBoxTest, ClsClearsToBackColourAndResetsThePoint)
+{
+    drawSample(box);
+    box.setBackColor(QBColor(14)); // yellow
+    box.Line(0, 0, 100, 100, red);
+    box.Cls();
+    const QImage img = box.Image();
+    for (QPoint at : {QPoint(0, 0), QPoint(100, 275), QPoint(140, 70), QPoint(399, 299)})
+        EXPECT_EQ(img.pixelColor(at), QColor(255, 255, 0)) << at.x() << "," << at.y();
+    EXPECT_EQ(box.CurrentX(), 0);
+    EXPECT_EQ(box.CurrentY(), 0);
+}
+
+TEST_F(PictureBoxTest, FillStylesAndPictureBackground)
+{
+    box.setScaleMode(vbPixels);
+    box.Cls();
+    struct Case {
+        int style;
+        QPoint neighbour; // step along a hatch line
+        QPoint across;    // step that leaves it
+    } cases[] = {
+        {vbHorizontalLine, {1, 0}, {0, 1}},
+        {vbVerticalLine, {0, 1}, {1, 0}},
+        {vbDownwardDiagonal, {1, 1}, {1, -1}},
+        {vbUpwardDiagonal, {1, -1}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        box.Cls();
+        box.setFillStyle(c.style);
+        box.setFillColor(red);
+        box.Line(100, 100, 200, 200, blue, LineKind::Box);
+        const QImage img = box.Image();
+        QPoint hit(-1, -1);
+        for (int x = 140; x < 160 && hit.x() < 0; ++x)
+            for (int y = 140; y < 160 && hit.x() < 0; ++y)
+                if (img.pixelColor(x, y) == QColor(Qt::red))
+                    hit = QPoint(x, y);
+        ASSERT_GE(hit.x(), 0) << c.style;
+        EXPECT_EQ(img.pixelColor(hit + c.neighbour), QColor(Qt::red)) << c.style;
+        EXPECT_EQ(img.pixelColor(hit + c.across), QColor(Qt::white)) << c.style;
+    }
+    // A solid fill takes the fill colour, the outline the line colour.
+    box.setFillStyle(vbFSSolid);
+    box.Line(10, 10, 50, 50, blue, LineKind::Box);
+    EXPECT_EQ(box.Image().pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(box.Image().pixelColor(10, 30), QColor(Qt::blue));
+
+    // Cls lays the background picture under the drawing again.
+    QImage bg(50, 50, QImage::Format_RGB32);
+    bg.fill(Qt::green);
+    box.setPicture(bg);
+    box.Cls();
+    EXPECT_EQ(box.Image().pixelColor(25, 25), QColor(Qt::green));
+    EXPECT_EQ(box.Image().pixelColor(75, 75), QColor(Qt::white));
+    box.setPicture(QImage());
+    box.Cls();
+    EXPECT_EQ(box.Image().pixelColor(25, 25), QColor(Qt::white));
+}
+
+TEST_F(PictureBoxTest, HiddenDrawingSavesTheWholeImageAsBmp)
+{
+    ASSERT_FALSE(box.isVisible());
+    box.Move(0, 0, 800 * 15, 600 * 15);
+    box.Scale(0, 600, 800, 0);
+    box.Line(700, 50, 790, 50, red, LineKind::FilledBox);
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("Bild.bmp");
+    ASSERT_TRUE(box.SavePicture(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    f.close();
+    const QImage back(path);
+    ASSERT_EQ(back.size(), QSize(800, 600));
+    EXPECT_EQ(back.pixelColor(750, 550), QColor(Qt::red));
+    EXPECT_FALSE(box.SavePicture(QStringLiteral("/nonexistent-folder/x.bmp")));
+}
+
+TEST_F(PictureBoxTest, ViewportShowsTheScrolledPartAndKeepsTheRest)
+{
+    PictureBox frame;
+    frame.Move(0, 0, 100 * 15, 100 * 15);
+    PictureBox* inner = new PictureBox(&frame);
+    inner->Move(0, 0, 300 * 15, 300 * 15);
+    inner->setScaleMode(vbPixels);
+    inner->Line(150, 150, 180, 180, blue, LineKind::FilledBox);
+    inner->setLeft(-150 * 15); // scrolled right by 150 px
+    inner->setTop(-150 * 15);
+    EXPECT_DOUBLE_EQ(inner->Left(), -2250.0);
+    frame.show();
+    const QImage shown = frame.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(shown.pixelColor(50, 50), QColor(Qt::white));
+    EXPECT_EQ(inner->Image().size(), QSize(300, 300));
+}
+
+TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits)
+{
+    box.Scale(0, 300, 200, 0);
+    double gotX = -1, gotY = -1;
+    int gotButton = 0, clicks = 0;
+    QObject::connect(&box, &PictureBox::MouseDown, [&](int button, int, double x, double y) {
+        gotButton = button;
+        gotX = x;
+        gotY = y;
+    });
+    QObject::connect(&box, &PictureBox::Click, [&] { ++clicks; });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 200), QPointF(100, 200), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 200), QPointF(100, 200), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &release);
+    EXPECT_EQ(gotButton, vbLeftButton);
+    EXPECT_DOUBLE_EQ(gotX, 50.0);
+    EXPECT_DOUBLE_EQ(gotY, 100.0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PictureBoxTest, PaintPictureStretchesTheWholePicture)
+{
+    box.setScaleMode(vbPixels);
+    QImage pic(2, 1, QImage::Format_RGB32);
+    pic.setPixelColor(0, 0, Qt::red);
+    pic.setPixelColor(1, 0, Qt::blue);
+    box.PaintPicture(pic, 100, 100, 100, 50);
+    const QImage img = box.Image();
+    EXPECT_EQ(img.pixelColor(110, 125), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(190, 125), QColor(Qt::blue));
+    EXPECT_EQ(img.pixelColor(90, 125), QColor(Qt::white));
+}

@@ -1,0 +1,313 @@
+#include "platform/ui/picture_box.h"
+
+#include "platform/ui/canvas_painter.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr double twipsPerPixel = 15.0;
+
+int toPixels(double twips)
+{
+    if (!std::isfinite(twips))
+        return 0;
+    const double px = twips / twipsPerPixel;
+    return int(std::lround(std::clamp(px, -1.0e6, 1.0e6)));
+}
+
+int buttonsOf(Qt::MouseButtons b)
+{
+    int v = 0;
+    if (b & Qt::LeftButton)
+        v |= vbLeftButton;
+    if (b & Qt::RightButton)
+        v |= vbRightButton;
+    if (b & Qt::MiddleButton)
+        v |= vbMiddleButton;
+    return v;
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    int v = 0;
+    if (m & Qt::ShiftModifier)
+        v |= vbShiftMask;
+    if (m & Qt::ControlModifier)
+        v |= vbCtrlMask;
+    if (m & Qt::AltModifier)
+        v |= vbAltMask;
+    return v;
+}
+
+constexpr int dotsPerMeter96 = 3780; // 96 dpi
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    resizeImage(QSize(1, 1));
+}
+
+double PictureBox::Left() const { return x() * twipsPerPixel; }
+double PictureBox::Top() const { return y() * twipsPerPixel; }
+double PictureBox::Width() const { return width() * twipsPerPixel; }
+double PictureBox::Height() const { return height() * twipsPerPixel; }
+
+void PictureBox::setLeft(double twips) { move(toPixels(twips), y()); }
+
+void PictureBox::setTop(double twips) { move(x(), toPixels(twips)); }
+
+void PictureBox::setWidth(double twips)
+{
+    const int w = toPixels(twips);
+    if (w >= 0) {
+        resize(w, height());
+        resizeImage(size());
+    }
+}
+
+void PictureBox::setHeight(double twips)
+{
+    const int h = toPixels(twips);
+    if (h >= 0) {
+        resize(width(), h);
+        resizeImage(size());
+    }
+}
+
+void PictureBox::Move(double left, double top, double width, double height)
+{
+    const int w = toPixels(width), h = toPixels(height);
+    if (w < 0 || h < 0)
+        return;
+    setGeometry(toPixels(left), toPixels(top), w, h);
+    // A hidden widget hears of its new size only when shown; the image must
+    // follow at once.
+    resizeImage(size());
+}
+
+void PictureBox::resizeImage(QSize size)
+{
+    // A box of no size still keeps a pixel, so drawing into it is harmless.
+    size = size.expandedTo(QSize(1, 1));
+    if (image_.size() == size)
+        return;
+    QImage next(size, QImage::Format_RGB32);
+    next.setDotsPerMeterX(dotsPerMeter96);
+    next.setDotsPerMeterY(dotsPerMeter96);
+    next.fill(detail::toQColor(BackColor()));
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = next;
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    resizeImage(size());
+}
+
+template <class F> void PictureBox::paint(F&& f)
+{
+    {
+        QPainter p(&image_);
+        detail::preparePainter(p, *this, true);
+        f(p);
+    }
+    update();
+}
+
+void PictureBox::drawLine(QPointF a, QPointF b, ColorValue color)
+{
+    paint([&](QPainter& p) { detail::paintLine(p, *this, a, b, color); });
+}
+
+void PictureBox::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
+{
+    paint([&](QPainter& p) { detail::paintBox(p, *this, a, b, color, filled); });
+}
+
+void PictureBox::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
+                             std::optional<double> start, std::optional<double> end)
+{
+    paint([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
+}
+
+void PictureBox::drawPoint(QPointF at, ColorValue color)
+{
+    paint([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });
+}
+
+void PictureBox::drawText(QPointF topLeft, const QString& text)
+{
+    paint([&](QPainter& p) { detail::paintText(p, *this, topLeft, text); });
+}
+
+void PictureBox::drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight)
+{
+    paint([&](QPainter& p) { detail::paintPicture(p, *this, picture, topLeft, bottomRight); });
+}
+
+void PictureBox::clear()
+{
+    image_.fill(detail::toQColor(BackColor()));
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    update();
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    // The new background shows at once, under nothing drawn since.
+    if (!picture_.isNull()) {
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture_);
+    }
+    update();
+}
+
+void PictureBox::setBackColor(ColorValue c)
+{
+    Canvas::setBackColor(c);
+    // As the original, a new back colour clears the box.
+    clear();
+}
+
+bool PictureBox::SavePicture(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!image_.convertToFormat(QImage::Format_RGB888).save(&file, "BMP"))
+        return false;
+    return file.commit();
+}
+
+void PictureBox::setMousePointer(int pointer)
+{
+    mousePointer_ = pointer;
+    applyPointer();
+}
+
+void PictureBox::setMouseIcon(const QPixmap& icon)
+{
+    mouseIcon_ = icon;
+    applyPointer();
+}
+
+void PictureBox::applyPointer()
+{
+    switch (mousePointer_) {
+    case vbArrow:
+        setCursor(Qt::ArrowCursor);
+        break;
+    case vbCrosshair:
+        setCursor(Qt::CrossCursor);
+        break;
+    case vbIbeam:
+        setCursor(Qt::IBeamCursor);
+        break;
+    case vbSizePointer:
+    case vbSizeAll:
+        setCursor(Qt::SizeAllCursor);
+        break;
+    case vbSizeNESW:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case vbSizeNS:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    case vbSizeNWSE:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case vbSizeWE:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case vbUpArrow:
+        setCursor(Qt::UpArrowCursor);
+        break;
+    case vbHourglass:
+        setCursor(Qt::WaitCursor);
+        break;
+    case vbNoDrop:
+        setCursor(Qt::ForbiddenCursor);
+        break;
+    case vbArrowHourglass:
+        setCursor(Qt::BusyCursor);
+        break;
+    case vbArrowQuestion:
+        setCursor(Qt::WhatsThisCursor);
+        break;
+    case vbCustom:
+        if (!mouseIcon_.isNull())
+            setCursor(QCursor(mouseIcon_));
+        else
+            unsetCursor();
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.fillRect(event->rect(), detail::toQColor(BackColor()));
+    p.drawImage(event->rect().topLeft(), image_, event->rect());
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    const QPointF u = fromDevice(event->position());
+    emit MouseDown(buttonsOf(event->button()), shiftOf(event->modifiers()), u.x(), u.y());
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF u = fromDevice(event->position());
+    emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), u.x(), u.y());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPointF u = fromDevice(event->position());
+    emit MouseUp(buttonsOf(event->button()), shiftOf(event->modifiers()), u.x(), u.y());
+    if (pressed_ && rect().contains(event->position().toPoint()))
+        emit Click();
+    pressed_ = false;
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event);
+    emit DblClick();
+}
+
+QImage LoadPicture(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    return img;
+}
+
+} // namespace platform

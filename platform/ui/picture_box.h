@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/ui/canvas.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace platform {
+
+// Mouse pointers of a picture box.
+enum MousePointerValue : int {
+    vbDefault = 0,
+    vbArrow = 1,
+    vbCrosshair = 2,
+    vbIbeam = 3,
+    vbSizePointer = 5,
+    vbSizeNESW = 6,
+    vbSizeNS = 7,
+    vbSizeNWSE = 8,
+    vbSizeWE = 9,
+    vbUpArrow = 10,
+    vbHourglass = 11,
+    vbNoDrop = 12,
+    vbArrowHourglass = 13,
+    vbArrowQuestion = 14,
+    vbSizeAll = 15,
+    vbCustom = 99,
+};
+
+// Mouse buttons and shift state as the handlers receive them.
+enum MouseButtonValue : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+// A picture box: a drawing surface backed by an image, so drawings persist,
+// survive repaints and are made while the box is hidden. Geometry is in
+// twips of the container (15 twips a pixel). A picture box placed inside
+// another one and moved to negative Left/Top is the scrolling viewport of a
+// larger drawing; the whole image is saved, the part scrolled out included.
+class PictureBox : public QWidget, public Canvas {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // --- geometry in twips ---
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    void Move(double left, double top, double width, double height);
+    bool Visible() const { return !isHidden(); }
+    void setVisible(bool on) override { QWidget::setVisible(on); }
+
+    // --- the persistent image and the background picture ---
+    // The drawing as it stands (a copy).
+    QImage Image() const { return image_; }
+    // The background picture; Cls clears to the back colour and lays it
+    // under the drawing again. An empty image drops it.
+    QImage Picture() const { return picture_; }
+    void setPicture(const QImage& picture);
+    // Kept for the programs' sake; the image always keeps the drawing.
+    bool AutoRedraw() const { return autoRedraw_; }
+    void setAutoRedraw(bool on) { autoRedraw_ = on; }
+    void setBackColor(ColorValue c) override;
+    // Writes the whole image as a BMP file; false when it could not be written.
+    bool SavePicture(const QString& path) const;
+
+    // --- pointer and tip ---
+    int MousePointer() const { return mousePointer_; }
+    void setMousePointer(int pointer);
+    void setMouseIcon(const QPixmap& icon);
+    QString ToolTipText() const { return toolTip(); }
+    void setToolTipText(const QString& text) { setToolTip(text); }
+
+    // Canvas
+    double dpi() const override { return 96.0; }
+    QSizeF deviceSize() const override { return QSizeF(image_.size()); }
+
+signals:
+    // Coordinates in the box's user units.
+    void MouseDown(int button, int shift, double x, double y);
+    void MouseMove(int button, int shift, double x, double y);
+    void MouseUp(int button, int shift, double x, double y);
+    void Click();
+    void DblClick();
+
+protected:
+    void drawLine(QPointF a, QPointF b, ColorValue color) override;
+    void drawBox(QPointF a, QPointF b, ColorValue color, bool filled) override;
+    void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color, std::optional<double> start,
+                     std::optional<double> end) override;
+    void drawPoint(QPointF p, ColorValue color) override;
+    void drawText(QPointF topLeft, const QString& text) override;
+    void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
+    void clear() override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    template <class F> void paint(F&& f);
+    void resizeImage(QSize size);
+    void applyPointer();
+
+    QImage image_;
+    QImage picture_;
+    QPixmap mouseIcon_;
+    bool autoRedraw_ = true;
+    int mousePointer_ = vbDefault;
+    bool pressed_ = false;
+};
+
+// Loads a picture file (BMP, JPG, PNG, GIF, ICO); a file that cannot be read
+// gives an empty image, which paints nothing.
+QImage LoadPicture(const QString& path);
+
+} // namespace platform
