@@ -1,0 +1,60 @@
+#include "common/core/project_data.h"
+
+#include <QLocale>
+
+namespace common {
+
+QString shortDateText(const QDate& date)
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today)
+{
+    ProjectDialogFields f;
+    ProjectList& list = s.projects;
+    for (int i = 1; i <= list.ProjectCount; ++i)
+        f.projects << list.name(i);
+    f.project = s.project.ProjectName.str();
+    const int found = list.lastIndexOf(f.project);
+    if (found > 0)
+        list.CurrentProjectIndex = std::int16_t(found);
+    if (list.CurrentProjectIndex == 0)
+        list.CurrentProjectIndex = 1;
+    f.path = list.path(list.CurrentProjectIndex);
+    f.position = s.project.PositionNumber.str();
+    f.remark = s.project.PositionText;
+    f.date = s.project.ProjectDate.str().isEmpty() ? today : s.project.ProjectDate.str();
+    return f;
+}
+
+QString chooseProject(SuiteSettings& s, int entry)
+{
+    s.projects.CurrentProjectIndex = std::int16_t(entry);
+    return s.projects.path(entry);
+}
+
+void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f)
+{
+    ProjectData& p = s.project;
+    p.ProjectName = Cell(f.project);
+    p.PositionNumber = Cell(f.position);
+    p.ProjectDate = Cell(f.date);
+    p.PositionText = f.remark;
+    p.ProjectPath = f.path;
+    if (!f.project.isEmpty() && s.projects.lastIndexOf(f.project) == 0)
+        s.projects.append(Cell(f.project), f.path);
+    if (p.ProjectPath.isEmpty())
+        p.ProjectPath = s.header.DefaultPath;
+}
+
+QString proposedFileName(const ProjectData& p)
+{
+    QString name = p.PositionNumber.str();
+    if (!p.PositionText.isEmpty())
+        name += QLatin1Char('-') + p.PositionText;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name;
+}
+
+} // namespace common

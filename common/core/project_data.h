@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/core/settings_files.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// Today's date as the project-data dialog proposes it.
+QString shortDateText(const QDate& date);
+
+// What the project-data dialog shows.
+struct ProjectDialogFields {
+    QStringList projects;
+    QString project;
+    QString path;
+    QString position;
+    QString remark;
+    QString date;
+};
+
+// The load of the project-data dialog: the list, the current project (the
+// last equal entry wins) and its recorded folder.
+ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today);
+// Choosing entry (from 1) of the project list: its recorded folder.
+QString chooseProject(SuiteSettings& s, int entry);
+// The commit of the fields: a new, non-empty project is appended with the
+// path field's folder; an empty project folder becomes the default folder.
+void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f);
+// The file name proposed for saving: position, "-" and remark; a '/' would
+// make it a path, so it becomes '-'.
+QString proposedFileName(const ProjectData& p);
+
+} // namespace common

@@ -1,0 +1,94 @@
+#include "common/core/project_data.h"
+
+#include <gtest/gtest.h>
+
+using common::Cell;
+using common::SuiteSettings;
+
+namespace {
+SuiteSettings withProjects()
+{
+    SuiteSettings s;
+    s.projects.reset(2);
+    s.projects.ProjectNames(1) = Cell("Halle");
+    s.projects.ProjectPaths(1) = QStringLiteral("/p/halle/");
+    s.projects.ProjectNames(2) = Cell("Brücke");
+    s.projects.ProjectPaths(2) = QStringLiteral("/p/bruecke/");
+    s.header.DefaultPath = QStringLiteral("/home/u/Dokumente/");
+    return s;
+}
+} // namespace
+
+TEST(ProjectData, LoadShowsRecordedFolderAndToday)
+{
+    SuiteSettings s = withProjects();
+    s.project.ProjectName = Cell("Brücke");
+    s.project.ProjectPath = QStringLiteral("/anders/");
+    const auto f = common::loadProjectDialog(s, QStringLiteral("19.12.26"));
+    EXPECT_EQ(f.projects, (QStringList{QStringLiteral("Halle"), QStringLiteral("Brücke")}));
+    EXPECT_EQ(s.projects.CurrentProjectIndex, 2);
+    EXPECT_EQ(f.path, QStringLiteral("/p/bruecke/"));
+    EXPECT_EQ(f.date, QStringLiteral("19.12.26"));
+
+    // An unknown name keeps the index; 0 becomes 1.
+    SuiteSettings t = withProjects();
+    t.project.ProjectName = Cell("neu");
+    t.project.ProjectDate = Cell("01.02.2020");
+    const auto g = common::loadProjectDialog(t, QStringLiteral("heute"));
+    EXPECT_EQ(t.projects.CurrentProjectIndex, 1);
+    EXPECT_EQ(g.date, QStringLiteral("01.02.2020"));
+}
+
+TEST(ProjectData, CommitGrowsListOnlyWithNewNonEmptyNames)
+{
+    SuiteSettings s = withProjects();
+    auto f = common::loadProjectDialog(s, QString());
+    f.project = QStringLiteral("Neubau");
+    f.path = QStringLiteral("/p/neubau/");
+    common::commitProjectDialog(s, f);
+    ASSERT_EQ(s.projects.ProjectCount, 3);
+    EXPECT_EQ(s.projects.name(3), QStringLiteral("Neubau"));
+    EXPECT_EQ(s.projects.path(3), QStringLiteral("/p/neubau/"));
+    common::commitProjectDialog(s, f);
+    EXPECT_EQ(s.projects.ProjectCount, 3);
+
+    f.project.clear();
+    common::commitProjectDialog(s, f);
+    EXPECT_EQ(s.projects.ProjectCount, 3);
+
+    // A known project keeps its folder; the position takes the field's.
+    f.project = QStringLiteral("Halle");
+    f.path = QStringLiteral("/woanders/");
+    common::commitProjectDialog(s, f);
+    EXPECT_EQ(s.project.ProjectPath, QStringLiteral("/woanders/"));
+    EXPECT_EQ(s.projects.path(1), QStringLiteral("/p/halle/"));
+
+    // An empty folder becomes the default folder; an emptied date stays empty.
+    f.path.clear();
+    f.date.clear();
+    common::commitProjectDialog(s, f);
+    EXPECT_EQ(s.project.ProjectPath, QStringLiteral("/home/u/Dokumente/"));
+    EXPECT_TRUE(s.project.ProjectDate.str().isEmpty());
+}
+
+TEST(ProjectData, ProposedFileNames)
+{
+    struct Case {
+        const char* position;
+        const char* remark;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"12", "Dach", "12-Dach"},
+        {"12", "", "12"},
+        {"", "", ""},
+        {"", "Dach", "-Dach"},
+        {"3/4", "a/b", "3-4-a-b"},
+    };
+    for (const Case& c : cases) {
+        common::ProjectData p;
+        p.PositionNumber = Cell(c.position);
+        p.PositionText = QString::fromUtf8(c.remark);
+        EXPECT_EQ(common::proposedFileName(p), QString::fromUtf8(c.name));
+    }
+}
