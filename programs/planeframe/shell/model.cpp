@@ -46,7 +46,7 @@ void resetPosition(Model& m, MainWindowHooks* window)
         m.PreliminaryRemarkLines.redim(Bounds{1, PreliminaryRemarkSlots});
         m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
         m.RemarkLineCount = 0;
-        m.Project.PositionText.clear();
+        m.project().PositionText.clear();
     });
     // 2. cross-sections
     guarded([&] {
@@ -142,8 +142,8 @@ void resetPosition(Model& m, MainWindowHooks* window)
     m.LoadCaseCount = 0;
     m.PureTruss = 0;
     // 12.
-    m.Project.PositionNumber = Cell();
-    m.Project.ProjectDate = Cell();
+    m.project().PositionNumber = Cell();
+    m.project().ProjectDate = Cell();
     // 13.
     if (window) {
         guarded([&] {
@@ -153,8 +153,8 @@ void resetPosition(Model& m, MainWindowHooks* window)
         });
     }
     // 14.
-    m.Project.PositionNumber = Cell(QStringLiteral("1"));
-    m.Project.ProjectDate = Cell();
+    m.project().PositionNumber = Cell(QStringLiteral("1"));
+    m.project().ProjectDate = Cell();
     // 15.
     if (window)
         guarded([&] { window->showProjectDataDialog(); });
@@ -163,7 +163,7 @@ void resetPosition(Model& m, MainWindowHooks* window)
     m.ResultsPresent = false;
     m.DesignResultsPresent = 0;
     m.ResultsFlagFileName = Cell();
-    m.Project.CurrentFileName = Cell();
+    m.project().CurrentFileName = Cell();
     // 17.
     if (window)
         guarded([&] { window->setCaption(QStringLiteral("<Neue Datei>")); });

@@ -245,10 +245,13 @@ struct Model {
     Array<QString, 1> ResultSetNames;      // 1..ResultSetCount
 
     // --- Project data and remarks
+    // The suite's settings of this program run; its project record holds
     // ProjectName, ProjectPath, PositionNumber, PositionText, ProjectDate and
-    // CurrentFileName (full path of the open project file; empty for a new
-    // file) are the suite's project data, shared with the project-data dialog.
-    common::ProjectData Project;
+    // CurrentFileName (full path of the open project file, empty for a new
+    // file), shared with the common dialogs.
+    common::SuiteSettings Suite;
+    common::ProjectData& project() { return Suite.project; }
+    const common::ProjectData& project() const { return Suite.project; }
     Array<QString, 1> PreliminaryRemarkLines; // 1..3
     Array<QString, 1> RemarkLines;            // 1..200
     Int16 RemarkLineCount = 0;

@@ -22,7 +22,7 @@ TEST(EmptyPosition, HasTheCapacitiesAndDefaults)
     EXPECT_EQ(m.ImposedLoadCategoryNames(4), QStringLiteral("sonstige veränderliche Einwirkungen"));
     EXPECT_EQ(m.CalculationMode, 1);
     EXPECT_EQ(m.SiteAltitude, 100);
-    EXPECT_EQ(m.Project.PositionNumber.str(), QStringLiteral("1"));
+    EXPECT_EQ(m.project().PositionNumber.str(), QStringLiteral("1"));
     EXPECT_EQ(m.LoadCaseFactor(100), 1.0f);
     EXPECT_DOUBLE_EQ(m.ActionGammaF(1), 1.35);
     EXPECT_DOUBLE_EQ(m.ActionPsi(3, 4), 0.3);
