@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace planeframe {
+
+class ProgressSink;
+
+// Upper band of a symmetric matrix: entry (i, l) holds the matrix entry in row
+// i and column i + l - 1 (l = 1 is the diagonal). Rows 0..n and columns 0..w
+// exist so that the solver's one-based numbering reads directly; row 0 and
+// column 0 stay unused.
+class BandMatrix {
+public:
+    void reset(int n, int w);
+    int rows() const { return n_; }
+    int width() const { return w_; }
+    double& operator()(int i, int l) { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
+    double operator()(int i, int l) const { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
+    double* row(int i) { return data_.data() + std::size_t(i) * std::size_t(w_ + 1); }
+    const std::vector<double>& raw() const { return data_; }
+
+private:
+    int n_ = 0;
+    int w_ = 1;
+    std::vector<double> data_ = std::vector<double>(2, 0.0);
+};
+
+// A pivot below this magnitude (kN/m or kNm) marks the system as unstable.
+inline constexpr double kPivotLimit = 0.00001;
+
+enum class BandSolveResult { Solved, Unstable, NoEquations };
+
+// Gaussian elimination on the upper band without exchanges (K = U^T D U):
+// the band is overwritten with pivots and multipliers, u (indices 1..n, entry
+// 0 unused) goes in as the right-hand side and comes out as the solution.
+// Every pivot is tested, also with bandwidth 1; on Unstable u still holds the
+// right-hand side. failedRow receives the row whose pivot failed.
+BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress = nullptr,
+                          int* failedRow = nullptr);
+
+} // namespace planeframe

@@ -1,0 +1,96 @@
+#include "bar_loads.h"
+
+#include <cmath>
+
+namespace planeframe {
+
+namespace {
+
+double sgn(double v)
+{
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
+
+} // namespace
+
+Vector6 pointLoadEndForces(const BarShape& bar, const std::vector<const BarLoadTerms*>& loads, double tolerance,
+                           double eaAlphaT)
+{
+    const double L = bar.L, c = bar.c, s = bar.s;
+    double Ns = 0, Qs = 0, Ms = 0, Ne = 0, Qe = 0, Me = 0;
+    // Terms that divide by the length cannot be formed for a bar of length 0.
+    const bool hasLength = L != 0.0 && std::isfinite(L);
+
+    for (const BarLoadTerms* ld : loads) {
+        if (ld->type == 4) {
+            const double n0 = eaAlphaT * ld->pEntered;
+            Ns -= n0;
+            Ne += n0;
+        }
+        const double x = ld->x;
+        const bool inside = std::fabs(x - L) >= tolerance && x > 0;
+        if (!inside || !hasLength)
+            continue;
+
+        if (ld->direction != 4) {
+            Ns += (1 - x / L) * (c * ld->px);
+            Ns -= (1 - x / L) * (s * ld->pz);
+            Ne += x * (c * ld->px) / L;
+            Ne -= x * (s * ld->pz) / L;
+        } else {
+            Ns += (L - x) * ld->pEntered / L;
+            Ne += x * ld->pEntered / L;
+            continue;
+        }
+
+        const double f = (L + 2 * x) * (L - x) * (L - x) / (L * L * L);
+        const double g = ((3 * x / L - 1) * (L - x) / L + (3 * (L - x) / L - 1) * x / L) + 1;
+        const double M = ld->moment;
+        const double p1 = s * ld->px;
+        const double p2 = c * ld->pz;
+        Qs += f * p1;
+        Qs += f * p2;
+        Qs -= g * M / L;
+        Qe += (1 - f) * p1;
+        Qe += (1 - f) * p2;
+        Qe += g * M / L;
+        const double ms = ((L - x) / L) * ((L - x) / L) * x;
+        Ms += ms * p1;
+        Ms += ms * p2;
+        Ms -= (3 * x / L - 1) * (L - x) * M / L;
+        const double me = (x / L) * (x / L) * (L - x);
+        Me -= me * p1;
+        Me -= me * p2;
+        Me -= (3 * (L - x) / L - 1) * x * M / L;
+    }
+
+    return Vector6{c * Ns + s * Qs, -s * Ns + c * Qs, Ms, c * Ne + s * Qe, -s * Ne + c * Qe, Me};
+}
+
+Vector6 lineLoadEndForces(const BarShape& bar, const BarLoadTerms& ld)
+{
+    const double ax = bar.absDx, az = bar.absDz;
+    const double sx = sgn(bar.dx), sz = sgn(bar.dz);
+    Vector6 f;
+    f[0] = (7 * ld.qxa + 3 * ld.qxe) * az / 20;
+    f[1] = (7 * ld.qza + 3 * ld.qze) * ax / 20;
+    f[2] = (sx * (ld.qza / 2 + ld.qze / 3) * ax * ax + sz * (ld.qxa / 2 + ld.qxe / 3) * az * az) / 10;
+    f[3] = (3 * ld.qxa + 7 * ld.qxe) * az / 20;
+    f[4] = (3 * ld.qza + 7 * ld.qze) * ax / 20;
+    f[5] = -(sx * (ld.qza / 3 + ld.qze / 2) * ax * ax + sz * (ld.qxa / 3 + ld.qxe / 2) * az * az) / 10;
+    return f;
+}
+
+Vector6 equivalentEndForces(const BarShape& bar, const std::vector<const BarLoadTerms*>& loads, double tolerance,
+                            double eaAlphaT)
+{
+    Vector6 f = pointLoadEndForces(bar, loads, tolerance, eaAlphaT);
+    for (const BarLoadTerms* ld : loads) {
+        const Vector6 q = lineLoadEndForces(bar, *ld);
+        for (int k = 0; k < 6; ++k)
+            f[std::size_t(k)] += q[std::size_t(k)];
+    }
+    return f;
+}
+
+} // namespace planeframe

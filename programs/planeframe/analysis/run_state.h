@@ -1,0 +1,60 @@
+#pragma once
+
+#include "programs/planeframe/shell/model.h"
+
+#include <vector>
+
+namespace planeframe {
+
+// One bar load as entered, all fields but the type (the run never changes the
+// type of an entered load).
+struct SavedBarLoad {
+    Cell bar;
+    Int16 direction = 0;
+    Cell qxStart, qxEnd, qzStart, qzEnd, qnStart;
+    float qnEnd = 0;
+    Cell px, pz, pEntered;
+    float moment = 0;
+    Cell x;
+};
+
+struct SavedNodeLoad {
+    Cell node, fx, fz, m;
+};
+
+// What a calculation run keeps besides the data model: the copies of the
+// entered system and loads, the elements generated for springs and rotated
+// rollers, the load and reaction sums, and the error flag.
+struct RunState {
+    int OriginalBarCount = 0;
+    int OriginalNodeCount = 0;
+    Int16 SavedBarLoadCountCase1 = 0;
+    int SavedBeddedBarCount = 0;
+    int SavedHaunchedBarCount = 0;
+
+    // Load cases 1..100; the loads themselves per load case as entered.
+    Array<Int16, 1> SavedBarLoadCount;
+    Array<Int16, 1> OriginalBarLoadCount;
+    Array<Cell, 1> SavedNodeLoadCount;
+    std::vector<std::vector<SavedBarLoad>> SavedBarLoads;   // [load case - 1][load - 1]
+    std::vector<std::vector<SavedNodeLoad>> SavedNodeLoads; // [load case - 1][load - 1]
+
+    // Bars 1..BarCount after the system values.
+    Array<Cell, 1> SavedBarSection;
+    Array<float, 1> SavedBarBeddingModulus;
+    Array<Cell, 2> SavedBarTable; // column 1..10, bar
+
+    // Direction 1..3, node 1..NodeCount as entered.
+    Array<Cell, 2> SavedNodeFreedom;
+    Array<float, 2> SavedNodeSpring;
+    Array<Int16, 2> SupportElementBar;  // generated spring or link bar (0 = none)
+    Array<Int16, 2> SupportElementNode; // its far node
+    Int16 LastSpringSection = 0;
+
+    // Kind 1 (loads) or 2 (reactions), direction 1 (x) or 2 (z), slot 1..100 [kN].
+    Array<float, 3> LoadReactionSums;
+
+    bool CalcErrorFlag = false;
+};
+
+} // namespace planeframe

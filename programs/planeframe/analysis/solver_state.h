@@ -1,0 +1,42 @@
+#pragma once
+
+#include "programs/planeframe/analysis/band_solver.h"
+#include "programs/planeframe/shell/model.h"
+
+#include <array>
+#include <vector>
+
+namespace planeframe {
+
+// The equations of one solver pass, rebuilt at every pass. The result
+// computations read the code numbers, the three bar matrices, the equivalent
+// end forces and the solution of the same pass.
+struct SolverState {
+    // Code numbers per code position 0..6 and bar 0..BarCount (0 = held);
+    // position 0 and bar 0 are never written.
+    Array<int, 2> DofCodesFree;
+    // The node's own equation number per direction 1..3 and node 1..NodeCount
+    // (0 = held), so that node loads reach the node and not a hinge.
+    Array<int, 2> NodeDofNumbers;
+    int FreeDofCount = 0;
+    int Bandwidth = 1;
+    std::array<int, 7> BarCodeNumbers{}; // positions 1..6 of the bar in work
+
+    // Row 1..6, column 1..6, bar 1..BarCount.
+    Array<double, 3> LocalBarStiffness;
+    Array<double, 3> BarTransformation;
+    Array<double, 3> GlobalBarStiffness;
+
+    // Rows 0..FreeDofCount, band columns 0..Bandwidth; factorised in place.
+    BandMatrix BandStiffness;
+
+    // Component 1..6, bar 1..BarCount: clamped-end forces of the loads inside
+    // each bar, global directions, for the slot built last.
+    Array<double, 2> BarEquivalentEndForces;
+    // Index 0..FreeDofCount; element 0 collects components at held freedoms.
+    std::vector<double> ReducedLoadVector;
+    // Index 1..FreeDofCount (element 0 unused): displacements in m and rad.
+    std::vector<double> SolutionVector;
+};
+
+} // namespace planeframe

@@ -1,0 +1,370 @@
+#include "programs/planeframe/analysis/stiffness_solver.h"
+
+#include "platform/core/message_box.h"
+#include "programs/planeframe/analysis/bar_loads.h"
+#include "programs/planeframe/analysis/bar_matrices.h"
+
+#include <cmath>
+#include <limits>
+
+namespace planeframe {
+
+int exactIndex(const Cell& c)
+{
+    const double v = c.num();
+    if (!(v >= 1.0) || v > double(std::numeric_limits<int>::max()) || v != std::floor(v))
+        return 0;
+    return int(v);
+}
+
+int barNode(const Model& m, int column, int bar)
+{
+    return m.BarTable.inRange(column, bar) ? exactIndex(m.BarTable(column, bar)) : 0;
+}
+
+namespace {
+
+bool isOne(const Cell& c)
+{
+    return c.isNumber() && c.num() == 1.0;
+}
+
+bool nodeFree(const Model& m, int d, int node)
+{
+    return m.NodeFreedom.inRange(d, node) && m.NodeFreedom(d, node).num() == 1.0;
+}
+
+bool hingeReleased(const Model& m, int column, int bar)
+{
+    return m.BarTable.inRange(column, bar) && isOne(m.BarTable(column, bar));
+}
+
+double cellAt(const Array<Cell, 1>& a, int i)
+{
+    return a.inRange(i) ? a(i).num() : 0.0;
+}
+
+BarShape shapeOf(const Model& m, int bar)
+{
+    BarShape s;
+    s.L = cellAt(m.BarLength, bar);
+    s.c = cellAt(m.BarCos, bar);
+    s.s = cellAt(m.BarSin, bar);
+    s.dx = cellAt(m.BarDx, bar);
+    s.dz = m.BarDz.inRange(bar) ? double(m.BarDz(bar)) : 0.0;
+    s.absDx = cellAt(m.BarAbsDx, bar);
+    s.absDz = cellAt(m.BarAbsDz, bar);
+    return s;
+}
+
+double sectionValue(const Model& m, int bar, int value)
+{
+    const int sec = barNode(m, BarStartSection, bar);
+    if (!m.CrossSectionTable.inRange(sec, value))
+        return 0.0;
+    const double v = m.CrossSectionTable(sec, value).num();
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// The bar loads of a slot, read once and grouped by bar in their order.
+struct SlotLoads {
+    std::vector<BarLoadTerms> terms;
+    std::vector<std::vector<const BarLoadTerms*>> byBar; // index bar
+};
+
+template <typename T>
+double field(const Array<T, 2>& a, int slot, int j)
+{
+    if (!a.inRange(slot, j))
+        return 0.0;
+    if constexpr (std::is_same_v<T, Cell>)
+        return a(slot, j).num();
+    else
+        return double(a(slot, j));
+}
+
+SlotLoads readSlotLoads(const Model& m, int slot)
+{
+    SlotLoads s;
+    const int bars = m.barCount();
+    s.byBar.assign(std::size_t(bars > 0 ? bars + 1 : 1), {});
+    const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
+    if (count < 1)
+        return s;
+    s.terms.reserve(std::size_t(count));
+    std::vector<int> owner;
+    owner.reserve(std::size_t(count));
+    for (int j = 1; j <= count; ++j) {
+        if (!m.BarLoadBar.inRange(slot, j))
+            break;
+        BarLoadTerms t;
+        t.type = int(field(m.BarLoadType, slot, j));
+        t.direction = int(field(m.BarLoadDirection, slot, j));
+        t.x = field(m.BarLoadX, slot, j);
+        t.px = field(m.BarLoadPx, slot, j);
+        t.pz = field(m.BarLoadPz, slot, j);
+        t.pEntered = field(m.BarLoadPEntered, slot, j);
+        t.moment = field(m.BarLoadMoment, slot, j);
+        t.qxa = field(m.BarLoadQxStart, slot, j);
+        t.qxe = field(m.BarLoadQxEnd, slot, j);
+        t.qza = field(m.BarLoadQzStart, slot, j);
+        t.qze = field(m.BarLoadQzEnd, slot, j);
+        s.terms.push_back(t);
+        owner.push_back(exactIndex(m.BarLoadBar(slot, j)));
+    }
+    for (std::size_t k = 0; k < s.terms.size(); ++k)
+        if (owner[k] >= 1 && owner[k] <= bars)
+            s.byBar[std::size_t(owner[k])].push_back(&s.terms[k]);
+    return s;
+}
+
+double eaAlphaT(const Model& m, int bar)
+{
+    return sectionValue(m, bar, CsE) * sectionValue(m, bar, CsArea) * sectionValue(m, bar, CsAlphaT);
+}
+
+} // namespace
+
+void NumberFreeDegreesOfFreedom(Analysis& a)
+{
+    const Model& m = a.model;
+    SolverState& s = a.solver;
+    const int nodes = std::max(m.nodeCount(), 0);
+    const int bars = std::max(m.barCount(), 0);
+    s.FreeDofCount = 0;
+    s.DofCodesFree.redim(Bounds{0, 6}, Bounds{0, bars});
+    s.NodeDofNumbers.redim(Bounds{1, 3}, Bounds{1, nodes});
+    s.BarCodeNumbers.fill(0);
+
+    // Bar starts and bar ends at each node, by bar number.
+    std::vector<std::vector<int>> starts(std::size_t(nodes + 1)), ends(std::size_t(nodes + 1));
+    for (int b = 1; b <= bars; ++b) {
+        const int na = barNode(m, BarStartNode, b);
+        const int ne = barNode(m, BarEndNode, b);
+        if (na >= 1 && na <= nodes)
+            starts[std::size_t(na)].push_back(b);
+        if (ne >= 1 && ne <= nodes)
+            ends[std::size_t(ne)].push_back(b);
+    }
+    const bool hinges = m.HingeCount.num() > 0;
+
+    if (ProgressSink* p = a.progress())
+        p->setRange(0, nodes);
+    int n = 0;
+    for (int node = 1; node <= nodes; ++node) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(node);
+        const auto& st = starts[std::size_t(node)];
+        const auto& en = ends[std::size_t(node)];
+        for (int d = 1; d <= 3; ++d) {
+            if (nodeFree(m, d, node)) {
+                ++n;
+                s.NodeDofNumbers(d, node) = n;
+                for (int b : st)
+                    s.DofCodesFree(d, b) = n;
+                for (int b : en)
+                    s.DofCodesFree(3 + d, b) = n;
+            }
+            if (hinges) {
+                for (int b : st)
+                    if (hingeReleased(m, 3 + d, b))
+                        s.DofCodesFree(d, b) = ++n;
+                for (int b : en)
+                    if (hingeReleased(m, 6 + d, b))
+                        s.DofCodesFree(3 + d, b) = ++n;
+            }
+        }
+    }
+    s.FreeDofCount = n;
+}
+
+void ComputeBandwidth(Analysis& a)
+{
+    SolverState& s = a.solver;
+    const int bars = s.DofCodesFree.ubound(2);
+    int w = 1;
+    for (int b = 1; b <= bars; ++b) {
+        int hi = 1, lo = 10000;
+        for (int p = 1; p <= 6; ++p) {
+            const int c = s.DofCodesFree(p, b);
+            if (c >= 1) {
+                hi = std::max(hi, c);
+                lo = std::min(lo, c);
+            }
+        }
+        w = std::max(w, hi - lo + 1);
+    }
+    s.Bandwidth = w;
+}
+
+void ComputeBarStiffnessMatrices(Analysis& a)
+{
+    const Model& m = a.model;
+    SolverState& s = a.solver;
+    const int bars = std::max(m.barCount(), 0);
+    const Bounds six{1, 6};
+    s.LocalBarStiffness.redim(six, six, Bounds{1, bars});
+    s.BarTransformation.redim(six, six, Bounds{1, bars});
+    s.GlobalBarStiffness.redim(six, six, Bounds{1, bars});
+    if (ProgressSink* p = a.progress())
+        p->setRange(0, bars);
+    for (int b = 1; b <= bars; ++b) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(b);
+        const BarShape g = shapeOf(m, b);
+        const BarMatrices bm = computeBarMatrices(sectionValue(m, b, CsE), sectionValue(m, b, CsArea),
+                                                  sectionValue(m, b, CsInertia), g.L, g.c, g.s);
+        for (int r = 0; r < 6; ++r)
+            for (int q = 0; q < 6; ++q) {
+                s.LocalBarStiffness(r + 1, q + 1, b) = bm.local[std::size_t(r)][std::size_t(q)];
+                s.BarTransformation(r + 1, q + 1, b) = bm.transform[std::size_t(r)][std::size_t(q)];
+                s.GlobalBarStiffness(r + 1, q + 1, b) = bm.global[std::size_t(r)][std::size_t(q)];
+            }
+    }
+}
+
+void AssembleBandStiffnessMatrix(Analysis& a)
+{
+    SolverState& s = a.solver;
+    const int n = s.FreeDofCount;
+    const int w = s.Bandwidth;
+    s.BandStiffness.reset(n, w);
+    const int bars = std::min(s.DofCodesFree.ubound(2), s.GlobalBarStiffness.ubound(3));
+    if (ProgressSink* p = a.progress())
+        p->setRange(0, bars);
+    for (int b = 1; b <= bars; ++b) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(b);
+        for (int k = 1; k <= 6; ++k)
+            s.BarCodeNumbers[std::size_t(k)] = s.DofCodesFree(k, b);
+        for (int r = 1; r <= 6; ++r) {
+            const int p = s.BarCodeNumbers[std::size_t(r)];
+            if (p <= 0)
+                continue;
+            for (int q = 1; q <= 6; ++q) {
+                const int t = s.BarCodeNumbers[std::size_t(q)];
+                if (t < p || t - p + 1 > w)
+                    continue;
+                s.BandStiffness(p, t - p + 1) += s.GlobalBarStiffness(r, q, b);
+            }
+        }
+    }
+}
+
+void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot)
+{
+    const Model& m = a.model;
+    SolverState& s = a.solver;
+    const int bars = std::max(m.barCount(), 0);
+    s.BarEquivalentEndForces.redim(Bounds{1, 6}, Bounds{1, bars});
+    const SlotLoads loads = readSlotLoads(m, slot);
+    if (ProgressSink* p = a.progress())
+        p->setRange(0, bars);
+    for (int b = 1; b <= bars; ++b) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(b);
+        const auto& list = loads.byBar[std::size_t(b)];
+        if (list.empty())
+            continue;
+        const Vector6 f = equivalentEndForces(shapeOf(m, b), list, kEndToleranceEndForces, eaAlphaT(m, b));
+        for (int k = 0; k < 6; ++k)
+            s.BarEquivalentEndForces(k + 1, b) = f[std::size_t(k)];
+    }
+}
+
+void BuildReducedLoadVector(Analysis& a, Int16 slot)
+{
+    const Model& m = a.model;
+    SolverState& s = a.solver;
+    const int bars = std::max(m.barCount(), 0);
+    const int nodes = std::max(m.nodeCount(), 0);
+    std::vector<double>& R = s.ReducedLoadVector;
+    R.assign(std::size_t(s.FreeDofCount + 1), 0.0);
+    const SlotLoads loads = readSlotLoads(m, slot);
+
+    auto add = [&](int code, double v) {
+        const int eq = s.BarCodeNumbers[std::size_t(code)];
+        if (eq >= 1 && eq <= s.FreeDofCount)
+            R[std::size_t(eq)] += v;
+    };
+
+    std::vector<char> nodeHasBar(std::size_t(nodes + 1), 0);
+    if (ProgressSink* p = a.progress())
+        p->setRange(0, bars);
+    for (int b = 1; b <= bars; ++b) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(b);
+        for (int k = 1; k <= 6; ++k)
+            s.BarCodeNumbers[std::size_t(k)] = s.DofCodesFree.inRange(k, b) ? s.DofCodesFree(k, b) : 0;
+        for (int col : {BarStartNode, BarEndNode}) {
+            const int nd = barNode(m, col, b);
+            if (nd >= 1 && nd <= nodes)
+                nodeHasBar[std::size_t(nd)] = 1;
+        }
+        const auto& list = loads.byBar[std::size_t(b)];
+        if (list.empty())
+            continue;
+        const BarShape g = shapeOf(m, b);
+        // Point loads standing at a bar end act on that end's freedoms; a
+        // force along the axis keeps its sense there (Px, -Pz).
+        for (const BarLoadTerms* ld : list) {
+            const double pz = ld->direction == 4 ? -ld->pz : ld->pz;
+            if (ld->x == 0.0) {
+                add(1, ld->px);
+                add(2, pz);
+                add(3, ld->moment);
+            }
+            if (std::fabs(ld->x - g.L) < kEndToleranceLoadVector) {
+                add(4, ld->px);
+                add(5, pz);
+                add(6, ld->moment);
+            }
+        }
+        const Vector6 f = pointLoadEndForces(g, list, kEndToleranceLoadVector, eaAlphaT(m, b));
+        for (int k = 0; k < 6; ++k)
+            add(k + 1, f[std::size_t(k)]);
+        for (const BarLoadTerms* ld : list) {
+            const Vector6 q = lineLoadEndForces(g, *ld);
+            for (int k = 0; k < 6; ++k)
+                add(k + 1, q[std::size_t(k)]);
+        }
+    }
+
+    // Node loads go to the node's own equations, once, and only at a node
+    // that some bar starts or ends at; a held component goes to element 0.
+    const int count = m.NodeLoadCount.inRange(slot) ? m.NodeLoadCount(slot).toInt() : 0;
+    for (int j = 1; j <= count; ++j) {
+        if (!m.NodeLoadNode.inRange(slot, j))
+            break;
+        const int nd = exactIndex(m.NodeLoadNode(slot, j));
+        if (nd < 1 || nd > nodes || !nodeHasBar[std::size_t(nd)])
+            continue;
+        const double v[3] = {m.NodeLoadFx(slot, j).num(), m.NodeLoadFz(slot, j).num(), m.NodeLoadM(slot, j).num()};
+        for (int d = 1; d <= 3; ++d) {
+            const int eq = s.NodeDofNumbers(d, nd);
+            R[std::size_t(eq >= 1 && eq <= s.FreeDofCount ? eq : 0)] += v[d - 1];
+        }
+    }
+}
+
+void SolveEquations(Analysis& a)
+{
+    SolverState& s = a.solver;
+    const int n = s.FreeDofCount;
+    if (n <= 0 || s.BandStiffness.rows() != n)
+        return;
+    s.SolutionVector.assign(std::size_t(n + 1), 0.0);
+    for (int i = 1; i <= n && i < int(s.ReducedLoadVector.size()); ++i)
+        s.SolutionVector[std::size_t(i)] = s.ReducedLoadVector[std::size_t(i)];
+    if (solveBand(s.BandStiffness, s.SolutionVector, a.progress()) == BandSolveResult::Unstable) {
+        platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
+                         QStringLiteral("Framora"));
+        if (a.view) {
+            a.view->setOutputButtonEnabled(false);
+            a.view->setOutputMenuEnabled(false);
+        }
+        a.run.CalcErrorFlag = true;
+    }
+}
+
+} // namespace planeframe
