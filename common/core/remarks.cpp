@@ -80,7 +80,7 @@ void PositionRemarks::reset()
     RemarkLineCount = 0;
 }
 
-QString preliminaryRemarksText(const PositionRemarks& r)
+QString preliminaryRemarksText(const RemarkStore& r)
 {
     const auto line = [&](int i) { return r.PreliminaryRemarkLines.inRange(i) ? r.PreliminaryRemarkLines(i) : QString(); };
     if (line(1).isEmpty() && line(2).isEmpty() && line(3).isEmpty())
@@ -88,7 +88,7 @@ QString preliminaryRemarksText(const PositionRemarks& r)
     return line(1) + QLatin1Char('\n') + line(2) + QLatin1Char('\n') + line(3);
 }
 
-QString remarksText(const PositionRemarks& r)
+QString remarksText(const RemarkStore& r)
 {
     QStringList lines;
     for (int i = 1; i <= r.RemarkLineCount && r.RemarkLines.inRange(i); ++i)
@@ -96,7 +96,7 @@ QString remarksText(const PositionRemarks& r)
     return lines.join(QLatin1Char('\n'));
 }
 
-void storeRemarks(PositionRemarks& r, const QString& remarks, const QString& preliminary, int remarkColumns,
+void storeRemarks(const RemarkStore& r, const QString& remarks, const QString& preliminary, int remarkColumns,
     int preliminaryColumns)
 {
     Array<QString, 1> lines;

@@ -44,11 +44,19 @@ struct PositionRemarks {
     std::int16_t RemarkLineCount = 0;
 };
 
+// The three values the remarks dialog edits, wherever a program keeps them.
+struct RemarkStore {
+    Array<QString, 1>& PreliminaryRemarkLines;
+    Array<QString, 1>& RemarkLines;
+    std::int16_t& RemarkLineCount;
+};
+inline RemarkStore storeOf(PositionRemarks& r) { return {r.PreliminaryRemarkLines, r.RemarkLines, r.RemarkLineCount}; }
+
 // The texts the remarks dialog shows on opening, lines joined by "\n".
-QString preliminaryRemarksText(const PositionRemarks& r);
-QString remarksText(const PositionRemarks& r);
+QString preliminaryRemarksText(const RemarkStore& r);
+QString remarksText(const RemarkStore& r);
 // "Zurück" of the remarks dialog: stores both texts as display lines.
-void storeRemarks(PositionRemarks& r, const QString& remarks, const QString& preliminary,
+void storeRemarks(const RemarkStore& r, const QString& remarks, const QString& preliminary,
     int remarkColumns = kRemarkBoxColumns, int preliminaryColumns = kPreliminaryBoxColumns);
 // The preliminary remarks hold at most three display lines.
 inline constexpr int kMaxPreliminaryLines = 3;

@@ -63,19 +63,19 @@ TEST(RemarkLines, SplitTable)
 TEST(RemarkLines, StoreRules)
 {
     PositionRemarks r;
-    common::storeRemarks(r, QString(), QString());
+    common::storeRemarks(common::storeOf(r), QString(), QString());
     EXPECT_EQ(r.RemarkLineCount, 0);
     EXPECT_EQ(r.RemarkLines.ubound(), 2); // one empty line found
     EXPECT_EQ(r.PreliminaryRemarkLines.ubound(), 4);
 
     // Only line breaks: that many empty lines plus one.
-    common::storeRemarks(r, QStringLiteral("\n\n"), QString());
+    common::storeRemarks(common::storeOf(r), QStringLiteral("\n\n"), QString());
     EXPECT_EQ(r.RemarkLineCount, 3);
     EXPECT_EQ(r.RemarkLines.ubound(), 4);
 
     // A long paragraph becomes several lines broken where the box wraps.
     const QString para = QString(50, QLatin1Char('x')) + QLatin1Char(' ') + QString(50, QLatin1Char('y'));
-    common::storeRemarks(r, para, QStringLiteral("\nzwei\ndrei"));
+    common::storeRemarks(common::storeOf(r), para, QStringLiteral("\nzwei\ndrei"));
     ASSERT_EQ(r.RemarkLineCount, 2);
     EXPECT_EQ(r.RemarkLines(1), QString(50, QLatin1Char('x')) + QLatin1Char(' '));
     EXPECT_EQ(r.RemarkLines(2), QString(50, QLatin1Char('y')));
@@ -85,11 +85,11 @@ TEST(RemarkLines, StoreRules)
 
     // Opening and closing without an edit keeps the stored lines.
     const PositionRemarks before = r;
-    common::storeRemarks(r, common::remarksText(r), common::preliminaryRemarksText(r));
+    common::storeRemarks(common::storeOf(r), common::remarksText(common::storeOf(r)), common::preliminaryRemarksText(common::storeOf(r)));
     EXPECT_EQ(r.RemarkLineCount, before.RemarkLineCount);
     EXPECT_EQ(r.RemarkLines, before.RemarkLines);
     EXPECT_EQ(r.PreliminaryRemarkLines, before.PreliminaryRemarkLines);
-    EXPECT_EQ(common::preliminaryRemarksText(r), QStringLiteral("\nzwei\ndrei"));
+    EXPECT_EQ(common::preliminaryRemarksText(common::storeOf(r)), QStringLiteral("\nzwei\ndrei"));
 }
 
 TEST(RemarkLines, ThreeLineLimit)
