@@ -55,6 +55,26 @@ void Canvas::Scale(double x1, double y1, double x2, double y2)
     userHeight_ = y2 - y1;
 }
 
+void Canvas::restoreDefaults()
+{
+    scaleMode_ = vbTwips;
+    userLeft_ = 0;
+    userTop_ = 0;
+    userWidth_ = 1;
+    userHeight_ = 1;
+    currentX_ = 0;
+    currentY_ = 0;
+    foreColor_ = 0x000000;
+    backColor_ = 0xFFFFFF;
+    fillColor_ = 0x000000;
+    fillStyle_ = vbFSTransparent;
+    drawWidth_ = 1;
+    drawStyle_ = vbSolid;
+    drawMode_ = vbCopyPen;
+    font_ = FontSpec();
+    fontTransparent_ = true;
+}
+
 void Canvas::Scale() { setScaleMode(vbTwips); }
 
 void Canvas::setScaleMode(int mode)

@@ -183,6 +183,9 @@ protected:
     // drawing call is then skipped.
     virtual bool canDraw() const { return true; }
 
+    // Every setting back to that of a fresh canvas.
+    void restoreDefaults();
+
     // Size of a text in the current font, in device pixels.
     QSizeF textSizeInPixels(const QString& text) const;
 

@@ -1,0 +1,210 @@
+#include "platform/testing/test_environment.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A printout as the programs write one: page frame with its page mark,
+// body text, a heavy rule on the first page, then the next page.
+void printTwoPages(PagedCanvas& pr)
+{
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0)
+            pr.NewPage();
+        pr.setScaleMode(vbMillimeters);
+        pr.setFontName(QStringLiteral("Arial"));
+        pr.setFontSize(10);
+        pr.setCurrentX(150);
+        pr.setCurrentY(5);
+        pr.Print(QStringLiteral("Seite ") + QString::number(pr.Page()));
+        pr.setCurrentX(20);
+        pr.setCurrentY(30);
+        pr.Print(i == 0 ? QStringLiteral("Lastzusammenstellung") : QStringLiteral("Fortsetzung Stabschnittgrößen"));
+        if (i == 0) {
+            pr.setDrawWidth(12);
+            pr.Line(20, 100, 190, 100, 0);
+            pr.setDrawWidth(1);
+        }
+    }
+    pr.EndDoc();
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pageText(const QString& pdf, int page)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                             QString::number(page), pdf, QStringLiteral("-")});
+}
+
+class PrinterTest : public ::testing::Test {
+protected:
+    PrinterTest()
+    {
+        Printer::instance().reset();
+        pdf = platform::test::testProgramFolder() + QStringLiteral("Ausdruck.pdf");
+    }
+    ~PrinterTest() override
+    {
+        Printer::instance().reset();
+        setPrintSetupHook({});
+    }
+    QString pdf;
+};
+
+} // namespace
+
+TEST_F(PrinterTest, TwoPagePrintoutToPdf)
+{
+    Printer& pr = Printer::instance();
+    pr.setOutputPdf(pdf);
+    ASSERT_TRUE(pr.available());
+    EXPECT_EQ(pr.Page(), 1);
+    printTwoPages(pr);
+    EXPECT_FALSE(pr.documentOpen());
+    EXPECT_EQ(pr.Page(), 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\b")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12]\\b"))))
+        << info.toStdString();
+
+    const QString one = pageText(pdf, 1), two = pageText(pdf, 2);
+    EXPECT_TRUE(one.contains(QStringLiteral("Seite 1"))) << one.toStdString();
+    EXPECT_TRUE(one.contains(QStringLiteral("Lastzusammenstellung")));
+    EXPECT_FALSE(one.contains(QStringLiteral("Seite 2")));
+    EXPECT_TRUE(two.contains(QStringLiteral("Seite 2"))) << two.toStdString();
+    EXPECT_TRUE(two.contains(QStringLiteral("Fortsetzung Stabschnittgrößen")));
+
+    // The rule at y 100 mm of the printable area lies 105 mm from the paper's
+    // top edge: row 105 / 25.4 * 600 = 2480 at 600 dpi; 12 device pixels thick.
+    const QString prefix = platform::test::testProgramFolder() + QStringLiteral("crop");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-f"),
+                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                     QStringLiteral("-gray"), QStringLiteral("-x"), QStringLiteral("2300"),
+                                     QStringLiteral("-y"), QStringLiteral("2380"), QStringLiteral("-W"),
+                                     QStringLiteral("100"), QStringLiteral("-H"), QStringLiteral("200"),
+                                     QStringLiteral("-singlefile"), pdf, prefix});
+    const QImage crop(prefix + QStringLiteral(".pgm"));
+    ASSERT_FALSE(crop.isNull());
+    int dark = 0, first = -1;
+    for (int y = 0; y < crop.height(); ++y) {
+        if (qGray(crop.pixel(50, y)) < 128) {
+            ++dark;
+            if (first < 0)
+                first = y;
+        }
+    }
+    EXPECT_NEAR(dark, 12, 1);
+    EXPECT_NEAR(first + dark / 2.0, 100.3, 2.0);
+}
+
+TEST_F(PrinterTest, SamePrintoutOnTheRecordingSurface)
+{
+    RecordingCanvas rec = RecordingCanvas::printerPage();
+    printTwoPages(rec);
+    EXPECT_EQ(rec.texts(1), QStringList({QStringLiteral("Seite 1"), QStringLiteral("Lastzusammenstellung")}));
+    EXPECT_EQ(rec.texts(2),
+              QStringList({QStringLiteral("Seite 2"), QStringLiteral("Fortsetzung Stabschnittgrößen")}));
+    EXPECT_EQ(rec.documentsEnded(), 1);
+    const RecordedPrimitive* mark = rec.findText(QStringLiteral("Seite 2"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->p1, QPointF(150, 5));
+    EXPECT_EQ(mark->page, 2);
+    EXPECT_EQ(rec.primitives()[2].drawWidth, 12);
+    EXPECT_NEAR(rec.ScaleWidth(), 200.0, 1e-9);
+    EXPECT_NEAR(rec.ScaleHeight(), 287.0, 1e-9);
+}
+
+TEST_F(PrinterTest, KillDocDiscardsAndKeepsTheOlderFile)
+{
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    Printer& pr = Printer::instance();
+    pr.setOutputPdf(pdf);
+    pr.Print(QStringLiteral("verworfen"));
+    pr.NewPage();
+    EXPECT_TRUE(pr.documentOpen());
+    EXPECT_EQ(pr.Page(), 2);
+    pr.KillDoc();
+    EXPECT_FALSE(pr.documentOpen());
+    EXPECT_EQ(pr.Page(), 1);
+    pr.KillDoc(); // no document: nothing happens
+    pr.EndDoc();
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("alt"));
+}
+
+TEST_F(PrinterTest, WithoutAPrinterEveryCallIsSkipped)
+{
+    Printer& pr = Printer::instance();
+    pr.setPrinterName(QStringLiteral("bramil-kein-drucker"));
+    ASSERT_FALSE(pr.available());
+    pr.Print(QStringLiteral("nichts"));
+    pr.Line(0, 0, 10, 10);
+    pr.Circle(5, 5, 2);
+    pr.NewPage();
+    EXPECT_EQ(pr.Page(), 1);
+    EXPECT_FALSE(pr.documentOpen());
+    pr.EndDoc();
+    pr.KillDoc();
+    EXPECT_GT(pr.TextHeight(QStringLiteral("lala")), 0.0); // layouts can still be measured
+}
+
+TEST_F(PrinterTest, PrintSetupHookChoosesThePrinter)
+{
+    PrintSetupChoice seen;
+    setPrintSetupHook([&](PrintSetupChoice& c) {
+        seen = c;
+        c.pdfFile = pdf;
+        c.orientation = vbPRORLandscape;
+        c.copies = 3;
+        return true;
+    });
+    PrintSetup dlg;
+    dlg.PD_PrintSetup = true;
+    dlg.ShowPrinter(0);
+    EXPECT_FALSE(dlg.Cancelled());
+    EXPECT_EQ(seen.copies, 1);
+    Printer& pr = Printer::instance();
+    EXPECT_EQ(pr.DeviceName(), pdf);
+    EXPECT_EQ(pr.Copies(), 3);
+    EXPECT_EQ(pr.Orientation(), vbPRORLandscape);
+    pr.Print(QStringLiteral("quer"));
+    pr.EndDoc();
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595\\b"))))
+        << info.toStdString();
+
+    // Cancel keeps the printer as it was.
+    setPrintSetupHook([](PrintSetupChoice& c) {
+        c.copies = 7;
+        return false;
+    });
+    PrintSetup again;
+    again.ShowPrinter(nullptr);
+    EXPECT_TRUE(again.Cancelled());
+    EXPECT_EQ(pr.Copies(), 3);
+}

@@ -1,0 +1,110 @@
+#include "platform/ui/print_setup.h"
+
+#include "platform/ui/printer.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+
+namespace {
+
+PrintSetupHook& hookSlot()
+{
+    static PrintSetupHook hook;
+    return hook;
+}
+
+PrintSetupChoice currentChoice()
+{
+    const Printer& printer = Printer::instance();
+    PrintSetupChoice c;
+    if (!printer.outputPdf().isEmpty())
+        c.pdfFile = printer.outputPdf();
+    else
+        c.printerName = printer.DeviceName();
+    c.orientation = printer.Orientation();
+    c.copies = printer.Copies();
+    c.colorMode = printer.ColorMode();
+    c.duplex = printer.Duplex();
+    return c;
+}
+
+void apply(const PrintSetupChoice& c)
+{
+    Printer& printer = Printer::instance();
+    if (!c.pdfFile.isEmpty())
+        printer.setOutputPdf(c.pdfFile);
+    else
+        printer.setPrinterName(c.printerName);
+    printer.setOrientation(c.orientation);
+    printer.setCopies(c.copies);
+    printer.setColorMode(c.colorMode);
+    printer.setDuplex(c.duplex);
+}
+
+// The real dialog, over Qt's print dialog.
+bool runDialog(PrintSetupChoice& c, QWidget* owner)
+{
+    QPrinter qp(QPrinter::HighResolution);
+    if (!c.pdfFile.isEmpty()) {
+        qp.setOutputFormat(QPrinter::PdfFormat);
+        qp.setOutputFileName(c.pdfFile);
+    } else if (!c.printerName.isEmpty()) {
+        qp.setPrinterName(c.printerName);
+    }
+    qp.setPageOrientation(c.orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    qp.setCopyCount(c.copies);
+    qp.setColorMode(c.colorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    QPrintDialog dialog(&qp, owner);
+    dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (qp.outputFormat() == QPrinter::PdfFormat && !qp.outputFileName().isEmpty()) {
+        c.pdfFile = qp.outputFileName();
+        c.printerName.clear();
+    } else {
+        c.pdfFile.clear();
+        c.printerName = qp.printerName();
+    }
+    c.orientation = qp.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+    c.copies = qp.copyCount();
+    c.pageRange = qp.printRange() == QPrinter::PageRange;
+    c.fromPage = qp.fromPage();
+    c.toPage = qp.toPage();
+    c.colorMode = qp.colorMode() == QPrinter::GrayScale ? vbPRCMMonochrome : vbPRCMColor;
+    switch (qp.duplex()) {
+    case QPrinter::DuplexLongSide:
+        c.duplex = vbPRDPVertical;
+        break;
+    case QPrinter::DuplexShortSide:
+        c.duplex = vbPRDPHorizontal;
+        break;
+    default:
+        c.duplex = vbPRDPSimplex;
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+void setPrintSetupHook(PrintSetupHook hook) { hookSlot() = std::move(hook); }
+bool hasPrintSetupHook() { return bool(hookSlot()); }
+
+void PrintSetup::ShowPrinter(QWidget* owner)
+{
+    PrintSetupChoice c = currentChoice();
+    const bool ok = hookSlot() ? hookSlot()(c) : runDialog(c, owner);
+    cancelled_ = !ok;
+    if (!ok)
+        return;
+    // A page range outside 1..32767 is not a range.
+    if (c.pageRange && (c.fromPage < 1 || c.toPage < c.fromPage || c.toPage > 32767))
+        c.pageRange = false;
+    choice_ = c;
+    apply(c);
+}
+
+} // namespace platform

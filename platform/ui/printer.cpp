@@ -1,0 +1,288 @@
+#include "platform/ui/printer.h"
+
+#include "platform/ui/canvas_painter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace platform {
+
+Printer& Printer::instance()
+{
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer()
+{
+    initialSettings();
+}
+
+Printer::~Printer()
+{
+    KillDoc();
+}
+
+void Printer::initialSettings()
+{
+    restoreDefaults();
+    setScaleMode(vbMillimeters);
+    setFontName(QStringLiteral("Arial"));
+    setFontSize(10);
+}
+
+void Printer::reset()
+{
+    KillDoc();
+    pdfPath_.clear();
+    printerName_.clear();
+    usePrinter_ = true;
+    orientation_ = vbPRORPortrait;
+    copies_ = 1;
+    colorMode_ = vbPRCMColor;
+    duplex_ = vbPRDPSimplex;
+    page_ = 1;
+    initialSettings();
+}
+
+void Printer::setOutputPdf(const QString& path)
+{
+    if (documentOpen() || path.isEmpty())
+        return;
+    pdfPath_ = path;
+    usePrinter_ = false;
+}
+
+void Printer::setPrinterName(const QString& name)
+{
+    if (documentOpen())
+        return;
+    printerName_ = name;
+    usePrinter_ = true;
+    pdfPath_.clear();
+}
+
+QString Printer::DeviceName() const
+{
+    if (!usePrinter_)
+        return pdfPath_;
+    if (!printerName_.isEmpty())
+        return printerName_;
+    return QPrinterInfo::defaultPrinterName();
+}
+
+bool Printer::available() const
+{
+    if (!usePrinter_)
+        return !pdfPath_.isEmpty();
+    if (printerName_.isEmpty())
+        return !QPrinterInfo::defaultPrinterName().isEmpty();
+    return QPrinterInfo::availablePrinterNames().contains(printerName_);
+}
+
+void Printer::setOrientation(int orientation)
+{
+    if ((orientation == vbPRORPortrait || orientation == vbPRORLandscape) && !documentOpen())
+        orientation_ = orientation;
+}
+
+void Printer::setCopies(int copies)
+{
+    if (copies >= 1 && copies <= 9999)
+        copies_ = copies;
+}
+
+void Printer::setColorMode(int mode)
+{
+    if (mode == vbPRCMMonochrome || mode == vbPRCMColor)
+        colorMode_ = mode;
+}
+
+void Printer::setDuplex(int duplex)
+{
+    if (duplex >= vbPRDPSimplex && duplex <= vbPRDPVertical)
+        duplex_ = duplex;
+}
+
+QPageLayout Printer::pageLayout() const
+{
+    const QPageLayout::Orientation o =
+        orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (usePrinter_ && available()) {
+        // The printer's own paper and printable area.
+        QPrinter probe(QPrinter::HighResolution);
+        probe.setPrinterName(DeviceName());
+        QPageLayout layout = probe.pageLayout();
+        layout.setOrientation(o);
+        return layout;
+    }
+    return QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+}
+
+QSizeF Printer::deviceSize() const
+{
+    const QRectF mm = pageLayout().paintRect(QPageLayout::Millimeter);
+    return QSizeF(mm.width() / 25.4 * deviceDpi, mm.height() / 25.4 * deviceDpi);
+}
+
+bool Printer::documentOpen() const { return painter_ != nullptr; }
+
+QPainter* Printer::painter()
+{
+    if (painter_)
+        return painter_.get();
+    if (!available())
+        return nullptr;
+    // Every document is drawn as a PDF next to its target (so a discarded or
+    // failed one leaves an older file whole) or, for a printer, in the temp folder.
+    const QString folder = usePrinter_ ? QDir::tempPath() : QFileInfo(pdfPath_).absolutePath();
+    QTemporaryFile tmp(folder + QStringLiteral("/.druck-XXXXXX.pdf"));
+    tmp.setAutoRemove(false);
+    if (!tmp.open())
+        return nullptr;
+    documentFile_ = tmp.fileName();
+    tmp.close();
+
+    auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    device->setOutputFormat(QPrinter::PdfFormat);
+    device->setOutputFileName(documentFile_);
+    device->setResolution(int(deviceDpi));
+    device->setFullPage(false);
+    device->setPageLayout(pageLayout());
+    device->setColorMode(colorMode_ == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
+    device->setCreator(QStringLiteral("bramil"));
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(device.get())) {
+        QFile::remove(documentFile_);
+        documentFile_.clear();
+        return nullptr;
+    }
+    device_ = std::move(device);
+    painter_ = std::move(p);
+    page_ = 1;
+    return painter_.get();
+}
+
+void Printer::NewPage()
+{
+    QPainter* p = painter();
+    if (!p)
+        return;
+    if (device_->newPage())
+        ++page_;
+    setCurrentX(0);
+    setCurrentY(0);
+}
+
+void Printer::EndDoc()
+{
+    if (!painter_)
+        return;
+    painter_->end();
+    painter_.reset();
+    device_.reset();
+    page_ = 1;
+    const QString file = documentFile_;
+    documentFile_.clear();
+    if (usePrinter_) {
+        sendToPrinter(file);
+        QFile::remove(file);
+        return;
+    }
+    QFile::remove(pdfPath_);
+    if (!QFile::rename(file, pdfPath_))
+        QFile::remove(file);
+}
+
+void Printer::KillDoc()
+{
+    if (!painter_)
+        return;
+    painter_->end();
+    painter_.reset();
+    device_.reset();
+    page_ = 1;
+    QFile::remove(documentFile_);
+    documentFile_.clear();
+}
+
+bool Printer::sendToPrinter(const QString& pdf)
+{
+    // The finished document goes to the CUPS queue as one job.
+    const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+    if (lp.isEmpty())
+        return false;
+    QStringList args;
+    const QString name = DeviceName();
+    if (!name.isEmpty())
+        args << QStringLiteral("-d") << name;
+    args << QStringLiteral("-n") << QString::number(copies_);
+    if (duplex_ == vbPRDPVertical)
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+    else if (duplex_ == vbPRDPHorizontal)
+        args << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+    if (colorMode_ == vbPRCMMonochrome)
+        args << QStringLiteral("-o") << QStringLiteral("print-color-mode=monochrome");
+    args << QStringLiteral("--") << pdf;
+    QProcess process;
+    process.start(lp, args);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void Printer::drawLine(QPointF a, QPointF b, ColorValue color)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintLine(*p, *this, a, b, color);
+    }
+}
+
+void Printer::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintBox(*p, *this, a, b, color, filled);
+    }
+}
+
+void Printer::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
+                          std::optional<double> start, std::optional<double> end)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintEllipse(*p, *this, centre, radiusX, radiusY, color, start, end);
+    }
+}
+
+void Printer::drawPoint(QPointF at, ColorValue color)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintPoint(*p, *this, at, color);
+    }
+}
+
+void Printer::drawText(QPointF topLeft, const QString& text)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintText(*p, *this, topLeft, text);
+    }
+}
+
+void Printer::drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight)
+{
+    if (QPainter* p = painter()) {
+        detail::preparePainter(*p, *this, false);
+        detail::paintPicture(*p, *this, picture, topLeft, bottomRight);
+    }
+}
+
+} // namespace platform
