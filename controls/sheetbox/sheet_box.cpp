@@ -1,0 +1,1923 @@
+// One source for both libraries: built with SHEETBOX_GENERATION 3 for
+// sheetbox3 and 2 for sheetbox2.
+
+#include "controls/sheetbox/sheet_box_decl.h"
+
+#include "common/core/colors.h"
+#include "common/core/number_format.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sheetbox {
+#if SHEETBOX_GENERATION == 3
+namespace v3 {
+#else
+namespace v2 {
+#endif
+
+using common::Cell;
+
+namespace {
+
+constexpr bool kGen3 = SHEETBOX_GENERATION == 3;
+constexpr double kDesignWidth = 5895;
+constexpr double kDesignHeight = kGen3 ? 3330 : 3285;
+constexpr int kDrawOpLimit = 4000;
+
+QColor qcolor(std::uint32_t c)
+{
+    const common::ColorValue rgb = common::resolveColor(c);
+    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
+}
+
+QFont partFont(const QString& family)
+{
+    QFont f(family);
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    return f;
+}
+
+// A number from a Variant argument; nothing when it is no number.
+std::optional<double> numberOf(const Cell& c)
+{
+    double d = 0;
+    if (!c.toNumber(d) || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// A whole number from a Variant argument, rounded as the original converts.
+std::optional<int> intOf(const Cell& c)
+{
+    const auto d = numberOf(c);
+    if (!d)
+        return std::nullopt;
+    const double r = common::roundHalfEven(*d);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return int(r);
+}
+
+std::optional<int> int16Of(const Cell& c)
+{
+    const auto v = intOf(c);
+    if (!v || *v < -32768 || *v > 32767)
+        return std::nullopt;
+    return v;
+}
+
+void setListColor(QComboBox* box, std::uint32_t c)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, qcolor(c));
+    p.setColor(QPalette::Button, qcolor(c));
+    box->setPalette(p);
+    box->setAutoFillBackground(true);
+}
+
+} // namespace
+
+// The canvas: a picture that keeps what is painted on it, in twips.
+class Canvas : public QWidget {
+public:
+    Canvas(SheetBox* owner, QWidget* parent)
+        : QWidget(parent)
+        , owner_(owner)
+    {
+        setFocusPolicy(Qt::ClickFocus);
+        font_ = partFont(QStringLiteral("Arial"));
+        setSizeTwips(50000, 2775);
+        clear();
+    }
+
+    void setSizeTwips(double w, double h)
+    {
+        widthTwips_ = w;
+        heightTwips_ = h;
+        const QSize px(qMax(1, platform::twipsToPixels(w)), qMax(1, platform::twipsToPixels(h)));
+        if (img_.size() != px) {
+            QImage next(px, QImage::Format_RGB32);
+            next.setDotsPerMeterX(3780);
+            next.setDotsPerMeterY(3780);
+            next.fill(qcolor(kCanvasGrey));
+            if (!img_.isNull()) {
+                QPainter p(&next);
+                p.drawImage(0, 0, img_);
+            }
+            img_ = next;
+        }
+        resize(px);
+        update();
+    }
+    double widthTwips() const { return widthTwips_; }
+    double heightTwips() const { return heightTwips_; }
+
+    void clear()
+    {
+        img_.fill(qcolor(kCanvasGrey));
+        ops_.clear();
+        record({DrawOp::Clear, 0, 0, 0, 0, 0, 0, {}});
+        update();
+    }
+    void box(double x1, double y1, double x2, double y2, std::uint32_t edge, std::uint32_t fill)
+    {
+        {
+            QPainter p(&img_);
+            const QRectF r = pixelRect(x1, y1, x2, y2);
+            p.fillRect(r, qcolor(fill));
+            p.setPen(QPen(qcolor(edge), 0));
+            p.drawRect(r);
+        }
+        DrawOp op{DrawOp::Box, x1, y1, x2, y2, edge, fill, {}};
+        record(op);
+        update();
+    }
+    void line(double x1, double y1, double x2, double y2, std::uint32_t color)
+    {
+        {
+            QPainter p(&img_);
+            p.setPen(QPen(qcolor(color), 0));
+            p.drawLine(QPointF(x1 / 15.0, y1 / 15.0), QPointF(x2 / 15.0, y2 / 15.0));
+        }
+        record({DrawOp::Line, x1, y1, x2, y2, color, color, {}});
+        update();
+    }
+    void text(double x, double y, const QString& s)
+    {
+        {
+            QPainter p(&img_);
+            p.setFont(font_);
+            p.setPen(qcolor(common::vbButtonText));
+            const QFontMetricsF fm(font_, &img_);
+            p.drawText(QPointF(x / 15.0, y / 15.0 + fm.ascent()), s);
+        }
+        record({DrawOp::Text, x, y, x + textWidth(s), y + textHeight(s), 0, 0, s});
+        update();
+    }
+    double textWidth(const QString& s) const { return QFontMetricsF(font_, &img_).horizontalAdvance(s) * 15.0; }
+    double textHeight(const QString&) const { return QFontMetricsF(font_, &img_).height() * 15.0; }
+    void setFontFamily(const QString& family)
+    {
+        font_.setFamily(family);
+        font_.setBold(true);
+    }
+    const QImage& image() const { return img_; }
+    const std::vector<DrawOp>& ops() const { return ops_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, img_);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const QPointF pos = e->position();
+        const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
+        owner_->Picture2_MouseDown(button, platform::shiftStateOf(e->modifiers()), float(pos.x() * 15.0),
+                                   float(pos.y() * 15.0));
+    }
+
+private:
+    static QRectF pixelRect(double x1, double y1, double x2, double y2)
+    {
+        return QRectF(QPointF(std::min(x1, x2) / 15.0, std::min(y1, y2) / 15.0),
+                      QPointF(std::max(x1, x2) / 15.0, std::max(y1, y2) / 15.0));
+    }
+    void record(const DrawOp& op)
+    {
+        if (int(ops_.size()) >= kDrawOpLimit)
+            ops_.erase(ops_.begin(), ops_.begin() + kDrawOpLimit / 2);
+        ops_.push_back(op);
+    }
+
+    SheetBox* owner_;
+    QImage img_;
+    QFont font_;
+    double widthTwips_ = 0;
+    double heightTwips_ = 0;
+    std::vector<DrawOp> ops_;
+};
+
+class Viewport : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+namespace {
+
+// The about window of this library: one instance, shown without waiting.
+QWidget* makeAboutWindow(QWidget* parent, const Identity& id)
+{
+    auto* w = new QWidget(parent, Qt::Dialog);
+    w->setWindowTitle(id.typeLibrary);
+    auto* layout = new QVBoxLayout(w);
+    layout->addWidget(new QLabel(id.helpString, w));
+    auto* ok = new QPushButton(QStringLiteral("OK"), w);
+    QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
+    layout->addWidget(ok);
+    return w;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- identity
+
+Identity SheetBox::identity()
+{
+    if constexpr (kGen3)
+        return {QStringLiteral("sheetboxlib3"), QStringLiteral("{E061DA0D-E0FC-4341-B16D-C7C1E5E6F94B}"),
+                QStringLiteral("Bramil - Tabellen - Steuerelement  -->  sheetbox3"),
+                QStringLiteral("{3BDA6D0C-A7CB-433F-B467-82D118EC1610}"), QStringLiteral("sheetboxlib3.SheetBox"),
+                QStringLiteral("{03070986-0518-4C1E-B31B-EAC77303AE53}"),
+                QStringLiteral("{2CDDD03A-7051-40C3-B6F2-E7B7EE079E26}")};
+    else
+        return {QStringLiteral("sheetbox2"), QStringLiteral("{6E5751DE-02BF-454C-A807-4A20E5B9C176}"),
+                QStringLiteral("Bramil - Tabellen - Steuerelement  -->  sheetbox2"),
+                QStringLiteral("{EC85929E-68FB-4F2F-B0DC-0C7BC4083BE9}"), QStringLiteral("sheetbox2.SheetBox"),
+                QStringLiteral("{08B7D9FF-74E6-4466-B37A-43F2A7C30052}"),
+                QStringLiteral("{BB05A890-4FB0-47BC-8BDC-7BD5AEE919B8}")};
+}
+
+QList<DispatchEntry> SheetBox::dispatchTable()
+{
+    // The numbers of the build with automatic rows; the other build drops
+    // AutoRow and maxRow and numbers every other member 2 lower.
+    static const QList<DispatchEntry> full{
+        {0x68030018, QStringLiteral("BackColor"), MemberKind::Property},
+        {0x68030017, QStringLiteral("Enabled"), MemberKind::Property},
+        {0x68030016, QStringLiteral("BackStyle"), MemberKind::Property},
+        {0x68030015, QStringLiteral("BorderStyle"), MemberKind::Property},
+        {0x60030019, QStringLiteral("Refresh"), MemberKind::Method},
+        {0x6003001a, QStringLiteral("AddRow"), MemberKind::Method},
+        {0x6003001b, QStringLiteral("AddInRow"), MemberKind::Method},
+        {0x6003001c, QStringLiteral("RemoveRow"), MemberKind::Method},
+        {0x6003001d, QStringLiteral("Clear"), MemberKind::Method},
+        {0x6003001e, QStringLiteral("AboutBox"), MemberKind::Method},
+        {0x68030014, QStringLiteral("Rows"), MemberKind::Property},
+        {0x68030013, QStringLiteral("SelRow"), MemberKind::ReadOnlyProperty},
+        {0x68030012, QStringLiteral("Value"), MemberKind::Property},
+        {0x68030011, QStringLiteral("CellEnabled"), MemberKind::Property},
+        {0x68030010, QStringLiteral("CellColor"), MemberKind::Property},
+        {0x6803000f, QStringLiteral("CellValidation"), MemberKind::Property},
+        {0x6803000e, QStringLiteral("CellmaxValue"), MemberKind::Property},
+        {0x6803000d, QStringLiteral("CellminValue"), MemberKind::Property},
+        {0x6803000c, QStringLiteral("CellLocked"), MemberKind::Property},
+        {0x6803000b, QStringLiteral("ColCaption"), MemberKind::Property},
+        {0x6803000a, QStringLiteral("ColWidth"), MemberKind::Property},
+        {0x68030009, QStringLiteral("CellPrec"), MemberKind::Property},
+        {0x68030008, QStringLiteral("CellmaxLength"), MemberKind::Property},
+        {0x68030007, QStringLiteral("Rowcount"), MemberKind::Property},
+        {0x68030006, QStringLiteral("Col"), MemberKind::Property},
+        {0x68030005, QStringLiteral("Cols"), MemberKind::Property},
+        {0x68030004, QStringLiteral("Element"), MemberKind::Property},
+        {0x68030003, QStringLiteral("ListCount"), MemberKind::Property},
+        {0x68030002, QStringLiteral("ListItem"), MemberKind::Property},
+        {0x68030001, QStringLiteral("AutoRow"), MemberKind::Property},
+        {0x68030000, QStringLiteral("maxRow"), MemberKind::Property},
+    };
+    if constexpr (kGen3)
+        return full;
+    QList<DispatchEntry> out;
+    for (const DispatchEntry& e : full) {
+        if (e.name == QLatin1String("AutoRow") || e.name == QLatin1String("maxRow"))
+            continue;
+        out.append({e.id - 2, e.name, e.kind});
+    }
+    return out;
+}
+
+std::optional<DispatchEntry> SheetBox::dispatchEntry(std::uint32_t id)
+{
+    for (const DispatchEntry& e : dispatchTable())
+        if (e.id == id)
+            return e;
+    return std::nullopt;
+}
+
+Cell SheetBox::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
+{
+    const auto entry = dispatchEntry(id);
+    if (!entry)
+        return {};
+    const QString& n = entry->name;
+    const auto arg = [&](int i) { return i < args.size() ? args[i] : Cell(); };
+    const bool put = how == Invoke::Put;
+    const Cell last = args.isEmpty() ? Cell() : args.last();
+    const auto i32 = [](const Cell& c) { return std::int32_t(intOf(c).value_or(0)); };
+
+    if (n == QLatin1String("BackColor")) { if (put) setBackColor(i32(last)); else return Cell(BackColor()); }
+    else if (n == QLatin1String("Enabled")) { if (put) setEnabled(last.isOn()); else return Cell(Enabled()); }
+    else if (n == QLatin1String("BackStyle")) { if (put) setBackStyle(i32(last)); else return Cell::int16(std::int16_t(BackStyle())); }
+    else if (n == QLatin1String("BorderStyle")) { if (put) setBorderStyle(i32(last)); else return Cell::int16(std::int16_t(BorderStyle())); }
+    else if (n == QLatin1String("Refresh")) Refresh();
+    else if (n == QLatin1String("AddRow")) return AddRow();
+    else if (n == QLatin1String("AddInRow")) return AddInRow(arg(0));
+    else if (n == QLatin1String("RemoveRow")) return RemoveRow(arg(0));
+    else if (n == QLatin1String("Clear")) return Clear();
+    else if (n == QLatin1String("AboutBox")) return AboutBox();
+    else if (n == QLatin1String("Rows")) { if (put) setRows(i32(last)); else return Cell::int16(std::int16_t(Rows())); }
+    else if (n == QLatin1String("SelRow")) return Cell::int16(std::int16_t(SelRow()));
+    else if (n == QLatin1String("Value")) { if (put) setValue(arg(0), arg(1), last); else return Value(arg(0), arg(1)); }
+    else if (n == QLatin1String("CellEnabled")) { if (put) setCellEnabled(arg(0), last.isOn()); else return Cell(CellEnabled(arg(0))); }
+    else if (n == QLatin1String("CellColor")) { if (put) setCellColor(arg(0), i32(last)); else return Cell(CellColor(arg(0))); }
+    else if (n == QLatin1String("CellValidation")) { if (put) setCellValidation(arg(0), last.isOn()); else return Cell(CellValidation(arg(0))); }
+    else if (n == QLatin1String("CellmaxValue")) { if (put) setCellmaxValue(arg(0), last); else return CellmaxValue(arg(0)); }
+    else if (n == QLatin1String("CellminValue")) { if (put) setCellminValue(arg(0), last); else return CellminValue(arg(0)); }
+    else if (n == QLatin1String("CellLocked")) { if (put) setCellLocked(arg(0), last.isOn()); else return Cell(CellLocked(arg(0))); }
+    else if (n == QLatin1String("ColCaption")) { if (put) setColCaption(arg(0), last.str()); else return Cell(ColCaption(arg(0))); }
+    else if (n == QLatin1String("ColWidth")) { if (put) setColWidth(arg(0), last.single()); else return Cell(ColWidth(arg(0))); }
+    else if (n == QLatin1String("CellPrec")) { if (put) setCellPrec(arg(0), last.str()); else return Cell(CellPrec(arg(0))); }
+    else if (n == QLatin1String("CellmaxLength")) { if (put) setCellmaxLength(arg(0), i32(last)); else return Cell::int16(std::int16_t(CellmaxLength(arg(0)))); }
+    else if (n == QLatin1String("Rowcount")) { if (put) setRowcount(i32(last)); else return Cell::int16(std::int16_t(Rowcount())); }
+    else if (n == QLatin1String("Col")) { if (put) setCol(i32(last)); else return Cell::int16(std::int16_t(Col())); }
+    else if (n == QLatin1String("Cols")) { if (put) setCols(i32(last)); else return Cell::int16(std::int16_t(Cols())); }
+    else if (n == QLatin1String("Element")) { if (put) setElement(arg(0), i32(last)); else return Cell::int16(std::int16_t(Element(arg(0)))); }
+    else if (n == QLatin1String("ListCount")) { if (put) setListCount(arg(0), i32(last)); else return Cell::int16(std::int16_t(ListCount(arg(0)))); }
+    else if (n == QLatin1String("ListItem")) { if (put) setListItem(arg(0), arg(1), last); else return ListItem(arg(0), arg(1)); }
+#if SHEETBOX_GENERATION == 3
+    else if (n == QLatin1String("AutoRow")) { if (put) setAutoRow(last.isOn()); else return Cell(AutoRow()); }
+    else if (n == QLatin1String("maxRow")) { if (put) setmaxRow(i32(last)); else return Cell::int16(std::int16_t(maxRow())); }
+#endif
+    return {};
+}
+
+// ---------------------------------------------------------------- construction
+
+SheetBox::SheetBox(QWidget* parent)
+    : QWidget(parent)
+{
+    const QString editorFont = QStringLiteral("Arial"); // the editors' "MS Sans Serif"
+
+    picture3_ = new QWidget(this);
+    picture4_ = new QWidget(picture3_);
+    pic3Geo_ = {0, 0, 5775, 375};
+    placeWidget(picture3_, pic3Geo_);
+    platform::setTwipsGeometry(picture4_, 0, 0, 5775, 375);
+
+    picture1_ = new Viewport(this);
+    picture1_->setAutoFillBackground(true);
+    {
+        QPalette p = picture1_->palette();
+        p.setColor(QPalette::Window, qcolor(kViewportColor));
+        picture1_->setPalette(p);
+    }
+    pic1Geo_ = {0, 300, 5775, 2775};
+    placeWidget(picture1_, pic1Geo_);
+    picture1_->raise();
+
+    picture2_ = new Canvas(this, picture1_);
+    canvasGeo_ = {0, 0, 50000, 2775};
+    placeWidget(picture2_, canvasGeo_);
+
+    for (int k = 0; k < kColumns; ++k) {
+        auto* t = new platform::ValueBox4(picture2_);
+        t->setFont(partFont(editorFont));
+        t->setBoxWidth(600);
+        textGeo_[k] = {840, k == 0 ? 0.0 : 2640.0 - 240.0 * k, 600, 285};
+        placeWidget(t, textGeo_[k]);
+        t->hide();
+        text_[k] = t;
+        textTab_[k] = k + 1;
+        QObject::connect(t, &platform::ValueBoxBase::gotFocus, this, [this, k] { Text_GotFocus(k); });
+        QObject::connect(t, &platform::ValueBoxBase::lostFocus, this, [this, k] { Text_LostFocus(k); });
+        QObject::connect(t, &platform::ValueBoxBase::keyDown, this,
+                         [this, k](int& code, int shift) { HandleEditorKey(k, code, shift); });
+        QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
+
+        auto* l = new QComboBox(picture2_);
+        l->setEditable(false);
+        l->setFont(partFont(editorFont));
+        listGeo_[k] = {2160, 240.0 * k, 1575, 315};
+        placeWidget(l, listGeo_[k]);
+        l->hide();
+        l->installEventFilter(this);
+        liste_[k] = l;
+        listTab_[k] = k + 1;
+
+        auto* h = new QPushButton(QStringLiteral("Spalte%1").arg(k + 1), picture4_);
+        h->setFont(partFont(QStringLiteral("Arial")));
+        h->setFocusPolicy(Qt::NoFocus);
+        headGeo_[k] = {0, 0, 1575, 300};
+        placeWidget(h, headGeo_[k]);
+        h->hide();
+        headLabel_[k] = h;
+    }
+    tableLabel_ = new QPushButton(picture4_);
+    tableLabel_->setFocusPolicy(Qt::NoFocus);
+    platform::setTwipsGeometry(tableLabel_, 0, 0, 615, 300);
+    QObject::connect(tableLabel_, &QPushButton::clicked, this, [this] { TableLabel_Click(); });
+
+    vScroll_ = new QScrollBar(Qt::Vertical, this);
+    vScroll_->setRange(0, 32000);
+    vScroll_->setSingleStep(100);
+    vScroll_->setPageStep(100);
+    platform::setTwipsGeometry(vScroll_, 5760, 240, 135, 3015);
+    hScroll_ = new QScrollBar(Qt::Horizontal, this);
+    hScroll_->setRange(0, 32767);
+    hScroll_->setSingleStep(200);
+    hScroll_->setPageStep(200);
+    platform::setTwipsGeometry(hScroll_, 0, 3120, 5775, 135);
+    QObject::connect(vScroll_, &QScrollBar::valueChanged, this, [this](int) { VScroll1_Change(); });
+    QObject::connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
+
+    rowLabels_.resize(1, nullptr);
+    platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
+    resizeTwips(kDesignWidth, kDesignHeight);
+    InitProperties();
+}
+
+SheetBox::~SheetBox()
+{
+    // The parts go with the widget; their handlers must not run on the way.
+    for (auto* l : liste_)
+        l->removeEventFilter(this);
+    for (auto* b : rowLabels_)
+        if (b)
+            b->removeEventFilter(this);
+    for (auto* t : text_)
+        QObject::disconnect(t, nullptr, this, nullptr);
+    QObject::disconnect(vScroll_, nullptr, this, nullptr);
+    QObject::disconnect(hScroll_, nullptr, this, nullptr);
+}
+
+// ---------------------------------------------------------------- small helpers
+
+void SheetBox::placeWidget(QWidget* w, const TwipsRect& r) { platform::setTwipsGeometry(w, r.left, r.top, r.width, r.height); }
+
+void SheetBox::notify(const QString& name)
+{
+    if (PropertyChanged)
+        PropertyChanged(name);
+}
+
+std::optional<int> SheetBox::columnOf(const Cell& col)
+{
+    const auto c = intOf(col);
+    if (!c || *c < 1 || *c > kColumns)
+        return std::nullopt;
+    return c;
+}
+
+bool SheetBox::storeIndexOk(int row, int col) const { return row >= 1 && row <= kStoreSize && col >= 1 && col <= kStoreSize; }
+
+Cell& SheetBox::storeAt(int row, int col) { return cells_[(row - 1) * kStoreSize + (col - 1)]; }
+
+const Cell* SheetBox::storeFind(int row, int col) const
+{
+    if (!storeIndexOk(row, col))
+        return nullptr;
+    const auto it = cells_.find((row - 1) * kStoreSize + (col - 1));
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+Cell SheetBox::cell(int row, int col) const
+{
+    const Cell* c = storeFind(row, col);
+    return c ? *c : Cell();
+}
+
+namespace {
+// Writes into the sparse store; an empty value takes no room.
+void putCell(std::unordered_map<int, Cell>& cells, int row, int col, const Cell& v)
+{
+    if (row < 1 || row > kStoreSize || col < 1 || col > kStoreSize)
+        return;
+    const int key = (row - 1) * kStoreSize + (col - 1);
+    if (v.isEmpty())
+        cells.erase(key);
+    else
+        cells[key] = v;
+}
+} // namespace
+
+bool SheetBox::ColumnActive(int col) const { return col >= 1 && col <= kColumns && columnActive_[col - 1]; }
+platform::ValueBox4* SheetBox::textEditor(int k) const { return k >= 0 && k < kColumns ? text_[k] : nullptr; }
+QComboBox* SheetBox::listEditor(int k) const { return k >= 0 && k < kColumns ? liste_[k] : nullptr; }
+QPushButton* SheetBox::headLabel(int k) const { return k >= 0 && k < kColumns ? headLabel_[k] : nullptr; }
+
+QPushButton* SheetBox::rowLabel(int r) const
+{
+    return r >= 1 && r < int(rowLabels_.size()) ? rowLabels_[r] : nullptr;
+}
+
+int SheetBox::rowLabelCount() const
+{
+    return int(std::count_if(rowLabels_.begin() + 1, rowLabels_.end(), [](QPushButton* b) { return b != nullptr; }));
+}
+
+TwipsRect SheetBox::rowLabelGeometry(int r) const
+{
+    const QPushButton* b = rowLabel(r);
+    if (!b)
+        return {};
+    return {b->property("twipsLeft").toDouble(), b->property("twipsTop").toDouble(), 615, 290};
+}
+
+const std::vector<DrawOp>& SheetBox::drawOps() const { return picture2_->ops(); }
+QImage SheetBox::canvasImage() const { return picture2_->image(); }
+
+void SheetBox::setScrollValue(QScrollBar* bar, double v)
+{
+    const double r = common::roundHalfEven(v);
+    // A value outside the bar's range is refused and the view stays.
+    if (r < bar->minimum() || r > bar->maximum())
+        return;
+    bar->setValue(int(r));
+}
+
+void SheetBox::setCanvasSize(double w, double h)
+{
+    canvasGeo_.width = w;
+    canvasGeo_.height = h;
+    picture2_->setSizeTwips(w, h);
+}
+
+int SheetBox::focusedEditor(bool* isList) const
+{
+    const QWidget* f = QApplication::focusWidget();
+    if (!f)
+        return -1;
+    for (int k = 0; k < kColumns; ++k) {
+        if (f == text_[k] || f == text_[k]->field()) {
+            if (isList)
+                *isList = false;
+            return k;
+        }
+        if (f == liste_[k]) {
+            if (isList)
+                *isList = true;
+            return k;
+        }
+    }
+    return -1;
+}
+
+void SheetBox::settleFocusedEditor(int newRow)
+{
+    bool isList = false;
+    const int k = focusedEditor(&isList);
+    if (k < 0)
+        return;
+    int& entered = isList ? listEditRow_[k] : textEditRow_[k];
+    if (entered >= 1) {
+        if (!isList) {
+            if (text_[k]->field()->isModified()) {
+                text_[k]->commitEntry();
+                putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
+                paintCell(entered, k + 1);
+            }
+        } else {
+            const int chosen = liste_[k]->currentIndex() + 1;
+            const Cell* held = storeFind(entered, k + 1);
+            if (!held || held->toInt() != chosen) {
+                putCell(cells_, entered, k + 1, Cell::int16(std::int16_t(chosen)));
+                paintCell(entered, k + 1);
+            }
+        }
+    }
+    entered = newRow;
+}
+
+namespace {
+bool canTakeFocus(QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+}
+} // namespace
+
+// ---------------------------------------------------------------- stored-only properties
+
+void SheetBox::setBackColor(std::int32_t v) { backColor_ = v; notify(QStringLiteral("BackColor")); }
+void SheetBox::setEnabled(bool v) { enabledValue_ = v; notify(QStringLiteral("Enabled")); }
+void SheetBox::setBackStyle(int v) { backStyle_ = v; notify(QStringLiteral("BackStyle")); }
+void SheetBox::setBorderStyle(int v) { borderStyle_ = v; notify(QStringLiteral("BorderStyle")); }
+void SheetBox::setCol(int v) { col_ = v; notify(QStringLiteral("Col")); }
+
+#if SHEETBOX_GENERATION == 3
+void SheetBox::setAutoRow(bool v) { autoRow_ = v; notify(QStringLiteral("AutoRow")); }
+void SheetBox::setmaxRow(int v) { maxRow_ = v; notify(QStringLiteral("maxRow")); }
+#endif
+
+// ---------------------------------------------------------------- rows, cells, columns
+
+bool SheetBox::refuseRowCount(int rows)
+{
+    if (rows >= 0 && rows <= kMaxRows)
+        return false;
+    platform::MsgBox(kBadRowCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+    return true;
+}
+
+int SheetBox::Rows()
+{
+    rowcount_ = rows_;
+    return rows_;
+}
+
+void SheetBox::setRows(int value)
+{
+    if (refuseRowCount(value))
+        return;
+    previousRows_ = Cell::int16(std::int16_t(rows_));
+    rows_ = value;
+    notify(QStringLiteral("Rows"));
+    setRowcount(rows_);
+    buildRows();
+}
+
+int SheetBox::Rowcount()
+{
+    rowcount_ = rows_;
+    return rowcount_;
+}
+
+void SheetBox::setRowcount(int value)
+{
+    rowcount_ = value;
+    notify(QStringLiteral("Rowcount"));
+}
+
+void SheetBox::setCols(int value)
+{
+    if (value > kColumns) {
+        platform::MsgBox(kBadColumnCount, platform::vbOKOnly | platform::vbExclamation, kWarningTitle);
+        return;
+    }
+    cols_ = std::max(value, 1);
+    for (int k = 0; k < kColumns; ++k)
+        columnActive_[k] = k < cols_;
+    notify(QStringLiteral("Cols"));
+}
+
+Cell SheetBox::Value(const Cell& row, const Cell& col)
+{
+    const auto r = intOf(row);
+    const auto c = intOf(col);
+    if (r && c && storeIndexOk(*r, *c))
+        lastValue_ = cell(*r, *c);
+    return lastValue_;
+}
+
+void SheetBox::setValue(const Cell& row, const Cell& col, const Cell& value)
+{
+    lastValue_ = value;
+    const auto r = intOf(row);
+    const auto c = intOf(col);
+    if (r && c && storeIndexOk(*r, *c))
+        putCell(cells_, *r, *c, value);
+    if (r && c)
+        paintCell(*r, *c);
+    if (rows_ > 0) {
+        for (int k = 0; k < kColumns; ++k) {
+            if (columnElements_[k] == 2)
+                loadList(k, currentRow_);
+            else
+                loadNumeric(k, currentRow_);
+        }
+    }
+    notify(QStringLiteral("Value"));
+}
+
+void SheetBox::loadNumeric(int k, int row)
+{
+    const auto v = numberOf(cell(row, k + 1));
+    if (v) // a value that is no number leaves the editor as it was
+        text_[k]->setValue(*v);
+}
+
+int SheetBox::listIndexOf(int k, int row, bool* ok) const
+{
+    const auto v = numberOf(cell(row, k + 1));
+    *ok = false;
+    if (!v)
+        return -1;
+    const int idx = int(common::roundHalfEven(std::clamp(*v, -1e9, 1e9))) - 1;
+    *ok = idx >= -1 && idx < liste_[k]->count();
+    return idx;
+}
+
+void SheetBox::loadList(int k, int row)
+{
+    bool ok = false;
+    const int idx = listIndexOf(k, row, &ok);
+    if (ok)
+        liste_[k]->setCurrentIndex(idx);
+}
+
+// Per-column members: the last-value member always takes the value; the
+// column's parts only for a column 1..10.
+
+bool SheetBox::CellEnabled(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellEnabled_ = text_[*c - 1]->inputenabled();
+    return lastCellEnabled_;
+}
+void SheetBox::setCellEnabled(const Cell& col, bool v)
+{
+    lastCellEnabled_ = v;
+    if (const auto c = columnOf(col)) {
+        text_[*c - 1]->setInputenabled(v);
+        liste_[*c - 1]->setEnabled(v);
+    }
+    notify(QStringLiteral("CellEnabled"));
+}
+
+std::int32_t SheetBox::CellColor(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellColor_ = columnColors_[*c - 1];
+    return lastCellColor_;
+}
+void SheetBox::setCellColor(const Cell& col, std::int32_t v)
+{
+    lastCellColor_ = v;
+    if (const auto c = columnOf(col)) {
+        columnColors_[*c - 1] = v;
+        text_[*c - 1]->setBackcolor(common::ColorValue(v));
+        setListColor(liste_[*c - 1], std::uint32_t(v));
+    }
+    notify(QStringLiteral("CellColor"));
+}
+
+bool SheetBox::CellValidation(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellValidation_ = text_[*c - 1]->validation();
+    return lastCellValidation_;
+}
+void SheetBox::setCellValidation(const Cell& col, bool v)
+{
+    lastCellValidation_ = v;
+    if (const auto c = columnOf(col))
+        text_[*c - 1]->setValidation(v);
+    notify(QStringLiteral("CellValidation"));
+}
+
+Cell SheetBox::CellmaxValue(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellmaxValue_ = Cell(text_[*c - 1]->maxvalue());
+    return lastCellmaxValue_;
+}
+void SheetBox::setCellmaxValue(const Cell& col, const Cell& v)
+{
+    lastCellmaxValue_ = v;
+    if (const auto c = columnOf(col))
+        if (const auto d = numberOf(v))
+            text_[*c - 1]->setMaxvalue(*d);
+    notify(QStringLiteral("CellmaxValue"));
+}
+
+Cell SheetBox::CellminValue(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellminValue_ = Cell(text_[*c - 1]->minvalue());
+    return lastCellminValue_;
+}
+void SheetBox::setCellminValue(const Cell& col, const Cell& v)
+{
+    lastCellminValue_ = v;
+    if (const auto c = columnOf(col))
+        if (const auto d = numberOf(v))
+            text_[*c - 1]->setMinvalue(*d);
+    notify(QStringLiteral("CellminValue"));
+}
+
+bool SheetBox::CellLocked(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellLocked_ = text_[*c - 1]->locked();
+    return lastCellLocked_;
+}
+void SheetBox::setCellLocked(const Cell& col, bool v)
+{
+    lastCellLocked_ = v;
+    if (const auto c = columnOf(col))
+        text_[*c - 1]->setLocked(v);
+    notify(QStringLiteral("CellLocked"));
+}
+
+QString SheetBox::ColCaption(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastColCaption_ = headLabel_[*c - 1]->text();
+    return lastColCaption_;
+}
+void SheetBox::setColCaption(const Cell& col, const QString& v)
+{
+    lastColCaption_ = v;
+    if (const auto c = columnOf(col))
+        headLabel_[*c - 1]->setText(v);
+    notify(QStringLiteral("ColCaption"));
+}
+
+float SheetBox::ColWidth(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastColWidth_ = columnWidths_[*c - 1];
+    return lastColWidth_;
+}
+void SheetBox::setColWidth(const Cell& col, float v)
+{
+    lastColWidth_ = v;
+    if (const auto c = columnOf(col)) {
+        const int k = *c - 1;
+        columnWidths_[k] = v;
+        headGeo_[k].width = v;
+        placeWidget(headLabel_[k], headGeo_[k]);
+        text_[k]->setBoxWidth(v);
+        textGeo_[k].width = text_[k]->boxWidth();
+        listGeo_[k].width = v;
+        placeWidget(liste_[k], listGeo_[k]);
+    }
+    placeEditors();
+    notify(QStringLiteral("ColWidth"));
+}
+
+void SheetBox::placeEditors()
+{
+    double sumText = 0;
+    double sumList = 0;
+    for (int k = 0; k < kColumns; ++k) {
+        textGeo_[k].left = kNumericEditorBases[k] + sumText;
+        listGeo_[k].left = kListEditorBases[k] + sumList;
+        platform::setTwipsPosition(text_[k], textGeo_[k].left, textGeo_[k].top);
+        placeWidget(liste_[k], listGeo_[k]);
+        sumText += text_[k]->boxWidth();
+        sumList += listGeo_[k].width;
+    }
+}
+
+QString SheetBox::CellPrec(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellPrec_ = columnFormats_[*c - 1];
+    return lastCellPrec_;
+}
+void SheetBox::setCellPrec(const Cell& col, const QString& v)
+{
+    lastCellPrec_ = v;
+    if (const auto c = columnOf(col)) {
+        columnFormats_[*c - 1] = v;
+        text_[*c - 1]->setPrec(v);
+    }
+    notify(QStringLiteral("CellPrec"));
+}
+
+int SheetBox::CellmaxLength(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastCellmaxLength_ = text_[*c - 1]->maxlength();
+    return lastCellmaxLength_;
+}
+void SheetBox::setCellmaxLength(const Cell& col, int v)
+{
+    lastCellmaxLength_ = v;
+    if (const auto c = columnOf(col))
+        text_[*c - 1]->setMaxlength(v);
+    notify(QStringLiteral("CellmaxLength"));
+}
+
+int SheetBox::Element(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastElement_ = columnElements_[*c - 1];
+    return lastElement_;
+}
+void SheetBox::setElement(const Cell& col, int v)
+{
+    lastElement_ = v;
+    if (const auto c = columnOf(col)) {
+        columnElements_[*c - 1] = v;
+        if (v == 1)
+            textTab_[*c - 1] = *c;
+        else if (v == 2)
+            listTab_[*c - 1] = *c;
+    }
+    notify(QStringLiteral("Element"));
+}
+
+int SheetBox::ListCount(const Cell& col)
+{
+    if (const auto c = columnOf(col))
+        lastListCount_ = liste_[*c - 1]->count();
+    return lastListCount_;
+}
+void SheetBox::setListCount(const Cell&, int v)
+{
+    lastListCount_ = v;
+    notify(QStringLiteral("ListCount"));
+}
+
+Cell SheetBox::ListItem(const Cell& col, const Cell& index)
+{
+    const auto c = columnOf(col);
+    if (!c)
+        return lastListItem_;
+    const auto i = intOf(index);
+    if (!i || *i < 1 || *i > kColumns)
+        return {};
+    lastListItem_ = listStore_[*c - 1][*i - 1];
+    return lastListItem_;
+}
+void SheetBox::setListItem(const Cell& col, const Cell& index, const Cell& v)
+{
+    lastListItem_ = v;
+    if (const auto c = columnOf(col)) {
+        liste_[*c - 1]->addItem(v.str());
+        const auto i = intOf(index);
+        if (i && *i >= 1 && *i <= kColumns)
+            listStore_[*c - 1][*i - 1] = Cell(v.str());
+    }
+    notify(QStringLiteral("ListItem"));
+}
+
+Cell SheetBox::Clear()
+{
+    for (auto* l : liste_)
+        l->clear();
+    return {};
+}
+
+Cell SheetBox::AboutBox()
+{
+    if (!about_)
+        about_ = makeAboutWindow(this, identity());
+    about_->show();
+    about_->raise();
+    return {};
+}
+
+void SheetBox::TableLabel_Click() { AboutBox(); }
+
+// ---------------------------------------------------------------- column layout
+
+void SheetBox::layoutColumns()
+{
+    layoutX_ = xLeft_ = xRight_ = 0;
+    if (rows_ > 0)
+        editorsToRow1();
+    currentRow_ = 1;
+    double heads = 0;
+    for (int col = 1; col <= kColumns; ++col) {
+        const int k = col - 1;
+        if (columnActive_[k]) {
+            headLabel_[k]->setVisible(true);
+            headGeo_[k].left = kColumnEdgeOffsets[k] + heads;
+            placeWidget(headLabel_[k], headGeo_[k]);
+        }
+        heads += headGeo_[k].width;
+    }
+    picture2_->setFontFamily(text_[0]->font().family());
+    const double height = rows_ > 0 ? kRowPitch * rows_ - 5 : 265;
+    layoutX_ = 520;
+    for (int k = 0; k < kColumns; ++k)
+        if (columnActive_[k])
+            layoutX_ += text_[k]->boxWidth();
+    setCanvasSize(layoutX_ - 17, height);
+    pic4Width_ = layoutX_ - 17;
+    platform::setTwipsSize(picture4_, pic4Width_, 375);
+    tableWidth_ = float(layoutX_);
+
+    const double hMax = std::max(0.0, common::roundHalfEven(canvasGeo_.width - pic1Geo_.width));
+    if (hMax <= 32767)
+        hScroll_->setRange(0, int(hMax));
+    const double vMax = std::max(0.0, common::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
+    if (vMax <= 32767)
+        vScroll_->setRange(0, int(vMax));
+}
+
+// ---------------------------------------------------------------- rows
+
+void SheetBox::editorsToRow1()
+{
+    settleFocusedEditor(1);
+    for (int k = 0; k < kColumns; ++k) {
+        textGeo_[k].top = -5;
+        listGeo_[k].top = -5;
+        platform::setTwipsPosition(text_[k], textGeo_[k].left, textGeo_[k].top);
+        placeWidget(liste_[k], listGeo_[k]);
+        if (columnElements_[k] == 2)
+            loadList(k, 1);
+        else
+            loadNumeric(k, 1);
+    }
+}
+
+void SheetBox::showEditors()
+{
+    if (rows_ <= 0)
+        return;
+    for (int k = 0; k < kColumns; ++k) {
+        if (columnElements_[k] == 2)
+            liste_[k]->setVisible(true);
+        else
+            text_[k]->setVisible(true);
+    }
+}
+
+void SheetBox::outlineRow(int r)
+{
+    xLeft_ = 0;
+    xRight_ = columnWidths_[0];
+    for (int k = 0; k < kColumns; ++k) {
+        if (columnActive_[k])
+            picture2_->box(kColumnEdgeOffsets[k] + xLeft_, (r - 1) * kRowPitch - 5, kColumnEdgeOffsets[k] + xRight_,
+                           r * kRowPitch - 5, kBlack, std::uint32_t(columnColors_[k]));
+        xLeft_ += columnWidths_[k];
+        if (k + 1 < kColumns)
+            xRight_ += columnWidths_[k + 1];
+    }
+}
+
+void SheetBox::newRowButton(int r)
+{
+    if (r < 1 || r > kStoreSize)
+        return;
+    if (int(rowLabels_.size()) <= r)
+        rowLabels_.resize(r + 1, nullptr);
+    QPushButton*& b = rowLabels_[r];
+    if (!b) {
+        b = new QPushButton(picture2_);
+        b->setFont(partFont(QStringLiteral("Arial")));
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(this);
+        QObject::connect(b, &QPushButton::clicked, this, [this, b] {
+            const int index = b->property("rowIndex").toInt();
+            RowLabel_Click(index);
+        });
+    }
+    b->setProperty("rowIndex", r);
+    b->setProperty("twipsLeft", 0.0);
+    b->setProperty("twipsTop", double((r - 1) * kRowPitch - 5));
+    b->setText(QString::number(r));
+    platform::setTwipsGeometry(b, 0, (r - 1) * kRowPitch - 5, 615, 290);
+    b->setVisible(true);
+    picture2_->setFontFamily(text_[0]->font().family());
+}
+
+namespace {
+void unloadButton(QPushButton*& b, QObject* filter)
+{
+    if (!b)
+        return;
+    b->removeEventFilter(filter);
+    b->disconnect();
+    b->hide();
+    b->deleteLater();
+    b = nullptr;
+}
+} // namespace
+
+void SheetBox::buildRows()
+{
+    rowcount_ = rows_;
+    layoutColumns();
+    xLeft_ = xRight_ = 0;
+    picture2_->clear();
+    const int previous = previousRows_.isEmpty() ? 0 : previousRows_.toInt();
+    for (int i = 1; i <= previous && i < int(rowLabels_.size()); ++i)
+        unloadButton(rowLabels_[i], this);
+    for (int r = 1; r <= rows_; ++r) {
+        newRowButton(r);
+        outlineRow(r);
+    }
+    editorsToRow1();
+    showEditors();
+    currentRow_ = 1;
+}
+
+Cell SheetBox::AddRow()
+{
+    appendRow();
+    return {};
+}
+
+void SheetBox::appendRow()
+{
+#if SHEETBOX_GENERATION == 3
+    // At the limit nothing changes; also when a Rows write went beyond it.
+    if (rows_ >= maxRow_)
+        return;
+#endif
+    // More rows than a table holds are refused rather than overflowing the
+    // row positions.
+    if (rows_ + 1 > kMaxRows) {
+        refuseRowCount(rows_ + 1);
+        return;
+    }
+    previousRows_ = Cell::int16(std::int16_t(rows_));
+    rows_ += 1;
+    rowcount_ = rows_;
+    notify(QStringLiteral("Rows"));
+    layoutColumns();
+    newRowButton(rowcount_);
+    outlineRow(rowcount_);
+    editorsToRow1();
+    showEditors();
+    currentRow_ = 1;
+#if SHEETBOX_GENERATION == 3
+    setScrollValue(vScroll_, vScroll_->maximum());
+    if (rows_ > 1)
+        for (int c = 1; c <= cols_; ++c)
+            putCell(cells_, rows_, c, cell(rows_ - 1, c));
+    Picture2_MouseDown(1, 0, 1000.0f, float(kRowPitch * rowcount_ - 70));
+#endif
+}
+
+Cell SheetBox::AddInRow(const Cell& row)
+{
+    insertRow(row);
+    return {};
+}
+
+void SheetBox::insertRow(const Cell& row)
+{
+    if (rows_ + 1 > kMaxRows) {
+        refuseRowCount(rows_ + 1);
+        return;
+    }
+    previousRows_ = Cell::int16(std::int16_t(rows_));
+    rows_ += 1;
+    setRowcount(rows_);
+    notify(QStringLiteral("Rows"));
+    layoutColumns();
+    newRowButton(rowcount_);
+    outlineRow(rowcount_);
+    if (const auto at = int16Of(row)) {
+        for (int i = rowcount_; i >= std::max(*at + 1, 1); --i) {
+            for (int c = 1; c <= kColumns; ++c)
+                if (i - 1 >= 1)
+                    putCell(cells_, i, c, cell(i - 1, c));
+            for (int c = 1; c <= kColumns; ++c)
+                paintCell(i, c);
+        }
+    }
+    editorsToRow1();
+    showEditors();
+    currentRow_ = 1;
+}
+
+Cell SheetBox::RemoveRow(const Cell& row)
+{
+    dropRow(row);
+    return {};
+}
+
+void SheetBox::dropRow(const Cell& row)
+{
+    const auto at = int16Of(row);
+    if (rows_ <= 0 || !at || *at == 0)
+        return;
+    unloadButton(rowLabels_[std::min(rows_, int(rowLabels_.size()) - 1)], this);
+    picture2_->box(0, (rows_ - 1) * kRowPitch - 3, canvasGeo_.width, rows_ * kRowPitch, kViewportColor,
+                   kViewportColor);
+    rows_ -= 1;
+    notify(QStringLiteral("Rows"));
+    previousRows_ = Cell::int16(std::int16_t(rows_));
+    setRowcount(rows_);
+    layoutColumns();
+    for (int i = 1; i <= rows_; ++i)
+        newRowButton(i);
+    for (int i = std::max(int(*at), 1); i <= rows_; ++i) {
+        for (int c = 1; c <= kColumns; ++c)
+            putCell(cells_, i, c, cell(i + 1, c));
+        for (int c = 1; c <= kColumns; ++c)
+            paintCell(i, c);
+    }
+    editorsToRow1();
+    if (rows_ == 0) {
+        picture2_->clear();
+        for (int k = 0; k < kColumns; ++k) {
+            text_[k]->setVisible(false);
+            liste_[k]->setVisible(false);
+        }
+    }
+    currentRow_ = 1;
+}
+
+void SheetBox::Refresh()
+{
+    if (rows_ == 0)
+        return;
+    while (rows_ > 0)
+        dropRow(Cell::int16(std::int16_t(rows_)));
+    rows_ = 0;
+    rowcount_ = 0;
+    notify(QStringLiteral("Rows"));
+    notify(QStringLiteral("Rowcount"));
+}
+
+// ---------------------------------------------------------------- painting
+
+QString SheetBox::cellText(int r, int c) const
+{
+    const Cell v = cell(r, c);
+    const int k = c - 1;
+    if (columnElements_[k] == 1) {
+        if (v.isEmpty())
+            return {};
+        const auto d = numberOf(v);
+        if (!d)
+            return v.str();
+        const QString& fmt = columnFormats_[k];
+        return fmt.isEmpty() ? common::plainNumber(*d) : common::formatNumber(*d, fmt.toStdString());
+    }
+    bool ok = false;
+    const int idx = listIndexOf(k, r, &ok);
+    if (!ok || idx < 0)
+        return {};
+    return liste_[k]->itemText(idx);
+}
+
+void SheetBox::paintCell(int r, int c)
+{
+    if (r > rows_ || rows_ == 0 || r < 1 || c < 1 || c > kColumns)
+        return;
+    xLeft_ = 0;
+    xRight_ = 0;
+    for (int k = 1; k <= c; ++k) {
+        xLeft_ = xRight_;
+        xRight_ += columnWidths_[k - 1];
+    }
+    const int k = c - 1;
+    const std::uint32_t color = std::uint32_t(columnColors_[k]);
+    picture2_->box(xLeft_ + kInnerLeftBases[k], (r - 1) * kRowPitch + 10, xRight_ + kInnerRightBases[k],
+                   r * kRowPitch - 10, color, color);
+    const QString text = cellText(r, c);
+    const double w = picture2_->textWidth(text);
+    const double h = picture2_->textHeight(QStringLiteral("la"));
+    picture2_->text(xLeft_ + kTextBases[k] + (columnWidths_[k] - w) / 2, (r - 1) * kRowPitch - 5 + 135 - h / 2, text);
+}
+
+void SheetBox::highlightRow(int r)
+{
+    settleFocusedEditor(r);
+    const double top = (r - 1) * kRowPitch - 5;
+    picture2_->box(600, top, tableWidth_, r * kRowPitch - 5, kBlack, kRowMarkGreen);
+    double s = 0;
+    for (int k = 0; k < kColumns; ++k) {
+        if (k >= 1 && columnActive_[k])
+            picture2_->line(s + kColumnEdgeOffsets[k], top, s + kColumnEdgeOffsets[k], r * kRowPitch - 5, kBlack);
+        s += columnWidths_[k];
+    }
+    for (int k = 0; k < kColumns; ++k) {
+        if (columnElements_[k] == 1) {
+            text_[k]->setBackcolor(kRowMarkGreen);
+            textGeo_[k].top = top;
+            platform::setTwipsPosition(text_[k], textGeo_[k].left, top);
+            loadNumeric(k, r);
+        } else {
+            setListColor(liste_[k], kRowMarkGreen);
+            listGeo_[k].top = top;
+            placeWidget(liste_[k], listGeo_[k]);
+            loadList(k, r);
+        }
+    }
+}
+
+void SheetBox::unhighlightRow(int r)
+{
+    outlineRow(r);
+    for (int k = 0; k < kColumns; ++k) {
+        if (columnElements_[k] == 1) {
+            text_[k]->setBackcolor(common::ColorValue(columnColors_[k]));
+            loadNumeric(k, r);
+        } else {
+            setListColor(liste_[k], std::uint32_t(columnColors_[k]));
+            loadList(k, r);
+        }
+    }
+    for (int c = 1; c <= kColumns; ++c)
+        paintCell(r, c);
+}
+
+void SheetBox::RowLabel_Click(int index)
+{
+    highlightRow(index);
+    selRow_ = index;
+    currentRow_ = index;
+    notify(QStringLiteral("SelRow"));
+    if (ClickRow)
+        ClickRow();
+}
+
+void SheetBox::RowLabel_LostFocus(int index) { unhighlightRow(index); }
+
+// ---------------------------------------------------------------- editing
+
+void SheetBox::Text_GotFocus(int index)
+{
+    textEditRow_[index] = currentRow_;
+    revealEditor(text_[index], textGeo_[index], true);
+    text_[index]->setBackcolor(kFocusCyan);
+}
+
+void SheetBox::Text_LostFocus(int index)
+{
+    const int c = index + 1;
+    const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
+    textEditRow_[index] = 0;
+    text_[index]->setBackcolor(common::ColorValue(columnColors_[index]));
+    text_[index]->commitEntry();
+    putCell(cells_, row, c, Cell(text_[index]->value()));
+    paintCell(row, c);
+    if (OnEndEditing)
+        OnEndEditing();
+}
+
+void SheetBox::Liste_GotFocus(int index)
+{
+    listEditRow_[index] = currentRow_;
+    revealEditor(liste_[index], listGeo_[index], false);
+}
+
+void SheetBox::Liste_LostFocus(int index)
+{
+    const int c = index + 1;
+    const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
+    listEditRow_[index] = 0;
+    setListColor(liste_[index], std::uint32_t(columnColors_[index]));
+    putCell(cells_, row, c, Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
+    paintCell(row, c);
+    if (OnEndEditing)
+        OnEndEditing();
+}
+
+void SheetBox::storeFromEditor(int c)
+{
+    const int k = c - 1;
+    const int row = textEditRow_[k] >= 1 ? textEditRow_[k] : currentRow_;
+    text_[k]->commitEntry();
+    setValue(Cell(row), Cell(c), Cell(text_[k]->value()));
+    notify(QStringLiteral("Value"));
+}
+
+void SheetBox::sendKey(bool forward)
+{
+    bool wait = false;
+    SendKeyString(forward ? QStringLiteral("{TAB}") : QStringLiteral("+{TAB}"), wait);
+}
+
+void SheetBox::HandleEditorKey(int index, int& keyCode, int)
+{
+    if (OnStartEditing)
+        OnStartEditing();
+    const int c = index + 1;
+    switch (keyCode) {
+    case kKeyEnter:
+#if SHEETBOX_GENERATION == 3
+        if (c < cols_)
+            sendKey(true);
+        else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
+            storeFromEditor(c);
+            appendRow();
+        } else if (c == cols_)
+            focusColumnEditor(1);
+#else
+        if (c == cols_)
+            focusColumnEditor(1);
+        else
+            sendKey(true);
+#endif
+        break;
+    case kKeyLeft:
+        if (c > 1)
+            sendKey(false);
+        else if (!kGen3)
+            focusColumnEditor(cols_);
+        break;
+    case kKeyRight:
+        if (c < cols_)
+            sendKey(true);
+        else if (!kGen3 && c == cols_)
+            focusColumnEditor(1);
+        break;
+    case kKeyUp:
+        storeFromEditor(c);
+        if (OnEndEditing)
+            OnEndEditing();
+        prevRow();
+        break;
+    case kKeyDown:
+        storeFromEditor(c);
+        if (OnEndEditing)
+            OnEndEditing();
+        nextRow();
+        break;
+    default:
+        break;
+    }
+}
+
+void SheetBox::HandleEditorInput(int)
+{
+    if (OnStartEditing)
+        OnStartEditing();
+}
+
+void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
+{
+    const int c = index + 1;
+    switch (keyCode) {
+    case kKeyEnter:
+        if (c == cols_)
+            focusColumnEditor(1);
+        else if (c < cols_)
+            sendKey(true);
+        break;
+    case kKeyLeft:
+        // The list does not move its item on Left and Right here, so the
+        // item stays without shifting it first.
+        if (c > 1)
+            sendKey(false);
+        else if (!kGen3)
+            focusColumnEditor(cols_);
+        break;
+    case kKeyRight:
+        if (c < cols_)
+            sendKey(true);
+        else if (c == cols_) {
+#if SHEETBOX_GENERATION == 3
+            if (columnElements_[index] == 2) {
+                const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
+                setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
+                notify(QStringLiteral("Value"));
+                nextRow();
+            }
+#else
+            focusColumnEditor(1);
+#endif
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SheetBox::focusColumnEditor(int c)
+{
+    if (c < 1 || c > kColumns)
+        return;
+    const int k = c - 1;
+    if (columnElements_[k] == 1) {
+        if (canTakeFocus(text_[k]) && text_[k]->field()->isEnabled())
+            text_[k]->setFocus(Qt::OtherFocusReason);
+    } else if (columnElements_[k] == 2) {
+        if (canTakeFocus(liste_[k]))
+            liste_[k]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void SheetBox::prevRow()
+{
+    currentRow_ -= 1;
+    if (currentRow_ < 1) {
+        currentRow_ = 1;
+        return;
+    }
+    if (QPushButton* b = rowLabel(currentRow_); canTakeFocus(b))
+        b->setFocus(Qt::OtherFocusReason);
+    RowLabel_Click(currentRow_);
+}
+
+void SheetBox::nextRow()
+{
+    currentRow_ += 1;
+    if (currentRow_ > rows_) {
+        currentRow_ = rows_;
+        return;
+    }
+    if (QPushButton* b = rowLabel(currentRow_); canTakeFocus(b))
+        b->setFocus(Qt::OtherFocusReason);
+    RowLabel_Click(currentRow_);
+}
+
+void SheetBox::Picture2_MouseDown(int, int, float x, float y)
+{
+    if (x < kRowButtonBand || rows_ == 0)
+        return;
+    // An editor that lost the focus to this click finishes its leave first.
+    QCoreApplication::processEvents();
+    int hit = 0;
+    for (int r = 1; r <= rows_; ++r) {
+        if ((r - 1) * kRowPitch - 5 <= y && y < r * kRowPitch - 5) {
+            hit = r;
+            break;
+        }
+    }
+    if (hit == 0)
+        return;
+    currentRow_ = hit;
+    RowLabel_Click(hit);
+    if (QPushButton* b = rowLabel(hit); canTakeFocus(b))
+        b->setFocus(Qt::OtherFocusReason);
+    double left = 0;
+    for (int k = 0; k < kColumns; ++k) {
+        const double right = left + columnWidths_[k];
+        if (left + kColumnEdgeOffsets[k] <= x && x < right + kColumnEdgeOffsets[k]) {
+            focusColumnEditor(k + 1);
+            return;
+        }
+        left = right;
+    }
+    if (x >= left + kColumnEdgeOffsets[kColumns - 1] && canTakeFocus(text_[1]) && text_[1]->field()->isEnabled())
+        text_[1]->setFocus(Qt::OtherFocusReason);
+}
+
+bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
+{
+    int fromTab = -1;
+    int fromCol = -1;
+    for (int k = 0; k < kColumns; ++k) {
+        if (w == text_[k] || w == text_[k]->field()) {
+            fromTab = textTab_[k];
+            fromCol = k;
+        } else if (w == liste_[k]) {
+            fromTab = listTab_[k];
+            fromCol = k;
+        }
+    }
+    if (fromTab < 0)
+        return false;
+    struct Stop {
+        int tab;
+        int col;
+        QWidget* w;
+    };
+    std::vector<Stop> stops;
+    for (int k = 0; k < kColumns; ++k) {
+        if (canTakeFocus(text_[k]) && text_[k]->field()->isEnabled())
+            stops.push_back({textTab_[k], k, text_[k]});
+        if (canTakeFocus(liste_[k]))
+            stops.push_back({listTab_[k], k, liste_[k]});
+    }
+    if (stops.empty())
+        return true;
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Stop& a, const Stop& b) { return a.tab != b.tab ? a.tab < b.tab : a.col < b.col; });
+    const auto after = [&](const Stop& s) { return s.tab > fromTab || (s.tab == fromTab && s.col > fromCol); };
+    QWidget* target = nullptr;
+    if (forward) {
+        for (const Stop& s : stops)
+            if (after(s)) {
+                target = s.w;
+                break;
+            }
+        if (!target)
+            target = stops.front().w;
+    } else {
+        for (auto it = stops.rbegin(); it != stops.rend(); ++it)
+            if (it->tab < fromTab || (it->tab == fromTab && it->col < fromCol)) {
+                target = it->w;
+                break;
+            }
+        if (!target)
+            target = stops.back().w;
+    }
+    if (target != w)
+        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+bool SheetBox::focusNextPrevChild(bool next)
+{
+    if (QWidget* f = QApplication::focusWidget(); f && focusedEditor() >= 0)
+        return moveFocusFrom(f, next);
+    return QWidget::focusNextPrevChild(next);
+}
+
+// ---------------------------------------------------------------- scrolling and resizing
+
+void SheetBox::revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric)
+{
+    Q_UNUSED(editor);
+    const double t = geo.top;
+    const double l = geo.left;
+    const double h = geo.height;
+    const double w = geo.width;
+    const double vh = pic1Geo_.height;
+    const double vw = pic1Geo_.width;
+    if (t + h - 15 > vh) {
+        if (!kGen3 && numeric)
+            setScrollValue(vScroll_, vScroll_->maximum());
+        else
+            setScrollValue(vScroll_, t + h - 45 - vh);
+    }
+    if (std::abs(canvasGeo_.top) > t + 5)
+        setScrollValue(vScroll_, t + 5);
+    if (l + w - 15 > vw)
+        setScrollValue(hScroll_, hScroll_->maximum());
+    if (std::abs(canvasGeo_.left) > l)
+        setScrollValue(hScroll_, kGen3 ? 0.0 : l);
+}
+
+void SheetBox::HScroll1_Change()
+{
+    canvasGeo_.left = -hScroll_->value();
+    platform::setTwipsPosition(picture2_, canvasGeo_.left, canvasGeo_.top);
+    pic4Left_ = -hScroll_->value();
+    platform::setTwipsPosition(picture4_, pic4Left_, 0);
+}
+
+void SheetBox::VScroll1_Change()
+{
+    canvasGeo_.top = -vScroll_->value();
+    platform::setTwipsPosition(picture2_, canvasGeo_.left, canvasGeo_.top);
+}
+
+void SheetBox::resizeTwips(double width, double height)
+{
+    // Sizes that would become negative are refused; the rest still runs.
+    if (width - 135 >= 0)
+        pic1Geo_.width = pic3Geo_.width = width - 135;
+    if (height - 435 >= 0)
+        pic1Geo_.height = pic3Geo_.height = height - 435;
+    pic1Geo_.left = 0;
+    pic1Geo_.top = 300;
+    pic3Geo_.left = 0;
+    pic3Geo_.top = 0;
+    placeWidget(picture1_, pic1Geo_);
+    placeWidget(picture3_, pic3Geo_);
+    if (height - 135 >= 0)
+        platform::setTwipsGeometry(hScroll_, 0, height - 135, pic1Geo_.width, 135);
+    if (width - 135 >= 0)
+        platform::setTwipsGeometry(vScroll_, width - 135, 300, 135, pic1Geo_.height);
+    layoutColumns();
+}
+
+void SheetBox::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    resizeTwips(platform::pixelsToTwips(width()), platform::pixelsToTwips(height()));
+}
+
+bool SheetBox::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    if (type != QEvent::KeyPress) {
+        // Switching windows or opening a list's popup is no leave of a part.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return QWidget::eventFilter(watched, event);
+    }
+    for (int k = 0; k < kColumns; ++k) {
+        if (watched != liste_[k])
+            continue;
+        if (type == QEvent::FocusIn)
+            Liste_GotFocus(k);
+        else if (type == QEvent::FocusOut)
+            Liste_LostFocus(k);
+        else {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int code = platform::keyCodeOf(ke);
+            const int original = code;
+            Liste_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
+            if (original == kKeyEnter || original == kKeyLeft || original == kKeyRight)
+                return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (type == QEvent::FocusOut) {
+        for (int r = 1; r < int(rowLabels_.size()); ++r)
+            if (watched == rowLabels_[r])
+                RowLabel_LostFocus(r);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- design-time settings
+
+namespace {
+
+struct BagKey {
+    const char* key;
+    Cell def;
+};
+
+QList<BagKey> bagKeys()
+{
+    QList<BagKey> keys{
+        {"BackColor", Cell(0)},
+        {"Enabled", Cell(0)},
+        {"BackStyle", Cell(0)},
+        {"BorderStyle", Cell(0)},
+        {"Rows", Cell(0)},
+        {"SelRow", Cell(0)},
+        {"Value", Cell(0)},
+        {"Rowcount", Cell(1)},
+        {"Col", Cell(1)},
+        {"CellEnabled", Cell(1)},
+        {"CellColor", Cell(int(kWhite))},
+        {"CellValidation", Cell(1)},
+        {"CellmaxValue", Cell(10)},
+        {"CellminValue", Cell(0)},
+        {"CellLocked", Cell(1)},
+        {"ColCaption", Cell(QStringLiteral("Spalte "))},
+        {"ColWidth", Cell(1575)},
+        {"CellPrec", Cell(QStringLiteral("0.000"))},
+        {"CellmaxLength", Cell(0)},
+        {"CellCanGetFocus", Cell(1)},
+        {"Cols", Cell(5)},
+        {"Element", Cell(1)},
+        {"ListCount", Cell(1)},
+        {"ListItem", Cell(0)},
+    };
+    if (kGen3) {
+        keys.append({"AutoRow", Cell(true)});
+        keys.append({"maxRow", Cell(100)});
+    }
+    return keys;
+}
+
+bool readLong(const Cell& c, std::int32_t& out)
+{
+    const auto v = intOf(c);
+    if (!v)
+        return false;
+    out = *v;
+    return true;
+}
+bool readInt(const Cell& c, int& out)
+{
+    const auto v = int16Of(c);
+    if (!v)
+        return false;
+    out = *v;
+    return true;
+}
+bool readBool(const Cell& c, bool& out)
+{
+    if (c.isBoolean()) {
+        out = c.isOn();
+        return true;
+    }
+    const auto v = numberOf(c);
+    if (!v || c.isText())
+        return false;
+    out = *v != 0;
+    return true;
+}
+bool readSingle(const Cell& c, float& out)
+{
+    const auto v = numberOf(c);
+    if (!v)
+        return false;
+    out = float(*v);
+    return true;
+}
+
+} // namespace
+
+void SheetBox::InitProperties()
+{
+    currentRow_ = 1;
+    for (int k = 0; k < kColumns; ++k) {
+        columnColors_[k] = std::int32_t(kWhite);
+        columnActive_[k] = false;
+    }
+    backColor_ = 0;
+    enabledValue_ = false;
+    backStyle_ = 0;
+    borderStyle_ = 0;
+    rows_ = 0;
+    selRow_ = 0;
+    lastValue_ = Cell(0);
+    rowcount_ = 1;
+    col_ = 1;
+    lastCellEnabled_ = true;
+    lastCellColor_ = std::int32_t(kWhite);
+    lastCellValidation_ = true;
+    lastCellmaxValue_ = Cell(10);
+    lastCellminValue_ = Cell(0);
+    lastCellLocked_ = true;
+    lastColCaption_ = QStringLiteral("Spalte ");
+    lastColWidth_ = 1575;
+    lastCellPrec_ = QStringLiteral("0.000");
+    lastCellmaxLength_ = 0;
+    cellCanGetFocus_ = true;
+    cols_ = 5;
+    lastElement_ = 1;
+    lastListCount_ = 1;
+    lastListItem_ = Cell(0);
+#if SHEETBOX_GENERATION == 3
+    autoRow_ = true;
+    maxRow_ = 100;
+#endif
+    layoutColumns();
+}
+
+void SheetBox::ReadProperties(const PropertyBag& bag)
+{
+    currentRow_ = 1;
+    for (int k = 0; k < kColumns; ++k) {
+        columnColors_[k] = std::int32_t(kWhite);
+        columnActive_[k] = false;
+    }
+    for (const BagKey& k : bagKeys()) {
+        const QString key = QLatin1String(k.key);
+        const Cell v = bag.read(key, k.def);
+        if (key == QLatin1String("BackColor")) readLong(v, backColor_);
+        else if (key == QLatin1String("Enabled")) readBool(v, enabledValue_);
+        else if (key == QLatin1String("BackStyle")) readInt(v, backStyle_);
+        else if (key == QLatin1String("BorderStyle")) readInt(v, borderStyle_);
+        else if (key == QLatin1String("Rows")) {
+            int rows = rows_;
+            if (readInt(v, rows) && rows >= 0 && rows <= kMaxRows)
+                rows_ = rows;
+        }
+        else if (key == QLatin1String("SelRow")) readInt(v, selRow_);
+        else if (key == QLatin1String("Value")) lastValue_ = v;
+        else if (key == QLatin1String("Rowcount")) readInt(v, rowcount_);
+        else if (key == QLatin1String("Col")) readInt(v, col_);
+        else if (key == QLatin1String("CellEnabled")) readBool(v, lastCellEnabled_);
+        else if (key == QLatin1String("CellColor")) readLong(v, lastCellColor_);
+        else if (key == QLatin1String("CellValidation")) readBool(v, lastCellValidation_);
+        else if (key == QLatin1String("CellmaxValue")) lastCellmaxValue_ = v;
+        else if (key == QLatin1String("CellminValue")) lastCellminValue_ = v;
+        else if (key == QLatin1String("CellLocked")) readBool(v, lastCellLocked_);
+        else if (key == QLatin1String("ColCaption")) lastColCaption_ = v.str();
+        else if (key == QLatin1String("ColWidth")) readSingle(v, lastColWidth_);
+        else if (key == QLatin1String("CellPrec")) lastCellPrec_ = v.str();
+        else if (key == QLatin1String("CellmaxLength")) readInt(v, lastCellmaxLength_);
+        else if (key == QLatin1String("CellCanGetFocus")) readBool(v, cellCanGetFocus_);
+        else if (key == QLatin1String("Cols")) {
+            int cols = cols_;
+            if (readInt(v, cols))
+                cols_ = std::clamp(cols, 1, kColumns);
+        }
+        else if (key == QLatin1String("Element")) readInt(v, lastElement_);
+        else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);
+        else if (key == QLatin1String("ListItem")) lastListItem_ = v;
+#if SHEETBOX_GENERATION == 3
+        else if (key == QLatin1String("AutoRow")) readBool(v, autoRow_);
+        else if (key == QLatin1String("maxRow")) readInt(v, maxRow_);
+#endif
+    }
+    layoutColumns();
+    buildRows();
+}
+
+void SheetBox::WriteProperties(PropertyBag& bag)
+{
+    for (const BagKey& k : bagKeys()) {
+        const QString key = QLatin1String(k.key);
+        Cell v;
+        if (key == QLatin1String("BackColor")) v = Cell(backColor_);
+        else if (key == QLatin1String("Enabled")) v = Cell(enabledValue_);
+        else if (key == QLatin1String("BackStyle")) v = Cell::int16(std::int16_t(backStyle_));
+        else if (key == QLatin1String("BorderStyle")) v = Cell::int16(std::int16_t(borderStyle_));
+        else if (key == QLatin1String("Rows")) v = Cell::int16(std::int16_t(rows_));
+        else if (key == QLatin1String("SelRow")) v = Cell::int16(std::int16_t(selRow_));
+        else if (key == QLatin1String("Value")) v = lastValue_;
+        else if (key == QLatin1String("Rowcount")) v = Cell::int16(std::int16_t(rowcount_));
+        else if (key == QLatin1String("Col")) v = Cell::int16(std::int16_t(col_));
+        else if (key == QLatin1String("CellEnabled")) v = Cell(lastCellEnabled_);
+        else if (key == QLatin1String("CellColor")) v = Cell(lastCellColor_);
+        else if (key == QLatin1String("CellValidation")) v = Cell(lastCellValidation_);
+        else if (key == QLatin1String("CellmaxValue")) v = lastCellmaxValue_;
+        else if (key == QLatin1String("CellminValue")) v = lastCellminValue_;
+        else if (key == QLatin1String("CellLocked")) v = Cell(lastCellLocked_);
+        else if (key == QLatin1String("ColCaption")) v = Cell(lastColCaption_);
+        else if (key == QLatin1String("ColWidth")) v = Cell(lastColWidth_);
+        else if (key == QLatin1String("CellPrec")) v = Cell(lastCellPrec_);
+        else if (key == QLatin1String("CellmaxLength")) v = Cell::int16(std::int16_t(lastCellmaxLength_));
+        else if (key == QLatin1String("CellCanGetFocus")) v = Cell(cellCanGetFocus_);
+        else if (key == QLatin1String("Cols")) v = Cell::int16(std::int16_t(cols_));
+        else if (key == QLatin1String("Element")) v = Cell::int16(std::int16_t(lastElement_));
+        else if (key == QLatin1String("ListCount")) v = Cell::int16(std::int16_t(lastListCount_));
+        else if (key == QLatin1String("ListItem")) v = lastListItem_;
+#if SHEETBOX_GENERATION == 3
+        else if (key == QLatin1String("AutoRow")) v = Cell(autoRow_);
+        else if (key == QLatin1String("maxRow")) v = Cell::int16(std::int16_t(maxRow_));
+#endif
+        bag.write(key, v, k.def);
+    }
+    layoutColumns();
+}
+
+} // namespace v3 / v2
+} // namespace sheetbox

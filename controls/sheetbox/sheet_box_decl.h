@@ -1,0 +1,324 @@
+// The table control's class. This header is read once per build: define
+// SHEETBOX_GENERATION as 3 or 2 before including it (sheetbox3.h and
+// sheetbox2.h do that), which puts the class into sheetbox::v3 or
+// sheetbox::v2. No include guard on purpose; the guard is per build below.
+
+#include "controls/sheetbox/sheet_box_types.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#if !defined(SHEETBOX_GENERATION) || (SHEETBOX_GENERATION != 2 && SHEETBOX_GENERATION != 3)
+#error "SHEETBOX_GENERATION must be 2 or 3"
+#endif
+
+#if SHEETBOX_GENERATION == 3 && !defined(SHEETBOX_DECL_V3)
+#define SHEETBOX_DECL_V3
+#define SHEETBOX_DECL_NOW
+#elif SHEETBOX_GENERATION == 2 && !defined(SHEETBOX_DECL_V2)
+#define SHEETBOX_DECL_V2
+#define SHEETBOX_DECL_NOW
+#endif
+
+#ifdef SHEETBOX_DECL_NOW
+#undef SHEETBOX_DECL_NOW
+
+class QComboBox;
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class ValueBox4;
+}
+
+namespace sheetbox {
+#if SHEETBOX_GENERATION == 3
+namespace v3 {
+#else
+namespace v2 {
+#endif
+
+class Canvas;
+class Viewport;
+
+// Positions and sizes of a part, in twips of its container.
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// One drawing call on the canvas, kept for inspection.
+struct DrawOp {
+    enum Kind { Clear, Box, Line, Text } kind;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t edge = 0;
+    std::uint32_t fill = 0;
+    QString text;
+};
+
+class SheetBox : public QWidget, public FocusChain {
+public:
+    explicit SheetBox(QWidget* parent = nullptr);
+    ~SheetBox() override;
+
+    static constexpr bool kAutoRows = SHEETBOX_GENERATION == 3;
+
+    // ---- identity and late binding
+    static Identity identity();
+    static QList<DispatchEntry> dispatchTable();
+    static std::optional<DispatchEntry> dispatchEntry(std::uint32_t id);
+    // Reaches a member by its dispatch number; args as the member takes them,
+    // the new value last for a write. Unknown numbers return Empty.
+    common::Cell invoke(std::uint32_t id, Invoke how, const QList<common::Cell>& args = {});
+
+    // ---- stored-only properties
+    std::int32_t BackColor() const { return backColor_; }
+    void setBackColor(std::int32_t v);
+    bool Enabled() const { return enabledValue_; }
+    void setEnabled(bool v); // stored only; hides QWidget::setEnabled on purpose
+    int BackStyle() const { return backStyle_; }
+    void setBackStyle(int v);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int v);
+    int Col() const { return col_; }
+    void setCol(int v);
+
+    // ---- rows and cells
+    void Refresh();
+    common::Cell AddRow();
+    common::Cell AddInRow(const common::Cell& row);
+    common::Cell RemoveRow(const common::Cell& row);
+    common::Cell Clear();
+    common::Cell AboutBox();
+
+    int Rows();
+    void setRows(int value);
+    int SelRow() const { return selRow_; }
+    common::Cell Value(const common::Cell& row, const common::Cell& col);
+    void setValue(const common::Cell& row, const common::Cell& col, const common::Cell& value);
+    int Rowcount();
+    void setRowcount(int value);
+    int Cols() const { return cols_; }
+    void setCols(int value);
+
+    // ---- per-column properties (Col 1..10)
+    bool CellEnabled(const common::Cell& col);
+    void setCellEnabled(const common::Cell& col, bool v);
+    std::int32_t CellColor(const common::Cell& col);
+    void setCellColor(const common::Cell& col, std::int32_t v);
+    bool CellValidation(const common::Cell& col);
+    void setCellValidation(const common::Cell& col, bool v);
+    common::Cell CellmaxValue(const common::Cell& col);
+    void setCellmaxValue(const common::Cell& col, const common::Cell& v);
+    common::Cell CellminValue(const common::Cell& col);
+    void setCellminValue(const common::Cell& col, const common::Cell& v);
+    bool CellLocked(const common::Cell& col);
+    void setCellLocked(const common::Cell& col, bool v);
+    QString ColCaption(const common::Cell& col);
+    void setColCaption(const common::Cell& col, const QString& v);
+    float ColWidth(const common::Cell& col);
+    void setColWidth(const common::Cell& col, float v);
+    QString CellPrec(const common::Cell& col);
+    void setCellPrec(const common::Cell& col, const QString& v);
+    int CellmaxLength(const common::Cell& col);
+    void setCellmaxLength(const common::Cell& col, int v);
+    int Element(const common::Cell& col);
+    void setElement(const common::Cell& col, int v);
+    int ListCount(const common::Cell& col);
+    void setListCount(const common::Cell& col, int v);
+    common::Cell ListItem(const common::Cell& col, const common::Cell& index);
+    void setListItem(const common::Cell& col, const common::Cell& index, const common::Cell& v);
+
+#if SHEETBOX_GENERATION == 3
+    bool AutoRow() const { return autoRow_; }
+    void setAutoRow(bool v);
+    int maxRow() const { return maxRow_; }
+    void setmaxRow(int v);
+#endif
+
+    // ---- design-time settings
+    void InitProperties();
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag);
+
+    // ---- events to the host (raised synchronously)
+    std::function<void()> OnStartEditing;
+    std::function<void()> OnEndEditing;
+    std::function<void()> ClickRow;
+    // The container is told that a property changed.
+    std::function<void(const QString&)> PropertyChanged;
+
+    // ---- handlers of the parts; the window system calls them, tests may too
+    void Text_GotFocus(int index);
+    void Text_LostFocus(int index);
+    void HandleEditorKey(int index, int& keyCode, int shift);
+    void HandleEditorInput(int index);
+    void Liste_GotFocus(int index);
+    void Liste_LostFocus(int index);
+    void Liste_KeyDown(int index, int& keyCode, int shift);
+    void Picture2_MouseDown(int button, int shift, float x, float y);
+    void RowLabel_Click(int index);
+    void RowLabel_LostFocus(int index);
+    void TableLabel_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    // Lays the frame out for a size in twips (the resize handler).
+    void resizeTwips(double width, double height);
+
+    bool moveFocusFrom(QWidget* w, bool forward) override;
+
+    // ---- inspection of the parts (twips, as the control placed them)
+    int CurrentRow() const { return currentRow_; }
+    double TableWidth() const { return tableWidth_; }
+    bool ColumnActive(int col) const;
+    // The store as it is, without touching the value last passed through Value.
+    common::Cell cell(int row, int col) const;
+    platform::ValueBox4* textEditor(int k) const;
+    QComboBox* listEditor(int k) const;
+    QPushButton* headLabel(int k) const;
+    QPushButton* tableLabel() const { return tableLabel_; }
+    QPushButton* rowLabel(int r) const; // nullptr when row button r is not loaded
+    int rowLabelCount() const;
+    TwipsRect textGeometry(int k) const { return textGeo_[k]; }
+    TwipsRect listGeometry(int k) const { return listGeo_[k]; }
+    TwipsRect headGeometry(int k) const { return headGeo_[k]; }
+    TwipsRect rowLabelGeometry(int r) const;
+    TwipsRect canvasGeometry() const { return canvasGeo_; }
+    TwipsRect viewportGeometry() const { return pic1Geo_; }
+    double headerStripWidth() const { return pic4Width_; }
+    QScrollBar* hScroll() const { return hScroll_; }
+    QScrollBar* vScroll() const { return vScroll_; }
+    int textTabIndex(int k) const { return textTab_[k]; }
+    int listTabIndex(int k) const { return listTab_[k]; }
+    // Drawing calls since the canvas was last cleared (the most recent few thousand).
+    const std::vector<DrawOp>& drawOps() const;
+    QImage canvasImage() const;
+    QWidget* aboutWindow() const { return about_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // A per-column member's column, or nothing outside 1..10.
+    static std::optional<int> columnOf(const common::Cell& col);
+    void notify(const QString& name);
+    common::Cell& storeAt(int row, int col);
+    const common::Cell* storeFind(int row, int col) const;
+    bool storeIndexOk(int row, int col) const;
+
+    void layoutColumns();
+    void placeEditors();
+    void buildRows();
+    void appendRow();
+    void insertRow(const common::Cell& row);
+    void dropRow(const common::Cell& row);
+    bool refuseRowCount(int rows);
+    void editorsToRow1();
+    void showEditors();
+    void outlineRow(int r);
+    void newRowButton(int r);
+    void paintCell(int r, int c);
+    void highlightRow(int r);
+    void unhighlightRow(int r);
+    void prevRow();
+    void nextRow();
+    void focusColumnEditor(int c);
+    void revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric);
+    void storeFromEditor(int c);
+    void sendKey(bool forward);
+    void loadNumeric(int k, int row);
+    void loadList(int k, int row);
+    // Before the editors are loaded with another row's values, the editor
+    // that has the focus puts its entry into the row it was entered on.
+    void settleFocusedEditor(int newRow);
+    int focusedEditor(bool* isList = nullptr) const;
+    void setScrollValue(QScrollBar* bar, double v);
+    void placeWidget(QWidget* w, const TwipsRect& r);
+    void setCanvasSize(double w, double h);
+    QString cellText(int r, int c) const;
+    int listIndexOf(int k, int row, bool* ok) const;
+
+    // Parts
+    Viewport* picture1_ = nullptr;
+    Canvas* picture2_ = nullptr;
+    QWidget* picture3_ = nullptr;
+    QWidget* picture4_ = nullptr;
+    std::array<platform::ValueBox4*, kColumns> text_{};
+    std::array<QComboBox*, kColumns> liste_{};
+    std::array<QPushButton*, kColumns> headLabel_{};
+    QPushButton* tableLabel_ = nullptr;
+    std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused
+    QScrollBar* vScroll_ = nullptr;
+    QScrollBar* hScroll_ = nullptr;
+    QWidget* about_ = nullptr;
+
+    std::array<TwipsRect, kColumns> textGeo_{};
+    std::array<TwipsRect, kColumns> listGeo_{};
+    std::array<TwipsRect, kColumns> headGeo_{};
+    std::array<int, kColumns> textTab_{};
+    std::array<int, kColumns> listTab_{};
+    TwipsRect canvasGeo_;
+    TwipsRect pic1Geo_;
+    TwipsRect pic3Geo_;
+    double pic4Left_ = 0;
+    double pic4Width_ = 5775;
+
+    // Instance data
+    std::unordered_map<int, common::Cell> cells_; // sparse; key (row - 1) * 500 + col - 1
+    int rows_ = 0;
+    int rowcount_ = 1;
+    common::Cell previousRows_;
+    int cols_ = 5;
+    std::array<bool, kColumns> columnActive_{};
+    std::array<int, kColumns> columnElements_{};
+    std::array<float, kColumns> columnWidths_{};
+    std::array<std::int32_t, kColumns> columnColors_{};
+    std::array<QString, kColumns> columnFormats_{};
+    int currentRow_ = 1;
+    int selRow_ = 0;
+    float tableWidth_ = 0;
+    double xLeft_ = 0, xRight_ = 0, layoutX_ = 0;
+#if SHEETBOX_GENERATION == 3
+    bool autoRow_ = true;
+    int maxRow_ = 100;
+#endif
+    common::Cell lastValue_;
+    bool lastCellEnabled_ = true;
+    std::int32_t lastCellColor_ = kWhite;
+    bool lastCellValidation_ = true;
+    common::Cell lastCellmaxValue_;
+    common::Cell lastCellminValue_;
+    bool lastCellLocked_ = true;
+    QString lastColCaption_;
+    float lastColWidth_ = 1575;
+    QString lastCellPrec_;
+    int lastCellmaxLength_ = 0;
+    int lastElement_ = 1;
+    int lastListCount_ = 1;
+    common::Cell lastListItem_;
+    std::int32_t backColor_ = 0;
+    bool enabledValue_ = false;
+    int backStyle_ = 0;
+    int borderStyle_ = 0;
+    int col_ = 1;
+    bool cellCanGetFocus_ = true;
+    std::array<std::array<common::Cell, kColumns>, kColumns> listStore_{};
+
+    // The row each editor was entered on (0: not entered).
+    std::array<int, kColumns> textEditRow_{};
+    std::array<int, kColumns> listEditRow_{};
+};
+
+} // namespace v3 / v2
+} // namespace sheetbox
+
+#endif
