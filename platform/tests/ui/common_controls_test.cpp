@@ -1,0 +1,161 @@
+#include "platform/ui/list_view.h"
+#include "platform/ui/main_form.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/toolbar.h"
+
+#include "ui_test_support.h"
+
+#include <QAction>
+#include <QDate>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(Toolbar, IndicesCountSeparatorsAndPlaceholders)
+{
+    Toolbar bar;
+    // buttons 1-4, separator 5 and 6, button 7, placeholder 8, button 9
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(bar.addButton(QStringLiteral("Knopf %1").arg(i)), i);
+    EXPECT_EQ(bar.addSeparatorButton(), 5);
+    EXPECT_EQ(bar.addButton(QString(), QIcon(), tbrSeparator), 6);
+    EXPECT_EQ(bar.addButton(QStringLiteral("Stab neu")), 7);
+    EXPECT_EQ(bar.addPlaceholder(600), 8);
+    EXPECT_EQ(bar.addButton(QStringLiteral("Hilfe")), 9);
+    EXPECT_EQ(bar.buttonCount(), 9);
+    EXPECT_EQ(bar.buttonStyle(6), int(tbrSeparator));
+    EXPECT_EQ(bar.buttonStyle(8), int(tbrPlaceholder));
+
+    QList<int> clicks;
+    QObject::connect(&bar, &Toolbar::ButtonClick, [&](int i) { clicks << i; });
+    bar.action(7)->trigger();
+    bar.action(1)->trigger();
+    bar.action(9)->trigger();
+    EXPECT_EQ(clicks, (QList<int>{7, 1, 9}));
+
+    bar.setButtonEnabled(7, false);
+    EXPECT_FALSE(bar.buttonEnabled(7));
+    EXPECT_TRUE(bar.buttonEnabled(9));
+    // out of range: skipped
+    bar.setButtonEnabled(0, false);
+    bar.setButtonEnabled(10, false);
+    EXPECT_EQ(bar.action(10), nullptr);
+}
+
+TEST(Toolbar, GroupButtonsKeepOnePressed)
+{
+    Toolbar bar;
+    const int a = bar.addButton(QStringLiteral("Stäbe"), QIcon(), tbrButtonGroup);
+    const int b = bar.addButton(QStringLiteral("Knoten"), QIcon(), tbrButtonGroup);
+    bar.setButtonValue(a, true);
+    bar.setButtonValue(b, true);
+    EXPECT_FALSE(bar.buttonValue(a));
+    EXPECT_TRUE(bar.buttonValue(b));
+}
+
+TEST(ProgressBar, RefusedSettingsAreSkippedSoftly)
+{
+    ProgressBar bar;
+    EXPECT_FALSE(bar.setMax(0)); // not above the minimum 0
+    EXPECT_DOUBLE_EQ(bar.Max(), 100.0);
+    EXPECT_TRUE(bar.setMax(40));
+    EXPECT_TRUE(bar.setValue(10));
+    EXPECT_EQ(bar.value(), 250); // a quarter of the bar
+    EXPECT_FALSE(bar.setValue(41));
+    EXPECT_FALSE(bar.setValue(-1));
+    EXPECT_DOUBLE_EQ(bar.Value(), 10.0);
+    EXPECT_FALSE(bar.setMin(40));
+    EXPECT_TRUE(bar.setMin(5));
+    EXPECT_DOUBLE_EQ(bar.Min(), 5.0);
+}
+
+TEST(StatusBar, PanelsByNumberAndPanelClick)
+{
+    StatusBar bar;
+    EXPECT_EQ(bar.addPanel(3000, sbrText, QStringLiteral("Rahmen 4.0")), 1);
+    EXPECT_EQ(bar.addPanel(0, sbrText, QString(), true), 2);
+    EXPECT_EQ(bar.addPanel(1200, sbrDate), 3);
+    EXPECT_EQ(bar.addPanel(900, sbrTime), 4);
+    bar.setPanelText(2, QStringLiteral("Bereit"));
+    EXPECT_EQ(bar.panelText(2), QStringLiteral("Bereit"));
+    EXPECT_EQ(bar.panelText(3), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_DOUBLE_EQ(bar.panelWidth(1), 3000.0);
+    bar.setPanelText(7, QStringLiteral("x")); // skipped
+
+    bar.resize(600, 24);
+    bar.show();
+    QList<int> clicks;
+    QObject::connect(&bar, &StatusBar::PanelClick, [&](int i) { clicks << i; });
+    QLabel* p3 = bar.panel(3);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), p3->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(p3, &release);
+    EXPECT_EQ(clicks, QList<int>{3});
+    EXPECT_GT(bar.panelLeft(2), bar.panelLeft(1));
+}
+
+TEST(TabPages, TabSetInCodeRaisesClickWithThePageLeft)
+{
+    TabPages tabs;
+    tabs.addPage(QStringLiteral("System"));
+    tabs.addPage(QStringLiteral("Lasten"));
+    tabs.addPage(QStringLiteral("Ergebnisse"));
+    QList<int> left;
+    QObject::connect(&tabs, &TabPages::Click, [&](int prev) { left << prev; });
+    tabs.setTab(2);
+    tabs.setTab(1);
+    tabs.setTab(1); // no change, no click
+    tabs.setTab(5); // no such page: skipped
+    EXPECT_EQ(left, (QList<int>{0, 2}));
+    EXPECT_EQ(tabs.Tab(), 1);
+
+    tabs.setTabEnabled(2, false);
+    EXPECT_FALSE(tabs.TabEnabled(2));
+    EXPECT_TRUE(tabs.TabEnabled(0));
+}
+
+TEST(ListView, ReportRowsWithSubItems)
+{
+    ListView lv;
+    EXPECT_EQ(lv.addColumnHeader(QStringLiteral("Stab"), 900), 1);
+    lv.addColumnHeader(QStringLiteral("N [kN]"), 1200);
+    lv.addColumnHeader(QStringLiteral("M [kNm]"), 1200);
+    EXPECT_EQ(lv.columnWidth(1), 80);
+    EXPECT_EQ(lv.headerItem()->textAlignment(1), int(Qt::AlignCenter));
+
+    EXPECT_EQ(lv.addItem(QStringLiteral("1")), 1);
+    EXPECT_EQ(lv.addItem(QStringLiteral("2")), 2);
+    lv.setSubItem(2, 1, QStringLiteral("-12,50"));
+    lv.setSubItem(2, 2, QStringLiteral("3,75"));
+    lv.setSubItem(2, 3, QStringLiteral("zu weit")); // no such column
+    lv.setSubItemColor(2, 1, common::RGB(0, 0, 128));
+    EXPECT_EQ(lv.subItem(2, 1), QStringLiteral("-12,50"));
+    EXPECT_EQ(lv.itemText(2), QStringLiteral("2"));
+    EXPECT_EQ(lv.subItem(3, 1), QString());
+
+    EXPECT_EQ(lv.firstSelected(), 0);
+    lv.setSelected(2, true);
+    EXPECT_EQ(lv.firstSelected(), 2);
+    lv.clearItems();
+    EXPECT_EQ(lv.itemCount(), 0);
+}
+
+TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)
+{
+    MainForm f;
+    QMenu* file = addMenu(f.menuBar(), QStringLiteral("&Datei"));
+    int runs = 0;
+    QAction* neu = addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), [&] { ++runs; });
+    EXPECT_EQ(neu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    neu->trigger();
+    EXPECT_EQ(runs, 1);
+    f.toolbar()->addButton(QStringLiteral("Neu"));
+    f.statusBar()->addPanel(2000, sbrText, QStringLiteral("Bereit"));
+    EXPECT_EQ(f.statusBar()->panelText(1), QStringLiteral("Bereit"));
+}

@@ -1,0 +1,110 @@
+#include "platform/ui/list_view.h"
+
+#include "platform/ui/twips.h"
+
+#include <QHeaderView>
+
+namespace platform {
+
+namespace {
+QColor toQColor(common::ColorValue c)
+{
+    const common::ColorValue rgb = common::resolveColor(c);
+    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
+}
+} // namespace
+
+ListView::ListView(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSortingEnabled(false);
+    setColumnCount(0);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    connect(this, &QTreeWidget::itemClicked, this, [this] { emit Click(); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+int ListView::addColumnHeader(const QString& caption, double widthTwips)
+{
+    const int c = columnCount();
+    setColumnCount(c + 1);
+    QTreeWidgetItem* h = headerItem();
+    h->setText(c, caption);
+    h->setTextAlignment(c, c == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+    setColumnWidth(c, qMax(0, twipsToPixels(widthTwips)));
+    return c + 1;
+}
+
+int ListView::addItem(const QString& text)
+{
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(0, text);
+    for (int c = 1; c < columnCount(); ++c)
+        item->setTextAlignment(c, Qt::AlignCenter);
+    return topLevelItemCount();
+}
+
+QString ListView::subItem(int r, int i) const
+{
+    const QTreeWidgetItem* item = row(r);
+    return (item && i >= 0) ? item->text(i) : QString();
+}
+
+void ListView::setSubItem(int r, int i, const QString& text)
+{
+    QTreeWidgetItem* item = row(r);
+    if (!item || i < 0 || i >= qMax(1, columnCount()))
+        return;
+    item->setText(i, text);
+    item->setTextAlignment(i, i == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
+}
+
+void ListView::setSubItemColor(int r, int i, common::ColorValue color)
+{
+    if (QTreeWidgetItem* item = row(r); item && i >= 0 && i < qMax(1, columnCount()))
+        item->setForeground(i, toQColor(color));
+}
+
+bool ListView::selected(int r) const
+{
+    const QTreeWidgetItem* item = row(r);
+    return item && item->isSelected();
+}
+
+void ListView::setSelected(int r, bool on)
+{
+    if (QTreeWidgetItem* item = row(r))
+        item->setSelected(on);
+}
+
+int ListView::firstSelected() const
+{
+    for (int r = 1; r <= topLevelItemCount(); ++r)
+        if (topLevelItem(r - 1)->isSelected())
+            return r;
+    return 0;
+}
+
+double ListView::itemHeight() const
+{
+    if (topLevelItemCount() == 0)
+        return 0.0;
+    return pixelsToTwips(visualItemRect(topLevelItem(0)).height());
+}
+
+void ListView::setStripes(common::ColorValue first, common::ColorValue second)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, toQColor(first));
+    p.setColor(QPalette::AlternateBase, toQColor(second));
+    setPalette(p);
+    setAlternatingRowColors(true);
+}
+
+} // namespace platform

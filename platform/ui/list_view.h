@@ -1,0 +1,49 @@
+#pragma once
+
+#include "common/core/colors.h"
+
+#include <QTreeWidget>
+
+namespace platform {
+
+// A list view in report mode: column headers with widths in twips (the
+// first column left-aligned, the others centred), rows numbered from 1 whose
+// first column is the item text and whose further columns are sub-items 1..n.
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+
+    // Returns the new column's number from 1.
+    int addColumnHeader(const QString& caption, double widthTwips);
+
+    // Appends a row; returns its number.
+    int addItem(const QString& text);
+    void clearItems() { clear(); }
+    int itemCount() const { return topLevelItemCount(); }
+
+    QString itemText(int row) const { return subItem(row, 0); }
+    // Sub-item i (1..) of a row; "" for a missing one.
+    QString subItem(int row, int i) const;
+    void setSubItem(int row, int i, const QString& text);
+    void setSubItemColor(int row, int i, common::ColorValue color);
+
+    bool selected(int row) const;
+    void setSelected(int row, bool on);
+    // The first selected row, 0 when none is.
+    int firstSelected() const;
+    // Height of the first row in twips (0 without rows).
+    double itemHeight() const;
+
+    // Rows painted alternately in two colours.
+    void setStripes(common::ColorValue first, common::ColorValue second);
+
+signals:
+    void Click();
+    void DblClick();
+
+private:
+    QTreeWidgetItem* row(int r) const { return (r >= 1 && r <= topLevelItemCount()) ? topLevelItem(r - 1) : nullptr; }
+};
+
+} // namespace platform

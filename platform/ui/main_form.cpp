@@ -1,0 +1,74 @@
+#include "platform/ui/main_form.h"
+
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace platform {
+
+MainForm::MainForm(QWidget* parent)
+    : Form(parent)
+    , layout_(new QVBoxLayout(this))
+    , client_(new QWidget(this))
+{
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    layout_->addWidget(client_, 1);
+}
+
+QMenuBar* MainForm::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        layout_->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+Toolbar* MainForm::toolbar()
+{
+    if (!toolbar_) {
+        toolbar_ = new Toolbar(this);
+        layout_->insertWidget(0, toolbar_);
+    }
+    return toolbar_;
+}
+
+StatusBar* MainForm::statusBar()
+{
+    if (!statusBar_) {
+        statusBar_ = new StatusBar(this);
+        layout_->addWidget(statusBar_);
+    }
+    return statusBar_;
+}
+
+QMenu* addMenu(QMenuBar* bar, const QString& caption)
+{
+    return bar ? bar->addMenu(caption) : nullptr;
+}
+
+QMenu* addSubMenu(QMenu* menu, const QString& caption)
+{
+    return menu ? menu->addMenu(caption) : nullptr;
+}
+
+QAction* addMenuCommand(QMenu* menu, const QString& caption, const QKeySequence& shortcut, std::function<void()> handler)
+{
+    if (!menu)
+        return nullptr;
+    QAction* a = menu->addAction(caption);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    if (handler)
+        QObject::connect(a, &QAction::triggered, a, [h = std::move(handler)] { h(); });
+    return a;
+}
+
+} // namespace platform

@@ -1,0 +1,121 @@
+#include "platform/ui/shell.h"
+
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/form.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+DocumentOpener& documentOpener()
+{
+    static DocumentOpener opener;
+    return opener;
+}
+
+bool openWithDesktop(const QUrl& url)
+{
+    if (const DocumentOpener& o = documentOpener())
+        return o(url);
+    return QDesktopServices::openUrl(url);
+}
+
+QStringList candidateNames(const QString& fileName)
+{
+    QStringList names{fileName};
+    if (fileName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        names << fileName.left(fileName.size() - 4);
+    const QStringList base = names;
+    for (const QString& n : base)
+        if (n.toLower() != n)
+            names << n.toLower();
+    return names;
+}
+
+bool isRunnable(const QString& path)
+{
+    const QFileInfo fi(path);
+    return fi.isFile() && fi.isExecutable();
+}
+
+} // namespace
+
+QString findProgram(const QString& fileName)
+{
+    if (fileName.trimmed().isEmpty())
+        return QString();
+    if (fileName.contains(QLatin1Char('/')))
+        return isRunnable(fileName) ? QFileInfo(fileName).absoluteFilePath() : QString();
+    const QStringList names = candidateNames(fileName);
+    const QStringList folders{Context::instance().programFolder(), QDir::currentPath()};
+    for (const QString& folder : folders)
+        for (const QString& n : names)
+            if (const QString p = QDir(folder).filePath(n); isRunnable(p))
+                return QFileInfo(p).absoluteFilePath();
+    for (const QString& n : names)
+        if (const QString p = QStandardPaths::findExecutable(n); !p.isEmpty())
+            return p;
+    return QString();
+}
+
+bool startProgram(const QString& fileName, const QStringList& arguments)
+{
+    doEvents();
+    const QString path = findProgram(fileName);
+    if (path.isEmpty())
+        return false;
+    return QProcess::startDetached(path, arguments, QFileInfo(path).absolutePath());
+}
+
+bool startProgramOrSay(const QString& fileName, const QString& title, const QStringList& arguments)
+{
+    if (startProgram(fileName, arguments))
+        return true;
+    MsgBox(QStringLiteral("Programm nicht gefunden !"), vbCritical, title);
+    return false;
+}
+
+bool openAddress(const QUrl& address)
+{
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    return openWithDesktop(address);
+}
+
+QString helpDocumentFor(const QString& helpFile)
+{
+    const QFileInfo named(helpFile);
+    const QString folder = named.isAbsolute() ? named.absolutePath() + QLatin1Char('/') : Context::instance().programFolder();
+    const QString base = named.completeBaseName();
+    if (base.isEmpty())
+        return QString();
+    for (const char* ext : {".pdf", ".html", ".htm", ".txt"})
+        if (const QString p = folder + base + QLatin1String(ext); QFileInfo(p).isFile())
+            return p;
+    if (const QString p = folder + named.fileName(); QFileInfo(p).isFile())
+        return p;
+    return QString();
+}
+
+bool showHelpContents(const QString& helpFile)
+{
+    const QString doc = helpDocumentFor(helpFile);
+    if (doc.isEmpty() || !openWithDesktop(QUrl::fromLocalFile(doc))) {
+        MsgBox(QStringLiteral("Die Hilfe \"%1\" ist nicht installiert.").arg(QFileInfo(helpFile).fileName()), vbExclamation,
+            QStringLiteral("Hilfe"));
+        return false;
+    }
+    return true;
+}
+
+void setDocumentOpener(DocumentOpener opener) { documentOpener() = std::move(opener); }
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+namespace platform {
+
+// Where a program given by bare file name is found: the program folder, the
+// current folder, then the search path. A Windows name ("Dossiva.exe") is
+// also looked for without ".exe" and in lower case. Empty when not found.
+QString findProgram(const QString& fileName);
+
+// Starts a program by file name with its arguments, detached, without a
+// shell (nothing in a name or argument is interpreted). Pending events are
+// let through first. False when it is missing or would not start.
+bool startProgram(const QString& fileName, const QStringList& arguments = {});
+// As startProgram, and "Programm nicht gefunden !" when it fails.
+bool startProgramOrSay(const QString& fileName, const QString& title = QString(), const QStringList& arguments = {});
+
+// Opens a web address (http and https only) with the desktop's browser.
+bool openAddress(const QUrl& address);
+
+// Opens the contents of a help file. The old help files are replaced by a
+// document of the same name beside the program (".pdf", ".html", ".htm",
+// ".txt", or the name itself); when there is none the user is told so.
+bool showHelpContents(const QString& helpFile);
+// The document that stands in for a help file; empty when none is installed.
+QString helpDocumentFor(const QString& helpFile);
+
+// How documents and addresses are handed to the desktop; tests replace it.
+using DocumentOpener = std::function<bool(const QUrl&)>;
+void setDocumentOpener(DocumentOpener opener);
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#include "platform/ui/tab_pages.h"
+
+#include <QTabBar>
+
+namespace platform {
+
+TabPages::TabPages(QWidget* parent)
+    : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this](int now) {
+        const int left = previous_;
+        previous_ = now;
+        if (left >= 0 && now >= 0)
+            emit Click(left);
+    });
+    connect(tabBar(), &QTabBar::tabBarDoubleClicked, this, [this](int) { emit DblClick(); });
+}
+
+void TabPages::setTab(int index)
+{
+    if (index >= 0 && index < count())
+        setCurrentIndex(index);
+}
+
+void TabPages::setTabEnabled(int index, bool on)
+{
+    if (index >= 0 && index < count())
+        QTabWidget::setTabEnabled(index, on);
+}
+
+QWidget* TabPages::addPage(const QString& caption)
+{
+    auto* page = new QWidget(this);
+    addTab(page, caption);
+    return page;
+}
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#include "platform/ui/toolbar.h"
+
+#include "platform/ui/twips.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace platform {
+
+Toolbar::Toolbar(QWidget* parent)
+    : QToolBar(parent)
+{
+    setMovable(false);
+    setFloatable(false);
+}
+
+int Toolbar::addButton(const QString& toolTip, const QIcon& picture, int style, const QString& caption)
+{
+    if (style == tbrSeparator)
+        return addSeparatorButton();
+    if (style == tbrPlaceholder)
+        return addPlaceholder(0);
+    QAction* a = addAction(picture, caption.isEmpty() ? toolTip : caption);
+    a->setToolTip(toolTip);
+    if (!caption.isEmpty())
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    if (style == tbrCheck || style == tbrButtonGroup)
+        a->setCheckable(true);
+    if (style == tbrButtonGroup) {
+        if (!group_)
+            group_ = new QActionGroup(this);
+        group_->addAction(a);
+    }
+    buttons_.append({a, style});
+    const int index = int(buttons_.size());
+    connect(a, &QAction::triggered, this, [this, index] { emit ButtonClick(index); });
+    return index;
+}
+
+int Toolbar::addSeparatorButton()
+{
+    buttons_.append({addSeparator(), tbrSeparator});
+    return int(buttons_.size());
+}
+
+int Toolbar::addPlaceholder(double widthTwips, QWidget* control)
+{
+    QWidget* w = control ? control : new QWidget(this);
+    if (!control)
+        w->setFixedWidth(qMax(0, twipsToPixels(widthTwips)));
+    buttons_.append({addWidget(w), tbrPlaceholder});
+    return int(buttons_.size());
+}
+
+const Toolbar::Entry* Toolbar::entry(int index) const
+{
+    return (index >= 1 && index <= buttons_.size()) ? &buttons_[index - 1] : nullptr;
+}
+
+int Toolbar::buttonStyle(int index) const
+{
+    const Entry* e = entry(index);
+    return e ? e->style : -1;
+}
+
+QAction* Toolbar::action(int index) const
+{
+    const Entry* e = entry(index);
+    return e ? e->action : nullptr;
+}
+
+bool Toolbar::buttonEnabled(int index) const
+{
+    const Entry* e = entry(index);
+    return e && e->action->isEnabled();
+}
+
+void Toolbar::setButtonEnabled(int index, bool on)
+{
+    if (const Entry* e = entry(index))
+        e->action->setEnabled(on);
+}
+
+bool Toolbar::buttonValue(int index) const
+{
+    const Entry* e = entry(index);
+    return e && e->action->isChecked();
+}
+
+void Toolbar::setButtonValue(int index, bool pressed)
+{
+    if (const Entry* e = entry(index); e && e->action->isCheckable())
+        e->action->setChecked(pressed);
+}
+
+void Toolbar::setButtonToolTip(int index, const QString& text)
+{
+    if (const Entry* e = entry(index))
+        e->action->setToolTip(text);
+}
+
+void Toolbar::setButtonVisible(int index, bool on)
+{
+    if (const Entry* e = entry(index))
+        e->action->setVisible(on);
+}
+
+} // namespace platform
