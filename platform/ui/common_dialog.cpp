@@ -1,6 +1,7 @@
 #include "platform/ui/common_dialog.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/print_setup.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -232,12 +233,17 @@ DialogResult CommonDialog::ShowFont()
 
 DialogResult CommonDialog::ShowPrinter()
 {
-    const PrinterSetupHandler& handler = printerSetupHandler();
-    if (!handler) {
-        std::fprintf(stderr, "no printer set-up installed\n");
+    if (const PrinterSetupHandler& handler = printerSetupHandler())
+        return finish(handler(owner_));
+    // The printing layer's own set-up; "cancelling is ignored" is the caller's affair.
+    if (headless() && !hasPrintSetupHook()) {
+        reportHeadless("printer set-up");
         return finish(false);
     }
-    return finish(handler(owner_));
+    PrintSetup setup;
+    setup.PD_PrintSetup = true;
+    setup.ShowPrinter(owner_);
+    return finish(!setup.Cancelled());
 }
 
 ScriptedDialogs::ScriptedDialogs(std::function<void(const QString&)> onFault)

@@ -78,8 +78,8 @@ public:
 void setCommonDialogHook(CommonDialogHook* hook);
 CommonDialogHook* commonDialogHook();
 
-// The printer set-up behind showPrinter: true when confirmed. The printing
-// layer installs its set-up dialog here.
+// Replaces the printer set-up behind ShowPrinter (true when confirmed);
+// without one, ShowPrinter runs the printing layer's PrintSetup.
 using PrinterSetupHandler = std::function<bool(QWidget* owner)>;
 void setPrinterSetupHandler(PrinterSetupHandler handler);
 

@@ -1,4 +1,5 @@
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/print_setup.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -149,7 +150,13 @@ TEST(CommonDialog, PrinterSetupGoesToTheInstalledHandler)
 {
     CommonDialog cd;
     cd.Flags = cdlPDPrintSetup;
-    EXPECT_EQ(cd.ShowPrinter(), DialogResult::Cancelled); // none installed
+    EXPECT_EQ(cd.ShowPrinter(), DialogResult::Cancelled); // no display, nothing scripted
+    setPrintSetupHook([](PrintSetupChoice& c) {
+        c.copies = 2;
+        return true;
+    });
+    EXPECT_EQ(cd.ShowPrinter(), DialogResult::Accepted);
+    setPrintSetupHook({});
     int calls = 0;
     setPrinterSetupHandler([&](QWidget*) { return ++calls == 1; });
     EXPECT_EQ(cd.ShowPrinter(), DialogResult::Accepted);
