@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace widesheet {
+
+// The control's registered identity and its member numbers, as hosts that
+// bind by number know them.
+struct ClassIdentity {
+    const char* progId;
+    const char* classId;
+    const char* dispatchInterface;
+    const char* eventInterface;
+};
+
+enum class MemberKind { Property, Method, Variable, Event };
+
+struct DispatchEntry {
+    std::int32_t number;
+    const char* member;
+    MemberKind kind;
+};
+
+extern const char* const TypeLibraryName; // "widesheetlib", version 1.0
+const ClassIdentity& WideSheetIdentity();
+const ClassIdentity& WideSheetButtonIdentity();
+
+std::span<const DispatchEntry> WideSheetDispatchTable();
+std::span<const DispatchEntry> WideSheetButtonDispatchTable();
+
+// The member a number stands for; nullptr when none.
+const char* memberOf(std::span<const DispatchEntry> table, std::int32_t number, MemberKind kind);
+
+} // namespace widesheet

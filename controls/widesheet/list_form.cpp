@@ -1,0 +1,159 @@
+#include "controls/widesheet/list_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace widesheet {
+
+namespace {
+QPointer<ListForm> theListForm;
+
+void destroyListForm()
+{
+    delete theListForm.data();
+}
+} // namespace
+
+ListForm* ListForm::instance()
+{
+    if (!theListForm) {
+        theListForm = new ListForm;
+        qAddPostRoutine(destroyListForm);
+    }
+    return theListForm;
+}
+
+bool ListForm::exists() { return !theListForm.isNull(); }
+
+ListForm::ListForm()
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    resize(2970 / 15, 3195 / 15);
+    list1_ = new QListWidget(this);
+    list1_->setGeometry(0, 0, 2055 / 15, 2565 / 15);
+    list1_->setVisible(false);
+    list1_->installEventFilter(this);
+    list1_->viewport()->installEventFilter(this);
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(5000);
+    connect(timer1_, &QTimer::timeout, this, &ListForm::Timer1_Timer);
+    timer1_->start();
+}
+
+bool ListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!relay_)
+        return QWidget::eventFilter(watched, event);
+    if (watched == list1_ && event->type() == QEvent::KeyPress) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        std::int16_t code = vbKeyCode(ke->key());
+        std::int16_t shift = vbShift(ke->modifiers());
+        QPointer<list> r = relay_;
+        r->DoKeyDown(code, shift);
+        // Enter and Esc end the list; the other keys move in it.
+        return code == 13 || code == 27;
+    }
+    if (watched == list1_ && event->type() == QEvent::FocusOut) {
+        if (list1_->isVisible())
+            relay_->DoLostFocus();
+    }
+    if (watched == list1_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        std::int16_t button = vbButton(me->button());
+        std::int16_t shift = vbShift(me->modifiers());
+        float x = float(me->position().x() * 15);
+        float y = float(me->position().y() * 15);
+        // The click selects the item under the pointer before the grid takes it.
+        if (auto* item = list1_->itemAt(me->position().toPoint()))
+            list1_->setCurrentItem(item);
+        relay_->DoMouseUp(button, shift, x, y);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListForm::Timer1_Timer()
+{
+    if (QApplication::focusWidget() == list1_ && list1_->isVisible())
+        return;
+    QWidget* remembered = relay_ ? relay_->hwnd() : nullptr;
+    if (remembered && remembered == QApplication::activeWindow()) {
+        hide();
+        timer1_->stop();
+        relay_->DoLostFocus();
+    } else {
+        hide();
+        timer1_->stop();
+    }
+}
+
+QWidget* GetFocusedWindowRect(int& left, int& top, int& width, int& height)
+{
+    QWidget* w = QApplication::focusWidget();
+    if (!w) {
+        left = top = width = height = 0;
+        return nullptr;
+    }
+    const QPoint p = w->mapToGlobal(QPoint(0, 0));
+    left = p.x();
+    top = p.y();
+    width = w->width();
+    height = w->height();
+    return w;
+}
+
+std::int16_t vbKeyCode(int k)
+{
+    switch (k) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    default: break;
+    }
+    if ((k >= Qt::Key_0 && k <= Qt::Key_9) || (k >= Qt::Key_A && k <= Qt::Key_Z))
+        return std::int16_t(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+        return std::int16_t(112 + (k - Qt::Key_F1));
+    return 0;
+}
+
+std::int16_t vbShift(Qt::KeyboardModifiers m)
+{
+    std::int16_t s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+std::int16_t vbButton(Qt::MouseButtons b)
+{
+    std::int16_t r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+} // namespace widesheet

@@ -1,0 +1,291 @@
+#include "controls/widesheet/tests/test_host.h"
+#include "controls/widesheet/ws_error.h"
+
+#include <gtest/gtest.h>
+
+using namespace widesheet;
+using namespace widesheet::test;
+
+namespace {
+
+int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const WsError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+class SheetRows : public ::testing::Test {
+protected:
+    SheetRows()
+    {
+        sheet.setEventSink(&host);
+        // Six pixels per character, so widths can be worked out by hand.
+        sheet.setTextWidthFunction([](const QString& s) { return 6.0 * double(s.size()); });
+    }
+    void fill(int rows)
+    {
+        for (int r = 1; r <= rows; ++r)
+            sheet.AddItem(QStringLiteral("a%1\tb%1\tc%1").arg(r));
+        host.log.clear();
+    }
+    WideSheet sheet;
+    RecordingHost host;
+};
+
+TEST_F(SheetRows, NewGridHasOneRowAndFiveColumnsWithDefaults)
+{
+    EXPECT_EQ(sheet.Rows(), 1);
+    EXPECT_EQ(sheet.Cols(), 5);
+    EXPECT_TRUE(sheet.ColHeader());
+    EXPECT_TRUE(sheet.RowHeader());
+    EXPECT_TRUE(sheet.ShowGrid());
+    EXPECT_TRUE(sheet.GridSolid());
+    EXPECT_EQ(sheet.GridLineColor(), 0xC0C0C0u);
+    EXPECT_TRUE(sheet.FontFixed().bold());
+    EXPECT_EQ(sheet.ColWidth(0), 32);
+    EXPECT_EQ(sheet.ColWidth(1), 64);
+    EXPECT_EQ(sheet.RowHeight(1), 15);
+    EXPECT_EQ(sheet.cellStore().Style(0, 1), 1);
+    EXPECT_EQ(sheet.cellStore().Style(1, 0), 1);
+    EXPECT_EQ(sheet.cellStore().Style(1, 1), 2);
+    EXPECT_EQ(sheet.cellStore().TextAlignVertical(1, 0), 1);
+    EXPECT_EQ(sheet.Row(), 1);
+    EXPECT_EQ(sheet.Col(), 1);
+}
+
+TEST_F(SheetRows, FormatStringNamesAlignsAndSizesColumns)
+{
+    sheet.setCols(5);
+    sheet.setColWidth(5, 99);
+    sheet.cellStore();
+    sheet.AddLookup(1, QStringLiteral("x"));
+    sheet.setFormatString(QStringLiteral("^Nr.       |^x - Koordinate [m]        |^z - Koordinate [m]  "));
+    EXPECT_FALSE(sheet.ColHasLookup(1));
+    const char* heads[] = {"Nr.", "x - Koordinate [m]", "z - Koordinate [m]"};
+    const int chars[] = {10, 26, 20}; // field length with trailing blanks, without "^"
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(sheet.TextMatrix(0, c), QString::fromUtf8(heads[c - 1]));
+        EXPECT_EQ(sheet.ColAlign(c), 1);
+        EXPECT_EQ(sheet.ColWidth(c), 6 * chars[c - 1] + 5);
+    }
+    for (int c = 4; c <= 5; ++c) {
+        EXPECT_EQ(sheet.TextMatrix(0, c), QString());
+        EXPECT_EQ(sheet.ColWidth(c), 64);
+    }
+}
+
+TEST_F(SheetRows, FormatStringCases)
+{
+    struct Case {
+        const char* format;
+        int cols;
+        int rows;
+        int align1, align2;
+        const char* head3;
+        int width3;
+    };
+    const Case cases[] = {
+        {"<a|>b", 5, 1, 0, 2, "", 64},
+        {"<a|>b|", 5, 1, 0, 2, "old", 99},   // ends with a separator: nothing cleared
+        {"a|b|c|d|e|f", 6, 1, 0, 0, "c", 11}, // more columns than Cols
+        {"a||c", 5, 1, 0, 0, "c", 11},        // an empty field names its column
+    };
+    for (const Case& k : cases) {
+        WideSheet s;
+        s.setTextWidthFunction([](const QString& t) { return 6.0 * double(t.size()); });
+        s.setColWidth(3, 99);
+        s.cellStore();
+        s.setTextMatrix(0, 3, QStringLiteral("old"));
+        s.setFormatString(QString::fromUtf8(k.format));
+        EXPECT_EQ(s.Cols(), k.cols) << k.format;
+        EXPECT_EQ(s.Rows(), k.rows) << k.format;
+        EXPECT_EQ(s.ColAlign(1), k.align1) << k.format;
+        EXPECT_EQ(s.ColAlign(2), k.align2) << k.format;
+        EXPECT_EQ(s.TextMatrix(0, 3), QString::fromUtf8(k.head3)) << k.format;
+        EXPECT_EQ(s.ColWidth(3), k.width3) << k.format;
+    }
+}
+
+TEST_F(SheetRows, FormatStringRowPartHeadsRowsAndWidensHeaderColumn)
+{
+    sheet.setFormatString(QStringLiteral("a|b;Knoten|Stab lang"));
+    EXPECT_EQ(sheet.Rows(), 2);
+    EXPECT_EQ(sheet.cellStore().text(0, 1), QStringLiteral("Knoten"));
+    EXPECT_EQ(sheet.cellStore().text(0, 2), QStringLiteral("Stab lang"));
+    EXPECT_EQ(sheet.ColWidth(0), 6 * 9 + 5);
+    // Trailing blanks widen without showing.
+    sheet.setFormatString(QStringLiteral("ab   "));
+    EXPECT_EQ(sheet.TextMatrix(0, 1), QStringLiteral("ab"));
+    EXPECT_EQ(sheet.ColWidth(1), 6 * 5 + 5);
+}
+
+TEST_F(SheetRows, AddItemFillsFromTabsAndRaisesEvents)
+{
+    sheet.setTextMatrix(0, 3, QStringLiteral("keep"));
+    sheet.AddItem(QStringLiteral("a\tb\t"));
+    EXPECT_EQ(sheet.Rows(), 2);
+    EXPECT_EQ(sheet.TextMatrix(2, 1), QStringLiteral("a"));
+    EXPECT_EQ(sheet.TextMatrix(2, 2), QStringLiteral("b"));
+    EXPECT_EQ(sheet.TextMatrix(2, 3), QString());
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow", "AfterAddRow(2)"}));
+
+    host.log.clear();
+    host.cancelAddRow = true;
+    sheet.AddItem(QStringLiteral("x"));
+    EXPECT_EQ(sheet.Rows(), 2);
+    EXPECT_EQ(host.log, QStringList({"BeforeAddRow"}));
+}
+
+TEST_F(SheetRows, AddItemFormatsThroughTheColumnPattern)
+{
+    sheet.setCellPrec(2, QStringLiteral("0.000"));
+    sheet.AddItem(QStringLiteral("1,5\t1,5\tText\ta\tb\tnot stored"));
+    EXPECT_EQ(sheet.TextMatrix(2, 1), QStringLiteral("1,5"));
+    EXPECT_EQ(sheet.TextMatrix(2, 2), QStringLiteral("1,500"));
+    EXPECT_EQ(sheet.TextMatrix(2, 3), QStringLiteral("Text"));
+    EXPECT_EQ(sheet.TextMatrix(2, 5), QStringLiteral("b"));
+}
+
+TEST_F(SheetRows, RemoveItemMovesRowsUpAndLowersTheCurrentRow)
+{
+    sheet.setRows(0);
+    fill(5);
+    for (int r = 1; r <= 5; ++r)
+        sheet.setTextMatrix(r, 1, QStringLiteral("a%1").arg(r));
+    sheet.cellStore();
+    sheet.setRowHeight(2, 30);
+    sheet.setFormatString(QStringLiteral("x;r1|r2|r3|r4|r5"));
+    sheet.setRow(5);
+    sheet.setRow2(5);
+    host.log.clear();
+    sheet.RemoveItem(2);
+    EXPECT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(sheet.TextMatrix(2, 1), QStringLiteral("a3"));
+    EXPECT_EQ(sheet.TextMatrix(4, 1), QStringLiteral("a5"));
+    EXPECT_EQ(sheet.cellStore().text(0, 2), QStringLiteral("r2"));
+    EXPECT_EQ(sheet.RowHeight(2), 30);
+    EXPECT_EQ(sheet.Row(), 4);
+    EXPECT_EQ(sheet.Row2(), 4);
+    EXPECT_EQ(host.log, QStringList({"BeforeDeleteRow(2)", "AfterDeleteRow(2)"}));
+
+    host.log.clear();
+    host.cancelDeleteRow = true;
+    sheet.RemoveItem(1);
+    EXPECT_EQ(sheet.Rows(), 4);
+    EXPECT_EQ(host.log, QStringList({"BeforeDeleteRow(1)"}));
+}
+
+// A row that does not exist is not removed, and the last row stays.
+TEST_F(SheetRows, RemoveItemOutsideTheRowsDoesNothing)
+{
+    sheet.setRows(0);
+    fill(3);
+    for (std::int16_t row : {std::int16_t(0), std::int16_t(-1), std::int16_t(4), std::int16_t(30000)}) {
+        sheet.RemoveItem(row);
+        EXPECT_EQ(sheet.Rows(), 3) << row;
+        EXPECT_EQ(sheet.TextMatrix(3, 1), QStringLiteral("a3")) << row;
+    }
+    EXPECT_TRUE(host.log.isEmpty());
+    sheet.Clear();
+    sheet.RemoveItem(1);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
+TEST_F(SheetRows, ClearAndAutoSetupLeaveNoRowsAndCurrentRowZero)
+{
+    fill(3);
+    sheet.Clear();
+    EXPECT_EQ(sheet.Rows(), 0);
+    EXPECT_EQ(sheet.Row(), 0);
+    EXPECT_EQ(sheet.row1(), 0);
+    EXPECT_EQ(sheet.Row2(), 0);
+    EXPECT_TRUE(host.log.isEmpty());
+
+    fill(2);
+    sheet.AddLookup(2, QStringLiteral("x"));
+    sheet.AutoSetup(0, 3, false, true, QStringLiteral("^A|^B|^C"));
+    EXPECT_EQ(sheet.Rows(), 0);
+    EXPECT_EQ(sheet.Cols(), 3);
+    EXPECT_FALSE(sheet.RowHeader());
+    EXPECT_EQ(sheet.TextMatrix(0, 3), QStringLiteral("C"));
+    EXPECT_FALSE(sheet.ColHasLookup(2));
+    EXPECT_TRUE(sheet.AutoRedraw());
+    EXPECT_EQ(sheet.Row(), 0);
+}
+
+TEST_F(SheetRows, RaisingColsResetsEveryRowHeight)
+{
+    sheet.setRowHeight(0, 20);
+    sheet.setRowHeight(1, 30);
+    sheet.setCols(6);
+    EXPECT_EQ(sheet.RowHeight(0), 15);
+    EXPECT_EQ(sheet.RowHeight(1), 15);
+}
+
+// The scroll ranges and row heights are 16-bit: counts above 32767 are refused.
+TEST_F(SheetRows, CountsAboveTheSixteenBitLimitAreRefused)
+{
+    EXPECT_EQ(errorOf([&] { sheet.setRows(32768); }), 6);
+    EXPECT_EQ(sheet.Rows(), 1);
+    EXPECT_EQ(errorOf([&] { sheet.setCols(40000); }), 6);
+    EXPECT_EQ(sheet.Cols(), 5);
+    EXPECT_EQ(errorOf([&] { sheet.setColWidth(1, 40000); }), 6);
+    EXPECT_EQ(sheet.ColWidth(1), 64);
+
+    sheet.setAutoRedraw(false);
+    sheet.setRows(32767);
+    host.log.clear();
+    EXPECT_EQ(errorOf([&] { sheet.AddItem(QStringLiteral("x")); }), 6);
+    EXPECT_EQ(sheet.Rows(), 32767);
+    EXPECT_TRUE(host.log.isEmpty());
+}
+
+TEST_F(SheetRows, InvalidAlignAndMaskValuesAreIgnored)
+{
+    sheet.setColAlign(2, 3);
+    EXPECT_EQ(sheet.ColAlign(2), 0);
+    sheet.setColAlign(2, 1);
+    EXPECT_EQ(sheet.ColAlign(2), 1);
+    sheet.setColMask(2, 5);
+    EXPECT_EQ(sheet.ColMask(2), 0);
+    sheet.setColMask(2, 4);
+    EXPECT_EQ(sheet.ColMask(2), 4);
+    EXPECT_EQ(errorOf([&] { sheet.setColAlign(6, 1); }), 9);
+    EXPECT_EQ(errorOf([&] { sheet.RowHeight(2); }), 9);
+}
+
+TEST_F(SheetRows, ButtonsAndLookupsAllowDuplicates)
+{
+    sheet.AddButton(2);
+    sheet.AddButton(2);
+    EXPECT_TRUE(sheet.ColHasButton(2));
+    sheet.RemoveButton(2);
+    EXPECT_FALSE(sheet.ColHasButton(2));
+
+    sheet.AddLookup(3, QStringLiteral("A"));
+    sheet.AddLookup(3, QStringLiteral("A"), 7);
+    sheet.AddLookup(4, QStringLiteral("B"));
+    sheet.RemoveLookupValue(3, QStringLiteral("a")); // case counts
+    EXPECT_EQ(sheet.Lookups().size(), 3u);
+    sheet.RemoveLookupValue(3, QStringLiteral("A"));
+    ASSERT_EQ(sheet.Lookups().size(), 2u);
+    EXPECT_EQ(sheet.Lookups()[0].ItemData(), 7);
+    sheet.RemoveLookup(3);
+    EXPECT_FALSE(sheet.ColHasLookup(3));
+    EXPECT_TRUE(sheet.ColHasLookup(4));
+    EXPECT_EQ(errorOf([&] { sheet.AddLookup(4, QStringLiteral("C"), QStringLiteral("kein")); }), 13);
+}
+
+TEST_F(SheetRows, RowEmptyTrimsBlanks)
+{
+    sheet.setTextMatrix(1, 2, QStringLiteral("   "));
+    EXPECT_TRUE(sheet.RowEmpty(1));
+    sheet.setTextMatrix(1, 5, QStringLiteral(" x"));
+    EXPECT_FALSE(sheet.RowEmpty(1));
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#include "controls/widesheet/ws_error.h"
+
+namespace widesheet {
+
+namespace {
+QString textOf(int number)
+{
+    switch (number) {
+    case WsError::Overflow: return QStringLiteral("Überlauf");
+    case WsError::SubscriptOutOfRange: return QStringLiteral("Index außerhalb des gültigen Bereichs");
+    case WsError::TypeMismatch: return QStringLiteral("Typen unverträglich");
+    case WsError::InvalidPropertyValue: return QStringLiteral("Unzulässiger Eigenschaftswert");
+    case WsError::InvalidPicture: return QStringLiteral("Ungültiges Bild");
+    default: return QStringLiteral("Laufzeitfehler %1").arg(number);
+    }
+}
+} // namespace
+
+WsError::WsError(int number) : std::runtime_error(textOf(number).toStdString()), number_(number) {}
+
+QString WsError::message() const { return textOf(number_); }
+
+} // namespace widesheet
