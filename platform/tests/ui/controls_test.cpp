@@ -1,0 +1,108 @@
+#include "platform/ui/controls.h"
+#include "platform/ui/window_layer.h"
+
+#include "platform/core/context.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(ComboBox, ListIndexInCodeRaisesClickAndAddingChoosesNothing)
+{
+    ComboBox box;
+    int clicks = 0;
+    QObject::connect(&box, &ComboBox::Click, [&] { ++clicks; });
+    box.AddItem(QStringLiteral("Holz"));
+    box.AddItem(QStringLiteral("Stahl"));
+    EXPECT_EQ(box.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    box.setListIndex(1);
+    box.setListIndex(1); // unchanged, still a click
+    EXPECT_EQ(clicks, 2);
+    box.setListIndex(2); // refused
+    EXPECT_EQ(box.ListIndex(), 1);
+    EXPECT_EQ(clicks, 2);
+    box.AddItem(QStringLiteral("Beton"));
+    EXPECT_EQ(box.ListIndex(), 1);
+    EXPECT_EQ(box.List(2), QStringLiteral("Beton"));
+    box.Clear();
+    EXPECT_EQ(box.ListCount(), 0);
+    EXPECT_EQ(box.ListIndex(), -1);
+}
+
+TEST(CheckAndOption, ValuesSetInCodeRaiseClick)
+{
+    CheckBox check;
+    int checkClicks = 0;
+    QObject::connect(&check, &CheckBox::Click, [&] { ++checkClicks; });
+    check.setValue(1);
+    EXPECT_EQ(check.Value(), 1);
+    check.setValue(1);
+    check.setValue(0);
+    EXPECT_EQ(checkClicks, 2);
+
+    QWidget group;
+    OptionButton a(QStringLiteral("a"), &group);
+    OptionButton b(QStringLiteral("b"), &group);
+    int aClicks = 0;
+    int bClicks = 0;
+    QObject::connect(&a, &OptionButton::Click, [&] { ++aClicks; });
+    QObject::connect(&b, &OptionButton::Click, [&] { ++bClicks; });
+    a.setValue(true);
+    b.setValue(true);
+    EXPECT_FALSE(a.Value());
+    EXPECT_EQ(aClicks, 1);
+    EXPECT_EQ(bClicks, 1);
+}
+
+TEST(ScrollBar, SixteenBitRangeAndChangeOnWrite)
+{
+    ScrollBar bar(Qt::Horizontal);
+    int changes = 0;
+    QObject::connect(&bar, &ScrollBar::Change, [&] { ++changes; });
+    EXPECT_FALSE(bar.setMax(40000));
+    EXPECT_EQ(bar.Max(), 32767);
+    EXPECT_TRUE(bar.setMax(500));
+    EXPECT_TRUE(bar.setValue(120));
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(bar.setValue(501));
+    EXPECT_EQ(bar.Value(), 120);
+}
+
+TEST(DisplayedLines, OwnBreaksAndWordWrap)
+{
+    QFont f(QStringLiteral("Arial"), 10);
+    const QFontMetrics fm(f);
+    const int width = fm.horizontalAdvance(QStringLiteral("Stütze Stütze")) + 2;
+    const QStringList lines = displayedLines(QStringLiteral("Stütze Stütze Stütze\r\n\r\nEnde"), f, width);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0].trimmed(), QStringLiteral("Stütze Stütze"));
+    EXPECT_EQ(lines[1].trimmed(), QStringLiteral("Stütze"));
+    EXPECT_EQ(lines[2], QString());
+    EXPECT_EQ(lines[3], QStringLiteral("Ende"));
+}
+
+TEST(ControlText, CaptionsAndTexts)
+{
+    QLabel label(QStringLiteral("Stablänge"));
+    CheckBox check(QStringLiteral("Eigengewicht"));
+    ComboBox combo;
+    combo.AddItem(QStringLiteral("C20/25"));
+    combo.setListIndex(0);
+    EXPECT_EQ(controlText(&label), QStringLiteral("Stablänge"));
+    EXPECT_EQ(controlText(&check), QStringLiteral("Eigengewicht"));
+    EXPECT_EQ(controlText(&combo), QStringLiteral("C20/25"));
+}
+
+TEST(WindowLayer, InstallsMessagesAndFontFaces)
+{
+    installWindowLayer();
+    EXPECT_NE(platform::Context::instance().messagePresenter(), nullptr);
+    EXPECT_EQ(QFont::substitute(QStringLiteral("MS Sans Serif")).toLower(), QStringLiteral("arial"));
+    EXPECT_EQ(QFont::substitute(QStringLiteral("Technic")).toLower(), QStringLiteral("arial"));
+    platform::Context::instance().setMessagePresenter(nullptr);
+}

@@ -1,0 +1,155 @@
+#include "platform/ui/controls.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, [this](int) { emit Click(); });
+}
+
+void ComboBox::AddItem(const QString& text)
+{
+    const int before = currentIndex();
+    {
+        const QSignalBlocker block(this);
+        addItem(text);
+        setCurrentIndex(before);
+    }
+}
+
+void ComboBox::Clear()
+{
+    const QSignalBlocker block(this);
+    clear();
+}
+
+void ComboBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    emit Click();
+}
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent)
+{
+    connect(this, &QCheckBox::stateChanged, this, [this](int) { emit Click(); });
+}
+
+int CheckBox::Value() const
+{
+    switch (checkState()) {
+    case Qt::Checked: return 1;
+    case Qt::PartiallyChecked: return 2;
+    default: return 0;
+    }
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v < 0 || v > 2)
+        return;
+    if (v == 2)
+        setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+OptionButton::OptionButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit Click();
+    });
+}
+
+ScrollBar::ScrollBar(Qt::Orientation o, QWidget* parent)
+    : QScrollBar(o, parent)
+{
+    setRange(0, 32767);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { emit Change(); });
+    connect(this, &QScrollBar::sliderMoved, this, [this](int) { emit Scroll(); });
+}
+
+bool ScrollBar::setMax(int v)
+{
+    if (v > 32767 || v < -32768)
+        return false;
+    setMaximum(v);
+    return true;
+}
+
+bool ScrollBar::setMin(int v)
+{
+    if (v > 32767 || v < -32768)
+        return false;
+    setMinimum(v);
+    return true;
+}
+
+bool ScrollBar::setValue(int v)
+{
+    if (v < minimum() || v > maximum())
+        return false;
+    QScrollBar::setValue(v);
+    return true;
+}
+
+QString controlText(const QWidget* w)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w))
+        return g->title();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text();
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->toPlainText();
+    return QString();
+}
+
+QStringList displayedLines(const QString& text, const QFont& font, int widthPixels)
+{
+    QStringList lines;
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& paragraph : normalized.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(qMax(1, widthPixels));
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace platform

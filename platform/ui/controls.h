@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QScrollBar>
+
+class QFont;
+
+namespace platform {
+
+// Intrinsic controls whose Click and Change also follow changes made in
+// code, as the programs' handlers expect. Handlers connect to Click/Change.
+
+// A drop-down list: items from 0, ListIndex -1 when nothing is chosen.
+// Setting ListIndex in code raises Click, also when it does not change; a
+// choice by the user raises it too. Adding items chooses none.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    void AddItem(const QString& text);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int index) const { return itemText(index); }
+    int ListIndex() const { return currentIndex(); }
+    // An index outside -1..ListCount-1 is refused and skipped.
+    void setListIndex(int index);
+    QString Text() const { return currentText(); }
+
+signals:
+    void Click();
+};
+
+// A check box with the values 0 (off), 1 (on) and 2 (greyed); setting a new
+// value in code raises Click as a click does.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString& caption = QString(), QWidget* parent = nullptr);
+    int Value() const;
+    void setValue(int v);
+
+signals:
+    void Click();
+};
+
+// An option button; setting it on in code raises Click (the others of its
+// group go off without one).
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& caption = QString(), QWidget* parent = nullptr);
+    bool Value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+
+signals:
+    void Click();
+};
+
+// A scroll bar with the original's 16-bit range: Max and Min above 32767 or
+// below -32768 are refused and leave the setting as it was. Writing Value
+// raises Change at once; dragging the thumb raises Scroll.
+class ScrollBar : public QScrollBar {
+    Q_OBJECT
+public:
+    explicit ScrollBar(Qt::Orientation o, QWidget* parent = nullptr);
+    bool setMax(int v);
+    bool setMin(int v);
+    int Max() const { return maximum(); }
+    int Min() const { return minimum(); }
+    int Value() const { return value(); }
+    bool setValue(int v);
+
+signals:
+    void Change();
+    void Scroll();
+};
+
+// The generic text of a control (caption, text or chosen item), for code
+// that walks a form's controls.
+QString controlText(const QWidget* w);
+
+// The lines in which a multi-line box of this font and inner width shows a
+// text (its own line breaks and the word wrap).
+QStringList displayedLines(const QString& text, const QFont& font, int widthPixels);
+
+} // namespace platform
