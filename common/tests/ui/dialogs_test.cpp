@@ -1,0 +1,416 @@
+#include "common/ui/folder_chooser.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/print_settings_dialog.h"
+#include "common/ui/project_data_dialog.h"
+
+#include "test_host.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using common::Cell;
+using common::test::TestHost;
+
+namespace {
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(common::SettingsFiles::path(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile f(common::SettingsFiles::path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Lets deleteLater of closed dialogs run.
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// ---- start-up and shutdown ------------------------------------------------
+
+TEST(SuiteStartUp, FirstStartAppliesTemplateAndHandsOverOnce)
+{
+    writeFile(common::kHandOverFile, "\"/daten/p1.fr4\"\r\n");
+    TestHost host;
+    common::Einstellungenladen(host);
+    EXPECT_FALSE(host.mainWindow()->isEnabled()); // the hidden page-header load
+    EXPECT_EQ(host.settings.header.HeaderLine1.str(), common::predefinedHeaderLine1());
+    EXPECT_FALSE(host.pageHeaderDialog()->isVisible());
+    common::OpenHandedOverFile(host);
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(host.opened, QStringList{QStringLiteral("/daten/p1.fr4")});
+    EXPECT_TRUE(host.settings.FileHandedOver);
+    EXPECT_EQ(readFile(common::kHandOverFile), QByteArray("\"\"\r\n"));
+
+    // Ending: the list is written before the question; No keeps the program.
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"), platform::vbNo);
+    EXPECT_FALSE(common::mainWindowUnload(host));
+    EXPECT_EQ(readFile(common::kProjectListFile), QByteArray(",1\r\n\r\n\"\"\r\n"));
+    host.settings.CloseConfirmed = true;
+    EXPECT_TRUE(common::mainWindowUnload(host));
+}
+
+// ---- project data -----------------------------------------------------------
+
+TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
+{
+    TestHost host;
+    host.settings.header.DefaultPath = QStringLiteral("/home/u/Dokumente/");
+    host.settings.projects.ProjectNames(1) = Cell("Halle");
+    host.settings.projects.ProjectPaths(1) = QStringLiteral("/p/halle/");
+    host.settings.project.ProjectName = Cell("Halle");
+    host.settings.project.PositionNumber = Cell("12");
+
+    QPointer<common::ProjectDataDialog> d = common::showProjectDataDialog(host);
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Projektdaten"));
+    EXPECT_EQ(d->Combo1->count(), 1);
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/halle/"));
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("12"));
+    EXPECT_FALSE(d->Text1[2]->text().isEmpty()); // today's date
+    d->Combo1->setEditText(QStringLiteral("Neubau"));
+    d->Text1[0]->setText(QStringLiteral("/p/neubau/"));
+    d->Text1[3]->setText(QStringLiteral("Dach"));
+    host.settings.SaveAsPending = 1;
+    host.saveAnswer = QStringLiteral("/p/neubau/12-Dach.fr4");
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    ASSERT_EQ(host.settings.projects.ProjectCount, 2);
+    EXPECT_EQ(host.settings.projects.path(2), QStringLiteral("/p/neubau/"));
+    ASSERT_EQ(host.saveRequests.size(), 1u);
+    EXPECT_EQ(host.saveRequests[0].fileName, QStringLiteral("12-Dach"));
+    EXPECT_EQ(host.saveRequests[0].defaultExtension, QStringLiteral("fr4"));
+    EXPECT_TRUE(host.saveRequests[0].startFolder.isEmpty()); // planeframe sets none
+    EXPECT_EQ(host.saved, QStringList{QStringLiteral("/p/neubau/12-Dach.fr4")});
+    EXPECT_EQ(host.settings.SaveAsPending, 0);
+    EXPECT_EQ(host.initDirs.last(), QStringLiteral("/p/neubau/"));
+
+    // An empty name is never added; an empty folder becomes the default one.
+    d = common::showProjectDataDialog(host);
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/p/neubau/"));
+    d->Combo1->setEditText(QString());
+    d->Text1[0]->clear();
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(host.settings.projects.ProjectCount, 2);
+    EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/home/u/Dokumente/"));
+    EXPECT_EQ(host.saveRequests.size(), 1u);
+}
+
+TEST(ProjectDataDialog, FolderChooserSetsProjectPathOrPutsItBack)
+{
+    TestHost host;
+    host.settings.project.ProjectPath = QStringLiteral("/alt/");
+    auto* d = common::showProjectDataDialog(host);
+    d->Command1->click();
+    auto* chooser = d->chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("  Pfad festlegen"));
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_EQ(chooser->Drive1->itemText(0), common::folderWithSlash(QDir::homePath()));
+    EXPECT_EQ(chooser->Drive1->itemText(1), QStringLiteral("/"));
+    chooser->setFolder(QStringLiteral("/tmp"));
+    chooser->Command1[1]->click(); // Abbruch
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/alt/"));
+    EXPECT_TRUE(d->isEnabled());
+    settle();
+
+    d->Command1->click();
+    chooser = d->chooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->setFolder(QStringLiteral("/tmp"));
+    chooser->Command1[0]->click();
+    EXPECT_EQ(host.settings.project.ProjectPath, QStringLiteral("/tmp/"));
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("/tmp/"));
+    settle();
+    d->ComEnde->click();
+    settle();
+}
+
+// ---- page header -------------------------------------------------------------
+
+TEST(PageHeaderDialog, TemplatesLockLinesAndForceProgramLine)
+{
+    TestHost host;
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    QPointer<common::PageHeaderSettingsDialog> d = host.pageHeaderDialog();
+    d->showModeless(host.mainWindow());
+    // No settings file: template 0, program line forced on but unchecked by the load.
+    EXPECT_EQ(d->List1->currentRow(), 0);
+    EXPECT_TRUE(d->Text1->isReadOnly());
+    EXPECT_FALSE(d->Check6->isEnabled());
+    EXPECT_FALSE(d->Check6->isChecked());
+    EXPECT_FALSE(d->Command5->isEnabled());
+    EXPECT_EQ(d->Text3->text(), common::documentsFolder());
+
+    d->List1->setCurrentRow(2);
+    EXPECT_EQ(d->Text1->text(), common::predefinedHeaderLine1()); // now editable
+    EXPECT_FALSE(d->Text1->isReadOnly());
+    EXPECT_TRUE(d->Check6->isEnabled());
+    EXPECT_TRUE(d->Shape2->isVisibleTo(d));
+    EXPECT_FALSE(d->Shape3->isVisibleTo(d));
+    d->Text1->setText(QStringLiteral("Büro Meier"));
+    EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("Büro Meier"));
+
+    d->List1->setCurrentRow(5);
+    EXPECT_TRUE(d->Text1->text().isEmpty());
+    EXPECT_FALSE(d->Shape2->isVisibleTo(d));
+    d->List1->setCurrentRow(1);
+    EXPECT_TRUE(d->Text1->text().isEmpty());
+    EXPECT_TRUE(host.settings.header.HeaderLine2.str().isEmpty());
+
+    d->List1->setCurrentRow(3);
+    EXPECT_TRUE(d->Shape6->isVisibleTo(d));
+    d->List1->setCurrentRow(0);
+    EXPECT_TRUE(d->Check6->isChecked());
+    EXPECT_FALSE(d->Check6->isEnabled());
+    EXPECT_TRUE(d->Text1->isReadOnly());
+    EXPECT_FALSE(d->Shape6->isVisibleTo(d));
+    EXPECT_EQ(host.settings.header.HeaderTemplateIndex, 0);
+    d->Command2->click();
+    settle();
+}
+
+TEST(PageHeaderDialog, FactorySettingsThenCommitWriteBothForms)
+{
+    for (const auto form : {common::SettingsForm::Short, common::SettingsForm::Long}) {
+        common::SuiteVariant v;
+        v.form = form;
+        TestHost host(v);
+        host.settings.header.HeaderTemplateIndex = 2;
+        host.settings.header.PrintLogo = Cell(true);
+        common::Einstellungenladen(host);
+        common::OpenHandedOverFile(host);
+        QPointer<common::PageHeaderSettingsDialog> d = host.pageHeaderDialog();
+        d->showModeless(host.mainWindow());
+        d->Command6->click();
+        d->Command3->click();
+        settle();
+        EXPECT_TRUE(d.isNull());
+        EXPECT_TRUE(host.mainWindow()->isEnabled());
+        QByteArray expected = "0,\"" + common::predefinedHeaderLine1().toLatin1() + "\",\""
+            + common::predefinedHeaderLine2().toLatin1() + "\"\r\n";
+        expected += "\"" + common::documentsFolder().toLatin1() + "\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n";
+        expected += ",,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n";
+        expected += form == common::SettingsForm::Long ? "#TRUE#,#TRUE#,#TRUE#,#TRUE#,#FALSE#,0\r\n" : "#TRUE#,#TRUE#,#TRUE#,#TRUE#\r\n";
+        EXPECT_EQ(readFile(common::kHeaderSettingsFile), expected);
+        EXPECT_EQ(host.initDirs.last(), common::documentsFolder());
+    }
+}
+
+TEST(PageHeaderDialog, CancelRestoresTemplateAndPathButKeepsLinesAndFonts)
+{
+    TestHost host;
+    host.settings.header.HeaderTemplateIndex = 1;
+    host.settings.header.HeaderLine1 = Cell("alt");
+    host.settings.header.DefaultPath = QStringLiteral("/alt/");
+    host.fontAnswer = common::FontChoice{QStringLiteral("Courier New"), true, false, true};
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    auto* d = host.pageHeaderDialog();
+    d->showModeless(host.mainWindow());
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("alt"));
+    d->Text1->setText(QStringLiteral("neu"));
+    d->Command4->click();
+    ASSERT_EQ(host.fontPresets.size(), 1u);
+    d->List1->setCurrentRow(4);
+    d->Command1->click(); // default-folder chooser
+    auto* chooser = d->chooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->windowTitle(), QStringLiteral("  Standardpfad wählen"));
+    chooser->setFolder(QStringLiteral("/tmp"));
+    chooser->Command1[0]->click();
+    EXPECT_EQ(d->Text3->text(), QStringLiteral("/tmp/"));
+    EXPECT_EQ(host.settings.header.DefaultPath, QStringLiteral("/tmp/"));
+    d->Command2->click();
+    settle();
+    EXPECT_EQ(host.settings.header.HeaderTemplateIndex, 1);
+    EXPECT_EQ(host.settings.header.DefaultPath, QStringLiteral("/alt/"));
+    EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("neu"));
+    EXPECT_EQ(host.settings.header.HeaderLine1FontName.str(), QStringLiteral("Courier New"));
+    EXPECT_TRUE(common::isTrue(host.settings.header.HeaderLine1Underline));
+    EXPECT_EQ(readFile(common::kHeaderSettingsFile), QByteArray("<missing>"));
+}
+
+TEST(PageHeaderDialog, ClearingProjectListLeavesOneEmptyEntry)
+{
+    TestHost host;
+    host.settings.projects.reset(2);
+    host.settings.projects.ProjectNames(1) = Cell("A");
+    host.settings.projects.ProjectNames(2) = Cell("B");
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    auto* d = host.pageHeaderDialog();
+    d->showModeless(host.mainWindow());
+    d->Command8->click();
+    d->Command2->click();
+    settle();
+    auto* p = common::showProjectDataDialog(host);
+    EXPECT_EQ(p->Combo1->count(), 1);
+    EXPECT_TRUE(p->Combo1->itemText(0).isEmpty());
+    p->ComEnde->click();
+    settle();
+}
+
+TEST(PageHeaderDialog, UnwritableSettingsAreReportedOnce)
+{
+    ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(common::kHeaderSettingsFile));
+    TestHost host;
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    for (int i = 0; i < 2; ++i) {
+        auto* d = host.pageHeaderDialog();
+        d->showModeless(host.mainWindow());
+        d->Command3->click();
+        settle();
+    }
+}
+
+// ---- print settings ----------------------------------------------------------
+
+TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
+{
+    writeFile(common::kPageCounterFile, "14\r\n");
+    TestHost host;
+    host.settings.print.PrintPageNumbers = -1;
+    host.settings.header.PrintPageNumbersByDefault = Cell(true);
+    host.settings.print.PendingPrintJob = 10;
+    QPointer<common::PrintSettingsDialog> d = common::showPrintSettingsDialog(host);
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Druckeinstellung"));
+    EXPECT_EQ(d->Textbox1->value(), 15);
+    EXPECT_EQ(d->Textbox2->value(), 0);
+    EXPECT_TRUE(d->Text1->text().isEmpty());
+    EXPECT_TRUE(d->Check1->isChecked());
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    EXPECT_EQ(host.settings.print.LastPageNumber, 14);
+
+    d->Textbox1->setValue(12);
+    d->Textbox2->setValue(3);
+    d->Text1->setText(QStringLiteral("a"));
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(host.printJobs, QList<int>{10});
+    EXPECT_EQ(host.settings.print.FirstPageNumber, 12);
+    EXPECT_EQ(host.settings.header.PageSubNumberStart, 3);
+    EXPECT_EQ(common::pageMark(host.settings, 3), QStringLiteral("Seite 12.5a"));
+    host.settings.header.PrintSheetInsteadOfPage = true;
+    EXPECT_EQ(common::pageMark(host.settings, 3), QStringLiteral("Blatt 12.5a"));
+    // A sub-number leaves the counter as it was.
+    EXPECT_FALSE(host.settingsFiles().updatePageCounter(host.settings, 3));
+    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n"));
+}
+
+TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
+{
+    TestHost host;
+    host.settings.print.PrintPageNumbers = -1;
+    host.settings.print.PendingPrintJob = 99;
+    auto* d = common::showPrintSettingsDialog(host);
+    EXPECT_FALSE(d->Check1->isChecked());
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    EXPECT_FALSE(d->Text1->isEnabled());
+    EXPECT_EQ(d->Textbox1->value(), 1); // no counter file
+    d->Check1->setChecked(true);
+    EXPECT_TRUE(d->Textbox2->inputenabled());
+    d->Check1->setChecked(false);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(host.settings.print.PrintPageNumbers, 0);
+    EXPECT_EQ(host.settings.print.FirstPageNumber, 0);
+    EXPECT_TRUE(host.settings.print.PageNumberIndex.isEmpty());
+    EXPECT_EQ(host.printJobs, QList<int>{99}); // the host starts nothing for it
+}
+
+TEST(PrintSettingsDialog, PageBoxesAcceptOnlySixteenBitPages)
+{
+    TestHost host;
+    host.settings.print.PrintPageNumbers = -1;
+    host.settings.header.PrintPageNumbersByDefault = Cell(true);
+    auto* d = common::showPrintSettingsDialog(host);
+    struct Case {
+        platform::ValueBox2* box;
+        const char* typed;
+        double expected;
+    };
+    const Case cases[] = {
+        {d->Textbox1, "32767", 32767}, {d->Textbox1, "32768", 32767}, {d->Textbox1, "0", 32767},
+        {d->Textbox1, "7", 7},         {d->Textbox2, "0", 0},         {d->Textbox2, "40000", 0},
+        {d->Textbox2, "32767", 32767},
+    };
+    for (const Case& c : cases) {
+        c.box->field()->setText(QString::fromLatin1(c.typed));
+        c.box->field()->setModified(true); // as typed
+        c.box->commitEntry();
+        EXPECT_EQ(c.box->value(), c.expected) << c.typed;
+    }
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(host.settings.print.FirstPageNumber, 7);
+    EXPECT_EQ(host.settings.header.PageSubNumberStart, 32767);
+}
+
+TEST(PrintSettingsDialog, ResultPrintVariants)
+{
+    struct Case {
+        common::PrintSettingsDialog::Kind kind;
+        int permanentLoads;
+        bool check;
+        std::optional<bool> compilation;
+    };
+    const Case cases[] = {
+        {common::PrintSettingsDialog::ResultPrint, 0, false, std::nullopt},
+        {common::PrintSettingsDialog::ResultPrintWithLoadCompilation, 0, true, false},
+        {common::PrintSettingsDialog::ResultPrintWithLoadCompilation, 3, false, false},
+        {common::PrintSettingsDialog::ResultPrintWithLoadCompilation, 3, true, true},
+    };
+    for (const Case& c : cases) {
+        TestHost host;
+        host.permanentLoads = c.permanentLoads;
+        auto* d = common::showPrintSettingsDialog(host, c.kind);
+        if (d->Check2) {
+            EXPECT_TRUE(d->Check2->isChecked());
+            EXPECT_EQ(d->Check2->isEnabled(), c.permanentLoads > 0);
+            d->Check2->setChecked(c.check);
+        }
+        EXPECT_EQ(d->Textbox1->value(), 1);
+        d->Command1->click();
+        settle();
+        EXPECT_EQ(host.resultPrints, 1);
+        EXPECT_TRUE(host.printJobs.isEmpty());
+        EXPECT_EQ(host.printLoadCompilation, c.compilation);
+        EXPECT_TRUE(host.mainWindow()->isEnabled());
+    }
+}

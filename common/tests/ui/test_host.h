@@ -1,0 +1,61 @@
+#pragma once
+
+#include "common/ui/suite_host.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace common::test {
+
+// Stands in for a program's main window: records what the dialogs ask of it.
+class TestHost : public SuiteHost {
+public:
+    explicit TestHost(SuiteVariant v = {}) : SuiteHost(std::move(v)), window_(std::make_unique<QWidget>())
+    {
+        window_->resize(800, 600);
+        window_->show();
+    }
+
+    QWidget* mainWindow() override { return window_.get(); }
+    SuiteSettings& suite() override { return settings; }
+
+    void setFileDialogInitDir(const QString& f) override { initDirs << f; }
+    void setFileDialogFileName(const QString& p) override { dialogFileNames << p; }
+    void openDataFile(const QString& p) override { opened << p; }
+    void saveFile() override { saved << settings.project.CurrentFileName.str(); }
+    std::optional<QString> askSaveFileName(const SaveRequest& r) override
+    {
+        saveRequests.push_back(r);
+        return saveAnswer;
+    }
+    FontChoice chooseFont(const FontChoice& preset) override
+    {
+        fontPresets.push_back(preset);
+        return fontAnswer ? *fontAnswer : preset;
+    }
+    void startPrintJob(int code) override { printJobs << code; }
+    void Ergebnisdruck() override { ++resultPrints; }
+    int permanentLoadCount() const override { return permanentLoads; }
+    void setPrintLoadCompilation(bool on) override { printLoadCompilation = on; }
+    SystemFacts systemFacts() override { return facts; }
+
+    SuiteSettings settings;
+    QStringList initDirs, dialogFileNames, opened, saved;
+    std::vector<SaveRequest> saveRequests;
+    std::optional<QString> saveAnswer;
+    std::vector<FontChoice> fontPresets;
+    std::optional<FontChoice> fontAnswer;
+    QList<int> printJobs;
+    int resultPrints = 0;
+    int permanentLoads = 0;
+    std::optional<bool> printLoadCompilation;
+    SystemFacts facts;
+
+private:
+    std::unique_ptr<QWidget> window_;
+};
+
+} // namespace common::test

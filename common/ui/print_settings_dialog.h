@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class ValueBox2;
+}
+
+namespace common {
+
+class SuiteHost;
+
+// "  Druckeinstellung": page numbers of the coming printout, proposed from
+// the page counter; "Weiter" starts the printout.
+class PrintSettingsDialog : public platform::Form {
+public:
+    enum Kind {
+        // Starts the printout of PendingPrintJob through the host.
+        ByJobCode,
+        // Starts the program's result print (crackwidth).
+        ResultPrint,
+        // The same, with the switch for the load-compilation pages (masonrywall).
+        ResultPrintWithLoadCompilation,
+    };
+    PrintSettingsDialog(SuiteHost& host, Kind kind = ByJobCode);
+
+    QCheckBox* Check1;
+    platform::ValueBox2* Textbox1;
+    platform::ValueBox2* Textbox2;
+    QLineEdit* Text1;
+    QPushButton* Command1;
+    QCheckBox* Check2 = nullptr; // "Lastzusammenstellung drucken"
+
+    void Command1_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    void enableFields(bool on);
+
+    SuiteHost& host_;
+    Kind kind_;
+};
+
+PrintSettingsDialog* showPrintSettingsDialog(SuiteHost& host, PrintSettingsDialog::Kind kind = PrintSettingsDialog::ByJobCode);
+
+} // namespace common

@@ -1,0 +1,147 @@
+#include "common/ui/project_data_dialog.h"
+
+#include "common/core/project_data.h"
+#include "common/ui/folder_chooser.h"
+#include "common/ui/suite_host.h"
+#include "platform/ui/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace common {
+
+namespace {
+// A text field that gets the focus selects its whole text.
+class SelectAllOnFocus : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            if (auto* edit = dynamic_cast<QLineEdit*>(o))
+                QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    }
+};
+} // namespace
+
+ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , host_(host)
+{
+    setWindowTitle(QStringLiteral("  Projektdaten"));
+    platform::setTwipsSize(this, 7800, 3300);
+    const char* labels[] = {"Projekt :", "Pfad :", "Position :", "Bemerkung :", "Datum :"};
+    const int rows[] = {120, 570, 1020, 1920, 1470};
+    for (int i = 0; i < 5; ++i)
+        platform::setTwipsGeometry(new QLabel(QString::fromUtf8(labels[i]), this), 120, rows[i] + 30, 1300, 300);
+    Combo1 = new QComboBox(this);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    platform::setTwipsGeometry(Combo1, 1500, 120, 6120, 330);
+    auto* selectAll = new SelectAllOnFocus(this);
+    const int fieldRows[] = {570, 1020, 1470, 1920};
+    const int limits[] = {0, 10, 10, 70};
+    for (int i = 0; i < 4; ++i) {
+        Text1[i] = new QLineEdit(this);
+        platform::setTwipsGeometry(Text1[i], 1500, fieldRows[i], i == 0 ? 5520 : 6120, 330);
+        if (limits[i] > 0)
+            Text1[i]->setMaxLength(limits[i]);
+        Text1[i]->installEventFilter(selectAll);
+    }
+    Text1[0]->setReadOnly(true);
+    Command1 = new QPushButton(QStringLiteral("..."), this);
+    Command1->setToolTip(QStringLiteral("Pfad wählen"));
+    platform::setTwipsGeometry(Command1, 7080, 570, 540, 330);
+    ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
+    ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
+    platform::setTwipsGeometry(ComEnde, 120, 2520, 7500, 555);
+    // Tab order: combo, position, date, remark, button.
+    setTabOrder(Combo1, Text1[1]);
+    setTabOrder(Text1[1], Text1[2]);
+    setTabOrder(Text1[2], Text1[3]);
+    setTabOrder(Text1[3], ComEnde);
+    setKeyPreview(true);
+    setEnterMovesFocus(true);
+
+    connect(Combo1, &QComboBox::activated, this, [this](int entry) { Combo1_Click(entry); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+void ProjectDataDialog::Form_Load()
+{
+    loading_ = true;
+    const ProjectDialogFields f = loadProjectDialog(host_.suite(), shortDateText(QDate::currentDate()));
+    Combo1->addItems(f.projects);
+    Combo1->setEditText(f.project);
+    Text1[0]->setText(f.path);
+    Text1[1]->setText(f.position);
+    Text1[3]->setText(f.remark);
+    Text1[2]->setText(f.date);
+    loading_ = false;
+}
+
+void ProjectDataDialog::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void ProjectDataDialog::Combo1_Click(int entry)
+{
+    if (entry >= 0)
+        Text1[0]->setText(chooseProject(host_.suite(), entry + 1));
+}
+
+void ProjectDataDialog::Command1_Click()
+{
+    chooser_ = new FolderChooserDialog(host_, FolderChooserDialog::ProjectPath, this);
+    chooser_->showModeless(this);
+}
+
+void ProjectDataDialog::ComEnde_Click()
+{
+    SuiteSettings& s = host_.suite();
+    ProjectDialogFields f;
+    f.project = Combo1->currentText();
+    f.path = Text1[0]->text();
+    f.position = Text1[1]->text();
+    f.date = Text1[2]->text();
+    f.remark = Text1[3]->text();
+    commitProjectDialog(s, f);
+    host_.setFileDialogInitDir(s.project.ProjectPath);
+    if (s.SaveAsPending == 1)
+        saveDialog();
+    s.SaveAsPending = 0;
+    unload();
+}
+
+void ProjectDataDialog::saveDialog()
+{
+    SuiteSettings& s = host_.suite();
+    SuiteHost::SaveRequest request;
+    if (host_.variant().saveDialogStartsInProjectFolder && !s.project.ProjectPath.isEmpty())
+        request.startFolder = s.project.ProjectPath;
+    request.filter = host_.variant().dataFileFilter;
+    request.defaultExtension = host_.variant().dataFileExtension;
+    request.fileName = s.project.CurrentFileName.str().isEmpty() ? proposedFileName(s.project) : s.project.CurrentFileName.str();
+    const std::optional<QString> chosen = host_.askSaveFileName(request);
+    if (!chosen)
+        return;
+    s.project.CurrentFileName = Cell(*chosen);
+    host_.saveFile();
+}
+
+ProjectDataDialog* showProjectDataDialog(SuiteHost& host)
+{
+    auto* dialog = new ProjectDataDialog(host);
+    dialog->showModeless(host.mainWindow());
+    return dialog;
+}
+
+} // namespace common

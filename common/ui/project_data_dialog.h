@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include "common/ui/folder_chooser.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace common {
+
+
+class SuiteHost;
+
+// "  Projektdaten": project, its folder, position, remark and date of the
+// open position; keeps the project list growing and saves a new file when
+// saving under a new name is pending.
+class ProjectDataDialog : public platform::Form {
+public:
+    explicit ProjectDataDialog(SuiteHost& host);
+
+    QComboBox* Combo1;
+    // 0 folder (read-only), 1 position, 2 date, 3 remark.
+    QLineEdit* Text1[4];
+    QPushButton* Command1; // "..."
+    QPushButton* ComEnde;
+
+    void Combo1_Click(int entry);
+    void Command1_Click();
+    // The folder chooser opened by "...", while it is open.
+    FolderChooserDialog* chooser() const { return chooser_.data(); }
+    void ComEnde_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    void saveDialog();
+
+    SuiteHost& host_;
+    QPointer<FolderChooserDialog> chooser_;
+    bool loading_ = false;
+};
+
+// Shows the project-data dialog without waiting; the main window is disabled
+// while it is open.
+ProjectDataDialog* showProjectDataDialog(SuiteHost& host);
+
+} // namespace common
