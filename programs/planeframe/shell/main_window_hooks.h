@@ -30,6 +30,9 @@ public:
     // reset, the system drawn for the given result set (one past the load
     // cases draws it without loads).
     virtual void resetViewAfterOpen(int /*resultSet*/) {}
+    // True while the start-up hand-off opens its file: the reader then
+    // leaves the view as it is.
+    virtual bool fileHandedOver() const { return false; }
     // Carries out a new or open command that waited for a save.
     virtual void ContinueWithoutSaving() {}
 };
