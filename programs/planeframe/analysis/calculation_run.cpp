@@ -1,0 +1,616 @@
+#include "programs/planeframe/analysis/calculation_run.h"
+
+#include "platform/core/message_box.h"
+#include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/system_preparation.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include <exception>
+
+namespace planeframe {
+
+namespace {
+
+const QString kRunTitle = QStringLiteral(" Hinweis und Abfrage zur Berechnung");
+constexpr int kMaxPasses = 50;
+
+template <typename T>
+void copyRange1(Array<T, 1>& dst, const Array<T, 1>& src, int i)
+{
+    if (dst.inRange(i) && src.inRange(i))
+        dst(i) = src(i);
+}
+
+Cell times(const Cell& c, double f)
+{
+    return Cell(c.num() * f);
+}
+
+} // namespace
+
+int runResultSlotCount(const Model& m)
+{
+    return std::clamp(m.LoadCaseCount + m.LfkCount + 2, 1, ResultSlots);
+}
+
+void AllocateRunResultArrays(Model& m, int slotCount)
+{
+    const Bounds bars{1, m.barCount() + ResultBarReserve};
+    const Bounds nodes{1, m.nodeCount()};
+    const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
+    const Bounds points{0, ResultPoints};
+    const Bounds comps{1, NodeComponents};
+
+    m.BarPointX.redim(points, bars);
+    m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
+    for (auto* x : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
+        x->redim(slotRange, points, bars);
+    for (auto* x : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
+                    &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
+                    &m.MaxDeflectionX, &m.MaxSoilPressure})
+        x->redim(slotRange, bars);
+    for (auto* x : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
+        x->redim(slotRange, bars);
+    for (auto* x : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
+                    &m.DeflectionLine, &m.SoilPressureLine})
+        x->redim(slotRange, points, bars);
+    m.NodeDeformations.redim(slotRange, comps, nodes);
+    m.SupportReactions.redim(slotRange, comps, nodes);
+    m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);
+    m.ResultSlotMaxima.redim(Bounds{1, SlotMaximaRows}, slotRange);
+    m.BarShortFormValues.redim(Bounds{1, ShortFormValues}, bars, slotRange);
+    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, points, bars);
+    m.ExtremeKindNames.redim(Bounds{1, ExtremeKinds});
+    static const char* const names[ExtremeKinds] = {"max.M", "min.M", "max.Q", "min.Q", "max.N", "min.N"};
+    for (int k = 1; k <= ExtremeKinds; ++k)
+        m.ExtremeKindNames(k) = QString::fromLatin1(names[k - 1]);
+}
+
+void BuildResultSetNames(Model& m)
+{
+    const int lf = std::max<int>(m.LoadCaseCount, 0);
+    const int lfk = std::max<int>(m.LfkCount, 0);
+    const bool combinations = m.CalculationMode != 1;
+    const int count = combinations ? lf + lfk + 2 : lf;
+    m.ResultSetNames.redim(Bounds{1, count});
+    m.ResultSetCount = Int16(count);
+    for (int i = 1; i <= lf; ++i) {
+        const QString name = m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString();
+        m.ResultSetNames(i) = QStringLiteral("LF ") + QString::number(i) + QStringLiteral(": ") + name;
+    }
+    if (!combinations)
+        return;
+    for (int k = 1; k <= lfk; ++k)
+        m.ResultSetNames(lf + k) = QStringLiteral("LFK ") + QString::number(k) + QStringLiteral(" (gamma-fach)");
+    m.ResultSetNames(lf + lfk + 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
+    m.ResultSetNames(lf + lfk + 2) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
+}
+
+CalculationRun::CalculationRun(Analysis& analysis, RunServices services) : a_(analysis), services_(services) {}
+
+void CalculationRun::Form_Load()
+{
+    Model& m = a_.model;
+    if (a_.view)
+        a_.view->setMainWindowEnabled(false);
+    ComputeBarGeometry(m);
+    if (m.CalculationMode == 1) {
+        option_ = SingleLoadCases;
+        com2Enabled_ = false;
+    } else {
+        option_ = Combinations;
+        com2Enabled_ = true;
+    }
+    if (m.CompressionFailureBarCount > 0)
+        com2Enabled_ = true;
+}
+
+void CalculationRun::Option1_Click(int index)
+{
+    if (running_)
+        return;
+    option_ = index == Combinations ? Combinations : SingleLoadCases;
+    com2Enabled_ = option_ != SingleLoadCases;
+}
+
+void CalculationRun::Com2_Click()
+{
+    if (!running_ && a_.view)
+        a_.view->showCombinationInput();
+}
+
+void CalculationRun::ComAbbruch_Click()
+{
+    if (running_)
+        return;
+    if (a_.view) {
+        a_.view->setMainWindowEnabled(true);
+        a_.view->closeSettingsDialog();
+    }
+}
+
+void CalculationRun::Form_Unload()
+{
+    if (a_.view)
+        a_.view->setMainWindowEnabled(true);
+}
+
+void CalculationRun::caption(const QString& text, bool letMessagesThrough)
+{
+    if (!a_.view)
+        return;
+    a_.view->setBusyCaption(text);
+    if (letMessagesThrough)
+        a_.view->doEvents();
+}
+
+void CalculationRun::ComStartCal_Click()
+{
+    if (running_)
+        return;
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    CalculationView* view = a_.view;
+
+    m.CalculationMode = option_ == SingleLoadCases ? 1 : 3;
+    const int answer = platform::MsgBox(
+        QStringLiteral("Die Berechnung kann unter Umständen einige Minuten dauern !\n"
+                       "Sie können den Fortschritt der Berechnung unten ablesen ! \n\n"
+                       "Soll die Berechnung gestartet werden ?"),
+        platform::vbYesNo | platform::vbQuestion, kRunTitle);
+    if (answer != platform::vbYes)
+        return;
+    if (!springSectionsFit(m)) {
+        platform::MsgBox(QStringLiteral("Für die Federn der Auflager ist in der Querschnittstabelle kein Platz "
+                                        "mehr (höchstens %1 Querschnitte einschließlich der Federn).\n"
+                                        "Die Berechnung wird nicht gestartet.")
+                             .arg(LastGeneratedSection),
+                         platform::vbExclamation, kRunTitle);
+        return;
+    }
+
+    running_ = true;
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{running_};
+
+    try {
+        // Opening.
+        if (view) {
+            view->showBusyWindow();
+            view->enableOutputControls();
+        }
+        const Array<float, 3> keptSums = r.LoadReactionSums;
+        r = RunState{};
+        r.LoadReactionSums = keptSums;
+        r.CalcErrorFlag = false;
+        r.SavedBarLoadCountCase1 = m.BarLoadCount.inRange(1) ? m.BarLoadCount(1) : Int16(0);
+        r.OriginalBarCount = m.barCount();
+        r.OriginalNodeCount = m.nodeCount();
+
+        // Stage 1: system values.
+        caption(QStringLiteral("Systemwerte berechnen ..."));
+        PrepareSystemValues(a_);
+        ComputeBarGeometry(m);
+        r.SavedBeddedBarCount = m.BeddedBarCount;
+        r.SavedHaunchedBarCount = m.HaunchedBarCount.toInt();
+
+        takeLoadCopies();
+        takeBarCopies();
+
+        // Stage 2: haunched bars.
+        if (m.HaunchedBarCount.toInt() > 0) {
+            caption(QStringLiteral("gevoutete Stäbe generieren ..."));
+            if (services_.subBars)
+                services_.subBars->GenerateHaunchSubBars(a_);
+        }
+        ComputeBarGeometry(m);
+
+        // Stage 3: loads.
+        caption(QStringLiteral("Lasten generieren ..."));
+        GenerateLoads(a_);
+        for (int lc = 1; lc <= m.LoadCaseCount; ++lc) {
+            PrepareBarLoadComponents(m, lc);
+            scaleLoadCase(lc);
+        }
+        r.LoadReactionSums.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
+        for (int lc = 1; lc <= m.LoadCaseCount; ++lc)
+            ComputeLoadSums(a_, Int16(lc));
+
+        // Stage 4: bedded bars.
+        if (m.BeddedBarCount > 0) {
+            caption(QStringLiteral("gebettete Stäbe generieren ..."));
+            if (services_.subBars)
+                services_.subBars->GenerateBeddedSubBars(a_);
+        }
+
+        AllocateRunResultArrays(m, runResultSlotCount(m));
+        ComputeBarGeometry(m);
+
+        // The cases.
+        const int lf = m.LoadCaseCount;
+        for (int s = 1; s <= lf; ++s) {
+            const CaseOutcome o = solveCase(Int16(s), false);
+            if (o == CaseOutcome::Unstable)
+                return abortUnstable();
+            if (o == CaseOutcome::NotConverged)
+                return abortNotConverged();
+        }
+        if (m.CalculationMode == 3) {
+            if (services_.combinations)
+                services_.combinations->BuildLfkLoadSets(a_);
+            for (int k = 1; k <= m.LfkCount; ++k) {
+                const CaseOutcome o = solveCase(Int16(lf + k), true);
+                if (o == CaseOutcome::Unstable)
+                    return abortUnstable();
+                if (o == CaseOutcome::NotConverged)
+                    return abortNotConverged();
+            }
+        }
+
+        postProcess();
+        BuildResultSetNames(m);
+        putLoadsBack();
+
+        // End.
+        m.ResultsPresent = true;
+        if (view) {
+            view->resultSetsChanged();
+            view->closeBusyWindow();
+            view->setMainWindowEnabled(true);
+            view->resetProgressAndDrawing();
+            view->showOutputChoice();
+            view->closeSettingsDialog();
+            view->setMainWindowEnabled(true);
+        }
+    } catch (const std::exception&) {
+        abortAfterFailure();
+    }
+}
+
+void CalculationRun::takeLoadCopies()
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    const Bounds cases{1, LoadCaseSlots};
+    r.SavedBarLoadCount.redim(cases);
+    r.OriginalBarLoadCount.redim(cases);
+    r.SavedNodeLoadCount.redim(cases);
+    const int lf = std::clamp<int>(m.LoadCaseCount, 0, LoadCaseSlots);
+    r.SavedBarLoads.assign(std::size_t(lf), {});
+    r.SavedNodeLoads.assign(std::size_t(lf), {});
+    for (int lc = 1; lc <= lf; ++lc) {
+        const Int16 bars = m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : Int16(0);
+        r.SavedBarLoadCount(lc) = r.OriginalBarLoadCount(lc) = bars;
+        r.SavedNodeLoadCount(lc) = m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc) : Cell(0);
+        auto& bl = r.SavedBarLoads[std::size_t(lc - 1)];
+        for (int j = 1; j <= bars && m.BarLoadBar.inRange(lc, j); ++j) {
+            SavedBarLoad s;
+            s.bar = m.BarLoadBar(lc, j);
+            s.direction = m.BarLoadDirection(lc, j);
+            s.qxStart = m.BarLoadQxStart(lc, j);
+            s.qxEnd = m.BarLoadQxEnd(lc, j);
+            s.qzStart = m.BarLoadQzStart(lc, j);
+            s.qzEnd = m.BarLoadQzEnd(lc, j);
+            s.qnStart = m.BarLoadQnStart(lc, j);
+            s.qnEnd = m.BarLoadQnEnd(lc, j);
+            s.px = m.BarLoadPx(lc, j);
+            s.pz = m.BarLoadPz(lc, j);
+            s.pEntered = m.BarLoadPEntered(lc, j);
+            s.moment = m.BarLoadMoment(lc, j);
+            s.x = m.BarLoadX(lc, j);
+            bl.push_back(s);
+        }
+        auto& nl = r.SavedNodeLoads[std::size_t(lc - 1)];
+        const int nodes = r.SavedNodeLoadCount(lc).toInt();
+        for (int j = 1; j <= nodes && m.NodeLoadNode.inRange(lc, j); ++j)
+            nl.push_back({m.NodeLoadNode(lc, j), m.NodeLoadFx(lc, j), m.NodeLoadFz(lc, j), m.NodeLoadM(lc, j)});
+    }
+}
+
+void CalculationRun::takeBarCopies()
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    const int bars = std::max(m.barCount(), 0);
+    r.SavedBarSection.redim(Bounds{1, bars});
+    r.SavedBarBeddingModulus.redim(Bounds{1, bars});
+    r.SavedBarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, bars});
+    for (int b = 1; b <= bars; ++b) {
+        if (m.BarTable.inRange(BarStartSection, b))
+            r.SavedBarSection(b) = m.BarTable(BarStartSection, b);
+        if (m.BarBeddingModulus.inRange(b))
+            r.SavedBarBeddingModulus(b) = m.BarBeddingModulus(b);
+        for (int c = 1; c <= BarTableColumns; ++c)
+            if (m.BarTable.inRange(c, b))
+                r.SavedBarTable(c, b) = m.BarTable(c, b);
+    }
+}
+
+void CalculationRun::scaleLoadCase(int lc)
+{
+    Model& m = a_.model;
+    const double f = m.LoadCaseFactor.inRange(lc) ? double(m.LoadCaseFactor(lc)) : 1.0;
+    const int bars = m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0;
+    for (int j = 1; j <= bars && m.BarLoadBar.inRange(lc, j); ++j) {
+        for (auto* x : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart,
+                        &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
+            (*x)(lc, j) = times((*x)(lc, j), f);
+        m.BarLoadQnEnd(lc, j) = float(double(m.BarLoadQnEnd(lc, j)) * f);
+        m.BarLoadMoment(lc, j) = float(double(m.BarLoadMoment(lc, j)) * f);
+    }
+    const int nodes = m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc).toInt() : 0;
+    for (int j = 1; j <= nodes && m.NodeLoadNode.inRange(lc, j); ++j)
+        for (auto* x : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
+            (*x)(lc, j) = times((*x)(lc, j), f);
+}
+
+bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
+{
+    caption(QStringLiteral("Freiheitsgrade berechnen ..."));
+    NumberFreeDegreesOfFreedom(a_);
+    ComputeBandwidth(a_);
+    caption(QStringLiteral("Stabmatrizen berechnen ..."));
+    ComputeBarStiffnessMatrices(a_);
+    caption(QStringLiteral("Gesamtmatrix berechnen ..."));
+    AssembleBandStiffnessMatrix(a_);
+    caption(QStringLiteral("Lastvektoren berechnen ..."));
+    if (combinationPhase)
+        ComputeLoadSums(a_, slot);
+    ComputeBarEquivalentEndForces(a_, slot);
+    BuildReducedLoadVector(a_, slot);
+    caption(QStringLiteral("Gleichungssystem lösen ..."));
+    SolveEquations(a_);
+    if (a_.run.CalcErrorFlag)
+        return false;
+    caption(QStringLiteral("Schnittgrößen berechnen ..."));
+    if (CaseResultComputations* res = services_.results) {
+        res->ComputeBarEndDisplacements(a_, slot);
+        res->ComputeBarEndForces(a_, slot);
+        res->ComputeSupportReactions(a_, slot);
+        res->ComputeInternalForceLines(a_, slot);
+        res->ComputeDeflectionLines(a_, slot);
+    }
+    return true;
+}
+
+CalculationRun::CaseOutcome CalculationRun::solveCase(Int16 slot, bool combinationPhase)
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    if (m.CompressionFailureBarCount <= 0) {
+        const bool ok = solveSlot(slot, combinationPhase);
+        if (onPass)
+            onPass(slot, 1);
+        return ok ? CaseOutcome::Done : CaseOutcome::Unstable;
+    }
+    const int bars = std::min(r.OriginalBarCount, m.barCount());
+    for (int pass = 1;; ++pass) {
+        if (!solveSlot(slot, combinationPhase))
+            return CaseOutcome::Unstable;
+        if (onPass)
+            onPass(slot, pass);
+        // Only a bar switched off in this pass counts: one that is already
+        // off keeps a trace of compression through the scratch section.
+        bool switchedOff = false;
+        for (int b = 1; b <= bars; ++b) {
+            if (!m.BarCompressionFailure.inRange(b) || !m.BarCompressionFailure(b))
+                continue;
+            const float nStart = m.NormalRight.inRange(int(slot), 0, b) ? m.NormalRight(slot, 0, b) : 0.0f;
+            const float nEnd = m.NormalLeft.inRange(int(slot), ResultPoints, b) ? m.NormalLeft(slot, ResultPoints, b)
+                                                                                : 0.0f;
+            if (nStart < 0.0f || nEnd < 0.0f) {
+                if (barNode(m, BarStartSection, b) != ScratchCrossSection)
+                    switchedOff = true;
+                m.BarTable(BarStartSection, b) = Cell(ScratchCrossSection);
+            }
+        }
+        if (pass == kMaxPasses)
+            return CaseOutcome::NotConverged;
+        if (!switchedOff) {
+            for (int b = 1; b <= bars; ++b)
+                if (r.SavedBarSection.inRange(b) && m.BarTable.inRange(BarStartSection, b))
+                    m.BarTable(BarStartSection, b) = r.SavedBarSection(b);
+            return CaseOutcome::Done;
+        }
+    }
+}
+
+void CalculationRun::postProcess()
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    const bool combinations = m.CalculationMode == 3;
+    auto restoreNodes = [&] {
+        m.NodeCount = Cell(r.OriginalNodeCount);
+        for (int k = 1; k <= r.OriginalNodeCount; ++k)
+            for (int d = 1; d <= 3; ++d)
+                if (m.NodeFreedom.inRange(d, k) && r.SavedNodeFreedom.inRange(d, k))
+                    m.NodeFreedom(d, k) = r.SavedNodeFreedom(d, k);
+    };
+    auto mapSubBars = [&] {
+        m.HaunchedBarCount = Cell(r.SavedHaunchedBarCount);
+        if (r.SavedHaunchedBarCount > 0 && services_.results)
+            services_.results->MapHaunchSubBarResults(a_);
+        m.BeddedBarCount = Int16(r.SavedBeddedBarCount);
+        if (r.SavedBeddedBarCount > 0 && services_.results)
+            services_.results->MapBeddedSubBarResults(a_);
+    };
+
+    if (!combinations) {
+        restoreNodes();
+        caption(QStringLiteral("Lastfall - max./min. Schnittgrößen ..."), false);
+        mapSubBars();
+        m.BarCount = Cell(r.OriginalBarCount);
+    } else {
+        caption(QStringLiteral("Lastfallkollektive bilden ..."), false);
+        mapSubBars();
+        m.BarCount = Cell(r.OriginalBarCount);
+        restoreNodes();
+    }
+
+    for (int b = 1; b <= m.barCount(); ++b) {
+        copyRange1(m.BarBeddingModulus, r.SavedBarBeddingModulus, b);
+        for (int c = 1; c <= BarTableColumns; ++c)
+            if (m.BarTable.inRange(c, b) && r.SavedBarTable.inRange(c, b))
+                m.BarTable(c, b) = r.SavedBarTable(c, b);
+    }
+    ComputeBarGeometry(m);
+    for (int b = 1; b <= m.barCount(); ++b) {
+        if (!m.BarPointX.inRange(ResultPoints, b))
+            continue;
+        const double len = m.BarLength.inRange(b) ? m.BarLength(b).num() : 0.0;
+        m.BarPointX(ResultPoints, b) = float(len);
+        for (int i = 1; i < ResultPoints; ++i)
+            m.BarPointX(i, b) = float(i * len / ResultPoints);
+    }
+    if (m.BeddedBarCount > 0 && services_.results)
+        services_.results->ComputeSoilPressureLines(a_);
+
+    if (combinations && services_.combinations)
+        services_.combinations->EvaluateLfkMaxMin(a_);
+    if (services_.results)
+        services_.results->ComputeBarSummaryValues(a_);
+    if (combinations) {
+        if (services_.combinations)
+            services_.combinations->BuildLfkExtremeTable(a_);
+        for (int s = m.LoadCaseCount + 1; s <= m.LoadCaseCount + m.LfkCount; ++s) {
+            if (m.BarLoadCount.inRange(s))
+                m.BarLoadCount(s) = 0;
+            if (m.NodeLoadCount.inRange(s))
+                m.NodeLoadCount(s) = Cell(0);
+        }
+    }
+}
+
+void CalculationRun::putLoadsBack()
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    const int lf = std::min<int>(m.LoadCaseCount, int(r.SavedBarLoads.size()));
+    for (int lc = 1; lc <= lf; ++lc) {
+        if (m.BarLoadCount.inRange(lc) && r.SavedBarLoadCount.inRange(lc))
+            m.BarLoadCount(lc) = r.SavedBarLoadCount(lc);
+        if (m.NodeLoadCount.inRange(lc) && r.SavedNodeLoadCount.inRange(lc))
+            m.NodeLoadCount(lc) = r.SavedNodeLoadCount(lc);
+        int j = 0;
+        for (const SavedBarLoad& s : r.SavedBarLoads[std::size_t(lc - 1)]) {
+            ++j;
+            if (!m.BarLoadBar.inRange(lc, j))
+                break;
+            m.BarLoadBar(lc, j) = s.bar;
+            m.BarLoadDirection(lc, j) = s.direction;
+            m.BarLoadQxStart(lc, j) = s.qxStart;
+            m.BarLoadQxEnd(lc, j) = s.qxEnd;
+            m.BarLoadQzStart(lc, j) = s.qzStart;
+            m.BarLoadQzEnd(lc, j) = s.qzEnd;
+            m.BarLoadQnStart(lc, j) = s.qnStart;
+            m.BarLoadQnEnd(lc, j) = s.qnEnd;
+            m.BarLoadPx(lc, j) = s.px;
+            m.BarLoadPz(lc, j) = s.pz;
+            m.BarLoadPEntered(lc, j) = s.pEntered;
+            m.BarLoadMoment(lc, j) = s.moment;
+            m.BarLoadX(lc, j) = s.x;
+        }
+        j = 0;
+        for (const SavedNodeLoad& s : r.SavedNodeLoads[std::size_t(lc - 1)]) {
+            ++j;
+            if (!m.NodeLoadNode.inRange(lc, j))
+                break;
+            m.NodeLoadNode(lc, j) = s.node;
+            m.NodeLoadFx(lc, j) = s.fx;
+            m.NodeLoadFz(lc, j) = s.fz;
+            m.NodeLoadM(lc, j) = s.m;
+        }
+    }
+    if (m.BarLoadCount.inRange(1))
+        m.BarLoadCount(1) = r.SavedBarLoadCountCase1;
+    ComputeBarGeometry(m);
+}
+
+void CalculationRun::RestoreOriginalSystem()
+{
+    Model& m = a_.model;
+    RunState& r = a_.run;
+    m.BarCount = Cell(r.OriginalBarCount);
+    m.NodeCount = Cell(r.OriginalNodeCount);
+    for (int k = 1; k <= m.nodeCount(); ++k)
+        for (int d = 1; d <= 3; ++d)
+            if (m.NodeFreedom.inRange(d, k) && r.SavedNodeFreedom.inRange(d, k))
+                m.NodeFreedom(d, k) = r.SavedNodeFreedom(d, k);
+    for (int b = 1; b <= m.barCount(); ++b)
+        copyRange1(m.BarBeddingModulus, r.SavedBarBeddingModulus, b);
+    m.BeddedBarCount = Int16(r.SavedBeddedBarCount);
+    for (int b = 1; b <= m.barCount(); ++b)
+        for (int c = 1; c <= BarTableColumns; ++c)
+            if (m.BarTable.inRange(c, b) && r.SavedBarTable.inRange(c, b))
+                m.BarTable(c, b) = r.SavedBarTable(c, b);
+    for (int s = m.LoadCaseCount + 1; s <= m.LoadCaseCount + m.LfkCount; ++s) {
+        if (m.BarLoadCount.inRange(s))
+            m.BarLoadCount(s) = 0;
+        if (m.NodeLoadCount.inRange(s))
+            m.NodeLoadCount(s) = Cell(0);
+    }
+    // The loads as entered (the geometry is recomputed in there as well).
+    putLoadsBack();
+    for (int b = 1; b <= m.barCount(); ++b) {
+        if (!m.BarPointX.inRange(ResultPoints, b))
+            continue;
+        const double len = m.BarLength.inRange(b) ? m.BarLength(b).num() : 0.0;
+        m.BarPointX(ResultPoints, b) = float(len);
+        for (int i = 1; i < ResultPoints; ++i)
+            m.BarPointX(i, b) = float(i * len / ResultPoints);
+    }
+    if (m.BarLoadCount.inRange(1))
+        m.BarLoadCount(1) = r.SavedBarLoadCountCase1;
+    if (a_.view)
+        a_.view->setOutputButtonEnabled(false);
+}
+
+void CalculationRun::finishAbort()
+{
+    Model& m = a_.model;
+    if (a_.view) {
+        a_.view->resetProgressAndDrawing();
+        a_.view->buttonsonandoff1(1);
+    }
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    RestoreOriginalSystem();
+    if (a_.view) {
+        a_.view->closeBusyWindow();
+        a_.view->setMainWindowEnabled(true);
+    }
+}
+
+void CalculationRun::abortUnstable()
+{
+    finishAbort();
+    if (a_.view) {
+        a_.view->closeSettingsDialog();
+        a_.view->setMainWindowEnabled(true);
+    }
+}
+
+void CalculationRun::abortNotConverged()
+{
+    platform::MsgBox(QStringLiteral("Nach 50 Durchläufen konnte keine Konvergenz erzielt werden, Berechnung wird "
+                                    "abgebrochen"),
+                     platform::vbOKOnly | platform::vbCritical,
+                     QStringLiteral(" Hinweis: nichtlineare Berechnung mit Druckstabausfall"));
+    finishAbort();
+}
+
+void CalculationRun::abortAfterFailure()
+{
+    platform::MsgBox(QStringLiteral("Bei der Berechnung ist ein Fehler aufgetreten, die Berechnung wird "
+                                    "abgebrochen."),
+                     platform::vbOKOnly | platform::vbCritical, kRunTitle);
+    try {
+        finishAbort();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace planeframe
