@@ -586,7 +586,6 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         form->setGeometry(bp.x() + bw - ColWidth(col_) + 1, bp.y() + bh, ColWidth(col_),
                           int(common::roundHalfEven(heightTwips / 15.0)));
         form->show();
-        form->raise();
         form->Timer1()->setInterval(1);
         form->Timer1()->start();
         list1->show();

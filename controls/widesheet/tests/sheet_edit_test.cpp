@@ -1,0 +1,390 @@
+#include "controls/widesheet/tests/test_host.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace widesheet;
+using namespace widesheet::test;
+
+namespace {
+
+// A dialog that places two grids, as the input dialogs do.
+class TwoGridHost : public ::testing::Test {
+protected:
+    TwoGridHost() : hostA(QStringLiteral("A")), hostB(QStringLiteral("B"))
+    {
+        window.resize(700, 300);
+        a = new WideSheet(&window);
+        b = new WideSheet(&window);
+        a->setGeometry(0, 0, 340, 200);
+        b->setGeometry(350, 0, 340, 200);
+        for (WideSheet* s : {a, b}) {
+            s->AutoSetup(0, 3, true, true, QStringLiteral("^Nr.   |^x - Koordinate|^z - Koordinate"));
+            s->AddItem(QStringLiteral("1\t0\t0"));
+            s->AddItem(QStringLiteral("2\t5\t0"));
+            s->AddItem(QStringLiteral("3\t5\t3"));
+            s->setRow(1);
+            s->setCol(1);
+            s->setRow1(1);
+            s->setCol1(1);
+            s->setRow2(1);
+            s->setCol2(1);
+        }
+        a->setEventSink(&hostA);
+        b->setEventSink(&hostB);
+        window.show();
+    }
+    QWidget* surface(WideSheet* s) { return s->picGrid(); }
+    void press(WideSheet* s, int row, int col, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        click(surface(s), cellCentre(*s, row, col), Qt::LeftButton, mods);
+    }
+
+    QWidget window;
+    WideSheet* a = nullptr;
+    WideSheet* b = nullptr;
+    RecordingHost hostA, hostB;
+};
+
+TEST_F(TwoGridHost, TypingOpensTheEditorAndEnterCommitsOnce)
+{
+    press(a, 2, 2);
+    EXPECT_EQ(a->Row(), 2);
+    EXPECT_EQ(a->Col(), 2);
+    hostA.log.clear();
+    typeChar(surface(a), u'7');
+    EXPECT_TRUE(a->Editing());
+    EXPECT_TRUE(a->txtEdit()->isVisible());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("7"));
+    typeChar(a->txtEdit(), u'5');
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(a->Editing());
+    EXPECT_FALSE(a->txtEdit()->isVisible());
+    EXPECT_EQ(a->TextMatrix(2, 2), QStringLiteral("75"));
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,75)"}));
+    EXPECT_TRUE(hostB.log.isEmpty());
+}
+
+TEST_F(TwoGridHost, EditEndingKeysInOrder)
+{
+    struct Case {
+        int key;
+        QString text;
+        QString stored;
+        QStringList events;
+        int row, col;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, QStringLiteral("\x1b"), QStringLiteral("5"), {"A:BeforeEdit(2,2)"}, 2, 2},
+        {Qt::Key_Right, QString(), QStringLiteral("9"), {"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,9)"}, 2, 3},
+        {Qt::Key_Down, QString(), QStringLiteral("9"), {"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,9)"}, 3, 2},
+        {Qt::Key_Left, QString(), QStringLiteral("9"), {"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,9)"}, 2, 1},
+        {Qt::Key_Up, QString(), QStringLiteral("9"), {"A:BeforeEdit(2,2)", "A:AfterEdit(2,2,9)"}, 1, 2},
+    };
+    for (const Case& k : cases) {
+        a->setTextMatrix(2, 2, QStringLiteral("5"));
+        press(a, 2, 2);
+        hostA.log.clear();
+        typeChar(surface(a), u'9');
+        sendKey(a->txtEdit(), k.key, k.text);
+        EXPECT_EQ(a->TextMatrix(2, 2), k.stored) << k.key;
+        EXPECT_EQ(hostA.log, k.events) << k.key;
+        EXPECT_EQ(a->Row(), k.row) << k.key;
+        EXPECT_EQ(a->Col(), k.col) << k.key;
+        EXPECT_FALSE(a->Editing());
+    }
+}
+
+TEST_F(TwoGridHost, PressOnAnotherCellCommitsTheEdit)
+{
+    press(a, 1, 2);
+    typeChar(surface(a), u'4');
+    hostA.log.clear();
+    press(a, 3, 3);
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("4"));
+    ASSERT_GE(hostA.log.size(), 2);
+    EXPECT_EQ(hostA.log[0], QStringLiteral("A:AfterEdit(1,2,4)"));
+    EXPECT_TRUE(hostA.log[1].startsWith(QStringLiteral("A:MouseDown(1,0,")));
+    EXPECT_EQ(a->Row(), 3);
+    EXPECT_EQ(a->Col(), 3);
+}
+
+TEST_F(TwoGridHost, NumberMaskFiltersKeys)
+{
+    a->setColMask(2, 2);
+    press(a, 1, 2);
+    typeChar(surface(a), u'1');
+    for (QChar c : QStringLiteral(".,x-5-"))
+        typeChar(a->txtEdit(), c);
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("1,-5"));
+    a->setColMask(3, 1);
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    press(a, 1, 3);
+    typeChar(surface(a), u'a');
+    typeChar(a->txtEdit(), u'b');
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("AB"));
+    a->setColMask(1, 3);
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    press(a, 1, 1);
+    typeChar(surface(a), u'x'); // refused, the editor opens on the old text
+    for (QChar c : QStringLiteral("12/a3"))
+        typeChar(a->txtEdit(), c);
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("12/3"));
+}
+
+TEST_F(TwoGridHost, CheckColumnTogglesWithoutEditor)
+{
+    a->setColMask(3, 4);
+    a->setTextMatrix(1, 3, QStringLiteral("abc"));
+    struct Step {
+        std::function<void()> act;
+        const char* text;
+    };
+    const Step steps[] = {
+        {[&] { press(a, 1, 3); }, "1"},
+        {[&] { typeChar(surface(a), u'x'); }, "0"},
+        {[&] { sendKey(surface(a), Qt::Key_Tab, QStringLiteral("\t")); }, "1"},
+        {[&] { doubleClick(surface(a), cellCentre(*a, 1, 3)); }, "0"}, // the click toggles, the double click opens nothing
+    };
+    hostA.log.clear();
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(a->TextMatrix(1, 3), QString::fromUtf8(s.text));
+        EXPECT_FALSE(a->Editing());
+    }
+    for (const QString& e : hostA.log)
+        EXPECT_FALSE(e.contains(QStringLiteral("Edit"))) << e.toStdString();
+}
+
+TEST_F(TwoGridHost, CancelAndNoEditColumnKeepTheEditorClosed)
+{
+    press(a, 1, 2);
+    hostA.cancelEdit = true;
+    typeChar(surface(a), u'1');
+    EXPECT_FALSE(a->Editing());
+    hostA.cancelEdit = false;
+    a->setColAllowEdit(2, false);
+    typeChar(surface(a), u'1');
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0"));
+}
+
+TEST_F(TwoGridHost, KeyAsciiZeroStillOpensOnTheOldText)
+{
+    press(a, 2, 2);
+    hostA.onKeyPress = [](std::int16_t& k) { k = 0; };
+    typeChar(surface(a), u'8');
+    EXPECT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("5"));
+}
+
+TEST_F(TwoGridHost, AutoNewRowAddsOneBlankRowBelow)
+{
+    a->setAutoNewRow(true);
+    a->AddItem(QString());
+    press(a, 4, 2);
+    hostA.log.clear();
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(hostA.log, QStringList({"A:BeforeEdit(4,2)", "A:BeforeAddRow", "A:AfterAddRow(5)"}));
+    EXPECT_EQ(a->Rows(), 5);
+    EXPECT_EQ(a->Row(), 4);
+    sendKey(a->txtEdit(), Qt::Key_Return, QStringLiteral("\r"));
+    press(a, 3, 2); // a row with text: nothing added
+    hostA.log.clear();
+    a->setRow(3);
+    typeChar(surface(a), u'1');
+    EXPECT_EQ(a->Rows(), 5);
+}
+
+// After Clear the current row is 0; a typed key must not write the header.
+TEST_F(TwoGridHost, AfterClearATypedKeyNeverEditsAHeader)
+{
+    a->Clear();
+    a->AddItem(QStringLiteral("1\t2\t3"));
+    ASSERT_EQ(a->Row(), 0);
+    hostA.log.clear();
+    typeChar(surface(a), u'x');
+    sendKey(surface(a), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
+    EXPECT_TRUE(hostA.log.filter(QStringLiteral("Edit")).isEmpty());
+    a->setColMask(1, 4);
+    typeChar(surface(a), u'x');
+    EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Nr."));
+}
+
+TEST_F(TwoGridHost, HeaderPressesSelectByMode)
+{
+    struct Case {
+        SelectModes mode;
+        bool allow;
+        int row, col; // pressed header
+        int r1, c1, r2, c2;
+        int curRow, curCol;
+    };
+    const Case cases[] = {
+        {SelectionByCol, true, 0, 2, 1, 2, 3, 2, 1, 2},
+        {SelectionByRow, true, 2, 0, 2, 1, 2, 3, 2, 1},
+        {SelectionFree, true, 0, 0, 1, 1, 3, 3, 1, 1},
+        {SelectionByCol, true, 0, 0, 1, 1, 1, 1, 1, 1},  // corner only in free mode
+        {SelectionByCol, false, 0, 2, 1, 1, 1, 1, 1, 1}, // no selection allowed
+        {SelectionFree, true, 0, 2, 1, 1, 1, 1, 1, 1},   // free mode: a column header selects nothing
+    };
+    for (const Case& k : cases) {
+        press(a, 1, 1);
+        a->setSelectionMode(k.mode);
+        a->setAllowSelection(k.allow);
+        std::int32_t x, y;
+        a->GetCellOrigin(k.row, k.col, x, y);
+        const QPoint p(k.col == 0 ? 5 : x + 5, k.row == 0 ? 5 : y + 5);
+        click(surface(a), p);
+        EXPECT_EQ(a->row1(), k.r1) << k.mode << k.row << k.col;
+        EXPECT_EQ(a->Col1(), k.c1) << k.mode << k.row << k.col;
+        EXPECT_EQ(a->Row2(), k.r2) << k.mode << k.row << k.col;
+        EXPECT_EQ(a->Col2(), k.c2) << k.mode << k.row << k.col;
+        EXPECT_EQ(a->Row(), k.curRow) << k.mode;
+        EXPECT_EQ(a->Col(), k.curCol) << k.mode;
+    }
+}
+
+TEST_F(TwoGridHost, ShiftPressExtendsFromTheAnchor)
+{
+    press(a, 1, 1);
+    press(a, 3, 2, Qt::ShiftModifier);
+    EXPECT_EQ(a->row1(), 1);
+    EXPECT_EQ(a->Col1(), 1);
+    EXPECT_EQ(a->Row2(), 3);
+    EXPECT_EQ(a->Col2(), 2);
+    EXPECT_EQ(a->Row(), 1);
+    EXPECT_TRUE(a->BlockSelected());
+    press(a, 2, 2);
+    EXPECT_FALSE(a->BlockSelected());
+}
+
+TEST_F(TwoGridHost, ArrowKeysMoveTheCurrentCellWithinTheGrid)
+{
+    press(a, 1, 1);
+    const std::pair<int, std::pair<int, int>> steps[] = {
+        {Qt::Key_Left, {1, 1}}, {Qt::Key_Up, {1, 1}}, {Qt::Key_Right, {1, 2}}, {Qt::Key_Right, {1, 3}},
+        {Qt::Key_Right, {1, 3}}, {Qt::Key_Down, {2, 3}}, {Qt::Key_Down, {3, 3}}, {Qt::Key_Down, {3, 3}},
+        {Qt::Key_Home, {3, 3}},
+    };
+    for (const auto& [key, cell] : steps) {
+        sendKey(surface(a), key);
+        EXPECT_EQ(a->Row(), cell.first) << key;
+        EXPECT_EQ(a->Col(), cell.second) << key;
+    }
+    EXPECT_EQ(a->row1(), 1); // keys leave the selection alone
+}
+
+TEST_F(TwoGridHost, ScrollingCommitsAnOpenEdit)
+{
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x\ty\tz"));
+    ASSERT_TRUE(a->scrVertical()->isVisible());
+    press(a, 1, 2);
+    typeChar(surface(a), u'6');
+    hostA.log.clear();
+    a->scrVertical()->setValue(3);
+    EXPECT_EQ(a->TopRow(), 3);
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("6"));
+    EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(1,2,6)", "A:Scroll"}));
+    EXPECT_FALSE(a->Editing());
+}
+
+TEST_F(TwoGridHost, CellButtonShowsOnItsColumnAndRaisesBtnClick)
+{
+    a->AddButton(3);
+    press(a, 1, 2);
+    EXPECT_FALSE(a->cmdButton()->isVisible());
+    press(a, 2, 3);
+    ASSERT_TRUE(a->cmdButton()->isVisible());
+    hostA.log.clear();
+    a->cmdButton()->click();
+    EXPECT_EQ(hostA.log, QStringList({"A:BtnClick(3)"}));
+}
+
+// Each grid gets the choices made in its own list.
+TEST_F(TwoGridHost, LookupChoiceGoesToTheGridItWasMadeIn)
+{
+    for (WideSheet* s : {a, b}) {
+        s->AddLookup(2, QStringLiteral("Gelenk"), 1);
+        s->AddLookup(2, QStringLiteral("Lager"), 2);
+        s->AddLookup(2, QStringLiteral("lose"), 3);
+    }
+    QListWidget* list1 = nullptr;
+    struct Case {
+        WideSheet* grid;
+        bool itemData;
+        QChar typed;
+        int key;
+        const char* stored;
+        const char* event;
+    };
+    const Case cases[] = {
+        {a, false, u'l', Qt::Key_Return, "Lager", "A:AfterEdit(1,2,Lager)"},
+        {a, true, u'g', Qt::Key_Return, "1", "A:AfterEdit(1,2,1)"},
+        {a, false, u'l', Qt::Key_Escape, "1", nullptr},
+    };
+    for (const Case& k : cases) {
+        k.grid->setUseItemData(k.itemData);
+        press(k.grid, 1, 2);
+        ASSERT_TRUE(k.grid->cmdLookup()->isVisible());
+        hostA.log.clear();
+        hostB.log.clear();
+        typeChar(surface(k.grid), k.typed);
+        list1 = ListForm::instance()->List1();
+        ASSERT_TRUE(list1->isVisible());
+        sendKey(list1, k.key);
+        EXPECT_EQ(k.grid->TextMatrix(1, 2), QString::fromUtf8(k.stored));
+        QStringList expected = {"A:BeforeEdit(1,2)"};
+        if (k.event)
+            expected << QString::fromUtf8(k.event);
+        EXPECT_EQ(hostA.log, expected);
+        EXPECT_TRUE(hostB.log.isEmpty());
+        EXPECT_FALSE(k.grid->Editing());
+        EXPECT_FALSE(ListForm::instance()->isVisible());
+    }
+    // The second grid, created last, still gets only its own choices.
+    press(b, 2, 2);
+    hostA.log.clear();
+    hostB.log.clear();
+    typeChar(surface(b), u'g');
+    sendKey(ListForm::instance()->List1(), Qt::Key_Return);
+    EXPECT_EQ(b->TextMatrix(2, 2), QStringLiteral("Gelenk"));
+    EXPECT_TRUE(hostA.log.isEmpty());
+    EXPECT_EQ(hostB.log.last(), QStringLiteral("B:AfterEdit(2,2,Gelenk)"));
+    EXPECT_EQ(a->TextMatrix(2, 2), QStringLiteral("5"));
+}
+
+TEST_F(TwoGridHost, RightButtonReleaseInTheListTakesNothing)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    press(a, 1, 2);
+    typeChar(surface(a), u'l');
+    QListWidget* list1 = ListForm::instance()->List1();
+    click(list1->viewport(), QPoint(5, 5), Qt::RightButton);
+    EXPECT_TRUE(list1->isVisible());
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0"));
+    click(list1->viewport(), QPoint(5, 5), Qt::LeftButton);
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("Lager"));
+}
+
+TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
+{
+    const int border = a->ColumnBorders().at(1); // right border of column 1
+    const float y = 5;
+    a->surfaceMouseMove(0, 0, float(border), y);
+    ASSERT_EQ(a->MousePointer(), 9);
+    a->surfaceMouseDown(1, 0, float(border), y);
+    a->surfaceMouseMove(1, 0, float(border + 20), y);
+    a->surfaceMouseUp(1, 0, float(border + 20), y);
+    // The new width runs from the header column's border to the drag line.
+    EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
+    EXPECT_FALSE(a->Editing());
+}
+
+} // namespace
