@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -223,7 +224,7 @@ void Canvas::Circle(double x, double y, double radius, std::optional<ColorValue>
             if (!s)
                 s = 0.0;
             if (!e)
-                e = 2 * M_PI;
+                e = 2 * std::numbers::pi;
         }
         drawEllipse(QPointF(x, y), rx, ry, color.value_or(foreColor_), s, e);
     }

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <cmath>
+#include <numbers>
 
 namespace platform::detail {
 
@@ -119,9 +120,9 @@ void paintEllipse(QPainter& p, const Canvas& canvas, QPointF centre, double radi
     const double s = std::abs(*start), e = std::abs(*end);
     double span = e - s;
     if (span <= 0)
-        span += 2 * M_PI;
-    const int qs = int(std::lround(s * 180.0 / M_PI * 16.0));
-    const int qspan = int(std::lround(span * 180.0 / M_PI * 16.0));
+        span += 2 * std::numbers::pi;
+    const int qs = int(std::lround(s * 180.0 / std::numbers::pi * 16.0));
+    const int qspan = int(std::lround(span * 180.0 / std::numbers::pi * 16.0));
     if (*start < 0 && *end < 0) {
         p.setBrush(fillBrush(canvas));
         p.drawPie(r, qs, qspan);

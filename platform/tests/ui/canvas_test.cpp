@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace platform;
 using common::QBColor;
@@ -35,7 +36,7 @@ void drawSample(Canvas& c)
     c.LineTo(50, 40, red); // continues from (50, 10)
 
     c.Circle(100, 150, 25, blue);                         // round on the device: 50 px each way
-    c.Circle(150, 60, 20, green, 0.0, M_PI / 2);          // quarter from 3 o'clock to 12 o'clock
+    c.Circle(150, 60, 20, green, 0.0, std::numbers::pi / 2);          // quarter from 3 o'clock to 12 o'clock
     c.Line(10, 200, 30, 260, red, LineKind::Box);         // outline only
     c.Line(60, 200, 80, 260, blue, LineKind::FilledBox);  // filled with its own colour
     c.PSet(5, 5, green);
@@ -106,7 +107,7 @@ TEST(CanvasRecording, SampleRoutineKeepsPrimitivesAndCurrentPoint)
     EXPECT_EQ(p[3].p1, QPointF(100, 150));
     EXPECT_DOUBLE_EQ(p[3].radius, 25.0);
     EXPECT_EQ(p[4].kind, Kind::Arc);
-    EXPECT_DOUBLE_EQ(p[4].end, M_PI / 2);
+    EXPECT_DOUBLE_EQ(p[4].end, std::numbers::pi / 2);
     EXPECT_EQ(p[5].kind, Kind::Box);
     EXPECT_EQ(p[6].kind, Kind::FilledBox);
     EXPECT_EQ(p[6].color, blue);

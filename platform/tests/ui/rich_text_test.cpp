@@ -1,0 +1,383 @@
+#include "platform/testing/test_environment.h"
+#include "platform/ui/rich_text.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A small RTF reader of its own, to check what the writer produced without
+// trusting it: groups, control words, font and colour tables, hex escapes,
+// Unicode escapes and pictures.
+struct RtfRun {
+    QString text;
+    bool bold = false, italic = false, underline = false;
+    QString font;
+    int halfPoints = 24;
+    QColor color;
+};
+
+struct RtfDocument {
+    QMap<int, QString> fonts;
+    QList<QColor> colors;
+    QList<RtfRun> runs;
+    QList<QByteArray> pictures;
+    QList<QByteArray> pictureKinds;
+    int groupsOpened = 0;
+    bool balanced = false;
+    QString text() const
+    {
+        QString all;
+        for (const RtfRun& r : runs)
+            all += r.text;
+        return all;
+    }
+    const RtfRun* runWith(const QString& part) const
+    {
+        for (const RtfRun& r : runs)
+            if (r.text.contains(part))
+                return &r;
+        return nullptr;
+    }
+};
+
+RtfDocument readRtf(const QByteArray& in)
+{
+    enum class Dest { Text, FontTable, ColorTable, Picture, Skip };
+    struct State {
+        Dest dest = Dest::Text;
+        bool bold = false, italic = false, underline = false;
+        int font = 0, halfPoints = 24, color = 0;
+    };
+    RtfDocument doc;
+    QList<State> stack;
+    State st;
+    int fontNumber = 0;
+    QString fontName;
+    int red = 0, green = 0, blue = 0;
+    QByteArray pictHex, pictKind;
+    QStringDecoder cp1252("windows-1252");
+    int depth = 0;
+
+    auto emitText = [&](const QString& t) {
+        if (st.dest == Dest::FontTable) {
+            for (QChar c : t) {
+                if (c == QLatin1Char(';')) {
+                    doc.fonts[fontNumber] = fontName.trimmed();
+                    fontName.clear();
+                } else {
+                    fontName += c;
+                }
+            }
+            return;
+        }
+        if (st.dest == Dest::ColorTable) {
+            for (QChar c : t)
+                if (c == QLatin1Char(';')) {
+                    doc.colors.append(QColor(red, green, blue));
+                    red = green = blue = 0;
+                }
+            return;
+        }
+        if (st.dest != Dest::Text)
+            return;
+        RtfRun r;
+        r.bold = st.bold;
+        r.italic = st.italic;
+        r.underline = st.underline;
+        r.font = doc.fonts.value(st.font);
+        r.halfPoints = st.halfPoints;
+        r.color = st.color > 0 && st.color < doc.colors.size() ? doc.colors[st.color] : QColor();
+        if (!doc.runs.isEmpty()) {
+            RtfRun& last = doc.runs.last();
+            if (last.bold == r.bold && last.italic == r.italic && last.underline == r.underline && last.font == r.font
+                && last.halfPoints == r.halfPoints && last.color == r.color) {
+                last.text += t;
+                return;
+            }
+        }
+        r.text = t;
+        doc.runs.append(r);
+    };
+
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        const char ch = in[i];
+        if (ch == '{') {
+            stack.append(st);
+            ++depth;
+            ++doc.groupsOpened;
+        } else if (ch == '}') {
+            if (st.dest == Dest::Picture) {
+                doc.pictures.append(QByteArray::fromHex(pictHex));
+                doc.pictureKinds.append(pictKind);
+                pictHex.clear();
+            }
+            if (stack.isEmpty())
+                return doc;
+            st = stack.takeLast();
+            if (--depth == 0)
+                doc.balanced = true;
+        } else if (ch == '\\') {
+            const char next = i + 1 < in.size() ? in[i + 1] : '\0';
+            if (next == '\\' || next == '{' || next == '}') {
+                emitText(QString(QChar(next)));
+                ++i;
+            } else if (next == '\'') {
+                const QByteArray hex = in.mid(i + 2, 2);
+                emitText(cp1252.decode(QByteArray::fromHex(hex)));
+                i += 3;
+            } else if (next == '*') {
+                st.dest = Dest::Skip;
+                ++i;
+            } else {
+                qsizetype j = i + 1;
+                QByteArray word;
+                while (j < in.size() && std::isalpha(static_cast<unsigned char>(in[j])))
+                    word += in[j++];
+                QByteArray num;
+                if (j < in.size() && (in[j] == '-' || std::isdigit(static_cast<unsigned char>(in[j])))) {
+                    num += in[j++];
+                    while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j])))
+                        num += in[j++];
+                }
+                if (j < in.size() && in[j] == ' ')
+                    ++j;
+                i = j - 1;
+                const bool hasNum = !num.isEmpty();
+                const int n = num.toInt();
+                if (word == "fonttbl")
+                    st.dest = Dest::FontTable;
+                else if (word == "colortbl")
+                    st.dest = Dest::ColorTable;
+                else if (word == "pict")
+                    st.dest = Dest::Picture;
+                else if (word == "pngblip" || word == "dibitmap" || word == "wmetafile")
+                    pictKind = word;
+                else if (word == "f" && st.dest == Dest::FontTable)
+                    fontNumber = n;
+                else if (word == "f")
+                    st.font = n;
+                else if (word == "fs")
+                    st.halfPoints = n;
+                else if (word == "b")
+                    st.bold = !hasNum || n != 0;
+                else if (word == "i")
+                    st.italic = !hasNum || n != 0;
+                else if (word == "ul")
+                    st.underline = !hasNum || n != 0;
+                else if (word == "ulnone")
+                    st.underline = false;
+                else if (word == "cf")
+                    st.color = n;
+                else if (word == "red")
+                    red = n;
+                else if (word == "green")
+                    green = n;
+                else if (word == "blue")
+                    blue = n;
+                else if (word == "plain") {
+                    st.bold = st.italic = st.underline = false;
+                    st.font = 0;
+                    st.halfPoints = 24;
+                } else if (word == "par" || word == "line")
+                    emitText(QStringLiteral("\n"));
+                else if (word == "tab")
+                    emitText(QStringLiteral("\t"));
+                else if (word == "u") {
+                    emitText(QString(QChar(char16_t(n < 0 ? n + 65536 : n))));
+                    ++i; // the one fallback character
+                }
+            }
+        } else if (ch == '\r' || ch == '\n') {
+            continue;
+        } else if (st.dest == Dest::Picture) {
+            pictHex += ch;
+        } else {
+            emitText(QString(QChar(char16_t(static_cast<unsigned char>(ch)))));
+        }
+    }
+    return doc;
+}
+
+QImage sampleImage()
+{
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.setPixelColor(0, 0, Qt::red);
+    return img;
+}
+
+// A report as the result views build one.
+void buildReport(RichTextBox& box)
+{
+    box.setDesignFont({QStringLiteral("Courier New"), 9.75, false, false, false, false});
+    box.setSelStart(int(box.Text().size()));
+    box.setSelBold(true);
+    box.setSelText(QStringLiteral("Nachweis der Tragfähigkeit\n"));
+    box.setSelBold(false);
+    box.setSelUnderline(true);
+    box.setSelText(QStringLiteral("Querschnitt"));
+    box.setSelUnderline(false);
+    box.setSelText(QStringLiteral("\nLänge\t5,00 m\tGröße {a}\n"));
+    box.setSelFontName(QStringLiteral("Symbol"));
+    box.setSelText(QStringLiteral("g"));
+    box.setSelFontName(QStringLiteral("Courier New"));
+    box.setSelText(QStringLiteral(" = 1,35\n"));
+    box.setSelColor(common::QBColor(12));
+    box.setSelFontSize(12);
+    box.setSelText(QStringLiteral("nicht erfüllt"));
+    box.setSelColor(common::QBColor(0));
+    box.setSelFontSize(9.75);
+    box.setSelText(QStringLiteral("\n"));
+    box.insertPicture(sampleImage());
+    box.setSelText(QStringLiteral("\nEnde"));
+    box.setSelStart(0);
+}
+
+const QString expectedText = QStringLiteral(
+    "Nachweis der Tragfähigkeit\nQuerschnitt\nLänge\t5,00 m\tGröße {a}\ng = 1,35\nnicht erfüllt\n\uFFFC\nEnde");
+
+} // namespace
+
+TEST(RichTextBox, SelectionModelBuildsTheReport)
+{
+    RichTextBox box;
+    buildReport(box);
+    EXPECT_EQ(box.Text(), expectedText);
+    EXPECT_EQ(box.SelStart(), 0);
+    // The screen shows the Symbol letter as Greek.
+    EXPECT_TRUE(box.document()->toPlainText().contains(QStringLiteral("γ = 1,35")));
+    EXPECT_DOUBLE_EQ(box.tabStopDistance(), 48.0);
+
+    box.setSelStart(0);
+    box.setSelLength(8);
+    EXPECT_EQ(box.SelText(), QStringLiteral("Nachweis"));
+    EXPECT_TRUE(box.SelBold());
+    EXPECT_DOUBLE_EQ(box.SelFontSize(), 9.75);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
+
+    const int g = int(expectedText.indexOf(QStringLiteral("g = ")));
+    box.setSelStart(g);
+    box.setSelLength(1);
+    EXPECT_EQ(box.SelText(), QStringLiteral("g"));
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Symbol"));
+
+    const int red = int(expectedText.indexOf(QStringLiteral("nicht")));
+    box.setSelStart(red);
+    box.setSelLength(5);
+    EXPECT_EQ(box.SelColor(), common::QBColor(12));
+    EXPECT_FALSE(box.SelBold());
+
+    // Replacing a selection leaves the caret behind the new text.
+    box.setSelText(QStringLiteral("kaum"));
+    EXPECT_EQ(box.SelStart(), red + 4);
+    EXPECT_EQ(box.SelLength(), 0);
+    EXPECT_TRUE(box.Text().contains(QStringLiteral("kaum erfüllt")));
+    // A CR LF from outside becomes one LF.
+    box.setText(QStringLiteral("a\r\nb"));
+    EXPECT_EQ(box.Text(), QStringLiteral("a\nb"));
+}
+
+TEST(RichTextBox, SavedRtfReadsBackWithItsFormats)
+{
+    RichTextBox box;
+    buildReport(box);
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("Ergebnis.rtf");
+    ASSERT_TRUE(box.SaveFile(path, rtfRTF));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+
+    EXPECT_TRUE(raw.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+    // Plain 7-bit file: umlauts as Windows-1252 escapes, never raw bytes.
+    EXPECT_TRUE(std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
+    EXPECT_TRUE(raw.contains("L\\'e4nge"));
+    EXPECT_TRUE(raw.contains("\\'fc"));
+
+    const RtfDocument doc = readRtf(raw);
+    EXPECT_TRUE(doc.balanced);
+    EXPECT_TRUE(doc.fonts.values().contains(QStringLiteral("Courier New")));
+    EXPECT_TRUE(doc.fonts.values().contains(QStringLiteral("Symbol")));
+
+    const RtfRun* title = doc.runWith(QStringLiteral("Nachweis der Tragfähigkeit"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->bold);
+    EXPECT_FALSE(title->underline);
+    EXPECT_EQ(title->font, QStringLiteral("Courier New"));
+    EXPECT_EQ(title->halfPoints, 20); // 9.75 pt is 19.5 half points, rounded up
+
+    const RtfRun* under = doc.runWith(QStringLiteral("Querschnitt"));
+    ASSERT_NE(under, nullptr);
+    EXPECT_TRUE(under->underline);
+    EXPECT_FALSE(under->bold);
+
+    const RtfRun* table = doc.runWith(QStringLiteral("Länge\t5,00 m\tGröße {a}"));
+    ASSERT_NE(table, nullptr);
+
+    QStringList symbolTexts;
+    for (const RtfRun& r : doc.runs)
+        if (r.font == QStringLiteral("Symbol"))
+            symbolTexts.append(r.text);
+    EXPECT_EQ(symbolTexts, QStringList{QStringLiteral("g")}); // the Latin letter, in the Symbol face
+
+    const RtfRun* warn = doc.runWith(QStringLiteral("nicht erfüllt"));
+    ASSERT_NE(warn, nullptr);
+    EXPECT_EQ(warn->color, QColor(255, 0, 0));
+    EXPECT_EQ(warn->halfPoints, 24);
+
+    // Paragraphs: one \par per LF of the text, plus the closing one.
+    EXPECT_EQ(doc.text(), QString(expectedText).remove(QChar(0xFFFC)) + QStringLiteral("\n"));
+
+    ASSERT_EQ(doc.pictures.size(), 1);
+    EXPECT_EQ(doc.pictureKinds.value(0), QByteArray("pngblip"));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(doc.pictures[0], "PNG"));
+    EXPECT_EQ(back.size(), QSize(4, 3));
+    EXPECT_EQ(back.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_TRUE(raw.contains("\\picwgoal60\\pichgoal45"));
+
+    EXPECT_FALSE(box.SaveFile(QStringLiteral("/nonexistent-folder/x.rtf")));
+}
+
+TEST(RichTextBox, LockedBlocksOnlyTheUser)
+{
+    RichTextBox box;
+    box.setLocked(true);
+    box.show();
+    box.activateWindow();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&box, &press);
+    EXPECT_EQ(box.Text(), QString());
+    box.setSelText(QStringLiteral("vom Programm"));
+    EXPECT_EQ(box.Text(), QStringLiteral("vom Programm"));
+
+    QApplication::clipboard()->setImage(sampleImage());
+    EXPECT_FALSE(box.Paste());
+    EXPECT_EQ(box.Text(), QStringLiteral("vom Programm"));
+    box.setLocked(false);
+    EXPECT_TRUE(box.Paste());
+    EXPECT_EQ(box.Text(), QStringLiteral("vom Programm\uFFFC"));
+    QApplication::sendEvent(&box, &press);
+    EXPECT_EQ(box.Text(), QStringLiteral("vom Programm\uFFFCx"));
+}
+
+TEST(RichTextBox, CopyAllPutsTextAndRtfOnTheClipboard)
+{
+    RichTextBox box;
+    buildReport(box);
+    box.copyAll();
+    const QMimeData* m = QApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->text().contains(QStringLiteral("Nachweis der Tragfähigkeit")));
+    EXPECT_TRUE(m->hasFormat(QStringLiteral("text/rtf")));
+    EXPECT_EQ(m->data(QStringLiteral("text/rtf")), box.toRtf());
+}
