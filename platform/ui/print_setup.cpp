@@ -2,8 +2,11 @@
 
 #include "platform/ui/printer.h"
 
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -46,6 +49,13 @@ void apply(const PrintSetupChoice& c)
 // The real dialog, over Qt's print dialog.
 bool runDialog(PrintSetupChoice& c, QWidget* owner)
 {
+    // Without a window system nobody could answer: taken as Cancel, so that
+    // an unscripted test fails instead of hanging.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "printer set-up without a window system: taken as cancelled\n");
+        return false;
+    }
     QPrinter qp(QPrinter::HighResolution);
     if (!c.pdfFile.isEmpty()) {
         qp.setOutputFormat(QPrinter::PdfFormat);

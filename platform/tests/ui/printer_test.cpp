@@ -1,4 +1,5 @@
 #include "platform/testing/test_environment.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
@@ -9,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace platform;
 
@@ -46,6 +49,25 @@ QString run(const QString& program, const QStringList& args)
     if (!p.waitForFinished(60000))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Renders a part of one page at 600 dpi (pixels from the paper's top left).
+QImage renderCrop(const QString& pdf, int page, int x, int y, int w, int h)
+{
+    const QString prefix = platform::test::testProgramFolder() + QStringLiteral("crop%1").arg(page);
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+         QString::number(page), QStringLiteral("-x"), QString::number(x), QStringLiteral("-y"), QString::number(y),
+         QStringLiteral("-W"), QString::number(w), QStringLiteral("-H"), QString::number(h),
+         QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".ppm"));
+}
+
+// The PDF's colours pass through a colour conversion: a level or two off.
+bool roughly(QColor got, QColor want)
+{
+    return std::abs(got.red() - want.red()) <= 8 && std::abs(got.green() - want.green()) <= 8
+           && std::abs(got.blue() - want.blue()) <= 8;
 }
 
 QString pageText(const QString& pdf, int page)
@@ -96,14 +118,7 @@ TEST_F(PrinterTest, TwoPagePrintoutToPdf)
 
     // The rule at y 100 mm of the printable area lies 105 mm from the paper's
     // top edge: row 105 / 25.4 * 600 = 2480 at 600 dpi; 12 device pixels thick.
-    const QString prefix = platform::test::testProgramFolder() + QStringLiteral("crop");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                     QStringLiteral("-gray"), QStringLiteral("-x"), QStringLiteral("2300"),
-                                     QStringLiteral("-y"), QStringLiteral("2380"), QStringLiteral("-W"),
-                                     QStringLiteral("100"), QStringLiteral("-H"), QStringLiteral("200"),
-                                     QStringLiteral("-singlefile"), pdf, prefix});
-    const QImage crop(prefix + QStringLiteral(".pgm"));
+    const QImage crop = renderCrop(pdf, 1, 2300, 2380, 100, 200);
     ASSERT_FALSE(crop.isNull());
     int dark = 0, first = -1;
     for (int y = 0; y < crop.height(); ++y) {
@@ -115,6 +130,40 @@ TEST_F(PrinterTest, TwoPagePrintoutToPdf)
     }
     EXPECT_NEAR(dark, 12, 1);
     EXPECT_NEAR(first + dark / 2.0, 100.3, 2.0);
+}
+
+TEST_F(PrinterTest, HiddenPictureBoxPastedOntoThePage)
+{
+    // As the printouts do: draw into a hidden box, make its image the
+    // picture, paint that onto the page, then clear the box for the screen.
+    PictureBox box;
+    box.Move(0, 0, 200 * 15, 100 * 15);
+    box.setScaleMode(vbPixels);
+    box.Line(0, 0, 99, 99, 0x0000FF, LineKind::FilledBox);   // left half red
+    box.Line(100, 0, 199, 99, 0xFF0000, LineKind::FilledBox); // right half blue
+    box.setAutoRedraw(false);
+    box.setPicture(box.Image());
+
+    Printer& pr = Printer::instance();
+    pr.setOutputPdf(pdf);
+    pr.PaintPicture(box.Picture(), 20, 50, 100, 40); // 20..120 mm across, 50..90 mm down
+    pr.EndDoc();
+
+    box.setPicture(QImage());
+    box.Cls();
+    box.setAutoRedraw(true);
+    EXPECT_EQ(box.Image().pixelColor(50, 50), QColor(Qt::white));
+
+    // On paper, 5 mm more each way: x 45 mm (left half), 120 mm (right half),
+    // 135 mm (beside the picture), y 75 mm.
+    const auto px = [](double mm) { return int(mm / 25.4 * 600); };
+    const QImage left = renderCrop(pdf, 1, px(45), px(75), 4, 4);
+    const QImage right = renderCrop(pdf, 1, px(120), px(75), 4, 4);
+    const QImage outside = renderCrop(pdf, 1, px(135), px(75), 4, 4);
+    ASSERT_FALSE(left.isNull());
+    EXPECT_TRUE(roughly(left.pixelColor(2, 2), QColor(Qt::red))) << left.pixelColor(2, 2).name().toStdString();
+    EXPECT_TRUE(roughly(right.pixelColor(2, 2), QColor(Qt::blue))) << right.pixelColor(2, 2).name().toStdString();
+    EXPECT_TRUE(roughly(outside.pixelColor(2, 2), QColor(Qt::white)));
 }
 
 TEST_F(PrinterTest, SamePrintoutOnTheRecordingSurface)
