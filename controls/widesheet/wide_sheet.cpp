@@ -983,16 +983,27 @@ void WideSheet::resizeEvent(QResizeEvent* e)
 
 void WideSheet::layoutChildren()
 {
+    ensureCanvas();
+    Refresh();
+    update();
+}
+
+// The children follow the control's size, also while it is hidden and no
+// resize event has come yet.
+void WideSheet::ensureCanvas()
+{
     const int W = width(), H = height();
+    const QSize surface(std::max(1, W - 5), std::max(1, H - 5));
+    if (!canvas_.isNull() && canvas_.size() == surface && picGrid_->size() == surface)
+        return;
     scrHorizontal_->setGeometry(2, H - 21, std::max(0, W - 23), 18);
     scrVertical_->setGeometry(W - 21, 2, 18, std::max(0, H - 23));
-    picGrid_->setGeometry(2, 2, std::max(1, W - 5), std::max(1, H - 5));
-    canvas_ = QImage(picGrid_->size(), QImage::Format_RGB32);
+    picGrid_->setGeometry(2, 2, surface.width(), surface.height());
+    canvas_ = QImage(surface, QImage::Format_RGB32);
     // Fonts in points come out as on a 96 dpi screen.
     canvas_.setDotsPerMeterX(3780);
     canvas_.setDotsPerMeterY(3780);
-    Refresh();
-    update();
+    canvas_.fill(QColor(0xC0, 0xC0, 0xC0));
 }
 
 } // namespace widesheet

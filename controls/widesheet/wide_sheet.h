@@ -295,6 +295,7 @@ private:
 
     void changed(const char* name);
     void layoutChildren();
+    void ensureCanvas();
     int sw() const;
     int sh() const;
 

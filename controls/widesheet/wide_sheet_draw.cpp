@@ -531,8 +531,7 @@ void WideSheet::DrawGridOutline()
 
 void WideSheet::Refresh()
 {
-    if (canvas_.isNull())
-        return;
+    ensureCanvas();
     canvas_.fill(QColor(0xC0, 0xC0, 0xC0));
     gridGap_ = showGrid_ ? 1 : 0;
     RedrawGrid(true);

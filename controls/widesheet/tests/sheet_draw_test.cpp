@@ -1,0 +1,150 @@
+#include "controls/widesheet/tests/test_host.h"
+
+#include "common/core/colors.h"
+
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace widesheet;
+using namespace widesheet::test;
+
+namespace {
+
+QRgb rgbOf(Color c) { return toQColor(c).rgb(); }
+
+// A 320 x 200 grid: the surface is 315 x 195. Header row y 1..15, its grid
+// line y 16, data row 1 from y 17; header column x 1..32, data column 1
+// from x 34 to 97, its grid line x 98.
+class Drawing : public ::testing::Test {
+protected:
+    Drawing()
+    {
+        sheet.resize(320, 200);
+        sheet.setRows(3);
+        sheet.setGridLineColor(0x0000FF); // red
+    }
+    QRgb at(int x, int y) const { return sheet.surfaceImage().pixel(x, y); }
+    WideSheet sheet;
+};
+
+TEST_F(Drawing, HeadersAreRaisedAndGridLinesLieRightOfAndBelowDataCells)
+{
+    sheet.setRow(0);
+    const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), grey = qRgb(0xC0, 0xC0, 0xC0);
+    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight)); // column header 1, top-left
+    EXPECT_EQ(at(98, 16), rgbOf(common::vb3DDKShadow));  // and bottom-right, on the grid-line pixels
+    EXPECT_EQ(at(50, 8), grey);                          // fixed face colour
+    EXPECT_EQ(at(1, 20), rgbOf(common::vb3DHighlight));  // row header 1
+    EXPECT_EQ(at(60, 25), white);                        // data cell
+    EXPECT_EQ(at(98, 25), red);                          // vertical line right of column 1
+    EXPECT_EQ(at(60, 32), red);                          // horizontal line below row 1
+    EXPECT_EQ(at(60, 64), qRgb(0, 0, 0));                // black outline below the last row
+    EXPECT_EQ(at(60, 100), rgbOf(0x808080));             // background below the rows
+}
+
+TEST_F(Drawing, CurrentCellMarkAndSelectionAreInverted)
+{
+    sheet.setRow(1);
+    sheet.setCol(1);
+    EXPECT_EQ(at(34, 17), qRgb(0, 0, 0)); // dotted frame: first pixel inverted
+    EXPECT_EQ(at(35, 17), qRgb(255, 255, 255));
+    sheet.setRow1(1);
+    sheet.setCol1(1);
+    sheet.setRow2(2);
+    sheet.setCol2(2);
+    EXPECT_EQ(at(120, 40), qRgb(0, 0, 0)); // inside the block
+    EXPECT_EQ(at(60, 25), qRgb(255, 255, 255)); // the anchor is not inverted
+    EXPECT_EQ(at(200, 40), qRgb(255, 255, 255)); // outside
+    sheet.setRow2(1);
+    sheet.setCol2(1);
+    EXPECT_EQ(at(120, 40), qRgb(255, 255, 255));
+}
+
+TEST_F(Drawing, NoRowsShowsHeaderAndBackgroundOnly)
+{
+    sheet.Clear();
+    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight));
+    EXPECT_EQ(at(60, 20), rgbOf(0x808080));
+    EXPECT_EQ(at(98, 20), rgbOf(0x808080)); // no grid line
+}
+
+TEST_F(Drawing, WithoutGridCellsAbutButTheOutlineStays)
+{
+    sheet.setShowGrid(false);
+    sheet.setRow(0);
+    // Column 1 now starts at x 33 and column 2 right after it at 97.
+    EXPECT_EQ(at(97, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(at(60, 31), qRgb(255, 255, 255));
+    EXPECT_EQ(at(60, 16 + 45), qRgb(0, 0, 0));
+}
+
+TEST_F(Drawing, FlatHeadersUseTheFixedBackColour)
+{
+    sheet.setBackColorFixed(0x00FFFF); // yellow
+    sheet.setFixedStyle(Flat);
+    sheet.setRow(0);
+    EXPECT_EQ(at(60, 8), qRgb(255, 255, 0));
+    // The black box above the first data row and its top line.
+    EXPECT_EQ(at(60, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(at(60, 17), qRgb(0, 0, 0));
+    EXPECT_EQ(at(98, 8), qRgb(0xC0, 0xC0, 0xC0)); // the grid-line pixels beside a flat header stay cleared
+}
+
+TEST_F(Drawing, CellColoursAndTheSharedBackColour)
+{
+    WideSheet other;
+    other.resize(320, 200);
+    sheet.setCellBackColor(2, 1, 0xFF0000); // blue
+    sheet.setRow(0);
+    EXPECT_EQ(at(120, 25), qRgb(0, 0, 255));
+    sheet.setCellBackColor(2, 1, -1);
+    EXPECT_EQ(at(120, 25), qRgb(255, 255, 255));
+
+    sheet.setBackColor(0x00FF00);
+    other.setRow(0);
+    other.Refresh();
+    EXPECT_EQ(other.surfaceImage().pixel(60, 25), qRgb(0, 255, 0));
+    sheet.setBackColor(0xFFFFFF);
+}
+
+TEST_F(Drawing, CheckColumnsShowATickForOneOnly)
+{
+    sheet.setColMask(1, 4);
+    auto darkPixels = [&] {
+        const QImage img = sheet.surfaceImage();
+        int n = 0;
+        for (int y = 20; y < 30; ++y)
+            for (int x = 60; x < 72; ++x)
+                n += qGray(img.pixel(x, y)) < 40;
+        return n;
+    };
+    sheet.setRow(0);
+    sheet.setTextMatrix(1, 1, QStringLiteral("0"));
+    sheet.Refresh();
+    const int empty = darkPixels();
+    sheet.setTextMatrix(1, 1, QStringLiteral("1"));
+    sheet.Refresh();
+    EXPECT_GT(darkPixels(), empty + 5);
+}
+
+TEST_F(Drawing, ScrollBarsAppearWhenTheTableRunsPastTheEdges)
+{
+    sheet.setCols(3);
+    EXPECT_FALSE(sheet.scrVertical()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.scrHorizontal()->isVisibleTo(&sheet));
+    sheet.setRows(30);
+    EXPECT_TRUE(sheet.scrVertical()->isVisibleTo(&sheet));
+    EXPECT_FALSE(sheet.scrHorizontal()->isVisibleTo(&sheet));
+    sheet.setCols(12);
+    EXPECT_TRUE(sheet.scrHorizontal()->isVisibleTo(&sheet));
+    EXPECT_EQ(sheet.scrVertical()->maximum(), 30);
+    sheet.scrVertical()->setValue(5);
+    EXPECT_EQ(sheet.TopRow(), 5);
+    EXPECT_EQ(sheet.HitTestRow(20), 5);
+    sheet.scrHorizontal()->setValue(2);
+    EXPECT_EQ(sheet.LeftCol(), 2);
+    EXPECT_EQ(sheet.HitTestCol(40), 2);
+}
+
+} // namespace
