@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/core/remarks.h"
 #include "common/core/settings_files.h"
 #include "common/core/system_info.h"
+#include "platform/core/message_box.h"
 
 #include <QImage>
 #include <QPointer>
@@ -25,6 +27,12 @@ struct SuiteVariant {
     bool saveDialogStartsInProjectFolder = false;
     // The program ends without the quit question (timbercolumn, steelcolumn).
     bool asksBeforeEnd = true;
+    // The calculator: caption, closing button and division-by-zero message.
+    QString calculatorCaption = QStringLiteral(" Bramil Software Rechner");
+    QString calculatorCloseCaption = QStringLiteral("Beenden");
+    QString divisionText = QStringLiteral("Division durch Null ist nicht möglich");
+    QString divisionTitle = QStringLiteral("Bramil-Taschenrechner");
+    int divisionStyle = platform::vbOKOnly | platform::vbExclamation;
 };
 
 // A font as the page-header dialog takes it from the font dialog.
@@ -84,6 +92,14 @@ public:
     // not exist; it holds the logo.
     PageHeaderSettingsDialog* pageHeaderDialog();
     bool hasPageHeaderDialog() const { return !pageHeader_.isNull(); }
+
+    // The templates of the two template files, kept between openings.
+    RemarkTemplateList preliminaryTemplates;
+    RemarkTemplateList remarkTemplates;
+
+    // planeframe's system-input dialog while it is open: the calculator
+    // disables it too.
+    virtual QWidget* systemInputDialog() { return nullptr; }
     // The logo for the printouts: the page-header dialog's image when it
     // exists, else "Logo.jpg" read directly.
     QImage logoImage() const;

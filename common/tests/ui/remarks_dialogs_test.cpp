@@ -1,0 +1,158 @@
+#include "common/ui/remarks_dialogs.h"
+
+#include "test_host.h"
+
+#include "platform/testing/test_environment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using common::test::TestHost;
+
+namespace {
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile f(common::SettingsFiles::path(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+} // namespace
+
+TEST(PositionRemarksDialog, StoresLinesAndKeepsThemWithoutEdit)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    QPointer<common::PositionRemarksDialog> d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Bemerkungen zur Position"));
+    EXPECT_TRUE(d->Text1->toPlainText().isEmpty());
+    d->ComBem->click();
+    settle();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(remarks.RemarkLineCount, 0); // an empty box is no remarks
+
+    d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Text2->setPlainText(QStringLiteral("\nzwei\ndrei"));
+    d->Text1->setPlainText(QStringLiteral("erste\nzweite\n"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.RemarkLineCount, 3);
+    EXPECT_EQ(remarks.RemarkLines(2), QStringLiteral("zweite"));
+    EXPECT_TRUE(remarks.RemarkLines(3).isEmpty());
+    EXPECT_TRUE(remarks.PreliminaryRemarkLines(1).isEmpty());
+    EXPECT_EQ(remarks.PreliminaryRemarkLines(2), QStringLiteral("zwei"));
+
+    const common::PositionRemarks before = remarks;
+    d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    EXPECT_EQ(d->Text2->toPlainText(), QStringLiteral("\nzwei\ndrei"));
+    EXPECT_EQ(d->acceptedPreliminaryText(), QStringLiteral("\nzwei\ndrei"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.RemarkLineCount, before.RemarkLineCount);
+    EXPECT_EQ(remarks.RemarkLines, before.RemarkLines);
+    EXPECT_EQ(remarks.PreliminaryRemarkLines, before.PreliminaryRemarkLines);
+}
+
+TEST(PositionRemarksDialog, FourthPreliminaryLineIsUndone)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Text2->setPlainText(QStringLiteral("a\nb\nc"));
+    d->Text2->setPlainText(QStringLiteral("a\nb\nc\nd")); // pasted
+    EXPECT_EQ(d->Text2->toPlainText(), QStringLiteral("a\nb\nc"));
+    d->Text2->setPlainText(QString(common::kPreliminaryBoxColumns * 3 + 1, QLatin1Char('x'))); // by wrapping
+    EXPECT_EQ(d->Text2->toPlainText(), QStringLiteral("a\nb\nc"));
+    d->Command1->click();
+    EXPECT_TRUE(d->Text2->toPlainText().isEmpty());
+    d->ComBem->click();
+    settle();
+}
+
+TEST(PositionRemarksDialog, TemplatesSavedTakenOverAndCancelled)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks));
+    d->Command3->click();
+    QPointer<common::RemarkTemplatesDialogBase> t = d->templateDialog();
+    ASSERT_FALSE(t.isNull());
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("  Textvorlagen für Bemerkungen"));
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_FALSE(t->Text2->isEnabled());
+    EXPECT_FALSE(t->Command3->isEnabled());
+    EXPECT_EQ(t->List1->count(), 0);
+    t->Command2->click();
+    t->Text2->setText(QStringLiteral("T"));
+    t->Text1->setPlainText(QStringLiteral("x\ny"));
+    t->Command3->click();
+    EXPECT_EQ(readFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
+    EXPECT_EQ(t->List1->count(), 1);
+    EXPECT_TRUE(t->Text2->text().isEmpty());
+    EXPECT_FALSE(t->Command3->isEnabled());
+    EXPECT_TRUE(t->Text2->isEnabled());
+    t->Command1->click(); // cancel
+    settle();
+    EXPECT_TRUE(t.isNull());
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_TRUE(d->Text1->toPlainText().isEmpty());
+
+    d->Text1->setPlainText(QStringLiteral("wird ersetzt"));
+    d->Command3->click();
+    t = d->templateDialog();
+    ASSERT_EQ(t->List1->count(), 1);
+    t->List1_Click(0);
+    EXPECT_EQ(t->Text1->toPlainText(), QStringLiteral("x\ny"));
+    t->ComBem->click();
+    settle();
+    EXPECT_EQ(d->Text1->toPlainText(), QStringLiteral("x\ny"));
+    EXPECT_FALSE(host.mainWindow()->isEnabled()); // until the remarks dialog closes
+
+    // The preliminary templates go into the preliminary box.
+    d->Command4->click();
+    t = d->templateDialog();
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("  Textvorlagen für Vorbemerkungen"));
+    t->Command2->click();
+    t->Text1->setPlainText(QStringLiteral("1\n2\n3\n4"));
+    EXPECT_TRUE(t->Text1->toPlainText().isEmpty()); // three lines at most
+    t->Text1->setPlainText(QStringLiteral("Vorbemerkung"));
+    t->Command3->click();
+    t->ComBem->click();
+    settle();
+    EXPECT_EQ(d->Text2->toPlainText(), QStringLiteral("Vorbemerkung"));
+    EXPECT_EQ(host.preliminaryTemplates.count, 1);
+    d->ComBem->click();
+    settle();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_EQ(remarks.PreliminaryRemarkLines(1), QStringLiteral("Vorbemerkung"));
+}
+
+TEST(PositionRemarksDialog, RemarksOnlyForm)
+{
+    TestHost host;
+    common::PositionRemarks remarks;
+    remarks.PreliminaryRemarkLines(1) = QStringLiteral("bleibt");
+    auto* d = common::showPositionRemarksDialog(host, common::storeOf(remarks), false);
+    EXPECT_EQ(d->Text2, nullptr);
+    d->Text1->setPlainText(QStringLiteral("nur"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(remarks.RemarkLineCount, 1);
+    EXPECT_EQ(remarks.RemarkLines(1), QStringLiteral("nur"));
+    EXPECT_EQ(remarks.PreliminaryRemarkLines(1), QStringLiteral("bleibt"));
+}

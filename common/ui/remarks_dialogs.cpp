@@ -1,0 +1,254 @@
+#include "common/ui/remarks_dialogs.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace common {
+
+namespace {
+QPushButton* button(const char* caption, const char* tip, QWidget* parent, double l, double t, double w, double h)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setToolTip(QString::fromUtf8(tip));
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+} // namespace
+
+QTextEdit* makeRemarkBox(QWidget* parent, int columns)
+{
+    auto* box = new QTextEdit(parent);
+    box->setAcceptRichText(false);
+    box->setFont(QFont(QStringLiteral("Courier New"), 9));
+    box->setLineWrapMode(QTextEdit::FixedColumnWidth);
+    box->setLineWrapColumnOrWidth(columns);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return box;
+}
+
+QString remarkBoxText(const QTextEdit* box)
+{
+    return box->toPlainText();
+}
+
+ThreeLineCheck::ThreeLineCheck(QTextEdit* box, int columns, int maxChars)
+    : QObject(box)
+    , box_(box)
+    , columns_(columns)
+    , maxChars_(maxChars)
+{
+    accepted_ = remarkBoxText(box);
+    connect(box, &QTextEdit::textChanged, this, [this] { check(); });
+}
+
+void ThreeLineCheck::check()
+{
+    if (busy_)
+        return;
+    const QString text = remarkBoxText(box_);
+    if (fitsPreliminaryLines(text, columns_) && (maxChars_ <= 0 || text.size() <= maxChars_)) {
+        accepted_ = text;
+        return;
+    }
+    // Undo the edit that made the fourth line.
+    busy_ = true;
+    box_->setPlainText(accepted_);
+    box_->moveCursor(QTextCursor::End);
+    busy_ = false;
+}
+
+PositionRemarksDialog::PositionRemarksDialog(SuiteHost& host, RemarkStore store, bool withPreliminary)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , host_(host)
+    , store_(store)
+{
+    setWindowTitle(QStringLiteral("  Bemerkungen zur Position"));
+    platform::setTwipsSize(this, 10470, withPreliminary ? 8430 : 6390);
+    double top = 120;
+    if (withPreliminary) {
+        Frame1 = new QFrame(this);
+        Frame1->setFrameShape(QFrame::Box);
+        platform::setTwipsGeometry(Frame1, 120, top, 10215, 1695);
+        platform::setTwipsGeometry(new QLabel(QStringLiteral("Vorbemerkungen (stehen am Beginn des Ausdrucks) - es sind max. 3 Zeilen zulässig"), Frame1),
+            120, 30, 9975, 240);
+        Text2 = makeRemarkBox(Frame1, kPreliminaryBoxColumns);
+        Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        platform::setTwipsGeometry(Text2, 120, 270, 9975, 855);
+        Command1 = button("Text löschen", "Texte löschen", Frame1, 120, 1200, 4900, 375);
+        Command4 = button("Textvorlage laden / erstellen", "Textvorlagen laden / erstellen", Frame1, 5195, 1200, 4900, 375);
+        connect(Command1, &QPushButton::clicked, this, [this] { Text2->clear(); });
+        connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+        top += 1695 + 60;
+    }
+    Frame2 = new QFrame(this);
+    Frame2->setFrameShape(QFrame::Box);
+    platform::setTwipsGeometry(Frame2, 120, top, 10215, 5655);
+    platform::setTwipsGeometry(new QLabel(QStringLiteral("Zusatzbemerkungen (stehen am Ende des Ausdrucks) - beliebige Zeilenanzahl"), Frame2),
+        120, 30, 9975, 240);
+    Text1 = makeRemarkBox(Frame2, kRemarkBoxColumns);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setTwipsGeometry(Text1, 120, 270, 9975, 4815);
+    Command2 = button("Text löschen", "Texte löschen", Frame2, 120, 5160, 4900, 375);
+    Command3 = button("Textvorlage laden / erstellen", "Textvorlagen laden / erstellen", Frame2, 5195, 5160, 4900, 375);
+    ComBem = button("Zurück", "Zurück", this, 120, top + 5655 + 60, 10215, 435);
+    connect(Command2, &QPushButton::clicked, this, [this] { Text1->clear(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+void PositionRemarksDialog::Form_Load()
+{
+    if (Text2) {
+        Text2->clear();
+        check_ = new ThreeLineCheck(Text2, kPreliminaryBoxColumns, 240);
+        const QString prelim = preliminaryRemarksText(store_);
+        if (!prelim.isEmpty())
+            Text2->setPlainText(prelim);
+    }
+    if (store_.RemarkLineCount > 0)
+        Text1->setPlainText(remarksText(store_));
+}
+
+void PositionRemarksDialog::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void PositionRemarksDialog::Command3_Click()
+{
+    templates_ = new RemarkTemplatesDialog(host_, *this);
+    templates_->showModeless(this);
+}
+
+void PositionRemarksDialog::Command4_Click()
+{
+    templates_ = new PreliminaryRemarkTemplatesDialog(host_, *this);
+    templates_->showModeless(this);
+}
+
+void PositionRemarksDialog::ComBem_Click()
+{
+    platform::doEvents();
+    if (Text2) {
+        storeRemarks(store_, remarkBoxText(Text1), remarkBoxText(Text2));
+    } else {
+        // The remarks-only form stores no preliminary lines.
+        Array<QString, 1> unused;
+        std::int16_t count = store_.RemarkLineCount;
+        storeRemarks(RemarkStore{unused, store_.RemarkLines, count}, remarkBoxText(Text1), QString());
+        store_.RemarkLineCount = count;
+    }
+    unload();
+}
+
+RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRemarksDialog& remarks, bool preliminary)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , host_(host)
+    , remarks_(remarks)
+    , preliminary_(preliminary)
+{
+    setWindowTitle(preliminary ? QStringLiteral("  Textvorlagen für Vorbemerkungen") : QStringLiteral("  Textvorlagen für Bemerkungen"));
+    const double textHeight = preliminary ? 900 : 6180;
+    platform::setTwipsSize(this, 13815, preliminary ? 3045 : 8310);
+    platform::setTwipsGeometry(new QLabel(QStringLiteral("Vorlagen:"), this), 120, 60, 3255, 240);
+    List1 = new QListWidget(this);
+    platform::setTwipsGeometry(List1, 120, 300, 3255, textHeight);
+    platform::setTwipsGeometry(
+        new QLabel(preliminary ? QStringLiteral("Text:  (max. 3 Zeilen)") : QStringLiteral("Text: "), this), 3495, 60, 9975, 240);
+    Text1 = makeRemarkBox(this, preliminary ? kPreliminaryBoxColumns : kRemarkBoxColumns);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setTwipsGeometry(Text1, 3495, 300, 9975, textHeight);
+    const double row = 300 + textHeight + 90;
+    Command2 = button("neue Vorlage anlegen -->", "neue Textvorlage anlegen", this, 120, row, 3255, 375);
+    platform::setTwipsGeometry(new QLabel(QStringLiteral("Name der Vorlage: "), this), 3495, row + 60, 1800, 300);
+    Text2 = new QLineEdit(this);
+    Text2->setMaxLength(40);
+    platform::setTwipsGeometry(Text2, 5300, row, 5600, 375);
+    Command3 = button("Vorlage sichern", "Vorlage sichern", this, 11000, row, 2470, 375);
+    Command1 = button("Abbruch ohne Übernehmen", "Übernehmen und zurück", this, 120, row + 465, 13350, 375);
+    ComBem = button("Übernehmen und zurück", "Übernehmen und zurück", this, 120, row + 900, 13350, 375);
+    if (preliminary)
+        new ThreeLineCheck(Text1, kPreliminaryBoxColumns);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { List1_Click(List1->row(item)); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
+    connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+RemarkTemplateList& RemarkTemplatesDialogBase::list()
+{
+    return preliminary_ ? host_.preliminaryTemplates : host_.remarkTemplates;
+}
+
+void RemarkTemplatesDialogBase::Form_Load()
+{
+    Text2->clear();
+    Text2->setEnabled(false);
+    Command3->setEnabled(false);
+    List1->clear();
+    readTemplates(preliminary_ ? kPreliminaryTemplateFile : kRemarkTemplateFile, list());
+    fillList();
+}
+
+void RemarkTemplatesDialogBase::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void RemarkTemplatesDialogBase::fillList()
+{
+    List1->clear();
+    for (int i = 0; i < list().count && i < list().templates.size(); ++i)
+        List1->addItem(list().templates[i].name);
+}
+
+void RemarkTemplatesDialogBase::List1_Click(int row)
+{
+    if (row >= 0 && row < list().templates.size())
+        Text1->setPlainText(list().templates[row].text);
+}
+
+void RemarkTemplatesDialogBase::Command2_Click()
+{
+    Text2->setEnabled(true);
+    Command3->setEnabled(true);
+    Text1->clear();
+}
+
+void RemarkTemplatesDialogBase::Command3_Click()
+{
+    platform::doEvents();
+    appendTemplate(host_.settingsFiles(), preliminary_ ? kPreliminaryTemplateFile : kRemarkTemplateFile, list(),
+        {Text2->text(), remarkBoxText(Text1)});
+    fillList();
+    Text2->clear();
+    Command3->setEnabled(false);
+}
+
+void RemarkTemplatesDialogBase::ComBem_Click()
+{
+    platform::doEvents();
+    QTextEdit* target = preliminary_ ? remarks_.Text2 : remarks_.Text1;
+    if (target)
+        target->setPlainText(remarkBoxText(Text1));
+    unload();
+}
+
+PositionRemarksDialog* showPositionRemarksDialog(SuiteHost& host, RemarkStore store, bool withPreliminary)
+{
+    auto* dialog = new PositionRemarksDialog(host, store, withPreliminary);
+    dialog->showModeless(host.mainWindow());
+    return dialog;
+}
+
+} // namespace common
