@@ -601,7 +601,11 @@ void SheetBox::settleFocusedEditor(int newRow)
 namespace {
 bool canTakeFocus(QWidget* w)
 {
-    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
+    if (!w)
+        return false;
+    // The numeric box takes the focus through its field.
+    const QWidget* f = w->focusProxy() ? w->focusProxy() : w;
+    return w->isVisible() && w->isEnabled() && f->isEnabled() && f->focusPolicy() != Qt::NoFocus;
 }
 } // namespace
 
@@ -1482,7 +1486,7 @@ void SheetBox::focusColumnEditor(int c)
         return;
     const int k = c - 1;
     if (columnElements_[k] == 1) {
-        if (canTakeFocus(text_[k]) && text_[k]->field()->isEnabled())
+        if (canTakeFocus(text_[k]))
             text_[k]->setFocus(Qt::OtherFocusReason);
     } else if (columnElements_[k] == 2) {
         if (canTakeFocus(liste_[k]))
@@ -1542,7 +1546,7 @@ void SheetBox::Picture2_MouseDown(int, int, float x, float y)
         }
         left = right;
     }
-    if (x >= left + kColumnEdgeOffsets[kColumns - 1] && canTakeFocus(text_[1]) && text_[1]->field()->isEnabled())
+    if (x >= left + kColumnEdgeOffsets[kColumns - 1] && canTakeFocus(text_[1]))
         text_[1]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1568,7 +1572,7 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
     };
     std::vector<Stop> stops;
     for (int k = 0; k < kColumns; ++k) {
-        if (canTakeFocus(text_[k]) && text_[k]->field()->isEnabled())
+        if (canTakeFocus(text_[k]))
             stops.push_back({textTab_[k], k, text_[k]});
         if (canTakeFocus(liste_[k]))
             stops.push_back({listTab_[k], k, liste_[k]});

@@ -46,23 +46,6 @@ namespace v2 {
 class Canvas;
 class Viewport;
 
-// Positions and sizes of a part, in twips of its container.
-struct TwipsRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-};
-
-// One drawing call on the canvas, kept for inspection.
-struct DrawOp {
-    enum Kind { Clear, Box, Line, Text } kind;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    std::uint32_t edge = 0;
-    std::uint32_t fill = 0;
-    QString text;
-};
-
 class SheetBox : public QWidget, public FocusChain {
 public:
     explicit SheetBox(QWidget* parent = nullptr);

@@ -52,6 +52,23 @@ inline const QString kBadRowCount = QStringLiteral("Unzulässige Anzahl von Zeil
 inline const QString kBadColumnCount = QStringLiteral("Unzulässige Anzahl von Spalten !");
 inline const QString kWarningTitle = QStringLiteral("Achtung");
 
+// Positions and sizes of a part, in twips of its container.
+struct TwipsRect {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// One drawing call on the canvas, kept for inspection.
+struct DrawOp {
+    enum Kind { Clear, Box, Line, Text } kind;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::uint32_t edge = 0;
+    std::uint32_t fill = 0;
+    QString text;
+};
+
 struct Identity {
     QString typeLibrary;
     QString typeLibraryId;

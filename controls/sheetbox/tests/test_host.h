@@ -43,6 +43,18 @@ public:
         QApplication::processEvents();
     }
 
+    ~Host()
+    {
+        // The window goes first, while the records its handlers write still exist.
+        box->OnStartEditing = nullptr;
+        box->OnEndEditing = nullptr;
+        box->ClickRow = nullptr;
+        box->PropertyChanged = nullptr;
+        window.reset();
+    }
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
     // A table of n numeric columns 1575 wide with format "0.000" and the
     // given rows, column 1 holding the values given.
     void numericTable(int columns, int rowCount, const QList<double>& firstColumn = {})
