@@ -4,23 +4,15 @@
 #include "platform/ui/message_box_ui.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace platform {
 
-void installFontSubstitutes()
-{
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"));
-    QFont::insertSubstitution(QStringLiteral("Technic"), QStringLiteral("Arial"));
-}
-
 void installWindowLayer()
 {
     Context::instance().loadLocaleSetting();
     installMessageBoxes();
-    installFontSubstitutes();
     static bool translated = false;
     if (!translated && QCoreApplication::instance()) {
         auto* qtTexts = new QTranslator(QCoreApplication::instance());

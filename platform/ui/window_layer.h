@@ -3,11 +3,10 @@
 namespace platform {
 
 // What every program calls once at start, after the application object
-// exists: the suite's decimal setting, the message box on the screen, German
-// texts in Qt's own dialogs and the font faces the forms name.
+// exists: the suite's decimal setting, the message box on the screen and
+// German texts in Qt's own dialogs. Fonts named by the forms go through
+// screenFont() (canvas_fonts.h): fontconfig's fallback for a missing face
+// wins over QFont substitutions, so these cannot map "MS Sans Serif".
 void installWindowLayer();
-
-// Only the font faces: "MS Sans Serif" and "Technic" are shown as Arial.
-void installFontSubstitutes();
 
 } // namespace platform

@@ -98,11 +98,12 @@ TEST(ControlText, CaptionsAndTexts)
     EXPECT_EQ(controlText(&combo), QStringLiteral("C20/25"));
 }
 
-TEST(WindowLayer, InstallsMessagesAndFontFaces)
+TEST(WindowLayer, InstallsTheMessageBoxAndTheLocaleSetting)
 {
+    ASSERT_TRUE(platform::Context::instance().saveLocaleSetting(QLatin1Char('.')));
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     installWindowLayer();
     EXPECT_NE(platform::Context::instance().messagePresenter(), nullptr);
-    EXPECT_EQ(QFont::substitute(QStringLiteral("MS Sans Serif")).toLower(), QStringLiteral("arial"));
-    EXPECT_EQ(QFont::substitute(QStringLiteral("Technic")).toLower(), QStringLiteral("arial"));
+    EXPECT_EQ(platform::Context::instance().decimalSeparator(), QLatin1Char('.'));
     platform::Context::instance().setMessagePresenter(nullptr);
 }
