@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace planeframe {
@@ -616,18 +617,25 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
 
     // Read into a copy, so that a damaged file leaves the open position
     // untouched. The result arrays are not copied: they can be large.
-    Model staged;
+    std::optional<Model> copy;
     bool ok = false;
     try {
         Model holder;
         swapResults(holder, m);
         try {
-            staged = m;
+            copy.emplace(m);
         } catch (...) {
             swapResults(holder, m);
             throw;
         }
         swapResults(holder, m);
+    } catch (const std::exception&) {
+        showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")
+                      .arg(fileName));
+        return false;
+    }
+    Model& staged = *copy;
+    try {
         ok = readProjectRecords(reader, staged);
         if (ok) {
             rebuildNodeBars(staged);
