@@ -49,6 +49,8 @@ void Printer::reset()
     colorMode_ = vbPRCMColor;
     duplex_ = vbPRDPSimplex;
     page_ = 1;
+    layout_.reset();
+    available_.reset();
     initialSettings();
 }
 
@@ -58,6 +60,8 @@ void Printer::setOutputPdf(const QString& path)
         return;
     pdfPath_ = path;
     usePrinter_ = false;
+    layout_.reset();
+    available_.reset();
 }
 
 void Printer::setPrinterName(const QString& name)
@@ -67,6 +71,8 @@ void Printer::setPrinterName(const QString& name)
     printerName_ = name;
     usePrinter_ = true;
     pdfPath_.clear();
+    layout_.reset();
+    available_.reset();
 }
 
 QString Printer::DeviceName() const
@@ -82,15 +88,21 @@ bool Printer::available() const
 {
     if (!usePrinter_)
         return !pdfPath_.isEmpty();
-    if (printerName_.isEmpty())
-        return !QPrinterInfo::defaultPrinterName().isEmpty();
-    return QPrinterInfo::availablePrinterNames().contains(printerName_);
+    if (!available_) {
+        if (printerName_.isEmpty())
+            available_ = !QPrinterInfo::defaultPrinterName().isEmpty();
+        else
+            available_ = QPrinterInfo::availablePrinterNames().contains(printerName_);
+    }
+    return *available_;
 }
 
 void Printer::setOrientation(int orientation)
 {
-    if ((orientation == vbPRORPortrait || orientation == vbPRORLandscape) && !documentOpen())
+    if ((orientation == vbPRORPortrait || orientation == vbPRORLandscape) && !documentOpen()) {
         orientation_ = orientation;
+        layout_.reset();
+    }
 }
 
 void Printer::setCopies(int copies)
@@ -113,17 +125,20 @@ void Printer::setDuplex(int duplex)
 
 QPageLayout Printer::pageLayout() const
 {
+    if (layout_)
+        return *layout_;
     const QPageLayout::Orientation o =
         orientation_ == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (usePrinter_ && available()) {
         // The printer's own paper and printable area.
         QPrinter probe(QPrinter::HighResolution);
         probe.setPrinterName(DeviceName());
-        QPageLayout layout = probe.pageLayout();
-        layout.setOrientation(o);
-        return layout;
+        layout_ = probe.pageLayout();
+        layout_->setOrientation(o);
+        return *layout_;
     }
-    return QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    layout_ = QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    return *layout_;
 }
 
 QSizeF Printer::deviceSize() const

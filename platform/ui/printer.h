@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -78,7 +79,7 @@ protected:
     void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     // The printer has no clear.
     void clear() override {}
-    bool canDraw() const override { return available(); }
+    bool canDraw() const override { return painter_ || available(); }
 
 private:
     Printer();
@@ -100,6 +101,9 @@ private:
     std::unique_ptr<QPrinter> device_;
     std::unique_ptr<QPainter> painter_;
     QString documentFile_;
+    // Asking CUPS for the printable area is slow; kept until the target changes.
+    mutable std::optional<QPageLayout> layout_;
+    mutable std::optional<bool> available_;
 };
 
 } // namespace platform

@@ -216,6 +216,45 @@ TEST_F(PictureBoxTest, FillStylesAndPictureBackground)
     EXPECT_EQ(box.Image().pixelColor(25, 25), QColor(Qt::white));
 }
 
+TEST_F(PictureBoxTest, PenWidthStyleAndTextBackground)
+{
+    // A scale of 10 units a pixel: the width must not follow it.
+    box.Scale(0, 0, 4000, 3000);
+    box.setDrawWidth(5);
+    box.Line(500, 1000, 3500, 1000, red); // pixel row 100
+    QImage img = box.Image();
+    EXPECT_EQ(img.pixelColor(200, 98), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(200, 102), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(200, 104), QColor(Qt::white));
+    EXPECT_EQ(img.pixelColor(200, 96), QColor(Qt::white));
+
+    box.setDrawWidth(1);
+    box.setDrawStyle(vbDot);
+    box.Line(500, 2000, 3500, 2000, blue); // pixel row 200, columns 50..350
+    img = box.Image();
+    int inked = 0;
+    for (int x = 60; x < 340; ++x)
+        inked += img.pixelColor(x, 200) == QColor(Qt::blue) ? 1 : 0;
+    EXPECT_GT(inked, 50);
+    EXPECT_LT(inked, 230); // gaps between the dots
+    box.setDrawStyle(vbSolid);
+
+    // Text on a filled box: the top left corner of the text's cell is no ink
+    // for "__"; an opaque text paints it in the back colour, a transparent one not.
+    box.Line(2000, 2200, 3900, 2900, green, LineKind::FilledBox);
+    box.setFontName(QStringLiteral("Arial"));
+    box.setFontSize(10);
+    box.setCurrentX(2100);
+    box.setCurrentY(2300);
+    box.Print(QStringLiteral("__"));
+    EXPECT_EQ(box.Image().pixelColor(211, 231), QColor(Qt::green));
+    box.setFontTransparent(false);
+    box.setCurrentX(3000);
+    box.setCurrentY(2300);
+    box.Print(QStringLiteral("__"));
+    EXPECT_EQ(box.Image().pixelColor(301, 231), QColor(Qt::white));
+}
+
 TEST_F(PictureBoxTest, HiddenDrawingSavesTheWholeImageAsBmp)
 {
     ASSERT_FALSE(box.isVisible());
