@@ -16,6 +16,7 @@ void doEvents()
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
+    , baseType_(windowFlags() & Qt::WindowType_Mask)
 {
 }
 
@@ -69,6 +70,8 @@ bool Form::unload(int mode)
     doEvents();
     releaseOpener();
     emit unloadedForm();
+    if (deleteOnUnload_)
+        deleteLater();
     return true;
 }
 
@@ -84,15 +87,51 @@ void Form::releaseOpener()
     }
 }
 
-void Form::setTopmost(bool on)
+void Form::changeFlag(Qt::WindowType flag, bool on)
 {
-    if (on == topmost_)
+    if (windowFlags().testFlag(flag) == on)
         return;
-    topmost_ = on;
     const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    setWindowFlag(flag, on);
     if (wasVisible) // changing the flags hides a shown window
         QWidget::show();
+}
+
+void Form::setTopmost(bool on)
+{
+    topmost_ = on;
+    changeFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+void Form::setControlBox(bool on)
+{
+    changeFlag(Qt::CustomizeWindowHint, !on);
+    changeFlag(Qt::WindowCloseButtonHint, on);
+    if (!on) {
+        changeFlag(Qt::WindowTitleHint, true);
+        changeFlag(Qt::WindowMinMaxButtonsHint, false);
+    }
+}
+
+void Form::setShowInTaskbar(bool on)
+{
+    const Qt::WindowFlags type = on ? baseType_ : Qt::WindowFlags(Qt::Tool);
+    if ((windowFlags() & Qt::WindowType_Mask) == type)
+        return;
+    const bool wasVisible = isVisible();
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | type);
+    if (wasVisible)
+        QWidget::show();
+}
+
+void Form::setFixedBorder(bool on)
+{
+    if (on)
+        setFixedSize(size());
+    else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void Form::centerOnScreen()

@@ -41,6 +41,14 @@ public:
     void setTopmost(bool on);
     bool topmost() const { return topmost_; }
     void centerOnScreen();
+    // Window without the close button (ControlBox off).
+    void setControlBox(bool on);
+    // A window kept out of the task bar.
+    void setShowInTaskbar(bool on);
+    // Fixed border: the user cannot resize the window.
+    void setFixedBorder(bool on);
+    // Deletes the form (and its form-level values) once it is unloaded.
+    void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
 
     // The form sees every key before its controls (Form_KeyDown, Form_KeyPress).
     void setKeyPreview(bool on);
@@ -76,6 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void changeFlag(Qt::WindowType flag, bool on);
     bool previewKey(QObject* receiver, QKeyEvent* e);
     void releaseOpener();
 
@@ -84,7 +93,9 @@ private:
     bool keyPreview_ = false;
     bool enterMovesFocus_ = false;
     bool unloading_ = false;
+    bool deleteOnUnload_ = false;
     QPointer<QWidget> opener_;
+    Qt::WindowFlags baseType_;
 };
 
 } // namespace platform

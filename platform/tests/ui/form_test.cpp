@@ -176,3 +176,31 @@ TEST(ControlArray, ElementsAreCreatedAndRemovedAtRunTime)
     EXPECT_THROW(buttons(3), std::out_of_range);
     EXPECT_EQ(buttons.find(3), nullptr);
 }
+
+TEST(Form, WindowStylesKeepTheFormAWindow)
+{
+    Form f;
+    f.setTopmost(true);
+    f.setShowInTaskbar(false);
+    f.setControlBox(false);
+    EXPECT_TRUE(f.isWindow());
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    f.setShowInTaskbar(true);
+    EXPECT_TRUE(f.isWindow());
+    EXPECT_EQ(f.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    f.show();
+    f.setTopmost(false); // shown windows stay shown when the flags change
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.topmost());
+}
+
+TEST(Form, DeleteOnUnloadTakesTheFormAway)
+{
+    QPointer<Form> f = new Form;
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_TRUE(f->unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+}
