@@ -175,6 +175,7 @@ TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "bare line feed";
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << "bare carriage return";
     EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.contains("\"Halle S\xFCd\"")) << "Windows-1252 on disk";
 
     Model back;
     RecordingWindow readWindow;
@@ -194,6 +195,29 @@ INSTANTIATE_TEST_SUITE_P(Positions, ProjectFileShape,
                                            PositionSpec{"full", 3, 4, 3, 2, 3, 2, 4, 2, 3},
                                            PositionSpec{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectFile, EachGroupAddsItsRecords)
+{
+    const PositionSpec base{"base", 1, 3, 2, 1, 1, 1, 1, 1, 1};
+    struct Group {
+        const char* name;
+        int PositionSpec::*count;
+        int lines;
+    } groups[] = {
+        {"cross-section", &PositionSpec::sections, 30}, {"node", &PositionSpec::nodes, 9},
+        {"bar", &PositionSpec::bars, 19},                {"load case", &PositionSpec::loadCases, 5 + 14 + 4},
+        {"bar load", &PositionSpec::barLoads, 14},       {"node load", &PositionSpec::nodeLoads, 4},
+        {"remark line", &PositionSpec::remarks, 1},      {"combination", &PositionSpec::combos, 2 + 3},
+        {"combination term", &PositionSpec::terms, 3},
+    };
+    const qsizetype baseLines = projectFileBytes(buildPosition(base)).count("\r\n");
+    EXPECT_EQ(baseLines, expectedLines(base));
+    for (const Group& g : groups) {
+        PositionSpec more = base;
+        more.*g.count += 1;
+        EXPECT_EQ(projectFileBytes(buildPosition(more)).count("\r\n") - baseLines, g.lines) << g.name;
+    }
+}
 
 TEST(ProjectFile, OneLoadCaseGivesFiftyTwoLines)
 {
