@@ -110,7 +110,10 @@ TEST_P(ValueBoxSeparator, FormatAndEntryFollowTheLocale)
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ValueBoxSeparator,
     ::testing::Values(SeparatorCase{',', "3,125", 3.125, "3,13"}, SeparatorCase{'.', "3.125", 3.125, "3.13"},
         // the other locale's separator is a grouping mark in the wrong place: refused
-        SeparatorCase{',', "3.125", 3125.0, "3125,00"}, SeparatorCase{'.', "-0,5", 0.0, "0.00"}));
+        SeparatorCase{',', "3.125", 3125.0, "3125,00"}, SeparatorCase{'.', "-0,5", 0.0, "0.00"}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) {
+        return std::string(info.param.decimal == ',' ? "Comma" : "Point") + std::to_string(info.index);
+    });
 
 TEST(ValueBox4, ValidationSwitchAndWidthReadBack)
 {
