@@ -175,7 +175,7 @@ TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "bare line feed";
     EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << "bare carriage return";
     EXPECT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_TRUE(bytes.contains("\"Halle S\xFCd\"")) << "Windows-1252 on disk";
+    EXPECT_TRUE(bytes.contains("\"Halle S\xFC" "d\"")) << "Windows-1252 on disk";
 
     Model back;
     RecordingWindow readWindow;
