@@ -413,7 +413,12 @@ ShapeTransferResult ComputeStandardShape(int shapeNumber, const ShapeDims& dims,
         ComputeCircularSectionValues(shapeNumber, dims[0], dims[1], fyd, shape, v);
         return ShapeTransferResult::Done;
     }
-    if (!ComputePolygonSectionValues(shapeNumber, dims, outline, fyd, shape, v))
+    // The plastic parts and the flange test work on the dimensions as the
+    // dialog keeps them, in single precision.
+    ShapeDims kept = dims;
+    for (double& d : kept)
+        d = double(single(d));
+    if (!ComputePolygonSectionValues(shapeNumber, kept, outline, fyd, shape, v))
         return ShapeTransferResult::NoArea;
     return ShapeTransferResult::Done;
 }

@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         Published{16, "UPE 200", V(Iz), 187.3, 1.5}, Published{16, "UPE 200", V(CentroidOffsetY), 2.56, 1.5},
         Published{17, "SHS 100x100x5", V(A), 18.4, 1}, Published{17, "SHS 100x100x5", V(Iy), 271, 1},
         Published{18, "SHS 100x100x5", V(A), 18.7, 1}, Published{18, "SHS 100x100x5", V(Iy), 279, 1},
-        Published{20, "RHS 200x100x8", V(A), 44.8, 1}, Published{20, "RHS 200x100x8", V(Iy), 2234, 1},
+        // Cold-formed: 2t (b + h - 2t) - (4 - pi)(ro^2 - ri^2) with ro 20, ri 12.
+        Published{19, "RHS 200x100x8", V(A), 43.24, 0.1}, Published{20, "RHS 200x100x8", V(A), 44.8, 1}, Published{20, "RHS 200x100x8", V(Iy), 2234, 1},
         Published{21, "CHS 168.3x5", V(A), 25.7, 1}, Published{22, "CHS 168.3x5", V(Iy), 856, 1},
         Published{23, "T 100", V(A), 20.9, 1.5}, Published{23, "T 100", V(Iy), 179, 2},
         Published{23, "T 100", V(Iz), 88.3, 1.5}, Published{23, "T 50", V(A), 5.66, 2},

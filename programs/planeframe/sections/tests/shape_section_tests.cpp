@@ -146,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (78190.86 about the centroid). About z: (20*100^2 + 60*30^2)/4.
         ShapeCase{"Tee", ShapeT, {100, 30, 20, 60}, 3800, 2122313.1925, kUnset, 73317.2071, 41570.7832, kUnset, kUnset,
                   73900, 63500, 3, 3},
+        // Flange 200x15 on a web 30x60: half of 4800 lies 12 cm below the top, a = 63:
+        // 2400*6 + 200*3*1.5 + 1800*33 = 74700 (85667 about the centroid, 14.7 % more).
+        ShapeCase{"WideFlangedTee", ShapeT, {200, 30, 15, 60}, 4800, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,
+                  74700, kUnset, 3, 3},
         // Equal-area axis 9 cm up in the base: 100*9*4.5 + 100*1*0.5 + 800*21 = 20900.
         // About z (symmetric): 2*10*100*25 + 2*400*45 = 61000.
         ShapeCase{"Channel", ShapeU, {10, 80, 10, 40, 10}, 1800, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, 20900,
