@@ -58,11 +58,11 @@ int shiftStateOf(Qt::KeyboardModifiers m)
 {
     int s = 0;
     if (m.testFlag(Qt::ShiftModifier))
-        s |= vbShiftMask;
+        s |= 1;
     if (m.testFlag(Qt::ControlModifier))
-        s |= vbCtrlMask;
+        s |= 2;
     if (m.testFlag(Qt::AltModifier))
-        s |= vbAltMask;
+        s |= 4;
     return s;
 }
 

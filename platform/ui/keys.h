@@ -29,13 +29,13 @@ enum KeyCode : int {
     vbKeyF1 = 112,
 };
 
-enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
-
 // The key code of a key-down event; 0 for keys without one.
 int keyCodeOf(const QKeyEvent* e);
 // The character code of a key-press event (Enter 13, Backspace 8, Escape 27);
 // 0 when the key types no character.
 int keyAsciiOf(const QKeyEvent* e);
+// The shift state: 1 Shift, 2 Ctrl, 4 Alt (the masks vbShiftMask, vbCtrlMask
+// and vbAltMask are declared with the mouse events in picture_box.h).
 int shiftStateOf(Qt::KeyboardModifiers m);
 
 } // namespace platform
