@@ -1,33 +1,15 @@
 #include "programs/planeframe/sections/section_values.h"
 
+#include "programs/planeframe/sections/section_steps.h"
+
 #include <cmath>
 #include <limits>
 
 namespace planeframe {
 
+using namespace steps;
+
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.141592654;
-const double kSqrt3 = std::sqrt(3.0);
-
-// A step that fails (division by zero, a text that is no number, the root of
-// a negative value) yields NaN or infinity and leaves its field as it was.
-void put(double& target, double value)
-{
-    if (std::isfinite(value))
-        target = value;
-}
-
-double quot(double a, double b)
-{
-    return b == 0.0 ? kNaN : a / b;
-}
-
-double root(double a)
-{
-    return a < 0.0 ? kNaN : std::sqrt(a);
-}
 
 double sq(double x)
 {

@@ -1,6 +1,7 @@
 #include "programs/planeframe/sections/shape_sections.h"
 
 #include "programs/planeframe/sections/rounding.h"
+#include "programs/planeframe/sections/section_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,27 +10,9 @@
 
 namespace planeframe {
 
+using namespace steps;
+
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.141592654;
-const double kSqrt3 = std::sqrt(3.0);
-
-void put(double& target, double value)
-{
-    if (std::isfinite(value))
-        target = value;
-}
-
-double quot(double a, double b)
-{
-    return b == 0.0 ? kNaN : a / b;
-}
-
-double root(double a)
-{
-    return a < 0.0 ? kNaN : std::sqrt(a);
-}
 
 std::optional<double> finite(double v)
 {
