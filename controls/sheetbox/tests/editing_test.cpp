@@ -1,0 +1,326 @@
+#include "controls/sheetbox/tests/test_host.h"
+
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using common::Cell;
+using sheetbox::SheetBox2;
+using sheetbox::SheetBox3;
+using sheetbox::test::Host;
+using namespace sheetbox; // key codes
+
+namespace {
+
+template <class Box>
+class SheetBoxEditing : public ::testing::Test {
+protected:
+    Host<Box> host;
+    Box& box() { return *host.box; }
+
+    // Three numeric columns, three rows holding 1, 2, 3 in column 1, the
+    // editors standing in row `row` with the focus in column `col`.
+    void enter(int row, int col)
+    {
+        host.numericTable(3, 3, {1, 2, 3});
+        box().RowLabel_Click(row);
+        host.focusText(col);
+        host.log.clear();
+    }
+};
+
+using Builds = ::testing::Types<SheetBox3, SheetBox2>;
+TYPED_TEST_SUITE(SheetBoxEditing, Builds);
+
+struct KeyCase {
+    int col;
+    int key;
+    // where the focus goes: an editor's column, or a row button; and the editor row
+    int col3, button3, row3;
+    int col2, button2, row2;
+};
+
+const KeyCase kNumericKeys[] = {
+    {1, kKeyEnter, 2, 0, 2, 2, 0, 2},
+    {3, kKeyEnter, 1, 0, 2, 1, 0, 2},
+    {1, kKeyLeft, 1, 0, 2, 3, 0, 2},
+    {2, kKeyLeft, 1, 0, 2, 1, 0, 2},
+    {3, kKeyRight, 3, 0, 2, 1, 0, 2},
+    {1, kKeyRight, 2, 0, 2, 2, 0, 2},
+    {2, kKeyUp, 0, 1, 1, 0, 1, 1},
+    {2, kKeyDown, 0, 3, 3, 0, 3, 3},
+    {2, 65, 2, 0, 2, 2, 0, 2}, // any other key is the box's own
+};
+
+TYPED_TEST(SheetBoxEditing, NumericEditorKeys)
+{
+    constexpr bool gen3 = TypeParam::kAutoRows;
+    for (const KeyCase& k : kNumericKeys) {
+        SCOPED_TRACE(testing::Message() << "column " << k.col << " key " << k.key);
+        Host<TypeParam> h;
+        h.numericTable(3, 3, {1, 2, 3});
+        h.box->RowLabel_Click(2);
+        h.focusText(k.col);
+        h.log.clear();
+        h.key(k.col, k.key);
+        EXPECT_EQ(h.focusedColumn(), gen3 ? k.col3 : k.col2);
+        EXPECT_EQ(h.focusedRowButton(), gen3 ? k.button3 : k.button2);
+        EXPECT_EQ(h.box->CurrentRow(), gen3 ? k.row3 : k.row2);
+        EXPECT_EQ(h.log.value(0), QStringLiteral("OnStartEditing"));
+    }
+}
+
+TYPED_TEST(SheetBoxEditing, UpAndDownAtTheEdgesStoreAndStay)
+{
+    for (const auto& [row, key] : {std::pair{1, kKeyUp}, std::pair{3, kKeyDown}}) {
+        Host<TypeParam> h;
+        h.numericTable(3, 3, {1, 2, 3});
+        h.box->RowLabel_Click(row);
+        h.focusText(1);
+        h.type(1, QStringLiteral("8,5"));
+        h.log.clear();
+        h.key(1, key);
+        EXPECT_EQ(h.box->cell(row, 1).num(), 8.5);
+        EXPECT_EQ(h.log, QStringList({"OnStartEditing", "OnEndEditing"}));
+        EXPECT_EQ(h.box->CurrentRow(), row);
+        EXPECT_EQ(h.focusedColumn(), 1);
+    }
+}
+
+TYPED_TEST(SheetBoxEditing, UpStoresIntoItsOwnRowTwiceAndLeavesTheNewRow)
+{
+    this->enter(3, 1);
+    this->host.type(1, QStringLiteral("9"));
+    this->host.log.clear();
+    this->host.key(1, kKeyUp);
+    EXPECT_EQ(this->host.column(1, 3), QList<double>({1, 2, 9}));
+    EXPECT_EQ(this->host.count("OnEndEditing"), 2);
+    EXPECT_EQ(this->host.count("ClickRow"), 1);
+    EXPECT_EQ(this->box().SelRow(), 2);
+    EXPECT_EQ(this->box().textEditor(0)->value(), 2.0);
+}
+
+TYPED_TEST(SheetBoxEditing, ValueIsStoredWhenTheHostHearsOfTheEnd)
+{
+    this->enter(1, 1);
+    QList<double> seen;
+    this->host.onEnd = [&] { seen << this->box().Value(1, 1).num(); };
+    this->host.type(1, QStringLiteral("3,5"));
+    this->host.key(1, kKeyEnter); // the focus moves on after the handler
+    EXPECT_GE(this->host.count("OnStartEditing"), 1);
+    EXPECT_EQ(this->host.log.last(), QStringLiteral("OnEndEditing"));
+    EXPECT_EQ(seen, QList<double>({3.5}));
+    EXPECT_EQ(this->host.focusedColumn(), 2);
+    EXPECT_EQ(this->box().textEditor(0)->backcolor(), sheetbox::kWhite);
+    EXPECT_EQ(this->box().textEditor(1)->backcolor(), sheetbox::kFocusCyan);
+
+    // Leaving by a click elsewhere does the same.
+    seen.clear();
+    this->host.onEnd = [&] { seen << this->box().Value(1, 2).num(); };
+    this->host.type(2, QStringLiteral("-1,25"));
+    this->box().rowLabel(3)->setFocus();
+    EXPECT_EQ(seen, QList<double>({-1.25}));
+}
+
+TYPED_TEST(SheetBoxEditing, ARefusedEntryKeepsTheCell)
+{
+    this->host.numericTable(2, 2, {4, 5});
+    this->box().setCellmaxValue(1, Cell(10));
+    this->box().setCellValidation(1, true);
+    this->host.focusText(1);
+    this->host.type(1, QStringLiteral("12"));
+    this->box().rowLabel(2)->setFocus();
+    EXPECT_EQ(this->box().cell(1, 1).num(), 4.0);
+    EXPECT_EQ(this->host.count("OnEndEditing"), 1);
+}
+
+TYPED_TEST(SheetBoxEditing, TypedValueLandsInItsRowWhenAnotherRowIsClicked)
+{
+    this->enter(2, 1);
+    this->host.type(1, QStringLiteral("6"));
+    // A click on row 3, column 2 while the value is not yet taken.
+    this->box().Picture2_MouseDown(1, 0, 2500, 2 * 270 + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(this->host.column(1, 3), QList<double>({1, 6, 3}));
+    EXPECT_EQ(this->box().CurrentRow(), 3);
+    EXPECT_EQ(this->box().SelRow(), 3);
+    EXPECT_EQ(this->host.focusedColumn(), 2);
+    EXPECT_EQ(this->box().textEditor(0)->value(), 3.0);
+}
+
+TYPED_TEST(SheetBoxEditing, AHostRebuildDoesNotCarryATypedValueIntoRowOne)
+{
+    this->enter(3, 1);
+    this->host.type(1, QStringLiteral("7"));
+    this->box().AddInRow(Cell(1)); // the editors go back to row 1
+    EXPECT_EQ(this->box().cell(1, 1).num(), 1.0);
+    EXPECT_EQ(this->box().cell(4, 1).num(), 7.0);
+    this->box().rowLabel(2)->setFocus(); // the leave stores row 1's own value
+    EXPECT_EQ(this->host.column(1, 4), QList<double>({1, 1, 2, 7}));
+}
+
+TYPED_TEST(SheetBoxEditing, ListEditorRaisesOnlyTheEnd)
+{
+    auto& b = this->box();
+    b.setCols(2);
+    b.setElement(1, 1);
+    b.setElement(2, 2);
+    b.setRows(2); // the rebuild shows each column's editor
+    b.setColWidth(1, 1575);
+    b.setColWidth(2, 1575);
+    for (const char* t : {"A", "B", "C"})
+        b.setListItem(2, 1, Cell(t));
+    b.setCellColor(2, 0xC0C0C0);
+    b.listEditor(1)->setFocus();
+    QApplication::processEvents();
+    this->host.log.clear();
+    b.listEditor(1)->setCurrentIndex(2);
+    b.rowLabel(2)->setFocus();
+    EXPECT_EQ(this->host.log, QStringList({"OnEndEditing"}));
+    EXPECT_EQ(b.cell(1, 2).toInt(), 3);
+    b.listEditor(1)->setFocus();
+    b.listEditor(1)->setCurrentIndex(-1);
+    b.rowLabel(2)->setFocus();
+    EXPECT_EQ(b.cell(1, 2).toInt(), 0);
+    EXPECT_FALSE(b.cell(1, 2).isEmpty());
+}
+
+struct ListKeyCase {
+    int col;
+    int key;
+    int col3, button3;
+    int col2, button2;
+};
+
+// Column 1 numeric, columns 2 and 3 lists; the editors in row 2.
+const ListKeyCase kListKeys[] = {
+    {2, kKeyEnter, 3, 0, 3, 0},
+    {3, kKeyEnter, 1, 0, 1, 0},
+    {2, kKeyLeft, 1, 0, 1, 0},
+    {2, kKeyRight, 3, 0, 3, 0},
+    {3, kKeyRight, 0, 3, 1, 0},
+};
+
+TYPED_TEST(SheetBoxEditing, ListEditorKeys)
+{
+    constexpr bool gen3 = TypeParam::kAutoRows;
+    for (const ListKeyCase& k : kListKeys) {
+        SCOPED_TRACE(testing::Message() << "column " << k.col << " key " << k.key);
+        Host<TypeParam> h;
+        auto& b = *h.box;
+        b.setCols(3);
+        b.setElement(1, 1);
+        for (int c = 2; c <= 3; ++c) {
+            b.setElement(c, 2);
+            for (const char* t : {"A", "B", "C"})
+                b.setListItem(c, 1, Cell(t));
+        }
+        b.setRows(3);
+        for (int c = 1; c <= 3; ++c)
+            b.setColWidth(c, 1575);
+        b.RowLabel_Click(2);
+        b.listEditor(k.col - 1)->setFocus();
+        QApplication::processEvents();
+        b.listEditor(k.col - 1)->setCurrentIndex(1);
+        h.listKey(k.col, k.key);
+        EXPECT_EQ(h.focusedColumn(), gen3 ? k.col3 : k.col2);
+        EXPECT_EQ(h.focusedRowButton(), gen3 ? k.button3 : k.button2);
+        // Leaving a list by a key keeps its item.
+        EXPECT_EQ(b.cell(2, k.col).toInt(), 2);
+        EXPECT_EQ(h.count("OnStartEditing"), 0);
+    }
+}
+
+TEST(SheetBoxAutoRow, EnterInTheLastCell)
+{
+    struct Case {
+        bool autoRow;
+        int maxRow;
+        int rows, focusCol, currentRow;
+    };
+    for (const Case& c : {Case{true, 100, 4, 1, 4}, Case{true, 3, 3, 3, 3}, Case{false, 100, 3, 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << "AutoRow " << c.autoRow << " maxRow " << c.maxRow);
+        Host<SheetBox3> h;
+        h.numericTable(3, 3, {1, 2, 3});
+        h.box->setAutoRow(c.autoRow);
+        h.box->setmaxRow(c.maxRow);
+        h.box->RowLabel_Click(3);
+        h.focusText(3);
+        h.type(3, QStringLiteral("4,5"));
+        h.key(3, kKeyEnter);
+        EXPECT_EQ(h.box->cell(3, 3).num(), 4.5);
+        EXPECT_EQ(h.box->Rows(), c.rows);
+        EXPECT_EQ(h.focusedColumn(), c.focusCol);
+        EXPECT_EQ(h.box->CurrentRow(), c.currentRow);
+        if (c.rows == 4) { // the new row starts as a copy of the one above
+            EXPECT_EQ(h.box->cell(4, 3).num(), 4.5);
+        }
+    }
+}
+
+TEST(SheetBoxAutoRow, PlainBuildNeverAppends)
+{
+    Host<SheetBox2> h;
+    h.numericTable(3, 3, {1, 2, 3});
+    h.box->RowLabel_Click(3);
+    h.focusText(3);
+    h.key(3, kKeyEnter);
+    EXPECT_EQ(h.box->Rows(), 3);
+    EXPECT_EQ(h.focusedColumn(), 1);
+}
+
+TYPED_TEST(SheetBoxEditing, CanvasClick)
+{
+    auto& b = this->box();
+    this->host.numericTable(3, 3, {1, 2, 3});
+    b.Picture2_MouseDown(1, 0, 500, 300); // the row-button band
+    EXPECT_EQ(b.SelRow(), 0);
+    b.setElement(3, 0);
+    b.Picture2_MouseDown(1, 0, 5000, 300); // column 3 has no type: the row button keeps the focus
+    EXPECT_EQ(b.SelRow(), 2);
+    EXPECT_EQ(this->host.focusedRowButton(), 2);
+    b.Picture2_MouseDown(1, 0, 9000, 600); // right of every band: column 2
+    EXPECT_EQ(b.CurrentRow(), 3);
+    EXPECT_EQ(this->host.focusedColumn(), 2);
+    b.Picture2_MouseDown(1, 0, 1000, 5000); // below the rows
+    EXPECT_EQ(b.CurrentRow(), 3);
+    b.Refresh();
+    b.Picture2_MouseDown(1, 0, 1000, 100);
+    EXPECT_EQ(b.SelRow(), 3);
+}
+
+TYPED_TEST(SheetBoxEditing, FocusedEditorIsBroughtIntoView)
+{
+    constexpr bool gen3 = TypeParam::kAutoRows;
+    auto& b = this->box();
+    this->host.numericTable(5, 20);
+    b.setRows(20); // lays the widths out
+    const double vh = b.viewportGeometry().height;
+    const double vw = b.viewportGeometry().width;
+    b.RowLabel_Click(15);
+    this->host.focusText(4);
+    const double top = 14 * 270 - 5;
+    EXPECT_EQ(b.vScroll()->value(), gen3 ? int(top + 285 - 45 - vh) : b.vScroll()->maximum());
+    EXPECT_EQ(b.hScroll()->value(), b.hScroll()->maximum());
+    EXPECT_EQ(b.hScroll()->maximum(), int(8378 - vw));
+    EXPECT_EQ(b.canvasGeometry().left, -b.hScroll()->value());
+    this->host.focusText(1);
+    EXPECT_EQ(b.hScroll()->value(), gen3 ? 0 : 600);
+    // Moving rows with Up does not scroll.
+    const int v = b.vScroll()->value();
+    this->host.key(1, kKeyUp);
+    EXPECT_EQ(b.vScroll()->value(), v);
+}
+
+TYPED_TEST(SheetBoxEditing, ResizeRefusesNegativeSizes)
+{
+    auto& b = this->box();
+    b.resizeTwips(3000, 2000);
+    EXPECT_EQ(b.viewportGeometry().width, 2865);
+    EXPECT_EQ(b.viewportGeometry().height, 1565);
+    b.resizeTwips(100, 2000);
+    EXPECT_EQ(b.viewportGeometry().width, 2865);
+    EXPECT_EQ(b.viewportGeometry().height, 1565);
+}
+
+} // namespace
