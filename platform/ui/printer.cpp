@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include <filesystem>
+#include <system_error>
+
 namespace platform {
 
 Printer& Printer::instance()
@@ -211,8 +214,10 @@ void Printer::EndDoc()
         QFile::remove(file);
         return;
     }
-    QFile::remove(pdfPath_);
-    if (!QFile::rename(file, pdfPath_))
+    // Replaces an older file in one step.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(file).toStdString(), QFile::encodeName(pdfPath_).toStdString(), error);
+    if (error)
         QFile::remove(file);
 }
 

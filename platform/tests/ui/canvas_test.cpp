@@ -253,6 +253,13 @@ TEST_F(PictureBoxTest, PenWidthStyleAndTextBackground)
     box.setCurrentY(2300);
     box.Print(QStringLiteral("__"));
     EXPECT_EQ(box.Image().pixelColor(301, 231), QColor(Qt::white));
+
+    // Invert: drawn twice, a mark removes itself.
+    box.setDrawMode(vbInvert);
+    box.Line(100, 2500, 900, 2800, 0, LineKind::FilledBox);
+    EXPECT_EQ(box.Image().pixelColor(50, 265), QColor(Qt::black));
+    box.Line(100, 2500, 900, 2800, 0, LineKind::FilledBox);
+    EXPECT_EQ(box.Image().pixelColor(50, 265), QColor(Qt::white));
 }
 
 TEST_F(PictureBoxTest, HiddenDrawingSavesTheWholeImageAsBmp)
