@@ -235,7 +235,7 @@ OutlineSectionValues IntegrateOutline(const ShapeOutline& outline)
     for (int k = 1; k < n; ++k) {
         const double y0 = outline.points[std::size_t(k - 1)].y, z0 = outline.points[std::size_t(k - 1)].z;
         const double y1 = outline.points[std::size_t(k)].y, z1 = outline.points[std::size_t(k)].z;
-        const float c = float(y0 * z1 - y1 * z0);
+        const float c = single(y0 * z1 - y1 * z0);
         areaSum = areaSum + c;
         const double cd = c;
         Sy += (z0 + z1) * cd;

@@ -85,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoaderCase{"UnquotedTextStaysText", "1\r\nX7,a,2\r\n", 1, {{"'X7", "'a", "2"}}},
         LoaderCase{"CountThatIsNoNumber", "abc\r\n\"A\",1,2\r\n", 1, {{"'A", "1", "2"}}},
         LoaderCase{"NegativeCountReadsNoRow", "-2\r\n\"A\",1,2\r\n", -2, {}},
+        LoaderCase{"UnterminatedQuote", "1\r\n\"abc,1,2", 1, {{"'abc,1,2", nullptr, nullptr}}},
         LoaderCase{"ValuesAfterTheRowsAreNotRead", "1\r\n\"A\",1,2\r\n\"B\",3,4\r\n", 1, {{"'A", "1", "2"}}}),
     [](const ::testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
 
@@ -100,6 +101,19 @@ TEST(ProfileLoaderTest, WithoutAnyFileEverySeriesOffersOneBlankRow)
         EXPECT_EQ(table.count(s), 0) << "series " << s;
     EXPECT_EQ(table.count(0), 0);
     EXPECT_EQ(table.count(51), 0);
+}
+
+TEST(ProfileLoaderTest, ForeignBytesGiveSomeTableAndNoCrash)
+{
+    const QString folder = platform::test::testProgramFolder();
+    QByteArray bytes;
+    for (int i = 0; i < 2048; ++i)
+        bytes += char((i * 7919 + 13) % 256);
+    for (const ProfileSeriesInfo& info : ProfileSeriesList())
+        writeFile(folder + QString::fromLatin1(info.fileName), bytes);
+    const ProfileTable table = LoadProfileTables(folder);
+    for (int s = 1; s <= kProfileSeriesCount; ++s)
+        EXPECT_NE(table.count(s), 0);
 }
 
 TEST(ProfileLoaderTest, MoreThanFiveHundredRowsKeepTheCountAndTheFirstFiveHundred)
