@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{F(A), "18.3562"}, {F(AqZ), "7.5"}, {F(AqY), "7.5"}, {F(Iy), "271.1021"}, {F(Iz), "271.1021"},
                      {F(iy), "3.8430"}, {F(MplY), "2112.14"}, {F(MplZ), "2112.14"}},
                     1, 1},
+        RoutineCase{"ColdSquareTube", 17, {100, 100, 5, 10, 5}, kDesignYieldS355, {{F(A), "18.3562"}}, 2, 2},
         // Sharp corners: a plain tube 100x60x5, A = 100*60 - 90*50, Iy = (60*100^3 - 50*90^3)/12.
         RoutineCase{"SharpCorneredTube", 19, {100, 60, 5, 0, 0}, 1.0f,
                     {{F(A), "15"}, {F(Iy), "196.25"}, {F(MplY), "48.75"}}, 2, 2},
