@@ -249,8 +249,12 @@ void Canvas::Print(const QString& text, bool endLine)
     const QStringList lines = t.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (canDraw() && !line.isEmpty())
-            drawText(QPointF(currentX_, currentY_), line);
+        if (canDraw()) {
+            if (line.isEmpty())
+                beginOutput();
+            else
+                drawText(QPointF(currentX_, currentY_), line);
+        }
         const bool last = i == lines.size() - 1;
         if (last && !endLine) {
             currentX_ += TextWidth(line) * (unitsPerPixel(false) < 0 ? -1 : 1);

@@ -179,6 +179,9 @@ protected:
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
     virtual void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) = 0;
     virtual void clear() = 0;
+    // An output that draws nothing (an empty Print): a printer starts its
+    // document on it as on any other.
+    virtual void beginOutput() {}
     // False while the device cannot draw (a printer that is not there): every
     // drawing call is then skipped.
     virtual bool canDraw() const { return true; }

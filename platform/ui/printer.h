@@ -79,6 +79,7 @@ protected:
     void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     // The printer has no clear.
     void clear() override {}
+    void beginOutput() override { painter(); }
     bool canDraw() const override { return painter_ || available(); }
 
 private:

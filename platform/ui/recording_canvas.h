@@ -66,6 +66,7 @@ protected:
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     void clear() override;
+    void beginOutput() override { open_ = true; }
 
 private:
     RecordedPrimitive make(RecordedPrimitive::Kind kind, ColorValue color) const;

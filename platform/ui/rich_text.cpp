@@ -192,8 +192,32 @@ void RichTextBox::setSelFontName(const QString& name)
 {
     if (name.trimmed().isEmpty())
         return;
+    const bool toSymbol = isSymbolFont(name);
+    QTextCursor sel = textCursor();
+    if (sel.hasSelection()) {
+        // The letters shown change with the face; each keeps its other formats.
+        const int start = sel.selectionStart(), end = sel.selectionEnd();
+        QTextCursor e(document());
+        e.beginEditBlock();
+        for (int pos = start; pos < end; ++pos) {
+            e.setPosition(pos);
+            e.setPosition(pos + 1, QTextCursor::KeepAnchor);
+            const QTextCharFormat cf = e.charFormat();
+            if (cf.isImageFormat() || cf.property(SymbolRun).toBool() == toSymbol)
+                continue;
+            const QString ch = e.selectedText();
+            const QString shown = toSymbol ? symbolToGreek(ch) : greekToSymbol(ch);
+            if (shown != ch && ch.size() == 1)
+                e.insertText(shown, cf);
+        }
+        e.endEditBlock();
+        QTextCursor keep(document());
+        keep.setPosition(start);
+        keep.setPosition(end, QTextCursor::KeepAnchor);
+        setTextCursor(keep);
+    }
     QTextCharFormat f;
-    if (isSymbolFont(name)) {
+    if (toSymbol) {
         // The face on screen stays; the letters turn Greek.
         f.setProperty(SymbolRun, true);
     } else {

@@ -200,6 +200,9 @@ TEST_F(PrinterTest, KillDocDiscardsAndKeepsTheOlderFile)
     EXPECT_FALSE(pr.documentOpen());
     EXPECT_EQ(pr.Page(), 1);
     pr.KillDoc(); // no document: nothing happens
+    pr.Print(QString()); // an empty line starts a document too
+    EXPECT_TRUE(pr.documentOpen());
+    pr.KillDoc();
     pr.EndDoc();
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

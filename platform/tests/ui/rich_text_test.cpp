@@ -264,6 +264,15 @@ TEST(RichTextBox, SelectionModelBuildsTheReport)
     EXPECT_TRUE(box.SelBold());
     EXPECT_DOUBLE_EQ(box.SelFontSize(), 9.75);
     EXPECT_EQ(box.SelFontName(), QStringLiteral("Courier New"));
+    // A selection put into the Symbol face shows Greek and keeps its letters.
+    box.setSelFontName(QStringLiteral("Symbol"));
+    EXPECT_TRUE(box.document()->toPlainText().startsWith(QStringLiteral("Ναχηωεισ der")));
+    EXPECT_EQ(box.SelText(), QStringLiteral("Nachweis"));
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Symbol"));
+    EXPECT_TRUE(box.SelBold());
+    box.setSelFontName(QStringLiteral("Courier New"));
+    EXPECT_TRUE(box.document()->toPlainText().startsWith(QStringLiteral("Nachweis der")));
+    EXPECT_EQ(box.Text(), expectedText);
 
     const int g = int(expectedText.indexOf(QStringLiteral("g = ")));
     box.setSelStart(g);
