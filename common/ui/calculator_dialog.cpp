@@ -1,0 +1,153 @@
+#include "common/ui/calculator_dialog.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/core/context.h"
+#include "platform/ui/twips.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace common {
+
+CalculatorDialog::CalculatorDialog(SuiteHost& host)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , host_(host)
+{
+    setWindowTitle(host.variant().calculatorCaption);
+    platform::setTwipsSize(this, 3270, 3585);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(pal);
+
+    Readout = new QLabel(this);
+    Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Readout->setFrameShape(QFrame::Box);
+    Readout->setAutoFillBackground(true);
+    QPalette white = Readout->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Readout->setPalette(white);
+    QFont rf(QStringLiteral("Arial"), 12);
+    rf.setBold(true);
+    Readout->setFont(rf);
+    platform::setTwipsGeometry(Readout, 120, 120, 3000, 375);
+
+    const auto place = [this](QPushButton* b, int row, int col, int span = 1) {
+        platform::setTwipsGeometry(b, 120 + col * 600, 600 + row * 540, 480 + (span - 1) * 600, 480);
+    };
+    for (int d = 0; d <= 9; ++d) {
+        Number[d] = new QPushButton(QString::number(d), this);
+        connect(Number[d], &QPushButton::clicked, this, [this, d] { key(QString::number(d)); });
+    }
+    const char* ops[5] = {"/", "+", "X", "-", "="};
+    for (int i = 0; i < 5; ++i) {
+        Operator[i] = new QPushButton(QString::fromLatin1(ops[i]), this);
+        connect(Operator[i], &QPushButton::clicked, this, [this, i] { key(Operator[i]->text()); });
+    }
+    Decimal = new QPushButton(QString(platform::Context::instance().decimalSeparator()), this);
+    Percent = new QPushButton(QStringLiteral("%"), this);
+    Cancel = new QPushButton(QStringLiteral("C"), this);
+    CancelEntry = new QPushButton(QStringLiteral("CE"), this);
+    connect(Decimal, &QPushButton::clicked, this, [this] { key(Decimal->text()); });
+    connect(Percent, &QPushButton::clicked, this, [this] { key(QStringLiteral("%")); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { key(QStringLiteral("C")); });
+    connect(CancelEntry, &QPushButton::clicked, this, [this] { key(QStringLiteral("CE")); });
+
+    place(Number[7], 0, 0), place(Number[8], 0, 1), place(Number[9], 0, 2), place(Cancel, 0, 3), place(CancelEntry, 0, 4);
+    place(Number[4], 1, 0), place(Number[5], 1, 1), place(Number[6], 1, 2), place(Operator[1], 1, 3), place(Operator[3], 1, 4);
+    place(Number[1], 2, 0), place(Number[2], 2, 1), place(Number[3], 2, 2), place(Operator[2], 2, 3), place(Operator[0], 2, 4);
+    place(Number[0], 3, 0, 2), place(Decimal, 3, 2), place(Operator[4], 3, 3), place(Percent, 3, 4);
+
+    Command1 = new QPushButton(host.variant().calculatorCloseCaption, this);
+    platform::setTwipsGeometry(Command1, 120, 600 + 4 * 540, 3000, 420);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    calc_.onDivisionByZero = [this] {
+        const SuiteVariant& v = host_.variant();
+        platform::MsgBox(v.divisionText, v.divisionStyle, v.divisionTitle);
+    };
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+void CalculatorDialog::Form_Load()
+{
+    systemInput_ = host_.systemInputDialog();
+    if (systemInput_)
+        systemInput_->setEnabled(false);
+    calc_.clear();
+    Readout->setText(calc_.display());
+}
+
+void CalculatorDialog::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    if (systemInput_)
+        systemInput_->setEnabled(true);
+}
+
+void CalculatorDialog::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void CalculatorDialog::key(const QString& caption)
+{
+    calc_.press(caption);
+    Readout->setText(calc_.display());
+}
+
+void CalculatorDialog::Command1_Click()
+{
+    double width = platform::twipsWidth(this);
+    for (double h = platform::twipsHeight(this); h >= 0; h -= 1000) {
+        platform::doEvents();
+        width = std::max(0.0, width - 900);
+        platform::setTwipsSize(this, width, h);
+    }
+    unload();
+}
+
+CalendarDialog::CalendarDialog(SuiteHost& host)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    (void)host;
+    setWindowTitle(QStringLiteral("               Kalender"));
+    platform::setTwipsSize(this, 2745, 3120);
+    MView1 = new QCalendarWidget(this);
+    MView1->setGridVisible(true);
+    platform::setTwipsGeometry(MView1, 120, 120, 2490, 2370);
+    Com1 = new QPushButton(QStringLiteral("Zurück"), this);
+    Com1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
+    QFont f(QStringLiteral("Arial"), 12);
+    f.setBold(true);
+    Com1->setFont(f);
+    platform::setTwipsGeometry(Com1, 120, 2550, 2490, 450);
+    connect(Com1, &QPushButton::clicked, this, [this] { unload(); });
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+void CalendarDialog::Form_Resize()
+{
+    setTopmost(true);
+}
+
+CalculatorDialog* showCalculatorDialog(SuiteHost& host)
+{
+    auto* d = new CalculatorDialog(host);
+    d->centerOnScreen();
+    d->showModeless(host.mainWindow());
+    return d;
+}
+
+CalendarDialog* showCalendarDialog(SuiteHost& host)
+{
+    auto* d = new CalendarDialog(host);
+    d->centerOnScreen();
+    d->showModeless(host.mainWindow());
+    return d;
+}
+
+} // namespace common

@@ -1,0 +1,133 @@
+#include "common/ui/form_resize.h"
+
+#include "platform/ui/twips.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <optional>
+
+namespace common {
+
+namespace {
+
+// The value of a control as a text; nothing for a control without one.
+std::optional<QString> valueText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return t->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return QString::number(b->isChecked() ? 1 : 0);
+    return std::nullopt;
+}
+
+// Widgets whose children are controls of the window, not parts of them.
+bool isContainer(QWidget* w)
+{
+    return qobject_cast<QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject
+        || w->metaObject() == &QWidget::staticMetaObject || qobject_cast<QTabWidget*>(w);
+}
+
+} // namespace
+
+QStringList rcbeamFrameCaptions()
+{
+    return {QString(), QStringLiteral("Taste F6 = feldweise sortieren"), QString(),
+        QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)")};
+}
+
+QStringList steelbeamFrameCaptions()
+{
+    return {QString(), QString(), QStringLiteral("Taste F6 = feldweise sortieren"), QString(),
+        QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)")};
+}
+
+FormResize::FormResize(QStringList frameCaptions, bool scalesTabs)
+    : captions_(std::move(frameCaptions))
+    , compareCaptions_(!captions_.isEmpty())
+    , scalesTabs_(scalesTabs)
+{
+}
+
+void FormResize::setForm(QWidget* form)
+{
+    form_ = form;
+    if (form)
+        RecordControls(form);
+}
+
+bool FormResize::leftOut(QWidget* w) const
+{
+    if (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w))
+        return true;
+    if (!scalesTabs_ && qobject_cast<QTabWidget*>(w))
+        return true;
+    if (compareCaptions_) {
+        const std::optional<QString> value = valueText(w);
+        if (value && captions_.contains(*value))
+            return true;
+    }
+    return false;
+}
+
+void FormResize::RecordControls(QWidget* container)
+{
+    QList<QWidget*> children;
+    if (auto* tabs = qobject_cast<QTabWidget*>(container)) {
+        // The pages belong to the tab control; their controls are the window's.
+        for (int i = 0; i < tabs->count(); ++i)
+            RecordControls(tabs->widget(i));
+        return;
+    }
+    for (QObject* o : container->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+            children << w;
+    for (QWidget* w : children) {
+        if (!leftOut(w))
+            AddControl(w, platform::twipsLeft(w), platform::twipsTop(w), platform::twipsWidth(w), platform::twipsHeight(w));
+        if (isContainer(w))
+            RecordControls(w);
+    }
+}
+
+void FormResize::AddControl(QWidget* control, double left, double top, double width, double height)
+{
+    const double W = form_ ? platform::twipsWidth(form_) : 0;
+    const double H = form_ ? platform::twipsHeight(form_) : 0;
+    // Percentages need an inner size; an empty window records nothing.
+    if (W <= 0 || H <= 0)
+        return;
+    layouts_.push_back({control, float(width * 100 / W), float(height * 100 / H), float(top * 100 / H), float(left * 100 / W)});
+}
+
+void FormResize::Resize()
+{
+    const double W = form_ ? platform::twipsWidth(form_) : 0;
+    const double H = form_ ? platform::twipsHeight(form_) : 0;
+    for (const ControlLayout& c : layouts_) {
+        if (!c.Control)
+            continue;
+        platform::setTwipsGeometry(c.Control, W * c.Left / 100, H * c.Top / 100, W * c.Width / 100, H * c.Height / 100);
+    }
+}
+
+} // namespace common

@@ -1,0 +1,64 @@
+#include "common/ui/system_info_dialog.h"
+
+#include "common/core/system_info.h"
+#include "common/ui/suite_host.h"
+#include "platform/ui/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace common {
+
+SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , host_(host)
+    , kind_(kind)
+{
+    setWindowTitle(QStringLiteral("  Systemkonfiguration"));
+    platform::setTwipsSize(this, 5895, 3855);
+    List1 = new QListWidget(this);
+    QFont lf(QStringLiteral("Arial"), 10);
+    lf.setBold(true);
+    List1->setFont(lf);
+    platform::setTwipsGeometry(List1, 120, 60, 5655, 2940);
+    Command1 = new QPushButton(QStringLiteral("Zurück"), this);
+    Command1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
+    QFont bf(QStringLiteral("Arial"), 8);
+    bf.setBold(true);
+    Command1->setFont(bf);
+    platform::setTwipsGeometry(Command1, 120, 3060, 5655, 615);
+    connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
+    connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
+}
+
+void SystemInfoDialog::Form_Load()
+{
+    if (kind_ == Provider)
+        List1->addItems(systemInformationControlItems(host_.systemFacts()));
+}
+
+void SystemInfoDialog::Form_Activate()
+{
+    if (kind_ == Direct)
+        appendItems();
+}
+
+void SystemInfoDialog::appendItems()
+{
+    List1->addItems(systemConfigurationItems(host_.systemFacts()));
+}
+
+void SystemInfoDialog::Form_Resize()
+{
+    setTopmost(true);
+}
+
+SystemInfoDialog* showSystemInfoDialog(SuiteHost& host, SystemInfoDialog::Kind kind)
+{
+    auto* d = new SystemInfoDialog(host, kind);
+    d->centerOnScreen();
+    d->showModeless(host.mainWindow());
+    return d;
+}
+
+} // namespace common
