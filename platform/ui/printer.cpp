@@ -256,53 +256,43 @@ bool Printer::sendToPrinter(const QString& pdf)
     return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-void Printer::drawLine(QPointF a, QPointF b, ColorValue color)
+template <class F> void Printer::withPainter(F&& f)
 {
     if (QPainter* p = painter()) {
         detail::preparePainter(*p, *this, false);
-        detail::paintLine(*p, *this, a, b, color);
+        f(*p);
     }
+}
+
+void Printer::drawLine(QPointF a, QPointF b, ColorValue color)
+{
+    withPainter([&](QPainter& p) { detail::paintLine(p, *this, a, b, color); });
 }
 
 void Printer::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
 {
-    if (QPainter* p = painter()) {
-        detail::preparePainter(*p, *this, false);
-        detail::paintBox(*p, *this, a, b, color, filled);
-    }
+    withPainter([&](QPainter& p) { detail::paintBox(p, *this, a, b, color, filled); });
 }
 
 void Printer::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
                           std::optional<double> start, std::optional<double> end)
 {
-    if (QPainter* p = painter()) {
-        detail::preparePainter(*p, *this, false);
-        detail::paintEllipse(*p, *this, centre, radiusX, radiusY, color, start, end);
-    }
+    withPainter([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
 }
 
 void Printer::drawPoint(QPointF at, ColorValue color)
 {
-    if (QPainter* p = painter()) {
-        detail::preparePainter(*p, *this, false);
-        detail::paintPoint(*p, *this, at, color);
-    }
+    withPainter([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });
 }
 
 void Printer::drawText(QPointF topLeft, const QString& text)
 {
-    if (QPainter* p = painter()) {
-        detail::preparePainter(*p, *this, false);
-        detail::paintText(*p, *this, topLeft, text);
-    }
+    withPainter([&](QPainter& p) { detail::paintText(p, *this, topLeft, text); });
 }
 
 void Printer::drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight)
 {
-    if (QPainter* p = painter()) {
-        detail::preparePainter(*p, *this, false);
-        detail::paintPicture(*p, *this, picture, topLeft, bottomRight);
-    }
+    withPainter([&](QPainter& p) { detail::paintPicture(p, *this, picture, topLeft, bottomRight); });
 }
 
 } // namespace platform

@@ -85,6 +85,7 @@ protected:
 private:
     Printer();
     QPainter* painter();
+    template <class F> void withPainter(F&& f);
     QPageLayout pageLayout() const;
     void initialSettings();
     bool sendToPrinter(const QString& pdf);
