@@ -44,6 +44,70 @@ void ComboBox::setListIndex(int index)
     emit Click();
 }
 
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, [this] { emit Click(); });
+}
+
+void ListBox::AddItem(const QString& text)
+{
+    const QSignalBlocker block(this);
+    addItem(text);
+    newIndex_ = count() - 1;
+}
+
+void ListBox::Clear()
+{
+    const QSignalBlocker block(this);
+    clear();
+    newIndex_ = -1;
+}
+
+QString ListBox::List(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+int ListBox::ItemData(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+void ListBox::setItemData(int index, int value)
+{
+    if (QListWidgetItem* it = item(index))
+        it->setData(Qt::UserRole, value);
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setCurrentRow(index);
+        if (index >= 0)
+            item(index)->setSelected(true);
+    }
+    emit Click();
+}
+
+bool ListBox::Selected(int index) const
+{
+    const QListWidgetItem* it = item(index);
+    return it && it->isSelected();
+}
+
+void ListBox::setSelected(int index, bool on)
+{
+    if (QListWidgetItem* it = item(index))
+        it->setSelected(on);
+}
+
 CheckBox::CheckBox(const QString& caption, QWidget* parent)
     : QCheckBox(caption, parent)
 {

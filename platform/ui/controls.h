@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -31,6 +32,32 @@ public:
 
 signals:
     void Click();
+};
+
+// A list box: items from 0 with a number each (ItemData); NewIndex is the
+// place of the last item added. Setting ListIndex in code raises Click.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    void AddItem(const QString& text);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+    int ItemData(int index) const;
+    void setItemData(int index, int value);
+    int NewIndex() const { return newIndex_; }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    bool Selected(int index) const;
+    void setSelected(int index, bool on);
+
+signals:
+    void Click();
+
+private:
+    int newIndex_ = -1;
 };
 
 // A check box with the values 0 (off), 1 (on) and 2 (greyed); setting a new

@@ -107,3 +107,27 @@ TEST(WindowLayer, InstallsTheMessageBoxAndTheLocaleSetting)
     EXPECT_EQ(platform::Context::instance().decimalSeparator(), QLatin1Char('.'));
     platform::Context::instance().setMessagePresenter(nullptr);
 }
+
+TEST(ListBox, ItemDataNewIndexAndClickFromCode)
+{
+    ListBox list;
+    int clicks = 0;
+    QObject::connect(&list, &ListBox::Click, [&] { ++clicks; });
+    list.AddItem(QStringLiteral("HEA 100"));
+    list.setItemData(list.NewIndex(), 17);
+    list.AddItem(QStringLiteral("HEA 120"));
+    list.setItemData(list.NewIndex(), 18);
+    EXPECT_EQ(list.NewIndex(), 1);
+    EXPECT_EQ(list.ItemData(0), 17);
+    EXPECT_EQ(list.ListIndex(), -1);
+    list.setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(list.Selected(1));
+    EXPECT_EQ(list.List(1), QStringLiteral("HEA 120"));
+    list.setListIndex(9); // refused
+    EXPECT_EQ(list.ListIndex(), 1);
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.NewIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+}
