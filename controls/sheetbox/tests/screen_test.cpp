@@ -1,0 +1,64 @@
+#include "controls/sheetbox/tests/test_host.h"
+
+#include "platform/ui/twips.h"
+
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+using common::Cell;
+using sheetbox::SheetBox3;
+using sheetbox::test::Host;
+
+namespace {
+
+// The whole window as the screen shows it: head buttons, row buttons, the
+// painted cells and a marked row. SHEETBOX_SNAPSHOT names a PNG file to keep
+// the picture (run with "-platform xcb" under an X server to see the real one).
+TEST(SheetBoxScreen, HeadsRowButtonsAndMarkedRow)
+{
+    Host<SheetBox3> h;
+    auto& b = *h.box;
+    h.window->resize(520, 260);
+    b.resize(platform::twipsToPixels(7500), platform::twipsToPixels(3330));
+    b.setCols(4);
+    b.setElement(1, 1);
+    b.setElement(2, 1);
+    b.setElement(3, 1);
+    b.setElement(4, 2);
+    const char* captions[] = {"LF", "Gamma,F", "Psi,0", "Einwirkung"};
+    for (int c = 1; c <= 4; ++c) {
+        b.setColCaption(c, QString::fromUtf8(captions[c - 1]));
+        b.setColWidth(c, c == 4 ? 2000 : 1400);
+        b.setCellPrec(c, c == 1 ? QStringLiteral("0") : QStringLiteral("0.00"));
+    }
+    b.setCellColor(1, 0xE0E0E0);
+    b.setListItem(4, 1, Cell(QStringLiteral(" ständige Lasten")));
+    b.setListItem(4, 2, Cell(QStringLiteral(" Schneelasten")));
+    b.setRows(5);
+    for (int r = 1; r <= 5; ++r) {
+        b.setValue(r, 1, r);
+        b.setValue(r, 2, 1.35);
+        b.setValue(r, 3, r == 1 ? 1.0 : 0.7);
+        b.setValue(r, 4, r == 1 ? 1 : 2);
+    }
+    b.rowLabel(3)->setFocus();
+    b.rowLabel(3)->click();
+    QApplication::processEvents();
+
+    const QImage shot = h.window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QPoint canvasOrigin = b.mapTo(h.window.get(), QPoint(0, platform::twipsToPixels(300)));
+    const QPoint inMark = canvasOrigin + QPoint(platform::twipsToPixels(2500), platform::twipsToPixels(2 * 270 + 130));
+    EXPECT_EQ(shot.pixelColor(inMark), QColor(192, 255, 192));
+    EXPECT_TRUE(b.headLabel(3)->isVisible());
+    EXPECT_EQ(b.headLabel(3)->text(), QStringLiteral("Einwirkung"));
+    EXPECT_TRUE(b.rowLabel(5)->isVisible());
+
+    const QByteArray keep = qgetenv("SHEETBOX_SNAPSHOT");
+    if (!keep.isEmpty()) {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(keep)));
+    }
+}
+
+} // namespace
