@@ -13,7 +13,7 @@
 namespace common {
 
 CalculatorDialog::CalculatorDialog(SuiteHost& host)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
 {
     setWindowTitle(host.variant().calculatorCaption);
@@ -111,7 +111,7 @@ void CalculatorDialog::Command1_Click()
 }
 
 CalendarDialog::CalendarDialog(SuiteHost& host)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
 {
     (void)host;
     setWindowTitle(QStringLiteral("               Kalender"));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/calculator.h"
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ namespace common {
 class SuiteHost;
 
 // The pocket calculator window over the calculator's arithmetic.
-class CalculatorDialog : public platform::Form {
+class CalculatorDialog : public SuiteDialog {
 public:
     explicit CalculatorDialog(SuiteHost& host);
 
@@ -45,7 +45,7 @@ private:
 };
 
 // The month calendar ("               Kalender").
-class CalendarDialog : public platform::Form {
+class CalendarDialog : public SuiteDialog {
 public:
     explicit CalendarDialog(SuiteHost& host);
 

@@ -15,7 +15,7 @@
 namespace common {
 
 FolderChooserDialog::FolderChooserDialog(SuiteHost& host, Purpose purpose, QWidget* owner)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
     , purpose_(purpose)
     , owner_(owner)

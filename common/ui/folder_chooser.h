@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class SuiteHost;
 // The folder choosers of the project data ("  Pfad festlegen") and of the
 // page header ("  Standardpfad wählen"): the home folder and the root as
 // the "drives", a folder list below the chosen one.
-class FolderChooserDialog : public platform::Form {
+class FolderChooserDialog : public SuiteDialog {
 public:
     enum Purpose { ProjectPath, DefaultPath };
     // owner is the dialog whose path field takes the result.

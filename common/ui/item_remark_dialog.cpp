@@ -10,7 +10,7 @@
 namespace common {
 
 ItemRemarkDialog::ItemRemarkDialog(SuiteHost& host, LoadRemarkStore store, ItemRemarkVariant variant)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , store_(store)
     , variant_(variant)
 {

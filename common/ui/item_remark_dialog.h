@@ -2,7 +2,7 @@
 
 #include "common/core/array.h"
 #include "common/core/value_cell.h"
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include <cstdint>
 
@@ -29,7 +29,7 @@ struct ItemRemarkVariant {
 };
 
 // "  Bemerkungen": edits the short remark of one load value or load row.
-class ItemRemarkDialog : public platform::Form {
+class ItemRemarkDialog : public SuiteDialog {
 public:
     ItemRemarkDialog(SuiteHost& host, LoadRemarkStore store, ItemRemarkVariant variant = {});
 

@@ -50,7 +50,7 @@ W* placed(W* w, double l, double t, double wd, double h)
 } // namespace
 
 PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
 {
     setWindowTitle(QStringLiteral("  Einstellungen für Seitenkopf und Standardpfad"));
@@ -348,6 +348,13 @@ void PageHeaderSettingsDialog::Command8_Click()
     list.ProjectPaths.redim(Bounds{1, 100});
     list.ProjectCount = 1;
     list.CurrentProjectIndex = 1;
+}
+
+PageHeaderSettingsDialog* showPageHeaderDialog(SuiteHost& host)
+{
+    PageHeaderSettingsDialog* d = host.pageHeaderDialog();
+    d->showModeless(host.mainWindow());
+    return d;
 }
 
 } // namespace common

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include "common/ui/folder_chooser.h"
 
@@ -26,7 +26,7 @@ struct FontChoice;
 
 // The page-header settings with a preview of the printed page head, the
 // print defaults and the default folder. It also holds the logo.
-class PageHeaderSettingsDialog : public platform::Form {
+class PageHeaderSettingsDialog : public SuiteDialog {
 public:
     explicit PageHeaderSettingsDialog(SuiteHost& host);
 
@@ -92,5 +92,9 @@ private:
     QString line2Copy_;
     QString defaultPathCopy_;
 };
+
+// Shows the page-header dialog from the menu or the toolbar: the hidden one
+// of the start-up when it exists, else a new one.
+PageHeaderSettingsDialog* showPageHeaderDialog(SuiteHost& host);
 
 } // namespace common

@@ -25,7 +25,7 @@ std::int16_t pageValue(double v)
 } // namespace
 
 PrintSettingsDialog::PrintSettingsDialog(SuiteHost& host, Kind kind)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
     , kind_(kind)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -16,7 +16,7 @@ class SuiteHost;
 
 // "  Druckeinstellung": page numbers of the coming printout, proposed from
 // the page counter; "Weiter" starts the printout.
-class PrintSettingsDialog : public platform::Form {
+class PrintSettingsDialog : public SuiteDialog {
 public:
     enum Kind {
         // Starts the printout of PendingPrintJob through the host.

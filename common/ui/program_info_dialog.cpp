@@ -77,7 +77,7 @@ ProgramInfoVariant steelbeamProgramInfo()
 }
 
 ProgramInfoDialog::ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , variant_(std::move(variant))
 {
     (void)host;

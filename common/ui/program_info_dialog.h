@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include <QString>
 
@@ -40,7 +40,7 @@ ProgramInfoVariant steelbeamProgramInfo();
 
 // "PROGRAMM - INFORMATION": title and a small drawing on a blue gradient;
 // the beam drawing's loads jump up and down ten times a second.
-class ProgramInfoDialog : public platform::Form {
+class ProgramInfoDialog : public SuiteDialog {
 public:
     ProgramInfoDialog(SuiteHost& host, ProgramInfoVariant variant);
 

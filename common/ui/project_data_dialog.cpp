@@ -30,7 +30,7 @@ public:
 } // namespace
 
 ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
 {
     setWindowTitle(QStringLiteral("  Projektdaten"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include "common/ui/folder_chooser.h"
 
@@ -18,7 +18,7 @@ class SuiteHost;
 // "  Projektdaten": project, its folder, position, remark and date of the
 // open position; keeps the project list growing and saves a new file when
 // saving under a new name is pending.
-class ProjectDataDialog : public platform::Form {
+class ProjectDataDialog : public SuiteDialog {
 public:
     explicit ProjectDataDialog(SuiteHost& host);
 

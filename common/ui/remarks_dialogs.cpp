@@ -38,6 +38,11 @@ QString remarkBoxText(const QTextEdit* box)
     return box->toPlainText();
 }
 
+int RemarkLineSplit(const QTextEdit* box, Array<QString, 1>& lines)
+{
+    return RemarkLineSplit(remarkBoxText(box), box->lineWrapColumnOrWidth(), lines);
+}
+
 ThreeLineCheck::ThreeLineCheck(QTextEdit* box, int columns, int maxChars)
     : QObject(box)
     , box_(box)
@@ -65,7 +70,7 @@ void ThreeLineCheck::check()
 }
 
 PositionRemarksDialog::PositionRemarksDialog(SuiteHost& host, RemarkStore store, bool withPreliminary)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
     , store_(store)
 {
@@ -150,7 +155,7 @@ void PositionRemarksDialog::ComBem_Click()
 }
 
 RemarkTemplatesDialogBase::RemarkTemplatesDialogBase(SuiteHost& host, PositionRemarksDialog& remarks, bool preliminary)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
     , remarks_(remarks)
     , preliminary_(preliminary)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/remarks.h"
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 #include <QPointer>
 
@@ -21,6 +21,8 @@ class RemarkTemplatesDialogBase;
 QTextEdit* makeRemarkBox(QWidget* parent, int columns);
 // The box's text with "\n" line breaks.
 QString remarkBoxText(const QTextEdit* box);
+// Splits a remark box into its display lines at the box's wrap column.
+int RemarkLineSplit(const QTextEdit* box, Array<QString, 1>& lines);
 
 // Keeps a box within three display lines (and a character limit): an edit
 // that breaks the rule is undone.
@@ -41,7 +43,7 @@ private:
 // "  Bemerkungen zur Position": up to three preliminary lines and any number
 // of remark lines. The remarks-only form (rcbeam, timberbeam) has no
 // preliminary part.
-class PositionRemarksDialog : public platform::Form {
+class PositionRemarksDialog : public SuiteDialog {
 public:
     PositionRemarksDialog(SuiteHost& host, RemarkStore store, bool withPreliminary = true);
 
@@ -76,7 +78,7 @@ private:
 // The two template dialogs: the preliminary one ("  Textvorlagen für
 // Vorbemerkungen", "Textvorlage1.dat", three lines) and the remarks one
 // ("  Textvorlagen für Bemerkungen", "Textvorlage2.dat").
-class RemarkTemplatesDialogBase : public platform::Form {
+class RemarkTemplatesDialogBase : public SuiteDialog {
 public:
     RemarkTemplatesDialogBase(SuiteHost& host, PositionRemarksDialog& remarks, bool preliminary);
 

@@ -5,12 +5,37 @@
 #include "platform/ui/twips.h"
 
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace common {
 
+namespace {
+// Draws an item's text with tab stops, so that the values line up.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o = option;
+        initStyleOption(&o, index);
+        const QString text = o.text;
+        o.text.clear();
+        o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        QTextOption to;
+        to.setTabStopDistance(90);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(QRectF(o.rect.adjusted(3, 0, 0, 0)), text, to);
+        p->restore();
+    }
+};
+} // namespace
+
 SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : SuiteDialog()
     , host_(host)
     , kind_(kind)
 {
@@ -20,6 +45,7 @@ SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
     QFont lf(QStringLiteral("Arial"), 10);
     lf.setBold(true);
     List1->setFont(lf);
+    List1->setItemDelegate(new TabStopDelegate(List1));
     platform::setTwipsGeometry(List1, 120, 60, 5655, 2940);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));

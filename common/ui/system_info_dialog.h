@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/suite_dialog.h"
 
 class QListWidget;
 class QPushButton;
@@ -12,7 +12,7 @@ class SuiteHost;
 // "  Systemkonfiguration": facts about the computer. The direct form lists
 // them each time it becomes the active window (without clearing); the
 // provider form lists its ten values once when it loads.
-class SystemInfoDialog : public platform::Form {
+class SystemInfoDialog : public SuiteDialog {
 public:
     enum Kind { Direct, Provider };
     SystemInfoDialog(SuiteHost& host, Kind kind = Direct);

@@ -346,6 +346,9 @@ TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
     d->Check1->setChecked(true);
     EXPECT_TRUE(d->Textbox2->inputenabled());
     d->Check1->setChecked(false);
+    // No close box: only "Weiter" leads on, to the printout.
+    EXPECT_FALSE(d->close());
+    EXPECT_TRUE(d->isLoaded());
     d->Command1->click();
     settle();
     EXPECT_EQ(host.settings.print.PrintPageNumbers, 0);

@@ -123,6 +123,7 @@ TEST(SystemInfoDialog, DirectFormAppendsOnEveryActivation)
     EXPECT_EQ(d->List1->count() - before, 24); // eleven lines and one processor line, twice
     EXPECT_EQ(d->List1->item(before)->text(), QStringLiteral("phys. Speicher \t\t1.024 Byte"));
     EXPECT_EQ(d->List1->item(before + 7)->text(), QStringLiteral("Prozessortyp\t\tPentium (586)"));
+    d->grab(); // the list paints with its tab stops
     d->Command1->click();
     settle();
     EXPECT_TRUE(host.mainWindow()->isEnabled());
