@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -138,6 +139,16 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
     pal.setColor(QPalette::Window, Qt::black);
     picSizer_->setPalette(pal);
     picSizer_->hide();
+
+    autoScroll_ = new QTimer(this);
+    autoScroll_->setSingleShot(true);
+    autoScroll_->setInterval(50);
+    connect(autoScroll_, &QTimer::timeout, this, [this] {
+        try {
+            autoScrollTick();
+        } catch (const WsError&) {
+        }
+    });
 
     relay_ = new list(this);
     connect(relay_, &list::KeyDown, this, &WideSheet::ListBox_KeyDown);
@@ -984,7 +995,11 @@ void WideSheet::resizeEvent(QResizeEvent* e)
 void WideSheet::layoutChildren()
 {
     ensureCanvas();
-    Refresh();
+    try {
+        Refresh();
+    } catch (const WsError&) {
+        // A first row or column the host set outside the grid: the rest stays as painted.
+    }
     update();
 }
 

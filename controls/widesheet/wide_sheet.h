@@ -20,6 +20,7 @@
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 
 namespace widesheet {
 
@@ -344,6 +345,7 @@ private:
     void takeListChoice();
     void raiseAfterEdit();
     void stepScroll(QScrollBar* bar, int delta);
+    void autoScrollTick();
 
     WideSheetEvents* events_ = nullptr;
     ContainerSite* site_ = nullptr;
@@ -395,6 +397,8 @@ private:
     bool mouseButtonDown_ = false, colResizing_ = false, rowResizing_ = false;
     bool headerClicked_ = false;
     std::int32_t resizeBorderIndex_ = -1;
+    QTimer* autoScroll_ = nullptr;
+    float lastDragX_ = 0, lastDragY_ = 0;
 
     GridSurface* picGrid_ = nullptr;
     QLineEdit* txtEdit_ = nullptr;

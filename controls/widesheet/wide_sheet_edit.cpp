@@ -152,8 +152,9 @@ void WideSheet::clearPressedHeaders()
         if (cells_.value(c, r) != 0) {
             cells_.setValue(c, r, 0);
             std::int32_t x, y;
-            if (!GetCellOrigin(r, c, x, y))
-                DrawCell(r, c, r == 0 && c == 0 ? 1 : (c == 0 ? 1 : x), r == 0 ? 1 : y, ColWidth(c), RowHeight(r));
+            const bool shown = (c == 0 || c >= leftCol_) && (r == 0 || r >= topRow_);
+            if (shown && !GetCellOrigin(r, c, x, y))
+                DrawCell(r, c, c == 0 ? 1 : x, r == 0 ? 1 : y, ColWidth(c), RowHeight(r));
         }
     };
     unpress(0, 0);
@@ -175,6 +176,7 @@ void WideSheet::stepScroll(QScrollBar* bar, int delta)
 void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, float Y)
 {
     mouseButtonDown_ = true;
+    std::int32_t row = -1, col = -1;
     if (mousePointer_ == 9 || mousePointer_ == 7) {
         if (mousePointer_ == 9) {
             picSizer_->setGeometry(int(X), 0, 2, height());
@@ -191,7 +193,8 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
         if (scrHorizontal_->isVisible() && scrVertical_->isVisible() && X > scrVertical_->x() - 2
             && Y > scrHorizontal_->y() - 2)
             return;
-        const std::int32_t row = HitTestRow(Y), col = HitTestCol(X);
+        row = HitTestRow(Y);
+        col = HitTestCol(X);
         headerClicked_ = (row < 1 || col < 1);
         const bool leftShift = (Button & 1) && (Shift & 1);
         if (row >= 1 && col >= 1) {
@@ -269,8 +272,7 @@ void WideSheet::MouseDown(std::int16_t Button, std::int16_t Shift, float X, floa
     closeVisibleEditor();
     hideLookupList();
     PlaceCellButtons();
-    const std::int32_t row = HitTestRow(Y), col = HitTestCol(X);
-    if (!colResizing_ && !rowResizing_ && row >= 1 && col >= 1 && col_ >= 1 && col_ <= cols_ && ColMask(col_) == 4)
+    if (row >= 1 && col >= 1 && col_ >= 1 && col_ <= cols_ && ColMask(col_) == 4)
         toggleCheckCell();
 }
 
@@ -289,6 +291,7 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
     } else if (mouseButtonDown_ && allowSelection_ && selectionMode_ == SelectionFree) {
         if (wholeRowSelected_ || wholeColumnSelected_)
             return;
+        const bool outside = Y < 0 || row == 0 || X < 0 || col == 0 || X > w || Y > h;
         if (Y < 0 || row == 0) {
             stepScroll(scrVertical_, -1);
             row = topRow_;
@@ -310,6 +313,12 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
             selCol2_ = col;
         }
         HilightSelection();
+        // Outside the cells the view keeps scrolling while the mouse stands still.
+        if (outside) {
+            lastDragX_ = X;
+            lastDragY_ = Y;
+            autoScroll_->start();
+        }
     } else {
         std::int16_t pointer = 0;
         resizeBorderIndex_ = -1;
@@ -331,8 +340,15 @@ void WideSheet::MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*/, float
     }
 }
 
+void WideSheet::autoScrollTick()
+{
+    if (mouseButtonDown_)
+        surfaceMouseMove(1, 0, lastDragX_, lastDragY_);
+}
+
 void WideSheet::MouseUp(std::int16_t /*Button*/, std::int16_t /*Shift*/, float /*X*/, float /*Y*/)
 {
+    autoScroll_->stop();
     mouseButtonDown_ = wholeRowSelected_ = wholeColumnSelected_ = false;
     picSizer_->hide();
     if (colResizing_ && resizeBorderIndex_ >= 1) {

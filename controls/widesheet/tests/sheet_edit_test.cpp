@@ -3,6 +3,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,121 @@ TEST_F(TwoGridHost, ColumnBorderDragSetsTheWidth)
     // The new width runs from the header column's border to the drag line.
     EXPECT_EQ(a->ColWidth(1), border + 20 - a->ColWidth(0));
     EXPECT_FALSE(a->Editing());
+}
+
+TEST_F(TwoGridHost, ThePopUpListTimerClosesTheList)
+{
+    a->AddLookup(2, QStringLiteral("Lager"));
+    press(a, 1, 2);
+    typeChar(surface(a), u'l');
+    ListForm* form = ListForm::instance();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->Timer1()->interval(), 1);
+    sendKey(form->List1(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->Timer1()->isActive()); // the next tick stops it
+    form->Timer1_Timer();
+    EXPECT_FALSE(form->Timer1()->isActive());
+    EXPECT_EQ(a->TextMatrix(1, 2), QStringLiteral("0"));
+    EXPECT_TRUE(hostA.log.filter(QStringLiteral("AfterEdit")).isEmpty());
+
+    // A tick while the focus is elsewhere hides the list.
+    typeChar(surface(a), u'l');
+    ASSERT_TRUE(form->isVisible());
+    form->List1()->clearFocus();
+    surface(a)->setFocus();
+    form->Timer1_Timer();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(form->Timer1()->isActive());
+}
+
+TEST_F(TwoGridHost, FocusLeavingTheGridCommitsTheEdit)
+{
+    QApplication::setActiveWindow(&window);
+    surface(a)->setFocus();
+    press(a, 2, 3);
+    typeChar(surface(a), u'4');
+    ASSERT_TRUE(a->Editing());
+    if (QApplication::focusWidget() != a->txtEdit())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    hostA.log.clear();
+    surface(b)->setFocus();
+    EXPECT_FALSE(a->Editing());
+    EXPECT_EQ(a->TextMatrix(2, 3), QStringLiteral("4"));
+    EXPECT_EQ(hostA.log, QStringList({"A:AfterEdit(2,3,4)"}));
+}
+
+TEST_F(TwoGridHost, PressBetweenTheScrollBarsChangesNothing)
+{
+    a->setCols(12);
+    for (int i = 0; i < 20; ++i)
+        a->AddItem(QStringLiteral("x"));
+    ASSERT_TRUE(a->scrVertical()->isVisible());
+    ASSERT_TRUE(a->scrHorizontal()->isVisible());
+    press(a, 2, 2);
+    typeChar(surface(a), u'9');
+    hostA.log.clear();
+    const QSize s = surface(a)->size();
+    click(surface(a), QPoint(s.width() - 5, s.height() - 5));
+    EXPECT_EQ(a->Row(), 2);
+    EXPECT_EQ(a->Col(), 2);
+    EXPECT_TRUE(a->Editing());
+    ASSERT_EQ(hostA.log.size(), 1);
+    EXPECT_TRUE(hostA.log[0].startsWith(QStringLiteral("A:MouseDown")));
+}
+
+TEST_F(TwoGridHost, DragSelectsABlockAndPastTheEdgeGivesZero)
+{
+    const QPoint from = cellCentre(*a, 1, 1), to = cellCentre(*a, 3, 2);
+    a->surfaceMouseDown(1, 0, float(from.x()), float(from.y()));
+    a->surfaceMouseMove(1, 0, float(to.x()), float(to.y()));
+    EXPECT_EQ(a->Row2(), 3);
+    EXPECT_EQ(a->Col2(), 2);
+    a->surfaceMouseMove(1, 0, float(to.x()), 150); // below the last row
+    EXPECT_EQ(a->Row2(), 0);
+    a->surfaceMouseUp(1, 0, float(to.x()), 150);
+    EXPECT_EQ(a->row1(), 1);
+    EXPECT_EQ(a->Col1(), 1);
+}
+
+class FakeRecordset : public Recordset {
+public:
+    std::vector<std::vector<QVariant>> records{{"Holz", 1}, {"Stahl", 2}, {QVariant(), 3}};
+    long position = 0;
+    int edits = 0, updates = 0;
+    void MoveLast() override { position = long(records.size()) - 1; }
+    long AbsolutePosition() const override { return position; }
+    void setAbsolutePosition(long p) override { position = p; }
+    int FieldCount() const override { return 2; }
+    QString FieldName(int f) const override { return f == 0 ? QStringLiteral("Name") : QStringLiteral("Nr"); }
+    int FieldType(int) const override { return 10; }
+    int FieldSize(int f) const override { return f == 0 ? 4 : 10; }
+    QVariant FieldValue(int f) const override { return records[std::size_t(position)][std::size_t(f)]; }
+    void setFieldValue(int f, const QVariant& v) override { records[std::size_t(position)][std::size_t(f)] = v; }
+    void Edit() override { ++edits; }
+    void Update() override { ++updates; }
+};
+
+TEST_F(TwoGridHost, BoundRecordsetShowsAndTakesTheFields)
+{
+    FakeRecordset rs;
+    a->setRecordset(&rs);
+    EXPECT_EQ(a->GetRecordset(), &rs);
+    EXPECT_EQ(a->Rows(), 3);
+    EXPECT_EQ(a->TextMatrix(0, 1), QStringLiteral("Name"));
+    EXPECT_EQ(a->TextMatrix(0, 2), QStringLiteral("Nr"));
+    press(a, 3, 1);
+    doubleClick(surface(a), cellCentre(*a, 3, 1));
+    EXPECT_EQ(a->txtEdit()->text(), QString()); // a null field
+    press(a, 2, 1);
+    doubleClick(surface(a), cellCentre(*a, 2, 1));
+    ASSERT_TRUE(a->Editing());
+    EXPECT_EQ(a->txtEdit()->text(), QStringLiteral("Stahl"));
+    a->txtEdit()->setText(QStringLiteral("Beton6"));
+    press(a, 1, 2);
+    EXPECT_EQ(rs.records[1][0].toString(), QStringLiteral("Beto"));
+    EXPECT_GE(rs.updates, 1);
+    EXPECT_EQ(a->cellStore().text(1, 2), QString()); // the store is not written
 }
 
 } // namespace
