@@ -26,6 +26,45 @@ Cell times(const Cell& c, double f)
     return Cell(c.num() * f);
 }
 
+// x of the result points 1..300 of every bar from its length.
+void setBarPointX(Model& m)
+{
+    for (int b = 1; b <= m.barCount(); ++b) {
+        if (!m.BarPointX.inRange(ResultPoints, b))
+            continue;
+        const double len = m.BarLength.inRange(b) ? m.BarLength(b).num() : 0.0;
+        m.BarPointX(ResultPoints, b) = float(len);
+        for (int i = 1; i < ResultPoints; ++i)
+            m.BarPointX(i, b) = float(i * len / ResultPoints);
+    }
+}
+
+void restoreNodeFreedom(Model& m, const RunState& r)
+{
+    for (int k = 1; k <= m.nodeCount(); ++k)
+        for (int d = 1; d <= 3; ++d)
+            if (m.NodeFreedom.inRange(d, k) && r.SavedNodeFreedom.inRange(d, k))
+                m.NodeFreedom(d, k) = r.SavedNodeFreedom(d, k);
+}
+
+void restoreBarTable(Model& m, const RunState& r)
+{
+    for (int b = 1; b <= m.barCount(); ++b)
+        for (int c = 1; c <= BarTableColumns; ++c)
+            if (m.BarTable.inRange(c, b) && r.SavedBarTable.inRange(c, b))
+                m.BarTable(c, b) = r.SavedBarTable(c, b);
+}
+
+void emptyCombinationRows(Model& m)
+{
+    for (int s = m.LoadCaseCount + 1; s <= m.LoadCaseCount + m.LfkCount; ++s) {
+        if (m.BarLoadCount.inRange(s))
+            m.BarLoadCount(s) = 0;
+        if (m.NodeLoadCount.inRange(s))
+            m.NodeLoadCount(s) = Cell(0);
+    }
+}
+
 } // namespace
 
 int runResultSlotCount(const Model& m)
@@ -424,10 +463,7 @@ void CalculationRun::postProcess()
     const bool combinations = m.CalculationMode == 3;
     auto restoreNodes = [&] {
         m.NodeCount = Cell(r.OriginalNodeCount);
-        for (int k = 1; k <= r.OriginalNodeCount; ++k)
-            for (int d = 1; d <= 3; ++d)
-                if (m.NodeFreedom.inRange(d, k) && r.SavedNodeFreedom.inRange(d, k))
-                    m.NodeFreedom(d, k) = r.SavedNodeFreedom(d, k);
+        restoreNodeFreedom(m, r);
     };
     auto mapSubBars = [&] {
         m.HaunchedBarCount = Cell(r.SavedHaunchedBarCount);
@@ -450,21 +486,11 @@ void CalculationRun::postProcess()
         restoreNodes();
     }
 
-    for (int b = 1; b <= m.barCount(); ++b) {
+    for (int b = 1; b <= m.barCount(); ++b)
         copyRange1(m.BarBeddingModulus, r.SavedBarBeddingModulus, b);
-        for (int c = 1; c <= BarTableColumns; ++c)
-            if (m.BarTable.inRange(c, b) && r.SavedBarTable.inRange(c, b))
-                m.BarTable(c, b) = r.SavedBarTable(c, b);
-    }
+    restoreBarTable(m, r);
     ComputeBarGeometry(m);
-    for (int b = 1; b <= m.barCount(); ++b) {
-        if (!m.BarPointX.inRange(ResultPoints, b))
-            continue;
-        const double len = m.BarLength.inRange(b) ? m.BarLength(b).num() : 0.0;
-        m.BarPointX(ResultPoints, b) = float(len);
-        for (int i = 1; i < ResultPoints; ++i)
-            m.BarPointX(i, b) = float(i * len / ResultPoints);
-    }
+    setBarPointX(m);
     if (m.BeddedBarCount > 0 && services_.results)
         services_.results->ComputeSoilPressureLines(a_);
 
@@ -475,12 +501,7 @@ void CalculationRun::postProcess()
     if (combinations) {
         if (services_.combinations)
             services_.combinations->BuildLfkExtremeTable(a_);
-        for (int s = m.LoadCaseCount + 1; s <= m.LoadCaseCount + m.LfkCount; ++s) {
-            if (m.BarLoadCount.inRange(s))
-                m.BarLoadCount(s) = 0;
-            if (m.NodeLoadCount.inRange(s))
-                m.NodeLoadCount(s) = Cell(0);
-        }
+        emptyCombinationRows(m);
     }
 }
 
@@ -535,33 +556,15 @@ void CalculationRun::RestoreOriginalSystem()
     RunState& r = a_.run;
     m.BarCount = Cell(r.OriginalBarCount);
     m.NodeCount = Cell(r.OriginalNodeCount);
-    for (int k = 1; k <= m.nodeCount(); ++k)
-        for (int d = 1; d <= 3; ++d)
-            if (m.NodeFreedom.inRange(d, k) && r.SavedNodeFreedom.inRange(d, k))
-                m.NodeFreedom(d, k) = r.SavedNodeFreedom(d, k);
+    restoreNodeFreedom(m, r);
     for (int b = 1; b <= m.barCount(); ++b)
         copyRange1(m.BarBeddingModulus, r.SavedBarBeddingModulus, b);
     m.BeddedBarCount = Int16(r.SavedBeddedBarCount);
-    for (int b = 1; b <= m.barCount(); ++b)
-        for (int c = 1; c <= BarTableColumns; ++c)
-            if (m.BarTable.inRange(c, b) && r.SavedBarTable.inRange(c, b))
-                m.BarTable(c, b) = r.SavedBarTable(c, b);
-    for (int s = m.LoadCaseCount + 1; s <= m.LoadCaseCount + m.LfkCount; ++s) {
-        if (m.BarLoadCount.inRange(s))
-            m.BarLoadCount(s) = 0;
-        if (m.NodeLoadCount.inRange(s))
-            m.NodeLoadCount(s) = Cell(0);
-    }
+    restoreBarTable(m, r);
+    emptyCombinationRows(m);
     // The loads as entered (the geometry is recomputed in there as well).
     putLoadsBack();
-    for (int b = 1; b <= m.barCount(); ++b) {
-        if (!m.BarPointX.inRange(ResultPoints, b))
-            continue;
-        const double len = m.BarLength.inRange(b) ? m.BarLength(b).num() : 0.0;
-        m.BarPointX(ResultPoints, b) = float(len);
-        for (int i = 1; i < ResultPoints; ++i)
-            m.BarPointX(i, b) = float(i * len / ResultPoints);
-    }
+    setBarPointX(m);
     if (m.BarLoadCount.inRange(1))
         m.BarLoadCount(1) = r.SavedBarLoadCountCase1;
     if (a_.view)

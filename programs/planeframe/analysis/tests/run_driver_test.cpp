@@ -280,3 +280,49 @@ TEST(RunAbort, RestoreAfterAnAbortPutsTheEnteredStateBack)
     EXPECT_FALSE(view.outputButtonEnabled);
     EXPECT_TRUE(view.events.contains(QStringLiteral("dialog closed")));
 }
+
+namespace {
+
+// A view whose message pump lets the dialog's buttons be pressed again.
+class PressingView : public RecordingView {
+public:
+    std::function<void()> onEvents;
+    void doEvents() override
+    {
+        if (onEvents)
+            onEvents();
+    }
+};
+
+} // namespace
+
+TEST(RunReentry, ButtonsDoNothingWhileARunLetsMessagesThrough)
+{
+    Frame f;
+    PressingView view;
+    Analysis a{f.m, &view};
+    CalculationRun run{a};
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(4, 0);
+    f.bar(1, 2);
+    f.nodeLoad(1, 2, 0, 10);
+    int pumped = 0;
+    view.onEvents = [&] {
+        ++pumped;
+        EXPECT_TRUE(run.running());
+        run.ComStartCal_Click();
+        run.ComAbbruch_Click();
+        run.Option1_Click(CalculationRun::Combinations);
+    };
+    ScriptedMessages msgs; // one confirmation only
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.ComStartCal_Click();
+    EXPECT_GT(pumped, 0);
+    EXPECT_TRUE(f.m.ResultsPresent);
+    EXPECT_EQ(f.m.CalculationMode, 1);
+    EXPECT_EQ(run.selectedOption(), CalculationRun::SingleLoadCases);
+    EXPECT_EQ(view.events.count(QStringLiteral("dialog closed")), 1);
+    EXPECT_FALSE(run.running());
+}
