@@ -30,6 +30,8 @@ PrintSetupChoice currentChoice()
     c.copies = printer.Copies();
     c.colorMode = printer.ColorMode();
     c.duplex = printer.Duplex();
+    c.paperSize = printer.PaperSize();
+    c.printQuality = printer.PrintQuality();
     return c;
 }
 
@@ -44,6 +46,8 @@ void apply(const PrintSetupChoice& c)
     printer.setCopies(c.copies);
     printer.setColorMode(c.colorMode);
     printer.setDuplex(c.duplex);
+    printer.setPaperSize(c.paperSize);
+    printer.setPrintQuality(c.printQuality);
 }
 
 // The real dialog, over Qt's print dialog.
@@ -64,6 +68,7 @@ bool runDialog(PrintSetupChoice& c, QWidget* owner)
         qp.setPrinterName(c.printerName);
     }
     qp.setPageOrientation(c.orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    qp.setPageSize(c.paperSize);
     qp.setCopyCount(c.copies);
     qp.setColorMode(c.colorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
     QPrintDialog dialog(&qp, owner);
@@ -79,6 +84,7 @@ bool runDialog(PrintSetupChoice& c, QWidget* owner)
         c.printerName = qp.printerName();
     }
     c.orientation = qp.pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+    c.paperSize = qp.pageLayout().pageSize();
     c.copies = qp.copyCount();
     c.pageRange = qp.printRange() == QPrinter::PageRange;
     c.fromPage = qp.fromPage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageSize>
 #include <QString>
 
 #include <functional>
@@ -19,6 +20,8 @@ struct PrintSetupChoice {
     int toPage = 1;
     int colorMode = 2; // vbPRCMMonochrome / vbPRCMColor
     int duplex = 1;    // vbPRDPSimplex / vbPRDPHorizontal / vbPRDPVertical
+    QPageSize paperSize = QPageSize(QPageSize::A4);
+    int printQuality = -4; // vbPRPQHigh
 };
 
 // Answers the set-up instead of the real dialog: it may change the choice

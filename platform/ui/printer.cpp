@@ -51,6 +51,8 @@ void Printer::reset()
     copies_ = 1;
     colorMode_ = vbPRCMColor;
     duplex_ = vbPRDPSimplex;
+    paper_ = QPageSize(QPageSize::A4);
+    quality_ = vbPRPQHigh;
     page_ = 1;
     layout_.reset();
     available_.reset();
@@ -126,6 +128,14 @@ void Printer::setDuplex(int duplex)
         duplex_ = duplex;
 }
 
+void Printer::setPaperSize(const QPageSize& size)
+{
+    if (size.isValid() && !documentOpen()) {
+        paper_ = size;
+        layout_.reset();
+    }
+}
+
 QPageLayout Printer::pageLayout() const
 {
     if (layout_)
@@ -137,10 +147,11 @@ QPageLayout Printer::pageLayout() const
         QPrinter probe(QPrinter::HighResolution);
         probe.setPrinterName(DeviceName());
         layout_ = probe.pageLayout();
+        layout_->setPageSize(paper_, layout_->minimumMargins());
         layout_->setOrientation(o);
         return *layout_;
     }
-    layout_ = QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
+    layout_ = QPageLayout(paper_, o, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     return *layout_;
 }
 

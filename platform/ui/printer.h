@@ -3,6 +3,7 @@
 #include "platform/ui/canvas.h"
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace platform {
 enum PrinterOrientationValue : int { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 enum PrinterColorModeValue : int { vbPRCMMonochrome = 1, vbPRCMColor = 2 };
 enum PrinterDuplexValue : int { vbPRDPSimplex = 1, vbPRDPHorizontal = 2, vbPRDPVertical = 3 };
+enum PrinterQualityValue : int { vbPRPQDraft = -1, vbPRPQLow = -2, vbPRPQMedium = -3, vbPRPQHigh = -4 };
 
 // The application's printer. Coordinates are millimetres from the top left
 // of the printable area, y downward, unless a program sets another scale;
@@ -57,6 +59,12 @@ public:
     void setColorMode(int mode);
     int Duplex() const { return duplex_; }
     void setDuplex(int duplex);
+    // A4 unless chosen otherwise.
+    QPageSize PaperSize() const { return paper_; }
+    void setPaperSize(const QPageSize& size);
+    // Kept as the programs set it; output is always 600 dpi.
+    int PrintQuality() const { return quality_; }
+    void setPrintQuality(int quality) { quality_ = quality; }
 
     // --- document ---
     void NewPage() override;
@@ -97,6 +105,8 @@ private:
     int copies_ = 1;
     int colorMode_ = vbPRCMColor;
     int duplex_ = vbPRDPSimplex;
+    QPageSize paper_ = QPageSize(QPageSize::A4);
+    int quality_ = vbPRPQHigh;
     int page_ = 1;
     // The document being drawn: a PDF, the target file itself or a temporary
     // one that goes to the printer at EndDoc.

@@ -233,6 +233,7 @@ TEST_F(PrinterTest, PrintSetupHookChoosesThePrinter)
         c.pdfFile = pdf;
         c.orientation = vbPRORLandscape;
         c.copies = 3;
+        c.paperSize = QPageSize(QPageSize::A5);
         return true;
     });
     PrintSetup dlg;
@@ -247,7 +248,8 @@ TEST_F(PrinterTest, PrintSetupHookChoosesThePrinter)
     pr.Print(QStringLiteral("quer"));
     pr.EndDoc();
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12](\\.\\d+)? x 595\\b"))))
+    // A5 across: 210 x 148 mm.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 42[01]\\b"))))
         << info.toStdString();
 
     // Cancel keeps the printer as it was.
