@@ -98,6 +98,29 @@ void PictureBox::Move(double left, double top, double width, double height)
     resizeImage(size());
 }
 
+void PictureBox::placeChild(QWidget* child, double left, double top, std::optional<double> width,
+                            std::optional<double> height)
+{
+    if (!child || child->parentWidget() != this || !std::isfinite(left) || !std::isfinite(top))
+        return;
+    const QPointF at = toDevice(left, top);
+    int w = child->width(), h = child->height();
+    if (width && std::isfinite(*width))
+        w = int(std::lround(std::abs(*width * pixelsPerUnitX())));
+    if (height && std::isfinite(*height))
+        h = int(std::lround(std::abs(*height * pixelsPerUnitY())));
+    child->setGeometry(int(std::lround(at.x())), int(std::lround(at.y())), w, h);
+}
+
+QRectF PictureBox::childPlace(const QWidget* child) const
+{
+    if (!child)
+        return QRectF();
+    const QPointF at = fromDevice(QPointF(child->pos()));
+    return QRectF(at.x(), at.y(), std::abs(child->width() / pixelsPerUnitX()),
+                  std::abs(child->height() / pixelsPerUnitY()));
+}
+
 void PictureBox::resizeImage(QSize size)
 {
     // A box of no size still keeps a pixel, so drawing into it is harmless.

@@ -55,6 +55,14 @@ public:
     bool Visible() const { return !isHidden(); }
     void setVisible(bool on) override { QWidget::setVisible(on); }
 
+    // Controls inside the box are placed in the box's own scale, as the
+    // original places controls in their container's units. Width and height
+    // are magnitudes; a control keeps its size where they are not given.
+    void placeChild(QWidget* child, double left, double top, std::optional<double> width = std::nullopt,
+                    std::optional<double> height = std::nullopt);
+    // A child's place in the box's scale: left, top, width and height.
+    QRectF childPlace(const QWidget* child) const;
+
     // --- the persistent image and the background picture ---
     // The drawing as it stands (a copy).
     QImage Image() const { return image_; }

@@ -298,6 +298,17 @@ TEST_F(PictureBoxTest, ViewportShowsTheScrolledPartAndKeepsTheRest)
     EXPECT_EQ(inner->Image().size(), QSize(300, 300));
 }
 
+TEST_F(PictureBoxTest, ChildControlsArePlacedInTheBoxScale)
+{
+    box.Scale(0, 300, 200, 0);
+    QWidget* marker = new QWidget(&box);
+    box.placeChild(marker, 50, 100, 10, 20); // pixel (100, 200), 20 x 20 pixels
+    EXPECT_EQ(marker->geometry(), QRect(100, 200, 20, 20));
+    EXPECT_EQ(box.childPlace(marker), QRectF(50, 100, 10, 20));
+    box.placeChild(marker, 0, 300); // size kept
+    EXPECT_EQ(marker->geometry(), QRect(0, 0, 20, 20));
+}
+
 TEST_F(PictureBoxTest, MouseEventsArriveInUserUnits)
 {
     box.Scale(0, 300, 200, 0);
