@@ -931,6 +931,9 @@ void WideSheet::BindRecordset()
 QString WideSheet::cellText(std::int32_t row, std::int32_t col) const
 {
     if (recordsetBound_ && recordset_ && row >= 1 && col >= 1) {
+        // Columns beyond the fields (before the binding has set Cols) show nothing.
+        if (col > recordset_->FieldCount())
+            return QString();
         recordset_->setAbsolutePosition(row - 1);
         const QVariant v = recordset_->FieldValue(col - 1);
         return v.isValid() && !v.isNull() ? v.toString() : QString();
