@@ -132,7 +132,11 @@ void CalculationRun::Form_Load()
     Model& m = a_.model;
     if (a_.view)
         a_.view->setMainWindowEnabled(false);
-    ComputeBarGeometry(m);
+    try {
+        ComputeBarGeometry(m);
+    } catch (const std::exception&) {
+        // The counts keep their values; the dialog opens all the same.
+    }
     if (m.CalculationMode == 1) {
         option_ = SingleLoadCases;
         com2Enabled_ = false;
