@@ -1,6 +1,7 @@
 #include "platform/ui/picture_box.h"
 
 #include "platform/ui/canvas_painter.h"
+#include "platform/ui/twips.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -15,14 +16,13 @@ namespace platform {
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
+constexpr double twipsPerPixel = kTwipsPerPixel;
 
 int toPixels(double twips)
 {
     if (!std::isfinite(twips))
         return 0;
-    const double px = twips / twipsPerPixel;
-    return int(std::lround(std::clamp(px, -1.0e6, 1.0e6)));
+    return twipsToPixels(std::clamp(twips, -1.0e7, 1.0e7));
 }
 
 int buttonsOf(Qt::MouseButtons b)

@@ -1,5 +1,6 @@
 #include "platform/ui/printer.h"
 
+#include "platform/core/message_box.h"
 #include "platform/ui/canvas_painter.h"
 
 #include <QDir>
@@ -221,8 +222,11 @@ void Printer::EndDoc()
     const QString file = documentFile_;
     documentFile_.clear();
     if (usePrinter_) {
-        sendToPrinter(file);
+        const bool sent = sendToPrinter(file);
         QFile::remove(file);
+        if (!sent)
+            MsgBox(QStringLiteral("Der Ausdruck konnte nicht an den Drucker \"%1\" gesendet werden.").arg(DeviceName()),
+                   vbExclamation);
         return;
     }
     // Replaces an older file in one step.
