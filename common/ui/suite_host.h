@@ -33,7 +33,19 @@ struct SuiteVariant {
     QString divisionText = QStringLiteral("Division durch Null ist nicht möglich");
     QString divisionTitle = QStringLiteral("Bramil-Taschenrechner");
     int divisionStyle = platform::vbOKOnly | platform::vbExclamation;
+    // The program opens a data file handed over in "Posdat.dat".
+    bool handsOver = true;
+    // The program's printouts keep the page counter "DSeite.dat".
+    bool keepsPageCounter = false;
+    // The system configuration: the smaller window of most programs, or the
+    // form fed by a system-information provider.
+    bool compactSystemInfo = false;
+    bool systemInfoFromProvider = false;
 };
+
+// The variant of a program of the suite by its folder name ("planeframe",
+// "rcbeam", ...); planeframe's for a name it does not know.
+SuiteVariant suiteVariantFor(const QString& program);
 
 // A font as the page-header dialog takes it from the font dialog.
 struct FontChoice {

@@ -40,7 +40,8 @@ SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
     , kind_(kind)
 {
     setWindowTitle(QStringLiteral("  Systemkonfiguration"));
-    platform::setTwipsSize(this, 5895, 3855);
+    const bool compact = host.variant().compactSystemInfo;
+    platform::setTwipsSize(this, 5895, compact ? 3510 : 3855);
     List1 = new QListWidget(this);
     QFont lf(QStringLiteral("Arial"), 10);
     lf.setBold(true);
@@ -49,10 +50,11 @@ SystemInfoDialog::SystemInfoDialog(SuiteHost& host, Kind kind)
     platform::setTwipsGeometry(List1, 120, 60, 5655, 2940);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-    QFont bf(QStringLiteral("Arial"), 8);
+    QFont bf(QStringLiteral("Arial"));
+    bf.setPointSizeF(compact ? 12 : 8.25);
     bf.setBold(true);
     Command1->setFont(bf);
-    platform::setTwipsGeometry(Command1, 120, 3060, 5655, 615);
+    platform::setTwipsGeometry(Command1, 120, 3060, 5655, compact ? 375 : 615);
     connect(Command1, &QPushButton::clicked, this, [this] { unload(); });
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -416,4 +418,70 @@ TEST(PrintSettingsDialog, ResultPrintVariants)
         EXPECT_EQ(host.printLoadCompilation, c.compilation);
         EXPECT_TRUE(host.mainWindow()->isEnabled());
     }
+}
+
+// ---- program variants and the logo ---------------------------------------------
+
+TEST(SuiteVariant, ProgramsDifferAsListed)
+{
+    struct Case {
+        const char* program;
+        common::SettingsForm form;
+        const char* extension;
+        const char* calculatorCaption;
+        const char* divisionText;
+        bool handsOver, asks;
+    };
+    const Case cases[] = {
+        {"planeframe", common::SettingsForm::Short, "fr4", " Bramil Software Rechner", "Division durch Null ist nicht möglich", true, true},
+        {"rcbeam", common::SettingsForm::Long, "cc2", "        Bramil Software Rechner", "Division durch Null! ", true, true},
+        {"steelbeam", common::SettingsForm::Short, "svt", "Bramil Software Rechner", "Division durch Null! ", true, true},
+        {"masonrywall", common::SettingsForm::Short, "bk3", "        Bramil Software Rechner", "Division durch Null !", false, true},
+        {"steelcolumn", common::SettingsForm::Short, "cst", "        Bramil Software Rechner", "Division durch Null !", false, false},
+        {"crackwidth", common::SettingsForm::Long, "ck3", "        Bramil Software Rechner", "Division durch Null !", true, true},
+    };
+    for (const Case& c : cases) {
+        const common::SuiteVariant v = common::suiteVariantFor(QString::fromLatin1(c.program));
+        EXPECT_EQ(v.form, c.form) << c.program;
+        EXPECT_EQ(v.dataFileExtension, QString::fromLatin1(c.extension));
+        EXPECT_TRUE(v.dataFileFilter.endsWith(QStringLiteral("(*.") + v.dataFileExtension + QStringLiteral(")|*.")
+                        + v.dataFileExtension + QStringLiteral("|alle Dateien (*.*)|*.*")));
+        EXPECT_EQ(v.calculatorCaption, QString::fromUtf8(c.calculatorCaption));
+        EXPECT_EQ(v.divisionText, QString::fromUtf8(c.divisionText));
+        EXPECT_EQ(v.handsOver, c.handsOver);
+        EXPECT_EQ(v.asksBeforeEnd, c.asks);
+    }
+    EXPECT_EQ(common::suiteVariantFor(QStringLiteral("rcbeam")).calculatorCloseCaption, QStringLiteral("Zurück"));
+    EXPECT_FALSE(common::suiteVariantFor(QStringLiteral("planeframe")).saveDialogStartsInProjectFolder);
+    EXPECT_TRUE(common::suiteVariantFor(QStringLiteral("rcbeam")).saveDialogStartsInProjectFolder);
+}
+
+TEST(SuiteVariant, ProgramWithoutHandOverLeavesThePositionFile)
+{
+    writeFile(common::kHandOverFile, "\"/daten/p1.bk3\"\r\n");
+    TestHost host(common::suiteVariantFor(QStringLiteral("masonrywall")));
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    EXPECT_TRUE(host.opened.isEmpty());
+    EXPECT_EQ(readFile(common::kHandOverFile), QByteArray("\"/daten/p1.bk3\"\r\n"));
+    // No question before the end in steelcolumn.
+    TestHost column(common::suiteVariantFor(QStringLiteral("steelcolumn")));
+    EXPECT_TRUE(common::mainWindowUnload(column));
+}
+
+TEST(PageHeaderDialog, HoldsTheLogo)
+{
+    TestHost host;
+    EXPECT_TRUE(host.logoImage().isNull());
+    QImage logo(30, 30, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    if (!logo.save(common::SettingsFiles::path(common::kLogoFile), "JPG"))
+        GTEST_SKIP() << "no JPEG writer";
+    EXPECT_FALSE(host.logoImage().isNull()); // read directly, no dialog created
+    EXPECT_FALSE(host.hasPageHeaderDialog());
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    EXPECT_EQ(host.pageHeaderDialog()->logo().size(), QSize(30, 30));
+    EXPECT_FALSE(host.pageHeaderDialog()->Image1->pixmap().isNull());
 }
