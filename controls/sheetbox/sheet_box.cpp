@@ -85,6 +85,18 @@ std::optional<int> int16Of(const Cell& c)
     return v;
 }
 
+// Raises an event in the host. What the host's handler lets escape is
+// skipped like a failing statement: the table goes on.
+void raiseEvent(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (...) {
+    }
+}
+
 void setListColor(QComboBox* box, std::uint32_t c)
 {
     QPalette p = box->palette();
@@ -729,118 +741,105 @@ void SheetBox::loadList(int k, int row)
 }
 
 // Per-column members: the last-value member always takes the value; the
-// column's parts only for a column 1..10.
+// column's parts only for a column 1..10. A read of a column outside that
+// returns the last value.
+
+template <class T, class Get>
+T SheetBox::columnRead(const Cell& col, T& last, Get get)
+{
+    if (const auto c = columnOf(col))
+        last = get(*c - 1);
+    return last;
+}
+
+template <class T, class Apply>
+void SheetBox::columnWrite(const Cell& col, T& last, const T& value, const char* name, Apply apply)
+{
+    last = value;
+    if (const auto c = columnOf(col))
+        apply(*c - 1);
+    notify(QLatin1String(name));
+}
 
 bool SheetBox::CellEnabled(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellEnabled_ = text_[*c - 1]->inputenabled();
-    return lastCellEnabled_;
+    return columnRead(col, lastCellEnabled_, [&](int k) { return text_[k]->inputenabled(); });
 }
 void SheetBox::setCellEnabled(const Cell& col, bool v)
 {
-    lastCellEnabled_ = v;
-    if (const auto c = columnOf(col)) {
-        text_[*c - 1]->setInputenabled(v);
-        liste_[*c - 1]->setEnabled(v);
-    }
-    notify(QStringLiteral("CellEnabled"));
+    columnWrite(col, lastCellEnabled_, v, "CellEnabled", [&](int k) {
+        text_[k]->setInputenabled(v);
+        liste_[k]->setEnabled(v);
+    });
 }
 
 std::int32_t SheetBox::CellColor(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellColor_ = columnColors_[*c - 1];
-    return lastCellColor_;
+    return columnRead(col, lastCellColor_, [&](int k) { return columnColors_[k]; });
 }
 void SheetBox::setCellColor(const Cell& col, std::int32_t v)
 {
-    lastCellColor_ = v;
-    if (const auto c = columnOf(col)) {
-        columnColors_[*c - 1] = v;
-        text_[*c - 1]->setBackcolor(common::ColorValue(v));
-        setListColor(liste_[*c - 1], std::uint32_t(v));
-    }
-    notify(QStringLiteral("CellColor"));
+    columnWrite(col, lastCellColor_, v, "CellColor", [&](int k) {
+        columnColors_[k] = v;
+        text_[k]->setBackcolor(common::ColorValue(v));
+        setListColor(liste_[k], std::uint32_t(v));
+    });
 }
 
 bool SheetBox::CellValidation(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellValidation_ = text_[*c - 1]->validation();
-    return lastCellValidation_;
+    return columnRead(col, lastCellValidation_, [&](int k) { return text_[k]->validation(); });
 }
 void SheetBox::setCellValidation(const Cell& col, bool v)
 {
-    lastCellValidation_ = v;
-    if (const auto c = columnOf(col))
-        text_[*c - 1]->setValidation(v);
-    notify(QStringLiteral("CellValidation"));
+    columnWrite(col, lastCellValidation_, v, "CellValidation", [&](int k) { text_[k]->setValidation(v); });
 }
 
 Cell SheetBox::CellmaxValue(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellmaxValue_ = Cell(text_[*c - 1]->maxvalue());
-    return lastCellmaxValue_;
+    return columnRead(col, lastCellmaxValue_, [&](int k) { return Cell(text_[k]->maxvalue()); });
 }
 void SheetBox::setCellmaxValue(const Cell& col, const Cell& v)
 {
-    lastCellmaxValue_ = v;
-    if (const auto c = columnOf(col))
+    columnWrite(col, lastCellmaxValue_, v, "CellmaxValue", [&](int k) {
         if (const auto d = numberOf(v))
-            text_[*c - 1]->setMaxvalue(*d);
-    notify(QStringLiteral("CellmaxValue"));
+            text_[k]->setMaxvalue(*d);
+    });
 }
 
 Cell SheetBox::CellminValue(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellminValue_ = Cell(text_[*c - 1]->minvalue());
-    return lastCellminValue_;
+    return columnRead(col, lastCellminValue_, [&](int k) { return Cell(text_[k]->minvalue()); });
 }
 void SheetBox::setCellminValue(const Cell& col, const Cell& v)
 {
-    lastCellminValue_ = v;
-    if (const auto c = columnOf(col))
+    columnWrite(col, lastCellminValue_, v, "CellminValue", [&](int k) {
         if (const auto d = numberOf(v))
-            text_[*c - 1]->setMinvalue(*d);
-    notify(QStringLiteral("CellminValue"));
+            text_[k]->setMinvalue(*d);
+    });
 }
 
 bool SheetBox::CellLocked(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastCellLocked_ = text_[*c - 1]->locked();
-    return lastCellLocked_;
+    return columnRead(col, lastCellLocked_, [&](int k) { return text_[k]->locked(); });
 }
 void SheetBox::setCellLocked(const Cell& col, bool v)
 {
-    lastCellLocked_ = v;
-    if (const auto c = columnOf(col))
-        text_[*c - 1]->setLocked(v);
-    notify(QStringLiteral("CellLocked"));
+    columnWrite(col, lastCellLocked_, v, "CellLocked", [&](int k) { text_[k]->setLocked(v); });
 }
 
 QString SheetBox::ColCaption(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastColCaption_ = headLabel_[*c - 1]->text();
-    return lastColCaption_;
+    return columnRead(col, lastColCaption_, [&](int k) { return headLabel_[k]->text(); });
 }
 void SheetBox::setColCaption(const Cell& col, const QString& v)
 {
-    lastColCaption_ = v;
-    if (const auto c = columnOf(col))
-        headLabel_[*c - 1]->setText(v);
-    notify(QStringLiteral("ColCaption"));
+    columnWrite(col, lastColCaption_, v, "ColCaption", [&](int k) { headLabel_[k]->setText(v); });
 }
 
 float SheetBox::ColWidth(const Cell& col)
 {
-    if (const auto c = columnOf(col))
-        lastColWidth_ = columnWidths_[*c - 1];
-    return lastColWidth_;
+    return columnRead(col, lastColWidth_, [&](int k) { return columnWidths_[k]; });
 }
 void SheetBox::setColWidth(const Cell& col, float v)
 {
@@ -855,8 +854,54 @@ void SheetBox::setColWidth(const Cell& col, float v)
         listGeo_[k].width = v;
         placeWidget(liste_[k], listGeo_[k]);
     }
+    // All editors are placed again, also for a column outside 1..10.
     placeEditors();
     notify(QStringLiteral("ColWidth"));
+}
+
+QString SheetBox::CellPrec(const Cell& col)
+{
+    return columnRead(col, lastCellPrec_, [&](int k) { return columnFormats_[k]; });
+}
+void SheetBox::setCellPrec(const Cell& col, const QString& v)
+{
+    columnWrite(col, lastCellPrec_, v, "CellPrec", [&](int k) {
+        columnFormats_[k] = v;
+        text_[k]->setPrec(v);
+    });
+}
+
+int SheetBox::CellmaxLength(const Cell& col)
+{
+    return columnRead(col, lastCellmaxLength_, [&](int k) { return text_[k]->maxlength(); });
+}
+void SheetBox::setCellmaxLength(const Cell& col, int v)
+{
+    columnWrite(col, lastCellmaxLength_, v, "CellmaxLength", [&](int k) { text_[k]->setMaxlength(v); });
+}
+
+int SheetBox::Element(const Cell& col)
+{
+    return columnRead(col, lastElement_, [&](int k) { return columnElements_[k]; });
+}
+void SheetBox::setElement(const Cell& col, int v)
+{
+    columnWrite(col, lastElement_, v, "Element", [&](int k) {
+        columnElements_[k] = v;
+        if (v == 1)
+            textTab_[k] = k + 1;
+        else if (v == 2)
+            listTab_[k] = k + 1;
+    });
+}
+
+int SheetBox::ListCount(const Cell& col)
+{
+    return columnRead(col, lastListCount_, [&](int k) { return int(liste_[k]->count()); });
+}
+void SheetBox::setListCount(const Cell& col, int v)
+{
+    columnWrite(col, lastListCount_, v, "ListCount", [](int) {});
 }
 
 void SheetBox::placeEditors()
@@ -871,67 +916,6 @@ void SheetBox::placeEditors()
         sumText += text_[k]->boxWidth();
         sumList += listGeo_[k].width;
     }
-}
-
-QString SheetBox::CellPrec(const Cell& col)
-{
-    if (const auto c = columnOf(col))
-        lastCellPrec_ = columnFormats_[*c - 1];
-    return lastCellPrec_;
-}
-void SheetBox::setCellPrec(const Cell& col, const QString& v)
-{
-    lastCellPrec_ = v;
-    if (const auto c = columnOf(col)) {
-        columnFormats_[*c - 1] = v;
-        text_[*c - 1]->setPrec(v);
-    }
-    notify(QStringLiteral("CellPrec"));
-}
-
-int SheetBox::CellmaxLength(const Cell& col)
-{
-    if (const auto c = columnOf(col))
-        lastCellmaxLength_ = text_[*c - 1]->maxlength();
-    return lastCellmaxLength_;
-}
-void SheetBox::setCellmaxLength(const Cell& col, int v)
-{
-    lastCellmaxLength_ = v;
-    if (const auto c = columnOf(col))
-        text_[*c - 1]->setMaxlength(v);
-    notify(QStringLiteral("CellmaxLength"));
-}
-
-int SheetBox::Element(const Cell& col)
-{
-    if (const auto c = columnOf(col))
-        lastElement_ = columnElements_[*c - 1];
-    return lastElement_;
-}
-void SheetBox::setElement(const Cell& col, int v)
-{
-    lastElement_ = v;
-    if (const auto c = columnOf(col)) {
-        columnElements_[*c - 1] = v;
-        if (v == 1)
-            textTab_[*c - 1] = *c;
-        else if (v == 2)
-            listTab_[*c - 1] = *c;
-    }
-    notify(QStringLiteral("Element"));
-}
-
-int SheetBox::ListCount(const Cell& col)
-{
-    if (const auto c = columnOf(col))
-        lastListCount_ = liste_[*c - 1]->count();
-    return lastListCount_;
-}
-void SheetBox::setListCount(const Cell&, int v)
-{
-    lastListCount_ = v;
-    notify(QStringLiteral("ListCount"));
 }
 
 Cell SheetBox::ListItem(const Cell& col, const Cell& index)
@@ -1323,8 +1307,7 @@ void SheetBox::RowLabel_Click(int index)
     selRow_ = index;
     currentRow_ = index;
     notify(QStringLiteral("SelRow"));
-    if (ClickRow)
-        ClickRow();
+    raiseEvent(ClickRow);
 }
 
 void SheetBox::RowLabel_LostFocus(int index) { unhighlightRow(index); }
@@ -1347,8 +1330,7 @@ void SheetBox::Text_LostFocus(int index)
     text_[index]->commitEntry();
     putCell(cells_, row, c, Cell(text_[index]->value()));
     paintCell(row, c);
-    if (OnEndEditing)
-        OnEndEditing();
+    raiseEvent(OnEndEditing);
 }
 
 void SheetBox::Liste_GotFocus(int index)
@@ -1365,8 +1347,7 @@ void SheetBox::Liste_LostFocus(int index)
     setListColor(liste_[index], std::uint32_t(columnColors_[index]));
     putCell(cells_, row, c, Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
     paintCell(row, c);
-    if (OnEndEditing)
-        OnEndEditing();
+    raiseEvent(OnEndEditing);
 }
 
 void SheetBox::storeFromEditor(int c)
@@ -1386,8 +1367,7 @@ void SheetBox::sendKey(bool forward)
 
 void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 {
-    if (OnStartEditing)
-        OnStartEditing();
+    raiseEvent(OnStartEditing);
     const int c = index + 1;
     switch (keyCode) {
     case kKeyEnter:
@@ -1420,14 +1400,12 @@ void SheetBox::HandleEditorKey(int index, int& keyCode, int)
         break;
     case kKeyUp:
         storeFromEditor(c);
-        if (OnEndEditing)
-            OnEndEditing();
+        raiseEvent(OnEndEditing);
         prevRow();
         break;
     case kKeyDown:
         storeFromEditor(c);
-        if (OnEndEditing)
-            OnEndEditing();
+        raiseEvent(OnEndEditing);
         nextRow();
         break;
     default:
@@ -1437,8 +1415,7 @@ void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 
 void SheetBox::HandleEditorInput(int)
 {
-    if (OnStartEditing)
-        OnStartEditing();
+    raiseEvent(OnStartEditing);
 }
 
 void SheetBox::Liste_KeyDown(int index, int& keyCode, int)

@@ -194,6 +194,10 @@ private:
     // A per-column member's column, or nothing outside 1..10.
     static std::optional<int> columnOf(const common::Cell& col);
     void notify(const QString& name);
+    template <class T, class Get>
+    T columnRead(const common::Cell& col, T& last, Get get);
+    template <class T, class Apply>
+    void columnWrite(const common::Cell& col, T& last, const T& value, const char* name, Apply apply);
     common::Cell& storeAt(int row, int col);
     const common::Cell* storeFind(int row, int col) const;
     bool storeIndexOk(int row, int col) const;

@@ -2,6 +2,8 @@
 
 #include <QScrollBar>
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 using common::Cell;
@@ -120,6 +122,17 @@ TYPED_TEST(SheetBoxEditing, ValueIsStoredWhenTheHostHearsOfTheEnd)
     this->host.type(2, QStringLiteral("-1,25"));
     this->box().rowLabel(3)->setFocus();
     EXPECT_EQ(seen, QList<double>({-1.25}));
+}
+
+TYPED_TEST(SheetBoxEditing, AFailingHostHandlerDoesNotStopTheTable)
+{
+    this->enter(1, 1);
+    this->host.onEnd = [] { throw std::runtime_error("host failed"); };
+    this->host.type(1, QStringLiteral("2,5"));
+    this->host.key(1, kKeyDown);
+    EXPECT_EQ(this->box().cell(1, 1).num(), 2.5);
+    EXPECT_EQ(this->box().CurrentRow(), 2);
+    EXPECT_EQ(this->box().SelRow(), 2);
 }
 
 TYPED_TEST(SheetBoxEditing, ARefusedEntryKeepsTheCell)
