@@ -299,7 +299,7 @@ void WideSheet::WriteProperties(PropertyBag& bag) const
     wr("ColHeader", colHeader_, true);
     wr("RowHeader", rowHeader_, true);
     wr("SelectionMode", int(selectionMode_), 0);
-    wr("Enabled", isEnabled(), true);
+    wr("Enabled", Enabled(), true);
     wr("Font", fontData_, always);
     wr("FontFixed", fontFixed_, always);
     wr("FontEdit", fontEdit_, always);

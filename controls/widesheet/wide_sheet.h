@@ -213,7 +213,8 @@ public:
     void setFontEdit(const QFont& f);
     std::int16_t MousePointer() const { return mousePointer_; }
     void setMousePointer(std::int16_t v);
-    bool Enabled() const { return isEnabled(); }
+    // The control's own switch, whatever its parent says.
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void setEnabledState(bool v) { setEnabled(v); changed("Enabled"); }
     bool AllowUserResizing() const { return allowUserResizing_; }
     void setAllowUserResizing(bool v) { allowUserResizing_ = v; changed("AllowUserResizing"); }

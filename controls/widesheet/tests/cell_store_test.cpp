@@ -1,21 +1,11 @@
 #include "controls/widesheet/cell_store.h"
+#include "controls/widesheet/tests/test_host.h"
 #include "controls/widesheet/ws_error.h"
 
 #include <gtest/gtest.h>
 
 using namespace widesheet;
-
-namespace {
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const WsError& e) {
-        return e.number();
-    }
-    return 0;
-}
-} // namespace
+using widesheet::test::errorOf;
 
 TEST(CellStore, NewStoreHoldsTheCornerCellOnly)
 {

@@ -8,16 +8,6 @@ using namespace widesheet::test;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const WsError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 class SheetRows : public ::testing::Test {
 protected:
     SheetRows()

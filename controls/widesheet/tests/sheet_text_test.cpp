@@ -10,16 +10,6 @@ using namespace widesheet::test;
 
 namespace {
 
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const WsError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 struct FilterCase {
     char decimal;
     const char* before;

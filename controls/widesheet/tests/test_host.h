@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/widesheet/wide_sheet.h"
+#include "controls/widesheet/ws_error.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +14,17 @@
 #include <functional>
 
 namespace widesheet::test {
+
+// The number of the error a call fails with; 0 when it does not fail.
+inline int errorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const WsError& e) {
+        return e.number();
+    }
+    return 0;
+}
 
 // Records every event of one grid as "Name(args)"; Before* events can be
 // told to cancel.
