@@ -149,6 +149,31 @@ TEST(CheckFrames, PinnedPortalSwayWithAxialDeformation)
     EXPECT_NEAR(h.endForce(3, 1), -H * hh / L, 1e-3);
 }
 
+TEST(CheckFrames, TwoBarTrussUnderApexLoad)
+{
+    // Bases (0,0) and (8,0) pinned, apex (4,3), bars of 5 m at sin 0.6:
+    // N = -P / (2 sin) = -8.333 kN each, apex deflection P L / (2 EA sin^2).
+    // One bar is continuous at the apex so that its rotation has stiffness.
+    Harness h;
+    h.f.section();
+    h.f.node(0, 0, 0, 0, 1);
+    h.f.node(4, 3);
+    h.f.node(8, 0, 0, 0, 1);
+    h.f.bar(1, 2);
+    h.f.bar(3, 2, 1, {0, 0, 0, 0, 0, 1});
+    h.f.nodeLoad(1, 2, 0, 10);
+    ScriptedMessages msgs;
+    msgs.expect(QString(), platform::vbYes);
+    h.start();
+    expectRel(h.u(2, 2), 100 * 10 * 5 / (2 * EA * 0.36), 1e-6, "apex deflection");
+    EXPECT_NEAR(h.u(2, 1), 0.0, 1e-12);
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_NEAR(h.endForce(b, 1), -10 / 1.2, 1e-6) << b;
+        EXPECT_NEAR(h.endForce(b, 3), 0.0, 1e-6) << b;
+        EXPECT_NEAR(h.endForce(b, 6), 0.0, 1e-6) << b;
+    }
+}
+
 TEST(CheckFrames, NodeMomentAtAHingedJointActsOnTheNode)
 {
     // Bar 1 (hinged at node 2) adds 3EI/L^3 to w; bar 2 (rigid) adds
@@ -389,4 +414,12 @@ TEST(CheckFrames, FiftiethPassEndsTheRunButTheDialogStays)
     EXPECT_TRUE(h.view.mainWindowEnabled);
     for (int b = 1; b <= 60; ++b)
         ASSERT_EQ(h.f.m.BarTable(BarStartSection, b).num(), 1.0) << b;
+
+    // A second start from the still open dialog runs from the entered system.
+    h.results.overrideNormals = nullptr;
+    msgs.expect(QString(), platform::vbYes);
+    h.run.ComStartCal_Click();
+    EXPECT_TRUE(h.f.m.ResultsPresent);
+    EXPECT_EQ(pass, 1);
+    EXPECT_EQ(h.f.m.barCount(), 60);
 }
