@@ -875,3 +875,49 @@ TEST(HandOff, WithoutAFileShowsTheProjectData)
     EXPECT_EQ(window.calls, QStringList({"projectData"}));
     EXPECT_FALSE(m.Suite.FileHandedOver);
 }
+
+// Damaged copies of a real file: each is either read whole or refused with the
+// open position untouched, and nothing crashes.
+TEST(ProjectFile, DamagedCopiesNeverCrashOrLeaveHalfAPosition)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    ASSERT_FALSE(good.isEmpty());
+    const char replacements[] = {'"', ',', '\r', '\n', '-', '9', 'E', '.', '#', ' ', 'x', '\0'};
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bad = good;
+        const int edits = 1 + int(next() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(next() % std::uint32_t(bad.size()));
+            switch (next() % 3) {
+            case 0: bad[at] = replacements[next() % sizeof replacements]; break;
+            case 1: bad.remove(at, 1 + qsizetype(next() % 8)); break;
+            default: bad.insert(at, replacements[next() % sizeof replacements]); break;
+            }
+        }
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(writeAll(folder() + "d.fr4", bad));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        struct Tolerant : platform::MessagePresenter {
+            int shown = 0;
+            int present(const platform::MessageRequest&) override { return ++shown, platform::vbOK; }
+        } box;
+        platform::Context::instance().setMessagePresenter(&box);
+        const bool opened = OpenProjectFile(m, window, folder() + "d.fr4");
+        platform::Context::instance().setMessagePresenter(nullptr);
+        if (opened) {
+            EXPECT_EQ(box.shown, 0);
+            // what was read writes out again in the same shape
+            EXPECT_NO_THROW(projectFileBytes(m));
+        } else {
+            EXPECT_EQ(box.shown, 1);
+            expectUnchanged(before, m);
+        }
+    }
+}
