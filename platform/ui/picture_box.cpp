@@ -50,6 +50,7 @@ int shiftOf(Qt::KeyboardModifiers m)
 }
 
 constexpr int dotsPerMeter96 = 3780; // 96 dpi
+constexpr int maxImageSide = 16384;
 
 } // namespace
 
@@ -123,8 +124,9 @@ QRectF PictureBox::childPlace(const QWidget* child) const
 
 void PictureBox::resizeImage(QSize size)
 {
-    // A box of no size still keeps a pixel, so drawing into it is harmless.
-    size = size.expandedTo(QSize(1, 1));
+    // A box of no size still keeps a pixel, so drawing into it is harmless;
+    // a runaway zoom must not take all memory.
+    size = size.expandedTo(QSize(1, 1)).boundedTo(QSize(maxImageSide, maxImageSide));
     if (image_.size() == size)
         return;
     QImage next(size, QImage::Format_RGB32);

@@ -278,6 +278,13 @@ TEST_F(PictureBoxTest, HiddenDrawingSavesTheWholeImageAsBmp)
     ASSERT_EQ(back.size(), QSize(800, 600));
     EXPECT_EQ(back.pixelColor(750, 550), QColor(Qt::red));
     EXPECT_FALSE(box.SavePicture(QStringLiteral("/nonexistent-folder/x.bmp")));
+
+    // Degenerate sizes draw harmlessly.
+    box.Move(0, 0, 0, 0);
+    box.Line(0, 0, 100, 100, red);
+    box.Move(0, 0, 1.0e12, 15);
+    EXPECT_LE(box.Image().width(), 16384);
+    box.Line(0, 0, 100, 100, red);
 }
 
 TEST_F(PictureBoxTest, ViewportShowsTheScrolledPartAndKeepsTheRest)
