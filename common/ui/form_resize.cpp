@@ -1,5 +1,6 @@
 #include "common/ui/form_resize.h"
 
+#include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
 
 #include <QAbstractButton>
@@ -77,7 +78,7 @@ void FormResize::setForm(QWidget* form)
 
 bool FormResize::leftOut(QWidget* w) const
 {
-    if (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w))
+    if (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w) || qobject_cast<platform::StatusBar*>(w))
         return true;
     if (!scalesTabs_ && qobject_cast<QTabWidget*>(w))
         return true;

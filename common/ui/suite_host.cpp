@@ -1,11 +1,10 @@
 #include "common/ui/suite_host.h"
 
 #include "common/ui/page_header_dialog.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -13,18 +12,6 @@
 
 namespace common {
 
-namespace {
-// "Text|*.ext|Alle|*.*" as a file dialog's filter list.
-QString qtFilter(const QString& filter)
-{
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList out;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
-                + QLatin1Char(')');
-    return out.join(QStringLiteral(";;"));
-}
-} // namespace
 
 SuiteVariant suiteVariantFor(const QString& program)
 {
@@ -96,27 +83,29 @@ void SuiteHost::Einstellungensichern()
 
 std::optional<QString> SuiteHost::askSaveFileName(const SaveRequest& request)
 {
-    QFileDialog dialog(mainWindow(), QString(), request.startFolder, qtFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultExtension);
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    platform::CommonDialog dialog(mainWindow());
+    dialog.InitDir = request.startFolder;
+    dialog.Filter = request.filter;
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = request.defaultExtension;
+    dialog.FileName = request.fileName;
+    dialog.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
+    if (dialog.ShowSave() == platform::DialogResult::Cancelled)
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return dialog.FileName;
 }
 
 FontChoice SuiteHost::chooseFont(const FontChoice& preset)
 {
-    QFont f(preset.name);
-    f.setBold(preset.bold);
-    f.setItalic(preset.italic);
-    f.setUnderline(preset.underline);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, f, mainWindow());
-    if (!ok)
-        return preset;
-    return {chosen.family(), chosen.bold(), chosen.italic(), chosen.underline()};
+    platform::CommonDialog dialog(mainWindow());
+    dialog.Flags = platform::cdlCFBoth | platform::cdlCFEffects;
+    dialog.FontName = preset.name;
+    dialog.FontBold = preset.bold;
+    dialog.FontItalic = preset.italic;
+    dialog.FontUnderline = preset.underline;
+    // A cancelled dialog leaves the preset values.
+    dialog.ShowFont();
+    return {dialog.FontName, dialog.FontBold, dialog.FontItalic, dialog.FontUnderline};
 }
 
 SystemFacts SuiteHost::systemFacts()

@@ -7,6 +7,7 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
@@ -484,4 +485,45 @@ TEST(PageHeaderDialog, HoldsTheLogo)
     common::OpenHandedOverFile(host);
     EXPECT_EQ(host.pageHeaderDialog()->logo().size(), QSize(30, 30));
     EXPECT_FALSE(host.pageHeaderDialog()->Image1->pixmap().isNull());
+}
+
+TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
+{
+    struct PlainHost : common::SuiteHost {
+        QWidget* mainWindow() override { return &window; }
+        common::SuiteSettings& suite() override { return settings; }
+        void saveFile() override { saved = settings.project.CurrentFileName.str(); }
+        QWidget window;
+        common::SuiteSettings settings;
+        QString saved;
+    } host;
+    host.window.show();
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    dialogs.answerFile(QStringLiteral("/p/7-Stütze.fr4")).cancelFile();
+    dialogs.answerFont({QStringLiteral("Courier New"), 10, true, true, false, false}).cancelFont();
+
+    host.settings.project.PositionNumber = Cell("7");
+    host.settings.project.PositionText = QStringLiteral("Stütze");
+    for (int i = 0; i < 2; ++i) {
+        host.settings.SaveAsPending = 1;
+        auto* d = common::showProjectDataDialog(host);
+        d->ComEnde->click();
+        settle();
+    }
+    ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(dialogs.fileRequests()[0].fileName, QStringLiteral("7-Stütze"));
+    EXPECT_EQ(dialogs.fileRequests()[0].filter, QStringLiteral("Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    EXPECT_TRUE(dialogs.fileRequests()[0].flags & platform::cdlOFNOverwritePrompt);
+    EXPECT_EQ(host.saved, QStringLiteral("/p/7-Stütze.fr4"));
+    EXPECT_EQ(host.settings.project.CurrentFileName.str(), QStringLiteral("/p/7-Stütze.fr4")); // a cancel keeps it
+
+    const common::FontChoice preset{QStringLiteral("Arial"), false, false, false};
+    const common::FontChoice chosen = host.chooseFont(preset);
+    EXPECT_EQ(chosen.name, QStringLiteral("Courier New"));
+    EXPECT_TRUE(chosen.bold);
+    EXPECT_TRUE(chosen.italic);
+    const common::FontChoice kept = host.chooseFont(preset);
+    EXPECT_EQ(kept.name, QStringLiteral("Arial"));
+    EXPECT_FALSE(kept.bold);
 }

@@ -7,6 +7,7 @@
 #include "test_host.h"
 
 #include "platform/testing/scripted_messages.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -259,6 +260,7 @@ struct LayoutForm {
     QPushButton* onPage;
     QToolBar* toolbar;
     QStatusBar* status;
+    platform::StatusBar* panels;
     QPushButton* button;
 
     LayoutForm()
@@ -282,6 +284,8 @@ struct LayoutForm {
         platform::setTwipsGeometry(toolbar, 0, 0, 15360, 450);
         status = new QStatusBar(&form);
         platform::setTwipsGeometry(status, 0, 11070, 15360, 450);
+        panels = new platform::StatusBar(&form);
+        platform::setTwipsGeometry(panels, 0, 10620, 15360, 450);
         button = new QPushButton(QStringLiteral("Berechnung"), &form);
         platform::setTwipsGeometry(button, 12000, 9000, 1500, 450);
     }
@@ -300,6 +304,7 @@ TEST(FormResize, DoublingSizeDoublesRecordedControls)
     r.setForm(&f.form);
     EXPECT_EQ(r.form(), &f.form);
     const QRect toolbar = twipsRect(f.toolbar), status = twipsRect(f.status), tabs = twipsRect(f.tabs);
+    const QRect panels = twipsRect(f.panels);
     const QRect empty = twipsRect(f.empty), caption = twipsRect(f.captionLabel);
 
     platform::setTwipsSize(&f.form, 30720, 23040);
@@ -311,6 +316,7 @@ TEST(FormResize, DoublingSizeDoublesRecordedControls)
     // Left out: toolbar, status bar, tab control, an empty text box, a frame caption.
     EXPECT_EQ(twipsRect(f.toolbar), toolbar);
     EXPECT_EQ(twipsRect(f.status), status);
+    EXPECT_EQ(twipsRect(f.panels), panels);
     EXPECT_EQ(twipsRect(f.tabs), tabs);
     EXPECT_EQ(twipsRect(f.empty), empty);
     EXPECT_EQ(twipsRect(f.captionLabel), caption);
