@@ -163,6 +163,9 @@ WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), si
 
 WideSheet::~WideSheet()
 {
+    // Focus moves while the children go; this grid no longer answers them.
+    disconnect(qApp, nullptr, this, nullptr);
+    autoScroll_->stop();
     if (ListForm::exists() && ListForm::instance()->relay() == relay_) {
         ListForm::instance()->hide();
         ListForm::instance()->setRelay(nullptr);

@@ -147,4 +147,38 @@ TEST_F(Drawing, ScrollBarsAppearWhenTheTableRunsPastTheEdges)
     EXPECT_EQ(sheet.HitTestCol(40), 2);
 }
 
+TEST_F(Drawing, BorderStyleFramesTheControl)
+{
+    struct Case {
+        axgridBorderStyleEnum style;
+        Color corner;
+    };
+    const Case cases[] = {
+        {Single, 0x000000},
+        {Bump, common::vb3DLight},
+        {ThinInset, common::vb3DDKShadow},
+        {axgridBorderStyleEnum(9), 0xFFFFFFFFu}, // no frame: the window colour
+    };
+    for (const Case& k : cases) {
+        sheet.setBorderStyle(k.style);
+        const QImage img = sheet.grab().toImage();
+        const QRgb expected = k.corner == 0xFFFFFFFFu ? sheet.palette().window().color().rgb() : rgbOf(k.corner);
+        EXPECT_EQ(img.pixel(0, 0), expected) << k.style;
+    }
+}
+
+TEST_F(Drawing, PressedColumnHeaderIsSunkenUntilTheNextPress)
+{
+    sheet.setSelectionMode(SelectionByCol);
+    sheet.MouseDown(1, 0, 60, 8); // header of column 1
+    sheet.MouseUp(1, 0, 60, 8);
+    EXPECT_EQ(sheet.cellStore().value(1, 0), -1);
+    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DDKShadow));
+    EXPECT_EQ(sheet.Row2(), 3);
+    sheet.MouseDown(1, 0, 60, 25); // a data cell
+    sheet.MouseUp(1, 0, 60, 25);
+    EXPECT_EQ(sheet.cellStore().value(1, 0), 0);
+    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight));
+}
+
 } // namespace
