@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -948,12 +949,25 @@ Cell SheetBox::Clear()
     return {};
 }
 
+namespace {
+// One about window per library, made on first use; it goes with the table
+// that made it.
+QPointer<QWidget>& aboutInstance()
+{
+    static QPointer<QWidget> instance;
+    return instance;
+}
+} // namespace
+
+QWidget* SheetBox::aboutWindow() const { return aboutInstance(); }
+
 Cell SheetBox::AboutBox()
 {
-    if (!about_)
-        about_ = makeAboutWindow(this, identity());
-    about_->show();
-    about_->raise();
+    QPointer<QWidget>& about = aboutInstance();
+    if (!about)
+        about = makeAboutWindow(this, identity());
+    about->show();
+    about->raise();
     return {};
 }
 

@@ -183,7 +183,8 @@ public:
     // Drawing calls since the canvas was last cleared (the most recent few thousand).
     const std::vector<DrawOp>& drawOps() const;
     QImage canvasImage() const;
-    QWidget* aboutWindow() const { return about_; }
+    // The about window of this library, once it has been shown.
+    QWidget* aboutWindow() const;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -246,7 +247,6 @@ private:
     std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused
     QScrollBar* vScroll_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
-    QWidget* about_ = nullptr;
 
     std::array<TwipsRect, kColumns> textGeo_{};
     std::array<TwipsRect, kColumns> listGeo_{};

@@ -273,6 +273,11 @@ TYPED_TEST(SheetBoxInterface, AboutWindowOpensWithoutWaiting)
     EXPECT_EQ(b.aboutWindow(), first);
     EXPECT_TRUE(first->isVisible());
     first->close();
+    // One window per library, whichever table shows it.
+    Host<TypeParam> other;
+    other.box->AboutBox();
+    EXPECT_EQ(other.box->aboutWindow(), first);
+    first->close();
 }
 
 // ---- design-time settings
