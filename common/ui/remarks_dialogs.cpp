@@ -26,7 +26,9 @@ QTextEdit* makeRemarkBox(QWidget* parent, int columns)
 {
     auto* box = new QTextEdit(parent);
     box->setAcceptRichText(false);
-    box->setFont(QFont(QStringLiteral("Courier New"), 9));
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(9.75);
+    box->setFont(f);
     box->setLineWrapMode(QTextEdit::FixedColumnWidth);
     box->setLineWrapColumnOrWidth(columns);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -527,3 +527,42 @@ TEST(SuiteHostDefaults, SaveAndFontGoThroughTheCommonDialog)
     EXPECT_EQ(kept.name, QStringLiteral("Arial"));
     EXPECT_FALSE(kept.bold);
 }
+
+// crackwidth's result print as its print-settings variant starts it: page
+// marks by the whole rule, the counter kept once after the last page.
+TEST(PrintSettingsDialog, CrackwidthResultPrintKeepsTheCounter)
+{
+    struct CrackwidthHost : TestHost {
+        using TestHost::TestHost;
+        void Ergebnisdruck() override
+        {
+            marks.clear();
+            for (int page = 1; page <= 3; ++page)
+                if (settings.print.PrintPageNumbers != 0)
+                    marks << common::pageMark(settings, page);
+            PrintPageFooter(3);
+        }
+        void PrintPageFooter(int printerPage) { settingsFiles().updatePageCounter(settings, printerPage); }
+        QStringList marks;
+    } host(common::suiteVariantFor(QStringLiteral("crackwidth")));
+    host.settings.print.PrintPageNumbers = -1;
+    host.settings.header.PrintPageNumbersByDefault = Cell(true);
+    writeFile(common::kPageCounterFile, "11\r\n");
+
+    auto* d = common::showPrintSettingsDialog(host, common::PrintSettingsDialog::ResultPrint);
+    EXPECT_EQ(d->Textbox1->value(), 12);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(host.marks, (QStringList{QStringLiteral("Seite 12"), QStringLiteral("Seite 13"), QStringLiteral("Seite 14")}));
+    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n"));
+
+    d = common::showPrintSettingsDialog(host, common::PrintSettingsDialog::ResultPrint);
+    EXPECT_EQ(d->Textbox1->value(), 15);
+    d->Textbox2->setValue(3);
+    d->Text1->setText(QStringLiteral("a"));
+    host.settings.header.PrintSheetInsteadOfPage = true;
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(host.marks.last(), QStringLiteral("Blatt 15.5a"));
+    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n")); // a sub-number keeps the counter
+}
