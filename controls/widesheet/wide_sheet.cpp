@@ -335,16 +335,20 @@ void WideSheet::ShowAbout()
 
 // ------------------------------------------------------------ structure
 
+// A range that shrinks below the bar's value moves the value, and the view
+// follows it as after any scroll. The bars never go below 1.
+void WideSheet::setScrollMaximum(QScrollBar* bar, std::int32_t n)
+{
+    bar->setRange(1, std::max(1, n));
+}
+
 void WideSheet::setRows(std::int32_t n)
 {
     if (n > MaxCount)
         throw WsError(WsError::Overflow);
     if (n < 0)
         throw WsError(WsError::InvalidPropertyValue);
-    {
-        QSignalBlocker block(scrVertical_);
-        scrVertical_->setRange(1, std::max(1, n));
-    }
+    setScrollMaximum(scrVertical_, n);
     ResizeRowStore(n);
     rows_ = n;
     if (autoRedraw_)
@@ -357,10 +361,7 @@ void WideSheet::setCols(std::int32_t n)
         throw WsError(WsError::Overflow);
     if (n < 0)
         throw WsError(WsError::InvalidPropertyValue);
-    {
-        QSignalBlocker block(scrHorizontal_);
-        scrHorizontal_->setRange(1, std::max(1, n));
-    }
+    setScrollMaximum(scrHorizontal_, n);
     ResizeColumnStore(n);
     cols_ = n;
     if (autoRedraw_)
@@ -553,10 +554,7 @@ void WideSheet::setAutoRedraw(bool v)
 void WideSheet::removeRowAndShrink(std::int32_t iRow)
 {
     cells_.Remove(iRow);
-    {
-        QSignalBlocker block(scrVertical_);
-        scrVertical_->setRange(1, std::max(1, rows_ - 1));
-    }
+    setScrollMaximum(scrVertical_, rows_ - 1);
     ResizeRowStore(rows_ - 1);
     --rows_;
     if (row_ > rows_) row_ = rows_;
@@ -574,10 +572,7 @@ void WideSheet::AddItem(const QString& RowData)
         events_->BeforeAddRow(cancel);
     if (cancel || rows_ >= MaxCount)
         return;
-    {
-        QSignalBlocker block(scrVertical_);
-        scrVertical_->setRange(1, std::max(1, rows_ + 1));
-    }
+    setScrollMaximum(scrVertical_, rows_ + 1);
     ResizeRowStore(rows_ + 1);
     ++rows_;
     const QStringList fields = RowData.split(u'\t');

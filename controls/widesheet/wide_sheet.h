@@ -346,6 +346,7 @@ private:
     void takeListChoice();
     void raiseAfterEdit();
     void stepScroll(QScrollBar* bar, int delta);
+    void setScrollMaximum(QScrollBar* bar, std::int32_t n);
     void autoScrollTick();
 
     WideSheetEvents* events_ = nullptr;

@@ -147,6 +147,19 @@ TEST_F(Drawing, ScrollBarsAppearWhenTheTableRunsPastTheEdges)
     EXPECT_EQ(sheet.HitTestCol(40), 2);
 }
 
+TEST_F(Drawing, ClearingAScrolledGridShowsItsNewRowsFromTheTop)
+{
+    sheet.setRows(40);
+    sheet.scrVertical()->setValue(20);
+    ASSERT_EQ(sheet.TopRow(), 20);
+    sheet.Clear();
+    sheet.AddItem(QStringLiteral("a"));
+    sheet.AddItem(QStringLiteral("b"));
+    EXPECT_EQ(sheet.TopRow(), 1);
+    EXPECT_EQ(sheet.HitTestRow(20), 1);
+    EXPECT_EQ(at(60, 25), qRgb(255, 255, 255)); // a data cell, not the background
+}
+
 TEST_F(Drawing, BorderStyleFramesTheControl)
 {
     struct Case {
