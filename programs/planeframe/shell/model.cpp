@@ -207,6 +207,21 @@ void Model::resetToEmptyPosition()
     resetPosition(*this, nullptr);
 }
 
+void Model::applyStartupPresets()
+{
+    if (!CrossSectionTable.inRange(StartupPresetSections, 17))
+        CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    for (int s = 1; s <= StartupPresetSections; ++s) {
+        for (int r = 1; r <= CrossSectionRows; ++r)
+            CrossSectionTable(s, r) = Cell();
+        CrossSectionTable(s, 11) = Cell(1);
+        CrossSectionTable(s, 13) = Cell(16);
+        CrossSectionTable(s, 14) = Cell(20);
+        for (int r = 15; r <= 17; ++r)
+            CrossSectionTable(s, r) = Cell(10);
+    }
+}
+
 void NewProject(Model& m, MainWindowHooks& window)
 {
     resetPosition(m, &window);

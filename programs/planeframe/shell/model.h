@@ -60,6 +60,7 @@ inline constexpr int ShortFormValues = 8;
 inline constexpr int SlotMaximaRows = 5;        // M, Q, N, deflection, soil pressure
 inline constexpr int GeometryEmptyBars = 100;   // bar geometry range when there are no bars
 inline constexpr int ShowValuesViews = 11;
+inline constexpr int StartupPresetSections = 50;
 
 // Values of CrossSectionTable rows.
 inline constexpr int CsName = 1;
@@ -105,6 +106,9 @@ struct Model {
     // Empty position: the values the reset for a new file gives (and the
     // capacities that go with them). Window steps are not part of it.
     void resetToEmptyPosition();
+    // What the start-up gives beyond the empty position: preset shape values
+    // in sections 1..50 (a new file does not get them).
+    void applyStartupPresets();
 
     int nodeCount() const { return NodeCount.toInt(); }
     int barCount() const { return BarCount.toInt(); }

@@ -387,6 +387,9 @@ bool readProjectRecords(TextReader& r, Model& m)
             return false;
     if (!in.int16(m.CalculationMode) || !in.count(m.LfkCount, LfkSlots))
         return false;
+    // Load cases, combinations and the two extreme sets share the result slots.
+    if (cases + m.LfkCount + 2 > ResultSlots)
+        return false;
     for (int l = 1; l <= m.LfkCount; ++l) {
         if (!in.count(m.LfkTermCount(l), LfkTermSlots))
             return false;

@@ -107,3 +107,20 @@ TEST(NewProject, EmptiesAFullPosition)
     EXPECT_EQ(window.calls, QStringList({"buttonsonandoff1(1)", "buttonsonandoff2(1)", "clearDrawing", "projectData",
                                          "caption(<Neue Datei>)", "showNumbers(1)"}));
 }
+
+TEST(NewProject, StartupPresetsAreGoneAfterAReset)
+{
+    Model m;
+    m.applyStartupPresets();
+    EXPECT_EQ(m.CrossSectionTable(1, 11).num(), 1.0);
+    EXPECT_EQ(m.CrossSectionTable(50, 13).num(), 16.0);
+    EXPECT_EQ(m.CrossSectionTable(50, 14).num(), 20.0);
+    EXPECT_EQ(m.CrossSectionTable(7, 17).num(), 10.0);
+    EXPECT_TRUE(m.CrossSectionTable(7, 18).isEmpty());
+    EXPECT_TRUE(m.CrossSectionTable(51, 11).isEmpty());
+    RecordingWindow window;
+    NewProject(m, window);
+    for (int s = 1; s <= 50; ++s)
+        for (int r = 1; r <= 30; ++r)
+            ASSERT_TRUE(m.CrossSectionTable(s, r).isEmpty()) << s << " " << r;
+}

@@ -606,6 +606,26 @@ TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
     }
 }
 
+TEST(ProjectFile, MoreResultSetsThanResultSlotsAreRefused)
+{
+    Model m;
+    m.LoadCaseName.redim(Bounds{1, 100});
+    m.LoadCaseCount = 49;
+    m.LfkCount = 50;
+    ASSERT_TRUE(writeAll(folder() + "many.fr4", projectFileBytes(m)));
+    Model back;
+    RecordingWindow window;
+    {
+        ScriptedMessages box;
+        box.expect("beschädigt oder unvollständig");
+        EXPECT_FALSE(OpenProjectFile(back, window, folder() + "many.fr4"));
+    }
+    m.LoadCaseCount = 48; // 48 + 50 + 2 slots fit
+    ASSERT_TRUE(writeAll(folder() + "many.fr4", projectFileBytes(m)));
+    EXPECT_TRUE(OpenProjectFile(back, window, folder() + "many.fr4"));
+    EXPECT_EQ(back.ResultSetCount, 48);
+}
+
 TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
 {
     {
