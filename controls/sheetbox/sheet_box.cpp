@@ -276,11 +276,16 @@ QList<DispatchEntry> SheetBox::dispatchTable()
     // The numbers of the build with automatic rows; the other build drops
     // AutoRow and maxRow and numbers every other member 2 lower.
     static const QList<DispatchEntry> full{
-        {0x68030018, QStringLiteral("BackColor"), MemberKind::Property},
-        {0x68030017, QStringLiteral("Enabled"), MemberKind::Property},
-        {0x68030016, QStringLiteral("BackStyle"), MemberKind::Property},
-        {0x68030015, QStringLiteral("BorderStyle"), MemberKind::Property},
-        {0x60030019, QStringLiteral("Refresh"), MemberKind::Method},
+        {0x68030018, QStringLiteral("BackColor"), MemberKind::Property,
+         QStringLiteral("Gibt die Hintergrundfarbe zurück, die verwendet wird, um Text und Grafik in einem Objekt anzuzeigen, oder legt diese fest.")},
+        {0x68030017, QStringLiteral("Enabled"), MemberKind::Property,
+         QStringLiteral("Gibt einen Wert zurück, der bestimmt, ob ein Objekt auf vom Benutzer erzeugte Ereignisse reagieren kann, oder legt diesen fest.")},
+        {0x68030016, QStringLiteral("BackStyle"), MemberKind::Property,
+         QStringLiteral("Bestimmt, ob ein Bezeichnungsfeld oder der Hintergrund eines Figur-Steuerelements transparent oder undurchsichtig ist.")},
+        {0x68030015, QStringLiteral("BorderStyle"), MemberKind::Property,
+         QStringLiteral("Gibt den Rahmenstil für ein Objekt zurück oder legt diesen fest.")},
+        {0x60030019, QStringLiteral("Refresh"), MemberKind::Method,
+         QStringLiteral("Erzwingt eine vollständige Neudarstellung eines Objekts.")},
         {0x6003001a, QStringLiteral("AddRow"), MemberKind::Method},
         {0x6003001b, QStringLiteral("AddInRow"), MemberKind::Method},
         {0x6003001c, QStringLiteral("RemoveRow"), MemberKind::Method},
@@ -314,7 +319,7 @@ QList<DispatchEntry> SheetBox::dispatchTable()
     for (const DispatchEntry& e : full) {
         if (e.name == QLatin1String("AutoRow") || e.name == QLatin1String("maxRow"))
             continue;
-        out.append({e.id - 2, e.name, e.kind});
+        out.append({e.id - 2, e.name, e.kind, e.description});
     }
     return out;
 }

@@ -85,6 +85,7 @@ struct DispatchEntry {
     std::uint32_t id;
     QString name;
     MemberKind kind;
+    QString description = {}; // the type library's help text, where it has one
 };
 
 // Events of the control's event interface; the same numbers in both builds.

@@ -73,6 +73,9 @@ TEST(SheetBoxDispatch, EachBuildHasItsOwnNumbers)
     EXPECT_EQ(SheetBox2::dispatchEntry(0x68030000)->name, QStringLiteral("ListItem"));
     EXPECT_EQ(SheetBox2::dispatchEntry(0x68030001)->name, QStringLiteral("ListCount"));
     EXPECT_EQ(SheetBox3::dispatchEntry(0x68030013)->kind, sheetbox::MemberKind::ReadOnlyProperty);
+    EXPECT_EQ(SheetBox2::dispatchEntry(0x60030017)->description,
+              QStringLiteral("Erzwingt eine vollständige Neudarstellung eines Objekts."));
+    EXPECT_TRUE(SheetBox3::dispatchEntry(0x68030012)->description.isEmpty());
 }
 
 TEST(SheetBoxDispatch, IdentityPerBuild)
