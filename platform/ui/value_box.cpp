@@ -74,13 +74,27 @@ void ValueBoxBase::refreshText()
     edit_->setModified(false);
 }
 
+std::optional<double> ValueBoxBase::acceptableEntry() const
+{
+    const std::optional<double> typed = common::parseLocaleNumber(edit_->text().trimmed());
+    if (typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_)))
+        return typed;
+    return std::nullopt;
+}
+
+double ValueBoxBase::value() const
+{
+    if (edit_->isModified())
+        if (const std::optional<double> typed = acceptableEntry())
+            return *typed;
+    return value_;
+}
+
 void ValueBoxBase::commitEntry()
 {
     if (!edit_->isModified())
         return;
-    const std::optional<double> typed = common::parseLocaleNumber(edit_->text().trimmed());
-    const bool ok = typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_));
-    if (ok)
+    if (const std::optional<double> typed = acceptableEntry())
         value_ = *typed;
     else
         QApplication::beep();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -24,7 +25,10 @@ class ValueBoxBase : public QWidget {
 public:
     explicit ValueBoxBase(QWidget* parent = nullptr);
 
-    double value() const { return value_; }
+    // While the engineer types, an acceptable entry is the value already (a
+    // host reading it on a key sees the typing); a refused one reads as the
+    // old value.
+    double value() const;
     void setValue(double v);
 
     // Limits of a typed entry; without settings the box takes any finite number.
@@ -80,6 +84,7 @@ protected:
     QLabel* unit_;
 
 private:
+    std::optional<double> acceptableEntry() const;
     bool handleKey(QKeyEvent* e);
     bool acceptsCharacter(QChar c) const;
 

@@ -154,3 +154,25 @@ TEST(ValueBox4, KeyEventsReachTheHostAndCanBeSwallowed)
     EXPECT_EQ(presses, (QList<int>{'1', '9'}));
     EXPECT_EQ(box.field()->text(), QStringLiteral("1"));
 }
+
+TEST(ValueBox4, HostReadingOnAKeySeesTheTypedValue)
+{
+    ValueBox4 box;
+    box.setMinvalue(0);
+    box.setMaxvalue(100);
+    box.setValue(1);
+    QList<double> seen;
+    QObject::connect(&box, &ValueBox4::keyDown, [&](int& code, int) {
+        if (code == platform::vbKeyDown)
+            seen << box.value();
+    });
+    box.field()->selectAll();
+    typeText(box.field(), QStringLiteral("55"));
+    platform::test::pressKey(box.field(), Qt::Key_Down);
+    typeText(box.field(), QStringLiteral("5")); // 555: over the limit
+    platform::test::pressKey(box.field(), Qt::Key_Down);
+    EXPECT_EQ(seen, (QList<double>{55.0, 1.0}));
+    box.commitEntry();
+    EXPECT_DOUBLE_EQ(box.value(), 1.0);
+    EXPECT_EQ(box.text(), QStringLiteral("1"));
+}
