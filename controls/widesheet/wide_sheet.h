@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -104,16 +105,20 @@ public:
     std::int32_t LeftCol() const { return leftCol_; }
     void setLeftCol(std::int32_t v);
     std::int32_t row1() const { return selRow1_; }
-    void setRow1(std::int32_t v) { selRow1_ = v; update(); }
+    void setRow1(std::int32_t v) { selRow1_ = v; }
     std::int32_t Col1() const { return selCol1_; }
-    void setCol1(std::int32_t v) { selCol1_ = v; update(); }
+    void setCol1(std::int32_t v) { selCol1_ = v; }
     std::int32_t Row2() const { return selRow2_; }
-    void setRow2(std::int32_t v) { selRow2_ = v; update(); }
+    void setRow2(std::int32_t v) { selRow2_ = v; }
     std::int32_t Col2() const { return selCol2_; }
-    void setCol2(std::int32_t v) { selCol2_ = v; update(); }
+    void setCol2(std::int32_t v) { selCol2_ = v; }
     bool BlockSelected() const { return !(selRow1_ == selRow2_ && selCol1_ == selCol2_); }
-    // The block is shown inverted except its anchor; this repaints it.
+    // The selected block is shown inverted except its anchor; without
+    // arguments this repaints it. Corners given by the host toggle the
+    // inversion of that block until the table is next redrawn.
     void HilightSelection();
+    void HilightSelection(std::optional<std::int32_t> row1, std::optional<std::int32_t> Col1,
+                          std::optional<std::int32_t> Row2, std::optional<std::int32_t> Col2);
     bool AllowSelection() const { return allowSelection_; }
     void setAllowSelection(bool v) { allowSelection_ = v; changed("AllowSelection"); }
     SelectModes SelectionMode() const { return selectionMode_; }
@@ -393,6 +398,7 @@ private:
     bool hScrollNeeded_ = false, vScrollNeeded_ = false;
     std::int32_t lastDrawnX_ = 0, lastDrawnY_ = 0;
     std::int32_t pageRows_ = 0, pageCols_ = 0;
+    std::vector<std::array<std::int32_t, 4>> extraInversions_;
 
     // Pointer state.
     bool wholeRowSelected_ = false, wholeColumnSelected_ = false;

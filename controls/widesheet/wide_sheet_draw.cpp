@@ -172,6 +172,8 @@ QImage WideSheet::surfaceImage() const
             blockRect(selRow1_, selCol1_, selRow2_, selCol2_);
             blockRect(selRow1_, selCol1_, selRow1_, selCol1_);
         }
+        for (const auto& b : extraInversions_)
+            blockRect(b[0], b[1], b[2], b[3]);
         if (!editing_ && row_ >= topRow_ && col_ >= leftCol_ && row_ <= rows_ && col_ <= cols_) {
             std::int32_t x, y;
             if (!self->GetCellOrigin(row_, col_, x, y))
@@ -184,6 +186,20 @@ QImage WideSheet::surfaceImage() const
 }
 
 void WideSheet::HilightSelection() { picGrid_->update(); }
+
+void WideSheet::HilightSelection(std::optional<std::int32_t> row1, std::optional<std::int32_t> Col1,
+                                 std::optional<std::int32_t> Row2, std::optional<std::int32_t> Col2)
+{
+    const std::array<std::int32_t, 4> block{row1.value_or(selRow1_), Col1.value_or(selCol1_), Row2.value_or(selRow2_),
+                                            Col2.value_or(selCol2_)};
+    // Inverting twice restores the picture.
+    auto it = std::find(extraInversions_.begin(), extraInversions_.end(), block);
+    if (it != extraInversions_.end())
+        extraInversions_.erase(it);
+    else
+        extraInversions_.push_back(block);
+    picGrid_->update();
+}
 
 bool WideSheet::GetCellOrigin(std::int32_t row, std::int32_t col, std::int32_t& x, std::int32_t& y)
 {
@@ -437,6 +453,7 @@ void WideSheet::DrawCol(std::int32_t lThisCol, std::int32_t X, bool bDrawHeader)
 
 void WideSheet::RedrawGrid(bool withHeaderRow)
 {
+    extraInversions_.clear();
     int y = 1;
     if (colHeader_) {
         if (withHeaderRow)

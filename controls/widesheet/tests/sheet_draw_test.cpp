@@ -59,6 +59,16 @@ TEST_F(Drawing, CurrentCellMarkAndSelectionAreInverted)
     sheet.setRow2(1);
     sheet.setCol2(1);
     EXPECT_EQ(at(120, 40), qRgb(255, 255, 255));
+
+    // A block the host marks toggles until the next redraw.
+    sheet.HilightSelection(3, 3, 3, 3);
+    EXPECT_EQ(at(200, 55), qRgb(0, 0, 0));
+    sheet.HilightSelection(3, 3, 3, 3);
+    EXPECT_EQ(at(200, 55), qRgb(255, 255, 255));
+    sheet.HilightSelection(3, 3, std::nullopt, std::nullopt);
+    EXPECT_EQ(at(120, 25), qRgb(0, 0, 0)); // rows 1 to 3, columns 1 to 3
+    sheet.Refresh();
+    EXPECT_EQ(at(120, 25), qRgb(255, 255, 255));
 }
 
 TEST_F(Drawing, NoRowsShowsHeaderAndBackgroundOnly)
