@@ -38,7 +38,7 @@ QString folder()
     return platform::test::testProgramFolder();
 }
 
-struct PositionSpec {
+struct PositionShape {
     const char* label;
     int sections = 0;
     int nodes = 0;
@@ -53,7 +53,7 @@ struct PositionSpec {
 
 // A position with the given numbers of everything, each value telling where it
 // belongs, so that a shifted record would show.
-Model buildPosition(const PositionSpec& p)
+Model buildPosition(const PositionShape& p)
 {
     Model m;
     m.CrossSectionCount = Int16(p.sections);
@@ -146,20 +146,20 @@ Model buildPosition(const PositionSpec& p)
     return m;
 }
 
-int expectedLines(const PositionSpec& p)
+int expectedLines(const PositionShape& p)
 {
     const int lc = p.loadCases;
     return 47 + 30 * p.sections + 9 * p.nodes + 19 * p.bars + 5 * lc + 14 * p.barLoads * lc + 4 * p.nodeLoads * lc
         + p.remarks + 2 * p.combos + 3 * p.terms * p.combos;
 }
 
-class ProjectFileShape : public ::testing::TestWithParam<PositionSpec> {};
+class ProjectFileShape : public ::testing::TestWithParam<PositionShape> {};
 
 } // namespace
 
 TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
 {
-    const PositionSpec& p = GetParam();
+    const PositionShape& p = GetParam();
     Model m = buildPosition(p);
     RecordingWindow window;
     m.project().CurrentFileName = Cell(folder() + QStringLiteral("pos"));
@@ -191,29 +191,29 @@ TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ProjectFileShape,
-                         ::testing::Values(PositionSpec{"empty"}, PositionSpec{"oneLoadCase", 0, 0, 0, 1},
-                                           PositionSpec{"full", 3, 4, 3, 2, 3, 2, 4, 2, 3},
-                                           PositionSpec{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0}),
+                         ::testing::Values(PositionShape{"empty"}, PositionShape{"oneLoadCase", 0, 0, 0, 1},
+                                           PositionShape{"full", 3, 4, 3, 2, 3, 2, 4, 2, 3},
+                                           PositionShape{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ProjectFile, EachGroupAddsItsRecords)
 {
-    const PositionSpec base{"base", 1, 3, 2, 1, 1, 1, 1, 1, 1};
+    const PositionShape base{"base", 1, 3, 2, 1, 1, 1, 1, 1, 1};
     struct Group {
         const char* name;
-        int PositionSpec::*count;
+        int PositionShape::*count;
         int lines;
     } groups[] = {
-        {"cross-section", &PositionSpec::sections, 30}, {"node", &PositionSpec::nodes, 9},
-        {"bar", &PositionSpec::bars, 19},                {"load case", &PositionSpec::loadCases, 5 + 14 + 4},
-        {"bar load", &PositionSpec::barLoads, 14},       {"node load", &PositionSpec::nodeLoads, 4},
-        {"remark line", &PositionSpec::remarks, 1},      {"combination", &PositionSpec::combos, 2 + 3},
-        {"combination term", &PositionSpec::terms, 3},
+        {"cross-section", &PositionShape::sections, 30}, {"node", &PositionShape::nodes, 9},
+        {"bar", &PositionShape::bars, 19},                {"load case", &PositionShape::loadCases, 5 + 14 + 4},
+        {"bar load", &PositionShape::barLoads, 14},       {"node load", &PositionShape::nodeLoads, 4},
+        {"remark line", &PositionShape::remarks, 1},      {"combination", &PositionShape::combos, 2 + 3},
+        {"combination term", &PositionShape::terms, 3},
     };
     const qsizetype baseLines = projectFileBytes(buildPosition(base)).count("\r\n");
     EXPECT_EQ(baseLines, expectedLines(base));
     for (const Group& g : groups) {
-        PositionSpec more = base;
+        PositionShape more = base;
         more.*g.count += 1;
         EXPECT_EQ(projectFileBytes(buildPosition(more)).count("\r\n") - baseLines, g.lines) << g.name;
     }
