@@ -54,7 +54,7 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     , host_(host)
 {
     setWindowTitle(QStringLiteral("  Einstellungen für Seitenkopf und Standardpfad"));
-    platform::setTwipsSize(this, 10200, 8400);
+    platform::setTwipsSize(this, 11520, 8400);
 
     // Preview: grey area, white page piece, dark strip as the page's shadow.
     auto* picture1 = placed(new QWidget(this), 120, 120, 6900, 2400);
@@ -70,21 +70,21 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     Shape3 = shape(picture2, QFrame::NoFrame, 360, 1080, 6015, 135, "background: gray;");
     Shape4 = shape(picture2, QFrame::NoFrame, 6240, 360, 135, 735, "background: gray;");
     Shape6 = shape(picture2, QFrame::Box, 360, 360, 5775, 615);
-    Text1 = placed(new QLineEdit(picture2), 480, 400, 4800, 300);
+    Text1 = placed(new QLineEdit(picture2), 480, 400, 4920, 300);
     Text1->setMaxLength(200);
     Text1->setFrame(false);
-    Text2 = placed(new QLineEdit(picture2), 480, 720, 4800, 240);
+    Text2 = placed(new QLineEdit(picture2), 480, 720, 4920, 240);
     Text2->setMaxLength(150);
     Text2->setFrame(false);
-    placed(new QLabel(QStringLiteral("Seite "), picture2), 5400, 500, 700, 240);
+    placed(new QLabel(QStringLiteral("Seite "), picture2), 5460, 500, 700, 240);
     auto* sample = placed(new QLabel(QStringLiteral("Systemwerte :       "), picture2), 480, 1440, 2400, 240);
     QFont uf = sample->font();
     uf.setUnderline(true);
     sample->setFont(uf);
     placed(new QLabel(QStringLiteral("Seite: 1"), picture2), 480, 1740, 2400, 240);
 
-    placed(new QLabel(QStringLiteral("Vorhandene Seitenköpfe :"), this), 7200, 120, 2880, 240);
-    List1 = placed(new QListWidget(this), 7200, 360, 2880, 2160);
+    placed(new QLabel(QStringLiteral("Vorhandene Seitenköpfe :"), this), 7200, 120, 4200, 240);
+    List1 = placed(new QListWidget(this), 7200, 360, 4200, 2160);
     Command5 = placed(new QPushButton(QStringLiteral("Text ändern (oben eingeben)"), this), 120, 2640, 2800, 375);
     Command4 = placed(new QPushButton(QStringLiteral("Einstellungen erste Zeile"), this), 3000, 2640, 2400, 375);
     Command7 = placed(new QPushButton(QStringLiteral("Einstellungen zweite Zeile"), this), 5500, 2640, 2400, 375);
@@ -102,13 +102,13 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     Command8 = placed(new QPushButton(QStringLiteral("Liste mit Projekten löschen (bei Projektdaten)"), this), 120, 5880, 5000, 375);
 
     placed(new QLabel(QStringLiteral("Standardpfad:"), this), 120, 6480, 1400, 300);
-    Text3 = placed(new QLineEdit(this), 1560, 6450, 7200, 330);
-    Command1 = placed(new QPushButton(QStringLiteral("..."), this), 8880, 6450, 480, 330);
+    Text3 = placed(new QLineEdit(this), 1560, 6450, 9120, 330);
+    Command1 = placed(new QPushButton(QStringLiteral("..."), this), 10800, 6450, 600, 330);
     Command1->setToolTip(QStringLiteral("Pfad auswählen"));
 
-    Command6 = placed(new QPushButton(QStringLiteral("Voreinstellung"), this), 120, 7200, 3000, 495);
-    Command2 = placed(new QPushButton(QStringLiteral("Abbruch"), this), 3600, 7200, 3000, 495);
-    Command3 = placed(new QPushButton(QStringLiteral("Übernehmen"), this), 7080, 7200, 3000, 495);
+    Command6 = placed(new QPushButton(QStringLiteral("Voreinstellung"), this), 120, 7200, 3600, 495);
+    Command2 = placed(new QPushButton(QStringLiteral("Abbruch"), this), 3960, 7200, 3600, 495);
+    Command3 = placed(new QPushButton(QStringLiteral("Übernehmen"), this), 7800, 7200, 3600, 495);
 
     // Every change of a line box's text is the header line at once.
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) {
@@ -212,6 +212,8 @@ void PageHeaderSettingsDialog::templateStep(int index)
         Text1->setText(line1Copy_);
         Text2->setText(line2Copy_);
     }
+    Text1->setCursorPosition(0);
+    Text2->setCursorPosition(0);
     applyHeaderTemplate(host_.suite().header, index, Text1->text(), Text2->text());
 }
 

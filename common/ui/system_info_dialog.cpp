@@ -24,7 +24,7 @@ public:
         o.text.clear();
         o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
         QTextOption to;
-        to.setTabStopDistance(90);
+        to.setTabStopDistance(64);
         p->save();
         p->setFont(o.font);
         p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
