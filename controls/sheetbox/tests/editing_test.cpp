@@ -135,6 +135,18 @@ TYPED_TEST(SheetBoxEditing, AFailingHostHandlerDoesNotStopTheTable)
     EXPECT_EQ(this->box().SelRow(), 2);
 }
 
+TYPED_TEST(SheetBoxEditing, TheBoxEventsReachTheHandlers)
+{
+    this->enter(1, 2);
+    int typed = '5';
+    emit this->box().textEditor(1)->keyPress(typed);
+    EXPECT_EQ(this->host.log, QStringList({"OnStartEditing"}));
+    int code = kKeyDown;
+    emit this->box().textEditor(1)->keyDown(code, 0);
+    EXPECT_EQ(this->box().CurrentRow(), 2);
+    EXPECT_EQ(this->host.focusedRowButton(), 2);
+}
+
 TYPED_TEST(SheetBoxEditing, ARefusedEntryKeepsTheCell)
 {
     this->host.numericTable(2, 2, {4, 5});

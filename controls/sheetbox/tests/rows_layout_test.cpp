@@ -96,6 +96,21 @@ TYPED_TEST(SheetBoxRows, FiveColumnsOfStandardWidth)
     EXPECT_EQ(b.textGeometry(9).left, 465 + 9 * 1575);
 }
 
+TYPED_TEST(SheetBoxRows, FewerColumnsShrinkTheTableButKeepTheHeads)
+{
+    this->host.numericTable(5, 1);
+    auto& b = this->box();
+    b.setRows(1);
+    b.setCols(2);
+    EXPECT_EQ(b.canvasGeometry().width, 8378); // not until the next layout
+    b.setRows(2);
+    EXPECT_EQ(b.canvasGeometry().width, 520 + 2 * 1575 - 17);
+    EXPECT_EQ(b.headerStripWidth(), 520 + 2 * 1575 - 17);
+    EXPECT_TRUE(b.headLabel(4)->isVisible());
+    EXPECT_EQ(b.headGeometry(4).left, 6835);
+    EXPECT_EQ(b.hScroll()->maximum(), 0);
+}
+
 TYPED_TEST(SheetBoxRows, UnsetWidthsKeepTheDesignWidths)
 {
     auto& b = this->box();
