@@ -235,7 +235,7 @@ private:
     QString cellText(int r, int c) const;
     int listIndexOf(int k, int row, bool* ok) const;
 
-    // Parts
+    // Child widgets
     Viewport* picture1_ = nullptr;
     Canvas* picture2_ = nullptr;
     QWidget* picture3_ = nullptr;
