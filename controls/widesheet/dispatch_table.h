@@ -20,6 +20,7 @@ struct DispatchEntry {
     std::int32_t number;
     const char* member;
     MemberKind kind;
+    const char* help; // the one-line description a property browser shows
 };
 
 extern const char* const TypeLibraryName; // "widesheetlib", version 1.0

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 
 using namespace widesheet;
@@ -182,6 +183,8 @@ TEST(DispatchTable, NumbersNameTheMembers)
         events += e.kind == MemberKind::Event;
     EXPECT_EQ(events, 16);
 
+    for (const DispatchEntry& e : table)
+        EXPECT_GT(std::strlen(e.help), 0u) << e.member;
     EXPECT_STREQ(WideSheetIdentity().progId, "widesheetlib.WideSheet");
     EXPECT_STREQ(WideSheetButtonIdentity().progId, "widesheetlib.WideSheetButton");
     EXPECT_STRNE(WideSheetIdentity().classId, WideSheetButtonIdentity().classId);
