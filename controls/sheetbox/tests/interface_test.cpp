@@ -174,6 +174,11 @@ TEST(SheetBoxLimits, MaxRowBoundsAppendingOnly)
     EXPECT_TRUE(h.changed.isEmpty());
     h.box->AddInRow(Cell(3)); // inserting ignores maxRow
     EXPECT_EQ(h.box->Rows(), 11);
+    // Above maxRow appending leaves the table whole instead of cutting Rows back.
+    h.box->setRows(50);
+    h.box->AddRow();
+    EXPECT_EQ(h.box->Rows(), 50);
+    EXPECT_EQ(h.box->rowLabelCount(), 50);
     h.box->setmaxRow(200);
     h.box->setRows(100);
     ScriptedMessages msgs;
