@@ -24,8 +24,15 @@ void TabPages::setTab(int index)
 
 void TabPages::setTabEnabled(int index, bool on)
 {
-    if (index >= 0 && index < count())
-        QTabWidget::setTabEnabled(index, on);
+    if (index < 0 || index >= count())
+        return;
+    // The page shown stays shown when it is switched off, and nothing is clicked.
+    const int shown = currentIndex();
+    const QSignalBlocker block(this);
+    QTabWidget::setTabEnabled(index, on);
+    if (currentIndex() != shown)
+        setCurrentIndex(shown);
+    previous_ = currentIndex();
 }
 
 QWidget* TabPages::addPage(const QString& caption)

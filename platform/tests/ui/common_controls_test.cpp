@@ -159,3 +159,16 @@ TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)
     f.statusBar()->addPanel(2000, sbrText, QStringLiteral("Bereit"));
     EXPECT_EQ(f.statusBar()->panelText(1), QStringLiteral("Bereit"));
 }
+
+TEST(TabPages, DisablingTheCurrentPageKeepsItAndRaisesNoClick)
+{
+    TabPages tabs;
+    tabs.addPage(QStringLiteral("System"));
+    tabs.addPage(QStringLiteral("Lasten"));
+    tabs.setTab(1);
+    int clicks = 0;
+    QObject::connect(&tabs, &TabPages::Click, [&](int) { ++clicks; });
+    tabs.setTabEnabled(1, false);
+    EXPECT_EQ(tabs.Tab(), 1);
+    EXPECT_EQ(clicks, 0);
+}
