@@ -44,11 +44,11 @@ void reportHeadless(const char* what)
 std::vector<FileFilter> parseFileFilter(const QString& filter)
 {
     std::vector<FileFilter> out;
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QStringList fields = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         FileFilter f;
-        f.description = parts[i];
-        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        f.description = fields[i];
+        for (const QString& p : fields[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QString t = p.trimmed();
             if (!t.isEmpty())
                 f.patterns << t;

@@ -16,7 +16,7 @@ class StatusBar;
 class Toolbar;
 
 // A program's main window: menu bar, toolbar and status bar around a client
-// area in which the controls are placed in twips. Each part is made on first use.
+// area in which the controls are placed in twips. Each of them is made on first use.
 class MainForm : public Form {
     Q_OBJECT
 public:

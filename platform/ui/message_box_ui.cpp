@@ -15,13 +15,13 @@ namespace {
 
 const char* kResultProperty = "bramilResult";
 
-struct ButtonSpec {
+struct ButtonDef {
     int result;
     const char* text;
     QMessageBox::ButtonRole role;
 };
 
-std::vector<ButtonSpec> buttonsFor(int buttons)
+std::vector<ButtonDef> buttonsFor(int buttons)
 {
     switch (buttons) {
     case vbOKCancel:
@@ -64,15 +64,15 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWid
     // Dialogs of the programs stay on top; their messages must show above them.
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    const std::vector<ButtonSpec> specs = buttonsFor(request.buttons());
+    const std::vector<ButtonDef> defs = buttonsFor(request.buttons());
     const int defaultIndex = request.defaultButton();
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        QPushButton* b = box->addButton(QString::fromUtf8(specs[i].text), specs[i].role);
-        b->setProperty(kResultProperty, specs[i].result);
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        QPushButton* b = box->addButton(QString::fromUtf8(defs[i].text), defs[i].role);
+        b->setProperty(kResultProperty, defs[i].result);
         if (int(i) == defaultIndex)
             box->setDefaultButton(b);
         // Escape and the close button give the box's cancel answer.
-        if (specs[i].result == request.cancelResult())
+        if (defs[i].result == request.cancelResult())
             box->setEscapeButton(b);
     }
     if (!box->defaultButton() && !box->buttons().isEmpty())

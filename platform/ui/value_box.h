@@ -111,7 +111,7 @@ public:
     QString dimension() const;
     void setDimension(const QString& t);
 
-    // Widths of the three parts in twips; 0 hides a caption.
+    // Widths of caption, field and unit text in twips; 0 hides a caption.
     void setLabeltextwidth(double twips);
     void setTextboxwidth(double twips);
     void setDimlabelwidth(double twips);
