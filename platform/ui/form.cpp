@@ -36,12 +36,19 @@ void Form::load()
 
 void Form::show()
 {
-    load();
-    if (!loaded_) // Form_Load may unload at once
-        return;
     QWidget::show();
-    if (topmost_)
+    if (topmost_ && isVisible())
         raise();
+}
+
+void Form::setVisible(bool visible)
+{
+    if (visible && !loaded_) {
+        load();
+        if (!loaded_) // Form_Load unloaded it at once
+            return;
+    }
+    QWidget::setVisible(visible);
 }
 
 void Form::showModeless(QWidget* opener)

@@ -78,6 +78,8 @@ protected:
     virtual void Form_KeyDown(int& keyCode, int shift) { (void)keyCode; (void)shift; }
     virtual void Form_KeyPress(int& keyAscii) { (void)keyAscii; }
 
+    // Showing a form that is not loaded loads it first, however it is shown.
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;

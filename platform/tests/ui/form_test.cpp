@@ -204,3 +204,13 @@ TEST(Form, DeleteOnUnloadTakesTheFormAway)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
 }
+
+TEST(Form, ShowingThroughTheWidgetLoadsOnce)
+{
+    LoggingForm f;
+    static_cast<QWidget&>(f).show();
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.log, QStringList{QStringLiteral("load")});
+    EXPECT_TRUE(f.isLoaded());
+}
