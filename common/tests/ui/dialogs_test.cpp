@@ -566,3 +566,27 @@ TEST(PrintSettingsDialog, CrackwidthResultPrintKeepsTheCounter)
     EXPECT_EQ(host.marks.last(), QStringLiteral("Blatt 15.5a"));
     EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n")); // a sub-number keeps the counter
 }
+
+TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
+{
+    {
+        TestHost host;
+        common::Einstellungenladen(host);
+        common::OpenHandedOverFile(host);
+        auto* d = common::showPageHeaderDialog(host);
+        d->Command3->click(); // template 0, program line never switched on
+        settle();
+        EXPECT_FALSE(host.settings.header.PrintProgramName);
+    }
+    writeFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n");
+    TestHost host;
+    common::Einstellungenladen(host);
+    common::OpenHandedOverFile(host);
+    EXPECT_EQ(host.settings.header.HeaderTemplateIndex, 7);
+    auto* d = common::showPageHeaderDialog(host);
+    EXPECT_EQ(d->List1->currentRow(), -1);
+    EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
+    d->Command3->click();
+    settle();
+    EXPECT_TRUE(readFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
+}
