@@ -1,0 +1,368 @@
+#include "programs/crackwidth/analysis/crack_width.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace crackwidth;
+
+namespace {
+
+struct Calc {
+    CrackResults r;
+    ResultLines lines;
+};
+
+Calc run(const CrackInputs& in)
+{
+    Calc out;
+    for (auto& l : out.lines)
+        l = QStringLiteral("stale");
+    RunCalculation(in, out.r, out.lines);
+    return out;
+}
+
+CrackInputs centric(int kind, int concrete, double h, float b, double d1, float ds, int wkClass)
+{
+    CrackInputs in;
+    in.RestraintKind = static_cast<std::int16_t>(kind);
+    in.ConcreteClassIndex = static_cast<std::int16_t>(concrete);
+    in.SectionHeight = h;
+    in.SectionWidth = b;
+    in.AxisDistance = d1;
+    in.BarDiameter = ds;
+    in.CrackWidthClass = static_cast<float>(wkClass);
+    return in;
+}
+
+CrackInputs bending(int concrete, double h, float b, double d1, float ds, int wkClass, double md, double nd)
+{
+    CrackInputs in = centric(3, concrete, h, b, d1, ds, wkClass);
+    in.ConcreteAge = 2;
+    in.DesignMoment = md;
+    in.DesignNormalForce = nd;
+    return in;
+}
+
+// Crack width to DIN 1045-1 (11.2.4) for a steel area As [cm²] carrying the
+// force F [MN] in an effective area Ac,eff [m²]: sr,max = min(ds/(3.6 rho),
+// sigma ds/(3.6 fct)), strain difference (sigma - 0.4 fct/rho (1 + ae rho))/Es,
+// at least 0.6 sigma/Es. ae = 0 leaves out the modular-ratio term.
+double dinCrackWidth(double asCm2, double forceMN, double acEff, double fct, double ds, double alphaE)
+{
+    const double es = 200000;
+    const double as = asCm2 * 1e-4;
+    const double sigma = forceMN / as;
+    const double rho = as / acEff;
+    const double sr = std::min(ds / (3.6 * rho), sigma * ds / (3.6 * fct));
+    const double strain = std::max((sigma - 0.4 * fct / rho * (1 + alphaE * rho)) / es, 0.6 * sigma / es);
+    return sr * strain;
+}
+
+} // namespace
+
+TEST(CrackWidth, DefaultsGiveTheSixLinesOfANewPosition)
+{
+    const Calc x = run(CrackInputs{});
+    EXPECT_EQ(x.lines[0], QStringLiteral("fct,eff = 1,10 N/mm²"));
+    EXPECT_EQ(x.lines[1], QStringLiteral("kc = 1,00"));
+    EXPECT_EQ(x.lines[2], QStringLiteral("k = 0,68"));
+    EXPECT_EQ(x.lines[3], QStringLiteral("SigmaS = 232,93 N/mm²"));
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As1 = 2,01 cm²         min.As2 = 2,01 cm²"));
+    EXPECT_EQ(x.lines[5], QString());
+}
+
+TEST(CrackWidth, PointAsDecimalSeparator)
+{
+    platform::Context::instance().setDecimalSeparator(QChar('.'));
+    const Calc x = run(CrackInputs{});
+    EXPECT_EQ(x.lines[3], QStringLiteral("SigmaS = 232.93 N/mm²"));
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+}
+
+// Values worked out by hand from the DIN 1045-1 formulas.
+struct Case {
+    const char* name;
+    CrackInputs in;
+    double minSteelArea; // cm² over b
+    double steelStress;  // 0: not checked
+    double spacing;      // 0: not checked
+    CentricMethod method;
+};
+
+class CrackWidthCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CrackWidthCases, MatchHandCalculation)
+{
+    const Case& c = GetParam();
+    const Calc x = run(c.in);
+    ASSERT_TRUE(x.r.Valid);
+    EXPECT_NEAR(x.r.MinSteelArea, c.minSteelArea, 0.006);
+    if (c.steelStress > 0) {
+        EXPECT_NEAR(x.r.SteelStress, c.steelStress, 0.006);
+    }
+    if (c.spacing > 0) {
+        EXPECT_NEAR(x.r.BarSpacing, c.spacing, 0.051);
+    }
+    EXPECT_EQ(x.r.Method, c.method);
+}
+
+CrackInputs withDbv(CrackInputs in, bool dbv)
+{
+    in.ThickMemberDbv = dbv;
+    return in;
+}
+CrackInputs aged(CrackInputs in)
+{
+    in.ConcreteAge = 2;
+    return in;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrackWidthCases,
+    ::testing::Values(
+        Case{"Kind1DirectSingleCrack", centric(1, 4, 30, 100, 5, 12, 2), 7.90, 197.48, 14.3, CentricMethod::Direct},
+        Case{"Kind2HardenedCompleted", aged(centric(2, 4, 25, 100, 4, 10, 2)), 10.87, 345.13, 7.2, CentricMethod::Direct},
+        Case{"Kind2HardenedWk020", aged(centric(2, 5, 40, 100, 5, 12, 4)), 21.65, 277.13, 5.2, CentricMethod::Direct},
+        Case{"Kind1ThickMember", withDbv(centric(1, 5, 70, 100, 5, 16, 2), true), 13.65, 180.62, 0,
+             CentricMethod::ThickMember},
+        Case{"Kind1DirectStress", withDbv(centric(1, 5, 70, 100, 5, 16, 2), false), 15.73, 180.62, 0,
+             CentricMethod::DirectStress},
+        Case{"Kind2ThickMemberYieldGoverns", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 2)), true), 36.00, 0, 0,
+             CentricMethod::ThickMember},
+        Case{"Kind2DirectStressThick", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 2)), false), 77.46, 0, 0,
+             CentricMethod::DirectStress},
+        Case{"Kind3Completed", bending(4, 50, 30, 5, 16, 2, 100, 0), 7.26, 0, 0, CentricMethod::None},
+        Case{"Kind3Single", bending(4, 50, 30, 5, 16, 2, 20, 0), 1.71, 0, 0, CentricMethod::None},
+        Case{"Kind3WithTension", bending(3, 60, 40, 6, 20, 3, 180, 50), 14.31, 0, 0, CentricMethod::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CrackWidth, IntermediateValuesOfTheThickMemberRule)
+{
+    const Calc x = run(withDbv(centric(1, 5, 70, 100, 5, 16, 2), true));
+    EXPECT_NEAR(x.r.EffectiveTensileStrength, 1.45, 1e-6);
+    EXPECT_NEAR(x.r.KFactor, 0.56, 1e-9);
+    EXPECT_NEAR(x.r.EffectiveHeightRatio, 3.4, 1e-9);
+    EXPECT_NEAR(x.r.EffectiveTensionArea, 0.170, 1e-9);
+    EXPECT_EQ(x.lines[1], QStringLiteral("Ac,eff = 0,170 m²"));
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As1 = 13,65 cm²/m         min.As2 = 13,65 cm²/m"));
+    const Calc y = run(withDbv(aged(centric(2, 4, 120, 100, 5, 20, 2)), true));
+    EXPECT_NEAR(y.r.EffectiveHeightRatio, 4.4, 1e-9);
+    EXPECT_NEAR(y.r.EffectiveTensionArea, 0.22, 1e-9);
+    EXPECT_NEAR(y.r.SteelStress, 232.38, 0.006);
+}
+
+TEST(CrackWidth, BendingLinesAndIntermediateValues)
+{
+    Calc x = run(bending(4, 50, 30, 5, 16, 2, 100, 0));
+    EXPECT_NEAR(x.r.SteelTensileForce, 222.22, 0.006);
+    EXPECT_NEAR(x.r.EffectiveTensionArea, 0.0435, 1e-9);
+    EXPECT_NEAR(x.r.CrackingForce, 130.50, 0.006);
+    EXPECT_FALSE(x.r.SingleCrackState);
+    EXPECT_EQ(x.lines[0], QStringLiteral("fct,eff = 3,00 N/mm²"));
+    EXPECT_EQ(x.lines[1], QStringLiteral("Fs = 222,22 kN"));
+    EXPECT_EQ(x.lines[2], QStringLiteral("Fcr = 130,50 kN"));
+    EXPECT_EQ(x.lines[3], QStringLiteral("Ac,eff = 0,0435 m²"));
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 7,26 cm² (abgeschl. Rissbild -> Fcr <= Fs)"));
+    x = run(bending(4, 50, 30, 5, 16, 2, 20, 0));
+    EXPECT_TRUE(x.r.SingleCrackState);
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 1,71 cm² (Einzelriss bei Fcr > Fs)"));
+    x = run(bending(4, 50, 100, 5, 16, 2, 400, 0));
+    EXPECT_TRUE(x.lines[4].endsWith(QStringLiteral(" cm²/m (abgeschl. Rissbild -> Fcr <= Fs)")));
+    EXPECT_TRUE(x.lines[5].startsWith(QStringLiteral("(entspricht Ø16,0/")));
+}
+
+TEST(CrackWidth, PerMetreFromAWidthOf100)
+{
+    Calc x = run(centric(1, 4, 30, 100, 5, 12, 2));
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
+    EXPECT_EQ(x.lines[5], QStringLiteral("(entspricht Ø12,0/14,3 cm)"));
+    x = run(centric(1, 4, 30, 99.9f, 5, 12, 2));
+    EXPECT_TRUE(x.lines[4].endsWith(QStringLiteral(" cm²")));
+    EXPECT_FALSE(x.lines[4].contains(QStringLiteral("cm²/m")));
+    EXPECT_EQ(x.lines[5], QString());
+    // Per metre: the total over 1.5 m shown divided by 1.5.
+    x = run(centric(1, 4, 30, 150, 5, 12, 2));
+    EXPECT_NEAR(x.r.MinSteelArea, 7.899 * 1.5, 0.01);
+    EXPECT_TRUE(x.lines[4].startsWith(QStringLiteral("min.As1 = 7,90 cm²/m")));
+}
+
+TEST(CrackWidth, FactorsAndStrengths)
+{
+    struct K { double h; double k; };
+    for (const K& c : {K{30, 0.80}, K{55, 0.65}, K{80, 0.50}, K{25, 0.80}, K{100, 0.50}}) {
+        const Calc x = run(centric(1, 3, c.h, 25, 4.5, 12, 1));
+        EXPECT_NEAR(x.r.KFactor, c.k, 1e-9) << c.h;
+        EXPECT_NEAR(x.r.KcFactor, 1.0, 1e-12) << c.h;
+    }
+    EXPECT_NEAR(run(centric(2, 3, 55, 25, 4.5, 12, 1)).r.KFactor, 1.0, 1e-12);
+
+    struct Q { double h; double d1; double ratio; };
+    for (const Q& c : {Q{60, 12, 2.5}, Q{70, 5, 3.4}, Q{150, 5, 5.0}, Q{200, 5, 5.0}}) {
+        const Calc x = run(centric(1, 3, c.h, 25, c.d1, 12, 1));
+        EXPECT_NEAR(x.r.EffectiveHeightRatio, c.ratio, 1e-9) << c.h;
+    }
+
+    CrackInputs early = centric(1, 1, 30, 100, 5, 12, 1);
+    EXPECT_NEAR(run(early).r.EffectiveTensileStrength, 0.80, 1e-6);
+    early.EarlyAgeMinFcteff = true;
+    EXPECT_NEAR(run(early).r.EffectiveTensileStrength, 1.50, 1e-12);
+    EXPECT_NEAR(run(aged(centric(2, 4, 30, 100, 5, 12, 1))).r.EffectiveTensileStrength, 3.00, 1e-12);
+    EXPECT_NEAR(run(bending(6, 50, 30, 5, 16, 2, 100, 0)).r.EffectiveTensileStrength, 3.20, 1e-6);
+    // No concrete row chosen: the last row of the table.
+    const Calc none = run(centric(1, 0, 30, 100, 5, 12, 1));
+    EXPECT_NEAR(none.r.MeanTensileStrength, 4.1, 1e-6);
+    EXPECT_DOUBLE_EQ(none.r.ConcreteModulus, 34266);
+}
+
+TEST(CrackWidth, HeightOf50IsStillTheDirectMethod)
+{
+    EXPECT_EQ(run(withDbv(centric(1, 3, 50, 25, 4.5, 12, 1), true)).r.Method, CentricMethod::Direct);
+    EXPECT_EQ(run(withDbv(centric(1, 3, 50.1, 25, 4.5, 12, 1), true)).r.Method, CentricMethod::ThickMember);
+    EXPECT_EQ(run(withDbv(centric(1, 3, 50.1, 25, 4.5, 12, 1), false)).r.Method, CentricMethod::DirectStress);
+    // Kind 3 ignores both.
+    EXPECT_EQ(run(bending(3, 80, 25, 4.5, 12, 1, 50, 0)).r.Method, CentricMethod::None);
+}
+
+TEST(CrackWidth, CompressedSectionShowsNoReinforcementAndNoSpacing)
+{
+    Calc x = run(bending(3, 40, 100, 5, 12, 1, 10, -300));
+    EXPECT_NEAR(x.r.SteelAxisMoment, 55, 1e-9);
+    EXPECT_NEAR(x.r.SteelTensileForce, -142.857, 0.001);
+    EXPECT_TRUE(x.r.SectionCompressed);
+    EXPECT_EQ(x.r.MinSteelArea, 0);
+    EXPECT_EQ(x.r.BarSpacing, 0);
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_EQ(x.lines[i], QStringLiteral(" "));
+    EXPECT_EQ(x.lines[5], QString());
+    // Fs exactly 0 counts as compressed too: no division by a zero area.
+    x = run(bending(3, 40, 100, 5, 12, 1, 0, 0));
+    EXPECT_TRUE(x.r.SectionCompressed);
+    EXPECT_EQ(x.lines[4], QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
+    EXPECT_EQ(x.lines[5], QString());
+}
+
+TEST(CrackWidth, EveryRunStartsFromClearedResults)
+{
+    CrackResults r;
+    ResultLines lines;
+    RunCalculation(centric(1, 4, 30, 100, 5, 12, 2), r, lines);
+    ASSERT_GT(r.KcFactor, 0);
+    RunCalculation(bending(4, 50, 100, 5, 16, 2, 100, 0), r, lines);
+    EXPECT_EQ(r.KcFactor, 0);
+    EXPECT_EQ(r.SteelStress, 0);
+    // No crack-width class: no result at all, nothing of the earlier run.
+    RunCalculation(centric(1, 4, 30, 100, 5, 12, 0), r, lines);
+    EXPECT_FALSE(r.Valid);
+    EXPECT_EQ(r.MinSteelArea, 0);
+    EXPECT_EQ(r.BarSpacing, 0);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_EQ(lines[i], QStringLiteral(" "));
+    EXPECT_EQ(lines[5], QString());
+}
+
+TEST(CrackWidth, AxisDistanceFromHalfTheHeightOnGivesNoResult)
+{
+    for (int kind : {1, 3}) {
+        CrackInputs in = centric(kind, 3, 10, 100, 5, 12, 1);
+        const Calc x = run(in);
+        EXPECT_FALSE(x.r.Valid) << kind;
+        EXPECT_EQ(x.r.MinSteelArea, 0);
+        EXPECT_EQ(x.lines[5], QString());
+    }
+}
+
+// With the computed reinforcement the crack-width formula must give back the
+// permitted width (to the three decimals that matter for "0,30").
+enum class Governs {
+    CrackWidth,  // the full relation gives back wk
+    SingleCrack, // the steel stress is that of a single crack of width wk
+    Yield,       // the yield-strength minimum governs: a narrower crack
+};
+
+struct Back {
+    const char* name;
+    CrackInputs in;
+    Governs governs;
+};
+
+// Single-crack relation: sr = sigma ds/(3.6 fct), strain 0.6 sigma/Es.
+double singleCrackWidth(double asCm2, double forceMN, double fct, double ds)
+{
+    const double sigma = forceMN / (asCm2 * 1e-4);
+    return sigma * ds / (3.6 * fct) * 0.6 * sigma / 200000;
+}
+
+class CrackWidthBackSubstitution : public ::testing::TestWithParam<Back> {};
+
+TEST_P(CrackWidthBackSubstitution, GivesBackThePermittedWidth)
+{
+    const Back& c = GetParam();
+    const Calc x = run(c.in);
+    ASSERT_TRUE(x.r.Valid);
+    const double wk = PermittedCrackWidth(c.in.CrackWidthClass);
+    const double fct = x.r.EffectiveTensileStrength;
+    const double ds = c.in.BarDiameter;
+    const double b = c.in.SectionWidth / 100.0;
+    const double h = c.in.SectionHeight / 100.0;
+    const double d1 = c.in.AxisDistance / 100.0;
+    const double alphaE = 200000 / ConcreteModulusOf(c.in.ConcreteClassIndex);
+    double force = 0; // MN
+    double acEff = 0; // m²
+    double ae = 0;
+    if (c.in.RestraintKind == 3) {
+        const double a = d1 + ds / 2000;
+        acEff = std::min(2.5 * a * b, (h - a) / 2 * b);
+        const double zs = h / 2 - d1;
+        force = ((c.in.DesignMoment - c.in.DesignNormalForce * zs) / (h - d1) + c.in.DesignNormalForce) / 1000;
+        ae = alphaE;
+    } else {
+        const double k = x.r.KFactor;
+        const double act = b * h / 2;
+        if (x.r.Method == CentricMethod::ThickMember) {
+            acEff = b * x.r.EffectiveHeightRatio * d1;
+            // Thick-member rule: the reinforcement takes the cracking force of
+            // the effective area, unless the restraint force needs less.
+            force = std::min(fct * acEff, k * fct * act);
+        } else {
+            acEff = 2.5 * d1 * b;
+            force = k * fct * act;
+        }
+    }
+    const double w = dinCrackWidth(x.r.MinSteelArea, force, acEff, fct, ds, ae);
+    switch (c.governs) {
+    case Governs::CrackWidth:
+        EXPECT_NEAR(w, wk, 5e-4) << "area " << x.r.MinSteelArea;
+        break;
+    case Governs::SingleCrack:
+        EXPECT_NEAR(singleCrackWidth(x.r.MinSteelArea, force, fct, ds), wk, 5e-4);
+        EXPECT_LE(w, wk + 5e-4);
+        break;
+    case Governs::Yield:
+        EXPECT_LT(w, wk) << "area " << x.r.MinSteelArea;
+        break;
+    }
+    // The full relation with the modular ratio never gives a wider crack.
+    EXPECT_LE(dinCrackWidth(x.r.MinSteelArea, force, acEff, fct, ds, alphaE), wk + 5e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrackWidthBackSubstitution,
+    ::testing::Values(
+        Back{"Kind1DirectSingle", centric(1, 4, 30, 100, 5, 12, 2), Governs::CrackWidth},
+        Back{"Kind1DirectCompleted", CrackInputs{}, Governs::CrackWidth},
+        Back{"Kind2DirectCompleted", aged(centric(2, 4, 25, 100, 4, 10, 2)), Governs::CrackWidth},
+        Back{"Kind2EarlyAge", centric(2, 2, 40, 60, 5, 14, 5), Governs::CrackWidth},
+        Back{"Kind1ThickMember", withDbv(centric(1, 5, 70, 100, 5, 16, 2), true), Governs::CrackWidth},
+        Back{"Kind2ThickMember", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 2)), true), Governs::Yield},
+        Back{"Kind1DirectStress", withDbv(centric(1, 5, 70, 100, 5, 16, 2), false), Governs::SingleCrack},
+        Back{"Kind2DirectStress", withDbv(aged(centric(2, 4, 120, 100, 5, 20, 2)), false), Governs::SingleCrack},
+        Back{"Kind3Completed", bending(4, 50, 30, 5, 16, 2, 100, 0), Governs::CrackWidth},
+        Back{"Kind3Single", bending(4, 50, 30, 5, 16, 2, 20, 0), Governs::CrackWidth},
+        Back{"Kind3WithTension", bending(3, 60, 40, 6, 20, 3, 180, 50), Governs::CrackWidth},
+        Back{"Kind3Wk010", bending(7, 80, 100, 5, 25, 6, 400, -100), Governs::CrackWidth}),
+    [](const auto& info) { return std::string(info.param.name); });
