@@ -56,7 +56,7 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     setWindowTitle(QStringLiteral("  Einstellungen für Seitenkopf und Standardpfad"));
     platform::setTwipsSize(this, 11520, 8400);
 
-    // Preview: grey area, white page piece, dark strip as the page's shadow.
+    // Preview: grey area, white sheet, dark strip as the page's shadow.
     auto* picture1 = placed(new QWidget(this), 120, 120, 6900, 2400);
     picture1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
     picture1->setAutoFillBackground(true);
