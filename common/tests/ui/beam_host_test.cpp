@@ -39,7 +39,6 @@ public:
             Textbox3[i] = new QLineEdit(QStringLiteral("1,5"), Frame12);
             Textbox3[i]->setObjectName(QStringLiteral("Textbox3_%1").arg(i));
             platform::setTwipsGeometry(Textbox3[i], 240, 360 + i * 450, 1200, 315);
-            Textbox3[i]->installEventFilter(this);
         }
         Text1 = new QLineEdit(QStringLiteral("Position 1"), this);
         setKeyPreview(true);
@@ -63,7 +62,8 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // Getting the focus selects the field's entry of the remarks.
+        // With key preview the window sees every event of the program first;
+        // getting the focus selects the field's entry of the remarks.
         if (e->type() == QEvent::FocusIn)
             for (int i = 0; i < 2; ++i)
                 if (o == Textbox3[i])
@@ -119,10 +119,13 @@ TEST(BeamHost, F5FromTheSecondLoadFieldEditsItsRemark)
     ASSERT_EQ(w.RemarkEditItem.toInt(), 2);
     platform::test::pressKey(w.Textbox3[1], Qt::Key_F5);
     common::ItemRemarkDialog* dialog = nullptr;
+    int open = 0;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* r = dynamic_cast<common::ItemRemarkDialog*>(top); r && r->isVisible())
+        if (auto* r = dynamic_cast<common::ItemRemarkDialog*>(top); r && r->isVisible()) {
             dialog = r;
-    ASSERT_NE(dialog, nullptr);
+            ++open;
+        }
+    ASSERT_EQ(open, 1);
     EXPECT_EQ(dialog->Text1->text(), QStringLiteral("Schnee"));
     EXPECT_FALSE(host.mainWindow()->isEnabled());
     dialog->Text1->setText(QStringLiteral("Schnee s=0,85"));
