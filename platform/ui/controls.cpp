@@ -1,6 +1,8 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QCursor>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +173,24 @@ bool ScrollBar::setValue(int v)
         return false;
     QScrollBar::setValue(v);
     return true;
+}
+
+void setMousePointer(QWidget* w, int pointer, const QPixmap& customIcon)
+{
+    if (!w)
+        return;
+    switch (pointer) {
+    case 0: w->unsetCursor(); break;
+    case 1: w->setCursor(Qt::ArrowCursor); break;
+    case 2: w->setCursor(Qt::CrossCursor); break;
+    case 3: w->setCursor(Qt::IBeamCursor); break;
+    case 11: w->setCursor(Qt::WaitCursor); break;
+    case 99:
+        if (!customIcon.isNull())
+            w->setCursor(QCursor(customIcon));
+        break;
+    default: break;
+    }
 }
 
 QString controlText(const QWidget* w)

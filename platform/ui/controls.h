@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 class QFont;
+class QPixmap;
 
 namespace platform {
 
@@ -104,6 +105,11 @@ signals:
     void Change();
     void Scroll();
 };
+
+// Sets a control's mouse pointer by the original's number (0 default,
+// 1 arrow, 2 cross, 3 I-beam, 11 hourglass, 99 the custom icon); other
+// numbers are skipped.
+void setMousePointer(QWidget* w, int pointer, const QPixmap& customIcon = QPixmap());
 
 // The generic text of a control (caption, text or chosen item), for code
 // that walks a form's controls.

@@ -4,6 +4,7 @@
 #include "platform/core/context.h"
 
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QLabel>
 #include <QWidget>
 
@@ -130,4 +131,19 @@ TEST(ListBox, ItemDataNewIndexAndClickFromCode)
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_EQ(list.NewIndex(), -1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(MousePointer, NumbersMapToPointersAndCustomNeedsAnIcon)
+{
+    QWidget w;
+    setMousePointer(&w, 11);
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    setMousePointer(&w, 99); // no icon: skipped
+    EXPECT_EQ(w.cursor().shape(), Qt::WaitCursor);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    setMousePointer(&w, 99, icon);
+    EXPECT_EQ(w.cursor().shape(), Qt::BitmapCursor);
+    setMousePointer(&w, 0);
+    EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
 }
