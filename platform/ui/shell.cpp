@@ -54,11 +54,10 @@ QString findProgram(const QString& fileName)
     if (fileName.contains(QLatin1Char('/')))
         return isRunnable(fileName) ? QFileInfo(fileName).absoluteFilePath() : QString();
     const QStringList names = candidateNames(fileName);
-    const QStringList folders{Context::instance().programFolder(), QDir::currentPath()};
-    for (const QString& folder : folders)
-        for (const QString& n : names)
-            if (const QString p = QDir(folder).filePath(n); isRunnable(p))
-                return QFileInfo(p).absoluteFilePath();
+    const QDir folder(Context::instance().programFolder());
+    for (const QString& n : names)
+        if (const QString p = folder.filePath(n); isRunnable(p))
+            return QFileInfo(p).absoluteFilePath();
     for (const QString& n : names)
         if (const QString p = QStandardPaths::findExecutable(n); !p.isEmpty())
             return p;

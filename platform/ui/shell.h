@@ -8,9 +8,10 @@
 
 namespace platform {
 
-// Where a program given by bare file name is found: the program folder, the
-// current folder, then the search path. A Windows name ("Dossiva.exe") is
-// also looked for without ".exe" and in lower case. Empty when not found.
+// Where a program given by bare file name is found: the program folder, then
+// the search path; not the current folder, which on Linux is arbitrary and
+// may hold anything. A Windows name ("Dossiva.exe") is also looked for
+// without ".exe" and in lower case. Empty when not found.
 QString findProgram(const QString& fileName);
 
 // Starts a program by file name with its arguments, detached, without a

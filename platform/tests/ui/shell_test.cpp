@@ -3,7 +3,9 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,20 @@ TEST(StartProgram, WindowsNameIsFoundInTheProgramFolder)
     EXPECT_EQ(findProgram(QStringLiteral("dossiva")), path);
     EXPECT_TRUE(findProgram(QStringLiteral("Nirgends123.exe")).isEmpty());
     EXPECT_TRUE(findProgram(QString()).isEmpty());
+}
+
+TEST(StartProgram, TheCurrentFolderIsNotSearched)
+{
+    QTemporaryDir elsewhere;
+    QFile f(elsewhere.filePath(QStringLiteral("fremd")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    EXPECT_TRUE(findProgram(QStringLiteral("fremd.exe")).isEmpty());
+    QDir::setCurrent(before);
 }
 
 TEST(StartProgram, MissingProgramIsReported)
