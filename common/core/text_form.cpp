@@ -16,23 +16,12 @@ namespace common {
 
 namespace {
 
-std::string numberField(double v)
+// Shortest text that reads back to the same value, with a point and "E".
+template <typename T>
+std::string numberField(T v)
 {
     if (!std::isfinite(v))
-        v = 0.0;
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
-}
-
-std::string numberField(float v)
-{
-    if (!std::isfinite(v))
-        v = 0.0f;
+        v = T(0);
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     std::string s(buf, r.ptr);
