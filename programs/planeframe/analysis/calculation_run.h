@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/analysis/analysis_context.h"
+#include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/run_services.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ class CalculationRun {
 public:
     enum Option { SingleLoadCases = 0, Combinations = 2 };
 
-    CalculationRun(Analysis& analysis, RunServices services = {});
+    CalculationRun(Analysis& analysis, RunServices services = standardRunServices());
 
     // Dialog events.
     void Form_Load();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/analysis/case_result_state.h"
 #include "programs/planeframe/shell/model.h"
 
 #include <vector>
@@ -55,6 +56,11 @@ struct RunState {
     Array<float, 3> LoadReactionSums;
 
     bool CalcErrorFlag = false;
+
+    // End displacements of the slot computed last; the sub-bars of haunched
+    // and bedded bars.
+    EndDisplacements BarEnds;
+    SubBarTables SubBars;
 };
 
 } // namespace planeframe

@@ -1,0 +1,353 @@
+// Whole runs with the standard result computations on frames worked out by
+// hand: end forces, reactions, lines, deflections and summaries.
+#include "frame_fixture.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/bar_summaries.h"
+#include "programs/planeframe/analysis/case_results.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+// E 21000 kN/cm2, I 1000 cm4: EI = 2100 kNm2.
+constexpr double kI1000 = 1000;
+constexpr double EI = kE * kI1000 * 1e-4;
+
+struct HandRun {
+    Frame f;
+    Model& m = f.m;
+    Analysis a{f.m};
+    CalculationRun run{a};
+
+    void start(int option = CalculationRun::SingleLoadCases)
+    {
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.Option1_Click(option);
+        run.ComStartCal_Click();
+        ASSERT_TRUE(m.ResultsPresent);
+    }
+
+    double endForce(int bar, int comp, int slot = 1) const { return m.BarEndForces(slot, comp, bar).num(); }
+    float reaction(int node, int comp, int slot = 1) const { return m.SupportReactions(slot, comp, node); }
+    float M(int bar, int i, int slot = 1) const { return m.MomentLeft(slot, i, bar); }
+    float Qr(int bar, int i, int slot = 1) const { return m.ShearRight(slot, i, bar); }
+    float Ql(int bar, int i, int slot = 1) const { return m.ShearLeft(slot, i, bar); }
+    float w(int bar, int i, int slot = 1) const { return m.DeflectionLine(slot, i, bar); }
+
+    // Reactions balance the loads in both directions.
+    void expectEquilibrium(int slot = 1) const
+    {
+        const Array<float, 3>& s = a.run.LoadReactionSums;
+        for (int d = 1; d <= 2; ++d)
+            EXPECT_NEAR(s(2, d, slot), s(1, d, slot), 1e-3 + 1e-5 * std::fabs(s(1, d, slot)))
+                << "direction " << d << " slot " << slot;
+    }
+};
+
+// Simply supported beam, L 3 m, q 5 kN/m.
+struct SimpleBeam : HandRun {
+    SimpleBeam(double q = 5)
+    {
+        f.section(kE, kA, kI1000);
+        f.node(0, 0, 0, 0, 1);
+        f.node(3, 0, 1, 0, 1);
+        f.bar(1, 2);
+        if (q != 0)
+            f.lineLoadZ(1, 1, q, q);
+    }
+};
+
+} // namespace
+
+TEST(ResultFrames, SimplySupportedBeamUnderUniformLoad)
+{
+    SimpleBeam b;
+    b.start();
+    // End forces: Qa = qL/2, Qe = -qL/2, no moments or normal forces.
+    const double expected[6] = {0, 7.5, 0, 0, -7.5, 0};
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_NEAR(b.endForce(1, k), expected[k - 1], 1e-6) << "component " << k;
+    for (int node : {1, 2}) {
+        EXPECT_NEAR(b.reaction(node, 1), 0.0, 1e-4);
+        EXPECT_NEAR(b.reaction(node, 2), 7.5, 1e-4);
+        EXPECT_EQ(b.reaction(node, 3), 0.0f);
+    }
+    EXPECT_NEAR(b.a.run.LoadReactionSums(2, 2, 1), 15.0, 1e-4);
+    b.expectEquilibrium();
+
+    // M = 7.5 x - 2.5 x^2, Q = 7.5 - 5 x.
+    EXPECT_NEAR(b.M(1, 1), 7.5 * 0.01 - 2.5 * 0.0001, 1e-5);
+    EXPECT_NEAR(b.M(1, 100), 5.0, 1e-5);
+    EXPECT_NEAR(b.Qr(1, 100), 2.5, 1e-5);
+    EXPECT_NEAR(b.M(1, 150), 5.625, 1e-5);
+    EXPECT_EQ(b.Ql(1, 150), 0.0f);
+    EXPECT_NEAR(b.Ql(1, 300), -7.5, 1e-5);
+    EXPECT_EQ(b.Qr(1, 300), 0.0f);
+
+    // 5qL^4/384EI at midspan, in cm; the ends do not move vertically.
+    const double mid = 100 * 5 * 5 * 81 / (384 * EI);
+    EXPECT_NEAR(b.w(1, 150), mid, 1e-5);
+    EXPECT_NEAR(b.m.DisplacementZLine(1, 150, 1), mid, 1e-5);
+    EXPECT_NEAR(b.m.ResultantDisplacementLine(1, 150, 1), mid, 1e-4);
+    EXPECT_NEAR(b.w(1, 0), 0.0, 1e-9);
+    EXPECT_NEAR(b.w(1, 300), 0.0, 1e-6);
+    // w(x) = q x (L^3 - 2 L x^2 + x^3) / 24EI at x = 1 m.
+    EXPECT_NEAR(b.w(1, 100), 100 * 5 * 1 * (27 - 6 + 1) / (24 * EI), 1e-5);
+
+    // Summaries: the maximum moment at point 150, the minimum shear at the end.
+    EXPECT_NEAR(b.m.MaxMoment(1, 1), 5.625, 1e-5);
+    EXPECT_EQ(b.m.MaxMomentX(1, 1), b.m.BarPointX(150, 1));
+    EXPECT_FLOAT_EQ(b.m.MaxMomentX(1, 1), 1.5f);
+    EXPECT_NEAR(b.m.MinShear(1, 1), -7.5, 1e-5);
+    EXPECT_EQ(b.m.MinShearX(1, 1), 3.0f);
+    EXPECT_NEAR(b.m.MaxShear(1, 1).num(), 7.5, 1e-5);
+    EXPECT_EQ(b.m.MaxShearX(1, 1), 0.0f);
+    EXPECT_NEAR(b.m.MaxAbsShear(1, 1), 7.5, 1e-5);
+    EXPECT_NEAR(b.m.MaxDeflection(1, 1).num(), mid, 1e-5);
+    EXPECT_EQ(b.m.MaxDeflectionX(1, 1), b.m.BarPointX(150, 1));
+    const float shortForm[8] = {0, 0, 7.5f, -7.5f, 0, 0, 5.625f, 1.5f};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_NEAR(b.m.BarShortFormValues(k, 1, 1), shortForm[k - 1], 1e-5) << "value " << k;
+    EXPECT_NEAR(b.m.ResultSlotMaxima(1, 1), 5.625, 1e-5);
+    EXPECT_NEAR(b.m.ResultSlotMaxima(2, 1), 7.5, 1e-5);
+    EXPECT_NEAR(b.m.ResultSlotMaxima(4, 1), mid, 1e-5);
+}
+
+TEST(ResultFrames, CantileverUnderUniformLoad)
+{
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 0);
+    c.f.node(3, 0);
+    c.f.bar(1, 2);
+    c.f.lineLoadZ(1, 1, 5, 5);
+    c.start();
+    EXPECT_NEAR(c.endForce(1, 3), -22.5, 1e-6);
+    EXPECT_NEAR(c.endForce(1, 2), 15.0, 1e-6);
+    EXPECT_EQ(c.endForce(1, 5), 0.0);
+    EXPECT_EQ(c.endForce(1, 6), 0.0);
+    // The support holds the load up and turns against it (counter-clockwise).
+    EXPECT_NEAR(c.reaction(1, 1), 0.0, 1e-4);
+    EXPECT_NEAR(c.reaction(1, 2), 15.0, 1e-4);
+    EXPECT_NEAR(c.reaction(1, 3), -22.5, 1e-4);
+    c.expectEquilibrium();
+    // Tip: qL^4/8EI down, qL^3/6EI clockwise.
+    EXPECT_NEAR(c.m.NodeDeformations(1, 2, 2), 100 * 5 * 81 / (8 * EI), 1e-6);
+    EXPECT_NEAR(c.m.NodeDeformations(1, 3, 2), 5 * 27 / (6 * EI), 1e-8);
+    EXPECT_NEAR(c.w(1, 300), 100 * 5 * 81 / (8 * EI), 1e-5);
+    // w(x) = q x^2 (6L^2 - 4Lx + x^2) / 24EI at x = 1.5 m.
+    EXPECT_NEAR(c.w(1, 150), 100 * 5 * 2.25 * (54 - 18 + 2.25) / (24 * EI), 1e-5);
+
+    EXPECT_NEAR(c.m.MinMoment(1, 1), -22.5, 1e-5);
+    EXPECT_EQ(c.m.MinMomentX(1, 1), 0.0f);
+    // Near the tip the moment is cut to 0, and equal values move the place on.
+    EXPECT_EQ(c.m.MaxMoment(1, 1), 0.0f);
+    EXPECT_EQ(c.m.MaxMomentX(1, 1), c.m.BarPointX(299, 1));
+}
+
+TEST(ResultFrames, FixedFixedBeam)
+{
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 0);
+    c.f.node(3, 0, 0, 0, 0);
+    c.f.bar(1, 2);
+    c.f.lineLoadZ(1, 1, 5, 5);
+    c.start();
+    // -qL^2/12 at both ends, +qL^2/24 at midspan; nothing moves.
+    EXPECT_NEAR(c.endForce(1, 3), -3.75, 1e-6);
+    EXPECT_NEAR(c.endForce(1, 6), -3.75, 1e-6);
+    EXPECT_NEAR(c.M(1, 150), 1.875, 1e-5);
+    EXPECT_NEAR(c.reaction(1, 3), -3.75, 1e-4);
+    EXPECT_NEAR(c.reaction(2, 3), 3.75, 1e-4);
+    EXPECT_NEAR(c.reaction(1, 2), 7.5, 1e-4);
+    EXPECT_NEAR(c.reaction(2, 2), 7.5, 1e-4);
+    c.expectEquilibrium();
+    // qL^4/384EI at midspan.
+    EXPECT_NEAR(c.w(1, 150), 100 * 5 * 81 / (384 * EI), 1e-5);
+    EXPECT_EQ(c.m.MaxMomentX(1, 1), c.m.BarPointX(150, 1));
+}
+
+TEST(ResultFrames, PortalFrameKneeMoments)
+{
+    // Two-hinged portal, h 4 m, L 6 m, one section, q 10 kN/m on the beam:
+    // H = qL^2 / (4 h (2k + 3)), k = h / L; knee moment -H h (axial
+    // shortening left out by hand, hence the tolerance).
+    HandRun c;
+    c.f.section();
+    c.f.node(0, 0, 0, 0, 1);
+    c.f.node(0, 4);
+    c.f.node(6, 4);
+    c.f.node(6, 0, 0, 0, 1);
+    c.f.bar(1, 2);
+    c.f.bar(2, 3);
+    c.f.bar(4, 3);
+    c.f.lineLoadZ(1, 2, 10, 10);
+    c.start();
+    const double k = 4.0 / 6.0;
+    const double H = 10 * 36 / (4 * 4 * (2 * k + 3));
+    const double knee = -H * 4;
+    EXPECT_NEAR(c.endForce(2, 3), knee, 0.002 * std::fabs(knee));
+    EXPECT_NEAR(c.endForce(2, 6), knee, 0.002 * std::fabs(knee));
+    // Left column: tension outside is on its left, against its local z.
+    EXPECT_NEAR(c.endForce(1, 6), knee, 0.002 * std::fabs(knee));
+    EXPECT_NEAR(c.endForce(3, 6), -knee, 0.002 * std::fabs(knee));
+    EXPECT_NEAR(c.M(2, 150), 10 * 36 / 8.0 + knee, 0.002 * std::fabs(knee));
+    EXPECT_NEAR(c.reaction(1, 1), H, 0.002 * H);
+    EXPECT_NEAR(c.reaction(4, 1), -H, 0.002 * H);
+    EXPECT_NEAR(c.reaction(1, 2), 30.0, 1e-3);
+    EXPECT_NEAR(c.reaction(4, 2), 30.0, 1e-3);
+    // The columns are in compression, N = -qL/2.
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 1), -30.0, 1e-3);
+    EXPECT_NEAR(c.m.MinNormal(1, 1), -30.0, 1e-3);
+    c.expectEquilibrium();
+}
+
+TEST(ResultFrames, PointLoadInsideTheBar)
+{
+    // P 10 kN at midspan (and within 0.001 m of it): the shear jumps at
+    // point 150, M = PL/4, w = PL^3/48EI.
+    for (double a : {1.5, 1.5005}) {
+        SimpleBeam b(0);
+        b.f.pointLoadZ(1, 1, a, 10);
+        b.start();
+        const double ra = 10 * (3 - a) / 3;
+        EXPECT_NEAR(b.Ql(1, 150), ra, 1e-4) << a;
+        EXPECT_NEAR(b.Qr(1, 150), ra - 10, 1e-4) << a;
+        EXPECT_NEAR(b.M(1, 150), ra * 1.5, 1e-4) << a;
+        EXPECT_NEAR(b.M(1, 149), ra * 0.01 * 149, 1e-4) << a;
+        EXPECT_NEAR(b.reaction(1, 2), 10 * (3 - a) / 3, 1e-4) << a;
+        EXPECT_NEAR(b.reaction(2, 2), 10 * a / 3, 1e-4) << a;
+        b.expectEquilibrium();
+        EXPECT_NEAR(b.w(1, 150), 100 * 10 * 27 / (48 * EI), 1e-4) << a;
+        EXPECT_EQ(b.m.MaxMomentX(1, 1), b.m.BarPointX(150, 1)) << a;
+    }
+}
+
+TEST(ResultFrames, TriangularLoad)
+{
+    // 0 at the start to 6 kN/m at the end: RA = qL/6, RB = qL/3,
+    // M(x) = 3x - x^3/3 with its maximum 2 sqrt(3) at x = sqrt(3);
+    // w(L/2) = 5 q L^4 / 768 EI.
+    SimpleBeam b(0);
+    b.f.lineLoadZ(1, 1, 0, 6);
+    b.start();
+    EXPECT_NEAR(b.endForce(1, 2), 3.0, 1e-6);
+    EXPECT_NEAR(b.endForce(1, 5), -6.0, 1e-6);
+    EXPECT_NEAR(b.reaction(1, 2), 3.0, 1e-4);
+    EXPECT_NEAR(b.reaction(2, 2), 6.0, 1e-4);
+    b.expectEquilibrium();
+    EXPECT_NEAR(b.M(1, 150), 3 * 1.5 - 1.5 * 1.5 * 1.5 / 3, 1e-5);
+    EXPECT_NEAR(b.Qr(1, 150), 3 - 1.5 * 1.5, 1e-5);
+    EXPECT_NEAR(b.m.MaxMoment(1, 1), 3 * 1.73 - 1.73 * 1.73 * 1.73 / 3, 1e-5);
+    EXPECT_EQ(b.m.MaxMomentX(1, 1), b.m.BarPointX(173, 1));
+    EXPECT_NEAR(b.w(1, 150), 100 * 5 * 6 * 81 / (768 * EI), 1e-5);
+}
+
+TEST(ResultFrames, TwoBarBeamDeflectionLine)
+{
+    // 6 m over two bars, q 10 kN/m, EI 21000 kNm2: 5qL^4/384EI = 0.80357 cm
+    // at midspan; w(1.5 m) = q x (L^3 - 2 L x^2 + x^3) / 24EI = 0.57254 cm.
+    HandRun c;
+    c.f.section();
+    c.f.node(0, 0, 0, 0, 1);
+    c.f.node(3, 0);
+    c.f.node(6, 0, 1, 0, 1);
+    c.f.bar(1, 2);
+    c.f.bar(2, 3);
+    c.f.lineLoadZ(1, 1, 10, 10);
+    c.f.lineLoadZ(1, 2, 10, 10);
+    c.start();
+    EXPECT_NEAR(c.w(1, 300), 0.80357, 1e-5);
+    EXPECT_NEAR(c.w(2, 0), 0.80357, 1e-5);
+    EXPECT_NEAR(c.m.NodeDeformations(1, 2, 2), 0.80357, 1e-5);
+    EXPECT_NEAR(c.w(1, 150), 0.57254, 1e-5);
+    EXPECT_NEAR(c.w(2, 150), 0.57254, 1e-5);
+    EXPECT_NEAR(c.M(1, 300), 45.0, 1e-4);
+    EXPECT_NEAR(c.m.MaxDeflection(1, 1).num(), 0.80357, 1e-5);
+    EXPECT_FLOAT_EQ(c.m.MaxDeflectionX(1, 1), 3.0f);
+    c.expectEquilibrium();
+}
+
+TEST(ResultFrames, SpringSupportsCarryTheirForce)
+{
+    // A cantilever on a rotational spring with a vertical spring at its tip:
+    // the springs show their forces and the sums still balance the loads.
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 0);
+    c.f.node(3, 0, 1, 0, 1);
+    c.m.NodeSpring(3, 1) = 1000.0f;
+    c.m.NodeSpring(2, 2) = 500.0f;
+    c.f.bar(1, 2);
+    c.f.nodeLoad(1, 2, 0, 20);
+    c.start();
+    // By hand: rotational spring c1 = 1000, tip spring c2 = 500, beam
+    // flexibility L^3/3EI; the tip deflects by v, the spring takes c2 v.
+    const double flex = 27 / (3 * EI) + 9 / 1000.0; // tip per unit force: beam + spring rotation * L
+    const double v = 20 / (1 / flex + 500);
+    EXPECT_NEAR(c.m.NodeDeformations(1, 2, 2), 100 * v, 1e-5);
+    EXPECT_NEAR(c.reaction(2, 2), 500 * v, 1e-3);
+    EXPECT_NEAR(c.reaction(1, 2), 20 - 500 * v, 1e-3);
+    EXPECT_NEAR(c.reaction(1, 3), -(20 - 500 * v) * 3, 1e-3);
+    EXPECT_NEAR(c.m.NodeDeformations(1, 3, 1), (20 - 500 * v) * 3 / 1000, 1e-7);
+    c.expectEquilibrium();
+}
+
+TEST(ResultFrames, RotatedRoller)
+{
+    // Simple beam, its right roller turned by 30 degrees, P 10 kN at midspan:
+    // the roller pushes along its turned axis with P / (2 cos a); the pin
+    // takes the rest, P/2 up and P tan a / 2 to the right.
+    SimpleBeam b(0);
+    b.m.SupportRotation(2) = 30.0f;
+    b.f.pointLoadZ(1, 1, 1.5, 10);
+    b.start();
+    const double t = 30 * 3.141592654 / 180;
+    EXPECT_EQ(b.reaction(2, 1), 0.0f);
+    EXPECT_NEAR(b.reaction(2, 2), 5 / std::cos(t), 1e-3);
+    EXPECT_NEAR(b.reaction(1, 2), 5.0, 1e-3);
+    EXPECT_NEAR(b.reaction(1, 1), 5 * std::tan(t), 1e-3);
+    b.expectEquilibrium();
+}
+
+TEST(ResultFrames, RotatedPinShowsTurnedComponents)
+{
+    // Pin turned by 90 degrees: its x reaction points up, its z to the left;
+    // the small turned component is cut off.
+    SimpleBeam b;
+    b.m.SupportRotation(1) = 90.0f;
+    b.start();
+    EXPECT_NEAR(b.reaction(1, 1), 7.5, 1e-3);
+    EXPECT_EQ(b.reaction(1, 2), 0.0f);
+    b.expectEquilibrium();
+}
+
+TEST(ResultFrames, CombinationSlotsAreSolvedAndSummarised)
+{
+    // LFK 1 = 1.35 x load case 1: every line of the combination slot is the
+    // factored one, and both envelope slots get summaries.
+    SimpleBeam b;
+    b.m.LfkCount = 1;
+    b.m.LfkTermCount(1) = 1;
+    b.m.LfkTerms(1, 1, 1) = 1;
+    b.m.LfkTerms(2, 1, 1) = 1.35;
+    b.m.LfkTerms(3, 1, 1) = 1.0;
+    b.start(CalculationRun::Combinations);
+    EXPECT_NEAR(b.M(1, 150, 2), 1.35 * 5.625, 1e-4);
+    EXPECT_NEAR(b.w(1, 150, 2), 1.35 * 100 * 5 * 5 * 81 / (384 * EI), 1e-5);
+    EXPECT_NEAR(b.m.MaxMoment(2, 1), 1.35 * 5.625, 1e-4);
+    EXPECT_NEAR(b.reaction(1, 2, 2), 1.35 * 7.5, 1e-4);
+    b.expectEquilibrium(2);
+    for (int i = 0; i <= ResultPoints; i += 50)
+        EXPECT_EQ(b.m.BarPointX(i, 1), float(i * 3.0 / ResultPoints)) << i;
+}
