@@ -1,0 +1,833 @@
+#include "programs/crackwidth/app/main_window.h"
+
+#include "programs/crackwidth/app/printout.h"
+#include "programs/crackwidth/app/remarks_dialog.h"
+#include "programs/crackwidth/app/result_view.h"
+#include "programs/crackwidth/app/sketches.h"
+
+#include "common/core/number_format.h"
+#include "common/core/project_data.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/print_settings_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/program_lookup.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include <exception>
+
+namespace crackwidth {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
+const QString kDataFilter = QStringLiteral("Dateien von Crackel 3.3 (*.ck3)|*.ck3|alle Dateien (*.*)|*.*");
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+constexpr float kListedDiameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
+const char* const kCrackWidths[6] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
+
+// An event handler never lets an exception out: it says so and goes on.
+template <class F>
+void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(e.what()),
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    }
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+} // namespace
+
+Form1::Form1(CrackState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("crackwidth")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , state_(state)
+    , centricSketch_(centricRestraintSketch())
+    , bendingSketch_(bendingRestraintSketch())
+{
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setKeyPreview(true);
+    buildMenu();
+    buildWindow();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                             cmd(&Form1::mnuFSaveAs_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
+    QMenu* project = platform::addMenu(bar, QStringLiteral(" Pro&jektdaten"));
+    platform::addMenuCommand(project, QStringLiteral("Pro&jektdaten"), cmd(&Form1::mnuProjekt_Click));
+    QMenu* options = platform::addMenu(bar, QStringLiteral(" &Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
+                             cmd(&Form1::mnuoptions_Click));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
+                             cmd(&Form1::mnuoptiondruck_Click));
+    platform::addMenuCommand(options, QStringLiteral("Comp&uterkonfiguration"), cmd(&Form1::mnusyskonfig_Click));
+    platform::addMenuCommand(options, QStringLiteral("&Taschenrechner"), cmd(&Form1::mnupocketcalc_Click));
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
+    tb->addSeparatorButton();
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    ComBem = new QPushButton(QStringLiteral("Bemerkungen"));
+    ComBem->setToolTip(QStringLiteral("Bemerkungen zur Position eingeben"));
+    tb->addPlaceholder(1500, ComBem);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(ComBem, &QPushButton::clicked, this, [this] { guarded([&] { ComBem_Click(); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(4000, 0, QStringLiteral("Crackel - DIN 1045-1"), true);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 11500, 6800);
+    area->setMinimumSize(area->size());
+
+    QGroupBox* frame2 = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5400, 4700);
+    auto box = [](QWidget* parent, int index, const QString& label, const QString& unit, double top, double min,
+                  double max, const char* prec, int length) {
+        auto* b = new platform::ValueBox2(parent);
+        b->setObjectName(QStringLiteral("Textbox1_%1").arg(index));
+        b->setLabeltext(label);
+        b->setDimension(unit);
+        b->setLabeltextwidth(1000);
+        b->setTextboxwidth(1000);
+        b->setDimlabelwidth(1800);
+        b->setMinvalue(min);
+        b->setMaxvalue(max);
+        b->setPrec(QString::fromLatin1(prec));
+        b->setMaxlength(length);
+        platform::setTwipsGeometry(b, 120, top, 3900, 300);
+        return b;
+    };
+    Textbox1[0] = box(frame2, 0, QStringLiteral("Höhe h ="), QStringLiteral("cm"), 300, 5, 500, "0.0", 7);
+    Textbox1[1] = box(frame2, 1, QStringLiteral("Breite b ="), QStringLiteral("cm"), 640, 5, 1000, "0.0", 7);
+    Textbox1[2] = box(frame2, 2, QStringLiteral("d1 ="), QStringLiteral("cm (Achsabstand)"), 980, 1, 15, "0.0", 7);
+    auto* wkLabel = new QLabel(QStringLiteral("  zul. Rissweite wk ="), frame2);
+    platform::setTwipsGeometry(wkLabel, 120, 1360, 1700, 300);
+    ComboWk = new platform::ComboBox(frame2);
+    ComboWk->setEditable(true);
+    platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
+    auto* mm = new QLabel(QStringLiteral("mm"), frame2);
+    platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
+
+    auto* restraint = new QButtonGroup(this);
+    const QString restraintCaptions[3] = {QStringLiteral("zentrischer Zwang aus Hydratationswärme"),
+                                          QStringLiteral("zentrischer Zwang (anschließende Bauteile etc.)"),
+                                          QStringLiteral("Zwang aus äußeren Lasten (Biegezwang)")};
+    for (int i = 0; i < 3; ++i) {
+        Option3[i] = new platform::OptionButton(restraintCaptions[i], frame2);
+        platform::setTwipsGeometry(Option3[i], 120, 1800 + 300 * i, 5100, 280);
+        restraint->addButton(Option3[i]);
+    }
+    auto* age = new QButtonGroup(this);
+    Option4[0] = new platform::OptionButton(QStringLiteral("Zwang im frühen Betonalter (Hydratation usw.)"), frame2);
+    Option4[1] = new platform::OptionButton(QStringLiteral("Zwang nach vollständiger Betonerhärtung"), frame2);
+    for (int i = 0; i < 2; ++i) {
+        platform::setTwipsGeometry(Option4[i], 120, 2850 + 300 * i, 5100, 280);
+        age->addButton(Option4[i]);
+    }
+    Check1 = new platform::CheckBox(QStringLiteral("fct,eff im frühen Betonalter mind. 1,50 N/mm²"), frame2);
+    platform::setTwipsGeometry(Check1, 120, 3600, 5100, 280);
+    Check2 = new platform::CheckBox(QStringLiteral("Bauteile mit h > 50 cm nach DBV-07 bemessen"), frame2);
+    platform::setTwipsGeometry(Check2, 120, 3900, 5100, 280);
+
+    QGroupBox* frame5 = frame(area, QStringLiteral("Beton / Betonstahl"), 5640, 60, 5700, 2900);
+    ComboBeton = new platform::ComboBox(frame5);
+    platform::setTwipsGeometry(ComboBeton, 120, 300, 1300, 330);
+    auto* steel = new QButtonGroup(this);
+    Option2[0] = new platform::OptionButton(QStringLiteral("Bst 500 (A, B)"), frame5);
+    Option2[1] = new platform::OptionButton(QStringLiteral("Bst 450 (A, B)"), frame5);
+    for (int i = 0; i < 2; ++i) {
+        platform::setTwipsGeometry(Option2[i], 1600 + 1900 * i, 320, 1800, 280);
+        steel->addButton(Option2[i]);
+    }
+    Option2[1]->setEnabled(false);
+    auto* diameters = new QButtonGroup(this);
+    for (int i = 0; i < 10; ++i) {
+        const QString caption = i < 9 ? QStringLiteral("Ø %1").arg(int(kListedDiameters[i])) : QString();
+        Option1[i] = new platform::OptionButton(caption, frame5);
+        platform::setTwipsGeometry(Option1[i], 120 + 1000 * (i % 5), 800 + 330 * (i / 5), 950, 280);
+        diameters->addButton(Option1[i]);
+    }
+    platform::setTwipsGeometry(Option1[9], 120, 1500, 300, 280);
+    Textbox1[5] = box(frame5, 5, QStringLiteral("d ="), QStringLiteral("mm"), 1490, 2, 50, "0.0", 7);
+    platform::setTwipsGeometry(Textbox1[5], 450, 1490, 3000, 300);
+    Textbox1[5]->setLabeltextwidth(500);
+
+    Frame6 = frame(area, QStringLiteral("Belastungen"), 5640, 3000, 5700, 1760);
+    Textbox1[3] = box(Frame6, 3, QStringLiteral("Md ="), QStringLiteral("kNm"), 300, -1e300, 5000, "0.00", 7);
+    Textbox1[3]->setMinvalue(-std::numeric_limits<double>::max());
+    Textbox1[4] = box(Frame6, 4, QStringLiteral("Nd ="), QStringLiteral("kN"), 640, -5000, 5000, "0.00", 8);
+    auto* note = new QLabel(QStringLiteral("(Druckkraft negativ)"), Frame6);
+    platform::setTwipsGeometry(note, 1200, 1000, 2500, 280);
+    ComInfo = new QPushButton(QStringLiteral("i"), Frame6);
+    ComInfo->setToolTip(QStringLiteral("Info zur Geometrie"));
+    platform::setTwipsGeometry(ComInfo, 4900, 1200, 500, 400);
+
+    Picture1 = new QLabel(area);
+    Picture1->setScaledContents(true);
+    Picture1->setFrameShape(QFrame::Box);
+    platform::setTwipsGeometry(Picture1, 120, 4850, 2400, 1900);
+
+    QGroupBox* frame7 = frame(area, QStringLiteral("Bemessung"), 2640, 4850, 7100, 1900);
+    for (int i = 0; i < 6; ++i) {
+        Label2[i] = new QLabel(frame7);
+        platform::setTwipsGeometry(Label2[i], 150, 250 + 260 * i, 6800, 250);
+    }
+    Label2[0]->setText(QStringLiteral("-- "));
+    for (int i = 1; i <= 4; ++i)
+        Label2[i]->setText(QStringLiteral("--"));
+
+    ComErgEins = new QPushButton(QStringLiteral("Ergebnisse"), area);
+    ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEins, 9900, 5000, 1450, 500);
+    ComErgDruck = new QPushButton(QStringLiteral("Drucken"), area);
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 9900, 5650, 1450, 500);
+
+    for (platform::ValueBox2* b : Textbox1)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { inputEvent(); }); });
+    auto click = [this] { guarded([&] { clickEvent(); }); };
+    connect(ComboBeton, &platform::ComboBox::Click, this, click);
+    connect(ComboWk, &platform::ComboBox::Click, this, click);
+    connect(Check1, &platform::CheckBox::Click, this, click);
+    connect(Check2, &platform::CheckBox::Click, this, click);
+    for (auto* o : Option1)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* o : Option2)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* o : Option3)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* o : Option4)
+        connect(o, &platform::OptionButton::Click, this, click);
+    connect(ComboWk->lineEdit(), &QLineEdit::editingFinished, this, [this] { guarded([&] { crackWidthTyped(); }); });
+    connect(ComErgEins, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEins_Click(); }); });
+    connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
+    connect(ComInfo, &QPushButton::clicked, this, [this] { guarded([&] { ComInfo_Click(); }); });
+}
+
+// --- start-up ---------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    setWindowTitle(kTitle);
+    state_.suite.CloseConfirmed = false;
+    centerOnScreen();
+    platform::doEvents();
+    Einstellungenladen();
+    state_.suite.project.PositionText.clear();
+    state_.suite.print.PrintPageNumbers = -1;
+    InputsLoading = true;
+    DataSaved = 0;
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kDataFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("ck3");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!state_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    setDefaults();
+    state_.RemarkLines = {};
+    InputsLoading = false;
+    ReadInputs();
+    RunCalculation();
+    state_.suite.project.PositionNumber = common::Cell(QStringLiteral("1"));
+    state_.suite.project.ProjectDate = common::Cell(QString());
+    DataSaved = 1;
+    HandedOverFileOpened = false;
+    common::OpenHandedOverFile(*this);
+    HandedOverFileOpened = state_.suite.FileHandedOver;
+    if (!HandedOverFileOpened)
+        mnuProjekt_Click();
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::Einstellungensichern()
+{
+    settingsFiles().writeHeaderSettings(state_.suite.header);
+}
+
+void Form1::setDefaults()
+{
+    Textbox1[0]->setValue(50);
+    Textbox1[1]->setValue(25);
+    Textbox1[2]->setValue(4.5);
+    state_.inputs = CrackInputs{};
+    Check2->setValue(1);
+    Option2[0]->setValue(true);
+    Option3[0]->setValue(true);
+    Option1[3]->setValue(true);
+    Option4[0]->setValue(true);
+    Textbox1[3]->setValue(50);
+    Textbox1[4]->setValue(0);
+    Textbox1[5]->setValue(7.5);
+    Textbox1[5]->setInputenabled(false);
+    fillLists();
+    Check1->setValue(0);
+}
+
+void Form1::fillLists()
+{
+    ComboBeton->Clear();
+    for (int i = 1; i <= 9; ++i)
+        ComboBeton->AddItem(ConcreteClassName(i));
+    ComboBeton->setListIndex(2);
+    ComboWk->Clear();
+    for (const char* w : kCrackWidths)
+        ComboWk->AddItem(QString::fromLatin1(w));
+    ComboWk->setListIndex(0);
+}
+
+// --- inputs ------------------------------------------------------------------
+
+void Form1::inputEvent()
+{
+    if (InputsLoading)
+        return;
+    ReadInputs();
+    RunCalculation();
+}
+
+void Form1::clickEvent()
+{
+    if (!InputsLoading) {
+        ReadInputs();
+        RunCalculation();
+    }
+    DataSaved = 0;
+}
+
+void Form1::crackWidthTyped()
+{
+    // Only the listed widths have a class; anything else is refused.
+    const QString typed = ComboWk->lineEdit()->text().trimmed();
+    const std::optional<double> v = common::parseLocaleNumber(typed);
+    for (int i = 0; v && i < 6; ++i) {
+        if (std::abs(*v - common::parseLocaleNumber(QString::fromLatin1(kCrackWidths[i]), QChar(','), QChar('.')).value_or(-1)) < 1e-9) {
+            if (ComboWk->ListIndex() != i)
+                ComboWk->setListIndex(i);
+            else
+                ComboWk->lineEdit()->setText(QString::fromLatin1(kCrackWidths[i]));
+            return;
+        }
+    }
+    const int old = int(state_.inputs.CrackWidthClass) - 1;
+    ComboWk->lineEdit()->setText(old >= 0 && old < 6 ? QString::fromLatin1(kCrackWidths[old]) : QString());
+    if (old >= 0 && old < 6 && ComboWk->ListIndex() != old)
+        ComboWk->setListIndex(old);
+    MsgBox(QStringLiteral("Als Rissweite ist nur ein Wert der Liste zulässig (0,40 bis 0,10 mm) !"),
+           platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
+void Form1::ReadInputs()
+{
+    CrackInputs& in = state_.inputs;
+    in.ConcreteClassIndex = std::int16_t(ComboBeton->ListIndex() + 1);
+    // A typed width that chose no entry keeps the class of the last choice.
+    if (ComboWk->ListIndex() >= 0 && ComboWk->currentText() == ComboWk->List(ComboWk->ListIndex()))
+        in.CrackWidthClass = float(ComboWk->ListIndex() + 1);
+    in.EarlyAgeMinFcteff = Check1->Value() == 1;
+    in.ThickMemberDbv = Check2->Value() == 1;
+    Check2->setEnabled(true);
+    if (Option3[0]->Value()) {
+        in.RestraintKind = 1;
+        Option4[0]->setValue(true);
+        Option4[0]->setEnabled(true);
+        Option4[1]->setEnabled(false);
+    } else if (Option3[1]->Value()) {
+        in.RestraintKind = 2;
+        Option4[0]->setEnabled(true);
+        Option4[1]->setEnabled(true);
+    } else if (Option3[2]->Value()) {
+        in.RestraintKind = 3;
+        Option4[1]->setValue(true);
+        Option4[0]->setEnabled(false);
+        Option4[1]->setEnabled(false);
+        if (Check2->Value() != 0)
+            Check2->setValue(0);
+        Check2->setEnabled(false);
+        in.ThickMemberDbv = false;
+    }
+    state_.sketch = in.RestraintKind == 3 ? bendingSketch_ : centricSketch_;
+    Picture1->setPixmap(QPixmap::fromImage(state_.sketch));
+    Frame6->setVisible(in.RestraintKind == 3);
+    in.ConcreteAge = Option4[0]->Value() ? 1 : 2;
+    Textbox1[5]->setInputenabled(false);
+    in.FreeBarDiameter = false;
+    for (int i = 0; i < 9; ++i)
+        if (Option1[i]->Value())
+            in.BarDiameter = kListedDiameters[i];
+    if (Option1[9]->Value()) {
+        in.FreeBarDiameter = true;
+        in.BarDiameter = float(Textbox1[5]->value());
+        Textbox1[5]->setInputenabled(true);
+    }
+    const double oldH = in.SectionHeight;
+    const double oldD1 = in.AxisDistance;
+    in.SectionHeight = Textbox1[0]->value();
+    in.SectionWidth = float(Textbox1[1]->value());
+    in.AxisDistance = Textbox1[2]->value();
+    in.DesignMoment = Textbox1[3]->value();
+    in.DesignNormalForce = Textbox1[4]->value();
+    Textbox1[2]->setMaxvalue(10);
+    if (!(in.AxisDistance < in.SectionHeight / 2)) {
+        // The value just entered is refused; the pair before it was valid.
+        if (oldD1 < in.SectionHeight / 2) {
+            in.AxisDistance = oldD1;
+            Textbox1[2]->setValue(oldD1);
+        } else {
+            in.SectionHeight = oldH;
+            Textbox1[0]->setValue(oldH);
+        }
+        MsgBox(QStringLiteral("Der Achsabstand d1 muss kleiner als die halbe Höhe h/2 sein !"),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    }
+}
+
+void Form1::RunCalculation()
+{
+    crackwidth::RunCalculation(state_.inputs, state_.results, state_.lines);
+    for (int i = 0; i < 6; ++i)
+        Label2[i]->setText(state_.lines[i]);
+}
+
+void Form1::Message(int code)
+{
+    if (code == 1)
+        MsgBox(QStringLiteral("Division durch Null ! "), platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    else if (code == 5)
+        MsgBox(QStringLiteral("Maximale Vergrößerung erreicht ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool inBox = false;
+    for (platform::ValueBox2* b : Textbox1)
+        inBox = inBox || (focus && b->isAncestorOf(focus));
+    if (inBox && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    DataSaved = 0;
+}
+
+// --- data file ---------------------------------------------------------------
+
+PositionData Form1::positionData() const
+{
+    PositionData p;
+    p.inputs = state_.inputs;
+    const common::ProjectData& pd = state_.suite.project;
+    p.ProjectName = pd.ProjectName;
+    p.PositionNumber = pd.PositionNumber.str();
+    p.ProjectDate = pd.ProjectDate.str();
+    p.PositionText = pd.PositionText;
+    p.RemarkLines = state_.RemarkLines;
+    return p;
+}
+
+void Form1::takePosition(const PositionData& p)
+{
+    state_.inputs = p.inputs;
+    common::ProjectData& pd = state_.suite.project;
+    pd.ProjectName = p.ProjectName;
+    pd.PositionNumber = common::Cell(p.PositionNumber);
+    pd.ProjectDate = common::Cell(p.ProjectDate);
+    pd.PositionText = p.PositionText;
+    state_.RemarkLines = p.RemarkLines;
+}
+
+bool Form1::saveFile(bool)
+{
+    ReadInputs();
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    pd.CurrentFileName = common::Cell(path);
+    QString error;
+    if (!savePositionFile(path, positionData(), &error)) {
+        QApplication::beep();
+        DataSaved = 0;
+        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    DataSaved = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    CarryOutFileCommand();
+    return true;
+}
+
+void Form1::openDataFile(const QString& path)
+{
+    state_.suite.project.CurrentFileName = common::Cell(path);
+    LoadDataFile();
+}
+
+void Form1::LoadDataFile()
+{
+    InputsLoading = true;
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(QString());
+        InputsLoading = false;
+        return;
+    }
+    PositionData p;
+    const ReadOutcome outcome = readPositionFile(path, p);
+    if (outcome == ReadOutcome::Missing) {
+        MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(QString());
+        InputsLoading = false;
+        return;
+    }
+    if (outcome == ReadOutcome::Damaged)
+        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Werte, die nicht gelesen werden konnten, "
+                              "stehen auf den Vorgabewerten."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    takePosition(p);
+    DataSaved = 0;
+    setWindowTitle(path);
+    setControlsFromInputs();
+    ReadInputs();
+    RunCalculation();
+    InputsLoading = false;
+}
+
+void Form1::setControlsFromInputs()
+{
+    const CrackInputs in = state_.inputs;
+    Textbox1[5]->setInputenabled(false);
+    ComboBeton->setListIndex(in.ConcreteClassIndex - 1);
+    ComboWk->setListIndex(int(in.CrackWidthClass) - 1);
+    Check1->setValue(in.EarlyAgeMinFcteff ? 1 : 0);
+    Check2->setValue(in.ThickMemberDbv ? 1 : 0);
+    if (in.RestraintKind >= 1 && in.RestraintKind <= 3)
+        Option3[in.RestraintKind - 1]->setValue(true);
+    Option4[in.ConcreteAge == 1 ? 0 : 1]->setValue(true);
+    for (int i = 0; i < 9; ++i)
+        if (in.BarDiameter == kListedDiameters[i])
+            Option1[i]->setValue(true);
+    if (in.FreeBarDiameter) {
+        Option1[9]->setValue(true);
+        Textbox1[5]->setValue(in.BarDiameter);
+        Textbox1[5]->setInputenabled(true);
+    }
+    Textbox1[0]->setValue(in.SectionHeight);
+    Textbox1[1]->setValue(in.SectionWidth);
+    Textbox1[2]->setValue(in.AxisDistance);
+    Textbox1[3]->setValue(in.DesignMoment);
+    Textbox1[4]->setValue(in.DesignNormalForce);
+    // The model takes what the controls show, and the axis distance is
+    // checked against the height of the file, not of the position before.
+    state_.inputs.SectionHeight = in.SectionHeight;
+    state_.inputs.AxisDistance = in.AxisDistance;
+}
+
+void Form1::NewDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    pd.PositionNumber = common::Cell(QString());
+    pd.ProjectDate = common::Cell(QString());
+    pd.PositionText.clear();
+    CmDialog1.FileName.clear();
+    InputsLoading = true;
+    setDefaults();
+    InputsLoading = false;
+    state_.RemarkLines = {};
+    ReadInputs();
+    RunCalculation();
+    pd.PositionNumber = common::Cell(QStringLiteral("1"));
+    pd.ProjectDate = common::Cell(QString());
+    mnuProjekt_Click();
+    DataSaved = 0;
+    pd.CurrentFileName = common::Cell(QString());
+}
+
+// --- file commands ----------------------------------------------------------
+
+void Form1::AskToSaveChanges()
+{
+    QString title;
+    if (PendingFileCommand == QLatin1String("N"))
+        title = QStringLiteral("Neue Datei");
+    else if (PendingFileCommand == QLatin1String("E"))
+        title = QStringLiteral("Datei Schließen");
+    else if (PendingFileCommand == QLatin1String("O"))
+        title = QStringLiteral("Datei öffnen");
+    if (DataSaved == 1) {
+        if (PendingFileCommand == QLatin1String("N"))
+            NewDataFile();
+        else if (PendingFileCommand == QLatin1String("O"))
+            CarryOutFileCommand();
+        return;
+    }
+    const int answer = MsgBox(kSaveQuestion, platform::vbYesNoCancel | platform::vbQuestion, title);
+    if (answer == platform::vbYes)
+        SaveBeforeFileCommand();
+    else if (answer == platform::vbNo)
+        CarryOutFileCommand();
+    else
+        PendingFileCommand.clear();
+}
+
+void Form1::CarryOutFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+        NewDataFile();
+    }
+}
+
+void Form1::SaveBeforeFileCommand()
+{
+    // saveFile carries the pending command on; a save that did not happen
+    // stops it, so nothing unsaved is thrown away.
+    const bool saved = CmDialog1.FileName.isEmpty() ? ChooseFileToSave() : saveFile(true);
+    if (!saved)
+        PendingFileCommand.clear();
+}
+
+bool Form1::ChooseFileToSave()
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = common::proposedFileName(pd);
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
+    return saveFile(true);
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
+        return;
+    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    setWindowTitle(QStringLiteral("<Neue Datei>"));
+    CmDialog1.FileName.clear();
+    AskToSaveChanges();
+    DataSaved = 0;
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    state_.suite.project.CurrentFileName = common::Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        return;
+    state_.suite.CloseConfirmed = true;
+    DataSaved = 1;
+    if (!unload(platform::vbFormCode))
+        state_.suite.CloseConfirmed = false;
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    DataSaved = 0;
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+}
+
+void Form1::mnuExplorer_Click()
+{
+    platform::doEvents();
+    platform::startInstalledProgramOrSay(QString::fromLatin1(kProjectManagerProgram), QStringLiteral("Achtung"));
+}
+
+void Form1::mnuProjekt_Click()
+{
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuoptions_Click()
+{
+    common::showPageHeaderDialog(*this);
+}
+
+void Form1::mnuoptiondruck_Click()
+{
+    CmDialog2.Flags = platform::cdlPDPrintSetup;
+    CmDialog2.ShowPrinter();
+}
+
+void Form1::mnusyskonfig_Click()
+{
+    common::showSystemInfoDialog(*this);
+}
+
+void Form1::mnupocketcalc_Click()
+{
+    common::showCalculatorDialog(*this);
+}
+
+void Form1::StatusBar1_PanelClick()
+{
+    common::showCalendarDialog(*this);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFNew_Click(); break;
+    case 2: mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuoptiondruck_Click(); break;
+    case 8: mnuoptions_Click(); break;
+    case 10: mnupocketcalc_Click(); break;
+    case 12: mnuFClose_Click(); break;
+    default: break;
+    }
+}
+
+// --- windows of the position -------------------------------------------------
+
+void Form1::ComErgEins_Click()
+{
+    auto* view = new Form23(state_);
+    view->setDeleteOnUnload(true);
+    resultView_ = view;
+    view->showModeless(this);
+}
+
+void Form1::ComErgDruck_Click()
+{
+    common::showPrintSettingsDialog(*this, common::PrintSettingsDialog::ResultPrint);
+}
+
+void Form1::ComBem_Click()
+{
+    auto* dlg = new Form2(state_.RemarkLines, [this] { DataSaved = 0; });
+    dlg->setDeleteOnUnload(true);
+    remarks_ = dlg;
+    dlg->showModeless(this);
+}
+
+void Form1::ComInfo_Click()
+{
+    MsgBox(QStringLiteral("Die Lasten sind i.A. als quasi-ständige Lasten (Gamma = 1,00 und Psi02) anzusetzen!"),
+           platform::vbOKOnly | platform::vbQuestion, QStringLiteral(" Hinweis"));
+}
+
+void Form1::Ergebnisdruck()
+{
+    platform::PrintSetup setup;
+    setup.PD_PrintSetup = true;
+    setup.ShowPrinter(nullptr);
+    if (setup.Cancelled())
+        return;
+    printResultPage(platform::Printer::instance(), state_, logoImage(), settingsFiles());
+}
+
+} // namespace crackwidth

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "programs/crackwidth/analysis/position_file.h"
+#include "programs/crackwidth/app/crack_state.h"
+#include "programs/crackwidth/app/remarks_dialog.h"
+#include "programs/crackwidth/app/result_view.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class ValueBox2;
+}
+
+namespace crackwidth {
+
+
+inline constexpr const char* kProjectManagerProgram = "Dossiva.exe";
+
+// The main window: every input of one position, the six result lines of the
+// calculation, the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+    Q_OBJECT
+public:
+    explicit Form1(CrackState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    std::array<platform::ValueBox2*, 6> Textbox1{};
+    platform::ComboBox* ComboBeton = nullptr;
+    platform::ComboBox* ComboWk = nullptr;
+    std::array<platform::OptionButton*, 10> Option1{};
+    std::array<platform::OptionButton*, 2> Option2{};
+    std::array<platform::OptionButton*, 3> Option3{};
+    std::array<platform::OptionButton*, 2> Option4{};
+    platform::CheckBox* Check1 = nullptr;
+    platform::CheckBox* Check2 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QLabel* Picture1 = nullptr;
+    std::array<QLabel*, 6> Label2{};
+    QPushButton* ComErgEins = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    QPushButton* ComBem = nullptr;
+    QPushButton* ComInfo = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+
+    // --- window state ---
+    int DataSaved = 1;
+    QString PendingFileCommand;
+    bool InputsLoading = false;
+    bool HandedOverFileOpened = false;
+
+    CrackState& state() { return state_; }
+
+    // --- members ---
+    void ReadInputs();
+    void RunCalculation();
+    void Message(int code);
+    void Einstellungenladen();
+    void Einstellungensichern() override;
+    // False when the position could not be written (nothing is lost then).
+    bool saveFile(bool checked);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void NewDataFile();
+    void Ergebnisdruck() override;
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void mnuExplorer_Click();
+    void mnuProjekt_Click();
+    void mnuoptions_Click();
+    void mnuoptiondruck_Click();
+    void mnusyskonfig_Click();
+    void mnupocketcalc_Click();
+    void Toolbar1_ButtonClick(int index);
+    void ComErgEins_Click();
+    void ComErgDruck_Click();
+    void ComBem_Click();
+    void ComInfo_Click();
+    void StatusBar1_PanelClick();
+
+    void AskToSaveChanges();
+    void CarryOutFileCommand();
+    void SaveBeforeFileCommand();
+    bool ChooseFileToSave();
+    void ChooseFileToOpen();
+
+    Form2* remarksDialog() const { return remarks_.data(); }
+    Form23* resultView() const { return resultView_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override { return state_.suite; }
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildWindow();
+    void buildMenu();
+    void inputEvent();
+    void clickEvent();
+    void setDefaults();
+    void fillLists();
+    void setControlsFromInputs();
+    void crackWidthTyped();
+    PositionData positionData() const;
+    void takePosition(const PositionData& p);
+
+    CrackState& state_;
+    QImage centricSketch_;
+    QImage bendingSketch_;
+    QPointer<Form2> remarks_;
+    QPointer<Form23> resultView_;
+};
+
+} // namespace crackwidth

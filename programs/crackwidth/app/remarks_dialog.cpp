@@ -1,0 +1,138 @@
+#include "programs/crackwidth/app/remarks_dialog.h"
+
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace crackwidth {
+
+namespace {
+constexpr int kLineLength = 80;
+}
+
+Form2::Form2(std::array<QString, 3>& remarkLines, std::function<void()> changed)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , lines_(remarkLines)
+    , changed_(std::move(changed))
+{
+    setWindowTitle(QStringLiteral("  Bemerkungen zur Position"));
+    setControlBox(false);
+    setFixedBorder(true);
+    setShowInTaskbar(false);
+    setKeyPreview(true);
+    platform::setTwipsSize(this, 10950, 1710);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPointSizeF(9.75);
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        t->setMaxLength(kLineLength);
+        t->setFrame(false);
+        t->setFont(courier);
+        platform::setTwipsGeometry(t, 240, 240 + 240 * i, 10455, 255);
+        t->installEventFilter(this);
+        Text3[i] = t;
+    }
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(8.25);
+    arial.setBold(true);
+    ComBem = new QPushButton(QStringLiteral("Zurück"), this);
+    ComBem->setToolTip(QStringLiteral("Zurück zum Hauptstr"));
+    ComBem->setFont(arial);
+    platform::setTwipsGeometry(ComBem, 9120, 1200, 1695, 375);
+    Command1 = new QPushButton(QStringLiteral("Text löschen"), this);
+    Command1->setToolTip(QStringLiteral("Texte löschen"));
+    Command1->setFont(arial);
+    platform::setTwipsGeometry(Command1, 7320, 1200, 1695, 375);
+    setTabOrder(Text3[0], Text3[1]);
+    setTabOrder(Text3[1], Text3[2]);
+    setTabOrder(Text3[2], ComBem);
+    setTabOrder(ComBem, Command1);
+    connect(ComBem, &QPushButton::clicked, this, [this] { ComBem_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form2::Form_Load()
+{
+    centerOnScreen();
+    for (int i = 0; i < 3; ++i)
+        Text3[i]->setText(lines_[i]);
+    Text3[0]->setFocus();
+}
+
+void Form2::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void Form2::Command1_Click()
+{
+    for (QLineEdit* t : Text3)
+        t->clear();
+}
+
+void Form2::ComBem_Click()
+{
+    platform::doEvents();
+    bool differs = false;
+    for (int i = 0; i < 3; ++i) {
+        differs = differs || lines_[i] != Text3[i]->text();
+        lines_[i] = Text3[i]->text();
+    }
+    if (differs && changed_)
+        changed_();
+    unload();
+}
+
+int Form2::focusedLine() const
+{
+    QWidget* f = QApplication::focusWidget();
+    for (int i = 0; i < 3; ++i)
+        if (f == Text3[i])
+            return i;
+    return -1;
+}
+
+void Form2::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii == 13 && focusedLine() >= 0) {
+        keyAscii = 0;
+        focusNextField();
+    }
+}
+
+void Form2::Form_KeyDown(int& keyCode, int)
+{
+    const int line = focusedLine();
+    if (line < 0)
+        return;
+    if (keyCode == Qt::Key_Up && line > 0)
+        Text3[line - 1]->setFocus();
+    else if (keyCode == Qt::Key_Down && line < 2)
+        Text3[line + 1]->setFocus();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    // A full line 1 or 2 passes the typing on to the next line.
+    if (event->type() == QEvent::KeyPress) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched != Text3[i])
+                continue;
+            auto* k = static_cast<QKeyEvent*>(event);
+            const QString t = k->text();
+            if (t.isEmpty() || t.at(0).unicode() < 32 || t.at(0).unicode() == 127)
+                break;
+            if (Text3[i]->text().size() == kLineLength) {
+                Text3[i + 1]->setFocus();
+                return true;
+            }
+        }
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+} // namespace crackwidth

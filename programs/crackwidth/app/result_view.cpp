@@ -1,0 +1,263 @@
+#include "programs/crackwidth/app/result_view.h"
+
+#include "common/core/number_format.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace crackwidth {
+
+namespace {
+
+QString fmt(double v, const char* pattern)
+{
+    return common::formatNumber(v, pattern);
+}
+
+class Writer {
+public:
+    explicit Writer(platform::RichTextBox& b) : box(b) {}
+    Writer& operator<<(const QString& t)
+    {
+        box.setSelText(t);
+        return *this;
+    }
+    Writer& br(int n = 1)
+    {
+        box.setSelText(QString(n, QLatin1Char('\n')));
+        return *this;
+    }
+    platform::RichTextBox& box;
+};
+
+const QString kTab = QStringLiteral("\t");
+
+} // namespace
+
+void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
+{
+    const CrackInputs& in = st.inputs;
+    const CrackResults& r = st.results;
+    const common::ProjectData& p = st.suite.project;
+    Writer w(box);
+    box.setLocked(true);
+    box.setSelColor(common::RGB(0, 0, 128));
+    w.br();
+    box.setSelBold(true);
+    box.setSelUnderline(false);
+    box.setSelFontSize(14);
+    w.br(2) << QStringLiteral("Eingabedaten und Ergebnisse :");
+    w.br();
+    box.setSelColor(common::RGB(0, 0, 0));
+    box.setSelFontSize(10);
+    w << QStringLiteral("Crackel nach DIN 1045-1 (2008)");
+    w.br(2);
+    w << QStringLiteral("Projekt :") << kTab << p.ProjectName.str();
+    w.br();
+    w << QStringLiteral("Position :") << kTab << p.PositionNumber.str() << kTab << p.PositionText;
+    w.br();
+    w << QStringLiteral("Datum :") << kTab << p.ProjectDate.str();
+    w.br(4);
+    w << QStringLiteral("Systemwerte :");
+    w.br() << QStringLiteral("-------------");
+    w.br();
+    box.setSelBold(false);
+    for (const QString& line : st.RemarkLines) {
+        if (!line.isEmpty()) {
+            w << line;
+            w.br();
+        }
+    }
+    w.br();
+    const QString concrete = st.ConcreteClassName();
+    if (!concrete.isEmpty())
+        w << QStringLiteral("Beton: ") + concrete;
+    w.br();
+    w << QStringLiteral("Betonstahl: Bst 500 (A, B)");
+    w.br();
+    w << QStringLiteral("Höhe h = ") + fmt(in.SectionHeight, "0.0") + QStringLiteral(" cm");
+    w.br();
+    w << QStringLiteral("Breite b = ") + fmt(in.SectionWidth, "0.0") + QStringLiteral(" cm");
+    w.br();
+    w << QStringLiteral("d1 = ") + fmt(in.AxisDistance, "0.0") + QStringLiteral(" cm (Achsabstand Bewehrung)");
+    w.br(2);
+    static const char* const widths[] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
+    const int cls = (in.CrackWidthClass >= 1 && in.CrackWidthClass <= 5) ? int(in.CrackWidthClass) : 6;
+    w << QStringLiteral("--> Rissweite wk = ") + QLatin1String(widths[cls - 1]) + QStringLiteral(" mm");
+    w.br();
+    if (in.RestraintKind == 1)
+        w << QStringLiteral("--> zentrischer Zwang aus abfließender Hydratationswärme");
+    else if (in.RestraintKind == 2)
+        w << QStringLiteral("--> zentrischer Zwang (aus anschließenden Bauteilen etc.)");
+    else
+        w << QStringLiteral("--> Zwang aus äußeren Lasten (Biegung mit Längskraft)");
+    w.br();
+    if (in.RestraintKind != 3)
+        w << (in.ConcreteAge == 1 ? QStringLiteral("--> Zwang im frühen Betonalter")
+                                  : QStringLiteral("--> Zwang nach vollständiger Betonerhärtung"));
+    else
+        w << QStringLiteral("--> Md = ") + fmt(in.DesignMoment, "0.000") + QStringLiteral(" kNm, Nd = ")
+                + fmt(in.DesignNormalForce, "0.000") + QStringLiteral(" kN (Zugkraft positiv)");
+    w.br();
+    w << QStringLiteral("--> Stabdurchmesser: Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral(" mm");
+    w.br(2);
+    box.setSelBold(true);
+    w << QStringLiteral("Nachweis:");
+    w.br() << QStringLiteral("---------");
+    w.br();
+    box.setSelBold(false);
+
+    const bool perMetre = in.SectionWidth >= 100;
+    const double width = perMetre ? in.SectionWidth / 100.0 : 1.0;
+    const QString unit = perMetre ? QStringLiteral(" cm²/m") : QStringLiteral(" cm²");
+    const QString bar = QStringLiteral("(entspricht Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
+        + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)");
+    if (!r.Valid) {
+        w << QStringLiteral("Keine Berechnung möglich: Eingabewerte prüfen!");
+        w.br();
+    } else if (in.RestraintKind != 3) {
+        w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
+        w.br() << QStringLiteral("Ac,t = ") + fmt(r.TensionZoneArea, "0.000") + QStringLiteral(" m²");
+        w.br() << QStringLiteral("kc = ") + fmt(r.KcFactor, "0.00");
+        w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.000") + QStringLiteral(" m²");
+        w.br() << QStringLiteral("k = ") + fmt(r.KFactor, "0.00");
+        w.br();
+        if (in.SectionHeight > 50 && in.ThickMemberDbv) {
+            w << QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000");
+            w.br();
+        }
+        w << QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²");
+        w.br();
+        if (in.SectionHeight <= 50)
+            w << QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!");
+        else if (in.ThickMemberDbv)
+            w << QStringLiteral("Berechnung der Bewehrung erfolgt für Bauteile mit h > 50cm nach DBV-07!");
+        else
+            w << QStringLiteral("Berechnung der Bewehrung erfolgt auch für Bauteile mit h > 50cm nach DIN 1045-1!");
+        w.br(2);
+        const QString v = fmt(r.MinSteelArea / width, "0.00");
+        w << QStringLiteral("min.As1 = ") + v + unit + QStringLiteral("            min.As2 = ") + v + unit;
+        w.br();
+        if (perMetre)
+            w << bar;
+    } else {
+        w << QStringLiteral("fct,eff = ") + fmt(r.EffectiveTensileStrength, "0.00") + QStringLiteral(" N/mm²");
+        w.br() << QStringLiteral("Fs = ") + fmt(r.SteelTensileForce, "0.00") + QStringLiteral(" kN");
+        w.br() << QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN");
+        w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
+        w.br();
+        if (r.SectionCompressed) {
+            w << QStringLiteral("min.As = ") + fmt(0, "0.00") + QStringLiteral(" cm² (Querschnitt überdrückt)");
+            w.br();
+        } else {
+            w << QStringLiteral("min.As = ") + fmt(r.MinSteelArea / width, "0.00") + unit
+                    + (r.SingleCrackState ? QStringLiteral(" (Einzelrissbild bei Fs < Fcr)")
+                                          : QStringLiteral(" (abgeschl. Rissbild bei Fs >= Fcr)"));
+            w.br();
+            if (perMetre)
+                w << bar;
+        }
+    }
+    w.br(6);
+    box.setSelStart(0);
+}
+
+Form23::Form23(const CrackState& state)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , state_(state)
+{
+    setWindowTitle(QStringLiteral("  Ergebnis - Einsicht"));
+    setControlBox(false);
+    setFixedBorder(true);
+    platform::setTwipsSize(this, 12255, 6360);
+    Rbox1 = new platform::RichTextBox(this);
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+    Rbox1->setToolTip(QStringLiteral("Alle Werte auf einen Blick"));
+    platform::setTwipsGeometry(Rbox1, 120, 120, 12015, 5655);
+    auto button = [this](const QString& caption, const QString& tip, int left, int width) {
+        auto* b = new QPushButton(caption, this);
+        b->setToolTip(tip);
+        platform::setTwipsGeometry(b, left, 5880, width, 375);
+        return b;
+    };
+    Command1 = button(QStringLiteral("Bild"), QStringLiteral("Systembild einfügen"), 9600, 735);
+    ComSave = button(QStringLiteral("S"), QStringLiteral("Speichert den Text als .RTF Datei"), 10560, 375);
+    Command2 = button(QStringLiteral("K"), QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), 11160, 375);
+    ComEnde = button(QStringLiteral("X"), QStringLiteral("Zurück zum Hauptfenster"), 11760, 375);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+}
+
+void Form23::Form_Load()
+{
+    centerOnScreen();
+    Rbox1->setLocked(true);
+    BuildResultView();
+}
+
+void Form23::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void Form23::BuildResultView()
+{
+    BuildResultReport(*Rbox1, state_);
+}
+
+void Form23::Command1_Click()
+{
+    Rbox1->setLocked(false);
+    if (!state_.sketch.isNull())
+        Rbox1->insertPicture(state_.sketch);
+}
+
+void Form23::Command2_Click()
+{
+    platform::doEvents();
+    Rbox1->setLocked(false);
+    Rbox1->copyAll();
+    Rbox1->setSelStart(0);
+}
+
+bool Form23::ComSave_Click()
+{
+    platform::CommonDialog dlg(this);
+    dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
+    dlg.DefaultExt = QStringLiteral("rtf");
+    dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
+    if (dlg.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    QString path = dlg.FileName;
+    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
+        path += QStringLiteral(".rtf");
+        if (QFileInfo::exists(path)
+            && platform::MsgBox(QFileInfo(path).fileName() + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
+                                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
+                != platform::vbYes)
+            return false;
+    }
+    if (!Rbox1->SaveFile(path)) {
+        platform::MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Fehler"));
+        return false;
+    }
+    return true;
+}
+
+void Form23::ComEnde_Click()
+{
+    unload();
+}
+
+} // namespace crackwidth

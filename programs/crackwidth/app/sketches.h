@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace crackwidth {
+
+// The member sketches of the main window: a section under centric restraint
+// and one under bending with normal force.
+QImage centricRestraintSketch();
+QImage bendingRestraintSketch();
+
+} // namespace crackwidth
