@@ -9,7 +9,7 @@ namespace planeframe {
 namespace {
 
 constexpr double kPointTolerance = 0.001;
-constexpr double kLineZero = 0.005;
+constexpr float kLineZero = 0.005f;
 
 struct Forces {
     double M = 0, Q = 0, N = 0;
@@ -44,11 +44,10 @@ void addPointTerms(const BarShape& g, const BarLoadTerms& r, double x, Forces& f
     f.N -= r.direction == 4 ? r.pEntered : along;
 }
 
-// NormalRight was a single in the original lines and is compared as one.
-void cutInPlace(float& v, bool single)
+// The lines are stored as singles and compared as such.
+void cutInPlace(float& v)
 {
-    const bool tiny = single ? std::fabs(v) < float(kLineZero) : std::fabs(double(v)) < kLineZero;
-    if (!std::isfinite(v) || tiny)
+    if (!std::isfinite(v) || std::fabs(v) < kLineZero)
         v = 0.0f;
 }
 
@@ -134,7 +133,7 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         for (int i = 0; i <= ResultPoints; ++i)
             for (auto* line : {&m.NormalLeft, &m.NormalRight, &m.ShearLeft, &m.ShearRight, &m.MomentLeft,
                                &m.MomentRight})
-                cutInPlace((*line)(slot, i, b), line == &m.NormalRight);
+                cutInPlace((*line)(slot, i, b));
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kSubBars = 10;
 constexpr int kPointsPerSubBar = ResultPoints / kSubBars; // points of the bar per sub-bar
-constexpr double kMappedZero = 0.02;
+constexpr float kMappedZero = 0.02f;
 
 // The lines with a left and a right value, and those with one value per point.
 struct TwoSided {
@@ -41,10 +41,10 @@ void sourcesOf(const std::array<int, kSubBars>& sub, int J, Source& left, Source
     left = (p == 0 && k > 0) ? Source{sub[std::size_t(k - 1)], ResultPoints} : right;
 }
 
-float mapped(float v, bool single)
+// The lines are stored as singles and compared as such, so 0.02 stays.
+float mapped(float v)
 {
-    const bool tiny = single ? std::fabs(v) < float(kMappedZero) : std::fabs(double(v)) < kMappedZero;
-    return tiny || !std::isfinite(v) ? 0.0f : v;
+    return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0f : v;
 }
 
 bool linesHold(const Model& m, int slot, int bar)
@@ -81,9 +81,8 @@ void mapBar(Model& m, int slot, int b, const std::array<int, kSubBars>& sub)
     for (int J = 0; J <= ResultPoints; ++J) {
         const Point& p = pts[std::size_t(J)];
         for (std::size_t n = 0; n < kForceLines.size(); ++n) {
-            (m.*kForceLines[n].left)(slot, J, b) = mapped(p.left[n], false);
-            // The normal force on the right was a single and is compared as one.
-            (m.*kForceLines[n].right)(slot, J, b) = mapped(p.right[n], kForceLines[n].right == &Model::NormalRight);
+            (m.*kForceLines[n].left)(slot, J, b) = mapped(p.left[n]);
+            (m.*kForceLines[n].right)(slot, J, b) = mapped(p.right[n]);
         }
         for (std::size_t n = 0; n < kDisplacementLines.size(); ++n)
             (m.*kDisplacementLines[n])(slot, J, b) = p.single[n];

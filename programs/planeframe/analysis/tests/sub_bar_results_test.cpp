@@ -1,0 +1,323 @@
+// Lines of the sub-bars of haunched and bedded bars carried back onto the
+// bars as entered, and the soil pressure formed from them.
+#include "frame_fixture.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/case_results.h"
+#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/soil_pressure.h"
+#include "programs/planeframe/analysis/sub_bar_results.h"
+#include "programs/planeframe/analysis/system_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+// Splits every haunched (bedded) bar into ten equal prismatic sub-bars with
+// free inner nodes and copies its uniform loads onto them: the system stays
+// the beam as entered, so the carried-back lines must be the beam's own.
+class TenEqualSubBars : public SubBarGeneration {
+public:
+    void GenerateHaunchSubBars(Analysis& a) override { split(a, true); }
+    void GenerateBeddedSubBars(Analysis& a) override { split(a, false); }
+
+private:
+    static void split(Analysis& a, bool haunched)
+    {
+        Model& m = a.model;
+        SubBarTables& t = a.run.SubBars;
+        const int entered = a.run.OriginalBarCount;
+        auto& table = haunched ? t.HaunchSubBars : t.BeddedSubBars;
+        auto& length = haunched ? t.LengthBeforeHaunchSplit : t.LengthBeforeBeddingSplit;
+        table.redim(Bounds{1, 50}, Bounds{1, entered});
+        length.redim(Bounds{1, entered});
+        for (int b = 1; b <= entered; ++b) {
+            const bool taken = haunched ? m.BarTable(BarEndSection, b).num() != m.BarTable(BarStartSection, b).num()
+                                        : m.BarBeddingModulus(b) != 0.0f;
+            if (!taken)
+                continue;
+            length(b) = float(m.BarLength(b).num());
+            const int na = barNode(m, BarStartNode, b), ne = barNode(m, BarEndNode, b);
+            const double x0 = m.NodeX(na).num(), z0 = m.NodeZ(na).num();
+            const double dx = m.NodeX(ne).num() - x0, dz = m.NodeZ(ne).num() - z0;
+            int previous = na;
+            for (int k = 1; k <= 10; ++k) {
+                int node = ne;
+                if (k < 10) {
+                    node = m.nodeCount() + 1;
+                    m.NodeCount = Cell(node);
+                    m.NodeX.redimPreserve(Bounds{1, node});
+                    m.NodeZ.redimPreserve(Bounds{1, node});
+                    m.NodeFreedom.redimPreserve(Bounds{1, 3}, Bounds{1, node});
+                    m.NodeX(node) = Cell(x0 + dx * k / 10);
+                    m.NodeZ(node) = Cell(z0 + dz * k / 10);
+                    for (int d = 1; d <= 3; ++d)
+                        m.NodeFreedom(d, node) = Cell(1);
+                }
+                const int bar = k == 1 ? b : m.barCount() + 1;
+                if (k > 1) {
+                    m.BarCount = Cell(bar);
+                    for (int c = 1; c <= BarTableColumns; ++c)
+                        m.BarTable(c, bar) = Cell(0);
+                    m.BarTable(BarStartSection, bar) = m.BarTable(BarStartSection, b);
+                    m.BarBeddingModulus(bar) = 0.0f;
+                }
+                m.BarTable(BarStartNode, bar) = Cell(previous);
+                m.BarTable(BarEndNode, bar) = Cell(node);
+                m.BarTable(BarEndSection, bar) = m.BarTable(BarStartSection, b);
+                table(k, b) = Int16(bar);
+                previous = node;
+                if (k > 1)
+                    copyLoads(m, b, bar);
+            }
+        }
+    }
+
+    static void copyLoads(Model& m, int from, int to)
+    {
+        for (int lc = 1; lc <= m.LoadCaseCount; ++lc) {
+            const int count = m.BarLoadCount(lc);
+            ensureBarLoadCapacity(m, count + 1);
+            for (int j = 1; j <= count; ++j) {
+                if (m.BarLoadBar(lc, j).num() != from)
+                    continue;
+                const int n = m.BarLoadCount(lc) + 1;
+                m.BarLoadCount(lc) = Int16(n);
+                for (auto* f : {&m.BarLoadBar, &m.BarLoadType, &m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart,
+                                &m.BarLoadQzEnd, &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered,
+                                &m.BarLoadX})
+                    (*f)(lc, n) = (*f)(lc, j);
+                m.BarLoadDirection(lc, n) = m.BarLoadDirection(lc, j);
+                m.BarLoadQnEnd(lc, n) = m.BarLoadQnEnd(lc, j);
+                m.BarLoadMoment(lc, n) = m.BarLoadMoment(lc, j);
+                m.BarLoadBar(lc, n) = Cell(to);
+            }
+        }
+    }
+};
+
+constexpr double EI = kE * 1000 * 1e-4;
+
+// Simply supported beam, L 3 m, q 5 kN/m, split in ten for the calculation.
+struct SplitBeam {
+    Frame f;
+    Model& m = f.m;
+    Analysis a{f.m};
+    CaseResults results;
+    LfkLoadSets lfk;
+    TenEqualSubBars split;
+    CalculationRun run{a, RunServices{&results, &lfk, &split}};
+
+    explicit SplitBeam(bool haunched)
+    {
+        f.section(kE, kA, 1000);
+        f.section(kE, kA, 1000); // the same values: a haunch that does not change the section
+        f.node(0, 0, 0, 0, 1);
+        f.node(3, 0, 1, 0, 1);
+        f.bar(1, 2);
+        if (haunched)
+            m.BarTable(BarEndSection, 1) = Cell(2);
+        else
+            m.BarBeddingModulus(1) = 20000.0f;
+        f.lineLoadZ(1, 1, 5, 5);
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.ComStartCal_Click();
+    }
+};
+
+class CarriedBack : public testing::TestWithParam<bool> {};
+
+} // namespace
+
+TEST_P(CarriedBack, LinesAreTheBeamsOwnAtEveryPoint)
+{
+    SplitBeam s(GetParam());
+    Model& m = s.m;
+    ASSERT_TRUE(m.ResultsPresent);
+    ASSERT_EQ(m.barCount(), 1);
+    ASSERT_EQ(m.nodeCount(), 2);
+    const double mid = 100 * 5 * 5 * 81 / (384 * EI);
+    // No shift: point J holds the values at x = J L / 300, point 0 those of the start.
+    for (int J = 0; J < ResultPoints; ++J) {
+        const double x = J * 0.01;
+        const double M = 7.5 * x - 2.5 * x * x, Q = 7.5 - 5 * x;
+        const double w = 100 * 5 * x * (27 - 6 * x * x + x * x * x) / (24 * EI);
+        ASSERT_NEAR(m.MomentRight(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
+        ASSERT_NEAR(m.MomentLeft(1, J, 1), std::fabs(M) < 0.02 ? 0.0 : M, 1e-4) << J;
+        ASSERT_NEAR(m.ShearRight(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
+        ASSERT_NEAR(m.ShearLeft(1, J, 1), std::fabs(Q) < 0.02 ? 0.0 : Q, 1e-4) << J;
+        ASSERT_NEAR(m.DeflectionLine(1, J, 1), w, 1e-5) << J;
+        ASSERT_NEAR(m.ResultantDisplacementLine(1, J, 1), w, 1e-5) << J;
+        ASSERT_EQ(m.NormalLeft(1, J, 1), 0.0f) << J;
+    }
+    EXPECT_NEAR(m.ShearRight(1, 0, 1), 7.5, 1e-5);
+    EXPECT_NEAR(m.DeflectionLine(1, 150, 1), mid, 1e-5);
+    // The bar end: the last sub-bar's end, right values as the left ones.
+    EXPECT_NEAR(m.ShearLeft(1, 300, 1), -7.5, 1e-5);
+    EXPECT_NEAR(m.ShearRight(1, 300, 1), -7.5, 1e-5);
+    EXPECT_EQ(m.MomentLeft(1, 300, 1), 0.0f);
+    EXPECT_NEAR(m.BarEndForces(1, 2, 1).num(), 7.5, 1e-6);
+    EXPECT_NEAR(m.BarEndForces(1, 5, 1).num(), -7.5, 1e-6);
+    // Summaries of the bar as entered.
+    EXPECT_NEAR(m.MaxMoment(1, 1), 5.625, 1e-4);
+    EXPECT_EQ(m.MaxMomentX(1, 1), m.BarPointX(150, 1));
+    EXPECT_NEAR(m.BarShortFormValues(3, 1, 1), 7.5, 1e-5);
+    EXPECT_NEAR(m.BarShortFormValues(4, 1, 1), -7.5, 1e-5);
+    EXPECT_EQ(m.MinShearX(1, 1), 3.0f);
+    EXPECT_NEAR(m.MaxDeflection(1, 1).num(), mid, 1e-5);
+    if (!GetParam()) {
+        // Soil pressure of the bedded bar: w [cm] * c / 100.
+        EXPECT_NEAR(m.SoilPressureLine(1, 150, 1), mid * 200, 1e-3);
+        EXPECT_NEAR(m.MaxSoilPressure(1, 1), mid * 200, 1e-3);
+        EXPECT_FLOAT_EQ(float(m.MaxSoilPressureX(1, 1).num()), 1.5f);
+    } else {
+        EXPECT_EQ(m.SoilPressureLine(1, 150, 1), 0.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HaunchedAndBedded, CarriedBack, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Haunched" : "Bedded"; });
+
+namespace {
+
+// Bar 1 as entered with ten sub-bars 1..10 whose lines are marked by the
+// sub-bar k and point p: right values 1000 k + p, left values half a unit
+// more; bar 11 is a bar as entered without sub-bars.
+struct MarkedSubBars : testing::TestWithParam<bool> {
+    Model m;
+    Analysis a{m};
+
+    void SetUp() override
+    {
+        const bool haunched = GetParam();
+        m.LoadCaseCount = 1;
+        m.LfkCount = 0;
+        m.BarCount = Cell(11);
+        m.NodeCount = Cell(12);
+        AllocateRunResultArrays(m, 3);
+        RunState& r = a.run;
+        r.OriginalBarCount = 2;
+        r.SavedBarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, 2});
+        r.SavedBarBeddingModulus.redim(Bounds{1, 2});
+        r.SavedBarTable(BarStartSection, 1) = r.SavedBarTable(BarStartSection, 2) = Cell(1);
+        r.SavedBarTable(BarEndSection, 1) = Cell(haunched ? 2 : 1);
+        r.SavedBarTable(BarEndSection, 2) = Cell(1);
+        r.SavedBarBeddingModulus(1) = haunched ? 0.0f : 5000.0f;
+        auto& table = haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars;
+        table.redim(Bounds{1, 50}, Bounds{1, 2});
+        // Sub-bars 1, 3..11 of bar 1; bar 2 is the bar without sub-bars.
+        for (int k = 1; k <= 10; ++k) {
+            const int t = k == 1 ? 1 : k + 1;
+            table(k, 1) = Int16(t);
+            for (int p = 0; p <= ResultPoints; ++p) {
+                const float v = float(1000 * k + p);
+                for (auto* line : {&m.MomentRight, &m.ShearRight, &m.NormalRight})
+                    (*line)(1, p, t) = v;
+                for (auto* line : {&m.MomentLeft, &m.ShearLeft, &m.NormalLeft})
+                    (*line)(1, p, t) = v + 0.5f;
+                for (auto* line : {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
+                                   &m.DeflectionLine, &m.ResultantDisplacementLine})
+                    (*line)(1, p, t) = v;
+            }
+            for (int c = 1; c <= 6; ++c)
+                m.BarEndForces(1, c, t) = Cell(100 * k + c);
+        }
+        for (int p = 0; p <= ResultPoints; ++p)
+            m.MomentRight(1, p, 2) = 7.0f;
+        // Small values of the first sub-bar at points 10 and 20.
+        m.ShearRight(1, 10, 1) = 0.019f;
+        m.ShearRight(1, 20, 1) = 0.02f;
+    }
+
+    void map()
+    {
+        if (GetParam())
+            MapHaunchSubBarResults(a);
+        else
+            MapBeddedSubBarResults(a);
+    }
+};
+
+} // namespace
+
+TEST_P(MarkedSubBars, PointJTakesTheSubBarPointAtJ)
+{
+    map();
+    for (int J = 0; J < ResultPoints; ++J) {
+        const int k = J / 30 + 1, p = (J % 30) * 10;
+        const float right = float(1000 * k + p);
+        if (J != 1 && J != 2) {
+            EXPECT_EQ(m.ShearRight(1, J, 1), right) << J;
+        }
+        EXPECT_EQ(m.MomentRight(1, J, 1), right) << J;
+        EXPECT_EQ(m.DeflectionLine(1, J, 1), right) << J;
+        EXPECT_EQ(m.ResultantDisplacementLine(1, J, 1), right) << J;
+        EXPECT_EQ(m.DisplacementXLine(1, J, 1), right) << J;
+        // At a joint the left value is the end of the sub-bar before.
+        const float left = (p == 0 && k > 1) ? float(1000 * (k - 1) + 300) + 0.5f : right + 0.5f;
+        EXPECT_EQ(m.MomentLeft(1, J, 1), left) << J;
+        EXPECT_EQ(m.NormalLeft(1, J, 1), left) << J;
+    }
+    EXPECT_EQ(m.MomentRight(1, 0, 1), 1000.0f);
+    // The end: point 300 of the last sub-bar, the right values repeat the left.
+    EXPECT_EQ(m.MomentLeft(1, 300, 1), 10300.5f);
+    EXPECT_EQ(m.MomentRight(1, 300, 1), 10300.5f);
+    EXPECT_EQ(m.DeflectionLine(1, 300, 1), 10300.0f);
+    // Force values below 0.02 become 0.
+    EXPECT_EQ(m.ShearRight(1, 1, 1), 0.0f);
+    EXPECT_EQ(m.ShearRight(1, 2, 1), 0.02f);
+    // End forces: the start of the first sub-bar, the end of the last.
+    for (int c = 1; c <= 3; ++c)
+        EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 100 + c);
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_EQ(m.BarEndForces(1, c, 1).num(), 1000 + c);
+    // The bar without sub-bars keeps its lines.
+    EXPECT_EQ(m.MomentRight(1, 150, 2), 7.0f);
+}
+
+TEST_P(MarkedSubBars, TheOtherKindLeavesTheBarAlone)
+{
+    if (GetParam())
+        MapBeddedSubBarResults(a);
+    else
+        MapHaunchSubBarResults(a);
+    EXPECT_EQ(m.MomentRight(1, 1, 1), 1001.0f);
+    EXPECT_EQ(m.BarEndForces(1, 6, 1).num(), 106.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HaunchedAndBedded, MarkedSubBars, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Haunched" : "Bedded"; });
+
+TEST(SoilPressure, DeflectionTimesBeddingModulus)
+{
+    Model m;
+    Analysis a{m};
+    m.LoadCaseCount = 2;
+    m.LfkCount = 0;
+    m.BarCount = Cell(2);
+    m.NodeCount = Cell(3);
+    AllocateRunResultArrays(m, 4);
+    a.run.SavedBarBeddingModulus.redim(Bounds{1, 2});
+    a.run.SavedBarBeddingModulus(1) = 20000.0f;
+    m.DeflectionLine(1, 0, 1) = 1.5f;
+    m.DeflectionLine(1, 300, 1) = -0.5f;
+    m.DeflectionLine(2, 150, 1) = 1.5f;
+    m.DeflectionLine(1, 150, 2) = 1.5f; // bar 2 is not bedded
+    m.SoilPressureLine(1, 150, 2) = 9.0f;
+    m.DeflectionLine(3, 150, 1) = 1.5f; // slot beyond the cases: not formed here
+    ComputeSoilPressureLines(a);
+    EXPECT_FLOAT_EQ(m.SoilPressureLine(1, 0, 1), 300.0f);
+    EXPECT_FLOAT_EQ(m.SoilPressureLine(1, 300, 1), -100.0f); // lifting off: no cut at 0
+    EXPECT_FLOAT_EQ(m.SoilPressureLine(2, 150, 1), 300.0f);
+    EXPECT_EQ(m.SoilPressureLine(1, 150, 1), 0.0f);
+    EXPECT_EQ(m.SoilPressureLine(1, 150, 2), 9.0f);
+    EXPECT_EQ(m.SoilPressureLine(3, 150, 1), 0.0f);
+}
