@@ -81,7 +81,13 @@ Form1::Form1(CrackState& state)
     buildWindow();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // Controls die after this part of the window: their last signals (a box
+    // losing the focus) must not reach handlers of a half-destroyed window.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
 
 void Form1::buildMenu()
 {

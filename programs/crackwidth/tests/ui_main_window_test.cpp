@@ -1,0 +1,264 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace crackwidth;
+using namespace crackwidth::test;
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+}
+
+TEST_F(MainWindowTest, StartUpShowsTheDefaultsAndTheirResults)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011  "));
+    EXPECT_EQ(form->DataSaved, 1);
+    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+    EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C20/25"));
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+    EXPECT_TRUE(form->Option3[0]->isChecked());
+    EXPECT_TRUE(form->Option1[3]->isChecked());
+    EXPECT_EQ(form->Check2->Value(), 1);
+    EXPECT_FALSE(form->Frame6->isVisibleTo(form.get()));
+    const QStringList expected = {QStringLiteral("fct,eff = 1,10 N/mm²"), QStringLiteral("kc = 1,00"),
+                                  QStringLiteral("k = 0,68"), QStringLiteral("SigmaS = 232,93 N/mm²"),
+                                  QStringLiteral("min.As1 = 2,01 cm²         min.As2 = 2,01 cm²"), QString()};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(form->Label2[i]->text(), expected[i]) << i;
+    EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("1"));
+}
+
+TEST_F(MainWindowTest, BendingRestraintForcesHardenedConcreteAndClearsTheThickMemberRule)
+{
+    form->Option3[2]->setValue(true);
+    EXPECT_EQ(state.inputs.RestraintKind, 3);
+    EXPECT_TRUE(form->Frame6->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Option4[1]->isChecked());
+    EXPECT_FALSE(form->Option4[0]->isEnabled());
+    EXPECT_FALSE(form->Option4[1]->isEnabled());
+    EXPECT_EQ(form->Check2->Value(), 0);
+    EXPECT_FALSE(form->Check2->isEnabled());
+    EXPECT_FALSE(state.inputs.ThickMemberDbv);
+    EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_TRUE(form->Label2[1]->text().startsWith(QStringLiteral("Fs = ")));
+
+    form->Option3[1]->setValue(true);
+    EXPECT_TRUE(form->Check2->isEnabled());
+    EXPECT_EQ(form->Check2->Value(), 0);
+    EXPECT_TRUE(form->Option4[0]->isEnabled());
+    EXPECT_TRUE(form->Option4[1]->isEnabled());
+    form->Option3[0]->setValue(true);
+    EXPECT_TRUE(form->Option4[0]->isChecked());
+    EXPECT_FALSE(form->Option4[1]->isEnabled());
+}
+
+TEST_F(MainWindowTest, CompressedSectionShowsItsOwnLine)
+{
+    form->Option3[2]->setValue(true);
+    form->Textbox1[0]->setValue(40);
+    form->Textbox1[1]->setValue(100);
+    form->Textbox1[3]->setValue(10);
+    form->Textbox1[4]->setValue(-300);
+    form->ReadInputs();
+    form->RunCalculation();
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"));
+    EXPECT_EQ(form->Label2[5]->text(), QString());
+    EXPECT_EQ(state.results.BarSpacing, 0);
+}
+
+TEST_F(MainWindowTest, TypedCrackWidthMustBeOneOfTheList)
+{
+    form->ComboWk->setListIndex(1);
+    ASSERT_EQ(state.inputs.CrackWidthClass, 2);
+    const QString before = form->Label2[4]->text();
+    messages.expect(QStringLiteral("Rissweite"));
+    form->ComboWk->lineEdit()->setText(QStringLiteral("breit"));
+    emit form->ComboWk->lineEdit()->editingFinished();
+    form->ReadInputs();
+    form->RunCalculation();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 2);
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,30"));
+    EXPECT_EQ(form->Label2[4]->text(), before);
+
+    form->ComboWk->lineEdit()->setText(QStringLiteral("0,2"));
+    emit form->ComboWk->lineEdit()->editingFinished();
+    EXPECT_EQ(state.inputs.CrackWidthClass, 4);
+}
+
+TEST_F(MainWindowTest, AxisDistanceFromHalfTheHeightIsRefused)
+{
+    messages.expect(QStringLiteral("d1 muss kleiner"));
+    form->Textbox1[2]->setValue(30);
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.AxisDistance, 4.5);
+    EXPECT_EQ(form->Textbox1[2]->value(), 4.5);
+
+    messages.expect(QStringLiteral("d1 muss kleiner"));
+    form->Textbox1[0]->setValue(9);
+    form->ReadInputs();
+    EXPECT_EQ(state.inputs.SectionHeight, 50);
+    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+
+    form->Textbox1[0]->setValue(10);
+    form->ReadInputs(); // 4.5 < 5 still holds
+    EXPECT_EQ(state.inputs.SectionHeight, 10);
+}
+
+TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Textbox1[0]->field()->setFocus();
+    ASSERT_EQ(form->DataSaved, 1);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(form->Textbox1[0]->field(), &x);
+    EXPECT_EQ(form->DataSaved, 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->Textbox1[0]->field(), &enter);
+    EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(MainWindowTest, SaveThenOpenGivesTheSameFile)
+{
+    form->Textbox1[0]->setValue(60);
+    form->Option1[9]->setValue(true);
+    form->Textbox1[5]->setValue(11.5);
+    form->ReadInputs();
+    state.RemarkLines[1] = QStringLiteral("Wand Achse B");
+    dialogs->answerFile(file(QStringLiteral("erste")));
+    form->mnuFSave_Click();
+    const QString first = file(QStringLiteral("erste.ck3"));
+    EXPECT_EQ(form->windowTitle(), first);
+    EXPECT_EQ(form->DataSaved, 1);
+    const QByteArray bytes = readAll(first);
+    EXPECT_EQ(bytes.count('\n'), 13);
+
+    form->mnuFNew_Click(); // saved: no question, a new position
+    closeProjectDialog();
+    EXPECT_EQ(state.inputs.SectionHeight, 50);
+    EXPECT_EQ(state.RemarkLines[1], QString());
+
+    messages.expect(kSaveQuestion, platform::vbNo);
+    dialogs->answerFile(first);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 60);
+    EXPECT_TRUE(state.inputs.FreeBarDiameter);
+    EXPECT_EQ(state.inputs.BarDiameter, 11.5f);
+    EXPECT_TRUE(form->Option1[9]->isChecked());
+    EXPECT_EQ(form->DataSaved, 0);
+
+    form->PendingFileCommand = QStringLiteral("S");
+    state.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("zweite.CK3")));
+    ASSERT_TRUE(form->saveFile(true));
+    EXPECT_EQ(readAll(file(QStringLiteral("zweite.CK3.ck3"))), bytes);
+}
+
+TEST_F(MainWindowTest, OpeningAnotherExtensionIsRefused)
+{
+    writeAll(file(QStringLiteral("pos.CK3")), "30\r\n");
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(file(QStringLiteral("pos.CK3")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 50);
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
+    EXPECT_FALSE(form->InputsLoading);
+    form->Textbox1[0]->setValue(30);
+    emit form->Textbox1[0]->lostFocus();
+    EXPECT_EQ(form->Label2[2]->text(), QStringLiteral("k = 0,80"));
+}
+
+TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
+{
+    // A position with other values is open before.
+    form->Textbox1[3]->setValue(123);
+    form->Check1->setValue(1);
+    form->ReadInputs();
+    writeAll(file(QStringLiteral("kurz.ck3")),
+             "30\r\n100\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n1\r\n\"Wand\"\r\n");
+    messages.expect(kSaveQuestion, platform::vbNo);
+    messages.expect(QStringLiteral("unvollständig"));
+    dialogs->answerFile(file(QStringLiteral("kurz.ck3")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 30);
+    EXPECT_EQ(state.inputs.DesignMoment, 50);
+    EXPECT_FALSE(state.inputs.EarlyAgeMinFcteff);
+    EXPECT_EQ(form->Check1->Value(), 0);
+    EXPECT_EQ(state.suite.project.PositionText, QStringLiteral("Wand"));
+    EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
+}
+
+TEST_F(MainWindowTest, EditedRemarksMakeNewAskToSave)
+{
+    form->ComBem_Click();
+    Form2* d = form->remarksDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    d->Text3[0]->setText(QStringLiteral("neu"));
+    d->ComBem->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("neu"));
+    EXPECT_EQ(form->DataSaved, 0);
+
+    messages.expect(kSaveQuestion, platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("neu"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("<Neue Datei>"));
+}
+
+TEST_F(MainWindowTest, YesWithACancelledSaveStopsTheCommand)
+{
+    form->Textbox1[0]->setValue(30);
+    form->ReadInputs();
+    form->DataSaved = 0;
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 30);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+
+    // Close: the failed save keeps the window open.
+    messages.expect(kSaveQuestion, platform::vbYes);
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    state.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("fehlt/ordner/pos")));
+    form->CmDialog1.FileName = state.suite.project.CurrentFileName.str();
+    form->show();
+    form->mnuFClose_Click();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_FALSE(state.suite.CloseConfirmed);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsThePreviousFile)
+{
+    const QString path = file(QStringLiteral("alt.ck3"));
+    writeAll(path, "altes\r\n");
+    // A folder in the way of the temporary file's rename.
+    QDir(platform::test::testProgramFolder()).mkpath(QStringLiteral("ordner.ck3/inhalt"));
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    state.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("ordner.ck3")));
+    EXPECT_FALSE(form->saveFile(true));
+    EXPECT_EQ(form->DataSaved, 0);
+    EXPECT_EQ(readAll(path), QByteArray("altes\r\n"));
+}
+
+TEST_F(MainWindowTest, SaveAsProposesPositionAndText)
+{
+    state.suite.project.PositionText = QStringLiteral("Wand");
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->answerFile(file(QStringLiteral("1-Wand")));
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("1-Wand.ck3"))));
+    EXPECT_EQ(form->DataSaved, 1);
+}
