@@ -1,0 +1,20 @@
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/splash_window.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    planeframe::Model model;
+    planeframe::ShellValues values;
+    planeframe::Form1 mainWindow(model, values);
+    auto* splash = new planeframe::SplashWindow(&mainWindow);
+    splash->show();
+    return app.exec();
+}

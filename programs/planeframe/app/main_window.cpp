@@ -1,0 +1,1005 @@
+#include "programs/planeframe/app/main_window.h"
+
+#include "programs/planeframe/app/icons.h"
+#include "programs/planeframe/app/output_choice.h"
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/shell/design_tables.h"
+#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/shell/new_position.h"
+#include "programs/planeframe/shell/project_file.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/program_lookup.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/timer.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace planeframe {
+
+namespace {
+
+QFont arial(double size, bool bold, bool italic = false)
+{
+    platform::FontSpec f;
+    f.name = QStringLiteral("Arial");
+    f.size = size;
+    f.bold = bold;
+    f.italic = italic;
+    return platform::screenFont(f);
+}
+
+const char* const viewTips[ViewButtonCount] = {
+    "Darstellung des Systems",
+    "Darstellung der Momentenlinie",
+    "Darstellung der Querkraftlinie",
+    "Darstellung der Normalkraftlinie",
+    "Darstellung der Verformungsfigur",
+    "gemeinsame Darstellung M / Q / N / v - Linien",
+    "Darstellung der Momentengrenzlinien",
+    "Darstellung der Querkraftgrenzlinien",
+    "Darstellung der Normalkraftgrenzlinien",
+    "Darstellung der v - Grenzlinien",
+    "Darstellung der Pressungen",
+};
+
+// Left offsets from the right edge of the view buttons, by index.
+constexpr double viewButtonOffsets[ViewButtonCount] = {6550, 6190, 5830, 5470, 5110, 4230, 3750, 3390, 3030, 2670, 4750};
+
+// Runs a handler at the window's edge: what escapes is shown, the program lives on.
+template <class F>
+void guarded(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        platform::MsgBox(QStringLiteral("Bei diesem Schritt ist ein Fehler aufgetreten: %1").arg(QString::fromUtf8(e.what())),
+                         platform::vbOKOnly | platform::vbCritical, applicationTitle());
+    }
+}
+
+// A step of the start-up whose failure is skipped.
+template <class F>
+void skipOnFailure(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+QToolButton* pictureButton(QWidget* parent, const QIcon& icon, const QString& tip)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(icon);
+    b->setIconSize(QSize(20, 20));
+    b->setToolTip(tip);
+    b->setAutoRaise(false);
+    return b;
+}
+
+} // namespace
+
+Form1::Form1(Model& model, ShellValues& values)
+    : common::SuiteHost(common::suiteVariantFor(QStringLiteral("planeframe")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , model_(model)
+    , values_(values)
+    , drawings_(*this)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(arial(8.25, true));
+    // A normal, resizable window; the layout rules work on its client area.
+    resize(1280, 860);
+    setKeyPreview(true);
+    buildMenus();
+    buildControls();
+    buildToolbar();
+    client()->installEventFilter(this);
+    endProgram_ = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->hide();
+        QCoreApplication::quit();
+    };
+}
+
+Form1::~Form1()
+{
+    for (const QPointer<QWidget>& w : windows_)
+        delete w.data();
+}
+
+void Form1::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto spacer = [bar] { bar->addAction(QString())->setEnabled(false); };
+    mnuDatei = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    mnuFNew = platform::addMenuCommand(mnuDatei, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+                                       [this] { guarded([this] { mnuFNew_Click(); }); });
+    mnuFOpen = platform::addMenuCommand(mnuDatei, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+                                        [this] { guarded([this] { mnuFOpen_Click(); }); });
+    mnuFSave = platform::addMenuCommand(mnuDatei, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+                                        [this] { guarded([this] { mnuFSave_Click(); }); });
+    mnuFSaveAs = platform::addMenuCommand(mnuDatei, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                                          [this] { guarded([this] { mnuFSaveAs_Click(); }); });
+    mnuDatei->addSeparator();
+    mnuProjectManager = platform::addMenuCommand(mnuDatei, QStringLiteral("&Bramil - Projektmanager"),
+                                                 [this] { guarded([this] { mnuProjectManager_Click(); }); });
+    mnuDatei->addSeparator();
+    mnuFClose = platform::addMenuCommand(mnuDatei, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+                                         [this] { guarded([this] { mnuFClose_Click(); }); });
+    spacer();
+    mnuAusgabe = platform::addMenu(bar, QStringLiteral("&Ausgabe"));
+    mnuGrafikGesamt = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Grafik - Gesamtsystem"),
+                                               [this] { guarded([this] { mnuGrafikGesamt_Click(); }); });
+    mnuGrafikGruppen = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Grafik - S&tabgruppen"),
+                                                [this] { guarded([this] { mnuGrafikGruppen_Click(); }); });
+    mnuEinzelstaebe = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Grafik / &Werte - Einzelstäbe"),
+                                               [this] { guarded([this] { mnuEinzelstaebe_Click(); }); });
+    mnuStuetzkraefte = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Stütz&kräfte"),
+                                                [this] { guarded([this] { mnuStuetzkraefte_Click(); }); });
+    mnuKnotenverformungen = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Knotenverformungen"),
+                                                     [this] { guarded([this] { mnuKnotenverformungen_Click(); }); });
+    mnuDruckExport = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Druck / Export"),
+                                              [this] { guarded([this] { mnuDruckExport_Click(); }); });
+    spacer();
+    mnuProjektdaten = bar->addAction(QStringLiteral("Pro&jektdaten"));
+    connect(mnuProjektdaten, &QAction::triggered, this, [this] { guarded([this] { mnuProjektdaten_Click(); }); });
+    spacer();
+    mnuOptionen = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    mnuEinstellungen = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
+                                                [this] { guarded([this] { mnuEinstellungen_Click(); }); });
+    mnuDrucker = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
+                                          [this] { guarded([this] { mnuDrucker_Click(); }); });
+    mnuKonfiguration = platform::addMenuCommand(mnuOptionen, QStringLiteral("Comp&uterkonfiguration"),
+                                                [this] { guarded([this] { mnuKonfiguration_Click(); }); });
+    mnuTaschenrechner = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Taschenrechner"),
+                                                 [this] { guarded([this] { mnuTaschenrechner_Click(); }); });
+    spacer();
+    mnuHilfe = platform::addMenu(bar, QStringLiteral("&Hilfe"));
+    mnuProgrammhilfe = platform::addMenuCommand(mnuHilfe, QStringLiteral("&Programmhilfe"), QKeySequence(Qt::Key_F2),
+                                                [this] { guarded([this] { mnuProgrammhilfe_Click(); }); });
+    mnuVorbemerkungen = platform::addMenuCommand(mnuHilfe, QStringLiteral("&Vorbemerkungen"),
+                                                 [this] { guarded([this] { mnuVorbemerkungen_Click(); }); });
+}
+
+void Form1::buildToolbar()
+{
+    QWidget* c = client();
+    Toolbar1 = new platform::Toolbar(c);
+    Toolbar1->setIconSize(QSize(20, 20));
+    Toolbar1->addButton(QStringLiteral("Neue Datei"), toolIcon(ToolIcon::New));
+    Toolbar1->addButton(QStringLiteral("Datei öffnen"), toolIcon(ToolIcon::Open));
+    Toolbar1->addButton(QStringLiteral("Datei sichern"), toolIcon(ToolIcon::Save));
+    Toolbar1->addButton(QStringLiteral("Datei speichern unter"), toolIcon(ToolIcon::SaveAs));
+    Toolbar1->addSeparatorButton();
+    Toolbar1->addSeparatorButton();
+    Toolbar1->addButton(QStringLiteral("Drucker einrichten"), toolIcon(ToolIcon::PrinterSetup));
+    Toolbar1->addButton(QStringLiteral("Optionen"), toolIcon(ToolIcon::Options));
+    Toolbar1->addSeparatorButton();
+    Toolbar1->addButton(QStringLiteral("Taschenrechner"), toolIcon(ToolIcon::Calculator));
+    Toolbar1->addSeparatorButton();
+    Toolbar1->addButton(QStringLiteral("Programm beenden"), toolIcon(ToolIcon::Exit));
+    platform::setTwipsGeometry(Toolbar1, 120, 0, 11655, 390);
+    Toolbar1->lower();
+    connect(Toolbar1, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([this, i] { Toolbar1_ButtonClick(i); }); });
+}
+
+void Form1::buildControls()
+{
+    QWidget* c = client();
+
+    Check1 = new platform::CheckBox(QStringLiteral("Knoten-/Stabnummern"), c);
+    platform::setTwipsGeometry(Check1, 4680, 60, 2295, 255);
+    connect(Check1, &platform::CheckBox::Click, this, [this] { guarded([this] { Check1_Click(); }); });
+
+    auto mainButton = [c](const char* caption, const char* tip, double left) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), c);
+        b->setToolTip(QString::fromUtf8(tip));
+        b->setFont(arial(9.75, true, true));
+        platform::setTwipsGeometry(b, left, 0, 1575, 375);
+        return b;
+    };
+    ComSystem = mainButton("Systemeingabe", "Hier klicken, um die Systemwerte einzugeben", 5400);
+    ComLasten = mainButton("Lasteingabe", "Hier klicken, um die Lasten einzugeben", 6960);
+    ComRechnen = mainButton("Berechnung", "Berechnung starten", 8520);
+    ComAusgabe = mainButton("Ausgabe", "Auswahl der Ausgaben", 10080);
+    connect(ComSystem, &QPushButton::clicked, this, [this] { guarded([this] { ComSystem_Click(); }); });
+    connect(ComLasten, &QPushButton::clicked, this, [this] { guarded([this] { ComLasten_Click(); }); });
+    connect(ComRechnen, &QPushButton::clicked, this, [this] { guarded([this] { ComRechnen_Click(); }); });
+    connect(ComAusgabe, &QPushButton::clicked, this, [this] { guarded([this] { ComAusgabe_Click(); }); });
+
+    Picture2 = new platform::PictureBox(c);
+    Picture2->setBackColor(common::vbWindowBackground);
+    Picture2->Move(120, 360, 11535, 6975);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->QWidget::setFont(arial(9.75, true));
+    Picture1->Move(0, 0, 11535, 6975);
+    for (std::size_t i = 0; i < PictureQuarter.size(); ++i) {
+        auto* q = new platform::PictureBox(Picture1);
+        q->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
+        q->setBackColor(common::QBColor(15));
+        q->hide();
+        PictureQuarter[i] = q;
+        const int view = int(i) + 1;
+        connect(q, &platform::PictureBox::Click, this, [this, view] { guarded([this, view] { Comm1_Click(view); }); });
+    }
+    Picture7 = new platform::PictureBox(Picture1);
+    Picture7->setBackColor(common::QBColor(12));
+    Picture7->Move(-32 * 15, -32 * 15, 19 * 15, 19 * 15);
+
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, c);
+    VScroll1->setSingleStep(200);
+    VScroll1->setPageStep(200);
+    platform::setTwipsGeometry(VScroll1, 11640, 360, 135, 6975);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, c);
+    HScroll1->setSingleStep(200);
+    HScroll1->setPageStep(200);
+    platform::setTwipsGeometry(HScroll1, 120, 7320, 11535, 135);
+    connect(VScroll1, &platform::ScrollBar::Change, this, [this] { Picture1->setTop(-VScroll1->Value()); });
+    connect(HScroll1, &platform::ScrollBar::Change, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+
+    Textbox1 = new platform::ValueBox2(c);
+    Textbox1->setObjectName(QStringLiteral("Textbox1"));
+    Textbox1->setLabeltext(QStringLiteral("Skalierung :"));
+    Textbox1->setDimension(QStringLiteral("-10 bis +10"));
+    Textbox1->setMinvalue(-10);
+    Textbox1->setMaxvalue(10);
+    Textbox1->setPrec(QStringLiteral("0.0"));
+    Textbox1->setMaxlength(4);
+    Textbox1->setLabeltextwidth(900);
+    Textbox1->setTextboxwidth(600);
+    Textbox1->setDimlabelwidth(1000);
+    platform::setTwipsGeometry(Textbox1, 120, 7560, 2955, 285);
+    connect(Textbox1, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([this] { Textbox1_LostFocus(); }); });
+
+    LFLabel = new QLabel(QStringLiteral("Lastfall/LFK/Extr.:"), c);
+    LFLabel->setFont(arial(9, true));
+    platform::setTwipsGeometry(LFLabel, 2040, 7560, 1500, 285);
+    LFListe = new platform::ComboBox(c);
+    platform::setTwipsGeometry(LFListe, 2160, 7560, 4335, 330);
+    connect(LFListe, &platform::ComboBox::Click, this, [this] { guarded([this] { LFListe_Click(); }); });
+
+    for (int i = 0; i < ViewButtonCount; ++i) {
+        QToolButton* b = pictureButton(c, viewIcon(i), QString::fromUtf8(viewTips[i]));
+        platform::setTwipsGeometry(b, 0, 7560, 375, 375);
+        connect(b, &QToolButton::clicked, this, [this, i] { guarded([this, i] { Comm1_Click(i); }); });
+        Comm1[std::size_t(i)] = b;
+    }
+    Comm1[9]->setVisible(false);
+    ComZoomAus = pictureButton(c, viewToolIcon(ViewToolIcon::ZoomOut), QStringLiteral("Grafische Darstellung in Originalgröße"));
+    platform::setTwipsGeometry(ComZoomAus, 9720, 7560, 375, 375);
+    connect(ComZoomAus, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComZoomAus_Click(); }); });
+    WerteButton = new QPushButton(QStringLiteral(" Werte"), c);
+    platform::setTwipsGeometry(WerteButton, 10200, 7560, 735, 375);
+    connect(WerteButton, &QPushButton::clicked, this, [this] { guarded([this] { WerteButton_Click(); }); });
+    ComScreenshot = pictureButton(c, viewToolIcon(ViewToolIcon::Screenshot), QStringLiteral("Grafik abspeichern"));
+    platform::setTwipsGeometry(ComScreenshot, 10960, 7560, 375, 375);
+    connect(ComScreenshot, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComScreenshot_Click(); }); });
+    ComDruck = pictureButton(c, viewToolIcon(ViewToolIcon::Print), QStringLiteral("aktuelle Grafik drucken"));
+    platform::setTwipsGeometry(ComDruck, 11400, 7560, 375, 375);
+    connect(ComDruck, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComDruck_Click(); }); });
+
+    StatusBar1 = new platform::StatusBar(c);
+    StatusBar1->addPanel(2040, platform::sbrText, QStringLiteral("Framora"));
+    StatusBar1->addPanel(4000, platform::sbrText, QString(), true);
+    StatusBar1->addPanel(1200, platform::sbrDate);
+    StatusBar1->addPanel(900, platform::sbrTime);
+    connect(StatusBar1, &platform::StatusBar::PanelClick, this, [this](int p) { guarded([this, p] { StatusBar1_PanelClick(p); }); });
+    ProgressBar1 = new platform::ProgressBar(c);
+    platform::setTwipsGeometry(ProgressBar1, 2160, 8280, 3855, 255);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Form1::Form_Load()
+{
+    Model& m = model_;
+    skipOnFailure([&] { setCaption(QString::fromLatin1(MainWindowCaption)); });
+    skipOnFailure([&] {
+        m.PreliminaryRemarkLines.redim(Bounds{1, PreliminaryRemarkSlots});
+        m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
+        m.RemarkLineCount = 0;
+    });
+    skipOnFailure([&] { setBackgroundRole(QPalette::Button); });
+    platform::doEvents();
+    skipOnFailure([&] { common::Einstellungenladen(*this); });
+    skipOnFailure([&] { startUpValues(); });
+    skipOnFailure([&] { LoadDesignTables(m); });
+    skipOnFailure([&] { values_.ProfileTables = LoadProfileTables(platform::Context::instance().programFolder()); });
+    skipOnFailure([&] {
+        const QStringList& names = materialNameList();
+        values_.MaterialNames.redim(Bounds{1, MaterialSlots});
+        for (int i = 0; i < names.size(); ++i)
+            values_.MaterialNames(i + 1) = names[i];
+    });
+    skipOnFailure([&] { m.applyStartupPresets(); });
+    skipOnFailure([&] { values_.SectionShapeDimensions.redim(Bounds{1, SectionShapeValues}); });
+    skipOnFailure([&] { values_.DiagramScale = 1.0f; Textbox1->setValue(1.0); });
+    values_.DrawingToPrinter = false;
+    skipOnFailure([&] {
+        CmDialog1.CancelError = true;
+        CmDialog1.Filter = QString::fromLatin1(ProjectFileFilter);
+        CmDialog1.FilterIndex = 1;
+        CmDialog1.DefaultExt = QStringLiteral("fr4");
+        CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+        if (!m.project().ProjectPath.isEmpty())
+            CmDialog1.InitDir = m.project().ProjectPath;
+    });
+    mnuAusgabe->setEnabled(false);
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    skipOnFailure([&] {
+        buttonsonandoff1(1);
+        buttonsonandoff2(1);
+    });
+    skipOnFailure([&] { AllocateLoadArrays(m); });
+    m.project().PositionNumber = Cell(QStringLiteral("1"));
+    m.project().ProjectDate = Cell(QString());
+    skipOnFailure([&] {
+        m.ValuesToggle = 2;
+        for (int v : {1, 2, 3, 4, 5, 7, 8, 9, 10})
+            m.ShowValues(v) = 1;
+        m.ShowNumbers = -1;
+        setShowNumbersChecked(true);
+    });
+    platform::doEvents();
+    m.DataSaved = Cell(1);
+    skipOnFailure([&] { OpenHandedOverProject(m, *this, settingsFiles()); });
+    setEnabled(true);
+    // The start-up runs before the window is on the screen: bring the
+    // project-data dialog up again once it is.
+    QTimer::singleShot(0, this, [this] {
+        for (const QPointer<QWidget>& w : windows_)
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+    });
+}
+
+// Values that the start-up gives before the tables are read.
+void Form1::startUpValues()
+{
+    Model& m = model_;
+    common::SuiteSettings& s = m.Suite;
+    s.CloseConfirmed = false;
+    values_.ValueMarkerCount = 0;
+    m.ZoomFactor = 1;
+    ZoomStep = 0;
+    s.print.PrintPageNumbers = -1;
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    m.DataSaved = Cell(0);
+    CurrentView = 0;
+    CurrentResultSet = 1;
+    m.project().PositionText.clear();
+    m.ReservedFileInteger = 1;
+    m.CompressionFailureBarCount = 0;
+    m.BeddedBarCount = 0;
+    m.ImposedLoadCategory = 1;
+    m.CalculationMode = 1;
+    m.LfkCount = 0;
+}
+
+void Form1::Form_Resize() { layoutControls(); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == client() && event->type() == QEvent::Resize)
+        layoutControls();
+    return platform::MainForm::eventFilter(watched, event);
+}
+
+void Form1::layoutControls()
+{
+    if (!Picture2)
+        return;
+    const double W = platform::pixelsToTwips(client()->width());
+    const double H = platform::pixelsToTwips(client()->height());
+    auto a = [](double v) { return std::abs(v); };
+    Picture2->Move(120, 360, a(W - 390), a(H - 1395));
+    Picture1->setWidth(Picture2->Width());
+    Picture1->setHeight(Picture2->Height());
+    platform::setTwipsGeometry(Toolbar1, 120, 0, a(W - 255), 390);
+    const double mainLefts[4] = {6555, 4980, 3405, 1830};
+    QPushButton* mains[4] = {ComSystem, ComLasten, ComRechnen, ComAusgabe};
+    for (int i = 0; i < 4; ++i)
+        platform::setTwipsPosition(mains[i], a(W - mainLefts[i]), 0);
+    platform::setTwipsGeometry(HScroll1, 120, a(H - 1020), a(W - 390), 135);
+    platform::setTwipsGeometry(VScroll1, a(W - 270), 360, 135, Picture2->Height());
+    platform::setTwipsPosition(Textbox1, 120, a(H - 780));
+    platform::setTwipsPosition(LFLabel, a(W - 13000), a(H - 740));
+    platform::setTwipsPosition(LFListe, a(W - 11400), a(H - 780));
+    for (int i = 0; i < ViewButtonCount; ++i)
+        platform::setTwipsPosition(Comm1[std::size_t(i)], a(W - viewButtonOffsets[i]), a(H - 780));
+    platform::setTwipsPosition(ComZoomAus, a(W - 2190), a(H - 780));
+    platform::setTwipsPosition(WerteButton, a(W - 1750), a(H - 780));
+    platform::setTwipsPosition(ComScreenshot, a(W - 950), a(H - 780));
+    platform::setTwipsPosition(ComDruck, a(W - 510), a(H - 780));
+    // The status bar lies along the bottom edge, the progress bar over its panel 2.
+    platform::setTwipsGeometry(StatusBar1, 0, a(H - 375), W, 375);
+    platform::setTwipsGeometry(ProgressBar1, 2220, a(H - 300), std::max(0.0, StatusBar1->panelWidth(2) - 120), 255);
+    ProgressBar1->raise();
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool inScaleBox = false;
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (w->objectName().startsWith(QLatin1String("Text")))
+            inScaleBox = true;
+    if (inScaleBox && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    model_.DataSaved = Cell(0);
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    // A close from the window system asks the save question of the close
+    // command first, so that unsaved data are never dropped silently.
+    if (unloadMode == platform::vbFormCode || inWindowClose_)
+        return;
+    inWindowClose_ = true;
+    PendingFileCommand = QStringLiteral("E");
+    ConfirmFileCommand();
+    inWindowClose_ = false;
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    programEnded_ = true;
+    for (const QPointer<QWidget>& w : windows_)
+        if (auto* f = dynamic_cast<platform::Form*>(w.data()))
+            f->unload();
+    if (endProgram_)
+        endProgram_();
+}
+
+// ---------------------------------------------------------------- hooks
+
+void Form1::setCalculateEnabled(bool enabled) { ComRechnen->setEnabled(enabled); }
+
+void Form1::setOutputEnabled(bool enabled)
+{
+    ComAusgabe->setEnabled(enabled);
+    mnuAusgabe->setEnabled(enabled);
+}
+
+void Form1::clearDrawing()
+{
+    Picture1->setPicture(QImage());
+    Picture1->Cls();
+}
+
+void Form1::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form1::resultSetsChanged() {}
+
+void Form1::showProjectDataDialog() { own(common::showProjectDataDialog(*this)); }
+
+void Form1::setShowNumbersChecked(bool checked)
+{
+    const QSignalBlocker block(Check1);
+    Check1->setValue(checked ? 1 : 0);
+}
+
+void Form1::resetViewAfterOpen(int resultSet)
+{
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    model_.ZoomFactor = 1;
+    ZoomStep = 0;
+    HScroll1->setValue(0);
+    VScroll1->setValue(0);
+    Int16 lfall = Int16(resultSet);
+    drawings_.Zeichnen1(lfall);
+}
+
+void Form1::openDataFile(const QString& path) { OpenProjectFile(model_, *this, path); }
+
+void Form1::saveFile() { planeframe::saveFile(model_, *this); }
+
+QWidget* Form1::systemInputDialog() { return openWindow("Form2"); }
+
+void Form1::ownWindow(QWidget* window)
+{
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const QPointer<QWidget>& p) { return p.isNull(); }),
+                   windows_.end());
+    windows_.emplace_back(window);
+}
+
+QWidget* Form1::openWindow(const char* name) const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+Form12* Form1::outputChoice() const
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form12*>(w); f && f->isLoaded())
+            return f;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- button states
+
+void Form1::buttonsonandoff1(int state)
+{
+    Model& m = model_;
+    if (state == 1) {
+        ComScreenshot->setEnabled(false);
+        ComZoomAus->setEnabled(false);
+        WerteButton->setEnabled(false);
+        for (QToolButton* b : Comm1)
+            b->setEnabled(false);
+        ComDruck->setEnabled(false);
+        LFListe->Clear();
+        LFLabel->setEnabled(false);
+        LFListe->setEnabled(false);
+        for (platform::PictureBox* q : PictureQuarter)
+            q->hide();
+        VScroll1->setEnabled(false);
+        HScroll1->setEnabled(false);
+        Textbox1->setInputenabled(false);
+        Picture1->setMousePointer(platform::vbDefault);
+        Picture2->setMousePointer(platform::vbDefault);
+        if (values_.ValueMarkerCount > 0)
+            values_.ValueMarkerCount = 0;
+        Check1->setEnabled(false);
+        CurrentView = 0;
+    } else if (state == 2) {
+        ComZoomAus->setEnabled(true);
+        WerteButton->setEnabled(true);
+        for (QToolButton* b : Comm1)
+            b->setEnabled(true);
+        if (m.CalculationMode == 1)
+            for (int i = 6; i <= 9; ++i)
+                Comm1[std::size_t(i)]->setEnabled(false);
+        if (m.BeddedBarCount == 0)
+            Comm1[10]->setEnabled(false);
+        LFLabel->setEnabled(true);
+        LFListe->setEnabled(true);
+        VScroll1->setEnabled(true);
+        HScroll1->setEnabled(true);
+        Textbox1->setValue(values_.DiagramScale);
+        Picture1->setMousePointer(platform::vbCrosshair);
+        Picture2->setMousePointer(platform::vbCrosshair);
+        Picture2->setEnabled(true);
+        Check1->setEnabled(true);
+        CurrentView = 1;
+        LFListe->Clear();
+        for (int i = 1; i <= m.ResultSetCount && m.ResultSetNames.inRange(i); ++i)
+            LFListe->AddItem(m.ResultSetNames(i));
+        if (LFListe->ListCount() > 0)
+            LFListe->setListIndex(0);
+    } else {
+        return;
+    }
+    clearDrawing();
+    m.ZoomFactor = 1;
+    ZoomStep = 0;
+    CurrentResultSet = 1;
+}
+
+void Form1::buttonsonandoff2(int state)
+{
+    if (state == 1) {
+        ComRechnen->setEnabled(false);
+        ComScreenshot->setEnabled(false);
+        ComAusgabe->setEnabled(false);
+        mnuAusgabe->setEnabled(false);
+    } else if (state == 2) {
+        ComRechnen->setEnabled(true);
+    }
+}
+
+// ---------------------------------------------------------------- commands
+
+void Form1::ComSystem_Click()
+{
+    buttonsonandoff1(1);
+    buttonsonandoff2(1);
+    clearDrawing();
+    own(new Form2(*this))->showModeless(this);
+    model_.DataSaved = Cell(0);
+}
+
+void Form1::ComLasten_Click()
+{
+    buttonsonandoff1(1);
+    buttonsonandoff2(1);
+    const Model& m = model_;
+    if (m.nodeCount() == 0 || m.barCount() == 0 || m.CrossSectionCount == 0) {
+        ShowMessage(1);
+        return;
+    }
+    clearDrawing();
+    own(new Form4(*this))->showModeless(this);
+    model_.DataSaved = Cell(0);
+}
+
+void Form1::BuildResultSetNames()
+{
+    Model& m = model_;
+    const int lc = m.LoadCaseCount;
+    int n = lc;
+    if (m.CalculationMode == 2)
+        n = lc + 2;
+    else if (m.CalculationMode == 3)
+        n = lc + m.LfkCount + 2;
+    m.ResultSetNames.redim(Bounds{1, std::max(n, 1)});
+    for (int i = 1; i <= lc; ++i)
+        m.ResultSetNames(i) = QStringLiteral("LF %1: %2").arg(i).arg(m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString());
+    if (m.CalculationMode == 2) {
+        m.ResultSetNames(n - 1) = QStringLiteral("min-Werte aus Extremierung (gamma-fach)");
+        m.ResultSetNames(n) = QStringLiteral("max-Werte aus Extremierung (gamma-fach)");
+    } else if (m.CalculationMode == 3) {
+        for (int k = 1; k <= m.LfkCount; ++k)
+            m.ResultSetNames(lc + k) = QStringLiteral("LFK %1 (gamma-fach)").arg(k);
+        m.ResultSetNames(n - 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
+        m.ResultSetNames(n) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
+    }
+    m.ResultSetCount = Int16(n);
+}
+
+void Form1::ComRechnen_Click()
+{
+    buttonsonandoff1(1);
+    BuildResultSetNames();
+    if (model_.ResultsPresent) {
+        const int answer = platform::MsgBox(QStringLiteral("Die Ergebnisse des letzten Rechenganges liegen noch vor.") + QChar(10) +
+                                                QStringLiteral("Sollen diese Ergebnisse übernommen werden ? "),
+                                            platform::vbYesNo | platform::vbQuestion,
+                                            QStringLiteral(" Hinweis und Abfrage zur Berechnung"));
+        if (answer == platform::vbYes) {
+            ProgressBar1->setValue(0);
+            clearDrawing();
+            setOutputEnabled(true);
+            for (QAction* a : {mnuGrafikGruppen, mnuEinzelstaebe, mnuStuetzkraefte, mnuKnotenverformungen})
+                a->setEnabled(true);
+            own(new Form12(*this))->show();
+            return;
+        }
+    }
+    own(new Form49(*this))->showModeless(this);
+}
+
+void Form1::ComAusgabe_Click()
+{
+    buttonsonandoff1(1);
+    own(new Form12(*this))->show();
+}
+
+void Form1::Comm1_Click(int index)
+{
+    platform::BusyCursor busy;
+    CurrentView = Int16(index + 1);
+    if (index != 5) {
+        Textbox1->setInputenabled(index >= 1 && index <= 10);
+        ComScreenshot->setEnabled(true);
+        WerteButton->setEnabled(true);
+        ComZoomAus->setEnabled(true);
+        VScroll1->setEnabled(true);
+        HScroll1->setEnabled(true);
+        for (platform::PictureBox* q : PictureQuarter)
+            q->hide();
+        Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+        model_.ZoomFactor = 1;
+        ZoomStep = 0;
+        if (index >= 1 && index <= 10)
+            values_.DiagramScale = float(Textbox1->value());
+    } else {
+        Textbox1->setInputenabled(true);
+        ComScreenshot->setEnabled(false);
+        WerteButton->setEnabled(false);
+        Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+        Picture1->setMousePointer(platform::vbArrow);
+        Picture1->Cls();
+        ComZoomAus->setEnabled(false);
+        VScroll1->setEnabled(false);
+        HScroll1->setEnabled(false);
+        model_.ZoomFactor = 1;
+        ZoomStep = 0;
+        const double w = Picture1->Width() / 2, h = Picture1->Height() / 2;
+        const double places[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+        for (std::size_t i = 0; i < PictureQuarter.size(); ++i) {
+            PictureQuarter[i]->Move(places[i][0], places[i][1], w, h);
+            PictureQuarter[i]->show();
+        }
+        values_.DiagramScale = float(Textbox1->value());
+    }
+    drawings_.draw(CurrentView, CurrentResultSet);
+}
+
+void Form1::redrawCurrentView(bool withCombined)
+{
+    if (CurrentView == 0 || (CurrentView == 6 && !withCombined))
+        return;
+    drawings_.draw(CurrentView, CurrentResultSet);
+}
+
+void Form1::LFListe_Click()
+{
+    CurrentResultSet = Int16(LFListe->ListIndex() + 1);
+    redrawCurrentView();
+}
+
+void Form1::Textbox1_LostFocus()
+{
+    values_.DiagramScale = float(Textbox1->value());
+    redrawCurrentView(false);
+}
+
+void Form1::Check1_Click()
+{
+    model_.ShowNumbers = Check1->Value() == 1 ? -1 : 0;
+    redrawCurrentView(false);
+}
+
+void Form1::WerteButton_Click()
+{
+    Model& m = model_;
+    m.ValuesToggle = m.ValuesToggle == 2 ? 1 : 2;
+    if (CurrentView == 6 || CurrentView == 0)
+        return;
+    if (m.ShowValues.inRange(CurrentView))
+        m.ShowValues(CurrentView) = m.ValuesToggle == 2 ? 1 : 0;
+    redrawCurrentView();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFNew_Click(); break;
+    case 2: mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuDrucker_Click(); break;
+    case 8: mnuEinstellungen_Click(); break;
+    case 10: mnuTaschenrechner_Click(); break;
+    case 12: mnuFClose_Click(); break;
+    default: break;
+    }
+}
+
+void Form1::mnuGrafikGesamt_Click()
+{
+    buttonsonandoff1(2);
+    setEnabled(true);
+    values_.setWholeSystemGroup(model_.barCount());
+}
+
+void Form1::mnuGrafikGruppen_Click()
+{
+    own(new Form21(*this))->showModeless(this);
+    setEnabled(true);
+    buttonsonandoff1(2);
+    Comm1[0]->setEnabled(false);
+}
+
+void Form1::mnuEinzelstaebe_Click()
+{
+    buttonsonandoff1(1);
+    own(new Form9(*this))->showModeless(this);
+    setEnabled(true);
+}
+
+void Form1::mnuStuetzkraefte_Click()
+{
+    buttonsonandoff1(1);
+    own(makeForm16(*this))->showModeless(this);
+    setEnabled(true);
+}
+
+void Form1::mnuKnotenverformungen_Click()
+{
+    buttonsonandoff1(1);
+    own(makeForm20(*this))->showModeless(this);
+    setEnabled(true);
+}
+
+void Form1::mnuDruckExport_Click()
+{
+    buttonsonandoff1(1);
+    own(new Form6(*this))->show();
+}
+
+void Form1::mnuProjektdaten_Click() { showProjectDataDialog(); }
+
+void Form1::mnuEinstellungen_Click() { own(common::showPageHeaderDialog(*this)); }
+
+void Form1::mnuDrucker_Click()
+{
+    CmDialog2.Flags = platform::cdlPDPrintSetup;
+    CmDialog2.ShowPrinter();
+}
+
+void Form1::mnuKonfiguration_Click() { own(common::showSystemInfoDialog(*this)); }
+
+void Form1::mnuTaschenrechner_Click() { own(common::showCalculatorDialog(*this)); }
+
+void Form1::mnuProgrammhilfe_Click() { platform::showHelpContents(QString::fromLatin1(HelpFile)); }
+
+void Form1::mnuVorbemerkungen_Click()
+{
+    Model& m = model_;
+    own(common::showPositionRemarksDialog(*this, common::RemarkStore{m.PreliminaryRemarkLines, m.RemarkLines, m.RemarkLineCount}));
+}
+
+void Form1::mnuProjectManager_Click()
+{
+    platform::doEvents();
+    platform::startInstalledProgramOrSay(QString::fromLatin1(ProjectManagerProgram), QStringLiteral("Achtung"));
+}
+
+void Form1::StatusBar1_PanelClick(int panel)
+{
+    (void)panel;
+    own(common::showCalendarDialog(*this));
+}
+
+// ---------------------------------------------------------------- file commands
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    ConfirmFileCommand();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    ConfirmFileCommand();
+}
+
+void Form1::mnuFSave_Click()
+{
+    if (model_.nodeCount() == 0 && model_.barCount() == 0) {
+        ShowMessage(1);
+        return;
+    }
+    PendingFileCommand = QStringLiteral("S");
+    SaveThenContinue();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    Model& m = model_;
+    if (m.nodeCount() == 0 && m.barCount() == 0) {
+        ShowMessage(1);
+        return;
+    }
+    m.ResultsPresent = false;
+    PendingFileCommand = QStringLiteral("Su");
+    m.project().CurrentFileName = Cell(QString());
+    m.Suite.SaveAsPending = 1;
+    showProjectDataDialog();
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    ConfirmFileCommand();
+    if (PendingFileCommand.isEmpty())
+        return;
+    model_.Suite.CloseConfirmed = true;
+    model_.DataSaved = Cell(1);
+    if (!unload())
+        model_.Suite.CloseConfirmed = false;
+}
+
+void Form1::ConfirmFileCommand()
+{
+    QString title;
+    if (PendingFileCommand == QLatin1String("N"))
+        title = QStringLiteral("Neue Datei");
+    else if (PendingFileCommand == QLatin1String("E"))
+        title = QStringLiteral("Datei Schließen");
+    else if (PendingFileCommand == QLatin1String("O"))
+        title = QStringLiteral("Datei öffnen");
+    if (model_.DataSaved.toInt() != 1) {
+        const int answer = platform::MsgBox(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"),
+                                            platform::vbYesNoCancel | platform::vbQuestion, title);
+        if (answer == platform::vbYes)
+            SaveThenContinue();
+        else if (answer == platform::vbNo)
+            ContinueWithoutSaving();
+        else
+            PendingFileCommand.clear();
+        return;
+    }
+    if (PendingFileCommand == QLatin1String("O") || PendingFileCommand == QLatin1String("N"))
+        ContinueWithoutSaving();
+}
+
+bool Form1::SaveThenContinue()
+{
+    bool saved = false;
+    if (!CmDialog1.FileName.isEmpty() && !model_.project().CurrentFileName.str().isEmpty())
+        saved = planeframe::saveFile(model_, *this);
+    else
+        saved = SaveWithDialog();
+    // Nothing saved: the waiting command is dropped, so that neither a new
+    // file nor the end of the program destroys the unsaved data.
+    if (!saved)
+        PendingFileCommand.clear();
+    return saved;
+}
+
+void Form1::ContinueWithoutSaving()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        OpenWithDialog();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        NewProject();
+    }
+}
+
+void Form1::OpenWithDialog()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
+        return;
+    OpenProjectFile(model_, *this, CmDialog1.FileName);
+}
+
+bool Form1::SaveWithDialog()
+{
+    common::ProjectData& p = model_.project();
+    if (p.CurrentFileName.str().isEmpty()) {
+        const QString number = p.PositionNumber.str();
+        CmDialog1.FileName = p.PositionText.isEmpty() ? number : number + QLatin1Char('-') + p.PositionText;
+    }
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    p.CurrentFileName = Cell(CmDialog1.FileName);
+    return planeframe::saveFile(model_, *this);
+}
+
+void Form1::NewProject()
+{
+    planeframe::NewProject(model_, *this);
+    values_.ValueMarkerCount = 0;
+}
+
+} // namespace planeframe

@@ -1,0 +1,191 @@
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
+
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/output_choice.h"
+
+#include "platform/ui/twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace planeframe {
+
+StandInWindow::StandInWindow(Form1& main, const QString& caption)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , main_(main)
+{
+    setWindowTitle(caption);
+    setDeleteOnUnload(true);
+    auto* layout = new QVBoxLayout(this);
+    note_ = new QLabel(QStringLiteral("Dieser Teil des Programms ist noch in Arbeit."), this);
+    layout->addWidget(note_);
+    layout->addLayout(new QHBoxLayout);
+    platform::setTwipsSize(this, 5400, 1500);
+}
+
+QPushButton* StandInWindow::addButton(const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    static_cast<QHBoxLayout*>(layout()->itemAt(1)->layout())->addWidget(b);
+    return b;
+}
+
+// --- system input
+
+Form2::Form2(Form1& main)
+    : StandInWindow(main, QStringLiteral("   Systemeingabe"))
+{
+    setObjectName(QStringLiteral("Form2"));
+    ComOK = addButton(QStringLiteral("Übernehmen"));
+    ComAbbruch = addButton(QStringLiteral("Abbruch"));
+    connect(ComOK, &QPushButton::clicked, this, &Form2::commit);
+    connect(ComAbbruch, &QPushButton::clicked, this, &Form2::cancel);
+}
+
+void Form2::Form_Load() { main_.setCalculateEnabled(false); }
+
+void Form2::commit()
+{
+    main_.setCalculateEnabled(main_.model().LoadCaseCount >= 1);
+    unload();
+}
+
+void Form2::cancel()
+{
+    const Model& m = main_.model();
+    main_.setCalculateEnabled(m.nodeCount() != 0 && m.barCount() != 0 && m.CrossSectionCount != 0);
+    unload();
+}
+
+// --- load input
+
+Form4::Form4(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Lasteingabe"))
+{
+    setObjectName(QStringLiteral("Form4"));
+    ComOK = addButton(QStringLiteral("Übernehmen"));
+    connect(ComOK, &QPushButton::clicked, this, &Form4::commit);
+}
+
+void Form4::Form_Load() { main_.setCalculateEnabled(false); }
+
+void Form4::commit()
+{
+    main_.setCalculateEnabled(main_.model().LoadCaseCount >= 1);
+    unload();
+}
+
+// --- calculation settings
+
+Form49::Form49(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Einstellungen zur Berechnung"))
+{
+    setObjectName(QStringLiteral("Form49"));
+    ComAbbruch = addButton(QStringLiteral("Abbruch"));
+    connect(ComAbbruch, &QPushButton::clicked, this, &Form49::cancel);
+}
+
+void Form49::cancel()
+{
+    main_.model().ResultsPresent = false;
+    main_.buttonsonandoff1(1);
+    unload();
+}
+
+// --- print and export
+
+Form6::Form6(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Druck / Export"))
+{
+    setObjectName(QStringLiteral("Form6"));
+    ComZurueck = addButton(QStringLiteral("Zurück"));
+    connect(ComZurueck, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void Form6::Form_Load()
+{
+    main_.values().DrawingToPrinter = true;
+    main_.ComScreenshot->setEnabled(false);
+    for (int v : {2, 3, 4, 5, 7, 8, 9})
+        main_.model().ShowValues(v) = 0;
+}
+
+void Form6::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    main_.values().DrawingToPrinter = false;
+    main_.setEnabled(true);
+    if (Form12* choice = main_.outputChoice())
+        choice->setEnabled(true);
+    main_.ComScreenshot->setEnabled(false);
+    main_.ComDruck->setEnabled(false);
+}
+
+// --- single-bar results
+
+Form9::Form9(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Ergebniswerte der Einzelstäbe"))
+{
+    setObjectName(QStringLiteral("Form9"));
+    ComEnde = addButton(QStringLiteral("Zurück"));
+    connect(ComEnde, &QPushButton::clicked, this, &Form9::close_);
+}
+
+void Form9::Form_Load()
+{
+    if (Form12* choice = main_.outputChoice()) {
+        choice->setEnabled(false);
+        choice->hide();
+    }
+}
+
+void Form9::close_()
+{
+    main_.setCalculateEnabled(true);
+    // The output choice that opened this window is usable again.
+    if (Form12* choice = main_.outputChoice()) {
+        choice->setEnabled(true);
+        choice->show();
+    }
+    unload();
+}
+
+// --- result tables
+
+ResultTableWindow::ResultTableWindow(Form1& main, const QString& caption, const char* name)
+    : StandInWindow(main, caption)
+{
+    setObjectName(QLatin1String(name));
+    ComEnde = addButton(QStringLiteral("Zurück"));
+    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+ResultTableWindow* makeForm16(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Auflagerreaktionen"), "Form16"); }
+ResultTableWindow* makeForm20(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Knotenverformungen"), "Form20"); }
+
+// --- design parameters
+
+Form37::Form37(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Bemessungsparameter einstellen"))
+{
+    setObjectName(QStringLiteral("Form37"));
+    ComEnde = addButton(QStringLiteral("Zurück"));
+    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+// --- thumbnail
+
+Form26::Form26(Form1& main)
+    : StandInWindow(main, QStringLiteral(" Miniaturansicht"))
+{
+    setObjectName(QStringLiteral("Form26"));
+}
+
+void Form26::Form_Load() { main_.setEnabled(false); }
+
+void Form26::Zeichnen99(Int16& bar) { highlightedBar = bar; }
+
+} // namespace planeframe

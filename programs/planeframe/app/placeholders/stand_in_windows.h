@@ -1,0 +1,117 @@
+#pragma once
+
+#include "programs/planeframe/shell/model.h"
+
+#include "platform/ui/form.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace planeframe {
+
+class Form1;
+class Form12;
+
+// A small modeless window that stands in for a dialog that later work
+// builds: its caption, a note and its closing buttons, with the effects on
+// the main window and the output choice that the real dialog has.
+class StandInWindow : public platform::Form {
+public:
+    StandInWindow(Form1& main, const QString& caption);
+
+protected:
+    QPushButton* addButton(const QString& caption);
+    Form1& main_;
+    QLabel* note_;
+};
+
+// System input "   Systemeingabe".
+class Form2 : public StandInWindow {
+public:
+    explicit Form2(Form1& main);
+    QPushButton* ComOK;
+    QPushButton* ComAbbruch;
+    void commit();
+    void cancel();
+
+protected:
+    void Form_Load() override;
+};
+
+// Load input "  Lasteingabe".
+class Form4 : public StandInWindow {
+public:
+    explicit Form4(Form1& main);
+    QPushButton* ComOK;
+    void commit();
+
+protected:
+    void Form_Load() override;
+};
+
+// Calculation settings "  Einstellungen zur Berechnung"; its abort path.
+class Form49 : public StandInWindow {
+public:
+    explicit Form49(Form1& main);
+    QPushButton* ComAbbruch;
+    void cancel();
+};
+
+// Print and export "  Druck / Export".
+class Form6 : public StandInWindow {
+public:
+    explicit Form6(Form1& main);
+    QPushButton* ComZurueck;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+};
+
+// Single-bar results "  Ergebniswerte der Einzelstäbe".
+class Form9 : public StandInWindow {
+public:
+    explicit Form9(Form1& main);
+    QPushButton* ComEnde;
+    void close_();
+    // Printouts of one bar and of all bars.
+    void Druck(Int16& bar) { (void)bar; }
+    void druck2() {}
+
+protected:
+    void Form_Load() override;
+};
+
+// Support reactions "  Auflagerreaktionen" (Form16) and node deformations
+// "  Knotenverformungen" (Form20).
+class ResultTableWindow : public StandInWindow {
+public:
+    ResultTableWindow(Form1& main, const QString& caption, const char* name);
+    QPushButton* ComEnde;
+    void Druck() {}
+};
+ResultTableWindow* makeForm16(Form1& main);
+ResultTableWindow* makeForm20(Form1& main);
+
+// Design parameters "  Bemessungsparameter einstellen".
+class Form37 : public StandInWindow {
+public:
+    explicit Form37(Form1& main);
+    QPushButton* ComEnde;
+};
+
+// Thumbnail " Miniaturansicht" of the bar-group dialog.
+class Form26 : public StandInWindow {
+public:
+    explicit Form26(Form1& main);
+    // Draws the system small with that bar highlighted.
+    void Zeichnen99(Int16& bar);
+    Int16 highlightedBar = 0;
+
+protected:
+    void Form_Load() override;
+};
+
+} // namespace planeframe

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "programs/planeframe/sections/profile_table.h"
+#include "programs/planeframe/shell/model.h"
+
+#include <QStringList>
+
+namespace planeframe {
+
+inline constexpr int MaterialSlots = 50;
+inline constexpr int PresetCrossSections = 50;
+inline constexpr int SectionShapeValues = 6;
+
+// The 42 material texts; the material code is the place in the list plus 1.
+const QStringList& materialNameList();
+
+// Program-wide values of the shell that live beside the data model: what the
+// drawings, the cross-section input and the output choice share.
+struct ShellValues {
+    ShellValues();
+
+    Array<QString, 1> MaterialNames;          // code 1..50
+    Array<float, 1> SectionShapeDimensions;   // 1..6
+    float DiagramScale = 1.0f;                // -10..+10
+    Int16 ValueMarkerCount = 0;
+    bool DrawingToPrinter = false;
+    Int16 BarGroupCount = 0;
+    Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount
+    ProfileTable ProfileTables;
+
+    // The group graphics cover the bars 1..barCount.
+    void setWholeSystemGroup(int barCount);
+};
+
+} // namespace planeframe

@@ -1,0 +1,242 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace planeframe::test {
+namespace {
+
+using platform::vbCancel;
+using platform::vbNo;
+using platform::vbYes;
+
+class FileCommands : public MainWindowTest {
+protected:
+    platform::ScriptedDialogs dialogs{[](const QString& f) { ADD_FAILURE() << f.toStdString(); }};
+    const QString question = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
+    int projectDialogs() const
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<platform::Form*>(w); f && f->isLoaded() && w->windowTitle() == QStringLiteral("  Projektdaten"))
+                ++n;
+        return n;
+    }
+};
+
+TEST_F(FileCommands, OpenThenSaveGivesTheSameBytes)
+{
+    openFixture();
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("frame_small.fr4");
+    EXPECT_EQ(window->windowTitle(), path);
+    EXPECT_EQ(model->project().CurrentFileName.str(), path);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+    EXPECT_EQ(dialogs.fileRequests().size(), 0u);
+
+    window->mnuFSave_Click();
+    EXPECT_EQ(model->DataSaved.toInt(), 1);
+    EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
+}
+
+TEST_F(FileCommands, OpenAsksFirstRightAfterOpening)
+{
+    openFixture();
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(question, QStringLiteral("Neue Datei"), vbCancel);
+    window->mnuFNew_Click();
+    EXPECT_TRUE(window->PendingFileCommand.isEmpty());
+    EXPECT_GT(model->nodeCount(), 0);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+}
+
+TEST_F(FileCommands, NewWithoutQuestionWhenSaved)
+{
+    openFixture();
+    window->mnuFSave_Click();
+    closeProjectDialog();
+    window->mnuFNew_Click();
+    EXPECT_EQ(model->nodeCount(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("<Neue Datei>"));
+    EXPECT_EQ(model->project().PositionNumber.str(), QStringLiteral("1"));
+    EXPECT_EQ(projectDialogs(), 1);
+    EXPECT_TRUE(window->CmDialog1.FileName.isEmpty());
+}
+
+TEST_F(FileCommands, SaveQuestionAnswers)
+{
+    struct Case {
+        const char* command;
+        int answer;
+        bool saveDialogCancelled;
+        bool newFileStarted;
+    };
+    const Case cases[] = {
+        {"N", vbNo, false, true},
+        {"N", vbCancel, false, false},
+        // Yes and then no save: the position stays.
+        {"N", vbYes, true, false},
+        {"N", vbYes, false, true},
+    };
+    for (const Case& c : cases) {
+        openFixture();
+        model->project().CurrentFileName = Cell(QString());
+        window->CmDialog1.FileName.clear();
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(question, QStringLiteral("Neue Datei"), c.answer);
+        const QString target = QDir(platform::test::testProgramFolder()).filePath(QStringLiteral("neu"));
+        if (c.answer == vbYes) {
+            if (c.saveDialogCancelled)
+                dialogs.cancelFile();
+            else
+                dialogs.answerFile(target);
+        }
+        window->mnuFNew_Click();
+        EXPECT_EQ(model->nodeCount() == 0, c.newFileStarted) << c.answer << c.saveDialogCancelled;
+        if (c.answer == vbYes && !c.saveDialogCancelled) {
+            EXPECT_TRUE(QFileInfo::exists(target + QStringLiteral(".fr4")));
+        }
+        if (!c.newFileStarted) {
+            EXPECT_EQ(model->DataSaved.toInt(), 0);
+        }
+        closeProjectDialog();
+    }
+}
+
+TEST_F(FileCommands, OpenWithYesAndCancelledSaveShowsNoOpenDialog)
+{
+    openFixture();
+    model->project().CurrentFileName = Cell(QString());
+    window->CmDialog1.FileName.clear();
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(question, QStringLiteral("Datei öffnen"), vbYes);
+    dialogs.cancelFile();
+    window->mnuFOpen_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+}
+
+TEST_F(FileCommands, CancelledOpenDialogChangesNothing)
+{
+    openFixture();
+    window->mnuFSave_Click();
+    const int nodes = model->nodeCount();
+    dialogs.cancelFile();
+    window->mnuFOpen_Click();
+    EXPECT_EQ(model->nodeCount(), nodes);
+    EXPECT_EQ(dialogs.fileRequests()[0].flags & platform::cdlOFNFileMustExist, platform::cdlOFNFileMustExist);
+}
+
+TEST_F(FileCommands, SaveWithoutSystemShowsMessage1)
+{
+    closeProjectDialog();
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es wurde noch kein System eingegeben ! "), QStringLiteral("Hinweis"));
+    messages.expectExactly(QStringLiteral("Es wurde noch kein System eingegeben ! "), QStringLiteral("Hinweis"));
+    window->mnuFSave_Click();
+    window->mnuFSaveAs_Click();
+    EXPECT_EQ(projectDialogs(), 0);
+}
+
+TEST_F(FileCommands, SaveProposalAndExtension)
+{
+    struct Case {
+        const char* text;
+        const char* proposal;
+    };
+    for (const Case c : {Case{"", "12"}, Case{"Dach", "12-Dach"}}) {
+        const QString chosen = QDir(platform::test::testProgramFolder()).filePath(QString::fromUtf8(c.proposal));
+        openFixture();
+        model->project().CurrentFileName = Cell(QString());
+        model->project().PositionNumber = Cell(QStringLiteral("12"));
+        model->project().PositionText = QString::fromUtf8(c.text);
+        dialogs.answerFile(chosen);
+        window->mnuFSave_Click();
+        const auto& req = dialogs.fileRequests().back();
+        EXPECT_EQ(req.fileName, QString::fromUtf8(c.proposal));
+        EXPECT_EQ(req.flags, platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist);
+        EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".fr4")));
+        EXPECT_EQ(model->DataSaved.toInt(), 1);
+    }
+}
+
+TEST_F(FileCommands, OpeningAnotherProgramsFileIsRefused)
+{
+    closeProjectDialog();
+    const QString other = platform::test::testProgramFolder() + QStringLiteral("x.txt");
+    QFile f(other);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1\r\n");
+    f.close();
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs.answerFile(other);
+    window->mnuFOpen_Click();
+    EXPECT_EQ(model->nodeCount(), 0);
+}
+
+TEST_F(FileCommands, SaveAsDropsResultsAndAsksForAName)
+{
+    openFixture();
+    model->ResultsPresent = true;
+    closeProjectDialog();
+    window->mnuFSaveAs_Click();
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_TRUE(model->project().CurrentFileName.str().isEmpty());
+    EXPECT_EQ(model->Suite.SaveAsPending, 1);
+    EXPECT_EQ(projectDialogs(), 1);
+}
+
+TEST_F(FileCommands, CloseCommand)
+{
+    const QString quit = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+    {
+        // Cancel keeps the program, with the data unsaved.
+        openFixture();
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(question, QStringLiteral("Datei Schließen"), vbCancel);
+        window->mnuFClose_Click();
+        EXPECT_FALSE(window->programEnded());
+        EXPECT_EQ(model->DataSaved.toInt(), 0);
+    }
+    {
+        // Yes, and the save dialog cancelled: the program stays.
+        model->project().CurrentFileName = Cell(QString());
+        window->CmDialog1.FileName.clear();
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(question, QStringLiteral("Datei Schließen"), vbYes);
+        dialogs.cancelFile();
+        window->mnuFClose_Click();
+        EXPECT_FALSE(window->programEnded());
+        EXPECT_FALSE(model->Suite.CloseConfirmed);
+    }
+    {
+        // The window's close box: the save question first, then the quit question.
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(question, QStringLiteral("Datei Schließen"), vbNo);
+        messages.expect(quit, vbNo);
+        window->close();
+        EXPECT_FALSE(window->programEnded());
+        EXPECT_TRUE(window->isVisible());
+    }
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(question, QStringLiteral("Datei Schließen"), vbNo);
+        window->mnuFClose_Click();
+        EXPECT_TRUE(window->programEnded());
+    }
+}
+
+TEST_F(FileCommands, WindowCloseWithSavedDataAsksOnlyTheQuitQuestion)
+{
+    closeProjectDialog();
+    model->DataSaved = Cell(1);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), vbYes);
+    window->close();
+    EXPECT_TRUE(window->programEnded());
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,174 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/splash_window.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include "platform/ui/timer.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace planeframe::test {
+namespace {
+
+using StartUp = MainWindowTest;
+
+TEST_F(StartUp, CaptionStateAndProjectDialog)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2010"));
+    // No hand-off file: the project-data dialog is on top, the window usable beside it.
+    EXPECT_NE(visibleWindowTitled(QStringLiteral("  Projektdaten")), nullptr);
+    EXPECT_FALSE(window->ComRechnen->isEnabled());
+    EXPECT_FALSE(window->ComAusgabe->isEnabled());
+    EXPECT_FALSE(window->mnuAusgabe->isEnabledTo(window.get()));
+    EXPECT_EQ(model->DataSaved.toInt(), 1);
+    EXPECT_EQ(window->CurrentView, 0);
+    EXPECT_EQ(window->CurrentResultSet, 1);
+    EXPECT_EQ(model->project().PositionNumber.str(), QStringLiteral("1"));
+    EXPECT_EQ(window->StatusBar1->panelText(1), QStringLiteral("Framora"));
+    EXPECT_EQ(window->CmDialog1.Filter, QStringLiteral("Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(window->CmDialog1.DefaultExt, QStringLiteral("fr4"));
+    EXPECT_EQ(model->Suite.print.PrintPageNumbers, -1);
+}
+
+TEST_F(StartUp, MaterialNamesAndSectionPresets)
+{
+    const ShellValues& v = *values;
+    EXPECT_EQ(v.MaterialNames(1), QStringLiteral(" - S235 (St37)"));
+    EXPECT_EQ(v.MaterialNames(5), QStringLiteral("Aluminium"));
+    EXPECT_EQ(v.MaterialNames(24), QStringLiteral("Brettschichtholz GL24h"));
+    EXPECT_EQ(v.MaterialNames(32), QStringLiteral("KERTO-S"));
+    EXPECT_EQ(v.MaterialNames(41), QStringLiteral("Beton C50/60"));
+    EXPECT_EQ(v.MaterialNames(42), QStringLiteral("freier Querschnitt"));
+    for (int code = 43; code <= 50; ++code)
+        EXPECT_TRUE(v.MaterialNames(code).isEmpty()) << code;
+
+    for (int s : {1, 25, 50}) {
+        EXPECT_EQ(model->CrossSectionTable(s, 11).num(), 1) << s;
+        EXPECT_EQ(model->CrossSectionTable(s, 13).num(), 16) << s;
+        EXPECT_EQ(model->CrossSectionTable(s, 14).num(), 20) << s;
+        for (int r : {15, 16, 17})
+            EXPECT_EQ(model->CrossSectionTable(s, r).num(), 10) << s << " " << r;
+        EXPECT_TRUE(model->CrossSectionTable(s, 1).isEmpty()) << s;
+        EXPECT_TRUE(model->CrossSectionTable(s, 12).isEmpty()) << s;
+    }
+    EXPECT_TRUE(model->CrossSectionTable(51, 11).isEmpty());
+}
+
+TEST_F(StartUp, FactorsAndDesignDefaults)
+{
+    const Model& m = *model;
+    const double psi[4][3] = {{1.0, 1.0, 1.0}, {0.5, 0.2, 0.0}, {0.6, 0.5, 0.0}, {0.7, 0.5, 0.3}};
+    const double gamma[4] = {1.35, 1.5, 1.5, 1.5};
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_DOUBLE_EQ(m.ActionGammaF(a), gamma[a - 1]) << a;
+        for (int f = 1; f <= 3; ++f)
+            EXPECT_DOUBLE_EQ(m.ActionPsi(f, a), psi[a - 1][f - 1]) << f << " " << a;
+    }
+    EXPECT_FLOAT_EQ(m.KmodTable(3, 4), 0.7f);
+    EXPECT_EQ(m.SiteAltitude, 100);
+    EXPECT_EQ(m.CalculationMode, 1);
+    EXPECT_EQ(m.ImposedLoadCategory, 1);
+    EXPECT_EQ(m.LoadCaseName.ubound(), 10);
+    EXPECT_FLOAT_EQ(m.LoadCaseFactor(100), 1.0f);
+    for (int slot : {1, 750, 1500}) {
+        EXPECT_EQ(m.BarDesignAsPlate(slot), 1);
+        EXPECT_EQ(m.SteelDesignMethod(slot), 1);
+    }
+    EXPECT_FLOAT_EQ(values->DiagramScale, 1.0f);
+    EXPECT_DOUBLE_EQ(window->Textbox1->value(), 1.0);
+    EXPECT_EQ(m.ShowNumbers, -1);
+    EXPECT_EQ(window->Check1->Value(), 1);
+    EXPECT_EQ(m.ValuesToggle, 2);
+    EXPECT_FALSE(values->DrawingToPrinter);
+}
+
+TEST(StartUpFiles, ProfileTablesComeFromTheProgramFolder)
+{
+    ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/IPE.dat")));
+    Model model;
+    ShellValues values;
+    Form1 window(model, values);
+    window.setProgramEndHandler([] {});
+    window.show();
+    // IPE is series 1; a series whose file is missing keeps one empty row.
+    EXPECT_GT(values.ProfileTables.count(1), 10);
+    EXPECT_EQ(values.ProfileTables.count(5), 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != &window)
+            w->hide();
+}
+
+TEST(SplashWindowTest, TimerOrCharacterKeyShowsTheMainWindow)
+{
+    for (bool byKey : {false, true}) {
+        platform::Form main;
+        auto* splash = new SplashWindow(&main);
+        splash->show();
+        EXPECT_EQ(splash->Timer1->Interval(), 1000);
+        EXPECT_TRUE(splash->Timer1->running());
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_EQ(splash->Programmname->text(), QStringLiteral("Framora"));
+        if (byKey) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(splash, &press);
+        } else {
+            splash->Timer1_Timer();
+        }
+        EXPECT_TRUE(main.isVisible()) << byKey;
+        EXPECT_TRUE(main.isLoaded());
+        QPointer<SplashWindow> gone(splash);
+        EXPECT_FALSE(splash->isVisible());
+        delete gone.data();
+    }
+}
+
+TEST_F(StartUp, KeysMakeTheDataUnsavedAndEnterLeavesTheScaleBox)
+{
+    closeProjectDialog();
+    QLineEdit* field = window->Textbox1->field();
+    window->Textbox1->setInputenabled(true);
+    field->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &enter);
+    EXPECT_NE(QApplication::focusWidget(), field);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+}
+
+TEST_F(StartUp, LayoutUsesAbsoluteDifferences)
+{
+    struct Case {
+        int widthPx;
+        int heightPx;
+    };
+    for (const Case c : {Case{1000, 700}, Case{100, 60}}) {
+        window->resize(c.widthPx, c.heightPx + window->menuBar()->height());
+        QApplication::processEvents();
+        const double W = platform::pixelsToTwips(window->client()->width());
+        const double H = platform::pixelsToTwips(window->client()->height());
+        auto near = [](double got, double want) { return std::abs(got - want) <= 15; };
+        EXPECT_TRUE(near(platform::twipsLeft(window->ComAusgabe), std::abs(W - 1830))) << c.widthPx;
+        EXPECT_TRUE(near(platform::twipsLeft(window->ComSystem), std::abs(W - 6555))) << c.widthPx;
+        EXPECT_TRUE(near(platform::twipsLeft(window->Comm1[10]), std::abs(W - 4750))) << c.widthPx;
+        EXPECT_TRUE(near(platform::twipsTop(window->Comm1[0]), std::abs(H - 780))) << c.heightPx;
+        EXPECT_TRUE(near(window->Picture2->Width(), std::abs(W - 390))) << c.widthPx;
+        EXPECT_TRUE(near(window->Picture2->Height(), std::abs(H - 1395))) << c.heightPx;
+        EXPECT_GE(platform::twipsLeft(window->ComSystem), 0);
+    }
+}
+
+} // namespace
+} // namespace planeframe::test
