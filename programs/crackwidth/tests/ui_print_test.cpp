@@ -1,0 +1,258 @@
+#include "ui_test_support.h"
+
+#include "programs/crackwidth/app/printout.h"
+
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QProcess>
+#include <cstdlib>
+#include <QStandardPaths>
+
+using namespace crackwidth;
+using namespace crackwidth::test;
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+
+namespace {
+
+CrackState computed(CrackInputs in)
+{
+    CrackState st;
+    st.inputs = in;
+    RunCalculation(st.inputs, st.results, st.lines);
+    st.suite.project.PositionNumber = common::Cell(QStringLiteral("7"));
+    st.suite.project.PositionText = QStringLiteral("Bodenplatte");
+    st.suite.project.ProjectName = common::Cell(QStringLiteral("Halle"));
+    st.suite.header.PrintFooter = common::Cell(true);
+    st.suite.header.HeaderTemplateIndex = 1;
+    st.suite.header.HeaderLine1 = common::Cell(QStringLiteral("Ingenieurbüro Muster"));
+    st.suite.header.HeaderLine2 = common::Cell(QStringLiteral("Statik"));
+    st.suite.print.PrintPageNumbers = -1;
+    st.suite.print.FirstPageNumber = 12;
+    return st;
+}
+
+const RecordedPrimitive* textAt(const RecordingCanvas& c, const QString& text)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == RecordedPrimitive::Kind::Text && p.text == text)
+            return &p;
+    return nullptr;
+}
+
+void expectAt(const RecordingCanvas& c, const QString& text, double x, double y)
+{
+    const RecordedPrimitive* p = textAt(c, text);
+    ASSERT_NE(p, nullptr) << text.toStdString();
+    EXPECT_NEAR(p->p1.x(), x, 1e-6) << text.toStdString();
+    EXPECT_NEAR(p->p1.y(), y, 1e-6) << text.toStdString();
+}
+
+CrackInputs metreSlab()
+{
+    CrackInputs in;
+    in.ConcreteClassIndex = 4;
+    in.SectionHeight = 30;
+    in.SectionWidth = 100;
+    in.AxisDistance = 5;
+    in.CrackWidthClass = 2;
+    return in;
+}
+
+QString counterFile()
+{
+    return common::SettingsFiles::path(common::kPageCounterFile);
+}
+
+} // namespace
+
+TEST(ResultPrint, CentricRestraintPerMetre)
+{
+    CrackState st = computed(metreSlab());
+    st.RemarkLines[2] = QStringLiteral("nur die dritte");
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Long);
+    printResultPage(page, st, QImage(), files);
+    EXPECT_EQ(page.documentsEnded(), 1);
+    expectAt(page, QStringLiteral("Position: 7  Bodenplatte"), 20, 28);
+    expectAt(page, QStringLiteral("Beton: C25/30"), 20, 45);
+    expectAt(page, QStringLiteral("Höhe h = 30,0 cm"), 20, 62);
+    expectAt(page, QStringLiteral("--> Rissweite wk = 0,30 mm"), 20, 89);
+    expectAt(page, QStringLiteral("--> zentrischer Zwang aus abfließender Hydratationswärme"), 20, 96);
+    expectAt(page, QStringLiteral("--> Zwang im frühen Betonalter"), 20, 103);
+    expectAt(page, QStringLiteral("--> Stabdurchmesser: Ø12,0 mm"), 20, 110);
+    expectAt(page, QStringLiteral("fct,eff = 1,30 N/mm²"), 20, 137);
+    expectAt(page, QStringLiteral("Ac,t = 0,150 m²"), 100, 137);
+    expectAt(page, QStringLiteral("Ac,eff = 0,125 m²"), 100, 144);
+    expectAt(page, QStringLiteral("k = 0,80"), 20, 151);
+    EXPECT_EQ(page.findText(QStringLiteral("h,eff/d1")), nullptr);
+    expectAt(page, QStringLiteral("SigmaS = 197,48 N/mm²"), 20, 158);
+    expectAt(page, QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!"), 20, 165);
+    const QString reinforcement = QStringLiteral("min.As1 = 7,90 cm²/m            min.As2 = 7,90 cm²/m");
+    expectAt(page, reinforcement, 20, 175);
+    EXPECT_TRUE(textAt(page, reinforcement)->font.bold);
+    expectAt(page, QStringLiteral("(= Ø12,0/14,3 cm)"), 152, 175);
+    expectAt(page, QStringLiteral("Bemerkungen : "), 30, 190);
+    EXPECT_TRUE(textAt(page, QStringLiteral("Bemerkungen : "))->font.underline);
+    expectAt(page, QStringLiteral("nur die dritte"), 30, 212);
+    expectAt(page, QStringLiteral("Projekt :  Halle"), 25, 275);
+    expectAt(page, QStringLiteral("Position :  7"), 155, 275);
+    expectAt(page, QStringLiteral("Seite 12"), 170, 6);
+    expectAt(page, QStringLiteral("Ingenieurbüro Muster"), 24, 6);
+    EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
+}
+
+TEST(ResultPrint, NarrowSectionAndThickMember)
+{
+    CrackInputs in = metreSlab();
+    in.SectionWidth = 99.9f;
+    in.SectionHeight = 50.1;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Long);
+    printResultPage(page, st, QImage(), files);
+    ASSERT_NE(page.findText(QStringLiteral("h,eff/d1 = ")), nullptr);
+    EXPECT_NEAR(page.findText(QStringLiteral("h,eff/d1 = "))->p1.x(), 100, 1e-9);
+    expectAt(page, QStringLiteral("Berechnung der Bewehrung erfolgt für Bauteile mit h > 50cm nach DBV-07!"), 20, 165);
+    expectAt(page, QStringLiteral("Ø12"), 152, 175);
+    EXPECT_TRUE(page.findText(QStringLiteral("min.As1 = "))->text.endsWith(QStringLiteral(" cm²")));
+    EXPECT_EQ(page.findText(QStringLiteral("Bemerkungen")), nullptr);
+}
+
+TEST(ResultPrint, BendingRestraintAndCompression)
+{
+    CrackInputs in;
+    in.RestraintKind = 3;
+    in.ConcreteAge = 2;
+    in.ConcreteClassIndex = 4;
+    in.SectionWidth = 30;
+    in.BarDiameter = 16;
+    in.AxisDistance = 5;
+    in.CrackWidthClass = 6;
+    in.DesignMoment = 100;
+    CrackState st = computed(in);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SettingsFiles files(common::SettingsForm::Long);
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("--> Rissweite wk = 0,10 mm"), 20, 89);
+    expectAt(page, QStringLiteral("--> Md = 100,000 kNm, Nd = 0,000 kN (Zugkraft positiv)"), 20, 103);
+    EXPECT_EQ(page.findText(QStringLiteral("Zwang im frühen")), nullptr);
+    EXPECT_EQ(page.findText(QStringLiteral("kc = ")), nullptr);
+    ASSERT_NE(page.findText(QStringLiteral("Ac,eff = 0,0435 m²")), nullptr);
+    ASSERT_NE(page.findText(QStringLiteral(" cm² (abgeschl. Rissbild bei Fs >= Fcr)")), nullptr);
+    EXPECT_NEAR(page.findText(QStringLiteral("abgeschl. Rissbild"))->p1.y(), 172, 1e-9);
+    expectAt(page, QStringLiteral("Ø16"), 160, 172);
+
+    // In compression, whatever an earlier state said about the cracks.
+    in.SectionHeight = 40;
+    in.DesignMoment = 10;
+    in.DesignNormalForce = -300;
+    st = computed(in);
+    st.results.SingleCrackState = true;
+    RecordingCanvas second = RecordingCanvas::printerPage();
+    printResultPage(second, st, QImage(), files);
+    expectAt(second, QStringLiteral("min.As = 0,00 cm² (Querschnitt überdrückt)"), 20, 172);
+    EXPECT_EQ(second.findText(QStringLiteral("Einzelrissbild")), nullptr);
+}
+
+TEST(PageFrame, TemplatesAndPageMarks)
+{
+    CrackState st = computed(metreSlab());
+    common::SettingsFiles files(common::SettingsForm::Long);
+    writeAll(counterFile(), "5\r\n");
+    st.suite.header.HeaderTemplateIndex = 5;
+    st.suite.header.PrintProgramName = true;
+    st.suite.header.PrintSheetInsteadOfPage = true;
+    st.suite.header.PageSubNumberStart = 3;
+    st.suite.print.PageNumberIndex = QStringLiteral("a");
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    printResultPage(page, st, QImage(), files);
+    expectAt(page, QStringLiteral("Blatt 12.3a"), 170, 6);
+    expectAt(page, QStringLiteral("Ingenieurbüro Muster"), 24, 12);
+    expectAt(page, QStringLiteral("Statik"), 24, 17);
+    EXPECT_EQ(page.findText(QStringLiteral("Crackel 3.3")), nullptr);
+    for (const RecordedPrimitive& p : page.primitives())
+        EXPECT_FALSE(p.kind == RecordedPrimitive::Kind::Box && p.p1.y() < 30) << "no header frame";
+    EXPECT_EQ(readAll(counterFile()), QByteArray("5\r\n"));
+
+    // Template 0 with logo: program line and maker lines at 40 mm.
+    st.suite.header.HeaderTemplateIndex = 0;
+    st.suite.header.PrintLogo = common::Cell(true);
+    st.suite.header.PageSubNumberStart = 0;
+    st.suite.print.PageNumberIndex.clear();
+    QImage logo(10, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    RecordingCanvas second = RecordingCanvas::printerPage();
+    printResultPage(second, st, logo, files);
+    expectAt(second, QStringLiteral("Crackel 3.3"), 40, 6);
+    expectAt(second, common::predefinedHeaderLine1(), 40, 12);
+    expectAt(second, QStringLiteral("Blatt 12"), 170, 6);
+    int frames = 0;
+    for (const RecordedPrimitive& p : second.primitives()) {
+        if (p.kind == RecordedPrimitive::Kind::Picture && p.p1 == QPointF(23, 6)) {
+            EXPECT_EQ(p.p2, QPointF(38, 21));
+        }
+        frames += p.kind == RecordedPrimitive::Kind::Box && p.p1 == QPointF(20, 5) ? 1 : 0;
+    }
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
+
+    // No page numbers: no mark and the counter stays.
+    st.suite.print.PrintPageNumbers = 0;
+    st.suite.print.FirstPageNumber = 40;
+    RecordingCanvas third = RecordingCanvas::printerPage();
+    printResultPage(third, st, logo, files);
+    EXPECT_EQ(third.findText(QStringLiteral("Blatt")), nullptr);
+    EXPECT_EQ(readAll(counterFile()), QByteArray("12\r\n"));
+}
+
+class PrintToPdf : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+};
+
+TEST_F(PrintToPdf, OnePageWithFrameTablesAndRemarks)
+{
+    const QString pdf = file(QStringLiteral("druck.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    state.RemarkLines[0] = QStringLiteral("Bemerkung eins");
+    state.suite.header.PrintFooter = common::Cell(true);
+    state.suite.header.PrintSheetInsteadOfPage = true;
+    state.suite.header.PageSubNumberStart = 3;
+    state.suite.print.PrintPageNumbers = -1;
+    state.suite.print.FirstPageNumber = 12;
+    state.suite.print.PageNumberIndex = QStringLiteral("a");
+    form->Ergebnisdruck();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
+    if (const char* keep = std::getenv("CRACKWIDTH_KEEP_PDF")) QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    for (const char* part : {"Blatt 12.3a", "Systemwerte", "Beton: C20/25", "Nachweis:", "fct,eff = 1,10 N/mm²",
+                             "SigmaS = 232,93 N/mm²", "Bemerkungen", "Bemerkung eins", "Projekt :", "Position :"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+}
+
+TEST_F(PrintToPdf, CancelledSetUpPrintsNothing)
+{
+    writeAll(counterFile(), "3\r\n");
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
+    form->Ergebnisdruck();
+    EXPECT_EQ(readAll(counterFile()), QByteArray("3\r\n"));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+}
