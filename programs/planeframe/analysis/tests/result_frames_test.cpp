@@ -43,13 +43,13 @@ struct HandRun {
     float Ql(int bar, int i, int slot = 1) const { return m.ShearLeft(slot, i, bar); }
     float w(int bar, int i, int slot = 1) const { return m.DeflectionLine(slot, i, bar); }
 
-    // Reactions balance the loads in both directions.
+    // Reactions balance the loads: horizontal loads count in +x like the
+    // reactions, vertical loads downward and the reactions upward.
     void expectEquilibrium(int slot = 1) const
     {
         const Array<float, 3>& s = a.run.LoadReactionSums;
-        for (int d = 1; d <= 2; ++d)
-            EXPECT_NEAR(s(2, d, slot), s(1, d, slot), 1e-3 + 1e-5 * std::fabs(s(1, d, slot)))
-                << "direction " << d << " slot " << slot;
+        EXPECT_NEAR(s(2, 1, slot), -s(1, 1, slot), 1e-3 + 1e-5 * std::fabs(s(1, 1, slot))) << "slot " << slot;
+        EXPECT_NEAR(s(2, 2, slot), s(1, 2, slot), 1e-3 + 1e-5 * std::fabs(s(1, 2, slot))) << "slot " << slot;
     }
 };
 

@@ -1,0 +1,148 @@
+// Per-bar summaries from given lines (no solver).
+#include "programs/planeframe/analysis/bar_summaries.h"
+#include "programs/planeframe/analysis/calculation_run.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace planeframe;
+
+namespace {
+
+// One bar of 3 m, one load case, no combinations: slots 1 to 3.
+struct Summaries : testing::Test {
+    Model m;
+    Analysis a{m};
+
+    void SetUp() override
+    {
+        m.LoadCaseCount = 1;
+        m.LfkCount = 0;
+        m.BarCount = Cell(1);
+        m.NodeCount = Cell(2);
+        AllocateRunResultArrays(m, 3);
+        m.BarLength.redim(Bounds{1, 1});
+        m.BarLength(1) = Cell(3.0);
+        for (int i = 1; i <= ResultPoints; ++i)
+            m.BarPointX(i, 1) = float(i * 3.0 / ResultPoints);
+    }
+
+    // Left and right values of a force line from one function of the point.
+    void line(Array<float, 3>& left, Array<float, 3>& right, const std::function<float(int)>& v)
+    {
+        for (int i = 0; i <= ResultPoints; ++i)
+            left(1, i, 1) = right(1, i, 1) = v(i);
+    }
+    void run() { ComputeBarSummaryValues(a); }
+    float x(int i) const { return m.BarPointX(i, 1); }
+};
+
+} // namespace
+
+TEST_F(Summaries, ConstantMomentEndsAtPoint299)
+{
+    line(m.MomentLeft, m.MomentRight, [](int) { return 4.0f; });
+    run();
+    EXPECT_EQ(m.MaxMoment(1, 1), 4.0f);
+    EXPECT_EQ(m.MinMoment(1, 1), 4.0f);
+    EXPECT_EQ(m.MaxMomentX(1, 1), x(299));
+    EXPECT_EQ(m.MinMomentX(1, 1), x(299));
+}
+
+TEST_F(Summaries, LargestAtTheBarEndTakesTheLength)
+{
+    line(m.MomentLeft, m.MomentRight, [](int i) { return float(i) / 100; });
+    m.MomentRight(1, 300, 1) = 0.0f;
+    run();
+    EXPECT_FLOAT_EQ(m.MaxMoment(1, 1), 3.0f);
+    EXPECT_EQ(m.MaxMomentX(1, 1), 3.0f);
+    EXPECT_EQ(m.MaxMomentX(1, 1), x(300));
+    EXPECT_EQ(m.MinMoment(1, 1), 0.0f);
+    EXPECT_EQ(m.MinMomentX(1, 1), 0.0f);
+    EXPECT_EQ(m.BarShortFormValues(2, 1, 1), 3.0f);
+    EXPECT_EQ(m.BarShortFormValues(7, 1, 1), 3.0f);
+    EXPECT_EQ(m.BarShortFormValues(8, 1, 1), 3.0f);
+}
+
+TEST_F(Summaries, EmptySlotGivesZerosAndTheListedPlaces)
+{
+    run();
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(m.MaxMoment(s, 1), 0.0f);
+        EXPECT_EQ(m.MaxMomentX(s, 1), x(299));
+        EXPECT_EQ(m.MinMomentX(s, 1), x(299));
+        EXPECT_EQ(m.MaxDeflectionX(s, 1), x(299));
+        EXPECT_EQ(m.MinShearX(s, 1), 3.0f);
+        EXPECT_EQ(m.MaxNormalSignedX(s, 1), 3.0f);
+        EXPECT_EQ(m.MinNormalX(s, 1), 3.0f);
+        EXPECT_EQ(m.MaxSoilPressure(s, 1), 0.0f);
+        EXPECT_EQ(m.MaxSoilPressureX(s, 1).num(), 3.0);
+        EXPECT_EQ(m.ResultSlotMaxima(1, s), 0.0f);
+    }
+}
+
+TEST_F(Summaries, DeflectionOfLargestMagnitudeKeepsItsSign)
+{
+    // -2.0 cm at point 100, +1.5 cm at point 250.
+    for (int i = 0; i <= ResultPoints; ++i)
+        m.DeflectionLine(1, i, 1) = i == 100 ? -2.0f : (i == 250 ? 1.5f : 0.1f);
+    for (int i = 0; i <= ResultPoints; ++i)
+        m.DisplacementZLine(1, i, 1) = i == 40 ? -2.5f : 0.0f;
+    run();
+    EXPECT_EQ(m.MaxDeflection(1, 1).num(), -2.0);
+    EXPECT_EQ(m.MaxDeflectionX(1, 1), x(100));
+    EXPECT_EQ(m.ResultSlotMaxima(4, 1), 2.5f);
+}
+
+TEST_F(Summaries, NormalForceInCompression)
+{
+    line(m.NormalLeft, m.NormalRight, [](int) { return -50.0f; });
+    run();
+    EXPECT_EQ(m.MaxNormal(1, 1), 50.0f);
+    EXPECT_EQ(m.MaxNormalSigned(1, 1).num(), -50.0);
+    EXPECT_EQ(m.MinNormal(1, 1), -50.0f);
+    EXPECT_EQ(m.ResultSlotMaxima(3, 1), 50.0f);
+}
+
+TEST_F(Summaries, ShearPlacesServeBothReaders)
+{
+    // Q runs from +3 at the start down to -8 at point 200 (a jump there)
+    // and back to -1: MaxShear 3 at x 0 and MinShear -8 at point 200; the
+    // largest magnitude, 8, lies where MinShear lies.
+    for (int i = 0; i <= ResultPoints; ++i) {
+        const float v = i < 200 ? 3.0f - float(i) / 100 : -8.0f + float(i - 200) * 0.07f;
+        m.ShearLeft(1, i, 1) = v;
+        m.ShearRight(1, i, 1) = v;
+    }
+    m.ShearLeft(1, 200, 1) = 1.0f;
+    run();
+    EXPECT_EQ(m.MaxShear(1, 1).num(), 3.0);
+    EXPECT_EQ(m.MaxShearX(1, 1), 0.0f);
+    EXPECT_EQ(m.MinShear(1, 1), -8.0f);
+    EXPECT_EQ(m.MinShearX(1, 1), x(200));
+    EXPECT_EQ(m.MaxAbsShear(1, 1), 8.0f);
+    EXPECT_EQ(MaxAbsShearX(m, 1, 1), x(200));
+    // Mirrored, the largest magnitude lies with MaxShear.
+    for (int i = 0; i <= ResultPoints; ++i) {
+        m.ShearLeft(1, i, 1) = -m.ShearLeft(1, i, 1);
+        m.ShearRight(1, i, 1) = -m.ShearRight(1, i, 1);
+    }
+    run();
+    EXPECT_EQ(m.MaxShear(1, 1).num(), 8.0);
+    EXPECT_EQ(m.MaxShearX(1, 1), x(200));
+    EXPECT_EQ(MaxAbsShearX(m, 1, 1), x(200));
+    EXPECT_EQ(m.MinShearX(1, 1), 0.0f);
+}
+
+TEST_F(Summaries, SoilPressureAndSlotMaximaOverBars)
+{
+    for (int i = 0; i <= ResultPoints; ++i)
+        m.SoilPressureLine(1, i, 1) = i == 30 ? -120.0f : 50.0f;
+    m.ResultSlotMaxima(5, 1) = 200.0f; // earlier bars stay in the maximum
+    run();
+    EXPECT_EQ(m.MaxSoilPressure(1, 1), -120.0f);
+    EXPECT_FLOAT_EQ(float(m.MaxSoilPressureX(1, 1).num()), x(30));
+    EXPECT_EQ(m.ResultSlotMaxima(5, 1), 200.0f);
+}

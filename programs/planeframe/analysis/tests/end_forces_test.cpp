@@ -1,0 +1,130 @@
+// End forces, node deformations and reactions in the cases the frames of
+// the whole runs do not reach.
+#include "frame_fixture.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/end_forces.h"
+#include "programs/planeframe/analysis/support_reactions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+constexpr double EI = kE * kI * 1e-4;
+
+void startRun(Frame& f, Analysis& a)
+{
+    CalculationRun run{a};
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.ComStartCal_Click();
+    ASSERT_TRUE(f.m.ResultsPresent);
+}
+
+} // namespace
+
+TEST(EndForces, HeldBarTakesTheClampedForcesWithTheCutOff)
+{
+    // Nothing moves: the stored values are f1, f2, -f3, -f4, -f5, f6.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(3, 0, 0, 0, 0);
+    f.bar(1, 2);
+    solvePass(a);
+    AllocateRunResultArrays(f.m, 1);
+    ComputeBarEndDisplacements(a, 1);
+    const double F[6] = {0.0001, 0.00005, -0.00005, -0.0001, 2, 3};
+    const double stored[6] = {0.0001, 0, 0, 0.0001, -2, 3};
+    for (int k = 1; k <= 6; ++k)
+        a.solver.BarEquivalentEndForces(k, 1) = F[k - 1];
+    ComputeBarEndForces(a, 1);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(f.m.BarEndForces(1, k, 1).num(), stored[k - 1]) << k;
+}
+
+TEST(EndForces, MomentHingeKeepsTheNodeRotationOfTheRigidBar)
+{
+    // A cantilever of 2 m carrying, through a moment hinge at its tip, a
+    // 2 m beam with q 6 kN/m on a roller: the tip takes P = 6 kN.
+    // Cantilever end moment 0, start -12; the node turns with the beam:
+    // chord -v / 2 plus qL^3 / 24EI, v = PL^3 / 3EI.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(2, 0);
+    f.node(4, 0, 1, 0, 1);
+    f.bar(1, 2, 1, {0, 0, 0, 0, 0, 1});
+    f.bar(2, 3);
+    f.lineLoadZ(1, 2, 6, 6);
+    startRun(f, a);
+    const Model& m = f.m;
+    EXPECT_EQ(m.BarEndForces(1, 6, 1).num(), 0.0);
+    EXPECT_NEAR(m.BarEndForces(1, 3, 1).num(), -12.0, 1e-6);
+    const double v = 6 * 8 / (3 * EI);
+    EXPECT_NEAR(m.NodeDeformations(1, 2, 2), 100 * v, 1e-7);
+    EXPECT_NEAR(m.NodeDeformations(1, 3, 2), -v / 2 + 6 * 8 / (24 * EI), 1e-9);
+    EXPECT_NEAR(m.SupportReactions(1, 3, 1), -12.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 3), 6.0, 1e-4);
+}
+
+TEST(SupportReactions, LoadsRightOnHeldDirections)
+{
+    // A held node without bars takes its node load in full; a force along
+    // an inclined bar at its pinned start goes straight into the support.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 1);
+    f.node(3, 4, 0, 0, 1);
+    f.node(9, 9, 0, 0, 0);
+    f.bar(1, 2);
+    f.nodeLoad(1, 3, 2, 3, 4);
+    const int j = f.barLoad(1, 1, 2, 4);
+    f.m.BarLoadPEntered(1, j) = Cell(10.0);
+    startRun(f, a);
+    const Model& m = f.m;
+    EXPECT_NEAR(m.SupportReactions(1, 1, 3), -2.0, 1e-6);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 3), 3.0, 1e-6);
+    EXPECT_NEAR(m.SupportReactions(1, 3, 3), -4.0, 1e-6);
+    // The force points from the start to the end, (0.6, 0.8) x 10 kN.
+    EXPECT_NEAR(m.SupportReactions(1, 1, 1), -6.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 1), -8.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 1, 2), 0.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 2), 0.0, 1e-4);
+    EXPECT_EQ(m.BarEndForces(1, 1, 1).num(), 0.0);
+    const Array<float, 3>& s = a.run.LoadReactionSums;
+    EXPECT_NEAR(s(2, 1, 1), -s(1, 1, 1), 1e-4);
+    EXPECT_NEAR(s(2, 2, 1), s(1, 2, 1), 1e-4);
+}
+
+TEST(SupportReactions, PointLoadAtTheSupportedStartOfABar)
+{
+    // 10 kN at x = 0 of a simple beam: all of it in the left reaction, no
+    // shear in the bar; a moment there on the pin changes no reaction.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 1);
+    f.node(4, 0, 1, 0, 1);
+    f.bar(1, 2);
+    f.pointLoadZ(1, 1, 0, 10);
+    const int j = f.barLoad(1, 1, 3, 1);
+    f.m.BarLoadMoment(1, j) = 8.0f;
+    startRun(f, a);
+    const Model& m = f.m;
+    // The moment turns the pinned end: reactions -m/L and +m/L.
+    EXPECT_NEAR(m.SupportReactions(1, 2, 1), 10.0 - 2.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 2), 2.0, 1e-4);
+    EXPECT_EQ(m.SupportReactions(1, 3, 1), 0.0f);
+    EXPECT_NEAR(m.BarEndForces(1, 2, 1).num(), -2.0, 1e-6);
+}
