@@ -372,6 +372,10 @@ void Form1::Form_Load()
     platform::doEvents();
     m.DataSaved = Cell(1);
     skipOnFailure([&] { OpenHandedOverProject(m, *this, settingsFiles()); });
+    // A handed-over file is the name the file dialog holds, so that
+    // "Speichern" writes it back without asking.
+    if (const QString handed = m.project().CurrentFileName.str(); !handed.isEmpty())
+        CmDialog1.FileName = handed;
     setEnabled(true);
     // The start-up runs before the window is on the screen: bring the
     // project-data dialog up again once it is.

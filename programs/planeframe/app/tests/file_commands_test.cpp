@@ -228,6 +228,28 @@ TEST_F(FileCommands, CloseCommand)
     }
 }
 
+TEST_F(FileCommands, FailingSaveCancelsTheWaitingCommand)
+{
+    // A name in a folder that does not exist: the save fails and says so.
+    for (const char* command : {"N", "E"}) {
+        openFixture();
+        const QString bad = platform::test::testProgramFolder() + QStringLiteral("missing/folder/pos.fr4");
+        model->project().CurrentFileName = Cell(bad);
+        window->CmDialog1.FileName = bad;
+        platform::test::ScriptedMessages messages;
+        messages.expect(question, vbYes);
+        messages.expect(QStringLiteral("gespeichert"));
+        if (QLatin1String(command) == QLatin1String("N"))
+            window->mnuFNew_Click();
+        else
+            window->mnuFClose_Click();
+        EXPECT_GT(model->nodeCount(), 0) << command;
+        EXPECT_EQ(model->DataSaved.toInt(), 0) << command;
+        EXPECT_FALSE(window->programEnded()) << command;
+        EXPECT_TRUE(window->PendingFileCommand.isEmpty()) << command;
+    }
+}
+
 TEST_F(FileCommands, WindowCloseWithSavedDataAsksOnlyTheQuitQuestion)
 {
     closeProjectDialog();

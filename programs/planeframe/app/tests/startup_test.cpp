@@ -172,3 +172,93 @@ TEST_F(StartUp, LayoutUsesAbsoluteDifferences)
 
 } // namespace
 } // namespace planeframe::test
+
+#include "common/core/text_form.h"
+
+#include "platform/ui/toolbar.h"
+
+namespace planeframe::test {
+namespace {
+
+TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
+{
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("handed.fr4");
+    ASSERT_TRUE(QFile::copy(fixturePath("frame_small.fr4"), path));
+    common::TextWriter hand;
+    hand.record({common::Field::text(path)});
+    ASSERT_TRUE(hand.saveTo(platform::test::testProgramFolder() + QStringLiteral("Posdat.dat")));
+
+    Model model;
+    ShellValues values;
+    Form1 window(model, values);
+    window.setProgramEndHandler([] {});
+    window.show();
+    EXPECT_GT(model.nodeCount(), 0);
+    EXPECT_EQ(window.windowTitle(), path);
+    EXPECT_EQ(visibleWindowTitled(QStringLiteral("  Projektdaten")), nullptr);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(model.DataSaved.toInt(), 0);
+    EXPECT_FALSE(model.Suite.FileHandedOver);
+    // "Speichern" writes the handed-over file back without a dialog.
+    window.mnuFSave_Click();
+    EXPECT_EQ(model.DataSaved.toInt(), 1);
+    EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
+}
+
+TEST_F(StartUp, NormalResizableWindow)
+{
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_LT(window->minimumWidth(), window->maximumWidth());
+    window->resize(700, 500);
+    EXPECT_EQ(window->width(), 700);
+}
+
+TEST_F(StartUp, ToolbarAndMenus)
+{
+    platform::Toolbar* bar = window->Toolbar1;
+    ASSERT_EQ(bar->buttonCount(), 12);
+    const char* tips[] = {"Neue Datei", "Datei öffnen", "Datei sichern", "Datei speichern unter", nullptr, nullptr,
+                          "Drucker einrichten", "Optionen", nullptr, "Taschenrechner", nullptr, "Programm beenden"};
+    for (int i = 1; i <= 12; ++i) {
+        if (tips[i - 1])
+            EXPECT_EQ(bar->action(i)->toolTip(), QString::fromUtf8(tips[i - 1])) << i;
+        else
+            EXPECT_EQ(bar->buttonStyle(i), platform::tbrSeparator) << i;
+    }
+    QStringList menus;
+    for (QAction* a : window->menuBar()->actions())
+        if (!a->text().isEmpty())
+            menus << a->text();
+    EXPECT_EQ(menus, (QStringList{" &Datei", "&Ausgabe", "Pro&jektdaten", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(window->mnuFClose->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_EQ(window->mnuFSaveAs->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+    EXPECT_EQ(window->mnuProgrammhilfe->shortcut(), QKeySequence(Qt::Key_F2));
+
+    // Button 1 is "Neu": with the data saved it starts a new file at once;
+    // the buttons without a command do nothing.
+    closeProjectDialog();
+    model->DataSaved = Cell(1);
+    for (int i : {5, 6, 9, 11})
+        window->Toolbar1_ButtonClick(i);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2010"));
+    window->Toolbar1_ButtonClick(1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("<Neue Datei>"));
+    closeProjectDialog();
+    // Button 12 is "Programm beenden": the close command.
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
+    window->Toolbar1_ButtonClick(12);
+    EXPECT_TRUE(window->programEnded());
+}
+
+TEST_F(StartUp, ProjectManagerThatIsMissingIsReported)
+{
+    closeProjectDialog();
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Programm nicht gefunden !"), QStringLiteral("Achtung"));
+    window->mnuProjectManager->trigger();
+}
+
+} // namespace
+} // namespace planeframe::test
