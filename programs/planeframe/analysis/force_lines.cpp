@@ -69,8 +69,11 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         progress->setRange(0, bars);
 
     auto inArrays = [&](int b) {
-        return m.MomentLeft.inRange(int(slot), ResultPoints, b) && m.BarPointX.inRange(ResultPoints, b) &&
-               m.BarEndForces.inRange(int(slot), 6, b);
+        for (const auto* line : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+                                 &m.NormalRight})
+            if (!line->inRange(int(slot), ResultPoints, b))
+                return false;
+        return m.BarPointX.inRange(ResultPoints, b) && m.BarEndForces.inRange(int(slot), 6, b);
     };
 
     for (int b = 1; b <= bars; ++b) {

@@ -128,3 +128,54 @@ TEST(SupportReactions, PointLoadAtTheSupportedStartOfABar)
     EXPECT_EQ(m.SupportReactions(1, 3, 1), 0.0f);
     EXPECT_NEAR(m.BarEndForces(1, 2, 1).num(), -2.0, 1e-6);
 }
+
+TEST(EndForces, ForceAlongAColumnAtItsTop)
+{
+    // A column fixed at its base, 10 kN along its axis at the top pointing
+    // from base to top: tension N = +10 throughout, the base pulled down.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(0, 4);
+    f.bar(1, 2);
+    const int j = f.barLoad(1, 1, 2, 4);
+    f.m.BarLoadX(1, j) = Cell(4.0);
+    f.m.BarLoadPEntered(1, j) = Cell(10.0);
+    startRun(f, a);
+    const Model& m = f.m;
+    EXPECT_NEAR(m.BarEndForces(1, 1, 1).num(), 10.0, 1e-6);
+    EXPECT_NEAR(m.NormalRight(1, 150, 1), 10.0, 1e-5);
+    EXPECT_NEAR(m.MaxNormalSigned(1, 1).num(), 10.0, 1e-5);
+    EXPECT_NEAR(m.SupportReactions(1, 2, 1), -10.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 1, 1), 0.0, 1e-4);
+    // Lengthened by PL/EA, upward: the top moves against the vertical sense.
+    EXPECT_NEAR(m.NodeDeformations(1, 2, 2), -100 * 10 * 4 / (kE * kA), 1e-9);
+}
+
+TEST(EndForces, ColumnUnderWindDeflectsAcrossItsAxis)
+{
+    // A 4 m cantilever column with a horizontal 3 kN/m: tip qL^4/8EI to the
+    // right; base moment -qL^2/2 (its local z points right, the way the load
+    // acts), the support turning against the load, counter-clockwise.
+    Frame f;
+    Analysis a{f.m};
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(0, 4);
+    f.bar(1, 2);
+    const int j = f.barLoad(1, 1, 1, 1);
+    f.m.BarLoadQxStart(1, j) = f.m.BarLoadQxEnd(1, j) = Cell(3.0);
+    startRun(f, a);
+    const Model& m = f.m;
+    const double tip = 100 * 3 * 256 / (8 * EI);
+    EXPECT_NEAR(m.NodeDeformations(1, 1, 2), tip, 1e-6);
+    EXPECT_NEAR(m.DisplacementXLine(1, 300, 1), tip, 1e-5);
+    EXPECT_NEAR(m.DeflectionLine(1, 300, 1), tip, 1e-5);
+    EXPECT_NEAR(m.AxialDisplacementLine(1, 300, 1), 0.0, 1e-6);
+    // w(x) = q x^2 (6L^2 - 4Lx + x^2) / 24EI at x = 2 m.
+    EXPECT_NEAR(m.DeflectionLine(1, 150, 1), 100 * 3 * 4 * (96 - 32 + 4) / (24 * EI), 1e-5);
+    EXPECT_NEAR(m.BarEndForces(1, 3, 1).num(), -24.0, 1e-6);
+    EXPECT_NEAR(m.SupportReactions(1, 1, 1), -12.0, 1e-4);
+    EXPECT_NEAR(m.SupportReactions(1, 3, 1), -24.0, 1e-4);
+}
