@@ -33,7 +33,6 @@ Form2::Form2(std::array<QString, 3>& remarkLines, std::function<void()> changed)
         t->setFrame(false);
         t->setFont(courier);
         platform::setTwipsGeometry(t, 240, 240 + 240 * i, 10455, 255);
-        t->installEventFilter(this);
         Text3[i] = t;
     }
     QFont arial(QStringLiteral("Arial"));
@@ -109,15 +108,16 @@ void Form2::Form_KeyDown(int& keyCode, int)
     const int line = focusedLine();
     if (line < 0)
         return;
-    if (keyCode == Qt::Key_Up && line > 0)
+    if (keyCode == 38 && line > 0)
         Text3[line - 1]->setFocus();
-    else if (keyCode == Qt::Key_Down && line < 2)
+    else if (keyCode == 40 && line < 2)
         Text3[line + 1]->setFocus();
 }
 
 bool Form2::eventFilter(QObject* watched, QEvent* event)
 {
-    // A full line 1 or 2 passes the typing on to the next line.
+    // The form sees every key first (key preview): a full line 1 or 2
+    // passes the typing on to the next line.
     if (event->type() == QEvent::KeyPress) {
         for (int i = 0; i < 2; ++i) {
             if (watched != Text3[i])

@@ -1,0 +1,215 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/value_box.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace crackwidth;
+using namespace crackwidth::test;
+
+namespace {
+
+void key(QWidget* w, int code, const QString& text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+} // namespace
+
+// ---- result view -------------------------------------------------------------
+
+class ResultViewTest : public MainWindowTest {
+protected:
+    Form23* open()
+    {
+        form->ComErgEins_Click();
+        Form23* v = form->resultView();
+        EXPECT_NE(v, nullptr);
+        return v;
+    }
+};
+
+TEST_F(ResultViewTest, ReportOfTheDefaults)
+{
+    Form23* v = open();
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(form->isEnabled());
+    const QString t = v->Rbox1->Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nCrackel nach DIN 1045-1 (2008)\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Position :\t1\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Systemwerte :\n-------------\n\nBeton: C20/25\nBetonstahl: Bst 500 (A, B)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("d1 = 4,5 cm (Achsabstand Bewehrung)\n\n--> Rissweite wk = 0,40 mm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("--> Stabdurchmesser: Ø12,0 mm\n\nNachweis:\n---------\nfct,eff = 1,10 N/mm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("k = 0,68\nSigmaS = 232,93 N/mm²\nErmittlung der Stahlspannung")));
+    EXPECT_TRUE(t.contains(QStringLiteral("ds*!\n\nmin.As1 = 2,01 cm²            min.As2 = 2,01 cm²\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("entspricht")));
+    EXPECT_FALSE(t.contains(QStringLiteral("h,eff/d1")));
+    EXPECT_TRUE(v->Rbox1->Locked());
+    EXPECT_EQ(v->Rbox1->SelStart(), 0);
+
+    const QByteArray rtf = v->Rbox1->toRtf();
+    EXPECT_TRUE(rtf.contains("\\b"));
+    EXPECT_TRUE(rtf.contains("H\\'f6he") || rtf.contains("H\\u246"));
+
+    v->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(ResultViewTest, RemarksPerMetreValuesAndThickMembers)
+{
+    state.RemarkLines[1] = QStringLiteral("zweite Zeile");
+    form->Textbox1[0]->setValue(70);
+    form->Textbox1[1]->setValue(150);
+    form->ReadInputs();
+    form->RunCalculation();
+    state.results.MinSteelArea = 12; // over 1.5 m
+    Form23* v = open();
+    const QString t = v->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("-------------\nzweite Zeile\n\nBeton:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("min.As1 = 8,00 cm²/m            min.As2 = 8,00 cm²/m\n(entspricht Ø12,0/")));
+    EXPECT_TRUE(t.contains(QStringLiteral("h,eff/d1 = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("nach DBV-07!")));
+}
+
+TEST_F(ResultViewTest, BendingBlock)
+{
+    form->Option3[2]->setValue(true);
+    form->ComboWk->setListIndex(5);
+    Form23* v = open();
+    const QString t = v->Rbox1->Text();
+    EXPECT_TRUE(t.contains(QStringLiteral("--> Rissweite wk = 0,10 mm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("--> Md = 50,000 kNm, Nd = 0,000 kN (Zugkraft positiv)\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("kc = ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("SigmaS")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Ac,eff = 0,0")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" cm² (Einzelrissbild bei Fs < Fcr)")) ||
+                t.contains(QStringLiteral(" cm² (abgeschl. Rissbild bei Fs >= Fcr)")));
+}
+
+TEST_F(ResultViewTest, SketchGoesInWithoutTheClipboard)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("meins"));
+    Form23* v = open();
+    EXPECT_TRUE(v->Rbox1->Locked());
+    v->Command1->click();
+    EXPECT_FALSE(v->Rbox1->Locked());
+    EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
+    v->ComEnde->click();
+    settle();
+    // A new opening shows the report afresh.
+    Form23* again = open();
+    EXPECT_FALSE(again->Rbox1->Text().contains(QChar(0xFFFC)));
+    EXPECT_TRUE(again->Rbox1->Locked());
+}
+
+TEST_F(ResultViewTest, SaveIsANormalSaveDialog)
+{
+    Form23* v = open();
+    dialogs->answerFile(file(QStringLiteral("bericht")));
+    EXPECT_TRUE(v->ComSave_Click());
+    const QByteArray first = readAll(file(QStringLiteral("bericht.rtf")));
+    EXPECT_TRUE(first.startsWith("{\\rtf"));
+
+    dialogs->answerFile(file(QStringLiteral("bericht.v2")));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("bericht.v2.rtf"))));
+
+    // Existing file: replaced only after Yes.
+    writeAll(file(QStringLiteral("alt.rtf")), "alt");
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
+    dialogs->answerFile(file(QStringLiteral("alt.rtf"))).cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("alt.rtf")));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+
+    dialogs->cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_TRUE(v->isVisible());
+}
+
+// ---- remarks dialog ----------------------------------------------------------
+
+class RemarksTest : public MainWindowTest {
+protected:
+    Form2* open()
+    {
+        form->show();
+        form->ComBem_Click();
+        Form2* d = form->remarksDialog();
+        EXPECT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        return d;
+    }
+};
+
+TEST_F(RemarksTest, FullLineMovesTheTypingOn)
+{
+    state.RemarkLines[0] = QString(80, QLatin1Char('a'));
+    Form2* d = open();
+    ASSERT_EQ(d->Text3[0]->text().size(), 80);
+    d->Text3[0]->setFocus();
+    key(d->Text3[0], Qt::Key_B, QStringLiteral("b"));
+    EXPECT_EQ(d->Text3[0]->text(), QString(80, QLatin1Char('a')));
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[1]);
+    key(d->Text3[1], Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(d->Text3[1]->text(), QStringLiteral("c"));
+
+    d->Text3[0]->setFocus();
+    key(d->Text3[0], Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(d->Text3[0]->text().size(), 79);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[0]);
+
+    d->Text3[2]->setText(QString(80, QLatin1Char('z')));
+    d->Text3[2]->setFocus();
+    key(d->Text3[2], Qt::Key_Y, QStringLiteral("y"));
+    EXPECT_EQ(d->Text3[2]->text(), QString(80, QLatin1Char('z')));
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[2]);
+}
+
+TEST_F(RemarksTest, ArrowsAndEnter)
+{
+    Form2* d = open();
+    d->Text3[0]->setFocus();
+    key(d->Text3[0], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[0]);
+    key(d->Text3[0], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[1]);
+    key(d->Text3[1], Qt::Key_Down);
+    key(d->Text3[2], Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[2]);
+    key(d->Text3[2], Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[1]);
+    key(d->Text3[1], Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[2]);
+    key(d->Text3[2], Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(QApplication::focusWidget(), d->ComBem);
+}
+
+TEST_F(RemarksTest, ClearAndBackStoresEmptyLinesAndMarksTheChange)
+{
+    state.RemarkLines = {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")};
+    Form2* d = open();
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(state.RemarkLines[1], QStringLiteral("zwei"));
+    EXPECT_EQ(form->DataSaved, 1) << "nothing changed";
+
+    d = open();
+    d->Command1->click();
+    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("eins"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(state.RemarkLines, (std::array<QString, 3>{}));
+    EXPECT_EQ(form->DataSaved, 0);
+}
