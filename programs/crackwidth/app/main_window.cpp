@@ -11,6 +11,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -784,17 +785,16 @@ void Form1::StatusBar1_PanelClick()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    switch (index) {
-    case 1: mnuFNew_Click(); break;
-    case 2: mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuoptiondruck_Click(); break;
-    case 8: mnuoptions_Click(); break;
-    case 10: mnupocketcalc_Click(); break;
-    case 12: mnuFClose_Click(); break;
-    default: break;
-    }
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] { mnuoptiondruck_Click(); };
+    c.options = [this] { mnuoptions_Click(); };
+    c.calculator = [this] { mnupocketcalc_Click(); };
+    c.close = [this] { mnuFClose_Click(); };
+    common::suiteToolbarClick(index, c);
 }
 
 // --- windows of the position -------------------------------------------------

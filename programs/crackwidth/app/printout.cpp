@@ -1,5 +1,7 @@
 #include "programs/crackwidth/app/printout.h"
 
+#include "programs/crackwidth/app/report_texts.h"
+
 #include "common/core/number_format.h"
 #include "platform/ui/canvas.h"
 
@@ -132,30 +134,15 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
     text(c, 20, 62, QStringLiteral("Höhe h = ") + fmt(in.SectionHeight, "0.0") + QStringLiteral(" cm"));
     text(c, 20, 69, QStringLiteral("Breite b = ") + fmt(in.SectionWidth, "0.0") + QStringLiteral(" cm"));
     text(c, 20, 76, QStringLiteral("d1 = ") + fmt(in.AxisDistance, "0.0") + QStringLiteral(" cm (Achsabstand Bewehrung)"));
-    static const char* const widths[] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
-    const int cls = (in.CrackWidthClass >= 1 && in.CrackWidthClass <= 5) ? int(in.CrackWidthClass) : 6;
-    text(c, 20, 89, QStringLiteral("--> Rissweite wk = ") + QLatin1String(widths[cls - 1]) + QStringLiteral(" mm"));
-    QString restraint;
-    if (in.RestraintKind == 1)
-        restraint = QStringLiteral("--> zentrischer Zwang aus abfließender Hydratationswärme");
-    else if (in.RestraintKind == 2)
-        restraint = QStringLiteral("--> zentrischer Zwang (aus anschließenden Bauteilen etc.)");
-    else
-        restraint = QStringLiteral("--> Zwang aus äußeren Lasten (Biegung mit Längskraft)");
-    text(c, 20, 96, restraint);
-    if (in.RestraintKind == 1 || in.RestraintKind == 2)
-        text(c, 20, 103, in.ConcreteAge == 1 ? QStringLiteral("--> Zwang im frühen Betonalter")
-                                             : QStringLiteral("--> Zwang nach vollständiger Betonerhärtung"));
-    else
-        text(c, 20, 103, QStringLiteral("--> Md = ") + fmt(in.DesignMoment, "0.000") + QStringLiteral(" kNm, Nd = ")
-                             + fmt(in.DesignNormalForce, "0.000") + QStringLiteral(" kN (Zugkraft positiv)"));
-    text(c, 20, 110, QStringLiteral("--> Stabdurchmesser: Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral(" mm"));
+    text(c, 20, 89, crackWidthText(in.CrackWidthClass));
+    text(c, 20, 96, restraintText(in.RestraintKind));
+    text(c, 20, 103, ageOrLoadText(in));
+    text(c, 20, 110, diameterText(in.BarDiameter));
     c.setFontUnderline(true);
     text(c, 20, 127, QStringLiteral("Nachweis:"));
     c.setFontUnderline(false);
 
     const bool perMetre = in.SectionWidth >= 100;
-    const double width = perMetre ? in.SectionWidth / 100.0 : 1.0;
     double y;
     if (!r.Valid) {
         text(c, 20, 137, QStringLiteral("Keine Berechnung möglich: Eingabewerte prüfen!"));
@@ -171,19 +158,10 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
             text(c, 100, 151, QStringLiteral("h,eff/d1 = ") + fmt(r.EffectiveHeightRatio, "0.000"));
         text(c, 20, 158, QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²"));
         y = 165;
-        QString note;
-        if (in.SectionHeight <= 50)
-            note = QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!");
-        else if (in.ThickMemberDbv)
-            note = QStringLiteral("Berechnung der Bewehrung erfolgt für Bauteile mit h > 50cm nach DBV-07!");
-        else
-            note = QStringLiteral("Berechnung der Bewehrung erfolgt auch für Bauteile mit h > 50cm nach DIN 1045-1!");
-        text(c, 20, y, note);
+        text(c, 20, y, methodNote(in));
         y += 10;
         c.setFontBold(true);
-        const QString unit = perMetre ? QStringLiteral(" cm²/m") : QStringLiteral(" cm²");
-        const QString v = fmt(r.MinSteelArea / width, "0.00");
-        text(c, 20, y, QStringLiteral("min.As1 = ") + v + unit + QStringLiteral("            min.As2 = ") + v + unit);
+        text(c, 20, y, centricReinforcementText(in, r));
         if (perMetre)
             text(c, 152, y, QStringLiteral("(= Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
                                 + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)"));
@@ -197,16 +175,7 @@ void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, c
         text(c, 20, 151, QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN"));
         text(c, 20, 158, QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²"));
         c.setFontBold(true);
-        QString line;
-        if (r.SectionCompressed) {
-            line = QStringLiteral("min.As = ") + fmt(0, "0.00") + QStringLiteral(" cm² (Querschnitt überdrückt)");
-        } else {
-            const QString unit = perMetre ? QStringLiteral(" cm²/m") : QStringLiteral(" cm²");
-            line = QStringLiteral("min.As = ") + fmt(r.MinSteelArea / width, "0.00") + unit
-                + (r.SingleCrackState ? QStringLiteral(" (Einzelrissbild bei Fs < Fcr)")
-                                      : QStringLiteral(" (abgeschl. Rissbild bei Fs >= Fcr)"));
-        }
-        text(c, 20, 172, line);
+        text(c, 20, 172, bendingReinforcementText(in, r));
         text(c, 160, 172, QStringLiteral("Ø") + fmt(in.BarDiameter, "0"));
         c.setFontBold(false);
         y = 188;

@@ -1,5 +1,7 @@
 #include "programs/crackwidth/app/result_view.h"
 
+#include "programs/crackwidth/app/report_texts.h"
+
 #include "common/core/number_format.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/common_dialog.h"
@@ -85,25 +87,10 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
     w.br();
     w << QStringLiteral("d1 = ") + fmt(in.AxisDistance, "0.0") + QStringLiteral(" cm (Achsabstand Bewehrung)");
     w.br(2);
-    static const char* const widths[] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
-    const int cls = (in.CrackWidthClass >= 1 && in.CrackWidthClass <= 5) ? int(in.CrackWidthClass) : 6;
-    w << QStringLiteral("--> Rissweite wk = ") + QLatin1String(widths[cls - 1]) + QStringLiteral(" mm");
-    w.br();
-    if (in.RestraintKind == 1)
-        w << QStringLiteral("--> zentrischer Zwang aus abfließender Hydratationswärme");
-    else if (in.RestraintKind == 2)
-        w << QStringLiteral("--> zentrischer Zwang (aus anschließenden Bauteilen etc.)");
-    else
-        w << QStringLiteral("--> Zwang aus äußeren Lasten (Biegung mit Längskraft)");
-    w.br();
-    if (in.RestraintKind != 3)
-        w << (in.ConcreteAge == 1 ? QStringLiteral("--> Zwang im frühen Betonalter")
-                                  : QStringLiteral("--> Zwang nach vollständiger Betonerhärtung"));
-    else
-        w << QStringLiteral("--> Md = ") + fmt(in.DesignMoment, "0.000") + QStringLiteral(" kNm, Nd = ")
-                + fmt(in.DesignNormalForce, "0.000") + QStringLiteral(" kN (Zugkraft positiv)");
-    w.br();
-    w << QStringLiteral("--> Stabdurchmesser: Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral(" mm");
+    w << crackWidthText(in.CrackWidthClass);
+    w.br() << restraintText(in.RestraintKind);
+    w.br() << ageOrLoadText(in);
+    w.br() << diameterText(in.BarDiameter);
     w.br(2);
     box.setSelBold(true);
     w << QStringLiteral("Nachweis:");
@@ -112,8 +99,6 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
     box.setSelBold(false);
 
     const bool perMetre = in.SectionWidth >= 100;
-    const double width = perMetre ? in.SectionWidth / 100.0 : 1.0;
-    const QString unit = perMetre ? QStringLiteral(" cm²/m") : QStringLiteral(" cm²");
     const QString bar = QStringLiteral("(entspricht Ø") + fmt(in.BarDiameter, "0.0") + QStringLiteral("/")
         + fmt(r.BarSpacing, "0.0") + QStringLiteral(" cm)");
     if (!r.Valid) {
@@ -132,15 +117,9 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         }
         w << QStringLiteral("SigmaS = ") + fmt(r.SteelStress, "0.00") + QStringLiteral(" N/mm²");
         w.br();
-        if (in.SectionHeight <= 50)
-            w << QStringLiteral("Ermittlung der Stahlspannung über direkte Berechnung, nicht über Tabelle für ds*!");
-        else if (in.ThickMemberDbv)
-            w << QStringLiteral("Berechnung der Bewehrung erfolgt für Bauteile mit h > 50cm nach DBV-07!");
-        else
-            w << QStringLiteral("Berechnung der Bewehrung erfolgt auch für Bauteile mit h > 50cm nach DIN 1045-1!");
+        w << methodNote(in);
         w.br(2);
-        const QString v = fmt(r.MinSteelArea / width, "0.00");
-        w << QStringLiteral("min.As1 = ") + v + unit + QStringLiteral("            min.As2 = ") + v + unit;
+        w << centricReinforcementText(in, r);
         w.br();
         if (perMetre)
             w << bar;
@@ -150,17 +129,10 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
         w.br() << QStringLiteral("Fcr = ") + fmt(r.CrackingForce, "0.00") + QStringLiteral(" kN");
         w.br() << QStringLiteral("Ac,eff = ") + fmt(r.EffectiveTensionArea, "0.0000") + QStringLiteral(" m²");
         w.br();
-        if (r.SectionCompressed) {
-            w << QStringLiteral("min.As = ") + fmt(0, "0.00") + QStringLiteral(" cm² (Querschnitt überdrückt)");
-            w.br();
-        } else {
-            w << QStringLiteral("min.As = ") + fmt(r.MinSteelArea / width, "0.00") + unit
-                    + (r.SingleCrackState ? QStringLiteral(" (Einzelrissbild bei Fs < Fcr)")
-                                          : QStringLiteral(" (abgeschl. Rissbild bei Fs >= Fcr)"));
-            w.br();
-            if (perMetre)
-                w << bar;
-        }
+        w << bendingReinforcementText(in, r);
+        w.br();
+        if (perMetre && !r.SectionCompressed)
+            w << bar;
     }
     w.br(6);
     box.setSelStart(0);
