@@ -311,7 +311,7 @@ void Form1::Einstellungenladen()
 
 void Form1::Einstellungensichern()
 {
-    settingsFiles().writeHeaderSettings(state_.suite.header);
+    common::SuiteHost::Einstellungensichern();
 }
 
 void Form1::setDefaults()

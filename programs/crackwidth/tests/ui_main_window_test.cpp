@@ -262,3 +262,72 @@ TEST_F(MainWindowTest, SaveAsProposesPositionAndText)
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("1-Wand.ck3"))));
     EXPECT_EQ(form->DataSaved, 1);
 }
+
+TEST_F(MainWindowTest, SystemCloseAsksToSaveThenToEnd)
+{
+    form->show();
+    form->DataSaved = 0;
+    messages.expect(kSaveQuestion, platform::vbNo);
+    messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(QFile::exists(common::SettingsFiles::path(common::kProjectListFile)));
+
+    messages.expect(kSaveQuestion, platform::vbCancel);
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, CloseCommandWithUnchangedDataEndsWithoutAQuestion)
+{
+    form->show();
+    ASSERT_EQ(form->DataSaved, 1);
+    form->mnuFClose_Click();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindowTest, HeaderSettingsAreKeptInTheLongForm)
+{
+    const QString bset = common::SettingsFiles::path(common::kHeaderSettingsFile);
+    writeAll(bset, "1,\"Zeile 1\",\"Zeile 2\"\r\n\"/daten/\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n"
+                   "\"r1\",\"r2\",#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n#TRUE#,#FALSE#,#FALSE#,#TRUE#\r\n");
+    state.suite.header.PrintSheetInsteadOfPage = true;
+    form->Einstellungenladen();
+    EXPECT_EQ(state.suite.header.HeaderLine1.str(), QStringLiteral("Zeile 1"));
+    EXPECT_FALSE(state.suite.header.PrintSheetInsteadOfPage);
+    EXPECT_EQ(state.suite.header.PageSubNumberStart, 0);
+    state.suite.header.PageSubNumberStart = 4;
+    form->Einstellungensichern();
+    const QList<QByteArray> lines = readAll(bset).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[2].startsWith("\"r1\",\"r2\","));
+    EXPECT_EQ(lines[3], QByteArray("#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,4\r"));
+}
+
+TEST(MainWindowStart, HandedOverFileIsOpenedWithoutTheProjectDialog)
+{
+    const QString pos = platform::test::testProgramFolder() + QStringLiteral("uebergeben.ck3");
+    PositionData p;
+    p.inputs.SectionHeight = 40;
+    p.PositionNumber = QStringLiteral("9");
+    ASSERT_TRUE(savePositionFile(pos, p));
+    writeAll(common::SettingsFiles::path(common::kHandOverFile), "\"" + pos.toUtf8() + "\"\r\n");
+    platform::test::ScriptedMessages messages;
+    CrackState state;
+    {
+        Form1 form(state);
+        form.load();
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+        EXPECT_TRUE(form.HandedOverFileOpened);
+        EXPECT_EQ(state.inputs.SectionHeight, 40);
+        EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("9"));
+        EXPECT_EQ(form.DataSaved, 0);
+        EXPECT_EQ(form.windowTitle(), pos);
+        EXPECT_TRUE(form.isEnabled());
+        form.DataSaved = 1;
+        state.suite.CloseConfirmed = true;
+    }
+    EXPECT_EQ(readAll(common::SettingsFiles::path(common::kHandOverFile)), QByteArray("\"\"\r\n"));
+    settle();
+}
