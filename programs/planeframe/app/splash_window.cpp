@@ -67,7 +67,7 @@ void SplashWindow::Form_Resize() {}
 
 void SplashWindow::Form_KeyPress(int& keyAscii)
 {
-    if (keyAscii >= 32) {
+    if (keyAscii != 0) {
         keyAscii = 0;
         Timer1->setEnabled(false);
         unload();

@@ -1,6 +1,10 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
+#include "platform/ui/controls.h"
+
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
 #include <QFileInfo>
 
 namespace planeframe::test {
@@ -61,6 +65,15 @@ TEST_F(FileCommands, NewWithoutQuestionWhenSaved)
     EXPECT_EQ(model->project().PositionNumber.str(), QStringLiteral("1"));
     EXPECT_EQ(projectDialogs(), 1);
     EXPECT_TRUE(window->CmDialog1.FileName.isEmpty());
+    // The window steps of the reset: input state, number switch ticked.
+    EXPECT_EQ(window->CurrentView, 0);
+    EXPECT_FALSE(window->ComRechnen->isEnabled());
+    EXPECT_FALSE(window->mnuAusgabe->isEnabledTo(window.get()));
+    EXPECT_EQ(window->Check1->Value(), 1);
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+    EXPECT_TRUE(model->project().CurrentFileName.str().isEmpty());
+    // The first sections carry no presets after a reset.
+    EXPECT_TRUE(model->CrossSectionTable(1, 13).isEmpty());
 }
 
 TEST_F(FileCommands, SaveQuestionAnswers)
