@@ -110,6 +110,12 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p)
         && boolean(in.ThickMemberDbv);
     if (ok && (in.CrackWidthClass != static_cast<float>(static_cast<int>(in.CrackWidthClass))))
         ok = false;
+    // The axis distance must stay below half the height.
+    if (!(in.AxisDistance < in.SectionHeight / 2)) {
+        in.SectionHeight = CrackInputs{}.SectionHeight;
+        in.AxisDistance = CrackInputs{}.AxisDistance;
+        ok = false;
+    }
     // 0 stood for the first option.
     if (in.RestraintKind == 0)
         in.RestraintKind = 1;

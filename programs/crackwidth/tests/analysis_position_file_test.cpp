@@ -95,10 +95,12 @@ TEST(PositionFile, ShortOrDamagedFilesStartFromTheDefaults)
     text.replace("\r\n3\r\n", "\r\n\"C20\"\r\n");
     QByteArray range = kDefaultFile;
     range.replace("\r\n3\r\n", "\r\n10\r\n");
+    QByteArray flat = kDefaultFile;
+    flat.replace("50\r\n25\r\n4.5", "8\r\n25\r\n4.5");
     QByteArray wk = kDefaultFile;
     wk.replace("12,1", "12,7");
     for (const Bad& b : {Bad{"empty", QByteArray()}, Bad{"text for a number", text}, Bad{"class 10", range},
-                         Bad{"wk 7", wk}, Bad{"garbage", QByteArray("\x01\xff,,\"\"\"")}}) {
+                         Bad{"wk 7", wk}, Bad{"d1 beyond h/2", flat}, Bad{"garbage", QByteArray("\x01\xff,,\"\"\"")}}) {
         PositionData q;
         q.inputs.ConcreteClassIndex = 7;
         q.inputs.CrackWidthClass = 4;
@@ -107,6 +109,7 @@ TEST(PositionFile, ShortOrDamagedFilesStartFromTheDefaults)
         EXPECT_EQ(q.inputs.ConcreteClassIndex, 3) << b.what;
         EXPECT_EQ(q.inputs.CrackWidthClass, 1) << b.what;
         EXPECT_EQ(q.RemarkLines[0], QString()) << b.what;
+        EXPECT_LT(q.inputs.AxisDistance, q.inputs.SectionHeight / 2) << b.what;
     }
     PositionData m;
     EXPECT_EQ(readPositionFile(platform::test::testProgramFolder() + QStringLiteral("none.ck3"), m),
