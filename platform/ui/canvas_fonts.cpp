@@ -30,14 +30,14 @@ QString screenFontFamily(const QString& name)
     return n;
 }
 
-QFont screenFont(const FontSpec& spec)
+QFont screenFont(const FontSpec& font)
 {
-    QFont f(screenFontFamily(spec.name));
-    f.setPointSizeF(spec.size > 0 ? spec.size : 8.25);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
-    f.setUnderline(spec.underline);
-    f.setStrikeOut(spec.strikethrough);
+    QFont f(screenFontFamily(font.name));
+    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethrough);
     // Drawings and measurements must not depend on hinting of one machine.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;

@@ -23,9 +23,9 @@ bool isSymbolFont(const QString& name);
 // "Technic" fall back to Arial, "Symbol" is drawn with Arial's Greek letters.
 QString screenFontFamily(const QString& name);
 
-// A QFont for the spec; the point size is kept, so the pixel size follows the
-// resolution of the device it is used on.
-QFont screenFont(const FontSpec& spec);
+// A QFont for these settings; the point size is kept, so the pixel size
+// follows the resolution of the device it is used on.
+QFont screenFont(const FontSpec& font);
 
 // The Greek letter that a Latin letter stands for in the Symbol face
 // ("a" is alpha, "g" gamma, "q" theta, "y" psi); other characters stay.
