@@ -1,6 +1,7 @@
 #include "platform/ui/picture_box.h"
 
 #include "platform/ui/canvas_painter.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 
 #include <QImageReader>
@@ -34,18 +35,6 @@ int buttonsOf(Qt::MouseButtons b)
         v |= vbRightButton;
     if (b & Qt::MiddleButton)
         v |= vbMiddleButton;
-    return v;
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    int v = 0;
-    if (m & Qt::ShiftModifier)
-        v |= vbShiftMask;
-    if (m & Qt::ControlModifier)
-        v |= vbCtrlMask;
-    if (m & Qt::AltModifier)
-        v |= vbAltMask;
     return v;
 }
 
@@ -303,19 +292,19 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = true;
     const QPointF u = fromDevice(event->position());
-    emit MouseDown(buttonsOf(event->button()), shiftOf(event->modifiers()), u.x(), u.y());
+    emit MouseDown(buttonsOf(event->button()), shiftStateOf(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF u = fromDevice(event->position());
-    emit MouseMove(buttonsOf(event->buttons()), shiftOf(event->modifiers()), u.x(), u.y());
+    emit MouseMove(buttonsOf(event->buttons()), shiftStateOf(event->modifiers()), u.x(), u.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF u = fromDevice(event->position());
-    emit MouseUp(buttonsOf(event->button()), shiftOf(event->modifiers()), u.x(), u.y());
+    emit MouseUp(buttonsOf(event->button()), shiftStateOf(event->modifiers()), u.x(), u.y());
     if (pressed_ && rect().contains(event->position().toPoint()))
         emit Click();
     pressed_ = false;
