@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -211,16 +212,20 @@ void Printer::NewPage()
     setCurrentY(0);
 }
 
-void Printer::EndDoc()
+QString Printer::closeDocument()
 {
-    if (!painter_)
-        return;
     painter_->end();
     painter_.reset();
     device_.reset();
     page_ = 1;
-    const QString file = documentFile_;
-    documentFile_.clear();
+    return std::exchange(documentFile_, QString());
+}
+
+void Printer::EndDoc()
+{
+    if (!painter_)
+        return;
+    const QString file = closeDocument();
     if (usePrinter_) {
         const bool sent = sendToPrinter(file);
         QFile::remove(file);
@@ -240,12 +245,7 @@ void Printer::KillDoc()
 {
     if (!painter_)
         return;
-    painter_->end();
-    painter_.reset();
-    device_.reset();
-    page_ = 1;
-    QFile::remove(documentFile_);
-    documentFile_.clear();
+    QFile::remove(closeDocument());
 }
 
 bool Printer::sendToPrinter(const QString& pdf)

@@ -97,6 +97,8 @@ private:
     QPageLayout pageLayout() const;
     void initialSettings();
     bool sendToPrinter(const QString& pdf);
+    // Ends the open document; its file, still to be moved, sent or removed.
+    QString closeDocument();
 
     QString pdfPath_;
     QString printerName_;
