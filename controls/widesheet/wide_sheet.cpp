@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace widesheet {
 
@@ -44,26 +45,24 @@ QString formatSingle(float v, const QString& pattern)
     return common::formatNumber(double(v), pattern.toStdString());
 }
 
+// The number a value stands for; text is read with the locale's separators.
+std::optional<double> numberOf(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return common::parseLocaleNumber(v.toString());
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
 float toSingle(const QVariant& v)
 {
-    bool ok = false;
-    double d = 0;
-    if (v.typeId() == QMetaType::QString) {
-        const auto p = common::parseLocaleNumber(v.toString());
-        ok = p.has_value();
-        if (ok)
-            d = *p;
-    } else if (v.typeId() == QMetaType::Bool) {
-        ok = true;
-        d = v.toBool() ? -1 : 0;
-    } else {
-        d = v.toDouble(&ok);
-    }
-    if (!ok)
+    const std::optional<double> d = v.typeId() == QMetaType::Bool ? (v.toBool() ? -1.0 : 0.0) : numberOf(v);
+    if (!d)
         throw WsError(WsError::TypeMismatch);
-    if (std::fabs(d) > 3.402823466e38)
+    if (std::fabs(*d) > 3.402823466e38)
         throw WsError(WsError::Overflow);
-    return float(d);
+    return float(*d);
 }
 
 bool sameValue(const QVariant& a, const QVariant& b)
@@ -846,14 +845,10 @@ bool WideSheet::ColHasButton(std::int16_t iCol) const
 
 void WideSheet::AddLookup(std::int16_t iCol, const QString& value, const QVariant& ItemData)
 {
-    bool ok = false;
-    const double d = ItemData.typeId() == QMetaType::QString
-        ? common::parseLocaleNumber(ItemData.toString()).value_or(std::nan("")) : ItemData.toDouble(&ok);
-    if (ItemData.typeId() == QMetaType::QString)
-        ok = !std::isnan(d);
-    if (!ok)
+    const std::optional<double> d = numberOf(ItemData);
+    if (!d)
         throw WsError(WsError::TypeMismatch);
-    const double rounded = common::roundHalfEven(d);
+    const double rounded = common::roundHalfEven(*d);
     if (rounded < -2147483648.0 || rounded > 2147483647.0)
         throw WsError(WsError::Overflow);
     clsLookup e;
