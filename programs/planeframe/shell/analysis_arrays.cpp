@@ -49,22 +49,16 @@ void AllocateResultArrays(Model& m)
     for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
         a->redim(slotRange, points, bars);
     for (auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
-                    &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal})
+                    &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
+                    &m.MaxDeflectionX, &m.MaxSoilPressure})
         a->redim(slotRange, bars);
-    m.MaxNormalSigned.redim(slotRange, bars);
-    m.MinNormal.redim(slotRange, bars);
-    m.MaxShear.redim(slotRange, bars);
-    m.MinShear.redim(slotRange, bars);
+    for (auto* a : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
+        a->redim(slotRange, bars);
     for (auto* a : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
-                    &m.DeflectionLine})
+                    &m.DeflectionLine, &m.SoilPressureLine})
         a->redim(slotRange, points, bars);
     m.NodeDeformations.redim(slotRange, comps, nodes);
-    m.MaxDeflection.redim(slotRange, bars);
-    m.MaxDeflectionX.redim(slotRange, bars);
     m.SupportReactions.redim(slotRange, comps, nodes);
-    m.SoilPressureLine.redim(slotRange, points, bars);
-    m.MaxSoilPressureX.redim(slotRange, bars);
-    m.MaxSoilPressure.redim(slotRange, bars);
     m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);
     m.ResultSlotMaxima.redim(Bounds{1, SlotMaximaRows}, slotRange);
     m.BarShortFormValues.redim(Bounds{1, ShortFormValues}, bars, slotRange);
