@@ -1,26 +1,18 @@
 #include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/tests/settings_file_support.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
+using common::test::readSettingsFile;
+
 using common::PositionRemarks;
 using common::RemarkTemplateList;
-
-namespace {
-QByteArray readFile(const QString& name)
-{
-    QFile f(common::SettingsFiles::path(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-} // namespace
 
 TEST(RemarkLines, BoxColumnsFollowWidthAndScrollBar)
 {
@@ -107,7 +99,7 @@ TEST(RemarkTemplates, MultiLineTextAndQuotesReadBackWhole)
     common::readTemplates(common::kRemarkTemplateFile, list);
     EXPECT_EQ(list.count, 0);
     ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("T"), QStringLiteral("x\ny")}));
-    EXPECT_EQ(readFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
 
     // A double quote is written as a single one, so the next template survives.
     ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list,

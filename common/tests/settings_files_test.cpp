@@ -1,4 +1,5 @@
 #include "common/core/settings_files.h"
+#include "common/tests/settings_file_support.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -8,27 +9,15 @@
 
 #include <gtest/gtest.h>
 
+using common::test::readSettingsFile;
+using common::test::writeSettingsFile;
+
 using common::Cell;
 using common::SettingsFiles;
 using common::SettingsForm;
 using common::SuiteSettings;
 
 namespace {
-
-QByteArray readFile(const QString& name)
-{
-    QFile f(SettingsFiles::path(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(SettingsFiles::path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray cp1252(const QString& s)
 {
@@ -80,7 +69,7 @@ TEST(SettingsFiles, FirstStartWithoutFilesWritesThreeLineProjectList)
     EXPECT_EQ(s.projects.ProjectCount, 1);
 
     ASSERT_TRUE(files.writeProjectList(s.project, s.projects));
-    EXPECT_EQ(readFile(common::kProjectListFile), QByteArray(",1\r\n\r\n\"\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kProjectListFile), QByteArray(",1\r\n\r\n\"\"\r\n"));
 }
 
 TEST(SettingsFiles, ProjectListRoundTripAndCountZero)
@@ -93,7 +82,7 @@ TEST(SettingsFiles, ProjectListRoundTripAndCountZero)
     s.projects.ProjectPaths(1) = QStringLiteral("/daten/halle/");
     s.projects.append(Cell("Brücke"), QStringLiteral("/daten/brücke/"));
     ASSERT_TRUE(files.writeProjectList(s.project, s.projects));
-    EXPECT_EQ(readFile(common::kProjectListFile),
+    EXPECT_EQ(readSettingsFile(common::kProjectListFile),
         cp1252(QStringLiteral("\"Halle Süd\",2\r\n\"Halle Süd\"\r\n\"Brücke\"\r\n\"/daten/halle/\"\r\n\"/daten/brücke/\"\r\n")));
 
     SuiteSettings back;
@@ -104,7 +93,7 @@ TEST(SettingsFiles, ProjectListRoundTripAndCountZero)
     EXPECT_EQ(back.projects.path(2), QStringLiteral("/daten/brücke/"));
 
     // A count of 0 is one project: the next line its name, the one after its folder.
-    writeFile(common::kProjectListFile, "\"P\",0\r\n\"Alt\"\r\n\"/alt/\"\r\n");
+    writeSettingsFile(common::kProjectListFile, "\"P\",0\r\n\"Alt\"\r\n\"/alt/\"\r\n");
     SuiteSettings zero;
     files.readProjectList(zero.project, zero.projects);
     ASSERT_EQ(zero.projects.ProjectCount, 1);
@@ -117,11 +106,11 @@ TEST(SettingsFiles, FactorySettingsBytesInBothForms)
     const SuiteSettings s = factorySettings();
     SettingsFiles shortFiles(SettingsForm::Short);
     ASSERT_TRUE(shortFiles.writeHeaderSettings(s.header));
-    EXPECT_EQ(readFile(common::kHeaderSettingsFile), factoryBytes(false));
+    EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(false));
 
     SettingsFiles longFiles(SettingsForm::Long);
     ASSERT_TRUE(longFiles.writeHeaderSettings(s.header));
-    EXPECT_EQ(readFile(common::kHeaderSettingsFile), factoryBytes(true));
+    EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(true));
 }
 
 TEST(SettingsFiles, HeaderSettingsRoundTripKeepsReservedValuesAndKinds)
@@ -141,7 +130,7 @@ TEST(SettingsFiles, HeaderSettingsRoundTripKeepsReservedValuesAndKinds)
     SuiteSettings back;
     files.loadSettings(back);
     const QByteArray again = files.headerSettingsBytes(back.header);
-    EXPECT_EQ(again, readFile(common::kHeaderSettingsFile));
+    EXPECT_EQ(again, readSettingsFile(common::kHeaderSettingsFile));
     EXPECT_EQ(back.header.HeaderTemplateIndex, 3);
     EXPECT_EQ(back.header.HeaderLine1.str(), QStringLiteral("Ing.-Büro Meier"));
     EXPECT_TRUE(common::isTrue(back.header.HeaderLine1Bold));
@@ -174,13 +163,13 @@ TEST(SettingsFiles, CrossReadingShortAndLongForms)
     EXPECT_TRUE(shortHost.header.PrintProgramName);
     EXPECT_FALSE(shortHost.header.PrintSheetInsteadOfPage);
     shortFiles.writeHeaderSettings(shortHost.header);
-    EXPECT_EQ(readFile(common::kHeaderSettingsFile), factoryBytes(false));
+    EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), factoryBytes(false));
 }
 
 TEST(SettingsFiles, ShortFileKeepsWhatItDoesNotHold)
 {
     // The file ends inside line 2: what follows keeps its value.
-    writeFile(common::kHeaderSettingsFile, "2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"");
+    writeSettingsFile(common::kHeaderSettingsFile, "2,\"a\",\"b\"\r\n\"/p/\",\"Arial\"");
     SuiteSettings s;
     s.header.HeaderLine2FontName = QStringLiteral("Courier New");
     s.header.PrintProgramName = true;
@@ -234,7 +223,7 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
     for (const Case& c : cases) {
         QFile::remove(SettingsFiles::path(common::kHandOverFile));
         if (c.content)
-            writeFile(common::kHandOverFile, c.content);
+            writeSettingsFile(common::kHandOverFile, c.content);
         SettingsFiles files(SettingsForm::Short);
         SuiteSettings s;
         QStringList opened, dialogNames;
@@ -250,7 +239,7 @@ TEST(SettingsFiles, HandOverOpensNamedFileOnce)
         EXPECT_EQ(dialogNames, opened);
         EXPECT_EQ(enabled, 1);
         if (c.opens) {
-            EXPECT_EQ(readFile(common::kHandOverFile), QByteArray("\"\"\r\n"));
+            EXPECT_EQ(readSettingsFile(common::kHandOverFile), QByteArray("\"\"\r\n"));
             EXPECT_EQ(s.project.CurrentFileName.str(), opened.first());
             run(); // a second start opens nothing
             EXPECT_FALSE(s.FileHandedOver);
@@ -264,14 +253,14 @@ TEST(SettingsFiles, PageCounterRule)
 {
     SettingsFiles files(SettingsForm::Long);
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
-    writeFile(common::kPageCounterFile, "kaputt\r\n");
+    writeSettingsFile(common::kPageCounterFile, "kaputt\r\n");
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 0);
 
     SuiteSettings s;
     s.print.PrintPageNumbers = -1;
     s.print.FirstPageNumber = 12;
     EXPECT_TRUE(files.updatePageCounter(s, 3));
-    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
     EXPECT_EQ(SettingsFiles::readLastPageNumber(), 14);
 
     s.header.PageSubNumberStart = 3;

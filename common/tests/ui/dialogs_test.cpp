@@ -2,6 +2,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/tests/settings_file_support.h"
 
 #include "test_host.h"
 
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,25 +24,13 @@
 
 #include <gtest/gtest.h>
 
+using common::test::readSettingsFile;
+using common::test::writeSettingsFile;
+
 using common::Cell;
 using common::test::TestHost;
 
 namespace {
-
-QByteArray readFile(const QString& name)
-{
-    QFile f(common::SettingsFiles::path(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes)
-{
-    QFile f(common::SettingsFiles::path(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Lets deleteLater of closed dialogs run.
 void settle()
@@ -57,7 +45,7 @@ void settle()
 
 TEST(SuiteStartUp, FirstStartAppliesTemplateAndHandsOverOnce)
 {
-    writeFile(common::kHandOverFile, "\"/daten/p1.fr4\"\r\n");
+    writeSettingsFile(common::kHandOverFile, "\"/daten/p1.fr4\"\r\n");
     TestHost host;
     common::Einstellungenladen(host);
     EXPECT_FALSE(host.mainWindow()->isEnabled()); // the hidden page-header load
@@ -67,13 +55,13 @@ TEST(SuiteStartUp, FirstStartAppliesTemplateAndHandsOverOnce)
     EXPECT_TRUE(host.mainWindow()->isEnabled());
     EXPECT_EQ(host.opened, QStringList{QStringLiteral("/daten/p1.fr4")});
     EXPECT_TRUE(host.settings.FileHandedOver);
-    EXPECT_EQ(readFile(common::kHandOverFile), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kHandOverFile), QByteArray("\"\"\r\n"));
 
     // Ending: the list is written before the question; No keeps the program.
     platform::test::ScriptedMessages messages;
     messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"), platform::vbNo);
     EXPECT_FALSE(common::mainWindowUnload(host));
-    EXPECT_EQ(readFile(common::kProjectListFile), QByteArray(",1\r\n\r\n\"\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kProjectListFile), QByteArray(",1\r\n\r\n\"\"\r\n"));
     host.settings.CloseConfirmed = true;
     EXPECT_TRUE(common::mainWindowUnload(host));
 }
@@ -224,7 +212,7 @@ TEST(PageHeaderDialog, FactorySettingsThenCommitWriteBothForms)
         expected += "\"" + common::documentsFolder().toLatin1() + "\",\"Arial\",\"Arial\",#FALSE#,#FALSE#\r\n";
         expected += ",,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#\r\n";
         expected += form == common::SettingsForm::Long ? "#TRUE#,#TRUE#,#TRUE#,#TRUE#,#FALSE#,0\r\n" : "#TRUE#,#TRUE#,#TRUE#,#TRUE#\r\n";
-        EXPECT_EQ(readFile(common::kHeaderSettingsFile), expected);
+        EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), expected);
         EXPECT_EQ(host.initDirs.last(), common::documentsFolder());
     }
 }
@@ -260,7 +248,7 @@ TEST(PageHeaderDialog, CancelRestoresTemplateAndPathButKeepsLinesAndFonts)
     EXPECT_EQ(host.settings.header.HeaderLine1.str(), QStringLiteral("neu"));
     EXPECT_EQ(host.settings.header.HeaderLine1FontName.str(), QStringLiteral("Courier New"));
     EXPECT_TRUE(common::isTrue(host.settings.header.HeaderLine1Underline));
-    EXPECT_EQ(readFile(common::kHeaderSettingsFile), QByteArray("<missing>"));
+    EXPECT_EQ(readSettingsFile(common::kHeaderSettingsFile), QByteArray("<missing>"));
 }
 
 TEST(PageHeaderDialog, ClearingProjectListLeavesOneEmptyEntry)
@@ -303,7 +291,7 @@ TEST(PageHeaderDialog, UnwritableSettingsAreReportedOnce)
 
 TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
 {
-    writeFile(common::kPageCounterFile, "14\r\n");
+    writeSettingsFile(common::kPageCounterFile, "14\r\n");
     TestHost host;
     host.settings.print.PrintPageNumbers = -1;
     host.settings.header.PrintPageNumbersByDefault = Cell(true);
@@ -333,7 +321,7 @@ TEST(PrintSettingsDialog, ProposesNextPageAndStoresPageValues)
     EXPECT_EQ(common::pageMark(host.settings, 3), QStringLiteral("Blatt 12.5a"));
     // A sub-number leaves the counter as it was.
     EXPECT_FALSE(host.settingsFiles().updatePageCounter(host.settings, 3));
-    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
 }
 
 TEST(PrintSettingsDialog, PageNumbersOffByDefaultAndUnchecked)
@@ -459,13 +447,13 @@ TEST(SuiteVariant, ProgramsDifferAsListed)
 
 TEST(SuiteVariant, ProgramWithoutHandOverLeavesThePositionFile)
 {
-    writeFile(common::kHandOverFile, "\"/daten/p1.bk3\"\r\n");
+    writeSettingsFile(common::kHandOverFile, "\"/daten/p1.bk3\"\r\n");
     TestHost host(common::suiteVariantFor(QStringLiteral("masonrywall")));
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
     EXPECT_TRUE(host.mainWindow()->isEnabled());
     EXPECT_TRUE(host.opened.isEmpty());
-    EXPECT_EQ(readFile(common::kHandOverFile), QByteArray("\"/daten/p1.bk3\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kHandOverFile), QByteArray("\"/daten/p1.bk3\"\r\n"));
     // No question before the end in steelcolumn.
     TestHost column(common::suiteVariantFor(QStringLiteral("steelcolumn")));
     EXPECT_TRUE(common::mainWindowUnload(column));
@@ -547,14 +535,14 @@ TEST(PrintSettingsDialog, CrackwidthResultPrintKeepsTheCounter)
     } host(common::suiteVariantFor(QStringLiteral("crackwidth")));
     host.settings.print.PrintPageNumbers = -1;
     host.settings.header.PrintPageNumbersByDefault = Cell(true);
-    writeFile(common::kPageCounterFile, "11\r\n");
+    writeSettingsFile(common::kPageCounterFile, "11\r\n");
 
     auto* d = common::showPrintSettingsDialog(host, common::PrintSettingsDialog::ResultPrint);
     EXPECT_EQ(d->Textbox1->value(), 12);
     d->Command1->click();
     settle();
     EXPECT_EQ(host.marks, (QStringList{QStringLiteral("Seite 12"), QStringLiteral("Seite 13"), QStringLiteral("Seite 14")}));
-    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n"));
 
     d = common::showPrintSettingsDialog(host, common::PrintSettingsDialog::ResultPrint);
     EXPECT_EQ(d->Textbox1->value(), 15);
@@ -564,7 +552,7 @@ TEST(PrintSettingsDialog, CrackwidthResultPrintKeepsTheCounter)
     d->Command1->click();
     settle();
     EXPECT_EQ(host.marks.last(), QStringLiteral("Blatt 15.5a"));
-    EXPECT_EQ(readFile(common::kPageCounterFile), QByteArray("14\r\n")); // a sub-number keeps the counter
+    EXPECT_EQ(readSettingsFile(common::kPageCounterFile), QByteArray("14\r\n")); // a sub-number keeps the counter
 }
 
 TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
@@ -578,7 +566,7 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
         settle();
         EXPECT_FALSE(host.settings.header.PrintProgramName);
     }
-    writeFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n");
+    writeSettingsFile(common::kHeaderSettingsFile, "7,\"eigene Zeile\",\"\"\r\n");
     TestHost host;
     common::Einstellungenladen(host);
     common::OpenHandedOverFile(host);
@@ -588,5 +576,5 @@ TEST(PageHeaderDialog, ProgramLineStaysOffAndUnknownTemplateSelectsNothing)
     EXPECT_EQ(d->Text1->text(), QStringLiteral("eigene Zeile"));
     d->Command3->click();
     settle();
-    EXPECT_TRUE(readFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
+    EXPECT_TRUE(readSettingsFile(common::kHeaderSettingsFile).startsWith("7,\"eigene Zeile\","));
 }

@@ -1,11 +1,11 @@
 #include "common/ui/remarks_dialogs.h"
+#include "common/tests/settings_file_support.h"
 
 #include "test_host.h"
 
 #include "platform/testing/test_environment.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +13,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+using common::test::readSettingsFile;
 
 using common::test::TestHost;
 
@@ -23,13 +25,6 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-QByteArray readFile(const QString& name)
-{
-    QFile f(common::SettingsFiles::path(name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 } // namespace
 
 TEST(PositionRemarksDialog, StoresLinesAndKeepsThemWithoutEdit)
@@ -101,7 +96,7 @@ TEST(PositionRemarksDialog, TemplatesSavedTakenOverAndCancelled)
     t->Text2->setText(QStringLiteral("T"));
     t->Text1->setPlainText(QStringLiteral("x\ny"));
     t->Command3->click();
-    EXPECT_EQ(readFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), QByteArray("1\r\n\"T\"\r\n\"x\r\ny\"\r\n"));
     EXPECT_EQ(t->List1->count(), 1);
     EXPECT_TRUE(t->Text2->text().isEmpty());
     EXPECT_FALSE(t->Command3->isEnabled());
