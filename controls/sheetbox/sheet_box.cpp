@@ -42,6 +42,7 @@ constexpr bool kGen3 = SHEETBOX_GENERATION == 3;
 constexpr double kDesignWidth = 5895;
 constexpr double kDesignHeight = kGen3 ? 3330 : 3285;
 constexpr int kDrawOpLimit = 4000;
+constexpr double kTwips = platform::kTwipsPerPixel; // twips per pixel of the drawing area
 
 QColor qcolor(std::uint32_t c)
 {
@@ -169,7 +170,7 @@ public:
         {
             QPainter p(&img_);
             p.setPen(QPen(qcolor(color), 0));
-            p.drawLine(QPointF(x1 / 15.0, y1 / 15.0), QPointF(x2 / 15.0, y2 / 15.0));
+            p.drawLine(QPointF(x1 / kTwips, y1 / kTwips), QPointF(x2 / kTwips, y2 / kTwips));
         }
         record({DrawOp::Line, x1, y1, x2, y2, color, color, {}});
         update();
@@ -181,13 +182,13 @@ public:
             p.setFont(font_);
             p.setPen(qcolor(common::vbButtonText));
             const QFontMetricsF fm(font_, &img_);
-            p.drawText(QPointF(x / 15.0, y / 15.0 + fm.ascent()), s);
+            p.drawText(QPointF(x / kTwips, y / kTwips + fm.ascent()), s);
         }
         record({DrawOp::Text, x, y, x + textWidth(s), y + textHeight(s), 0, 0, s});
         update();
     }
-    double textWidth(const QString& s) const { return QFontMetricsF(font_, &img_).horizontalAdvance(s) * 15.0; }
-    double textHeight(const QString&) const { return QFontMetricsF(font_, &img_).height() * 15.0; }
+    double textWidth(const QString& s) const { return QFontMetricsF(font_, &img_).horizontalAdvance(s) * kTwips; }
+    double textHeight(const QString&) const { return QFontMetricsF(font_, &img_).height() * kTwips; }
     void setFontFamily(const QString& family)
     {
         font_.setFamily(family);
@@ -206,15 +207,15 @@ protected:
     {
         const QPointF pos = e->position();
         const int button = e->button() == Qt::LeftButton ? 1 : e->button() == Qt::RightButton ? 2 : 4;
-        owner_->Picture2_MouseDown(button, platform::shiftStateOf(e->modifiers()), float(pos.x() * 15.0),
-                                   float(pos.y() * 15.0));
+        owner_->Picture2_MouseDown(button, platform::shiftStateOf(e->modifiers()), float(pos.x() * kTwips),
+                                   float(pos.y() * kTwips));
     }
 
 private:
     static QRectF pixelRect(double x1, double y1, double x2, double y2)
     {
-        return QRectF(QPointF(std::min(x1, x2) / 15.0, std::min(y1, y2) / 15.0),
-                      QPointF(std::max(x1, x2) / 15.0, std::max(y1, y2) / 15.0));
+        return QRectF(QPointF(std::min(x1, x2) / kTwips, std::min(y1, y2) / kTwips),
+                      QPointF(std::max(x1, x2) / kTwips, std::max(y1, y2) / kTwips));
     }
     void record(const DrawOp& op)
     {
