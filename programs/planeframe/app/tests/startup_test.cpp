@@ -96,15 +96,30 @@ TEST_F(StartUp, FactorsAndDesignDefaults)
 
 TEST(StartUpFiles, ProfileTablesComeFromTheProgramFolder)
 {
-    ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/IPE.dat")));
+    // All series but the fifth are installed; the missing one is left with one empty row.
+    const auto& series = ProfileSeriesList();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i == 4)
+            continue;
+        ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/") +
+                                                          QLatin1String(series[i].fileName)))
+            << series[i].fileName;
+    }
     Model model;
     ShellValues values;
     Form1 window(model, values);
     window.setProgramEndHandler([] {});
     window.show();
-    // IPE is series 1; a series whose file is missing keeps one empty row.
-    EXPECT_GT(values.ProfileTables.count(1), 10);
+    for (int s = 1; s <= kProfileSeriesCount; ++s) {
+        if (s != 5) {
+            EXPECT_GT(values.ProfileTables.count(s), 1) << series[std::size_t(s - 1)].fileName;
+        }
+    }
     EXPECT_EQ(values.ProfileTables.count(5), 1);
+    // The IPE file holds 22 profiles, the first IPE 80 with h = 80 mm.
+    EXPECT_EQ(values.ProfileTables.count(1), 22);
+    EXPECT_EQ(values.ProfileTables.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
+    EXPECT_DOUBLE_EQ(values.ProfileTables.number(1, 2, 1), 80.0);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != &window)
             w->hide();
