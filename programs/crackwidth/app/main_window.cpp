@@ -169,6 +169,8 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(wkLabel, 120, 1360, 1700, 300);
     ComboWk = new platform::ComboBox(frame2);
     ComboWk->setEditable(true);
+    // A typed width never becomes an entry of its own.
+    ComboWk->setInsertPolicy(QComboBox::NoInsert);
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
@@ -391,7 +393,8 @@ void Form1::ReadInputs()
     CrackInputs& in = state_.inputs;
     in.ConcreteClassIndex = std::int16_t(ComboBeton->ListIndex() + 1);
     // A typed width that chose no entry keeps the class of the last choice.
-    if (ComboWk->ListIndex() >= 0 && ComboWk->currentText() == ComboWk->List(ComboWk->ListIndex()))
+    if (ComboWk->ListIndex() >= 0 && ComboWk->ListIndex() < 6
+        && ComboWk->currentText() == ComboWk->List(ComboWk->ListIndex()))
         in.CrackWidthClass = float(ComboWk->ListIndex() + 1);
     in.EarlyAgeMinFcteff = Check1->Value() == 1;
     in.ThickMemberDbv = Check2->Value() == 1;

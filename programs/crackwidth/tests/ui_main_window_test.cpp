@@ -331,3 +331,45 @@ TEST(MainWindowStart, HandedOverFileIsOpenedWithoutTheProjectDialog)
     EXPECT_EQ(readAll(common::SettingsFiles::path(common::kHandOverFile)), QByteArray("\"\"\r\n"));
     settle();
 }
+
+TEST_F(MainWindowTest, FreeDiameterSwitchesItsBoxOn)
+{
+    EXPECT_FALSE(form->Textbox1[5]->inputenabled());
+    form->Option1[9]->setValue(true);
+    EXPECT_TRUE(form->Textbox1[5]->inputenabled());
+    EXPECT_TRUE(state.inputs.FreeBarDiameter);
+    EXPECT_EQ(state.inputs.BarDiameter, 7.5f);
+    form->Option1[6]->setValue(true);
+    EXPECT_FALSE(form->Textbox1[5]->inputenabled());
+    EXPECT_FALSE(state.inputs.FreeBarDiameter);
+    EXPECT_EQ(state.inputs.BarDiameter, 20.f);
+}
+
+TEST_F(MainWindowTest, EnterInTheWidthListAddsNoEntry)
+{
+    messages.expect(QStringLiteral("Rissweite"));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->ComboWk->setFocus();
+    form->ComboWk->lineEdit()->setText(QStringLiteral("0,33"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->ComboWk->lineEdit(), &enter);
+    EXPECT_EQ(form->ComboWk->count(), 6);
+    EXPECT_EQ(state.inputs.CrackWidthClass, 1);
+    EXPECT_EQ(form->ComboWk->currentText(), QStringLiteral("0,40"));
+}
+
+TEST_F(MainWindowTest, MessagesOfTheWindow)
+{
+    messages.expectExactly(QStringLiteral("Division durch Null ! "), QStringLiteral("Hinweis"));
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
+    messages.expectExactly(
+        QStringLiteral("Die Lasten sind i.A. als quasi-ständige Lasten (Gamma = 1,00 und Psi02) anzusetzen!"),
+        QStringLiteral(" Hinweis"));
+    messages.expectExactly(QStringLiteral("Programm nicht gefunden !"), QStringLiteral("Achtung"));
+    form->Message(1);
+    form->Message(5);
+    form->Message(2);
+    form->ComInfo_Click();
+    form->mnuExplorer_Click();
+}

@@ -213,3 +213,13 @@ TEST_F(RemarksTest, ClearAndBackStoresEmptyLinesAndMarksTheChange)
     EXPECT_EQ(state.RemarkLines, (std::array<QString, 3>{}));
     EXPECT_EQ(form->DataSaved, 0);
 }
+
+TEST_F(ResultViewTest, CopyPutsTheWholeReportOnTheClipboard)
+{
+    Form23* v = open();
+    QGuiApplication::clipboard()->clear();
+    v->Command2->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Eingabedaten und Ergebnisse :")));
+    EXPECT_FALSE(v->Rbox1->Locked());
+    EXPECT_EQ(v->Rbox1->SelLength(), 0);
+}
