@@ -834,7 +834,8 @@ void Form1::Ergebnisdruck()
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);
-    if (setup.Cancelled())
+    // Without a printer nothing reaches paper, and the page counter stays.
+    if (setup.Cancelled() || !platform::Printer::instance().available())
         return;
     printResultPage(platform::Printer::instance(), state_, logoImage(), settingsFiles());
 }

@@ -256,3 +256,17 @@ TEST_F(PrintToPdf, CancelledSetUpPrintsNothing)
     EXPECT_EQ(readAll(counterFile()), QByteArray("3\r\n"));
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
 }
+
+TEST_F(PrintToPdf, NoPrinterKeepsTheCounter)
+{
+    writeAll(counterFile(), "3\r\n");
+    state.suite.print.PrintPageNumbers = -1;
+    state.suite.print.FirstPageNumber = 4;
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        c.pdfFile.clear();
+        return true;
+    });
+    form->Ergebnisdruck();
+    EXPECT_EQ(readAll(counterFile()), QByteArray("3\r\n"));
+}
