@@ -17,7 +17,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
-#include "platform/ui/program_lookup.h"
+#include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
@@ -752,7 +752,7 @@ void Form1::Form_Unload(bool& cancel)
 void Form1::mnuExplorer_Click()
 {
     platform::doEvents();
-    platform::startInstalledProgramOrSay(QString::fromLatin1(kProjectManagerProgram), QStringLiteral("Achtung"));
+    platform::startProgramOrSay(QString::fromLatin1(kProjectManagerProgram), QStringLiteral("Achtung"));
 }
 
 void Form1::mnuProjekt_Click()
