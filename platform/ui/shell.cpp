@@ -45,6 +45,18 @@ bool isRunnable(const QString& path)
     return fi.isFile() && fi.isExecutable();
 }
 
+// The search path without its empty and relative entries, which would
+// stand for the current folder.
+QStringList absoluteSearchPath()
+{
+    QStringList out;
+    const QString path = qEnvironmentVariable("PATH");
+    for (const QString& entry : path.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(entry))
+            out << entry;
+    return out;
+}
+
 } // namespace
 
 QString findProgram(const QString& fileName)
@@ -58,8 +70,11 @@ QString findProgram(const QString& fileName)
     for (const QString& n : names)
         if (const QString p = folder.filePath(n); isRunnable(p))
             return QFileInfo(p).absoluteFilePath();
+    const QStringList path = absoluteSearchPath();
+    if (path.isEmpty())
+        return QString();
     for (const QString& n : names)
-        if (const QString p = QStandardPaths::findExecutable(n); !p.isEmpty())
+        if (const QString p = QStandardPaths::findExecutable(n, path); !p.isEmpty())
             return p;
     return QString();
 }

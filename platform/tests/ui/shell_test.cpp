@@ -46,6 +46,14 @@ TEST(StartProgram, TheCurrentFolderIsNotSearched)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     EXPECT_TRUE(findProgram(QStringLiteral("fremd.exe")).isEmpty());
+    // Nor through an empty or relative entry of the search path.
+    const QByteArray path = qgetenv("PATH");
+    for (const char* entry : {".", "", "./"}) {
+        SCOPED_TRACE(entry);
+        qputenv("PATH", QByteArray(entry) + ':' + path);
+        EXPECT_TRUE(findProgram(QStringLiteral("fremd.exe")).isEmpty());
+    }
+    qputenv("PATH", path);
     QDir::setCurrent(before);
 }
 
