@@ -3,6 +3,7 @@
 #include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +21,15 @@ Form2::Form2(std::array<QString, 3>& remarkLines, std::function<void()> changed)
 {
     setWindowTitle(QStringLiteral("  Bemerkungen zur Position"));
     setControlBox(false);
+    platform::setTwipsSize(this, 10950, 1710);
     setFixedBorder(true);
     setShowInTaskbar(false);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 10950, 1710);
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(9.75);
+    auto* frame1 = new QFrame(this);
+    frame1->setFrameShape(QFrame::Box);
+    platform::setTwipsGeometry(frame1, 120, 0, 10695, 1095);
     for (int i = 0; i < 3; ++i) {
         auto* t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text3_%1").arg(i));

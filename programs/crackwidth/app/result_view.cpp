@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStyle>
 
 namespace crackwidth {
 
@@ -144,8 +145,8 @@ Form23::Form23(const CrackState& state)
 {
     setWindowTitle(QStringLiteral("  Ergebnis - Einsicht"));
     setControlBox(false);
-    setFixedBorder(true);
     platform::setTwipsSize(this, 12255, 6360);
+    setFixedBorder(true);
     Rbox1 = new platform::RichTextBox(this);
     platform::FontSpec font;
     font.name = QStringLiteral("Courier New");
@@ -154,16 +155,17 @@ Form23::Form23(const CrackState& state)
     Rbox1->setDesignFont(font);
     Rbox1->setToolTip(QStringLiteral("Alle Werte auf einen Blick"));
     platform::setTwipsGeometry(Rbox1, 120, 120, 12015, 5655);
-    auto button = [this](const QString& caption, const QString& tip, int left, int width) {
-        auto* b = new QPushButton(caption, this);
+    auto button = [this](QStyle::StandardPixmap picture, const QString& tip, int left, int width) {
+        auto* b = new QPushButton(this);
+        b->setIcon(style()->standardIcon(picture));
         b->setToolTip(tip);
         platform::setTwipsGeometry(b, left, 5880, width, 375);
         return b;
     };
-    Command1 = button(QStringLiteral("Bild"), QStringLiteral("Systembild einfügen"), 9600, 735);
-    ComSave = button(QStringLiteral("S"), QStringLiteral("Speichert den Text als .RTF Datei"), 10560, 375);
-    Command2 = button(QStringLiteral("K"), QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), 11160, 375);
-    ComEnde = button(QStringLiteral("X"), QStringLiteral("Zurück zum Hauptfenster"), 11760, 375);
+    Command1 = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Systembild einfügen"), 9600, 735);
+    ComSave = button(QStyle::SP_DialogSaveButton, QStringLiteral("Speichert den Text als .RTF Datei"), 10560, 375);
+    Command2 = button(QStyle::SP_FileDialogDetailedView, QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), 11160, 375);
+    ComEnde = button(QStyle::SP_DialogCloseButton, QStringLiteral("Zurück zum Hauptfenster"), 11760, 375);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
