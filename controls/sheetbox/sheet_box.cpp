@@ -7,6 +7,7 @@
 #include "common/core/number_format.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -44,11 +45,7 @@ constexpr double kDesignHeight = kGen3 ? 3330 : 3285;
 constexpr int kDrawOpLimit = 4000;
 constexpr double kTwips = platform::kTwipsPerPixel; // twips per pixel of the drawing area
 
-QColor qcolor(std::uint32_t c)
-{
-    const common::ColorValue rgb = common::resolveColor(c);
-    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
-}
+QColor qcolor(std::uint32_t c) { return platform::toQColor(c); }
 
 QFont partFont(const QString& family)
 {

@@ -65,12 +65,6 @@ QPointF dev(const Canvas& canvas, QPointF user) { return canvas.toDevice(user.x(
 
 } // namespace
 
-QColor toQColor(ColorValue c)
-{
-    const ColorValue rgb = common::resolveColor(c);
-    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
-}
-
 void preparePainter(QPainter& p, const Canvas& canvas, bool rasterDevice)
 {
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/qt_color.h"
 
 #include <QColor>
 #include <QPainter>
@@ -12,7 +13,6 @@ namespace platform::detail {
 // The drawing calls of a canvas carried out with a QPainter whose
 // coordinates are the canvas's device pixels. Shared by the picture box and
 // the printer, so that the screen and the paper look alike.
-QColor toQColor(ColorValue c);
 void preparePainter(QPainter& p, const Canvas& canvas, bool rasterDevice);
 void paintLine(QPainter& p, const Canvas& canvas, QPointF a, QPointF b, ColorValue color);
 void paintBox(QPainter& p, const Canvas& canvas, QPointF a, QPointF b, ColorValue color, bool filled);

@@ -1,18 +1,11 @@
 #include "platform/ui/list_view.h"
 
+#include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
 
 #include <QHeaderView>
 
 namespace platform {
-
-namespace {
-QColor toQColor(common::ColorValue c)
-{
-    const common::ColorValue rgb = common::resolveColor(c);
-    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
-}
-} // namespace
 
 ListView::ListView(QWidget* parent)
     : QTreeWidget(parent)

@@ -121,7 +121,7 @@ void PictureBox::resizeImage(QSize size)
     QImage next(size, QImage::Format_RGB32);
     next.setDotsPerMeterX(dotsPerMeter96);
     next.setDotsPerMeterY(dotsPerMeter96);
-    next.fill(detail::toQColor(BackColor()));
+    next.fill(toQColor(BackColor()));
     if (!image_.isNull()) {
         QPainter p(&next);
         p.drawImage(0, 0, image_);
@@ -178,7 +178,7 @@ void PictureBox::drawPicture(const QImage& picture, QPointF topLeft, QPointF bot
 
 void PictureBox::clear()
 {
-    image_.fill(detail::toQColor(BackColor()));
+    image_.fill(toQColor(BackColor()));
     if (!picture_.isNull()) {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
@@ -284,7 +284,7 @@ void PictureBox::applyPointer()
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(event->rect(), detail::toQColor(BackColor()));
+    p.fillRect(event->rect(), toQColor(BackColor()));
     p.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/rich_text.h"
 
+#include "platform/ui/qt_color.h"
 #include "platform/ui/rtf_writer.h"
 
 #include <QClipboard>
@@ -254,9 +255,8 @@ common::ColorValue RichTextBox::SelColor() const
 
 void RichTextBox::setSelColor(common::ColorValue color)
 {
-    const common::ColorValue rgb = common::resolveColor(color);
     QTextCharFormat f;
-    f.setForeground(QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb)));
+    f.setForeground(toQColor(color));
     applyToSelection(f);
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/number_format.h"
 #include "platform/core/context.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/qt_color.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -59,9 +60,8 @@ void ValueBoxBase::setLocked(bool on) { edit_->setReadOnly(on); }
 void ValueBoxBase::setBackcolor(common::ColorValue c)
 {
     backColor_ = c;
-    const common::ColorValue rgb = common::resolveColor(c);
     QPalette p = edit_->palette();
-    p.setColor(QPalette::Base, QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb)));
+    p.setColor(QPalette::Base, toQColor(c));
     edit_->setPalette(p);
 }
 
