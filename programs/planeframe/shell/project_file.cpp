@@ -32,10 +32,6 @@ void showError(const QString& text)
     platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
 }
 
-} // namespace
-
-namespace {
-
 void writeRecords(const Model& m, TextWriter& w)
 {
     const int nodes = m.nodeCount();
@@ -454,45 +450,45 @@ bool readProjectRecords(TextReader& r, Model& m)
     m.BarHaunchArrangement.redim(barSlots);
     m.BarDesignAsPlate.redim(barSlots);
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
-    auto optionalGroups = [&]() -> int {
-        // 1: file ended between groups (fine), 0: cut inside a group.
+    auto optionalGroupsWhole = [&] {
+        // False when the file is cut inside a group; ending between groups is fine.
         if (in.atEnd())
-            return 1;
+            return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.number(m.BarTable(BarEndSection, b)))
-                return 0;
+                return false;
         if (in.atEnd())
-            return 1;
+            return true;
         for (int n = 1; n <= nodes; ++n)
             if (!in.single(m.SupportRotation(n)))
-                return 0;
+                return false;
         if (in.atEnd())
-            return 1;
+            return true;
         if (!in.int16(m.SiteAltitude))
-            return 0;
+            return false;
         if (in.atEnd())
-            return 1;
+            return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarHaunchArrangement(b)))
-                return 0;
+                return false;
         if (in.atEnd())
-            return 1;
+            return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarDesignAsPlate(b)))
-                return 0;
+                return false;
         if (in.atEnd())
-            return 1;
+            return true;
         if (!in.boolean(m.ReinforcementStaggered))
-            return 0;
+            return false;
         if (in.atEnd())
-            return 1;
+            return true;
         for (int i = 1; i <= ServiceClasses; ++i)
             for (int j = 1; j <= LoadDurations; ++j)
                 if (!in.single(m.KmodTable(i, j)))
-                    return 0;
-        return 1;
+                    return false;
+        return true;
     };
-    if (optionalGroups() == 0)
+    if (!optionalGroupsWhole())
         return false;
 
     // What an older file leaves at zero.
