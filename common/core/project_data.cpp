@@ -1,12 +1,18 @@
 #include "common/core/project_data.h"
 
-#include <QLocale>
 
 namespace common {
 
+// The suite speaks German whatever the machine's locale, and the date
+// field holds ten characters.
 QString shortDateText(const QDate& date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+QString timeText(const QTime& time)
+{
+    return time.toString(QStringLiteral("HH:mm:ss"));
 }
 
 ProjectDialogFields loadProjectDialog(SuiteSettings& s, const QString& today)

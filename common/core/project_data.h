@@ -3,6 +3,7 @@
 #include "common/core/settings_files.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@ namespace common {
 
 // Today's date as the project-data dialog proposes it.
 QString shortDateText(const QDate& date);
+QString timeText(const QTime& time);
 
 // What the project-data dialog shows.
 struct ProjectDialogFields {

@@ -92,3 +92,11 @@ TEST(ProjectData, ProposedFileNames)
         EXPECT_EQ(common::proposedFileName(p), QString::fromUtf8(c.name));
     }
 }
+
+// The date field holds ten characters: the German short date fits, whatever
+// the machine's own locale would write.
+TEST(ProjectData, TodayIsProposedAsGermanShortDate)
+{
+    EXPECT_EQ(common::shortDateText(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
+    EXPECT_EQ(common::timeText(QTime(4, 7, 9)), QStringLiteral("04:07:09"));
+}

@@ -1,5 +1,6 @@
 #include "common/ui/suite_host.h"
 
+#include "common/core/project_data.h"
 #include "common/ui/page_header_dialog.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
@@ -120,8 +121,8 @@ SystemFacts SuiteHost::systemFacts()
         f.colors = depth >= 64 ? 0 : (std::uint64_t(1) << depth);
     }
     const QDateTime now = QDateTime::currentDateTime();
-    f.dateText = QLocale::system().toString(now.date(), QLocale::ShortFormat);
-    f.timeText = QLocale::system().toString(now.time(), QLocale::LongFormat);
+    f.dateText = shortDateText(now.date());
+    f.timeText = timeText(now.time());
     return f;
 }
 
