@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
+#include <utility>
 
 namespace planeframe {
 
@@ -35,22 +36,33 @@ void put(Array<T, 2>& a, int slot, int bar, const T& v)
 
 void summarise(Model& m, int s, int b)
 {
-    auto at = [&](const Array<float, 3>& line, int i) { return lineAt(line, s, i, b); };
-    auto px = [&](int i) { return m.BarPointX.inRange(i, b) ? m.BarPointX(i, b) : 0.0f; };
+    // A line the slot or bar lies outside of reads as 0.
+    struct Line {
+        PointRun<const float> run;
+        float operator()(int i) const { return run.valid() ? run[i] : 0.0f; }
+    };
+    const Line ML{pointRun(std::as_const(m.MomentLeft), s, b)}, MR{pointRun(std::as_const(m.MomentRight), s, b)},
+        QL{pointRun(std::as_const(m.ShearLeft), s, b)}, QR{pointRun(std::as_const(m.ShearRight), s, b)},
+        NL{pointRun(std::as_const(m.NormalLeft), s, b)}, NR{pointRun(std::as_const(m.NormalRight), s, b)},
+        W{pointRun(std::as_const(m.DeflectionLine), s, b)}, SP{pointRun(std::as_const(m.SoilPressureLine), s, b)},
+        DX{pointRun(std::as_const(m.DisplacementXLine), s, b)}, DZ{pointRun(std::as_const(m.DisplacementZLine), s, b)};
+    const PointRun<const float> points = pointRun(std::as_const(m.BarPointX), b);
+    auto at = [](const Line& line, int i) { return line(i); };
+    auto px = [&](int i) { return points.valid() ? points[i] : 0.0f; };
 
     Extremes e;
-    e.maxM = e.minM = at(m.MomentRight, 0);
-    e.maxQ = e.minQ = at(m.ShearRight, 0);
+    e.maxM = e.minM = at(MR, 0);
+    e.maxQ = e.minQ = at(QR, 0);
     e.maxAbsQ = std::fabs(e.maxQ);
-    e.maxN = e.minN = at(m.NormalRight, 0);
+    e.maxN = e.minN = at(NR, 0);
     e.maxAbsN = std::fabs(e.maxN);
-    e.defl = at(m.DeflectionLine, 0);
-    e.soil = at(m.SoilPressureLine, 0);
+    e.defl = at(W, 0);
+    e.soil = at(SP, 0);
 
     // Among equal values a non-strict test lets the later point win.
     for (int i = 1; i < ResultPoints; ++i) {
         const float x = px(i);
-        for (float v : {at(m.MomentLeft, i), at(m.MomentRight, i)}) {
+        for (float v : {at(ML, i), at(MR, i)}) {
             if (v >= e.maxM) {
                 e.maxM = v;
                 e.maxMx = x;
@@ -60,7 +72,7 @@ void summarise(Model& m, int s, int b)
                 e.minMx = x;
             }
         }
-        const float qLeft = at(m.ShearLeft, i), qRight = at(m.ShearRight, i);
+        const float qLeft = at(QL, i), qRight = at(QR, i);
         if (std::fabs(qLeft) >= e.maxAbsQ)
             e.maxAbsQ = std::fabs(qLeft);
         if (std::fabs(qRight) > e.maxAbsQ)
@@ -75,7 +87,7 @@ void summarise(Model& m, int s, int b)
                 e.minQx = x;
             }
         }
-        for (float v : {at(m.NormalLeft, i), at(m.NormalRight, i)}) {
+        for (float v : {at(NL, i), at(NR, i)}) {
             if (std::fabs(v) >= e.maxAbsN)
                 e.maxAbsN = std::fabs(v);
             if (v >= e.maxN) {
@@ -87,24 +99,24 @@ void summarise(Model& m, int s, int b)
                 e.minNx = x;
             }
         }
-        const float w = at(m.DeflectionLine, i);
+        const float w = at(W, i);
         if (std::fabs(w) >= std::fabs(e.defl)) {
             e.defl = w;
             e.deflX = x;
         }
-        const float sp = at(m.SoilPressureLine, i);
+        const float sp = at(SP, i);
         if (std::fabs(sp) >= std::fabs(e.soil)) {
             e.soil = sp;
             e.soilX = Cell(x);
         }
-        raise(m, 4, s, std::fabs(at(m.DisplacementXLine, i)));
-        raise(m, 4, s, std::fabs(at(m.DisplacementZLine, i)));
+        raise(m, 4, s, std::fabs(at(DX, i)));
+        raise(m, 4, s, std::fabs(at(DZ, i)));
     }
 
     // The bar end: its left values only.
     const Cell length = m.BarLength.inRange(b) ? m.BarLength(b) : Cell(0.0);
     const float xEnd = float(length.num());
-    const float mEnd = at(m.MomentLeft, ResultPoints);
+    const float mEnd = at(ML, ResultPoints);
     if (mEnd > e.maxM) {
         e.maxM = mEnd;
         e.maxMx = xEnd;
@@ -113,7 +125,7 @@ void summarise(Model& m, int s, int b)
         e.minM = mEnd;
         e.minMx = xEnd;
     }
-    const float qEnd = at(m.ShearLeft, ResultPoints);
+    const float qEnd = at(QL, ResultPoints);
     if (std::fabs(qEnd) > e.maxAbsQ)
         e.maxAbsQ = std::fabs(qEnd);
     if (qEnd >= e.maxQ) {
@@ -124,7 +136,7 @@ void summarise(Model& m, int s, int b)
         e.minQ = qEnd;
         e.minQx = xEnd;
     }
-    const float nEnd = at(m.NormalLeft, ResultPoints);
+    const float nEnd = at(NL, ResultPoints);
     if (std::fabs(nEnd) > e.maxAbsN)
         e.maxAbsN = std::fabs(nEnd);
     if (nEnd >= e.maxN) {
@@ -135,12 +147,12 @@ void summarise(Model& m, int s, int b)
         e.minN = nEnd;
         e.minNx = xEnd;
     }
-    const float wEnd = at(m.DeflectionLine, ResultPoints);
+    const float wEnd = at(W, ResultPoints);
     if (std::fabs(wEnd) > std::fabs(e.defl)) {
         e.defl = wEnd;
         e.deflX = xEnd;
     }
-    const float spEnd = at(m.SoilPressureLine, ResultPoints);
+    const float spEnd = at(SP, ResultPoints);
     if (std::fabs(spEnd) >= std::fabs(e.soil)) {
         e.soil = spEnd;
         e.soilX = length;

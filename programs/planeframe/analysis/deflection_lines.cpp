@@ -83,14 +83,19 @@ double loadTerm(const BarShape& g, const BarLoadTerms& r, double x, double xi)
     return 0.0;
 }
 
-void store(Model& m, int slot, int i, int b, const BarShape& g, double X, double Z)
+struct Runs {
+    PointRun<float> X, Z, along, across, length;
+    bool valid() const { return X.valid() && Z.valid() && along.valid() && across.valid() && length.valid(); }
+};
+
+void store(const Runs& r, int i, const BarShape& g, double X, double Z)
 {
     const double c = g.c, s = g.s;
-    m.DisplacementXLine(slot, i, b) = float(X);
-    m.DisplacementZLine(slot, i, b) = float(Z);
-    m.AxialDisplacementLine(slot, i, b) = float(c * X - s * Z);
-    m.DeflectionLine(slot, i, b) = float(s * X + c * Z);
-    m.ResultantDisplacementLine(slot, i, b) = float(std::sqrt(X * X + Z * Z));
+    r.X[i] = float(X);
+    r.Z[i] = float(Z);
+    r.along[i] = float(c * X - s * Z);
+    r.across[i] = float(s * X + c * Z);
+    r.length[i] = float(std::sqrt(X * X + Z * Z));
 }
 
 } // namespace
@@ -108,14 +113,12 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     for (int b = 1; b <= bars; ++b) {
         if (progress)
             progress->setValue(b);
-        const bool inArrays = m.DisplacementXLine.inRange(int(slot), ResultPoints, b) &&
-                              m.DisplacementZLine.inRange(int(slot), ResultPoints, b) &&
-                              m.AxialDisplacementLine.inRange(int(slot), ResultPoints, b) &&
-                              m.DeflectionLine.inRange(int(slot), ResultPoints, b) &&
-                              m.ResultantDisplacementLine.inRange(int(slot), ResultPoints, b) &&
-                              m.BarPointX.inRange(ResultPoints, b) && m.BarEndForces.inRange(int(slot), 6, b) &&
-                              d.BarEndDisplacementsGlobal.inRange(6, b);
-        if (!inArrays)
+        const Runs r{pointRun(m.DisplacementXLine, slot, b), pointRun(m.DisplacementZLine, slot, b),
+                     pointRun(m.AxialDisplacementLine, slot, b), pointRun(m.DeflectionLine, slot, b),
+                     pointRun(m.ResultantDisplacementLine, slot, b)};
+        const PointRun<float> px = pointRun(m.BarPointX, b);
+        if (!r.valid() || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
+            !d.BarEndDisplacementsGlobal.inRange(6, b))
             continue;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
@@ -126,12 +129,12 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         // Without a length or a bending stiffness only the chord is left.
         const bool bends = L != 0.0 && EI != 0.0 && std::isfinite(EI);
 
-        store(m, slot, 0, b, g, 100 * u1, 100 * u2);
+        store(r, 0, g, 100 * u1, 100 * u2);
         const std::vector<int>& own = loads.of(b);
         for (int i = 1; i <= ResultPoints; ++i) {
             const double xi = double(i) / ResultPoints;
             const double xr = 1.0 - xi;
-            const double x = double(m.BarPointX(i, b));
+            const double x = double(px[i]);
             double w = 0.0;
             if (bends) {
                 double S = L * L / 6 * ((xi - xi * xi * xi) * Me + (xr - xr * xr * xr) * Ma);
@@ -143,7 +146,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             }
             const double X = (L != 0.0 ? w * g.dz / L : 0.0) + 100 * (u1 + xi * (u4 - u1));
             const double Z = (L != 0.0 ? w * g.dx / L : 0.0) + 100 * (u2 + xi * (u5 - u2));
-            store(m, slot, i, b, g, X, Z);
+            store(r, i, g, X, Z);
         }
     }
 }

@@ -68,75 +68,80 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
-    auto inArrays = [&](int b) {
-        for (const auto* line : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
-                                 &m.NormalRight})
-            if (!line->inRange(int(slot), ResultPoints, b))
-                return false;
-        return m.BarPointX.inRange(ResultPoints, b) && m.BarEndForces.inRange(int(slot), 6, b);
+    struct Runs {
+        PointRun<float> ML, MR, QL, QR, NL, NR, x;
+        bool valid() const
+        {
+            return ML.valid() && MR.valid() && QL.valid() && QR.valid() && NL.valid() && NR.valid() && x.valid();
+        }
+    };
+    auto runsOf = [&](int b) {
+        return Runs{pointRun(m.MomentLeft, slot, b), pointRun(m.MomentRight, slot, b), pointRun(m.ShearLeft, slot, b),
+                    pointRun(m.ShearRight, slot, b), pointRun(m.NormalLeft, slot, b), pointRun(m.NormalRight, slot, b),
+                    pointRun(m.BarPointX, b)};
     };
 
     for (int b = 1; b <= bars; ++b) {
         if (progress)
             progress->setValue(b);
-        if (!inArrays(b))
+        const Runs r = runsOf(b);
+        if (!r.valid() || !m.BarEndForces.inRange(int(slot), 6, b))
             continue;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const bool hasLength = L != 0.0;
         const Forces start{endForce(m, slot, 3, b), endForce(m, slot, 2, b), endForce(m, slot, 1, b)};
 
-        m.MomentLeft(slot, 0, b) = m.MomentRight(slot, 0, b) = float(start.M);
-        m.ShearLeft(slot, 0, b) = m.ShearRight(slot, 0, b) = float(start.Q);
-        m.NormalLeft(slot, 0, b) = m.NormalRight(slot, 0, b) = float(start.N);
+        r.ML[0] = r.MR[0] = float(start.M);
+        r.QL[0] = r.QR[0] = float(start.Q);
+        r.NL[0] = r.NR[0] = float(start.N);
 
-        m.MomentLeft(slot, ResultPoints, b) = float(endForce(m, slot, 6, b));
-        m.ShearLeft(slot, ResultPoints, b) = float(endForce(m, slot, 5, b));
-        m.NormalLeft(slot, ResultPoints, b) = float(endForce(m, slot, 4, b));
-        m.MomentRight(slot, ResultPoints, b) = m.ShearRight(slot, ResultPoints, b) =
-            m.NormalRight(slot, ResultPoints, b) = 0.0f;
-        m.BarPointX(ResultPoints, b) = float(L);
+        r.ML[ResultPoints] = float(endForce(m, slot, 6, b));
+        r.QL[ResultPoints] = float(endForce(m, slot, 5, b));
+        r.NL[ResultPoints] = float(endForce(m, slot, 4, b));
+        r.MR[ResultPoints] = r.QR[ResultPoints] = r.NR[ResultPoints] = 0.0f;
+        r.x[ResultPoints] = float(L);
 
         const std::vector<int>& own = loads.of(b);
         for (int i = 1; i < ResultPoints; ++i) {
-            m.BarPointX(i, b) = float(i * L / ResultPoints);
-            const double x = double(m.BarPointX(i, b));
+            r.x[i] = float(i * L / ResultPoints);
+            const double x = double(r.x[i]);
             Forces left{start.M + start.Q * x, start.Q, start.N};
             for (int k : own) {
-                const BarLoadTerms& r = loads.records[std::size_t(k)];
+                const BarLoadTerms& rec = loads.records[std::size_t(k)];
                 if (hasLength)
-                    addLineTerms(g, r, x, left);
-                if (r.x > 0 && x - r.x >= kPointTolerance)
-                    addPointTerms(g, r, x, left);
+                    addLineTerms(g, rec, x, left);
+                if (rec.x > 0 && x - rec.x >= kPointTolerance)
+                    addPointTerms(g, rec, x, left);
             }
             Forces right = left;
             for (int k : own) {
-                const BarLoadTerms& r = loads.records[std::size_t(k)];
-                if (r.x > 0 && std::fabs(x - r.x) < kPointTolerance)
-                    addPointTerms(g, r, x, right);
+                const BarLoadTerms& rec = loads.records[std::size_t(k)];
+                if (rec.x > 0 && std::fabs(x - rec.x) < kPointTolerance)
+                    addPointTerms(g, rec, x, right);
             }
-            m.MomentLeft(slot, i, b) = float(left.M);
-            m.MomentRight(slot, i, b) = float(right.M);
-            m.ShearLeft(slot, i, b) = float(left.Q);
-            m.ShearRight(slot, i, b) = float(right.Q);
-            m.NormalLeft(slot, i, b) = float(left.N);
-            m.NormalRight(slot, i, b) = float(right.N);
+            r.ML[i] = float(left.M);
+            r.MR[i] = float(right.M);
+            r.QL[i] = float(left.Q);
+            r.QR[i] = float(right.Q);
+            r.NL[i] = float(left.N);
+            r.NR[i] = float(right.N);
         }
     }
 
     // The normal force line runs from its first to its last interior value
     // and is 0 outside the bar.
     for (int b = 1; b <= bars; ++b) {
-        if (!inArrays(b))
+        const Runs r = runsOf(b);
+        if (!r.valid() || !m.BarEndForces.inRange(int(slot), 6, b))
             continue;
-        m.NormalLeft(slot, 0, b) = 0.0f;
-        m.NormalRight(slot, 0, b) = m.NormalLeft(slot, 1, b);
-        m.NormalLeft(slot, ResultPoints, b) = m.NormalRight(slot, ResultPoints - 1, b);
-        m.NormalRight(slot, ResultPoints, b) = 0.0f;
+        r.NL[0] = 0.0f;
+        r.NR[0] = r.NL[1];
+        r.NL[ResultPoints] = r.NR[ResultPoints - 1];
+        r.NR[ResultPoints] = 0.0f;
         for (int i = 0; i <= ResultPoints; ++i)
-            for (auto* line : {&m.NormalLeft, &m.NormalRight, &m.ShearLeft, &m.ShearRight, &m.MomentLeft,
-                               &m.MomentRight})
-                cutInPlace((*line)(slot, i, b));
+            for (const PointRun<float>* line : {&r.NL, &r.NR, &r.QL, &r.QR, &r.ML, &r.MR})
+                cutInPlace((*line)[i]);
     }
 }
 

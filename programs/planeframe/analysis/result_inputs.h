@@ -5,6 +5,7 @@
 #include "programs/planeframe/analysis/bar_loads.h"
 #include "programs/planeframe/shell/model.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace planeframe {
@@ -24,6 +25,40 @@ struct SlotBarLoads {
     const std::vector<int>& of(int bar) const;
 };
 SlotBarLoads readSlotBarLoads(const Model& m, int slot);
+
+// The 301 points of one bar in a line array (slot, point, bar) or in
+// BarPointX (point, bar), bounds checked once: the hot loops over the points
+// go through this instead of the checked element access.
+template <typename T>
+class PointRun {
+public:
+    PointRun() = default;
+    PointRun(T* first, std::size_t stride) : first_(first), stride_(stride) {}
+    bool valid() const { return first_ != nullptr; }
+    T& operator[](int point) const { return first_[std::size_t(point) * stride_]; }
+
+private:
+    T* first_ = nullptr;
+    std::size_t stride_ = 0;
+};
+
+template <typename A>
+auto pointRun(A& line, int slot, int bar)
+{
+    using T = std::remove_reference_t<decltype(line(slot, 0, bar))>;
+    if (line.lbound(2) != 0 || !line.inRange(slot, 0, bar) || !line.inRange(slot, ResultPoints, bar))
+        return PointRun<T>();
+    return PointRun<T>(&line(slot, 0, bar), std::size_t(line.bounds(3).count()));
+}
+
+template <typename A>
+auto pointRun(A& points, int bar)
+{
+    using T = std::remove_reference_t<decltype(points(0, bar))>;
+    if (points.lbound(1) != 0 || !points.inRange(0, bar) || !points.inRange(ResultPoints, bar))
+        return PointRun<T>();
+    return PointRun<T>(&points(0, bar), std::size_t(points.bounds(2).count()));
+}
 
 // Float arrays of the result lines: value at (slot, point, bar), 0 outside.
 inline float lineAt(const Array<float, 3>& a, int slot, int point, int bar)
