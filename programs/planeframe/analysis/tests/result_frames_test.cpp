@@ -351,3 +351,53 @@ TEST(ResultFrames, CombinationSlotsAreSolvedAndSummarised)
     for (int i = 0; i <= ResultPoints; i += 50)
         EXPECT_EQ(b.m.BarPointX(i, 1), float(i * 3.0 / ResultPoints)) << i;
 }
+
+TEST(ResultFrames, InclinedBarUnderVerticalLoad)
+{
+    // A 3-4-5 bar pinned at both ends, q 8 kN/m per horizontal metre: across
+    // the bar q c^2 per metre of bar, so M(L/2) = q dx^2 / 8 = 9 kNm and
+    // w(L/2) = 5 q c^2 L^4 / 384EI; along it q s c, which the two pins
+    // share: -9.6 kN at the lower end, 0 at midspan, +9.6 at the top.
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 1);
+    c.f.node(3, 4, 0, 0, 1);
+    c.f.bar(1, 2);
+    c.f.lineLoadZ(1, 1, 8, 8);
+    c.start();
+    EXPECT_NEAR(c.M(1, 150), 9.0, 1e-4);
+    EXPECT_NEAR(c.w(1, 150), 100 * 5 * 8 * 0.36 * 625 / (384 * EI), 1e-4);
+    EXPECT_NEAR(c.endForce(1, 1), -9.6, 1e-3);
+    EXPECT_NEAR(c.endForce(1, 4), 9.6, 1e-3);
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 1), 0.0, 0.01);
+    EXPECT_NEAR(c.endForce(1, 2), 8 * 3 * 0.6 / 2, 1e-4);
+    EXPECT_NEAR(c.reaction(1, 2) + c.reaction(2, 2), 24.0, 1e-3);
+    c.expectEquilibrium();
+}
+
+TEST(ResultFrames, TrussBarsStayStraight)
+{
+    // Two bars at 45 degrees on pins, hinged at the apex (whose rotation is
+    // held, as no bar end holds it), 10 kN down there:
+    // each bar N = -P / (2 sin 45); no moment; the deflection line is the
+    // straight line between the displaced ends.
+    HandRun c;
+    c.f.section();
+    c.f.node(0, 0, 0, 0, 1);
+    c.f.node(4, 0, 0, 0, 1);
+    c.f.node(2, 2, 1, 1, 0);
+    c.f.bar(1, 3, 1, {0, 0, 0, 0, 0, 1});
+    c.f.bar(3, 2, 1, {0, 0, 1, 0, 0, 0});
+    c.f.nodeLoad(1, 3, 0, 10);
+    c.start();
+    for (int b : {1, 2}) {
+        EXPECT_NEAR(c.m.NormalRight(1, 150, b), -10 / (2 * std::sin(3.141592654 / 4)), 1e-4) << b;
+        EXPECT_EQ(c.m.MaxMoment(1, b), 0.0f) << b;
+        EXPECT_EQ(c.m.MinMoment(1, b), 0.0f) << b;
+        EXPECT_NEAR(c.w(b, 150), (c.w(b, 0) + c.w(b, 300)) / 2, 1e-6) << b;
+    }
+    EXPECT_NEAR(c.reaction(1, 2), 5.0, 1e-4);
+    EXPECT_NEAR(c.reaction(1, 1), 5.0, 1e-4);
+    EXPECT_NEAR(c.reaction(2, 1), -5.0, 1e-4);
+    c.expectEquilibrium();
+}
