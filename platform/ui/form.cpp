@@ -48,7 +48,19 @@ void Form::setVisible(bool visible)
         if (!loaded_) // Form_Load unloaded it at once
             return;
     }
-    QWidget::setVisible(visible);
+    if (!visible) {
+        QWidget::setVisible(false);
+        return;
+    }
+    // Qt sends the first resize from inside the show; a handler that changes
+    // the window flags there re-creates the window half shown. Run it once
+    // the window stands.
+    showing_ = true;
+    resizeDuringShow_ = false;
+    QWidget::setVisible(true);
+    showing_ = false;
+    if (resizeDuringShow_ && loaded_)
+        Form_Resize();
 }
 
 void Form::showModeless(QWidget* opener)
@@ -185,7 +197,10 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    Form_Resize();
+    if (showing_)
+        resizeDuringShow_ = true;
+    else if (loaded_)
+        Form_Resize();
 }
 
 void Form::changeEvent(QEvent* e)

@@ -95,6 +95,8 @@ private:
     bool keyPreview_ = false;
     bool enterMovesFocus_ = false;
     bool unloading_ = false;
+    bool showing_ = false;
+    bool resizeDuringShow_ = false;
     bool deleteOnUnload_ = false;
     QPointer<QWidget> opener_;
     Qt::WindowFlags baseType_;

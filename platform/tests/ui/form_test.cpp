@@ -214,3 +214,25 @@ TEST(Form, ShowingThroughTheWidgetLoadsOnce)
     EXPECT_EQ(f.log, QStringList{QStringLiteral("load")});
     EXPECT_TRUE(f.isLoaded());
 }
+
+namespace {
+// Keeps itself on top on every resize, as the dialogs do.
+class TopmostOnResize : public platform::Form {
+protected:
+    void Form_Resize() override { setTopmost(true); }
+};
+} // namespace
+
+TEST(FormLife, UnloadBeforeTheFirstResizeLeavesTheFormHidden)
+{
+    QWidget opener;
+    opener.show();
+    auto* f = new TopmostOnResize;
+    f->resize(200, 100);
+    f->showModeless(&opener);
+    ASSERT_TRUE(f->unload());
+    platform::doEvents();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(opener.isEnabled());
+    delete f;
+}
