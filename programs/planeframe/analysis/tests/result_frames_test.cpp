@@ -401,3 +401,26 @@ TEST(ResultFrames, TrussBarsStayStraight)
     EXPECT_NEAR(c.reaction(2, 1), -5.0, 1e-4);
     c.expectEquilibrium();
 }
+
+TEST(ResultFrames, BarFailingInCompressionIsSwitchedOff)
+{
+    // A node between two supports pulled 10 kN to the right: the right bar
+    // would take half in compression; it may fail in compression, so the
+    // left bar ends up with all of it in tension.
+    HandRun c;
+    c.f.section();
+    c.f.node(0, 0, 0, 0, 0);
+    c.f.node(2, 0, 1, 0, 0);
+    c.f.node(4, 0, 0, 0, 0);
+    c.f.bar(1, 2);
+    c.f.bar(2, 3);
+    c.m.BarCompressionFailure(2) = true;
+    c.f.nodeLoad(1, 2, 10, 0);
+    c.start();
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 1), 10.0, 1e-3);
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 2), 0.0, 1e-3);
+    EXPECT_NEAR(c.reaction(1, 1), -10.0, 1e-3);
+    EXPECT_NEAR(c.reaction(3, 1), 0.0, 1e-3);
+    EXPECT_EQ(c.m.BarTable(BarStartSection, 2).num(), 1.0);
+    c.expectEquilibrium();
+}
