@@ -35,7 +35,7 @@ CalculatorDialog::CalculatorDialog(SuiteHost& host)
     Readout->setFont(rf);
     platform::setTwipsGeometry(Readout, 120, 120, 3000, 375);
 
-    const auto place = [this](QPushButton* b, int row, int col, int span = 1) {
+    const auto place = [](QPushButton* b, int row, int col, int span = 1) {
         platform::setTwipsGeometry(b, 120 + col * 600, 600 + row * 540, 480 + (span - 1) * 600, 480);
     };
     for (int d = 0; d <= 9; ++d) {
