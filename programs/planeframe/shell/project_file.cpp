@@ -253,20 +253,11 @@ public:
         return true;
     }
     bool atEnd() const { return r_.atEnd(); }
-    bool skipped() const { return skipped_; }
 
 private:
-    bool take(bool ok)
-    {
-        if (ok)
-            return true;
-        if (r_.atEnd())
-            return false;
-        skipped_ = true;
-        return true;
-    }
+    // Only the end of the file fails; an unconvertible field is passed over.
+    bool take(bool ok) const { return ok || !r_.atEnd(); }
     TextReader& r_;
-    bool skipped_ = false;
 };
 
 } // namespace
