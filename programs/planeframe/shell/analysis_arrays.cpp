@@ -36,11 +36,11 @@ void AllocateLoadArrays(Model& m)
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 }
 
-void AllocateResultArrays(Model& m)
+void AllocateResultArrays(Model& m, int slotCount)
 {
     const Bounds bars{1, m.barCount() + ResultBarReserve};
     const Bounds nodes{1, m.nodeCount()};
-    const Bounds slotRange{1, ResultSlots};
+    const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
     const Bounds points{0, ResultPoints};
     const Bounds comps{1, NodeComponents};
 

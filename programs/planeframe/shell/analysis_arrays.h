@@ -8,8 +8,9 @@ namespace planeframe {
 // load-case factor 1.0. Names and counts of load cases and combinations stay.
 void AllocateLoadArrays(Model& m);
 
-// Every result array for BarCount + 50 bars and NodeCount nodes, all zero.
-void AllocateResultArrays(Model& m);
+// Every result array for BarCount + 50 bars and NodeCount nodes, all zero,
+// with slotCount result slots (held to 1..ResultSlots).
+void AllocateResultArrays(Model& m, int slotCount = ResultSlots);
 
 // Lengthens the fourteen bar-load arrays to the largest bar-load count of
 // the load cases plus 300, keeping their contents.

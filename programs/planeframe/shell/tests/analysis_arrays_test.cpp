@@ -159,6 +159,26 @@ TEST(AnalysisArrays, ResultArraysFollowTheCounts)
     }
 }
 
+TEST(AnalysisArrays, ResultSlotsAreHeldToTheirRange)
+{
+    const struct {
+        int asked, expected;
+    } cases[] = {{3, 3}, {0, 1}, {-5, 1}, {100, 100}, {250, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        Model m;
+        m.BarCount = Cell(2);
+        m.NodeCount = Cell(3);
+        AllocateResultArrays(m, c.asked);
+        EXPECT_EQ(m.MomentLeft.ubound(1), c.expected);
+        EXPECT_EQ(m.MaxShear.ubound(1), c.expected);
+        EXPECT_EQ(m.SupportReactions.ubound(1), c.expected);
+        EXPECT_EQ(m.ResultSlotMaxima.ubound(2), c.expected);
+        EXPECT_EQ(m.BarShortFormValues.ubound(3), c.expected);
+        EXPECT_EQ(m.MomentLeft.ubound(3), 52);
+    }
+}
+
 TEST(AnalysisArrays, LoadArraysAreEmptiedAndNamesStay)
 {
     Model m;
