@@ -1,64 +1,118 @@
 #include "common/ui/splash_window.h"
 
+#include "platform/ui/timer.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
-#include <QTimer>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace common {
 
+namespace {
+
+platform::FontSpec arial(double points, bool bold)
+{
+    platform::FontSpec f;
+    f.name = QStringLiteral("Arial");
+    f.size = points;
+    f.bold = bold;
+    return f;
+}
+
+} // namespace
+
+SplashLook plainSplashLook(const SplashTexts& texts)
+{
+    SplashLook look;
+    look.background = QColor(0xf4, 0xf4, 0xf0);
+    look.title = {texts.title, arial(28, true), QColor(0x00, 0x00, 0x80), {}};
+    look.version = {texts.version, arial(11, true), Qt::black, {}};
+    look.description = {texts.description, arial(10, false), Qt::black, {}};
+    look.maker = {texts.maker, arial(8, false), QColor(0x40, 0x40, 0x40), {}};
+    look.anyKeyCloses = true;
+    return look;
+}
+
 SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashTexts& texts)
+    : SplashWindow(mainWindow, plainSplashLook(texts))
+{
+}
+
+SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashLook& look)
     : platform::Form(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
     , main_(mainWindow)
-    , timer_(new QTimer(this))
+    , background_(look.background)
+    , picture_(look.picture)
+    , anyKeyCloses_(look.anyKeyCloses)
 {
-    setKeyPreview(true);
+    setObjectName(QStringLiteral("form0"));
     setDeleteOnUnload(true);
-    platform::setTwipsSize(this, 6600, 3600);
-    setStyleSheet(QStringLiteral("background: #f4f4f0;"));
-    auto* layout = new QVBoxLayout(this);
-    auto label = [this, layout](const QString& text, int points, bool bold, const QString& colour) {
-        auto* l = new QLabel(text, this);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSize(points);
-        f.setBold(bold);
-        l->setFont(f);
-        l->setWordWrap(true);
+    platform::setTwipsSize(this, look.widthTwips, look.heightTwips);
+    setFixedBorder(true);
+    setShowInTaskbar(false);
+    setKeyPreview(true);
+    // Kept above every other window; the flag holds over every resize and
+    // showing, so it is set once here.
+    setTopmost(true);
+
+    QVBoxLayout* column = nullptr;
+    auto label = [this, &column](const SplashLine& line) {
+        auto* l = new QLabel(line.text, this);
+        l->setFont(platform::screenFont(line.font));
+        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(line.colour.name()));
         l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-        layout->addWidget(l);
+        l->setWordWrap(true);
+        if (line.twips.isEmpty() && line.text.isEmpty()) {
+            l->hide();
+        } else if (line.twips.isEmpty()) {
+            if (!column)
+                column = new QVBoxLayout(this);
+            column->addWidget(l);
+        } else {
+            platform::setTwipsGeometry(l, line.twips.left(), line.twips.top(), line.twips.width(),
+                                       line.twips.height());
+        }
         return l;
     };
-    Programmname = label(texts.title, 28, true, QStringLiteral("#000080"));
-    Version = label(texts.version, 11, true, QStringLiteral("#000000"));
-    Beschreibung = label(texts.description, 10, false, QStringLiteral("#000000"));
-    Hersteller = label(texts.maker, 8, false, QStringLiteral("#404040"));
-    timer_->setSingleShot(true);
-    timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    Programmname = label(look.title);
+    Version = label(look.version);
+    Beschreibung = label(look.description);
+    Hersteller = label(look.maker);
+
+    Timer1 = new platform::FormTimer(this);
+    Timer1->setEnabled(false);
+    Timer1->setInterval(1000);
+    connect(Timer1, &platform::FormTimer::Timer, this, &SplashWindow::Timer1_Timer);
 }
 
 void SplashWindow::Form_Load()
 {
     centerOnScreen();
-    timer_->start();
+    Timer1->setEnabled(true);
 }
 
 void SplashWindow::Timer1_Timer()
 {
-    timer_->stop();
+    Timer1->setEnabled(false);
     unload();
 }
 
+// Setting the top-most flag again while the window hides would show it again.
+void SplashWindow::Form_Resize() {}
+
 void SplashWindow::Form_KeyPress(int& keyAscii)
 {
+    if (keyAscii == 0)
+        return;
     keyAscii = 0;
     Timer1_Timer();
 }
 
 void SplashWindow::Form_KeyDown(int& keyCode, int)
 {
+    if (!anyKeyCloses_ || keyCode == 0)
+        return;
     keyCode = 0;
     Timer1_Timer();
 }
@@ -70,6 +124,14 @@ void SplashWindow::Form_Unload(bool&)
     closing_ = true;
     if (main_)
         main_->show();
+}
+
+void SplashWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), background_);
+    if (picture_)
+        picture_(p, size());
 }
 
 } // namespace common

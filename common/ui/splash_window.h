@@ -1,16 +1,51 @@
 #pragma once
 
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
 
+#include <QColor>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
-class QTimer;
+class QPainter;
+
+namespace platform {
+class FormTimer;
+}
 
 namespace common {
 
-// What a program's splash window shows.
+// One line of a splash window.
+struct SplashLine {
+    QString text;
+    platform::FontSpec font;
+    QColor colour = Qt::black;
+    // Place in twips; an empty rectangle stacks the line in a centred column,
+    // or hides it when it has no text either.
+    QRectF twips;
+};
+
+// What a program's splash window looks like: its size, its lines and the
+// picture behind them. The behaviour is the same in every program.
+struct SplashLook {
+    double widthTwips = 6600;
+    double heightTwips = 3600;
+    SplashLine title;
+    SplashLine version;
+    SplashLine description;
+    SplashLine maker;
+    QColor background = Qt::white;
+    // Draws the picture over the background; may be empty.
+    std::function<void(QPainter&, const QSize&)> picture;
+    // Some programs close at any key, the others only at a character key.
+    bool anyKeyCloses = false;
+};
+
+// The texts of a plain splash window: stacked lines on a light background.
 struct SplashTexts {
     QString title;
     QString version;
@@ -18,30 +53,37 @@ struct SplashTexts {
     QString maker;
 };
 
-// The first window of a program: its title, version and a short text. It
-// closes itself after a second or at any key, and its closing shows the main
-// window, whose load does the start-up.
+SplashLook plainSplashLook(const SplashTexts& texts);
+
+// The first window of a program. It closes itself after a second or at a
+// key, and its closing shows the main window, whose load does the start-up.
 class SplashWindow : public platform::Form {
     Q_OBJECT
 public:
+    SplashWindow(platform::Form* mainWindow, const SplashLook& look);
     SplashWindow(platform::Form* mainWindow, const SplashTexts& texts);
 
     QLabel* Programmname;
     QLabel* Version;
     QLabel* Beschreibung;
     QLabel* Hersteller;
+    platform::FormTimer* Timer1;
 
     void Timer1_Timer();
 
 protected:
     void Form_Load() override;
+    void Form_Resize() override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_Unload(bool& cancel) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QPointer<platform::Form> main_;
-    QTimer* timer_;
+    QColor background_;
+    std::function<void(QPainter&, const QSize&)> picture_;
+    bool anyKeyCloses_;
     bool closing_ = false;
 };
 

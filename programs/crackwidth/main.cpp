@@ -1,6 +1,6 @@
 #include "programs/crackwidth/app/main_window.h"
+#include "programs/crackwidth/app/splash_texts.h"
 
-#include "common/ui/splash_window.h"
 #include "platform/ui/window_layer.h"
 
 #include <QApplication>
@@ -13,13 +13,7 @@ int main(int argc, char** argv)
 
     crackwidth::CrackState state;
     crackwidth::Form1 mainWindow(state);
-    common::SplashTexts texts;
-    texts.title = QStringLiteral("Crackel");
-    texts.version = QStringLiteral("Version 3.3 - DIN 1045-1 (2008)");
-    texts.description = QStringLiteral("Programm zur Ermittlung der erforderlichen Mindestbe- wehrung für "
-                                       "Stahlbetonbau- teile nach DIN 1045-1");
-    texts.maker = QStringLiteral("© 2011 Bramil Software");
-    auto* splash = new common::SplashWindow(&mainWindow, texts);
+    auto* splash = new common::SplashWindow(&mainWindow, crackwidth::splashTexts());
     splash->show();
     return app.exec();
 }

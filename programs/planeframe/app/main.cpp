@@ -1,5 +1,5 @@
 #include "programs/planeframe/app/main_window.h"
-#include "programs/planeframe/app/splash_window.h"
+#include "programs/planeframe/app/splash_look.h"
 
 #include "platform/ui/window_layer.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     planeframe::Model model;
     planeframe::ShellValues values;
     planeframe::Form1 mainWindow(model, values);
-    auto* splash = new planeframe::SplashWindow(&mainWindow);
+    auto* splash = new common::SplashWindow(&mainWindow, planeframe::splashLook());
     splash->show();
     return app.exec();
 }

@@ -13,6 +13,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
@@ -791,17 +792,16 @@ void Form1::WerteButton_Click()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    switch (index) {
-    case 1: mnuFNew_Click(); break;
-    case 2: mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuDrucker_Click(); break;
-    case 8: mnuEinstellungen_Click(); break;
-    case 10: mnuTaschenrechner_Click(); break;
-    case 12: mnuFClose_Click(); break;
-    default: break;
-    }
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] { mnuDrucker_Click(); };
+    c.options = [this] { mnuEinstellungen_Click(); };
+    c.calculator = [this] { mnuTaschenrechner_Click(); };
+    c.close = [this] { mnuFClose_Click(); };
+    common::suiteToolbarClick(index, c);
 }
 
 void Form1::mnuGrafikGesamt_Click()

@@ -1,6 +1,6 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
-#include "programs/planeframe/app/splash_window.h"
+#include "programs/planeframe/app/splash_look.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -125,28 +125,18 @@ TEST(StartUpFiles, ProfileTablesComeFromTheProgramFolder)
             w->hide();
 }
 
-TEST(SplashWindowTest, TimerOrCharacterKeyShowsTheMainWindow)
+TEST(PlaneframeSplash, ShowsTheTitleOnItsPicture)
 {
-    for (bool byKey : {false, true}) {
-        platform::Form main;
-        auto* splash = new SplashWindow(&main);
-        splash->show();
-        EXPECT_EQ(splash->Timer1->Interval(), 1000);
-        EXPECT_TRUE(splash->Timer1->running());
-        EXPECT_FALSE(main.isVisible());
-        EXPECT_EQ(splash->Programmname->text(), QStringLiteral("Framora"));
-        if (byKey) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(splash, &press);
-        } else {
-            splash->Timer1_Timer();
-        }
-        EXPECT_TRUE(main.isVisible()) << byKey;
-        EXPECT_TRUE(main.isLoaded());
-        QPointer<SplashWindow> gone(splash);
-        EXPECT_FALSE(splash->isVisible());
-        delete gone.data();
-    }
+    platform::Form main;
+    auto* splash = new common::SplashWindow(&main, splashLook());
+    splash->show();
+    EXPECT_EQ(splash->Programmname->text(), QStringLiteral("Framora"));
+    EXPECT_TRUE(splash->Programmname->font().underline());
+    EXPECT_TRUE(splash->Version->text().isEmpty());
+    EXPECT_NEAR(platform::pixelsToTwips(splash->width()), 13770, 15);
+    splash->Timer1_Timer();
+    EXPECT_TRUE(main.isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(StartUp, KeysMakeTheDataUnsavedAndEnterLeavesTheScaleBox)

@@ -1,0 +1,16 @@
+#include "programs/crackwidth/app/splash_texts.h"
+
+namespace crackwidth {
+
+common::SplashTexts splashTexts()
+{
+    common::SplashTexts texts;
+    texts.title = QStringLiteral("Crackel");
+    texts.version = QStringLiteral("Version 3.3 - DIN 1045-1 (2008)");
+    texts.description = QStringLiteral("Programm zur Ermittlung der erforderlichen Mindestbe- wehrung für "
+                                       "Stahlbetonbau- teile nach DIN 1045-1");
+    texts.maker = QStringLiteral("© 2011 Bramil Software");
+    return texts;
+}
+
+} // namespace crackwidth
