@@ -28,18 +28,8 @@ using common::test::readSettingsFile;
 using common::test::writeSettingsFile;
 
 using common::Cell;
+using common::test::settle;
 using common::test::TestHost;
-
-namespace {
-
-// Lets deleteLater of closed dialogs run.
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 // ---- start-up and shutdown ------------------------------------------------
 

@@ -15,17 +15,8 @@
 #include <gtest/gtest.h>
 
 using common::test::readSettingsFile;
-
+using common::test::settle;
 using common::test::TestHost;
-
-namespace {
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-} // namespace
 
 TEST(PositionRemarksDialog, StoresLinesAndKeepsThemWithoutEdit)
 {

@@ -26,15 +26,8 @@
 #include <gtest/gtest.h>
 
 using common::Cell;
+using common::test::settle;
 using common::test::TestHost;
-
-namespace {
-void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-} // namespace
 
 // ---- calculator and calendar ---------------------------------------------------
 

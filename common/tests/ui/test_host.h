@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_host.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -9,6 +10,13 @@
 #include <optional>
 
 namespace common::test {
+
+// Lets deleteLater of closed dialogs run.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
 
 // Stands in for a program's main window: records what the dialogs ask of it.
 class TestHost : public SuiteHost {
