@@ -6,7 +6,7 @@
 
 #include "test_host.h"
 
-#include "platform/tests/ui/ui_test_support.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/tab_pages.h"

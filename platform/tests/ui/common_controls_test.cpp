@@ -5,7 +5,7 @@
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
 
-#include "ui_test_support.h"
+#include "platform/testing/ui_input.h"
 
 #include <QAction>
 #include <QDate>

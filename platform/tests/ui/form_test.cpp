@@ -3,7 +3,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include "ui_test_support.h"
+#include "platform/testing/ui_input.h"
 
 #include <QLineEdit>
 #include <QPushButton>

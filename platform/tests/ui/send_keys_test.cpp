@@ -1,7 +1,7 @@
 #include "platform/ui/send_keys.h"
 #include "platform/ui/value_box.h"
 
-#include "ui_test_support.h"
+#include "platform/testing/ui_input.h"
 
 #include <QClipboard>
 #include <QLineEdit>

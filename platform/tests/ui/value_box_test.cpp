@@ -2,7 +2,7 @@
 
 #include "platform/core/context.h"
 #include "platform/ui/keys.h"
-#include "ui_test_support.h"
+#include "platform/testing/ui_input.h"
 
 #include <QLineEdit>
 

@@ -27,10 +27,6 @@ inline void typeText(QWidget* w, const QString& text)
 
 inline void pressEnter(QWidget* w) { pressKey(w, Qt::Key_Return, QStringLiteral("\r")); }
 
-} // namespace platform::test
-
-namespace platform::test {
-
 // Shows a window and makes it the active one; focus events arrive only then.
 inline bool showActive(QWidget* w)
 {
