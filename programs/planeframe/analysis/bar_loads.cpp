@@ -71,12 +71,21 @@ Vector6 lineLoadEndForces(const BarShape& bar, const BarLoadTerms& ld)
 {
     const double ax = bar.absDx, az = bar.absDz;
     const double sx = sgn(bar.dx), sz = sgn(bar.dz);
-    Vector6 f;
-    f[0] = (7 * ld.qxa + 3 * ld.qxe) * az / 20;
-    f[1] = (7 * ld.qza + 3 * ld.qze) * ax / 20;
+    const double c = bar.c, s = bar.s;
+    // Beam shares (across the bar) and axial shares (along it) of the
+    // projected loads, per end; they agree for a uniform load.
+    const double beamX[2] = {(7 * ld.qxa + 3 * ld.qxe) * az / 20, (3 * ld.qxa + 7 * ld.qxe) * az / 20};
+    const double beamZ[2] = {(7 * ld.qza + 3 * ld.qze) * ax / 20, (3 * ld.qza + 7 * ld.qze) * ax / 20};
+    const double axialX[2] = {(2 * ld.qxa + ld.qxe) * az / 6, (ld.qxa + 2 * ld.qxe) * az / 6};
+    const double axialZ[2] = {(2 * ld.qza + ld.qze) * ax / 6, (ld.qza + 2 * ld.qze) * ax / 6};
+    Vector6 f{};
+    for (int e = 0; e < 2; ++e) {
+        const double along = c * axialX[e] - s * axialZ[e];
+        const double across = s * beamX[e] + c * beamZ[e];
+        f[std::size_t(3 * e)] = c * along + s * across;
+        f[std::size_t(3 * e + 1)] = -s * along + c * across;
+    }
     f[2] = (sx * (ld.qza / 2 + ld.qze / 3) * ax * ax + sz * (ld.qxa / 2 + ld.qxe / 3) * az * az) / 10;
-    f[3] = (3 * ld.qxa + 7 * ld.qxe) * az / 20;
-    f[4] = (3 * ld.qza + 7 * ld.qze) * ax / 20;
     f[5] = -(sx * (ld.qza / 3 + ld.qze / 2) * ax * ax + sz * (ld.qxa / 3 + ld.qxe / 2) * az * az) / 10;
     return f;
 }

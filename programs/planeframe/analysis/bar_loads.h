@@ -23,10 +23,10 @@ struct BarLoadTerms {
     double qxa = 0, qxe = 0, qza = 0, qze = 0;
 };
 
-// End tolerances: a point load this close to the bar end counts as standing
-// at the end (0.001 m for the stored end forces, 0.01 m for the load vector).
-inline constexpr double kEndToleranceEndForces = 0.001;
-inline constexpr double kEndToleranceLoadVector = 0.01;
+// A point load this close to the bar end stands at the end (m). The load
+// vector, the stored end forces and the support reactions share it, so a
+// load is never inside the bar for one and at the node for another.
+inline constexpr double kBarEndTolerance = 0.001;
 
 // Clamped-end forces of the point loads, point moments and temperature loads
 // inside one bar, in global directions. eaAlphaT is E*A*alphaT of the bar's
@@ -34,7 +34,9 @@ inline constexpr double kEndToleranceLoadVector = 0.01;
 Vector6 pointLoadEndForces(const BarShape& bar, const std::vector<const BarLoadTerms*>& loads, double tolerance,
                            double eaAlphaT);
 
-// Clamped-end forces of one load's projected line-load intensities, global.
+// Clamped-end forces of one load's projected line-load intensities, global:
+// the part along the bar axis is split as a bar's axial load, (2q1 + q2)/6
+// and (q1 + 2q2)/6, the part across it as a beam's, 7/20 and 3/20.
 Vector6 lineLoadEndForces(const BarShape& bar, const BarLoadTerms& load);
 
 // Both parts together: the equivalent end forces of a bar's loads without

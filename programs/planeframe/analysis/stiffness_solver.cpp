@@ -266,7 +266,7 @@ void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot)
         const auto& list = loads.byBar[std::size_t(b)];
         if (list.empty())
             continue;
-        const Vector6 f = equivalentEndForces(shapeOf(m, b), list, kEndToleranceEndForces, eaAlphaT(m, b));
+        const Vector6 f = equivalentEndForces(shapeOf(m, b), list, kBarEndTolerance, eaAlphaT(m, b));
         for (int k = 0; k < 6; ++k)
             s.BarEquivalentEndForces(k + 1, b) = f[std::size_t(k)];
     }
@@ -314,13 +314,13 @@ void BuildReducedLoadVector(Analysis& a, Int16 slot)
                 add(2, pz);
                 add(3, ld->moment);
             }
-            if (std::fabs(ld->x - g.L) < kEndToleranceLoadVector) {
+            if (std::fabs(ld->x - g.L) < kBarEndTolerance) {
                 add(4, ld->px);
                 add(5, pz);
                 add(6, ld->moment);
             }
         }
-        const Vector6 f = pointLoadEndForces(g, list, kEndToleranceLoadVector, eaAlphaT(m, b));
+        const Vector6 f = pointLoadEndForces(g, list, kBarEndTolerance, eaAlphaT(m, b));
         for (int k = 0; k < 6; ++k)
             add(k + 1, f[std::size_t(k)]);
         for (const BarLoadTerms* ld : list) {

@@ -10,7 +10,6 @@ namespace planeframe {
 
 namespace {
 
-constexpr double kEndTolerance = 0.001;
 constexpr double kTurnedZero = 0.05;
 constexpr double kDegreesToRadians = 3.141592654 / 180.0;
 
@@ -98,7 +97,7 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
                 if (ld.type == 4)
                     continue;
                 for (int e = 0; e < 2; ++e) {
-                    const bool there = e == 0 ? ld.x == 0.0 : std::fabs(ld.x - L) < kEndTolerance;
+                    const bool there = e == 0 ? ld.x == 0.0 : std::fabs(ld.x - L) < kBarEndTolerance;
                     const int node = barNode(m, e == 0 ? BarStartNode : BarEndNode, b);
                     if (!there || node < 1 || node > nodes)
                         continue;

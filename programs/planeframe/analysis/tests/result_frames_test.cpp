@@ -375,6 +375,84 @@ TEST(ResultFrames, InclinedBarUnderVerticalLoad)
     c.expectEquilibrium();
 }
 
+TEST(ResultFrames, InclinedBarUnderTriangularLoad)
+{
+    // The 3-4-5 bar pinned at both ends, vertical 0..8 kN/m per horizontal
+    // metre (12 kN). Each pin takes its lever-rule share, 4 and 8 kN
+    // vertical and nothing horizontal. Across the bar 7.2 kN, shear 2.4 at
+    // the start, M(L/2) = 4 * 1.5 - 8 * 1.5^3 / 18 = 4.5. Along it 9.6 kN as
+    // 3.84 x / L per metre, of which the pins take 1/3 and 2/3:
+    // N(x) = -3.2 + 0.384 x^2, so -3.2, -2.6 at L/4, -0.8 at L/2, 6.4.
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 1);
+    c.f.node(3, 4, 0, 0, 1);
+    c.f.bar(1, 2);
+    c.f.lineLoadZ(1, 1, 0, 8);
+    c.start();
+    EXPECT_NEAR(c.reaction(1, 1), 0.0, 1e-3);
+    EXPECT_NEAR(c.reaction(2, 1), 0.0, 1e-3);
+    EXPECT_NEAR(c.reaction(1, 2), 4.0, 1e-3);
+    EXPECT_NEAR(c.reaction(2, 2), 8.0, 1e-3);
+    c.expectEquilibrium();
+    EXPECT_NEAR(c.endForce(1, 1), -3.2, 1e-3);
+    EXPECT_NEAR(c.endForce(1, 4), 6.4, 1e-3);
+    EXPECT_NEAR(c.endForce(1, 2), 2.4, 1e-4);
+    EXPECT_NEAR(c.M(1, 150), 4.5, 1e-4);
+    EXPECT_NEAR(c.m.NormalRight(1, 75, 1), -2.6, 1e-3);
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 1), -0.8, 1e-3);
+    EXPECT_NEAR(c.m.NormalRight(1, 299, 1), -3.2 + 0.384 * 5 * 5 * 299 * 299 / 90000.0, 1e-3);
+}
+
+TEST(ResultFrames, InclinedCantileverUnderTriangularLoad)
+{
+    // The same bar and load, clamped at its foot and free at the top: the
+    // foot takes 12 kN and 12 * 2 m = 24 kNm, nothing horizontal; the free
+    // end has no normal force, so N(x) = -9.6 + 0.384 x^2 (-7.2 at L/2), and
+    // the top moves along the axis by the integral of N / EA,
+    // (-9.6 * 5 + 0.384 * 125 / 3) / 1.05e6 = -32 / 1.05e6 m.
+    HandRun c;
+    c.f.section(kE, kA, kI1000);
+    c.f.node(0, 0, 0, 0, 0);
+    c.f.node(3, 4);
+    c.f.bar(1, 2);
+    c.f.lineLoadZ(1, 1, 0, 8);
+    c.start();
+    EXPECT_NEAR(c.reaction(1, 1), 0.0, 1e-3);
+    EXPECT_NEAR(c.reaction(1, 2), 12.0, 1e-3);
+    EXPECT_NEAR(std::fabs(c.reaction(1, 3)), 24.0, 1e-3);
+    c.expectEquilibrium();
+    EXPECT_NEAR(c.endForce(1, 1), -9.6, 1e-3);
+    EXPECT_NEAR(c.endForce(1, 4), 0.0, 1e-4);
+    EXPECT_NEAR(c.m.NormalRight(1, 150, 1), -7.2, 1e-3);
+    const double ux = nodeDisplacement(c.a, 2, 1), uz = nodeDisplacement(c.a, 2, 2);
+    EXPECT_NEAR(0.6 * ux - 0.8 * uz, -32 / (kE * kA), 1e-9);
+}
+
+TEST(ResultFrames, PointLoadCloseToTheSupport)
+{
+    // P 10 kN on the 3 m beam 5 mm before the end bearing: RA = P * 0.005 / 3,
+    // M(x) = RA x up to the load and 0 at the pin. Within 1 mm it stands on
+    // the bearing, which takes it all.
+    struct Case {
+        double a, ra;
+    };
+    for (const Case& k : {Case{2.995, 10 * 0.005 / 3}, Case{2.9995, 0.0}}) {
+        SimpleBeam b(0);
+        b.f.pointLoadZ(1, 1, k.a, 10);
+        b.start();
+        EXPECT_NEAR(b.reaction(1, 2), k.ra, 1e-5) << k.a;
+        EXPECT_NEAR(b.reaction(2, 2), 10 - k.ra, 1e-5) << k.a;
+        b.expectEquilibrium();
+        EXPECT_NEAR(b.endForce(1, 2), k.ra, 1e-4) << k.a;
+        EXPECT_NEAR(b.endForce(1, 3), 0.0, 1e-4) << k.a;
+        EXPECT_NEAR(b.endForce(1, 6), 0.0, 1e-4) << k.a;
+        EXPECT_NEAR(b.M(1, 150), k.ra * 1.5, 1e-5) << k.a;
+        EXPECT_NEAR(b.M(1, 299), k.ra * 2.99, 1e-5) << k.a;
+        EXPECT_NEAR(b.M(1, 300), 0.0, 1e-5) << k.a;
+    }
+}
+
 TEST(ResultFrames, TrussBarsStayStraight)
 {
     // Two bars at 45 degrees on pins, hinged at the apex (whose rotation is

@@ -187,7 +187,7 @@ BarShape inclined43()
 }
 
 Vector6 endForces(const BarShape& bar, const BarLoadTerms& ld, double eaAlphaT = 0,
-                  double tol = kEndToleranceEndForces)
+                  double tol = kBarEndTolerance)
 {
     return equivalentEndForces(bar, {&ld}, tol, eaAlphaT);
 }
@@ -274,6 +274,14 @@ const EndForceCase kEndForceCases[] = {
     {"TemperatureInclined", inclined43(), temperature30(), 21000 * 10 * 1.2e-5, {-60.48, 45.36, 0, 60.48, -45.36, 0}},
     {"InclinedMidForce", inclined43(), pointForce(2.5, 0, 10), 0, {0, 5, 5, 0, 5, -5}},
     {"InclinedLineOnProjection", inclined43(), lineLoadZ(5, 5), 0, {0, 10, 20.0 / 3, 0, 10, -20.0 / 3}},
+    // Non-uniform loads on the inclined bar: the share along the axis is
+    // (2q1 + q2)/6 and (q1 + 2q2)/6 of the bar length, the share across it
+    // 7/20 and 3/20. Vertical 0..6 on the 4 m projection (12 kN): along
+    // -7.2 split -2.4 / -4.8, across 9.6 split 2.88 / 6.72, moments q'L^2/30
+    // and q'L^2/20 with q' = 3.84. Horizontal 2..8 on the 3 m projection
+    // (15 kN): along 12 split 4.8 / 7.2, across 9 split 3.42 / 5.58.
+    {"InclinedTriangleVertical", inclined43(), lineLoadZ(0, 6), 0, {-0.192, 3.744, 3.2, 0.192, 8.256, -4.8}},
+    {"InclinedTrapezoidHorizontal", inclined43(), lineLoadX(2, 8), 0, {5.892, -0.144, 3.3, 9.108, 0.144, -4.2}},
     {"HorizontalLoadOnHorizontalBar", horizontal4(), lineLoadX(5, 5), 0, {0, 0, 0, 0, 0, 0}},
     // Downward-running vertical bar, 3 kN/m horizontal: qh/2 = 4.5, qh^2/12 = 2.25 with the bar's sense.
     {"VerticalBarDown", BarShape{3, 0, -1, 0, -3, 0, 3}, lineLoadX(3, 3), 0, {4.5, 0, -2.25, 4.5, 0, 2.25}},
@@ -295,16 +303,18 @@ TEST_P(EquivalentEndForces, ClampedEndValues)
 INSTANTIATE_TEST_SUITE_P(Loads, EquivalentEndForces, testing::ValuesIn(kEndForceCases),
                          [](const testing::TestParamInfo<EndForceCase>& i) { return std::string(i.param.name); });
 
-TEST(EquivalentEndForces, EndToleranceSeparatesTheTwoUses)
+TEST(EquivalentEndForces, OneEndToleranceForBothUses)
 {
-    // 5 mm before the end: inside the bar for the stored end forces (almost
-    // all at the end), at the end (nothing inside) for the load vector.
-    const BarLoadTerms ld = pointForce(4 - 0.005, 0, 10);
-    const Vector6 stored = endForces(horizontal4(), ld);
-    EXPECT_NEAR(stored[1], 0.000047, 1e-6);
-    EXPECT_NEAR(stored[4], 9.999953, 1e-6);
-    EXPECT_NEAR(stored[5], -0.049875, 1e-6);
-    const Vector6 vec = endForces(horizontal4(), ld, 0, kEndToleranceLoadVector);
-    for (double v : vec)
+    // 5 mm before the end the force lies inside the bar for the stored end
+    // forces and the load vector alike: Pb^2(3a+b)/L^3 = 0.000047,
+    // Pa^2(a+3b)/L^3 = 9.999953, Pa^2 b/L^2 = 0.049875. Within 1 mm it
+    // stands at the end and neither holds anything.
+    const BarLoadTerms inside = pointForce(4 - 0.005, 0, 10);
+    const Vector6 f = endForces(horizontal4(), inside);
+    EXPECT_NEAR(f[1], 0.000047, 1e-6);
+    EXPECT_NEAR(f[4], 9.999953, 1e-6);
+    EXPECT_NEAR(f[5], -0.049875, 1e-6);
+    const Vector6 atEnd = endForces(horizontal4(), pointForce(4 - 0.0005, 0, 10));
+    for (double v : atEnd)
         EXPECT_EQ(v, 0.0);
 }
