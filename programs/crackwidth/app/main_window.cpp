@@ -11,6 +11,8 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/save_question.h"
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
@@ -42,7 +44,6 @@ namespace {
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Crackel 3.3 (*.ck3)|*.ck3|alle Dateien (*.*)|*.*");
-const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
 constexpr float kListedDiameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 const char* const kCrackWidths[6] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
 
@@ -624,13 +625,6 @@ void Form1::NewDataFile()
 
 void Form1::AskToSaveChanges()
 {
-    QString title;
-    if (PendingFileCommand == QLatin1String("N"))
-        title = QStringLiteral("Neue Datei");
-    else if (PendingFileCommand == QLatin1String("E"))
-        title = QStringLiteral("Datei Schließen");
-    else if (PendingFileCommand == QLatin1String("O"))
-        title = QStringLiteral("Datei öffnen");
     if (DataSaved == 1) {
         if (PendingFileCommand == QLatin1String("N"))
             NewDataFile();
@@ -638,13 +632,11 @@ void Form1::AskToSaveChanges()
             CarryOutFileCommand();
         return;
     }
-    const int answer = MsgBox(kSaveQuestion, platform::vbYesNoCancel | platform::vbQuestion, title);
-    if (answer == platform::vbYes)
-        SaveBeforeFileCommand();
-    else if (answer == platform::vbNo)
-        CarryOutFileCommand();
-    else
-        PendingFileCommand.clear();
+    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
+    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
+    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+    }
 }
 
 void Form1::CarryOutFileCommand()
@@ -751,8 +743,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::mnuExplorer_Click()
 {
-    platform::doEvents();
-    platform::startProgramOrSay(QString::fromLatin1(kProjectManagerProgram), QStringLiteral("Achtung"));
+    common::startProjectManager();
 }
 
 void Form1::mnuProjekt_Click()

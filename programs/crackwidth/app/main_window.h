@@ -29,8 +29,6 @@ class ValueBox2;
 namespace crackwidth {
 
 
-inline constexpr const char* kProjectManagerProgram = "Dossiva.exe";
-
 // The main window: every input of one position, the six result lines of the
 // calculation, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm, public common::SuiteHost {

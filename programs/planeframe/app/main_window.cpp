@@ -9,10 +9,13 @@
 #include "programs/planeframe/shell/new_position.h"
 #include "programs/planeframe/shell/project_file.h"
 
+#include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_question.h"
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/context.h"
@@ -20,7 +23,6 @@
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/program_lookup.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
@@ -870,8 +872,7 @@ void Form1::mnuVorbemerkungen_Click()
 
 void Form1::mnuProjectManager_Click()
 {
-    platform::doEvents();
-    platform::startInstalledProgramOrSay(QString::fromLatin1(ProjectManagerProgram), QStringLiteral("Achtung"));
+    common::startProjectManager();
 }
 
 void Form1::StatusBar1_PanelClick(int panel)
@@ -932,22 +933,12 @@ void Form1::mnuFClose_Click()
 
 void Form1::ConfirmFileCommand()
 {
-    QString title;
-    if (PendingFileCommand == QLatin1String("N"))
-        title = QStringLiteral("Neue Datei");
-    else if (PendingFileCommand == QLatin1String("E"))
-        title = QStringLiteral("Datei Schließen");
-    else if (PendingFileCommand == QLatin1String("O"))
-        title = QStringLiteral("Datei öffnen");
     if (model_.DataSaved.toInt() != 1) {
-        const int answer = platform::MsgBox(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"),
-                                            platform::vbYesNoCancel | platform::vbQuestion, title);
-        if (answer == platform::vbYes)
-            SaveThenContinue();
-        else if (answer == platform::vbNo)
-            ContinueWithoutSaving();
-        else
-            PendingFileCommand.clear();
+        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+        case common::SaveChoice::Save: SaveThenContinue(); break;
+        case common::SaveChoice::Discard: ContinueWithoutSaving(); break;
+        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+        }
         return;
     }
     if (PendingFileCommand == QLatin1String("O") || PendingFileCommand == QLatin1String("N"))
@@ -989,10 +980,8 @@ void Form1::OpenWithDialog()
 bool Form1::SaveWithDialog()
 {
     common::ProjectData& p = model_.project();
-    if (p.CurrentFileName.str().isEmpty()) {
-        const QString number = p.PositionNumber.str();
-        CmDialog1.FileName = p.PositionText.isEmpty() ? number : number + QLatin1Char('-') + p.PositionText;
-    }
+    if (p.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = common::proposedFileName(p);
     CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
     if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
         return false;

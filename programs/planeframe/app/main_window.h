@@ -39,7 +39,6 @@ class Form12;
 inline constexpr int ViewButtonCount = 11;
 inline constexpr const char* ProjectFileFilter = "Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*";
 inline constexpr const char* MainWindowCaption = " BRAMIL SOFTWARE 2010";
-inline constexpr const char* ProjectManagerProgram = "Dossiva.exe";
 inline constexpr const char* HelpFile = "fr40.hlp";
 
 // planeframe's main window: work-flow buttons, drawing area, result-view
