@@ -72,39 +72,6 @@ int runResultSlotCount(const Model& m)
     return std::clamp(m.LoadCaseCount + m.LfkCount + 2, 1, ResultSlots);
 }
 
-void AllocateRunResultArrays(Model& m, int slotCount)
-{
-    const Bounds bars{1, m.barCount() + ResultBarReserve};
-    const Bounds nodes{1, m.nodeCount()};
-    const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
-    const Bounds points{0, ResultPoints};
-    const Bounds comps{1, NodeComponents};
-
-    m.BarPointX.redim(points, bars);
-    m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
-    for (auto* x : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
-        x->redim(slotRange, points, bars);
-    for (auto* x : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
-                    &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
-                    &m.MaxDeflectionX, &m.MaxSoilPressure})
-        x->redim(slotRange, bars);
-    for (auto* x : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
-        x->redim(slotRange, bars);
-    for (auto* x : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
-                    &m.DeflectionLine, &m.SoilPressureLine})
-        x->redim(slotRange, points, bars);
-    m.NodeDeformations.redim(slotRange, comps, nodes);
-    m.SupportReactions.redim(slotRange, comps, nodes);
-    m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);
-    m.ResultSlotMaxima.redim(Bounds{1, SlotMaximaRows}, slotRange);
-    m.BarShortFormValues.redim(Bounds{1, ShortFormValues}, bars, slotRange);
-    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, points, bars);
-    m.ExtremeKindNames.redim(Bounds{1, ExtremeKinds});
-    static const char* const names[ExtremeKinds] = {"max.M", "min.M", "max.Q", "min.Q", "max.N", "min.N"};
-    for (int k = 1; k <= ExtremeKinds; ++k)
-        m.ExtremeKindNames(k) = QString::fromLatin1(names[k - 1]);
-}
-
 void BuildResultSetNames(Model& m)
 {
     const int lf = std::max<int>(m.LoadCaseCount, 0);
@@ -268,7 +235,7 @@ void CalculationRun::ComStartCal_Click()
                 services_.subBars->GenerateBeddedSubBars(a_);
         }
 
-        AllocateRunResultArrays(m, runResultSlotCount(m));
+        AllocateResultArrays(m, runResultSlotCount(m));
         ComputeBarGeometry(m);
 
         // The cases.

@@ -12,10 +12,6 @@ namespace planeframe {
 // maximum (the summaries are formed over all of them in either mode).
 int runResultSlotCount(const Model& m);
 
-// Every result array for the run's result slots, BarCount + 50 bars and
-// NodeCount nodes, all zero.
-void AllocateRunResultArrays(Model& m, int slots);
-
 // "LF i: name" per load case; in the combination mode also "LFK k
 // (gamma-fach)" and the two envelope entries.
 void BuildResultSetNames(Model& m);

@@ -22,7 +22,7 @@ struct Summaries : testing::Test {
         m.LfkCount = 0;
         m.BarCount = Cell(1);
         m.NodeCount = Cell(2);
-        AllocateRunResultArrays(m, 3);
+        AllocateResultArrays(m, 3);
         m.BarLength.redim(Bounds{1, 1});
         m.BarLength(1) = Cell(3.0);
         for (int i = 1; i <= ResultPoints; ++i)

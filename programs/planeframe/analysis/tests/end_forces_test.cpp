@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/analysis/end_forces.h"
 #include "programs/planeframe/analysis/support_reactions.h"
 
@@ -40,7 +41,7 @@ TEST(EndForces, HeldBarTakesTheClampedForcesWithTheCutOff)
     f.node(3, 0, 0, 0, 0);
     f.bar(1, 2);
     solvePass(a);
-    AllocateRunResultArrays(f.m, 1);
+    AllocateResultArrays(f.m, 1);
     ComputeBarEndDisplacements(a, 1);
     const double F[6] = {0.0001, 0.00005, -0.00005, -0.0001, 2, 3};
     const double stored[6] = {0.0001, 0, 0, 0.0001, -2, 3};

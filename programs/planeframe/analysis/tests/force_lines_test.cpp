@@ -1,6 +1,7 @@
 // Force lines of one bar from given end forces and loads (no solver).
 #include "frame_fixture.h"
 
+#include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/analysis/force_lines.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ struct OneBar : testing::Test {
         f.node(ex, ez, 1, 0, 1);
         f.bar(1, 2);
         ComputeBarGeometry(m);
-        AllocateRunResultArrays(m, 3);
+        AllocateResultArrays(m, 3);
     }
     void ends(std::array<double, 6> v)
     {

@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/lfk_load_sets.h"
 #include "programs/planeframe/analysis/soil_pressure.h"
@@ -202,7 +203,7 @@ struct MarkedSubBars : testing::TestWithParam<bool> {
         m.LfkCount = 0;
         m.BarCount = Cell(11);
         m.NodeCount = Cell(12);
-        AllocateRunResultArrays(m, 3);
+        AllocateResultArrays(m, 3);
         RunState& r = a.run;
         r.OriginalBarCount = 2;
         r.SavedBarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, 2});
@@ -304,7 +305,7 @@ TEST(SoilPressure, DeflectionTimesBeddingModulus)
     m.LfkCount = 0;
     m.BarCount = Cell(2);
     m.NodeCount = Cell(3);
-    AllocateRunResultArrays(m, 4);
+    AllocateResultArrays(m, 4);
     a.run.SavedBarBeddingModulus.redim(Bounds{1, 2});
     a.run.SavedBarBeddingModulus(1) = 20000.0f;
     m.DeflectionLine(1, 0, 1) = 1.5f;
