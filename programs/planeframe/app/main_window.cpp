@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/main_window.h"
 
+#include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
@@ -47,16 +48,6 @@
 namespace planeframe {
 
 namespace {
-
-QFont arial(double size, bool bold, bool italic = false)
-{
-    platform::FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = bold;
-    f.italic = italic;
-    return platform::screenFont(f);
-}
 
 const char* const viewTips[ViewButtonCount] = {
     "Darstellung des Systems",

@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/output_choice.h"
 
+#include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
@@ -21,16 +22,6 @@ namespace planeframe {
 namespace {
 
 constexpr Qt::WindowFlags fixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-
-QFont arial(double size, bool bold, bool italic = false)
-{
-    platform::FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = bold;
-    f.italic = italic;
-    return platform::screenFont(f);
-}
 
 } // namespace
 
