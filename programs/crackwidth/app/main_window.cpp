@@ -8,6 +8,7 @@
 #include "common/core/number_format.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
@@ -47,16 +48,10 @@ const QString kDataFilter = QStringLiteral("Dateien von Crackel 3.3 (*.ck3)|*.ck
 constexpr float kListedDiameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 const char* const kCrackWidths[6] = {"0,40", "0,30", "0,25", "0,20", "0,15", "0,10"};
 
-// An event handler never lets an exception out: it says so and goes on.
 template <class F>
 void guarded(F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Unerwarteter Fehler: ") + QString::fromLocal8Bit(e.what()),
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-    }
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
 QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)

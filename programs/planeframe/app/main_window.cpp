@@ -12,6 +12,7 @@
 
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
@@ -66,16 +67,10 @@ const char* const viewTips[ViewButtonCount] = {
 // Left offsets from the right edge of the view buttons, by index.
 constexpr double viewButtonOffsets[ViewButtonCount] = {6550, 6190, 5830, 5470, 5110, 4230, 3750, 3390, 3030, 2670, 4750};
 
-// Runs a handler at the window's edge: what escapes is shown, the program lives on.
 template <class F>
 void guarded(F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        platform::MsgBox(QStringLiteral("Bei diesem Schritt ist ein Fehler aufgetreten: %1").arg(QString::fromUtf8(e.what())),
-                         platform::vbOKOnly | platform::vbCritical, applicationTitle());
-    }
+    common::guarded(std::forward<F>(f), applicationTitle());
 }
 
 // A step of the start-up whose failure is skipped.
