@@ -3,6 +3,7 @@
 #include "platform/core/message_box.h"
 #include "programs/planeframe/analysis/bar_loads.h"
 #include "programs/planeframe/analysis/bar_matrices.h"
+#include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
 #include <limits>
@@ -37,33 +38,6 @@ bool nodeFree(const Model& m, int d, int node)
 bool hingeReleased(const Model& m, int column, int bar)
 {
     return m.BarTable.inRange(column, bar) && isOne(m.BarTable(column, bar));
-}
-
-double cellAt(const Array<Cell, 1>& a, int i)
-{
-    return a.inRange(i) ? a(i).num() : 0.0;
-}
-
-BarShape shapeOf(const Model& m, int bar)
-{
-    BarShape s;
-    s.L = cellAt(m.BarLength, bar);
-    s.c = cellAt(m.BarCos, bar);
-    s.s = cellAt(m.BarSin, bar);
-    s.dx = cellAt(m.BarDx, bar);
-    s.dz = m.BarDz.inRange(bar) ? double(m.BarDz(bar)) : 0.0;
-    s.absDx = cellAt(m.BarAbsDx, bar);
-    s.absDz = cellAt(m.BarAbsDz, bar);
-    return s;
-}
-
-double sectionValue(const Model& m, int bar, int value)
-{
-    const int sec = barNode(m, BarStartSection, bar);
-    if (!m.CrossSectionTable.inRange(sec, value))
-        return 0.0;
-    const double v = m.CrossSectionTable(sec, value).num();
-    return std::isfinite(v) ? v : 0.0;
 }
 
 // The bar loads of a slot, read once and grouped by bar in their order.
@@ -120,7 +94,7 @@ SlotLoads readSlotLoads(const Model& m, int slot)
 
 double eaAlphaT(const Model& m, int bar)
 {
-    return sectionValue(m, bar, CsE) * sectionValue(m, bar, CsArea) * sectionValue(m, bar, CsAlphaT);
+    return startSectionValue(m, bar, CsE) * startSectionValue(m, bar, CsArea) * startSectionValue(m, bar, CsAlphaT);
 }
 
 } // namespace
@@ -211,9 +185,9 @@ void ComputeBarStiffnessMatrices(Analysis& a)
     for (int b = 1; b <= bars; ++b) {
         if (ProgressSink* p = a.progress())
             p->setValue(b);
-        const BarShape g = shapeOf(m, b);
-        const BarMatrices bm = computeBarMatrices(sectionValue(m, b, CsE), sectionValue(m, b, CsArea),
-                                                  sectionValue(m, b, CsInertia), g.L, g.c, g.s);
+        const BarShape g = barShapeOf(m, b);
+        const BarMatrices bm = computeBarMatrices(startSectionValue(m, b, CsE), startSectionValue(m, b, CsArea),
+                                                  startSectionValue(m, b, CsInertia), g.L, g.c, g.s);
         for (int r = 0; r < 6; ++r)
             for (int q = 0; q < 6; ++q) {
                 s.LocalBarStiffness(r + 1, q + 1, b) = bm.local[std::size_t(r)][std::size_t(q)];
@@ -266,7 +240,7 @@ void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot)
         const auto& list = loads.byBar[std::size_t(b)];
         if (list.empty())
             continue;
-        const Vector6 f = equivalentEndForces(shapeOf(m, b), list, kBarEndTolerance, eaAlphaT(m, b));
+        const Vector6 f = equivalentEndForces(barShapeOf(m, b), list, kBarEndTolerance, eaAlphaT(m, b));
         for (int k = 0; k < 6; ++k)
             s.BarEquivalentEndForces(k + 1, b) = f[std::size_t(k)];
     }
@@ -304,7 +278,7 @@ void BuildReducedLoadVector(Analysis& a, Int16 slot)
         const auto& list = loads.byBar[std::size_t(b)];
         if (list.empty())
             continue;
-        const BarShape g = shapeOf(m, b);
+        const BarShape g = barShapeOf(m, b);
         // Point loads standing at a bar end act on that end's freedoms; a
         // force along the axis keeps its sense there (Px, -Pz).
         for (const BarLoadTerms* ld : list) {
