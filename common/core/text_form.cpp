@@ -141,6 +141,16 @@ bool TextReader::next(RawField& f)
     return true;
 }
 
+bool TextReader::onlyBlankLinesLeft() const
+{
+    for (qsizetype i = pos_; i < text_.size(); ++i) {
+        const QChar c = text_[i];
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            return false;
+    }
+    return true;
+}
+
 bool TextReader::parseNumber(const QString& s, double& out)
 {
     if (s.isEmpty()) {

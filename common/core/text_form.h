@@ -63,6 +63,9 @@ public:
     bool open(const QString& path);
 
     bool atEnd() const { return pos_ >= text_.size(); }
+    // True when nothing but blanks and line ends is left (an editor's or an
+    // older writer's trailing empty line).
+    bool onlyBlankLinesLeft() const;
     // True when any read since construction failed.
     bool failed() const { return failed_; }
 

@@ -253,6 +253,8 @@ public:
         return true;
     }
     bool atEnd() const { return r_.atEnd(); }
+    // Where the optional groups may end: trailing empty lines count as the end.
+    bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
 
 private:
     // Only the end of the file fails; an unconvertible field is passed over.
@@ -443,35 +445,35 @@ bool readProjectRecords(TextReader& r, Model& m)
     m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
     auto optionalGroupsWhole = [&] {
         // False when the file is cut inside a group; ending between groups is fine.
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.number(m.BarTable(BarEndSection, b)))
                 return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         for (int n = 1; n <= nodes; ++n)
             if (!in.single(m.SupportRotation(n)))
                 return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         if (!in.int16(m.SiteAltitude))
             return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarHaunchArrangement(b)))
                 return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         for (int b = 1; b <= bars; ++b)
             if (!in.int16(m.BarDesignAsPlate(b)))
                 return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         if (!in.boolean(m.ReinforcementStaggered))
             return false;
-        if (in.atEnd())
+        if (in.atEndOfData())
             return true;
         for (int i = 1; i <= ServiceClasses; ++i)
             for (int j = 1; j <= LoadDurations; ++j)

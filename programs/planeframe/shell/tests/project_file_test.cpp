@@ -700,6 +700,23 @@ TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
     EXPECT_FALSE(keeps.ReinforcementStaggered);
 }
 
+// An editor or an older writer may leave an empty line at the end: the file
+// still reads whole, also where it ends between two optional groups.
+TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
+{
+    Model saved = buildPosition({"tail", 2, 3, 2, 1, 1, 0});
+    const QByteArray good = projectFileBytes(saved);
+    const QList<qsizetype> ends = lineEnds(good);
+    const QByteArray old = good.left(ends[ends.size() - 23 - 1]);
+    for (const QByteArray& bytes : {good + "\r\n", good + "\r\n\r\n", old + "\r\n"}) {
+        ASSERT_TRUE(writeAll(folder() + "tail.fr4", bytes));
+        Model m;
+        RecordingWindow window;
+        EXPECT_TRUE(OpenProjectFile(m, window, folder() + "tail.fr4"));
+        EXPECT_EQ(m.barCount(), 2);
+    }
+}
+
 TEST(ProjectFile, ResultSetsFollowTheCalculationMode)
 {
     struct Case {
