@@ -1,6 +1,6 @@
 #include "common/core/calculator.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 
@@ -42,14 +42,14 @@ double Calculator::number(const Cell& operand) const
         return operand.num();
     QString t = operand.textValue();
     t.replace(separator(), QLatin1Char('.'));
-    return val(t);
+    return platform::val(t);
 }
 
 QString Calculator::text(const Cell& operand) const
 {
     if (operand.isText())
         return operand.textValue();
-    return plainNumber(operand.num());
+    return platform::plainNumber(operand.num());
 }
 
 void Calculator::press(const QString& key)
@@ -158,7 +158,7 @@ void Calculator::operatorKey(QChar c)
 
 void Calculator::percentKey()
 {
-    display_ = plainNumber(number(Cell(display_)) / 100.0);
+    display_ = platform::plainNumber(number(Cell(display_)) / 100.0);
     lastKeyKind_ = QStringLiteral("Ops");
     pendingOperator_ = QLatin1Char('%');
     ++operandCount_;

@@ -1,6 +1,6 @@
 #include "common/core/system_info.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/core/context.h"
 
 #include <QFile>
@@ -120,8 +120,8 @@ QStringList systemConfigurationItems(const SystemFacts& f)
     items << QStringLiteral("Prozessoren") + tab + tab + QString::number(f.processorCount);
     for (const QString& name : processorNames(f.processorType))
         items << QStringLiteral("Prozessortyp") + tab + tab + name;
-    items << QStringLiteral("Bildschirmauflösung") + tab + tab + plainNumber(f.screenWidthPixels) + QLatin1Char('x')
-            + plainNumber(f.screenHeightPixels);
+    items << QStringLiteral("Bildschirmauflösung") + tab + tab + platform::plainNumber(f.screenWidthPixels) + QLatin1Char('x')
+            + platform::plainNumber(f.screenHeightPixels);
     items << QStringLiteral("Farben") + tab + tab + tab + QString::number(f.paletteSize);
     items << QStringLiteral("Datum") + tab + tab + tab + f.dateText;
     items << QStringLiteral("Uhrzeit") + tab + tab + tab + f.timeText;

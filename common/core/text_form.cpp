@@ -1,7 +1,7 @@
 #include "common/core/text_form.h"
 
-#include "common/core/number_format.h"
-#include "common/core/windows1252.h"
+#include "platform/core/number_format.h"
+#include "platform/core/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ QByteArray TextWriter::fieldText(const Cell& value)
     case Cell::Kind::Text: {
         QString t = value.textValue();
         t.replace(QLatin1Char('"'), QLatin1Char('\''));
-        return '"' + toWindows1252(t) + '"';
+        return '"' + platform::toWindows1252(t) + '"';
     }
     case Cell::Kind::Single: return QByteArray::fromStdString(numberField(value.single()));
     case Cell::Kind::Integer:
@@ -65,7 +65,7 @@ void TextWriter::record(std::initializer_list<Field> fields)
 
 void TextWriter::line(const QString& text)
 {
-    bytes_.append(toWindows1252(text));
+    bytes_.append(platform::toWindows1252(text));
     bytes_.append("\r\n");
 }
 
@@ -91,14 +91,14 @@ bool TextWriter::saveTo(const QString& path, QString* error) const
     return true;
 }
 
-TextReader::TextReader(const QByteArray& bytes) : text_(fromWindows1252(bytes)) {}
+TextReader::TextReader(const QByteArray& bytes) : text_(platform::fromWindows1252(bytes)) {}
 
 bool TextReader::open(const QString& path)
 {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return false;
-    text_ = fromWindows1252(f.readAll());
+    text_ = platform::fromWindows1252(f.readAll());
     pos_ = 0;
     failed_ = false;
     return true;
@@ -213,7 +213,7 @@ bool TextReader::readInt16(std::int16_t& out)
     double v = 0.0;
     if (!readDouble(v))
         return false;
-    const auto i = toInt16(v);
+    const auto i = platform::toInt16(v);
     if (!i)
         return fail();
     out = *i;
@@ -225,7 +225,7 @@ bool TextReader::readInt32(int& out)
     double v = 0.0;
     if (!readDouble(v))
         return false;
-    const double r = roundHalfEven(v);
+    const double r = platform::roundHalfEven(v);
     if (!(r >= -2147483648.0 && r <= 2147483647.0))
         return fail();
     out = int(r);

@@ -1,6 +1,6 @@
 #include "common/core/value_cell.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 
 #include <cmath>
 #include <limits>
@@ -27,7 +27,7 @@ bool Cell::toNumber(double& out) const
     switch (kind_) {
     case Kind::Empty: out = 0.0; return true;
     case Kind::Text: {
-        const auto v = parseLocaleNumber(text_);
+        const auto v = platform::parseLocaleNumber(text_);
         if (!v)
             return false;
         out = *v;
@@ -53,7 +53,7 @@ float Cell::single() const
 
 std::int16_t Cell::int16() const
 {
-    const double r = roundHalfEven(num());
+    const double r = platform::roundHalfEven(num());
     if (!(r >= -32768.0 && r <= 32767.0))
         return 0;
     return std::int16_t(r);
@@ -61,7 +61,7 @@ std::int16_t Cell::int16() const
 
 int Cell::toInt() const
 {
-    const double r = roundHalfEven(num());
+    const double r = platform::roundHalfEven(num());
     if (!(r >= double(std::numeric_limits<int>::min()) && r <= double(std::numeric_limits<int>::max())))
         return 0;
     return int(r);
@@ -73,8 +73,8 @@ QString Cell::str() const
     case Kind::Empty: return QString();
     case Kind::Text: return text_;
     case Kind::Boolean: return number_ != 0 ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    case Kind::Single: return plainNumber(single_);
-    default: return plainNumber(number_);
+    case Kind::Single: return platform::plainNumber(single_);
+    default: return platform::plainNumber(number_);
     }
 }
 

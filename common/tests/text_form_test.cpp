@@ -1,5 +1,5 @@
 #include "common/core/text_form.h"
-#include "common/core/windows1252.h"
+#include "platform/core/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,8 +189,8 @@ TEST(TextWriter, FailedSaveKeepsThePreviousFile)
 
 TEST(Windows1252, MapsTheHighRangeBothWays)
 {
-    EXPECT_EQ(common::toWindows1252(QString::fromUtf8("\u20ac")), QByteArray("\x80"));
-    EXPECT_EQ(common::toWindows1252(QString::fromUtf8("\u201e\u201c")), QByteArray("\x84\x93"));
-    EXPECT_EQ(common::toWindows1252(QString::fromUtf8("ß\U0001F600")), QByteArray("\xDF?"));
-    EXPECT_EQ(common::fromWindows1252(QByteArray("\x80\x9F\xE4")), QString::fromUtf8("\u20ac\u0178ä"));
+    EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("\u20ac")), QByteArray("\x80"));
+    EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("\u201e\u201c")), QByteArray("\x84\x93"));
+    EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("ß\U0001F600")), QByteArray("\xDF?"));
+    EXPECT_EQ(platform::fromWindows1252(QByteArray("\x80\x9F\xE4")), QString::fromUtf8("\u20ac\u0178ä"));
 }

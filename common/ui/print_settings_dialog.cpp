@@ -1,6 +1,6 @@
 #include "common/ui/print_settings_dialog.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -20,7 +20,7 @@ constexpr double kMaxPage = 32767;
 
 std::int16_t pageValue(double v)
 {
-    return std::int16_t(std::clamp(roundHalfEven(v), -32768.0, kMaxPage));
+    return std::int16_t(std::clamp(platform::roundHalfEven(v), -32768.0, kMaxPage));
 }
 } // namespace
 

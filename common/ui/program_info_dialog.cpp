@@ -1,6 +1,6 @@
 #include "common/ui/program_info_dialog.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/twips.h"
 
@@ -52,7 +52,7 @@ std::vector<GradientBand> gradientBands(double clientHeight)
     const double step = -510.0 / clientHeight;
     double blue = 255;
     for (double y = 0; y <= clientHeight; y += 2) {
-        bands.push_back({y, int(std::clamp(roundHalfEven(blue), 0.0, 255.0))});
+        bands.push_back({y, int(std::clamp(platform::roundHalfEven(blue), 0.0, 255.0))});
         blue += step;
     }
     return bands;
@@ -142,7 +142,7 @@ void ProgramInfoDialog::animate()
     QRandomGenerator* r = QRandomGenerator::global();
     const double a = r->generateDouble() * 500;
     const double b = r->generateDouble() * 300;
-    const double c = roundHalfEven(r->generateDouble() * 200);
+    const double c = platform::roundHalfEven(r->generateDouble() * 200);
     step(a, b, c);
 }
 

@@ -3,8 +3,8 @@
 
 #include "controls/sheetbox/sheet_box_decl.h"
 
-#include "common/core/colors.h"
-#include "common/core/number_format.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
@@ -70,7 +70,7 @@ std::optional<int> intOf(const Cell& c)
     const auto d = numberOf(c);
     if (!d)
         return std::nullopt;
-    const double r = common::roundHalfEven(*d);
+    const double r = platform::roundHalfEven(*d);
     if (r < -2147483648.0 || r > 2147483647.0)
         return std::nullopt;
     return int(r);
@@ -177,7 +177,7 @@ public:
         {
             QPainter p(&img_);
             p.setFont(font_);
-            p.setPen(qcolor(common::vbButtonText));
+            p.setPen(qcolor(platform::vbButtonText));
             const QFontMetricsF fm(font_, &img_);
             p.drawText(QPointF(x / kTwips, y / kTwips + fm.ascent()), s);
         }
@@ -554,7 +554,7 @@ QImage SheetBox::canvasImage() const { return picture2_->image(); }
 
 void SheetBox::setScrollValue(QScrollBar* bar, double v)
 {
-    const double r = common::roundHalfEven(v);
+    const double r = platform::roundHalfEven(v);
     // A value outside the bar's range is refused and the view stays.
     if (r < bar->minimum() || r > bar->maximum())
         return;
@@ -731,7 +731,7 @@ int SheetBox::listIndexOf(int k, int row, bool* ok) const
     *ok = false;
     if (!v)
         return -1;
-    const int idx = int(common::roundHalfEven(std::clamp(*v, -1e9, 1e9))) - 1;
+    const int idx = int(platform::roundHalfEven(std::clamp(*v, -1e9, 1e9))) - 1;
     *ok = idx >= -1 && idx < liste_[k]->count();
     return idx;
 }
@@ -785,7 +785,7 @@ void SheetBox::setCellColor(const Cell& col, std::int32_t v)
 {
     columnWrite(col, lastCellColor_, v, "CellColor", [&](int k) {
         columnColors_[k] = v;
-        text_[k]->setBackcolor(common::ColorValue(v));
+        text_[k]->setBackcolor(platform::ColorValue(v));
         setListColor(liste_[k], std::uint32_t(v));
     });
 }
@@ -1005,10 +1005,10 @@ void SheetBox::layoutColumns()
     platform::setTwipsSize(picture4_, pic4Width_, 375);
     tableWidth_ = float(layoutX_);
 
-    const double hMax = std::max(0.0, common::roundHalfEven(canvasGeo_.width - pic1Geo_.width));
+    const double hMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.width - pic1Geo_.width));
     if (hMax <= 32767)
         hScroll_->setRange(0, int(hMax));
-    const double vMax = std::max(0.0, common::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
+    const double vMax = std::max(0.0, platform::roundHalfEven(canvasGeo_.height - pic1Geo_.height));
     if (vMax <= 32767)
         vScroll_->setRange(0, int(vMax));
 }
@@ -1247,7 +1247,7 @@ QString SheetBox::cellText(int r, int c) const
         if (!d)
             return v.str();
         const QString& fmt = columnFormats_[k];
-        return fmt.isEmpty() ? common::plainNumber(*d) : common::formatNumber(*d, fmt.toStdString());
+        return fmt.isEmpty() ? platform::plainNumber(*d) : platform::formatNumber(*d, fmt.toStdString());
     }
     bool ok = false;
     const int idx = listIndexOf(k, r, &ok);
@@ -1307,7 +1307,7 @@ void SheetBox::unhighlightRow(int r)
     outlineRow(r);
     for (int k = 0; k < kColumns; ++k) {
         if (columnElements_[k] == 1) {
-            text_[k]->setBackcolor(common::ColorValue(columnColors_[k]));
+            text_[k]->setBackcolor(platform::ColorValue(columnColors_[k]));
             loadNumeric(k, r);
         } else {
             setListColor(liste_[k], std::uint32_t(columnColors_[k]));
@@ -1343,7 +1343,7 @@ void SheetBox::Text_LostFocus(int index)
     const int c = index + 1;
     const int row = textEditRow_[index] >= 1 ? textEditRow_[index] : currentRow_;
     textEditRow_[index] = 0;
-    text_[index]->setBackcolor(common::ColorValue(columnColors_[index]));
+    text_[index]->setBackcolor(platform::ColorValue(columnColors_[index]));
     text_[index]->commitEntry();
     putCell(cells_, row, c, Cell(text_[index]->value()));
     paintCell(row, c);

@@ -2,8 +2,8 @@
 
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/colors.h"
-#include "common/core/number_format.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 
 #include <QPainter>
 
@@ -22,8 +22,8 @@ StdPicture StdPicture::fromImage(const QImage& image)
     StdPicture p;
     p.Type = Bitmap;
     p.bitmap = image.convertToFormat(QImage::Format_RGB32);
-    p.Width = int(common::roundHalfEven(image.width() * 2540.0 / 96.0));
-    p.Height = int(common::roundHalfEven(image.height() * 2540.0 / 96.0));
+    p.Width = int(platform::roundHalfEven(image.width() * 2540.0 / 96.0));
+    p.Height = int(platform::roundHalfEven(image.height() * 2540.0 / 96.0));
     return p;
 }
 
@@ -32,14 +32,14 @@ StdPicture StdPicture::fromIcon(const QIcon& icon, QSize size)
     StdPicture p;
     p.Type = Icon;
     p.icon = icon;
-    p.Width = int(common::roundHalfEven(size.width() * 2540.0 / 96.0));
-    p.Height = int(common::roundHalfEven(size.height() * 2540.0 / 96.0));
+    p.Width = int(platform::roundHalfEven(size.width() * 2540.0 / 96.0));
+    p.Height = int(platform::roundHalfEven(size.height() * 2540.0 / 96.0));
     return p;
 }
 
 QSize StdPicture::pixelSize() const
 {
-    return QSize(int(common::roundHalfEven(Width * 96.0 / 2540.0)), int(common::roundHalfEven(Height * 96.0 / 2540.0)));
+    return QSize(int(platform::roundHalfEven(Width * 96.0 / 2540.0)), int(platform::roundHalfEven(Height * 96.0 / 2540.0)));
 }
 
 void PaintEffects::PaintTransparentDC(QImage& dest, int xDest, int yDest, int Width, int Height, const QImage& src,
@@ -127,8 +127,8 @@ void PaintEffects::PaintDisabledCornerStdPic(QImage& dest, int xDest, int yDest,
     const QImage src = sourceOf(picSource, Width, Height, corner);
     if (picSource.Type == StdPicture::Icon)
         xSrc = ySrc = 0;
-    PaintDisabledDC(dest, xDest, yDest, Width, Height, src, xSrc, ySrc, corner, common::vb3DHighlight,
-                    common::vbButtonShadow);
+    PaintDisabledDC(dest, xDest, yDest, Width, Height, src, xSrc, ySrc, corner, platform::vb3DHighlight,
+                    platform::vbButtonShadow);
 }
 
 Color PaintEffects::AverageColors(std::int32_t iColor1, std::int32_t iColor2)
@@ -136,7 +136,7 @@ Color PaintEffects::AverageColors(std::int32_t iColor1, std::int32_t iColor2)
     const std::int32_t r = (GetRedAmount(iColor1) + GetRedAmount(iColor2)) / 2;
     const std::int32_t g = (GetGreenAmount(iColor1) + GetGreenAmount(iColor2)) / 2;
     const std::int32_t b = (GetBlueAmount(iColor1) + GetBlueAmount(iColor2)) / 2;
-    return common::RGB(r, g, b);
+    return platform::RGB(r, g, b);
 }
 
 } // namespace widesheet

@@ -4,8 +4,8 @@
 #include "controls/widesheet/grid_surface.h"
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/colors.h"
-#include "common/core/number_format.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -30,26 +30,26 @@ thread_local Color sharedForeColor = 0x80000012u;
 // stays as it is. An empty pattern gives the plain general form.
 QString formatText(const QString& text, const QString& pattern)
 {
-    const auto v = common::parseLocaleNumber(text);
+    const auto v = platform::parseLocaleNumber(text);
     if (!v)
         return text;
     if (pattern.isEmpty())
-        return common::plainNumber(*v);
-    return common::formatNumber(*v, pattern.toStdString());
+        return platform::plainNumber(*v);
+    return platform::formatNumber(*v, pattern.toStdString());
 }
 
 QString formatSingle(float v, const QString& pattern)
 {
     if (pattern.isEmpty())
-        return common::plainNumber(v);
-    return common::formatNumber(double(v), pattern.toStdString());
+        return platform::plainNumber(v);
+    return platform::formatNumber(double(v), pattern.toStdString());
 }
 
 // The number a value stands for; text is read with the locale's separators.
 std::optional<double> numberOf(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QString)
-        return common::parseLocaleNumber(v.toString());
+        return platform::parseLocaleNumber(v.toString());
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? std::optional<double>(d) : std::nullopt;
@@ -82,8 +82,8 @@ class DefaultSite : public ContainerSite {};
 
 QColor toQColor(Color c)
 {
-    const common::ColorValue v = common::resolveColor(c);
-    return QColor(common::redOf(v), common::greenOf(v), common::blueOf(v));
+    const platform::ColorValue v = platform::resolveColor(c);
+    return QColor(platform::redOf(v), platform::greenOf(v), platform::blueOf(v));
 }
 
 WideSheet::WideSheet(QWidget* parent, ContainerSite* site) : QWidget(parent), site_(site)
@@ -449,7 +449,7 @@ void WideSheet::ParseFormatString()
     const QString& fs = formatString_;
     auto width = [this](const QString& t) {
         const double w = textWidth_ ? textWidth_(t) : QFontMetricsF(QWidget::font()).horizontalAdvance(t);
-        return checkedInt16(static_cast<long long>(common::roundHalfEven(w + 5)));
+        return checkedInt16(static_cast<long long>(platform::roundHalfEven(w + 5)));
     };
     std::int32_t c = 1, r = 1;
     bool rowPart = false;
@@ -813,10 +813,10 @@ void WideSheet::Filtern(std::int32_t Row22, std::int32_t Col22)
         t = formatText(t, s.prec);
         // A text that does not read as a number fails both tests and so
         // takes both actions, the upper limit first.
-        const auto v7 = common::parseLocaleNumber(t);
+        const auto v7 = platform::parseLocaleNumber(t);
         if (!v7 || float(*v7) > s.maxValue)
             t = formatSingle(s.maxValue, s.prec);
-        const auto v8 = common::parseLocaleNumber(t);
+        const auto v8 = platform::parseLocaleNumber(t);
         if (!v8 || float(*v8) < s.minValue)
             t = formatSingle(s.minValue, s.prec);
         cells_.setText(Col22, Row22, t);
@@ -848,7 +848,7 @@ void WideSheet::AddLookup(std::int16_t iCol, const QString& value, const QVarian
     const std::optional<double> d = numberOf(ItemData);
     if (!d)
         throw WsError(WsError::TypeMismatch);
-    const double rounded = common::roundHalfEven(*d);
+    const double rounded = platform::roundHalfEven(*d);
     if (rounded < -2147483648.0 || rounded > 2147483647.0)
         throw WsError(WsError::Overflow);
     clsLookup e;

@@ -3,8 +3,8 @@
 #include "controls/widesheet/about_box.h"
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/colors.h"
-#include "common/core/number_format.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -369,7 +369,7 @@ void WideSheetButton::line(int x1, int y1, int x2, int y2, Color c)
 
 void WideSheetButton::DrawButtonFrame(int x, int y, int w, int h, bool pressed, bool standard)
 {
-    using namespace common;
+    using namespace platform;
     if (!standard) {
         const Color c1 = pressed ? vbButtonShadow : vb3DHighlight, c2 = pressed ? vb3DHighlight : vbButtonShadow;
         line(x, y, x + w - 1, y, c1);
@@ -395,13 +395,13 @@ void WideSheetButton::DrawButtonFrame(int x, int y, int w, int h, bool pressed, 
 
 void WideSheetButton::DrawSeparatorLine(int x, int y, int h)
 {
-    line(x + 1, y, x + 1, y + h, common::vb3DHighlight);
-    line(x, y, x, y + h, common::vbButtonShadow);
+    line(x + 1, y, x + 1, y + h, platform::vb3DHighlight);
+    line(x, y, x, y + h, platform::vbButtonShadow);
 }
 
 void WideSheetButton::DrawGripBar(int x, int y, int h)
 {
-    using namespace common;
+    using namespace platform;
     const int e = y + h;
     for (int k = 0; k < 3; ++k)
         line(x + k, y, x + k, e, vb3DHighlight);
@@ -413,7 +413,7 @@ void WideSheetButton::DrawGripBar(int x, int y, int h)
 
 void WideSheetButton::FillCheckerRect(int x, int y, int w, int h)
 {
-    const QRgb bf = toQColor(common::vbButtonFace).rgb(), hl = toQColor(common::vb3DHighlight).rgb();
+    const QRgb bf = toQColor(platform::vbButtonFace).rgb(), hl = toQColor(platform::vb3DHighlight).rgb();
     for (int j = y; j < y + h && j < surface_.height(); ++j)
         for (int i = x; i < x + w && i < surface_.width(); ++i)
             if (i >= 0 && j >= 0)
@@ -422,7 +422,7 @@ void WideSheetButton::FillCheckerRect(int x, int y, int w, int h)
 
 void WideSheetButton::paintSurface()
 {
-    using namespace common;
+    using namespace platform;
     const int W = surface_.width(), H = surface_.height();
     const bool pushStyle = style_ == ToolbarButton || style_ == FlatButton || style_ == UpDownButton || style_ == StandardButton;
     if (pushStyle) {

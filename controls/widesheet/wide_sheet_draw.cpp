@@ -3,8 +3,8 @@
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/colors.h"
-#include "common/core/number_format.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -84,8 +84,8 @@ void WideSheet::paintEvent(QPaintEvent*)
 // The control's own frame around the surface.
 void WideSheet::paintBorder(QPainter& p)
 {
-    const QColor hl = toQColor(common::vb3DHighlight), light = toQColor(common::vb3DLight);
-    const QColor sh = toQColor(common::vbButtonShadow), dk = toQColor(common::vb3DDKShadow);
+    const QColor hl = toQColor(platform::vb3DHighlight), light = toQColor(platform::vb3DLight);
+    const QColor sh = toQColor(platform::vbButtonShadow), dk = toQColor(platform::vb3DDKShadow);
     const int W = width(), H = height();
     auto topLeft = [&](int inset, const QColor& c) {
         p.setPen(c);
@@ -323,11 +323,11 @@ void WideSheet::DrawFixedCell3D(int x, int y, int w, int h, std::int16_t pressed
     FillCellRect(x, y, w, h, 0xC0C0C0);
     Color tl, br;
     if (pressed == -1) {
-        tl = common::vb3DDKShadow; // sunken inner, left and top
-        br = common::vb3DHighlight; // sunken outer, right and bottom
+        tl = platform::vb3DDKShadow; // sunken inner, left and top
+        br = platform::vb3DHighlight; // sunken outer, right and bottom
     } else if (pressed == 0) {
-        tl = common::vb3DHighlight; // raised inner, left and top
-        br = common::vb3DDKShadow;  // raised outer, right and bottom
+        tl = platform::vb3DHighlight; // raised inner, left and top
+        br = platform::vb3DDKShadow;  // raised outer, right and bottom
     } else {
         return;
     }
@@ -352,20 +352,20 @@ void WideSheet::DrawCell(std::int32_t row, std::int32_t col, int x, int y, int w
     const QString t = cellText(row, col);
     const bool check = !header && ColMask(col) == 4;
     if (check) {
-        const int left = int(common::roundHalfEven(w / 2.0 + x - 7));
+        const int left = int(platform::roundHalfEven(w / 2.0 + x - 7));
         const int top = y + 1;
         QPainter p(&canvas_);
-        p.fillRect(left, top, 15, 15, toQColor(common::vbWindowBackground));
-        p.setPen(toQColor(common::vbButtonShadow));
+        p.fillRect(left, top, 15, 15, toQColor(platform::vbWindowBackground));
+        p.setPen(toQColor(platform::vbButtonShadow));
         p.drawLine(left, top, left + 14, top);
         p.drawLine(left, top, left, top + 14);
-        p.setPen(toQColor(common::vb3DHighlight));
+        p.setPen(toQColor(platform::vb3DHighlight));
         p.drawLine(left, top + 14, left + 14, top + 14);
         p.drawLine(left + 14, top, left + 14, top + 14);
-        p.setPen(toQColor(common::vb3DDKShadow));
+        p.setPen(toQColor(platform::vb3DDKShadow));
         p.drawLine(left + 1, top + 1, left + 13, top + 1);
         p.drawLine(left + 1, top + 1, left + 1, top + 13);
-        p.setPen(toQColor(common::vb3DLight));
+        p.setPen(toQColor(platform::vb3DLight));
         p.drawLine(left + 1, top + 13, left + 13, top + 13);
         p.drawLine(left + 13, top + 1, left + 13, top + 13);
         if (t == QStringLiteral("1")) {

@@ -3,7 +3,7 @@
 #include "controls/widesheet/wide_sheet.h"
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
 
 #include <QApplication>
@@ -575,7 +575,7 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         const int bw = cmdLookup_->width(), bh = cmdLookup_->height();
         const int n = std::min<int>(listBoxRows_, list1->count());
         const double fontSize = list1->font().pointSizeF() > 0 ? list1->font().pointSizeF() : 9;
-        const int heightTwips = int(common::roundHalfEven(fontSize * 25 * n + 30));
+        const int heightTwips = int(platform::roundHalfEven(fontSize * 25 * n + 30));
         const int widthTwips = ColWidth(col_) * 15 - 15;
         list1->setGeometry(0, 0, std::max(1, widthTwips / 15), std::max(1, heightTwips / 15));
         list1->setCurrentRow(list1->count() > 0 ? 0 : -1);
@@ -600,7 +600,7 @@ void WideSheet::BeginEdit(std::int16_t KeyAscii)
         // The list reports to the grid it was opened for.
         form->setRelay(relay_);
         form->setGeometry(bp.x() + bw - ColWidth(col_) + 1, bp.y() + bh, ColWidth(col_),
-                          int(common::roundHalfEven(heightTwips / 15.0)));
+                          int(platform::roundHalfEven(heightTwips / 15.0)));
         form->show();
         form->Timer1()->setInterval(1);
         form->Timer1()->start();

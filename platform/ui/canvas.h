@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QImage>
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-using common::ColorValue;
+using platform::ColorValue;
 
 enum ScaleModeValue : int {
     vbUser = 0,

@@ -58,7 +58,7 @@ void ListView::setSubItem(int r, int i, const QString& text)
     item->setTextAlignment(i, i == 0 ? (Qt::AlignLeft | Qt::AlignVCenter) : Qt::AlignCenter);
 }
 
-void ListView::setSubItemColor(int r, int i, common::ColorValue color)
+void ListView::setSubItemColor(int r, int i, platform::ColorValue color)
 {
     if (QTreeWidgetItem* item = row(r); item && i >= 0 && i < qMax(1, columnCount()))
         item->setForeground(i, toQColor(color));
@@ -91,7 +91,7 @@ double ListView::itemHeight() const
     return pixelsToTwips(visualItemRect(topLevelItem(0)).height());
 }
 
-void ListView::setStripes(common::ColorValue first, common::ColorValue second)
+void ListView::setStripes(platform::ColorValue first, platform::ColorValue second)
 {
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(first));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <QTreeWidget>
 
@@ -26,7 +26,7 @@ public:
     // Sub-item i (1..) of a row; "" for a missing one.
     QString subItem(int row, int i) const;
     void setSubItem(int row, int i, const QString& text);
-    void setSubItemColor(int row, int i, common::ColorValue color);
+    void setSubItemColor(int row, int i, platform::ColorValue color);
 
     bool selected(int row) const;
     void setSelected(int row, bool on);
@@ -36,7 +36,7 @@ public:
     double itemHeight() const;
 
     // Rows painted alternately in two colours.
-    void setStripes(common::ColorValue first, common::ColorValue second);
+    void setStripes(platform::ColorValue first, platform::ColorValue second);
 
 signals:
     void Click();

@@ -2,10 +2,10 @@
 
 namespace platform {
 
-QColor toQColor(common::ColorValue c)
+QColor toQColor(platform::ColorValue c)
 {
-    const common::ColorValue rgb = common::resolveColor(c);
-    return QColor(common::redOf(rgb), common::greenOf(rgb), common::blueOf(rgb));
+    const platform::ColorValue rgb = platform::resolveColor(c);
+    return QColor(platform::redOf(rgb), platform::greenOf(rgb), platform::blueOf(rgb));
 }
 
 } // namespace platform

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <QColor>
 
 namespace platform {
 
 // The Qt colour of a colour value; a system colour is resolved first.
-QColor toQColor(common::ColorValue c);
+QColor toQColor(platform::ColorValue c);
 
 } // namespace platform

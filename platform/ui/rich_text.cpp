@@ -244,16 +244,16 @@ void RichTextBox::setSelFontSize(double points)
     applyToSelection(f);
 }
 
-common::ColorValue RichTextBox::SelColor() const
+platform::ColorValue RichTextBox::SelColor() const
 {
     const QTextCharFormat f = formatAtSelection();
     if (!f.hasProperty(QTextFormat::ForegroundBrush))
-        return common::RGB(0, 0, 0);
+        return platform::RGB(0, 0, 0);
     const QColor c = f.foreground().color();
-    return common::RGB(c.red(), c.green(), c.blue());
+    return platform::RGB(c.red(), c.green(), c.blue());
 }
 
-void RichTextBox::setSelColor(common::ColorValue color)
+void RichTextBox::setSelColor(platform::ColorValue color)
 {
     QTextCharFormat f;
     f.setForeground(toQColor(color));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QImage>
@@ -44,8 +44,8 @@ public:
     void setSelFontName(const QString& name);
     double SelFontSize() const;
     void setSelFontSize(double points);
-    common::ColorValue SelColor() const;
-    void setSelColor(common::ColorValue color);
+    platform::ColorValue SelColor() const;
+    void setSelColor(platform::ColorValue color);
 
     // The whole text, LF between lines, a picture as U+FFFC.
     QString Text() const;

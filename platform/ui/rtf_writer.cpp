@@ -1,6 +1,6 @@
 #include "platform/ui/rtf_writer.h"
 
-#include "common/core/windows1252.h"
+#include "platform/core/windows1252.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QBuffer>
@@ -71,7 +71,7 @@ void appendEscaped(QByteArray& out, const QString& text)
         } else if (u < 0x7F) {
             out += char(u);
         } else {
-            const QByteArray b = common::toWindows1252(QString(c));
+            const QByteArray b = platform::toWindows1252(QString(c));
             if (b.size() != 1 || b == "?") {
                 // Not in the code page: Unicode with "?" for old readers.
                 out += "\\u" + QByteArray::number(int(std::int16_t(u))) + '?';

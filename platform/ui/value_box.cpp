@@ -1,6 +1,6 @@
 #include "platform/ui/value_box.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/core/context.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/qt_color.h"
@@ -57,7 +57,7 @@ void ValueBoxBase::setInputenabled(bool on) { edit_->setEnabled(on); }
 bool ValueBoxBase::locked() const { return edit_->isReadOnly(); }
 void ValueBoxBase::setLocked(bool on) { edit_->setReadOnly(on); }
 
-void ValueBoxBase::setBackcolor(common::ColorValue c)
+void ValueBoxBase::setBackcolor(platform::ColorValue c)
 {
     backColor_ = c;
     QPalette p = edit_->palette();
@@ -69,14 +69,14 @@ QString ValueBoxBase::text() const { return edit_->text(); }
 
 void ValueBoxBase::refreshText()
 {
-    const QString shown = prec_.empty() ? common::plainNumber(value_) : common::formatNumber(value_, prec_);
+    const QString shown = prec_.empty() ? platform::plainNumber(value_) : platform::formatNumber(value_, prec_);
     edit_->setText(shown);
     edit_->setModified(false);
 }
 
 std::optional<double> ValueBoxBase::acceptableEntry() const
 {
-    const std::optional<double> typed = common::parseLocaleNumber(edit_->text().trimmed());
+    const std::optional<double> typed = platform::parseLocaleNumber(edit_->text().trimmed());
     if (typed && std::isfinite(*typed) && (!checksLimits() || (*typed >= min_ && *typed <= max_)))
         return typed;
     return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <QString>
 #include <QWidget>
@@ -54,8 +54,8 @@ public:
     bool locked() const;
     void setLocked(bool on);
 
-    common::ColorValue backcolor() const { return backColor_; }
-    void setBackcolor(common::ColorValue c);
+    platform::ColorValue backcolor() const { return backColor_; }
+    void setBackcolor(platform::ColorValue c);
 
     // The text of the field as shown.
     QString text() const;
@@ -93,7 +93,7 @@ private:
     double max_ = std::numeric_limits<double>::max();
     std::string prec_;
     int maxLength_ = 0;
-    common::ColorValue backColor_ = common::vbWindowBackground;
+    platform::ColorValue backColor_ = platform::vbWindowBackground;
 };
 
 // The input box of the dialogs.

@@ -3,7 +3,7 @@
 #include "controls/widesheet/wide_sheet_button.h"
 #include "controls/widesheet/ws_error.h"
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(PaintEffects, DisabledLookShiftsHighlightUnderTheShadow)
     src.setPixel(3, 0, qRgb(0, 0, 0)); // last column: no highlight pixel
     QImage dest = filled(4, 4, qRgb(0, 0, 255));
     fx.PaintDisabledCornerStdPic(dest, 0, 0, 4, 4, StdPicture::fromImage(src), 0, 0);
-    const QRgb hl = toQColor(common::vb3DHighlight).rgb(), sh = toQColor(common::vbButtonShadow).rgb();
+    const QRgb hl = toQColor(platform::vb3DHighlight).rgb(), sh = toQColor(platform::vbButtonShadow).rgb();
     EXPECT_EQ(dest.pixel(1, 1), sh);
     EXPECT_EQ(dest.pixel(2, 2), sh); // the shadow wins
     EXPECT_EQ(dest.pixel(3, 3), hl);
@@ -145,7 +145,7 @@ TEST(WideSheetButton, EdgePixelsCountAsOutside)
     WideSheetButton b;
     b.resize(24, 22);
     b.buttonMouseMove(0, 0, 0, 5);
-    const QRgb hl = toQColor(common::vb3DHighlight).rgb();
+    const QRgb hl = toQColor(platform::vb3DHighlight).rgb();
     EXPECT_NE(b.surface().pixel(0, 5), hl);
     b.buttonMouseMove(0, 0, 5, 5);
     EXPECT_EQ(b.surface().pixel(0, 5), hl); // thin raised frame while inside
@@ -179,8 +179,8 @@ TEST(WideSheetButton, DisabledPictureIsEmbossedAndCentred)
     b.setPicture(StdPicture::fromImage(pic));
     b.setEnabledState(false);
     // Placed at (3, 3): the figure pixel lands on (4, 4), its highlight on (5, 5).
-    EXPECT_EQ(b.surface().pixel(4, 4), toQColor(common::vbButtonShadow).rgb());
-    EXPECT_EQ(b.surface().pixel(5, 5), toQColor(common::vb3DHighlight).rgb());
+    EXPECT_EQ(b.surface().pixel(4, 4), toQColor(platform::vbButtonShadow).rgb());
+    EXPECT_EQ(b.surface().pixel(5, 5), toQColor(platform::vb3DHighlight).rgb());
 }
 
 TEST(WideSheetButton, WindowEventsOfNoButtonCallNothing)

@@ -1,6 +1,6 @@
 #include "controls/widesheet/tests/test_host.h"
 
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <QScrollBar>
 
@@ -32,10 +32,10 @@ TEST_F(Drawing, HeadersAreRaisedAndGridLinesLieRightOfAndBelowDataCells)
 {
     sheet.setRow(0);
     const QRgb white = qRgb(255, 255, 255), red = qRgb(255, 0, 0), grey = qRgb(0xC0, 0xC0, 0xC0);
-    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight)); // column header 1, top-left
-    EXPECT_EQ(at(98, 16), rgbOf(common::vb3DDKShadow));  // and bottom-right, on the grid-line pixels
+    EXPECT_EQ(at(34, 1), rgbOf(platform::vb3DHighlight)); // column header 1, top-left
+    EXPECT_EQ(at(98, 16), rgbOf(platform::vb3DDKShadow));  // and bottom-right, on the grid-line pixels
     EXPECT_EQ(at(50, 8), grey);                          // fixed face colour
-    EXPECT_EQ(at(1, 20), rgbOf(common::vb3DHighlight));  // row header 1
+    EXPECT_EQ(at(1, 20), rgbOf(platform::vb3DHighlight));  // row header 1
     EXPECT_EQ(at(60, 25), white);                        // data cell
     EXPECT_EQ(at(98, 25), red);                          // vertical line right of column 1
     EXPECT_EQ(at(60, 32), red);                          // horizontal line below row 1
@@ -74,7 +74,7 @@ TEST_F(Drawing, CurrentCellMarkAndSelectionAreInverted)
 TEST_F(Drawing, NoRowsShowsHeaderAndBackgroundOnly)
 {
     sheet.Clear();
-    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight));
+    EXPECT_EQ(at(34, 1), rgbOf(platform::vb3DHighlight));
     EXPECT_EQ(at(60, 20), rgbOf(0x808080));
     EXPECT_EQ(at(98, 20), rgbOf(0x808080)); // no grid line
 }
@@ -178,8 +178,8 @@ TEST_F(Drawing, BorderStyleFramesTheControl)
     };
     const Case cases[] = {
         {Single, 0x000000},
-        {Bump, common::vb3DLight},
-        {ThinInset, common::vb3DDKShadow},
+        {Bump, platform::vb3DLight},
+        {ThinInset, platform::vb3DDKShadow},
         {axgridBorderStyleEnum(9), 0xFFFFFFFFu}, // no frame: the window colour
     };
     for (const Case& k : cases) {
@@ -196,12 +196,12 @@ TEST_F(Drawing, PressedColumnHeaderIsSunkenUntilTheNextPress)
     sheet.MouseDown(1, 0, 60, 8); // header of column 1
     sheet.MouseUp(1, 0, 60, 8);
     EXPECT_EQ(sheet.cellStore().value(1, 0), -1);
-    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DDKShadow));
+    EXPECT_EQ(at(34, 1), rgbOf(platform::vb3DDKShadow));
     EXPECT_EQ(sheet.Row2(), 3);
     sheet.MouseDown(1, 0, 60, 25); // a data cell
     sheet.MouseUp(1, 0, 60, 25);
     EXPECT_EQ(sheet.cellStore().value(1, 0), 0);
-    EXPECT_EQ(at(34, 1), rgbOf(common::vb3DHighlight));
+    EXPECT_EQ(at(34, 1), rgbOf(platform::vb3DHighlight));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include <numbers>
 
 using namespace platform;
-using common::QBColor;
+using platform::QBColor;
 using Kind = RecordedPrimitive::Kind;
 
 namespace {
@@ -55,7 +55,7 @@ QColor pixel(const QImage& img, QPointF devicePoint)
 // Lines land on the computed pixel give or take one.
 bool near(const QImage& img, QPointF p, ColorValue c)
 {
-    const QColor want(common::redOf(c), common::greenOf(c), common::blueOf(c));
+    const QColor want(platform::redOf(c), platform::greenOf(c), platform::blueOf(c));
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (img.pixelColor(int(std::lround(p.x())) + dx, int(std::lround(p.y())) + dy) == want)

@@ -134,7 +134,7 @@ TEST(ListView, ReportRowsWithSubItems)
     lv.setSubItem(2, 1, QStringLiteral("-12,50"));
     lv.setSubItem(2, 2, QStringLiteral("3,75"));
     lv.setSubItem(2, 3, QStringLiteral("zu weit")); // no such column
-    lv.setSubItemColor(2, 1, common::RGB(0, 0, 128));
+    lv.setSubItemColor(2, 1, platform::RGB(0, 0, 128));
     EXPECT_EQ(lv.subItem(2, 1), QStringLiteral("-12,50"));
     EXPECT_EQ(lv.itemText(2), QStringLiteral("2"));
     EXPECT_EQ(lv.subItem(3, 1), QString());

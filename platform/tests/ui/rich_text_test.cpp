@@ -232,10 +232,10 @@ void buildReport(RichTextBox& box)
     box.setSelText(QStringLiteral("g"));
     box.setSelFontName(QStringLiteral("Courier New"));
     box.setSelText(QStringLiteral(" = 1,35\n"));
-    box.setSelColor(common::QBColor(12));
+    box.setSelColor(platform::QBColor(12));
     box.setSelFontSize(12);
     box.setSelText(QStringLiteral("nicht erfüllt"));
-    box.setSelColor(common::QBColor(0));
+    box.setSelColor(platform::QBColor(0));
     box.setSelFontSize(9.75);
     box.setSelText(QStringLiteral("\n"));
     box.insertPicture(sampleImage());
@@ -283,7 +283,7 @@ TEST(RichTextBox, SelectionModelBuildsTheReport)
     const int red = int(expectedText.indexOf(QStringLiteral("nicht")));
     box.setSelStart(red);
     box.setSelLength(5);
-    EXPECT_EQ(box.SelColor(), common::QBColor(12));
+    EXPECT_EQ(box.SelColor(), platform::QBColor(12));
     EXPECT_FALSE(box.SelBold());
 
     // Replacing a selection leaves the caret behind the new text.

@@ -1,6 +1,6 @@
 #include "programs/crackwidth/analysis/crack_width.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ const ConcreteRow& rowOf(int index)
 
 QString f(double v, const char* pattern)
 {
-    return common::formatNumber(v, pattern);
+    return platform::formatNumber(v, pattern);
 }
 
 // Steel stress from the single-crack relation wk = sigma² ds / (3.6 fct Es / 0.6).

@@ -5,7 +5,7 @@
 #include "programs/crackwidth/app/result_view.h"
 #include "programs/crackwidth/app/sketches.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -366,9 +366,9 @@ void Form1::crackWidthTyped()
 {
     // Only the listed widths have a class; anything else is refused.
     const QString typed = ComboWk->lineEdit()->text().trimmed();
-    const std::optional<double> v = common::parseLocaleNumber(typed);
+    const std::optional<double> v = platform::parseLocaleNumber(typed);
     for (int i = 0; v && i < 6; ++i) {
-        if (std::abs(*v - common::parseLocaleNumber(QString::fromLatin1(kCrackWidths[i]), QChar(','), QChar('.')).value_or(-1)) < 1e-9) {
+        if (std::abs(*v - platform::parseLocaleNumber(QString::fromLatin1(kCrackWidths[i]), QChar(','), QChar('.')).value_or(-1)) < 1e-9) {
             if (ComboWk->ListIndex() != i)
                 ComboWk->setListIndex(i);
             else

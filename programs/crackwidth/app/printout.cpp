@@ -2,7 +2,7 @@
 
 #include "programs/crackwidth/app/report_texts.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
 namespace crackwidth {
@@ -12,8 +12,8 @@ using platform::PagedCanvas;
 
 namespace {
 
-constexpr common::ColorValue kBlack = 0x000000;
-constexpr common::ColorValue kGrey = 0x808080;
+constexpr platform::ColorValue kBlack = 0x000000;
+constexpr platform::ColorValue kGrey = 0x808080;
 
 void font(PagedCanvas& c, const QString& name, double size, bool bold, bool italic = false, bool underline = false)
 {
@@ -33,7 +33,7 @@ void text(PagedCanvas& c, double x, double y, const QString& t)
 
 QString fmt(double v, const char* pattern)
 {
-    return common::formatNumber(v, pattern);
+    return platform::formatNumber(v, pattern);
 }
 
 bool cellOn(const common::Cell& c)

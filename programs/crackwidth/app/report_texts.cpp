@@ -1,6 +1,6 @@
 #include "programs/crackwidth/app/report_texts.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 
 namespace crackwidth {
 
@@ -8,7 +8,7 @@ namespace {
 
 QString fmt(double v, const char* pattern)
 {
-    return common::formatNumber(v, pattern);
+    return platform::formatNumber(v, pattern);
 }
 
 bool perMetre(const CrackInputs& in)

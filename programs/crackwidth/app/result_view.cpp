@@ -2,7 +2,7 @@
 
 #include "programs/crackwidth/app/report_texts.h"
 
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/rich_text.h"
@@ -18,7 +18,7 @@ namespace {
 
 QString fmt(double v, const char* pattern)
 {
-    return common::formatNumber(v, pattern);
+    return platform::formatNumber(v, pattern);
 }
 
 class Writer {
@@ -48,14 +48,14 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
     const common::ProjectData& p = st.suite.project;
     Writer w(box);
     box.setLocked(true);
-    box.setSelColor(common::RGB(0, 0, 128));
+    box.setSelColor(platform::RGB(0, 0, 128));
     w.br();
     box.setSelBold(true);
     box.setSelUnderline(false);
     box.setSelFontSize(14);
     w.br(2) << QStringLiteral("Eingabedaten und Ergebnisse :");
     w.br();
-    box.setSelColor(common::RGB(0, 0, 0));
+    box.setSelColor(platform::RGB(0, 0, 0));
     box.setSelFontSize(10);
     w << QStringLiteral("Crackel nach DIN 1045-1 (2008)");
     w.br(2);

@@ -226,7 +226,7 @@ void Form1::buildControls()
     connect(ComAusgabe, &QPushButton::clicked, this, [this] { guarded([this] { ComAusgabe_Click(); }); });
 
     Picture2 = new platform::PictureBox(c);
-    Picture2->setBackColor(common::vbWindowBackground);
+    Picture2->setBackColor(platform::vbWindowBackground);
     Picture2->Move(120, 360, 11535, 6975);
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->QWidget::setFont(arial(9.75, true));
@@ -234,14 +234,14 @@ void Form1::buildControls()
     for (std::size_t i = 0; i < PictureQuarter.size(); ++i) {
         auto* q = new platform::PictureBox(Picture1);
         q->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
-        q->setBackColor(common::QBColor(15));
+        q->setBackColor(platform::QBColor(15));
         q->hide();
         PictureQuarter[i] = q;
         const int view = int(i) + 1;
         connect(q, &platform::PictureBox::Click, this, [this, view] { guarded([this, view] { Comm1_Click(view); }); });
     }
     Picture7 = new platform::PictureBox(Picture1);
-    Picture7->setBackColor(common::QBColor(12));
+    Picture7->setBackColor(platform::QBColor(12));
     Picture7->Move(-32 * 15, -32 * 15, 19 * 15, 19 * 15);
 
     VScroll1 = new platform::ScrollBar(Qt::Vertical, c);

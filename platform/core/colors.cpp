@@ -1,8 +1,8 @@
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <array>
 
-namespace common {
+namespace platform {
 
 ColorValue QBColor(int index)
 {
@@ -54,4 +54,4 @@ ColorValue resolveColor(ColorValue c)
     return scheme[index];
 }
 
-} // namespace common
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 
 #include "platform/core/context.h"
 
@@ -21,9 +21,9 @@ TEST_P(FormatTable, BothSeparators)
 {
     const FormatCase& c = GetParam();
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(common::formatNumber(c.value, c.pattern).toStdString(), c.comma) << c.pattern << " " << c.value;
+    EXPECT_EQ(platform::formatNumber(c.value, c.pattern).toStdString(), c.comma) << c.pattern << " " << c.value;
     platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(common::formatNumber(c.value, c.pattern).toStdString(), c.point) << c.pattern << " " << c.value;
+    EXPECT_EQ(platform::formatNumber(c.value, c.pattern).toStdString(), c.point) << c.pattern << " " << c.value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, FormatTable, ::testing::Values(
@@ -49,32 +49,32 @@ INSTANTIATE_TEST_SUITE_P(Patterns, FormatTable, ::testing::Values(
 TEST(NumberText, LeadingBlankWhereAPlusWouldStand)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(common::numberText(5.0), QStringLiteral(" 5"));
-    EXPECT_EQ(common::numberText(-2.5), QStringLiteral("-2,5"));
-    EXPECT_EQ(common::numberText(0.0), QStringLiteral(" 0"));
-    EXPECT_EQ(common::numberText(1e-5), QStringLiteral(" 1E-05"));
-    EXPECT_EQ(common::numberText(1.0 / 3.0), QStringLiteral(" 0,333333333333333"));
-    EXPECT_EQ(common::numberText(1e15), QStringLiteral(" 1E+15"));
-    EXPECT_EQ(common::numberText(0.1f), QStringLiteral(" 0,1"));
-    EXPECT_EQ(common::strNumber(2.5), QStringLiteral(" 2.5"));
-    EXPECT_EQ(common::plainNumber(2.5), QStringLiteral("2,5"));
-    EXPECT_EQ(common::plainInteger(-17), QStringLiteral("-17"));
+    EXPECT_EQ(platform::numberText(5.0), QStringLiteral(" 5"));
+    EXPECT_EQ(platform::numberText(-2.5), QStringLiteral("-2,5"));
+    EXPECT_EQ(platform::numberText(0.0), QStringLiteral(" 0"));
+    EXPECT_EQ(platform::numberText(1e-5), QStringLiteral(" 1E-05"));
+    EXPECT_EQ(platform::numberText(1.0 / 3.0), QStringLiteral(" 0,333333333333333"));
+    EXPECT_EQ(platform::numberText(1e15), QStringLiteral(" 1E+15"));
+    EXPECT_EQ(platform::numberText(0.1f), QStringLiteral(" 0,1"));
+    EXPECT_EQ(platform::strNumber(2.5), QStringLiteral(" 2.5"));
+    EXPECT_EQ(platform::plainNumber(2.5), QStringLiteral("2,5"));
+    EXPECT_EQ(platform::plainInteger(-17), QStringLiteral("-17"));
 }
 
 TEST(Val, NumberAtTheStartWithAPoint)
 {
-    EXPECT_EQ(common::val(u"12.5 kN"), 12.5);
-    EXPECT_EQ(common::val(u" 1 2 3"), 123.0);
-    EXPECT_EQ(common::val(u"-.5"), -0.5);
-    EXPECT_EQ(common::val(u"2,5"), 2.0); // a comma ends the number
-    EXPECT_EQ(common::val(u"1.5E2x"), 150.0);
-    EXPECT_EQ(common::val(u"abc"), 0.0);
-    EXPECT_EQ(common::val(u""), 0.0);
+    EXPECT_EQ(platform::val(u"12.5 kN"), 12.5);
+    EXPECT_EQ(platform::val(u" 1 2 3"), 123.0);
+    EXPECT_EQ(platform::val(u"-.5"), -0.5);
+    EXPECT_EQ(platform::val(u"2,5"), 2.0); // a comma ends the number
+    EXPECT_EQ(platform::val(u"1.5E2x"), 150.0);
+    EXPECT_EQ(platform::val(u"abc"), 0.0);
+    EXPECT_EQ(platform::val(u""), 0.0);
 }
 
 TEST(ParseLocaleNumber, FollowsTheSuiteSeparator)
 {
-    using common::parseLocaleNumber;
+    using platform::parseLocaleNumber;
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     EXPECT_EQ(parseLocaleNumber(u"2,5"), 2.5);
     EXPECT_EQ(parseLocaleNumber(u" -1.234,5 "), -1234.5);
@@ -90,12 +90,12 @@ TEST(ParseLocaleNumber, FollowsTheSuiteSeparator)
 
 TEST(WholeNumbers, HalvesToEvenAndSixteenBits)
 {
-    EXPECT_EQ(common::roundHalfEven(2.5), 2.0);
-    EXPECT_EQ(common::roundHalfEven(3.5), 4.0);
-    EXPECT_EQ(common::roundHalfEven(-0.5), 0.0);
-    EXPECT_EQ(common::toInt16(32767.4), short(32767));
-    EXPECT_FALSE(common::toInt16(32767.5));
-    EXPECT_FALSE(common::toInt16(std::nan("")));
+    EXPECT_EQ(platform::roundHalfEven(2.5), 2.0);
+    EXPECT_EQ(platform::roundHalfEven(3.5), 4.0);
+    EXPECT_EQ(platform::roundHalfEven(-0.5), 0.0);
+    EXPECT_EQ(platform::toInt16(32767.4), short(32767));
+    EXPECT_FALSE(platform::toInt16(32767.5));
+    EXPECT_FALSE(platform::toInt16(std::nan("")));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "common/core/number_format.h"
+#include "platform/core/number_format.h"
 
 #include "platform/core/context.h"
 
@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-namespace common {
+namespace platform {
 
 namespace {
 
@@ -326,4 +326,4 @@ std::optional<short> toInt16(double value)
     return short(r);
 }
 
-} // namespace common
+} // namespace platform

@@ -1,8 +1,8 @@
-#include "common/core/windows1252.h"
+#include "platform/core/windows1252.h"
 
 #include <array>
 
-namespace common {
+namespace platform {
 
 namespace {
 // 0x80..0x9F; the five unassigned bytes map to the C1 control of the same value.
@@ -53,4 +53,4 @@ QString fromWindows1252(const QByteArray& bytes)
     return out;
 }
 
-} // namespace common
+} // namespace platform

@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace common {
+namespace platform {
 
 // Files on disk are Windows-1252, one byte per character. A character that
 // the code page cannot hold is written as '?'.
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
-} // namespace common
+} // namespace platform

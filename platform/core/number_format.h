@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace common {
+namespace platform {
 
 // Format patterns as the programs use them: "0", "0.00", "###0.000",
 // "####,##0.000", "###,###,###,###,###,###", "##". The point of the pattern
@@ -45,4 +45,4 @@ double roundHalfEven(double value);
 // 16-bit conversion; nothing when the value does not fit.
 std::optional<short> toInt16(double value);
 
-} // namespace common
+} // namespace platform

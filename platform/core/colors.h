@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace common {
+namespace platform {
 
 // Colour values as the programs store them: 0x00BBGGRR, or a system colour
 // with the high bit set and the system colour index in the low byte.
@@ -54,4 +54,4 @@ ColorValue QBColor(int index);
 // Windows scheme so drawings and printouts are the same on every machine.
 ColorValue resolveColor(ColorValue c);
 
-} // namespace common
+} // namespace platform

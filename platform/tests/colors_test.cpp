@@ -1,10 +1,10 @@
-#include "common/core/colors.h"
+#include "platform/core/colors.h"
 
 #include <gtest/gtest.h>
 
 TEST(Colors, PaletteAndBgrLayout)
 {
-    using namespace common;
+    using namespace platform;
     EXPECT_EQ(QBColor(0), 0x000000u);
     EXPECT_EQ(QBColor(1), 0x800000u); // dark blue: blue in the high byte
     EXPECT_EQ(QBColor(4), 0x000080u); // dark red
