@@ -681,6 +681,16 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     return true;
 }
 
+bool WriteResultsFlagFalse(const Model& m)
+{
+    const QString name = m.ResultsFlagFileName.str();
+    if (name.isEmpty())
+        return true;
+    TextWriter w;
+    w.record({Field::boolean(false)});
+    return w.saveTo(name);
+}
+
 bool ReadResultsFlagFile(Model& m)
 {
     m.ResultsPresent = false;

@@ -43,6 +43,11 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
 // read; otherwise it is false.
 bool ReadResultsFlagFile(Model& m);
 
+// Marks the stored results as outdated: the results-flag file
+// ResultsFlagFileName becomes the one record "#FALSE#". Nothing is written
+// while the position has no file name. False when the write failed.
+bool WriteResultsFlagFalse(const Model& m);
+
 // The start-up hand-off: opens the data file named in "Posdat.dat" without a
 // view reset, or shows the project-data dialog when none was handed over.
 // Afterwards FileHandedOver is off again, so later opens reset the view.

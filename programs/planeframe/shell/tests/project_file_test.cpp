@@ -876,6 +876,22 @@ TEST(ResultsFlagFile, TrueWithMissingRecordsGivesNoResults)
     }
 }
 
+TEST(ResultsFlagFile, OutdatedResultsWriteTheFalseRecordOnly)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    m.ResultsFlagFileName = Cell(folder() + "res.fq4");
+    ASSERT_TRUE(writeAll(folder() + "res.fq4", resultsFile(m)));
+    ASSERT_TRUE(WriteResultsFlagFalse(m));
+    QFile f(folder() + "res.fq4");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("#FALSE#\r\n"));
+
+    // A position without a file name has no flag file to mark.
+    Model unnamed;
+    EXPECT_TRUE(WriteResultsFlagFalse(unnamed));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
 TEST(HandOff, OpensTheFileWithoutViewResetAndEndsAfterwards)
 {
     Model saved = buildPosition({"h", 1, 2, 1, 1});
