@@ -3,7 +3,13 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/shell.h"
 
+#include "platform/core/context.h"
+#include "platform/ui/form.h"
+
 #include <QChar>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace platform {
 
@@ -19,6 +25,34 @@ bool startInstalledProgramOrSay(const QString& fileName, const QString& title, c
         return startProgramOrSay(fileName, title, arguments);
     MsgBox(QStringLiteral("Programm nicht gefunden !"), vbCritical, title);
     return false;
+}
+
+QString suiteProgramPath(const QString& fileName)
+{
+    QString name = fileName.trimmed();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    name = name.toLower();
+    QDir suite(Context::instance().programFolder());
+    suite.cdUp();
+    // A name must stay one folder of the suite.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") || name == QLatin1String(".."))
+        return suite.absolutePath() + QLatin1Char('/');
+    return suite.absoluteFilePath(name + QLatin1Char('/') + name);
+}
+
+bool startSuiteProgramOrSay(const QString& fileName, const QString& title)
+{
+    const QString path = suiteProgramPath(fileName);
+    const QFileInfo fi(path);
+    doEvents();
+    bool started = false;
+    if (fi.isFile() && fi.isExecutable())
+        started = QProcess::startDetached(path, {}, fi.absolutePath());
+    if (!started)
+        MsgBox(QStringLiteral("Programm nicht gefunden !\n") + QDir::toNativeSeparators(path), vbCritical, title);
+    doEvents();
+    return started;
 }
 
 } // namespace platform

@@ -15,4 +15,14 @@ QString findInstalledProgram(const QString& fileName);
 // with the error icon when it is missing or would not start.
 bool startInstalledProgramOrSay(const QString& fileName, const QString& title, const QStringList& arguments = {});
 
+// The suite's programs stand side by side: "rcbeam.exe" is
+// <suite folder>/rcbeam/rcbeam, where the suite folder is the parent of the
+// running program's folder. Only that file is looked at, never the current
+// folder or the search path.
+QString suiteProgramPath(const QString& fileName);
+// Starts a suite program detached, without a shell, with its own folder as
+// working folder. A missing one is reported with "Programm nicht gefunden !"
+// and the path looked for.
+bool startSuiteProgramOrSay(const QString& fileName, const QString& title);
+
 } // namespace platform

@@ -1,0 +1,268 @@
+#include "programs/suitestart/app/start_window.h"
+
+#include "programs/suitestart/app/program_table.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
+#include "platform/ui/program_lookup.h"
+#include "platform/ui/qt_color.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QUrl>
+
+namespace suitestart {
+
+namespace {
+
+constexpr platform::ColorValue LinkColor = 0x00400000u;
+constexpr platform::ColorValue ButtonGrey = 0x00C0C0C0u;
+constexpr platform::ColorValue LineGrey = 0x00808080u;
+
+const QString& windowCaption()
+{
+    static const QString caption = QStringLiteral(" Bramil Software - Startprogramm");
+    return caption;
+}
+
+QFont arial(double size, bool bold)
+{
+    platform::FontSpec spec;
+    spec.name = QStringLiteral("Arial");
+    spec.size = size;
+    spec.bold = bold;
+    return platform::screenFont(spec);
+}
+
+void setBackground(QWidget* w, platform::ColorValue bgr)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, platform::toQColor(bgr));
+    p.setColor(QPalette::Button, platform::toQColor(bgr));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// A shadowed title: the same text twice, the grey one a little lower right.
+void addShadowedTitle(QWidget* parent, const QString& text, double size, int left, int top, int width, int height)
+{
+    auto* shadow = new QLabel(text, parent);
+    shadow->setFont(arial(size, true));
+    shadow->setStyleSheet(QStringLiteral("color: #a0a0a0; background: transparent;"));
+    platform::setTwipsGeometry(shadow, left + 45, top + 45, width, height);
+    auto* title = new QLabel(text, parent);
+    title->setFont(arial(size, true));
+    title->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    platform::setTwipsGeometry(title, left, top, width, height);
+}
+
+} // namespace
+
+QString Form1::homepageAddress() { return QStringLiteral("https://example.org/"); }
+QString Form1::forumAddress() { return QStringLiteral("https://example.org/forum"); }
+
+Form1::Form1()
+    : ComProg([this](QPushButton* b, int index) {
+        connect(b, &QPushButton::clicked, this, [this, index] { ComProg_Click(index); });
+    })
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(windowCaption());
+    buildWindow();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildWindow()
+{
+    setBackground(this, 0x00FFFFFFu);
+    platform::setTwipsSize(this, 15270, 11145);
+    // Fixed border, no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedBorder(true);
+
+    addShadowedTitle(this, QStringLiteral("Bramil Software"), 24, 600, 480, 9000, 780);
+    addShadowedTitle(this, QStringLiteral("Statik für das Bauwesen"), 14.25, 600, 1440, 9000, 540);
+
+    SSTab1 = new platform::TabPages(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setFont(arial(8.25, true));
+    platform::setTwipsGeometry(SSTab1, 195, 2520, 14895, 7335);
+    for (int page = 0; page < PageCount; ++page) {
+        QWidget* p = SSTab1->addPage(pageCaption(page));
+        auto* frame = new QGroupBox(p);
+        frame->setObjectName(QStringLiteral("Frame1_%1").arg(page));
+        platform::setTwipsGeometry(frame, 120, 240, 14655, 6495);
+        Frame1[page] = frame;
+    }
+
+    for (const ProgramButton& b : programTable()) {
+        auto* button = new QPushButton(b.caption, Frame1[b.page]);
+        button->setObjectName(QStringLiteral("ComProg_%1").arg(b.index));
+        button->setFont(arial(8.25, true));
+        setBackground(button, ButtonGrey);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setEnabled(b.enabled());
+        platform::setTwipsGeometry(button, b.left, b.top, b.width, ButtonHeight);
+        ComProg.adopt(b.index, button);
+    }
+
+    const char* decimalCaptions[] = {"Komma ein", "Komma aus"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(decimalCaptions[i]), this);
+        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        platform::setTwipsGeometry(b, i == 0 ? 6000 : 7560, 10095, 1455, 375);
+        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+        Command1[i] = b;
+    }
+
+    auto makeLink = [this](const QString& text, int top) {
+        auto* l = new QLabel(text, this);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(arial(9, true));
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setMouseTracking(true);
+        platform::setTwipsGeometry(l, 1560, top, 1935, 255);
+        l->installEventFilter(this);
+        setLinkColor(l, LinkColor);
+        return l;
+    };
+    Label5 = makeLink(QStringLiteral("Homepage"), 10020);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label6 = makeLink(QStringLiteral("Forum"), 10260);
+    Label6->setObjectName(QStringLiteral("Label6"));
+
+    Line5 = new QFrame(this);
+    Line5->setFrameShape(QFrame::HLine);
+    Line5->setStyleSheet(QStringLiteral("color: %1;").arg(platform::toQColor(LineGrey).name()));
+    platform::setTwipsGeometry(Line5, 0, 10725, 15240, 15);
+
+    Command4 = new QPushButton(QStringLiteral("Hilfe aufrufen"), this);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("Hilfe starten"));
+    Command4->setEnabled(false);
+    platform::setTwipsGeometry(Command4, 0, 10740, 7650, 405);
+
+    Command3 = new QPushButton(QStringLiteral("Ende"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command3->setToolTip(QStringLiteral("Programm beenden"));
+    platform::setTwipsGeometry(Command3, 7650, 10740, 7605, 405);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+}
+
+void Form1::ComProg_Click(int index)
+{
+    platform::doEvents();
+    // A button without an entry keeps the previous program's name.
+    if (const QString name = programFileName(index); !name.isEmpty())
+        ProgramFileName = name;
+    if (!ProgramFileName.isEmpty())
+        platform::startSuiteProgramOrSay(ProgramFileName, QStringLiteral("Achtung"));
+    platform::doEvents();
+}
+
+void Form1::Command1_Click(int index)
+{
+    if (index == 0) {
+        SetDecimalComma();
+        return;
+    }
+    const int answer = platform::MsgBox(
+        QStringLiteral("Die Umstellung auf den Punkt als Dezimaltrennzeichen ist nur notwendig, wenn die Ländereinstellung\n"
+                       "nicht entsprechend eingestellt ist (Schweiz, USA  etc.). Komma wirklich ausschalten?"),
+        platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
+    if (answer != platform::vbNo)
+        SetDecimalPoint();
+}
+
+void Form1::SetDecimalComma() { switchDecimal(QLatin1Char(',')); }
+void Form1::SetDecimalPoint() { switchDecimal(QLatin1Char('.')); }
+
+void Form1::switchDecimal(QChar decimal)
+{
+    platform::Context& ctx = platform::Context::instance();
+    if (ctx.saveLocaleSetting(decimal))
+        return;
+    platform::MsgBox(QStringLiteral("Das Dezimaltrennzeichen konnte nicht umgestellt werden:\n")
+                         + QDir::toNativeSeparators(ctx.suiteConfigFolder() + QStringLiteral("Dezimal.dat")),
+                     platform::vbCritical, QStringLiteral("Fehler"));
+}
+
+void Form1::Command3_Click() { unload(platform::vbFormCode); }
+
+void Form1::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    // Started programs run on; only this process ends.
+    QCoreApplication::exit(0);
+}
+
+void Form1::Label5_Click() { platform::openAddress(QUrl(homepageAddress())); }
+void Form1::Label6_Click() { platform::openAddress(QUrl(forumAddress())); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label5 || watched == Label6)
+        if (linkEvent(static_cast<QLabel*>(watched), event))
+            return true;
+    return platform::Form::eventFilter(watched, event);
+}
+
+bool Form1::linkEvent(QLabel* link, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        setLinkColor(link, platform::RGB(0, 160, 160));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        setLinkColor(link, LinkColor);
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (link->rect().contains(me->position().toPoint()))
+            link == Label5 ? Label5_Click() : Label6_Click();
+        return true;
+    }
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (!LinkUnderlined) {
+            setLinkUnderline(link, true);
+            LinkUnderlined = true;
+        }
+        return false;
+    case QEvent::Leave:
+        // Leaving a link takes the place of the pointer test of a timer.
+        setLinkUnderline(link, false);
+        LinkUnderlined = false;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Form1::setLinkUnderline(QLabel* link, bool on)
+{
+    QFont f = link->font();
+    f.setUnderline(on);
+    link->setFont(f);
+}
+
+void Form1::setLinkColor(QLabel* link, unsigned bgr)
+{
+    QPalette p = link->palette();
+    p.setColor(QPalette::WindowText, platform::toQColor(bgr));
+    link->setPalette(p);
+}
+
+} // namespace suitestart

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class TabPages;
+}
+
+namespace suitestart {
+
+// The start window: the suite's programs on six tabbed pages, the decimal
+// separator switch, the two web links and "Ende".
+class Form1 : public platform::Form {
+    Q_OBJECT
+public:
+    Form1();
+    ~Form1() override;
+
+    // --- controls ---
+    platform::TabPages* SSTab1 = nullptr;
+    std::array<QGroupBox*, 6> Frame1{};
+    platform::ControlArray<QPushButton> ComProg;
+    std::array<QPushButton*, 2> Command1{};
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QFrame* Line5 = nullptr;
+
+    // --- window-level values ---
+    QString ProgramFileName;
+    bool LinkUnderlined = false;
+
+    // --- handlers ---
+    void ComProg_Click(int index);
+    void Command1_Click(int index);
+    void Command3_Click();
+    void Label5_Click();
+    void Label6_Click();
+
+    void SetDecimalComma();
+    void SetDecimalPoint();
+
+    static QString homepageAddress();
+    static QString forumAddress();
+
+protected:
+    void Form_Unload(bool& cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void switchDecimal(QChar decimal);
+    bool linkEvent(QLabel* link, QEvent* event);
+    void setLinkUnderline(QLabel* link, bool on);
+    void setLinkColor(QLabel* link, unsigned bgr);
+};
+
+} // namespace suitestart

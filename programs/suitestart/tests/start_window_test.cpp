@@ -1,0 +1,341 @@
+#include "programs/suitestart/app/program_table.h"
+#include "programs/suitestart/app/start_window.h"
+
+#include "platform/core/context.h"
+#include "platform/core/number_format.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using platform::test::ScriptedMessages;
+using suitestart::Form1;
+
+namespace {
+
+struct Own {
+    const char* caption;
+    const char* file;
+};
+
+const std::map<int, Own>& suitePrograms()
+{
+    static const std::map<int, Own> programs{
+        {108, {"Framora", "planeframe.exe"}},     {26, {"Concrava", "rcbeam.exe"}},
+        {94, {"Crackel", "crackwidth.exe"}},      {100, {"Brickora", "masonrywall.exe"}},
+        {58, {"Colsteva", "steelcolumn.exe"}},    {59, {"Steelva", "steelbeam.exe"}},
+        {105, {"Weldira", "weldseam.exe"}},       {75, {"Postura", "timbercolumn.exe"}},
+        {77, {"Timbrava", "timberbeam.exe"}},     {86, {"Raftune", "rafterpurlin.exe"}},
+        {87, {"Contira", "contrafter.exe"}},      {104, {"Bracelo", "windbrace.exe"}},
+        {106, {"Wallora", "timberwall.exe"}},     {110, {"Plankora", "timberdiaphragm.exe"}},
+        {51, {"Padora", "padfooting.exe"}},
+    };
+    return programs;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    if (executable)
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return true;
+}
+
+// Waits for a detached child to write its lines; the programs are not watched.
+QList<QByteArray> waitForLines(const QString& path, int count, int timeoutMs = 10000)
+{
+    QElapsedTimer t;
+    t.start();
+    QList<QByteArray> lines;
+    while (t.elapsed() < timeoutMs) {
+        lines = readFile(path).split('\n');
+        lines.removeAll(QByteArray());
+        if (lines.size() >= count)
+            break;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return lines;
+}
+
+// A suite folder of its own: <tmp>/suite/suitestart is the program folder.
+struct SuiteFolder {
+    QTemporaryDir tmp;
+    QString suite = tmp.path() + QStringLiteral("/suite/");
+    QString log = tmp.path() + QStringLiteral("/started.log");
+
+    SuiteFolder()
+    {
+        QDir().mkpath(suite + QStringLiteral("suitestart"));
+        platform::Context::instance().setProgramFolder(suite + QStringLiteral("suitestart"));
+    }
+    // A stand-in program that notes its working folder, after a pause.
+    QByteArray script(double delaySeconds = 0) const
+    {
+        return QByteArray("#!/bin/sh\nsleep ") + QByteArray::number(delaySeconds) + "\npwd >> '" + log.toUtf8() + "'\n";
+    }
+    bool addProgram(const QString& name, double delaySeconds = 0) const
+    {
+        return QDir().mkpath(suite + name) && writeFile(suite + name + QLatin1Char('/') + name, script(delaySeconds), true);
+    }
+};
+
+void sendMouse(QWidget* w, QEvent::Type type)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void sendPlain(QWidget* w, QEvent::Type type)
+{
+    if (type == QEvent::Enter) {
+        const QPointF at(1, 1);
+        QEnterEvent e(at, at, w->mapToGlobal(at));
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(type);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+} // namespace
+
+TEST(StartWindow, PagesButtonsAndPlaces)
+{
+    Form1 w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" Bramil Software - Startprogramm"));
+    EXPECT_EQ(platform::twipsWidth(&w), 15270);
+    EXPECT_EQ(platform::twipsHeight(&w), 11145);
+
+    const QStringList captions{"Verwaltung", "Allgemeine Programme", "Stahlbeton / Mauerwerk",
+                               "Stahlbau / Dachtragwerke-Stahl", "Holzbau / Dachtragwerke",
+                               "Grundbau / Gründungsbauteile"};
+    ASSERT_EQ(w.SSTab1->Tabs(), 6);
+    const int perPage[] = {2, 4, 24, 17, 28, 7};
+    std::set<int> enabled;
+    for (int page = 0; page < 6; ++page) {
+        EXPECT_EQ(w.SSTab1->TabCaption(page), captions[page]);
+        const auto buttons = w.Frame1[page]->findChildren<QPushButton*>();
+        EXPECT_EQ(buttons.size(), perPage[page]) << page;
+        for (QPushButton* b : buttons) {
+            const int index = b->objectName().mid(QStringLiteral("ComProg_").size()).toInt();
+            EXPECT_EQ(w.ComProg(index), b);
+            const auto own = suitePrograms().find(index);
+            if (own == suitePrograms().end()) {
+                EXPECT_FALSE(b->isEnabled()) << index;
+                EXPECT_TRUE(suitestart::programFileName(index).isEmpty()) << index;
+                continue;
+            }
+            EXPECT_TRUE(b->isEnabled()) << index;
+            enabled.insert(index);
+            EXPECT_EQ(b->text(), QString::fromUtf8(own->second.caption));
+            EXPECT_EQ(suitestart::programFileName(index), QString::fromUtf8(own->second.file));
+        }
+    }
+    EXPECT_EQ(enabled.size(), suitePrograms().size());
+
+    QPushButton& crackel = *w.ComProg(94);
+    EXPECT_EQ(crackel.parentWidget(), w.Frame1[2]);
+    EXPECT_EQ(platform::twipsLeft(&crackel), 3000);
+    EXPECT_EQ(platform::twipsTop(&crackel), 3600);
+    EXPECT_FALSE(w.Command4->isEnabled());
+    EXPECT_EQ(w.Command3->text(), QStringLiteral("Ende"));
+    EXPECT_EQ(w.Command3->toolTip(), QStringLiteral("Programm beenden"));
+}
+
+TEST(StartWindow, AButtonStartsTheSuiteProgramFromItsFolderEachTime)
+{
+    SuiteFolder folder;
+    ASSERT_TRUE(folder.addProgram(QStringLiteral("rcbeam")));
+    Form1 w;
+    w.show();
+    w.ComProg(26)->click();
+    w.ComProg(26)->click();
+    const auto lines = waitForLines(folder.log, 2);
+    ASSERT_EQ(lines.size(), 2);
+    for (const QByteArray& l : lines)
+        EXPECT_EQ(QDir(QString::fromUtf8(l)).canonicalPath(), QDir(folder.suite + "rcbeam").canonicalPath());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ProgramFileName, QStringLiteral("rcbeam.exe"));
+}
+
+TEST(StartWindow, AProgramOutsideTheSuiteFolderNeverRuns)
+{
+    SuiteFolder folder;
+    // The same name in the current folder and on the search path.
+    const QString elsewhere = folder.tmp.path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(writeFile(elsewhere + QStringLiteral("/rcbeam"), folder.script(), true));
+    const QString oldCurrent = QDir::currentPath();
+    const QByteArray oldPath = qgetenv("PATH");
+    QDir::setCurrent(elsewhere);
+    qputenv("PATH", elsewhere.toUtf8() + ':' + oldPath);
+
+    Form1 w;
+    w.show();
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Programm nicht gefunden !\n") + folder.suite + QStringLiteral("rcbeam/rcbeam"),
+                           QStringLiteral("Achtung"));
+    w.ComProg(26)->click();
+    QDir::setCurrent(oldCurrent);
+    qputenv("PATH", oldPath);
+
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].icon(), platform::vbCritical);
+    EXPECT_TRUE(waitForLines(folder.log, 1, 1500).isEmpty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+struct DecimalCase {
+    const char* name;
+    int button;
+    int answer; // 0: no question
+    QByteArray fileAfter;
+    const char* formatted;
+};
+
+class DecimalSwitch : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalSwitch, WritesTheSettingThatAFreshStartReads)
+{
+    const DecimalCase& c = GetParam();
+    platform::Context& ctx = platform::Context::instance();
+    const QString file = ctx.suiteConfigFolder() + QStringLiteral("Dezimal.dat");
+    ASSERT_TRUE(QDir().mkpath(ctx.suiteConfigFolder()));
+    // Bytes that no switch writes, so an untouched file shows.
+    ASSERT_TRUE(writeFile(file, QByteArray(",\r\n\r\n")));
+
+    Form1 w;
+    {
+        ScriptedMessages messages;
+        if (c.answer)
+            messages.expectExactly(
+                QStringLiteral("Die Umstellung auf den Punkt als Dezimaltrennzeichen ist nur notwendig, wenn die "
+                               "Ländereinstellung\nnicht entsprechend eingestellt ist (Schweiz, USA  etc.). Komma "
+                               "wirklich ausschalten?"),
+                QStringLiteral("Achtung"), c.answer);
+        w.Command1[c.button]->click();
+        if (c.answer) {
+            ASSERT_EQ(messages.shown().size(), 1);
+            EXPECT_EQ(messages.shown()[0].buttons(), platform::vbYesNo);
+            EXPECT_EQ(messages.shown()[0].icon(), platform::vbExclamation);
+        }
+    }
+    EXPECT_EQ(readFile(file), c.fileAfter);
+    ctx.setDecimalSeparator(QLatin1Char('#'));
+    ctx.loadLocaleSetting();
+    EXPECT_EQ(platform::formatNumber(1234.5, "####,##0.000"), QString::fromUtf8(c.formatted));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalSwitch,
+                         ::testing::Values(DecimalCase{"PointNo", 1, platform::vbNo, QByteArray(",\r\n\r\n"), "1.234,500"},
+                                           DecimalCase{"PointYes", 1, platform::vbYes, QByteArray(".\r\n"), "1,234.500"},
+                                           DecimalCase{"Comma", 0, 0, QByteArray(",\r\n"), "1.234,500"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartWindow, ASettingThatCannotBeWrittenIsReportedAndKept)
+{
+    platform::Context& ctx = platform::Context::instance();
+    QTemporaryDir tmp;
+    const QString blocked = tmp.path() + QStringLiteral("/config");
+    ASSERT_TRUE(writeFile(blocked, "x"));
+    ctx.setSuiteConfigFolder(blocked);
+    Form1 w;
+    ScriptedMessages messages;
+    messages.expect(QStringLiteral("Komma wirklich ausschalten?"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Das Dezimaltrennzeichen konnte nicht umgestellt werden:\n") + blocked
+                               + QStringLiteral("/Dezimal.dat"),
+                           QStringLiteral("Fehler"));
+    w.Command1[1]->click();
+    EXPECT_EQ(ctx.decimalSeparator(), QLatin1Char(','));
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown()[1].icon(), platform::vbCritical);
+}
+
+TEST(StartWindow, LinksOpenTheirAddressesAndShowPressAndHover)
+{
+    QList<QUrl> opened;
+    platform::setDocumentOpener([&](const QUrl& u) {
+        opened << u;
+        return true;
+    });
+    Form1 w;
+    w.show();
+    auto color = [](QLabel* l) { return l->palette().color(QPalette::WindowText); };
+
+    sendMouse(w.Label5, QEvent::MouseButtonPress);
+    EXPECT_EQ(color(w.Label5), QColor(0, 160, 160));
+    sendMouse(w.Label5, QEvent::MouseButtonRelease);
+    EXPECT_EQ(color(w.Label5), QColor(0, 0, 0x40));
+    sendMouse(w.Label6, QEvent::MouseButtonPress);
+    sendMouse(w.Label6, QEvent::MouseButtonRelease);
+    platform::setDocumentOpener({});
+    EXPECT_EQ(opened, (QList<QUrl>{QUrl(Form1::homepageAddress()), QUrl(Form1::forumAddress())}));
+
+    sendPlain(w.Label5, QEvent::Enter);
+    EXPECT_TRUE(w.Label5->font().underline());
+    EXPECT_TRUE(w.LinkUnderlined);
+    // Straight onto the other link: the first loses its line, the second gets it at once.
+    sendPlain(w.Label5, QEvent::Leave);
+    sendPlain(w.Label6, QEvent::Enter);
+    EXPECT_FALSE(w.Label5->font().underline());
+    EXPECT_TRUE(w.Label6->font().underline());
+    sendPlain(w.Label6, QEvent::Leave);
+    EXPECT_FALSE(w.Label6->font().underline());
+    EXPECT_FALSE(w.LinkUnderlined);
+}
+
+class WayOut : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WayOut, EndsTheEventLoopWithZeroAndStartedProgramsRunOn)
+{
+    SuiteFolder folder;
+    ASSERT_TRUE(folder.addProgram(QStringLiteral("rcbeam"), 0.5));
+    Form1 w;
+    w.show();
+    w.ComProg(26)->click();
+    const bool viaEnde = GetParam();
+    QTimer::singleShot(0, &w, [&] {
+        if (viaEnde)
+            w.Command3->click();
+        else
+            w.close();
+    });
+    // A safety net so a window that does not end the loop fails instead of hanging.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(20000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(waitForLines(folder.log, 1).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndeAndCloseButton, WayOut, ::testing::Values(true, false));
