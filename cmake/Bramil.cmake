@@ -3,6 +3,10 @@
 set(BRAMIL_DATA_DIR "${CMAKE_SOURCE_DIR}/data")
 set(BRAMIL_BIN_DIR "${CMAKE_BINARY_DIR}/bin")
 
+# The concrete design tables, relative to data/, for every program that
+# designs concrete for bending: bramil_add_program(... DATA ${BRAMIL_DESIGN_TABLE_FILES}).
+set(BRAMIL_DESIGN_TABLE_FILES design-tables/kdTab.dat design-tables/kdTab2.dat design-tables/RhoTab.dat)
+
 # bramil_add_test(<name> SOURCES ... LIBS ...)
 # One GoogleTest executable per module; each test case becomes a ctest entry.
 function(bramil_add_test name)

@@ -1,61 +1,33 @@
 #include "programs/planeframe/shell/design_tables.h"
 
-#include "common/core/text_form.h"
-#include "platform/core/context.h"
-
-#include <algorithm>
-#include <cmath>
+#include "common/core/design_tables.h"
 
 namespace planeframe {
 
 namespace {
 
-// The row count of a table file, or 0 when it is missing or out of range.
-int rowCount(common::TextReader& r, Cell& count)
+void toCells(const common::DesignTable& t, common::DesignTableKind kind, Array<Cell, 2>& cells, Cell& rows)
 {
-    Cell c;
-    if (!r.readAnyNumber(c) || c.isEmpty())
-        return 0;
-    const double v = c.num();
-    if (!(v >= 0 && v <= DesignTableMaxRows))
-        return 0;
-    count = c;
-    return int(std::nearbyint(v));
-}
-
-void readCellTable(const char* file, int columns, Array<Cell, 2>& table, Cell& rows)
-{
-    common::TextReader r;
-    rows = Cell();
-    table.redim(Bounds{1, columns}, Bounds{1, 0});
-    if (!r.open(platform::Context::instance().programFile(QString::fromLatin1(file))))
-        return;
-    const int n = rowCount(r, rows);
-    table.redim(Bounds{1, columns}, Bounds{1, n});
-    for (int row = 1; row <= n; ++row)
-        for (int col = 1; col <= columns; ++col)
-            r.readAny(table(col, row));
+    cells.redim(Bounds{1, common::designTableColumns(kind)}, Bounds{1, t.rows()});
+    // A refused table keeps an empty count, as when its file could not be read.
+    rows = t.empty() ? Cell() : Cell((long long)t.rows());
+    for (int r = 1; r <= t.rows(); ++r)
+        for (int c = 1; c <= t.columns(); ++c)
+            cells(c, r) = Cell(t.at(r, c));
 }
 
 } // namespace
 
 void LoadDesignTables(Model& m)
 {
-    readCellTable(KdTableFile, 12, m.KdTable, m.KdTableRows);
-    readCellTable(KdTable2File, 11, m.KdTable2, m.KdTable2Rows);
-
-    common::TextReader r;
-    m.RhoTableRows = 0;
-    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, 0});
-    if (!r.open(platform::Context::instance().programFile(QString::fromLatin1(RhoTableFile))))
-        return;
-    Cell count;
-    const int n = std::min(rowCount(r, count), 32767);
-    m.RhoTableRows = Int16(n);
-    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, n});
-    for (int row = 1; row <= n; ++row)
-        for (int col = 1; col <= 14; ++col)
-            r.readSingle(m.RhoTable(col, row));
+    const common::DesignTables t = common::LoadDesignTables();
+    toCells(t.kd, common::DesignTableKind::Kd, m.KdTable, m.KdTableRows);
+    toCells(t.kd2, common::DesignTableKind::Kd2, m.KdTable2, m.KdTable2Rows);
+    m.RhoTableRows = Int16(t.rho.rows());
+    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, t.rho.rows()});
+    for (int r = 1; r <= t.rho.rows(); ++r)
+        for (int c = 1; c <= 14; ++c)
+            m.RhoTable(c, r) = float(t.rho.at(r, c));
 }
 
 } // namespace planeframe

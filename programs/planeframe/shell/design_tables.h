@@ -4,17 +4,10 @@
 
 namespace planeframe {
 
-// File names of the concrete design tables in the program folder.
-inline constexpr const char* KdTableFile = "kdTab.dat";
-inline constexpr const char* KdTable2File = "kdTab2.dat";
-inline constexpr const char* RhoTableFile = "RhoTab.dat";
-
-// Largest row count taken from a table file; a larger one leaves the table
-// without rows.
-inline constexpr int DesignTableMaxRows = 10000;
-
-// Reads the three design tables from the program folder. Nothing is reported:
-// a missing file leaves its table without rows, missing items stay empty.
+// Reads the three concrete design tables from the program folder through the
+// suite's checked reader and keeps them in the model's cells (the correction
+// factors as Single). A table that is missing or fails its checks has been
+// reported once and stays without rows.
 void LoadDesignTables(Model& m);
 
 } // namespace planeframe

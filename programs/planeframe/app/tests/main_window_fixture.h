@@ -19,6 +19,14 @@ namespace planeframe::test {
 
 inline QString fixturePath(const char* name) { return QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name); }
 
+// The shipped design tables in the test's program folder, as an installation has them.
+inline void installDesignTables()
+{
+    for (const char* name : {"kdTab.dat", "kdTab2.dat", "RhoTab.dat"})
+        ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/") +
+                                                          QLatin1String(name)));
+}
+
 inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -53,6 +61,7 @@ protected:
 
     void start()
     {
+        installDesignTables();
         model = std::make_unique<Model>();
         values = std::make_unique<ShellValues>();
         window = std::make_unique<Form1>(*model, *values);

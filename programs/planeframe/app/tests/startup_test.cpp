@@ -97,6 +97,7 @@ TEST_F(StartUp, FactorsAndDesignDefaults)
 TEST(StartUpFiles, ProfileTablesComeFromTheProgramFolder)
 {
     // All series but the fifth are installed; the missing one is left with one empty row.
+    installDesignTables();
     const auto& series = ProfileSeriesList();
     for (std::size_t i = 0; i < series.size(); ++i) {
         if (i == 4)
@@ -185,8 +186,37 @@ TEST_F(StartUp, LayoutUsesAbsoluteDifferences)
 namespace planeframe::test {
 namespace {
 
+TEST(StartUpFiles, DesignTablesAreReadFromTheProgramFolder)
+{
+    // Installed tables are read without a word; a missing one is reported once and stays empty.
+    for (const bool withSecond : {true, false}) {
+        installDesignTables();
+        if (!withSecond) {
+            ASSERT_TRUE(QFile::remove(platform::test::testProgramFolder() + QStringLiteral("kdTab2.dat")));
+        }
+        platform::test::ScriptedMessages messages;
+        if (!withSecond) {
+            messages.expectExactly(QStringLiteral("Die Bemessungstabelle kdTab2.dat fehlt oder ist fehlerhaft. "
+                                                  "Eine Stahlbetonbemessung ist nicht möglich."),
+                                   QStringLiteral("Achtung"));
+        }
+        Model model;
+        ShellValues values;
+        Form1 window(model, values);
+        window.setProgramEndHandler([] {});
+        window.show();
+        EXPECT_EQ(model.KdTableRows.toInt(), 34);
+        EXPECT_EQ(model.KdTable2.ubound(2), withSecond ? 31 : 0);
+        EXPECT_EQ(model.RhoTableRows, 20);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &window)
+                w->hide();
+    }
+}
+
 TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
 {
+    installDesignTables();
     const QString path = platform::test::testProgramFolder() + QStringLiteral("handed.fr4");
     ASSERT_TRUE(QFile::copy(fixturePath("frame_small.fr4"), path));
     common::TextWriter hand;

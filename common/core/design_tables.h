@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+namespace common {
+
+// One table of the kd method as its file holds it: rows 1..rows(), columns 1..columns().
+class DesignTable {
+public:
+    DesignTable() = default;
+    DesignTable(int columns, int rows);
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    bool empty() const { return rows_ == 0; }
+
+    // Out of range throws std::out_of_range.
+    double at(int row, int column) const;
+    double& at(int row, int column);
+
+private:
+    int index(int row, int column) const;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<double> values_;
+};
+
+// The three design tables, read once at start-up. A table that was missing or
+// failed its checks is empty.
+struct DesignTables {
+    DesignTable kd;  // "kdTab.dat": kd of classes C12/15..C50/60, ks, x/d, z/d
+    DesignTable kd2; // "kdTab2.dat": kd of the nine classes, ks1, ks2
+    DesignTable rho; // "RhoTab.dat": row 1 the ks1 heads, then ratio, rho1 x 12, rho2
+};
+
+enum class DesignTableKind { Kd, Kd2, Rho };
+
+inline constexpr const char* KdTableFile = "kdTab.dat";
+inline constexpr const char* KdTable2File = "kdTab2.dat";
+inline constexpr const char* RhoTableFile = "RhoTab.dat";
+
+// Rows a program keeps at most (padfooting's fixed tables); a longer file is refused.
+inline constexpr int DesignTableCapacity = 100;
+// Last row of "kdTab.dat" without compression steel; the look-ups address it by number.
+inline constexpr int KdTableLimitRow = 34;
+// Columns of "RhoTab.dat" that carry a ks1 head and rho1.
+inline constexpr int RhoFirstColumn = 2;
+inline constexpr int RhoLastColumn = 13;
+
+const char* designTableFile(DesignTableKind kind);
+int designTableColumns(DesignTableKind kind);
+
+// Reads one table and checks it: a count of at most capacity rows (at least
+// 34 for "kdTab.dat", one for "kdTab2.dat", two for "RhoTab.dat"), every item
+// a number, kd falling row by row in every class column, the ks1 heads and
+// the ratios rising. Returns an empty table when the file is missing or fails;
+// reports nothing.
+DesignTable readDesignTable(const QString& path, DesignTableKind kind, int capacity = DesignTableCapacity);
+
+// The message for a table that is missing or fails its checks.
+QString designTableMessage(DesignTableKind kind);
+
+// Reads the three tables from the program folder. Each table that is missing
+// or fails gives its message once and stays empty.
+DesignTables LoadDesignTables(int capacity = DesignTableCapacity);
+
+// Column 2..13 of "RhoTab.dat" for a ks1, from the twelve rising heads of its
+// row 1 (heads[0] heads column 2): column 2 at or below the first head, 13 at
+// or above the last, in between the column of the largest head at or below ks1.
+int RhoTableColumn(std::span<const double> heads, double ks1);
+int RhoTableColumn(const DesignTable& rho, double ks1);
+
+} // namespace common
