@@ -4,7 +4,7 @@
 #include "programs/planeframe/analysis/deflection_lines.h"
 #include "programs/planeframe/analysis/end_forces.h"
 #include "programs/planeframe/analysis/force_lines.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/soil_pressure.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/support_reactions.h"
@@ -60,8 +60,8 @@ RunServices standardRunServices()
 {
     // Both hold no state, so one of each serves every run.
     static CaseResults results;
-    static LfkLoadSets loadSets;
-    return RunServices{&results, &loadSets, nullptr};
+    static LfkCombinations combinations;
+    return RunServices{&results, &combinations, nullptr};
 }
 
 } // namespace planeframe

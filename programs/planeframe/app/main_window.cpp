@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/main_window.h"
 
+#include "programs/planeframe/app/calculation_settings.h"
 #include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/output_choice.h"
@@ -542,6 +543,13 @@ QWidget* Form1::openWindow(const char* name) const
         if (w->objectName() == QLatin1String(name) && w->isVisible())
             return w;
     return nullptr;
+}
+
+Analysis& Form1::analysis()
+{
+    if (!analysis_)
+        analysis_ = std::make_unique<Analysis>(model_);
+    return *analysis_;
 }
 
 Form12* Form1::outputChoice() const

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -35,6 +36,7 @@ class ValueBox2;
 namespace planeframe {
 
 class Form12;
+struct Analysis;
 
 inline constexpr int ViewButtonCount = 11;
 inline constexpr const char* ProjectFileFilter = "Dateien von Framora 4.1 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*";
@@ -188,6 +190,9 @@ public:
         return window;
     }
     Form12* outputChoice() const;
+    // The calculation's working state: its saved copies and load sums stay
+    // with the results of the last run.
+    Analysis& analysis();
 
     // Runs when the program ends (the window was unloaded for good).
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -218,6 +223,7 @@ private:
     bool programEnded_ = false;
     bool inWindowClose_ = false;
     std::vector<QPointer<QWidget>> windows_;
+    std::unique_ptr<Analysis> analysis_;
 };
 
 } // namespace planeframe

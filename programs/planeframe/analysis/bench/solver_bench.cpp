@@ -6,7 +6,7 @@
 
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 
 #include <benchmark/benchmark.h>
@@ -115,7 +115,7 @@ void BM_WholeRun(benchmark::State& state)
         Frame f;
         buildCapacityFrame(f);
         EndForceResults results;
-        LfkLoadSets lfk;
+        LfkCombinations lfk;
         Analysis a(f.m);
         CalculationRun run(a, RunServices{&results, &lfk, nullptr});
         run.Form_Load();

@@ -3,7 +3,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Harness {
     Frame f;
     RecordingView view;
     EndForceResults results;
-    LfkLoadSets lfk;
+    LfkCombinations lfk;
     Analysis a{f.m, &view};
     CalculationRun run{a, RunServices{&results, &lfk, nullptr}};
     std::vector<int> passes; // pass count per slot, by the last pass seen

@@ -2,7 +2,7 @@
 #include "capacity_frame.h"
 
 #include "platform/testing/scripted_messages.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST(Performance, RunAtTheCapacities)
     buildCapacityFrame(f);
     RecordingView view;
     EndForceResults results;
-    LfkLoadSets lfk;
+    LfkCombinations lfk;
     Analysis a(f.m, &view);
     CalculationRun run(a, RunServices{&results, &lfk, nullptr});
     platform::test::ScriptedMessages msgs;

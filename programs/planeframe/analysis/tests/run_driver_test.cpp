@@ -2,7 +2,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     Frame f;
     RecordingView view;
     EndForceResults results;
-    LfkLoadSets lfk;
+    LfkCombinations lfk;
     Analysis a{f.m, &view};
     CalculationRun run{a, RunServices{&results, &lfk, nullptr}};
 

@@ -5,7 +5,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/analysis/case_results.h"
-#include "programs/planeframe/analysis/lfk_load_sets.h"
+#include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/soil_pressure.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/system_preparation.h"
@@ -111,7 +111,7 @@ struct SplitBeam {
     Model& m = f.m;
     Analysis a{f.m};
     CaseResults results;
-    LfkLoadSets lfk;
+    LfkCombinations lfk;
     TenEqualSubBars split;
     CalculationRun run{a, RunServices{&results, &lfk, &split}};
 

@@ -78,23 +78,6 @@ void Form4::commit()
     unload();
 }
 
-// --- calculation settings
-
-Form49::Form49(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Einstellungen zur Berechnung"))
-{
-    setObjectName(QStringLiteral("Form49"));
-    ComAbbruch = addButton(QStringLiteral("Abbruch"));
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form49::cancel);
-}
-
-void Form49::cancel()
-{
-    main_.model().ResultsPresent = false;
-    main_.buttonsonandoff1(1);
-    unload();
-}
-
 // --- print and export
 
 Form6::Form6(Form1& main)

@@ -51,14 +51,6 @@ protected:
     void Form_Load() override;
 };
 
-// Calculation settings "  Einstellungen zur Berechnung"; its abort path.
-class Form49 : public StandInWindow {
-public:
-    explicit Form49(Form1& main);
-    QPushButton* ComAbbruch;
-    void cancel();
-};
-
 // Print and export "  Druck / Export".
 class Form6 : public StandInWindow {
 public:

@@ -1,0 +1,305 @@
+#include "programs/planeframe/analysis/lfk_combinations.h"
+
+#include "programs/planeframe/analysis/result_inputs.h"
+
+#include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/system_preparation.h"
+
+#include <cmath>
+
+namespace planeframe {
+
+void LfkCombinations::BuildLfkLoadSets(Analysis& a)
+{
+    Model& m = a.model;
+    const int lf = m.LoadCaseCount;
+    const int lfk = m.LfkCount;
+    if (ProgressSink* p = a.progress()) {
+        p->setValue(0);
+        p->setRange(0, lfk);
+    }
+    for (int k = 1; k <= lfk; ++k) {
+        if (ProgressSink* p = a.progress())
+            p->setValue(k);
+        const int row = lf + k;
+        if (!m.BarLoadCount.inRange(row) || !m.NodeLoadCount.inRange(row))
+            continue;
+        const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
+        // Room for every member load first, so that nothing is cut off.
+        int barTotal = 0, nodeTotal = 0;
+        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+            const int lc = int(m.LfkTerms(1, t, k));
+            if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
+                barTotal += m.BarLoadCount(lc);
+                nodeTotal += m.NodeLoadCount(lc).toInt();
+            }
+        }
+        ensureBarLoadCapacity(m, barTotal);
+        ensureNodeLoadCapacity(m, nodeTotal);
+
+        int nb = 0, nn = 0;
+        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+            const int lc = int(m.LfkTerms(1, t, k));
+            if (lc < 1 || lc > lf || !m.BarLoadCount.inRange(lc))
+                continue;
+            const double gamma = m.LfkTerms(2, t, k);
+            // Psi,0 counts in single precision; each value is (value x Gamma,F) x Psi,0.
+            const double psi = double(float(m.LfkTerms(3, t, k)));
+            auto scaled = [&](double v) { return (v * gamma) * psi; };
+            for (int j = 1; j <= m.BarLoadCount(lc) && m.BarLoadBar.inRange(lc, j); ++j) {
+                ++nb;
+                m.BarLoadBar(row, nb) = m.BarLoadBar(lc, j);
+                m.BarLoadType(row, nb) = m.BarLoadType(lc, j);
+                m.BarLoadDirection(row, nb) = m.BarLoadDirection(lc, j);
+                m.BarLoadX(row, nb) = m.BarLoadX(lc, j);
+                for (auto* arr : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
+                                  &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
+                    (*arr)(row, nb) = Cell(scaled((*arr)(lc, j).num()));
+                m.BarLoadQnEnd(row, nb) = float(scaled(double(m.BarLoadQnEnd(lc, j))));
+                m.BarLoadMoment(row, nb) = float(scaled(double(m.BarLoadMoment(lc, j))));
+            }
+            const int nodeLoads = m.NodeLoadCount(lc).toInt();
+            for (int j = 1; j <= nodeLoads && m.NodeLoadNode.inRange(lc, j); ++j) {
+                ++nn;
+                m.NodeLoadNode(row, nn) = m.NodeLoadNode(lc, j);
+                for (auto* arr : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
+                    (*arr)(row, nn) = Cell(scaled((*arr)(lc, j).num()));
+            }
+        }
+        m.BarLoadCount(row) = Int16(std::min(nb, 32767));
+        m.NodeLoadCount(row) = Cell(nn);
+    }
+    if (ProgressSink* p = a.progress())
+        p->setValue(0);
+}
+
+namespace {
+
+// One bar's line in one slot, or an invalid run when the slot or bar lies
+// outside the allocated arrays.
+using Line = PointRun<float>;
+
+struct BarLines {
+    Line mR, mL, qR, qL, nR, nL, dx, dz, axial, defl, soil;
+
+    BarLines(Model& m, int slot, int bar)
+        : mR(pointRun(m.MomentRight, slot, bar)), mL(pointRun(m.MomentLeft, slot, bar)),
+          qR(pointRun(m.ShearRight, slot, bar)), qL(pointRun(m.ShearLeft, slot, bar)),
+          nR(pointRun(m.NormalRight, slot, bar)), nL(pointRun(m.NormalLeft, slot, bar)),
+          dx(pointRun(m.DisplacementXLine, slot, bar)), dz(pointRun(m.DisplacementZLine, slot, bar)),
+          axial(pointRun(m.AxialDisplacementLine, slot, bar)), defl(pointRun(m.DeflectionLine, slot, bar)),
+          soil(pointRun(m.SoilPressureLine, slot, bar))
+    {
+    }
+    bool valid() const
+    {
+        return mR.valid() && mL.valid() && qR.valid() && qL.valid() && nR.valid() && nL.valid() && dx.valid()
+            && dz.valid() && axial.valid() && defl.valid() && soil.valid();
+    }
+    const Line* forces() const { return &mR; }
+};
+
+void clearBar(BarLines& l)
+{
+    for (int k = 0; k <= ResultPoints; ++k)
+        for (Line* x : {&l.mR, &l.mL, &l.qR, &l.qL, &l.nR, &l.nL, &l.dx, &l.dz, &l.axial, &l.defl, &l.soil})
+            (*x)[k] = 0.0f;
+}
+
+void envelopeBar(BarLines& lo, BarLines& hi, const BarLines& c)
+{
+    const Line* cf[] = {&c.mR, &c.mL, &c.qR, &c.qL, &c.nR, &c.nL};
+    Line* lf[] = {&lo.mR, &lo.mL, &lo.qR, &lo.qL, &lo.nR, &lo.nL};
+    Line* hf[] = {&hi.mR, &hi.mL, &hi.qR, &hi.qL, &hi.nR, &hi.nL};
+    for (int k = 0; k <= ResultPoints; ++k) {
+        for (int i = 0; i < 6; ++i)
+            if ((*lf[i])[k] > (*cf[i])[k])
+                (*lf[i])[k] = (*cf[i])[k];
+        // The displacement pair follows the last combination taken for the
+        // axial displacement or the deflection; the minimum also takes ties.
+        if (lo.axial[k] >= c.axial[k]) {
+            lo.axial[k] = c.axial[k];
+            lo.dx[k] = c.dx[k];
+            lo.dz[k] = c.dz[k];
+        }
+        if (lo.defl[k] >= c.defl[k]) {
+            lo.defl[k] = c.defl[k];
+            lo.dx[k] = c.dx[k];
+            lo.dz[k] = c.dz[k];
+        }
+        if (lo.soil[k] > c.soil[k])
+            lo.soil[k] = c.soil[k];
+
+        for (int i = 0; i < 6; ++i)
+            if ((*hf[i])[k] < (*cf[i])[k])
+                (*hf[i])[k] = (*cf[i])[k];
+        if (hi.axial[k] < c.axial[k]) {
+            hi.axial[k] = c.axial[k];
+            hi.dx[k] = c.dx[k];
+            hi.dz[k] = c.dz[k];
+        }
+        if (hi.defl[k] < c.defl[k]) {
+            hi.defl[k] = c.defl[k];
+            hi.dx[k] = c.dx[k];
+            hi.dz[k] = c.dz[k];
+        }
+        if (hi.soil[k] < c.soil[k])
+            hi.soil[k] = c.soil[k];
+    }
+}
+
+template <typename T>
+void clearNode(Array<T, 3>& a, int slot, int node)
+{
+    for (int c = 1; c <= 3; ++c)
+        if (a.inRange(slot, c, node))
+            a(slot, c, node) = T(0);
+}
+
+template <typename T>
+void envelopeNode(Array<T, 3>& a, int lo, int hi, int s, int node, bool takeMax)
+{
+    for (int c = 1; c <= 3; ++c) {
+        if (!a.inRange(s, c, node) || !a.inRange(lo, c, node) || !a.inRange(hi, c, node))
+            continue;
+        const T v = a(s, c, node);
+        if (!takeMax && a(lo, c, node) > v)
+            a(lo, c, node) = v;
+        if (takeMax && a(hi, c, node) < v)
+            a(hi, c, node) = v;
+    }
+}
+
+float summaryAt(const Array<float, 2>& a, int s, int b) { return a.inRange(s, b) ? a(s, b) : 0.0f; }
+double summaryAt(const Array<Cell, 2>& a, int s, int b) { return a.inRange(s, b) ? a(s, b).num() : 0.0; }
+
+// The larger magnitude of a quantity's left and right value at a point.
+float accompanying(const Line& left, const Line& right, int point)
+{
+    const float l = std::fabs(left[point]);
+    const float r = std::fabs(right[point]);
+    return r > l ? r : l;
+}
+
+} // namespace
+
+void LfkCombinations::EvaluateLfkMaxMin(Analysis& a)
+{
+    Model& m = a.model;
+    const int lf = m.LoadCaseCount;
+    const int lfk = std::max<int>(m.LfkCount, 0);
+    const int lo = lf + lfk + 1;
+    const int hi = lf + lfk + 2;
+    const int bars = m.barCount();
+    const int nodes = m.nodeCount();
+
+    for (int b = 1; b <= bars; ++b) {
+        BarLines l(m, lo, b), h(m, hi, b);
+        if (l.valid())
+            clearBar(l);
+        if (h.valid())
+            clearBar(h);
+    }
+    for (int n = 1; n <= nodes; ++n) {
+        clearNode(m.SupportReactions, lo, n);
+        clearNode(m.NodeDeformations, lo, n);
+        clearNode(m.SupportReactions, hi, n);
+        clearNode(m.NodeDeformations, hi, n);
+    }
+
+    ProgressSink* p = a.progress();
+    if (p) {
+        p->setValue(0);
+        p->setRange(0, lfk);
+    }
+    for (int i = 1; i <= lfk; ++i) {
+        const int s = lf + i;
+        if (p)
+            p->setValue(i);
+        for (int b = 1; b <= bars; ++b) {
+            BarLines l(m, lo, b), h(m, hi, b);
+            const BarLines c(m, s, b);
+            if (l.valid() && h.valid() && c.valid())
+                envelopeBar(l, h, c);
+        }
+        for (int n = 1; n <= nodes; ++n) {
+            envelopeNode(m.SupportReactions, lo, hi, s, n, false);
+            envelopeNode(m.NodeDeformations, lo, hi, s, n, false);
+            envelopeNode(m.SupportReactions, lo, hi, s, n, true);
+            envelopeNode(m.NodeDeformations, lo, hi, s, n, true);
+        }
+    }
+    if (p)
+        p->setValue(0);
+}
+
+void LfkCombinations::BuildLfkExtremeTable(Analysis& a)
+{
+    Model& m = a.model;
+    const int lf = m.LoadCaseCount;
+    const int lfk = std::max<int>(m.LfkCount, 0);
+    const int bars = m.barCount();
+    Array<float, 3>& t = m.BarExtremeTable;
+
+    ProgressSink* p = a.progress();
+    if (p) {
+        p->setValue(0);
+        p->setRange(0, lfk);
+    }
+    for (int k = 1; k <= lfk; ++k) {
+        const int s = lf + k;
+        if (p)
+            p->setValue(k);
+        for (int b = 1; b <= bars; ++b) {
+            if (!t.inRange(6, 5, b))
+                continue;
+            const Line x = pointRun(m.BarPointX, b);
+            const BarLines c(m, s, b);
+            if (!x.valid() || !c.valid())
+                continue;
+            struct Kind {
+                int governing;     // value index of the kind's own quantity
+                double value;      // the summary's extreme
+                float place;       // the summary's place
+                bool isMax;
+                int other1, other2; // value indexes of the accompanying quantities
+            };
+            const Kind kinds[6] = {
+                {3, summaryAt(m.MaxMoment, s, b), summaryAt(m.MaxMomentX, s, b), true, 1, 2},
+                {3, summaryAt(m.MinMoment, s, b), summaryAt(m.MinMomentX, s, b), false, 1, 2},
+                {2, summaryAt(m.MaxShear, s, b), summaryAt(m.MaxShearX, s, b), true, 1, 3},
+                {2, summaryAt(m.MinShear, s, b), summaryAt(m.MinShearX, s, b), false, 1, 3},
+                {1, summaryAt(m.MaxNormalSigned, s, b), summaryAt(m.MaxNormalSignedX, s, b), true, 2, 3},
+                {1, summaryAt(m.MinNormal, s, b), summaryAt(m.MinNormalX, s, b), false, 2, 3},
+            };
+            for (int kind = 1; kind <= 6; ++kind) {
+                const Kind& e = kinds[kind - 1];
+                // The extreme's point is the first whose abscissa is the summary's place.
+                int point = -1;
+                for (int i = 0; i <= ResultPoints; ++i)
+                    if (x[i] == e.place) {
+                        point = i;
+                        break;
+                    }
+                if (point < 0)
+                    continue;
+                const double stored = t(kind, e.governing, b);
+                if (e.isMax ? !(stored < e.value) : !(stored > e.value))
+                    continue;
+                t(kind, e.governing, b) = float(e.value);
+                t(kind, 4, b) = e.place;
+                t(kind, 5, b) = float(k);
+                for (int q : {e.other1, e.other2}) {
+                    // Value index 1 is N, 2 Q, 3 M.
+                    const Line& left = q == 1 ? c.nL : q == 2 ? c.qL : c.mL;
+                    const Line& right = q == 1 ? c.nR : q == 2 ? c.qR : c.mR;
+                    t(kind, q, b) = accompanying(left, right, point);
+                }
+            }
+        }
+    }
+    if (p)
+        p->setValue(0);
+}
+
+} // namespace planeframe

@@ -1,0 +1,241 @@
+// The calculation settings, the combination list and its declaration dialog
+// on the real main window.
+#include "main_window_fixture.h"
+
+#include "programs/planeframe/app/calculation_settings.h"
+#include "programs/planeframe/app/combination_dialogs.h"
+
+#include "controls/sheetbox/sheetbox2.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/progress_bar.h"
+
+#include <QListWidgetItem>
+#include <QPushButton>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+template <class W>
+W* openWindowOf()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<W*>(w); f && f->isLoaded() && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+class CalculationSettings : public MainWindowTest {
+protected:
+    Form49* openSettings()
+    {
+        openFixture();
+        // A beam on a pin and a roller, whatever the file's supports.
+        for (int c = 1; c <= 3; ++c) {
+            model->NodeFreedom(c, 1) = Cell(c == 3 ? 1 : 0);
+            model->NodeFreedom(c, 2) = Cell(c == 2 ? 0 : 1);
+        }
+        for (int c = BarHingeStartN; c < BarHingeStartN + 6; ++c)
+            model->BarTable(c, 1) = Cell(0);
+        model->ResultsPresent = false;
+        window->ComRechnen_Click();
+        return openWindowOf<Form49>();
+    }
+
+    Form51* openCombinations(Form49* settings)
+    {
+        settings->Option1_Click(2);
+        settings->Com2_Click();
+        return openWindowOf<Form51>();
+    }
+
+    // Declares the combination shown with the ticked load cases.
+    void declare(Form51* list, std::initializer_list<int> loadCases)
+    {
+        Form52* d = list->declaration();
+        ASSERT_NE(d, nullptr);
+        for (int i = 1; i <= model->LoadCaseCount; ++i)
+            d->setTicked(i, false);
+        for (int lc : loadCases)
+            d->setTicked(lc, true);
+        d->ComEnde_Click();
+    }
+
+    // The terms shown in the table.
+    std::vector<std::array<double, 3>> shown(Form51* list)
+    {
+        std::vector<std::array<double, 3>> out;
+        for (int r = 1; r <= list->Tabelle1->Rows(); ++r)
+            out.push_back({list->Tabelle1->Value(Cell(r), Cell(1)).num(), list->Tabelle1->Value(Cell(r), Cell(2)).num(),
+                           list->Tabelle1->Value(Cell(r), Cell(3)).num()});
+        return out;
+    }
+
+    void twoLoadCases()
+    {
+        model->LoadCaseCount = 2;
+        model->LoadCaseName(2) = QStringLiteral("Schnee");
+        model->LoadCaseCategory(1) = 1;
+        model->LoadCaseCategory(2) = 2;
+    }
+};
+
+using Terms = std::vector<std::array<double, 3>>;
+
+} // namespace
+
+TEST_F(CalculationSettings, OpensOverTheDisabledMainWindowAndLeavesWithAbbruch)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("  Einstellungen zur Berechnung"));
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(s->Option1[0]->Value(), model->CalculationMode == 1);
+    EXPECT_EQ(s->Com2->isEnabled(), model->CalculationMode != 1 || model->CompressionFailureBarCount > 0);
+    s->Option1_Click(2);
+    EXPECT_TRUE(s->Com2->isEnabled());
+    EXPECT_TRUE(s->Option1[2]->Value());
+    s->ComAbbruch_Click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(openWindowOf<Form49>(), nullptr);
+}
+
+TEST_F(CalculationSettings, CombinationListKeepsTheSettingsDisabledAndDeclares)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 0;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(s->isEnabled());
+    EXPECT_EQ(list->Tabelle1->Rows(), 0);
+    EXPECT_EQ(list->List1->ListCount(), 0);
+
+    // A new combination of the permanent load case 1 and the snow load case 2.
+    list->ComLFNew_Click();
+    Form52* d = list->declaration();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Eingabe von LFK Nummer 1"));
+    EXPECT_EQ(d->List1->item(1)->text(), QStringLiteral("2, Schnee"));
+    EXPECT_FALSE(list->isEnabled());
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es wurden noch keine Lastfälle ausgewählt!"), QStringLiteral(" Fehler"));
+        d->ComEnde_Click();
+    }
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(list->isEnabled());
+    declare(list, {1, 2});
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_EQ(shown(list), (Terms{{1, 1.35, 1.0}, {2, 1.5, 1.0}}));
+
+    // Psi,0 of the snow load typed as 0.5; a new declaration with load case 2
+    // alone keeps it, and load case 1 ticked again gets its defaults.
+    list->Tabelle1->setValue(Cell(2), Cell(3), Cell(0.5));
+    list->ComBearb_Click();
+    declare(list, {2});
+    EXPECT_EQ(shown(list), (Terms{{2, 1.5, 0.5}}));
+    list->ComBearb_Click();
+    declare(list, {1, 2});
+    EXPECT_EQ(shown(list), (Terms{{1, 1.35, 1.0}, {2, 1.5, 0.5}}));
+
+    list->ComEnde_Click();
+    EXPECT_TRUE(s->isEnabled());
+    EXPECT_EQ(model->LfkCount, 1);
+    EXPECT_EQ(model->LfkTermCount(1), 2);
+    EXPECT_EQ(model->LfkTerms(3, 2, 1), 0.5);
+}
+
+TEST_F(CalculationSettings, AbbruchOhneUebernehmenPutsEverythingBack)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    twoLoadCases();
+    model->LfkCount = 2;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    model->LfkTerms(2, 1, 1) = 1.2345678901234567;
+    model->LfkTerms(3, 1, 1) = 1;
+    model->LfkTermCount(2) = 1;
+    model->LfkTerms(1, 1, 2) = 2;
+    model->LfkTerms(2, 1, 2) = 1.5;
+    model->LfkTerms(3, 1, 2) = 1;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->List1->ListCount(), 2);
+
+    // An edited factor survives a change of the combination shown ...
+    list->Tabelle1->setValue(Cell(1), Cell(2), Cell(1.1));
+    list->List1->setListIndex(1);
+    EXPECT_EQ(list->CurrentLfk, 2);
+    list->List1->setListIndex(0);
+    EXPECT_EQ(shown(list), (Terms{{1, 1.1, 1.0}}));
+    // ... and a new combination and a deletion are made ...
+    list->ComLFNew_Click();
+    declare(list, {2});
+    {
+        ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Soll das LFK wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                               platform::vbYes);
+        list->ComDelLFaktiv_Click();
+    }
+    EXPECT_EQ(model->LfkCount, 2);
+    // ... and all of it goes on "Abbruch ohne Übernehmen".
+    list->ComAbbruch_Click();
+    EXPECT_TRUE(s->isEnabled());
+    EXPECT_EQ(model->LfkCount, 2);
+    EXPECT_EQ(model->LfkTerms(2, 1, 1), 1.2345678901234567);
+    EXPECT_EQ(model->LfkTermCount(3), 0);
+}
+
+TEST_F(CalculationSettings, FiftyCombinationsAreTheLimit)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LfkCount = 50;
+    Form51* list = openCombinations(s);
+    ASSERT_NE(list, nullptr);
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Die maximale Anzahl von 50 LF-Kollektiven wurde erreicht!"),
+                           QStringLiteral(" Hinweis"));
+    list->ComLFNew_Click();
+    EXPECT_EQ(model->LfkCount, 50);
+    EXPECT_EQ(list->declaration(), nullptr);
+}
+
+TEST_F(CalculationSettings, ARunOfCombinationsEndsInTheOutputChoice)
+{
+    Form49* s = openSettings();
+    ASSERT_NE(s, nullptr);
+    model->LfkCount = 1;
+    model->LfkTermCount(1) = 1;
+    model->LfkTerms(1, 1, 1) = 1;
+    model->LfkTerms(2, 1, 1) = 1.35;
+    model->LfkTerms(3, 1, 1) = 1.0;
+    s->Option1_Click(2);
+    {
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+        s->ComStartCal_Click();
+    }
+    platform::doEvents();
+    EXPECT_TRUE(model->ResultsPresent);
+    EXPECT_EQ(model->CalculationMode, 3);
+    EXPECT_EQ(openWindowOf<Form49>(), nullptr);
+    EXPECT_EQ(openWindowOf<Form29>(), nullptr);
+    EXPECT_NE(window->outputChoice(), nullptr);
+    const int lf = model->LoadCaseCount;
+    EXPECT_EQ(model->ResultSetNames(lf + 1), QStringLiteral("LFK 1 (gamma-fach)"));
+    EXPECT_EQ(model->ResultSetNames(lf + 2), QStringLiteral("min-Werte aus LFK (gamma-fach)"));
+    EXPECT_EQ(model->ResultSetNames(lf + 3), QStringLiteral("max-Werte aus LFK (gamma-fach)"));
+    EXPECT_EQ(window->ProgressBar1->Value(), 0);
+    // The maximum set is at least the combination everywhere, the minimum at most.
+    for (int b = 1; b <= model->barCount(); ++b)
+        for (int p = 0; p <= ResultPoints; p += 30) {
+            EXPECT_GE(model->MomentLeft(lf + 3, p, b), model->MomentLeft(lf + 1, p, b));
+            EXPECT_LE(model->MomentLeft(lf + 2, p, b), model->MomentLeft(lf + 1, p, b));
+        }
+}
