@@ -43,7 +43,7 @@ Form49::Form49(Form1& main)
     setDeleteOnUnload(true);
     setShowInTaskbar(false);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 8415, 4080);
+    platform::setTwipsSize(this, 8415, 3615);
     setFixedBorder(true);
     analysis_.view = this;
 
