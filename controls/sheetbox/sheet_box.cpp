@@ -1392,6 +1392,8 @@ void SheetBox::dropRow(const Cell& row)
             paintCell(i, c);
     }
     editorsToRow1();
+    if (kGen4)
+        showEditors();
     if (rows_ == 0) {
         picture2_->clear();
         for (int k = 0; k < kColumns; ++k) {
@@ -1701,6 +1703,9 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
+                notify(QStringLiteral("Value"));
+                nextRow();
+            } else if (kGen4) {
                 notify(QStringLiteral("Value"));
                 nextRow();
             }
