@@ -997,7 +997,8 @@ void SheetBox::setColWidth(const Cell& col, float v)
 
 QString SheetBox::CellPrec(const Cell& col)
 {
-    return columnRead(col, lastCellPrec_, [&](int k) { return columnFormats_[k]; });
+    // The fourth build reads the format its numeric box holds.
+    return columnRead(col, lastCellPrec_, [&](int k) { return kGen4 ? text_[k]->prec() : columnFormats_[k]; });
 }
 void SheetBox::setCellPrec(const Cell& col, const QString& v)
 {

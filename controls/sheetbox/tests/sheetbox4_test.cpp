@@ -617,3 +617,53 @@ TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
 }
 
 } // namespace
+
+namespace {
+
+// Boxes of one row band, in the order drawn since the index given.
+QList<DrawOp> boxesIn(const SheetBox4& b, std::size_t from, double top)
+{
+    QList<DrawOp> out;
+    const auto& ops = b.drawOps();
+    for (std::size_t i = from; i < ops.size(); ++i)
+        if (ops[i].kind == DrawOp::Box && ops[i].y1 == top && ops[i].fill != sheetbox::kRowMarkGreen)
+            out << ops[i];
+    return out;
+}
+
+TEST(SheetBox4Paint, RowFramesOfBuildingAndOfARemovedMark)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 11, 1);
+    b.setRows(3);
+    // Row building: the edge rule, 600 less 15 per column before.
+    const QList<DrawOp> built = boxesIn(b, 0, 535);
+    ASSERT_EQ(built.size(), 11);
+    EXPECT_EQ(built[0].x1, 600);
+    EXPECT_EQ(built[0].x2, 2175);
+    EXPECT_EQ(built[1].x1, 2160);
+    EXPECT_EQ(built[2].x2, 5295);
+    EXPECT_EQ(built[6].x1, 510 + 6 * 1575);
+    EXPECT_EQ(built[10].x1, 16200);
+    EXPECT_EQ(built[10].x2, 17775);
+    EXPECT_EQ(built[0].y2, 805);
+
+    // A mark taken away: frames on their own bases (column 7 at 505,
+    // column 11 at 466), then the eleven cells.
+    b.rowLabel(3)->setFocus(Qt::OtherFocusReason);
+    b.rowLabel(3)->click();
+    const std::size_t from = b.drawOps().size();
+    b.textEditor(0)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QList<DrawOp> framed = boxesIn(b, from, 535);
+    ASSERT_EQ(framed.size(), 11);
+    EXPECT_EQ(framed[0].x1, 600);
+    EXPECT_EQ(framed[0].x2, 2175);
+    EXPECT_EQ(framed[6].x1, 505 + 6 * 1575);
+    EXPECT_EQ(framed[10].x1, 466 + 10 * 1575);
+    EXPECT_EQ(framed[10].x2, 466 + 11 * 1575);
+    EXPECT_EQ(framed[0].edge, sheetbox::kBlack);
+}
+
+} // namespace
