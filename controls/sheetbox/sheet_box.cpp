@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -857,7 +858,7 @@ void SheetBox::loadList(int k, int row)
 }
 
 // Per-column members: the last-value member always takes the value; the
-// column's parts only for a column 1..10. A read of a column outside that
+// column's parts only for a column of the table. A read of a column outside that
 // returns the last value.
 
 template <class T, class Get>

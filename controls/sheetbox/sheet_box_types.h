@@ -6,10 +6,8 @@
 #include "common/core/value_cell.h"
 #include "platform/ui/send_keys.h"
 
-#include <QApplication>
 #include <QList>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <QString>
 
