@@ -1,7 +1,9 @@
-// One source for both libraries: built with SHEETBOX_GENERATION 3 for
-// sheetbox3 and 2 for sheetbox2.
+// One source for the three libraries: built with SHEETBOX_GENERATION 4 for
+// sheetbox4, 3 for sheetbox3 and 2 for sheetbox2.
 
 #include "controls/sheetbox/sheet_box_decl.h"
+
+#include "controls/about/about_box.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -23,13 +25,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace sheetbox {
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION == 4
+namespace v4 {
+#elif SHEETBOX_GENERATION == 3
 namespace v3 {
 #else
 namespace v2 {
@@ -39,11 +44,36 @@ using common::Cell;
 
 namespace {
 
-constexpr bool kGen3 = SHEETBOX_GENERATION == 3;
-constexpr double kDesignWidth = 5895;
-constexpr double kDesignHeight = kGen3 ? 3330 : 3285;
+constexpr bool kGen2 = SHEETBOX_GENERATION == 2;
+constexpr bool kGen4 = SHEETBOX_GENERATION == 4;
+constexpr double kDesignWidth = kGen4 ? 6240 : 5895;
+constexpr double kDesignHeight = kGen4 ? 3480 : kGen2 ? 3285 : 3330;
+constexpr double kScrollThickness = kGen4 ? 255 : 135;
+constexpr double kHeadBand = 300;           // the head strip above the outer box
+constexpr double kCanvasInset = kGen4 ? 57 : 17; // the canvas is the table width less this
 constexpr int kDrawOpLimit = 4000;
 constexpr double kTwips = platform::kTwipsPerPixel; // twips per pixel of the drawing area
+
+// Bases of the fourth build's parts, by column: each adds the widths of the
+// columns before it. Editors and click bands keep one rule, 600 less 15 per
+// column before; head buttons, row frames, marks and cells have their own.
+constexpr std::array<int, 11> kHeadBases4{600, 585, 570, 555, 540, 525, 505, 495, 480, 465, 450};
+constexpr std::array<int, 11> kFrameBases4{600, 585, 570, 555, 540, 525, 505, 495, 480, 465, 466};
+constexpr std::array<int, 11> kCellLeft4{600, 600, 580, 565, 555, 550, 535, 525, 515, 505, 495};
+constexpr std::array<int, 11> kCellRight4{565, 555, 540, 515, 500, 495, 475, 465, 455, 455, 540};
+constexpr std::array<int, 11> kCellText4{590, 590, 570, 550, 540, 530, 520, 510, 500, 490, 470};
+
+int edgeBase4(int k) { return 600 - 15 * k; }
+int headBase(int k) { return kGen4 ? kHeadBases4[k] : kColumnEdgeOffsets[k]; }
+int outlineBase(int k) { return kGen4 ? edgeBase4(k) : kColumnEdgeOffsets[k]; }
+int frameBase(int k) { return kGen4 ? kFrameBases4[k] : kColumnEdgeOffsets[k]; }
+int separatorBase(int k) { return kGen4 ? kHeadBases4[k] : kColumnEdgeOffsets[k]; }
+int clickBase(int k) { return kGen4 ? edgeBase4(k) : kColumnEdgeOffsets[k]; }
+int numericBase(int k) { return kGen4 ? edgeBase4(k) : kNumericEditorBases[k]; }
+int listBase(int k) { return kGen4 ? edgeBase4(k) : kListEditorBases[k]; }
+int cellLeftBase(int k) { return kGen4 ? kCellLeft4[k] : kInnerLeftBases[k]; }
+int cellRightBase(int k) { return kGen4 ? kCellRight4[k] : kInnerRightBases[k]; }
+int cellTextBase(int k) { return kGen4 ? kCellText4[k] : kTextBases[k]; }
 
 QColor qcolor(std::uint32_t c) { return platform::toQColor(c); }
 
@@ -234,28 +264,17 @@ public:
     using QWidget::QWidget;
 };
 
-namespace {
-
-// The about window of this library: one instance, shown without waiting.
-QWidget* makeAboutWindow(QWidget* parent, const Identity& id)
-{
-    auto* w = new QWidget(parent, Qt::Dialog);
-    w->setWindowTitle(id.typeLibrary);
-    auto* layout = new QVBoxLayout(w);
-    layout->addWidget(new QLabel(id.helpString, w));
-    auto* ok = new QPushButton(QStringLiteral("OK"), w);
-    QObject::connect(ok, &QPushButton::clicked, w, &QWidget::close);
-    layout->addWidget(ok);
-    return w;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- identity
 
 Identity SheetBox::identity()
 {
-    if constexpr (kGen3)
+    if constexpr (kGen4)
+        return {QStringLiteral("sheetboxlib4"), QStringLiteral("{5953519C-56ED-425A-BF14-507530EE5224}"),
+                QStringLiteral("Bramil - Tabellen - Steuerelement  -->  sheetbox4"),
+                QStringLiteral("{A5BB2C30-AE4C-4CAD-ABF5-EF6889EA0795}"), QStringLiteral("sheetboxlib4.SheetBox"),
+                QStringLiteral("{73D9990D-3FD0-40DA-BD3F-01E54A93ED2D}"),
+                QStringLiteral("{193CD4AF-D12E-4EE6-9851-E0D0D5BC9EC4}")};
+    else if constexpr (!kGen2)
         return {QStringLiteral("sheetboxlib3"), QStringLiteral("{E061DA0D-E0FC-4341-B16D-C7C1E5E6F94B}"),
                 QStringLiteral("Bramil - Tabellen - Steuerelement  -->  sheetbox3"),
                 QStringLiteral("{3BDA6D0C-A7CB-433F-B467-82D118EC1610}"), QStringLiteral("sheetboxlib3.SheetBox"),
@@ -311,7 +330,7 @@ QList<DispatchEntry> SheetBox::dispatchTable()
         {0x68030001, QStringLiteral("AutoRow"), MemberKind::Property},
         {0x68030000, QStringLiteral("maxRow"), MemberKind::Property},
     };
-    if constexpr (kGen3)
+    if constexpr (!kGen2)
         return full;
     QList<DispatchEntry> out;
     for (const DispatchEntry& e : full) {
@@ -370,7 +389,7 @@ Cell SheetBox::invoke(std::uint32_t id, Invoke how, const QList<Cell>& args)
     else if (n == QLatin1String("Element")) { if (put) setElement(arg(0), i32(last)); else return Cell::int16(std::int16_t(Element(arg(0)))); }
     else if (n == QLatin1String("ListCount")) { if (put) setListCount(arg(0), i32(last)); else return Cell::int16(std::int16_t(ListCount(arg(0)))); }
     else if (n == QLatin1String("ListItem")) { if (put) setListItem(arg(0), arg(1), last); else return ListItem(arg(0), arg(1)); }
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
     else if (n == QLatin1String("AutoRow")) { if (put) setAutoRow(last.isOn()); else return Cell(AutoRow()); }
     else if (n == QLatin1String("maxRow")) { if (put) setmaxRow(i32(last)); else return Cell::int16(std::int16_t(maxRow())); }
 #endif
@@ -420,6 +439,19 @@ SheetBox::SheetBox(QWidget* parent)
                          [this, k](int& code, int shift) { HandleEditorKey(k, code, shift); });
         QObject::connect(t, &platform::ValueBoxBase::keyPress, this, [this, k](int&) { HandleEditorInput(k); });
 
+        if constexpr (kGen4) {
+            auto* e = new QLineEdit(picture2_);
+            e->setAlignment(Qt::AlignCenter);
+            e->setFont(partFont(editorFont));
+            e->setFrame(false);
+            text1Geo_[k] = {0, 0, 1095, 285};
+            placeWidget(e, text1Geo_[k]);
+            e->hide();
+            e->installEventFilter(this);
+            text1_[k] = e;
+            text1Tab_[k] = k + 1;
+        }
+
         auto* l = new QComboBox(picture2_);
         l->setEditable(false);
         l->setFont(partFont(editorFont));
@@ -429,6 +461,10 @@ SheetBox::SheetBox(QWidget* parent)
         l->installEventFilter(this);
         liste_[k] = l;
         listTab_[k] = k + 1;
+
+        if constexpr (kGen4)
+            listGeo_[k] = {0, 0, 1575, 315};
+        placeWidget(l, listGeo_[k]);
 
         auto* h = new QPushButton(QStringLiteral("Spalte%1").arg(k + 1), picture4_);
         h->setFont(partFont(QStringLiteral("Arial")));
@@ -456,6 +492,11 @@ SheetBox::SheetBox(QWidget* parent)
     QObject::connect(vScroll_, &QScrollBar::valueChanged, this, [this](int) { VScroll1_Change(); });
     QObject::connect(hScroll_, &QScrollBar::valueChanged, this, [this](int) { HScroll1_Change(); });
 
+    if constexpr (kGen4) {
+        for (int k = 0; k < kColumns; ++k)
+            textGeo_[k] = {0, 0, 600, 285};
+        placeEditors();
+    }
     rowLabels_.resize(1, nullptr);
     platform::setTwipsSize(this, kDesignWidth, kDesignHeight);
     resizeTwips(kDesignWidth, kDesignHeight);
@@ -467,6 +508,9 @@ SheetBox::~SheetBox()
     // The parts go with the widget; their handlers must not run on the way.
     for (auto* l : liste_)
         l->removeEventFilter(this);
+    for (auto* e : text1_)
+        if (e)
+            e->removeEventFilter(this);
     for (auto* b : rowLabels_)
         if (b)
             b->removeEventFilter(this);
@@ -529,6 +573,7 @@ void putCell(std::unordered_map<int, Cell>& cells, int row, int col, const Cell&
 bool SheetBox::ColumnActive(int col) const { return col >= 1 && col <= kColumns && columnActive_[col - 1]; }
 platform::ValueBox4* SheetBox::textEditor(int k) const { return k >= 0 && k < kColumns ? text_[k] : nullptr; }
 QComboBox* SheetBox::listEditor(int k) const { return k >= 0 && k < kColumns ? liste_[k] : nullptr; }
+QLineEdit* SheetBox::textBoxEditor(int k) const { return k >= 0 && k < kColumns ? text1_[k] : nullptr; }
 QPushButton* SheetBox::headLabel(int k) const { return k >= 0 && k < kColumns ? headLabel_[k] : nullptr; }
 
 QPushButton* SheetBox::rowLabel(int r) const
@@ -568,20 +613,22 @@ void SheetBox::setCanvasSize(double w, double h)
     picture2_->setSizeTwips(w, h);
 }
 
-int SheetBox::focusedEditor(bool* isList) const
+int SheetBox::focusedEditor(int* kind) const
 {
     const QWidget* f = QApplication::focusWidget();
     if (!f)
         return -1;
     for (int k = 0; k < kColumns; ++k) {
-        if (f == text_[k] || f == text_[k]->field()) {
-            if (isList)
-                *isList = false;
-            return k;
-        }
-        if (f == liste_[k]) {
-            if (isList)
-                *isList = true;
+        int found = 0;
+        if (f == text_[k] || f == text_[k]->field())
+            found = 1;
+        else if (f == liste_[k])
+            found = 2;
+        else if (text1_[k] && f == text1_[k])
+            found = 3;
+        if (found) {
+            if (kind)
+                *kind = found;
             return k;
         }
     }
@@ -590,16 +637,22 @@ int SheetBox::focusedEditor(bool* isList) const
 
 void SheetBox::settleFocusedEditor(int newRow)
 {
-    bool isList = false;
-    const int k = focusedEditor(&isList);
+    int kind = 0;
+    const int k = focusedEditor(&kind);
     if (k < 0)
         return;
-    int& entered = isList ? listEditRow_[k] : textEditRow_[k];
+    int& entered = kind == 2 ? listEditRow_[k] : kind == 3 ? text1EditRow_[k] : textEditRow_[k];
     if (entered >= 1) {
-        if (!isList) {
+        if (kind == 1) {
             if (text_[k]->field()->isModified()) {
                 text_[k]->commitEntry();
                 putCell(cells_, entered, k + 1, Cell(text_[k]->value()));
+                paintCell(entered, k + 1);
+            }
+        } else if (kind == 3) {
+            if (text1_[k]->isModified()) {
+                putCell(cells_, entered, k + 1, Cell(text1_[k]->text()));
+                text1_[k]->setModified(false);
                 paintCell(entered, k + 1);
             }
         } else {
@@ -633,7 +686,7 @@ void SheetBox::setBackStyle(int v) { backStyle_ = v; notify(QStringLiteral("Back
 void SheetBox::setBorderStyle(int v) { borderStyle_ = v; notify(QStringLiteral("BorderStyle")); }
 void SheetBox::setCol(int v) { col_ = v; notify(QStringLiteral("Col")); }
 
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
 void SheetBox::setAutoRow(bool v) { autoRow_ = v; notify(QStringLiteral("AutoRow")); }
 void SheetBox::setmaxRow(int v) { maxRow_ = v; notify(QStringLiteral("maxRow")); }
 #endif
@@ -708,14 +761,74 @@ void SheetBox::setValue(const Cell& row, const Cell& col, const Cell& value)
     if (r && c)
         paintCell(*r, *c);
     if (rows_ > 0) {
-        for (int k = 0; k < kColumns; ++k) {
-            if (columnElements_[k] == 2)
-                loadList(k, currentRow_);
-            else
-                loadNumeric(k, currentRow_);
-        }
+        for (int k = 0; k < kColumns; ++k)
+            loadEditor(k, currentRow_);
     }
     notify(QStringLiteral("Value"));
+}
+
+int SheetBox::editorKind(int k) const
+{
+    const int e = columnElements_[k];
+    return e == 2 ? 2 : (kGen4 && e == 3) ? 3 : 1;
+}
+
+QWidget* SheetBox::editorOf(int k) const
+{
+    switch (editorKind(k)) {
+    case 2: return liste_[k];
+    case 3: return text1_[k];
+    default: return text_[k];
+    }
+}
+
+int SheetBox::markKind(int k) const
+{
+    const int e = columnElements_[k];
+    return e == 1 ? 1 : (kGen4 && e == 3) ? 3 : 2;
+}
+
+void SheetBox::loadEditor(int k, int row, int kind)
+{
+    switch (kind ? kind : editorKind(k)) {
+    case 2: loadList(k, row); break;
+    case 3: loadTextBox(k, row); break;
+    default: loadNumeric(k, row); break;
+    }
+}
+
+void SheetBox::loadTextBox(int k, int row)
+{
+    if (text1_[k])
+        text1_[k]->setText(cell(row, k + 1).str());
+}
+
+// Background of the editor that serves column index k.
+void SheetBox::tintEditor(int k, std::uint32_t color, int kind)
+{
+    switch (kind ? kind : editorKind(k)) {
+    case 2: setListColor(liste_[k], color); break;
+    case 3: {
+        QPalette p = text1_[k]->palette();
+        p.setColor(QPalette::Base, qcolor(color));
+        text1_[k]->setPalette(p);
+        break;
+    }
+    default: text_[k]->setBackcolor(platform::ColorValue(color)); break;
+    }
+}
+
+// All editors of column index k to one top.
+void SheetBox::positionEditors(int k, double top)
+{
+    textGeo_[k].top = top;
+    listGeo_[k].top = top;
+    platform::setTwipsPosition(text_[k], textGeo_[k].left, top);
+    placeWidget(liste_[k], listGeo_[k]);
+    if (text1_[k]) {
+        text1Geo_[k].top = top;
+        placeWidget(text1_[k], text1Geo_[k]);
+    }
 }
 
 void SheetBox::loadNumeric(int k, int row)
@@ -745,7 +858,7 @@ void SheetBox::loadList(int k, int row)
 }
 
 // Per-column members: the last-value member always takes the value; the
-// column's parts only for a column 1..10. A read of a column outside that
+// column's parts only for a column of the table. A read of a column outside that
 // returns the last value.
 
 template <class T, class Get>
@@ -774,6 +887,8 @@ void SheetBox::setCellEnabled(const Cell& col, bool v)
     columnWrite(col, lastCellEnabled_, v, "CellEnabled", [&](int k) {
         text_[k]->setInputenabled(v);
         liste_[k]->setEnabled(v);
+        if (text1_[k])
+            text1_[k]->setEnabled(v);
     });
 }
 
@@ -787,6 +902,8 @@ void SheetBox::setCellColor(const Cell& col, std::int32_t v)
         columnColors_[k] = v;
         text_[k]->setBackcolor(platform::ColorValue(v));
         setListColor(liste_[k], std::uint32_t(v));
+        if (text1_[k])
+            tintEditor(k, std::uint32_t(v), 3);
     });
 }
 
@@ -829,7 +946,11 @@ bool SheetBox::CellLocked(const Cell& col)
 }
 void SheetBox::setCellLocked(const Cell& col, bool v)
 {
-    columnWrite(col, lastCellLocked_, v, "CellLocked", [&](int k) { text_[k]->setLocked(v); });
+    columnWrite(col, lastCellLocked_, v, "CellLocked", [&](int k) {
+        text_[k]->setLocked(v);
+        if (text1_[k])
+            text1_[k]->setReadOnly(v);
+    });
 }
 
 QString SheetBox::ColCaption(const Cell& col)
@@ -843,7 +964,9 @@ void SheetBox::setColCaption(const Cell& col, const QString& v)
 
 float SheetBox::ColWidth(const Cell& col)
 {
-    return columnRead(col, lastColWidth_, [&](int k) { return columnWidths_[k]; });
+    // The fourth build reads the width its numeric box holds.
+    return columnRead(col, lastColWidth_,
+                      [&](int k) { return kGen4 ? float(text_[k]->boxWidth()) : columnWidths_[k]; });
 }
 void SheetBox::setColWidth(const Cell& col, float v)
 {
@@ -851,21 +974,32 @@ void SheetBox::setColWidth(const Cell& col, float v)
     if (const auto c = columnOf(col)) {
         const int k = *c - 1;
         columnWidths_[k] = v;
-        headGeo_[k].width = v;
-        placeWidget(headLabel_[k], headGeo_[k]);
-        text_[k]->setBoxWidth(v);
+        // A negative width is refused by the parts of the fourth build.
+        const bool taken = v >= 0 || !kGen4;
+        if (taken) {
+            headGeo_[k].width = v;
+            placeWidget(headLabel_[k], headGeo_[k]);
+            text_[k]->setBoxWidth(v);
+        }
         textGeo_[k].width = text_[k]->boxWidth();
-        listGeo_[k].width = v;
-        placeWidget(liste_[k], listGeo_[k]);
+        if (text1_[k] && taken) {
+            text1Geo_[k].width = v;
+            placeWidget(text1_[k], text1Geo_[k]);
+        }
+        if (taken) {
+            listGeo_[k].width = v;
+            placeWidget(liste_[k], listGeo_[k]);
+        }
     }
-    // All editors are placed again, also for a column outside 1..10.
+    // All editors are placed again, also for a column outside the table.
     placeEditors();
     notify(QStringLiteral("ColWidth"));
 }
 
 QString SheetBox::CellPrec(const Cell& col)
 {
-    return columnRead(col, lastCellPrec_, [&](int k) { return columnFormats_[k]; });
+    // The fourth build reads the format its numeric box holds.
+    return columnRead(col, lastCellPrec_, [&](int k) { return kGen4 ? text_[k]->prec() : columnFormats_[k]; });
 }
 void SheetBox::setCellPrec(const Cell& col, const QString& v)
 {
@@ -877,11 +1011,21 @@ void SheetBox::setCellPrec(const Cell& col, const QString& v)
 
 int SheetBox::CellmaxLength(const Cell& col)
 {
-    return columnRead(col, lastCellmaxLength_, [&](int k) { return text_[k]->maxlength(); });
+    // The fourth build reads the text box's limit, 0 for none.
+    return columnRead(col, lastCellmaxLength_, [&](int k) {
+        if (!text1_[k])
+            return text_[k]->maxlength();
+        const int n = text1_[k]->maxLength();
+        return n == 32767 ? 0 : n;
+    });
 }
 void SheetBox::setCellmaxLength(const Cell& col, int v)
 {
-    columnWrite(col, lastCellmaxLength_, v, "CellmaxLength", [&](int k) { text_[k]->setMaxlength(v); });
+    columnWrite(col, lastCellmaxLength_, v, "CellmaxLength", [&](int k) {
+        text_[k]->setMaxlength(v);
+        if (text1_[k])
+            text1_[k]->setMaxLength(v > 0 ? v : 32767);
+    });
 }
 
 int SheetBox::Element(const Cell& col)
@@ -896,6 +1040,8 @@ void SheetBox::setElement(const Cell& col, int v)
             textTab_[k] = k + 1;
         else if (v == 2)
             listTab_[k] = k + 1;
+        else if (v == 3 && text1_[k])
+            text1Tab_[k] = k + 1;
     });
 }
 
@@ -910,20 +1056,29 @@ void SheetBox::setListCount(const Cell& col, int v)
 
 void SheetBox::placeEditors()
 {
+    // Each kind from the widths of its own editors as they stand.
     double sumText = 0;
     double sumList = 0;
+    double sumTextBox = 0;
     for (int k = 0; k < kColumns; ++k) {
-        textGeo_[k].left = kNumericEditorBases[k] + sumText;
-        listGeo_[k].left = kListEditorBases[k] + sumList;
+        textGeo_[k].left = numericBase(k) + sumText;
+        listGeo_[k].left = listBase(k) + sumList;
         platform::setTwipsPosition(text_[k], textGeo_[k].left, textGeo_[k].top);
         placeWidget(liste_[k], listGeo_[k]);
         sumText += text_[k]->boxWidth();
         sumList += listGeo_[k].width;
+        if (text1_[k]) {
+            text1Geo_[k].left = edgeBase4(k) + sumTextBox;
+            placeWidget(text1_[k], text1Geo_[k]);
+            sumTextBox += text1Geo_[k].width;
+        }
     }
 }
 
 Cell SheetBox::ListItem(const Cell& col, const Cell& index)
 {
+    if constexpr (kGen4)
+        return lastListItem_; // the entry last written, whatever the column
     const auto c = columnOf(col);
     if (!c)
         return lastListItem_;
@@ -939,7 +1094,7 @@ void SheetBox::setListItem(const Cell& col, const Cell& index, const Cell& v)
     if (const auto c = columnOf(col)) {
         liste_[*c - 1]->addItem(v.str());
         const auto i = intOf(index);
-        if (i && *i >= 1 && *i <= kColumns)
+        if (!kGen4 && i && *i >= 1 && *i <= kColumns)
             listStore_[*c - 1][*i - 1] = Cell(v.str());
     }
     notify(QStringLiteral("ListItem"));
@@ -955,10 +1110,23 @@ Cell SheetBox::Clear()
 namespace {
 // One about window per library, made on first use; it goes with the table
 // that made it.
-QPointer<QWidget>& aboutInstance()
+QPointer<tablecontrols::frmAbout>& aboutInstance()
 {
-    static QPointer<QWidget> instance;
+    static QPointer<tablecontrols::frmAbout> instance;
     return instance;
+}
+
+tablecontrols::AboutTexts aboutTexts()
+{
+    tablecontrols::AboutTexts t;
+    t.title = QStringLiteral("Bramil SheetBox");
+    t.version = kGen4 ? QStringLiteral("Version 4.0") : QStringLiteral("Version 3.0");
+    t.numeral = kGen4 ? QStringLiteral("4") : QStringLiteral("3");
+    t.copyright = QStringLiteral("Copyright © Bramil - Software");
+    t.address = QStringLiteral("Bramil - Software, Postfach 1, 00000 Musterstadt");
+    t.notice = QStringLiteral("Dieses Steuerelement ist Teil der Programme von Bramil - Software und darf nur mit "
+                              "ihnen verwendet werden.");
+    return t;
 }
 } // namespace
 
@@ -966,11 +1134,7 @@ QWidget* SheetBox::aboutWindow() const { return aboutInstance(); }
 
 Cell SheetBox::AboutBox()
 {
-    QPointer<QWidget>& about = aboutInstance();
-    if (!about)
-        about = makeAboutWindow(this, identity());
-    about->show();
-    about->raise();
+    tablecontrols::showAbout(aboutInstance(), aboutTexts(), this);
     return {};
 }
 
@@ -989,7 +1153,7 @@ void SheetBox::layoutColumns()
         const int k = col - 1;
         if (columnActive_[k]) {
             headLabel_[k]->setVisible(true);
-            headGeo_[k].left = kColumnEdgeOffsets[k] + heads;
+            headGeo_[k].left = headBase(k) + heads;
             placeWidget(headLabel_[k], headGeo_[k]);
         }
         heads += headGeo_[k].width;
@@ -1000,8 +1164,8 @@ void SheetBox::layoutColumns()
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
             layoutX_ += text_[k]->boxWidth();
-    setCanvasSize(layoutX_ - 17, height);
-    pic4Width_ = layoutX_ - 17;
+    setCanvasSize(layoutX_ - kCanvasInset, height);
+    pic4Width_ = layoutX_ - kCanvasInset;
     platform::setTwipsSize(picture4_, pic4Width_, 375);
     tableWidth_ = float(layoutX_);
 
@@ -1019,14 +1183,8 @@ void SheetBox::editorsToRow1()
 {
     settleFocusedEditor(1);
     for (int k = 0; k < kColumns; ++k) {
-        textGeo_[k].top = -5;
-        listGeo_[k].top = -5;
-        platform::setTwipsPosition(text_[k], textGeo_[k].left, textGeo_[k].top);
-        placeWidget(liste_[k], listGeo_[k]);
-        if (columnElements_[k] == 2)
-            loadList(k, 1);
-        else
-            loadNumeric(k, 1);
+        positionEditors(k, -5);
+        loadEditor(k, 1);
     }
 }
 
@@ -1034,22 +1192,19 @@ void SheetBox::showEditors()
 {
     if (rows_ <= 0)
         return;
-    for (int k = 0; k < kColumns; ++k) {
-        if (columnElements_[k] == 2)
-            liste_[k]->setVisible(true);
-        else
-            text_[k]->setVisible(true);
-    }
+    for (int k = 0; k < kColumns; ++k)
+        editorOf(k)->setVisible(true);
 }
 
-void SheetBox::outlineRow(int r)
+void SheetBox::outlineRow(int r, bool frame)
 {
     xLeft_ = 0;
     xRight_ = columnWidths_[0];
     for (int k = 0; k < kColumns; ++k) {
+        const int base = frame ? frameBase(k) : outlineBase(k);
         if (columnActive_[k])
-            picture2_->box(kColumnEdgeOffsets[k] + xLeft_, (r - 1) * kRowPitch - 5, kColumnEdgeOffsets[k] + xRight_,
-                           r * kRowPitch - 5, kBlack, std::uint32_t(columnColors_[k]));
+            picture2_->box(base + xLeft_, (r - 1) * kRowPitch - 5, base + xRight_, r * kRowPitch - 5, kBlack,
+                           std::uint32_t(columnColors_[k]));
         xLeft_ += columnWidths_[k];
         if (k + 1 < kColumns)
             xRight_ += columnWidths_[k + 1];
@@ -1121,7 +1276,15 @@ Cell SheetBox::AddRow()
 
 void SheetBox::appendRow()
 {
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION == 4
+    // Beyond the limit the table is cut back to it, rows the host never
+    // reads leaving the canvas; at the limit nothing changes.
+    if (rows_ > maxRow_) {
+        cutRowsTo(maxRow_);
+        return;
+    }
+#endif
+#if SHEETBOX_GENERATION != 2
     // At the limit nothing changes; also when a Rows write went beyond it.
     if (rows_ >= maxRow_)
         return;
@@ -1142,13 +1305,32 @@ void SheetBox::appendRow()
     editorsToRow1();
     showEditors();
     currentRow_ = 1;
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
     setScrollValue(vScroll_, vScroll_->maximum());
     if (rows_ > 1)
         for (int c = 1; c <= cols_; ++c)
             putCell(cells_, rows_, c, cell(rows_ - 1, c));
     Picture2_MouseDown(1, 0, 1000.0f, float(kRowPitch * rowcount_ - 70));
 #endif
+}
+
+void SheetBox::cutRowsTo(int rows)
+{
+    rows = std::max(rows, 0);
+    if (rows >= rows_)
+        return;
+    for (int r = std::min(rows_, int(rowLabels_.size()) - 1); r > rows; --r)
+        unloadButton(rowLabels_[r], this);
+    previousRows_ = Cell::int16(std::int16_t(rows));
+    rows_ = rows;
+    notify(QStringLiteral("Rows"));
+    setRowcount(rows_);
+    // The canvas shrinks to the rows left and loses what lay below them.
+    layoutColumns();
+    if (rows_ == 0)
+        for (int k = 0; k < kColumns; ++k)
+            editorOf(k)->setVisible(false);
+    currentRow_ = 1;
 }
 
 Cell SheetBox::AddInRow(const Cell& row)
@@ -1212,11 +1394,15 @@ void SheetBox::dropRow(const Cell& row)
             paintCell(i, c);
     }
     editorsToRow1();
+    if (kGen4)
+        showEditors();
     if (rows_ == 0) {
         picture2_->clear();
         for (int k = 0; k < kColumns; ++k) {
             text_[k]->setVisible(false);
             liste_[k]->setVisible(false);
+            if (text1_[k])
+                text1_[k]->setVisible(false);
         }
     }
     currentRow_ = 1;
@@ -1240,6 +1426,8 @@ QString SheetBox::cellText(int r, int c) const
 {
     const Cell v = cell(r, c);
     const int k = c - 1;
+    if (kGen4 && columnElements_[k] == 3)
+        return v.str();
     if (columnElements_[k] == 1) {
         if (v.isEmpty())
             return {};
@@ -1268,12 +1456,12 @@ void SheetBox::paintCell(int r, int c)
     }
     const int k = c - 1;
     const std::uint32_t color = std::uint32_t(columnColors_[k]);
-    picture2_->box(xLeft_ + kInnerLeftBases[k], (r - 1) * kRowPitch + 10, xRight_ + kInnerRightBases[k],
+    picture2_->box(xLeft_ + cellLeftBase(k), (r - 1) * kRowPitch + 10, xRight_ + cellRightBase(k),
                    r * kRowPitch - 10, color, color);
     const QString text = cellText(r, c);
     const double w = picture2_->textWidth(text);
     const double h = picture2_->textHeight(QStringLiteral("la"));
-    picture2_->text(xLeft_ + kTextBases[k] + (columnWidths_[k] - w) / 2, (r - 1) * kRowPitch - 5 + 135 - h / 2, text);
+    picture2_->text(xLeft_ + cellTextBase(k) + (columnWidths_[k] - w) / 2, (r - 1) * kRowPitch - 5 + 135 - h / 2, text);
 }
 
 void SheetBox::highlightRow(int r)
@@ -1284,11 +1472,15 @@ void SheetBox::highlightRow(int r)
     double s = 0;
     for (int k = 0; k < kColumns; ++k) {
         if (k >= 1 && columnActive_[k])
-            picture2_->line(s + kColumnEdgeOffsets[k], top, s + kColumnEdgeOffsets[k], r * kRowPitch - 5, kBlack);
+            picture2_->line(s + separatorBase(k), top, s + separatorBase(k), r * kRowPitch - 5, kBlack);
         s += columnWidths_[k];
     }
     for (int k = 0; k < kColumns; ++k) {
-        if (columnElements_[k] == 1) {
+        if (kGen4) {
+            tintEditor(k, kRowMarkGreen, markKind(k));
+            positionEditors(k, top);
+            loadEditor(k, r, markKind(k));
+        } else if (columnElements_[k] == 1) {
             text_[k]->setBackcolor(kRowMarkGreen);
             textGeo_[k].top = top;
             platform::setTwipsPosition(text_[k], textGeo_[k].left, top);
@@ -1304,15 +1496,10 @@ void SheetBox::highlightRow(int r)
 
 void SheetBox::unhighlightRow(int r)
 {
-    outlineRow(r);
+    outlineRow(r, true);
     for (int k = 0; k < kColumns; ++k) {
-        if (columnElements_[k] == 1) {
-            text_[k]->setBackcolor(platform::ColorValue(columnColors_[k]));
-            loadNumeric(k, r);
-        } else {
-            setListColor(liste_[k], std::uint32_t(columnColors_[k]));
-            loadList(k, r);
-        }
+        tintEditor(k, std::uint32_t(columnColors_[k]), markKind(k));
+        loadEditor(k, r, markKind(k));
     }
     for (int c = 1; c <= kColumns; ++c)
         paintCell(r, c);
@@ -1376,6 +1563,40 @@ void SheetBox::storeFromEditor(int c)
     notify(QStringLiteral("Value"));
 }
 
+void SheetBox::storeFromTextBox(int c)
+{
+    const int k = c - 1;
+    const int row = text1EditRow_[k] >= 1 ? text1EditRow_[k] : currentRow_;
+    text1_[k]->setModified(false);
+    setValue(Cell(row), Cell(c), Cell(text1_[k]->text()));
+    notify(QStringLiteral("Value"));
+}
+
+void SheetBox::Text1_GotFocus(int index)
+{
+    if (!text1_[index])
+        return;
+    text1EditRow_[index] = currentRow_;
+    // The whole text is selected, once the box's own focus handling is done.
+    QTimer::singleShot(0, text1_[index], &QLineEdit::selectAll);
+    revealEditor(text1_[index], text1Geo_[index], false);
+    tintEditor(index, kFocusCyan, 3);
+}
+
+void SheetBox::Text1_LostFocus(int index)
+{
+    if (!text1_[index])
+        return;
+    const int c = index + 1;
+    const int row = text1EditRow_[index] >= 1 ? text1EditRow_[index] : currentRow_;
+    text1EditRow_[index] = 0;
+    tintEditor(index, std::uint32_t(columnColors_[index]), 3);
+    text1_[index]->setModified(false);
+    putCell(cells_, row, c, Cell(text1_[index]->text()));
+    paintCell(row, c);
+    raiseEvent(OnEndEditing);
+}
+
 void SheetBox::sendKey(bool forward)
 {
     bool wait = false;
@@ -1385,14 +1606,35 @@ void SheetBox::sendKey(bool forward)
 void SheetBox::HandleEditorKey(int index, int& keyCode, int)
 {
     raiseEvent(OnStartEditing);
+    editorKey(index, keyCode, false);
+}
+
+void SheetBox::Text1_KeyDown(int index, int& keyCode, int)
+{
+    raiseEvent(OnStartEditing);
+    if (text1_[index])
+        editorKey(index, keyCode, true);
+}
+
+void SheetBox::Text1_KeyPress(int) { raiseEvent(OnStartEditing); }
+
+// The keys of the numeric and the text editors, after OnStartEditing.
+void SheetBox::editorKey(int index, int keyCode, bool textBox)
+{
     const int c = index + 1;
+    const auto store = [&] {
+        if (textBox)
+            storeFromTextBox(c);
+        else
+            storeFromEditor(c);
+    };
     switch (keyCode) {
     case kKeyEnter:
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
         if (c < cols_)
             sendKey(true);
         else if (c == cols_ && autoRow_ && currentRow_ == rows_) {
-            storeFromEditor(c);
+            store();
             appendRow();
         } else if (c == cols_)
             focusColumnEditor(1);
@@ -1406,24 +1648,26 @@ void SheetBox::HandleEditorKey(int index, int& keyCode, int)
     case kKeyLeft:
         if (c > 1)
             sendKey(false);
-        else if (!kGen3)
+        else if (kGen2)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
         if (c < cols_)
             sendKey(true);
-        else if (!kGen3 && c == cols_)
+        else if (kGen2 && c == cols_)
             focusColumnEditor(1);
         break;
     case kKeyUp:
-        storeFromEditor(c);
-        raiseEvent(OnEndEditing);
-        prevRow();
-        break;
     case kKeyDown:
-        storeFromEditor(c);
+        store();
         raiseEvent(OnEndEditing);
-        nextRow();
+        if (keyCode == kKeyUp)
+            prevRow();
+        else
+            nextRow();
+        // The text box takes the focus back, now on the new row.
+        if (textBox && canTakeFocus(text1_[index]))
+            text1_[index]->setFocus(Qt::OtherFocusReason);
         break;
     default:
         break;
@@ -1450,17 +1694,20 @@ void SheetBox::Liste_KeyDown(int index, int& keyCode, int)
         // item stays without shifting it first.
         if (c > 1)
             sendKey(false);
-        else if (!kGen3)
+        else if (kGen2)
             focusColumnEditor(cols_);
         break;
     case kKeyRight:
         if (c < cols_)
             sendKey(true);
         else if (c == cols_) {
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
             if (columnElements_[index] == 2) {
                 const int row = listEditRow_[index] >= 1 ? listEditRow_[index] : currentRow_;
                 setValue(Cell(row), Cell(c), Cell::int16(std::int16_t(liste_[index]->currentIndex() + 1)));
+                notify(QStringLiteral("Value"));
+                nextRow();
+            } else if (kGen4) {
                 notify(QStringLiteral("Value"));
                 nextRow();
             }
@@ -1485,6 +1732,9 @@ void SheetBox::focusColumnEditor(int c)
     } else if (columnElements_[k] == 2) {
         if (canTakeFocus(liste_[k]))
             liste_[k]->setFocus(Qt::OtherFocusReason);
+    } else if (kGen4 && columnElements_[k] == 3) {
+        if (canTakeFocus(text1_[k]))
+            text1_[k]->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -1534,13 +1784,13 @@ void SheetBox::Picture2_MouseDown(int, int, float x, float y)
     double left = 0;
     for (int k = 0; k < kColumns; ++k) {
         const double right = left + columnWidths_[k];
-        if (left + kColumnEdgeOffsets[k] <= x && x < right + kColumnEdgeOffsets[k]) {
+        if (left + clickBase(k) <= x && x < right + clickBase(k)) {
             focusColumnEditor(k + 1);
             return;
         }
         left = right;
     }
-    if (x >= left + kColumnEdgeOffsets[kColumns - 1] && canTakeFocus(text_[1]))
+    if ((kGen4 || x >= left + clickBase(kColumns - 1)) && canTakeFocus(text_[1]))
         text_[1]->setFocus(Qt::OtherFocusReason);
 }
 
@@ -1554,6 +1804,9 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
             fromCol = k;
         } else if (w == liste_[k]) {
             fromTab = listTab_[k];
+            fromCol = k;
+        } else if (text1_[k] && w == text1_[k]) {
+            fromTab = text1Tab_[k];
             fromCol = k;
         }
     }
@@ -1570,6 +1823,8 @@ bool SheetBox::moveFocusFrom(QWidget* w, bool forward)
             stops.push_back({textTab_[k], k, text_[k]});
         if (canTakeFocus(liste_[k]))
             stops.push_back({listTab_[k], k, liste_[k]});
+        if (text1_[k] && canTakeFocus(text1_[k]))
+            stops.push_back({text1Tab_[k], k, text1_[k]});
     }
     if (stops.empty())
         return true;
@@ -1618,7 +1873,7 @@ void SheetBox::revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric)
     const double vh = pic1Geo_.height;
     const double vw = pic1Geo_.width;
     if (t + h - 15 > vh) {
-        if (!kGen3 && numeric)
+        if (kGen2 && numeric)
             setScrollValue(vScroll_, vScroll_->maximum());
         else
             setScrollValue(vScroll_, t + h - 45 - vh);
@@ -1628,7 +1883,7 @@ void SheetBox::revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric)
     if (l + w - 15 > vw)
         setScrollValue(hScroll_, hScroll_->maximum());
     if (std::abs(canvasGeo_.left) > l)
-        setScrollValue(hScroll_, kGen3 ? 0.0 : l);
+        setScrollValue(hScroll_, kGen2 ? l : 0.0);
 }
 
 void SheetBox::HScroll1_Change()
@@ -1648,20 +1903,25 @@ void SheetBox::VScroll1_Change()
 void SheetBox::resizeTwips(double width, double height)
 {
     // Sizes that would become negative are refused; the rest still runs.
-    if (width - 135 >= 0)
-        pic1Geo_.width = pic3Geo_.width = width - 135;
-    if (height - 435 >= 0)
-        pic1Geo_.height = pic3Geo_.height = height - 435;
+    const double t = kScrollThickness;
+    if (width - t >= 0)
+        pic1Geo_.width = pic3Geo_.width = width - t;
+    if (height - t - kHeadBand >= 0)
+        pic1Geo_.height = pic3Geo_.height = height - t - kHeadBand;
     pic1Geo_.left = 0;
-    pic1Geo_.top = 300;
+    pic1Geo_.top = kHeadBand;
     pic3Geo_.left = 0;
     pic3Geo_.top = 0;
     placeWidget(picture1_, pic1Geo_);
     placeWidget(picture3_, pic3Geo_);
-    if (height - 135 >= 0)
-        platform::setTwipsGeometry(hScroll_, 0, height - 135, pic1Geo_.width, 135);
-    if (width - 135 >= 0)
-        platform::setTwipsGeometry(vScroll_, width - 135, 300, 135, pic1Geo_.height);
+    if (height - t >= 0) {
+        hGeo_ = {0, height - t, pic1Geo_.width, t};
+        placeWidget(hScroll_, hGeo_);
+    }
+    if (width - t >= 0) {
+        vGeo_ = {width - t, kHeadBand, t, pic1Geo_.height};
+        placeWidget(vScroll_, vGeo_);
+    }
     layoutColumns();
 }
 
@@ -1681,6 +1941,25 @@ bool SheetBox::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return QWidget::eventFilter(watched, event);
+    }
+    for (int k = 0; k < kColumns; ++k) {
+        if (!text1_[k] || watched != text1_[k])
+            continue;
+        if (type == QEvent::FocusIn)
+            Text1_GotFocus(k);
+        else if (type == QEvent::FocusOut)
+            Text1_LostFocus(k);
+        else {
+            // One key: its key-down, then the character it types; the box
+            // still gets the key.
+            auto* ke = static_cast<QKeyEvent*>(event);
+            int code = platform::keyCodeOf(ke);
+            if (code != 0)
+                Text1_KeyDown(k, code, platform::shiftStateOf(ke->modifiers()));
+            if (platform::keyAsciiOf(ke) != 0)
+                Text1_KeyPress(k);
+        }
+        return QWidget::eventFilter(watched, event);
     }
     for (int k = 0; k < kColumns; ++k) {
         if (watched != liste_[k])
@@ -1739,12 +2018,12 @@ QList<BagKey> bagKeys()
         {"CellPrec", Cell(QStringLiteral("0.000"))},
         {"CellmaxLength", Cell(0)},
         {"CellCanGetFocus", Cell(1)},
-        {"Cols", Cell(5)},
+        {"Cols", Cell(kGen4 ? 11 : 5)},
         {"Element", Cell(1)},
         {"ListCount", Cell(1)},
         {"ListItem", Cell(0)},
     };
-    if (kGen3) {
+    if (!kGen2) {
         keys.append({"AutoRow", Cell(true)});
         keys.append({"maxRow", Cell(100)});
     }
@@ -1817,11 +2096,11 @@ void SheetBox::InitProperties()
     lastCellPrec_ = QStringLiteral("0.000");
     lastCellmaxLength_ = 0;
     cellCanGetFocus_ = true;
-    cols_ = 5;
+    cols_ = kGen4 ? 11 : 5;
     lastElement_ = 1;
     lastListCount_ = 1;
     lastListItem_ = Cell(0);
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
     autoRow_ = true;
     maxRow_ = 100;
 #endif
@@ -1870,7 +2149,7 @@ void SheetBox::ReadProperties(const PropertyBag& bag)
         else if (key == QLatin1String("Element")) readInt(v, lastElement_);
         else if (key == QLatin1String("ListCount")) readInt(v, lastListCount_);
         else if (key == QLatin1String("ListItem")) lastListItem_ = v;
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
         else if (key == QLatin1String("AutoRow")) readBool(v, autoRow_);
         else if (key == QLatin1String("maxRow")) readInt(v, maxRow_);
 #endif
@@ -1908,7 +2187,7 @@ void SheetBox::WriteProperties(PropertyBag& bag)
         else if (key == QLatin1String("Element")) v = Cell::int16(std::int16_t(lastElement_));
         else if (key == QLatin1String("ListCount")) v = Cell::int16(std::int16_t(lastListCount_));
         else if (key == QLatin1String("ListItem")) v = lastListItem_;
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
         else if (key == QLatin1String("AutoRow")) v = Cell(autoRow_);
         else if (key == QLatin1String("maxRow")) v = Cell::int16(std::int16_t(maxRow_));
 #endif
@@ -1917,5 +2196,5 @@ void SheetBox::WriteProperties(PropertyBag& bag)
     layoutColumns();
 }
 
-} // namespace v3 / v2
+} // namespace v4 / v3 / v2
 } // namespace sheetbox

@@ -1,7 +1,8 @@
 // The table control's class. This header is read once per build: define
-// SHEETBOX_GENERATION as 3 or 2 before including it (sheetbox3.h and
-// sheetbox2.h do that), which puts the class into sheetbox::v3 or
-// sheetbox::v2. No include guard on purpose; the guard is per build below.
+// SHEETBOX_GENERATION as 4, 3 or 2 before including it (sheetbox4.h,
+// sheetbox3.h and sheetbox2.h do that), which puts the class into
+// sheetbox::v4, v3 or v2. No include guard on purpose; the guard is per
+// build below.
 
 #include "controls/sheetbox/sheet_box_types.h"
 
@@ -13,11 +14,14 @@
 #include <unordered_map>
 #include <vector>
 
-#if !defined(SHEETBOX_GENERATION) || (SHEETBOX_GENERATION != 2 && SHEETBOX_GENERATION != 3)
-#error "SHEETBOX_GENERATION must be 2 or 3"
+#if !defined(SHEETBOX_GENERATION) || (SHEETBOX_GENERATION < 2 || SHEETBOX_GENERATION > 4)
+#error "SHEETBOX_GENERATION must be 2, 3 or 4"
 #endif
 
-#if SHEETBOX_GENERATION == 3 && !defined(SHEETBOX_DECL_V3)
+#if SHEETBOX_GENERATION == 4 && !defined(SHEETBOX_DECL_V4)
+#define SHEETBOX_DECL_V4
+#define SHEETBOX_DECL_NOW
+#elif SHEETBOX_GENERATION == 3 && !defined(SHEETBOX_DECL_V3)
 #define SHEETBOX_DECL_V3
 #define SHEETBOX_DECL_NOW
 #elif SHEETBOX_GENERATION == 2 && !defined(SHEETBOX_DECL_V2)
@@ -29,6 +33,7 @@
 #undef SHEETBOX_DECL_NOW
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 class QScrollBar;
 
@@ -37,11 +42,16 @@ class ValueBox4;
 }
 
 namespace sheetbox {
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION == 4
+namespace v4 {
+#elif SHEETBOX_GENERATION == 3
 namespace v3 {
 #else
 namespace v2 {
 #endif
+
+// Columns of this build; the fourth has one more and a text cell kind.
+inline constexpr int kColumns = SHEETBOX_GENERATION == 4 ? 11 : 10;
 
 class Canvas;
 class Viewport;
@@ -51,7 +61,8 @@ public:
     explicit SheetBox(QWidget* parent = nullptr);
     ~SheetBox() override;
 
-    static constexpr bool kAutoRows = SHEETBOX_GENERATION == 3;
+    static constexpr bool kAutoRows = SHEETBOX_GENERATION != 2;
+    static constexpr int kColumnCount = kColumns;
 
     // ---- identity and late binding
     static Identity identity();
@@ -91,7 +102,7 @@ public:
     int Cols() const { return cols_; }
     void setCols(int value);
 
-    // ---- per-column properties (Col 1..10)
+    // ---- per-column properties (Col 1..kColumns)
     bool CellEnabled(const common::Cell& col);
     void setCellEnabled(const common::Cell& col, bool v);
     std::int32_t CellColor(const common::Cell& col);
@@ -119,7 +130,7 @@ public:
     common::Cell ListItem(const common::Cell& col, const common::Cell& index);
     void setListItem(const common::Cell& col, const common::Cell& index, const common::Cell& v);
 
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
     bool AutoRow() const { return autoRow_; }
     void setAutoRow(bool v);
     int maxRow() const { return maxRow_; }
@@ -143,6 +154,10 @@ public:
     void Text_LostFocus(int index);
     void HandleEditorKey(int index, int& keyCode, int shift);
     void HandleEditorInput(int index);
+    void Text1_GotFocus(int index);
+    void Text1_LostFocus(int index);
+    void Text1_KeyDown(int index, int& keyCode, int shift);
+    void Text1_KeyPress(int index);
     void Liste_GotFocus(int index);
     void Liste_LostFocus(int index);
     void Liste_KeyDown(int index, int& keyCode, int shift);
@@ -160,26 +175,35 @@ public:
     // ---- inspection of the parts (twips, as the control placed them)
     int CurrentRow() const { return currentRow_; }
     double TableWidth() const { return tableWidth_; }
+    double GridWidth() const { return tableWidth_; }
     bool ColumnActive(int col) const;
+    bool ColumnShown(int col) const { return ColumnActive(col); }
     // The store as it is, without touching the value last passed through Value.
     common::Cell cell(int row, int col) const;
     platform::ValueBox4* textEditor(int k) const;
     QComboBox* listEditor(int k) const;
+    // The plain text editors; the builds before the fourth have none.
+    QLineEdit* textBoxEditor(int k) const;
     QPushButton* headLabel(int k) const;
     QPushButton* tableLabel() const { return tableLabel_; }
     QPushButton* rowLabel(int r) const; // nullptr when row button r is not loaded
     int rowLabelCount() const;
     TwipsRect textGeometry(int k) const { return textGeo_[k]; }
     TwipsRect listGeometry(int k) const { return listGeo_[k]; }
+    TwipsRect textBoxGeometry(int k) const { return text1Geo_[k]; }
     TwipsRect headGeometry(int k) const { return headGeo_[k]; }
     TwipsRect rowLabelGeometry(int r) const;
     TwipsRect canvasGeometry() const { return canvasGeo_; }
     TwipsRect viewportGeometry() const { return pic1Geo_; }
     double headerStripWidth() const { return pic4Width_; }
+    TwipsRect headStripGeometry() const { return pic3Geo_; }
+    TwipsRect hScrollGeometry() const { return hGeo_; }
+    TwipsRect vScrollGeometry() const { return vGeo_; }
     QScrollBar* hScroll() const { return hScroll_; }
     QScrollBar* vScroll() const { return vScroll_; }
     int textTabIndex(int k) const { return textTab_[k]; }
     int listTabIndex(int k) const { return listTab_[k]; }
+    int textBoxTabIndex(int k) const { return text1Tab_[k]; }
     // Drawing calls since the canvas was last cleared (the most recent few thousand).
     const std::vector<DrawOp>& drawOps() const;
     QImage canvasImage() const;
@@ -192,7 +216,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // A per-column member's column, or nothing outside 1..10.
+    // A per-column member's column, or nothing outside 1..kColumns.
     static std::optional<int> columnOf(const common::Cell& col);
     void notify(const QString& name);
     template <class T, class Get>
@@ -212,7 +236,7 @@ private:
     bool refuseRowCount(int rows);
     void editorsToRow1();
     void showEditors();
-    void outlineRow(int r);
+    void outlineRow(int r, bool frame = false);
     void newRowButton(int r);
     void paintCell(int r, int c);
     void highlightRow(int r);
@@ -222,13 +246,29 @@ private:
     void focusColumnEditor(int c);
     void revealEditor(QWidget* editor, const TwipsRect& geo, bool numeric);
     void storeFromEditor(int c);
+    void storeFromTextBox(int c);
+    void editorKey(int index, int keyCode, bool textBox);
+    void cutRowsTo(int rows);
     void sendKey(bool forward);
     void loadNumeric(int k, int row);
     void loadList(int k, int row);
+    void loadTextBox(int k, int row);
+    // The editor kind that serves column index k: 1 numeric, 2 list, 3 text.
+    int editorKind(int k) const;
+    // The kind a row mark treats column index k as: 1 numeric, 3 text, any
+    // other a list.
+    int markKind(int k) const;
+    QWidget* editorOf(int k) const;
+    // kind 0: the kind that editorKind gives.
+    void loadEditor(int k, int row, int kind = 0);
+    void tintEditor(int k, std::uint32_t color, int kind = 0);
+    void positionEditors(int k, double top);
     // Before the editors are loaded with another row's values, the editor
     // that has the focus puts its entry into the row it was entered on.
     void settleFocusedEditor(int newRow);
-    int focusedEditor(bool* isList = nullptr) const;
+    // Column index of the editor that has the focus (-1: none) and its kind
+    // (1 numeric, 2 list, 3 text).
+    int focusedEditor(int* kind = nullptr) const;
     void setScrollValue(QScrollBar* bar, double v);
     void placeWidget(QWidget* w, const TwipsRect& r);
     void setCanvasSize(double w, double h);
@@ -242,6 +282,7 @@ private:
     QWidget* picture4_ = nullptr;
     std::array<platform::ValueBox4*, kColumns> text_{};
     std::array<QComboBox*, kColumns> liste_{};
+    std::array<QLineEdit*, kColumns> text1_{}; // fourth build only
     std::array<QPushButton*, kColumns> headLabel_{};
     QPushButton* tableLabel_ = nullptr;
     std::vector<QPushButton*> rowLabels_; // index r for row r; 0 unused
@@ -250,12 +291,16 @@ private:
 
     std::array<TwipsRect, kColumns> textGeo_{};
     std::array<TwipsRect, kColumns> listGeo_{};
+    std::array<TwipsRect, kColumns> text1Geo_{};
     std::array<TwipsRect, kColumns> headGeo_{};
     std::array<int, kColumns> textTab_{};
     std::array<int, kColumns> listTab_{};
+    std::array<int, kColumns> text1Tab_{};
     TwipsRect canvasGeo_;
     TwipsRect pic1Geo_;
     TwipsRect pic3Geo_;
+    TwipsRect hGeo_;
+    TwipsRect vGeo_;
     double pic4Left_ = 0;
     double pic4Width_ = 5775;
 
@@ -264,7 +309,7 @@ private:
     int rows_ = 0;
     int rowcount_ = 1;
     common::Cell previousRows_;
-    int cols_ = 5;
+    int cols_ = SHEETBOX_GENERATION == 4 ? 11 : 5;
     std::array<bool, kColumns> columnActive_{};
     std::array<int, kColumns> columnElements_{};
     std::array<float, kColumns> columnWidths_{};
@@ -274,7 +319,7 @@ private:
     int selRow_ = 0;
     float tableWidth_ = 0;
     double xLeft_ = 0, xRight_ = 0, layoutX_ = 0;
-#if SHEETBOX_GENERATION == 3
+#if SHEETBOX_GENERATION != 2
     bool autoRow_ = true;
     int maxRow_ = 100;
 #endif
@@ -303,9 +348,10 @@ private:
     // The row each editor was entered on (0: not entered).
     std::array<int, kColumns> textEditRow_{};
     std::array<int, kColumns> listEditRow_{};
+    std::array<int, kColumns> text1EditRow_{};
 };
 
-} // namespace v3 / v2
+} // namespace v4 / v3 / v2
 } // namespace sheetbox
 
 #endif

@@ -4,11 +4,10 @@
 // colours, messages, event and dispatch descriptions and the property bag.
 
 #include "common/core/value_cell.h"
+#include "platform/ui/send_keys.h"
 
-#include <QApplication>
 #include <QList>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 #include <QString>
 
@@ -17,21 +16,22 @@
 
 namespace sheetbox {
 
-inline constexpr int kColumns = 10;
+inline constexpr int kColumns3 = 10;      // columns of the builds before the fourth
 inline constexpr int kMaxRows = 100;       // most rows a table may have
 inline constexpr int kStoreSize = 500;     // rows and columns the cell store addresses
 inline constexpr int kRowPitch = 270;      // twips from one row to the next
 inline constexpr int kRowButtonBand = 600; // the band left of column 1
 
-// Left edges of the columns' parts: each is a base of its column plus the
-// widths of the columns before it. The bases are irregular on purpose and
-// must stay exactly so, since hosts line up with them.
-inline constexpr std::array<int, kColumns> kColumnEdgeOffsets{600, 585, 565, 555, 535, 520, 505, 500, 485, 470};
-inline constexpr std::array<int, kColumns> kNumericEditorBases{600, 580, 565, 555, 535, 515, 505, 490, 475, 465};
-inline constexpr std::array<int, kColumns> kListEditorBases{600, 580, 565, 555, 535, 515, 495, 505, 475, 465};
-inline constexpr std::array<int, kColumns> kInnerLeftBases{610, 600, 580, 565, 555, 550, 535, 525, 515, 505};
-inline constexpr std::array<int, kColumns> kInnerRightBases{570, 555, 535, 515, 500, 495, 475, 465, 455, 455};
-inline constexpr std::array<int, kColumns> kTextBases{600, 590, 570, 550, 540, 530, 520, 510, 500, 490};
+// Left edges of the columns' parts in the builds before the fourth: each is
+// a base of its column plus the widths of the columns before it. The bases
+// are irregular on purpose and must stay exactly so, since hosts line up
+// with them.
+inline constexpr std::array<int, kColumns3> kColumnEdgeOffsets{600, 585, 565, 555, 535, 520, 505, 500, 485, 470};
+inline constexpr std::array<int, kColumns3> kNumericEditorBases{600, 580, 565, 555, 535, 515, 505, 490, 475, 465};
+inline constexpr std::array<int, kColumns3> kListEditorBases{600, 580, 565, 555, 535, 515, 495, 505, 475, 465};
+inline constexpr std::array<int, kColumns3> kInnerLeftBases{610, 600, 580, 565, 555, 550, 535, 525, 515, 505};
+inline constexpr std::array<int, kColumns3> kInnerRightBases{570, 555, 535, 515, 500, 495, 475, 465, 455, 455};
+inline constexpr std::array<int, kColumns3> kTextBases{600, 590, 570, 550, 540, 530, 520, 510, 500, 490};
 
 // Colours as &HBBGGRR.
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
@@ -126,18 +126,12 @@ private:
     QList<Entry> entries_;
 };
 
-// A window part that runs its own Tab order (the table's editors). The key
-// sender asks it first to move the focus on.
-class FocusChain {
-public:
-    virtual ~FocusChain() = default;
-    // Moves the focus on from w; false when w is none of its parts.
-    virtual bool moveFocusFrom(QWidget* w, bool forward) = 0;
-};
+// The table's editors run their own Tab order; the key sender asks them.
+using FocusChain = platform::FocusChain;
 
-// Stands in for sending "{TAB}" or "+{TAB}" as keyboard input: the focus
-// moves to the next or previous part once the caller's handler has returned.
-// Other key strings are ignored. Nothing is reported.
+// Sends a key string through the suite's key sender: "{TAB}" and "+{TAB}"
+// move the focus to the next or previous part once the caller's handler has
+// returned. Nothing is reported.
 inline void SendKeyString(const QString& keys, bool& wait);
 
 // ---- inline definitions (both builds carry them; header only, so that the
@@ -198,31 +192,7 @@ inline QStringList PropertyBag::keys() const
 
 inline void SendKeyString(const QString& keys, bool& wait)
 {
-    Q_UNUSED(wait);
-    bool forward = true;
-    if (keys == QLatin1String("{TAB}"))
-        forward = true;
-    else if (keys == QLatin1String("+{TAB}"))
-        forward = false;
-    else
-        return;
-    // Queued, so that it takes effect after the sender's handler has returned.
-    QTimer::singleShot(0, qApp, [forward] {
-        QWidget* w = QApplication::focusWidget();
-        if (!w)
-            return;
-        for (QWidget* p = w; p; p = p->parentWidget()) {
-            if (auto* chain = dynamic_cast<FocusChain*>(p)) {
-                if (chain->moveFocusFrom(w, forward))
-                    return;
-            }
-        }
-        QWidget* next = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        while (next && next != w && !(next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)))
-            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        if (next && next != w)
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    });
+    platform::sendKeys(keys, wait);
 }
 
 } // namespace sheetbox

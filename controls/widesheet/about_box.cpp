@@ -1,20 +1,16 @@
 #include "controls/widesheet/about_box.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 namespace widesheet {
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
+tablecontrols::frmAbout* showAboutBox(QWidget* owner)
 {
-    setWindowTitle(QStringLiteral("Info"));
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("widesheetlib 1.0\nTabellensteuerelement WideSheet und Bildschaltfläche WideSheetButton"), this));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok);
+    static QPointer<tablecontrols::frmAbout> window;
+    tablecontrols::AboutTexts texts;
+    texts.caption = QStringLiteral("Info");
+    texts.title = QStringLiteral("widesheetlib");
+    texts.version = QStringLiteral("Version 1.0");
+    texts.description = QStringLiteral("Tabellensteuerelement WideSheet und Bildschaltfläche WideSheetButton");
+    return tablecontrols::showAbout(window, texts, owner);
 }
 
 } // namespace widesheet

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/about/about_box.h"
 
 namespace widesheet {
 
-// The library's about box.
-class frmAbout : public QDialog {
-    Q_OBJECT
-public:
-    explicit frmAbout(QWidget* parent = nullptr);
-};
+// Shows the library's about box, one window for the grid and the button.
+tablecontrols::frmAbout* showAboutBox(QWidget* owner);
 
 } // namespace widesheet

@@ -328,8 +328,7 @@ void WideSheet::WriteProperties(PropertyBag& bag) const
 
 void WideSheet::ShowAbout()
 {
-    frmAbout box(this);
-    box.exec();
+    showAboutBox(this);
 }
 
 // ------------------------------------------------------------ structure

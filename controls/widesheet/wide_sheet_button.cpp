@@ -251,8 +251,7 @@ void WideSheetButton::UpdateEffectiveBackColor()
 
 void WideSheetButton::ShowAboutBox()
 {
-    frmAbout box(this);
-    box.exec();
+    showAboutBox(this);
 }
 
 // ----------------------------------------------------------------- groups

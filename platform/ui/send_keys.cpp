@@ -1,95 +1,242 @@
 #include "platform/ui/send_keys.h"
 
+#include "platform/core/number_format.h"
+
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+
+#include <cmath>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+constexpr int kShift = 16;
+constexpr int kControl = 17;
+constexpr int kAlt = 18;
+constexpr int kEnter = 13;
+constexpr int kTab = 9;
+
+struct KeyName {
+    const char* name;
+    int code;
+};
+
+constexpr KeyName kKeyNames[] = {
+    {"BACKSPACE", 8}, {"BS", 8},        {"BKSP", 8},       {"BREAK", 19},      {"CAPSLOCK", 20},
+    {"DELETE", 46},   {"DEL", 46},      {"DOWN", 40},      {"END", 35},        {"ENTER", 13},
+    {"ESC", 27},      {"HELP", 47},     {"HOME", 36},      {"INS", 45},        {"INSERT", 45},
+    {"LEFT", 37},     {"NUMLOCK", 144}, {"PGDN", 34},      {"PGUP", 33},       {"PRTSC", 42},
+    {"PRTSCR", 44},   {"RIGHT", 39},    {"SCROLLLOCK", 145}, {"TAB", 9},       {"UP", 38},
+};
+
+// Builds the actions of one string; the held modifiers are released as a
+// user's fingers would, last pressed first.
+class Parser {
+public:
+    QList<KeyAction> run(const QString& keys)
+    {
+        int i = 0;
+        const int n = int(keys.size());
+        while (i < n) {
+            const QChar c = keys.at(i++);
+            if (c == u'+' || c == u'^' || c == u'%') {
+                const int code = c == u'+' ? kShift : c == u'^' ? kControl : kAlt;
+                held_.push_back(code);
+                out_.append({true, code, {}});
+            } else if (c == u'(') {
+                group_ = true;
+            } else if (c == u')') {
+                group_ = false;
+                releaseModifiers();
+            } else if (c == u'{') {
+                if (!braced(keys, i))
+                    break;
+            } else if (c == u'~') {
+                tap(kEnter, {});
+                if (!group_)
+                    releaseModifiers();
+            } else {
+                tap(0, c);
+                if (!group_)
+                    releaseModifiers();
+            }
+        }
+        releaseModifiers();
+        return out_;
+    }
+
+private:
+    void tap(int code, QChar ch)
+    {
+        out_.append({true, code, ch});
+        out_.append({false, code, ch});
+    }
+
+    void releaseModifiers()
+    {
+        while (!held_.empty()) {
+            out_.append({false, held_.back(), {}});
+            held_.pop_back();
+        }
+    }
+
+    // A key in braces from position i (just after the opening brace); false
+    // when the string ends here.
+    bool braced(const QString& keys, int& i)
+    {
+        // The closing brace is the last "}" before a "{" that follows one,
+        // so that "{}}" and "{{}" are the braces themselves.
+        int close = -1;
+        for (int j = i; j < int(keys.size()); ++j) {
+            if (keys.at(j) == u'}')
+                close = j;
+            else if (keys.at(j) == u'{' && close >= 0)
+                break;
+        }
+        if (close < 0)
+            return false;
+        QString content = keys.mid(i, close - i);
+        i = close + 1;
+        long long count = 1;
+        if (const int blank = int(content.indexOf(u' ')); blank >= 0) {
+            bool ok = false;
+            const double d = content.mid(blank + 1).trimmed().toDouble(&ok);
+            count = ok && std::isfinite(d) && std::abs(d) < 1e6 ? static_cast<long long>(roundHalfEven(d)) : 0;
+            content = content.left(blank);
+        }
+        if (count == 0)
+            return false;
+        if (const int code = keyNameCode(content); code > 0) {
+            for (long long k = 0; k < count; ++k)
+                tap(code, {});
+        } else {
+            for (long long k = 0; k < count; ++k)
+                for (QChar ch : content)
+                    tap(0, ch);
+        }
+        if (!group_)
+            releaseModifiers();
+        return true;
+    }
+
+    QList<KeyAction> out_;
+    std::vector<int> held_;
+    bool group_ = false;
+};
 
 bool takesTabFocus(const QWidget* w, const QWidget* window)
 {
     return w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy();
 }
 
-void copyFrom(QWidget* w)
+int qtKeyOf(int code)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->copy();
-    else if (auto* t = qobject_cast<QTextEdit*>(w))
-        t->copy();
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        p->copy();
+    if (code >= 112 && code <= 127)
+        return Qt::Key_F1 + (code - 112);
+    if (code >= 96 && code <= 105)
+        return Qt::Key_0 + (code - 96);
+    switch (code) {
+    case 8: return Qt::Key_Backspace;
+    case 19: return Qt::Key_Pause;
+    case 46: return Qt::Key_Delete;
+    case 40: return Qt::Key_Down;
+    case 35: return Qt::Key_End;
+    case kEnter: return Qt::Key_Return;
+    case 27: return Qt::Key_Escape;
+    case 47: return Qt::Key_Help;
+    case 36: return Qt::Key_Home;
+    case 45: return Qt::Key_Insert;
+    case 37: return Qt::Key_Left;
+    case 34: return Qt::Key_PageDown;
+    case 33: return Qt::Key_PageUp;
+    case 42:
+    case 44: return Qt::Key_Print;
+    case 39: return Qt::Key_Right;
+    case 38: return Qt::Key_Up;
+    default: return 0;
+    }
 }
 
-void pressOn(QWidget* w, int key)
+void deliver(const QList<KeyAction>& actions)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
-
-enum class Action { None, Next, Previous, Copy, Key };
-
-struct Parsed {
-    Action action = Action::None;
-    int key = 0;
-};
-
-Parsed parse(const QString& keys)
-{
-    const QString k = keys.trimmed().toUpper();
-    if (k == QLatin1String("{TAB}"))
-        return {Action::Next, 0};
-    if (k == QLatin1String("+{TAB}"))
-        return {Action::Previous, 0};
-    if (k == QLatin1String("^C") || k == QLatin1String("^{C}"))
-        return {Action::Copy, 0};
-    if (k == QLatin1String("{LEFT}"))
-        return {Action::Key, Qt::Key_Left};
-    if (k == QLatin1String("{RIGHT}"))
-        return {Action::Key, Qt::Key_Right};
-    if (k == QLatin1String("{UP}"))
-        return {Action::Key, Qt::Key_Up};
-    if (k == QLatin1String("{DOWN}"))
-        return {Action::Key, Qt::Key_Down};
-    if (k == QLatin1String("{ENTER}") || k == QLatin1String("~"))
-        return {Action::Key, Qt::Key_Return};
-    return {};
-}
-
-void perform(const Parsed& p)
-{
-    QWidget* focus = QApplication::focusWidget();
-    switch (p.action) {
-    case Action::Next: moveFocus(true); break;
-    case Action::Previous: moveFocus(false); break;
-    case Action::Copy:
-        if (focus)
-            copyFrom(focus);
-        break;
-    case Action::Key:
-        if (focus)
-            pressOn(focus, p.key);
-        break;
-    case Action::None: break;
+    Qt::KeyboardModifiers mods;
+    for (const KeyAction& a : actions) {
+        if (a.code == kShift || a.code == kControl || a.code == kAlt) {
+            const Qt::KeyboardModifier m = a.code == kShift ? Qt::ShiftModifier
+                : a.code == kControl                        ? Qt::ControlModifier
+                                                            : Qt::AltModifier;
+            mods.setFlag(m, a.down);
+            continue;
+        }
+        if (a.code == 20 || a.code == 144 || a.code == 145)
+            continue; // the user's lock keys stay as they are
+        if (a.code == kTab) {
+            if (a.down)
+                moveFocus(!(mods & Qt::ShiftModifier));
+            continue;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            continue;
+        int key = 0;
+        QString text;
+        Qt::KeyboardModifiers eventMods = mods;
+        if (a.code == 0) {
+            const QChar up = a.ch.toUpper();
+            key = up >= u'A' && up <= u'Z' ? Qt::Key_A + (up.unicode() - u'A') : int(a.ch.unicode());
+            text = mods & Qt::ShiftModifier ? QString(a.ch.toUpper()) : QString(a.ch);
+        } else {
+            key = qtKeyOf(a.code);
+            if (a.code == kEnter)
+                text = QStringLiteral("\r");
+            else if (a.code >= 96 && a.code <= 105) {
+                text = QString(QChar(u'0' + (a.code - 96)));
+                eventMods |= Qt::KeypadModifier;
+            }
+        }
+        if (key == 0)
+            continue;
+        QKeyEvent e(a.down ? QEvent::KeyPress : QEvent::KeyRelease, key, eventMods, text);
+        QApplication::sendEvent(focus, &e);
     }
 }
 
 } // namespace
+
+int keyNameCode(const QString& name)
+{
+    const QString upper = name.toUpper();
+    for (const KeyName& k : kKeyNames)
+        if (upper == QLatin1String(k.name))
+            return k.code;
+    if (upper.size() >= 2 && upper.at(0) == u'F') {
+        bool ok = false;
+        const int f = upper.mid(1).toInt(&ok);
+        if (ok && f >= 1 && f <= 16 && upper.mid(1) == QString::number(f))
+            return 111 + f;
+    }
+    if (upper.size() == 7 && upper.startsWith(QLatin1String("NUMPAD")) && upper.at(6).isDigit())
+        return 96 + upper.at(6).digitValue();
+    return 0;
+}
+
+QList<KeyAction> parseKeyString(const QString& keys) { return Parser().run(keys); }
 
 bool moveFocus(bool forward)
 {
     QWidget* start = QApplication::focusWidget();
     if (!start)
         return false;
+    for (QWidget* p = start; p; p = p->parentWidget()) {
+        if (auto* chain = dynamic_cast<FocusChain*>(p); chain && chain->moveFocusFrom(start, forward))
+            return true;
+        if (p->isWindow())
+            break;
+    }
     const QWidget* window = start->window();
     QWidget* w = start;
     for (;;) {
@@ -105,13 +252,16 @@ bool moveFocus(bool forward)
 
 bool sendKeys(const QString& keys, bool wait)
 {
-    const Parsed p = parse(keys);
-    if (p.action == Action::None)
+    const QList<KeyAction> actions = parseKeyString(keys);
+    bool anyKey = false;
+    for (const KeyAction& a : actions)
+        anyKey = anyKey || (a.code != kShift && a.code != kControl && a.code != kAlt);
+    if (!anyKey)
         return false;
     if (wait)
-        perform(p);
+        deliver(actions);
     else
-        QTimer::singleShot(0, qApp, [p] { perform(p); });
+        QTimer::singleShot(0, qApp, [actions] { deliver(actions); });
     return true;
 }
 

@@ -2,12 +2,15 @@
 
 #include "platform/ui/twips.h"
 
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
 
 using common::Cell;
 using sheetbox::SheetBox3;
+using sheetbox::SheetBox4;
 using sheetbox::test::Host;
 
 namespace {
@@ -59,6 +62,55 @@ TEST(SheetBoxScreen, HeadsRowButtonsAndMarkedRow)
     if (!keep.isEmpty()) {
         EXPECT_TRUE(shot.save(QString::fromLocal8Bit(keep)));
     }
+}
+
+// The fourth build with numeric, list and text columns. SHEETBOX_SNAPSHOT as
+// above; SHEETBOX_SHOW_SECONDS keeps the window open that long, to look at
+// it on a real display.
+TEST(SheetBoxScreen, FourthBuildWithTextColumnAndMarkedRow)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    h.window->resize(620, 280);
+    b.resize(platform::twipsToPixels(9000), platform::twipsToPixels(3480));
+    b.setCols(5);
+    const int kinds[] = {1, 1, 2, 3, 1};
+    const char* captions[] = {"Nr.", "g [kN/m]", "Lastart", "Bemerkung", "q [kN/m]"};
+    for (int c = 1; c <= 5; ++c) {
+        b.setElement(c, kinds[c - 1]);
+        b.setColCaption(c, QString::fromUtf8(captions[c - 1]));
+        b.setColWidth(c, c == 4 ? 2400 : 1400);
+        b.setCellPrec(c, c == 1 ? QStringLiteral("0") : QStringLiteral("0.00"));
+    }
+    b.setListItem(3, 1, Cell(QStringLiteral(" ständig")));
+    b.setListItem(3, 2, Cell(QStringLiteral(" Schnee")));
+    b.setRows(5);
+    for (int r = 1; r <= 5; ++r) {
+        b.setValue(r, 1, r);
+        b.setValue(r, 2, 1.25 * r);
+        b.setValue(r, 3, r == 1 ? 1 : 2);
+        b.setValue(r, 4, QStringLiteral("Feld %1").arg(r));
+        b.setValue(r, 5, 0.75);
+    }
+    b.rowLabel(3)->setFocus();
+    b.rowLabel(3)->click();
+    QApplication::processEvents();
+
+    const QImage shot = h.window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(b.textBoxEditor(3)->isVisible());
+    EXPECT_EQ(b.textBoxEditor(3)->text(), QStringLiteral("Feld 3"));
+    EXPECT_EQ(b.headLabel(3)->text(), QStringLiteral("Bemerkung"));
+
+    const QByteArray keep = qgetenv("SHEETBOX_SNAPSHOT");
+    if (!keep.isEmpty()) {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(keep)));
+    }
+    const int hold = qEnvironmentVariableIntValue("SHEETBOX_SHOW_SECONDS");
+    QElapsedTimer t;
+    t.start();
+    while (hold > 0 && t.elapsed() < hold * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace

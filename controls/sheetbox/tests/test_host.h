@@ -5,6 +5,7 @@
 
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox3.h"
+#include "controls/sheetbox/sheetbox4.h"
 
 #include "platform/ui/value_box.h"
 
@@ -111,8 +112,9 @@ public:
     int focusedColumn() const
     {
         QWidget* f = QApplication::focusWidget();
-        for (int k = 0; k < 10; ++k)
-            if (f == box->textEditor(k) || f == box->textEditor(k)->field() || f == box->listEditor(k))
+        for (int k = 0; k < Box::kColumnCount; ++k)
+            if (f == box->textEditor(k) || f == box->textEditor(k)->field() || f == box->listEditor(k)
+                || (box->textBoxEditor(k) && f == box->textBoxEditor(k)))
                 return k + 1;
         return 0;
     }

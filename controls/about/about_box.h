@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace tablecontrols {
+
+// The caption every table control's about box carries.
+inline const QString kAboutCaption = QStringLiteral(" Bramil - Software - Tabellen - Steuerelement");
+
+// What differs from one control library to the next.
+struct AboutTexts {
+    QString caption = kAboutCaption;
+    QString title;                                        // the product title
+    QString version;                                      // "Version 4.0"
+    QString numeral;                                      // the large red figure, "4"
+    QString description = QStringLiteral("ActiveXControl");
+    QString copyright;
+    QString address;
+    QString notice;
+};
+
+// The about box of a table control: a fixed window, centred on the screen,
+// kept above all others, shown without waiting; OK, Enter and Escape close it.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(const AboutTexts& texts, QWidget* parent = nullptr);
+
+    QLabel* lblTitle() const { return title_; }
+    QLabel* lblVersion() const { return version_; }
+    QLabel* lblDescription() const { return description_; }
+    QLabel* numeral() const { return numeral_; }
+    QPushButton* cmdOK() const { return ok_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLabel* title_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* description_ = nullptr;
+    QLabel* numeral_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    bool centred_ = false;
+};
+
+// Shows the one window a library keeps in its slot, made on first use with
+// the given owner; showing it again while it is open shows the same window.
+frmAbout* showAbout(QPointer<frmAbout>& slot, const AboutTexts& texts, QWidget* owner);
+
+} // namespace tablecontrols

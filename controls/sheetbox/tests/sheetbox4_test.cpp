@@ -1,0 +1,669 @@
+// The table control with eleven columns and text cells: rows, limits,
+// events, geometry, painting and its interface data.
+
+#include "controls/sheetbox/tests/test_host.h"
+
+#include "controls/about/about_box.h"
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using common::Cell;
+using sheetbox::DrawOp;
+using sheetbox::PropertyBag;
+using sheetbox::SheetBox4;
+using sheetbox::test::Host;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+const QString kRowsMessage = QStringLiteral("Unzulässige Anzahl von Zeilen !");
+const QString kColsMessage = QStringLiteral("Unzulässige Anzahl von Spalten !");
+const QString kTitle = QStringLiteral("Achtung");
+
+// n columns of 1575 of one kind.
+void columns(SheetBox4& b, int n, int kind)
+{
+    b.setCols(n);
+    for (int c = 1; c <= n; ++c) {
+        b.setElement(c, kind);
+        b.setColWidth(c, 1575);
+        b.setCellPrec(c, QStringLiteral("0.000"));
+    }
+}
+
+QStringList textColumn(SheetBox4& b, int rows)
+{
+    QStringList out;
+    for (int r = 1; r <= rows; ++r)
+        out << b.cell(r, 1).str();
+    return out;
+}
+
+// ---- rows
+
+struct RowCase {
+    const char* name;
+    QStringList start;
+    std::function<void(SheetBox4&)> op;
+    QStringList expected;
+};
+
+class SheetBox4Rows : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(SheetBox4Rows, ValuesMoveWithTheirRows)
+{
+    const RowCase& p = GetParam();
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 1, 3);
+    b.setRows(int(p.start.size()));
+    for (int r = 0; r < p.start.size(); ++r)
+        b.setValue(r + 1, 1, p.start[r]);
+    p.op(b);
+    EXPECT_EQ(b.Rows(), p.expected.size());
+    EXPECT_EQ(textColumn(b, int(p.expected.size())), p.expected);
+    EXPECT_EQ(b.CurrentRow(), 1);
+    for (int r = 1; r <= int(p.expected.size()); ++r) {
+        ASSERT_NE(b.rowLabel(r), nullptr);
+        EXPECT_EQ(b.rowLabel(r)->text(), QString::number(r));
+        EXPECT_EQ(b.rowLabelGeometry(r).top, 270 * (r - 1) - 5);
+    }
+    EXPECT_EQ(b.rowLabel(int(p.expected.size()) + 1), nullptr);
+}
+
+const QStringList kABCDE{"A", "B", "C", "D", "E"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SheetBox4Rows,
+    ::testing::Values(
+        RowCase{"InsertAt2", {"A", "B", "C", "D"}, [](SheetBox4& b) { b.AddInRow(2); }, {"A", "B", "B", "C", "D"}},
+        RowCase{"InsertAt0", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(0); }, {"A", "A", "B", "C"}},
+        RowCase{"InsertAtEnd", {"A", "B", "C"}, [](SheetBox4& b) { b.AddInRow(3); }, {"A", "B", "C", "C"}},
+        RowCase{"Remove2", kABCDE, [](SheetBox4& b) { b.RemoveRow(2); }, {"A", "C", "D", "E"}},
+        RowCase{"Remove9", kABCDE, [](SheetBox4& b) { b.RemoveRow(9); }, {"A", "B", "C", "D"}},
+        RowCase{"Remove0", {"A", "B", "C"}, [](SheetBox4& b) { b.RemoveRow(0); }, {"A", "B", "C"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetBox4Append, NewRowCopiesTheRowAboveAndIsSelected)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setRows(3);
+    b.setValue(3, 1, 1.5);
+    b.setValue(3, 2, 2.0);
+    h.log.clear();
+    b.AddRow();
+    QApplication::processEvents();
+    EXPECT_EQ(b.Rows(), 4);
+    EXPECT_EQ(b.cell(4, 1).num(), 1.5);
+    EXPECT_EQ(b.cell(4, 2).num(), 2.0);
+    ASSERT_NE(b.rowLabel(4), nullptr);
+    EXPECT_EQ(b.rowLabel(4)->text(), QStringLiteral("4"));
+    EXPECT_EQ(b.rowLabelGeometry(4).top, 805);
+    EXPECT_EQ(b.SelRow(), 4);
+    EXPECT_EQ(h.count(QStringLiteral("ClickRow")), 1);
+    EXPECT_EQ(b.vScroll()->value(), b.vScroll()->maximum());
+    EXPECT_EQ(h.focusedColumn(), 1); // x 1000 lies in column 1
+}
+
+TEST(SheetBox4Append, StopsAtTheRowLimitAndCutsRowsBeyondIt)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setmaxRow(5);
+    b.setRows(5);
+    h.log.clear();
+    h.changed.clear();
+    b.AddRow();
+    EXPECT_EQ(b.Rows(), 5);
+    EXPECT_TRUE(h.log.isEmpty());
+    EXPECT_FALSE(h.changed.contains(QStringLiteral("Rows")));
+
+    // Rows written beyond the limit: appending cuts back to it, and the
+    // rows the host never reads leave the canvas.
+    b.setRows(7);
+    b.AddRow();
+    EXPECT_EQ(b.Rows(), 5);
+    EXPECT_EQ(b.rowLabel(6), nullptr);
+    EXPECT_EQ(b.rowLabel(7), nullptr);
+    EXPECT_EQ(b.canvasGeometry().height, 270 * 5 - 5);
+    EXPECT_TRUE(h.log.isEmpty());
+}
+
+TEST(SheetBox4Insert, IsRefusedBeyondAHundredRows)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 1, 1);
+    b.setRows(100);
+    b.setValue(50, 1, 4.0);
+    ScriptedMessages msgs;
+    msgs.expectExactly(kRowsMessage, kTitle);
+    b.AddInRow(50);
+    EXPECT_EQ(b.Rows(), 100);
+    EXPECT_EQ(b.cell(51, 1).num(), 0.0); // nothing moved
+    EXPECT_EQ(b.rowLabel(101), nullptr);
+}
+
+TEST(SheetBox4Refresh, EmptiesTheTableAndKeepsTheValues)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 1, 1);
+    b.setRows(5);
+    b.setValue(5, 1, 7.5);
+    b.Refresh();
+    EXPECT_EQ(b.Rows(), 0);
+    EXPECT_EQ(b.Rowcount(), 0);
+    EXPECT_EQ(b.Value(5, 1).num(), 7.5);
+    EXPECT_EQ(b.rowLabel(1), nullptr);
+}
+
+// ---- limits
+
+struct LimitCase {
+    const char* name;
+    bool rows; // Rows, else Cols
+    int value;
+    const QString* message;
+    int after;
+};
+
+class SheetBox4Limits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(SheetBox4Limits, CountsOutsideTheTableAreRefused)
+{
+    const LimitCase& p = GetParam();
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setCols(4);
+    b.setRows(3);
+    ScriptedMessages msgs;
+    if (p.message)
+        msgs.expectExactly(*p.message, kTitle);
+    if (p.rows)
+        b.setRows(p.value);
+    else
+        b.setCols(p.value);
+    EXPECT_EQ(p.rows ? b.Rows() : b.Cols(), p.after);
+    if (p.message) {
+        EXPECT_EQ(msgs.shown().value(0).icon(), platform::vbExclamation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SheetBox4Limits,
+                         ::testing::Values(LimitCase{"Rows101", true, 101, &kRowsMessage, 3},
+                                           LimitCase{"RowsBelow0", true, -1, &kRowsMessage, 3},
+                                           LimitCase{"Rows100", true, 100, nullptr, 100},
+                                           LimitCase{"Cols12", false, 12, &kColsMessage, 4},
+                                           LimitCase{"Cols11", false, 11, nullptr, 11},
+                                           LimitCase{"Cols0", false, 0, nullptr, 1},
+                                           LimitCase{"ColsMinus3", false, -3, nullptr, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- events
+
+TEST(SheetBox4Events, ATypedCharacterStartsEditingTwice)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.setCols(2);
+    b.setElement(1, 1);
+    b.setElement(2, 3);
+    b.setColWidth(1, 1575);
+    b.setColWidth(2, 1575);
+    b.setRows(2);
+    QWidget* editors[] = {b.textEditor(0)->field(), b.textBoxEditor(1)};
+    for (QWidget* e : editors) {
+        e->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        h.log.clear();
+        platform::test::pressKey(e, Qt::Key_5, QStringLiteral("5"));
+        EXPECT_EQ(h.count(QStringLiteral("OnStartEditing")), 2);
+    }
+}
+
+TEST(SheetBox4Events, UpThatChangesTheRowEndsEditingTwiceWithTheValueStored)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setRows(3);
+    b.RowLabel_Click(2);
+    h.focusText(1);
+    h.type(1, QStringLiteral("4,5"));
+    QList<double> seen;
+    h.onEnd = [&] { seen << b.Value(2, 1).num(); };
+    h.log.clear();
+    h.key(1, sheetbox::kKeyUp);
+    EXPECT_EQ(h.count(QStringLiteral("OnEndEditing")), 2);
+    EXPECT_EQ(seen, (QList<double>{4.5, 4.5}));
+    EXPECT_EQ(b.CurrentRow(), 1);
+    EXPECT_EQ(h.focusedRowButton(), 1);
+    h.onEnd = nullptr;
+}
+
+TEST(SheetBox4Events, TextCellsStoreTheirTextAlsoWhenEmptied)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 3);
+    b.setRows(2);
+    b.setValue(1, 1, QStringLiteral("Eigengewicht"));
+    QLineEdit* e = b.textBoxEditor(0);
+    EXPECT_EQ(e->text(), QStringLiteral("Eigengewicht"));
+    e->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    e->clear();
+    b.rowLabel(2)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const Cell stored = b.Value(1, 1);
+    EXPECT_TRUE(stored.isText());
+    EXPECT_EQ(stored.str(), QString());
+}
+
+TEST(SheetBox4Events, TextBoxDownMovesToTheSameColumnOnTheNextRow)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 3);
+    b.setRows(3);
+    b.RowLabel_Click(1);
+    QLineEdit* e = b.textBoxEditor(1);
+    e->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    e->setText(QStringLiteral("q"));
+    int code = sheetbox::kKeyDown;
+    b.Text1_KeyDown(1, code, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(b.cell(1, 2).str(), QStringLiteral("q"));
+    EXPECT_EQ(b.CurrentRow(), 2);
+    EXPECT_EQ(h.focusedColumn(), 2);
+    EXPECT_EQ(b.textBoxGeometry(1).top, 270 * 2 - 275);
+}
+
+TEST(SheetBox4Events, EnterInALastListColumnGoesToTheFirstEditor)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setElement(2, 2);
+    b.setListItem(2, 1, Cell(QStringLiteral("a")));
+    b.setListItem(2, 2, Cell(QStringLiteral("b")));
+    b.setRows(2);
+    b.listEditor(1)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(h.focusedColumn(), 2);
+    h.listKey(2, sheetbox::kKeyEnter);
+    EXPECT_EQ(h.focusedColumn(), 1);
+    EXPECT_EQ(b.Rows(), 2); // AutoRow plays no part in a list
+}
+
+TEST(SheetBox4Events, TabOrderRunsThroughAllThreeKinds)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 3, 1);
+    b.setElement(2, 3);
+    b.setElement(3, 2);
+    b.setRows(1);
+    h.focusText(1);
+    h.key(1, sheetbox::kKeyRight);
+    EXPECT_EQ(QApplication::focusWidget(), b.textBoxEditor(1));
+    int code = sheetbox::kKeyRight;
+    b.Text1_KeyDown(1, code, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), b.listEditor(2));
+    h.listKey(3, sheetbox::kKeyLeft);
+    EXPECT_EQ(QApplication::focusWidget(), b.textBoxEditor(1));
+}
+
+// ---- geometry
+
+TEST(SheetBox4Geometry, EditorsAndHeadsStandOnTheColumnEdges)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 11, 1);
+    b.setRows(1);
+    for (int k = 0; k < 11; ++k) {
+        SCOPED_TRACE(k);
+        const double left = 600 + 1560 * k; // 1575 each, less 15 per column before
+        EXPECT_EQ(b.textGeometry(k).left, left);
+        EXPECT_EQ(b.listGeometry(k).left, left);
+        EXPECT_EQ(b.textBoxGeometry(k).left, left);
+    }
+    // Head buttons on their own bases: column 7 at 505, column 11 at 450.
+    EXPECT_EQ(b.headGeometry(6).left, 505 + 6 * 1575);
+    EXPECT_EQ(b.headGeometry(10).left, 450 + 10 * 1575);
+    EXPECT_EQ(b.headGeometry(1).left, 585 + 1575);
+
+    b.setColWidth(3, 2000);
+    EXPECT_EQ(b.textGeometry(2).left, 3720);
+    EXPECT_EQ(b.textGeometry(2).width, 2000);
+    EXPECT_EQ(b.textGeometry(3).left, 5705);
+    EXPECT_EQ(b.textBoxGeometry(3).left, 5705);
+    EXPECT_EQ(b.listGeometry(10).left, 16200 + 425);
+    EXPECT_EQ(b.headGeometry(3).left, 555 + 3 * 1575); // until the next layout
+    EXPECT_EQ(b.ColWidth(3), 2000.0f);
+}
+
+TEST(SheetBox4Geometry, BoxesFitTheControlSize)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.resizeTwips(6240, 3480);
+    const auto viewport = b.viewportGeometry();
+    EXPECT_EQ(viewport.left, 0);
+    EXPECT_EQ(viewport.top, 300);
+    EXPECT_EQ(viewport.width, 5985);
+    EXPECT_EQ(viewport.height, 2925);
+    EXPECT_EQ(b.headStripGeometry().width, 5985);
+    EXPECT_EQ(b.hScrollGeometry().top, 3225);
+    EXPECT_EQ(b.hScrollGeometry().width, 5985);
+    EXPECT_EQ(b.vScrollGeometry().left, 5985);
+    EXPECT_EQ(b.vScrollGeometry().top, 300);
+    EXPECT_EQ(b.vScrollGeometry().height, 2925);
+}
+
+struct ClickCase {
+    double x;
+    double y;
+    int row;    // 0: nothing happens
+    int column; // whose editor gets the focus
+};
+
+class SheetBox4Click : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(SheetBox4Click, PointSelectsRowAndColumn)
+{
+    const ClickCase& p = GetParam();
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 11, 1);
+    b.setRows(2);
+    h.log.clear();
+    b.Picture2_MouseDown(1, 0, float(p.x), float(p.y));
+    QApplication::processEvents();
+    EXPECT_EQ(b.SelRow(), p.row);
+    EXPECT_EQ(h.count(QStringLiteral("ClickRow")), p.row ? 1 : 0);
+    if (p.row) {
+        EXPECT_EQ(h.focusedColumn(), p.column);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, SheetBox4Click,
+                         ::testing::Values(ClickCase{599, 100, 0, 0}, ClickCase{600, 100, 1, 1},
+                                           ClickCase{2165, 100, 1, 1}, // the overlap goes to column 1
+                                           ClickCase{2175, 100, 1, 2}, ClickCase{1000, 264, 1, 1},
+                                           ClickCase{1000, 265, 2, 1},
+                                           ClickCase{17775, 100, 1, 2})); // beyond every band: Text(1)
+
+// ---- painting
+
+struct CellPaintCase {
+    int row;
+    int col;
+    double x1, x2, y1, y2;
+    double centre;
+};
+
+class SheetBox4CellPaint : public ::testing::TestWithParam<CellPaintCase> {};
+
+TEST_P(SheetBox4CellPaint, CellBoxAndTextPlaces)
+{
+    const CellPaintCase& p = GetParam();
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 11, 1);
+    b.setRows(2);
+    b.setValue(p.row, p.col, 1.0);
+    const auto& ops = b.drawOps();
+    ASSERT_GE(ops.size(), 2u);
+    const DrawOp& box = ops[ops.size() - 2];
+    const DrawOp& text = ops.back();
+    ASSERT_EQ(box.kind, DrawOp::Box);
+    EXPECT_EQ(box.x1, p.x1);
+    EXPECT_EQ(box.x2, p.x2);
+    EXPECT_EQ(box.y1, p.y1);
+    EXPECT_EQ(box.y2, p.y2);
+    ASSERT_EQ(text.kind, DrawOp::Text);
+    EXPECT_NEAR((text.x1 + text.x2) / 2, p.centre, 1e-6);
+    EXPECT_NEAR((text.y1 + text.y2) / 2, 270 * p.row - 140, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, SheetBox4CellPaint,
+                         ::testing::Values(CellPaintCase{2, 1, 600, 2140, 280, 530, 1377.5},
+                                           CellPaintCase{2, 2, 2175, 3705, 280, 530, 590 + 1575 + 787.5},
+                                           CellPaintCase{1, 11, 16245, 17865, 10, 260, 470 + 15750 + 787.5}));
+
+TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 2, 1);
+    b.setRows(3);
+    EXPECT_EQ(b.GridWidth(), 3670);
+    EXPECT_EQ(b.canvasGeometry().width, 3613);
+    EXPECT_EQ(b.canvasGeometry().height, 805);
+
+    b.rowLabel(3)->setFocus(Qt::OtherFocusReason);
+    b.rowLabel(3)->click();
+    const auto& ops = b.drawOps();
+    int marks = 0;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != DrawOp::Box || ops[i].fill != sheetbox::kRowMarkGreen)
+            continue;
+        ++marks;
+        EXPECT_EQ(ops[i].x1, 600);
+        EXPECT_EQ(ops[i].y1, 535);
+        EXPECT_EQ(ops[i].x2, 3670);
+        EXPECT_EQ(ops[i].y2, 805);
+        EXPECT_EQ(ops[i].edge, sheetbox::kBlack);
+        // The separator of column 2 follows it.
+        ASSERT_LT(i + 1, ops.size());
+        EXPECT_EQ(ops[i + 1].kind, DrawOp::Line);
+        EXPECT_EQ(ops[i + 1].x1, 585 + 1575);
+    }
+    EXPECT_EQ(marks, 1);
+
+    b.setValue(1, 1, 2.5);
+    EXPECT_EQ(ops.back().text, QStringLiteral("2,500"));
+}
+
+TEST(SheetBox4Paint, TextAndListCellsShowTheirText)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 3, 3);
+    b.setElement(2, 2);
+    b.setListItem(2, 1, Cell(QStringLiteral(" ständige Lasten")));
+    b.setListItem(2, 2, Cell(QStringLiteral(" Schneelasten")));
+    b.setRows(1);
+    b.setValue(1, 1, QStringLiteral("Dach"));
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral("Dach"));
+    b.setValue(1, 2, 2);
+    EXPECT_EQ(b.drawOps().back().text, QStringLiteral(" Schneelasten"));
+    EXPECT_EQ(b.listEditor(1)->currentIndex(), 1);
+    b.setValue(1, 2, 5); // no such entry: the cell stays without text
+    EXPECT_TRUE(b.drawOps().back().text.isEmpty());
+}
+
+// ---- interface data
+
+TEST(SheetBox4Interface, DispatchNumbersAndIdentity)
+{
+    const std::pair<const char*, std::uint32_t> expected[] = {
+        {"BackColor", 0x68030018},    {"Enabled", 0x68030017},       {"BackStyle", 0x68030016},
+        {"BorderStyle", 0x68030015},  {"Refresh", 0x60030019},       {"AddRow", 0x6003001A},
+        {"AddInRow", 0x6003001B},     {"RemoveRow", 0x6003001C},     {"Clear", 0x6003001D},
+        {"AboutBox", 0x6003001E},     {"Rows", 0x68030014},          {"SelRow", 0x68030013},
+        {"Value", 0x68030012},        {"CellEnabled", 0x68030011},   {"CellColor", 0x68030010},
+        {"CellValidation", 0x6803000F}, {"CellmaxValue", 0x6803000E}, {"CellminValue", 0x6803000D},
+        {"CellLocked", 0x6803000C},   {"ColCaption", 0x6803000B},    {"ColWidth", 0x6803000A},
+        {"CellPrec", 0x68030009},     {"CellmaxLength", 0x68030008}, {"Rowcount", 0x68030007},
+        {"Col", 0x68030006},          {"Cols", 0x68030005},          {"Element", 0x68030004},
+        {"ListCount", 0x68030003},    {"ListItem", 0x68030002},      {"AutoRow", 0x68030001},
+        {"maxRow", 0x68030000}};
+    const auto table = SheetBox4::dispatchTable();
+    ASSERT_EQ(table.size(), int(std::size(expected)));
+    for (int i = 0; i < table.size(); ++i) {
+        EXPECT_EQ(table[i].name, QLatin1String(expected[i].first));
+        EXPECT_EQ(table[i].id, expected[i].second) << expected[i].first;
+    }
+    const auto id = SheetBox4::identity();
+    EXPECT_EQ(id.progId, QStringLiteral("sheetboxlib4.SheetBox"));
+    EXPECT_EQ(id.classId, QStringLiteral("{A5BB2C30-AE4C-4CAD-ABF5-EF6889EA0795}"));
+    EXPECT_EQ(id.interfaceId, QStringLiteral("{73D9990D-3FD0-40DA-BD3F-01E54A93ED2D}"));
+    EXPECT_EQ(id.eventInterfaceId, QStringLiteral("{193CD4AF-D12E-4EE6-9851-E0D0D5BC9EC4}"));
+
+    // A late-bound write of Value and a read by number.
+    Host<SheetBox4> h;
+    h.box->invoke(0x68030012, sheetbox::Invoke::Put, {Cell(3), Cell(2), Cell(7.5)});
+    EXPECT_EQ(h.box->invoke(0x68030012, sheetbox::Invoke::Get, {Cell(3), Cell(2)}).num(), 7.5);
+    EXPECT_EQ(h.box->invoke(0x68030012, sheetbox::Invoke::Get, {Cell(501), Cell(2)}).num(), 7.5);
+}
+
+TEST(SheetBox4Interface, PropertyBagKeysAndDefaults)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    b.ReadProperties(PropertyBag{});
+    EXPECT_EQ(b.Rows(), 0);
+    EXPECT_EQ(b.Cols(), 11);
+    EXPECT_TRUE(b.AutoRow());
+    EXPECT_EQ(b.maxRow(), 100);
+    for (int c = 1; c <= 11; ++c)
+        EXPECT_FALSE(b.ColumnShown(c));
+
+    PropertyBag bag;
+    b.WriteProperties(bag);
+    const QStringList keys{"BackColor", "Enabled", "BackStyle", "BorderStyle", "Rows", "SelRow", "Value",
+                           "Rowcount", "Col", "CellEnabled", "CellColor", "CellValidation", "CellmaxValue",
+                           "CellminValue", "CellLocked", "ColCaption", "ColWidth", "CellPrec", "CellmaxLength",
+                           "CellCanGetFocus", "Cols", "Element", "ListCount", "ListItem", "AutoRow", "maxRow"};
+    EXPECT_EQ(bag.keys(), keys);
+    const std::pair<const char*, Cell> values[] = {
+        {"ColCaption", Cell(QStringLiteral("Spalte "))}, {"CellPrec", Cell(QStringLiteral("0.000"))},
+        {"ColWidth", Cell(1575)}, {"CellmaxValue", Cell(10)}, {"Cols", Cell(11)}, {"maxRow", Cell(100)},
+        {"Rows", Cell(0)}, {"CellColor", Cell(0xFFFFFF)}};
+    for (const auto& [key, value] : values) {
+        const Cell got = bag.read(QLatin1String(key), Cell());
+        if (value.isText())
+            EXPECT_EQ(got.str(), value.str()) << key;
+        else
+            EXPECT_EQ(got.num(), value.num()) << key;
+    }
+    EXPECT_TRUE(bag.read(QStringLiteral("AutoRow"), Cell()).isOn());
+    EXPECT_TRUE(bag.read(QStringLiteral("CellCanGetFocus"), Cell()).isOn());
+    EXPECT_FALSE(bag.read(QStringLiteral("Enabled"), Cell()).isOn());
+    // Keys 10, 12, 15 and 20 carry the Integer 1 as their default.
+    for (const char* key : {"CellEnabled", "CellValidation", "CellLocked", "CellCanGetFocus"}) {
+        for (const auto& e : bag.entries())
+            if (e.key == QLatin1String(key)) {
+                EXPECT_FALSE(e.defaultValue.isBoolean()) << key;
+            }
+    }
+
+    // Saved with three rows: the buttons come back, no column shows.
+    PropertyBag three;
+    three.write(QStringLiteral("Rows"), Cell(3), Cell(0));
+    Host<SheetBox4> other;
+    other.box->ReadProperties(three);
+    EXPECT_EQ(other.box->Rows(), 3);
+    EXPECT_NE(other.box->rowLabel(3), nullptr);
+    EXPECT_FALSE(other.box->headLabel(0)->isVisible());
+}
+
+TEST(SheetBox4Interface, OneAboutWindowForTheLibrary)
+{
+    Host<SheetBox4> first;
+    Host<SheetBox4> second;
+    first.box->AboutBox();
+    auto* about = qobject_cast<tablecontrols::frmAbout*>(first.box->aboutWindow());
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    EXPECT_FALSE(about->isModal());
+    EXPECT_TRUE(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(about->windowTitle(), QStringLiteral(" Bramil - Software - Tabellen - Steuerelement"));
+    EXPECT_EQ(about->lblVersion()->text(), QStringLiteral("Version 4.0"));
+    EXPECT_EQ(about->numeral()->text(), QStringLiteral("4"));
+    EXPECT_EQ(about->lblDescription()->text(), QStringLiteral("ActiveXControl"));
+    second.box->tableLabel()->click();
+    EXPECT_EQ(second.box->aboutWindow(), about);
+    about->cmdOK()->click();
+    EXPECT_FALSE(about->isVisible());
+
+    // The third build has its own window and version line.
+    Host<sheetbox::SheetBox3> older;
+    older.box->AboutBox();
+    auto* about3 = qobject_cast<tablecontrols::frmAbout*>(older.box->aboutWindow());
+    ASSERT_NE(about3, nullptr);
+    EXPECT_NE(about3, about);
+    EXPECT_EQ(about3->lblVersion()->text(), QStringLiteral("Version 3.0"));
+    about3->close();
+}
+
+} // namespace
+
+namespace {
+
+// Boxes of one row band, in the order drawn since the index given.
+QList<DrawOp> boxesIn(const SheetBox4& b, std::size_t from, double top)
+{
+    QList<DrawOp> out;
+    const auto& ops = b.drawOps();
+    for (std::size_t i = from; i < ops.size(); ++i)
+        if (ops[i].kind == DrawOp::Box && ops[i].y1 == top && ops[i].fill != sheetbox::kRowMarkGreen)
+            out << ops[i];
+    return out;
+}
+
+TEST(SheetBox4Paint, RowFramesOfBuildingAndOfARemovedMark)
+{
+    Host<SheetBox4> h;
+    auto& b = *h.box;
+    columns(b, 11, 1);
+    b.setRows(3);
+    // Row building: the edge rule, 600 less 15 per column before.
+    const QList<DrawOp> built = boxesIn(b, 0, 535);
+    ASSERT_EQ(built.size(), 11);
+    EXPECT_EQ(built[0].x1, 600);
+    EXPECT_EQ(built[0].x2, 2175);
+    EXPECT_EQ(built[1].x1, 2160);
+    EXPECT_EQ(built[2].x2, 5295);
+    EXPECT_EQ(built[6].x1, 510 + 6 * 1575);
+    EXPECT_EQ(built[10].x1, 16200);
+    EXPECT_EQ(built[10].x2, 17775);
+    EXPECT_EQ(built[0].y2, 805);
+
+    // A mark taken away: frames on their own bases (column 7 at 505,
+    // column 11 at 466), then the eleven cells.
+    b.rowLabel(3)->setFocus(Qt::OtherFocusReason);
+    b.rowLabel(3)->click();
+    const std::size_t from = b.drawOps().size();
+    b.textEditor(0)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QList<DrawOp> framed = boxesIn(b, from, 535);
+    ASSERT_EQ(framed.size(), 11);
+    EXPECT_EQ(framed[0].x1, 600);
+    EXPECT_EQ(framed[0].x2, 2175);
+    EXPECT_EQ(framed[6].x1, 505 + 6 * 1575);
+    EXPECT_EQ(framed[10].x1, 466 + 10 * 1575);
+    EXPECT_EQ(framed[10].x2, 466 + 11 * 1575);
+    EXPECT_EQ(framed[0].edge, sheetbox::kBlack);
+}
+
+} // namespace
