@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -40,10 +41,12 @@ public:
     int present(const platform::MessageRequest&) override { return platform::vbYes; }
 };
 
-// Peak memory per case: Linux resets the peak resident size (VmHWM) on
-// writing 5 to clear_refs; without that the figure is the process's peak.
+// Peak memory per case: memory freed by the cases before goes back to the
+// system first, then Linux resets the peak resident size (VmHWM) on writing
+// 5 to clear_refs; without that the figure is the process's peak.
 bool resetPeak()
 {
+    malloc_trim(0);
     std::ofstream f("/proc/self/clear_refs");
     f << "5";
     f.flush();
