@@ -68,12 +68,6 @@ void Form::showModeless(QWidget* opener)
     if (opener && opener != this && !opener_) {
         opener_ = opener;
         opener->setEnabled(false);
-        // An owned window goes with its owner: a form that deletes itself
-        // would otherwise outlive the window and the data it was opened for.
-        connect(opener, &QObject::destroyed, this, [this] {
-            if (deleteOnUnload_)
-                deleteLater();
-        });
     }
     show();
 }

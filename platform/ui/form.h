@@ -47,8 +47,7 @@ public:
     void setShowInTaskbar(bool on);
     // Fixed border: the user cannot resize the window.
     void setFixedBorder(bool on);
-    // Deletes the form (and its form-level values) once it is unloaded, or
-    // when the opener it was shown for is destroyed while it is still open.
+    // Deletes the form (and its form-level values) once it is unloaded.
     void setDeleteOnUnload(bool on) { deleteOnUnload_ = on; }
 
     // The form sees every key before its controls (Form_KeyDown, Form_KeyPress).

@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace platform;
 using platform::test::pressEnter;
 using platform::test::showActive;
@@ -205,20 +203,6 @@ TEST(Form, DeleteOnUnloadTakesTheFormAway)
     EXPECT_TRUE(f->unload());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(f.isNull());
-}
-
-TEST(Form, DeleteOnUnloadFormGoesWithItsOpener)
-{
-    for (const bool deleteOnUnload : {true, false}) {
-        auto opener = std::make_unique<Form>();
-        QPointer<Form> f = new Form;
-        f->setDeleteOnUnload(deleteOnUnload);
-        f->showModeless(opener.get());
-        opener.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(f.isNull(), deleteOnUnload) << deleteOnUnload;
-        delete f.data();
-    }
 }
 
 TEST(Form, ShowingThroughTheWidgetLoadsOnce)
