@@ -252,8 +252,9 @@ int main(int argc, char** argv)
     std::printf("  LAPACK dpbsv:    %.1f us\n", tLapack * 1e6);
     std::printf("  ratio own/dpbsv: %.2f\n", tOwn / tLapack);
     std::printf("  solutions:       largest difference %.3g of the largest displacement\n", relative);
-    std::printf("  peak_MB:         %s\n", resetPeak() ? "peak resident size of the process while the case ran"
-                                                     : "peak resident size of the process up to the case");
+    std::printf("  peak_MB:         %s\n",
+                resetPeak() ? "peak resident size of the process while the case ran"
+                            : "peak resident size of the process up to the case");
     if (failed)
         std::printf("FAILED: a solver disagrees or a run did not finish\n");
     benchmark::Shutdown();
