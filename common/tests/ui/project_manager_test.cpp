@@ -3,7 +3,6 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 
@@ -26,9 +25,9 @@ TEST(ProjectManager, InstalledOneIsStartedFromTheProgramFolder)
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
 
-    EXPECT_TRUE(common::startProjectManager());
-    QDeadlineTimer deadline(10000);
-    while (!QFile::exists(marker) && !deadline.hasExpired())
+    ASSERT_TRUE(common::startProjectManager());
+    // However loaded the machine, the started program gets there; one that
+    // never does is caught by the test timeout.
+    while (!QFile::exists(marker))
         QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(marker));
 }

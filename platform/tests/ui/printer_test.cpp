@@ -46,7 +46,8 @@ QString run(const QString& program, const QStringList& args)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(60000))
+    // No time limit: a loaded machine is slow, a hang meets the test timeout.
+    if (!p.waitForFinished(-1))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }

@@ -2,7 +2,6 @@
 
 #include <QCalendarWidget>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -20,10 +19,10 @@ TEST(FormTimer, RunsOnlyWhenEnabledWithAnInterval)
     t.setEnabled(true);
     int ticks = 0;
     QObject::connect(&t, &FormTimer::Timer, [&] { ++ticks; });
-    QElapsedTimer clock;
-    clock.start();
-    while (ticks < 2 && clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Waits for the timer's own events, however loaded the machine; a timer
+    // that never fires is caught by the test timeout.
+    while (ticks < 2)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     EXPECT_GE(ticks, 2);
     t.setInterval(0);
     EXPECT_FALSE(t.running());

@@ -80,6 +80,11 @@ Form1::Form1(CrackState& state)
 
 Form1::~Form1()
 {
+    // The result view and the remarks are windows of their own that delete
+    // themselves when closed; still open, they go with the main window
+    // rather than outlive the data they show.
+    delete resultView_.data();
+    delete remarks_.data();
     // Controls die after this part of the window: their last signals (a box
     // losing the focus) must not reach handlers of a half-destroyed window.
     for (QObject* o : findChildren<QObject*>())

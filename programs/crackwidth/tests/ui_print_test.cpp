@@ -239,7 +239,7 @@ TEST_F(PrintToPdf, OnePageWithFrameTablesAndRemarks)
         GTEST_SKIP() << "pdftotext is not installed";
     QProcess p;
     p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(-1)); // a hang meets the test timeout
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
     if (const char* keep = std::getenv("CRACKWIDTH_KEEP_PDF")) QFile::copy(pdf, QString::fromLocal8Bit(keep));

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace crackwidth;
 using namespace crackwidth::test;
@@ -136,6 +137,22 @@ TEST_F(ResultViewTest, SaveIsANormalSaveDialog)
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
     EXPECT_TRUE(v->isVisible());
+}
+
+// Left open, the result view and the remarks dialog would outlive the main
+// window and the calculation they refer to.
+TEST_F(ResultViewTest, OpenWindowsGoWithTheMainWindow)
+{
+    QPointer<Form23> view = open();
+    form->ComBem_Click();
+    QPointer<Form2> remarks = form->remarksDialog();
+    ASSERT_FALSE(remarks.isNull());
+    form->DataSaved = 1;
+    state.suite.CloseConfirmed = true;
+    form.reset();
+    EXPECT_TRUE(view.isNull());
+    EXPECT_TRUE(remarks.isNull());
+    form = std::make_unique<Form1>(state);
 }
 
 // ---- remarks dialog ----------------------------------------------------------

@@ -3,7 +3,8 @@
 // A frame at the data model's capacities: 24 bays of 5 m and 10 storeys of
 // 3.5 m (275 nodes, 490 bars, numbered storey by storey, about 750
 // equations in a band of about 78), 10 load cases with self weight in load
-// case 1, 50 combinations of three load cases each.
+// case 1, 50 combinations of three load cases each. Fewer bays and storeys
+// give the same frame smaller, for quick runs.
 #include "frame_fixture.h"
 
 namespace planeframe::test {
@@ -11,23 +12,23 @@ namespace planeframe::test {
 inline constexpr int kBays = 24;
 inline constexpr int kStoreys = 10;
 
-inline void buildCapacityFrame(Frame& f)
+inline void buildCapacityFrame(Frame& f, int bays = kBays, int storeys = kStoreys)
 {
     Model& m = f.m;
     f.section(21000, 84.5, 11770);  // columns
     f.section(21000, 53.8, 8360);   // beams
-    for (int s = 0; s <= kStoreys; ++s)
-        for (int i = 0; i <= kBays; ++i) {
+    for (int s = 0; s <= storeys; ++s)
+        for (int i = 0; i <= bays; ++i) {
             if (s == 0)
                 f.node(5.0 * i, 0, 0, 0, 0);
             else
                 f.node(5.0 * i, 3.5 * s);
         }
-    auto nodeAt = [](int i, int s) { return s * (kBays + 1) + i + 1; };
-    for (int s = 0; s < kStoreys; ++s) {
-        for (int i = 0; i <= kBays; ++i)
+    auto nodeAt = [bays](int i, int s) { return s * (bays + 1) + i + 1; };
+    for (int s = 0; s < storeys; ++s) {
+        for (int i = 0; i <= bays; ++i)
             f.bar(nodeAt(i, s), nodeAt(i, s + 1), 1);
-        for (int i = 0; i < kBays; ++i)
+        for (int i = 0; i < bays; ++i)
             f.bar(nodeAt(i, s + 1), nodeAt(i + 1, s + 1), 2);
     }
     for (int b = 1; b <= m.barCount(); ++b)
@@ -40,7 +41,7 @@ inline void buildCapacityFrame(Frame& f)
         for (int b = 1; b <= m.barCount(); ++b)
             if (m.BarTable(BarStartSection, b).num() == 2.0)
                 f.lineLoadZ(lc, b, 2.0 + lc, 2.0 + lc);
-        for (int s = 1; s <= kStoreys; ++s)
+        for (int s = 1; s <= storeys; ++s)
             f.nodeLoad(lc, nodeAt(0, s), 1.0 * lc, 0);
     }
     m.LfkCount = LfkSlots;

@@ -1,4 +1,5 @@
-// A whole run at the capacities stays well inside a generous time bound.
+// A whole run at the capacities solves every slot and balances the loads;
+// its timing is in the benchmark (scripts/bench).
 #include "capacity_frame.h"
 
 #include "platform/testing/scripted_messages.h"
@@ -6,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 using namespace planeframe;
 using namespace planeframe::test;
 
-TEST(Performance, RunAtTheCapacities)
+TEST(CapacityRun, SolvesEverySlot)
 {
     Frame f;
     buildCapacityFrame(f);
@@ -24,9 +23,7 @@ TEST(Performance, RunAtTheCapacities)
     msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
     run.Form_Load();
     run.Option1_Click(CalculationRun::Combinations);
-    const auto t0 = std::chrono::steady_clock::now();
     run.ComStartCal_Click();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ASSERT_TRUE(f.m.ResultsPresent);
     EXPECT_EQ(results.slotsSolved, MaxLoadCases + LfkSlots);
     EXPECT_GE(a.solver.FreeDofCount, 750);
@@ -39,7 +36,4 @@ TEST(Performance, RunAtTheCapacities)
         weight += 78.5 * f.m.CrossSectionTable(sec, CsArea).num() / 1e4 * f.m.BarLength(b).num();
     }
     EXPECT_NEAR(a.run.LoadReactionSums(1, 2, 1), 3.0 * 240 * 5 + weight, 0.5);
-    // Sixty cases, also unoptimised and under the sanitizers.
-    EXPECT_LT(seconds, 120.0);
-    RecordProperty("seconds", std::to_string(seconds));
 }

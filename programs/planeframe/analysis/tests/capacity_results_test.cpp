@@ -1,18 +1,17 @@
-// The result computations in a whole run at the capacities: inside a
-// generous time bound, and every slot's reactions balance its loads.
+// The result computations in a whole run at the capacities: every slot's
+// reactions balance its loads. Its timing is in the benchmark (scripts/bench).
 #include "capacity_frame.h"
 
 #include "platform/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 
 using namespace planeframe;
 using namespace planeframe::test;
 
-TEST(ResultPerformance, RunAtTheCapacitiesWithTheResultComputations)
+TEST(CapacityResults, EverySlotBalancesItsLoads)
 {
     Frame f;
     buildCapacityFrame(f);
@@ -23,9 +22,7 @@ TEST(ResultPerformance, RunAtTheCapacitiesWithTheResultComputations)
     msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
     run.Form_Load();
     run.Option1_Click(CalculationRun::Combinations);
-    const auto t0 = std::chrono::steady_clock::now();
     run.ComStartCal_Click();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     ASSERT_TRUE(f.m.ResultsPresent);
     // The load sums are added up in single precision over many self-weight
     // loads, so the reactions are checked against the totals by hand: load
@@ -53,6 +50,4 @@ TEST(ResultPerformance, RunAtTheCapacitiesWithTheResultComputations)
     for (int s : {1, MaxLoadCases, MaxLoadCases + LfkSlots})
         for (int b = 1; b <= f.m.barCount(); ++b)
             ASSERT_NE(f.m.MaxMoment(s, b), 0.0f) << s << " " << b;
-    EXPECT_LT(seconds, 180.0);
-    RecordProperty("seconds", std::to_string(seconds));
 }
