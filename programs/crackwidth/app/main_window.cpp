@@ -545,7 +545,9 @@ void Form1::LoadDataFile()
         return;
     }
     PositionData p;
-    const ReadOutcome outcome = readPositionFile(path, p);
+    p.ProjectName = pd.ProjectName;
+    QStringList replaced;
+    const ReadOutcome outcome = readPositionFile(path, p, &replaced);
     if (outcome == ReadOutcome::Missing) {
         MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path,
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
@@ -554,8 +556,9 @@ void Form1::LoadDataFile()
         return;
     }
     if (outcome == ReadOutcome::Damaged)
-        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Werte, die nicht gelesen werden konnten, "
-                              "stehen auf den Vorgabewerten."),
+        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Diese Werte konnten nicht gelesen werden "
+                              "und stehen auf den Vorgabewerten:\n")
+                   + replaced.join(QStringLiteral(", ")),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     takePosition(p);
     DataSaved = 0;

@@ -194,6 +194,27 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
 }
 
+TEST_F(MainWindowTest, DamagedFileKeepsItsGoodValuesAndNamesTheReplacedOnes)
+{
+    const QString path = file(QStringLiteral("kaputt.ck3"));
+    writeAll(path, "h?\r\n\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"eins\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                   "\"Wand\"\r\n80,0,#TRUE#,#FALSE#,#TRUE#\r\n");
+    messages.expect(QStringLiteral("Höhe h, Breite b"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 50);
+    EXPECT_EQ(state.inputs.SectionWidth, 25);
+    EXPECT_EQ(state.inputs.AxisDistance, 5);
+    EXPECT_EQ(form->ComboBeton->ListIndex(), 3);
+    EXPECT_EQ(state.inputs.DesignMoment, 80);
+    EXPECT_TRUE(state.inputs.EarlyAgeMinFcteff);
+    EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("7"));
+    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("eins"));
+    // The file is still the open one, but Save must not pass for unchanged.
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->DataSaved, 0);
+}
+
 TEST_F(MainWindowTest, EditedRemarksMakeNewAskToSave)
 {
     form->ComBem_Click();
