@@ -72,7 +72,11 @@ Form1::Form1(CrackState& state)
     , centricSketch_(centricRestraintSketch())
     , bendingSketch_(bendingRestraintSketch())
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A fixed layout: no maximize button (a window without any hint gets the
+    // window manager's full set).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -737,6 +741,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 void Form1::mnuExplorer_Click()

@@ -293,6 +293,7 @@ TEST_F(MainWindowTest, SystemCloseAsksToSaveThenToEnd)
                            platform::vbNo);
     form->close();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(programEnds, 0);
     EXPECT_TRUE(QFile::exists(common::SettingsFiles::path(common::kProjectListFile)));
 
     messages.expect(kSaveQuestion, platform::vbCancel);
@@ -306,6 +307,7 @@ TEST_F(MainWindowTest, CloseCommandWithUnchangedDataEndsWithoutAQuestion)
     ASSERT_EQ(form->DataSaved, 1);
     form->mnuFClose_Click();
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(MainWindowTest, HeaderSettingsAreKeptInTheLongForm)
