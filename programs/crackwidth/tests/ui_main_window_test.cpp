@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "common/ui/system_info_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace crackwidth;
 using namespace crackwidth::test;
@@ -395,4 +397,25 @@ TEST_F(MainWindowTest, MessagesOfTheWindow)
     form->Message(2);
     form->ComInfo_Click();
     form->mnuExplorer_Click();
+}
+
+TEST_F(MainWindowTest, SystemConfigurationListsTheTenLinesOfItsOwnForm)
+{
+    form->show();
+    form->mnusyskonfig_Click();
+    auto* d = openWindow<common::SystemInfoDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    const char* labels[] = {"Systemverzeichnis: ", "Windowsverzeichnis: ", "Auslagerungsspeicher: ",
+                            "Auslagerungsspeicher (frei): ", "PhysischerSpeicher: ", "PhysischerSpeicher (Frei): ",
+                            "Farben: ", "Username: ", "Computername: ", "Betriebssystem: "};
+    // Becoming the active window again adds nothing in this form.
+    d->activateWindow();
+    settle();
+    ASSERT_EQ(d->List1->count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(d->List1->item(i)->text().startsWith(QString::fromUtf8(labels[i]))) << labels[i];
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
 }
