@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -80,6 +81,9 @@ Form1::Form1(CrackState& state)
     setKeyPreview(true);
     buildMenu();
     buildWindow();
+    // The size its controls need, and no other: a window manager offers no
+    // maximize for a window that cannot change its size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Form1::~Form1()

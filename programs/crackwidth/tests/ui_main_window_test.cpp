@@ -2,6 +2,7 @@
 
 #include "common/ui/system_info_dialog.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
@@ -418,4 +419,15 @@ TEST_F(MainWindowTest, SystemConfigurationListsTheTenLinesOfItsOwnForm)
     d->Command1->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, FixedWindowWithoutMaximizeButton)
+{
+    form->show();
+    settle();
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_GE(form->client()->width(), platform::twipsToPixels(11500));
 }
