@@ -178,6 +178,13 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
+    // The screen font may be wider than the one the places were made for:
+    // the label keeps its whole text and the list moves right by as much.
+    if (const int more = wkLabel->sizeHint().width() - wkLabel->width(); more > 0) {
+        wkLabel->resize(wkLabel->width() + more, wkLabel->height());
+        ComboWk->move(ComboWk->x() + more, ComboWk->y());
+        mm->move(mm->x() + more, mm->y());
+    }
 
     auto* restraint = new QButtonGroup(this);
     const QString restraintCaptions[3] = {QStringLiteral("zentrischer Zwang aus Hydratationswärme"),

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -430,4 +431,20 @@ TEST_F(MainWindowTest, FixedWindowWithoutMaximizeButton)
     EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     EXPECT_GE(form->client()->width(), platform::twipsToPixels(11500));
+}
+
+TEST_F(MainWindowTest, EveryCaptionShowsWhole)
+{
+    form->show();
+    settle();
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(form.get()) || l->text().isEmpty() || l->wordWrap())
+            continue;
+        EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+    }
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(form.get()) || b->text().isEmpty())
+            continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+    }
 }
