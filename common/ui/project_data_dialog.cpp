@@ -76,6 +76,10 @@ ProjectDataDialog::ProjectDataDialog(SuiteHost& host)
 
 void ProjectDataDialog::Form_Load()
 {
+    // The main window is disabled however the dialog is shown, also while a
+    // start-up is still setting the window up.
+    if (QWidget* main = host_.mainWindow(); main && main != this)
+        main->setEnabled(false);
     loading_ = true;
     const ProjectDialogFields f = loadProjectDialog(host_.suite(), shortDateText(QDate::currentDate()));
     Combo1->addItems(f.projects);
@@ -85,6 +89,13 @@ void ProjectDataDialog::Form_Load()
     Text1[3]->setText(f.remark);
     Text1[2]->setText(f.date);
     loading_ = false;
+}
+
+void ProjectDataDialog::Form_Unload(bool&)
+{
+    // Shown over an opener, the opener is enabled again when it is released.
+    if (QWidget* main = host_.mainWindow(); main && !opener())
+        main->setEnabled(true);
 }
 
 void ProjectDataDialog::Form_Resize()

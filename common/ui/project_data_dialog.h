@@ -37,6 +37,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
 
 private:
     void saveDialog();

@@ -9,10 +9,13 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
-// Draws an item's text with tab stops, so that the values line up.
+// Draws an item's label and, after its tabs, its value in one column to the
+// right of the widest label, so that the values line up whatever the font.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -23,13 +26,32 @@ public:
         const QString text = o.text;
         o.text.clear();
         o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-        QTextOption to;
-        to.setTabStopDistance(64);
+        const QFontMetrics fm(o.font);
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        const QString label = tab < 0 ? text : text.left(tab);
+        QString value = tab < 0 ? QString() : text.mid(tab);
+        value.remove(QLatin1Char('\t'));
+        const QRect r = o.rect.adjusted(3, 0, 0, 0);
         p->save();
         p->setFont(o.font);
         p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-        p->drawText(QRectF(o.rect.adjusted(3, 0, 0, 0)), text, to);
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, label);
+        if (tab >= 0)
+            p->drawText(r.adjusted(valueColumn(index.model(), fm), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, value);
         p->restore();
+    }
+
+private:
+    static int valueColumn(const QAbstractItemModel* model, const QFontMetrics& fm)
+    {
+        int widest = 0;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, 0).data().toString();
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+            if (tab >= 0)
+                widest = std::max(widest, fm.horizontalAdvance(text.left(tab)));
+        }
+        return widest + fm.horizontalAdvance(QStringLiteral("  "));
     }
 };
 } // namespace
@@ -79,6 +101,12 @@ void SystemInfoDialog::appendItems()
 void SystemInfoDialog::Form_Resize()
 {
     setTopmost(true);
+}
+
+SystemInfoDialog* showSystemInfoDialog(SuiteHost& host)
+{
+    return showSystemInfoDialog(
+        host, host.variant().systemInfoFromProvider ? SystemInfoDialog::Provider : SystemInfoDialog::Direct);
 }
 
 SystemInfoDialog* showSystemInfoDialog(SuiteHost& host, SystemInfoDialog::Kind kind)

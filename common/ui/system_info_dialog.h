@@ -33,6 +33,8 @@ private:
     Kind kind_;
 };
 
-SystemInfoDialog* showSystemInfoDialog(SuiteHost& host, SystemInfoDialog::Kind kind = SystemInfoDialog::Direct);
+// The program's own form: the provider form where its variant has one.
+SystemInfoDialog* showSystemInfoDialog(SuiteHost& host);
+SystemInfoDialog* showSystemInfoDialog(SuiteHost& host, SystemInfoDialog::Kind kind);
 
 } // namespace common

@@ -105,6 +105,17 @@ TEST(ProjectDataDialog, NewProjectAppendedEmptyNeverAndSaveAs)
     EXPECT_EQ(host.saveRequests.size(), 1u);
 }
 
+TEST(ProjectDataDialog, DisablesTheMainWindowHoweverItIsShown)
+{
+    TestHost host;
+    auto* d = new common::ProjectDataDialog(host);
+    d->show();
+    EXPECT_FALSE(host.mainWindow()->isEnabled());
+    d->ComEnde->click();
+    EXPECT_TRUE(host.mainWindow()->isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(ProjectDataDialog, FolderChooserSetsProjectPathOrPutsItBack)
 {
     TestHost host;

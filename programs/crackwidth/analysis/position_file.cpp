@@ -3,6 +3,9 @@
 #include "common/core/text_form.h"
 
 #include <QFile>
+#include <QList>
+
+#include <type_traits>
 
 namespace crackwidth {
 
@@ -40,19 +43,6 @@ common::TextWriter writerFor(const PositionData& p)
     return w;
 }
 
-bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
-// Reads one value and keeps it only when it is in range.
-template <class T, class Read>
-bool take(T& target, Read read, double lo, double hi)
-{
-    T v = target;
-    if (!read(v) || !inRange(static_cast<double>(v), lo, hi))
-        return false;
-    target = v;
-    return true;
-}
-
 } // namespace
 
 QByteArray positionFileBytes(const PositionData& p)
@@ -65,56 +55,111 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
     return writerFor(p).saveTo(path, error);
 }
 
-ReadOutcome readPositionFile(const QString& path, PositionData& p)
+ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        p = PositionData{};
+    if (!f.open(QIODevice::ReadOnly))
         return ReadOutcome::Missing;
-    }
-    return readPositionBytes(f.readAll(), p);
+    return readPositionBytes(f.readAll(), p, replaced);
 }
 
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p)
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced)
 {
+    // A field that fails takes the value of a new position; the project name
+    // of a new position is the one already open.
     PositionData d;
-    d.PositionNumber.clear();
-    common::TextReader r(bytes);
+    d.ProjectName = p.ProjectName;
+    PositionData defaults = d;
+    defaults.PositionNumber = QStringLiteral("1");
     CrackInputs& in = d.inputs;
-    auto dbl = [&r](double& v) { return r.readDouble(v); };
-    auto sgl = [&r](float& v) { return r.readSingle(v); };
-    auto i16 = [&r](std::int16_t& v) { return r.readInt16(v); };
-    auto boolean = [&r](bool& v) { return r.readBool(v); };
-    auto text = [&r](QString& v) { return r.readText(v); };
+    const CrackInputs& def = defaults.inputs;
+    QStringList bad;
+    auto replace = [&bad](const char* name) {
+        if (!bad.contains(QString::fromUtf8(name)))
+            bad << QString::fromUtf8(name);
+    };
 
-    // Each step runs only while everything before it was read.
-    bool ok = take(in.SectionHeight, dbl, 5, 500)
-        && take(in.SectionWidth, sgl, 5, 1000)
-        && take(in.AxisDistance, dbl, 1, 15)
-        && take(in.ConcreteClassIndex, i16, 1, 9)
-        && take(in.RestraintKind, i16, 0, 3)
-        && take(in.BarDiameter, sgl, 0, 50)
-        && take(in.CrackWidthClass, sgl, 1, 6)
-        && r.readAny(d.ProjectName)
-        && text(d.PositionNumber)
-        && text(d.ProjectDate)
-        && text(d.RemarkLines[0])
-        && text(d.RemarkLines[1])
-        && text(d.RemarkLines[2])
-        && take(in.ConcreteAge, i16, 0, 2)
-        && text(d.PositionText)
-        && take(in.DesignMoment, dbl, -1e300, 5000)
-        && take(in.DesignNormalForce, dbl, -5000, 5000)
-        && boolean(in.EarlyAgeMinFcteff)
-        && boolean(in.FreeBarDiameter)
-        && boolean(in.ThickMemberDbv);
-    if (ok && (in.CrackWidthClass != static_cast<float>(static_cast<int>(in.CrackWidthClass))))
-        ok = false;
-    // The axis distance must stay below half the height.
-    if (!(in.AxisDistance < in.SectionHeight / 2)) {
-        in.SectionHeight = CrackInputs{}.SectionHeight;
-        in.AxisDistance = CrackInputs{}.AxisDistance;
-        ok = false;
+    // Each line stands alone, so a damaged line never shifts the ones after it.
+    QList<QByteArray> lines = bytes.split('\n');
+    auto lineReader = [&lines](int number) {
+        QByteArray line = number <= lines.size() ? lines[number - 1] : QByteArray();
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return common::TextReader(line);
+    };
+    auto number = [&bad](auto& target, auto fallback, common::TextReader& r, double lo, double hi, const char* name) {
+        double v = 0;
+        if (r.readDouble(v) && v >= lo && v <= hi) {
+            target = static_cast<std::remove_reference_t<decltype(target)>>(v);
+        } else {
+            target = fallback;
+            bad << QString::fromUtf8(name);
+        }
+    };
+    auto whole = [&bad](std::int16_t& target, std::int16_t fallback, common::TextReader& r, int lo, int hi,
+                        const char* name) {
+        std::int16_t v = 0;
+        if (r.readInt16(v) && v >= lo && v <= hi) {
+            target = v;
+        } else {
+            target = fallback;
+            bad << QString::fromUtf8(name);
+        }
+    };
+    auto text = [&bad](QString& target, const QString& fallback, common::TextReader& r, const char* name) {
+        if (!r.readText(target)) {
+            target = fallback;
+            bad << QString::fromUtf8(name);
+        }
+    };
+    auto flag = [&bad](bool& target, bool fallback, common::TextReader& r, const char* name) {
+        if (!r.readBool(target)) {
+            target = fallback;
+            bad << QString::fromUtf8(name);
+        }
+    };
+
+    common::TextReader r1 = lineReader(1);
+    number(in.SectionHeight, def.SectionHeight, r1, 5, 500, "Höhe h");
+    common::TextReader r2 = lineReader(2);
+    number(in.SectionWidth, def.SectionWidth, r2, 5, 1000, "Breite b");
+    common::TextReader r3 = lineReader(3);
+    number(in.AxisDistance, def.AxisDistance, r3, 1, 15, "Achsabstand d1");
+    common::TextReader r4 = lineReader(4);
+    whole(in.ConcreteClassIndex, def.ConcreteClassIndex, r4, 1, 9, "Betonfestigkeitsklasse");
+    common::TextReader r5 = lineReader(5);
+    whole(in.RestraintKind, def.RestraintKind, r5, 0, 3, "Zwangsart");
+    common::TextReader r6 = lineReader(6);
+    number(in.BarDiameter, def.BarDiameter, r6, 0, 50, "Stabdurchmesser");
+    number(in.CrackWidthClass, def.CrackWidthClass, r6, 1, 6, "zul. Rissweite wk");
+    common::TextReader r7 = lineReader(7);
+    if (!r7.readAny(d.ProjectName)) {
+        d.ProjectName = defaults.ProjectName;
+        bad << QStringLiteral("Projekt");
+    }
+    text(d.PositionNumber, defaults.PositionNumber, r7, "Position");
+    text(d.ProjectDate, defaults.ProjectDate, r7, "Datum");
+    for (int i = 0; i < 3; ++i) {
+        common::TextReader r = lineReader(8 + i);
+        const QByteArray name = "Bemerkungen Zeile " + QByteArray::number(i + 1);
+        text(d.RemarkLines[std::size_t(i)], QString(), r, name.constData());
+    }
+    common::TextReader r11 = lineReader(11);
+    whole(in.ConcreteAge, def.ConcreteAge, r11, 0, 2, "Betonalter");
+    common::TextReader r12 = lineReader(12);
+    text(d.PositionText, defaults.PositionText, r12, "Bemerkung der Projektdaten");
+    common::TextReader r13 = lineReader(13);
+    number(in.DesignMoment, def.DesignMoment, r13, -1e300, 5000, "Md");
+    number(in.DesignNormalForce, def.DesignNormalForce, r13, -5000, 5000, "Nd");
+    flag(in.EarlyAgeMinFcteff, def.EarlyAgeMinFcteff, r13, "fct,eff im frühen Betonalter");
+    flag(in.FreeBarDiameter, def.FreeBarDiameter, r13, "freier Stabdurchmesser");
+    flag(in.ThickMemberDbv, def.ThickMemberDbv, r13, "Bemessung nach DBV-07");
+
+    // Whole numbers only: a class between two entries names none of them.
+    auto fractional = [](double v) { return v != double(static_cast<long long>(v)); };
+    if (fractional(in.CrackWidthClass)) {
+        in.CrackWidthClass = def.CrackWidthClass;
+        replace("zul. Rissweite wk");
     }
     // 0 stood for the first option.
     if (in.RestraintKind == 0)
@@ -124,11 +169,23 @@ ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p)
     if (in.BarDiameter == 0)
         in.BarDiameter = 6;
     if (in.BarDiameter < 2) {
-        in.BarDiameter = CrackInputs{}.BarDiameter;
-        ok = false;
+        in.BarDiameter = def.BarDiameter;
+        replace("Stabdurchmesser");
+    }
+    // The axis distance must stay below half the height: the new position's
+    // d1 where it fits under this height, else the new position's pair.
+    if (!(in.AxisDistance < in.SectionHeight / 2)) {
+        in.AxisDistance = def.AxisDistance;
+        if (!(in.AxisDistance < in.SectionHeight / 2)) {
+            in.SectionHeight = def.SectionHeight;
+            replace("Höhe h");
+        }
+        replace("Achsabstand d1");
     }
     p = d;
-    return ok ? ReadOutcome::Complete : ReadOutcome::Damaged;
+    if (replaced)
+        *replaced = bad;
+    return bad.isEmpty() ? ReadOutcome::Complete : ReadOutcome::Damaged;
 }
 
 } // namespace crackwidth

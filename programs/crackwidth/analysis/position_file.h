@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -37,11 +38,13 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
 
 enum class ReadOutcome { Complete, Damaged, Missing };
 
-// Reads a position. The reading starts from the defaults of a new position,
-// so a short or damaged file never mixes in values of another position:
-// what it holds up to the damage is kept, the rest are defaults (Damaged). A
-// value outside its range counts as damage and keeps its default.
-ReadOutcome readPositionFile(const QString& path, PositionData& p);
-ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p);
+// Reads a position line by line, each of the 13 lines on its own. A field
+// that is missing, does not convert or lies outside its range takes the
+// value of a new position (the project name: the one in p), every other
+// field its value from the file, so a damaged file never mixes in values of
+// the position open before. Damaged names the replaced fields in
+// `replaced`. A missing file leaves p as it was.
+ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced = nullptr);
+ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced = nullptr);
 
 } // namespace crackwidth

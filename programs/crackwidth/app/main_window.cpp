@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,10 +73,17 @@ Form1::Form1(CrackState& state)
     , centricSketch_(centricRestraintSketch())
     , bendingSketch_(bendingRestraintSketch())
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // A fixed layout: no maximize button (a window without any hint gets the
+    // window manager's full set).
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
+    // The size its controls need, and no other: a window manager offers no
+    // maximize for a window that cannot change its size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Form1::~Form1()
@@ -175,6 +183,13 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(ComboWk, 1850, 1330, 900, 330);
     auto* mm = new QLabel(QStringLiteral("mm"), frame2);
     platform::setTwipsGeometry(mm, 2800, 1360, 400, 300);
+    // The screen font may be wider than the one the places were made for:
+    // the label keeps its whole text and the list moves right by as much.
+    if (const int more = wkLabel->sizeHint().width() - wkLabel->width(); more > 0) {
+        wkLabel->resize(wkLabel->width() + more, wkLabel->height());
+        ComboWk->move(ComboWk->x() + more, ComboWk->y());
+        mm->move(mm->x() + more, mm->y());
+    }
 
     auto* restraint = new QButtonGroup(this);
     const QString restraintCaptions[3] = {QStringLiteral("zentrischer Zwang aus Hydratationswärme"),
@@ -550,7 +565,9 @@ void Form1::LoadDataFile()
         return;
     }
     PositionData p;
-    const ReadOutcome outcome = readPositionFile(path, p);
+    p.ProjectName = pd.ProjectName;
+    QStringList replaced;
+    const ReadOutcome outcome = readPositionFile(path, p, &replaced);
     if (outcome == ReadOutcome::Missing) {
         MsgBox(QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path,
                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
@@ -559,8 +576,9 @@ void Form1::LoadDataFile()
         return;
     }
     if (outcome == ReadOutcome::Damaged)
-        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Werte, die nicht gelesen werden konnten, "
-                              "stehen auf den Vorgabewerten."),
+        MsgBox(QStringLiteral("Die Datei ist unvollständig oder beschädigt. Diese Werte konnten nicht gelesen werden "
+                              "und stehen auf den Vorgabewerten:\n")
+                   + replaced.join(QStringLiteral(", ")),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
     takePosition(p);
     DataSaved = 0;
@@ -739,6 +757,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 void Form1::mnuExplorer_Click()

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -64,6 +65,9 @@ public:
     bool HandedOverFileOpened = false;
 
     CrackState& state() { return state_; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
 
     // --- members ---
     void ReadInputs();
@@ -136,6 +140,7 @@ private:
     QImage bendingSketch_;
     QPointer<Form2> remarks_;
     QPointer<Form23> resultView_;
+    std::function<void()> endProgram_;
 };
 
 } // namespace crackwidth

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace crackwidth {
 
@@ -64,6 +65,20 @@ void Form2::Form_Load()
     for (int i = 0; i < 3; ++i)
         Text3[i]->setText(lines_[i]);
     Text3[0]->setFocus();
+}
+
+void Form2::showEvent(QShowEvent* e)
+{
+    platform::Form::showEvent(e);
+    // The window manager gives a new tool window no keyboard focus of its
+    // own: ask for it, so that typing goes to the first line at once.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            return;
+        activateWindow();
+        raise();
+        Text3[0]->setFocus(Qt::ActiveWindowFocusReason);
+    });
 }
 
 void Form2::Form_Resize()

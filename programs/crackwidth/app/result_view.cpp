@@ -202,6 +202,8 @@ void Form23::Command2_Click()
     Rbox1->setLocked(false);
     Rbox1->copyAll();
     Rbox1->setSelStart(0);
+    // The copy goes through the box, which keeps the focus for typing.
+    Rbox1->setFocus();
 }
 
 bool Form23::ComSave_Click()

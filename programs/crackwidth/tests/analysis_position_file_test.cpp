@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace crackwidth;
 
 namespace {
@@ -115,3 +119,126 @@ TEST(PositionFile, ShortOrDamagedFilesStartFromTheDefaults)
     EXPECT_EQ(readPositionFile(platform::test::testProgramFolder() + QStringLiteral("none.ck3"), m),
               ReadOutcome::Missing);
 }
+
+namespace {
+
+// A position with no default value in it, and its file as written by hand.
+const QByteArray kFullFile = "30\r\n100\r\n5\r\n5\r\n3\r\n16,4\r\n\"Halle Nord\",\"7\",\"01.02.2026\"\r\n\"eins\"\r\n"
+                             "\"zwei\"\r\n\"drei\"\r\n2\r\n\"Wand\"\r\n-20.5,300,#TRUE#,#TRUE#,#FALSE#\r\n";
+
+PositionData fullPosition()
+{
+    PositionData p;
+    p.inputs = {30, 100, 5, 5, 4, 3, 2, 16, true, true, false, -20.5, 300};
+    p.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
+    p.PositionNumber = QStringLiteral("7");
+    p.ProjectDate = QStringLiteral("01.02.2026");
+    p.PositionText = QStringLiteral("Wand");
+    p.RemarkLines = {QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")};
+    return p;
+}
+
+// A new position while project "Vorher" is open: its project name stays.
+PositionData newPositionIn(const QString& project)
+{
+    PositionData p = newPosition();
+    p.ProjectName = common::Cell(project);
+    return p;
+}
+
+struct Named {
+    const char* name;
+    QString (*value)(const PositionData&);
+};
+
+const Named kFields[] = {
+    {"Höhe h", [](const PositionData& p) { return QString::number(p.inputs.SectionHeight); }},
+    {"Breite b", [](const PositionData& p) { return QString::number(p.inputs.SectionWidth); }},
+    {"Achsabstand d1", [](const PositionData& p) { return QString::number(p.inputs.AxisDistance); }},
+    {"Betonfestigkeitsklasse", [](const PositionData& p) { return QString::number(p.inputs.ConcreteClassIndex); }},
+    {"Zwangsart", [](const PositionData& p) { return QString::number(p.inputs.RestraintKind); }},
+    {"Stabdurchmesser", [](const PositionData& p) { return QString::number(p.inputs.BarDiameter); }},
+    {"zul. Rissweite wk", [](const PositionData& p) { return QString::number(p.inputs.CrackWidthClass); }},
+    {"Projekt", [](const PositionData& p) { return p.ProjectName.str(); }},
+    {"Position", [](const PositionData& p) { return p.PositionNumber; }},
+    {"Datum", [](const PositionData& p) { return p.ProjectDate; }},
+    {"Bemerkungen Zeile 1", [](const PositionData& p) { return p.RemarkLines[0]; }},
+    {"Bemerkungen Zeile 2", [](const PositionData& p) { return p.RemarkLines[1]; }},
+    {"Bemerkungen Zeile 3", [](const PositionData& p) { return p.RemarkLines[2]; }},
+    {"Betonalter", [](const PositionData& p) { return QString::number(p.inputs.ConcreteAge); }},
+    {"Bemerkung der Projektdaten", [](const PositionData& p) { return p.PositionText; }},
+    {"Md", [](const PositionData& p) { return QString::number(p.inputs.DesignMoment); }},
+    {"Nd", [](const PositionData& p) { return QString::number(p.inputs.DesignNormalForce); }},
+    {"fct,eff im frühen Betonalter", [](const PositionData& p) { return QString::number(p.inputs.EarlyAgeMinFcteff); }},
+    {"freier Stabdurchmesser", [](const PositionData& p) { return QString::number(p.inputs.FreeBarDiameter); }},
+    {"Bemessung nach DBV-07", [](const PositionData& p) { return QString::number(p.inputs.ThickMemberDbv); }},
+};
+
+struct DamagedFile {
+    const char* what;
+    // Lines (1-based) replaced by the text after the colon; lines from
+    // `cutFrom` on are dropped.
+    std::vector<std::pair<int, QByteArray>> lines;
+    int cutFrom;
+    std::vector<const char*> replaced;
+};
+
+QByteArray damage(const DamagedFile& c)
+{
+    QList<QByteArray> lines = kFullFile.split('\n');
+    lines.removeLast(); // after the last line end
+    for (const auto& [n, text] : c.lines)
+        lines[n - 1] = text + "\r";
+    if (c.cutFrom > 0)
+        lines = lines.mid(0, c.cutFrom - 1);
+    return lines.join('\n') + (lines.isEmpty() ? "" : "\n");
+}
+
+class DamagedPositionFile : public ::testing::TestWithParam<DamagedFile> {};
+
+} // namespace
+
+TEST_P(DamagedPositionFile, KeepsEveryGoodFieldAndNamesTheReplacedOnes)
+{
+    const DamagedFile& c = GetParam();
+    PositionData p = fullPosition();
+    p.ProjectName = common::Cell(QStringLiteral("Vorher"));
+    p.inputs.DesignMoment = 999; // values of the position open before never stay
+    p.RemarkLines[1] = QStringLiteral("alt");
+    QStringList replaced;
+    EXPECT_EQ(readPositionBytes(damage(c), p, &replaced), ReadOutcome::Damaged);
+
+    const PositionData file = fullPosition();
+    const PositionData fresh = newPositionIn(QStringLiteral("Vorher"));
+    QStringList expected;
+    for (const char* n : c.replaced)
+        expected << QString::fromUtf8(n);
+    for (const Named& f : kFields) {
+        const bool isReplaced = expected.contains(QString::fromUtf8(f.name));
+        EXPECT_EQ(f.value(p), f.value(isReplaced ? fresh : file)) << f.name << (isReplaced ? " replaced" : " kept");
+    }
+    replaced.sort();
+    expected.sort();
+    EXPECT_EQ(replaced, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DamagedPositionFile,
+    ::testing::Values(
+        DamagedFile{"h and b bad", {{1, "abc"}, {2, ""}}, 0, {"Höhe h", "Breite b"}},
+        DamagedFile{"diameter bad, wk good", {{6, "x,4"}}, 0, {"Stabdurchmesser"}},
+        DamagedFile{"wk between two entries", {{6, "16,2.5"}}, 0, {"zul. Rissweite wk"}},
+        DamagedFile{"unclosed quote stays in its line", {{7, "\"Halle Nord"}}, 0, {"Position", "Datum"}},
+        DamagedFile{"class out of range", {{4, "10"}}, 0, {"Betonfestigkeitsklasse"}},
+        DamagedFile{"line 13 with three fields", {{13, "-20.5,300,#TRUE#"}}, 0,
+                    {"freier Stabdurchmesser", "Bemessung nach DBV-07"}},
+        DamagedFile{"text for a Boolean", {{13, "-20.5,300,\"ja\",#TRUE#,#FALSE#"}}, 0,
+                    {"fct,eff im frühen Betonalter"}},
+        DamagedFile{"ends after line 11", {}, 12,
+                    {"Bemerkung der Projektdaten", "Md", "Nd", "fct,eff im frühen Betonalter", "freier Stabdurchmesser",
+                     "Bemessung nach DBV-07"}},
+        // d1 = 15 is in its range but not below h/2 = 15: only d1 goes.
+        DamagedFile{"d1 not below h/2", {{3, "15"}}, 0, {"Achsabstand d1"}},
+        // h = 8 leaves no room for the new position's d1 either: both go.
+        DamagedFile{"h too small for any d1", {{1, "8"}}, 0, {"Höhe h", "Achsabstand d1"}}),
+    [](const ::testing::TestParamInfo<DamagedFile>& i) { return "case" + std::to_string(i.index); });

@@ -1,13 +1,17 @@
 #include "ui_test_support.h"
 
+#include "common/ui/system_info_dialog.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractButton>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 using namespace crackwidth;
 using namespace crackwidth::test;
@@ -194,6 +198,27 @@ TEST_F(MainWindowTest, ShortFileStartsFromTheDefaultsAndWarns)
     EXPECT_EQ(form->Label2[4]->text(), QStringLiteral("min.As1 = 7,90 cm²/m         min.As2 = 7,90 cm²/m"));
 }
 
+TEST_F(MainWindowTest, DamagedFileKeepsItsGoodValuesAndNamesTheReplacedOnes)
+{
+    const QString path = file(QStringLiteral("kaputt.ck3"));
+    writeAll(path, "h?\r\n\r\n5\r\n4\r\n1\r\n12,2\r\n\"P\",\"7\",\"\"\r\n\"eins\"\r\n\"\"\r\n\"\"\r\n1\r\n"
+                   "\"Wand\"\r\n80,0,#TRUE#,#FALSE#,#TRUE#\r\n");
+    messages.expect(QStringLiteral("Höhe h, Breite b"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.inputs.SectionHeight, 50);
+    EXPECT_EQ(state.inputs.SectionWidth, 25);
+    EXPECT_EQ(state.inputs.AxisDistance, 5);
+    EXPECT_EQ(form->ComboBeton->ListIndex(), 3);
+    EXPECT_EQ(state.inputs.DesignMoment, 80);
+    EXPECT_TRUE(state.inputs.EarlyAgeMinFcteff);
+    EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("7"));
+    EXPECT_EQ(state.RemarkLines[0], QStringLiteral("eins"));
+    // The file is still the open one, but Save must not pass for unchanged.
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->DataSaved, 0);
+}
+
 TEST_F(MainWindowTest, EditedRemarksMakeNewAskToSave)
 {
     form->ComBem_Click();
@@ -272,6 +297,7 @@ TEST_F(MainWindowTest, SystemCloseAsksToSaveThenToEnd)
                            platform::vbNo);
     form->close();
     EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(programEnds, 0);
     EXPECT_TRUE(QFile::exists(common::SettingsFiles::path(common::kProjectListFile)));
 
     messages.expect(kSaveQuestion, platform::vbCancel);
@@ -285,6 +311,7 @@ TEST_F(MainWindowTest, CloseCommandWithUnchangedDataEndsWithoutAQuestion)
     ASSERT_EQ(form->DataSaved, 1);
     form->mnuFClose_Click();
     EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(programEnds, 1);
 }
 
 TEST_F(MainWindowTest, HeaderSettingsAreKeptInTheLongForm)
@@ -372,4 +399,52 @@ TEST_F(MainWindowTest, MessagesOfTheWindow)
     form->Message(2);
     form->ComInfo_Click();
     form->mnuExplorer_Click();
+}
+
+TEST_F(MainWindowTest, SystemConfigurationListsTheTenLinesOfItsOwnForm)
+{
+    form->show();
+    form->mnusyskonfig_Click();
+    auto* d = openWindow<common::SystemInfoDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    const char* labels[] = {"Systemverzeichnis: ", "Windowsverzeichnis: ", "Auslagerungsspeicher: ",
+                            "Auslagerungsspeicher (frei): ", "PhysischerSpeicher: ", "PhysischerSpeicher (Frei): ",
+                            "Farben: ", "Username: ", "Computername: ", "Betriebssystem: "};
+    // Becoming the active window again adds nothing in this form.
+    d->activateWindow();
+    settle();
+    ASSERT_EQ(d->List1->count(), 10);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(d->List1->item(i)->text().startsWith(QString::fromUtf8(labels[i]))) << labels[i];
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, FixedWindowWithoutMaximizeButton)
+{
+    form->show();
+    settle();
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_GE(form->client()->width(), platform::twipsToPixels(11500));
+}
+
+TEST_F(MainWindowTest, EveryCaptionShowsWhole)
+{
+    form->show();
+    settle();
+    for (QLabel* l : form->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(form.get()) || l->text().isEmpty() || l->wordWrap())
+            continue;
+        EXPECT_LE(l->sizeHint().width(), l->width()) << l->text().toStdString();
+    }
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(form.get()) || b->text().isEmpty())
+            continue;
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+    }
 }

@@ -53,6 +53,7 @@ protected:
         dialogs = std::make_unique<platform::ScriptedDialogs>(
             [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
         form = std::make_unique<Form1>(state);
+        form->setProgramEndHandler([this] { ++programEnds; });
         form->load();
         closeProjectDialog();
     }
@@ -81,6 +82,7 @@ protected:
     platform::test::ScriptedMessages messages;
     std::unique_ptr<platform::ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> form;
+    int programEnds = 0;
 };
 
 } // namespace crackwidth::test

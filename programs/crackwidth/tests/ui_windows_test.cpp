@@ -240,3 +240,27 @@ TEST_F(ResultViewTest, CopyPutsTheWholeReportOnTheClipboard)
     EXPECT_FALSE(v->Rbox1->Locked());
     EXPECT_EQ(v->Rbox1->SelLength(), 0);
 }
+
+TEST_F(ResultViewTest, CopyLeavesTheFocusInTheReport)
+{
+    Form23* v = open();
+    QApplication::setActiveWindow(v);
+    v->Command2->setFocus();
+    v->Command2->click();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus == v->Rbox1 || v->Rbox1->isAncestorOf(focus));
+}
+
+TEST_F(RemarksTest, OpensWithTheFocusInTheFirstLine)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->ComBem_Click();
+    Form2* d = form->remarksDialog();
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 20 && QApplication::focusWidget() != d->Text3[0]; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(QApplication::activeWindow(), d);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text3[0]);
+}

@@ -106,8 +106,10 @@ Form1::Form1(Model& model, ShellValues& values)
 {
     setObjectName(QStringLiteral("Form1"));
     setFont(arial(8.25, true));
-    // A normal, resizable window; the layout rules work on its client area.
+    // Maximized and resizable; the layout rules work on its client area,
+    // and 1280 x 860 is the size it returns to from maximized.
     resize(1280, 860);
+    setWindowState(Qt::WindowMaximized);
     setKeyPreview(true);
     buildMenus();
     buildControls();
@@ -361,12 +363,14 @@ void Form1::Form_Load()
     });
     platform::doEvents();
     m.DataSaved = Cell(1);
+    // The hand-off enables the window in any case; the project-data dialog
+    // it may show then disables it until the dialog closes.
+    setEnabled(true);
     skipOnFailure([&] { OpenHandedOverProject(m, *this, settingsFiles()); });
     // A handed-over file is the name the file dialog holds, so that
     // "Speichern" writes it back without asking.
     if (const QString handed = m.project().CurrentFileName.str(); !handed.isEmpty())
         CmDialog1.FileName = handed;
-    setEnabled(true);
     // The start-up runs before the window is on the screen: bring the
     // project-data dialog up again once it is.
     QTimer::singleShot(0, this, [this] {

@@ -24,9 +24,12 @@ double RoundDecimals(double value, int digits)
     if (dot == std::string::npos || s.size() - dot - 1 <= std::size_t(digits))
         return value;
     // Digits kept, as one string without the point.
-    std::string kept = s.substr(0, dot) + s.substr(dot + 1, std::size_t(digits));
+    // Built by appending in place: concatenated temporaries make GCC's
+    // optimizer warn about overlapping copies that cannot happen.
+    std::string kept(s, 0, dot);
+    kept.append(s, dot + 1, std::size_t(digits));
     const char first = s[dot + 1 + std::size_t(digits)];
-    const std::string rest = s.substr(dot + 2 + std::size_t(digits));
+    const std::string rest(s, dot + 2 + std::size_t(digits));
     bool up = false;
     if (first > '5') {
         up = true;
@@ -48,11 +51,13 @@ double RoundDecimals(double value, int digits)
         if (i < 0)
             kept.insert(kept.begin(), '1');
     }
-    std::string out = kept.substr(0, kept.size() - std::size_t(digits));
+    std::string out(kept, 0, kept.size() - std::size_t(digits));
     if (out.empty())
-        out = "0";
-    if (digits > 0)
-        out += "." + kept.substr(kept.size() - std::size_t(digits));
+        out.push_back('0');
+    if (digits > 0) {
+        out.push_back('.');
+        out.append(kept, kept.size() - std::size_t(digits), std::size_t(digits));
+    }
     double r = 0.0;
     std::from_chars(out.data(), out.data() + out.size(), r);
     return negative ? -r : r;

@@ -27,8 +27,14 @@ using StartUp = MainWindowTest;
 TEST_F(StartUp, CaptionStateAndProjectDialog)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2010"));
-    // No hand-off file: the project-data dialog is on top, the window usable beside it.
+    // No hand-off file: the project-data dialog is on top, and the window
+    // stays disabled until it closes.
     EXPECT_NE(visibleWindowTitled(QStringLiteral("  Projektdaten")), nullptr);
+    EXPECT_FALSE(window->isEnabled());
+    auto* dialog = dynamic_cast<platform::Form*>(visibleWindowTitled(QStringLiteral("  Projektdaten")));
+    ASSERT_NE(dialog, nullptr);
+    dialog->unload();
+    EXPECT_TRUE(window->isEnabled());
     EXPECT_FALSE(window->ComRechnen->isEnabled());
     EXPECT_FALSE(window->ComAusgabe->isEnabled());
     EXPECT_FALSE(window->mnuAusgabe->isEnabledTo(window.get()));
@@ -240,11 +246,12 @@ TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
     EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
 }
 
-TEST_F(StartUp, NormalResizableWindow)
+TEST_F(StartUp, MaximizedAndResizableWindow)
 {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(window->isMaximized());
+    EXPECT_TRUE(window->isMaximized());
     EXPECT_LT(window->minimumWidth(), window->maximumWidth());
+    window->showNormal();
     window->resize(700, 500);
     EXPECT_EQ(window->width(), 700);
 }

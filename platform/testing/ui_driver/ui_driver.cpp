@@ -1,0 +1,153 @@
+// A Qt generic plugin that drives a real program through its own windows, so
+// that a test can run the unchanged executable and use it as a user would.
+// The steps come from BRAMIL_UI_STEPS, separated by ';':
+//   button:<caption or tool tip>  clicks an enabled, visible button
+//   menu:<caption>                 triggers an enabled menu command
+//   tool:<tool tip>                clicks an enabled tool-bar button
+//   frame                          closes the main window as its frame does
+// Each step waits until its target can be used (a disabled window cannot)
+// and is printed as "ui driver: <step>" when it runs. After the last step the
+// program must end by itself; a step that finds nothing for 20 s ends the
+// process with code 3 after naming the step.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGenericPlugin>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+QString plain(QString s)
+{
+    return s.remove(QLatin1Char('&')).trimmed();
+}
+
+bool usable(QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && w->window()->isVisible();
+}
+
+using Action = std::function<void()>;
+
+Action clickButton(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+            if (usable(b) && (plain(b->text()) == name || b->toolTip() == name) && !qobject_cast<QToolButton*>(b))
+                return [p = QPointer<QAbstractButton>(b)] { if (p) p->click(); };
+    return {};
+}
+
+Action triggerMenu(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!usable(top) || !top->findChild<QMenuBar*>())
+            continue;
+        for (QMenu* m : top->findChildren<QMenu*>())
+            for (QAction* a : m->actions())
+                if (a->isEnabled() && a->isVisible() && plain(a->text()) == name)
+                    return [p = QPointer<QAction>(a)] { if (p) p->trigger(); };
+    }
+    return {};
+}
+
+Action clickTool(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QToolBar* bar : top->findChildren<QToolBar*>())
+            for (QAction* a : bar->actions())
+                if (a->toolTip() == name)
+                    if (auto* b = qobject_cast<QAbstractButton*>(bar->widgetForAction(a)); usable(b))
+                        return [p = QPointer<QAbstractButton>(b)] { if (p) p->click(); };
+    return {};
+}
+
+Action closeMainWindow()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (usable(top) && top->findChild<QMenuBar*>())
+            return [p = QPointer<QWidget>(top)] { if (p) p->close(); };
+    return {};
+}
+
+class UiDriver : public QObject {
+public:
+    explicit UiDriver(const QStringList& steps)
+        : steps_(steps)
+    {
+        timer_.setInterval(200);
+        connect(&timer_, &QTimer::timeout, this, &UiDriver::tick);
+        QTimer::singleShot(0, this, [this] {
+            timer_.start();
+            waited_.start();
+        });
+    }
+
+private:
+    void tick()
+    {
+        if (next_ >= steps_.size()) {
+            timer_.stop();
+            return;
+        }
+        const QString step = steps_[next_];
+        const QString kind = step.section(QLatin1Char(':'), 0, 0);
+        const QString name = step.section(QLatin1Char(':'), 1);
+        Action act;
+        if (kind == QLatin1String("button"))
+            act = clickButton(name);
+        else if (kind == QLatin1String("menu"))
+            act = triggerMenu(name);
+        else if (kind == QLatin1String("tool"))
+            act = clickTool(name);
+        else if (kind == QLatin1String("frame"))
+            act = closeMainWindow();
+        if (act) {
+            // Run outside this timer's event: a message box the step opens
+            // waits in its own event loop, and the polling must go on in it.
+            ++next_;
+            waited_.restart();
+            std::fprintf(stderr, "ui driver: %s\n", qPrintable(step));
+            std::fflush(stderr);
+            QTimer::singleShot(0, this, act);
+            return;
+        }
+        if (waited_.elapsed() > 20000) {
+            std::fprintf(stderr, "ui driver: nothing to use for step %s\n", qPrintable(step));
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+
+    QStringList steps_;
+    qsizetype next_ = 0;
+    QTimer timer_;
+    QElapsedTimer waited_;
+};
+
+} // namespace
+
+class UiDriverPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "ui_driver.json")
+public:
+    QObject* create(const QString& key, const QString&) override
+    {
+        if (key.compare(QLatin1String("bramiluidriver"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        const QStringList steps = qEnvironmentVariable("BRAMIL_UI_STEPS").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return new UiDriver(steps);
+    }
+};
+
+#include "ui_driver.moc"
