@@ -37,7 +37,6 @@ Form40::Form40(Form4& input)
     setKeyPreview(true);
     setControlBox(false);
     setShowInTaskbar(false);
-    setFixedBorder(true);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -74,6 +73,7 @@ Form40::Form40(Form4& input)
     connect(ComEnde, &QPushButton::clicked, this, &Form40::ComEnde_Click);
 
     platform::setTwipsSize(this, 8070, 2550);
+    setFixedBorder(true);
 }
 
 void Form40::Form_Load()

@@ -113,7 +113,6 @@ Form7::Form7()
     setWindowTitle(QStringLiteral("  Lastarten für Stablasten"));
     setDeleteOnUnload(true);
     setControlBox(false);
-    setFixedBorder(true);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -150,6 +149,7 @@ Form7::Form7()
     connect(ComEnde, &QPushButton::clicked, this, &Form7::ComEnde_Click);
 
     platform::setTwipsSize(this, DesignWidth, DesignHeight);
+    setFixedBorder(true);
 }
 
 void Form7::Form_Load() { centerOnScreen(); }
@@ -169,7 +169,7 @@ void Form7::ComEnde_Click()
         platform::doEvents();
         width = std::max(0, width - 3000);
         shrinkSteps.emplace_back(h, width);
-        platform::setTwipsSize(this, std::max(width, 15), std::max(h, 15));
+        setFixedSize(platform::twipsToPixels(std::max(width, 15)), platform::twipsToPixels(std::max(h, 15)));
     }
     unload();
 }
