@@ -501,8 +501,6 @@ void Form4::Form_Unload(bool& cancel)
     if (QWidget* main = host_->mainWindow())
         main->setEnabled(true);
     host_->setDrawingContainerEnabled(false);
-    if (graphicInputNext_)
-        host_->showGraphicInput();
 }
 
 // --- refreshes
@@ -1145,9 +1143,9 @@ void Form4::ComLastDel_Click()
 void Form4::ComLastInputGraf_Click()
 {
     storeLoadCaseFields();
-    graphicInputNext_ = true;
-    if (!unload())
-        graphicInputNext_ = false;
+    // Opened once the dialog has given the main window back.
+    if (unload())
+        host_->showGraphicInput();
 }
 
 void Form4::ComLFNew_Click()

@@ -182,7 +182,6 @@ private:
     LoadInputBackup backup_;
     bool cancelling_ = false;
     bool committed_ = false;
-    bool graphicInputNext_ = false;
 };
 
 } // namespace planeframe
