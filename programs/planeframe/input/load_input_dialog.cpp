@@ -19,9 +19,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -65,10 +68,34 @@ QPushButton* button(QWidget* parent, const QString& caption, const QString& tip,
     return b;
 }
 
-QToolButton* pictureButton(QWidget* parent, const QString& symbol, const QString& tip, double l, double t)
+// The pictures of the copy and paste buttons: two sheets, a clipboard.
+QIcon copyPasteIcon(bool paste)
+{
+    QPixmap pm(22, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(Qt::black, 1));
+    if (paste) {
+        p.setBrush(QColor(0xC0, 0x90, 0x50));
+        p.drawRect(4, 2, 13, 15);
+        p.setBrush(Qt::white);
+        p.drawRect(7, 6, 8, 9);
+        p.setBrush(Qt::gray);
+        p.drawRect(8, 1, 5, 3);
+    } else {
+        p.setBrush(Qt::white);
+        p.drawRect(3, 1, 10, 12);
+        p.drawRect(8, 5, 10, 12);
+        for (int y = 8; y <= 14; y += 3)
+            p.drawLine(10, y, 16, y);
+    }
+    return QIcon(pm);
+}
+
+QToolButton* pictureButton(QWidget* parent, bool paste, const QString& tip, double l, double t)
 {
     auto* b = place(new QToolButton(parent), l, t, 615, 375);
-    b->setText(symbol);
+    b->setIcon(copyPasteIcon(paste));
     b->setToolTip(tip);
     return b;
 }
@@ -130,8 +157,8 @@ void Form4::buildBarLoadTab(QWidget* page)
     ComBearb = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Datensatz bearbeiten"), 7560, 1080, 1455, 735);
     ComUebern = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Änderung übernehmen"), 7560, 1920, 1455, 735);
     ComDel = button(page, QStringLiteral("Löschen"), QStringLiteral("Datensatz löschen"), 7560, 2760, 1455, 735);
-    ComCopy = pictureButton(page, QStringLiteral("⎘"), QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste = pictureButton(page, QStringLiteral("📋"), QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
+    ComCopy = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
+    ComPaste = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
     connect(ComEinf, &QPushButton::clicked, this, [this] { step([this] { ComEinf_Click(); }); });
     connect(ComBearb, &QPushButton::clicked, this, [this] { step([this] { ComBearb_Click(); }); });
     connect(ComUebern, &QPushButton::clicked, this, [this] { step([this] { ComUebern_Click(); }); });
@@ -175,8 +202,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
     ComBearb2 = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Last bearbeiten"), 7560, 1080, 1455, 735);
     ComUebern2 = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Last übernehmen"), 7560, 1920, 1455, 735);
     ComDel2 = button(page, QStringLiteral("Löschen"), QStringLiteral("Last löschen"), 7560, 2760, 1455, 735);
-    ComCopy2 = pictureButton(page, QStringLiteral("⎘"), QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste2 = pictureButton(page, QStringLiteral("📋"), QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
+    ComCopy2 = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
+    ComPaste2 = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
     connect(ComEinf2, &QPushButton::clicked, this, [this] { step([this] { ComEinf2_Click(); }); });
     connect(ComBearb2, &QPushButton::clicked, this, [this] { step([this] { ComBearb2_Click(); }); });
     connect(ComUebern2, &QPushButton::clicked, this, [this] { step([this] { ComUebern2_Click(); }); });
@@ -382,6 +409,7 @@ void Form4::StripeListViewRows(platform::ListView* list)
 void Form4::Form_Load()
 {
     Model& m = m_;
+    centerOnScreen();
     if (QWidget* main = host_->mainWindow())
         main->setEnabled(false);
     host_->showThumbnail();
@@ -591,17 +619,27 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
     if (bar >= 0 || node >= 0) {
         const QEvent::Type type = event->type();
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-            // Switching windows or a message box is no move between the fields.
+            // Switching windows or a message box is no move between the fields:
+            // the field keeps the focus it had and its handlers do not run.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-                const bool in = type == QEvent::FocusIn;
+            const bool windowSwitch = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+            const bool in = type == QEvent::FocusIn;
+            bool run = true;
+            if (windowSwitch && !in) {
+                suspendedField_ = watched;
+                run = false;
+            } else if (windowSwitch && in && suspendedField_ == watched) {
+                run = false;
+            }
+            if (in)
+                suspendedField_ = nullptr;
+            if (run)
                 step([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
                     else
                         in ? Text1_GotFocus(node) : Text1_LostFocus(node);
                 });
-            }
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const QString text = key->text();

@@ -182,6 +182,7 @@ private:
     LoadInputBackup backup_;
     bool cancelling_ = false;
     bool committed_ = false;
+    QObject* suspendedField_ = nullptr; // the field that had the focus when the window was left
 };
 
 } // namespace planeframe
