@@ -69,6 +69,7 @@ TEST(LoadInputBackupTest, CancelGivesEveryValueBack)
     Model& m = *model;
     m.BarSelfWeight(2) = 25.0f;
     m.LoadCaseFactor(1) = 1.35f;
+    m.NodeLoadFx(2, 1) = Cell(1.35);
     setCombination(m, 1, {1, 3, 4});
     const Model before = m;
 
@@ -82,6 +83,7 @@ TEST(LoadInputBackupTest, CancelGivesEveryValueBack)
     m.BarSelfWeight(2) = 78.5f;
     m.LoadCaseFactor(1) = 2.0f;
     m.ImposedLoadCategory = 3;
+    m.NodeLoadFx(2, 1) = Cell(9.0);
     DeleteBarLoad(m, 2, 1);
     EXPECT_TRUE(backup.differs(m));
     RemoveAllLoadCases(m);
@@ -91,6 +93,7 @@ TEST(LoadInputBackupTest, CancelGivesEveryValueBack)
     EXPECT_EQ(m.LoadCaseCount, 4);
     EXPECT_EQ(m.LoadCaseFactor(1), 1.35f); // the Single as it was, not widened and cut
     EXPECT_EQ(m.BarSelfWeight(2), 25.0f);
+    EXPECT_EQ(m.NodeLoadFx(2, 1).num(), 1.35); // the double, not its single-precision neighbour
     EXPECT_EQ(m.ImposedLoadCategory, before.ImposedLoadCategory);
     EXPECT_EQ(termCases(m, 1), (std::vector<double>{1, 3, 4}));
     EXPECT_TRUE(m.LfkTerms == before.LfkTerms);

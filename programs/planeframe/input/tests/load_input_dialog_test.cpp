@@ -7,6 +7,7 @@
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/value_box.h"
@@ -134,6 +135,22 @@ TEST_F(LoadInputDialog, RenamingOnlyKeepsTheResults)
     EXPECT_EQ(model->LoadCaseName(1), QStringLiteral("Eigengewicht"));
     EXPECT_TRUE(model->ResultsPresent);
     EXPECT_FALSE(QFile::exists(flagFile));
+}
+
+TEST_F(LoadInputDialog, CloseBoxCommitsAndEnterMovesOn)
+{
+    model->LoadCaseCategory(1) = 1;
+    open();
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    dialog->TextLFName->setFocus();
+    QApplication::processEvents();
+    platform::test::pressEnter(dialog->TextLFName);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), dialog->TextLFName);
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->close();
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_EQ(fileBytes(flagFile), QByteArray("#FALSE#\r\n"));
 }
 
 TEST_F(LoadInputDialog, CancelRestoresEveryArrayAndALaterNewCaseIsEmpty)
