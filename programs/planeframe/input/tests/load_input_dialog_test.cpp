@@ -343,6 +343,36 @@ TEST_F(LoadInputDialog, LoadCaseMessagesAndQuestions)
     dialog->ComDelLFaktiv_Click();
     EXPECT_EQ(m.LoadCaseCount, 10);
     EXPECT_EQ(messages.shown().last().icon(), platform::vbInformation);
+
+    // With combinations in mode 3 the question comes first, the refusal after Yes.
+    m.CalculationMode = 3;
+    m.LfkCount = 1;
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Lastfälle können nicht gelöscht werden, da LFK definiert sind! Bitte erst die LFK bearbeiten!"),
+                           QStringLiteral(" Hinweis"));
+    dialog->ComDelAll_Click();
+    EXPECT_EQ(m.LoadCaseCount, 10);
+}
+
+TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
+{
+    open();
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es sind keine Datensätze vorhanden !"), QStringLiteral("Hinweis"));
+    dialog->ComDel_Click();
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    messages.expectExactly(QStringLiteral("Es wurde kein Datensatz markiert !"), QStringLiteral("Hinweis"));
+    dialog->ComDel_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_FALSE(dialog->ComDel->isEnabled());
+    messages.expectExactly(QStringLiteral("Es sind keine Datensätze vorhanden !"), QStringLiteral("Hinweis"));
+    dialog->ComDel2_Click();
+    dialog->ListView1->setSelected(1, true);
+    dialog->ComDel_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    EXPECT_FALSE(dialog->ListView1->alternatingRowColors());
 }
 
 class DeleteLoadCaseInDialog : public LoadInputDialog, public ::testing::WithParamInterface<int> {};
