@@ -5,6 +5,9 @@
 
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
+#include "programs/planeframe/shell/messages.h"
+
+#include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -69,8 +72,8 @@ Form40::Form40(Form4& input)
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptprogramm"));
     ComEnde->setFont(boldFont("Arial", 9));
     platform::setTwipsGeometry(ComEnde, 120, 1680, 7815, 735);
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form40::ComAbbruch_Click);
-    connect(ComEnde, &QPushButton::clicked, this, &Form40::ComEnde_Click);
+    connect(ComAbbruch, &QPushButton::clicked, this, [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
 
     platform::setTwipsSize(this, 8070, 2550);
     setFixedBorder(true);

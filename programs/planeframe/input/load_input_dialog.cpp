@@ -7,6 +7,7 @@
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/project_file.h"
 
+#include "common/ui/guarded.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -117,6 +118,13 @@ void step(F&& f)
     }
 }
 
+// An event handler's edge: what escapes it is shown, and the program goes on.
+template <class F>
+void edge(F&& f)
+{
+    common::guarded(std::forward<F>(f), applicationTitle());
+}
+
 } // namespace
 
 Form4::Form4(Model& model, std::unique_ptr<LoadInputHost> host)
@@ -150,8 +158,8 @@ void Form4::buildBarLoadTab(QWidget* page)
     const double widths[] = {500, 800, 700, 1150, 1350, 1300, 1450};
     for (int c = 0; c < 7; ++c)
         ListView1->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView1, &platform::ListView::Click, this, [this] { step([this] { ListView1_Click(); }); });
-    connect(ListView1, &platform::ListView::DblClick, this, [this] { step([this] { ListView1_DblClick(); }); });
+    connect(ListView1, &platform::ListView::Click, this, [this] { edge([this] { ListView1_Click(); }); });
+    connect(ListView1, &platform::ListView::DblClick, this, [this] { edge([this] { ListView1_DblClick(); }); });
 
     ComEinf = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
     ComBearb = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Datensatz bearbeiten"), 7560, 1080, 1455, 735);
@@ -159,12 +167,12 @@ void Form4::buildBarLoadTab(QWidget* page)
     ComDel = button(page, QStringLiteral("Löschen"), QStringLiteral("Datensatz löschen"), 7560, 2760, 1455, 735);
     ComCopy = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
     ComPaste = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf, &QPushButton::clicked, this, [this] { step([this] { ComEinf_Click(); }); });
-    connect(ComBearb, &QPushButton::clicked, this, [this] { step([this] { ComBearb_Click(); }); });
-    connect(ComUebern, &QPushButton::clicked, this, [this] { step([this] { ComUebern_Click(); }); });
-    connect(ComDel, &QPushButton::clicked, this, [this] { step([this] { ComDel_Click(); }); });
-    connect(ComCopy, &QToolButton::clicked, this, [this] { step([this] { ComCopy_Click(); }); });
-    connect(ComPaste, &QToolButton::clicked, this, [this] { step([this] { ComPaste_Click(); }); });
+    connect(ComEinf, &QPushButton::clicked, this, [this] { edge([this] { ComEinf_Click(); }); });
+    connect(ComBearb, &QPushButton::clicked, this, [this] { edge([this] { ComBearb_Click(); }); });
+    connect(ComUebern, &QPushButton::clicked, this, [this] { edge([this] { ComUebern_Click(); }); });
+    connect(ComDel, &QPushButton::clicked, this, [this] { edge([this] { ComDel_Click(); }); });
+    connect(ComCopy, &QToolButton::clicked, this, [this] { edge([this] { ComCopy_Click(); }); });
+    connect(ComPaste, &QToolButton::clicked, this, [this] { edge([this] { ComPaste_Click(); }); });
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
@@ -179,7 +187,7 @@ void Form4::buildBarLoadTab(QWidget* page)
         t->setMaxLength(maxLengths[i]);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textChanged, this, [this, i] { step([this, i] { Text2_Change(i); }); });
+        connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text2_Change(i); }); });
         Text2[std::size_t(i)] = t;
     }
     Label1 = label(page, QString(), 120, 6000, 6495, 255, 8.25);
@@ -195,8 +203,8 @@ void Form4::buildNodeLoadTab(QWidget* page)
     const double widths[] = {600, 1200, 1800, 1800, 1800};
     for (int c = 0; c < 5; ++c)
         ListView2->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView2, &platform::ListView::Click, this, [this] { step([this] { ListView2_Click(); }); });
-    connect(ListView2, &platform::ListView::DblClick, this, [this] { step([this] { ListView2_DblClick(); }); });
+    connect(ListView2, &platform::ListView::Click, this, [this] { edge([this] { ListView2_Click(); }); });
+    connect(ListView2, &platform::ListView::DblClick, this, [this] { edge([this] { ListView2_DblClick(); }); });
 
     ComEinf2 = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
     ComBearb2 = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Last bearbeiten"), 7560, 1080, 1455, 735);
@@ -204,12 +212,12 @@ void Form4::buildNodeLoadTab(QWidget* page)
     ComDel2 = button(page, QStringLiteral("Löschen"), QStringLiteral("Last löschen"), 7560, 2760, 1455, 735);
     ComCopy2 = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
     ComPaste2 = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf2, &QPushButton::clicked, this, [this] { step([this] { ComEinf2_Click(); }); });
-    connect(ComBearb2, &QPushButton::clicked, this, [this] { step([this] { ComBearb2_Click(); }); });
-    connect(ComUebern2, &QPushButton::clicked, this, [this] { step([this] { ComUebern2_Click(); }); });
-    connect(ComDel2, &QPushButton::clicked, this, [this] { step([this] { ComDel2_Click(); }); });
-    connect(ComCopy2, &QToolButton::clicked, this, [this] { step([this] { ComCopy2_Click(); }); });
-    connect(ComPaste2, &QToolButton::clicked, this, [this] { step([this] { ComPaste2_Click(); }); });
+    connect(ComEinf2, &QPushButton::clicked, this, [this] { edge([this] { ComEinf2_Click(); }); });
+    connect(ComBearb2, &QPushButton::clicked, this, [this] { edge([this] { ComBearb2_Click(); }); });
+    connect(ComUebern2, &QPushButton::clicked, this, [this] { edge([this] { ComUebern2_Click(); }); });
+    connect(ComDel2, &QPushButton::clicked, this, [this] { edge([this] { ComDel2_Click(); }); });
+    connect(ComCopy2, &QToolButton::clicked, this, [this] { edge([this] { ComCopy2_Click(); }); });
+    connect(ComPaste2, &QToolButton::clicked, this, [this] { edge([this] { ComPaste2_Click(); }); });
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
@@ -221,7 +229,7 @@ void Form4::buildNodeLoadTab(QWidget* page)
         t->setMaxLength(i == 0 ? 3 : 10);
         t->setFont(arialBold(9));
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textChanged, this, [this, i] { step([this, i] { Text1_Change(i); }); });
+        connect(t, &QLineEdit::textChanged, this, [this, i] { edge([this, i] { Text1_Change(i); }); });
         Text1[std::size_t(i)] = t;
     }
     // The sign sketch: Fx to the right, Fz downward, M clockwise.
@@ -239,7 +247,7 @@ void Form4::buildLoadCaseControls()
     caseLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     List1 = place(new platform::ListBox(frame3), 1680, 240, 855, 1110);
     List1->setObjectName(QStringLiteral("List1"));
-    connect(List1, &platform::ListBox::Click, this, [this] { step([this] { List1_Click(); }); });
+    connect(List1, &platform::ListBox::Click, this, [this] { edge([this] { List1_Click(); }); });
 
     const char* options[] = {" ständige Lasten", " Nutzlasten", " Schneelasten", " Windlasten"};
     const double tops[] = {240, 1080, 600, 840}; // in the order of the action codes from the top
@@ -249,7 +257,7 @@ void Form4::buildLoadCaseControls()
     }
     Option1[0]->setValue(true);
     Command1 = button(frame3, QStringLiteral("Eigengewichte"), QStringLiteral("Eigengewichte für Stäbe eingeben"), 4560, 220, 1575, 300);
-    connect(Command1, &QPushButton::clicked, this, [this] { step([this] { Command1_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { edge([this] { Command1_Click(); }); });
 
     FaktorBox = place(new platform::ValueBox2(frame3), 480, 1560, 2160, 285);
     FaktorBox->setObjectName(QStringLiteral("FaktorBox"));
@@ -295,7 +303,7 @@ void Form4::buildLoadCaseControls()
     for (const Spec& s : specs) {
         *s.target = button(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
         auto handler = s.handler;
-        connect(*s.target, &QPushButton::clicked, this, [this, handler] { step([this, handler] { (this->*handler)(); }); });
+        connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
     }
     auto* separator = place(new QFrame(frame5), 120, 6230, 2040, 30);
     separator->setFrameShape(QFrame::HLine);
@@ -303,8 +311,8 @@ void Form4::buildLoadCaseControls()
 
     ComAbbruch = button(this, QStringLiteral("Abbruch"), QStringLiteral("Eingabe abbrechen ohne Übernahme der Änderungen"), 120, 10440, 5775, 615, 9);
     ComEnde = button(this, QStringLiteral("Übernehmen und zurück"), QStringLiteral("Eingaben übernehmen und zurück zum Hauptfenster"), 6120, 10440, 5775, 615);
-    connect(ComAbbruch, &QPushButton::clicked, this, [this] { step([this] { ComAbbruch_Click(); }); });
-    connect(ComEnde, &QPushButton::clicked, this, [this] { step([this] { ComEnde_Click(); }); });
+    connect(ComAbbruch, &QPushButton::clicked, this, [this] { edge([this] { ComAbbruch_Click(); }); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { edge([this] { ComEnde_Click(); }); });
 }
 
 // --- helpers
@@ -634,7 +642,7 @@ bool Form4::eventFilter(QObject* watched, QEvent* event)
             if (in)
                 suspendedField_ = nullptr;
             if (run)
-                step([&] {
+                edge([&] {
                     if (bar >= 0)
                         in ? Text2_GotFocus(bar) : Text2_LostFocus(bar);
                     else

@@ -1,5 +1,8 @@
 #include "programs/planeframe/input/load_types_window.h"
 
+#include "programs/planeframe/shell/messages.h"
+
+#include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
 
 #include <QFrame>
@@ -146,7 +149,7 @@ Form7::Form7()
     ComEnde->setToolTip(QStringLiteral("Zurück zur Lasteingabe"));
     ComEnde->setFont(arialBold(8.25));
     platform::setTwipsGeometry(ComEnde, 120, 5280, 10455, 615);
-    connect(ComEnde, &QPushButton::clicked, this, &Form7::ComEnde_Click);
+    connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, applicationTitle()); });
 
     platform::setTwipsSize(this, DesignWidth, DesignHeight);
     setFixedBorder(true);
