@@ -283,14 +283,14 @@ void Form4::buildLoadCaseControls()
 
     auto* frame5 = place(new QFrame(this), 9600, 360, 2295, 9970);
     frame5->setFrameShape(QFrame::Box);
-    struct Spec {
+    struct ButtonRow {
         QPushButton** target;
         const char* caption;
         const char* tip;
         double top;
         void (Form4::*handler)();
     };
-    const Spec specs[] = {
+    const ButtonRow rows[] = {
         {&ComLArten, "Lastarten", "Zeigt eine Grafik zu den verfügbaren Lastarten", 240, &Form4::ComLArten_Click},
         {&ComLastBild, "Lastgrafik", "Grafische Darstellung der Belastung", 1440, &Form4::ComLastBild_Click},
         {&ComKopie, "Lasten kopieren", "Lasten aus aktuellem Lastfall kopieren in anderen Lastfall", 2640, &Form4::ComKopie_Click},
@@ -300,7 +300,7 @@ void Form4::buildLoadCaseControls()
         {&ComDelLFaktiv, "Lastfall löschen", "aktuellen Lastfall löschen", 7560, &Form4::ComDelLFaktiv_Click},
         {&ComDelAll, "alle Lastfälle löschen", "Alle vorhandenen Lastfälle löschen", 8760, &Form4::ComDelAll_Click},
     };
-    for (const Spec& s : specs) {
+    for (const ButtonRow& s : rows) {
         *s.target = button(frame5, QString::fromUtf8(s.caption), QString::fromUtf8(s.tip), 120, s.top, 2055, 1065, 9);
         auto handler = s.handler;
         connect(*s.target, &QPushButton::clicked, this, [this, handler] { edge([this, handler] { (this->*handler)(); }); });
