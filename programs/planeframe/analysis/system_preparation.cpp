@@ -270,33 +270,40 @@ void GenerateLoads(Analysis& a)
     }
 }
 
+void DeriveBarLoadComponents(Model& m, int lc, int i)
+{
+    if (!m.BarLoadBar.inRange(lc, i))
+        return;
+    const int b = exactIndex(m.BarLoadBar(lc, i));
+    if (!m.BarDx.inRange(b) || !m.BarDz.inRange(b))
+        return; // no such bar
+    const int type = m.BarLoadType(lc, i).toInt();
+    const int dir = m.BarLoadDirection(lc, i);
+    if (type == 1 && dir == 3) {
+        const double qn = m.BarLoadQnStart(lc, i).num();
+        m.BarLoadQxStart(lc, i) = Cell(sgn(m.BarDz(b)) * qn);
+        m.BarLoadQxEnd(lc, i) = m.BarLoadQxStart(lc, i);
+        m.BarLoadQzStart(lc, i) = Cell(sgn(m.BarDx(b).num()) * qn);
+        m.BarLoadQzEnd(lc, i) = m.BarLoadQzStart(lc, i);
+    }
+    const double p = m.BarLoadPEntered(lc, i).num();
+    if (type == 2 && dir == 3) {
+        m.BarLoadPx(lc, i) = Cell(cellNum(m.BarSin, b) * p);
+        m.BarLoadPz(lc, i) = Cell(cellNum(m.BarCos, b) * p);
+    }
+    if (type == 2 && dir == 4) {
+        m.BarLoadPx(lc, i) = Cell(cellNum(m.BarCos, b) * p);
+        m.BarLoadPz(lc, i) = Cell(cellNum(m.BarSin, b) * p);
+    }
+}
+
 void PrepareBarLoadComponents(Model& m, int lc)
 {
     const int count = m.BarLoadCount.inRange(lc) ? m.BarLoadCount(lc) : 0;
     for (int i = 1; i <= count; ++i) {
         if (!m.BarLoadBar.inRange(lc, i))
             break;
-        const int b = exactIndex(m.BarLoadBar(lc, i));
-        if (!m.BarDx.inRange(b) || !m.BarDz.inRange(b))
-            continue; // no such bar
-        const int type = m.BarLoadType(lc, i).toInt();
-        const int dir = m.BarLoadDirection(lc, i);
-        if (type == 1 && dir == 3) {
-            const double qn = m.BarLoadQnStart(lc, i).num();
-            m.BarLoadQxStart(lc, i) = Cell(sgn(m.BarDz(b)) * qn);
-            m.BarLoadQxEnd(lc, i) = m.BarLoadQxStart(lc, i);
-            m.BarLoadQzStart(lc, i) = Cell(sgn(m.BarDx(b).num()) * qn);
-            m.BarLoadQzEnd(lc, i) = m.BarLoadQzStart(lc, i);
-        }
-        const double p = m.BarLoadPEntered(lc, i).num();
-        if (type == 2 && dir == 3) {
-            m.BarLoadPx(lc, i) = Cell(cellNum(m.BarSin, b) * p);
-            m.BarLoadPz(lc, i) = Cell(cellNum(m.BarCos, b) * p);
-        }
-        if (type == 2 && dir == 4) {
-            m.BarLoadPx(lc, i) = Cell(cellNum(m.BarCos, b) * p);
-            m.BarLoadPz(lc, i) = Cell(cellNum(m.BarSin, b) * p);
-        }
+        DeriveBarLoadComponents(m, lc, i);
     }
 }
 

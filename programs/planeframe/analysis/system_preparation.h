@@ -26,6 +26,8 @@ void GenerateLoads(Analysis& a);
 
 // Global components of the loads across and along the bars of a load case.
 void PrepareBarLoadComponents(Model& m, int loadCase);
+// The same for one bar load of a load case (the load input stores through it).
+void DeriveBarLoadComponents(Model& m, int loadCase, int load);
 
 // Sums of the applied loads of a slot in global x and z into
 // LoadReactionSums(1, direction, slot); forces along a bar axis included.

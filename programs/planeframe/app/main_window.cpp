@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/output_choice.h"
+#include "programs/planeframe/app/load_input_link.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/shell/design_tables.h"
@@ -657,7 +658,7 @@ void Form1::ComLasten_Click()
         return;
     }
     clearDrawing();
-    own(new Form4(*this))->showModeless(this);
+    openLoadInput(*this);
     model_.DataSaved = Cell(0);
 }
 

@@ -60,21 +60,6 @@ void Form2::cancel()
     unload();
 }
 
-// --- load input
-
-Form4::Form4(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Lasteingabe"))
-{
-    setObjectName(QStringLiteral("Form4"));
-    ComOK = addButton(QStringLiteral("Übernehmen"));
-    connect(ComOK, &QPushButton::clicked, this, &Form4::commit);
-}
-
-void Form4::Form_Load() { main_.setCalculateEnabled(false); }
-
-void Form4::commit()
-{
-    main_.setCalculateEnabled(main_.model().LoadCaseCount >= 1);
     unload();
 }
 

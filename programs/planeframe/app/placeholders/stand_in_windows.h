@@ -40,17 +40,6 @@ protected:
     void Form_Load() override;
 };
 
-// Load input "  Lasteingabe".
-class Form4 : public StandInWindow {
-public:
-    explicit Form4(Form1& main);
-    QPushButton* ComOK;
-    void commit();
-
-protected:
-    void Form_Load() override;
-};
-
 // Print and export "  Druck / Export".
 class Form6 : public StandInWindow {
 public:

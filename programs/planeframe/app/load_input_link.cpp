@@ -1,0 +1,97 @@
+#include "programs/planeframe/app/load_input_link.h"
+
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/input/load_input_dialog.h"
+
+#include "platform/ui/picture_box.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace planeframe {
+
+namespace {
+
+// The main window and its windows as the load input sees them.
+class MainWindowLoadInputHost : public LoadInputHost {
+public:
+    explicit MainWindowLoadInputHost(Form1& main) : main_(main) {}
+
+    QWidget* mainWindow() override { return &main_; }
+    void Zeichnen1(Int16& loadCase) override { main_.drawings().Zeichnen1(loadCase); }
+    void setCalculateEnabled(bool on) override { main_.setCalculateEnabled(on); }
+    void clearDrawing() override { main_.clearDrawing(); }
+    void setDrawingContainerEnabled(bool on) override { main_.Picture2->setEnabled(on); }
+
+    void showThumbnail() override
+    {
+        thumbnail_ = main_.own(new Form26(main_));
+        thumbnail_->show();
+    }
+    void Zeichnen99(Int16 bar) override
+    {
+        if (thumbnail_)
+            thumbnail_->Zeichnen99(bar);
+    }
+    void closeThumbnail() override
+    {
+        if (!thumbnail_)
+            return;
+        thumbnail_->setEnabled(true);
+        thumbnail_->unload();
+    }
+
+    void showSelfWeights(QWidget* dialog) override { main_.own(new Form13(main_))->showModeless(dialog); }
+    void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_))->showModeless(dialog); }
+    void showGraphicInput() override { main_.own(new Form244(main_))->showModeless(&main_); }
+
+private:
+    Form1& main_;
+    QPointer<Form26> thumbnail_;
+};
+
+} // namespace
+
+Form4* openLoadInput(Form1& main)
+{
+    auto* dialog = main.own(new Form4(main.model(), std::make_unique<MainWindowLoadInputHost>(main)));
+    dialog->showModeless(&main);
+    return dialog;
+}
+
+Form13::Form13(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Eigengewichte der Stäbe"))
+{
+    setObjectName(QStringLiteral("Form13"));
+    ComEnde = addButton(QStringLiteral("Zurück"));
+    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+Form11::Form11(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Lastgrafik für Lastfall Nummer ") + QString::number(main.model().CurrentLoadCase))
+{
+    setObjectName(QStringLiteral("Form11"));
+    ComEnde = addButton(QStringLiteral("Zurück"));
+    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+Form244::Form244(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Grafische Lasteingabe für Lastfall Nummer ") + QString::number(main.model().CurrentLoadCase))
+{
+    setObjectName(QStringLiteral("Form244"));
+    ComAbbruch = addButton(QStringLiteral("Abbruch"));
+    ComBeenden = addButton(QStringLiteral("Beenden"));
+    connect(ComAbbruch, &QPushButton::clicked, this, &Form244::finish);
+    connect(ComBeenden, &QPushButton::clicked, this, &Form244::finish);
+}
+
+void Form244::Form_Load() { main_.model().GraphicInputReturnCase = main_.model().CurrentLoadCase; }
+
+void Form244::finish()
+{
+    main_.model().GraphicInputReturnCase = main_.model().CurrentLoadCase;
+    if (unload())
+        openLoadInput(main_);
+}
+
+} // namespace planeframe
