@@ -60,9 +60,6 @@ void Form2::cancel()
     unload();
 }
 
-    unload();
-}
-
 // --- print and export
 
 Form6::Form6(Form1& main)
