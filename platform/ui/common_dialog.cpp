@@ -1,6 +1,7 @@
 #include "platform/ui/common_dialog.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/form.h"
 #include "platform/ui/print_setup.h"
 
 #include <QDir>
@@ -113,7 +114,7 @@ std::optional<FileDialogAnswer> showFileDialog(QWidget* owner, const FileDialogR
         reportHeadless("file");
         return std::nullopt;
     }
-    QFileDialog dlg(owner, r.title);
+    QFileDialog dlg(dialogOwner(owner), r.title);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::HideNameFilterDetails, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true); // asked in German below
@@ -215,7 +216,7 @@ DialogResult CommonDialog::ShowFont()
         initial.setUnderline(preset.underline);
         initial.setStrikeOut(preset.strikethru);
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, initial, owner_, QStringLiteral("Schriftart"), QFontDialog::DontUseNativeDialog);
+        const QFont f = QFontDialog::getFont(&ok, initial, dialogOwner(owner_), QStringLiteral("Schriftart"), QFontDialog::DontUseNativeDialog);
         if (ok)
             chosen = FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), f.strikeOut()};
     }
@@ -242,7 +243,7 @@ DialogResult CommonDialog::ShowPrinter()
     }
     PrintSetup setup;
     setup.PD_PrintSetup = true;
-    setup.ShowPrinter(owner_);
+    setup.ShowPrinter(dialogOwner(owner_));
     return finish(!setup.Cancelled());
 }
 

@@ -57,6 +57,9 @@ QCalendarWidget* createMonthView(QWidget* parent)
     today.setForeground(Qt::red);
     view->setDateTextFormat(QDate::currentDate(), today);
     setTwipsSize(view, 2490, 2370);
+    // Qt's fonts need more room than the original control had: never smaller
+    // than what shows the day names and the Sunday column whole.
+    view->resize(view->size().expandedTo(view->sizeHint()));
     return view;
 }
 

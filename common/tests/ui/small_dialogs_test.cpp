@@ -16,12 +16,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +101,30 @@ TEST(CalendarDialog, ShowsTodayAndReturns)
     d->Com1->click();
     settle();
     EXPECT_TRUE(host.mainWindow()->isEnabled());
+}
+
+// The calendar speaks German whatever the machine's locale, and the dialog
+// holds the whole month view with the button under it.
+TEST(CalendarDialog, GermanUnderLocaleCAndNothingCut)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    TestHost host;
+    QPointer<common::CalendarDialog> d = common::showCalendarDialog(host);
+    d->MView1->setCurrentPage(2026, 12);
+    settle();
+    auto* month = d->MView1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("Dezember"));
+    EXPECT_EQ(d->MView1->locale().dayName(7, QLocale::ShortFormat).left(2), QStringLiteral("So"));
+    EXPECT_GE(d->MView1->width(), d->MView1->sizeHint().width());
+    EXPECT_GE(d->MView1->height(), d->MView1->sizeHint().height());
+    EXPECT_TRUE(d->rect().contains(d->MView1->geometry()));
+    EXPECT_TRUE(d->rect().contains(d->Com1->geometry()));
+    EXPECT_GT(d->Com1->y(), d->MView1->geometry().bottom());
+    d->Com1->click();
+    settle();
+    QLocale::setDefault(before);
 }
 
 // ---- system information ----------------------------------------------------------
