@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLocale>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
@@ -65,11 +66,16 @@ TEST(MonthView, GermanNamesWholeUnderLocaleC)
     auto* table = view->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
     ASSERT_NE(table, nullptr);
     const char* days[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    // the cell's text and its margins on both sides inside each column
+    const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
     int columns = 0;
     for (int c = 0; c < 7; ++c) {
-        const QString name = table->model()->data(table->model()->index(0, c)).toString();
+        const QModelIndex header = table->model()->index(0, c);
+        const QString name = header.data().toString();
+        const QVariant font = header.data(Qt::FontRole);
+        const QFontMetrics fm(font.isValid() ? font.value<QFont>() : table->font());
         EXPECT_TRUE(name.startsWith(QLatin1String(days[c]))) << qPrintable(name);
-        EXPECT_LE(table->fontMetrics().horizontalAdvance(name) + 2, table->columnWidth(c)) << qPrintable(name);
+        EXPECT_LE(fm.horizontalAdvance(name) + margin, table->columnWidth(c)) << qPrintable(name);
         columns += table->columnWidth(c);
     }
     EXPECT_LE(columns, table->viewport()->width()); // the Sunday column inside the view
