@@ -5,9 +5,7 @@
 #include "platform/ui/timer.h"
 #include "platform/ui/twips.h"
 
-#include <QApplication>
 #include <QCalendarWidget>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -127,17 +125,11 @@ CalendarDialog::CalendarDialog(SuiteHost& host)
     f.setBold(true);
     Com1->setFont(f);
     // The month view may be larger than the original's; the button and the
-    // dialog follow it. The dialog is also wide enough for the window
-    // manager to show its caption whole beside the title-bar buttons; its
-    // title font is unknown here and mostly larger than ours.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    const int captionRoom = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) * 3 / 2 + 90;
-    const int w = std::max({width(), MView1->width() + platform::twipsToPixels(255), captionRoom});
-    MView1->move((w - MView1->width()) / 2, MView1->y());
+    // dialog follow it.
     const QRect view = MView1->geometry();
     Com1->setGeometry(view.left(), view.bottom() + 1 + platform::twipsToPixels(60), view.width(), platform::twipsToPixels(450));
-    resize(w, std::max(height(), Com1->geometry().bottom() + 1 + platform::twipsToPixels(120)));
+    resize(std::max(width(), view.right() + 1 + platform::twipsToPixels(135)),
+           std::max(height(), Com1->geometry().bottom() + 1 + platform::twipsToPixels(120)));
     connect(Com1, &QPushButton::clicked, this, [this] { unload(); });
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }

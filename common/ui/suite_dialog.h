@@ -3,6 +3,8 @@
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
 
+class QShowEvent;
+
 namespace common {
 
 // A dialog of the suite: a title bar without a close box; only its own
@@ -11,10 +13,7 @@ namespace common {
 // for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {
 public:
-    SuiteDialog() : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    {
-        setFont(platform::screenFont(platform::FontSpec{}));
-    }
+    SuiteDialog();
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override
@@ -22,6 +21,12 @@ protected:
         if (unloadMode == platform::vbFormControlMenu)
             cancel = true;
     }
+    void showEvent(QShowEvent* e) override;
 };
+
+// Widens a dialog whose caption the window manager would cut beside its
+// title-bar buttons; the controls keep their places, centred in the new
+// width, and so does the dialog.
+void fitCaption(QWidget* dialog);
 
 } // namespace common

@@ -2,6 +2,7 @@
 #include "common/ui/form_resize.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/program_info_dialog.h"
+#include "common/ui/suite_dialog.h"
 #include "common/ui/system_info_dialog.h"
 
 #include "test_host.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +129,28 @@ TEST(CalendarDialog, GermanUnderLocaleCAndNothingCut)
     d->Com1->click();
     settle();
     QLocale::setDefault(before);
+}
+
+// A dialog narrower than its caption needs beside the title-bar buttons grows,
+// its controls centred in the new width; a wide enough one stays as laid out.
+TEST(SuiteDialog, GrowsForItsCaptionWithTheControlsCentred)
+{
+    const QString captions[] = {QStringLiteral("  Ein sehr langer Titel eines schmalen Dialogs"), QStringLiteral("A")};
+    for (const QString& caption : captions) {
+        common::SuiteDialog d;
+        d.setWindowTitle(caption);
+        d.resize(100, 80);
+        auto* button = new QPushButton(QStringLiteral("OK"), &d);
+        button->setGeometry(10, 40, 80, 25);
+        d.show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(caption) + 90;
+        EXPECT_GE(d.width(), std::max(100, need)) << qPrintable(caption);
+        EXPECT_NEAR(button->x() - 10, (d.width() - 100) / 2, 1) << qPrintable(caption);
+        EXPECT_EQ(button->y(), 40);
+        d.unload();
+    }
 }
 
 // ---- system information ----------------------------------------------------------
