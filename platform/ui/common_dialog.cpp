@@ -9,13 +9,13 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
-#include <QIdentityProxyModel>
-#include <QLocale>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QTreeView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <cstdio>
 

@@ -87,10 +87,10 @@ void Form::setVisible(bool visible)
         QWidget::setVisible(false);
         return;
     }
+    keepAboveOpener();
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
-    keepAboveOpener();
     showing_ = true;
     resizeDuringShow_ = false;
     QWidget::setVisible(true);
@@ -118,6 +118,8 @@ void Form::showModeless(QWidget* opener)
     show();
 }
 
+// Set on every showing: a change of the window flags builds a new native
+// window without it.
 void Form::keepAboveOpener()
 {
     QWidget* o = opener_.data();
