@@ -2,6 +2,7 @@
 
 #include "common/ui/suite_host.h"
 #include "platform/core/context.h"
+#include "platform/ui/timer.h"
 #include "platform/ui/twips.h"
 
 #include <QCalendarWidget>
@@ -116,15 +117,19 @@ CalendarDialog::CalendarDialog(SuiteHost& host)
     (void)host;
     setWindowTitle(QStringLiteral("               Kalender"));
     platform::setTwipsSize(this, 2745, 3120);
-    MView1 = new QCalendarWidget(this);
-    MView1->setGridVisible(true);
-    platform::setTwipsGeometry(MView1, 120, 120, 2490, 2370);
+    MView1 = platform::createMonthView(this);
+    platform::setTwipsPosition(MView1, 120, 120);
     Com1 = new QPushButton(QStringLiteral("Zurück"), this);
     Com1->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     QFont f(QStringLiteral("Arial"), 12);
     f.setBold(true);
     Com1->setFont(f);
-    platform::setTwipsGeometry(Com1, 120, 2550, 2490, 450);
+    // The month view may be larger than the original's; the button and the
+    // dialog follow it.
+    const QRect view = MView1->geometry();
+    Com1->setGeometry(view.left(), view.bottom() + 1 + platform::twipsToPixels(60), view.width(), platform::twipsToPixels(450));
+    resize(std::max(width(), view.right() + 1 + platform::twipsToPixels(135)),
+           std::max(height(), Com1->geometry().bottom() + 1 + platform::twipsToPixels(120)));
     connect(Com1, &QPushButton::clicked, this, [this] { unload(); });
     connect(this, &platform::Form::unloadedForm, this, &QObject::deleteLater);
 }

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -57,7 +59,8 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     platform::setTwipsSize(this, 11520, 8400);
 
     // Preview: grey area, white sheet, dark strip as the page's shadow.
-    auto* picture1 = placed(new QWidget(this), 120, 120, 6900, 2400);
+    picture1_ = placed(new QWidget(this), 120, 120, 6900, 2400);
+    QWidget* picture1 = picture1_;
     picture1->setStyleSheet(QStringLiteral("background: #c0c0c0;"));
     picture1->setAutoFillBackground(true);
     auto* shadow = placed(new QWidget(picture1), 240, 240, 6600, 2160);
@@ -83,7 +86,7 @@ PageHeaderSettingsDialog::PageHeaderSettingsDialog(SuiteHost& host)
     sample->setFont(uf);
     placed(new QLabel(QStringLiteral("Seite: 1"), picture2), 480, 1740, 2400, 240);
 
-    placed(new QLabel(QStringLiteral("Vorhandene Seitenköpfe :"), this), 7200, 120, 4200, 240);
+    listCaption_ = placed(new QLabel(QStringLiteral("Vorhandene Seitenköpfe :"), this), 7200, 120, 4200, 240);
     List1 = placed(new QListWidget(this), 7200, 360, 4200, 2160);
     Command5 = placed(new QPushButton(QStringLiteral("Text ändern (oben eingeben)"), this), 120, 2640, 2800, 375);
     Command4 = placed(new QPushButton(QStringLiteral("Einstellungen erste Zeile"), this), 3000, 2640, 2400, 375);
@@ -156,6 +159,7 @@ void PageHeaderSettingsDialog::Form_Load()
 
     for (const char* entry : kTemplateEntries)
         List1->addItem(QString::fromUtf8(entry));
+    fitTemplateList();
     // An index outside the list selects nothing and stays as it is.
     if (h.HeaderTemplateIndex >= 0 && h.HeaderTemplateIndex < kHeaderTemplateCount)
         List1->setCurrentRow(h.HeaderTemplateIndex);
@@ -176,6 +180,19 @@ void PageHeaderSettingsDialog::Form_Load()
     logo_ = QImage(SettingsFiles::path(kLogoFile));
     if (!logo_.isNull())
         Image1->setPixmap(QPixmap::fromImage(logo_));
+}
+
+void PageHeaderSettingsDialog::fitTemplateList()
+{
+    // Qt's font may need a little more room than the original's for the
+    // longest entry: the list grows into the gap left of it.
+    const int need = List1->sizeHintForColumn(0) + 2 * List1->frameWidth() + 4;
+    const int room = List1->x() - (picture1_->geometry().right() + 1 + 4);
+    const int grow = std::min(need - List1->width(), room);
+    if (grow <= 0)
+        return;
+    List1->setGeometry(List1->x() - grow, List1->y(), List1->width() + grow, List1->height());
+    listCaption_->move(List1->x(), listCaption_->y());
 }
 
 void PageHeaderSettingsDialog::Form_Resize()

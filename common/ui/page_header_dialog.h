@@ -83,8 +83,11 @@ private:
     void listClickStep(int index);
     void applyFonts();
     void fontButton(int line);
+    void fitTemplateList();
 
     SuiteHost& host_;
+    QWidget* picture1_;
+    QLabel* listCaption_;
     QPointer<FolderChooserDialog> chooser_;
     QImage logo_;
     std::int16_t templateCopy_ = 0;

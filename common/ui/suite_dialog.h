@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
+
+class QShowEvent;
 
 namespace common {
 
 // A dialog of the suite: a title bar without a close box; only its own
 // buttons close it, so a close request from the window system is refused.
+// Its texts are in the forms' own face, "MS Sans Serif" 8.25 (shown as Arial),
+// for which the dialogs are laid out.
 class SuiteDialog : public platform::Form {
 public:
-    SuiteDialog() : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+    SuiteDialog();
 
 protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override
@@ -16,6 +21,12 @@ protected:
         if (unloadMode == platform::vbFormControlMenu)
             cancel = true;
     }
+    void showEvent(QShowEvent* e) override;
 };
+
+// Widens a dialog whose caption the window manager would cut beside its
+// title-bar buttons; the controls keep their places, centred in the new
+// width, and so does the dialog.
+void fitCaption(QWidget* dialog);
 
 } // namespace common

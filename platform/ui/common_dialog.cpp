@@ -1,15 +1,21 @@
 #include "platform/ui/common_dialog.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/form.h"
 #include "platform/ui/print_setup.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include <cstdio>
 
@@ -91,6 +97,33 @@ QString qtNameFilter(const FileFilter& filter)
     return filter.description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+namespace {
+
+class GermanFileColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || (index.column() != 1 && index.column() != 3))
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 3)
+            return QLocale(QLocale::German, QLocale::Germany).toString(info.lastModified(), QLocale::ShortFormat);
+        if (info.isDir())
+            return QString();
+        const qint64 bytes = info.size();
+        if (bytes < 1024)
+            return QStringLiteral("%1 Byte").arg(bytes);
+        return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024); // whole kilobytes, rounded up
+    }
+};
+
+} // namespace
+
+QAbstractProxyModel* germanFileColumns(QObject* parent) { return new GermanFileColumns(parent); }
+
 void setCommonDialogHook(CommonDialogHook* hook) { g_hook = hook; }
 CommonDialogHook* commonDialogHook() { return g_hook; }
 void setPrinterSetupHandler(PrinterSetupHandler handler) { printerSetupHandler() = std::move(handler); }
@@ -113,11 +146,16 @@ std::optional<FileDialogAnswer> showFileDialog(QWidget* owner, const FileDialogR
         reportHeadless("file");
         return std::nullopt;
     }
-    QFileDialog dlg(owner, r.title);
+    QFileDialog dlg(dialogOwner(owner), r.title);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::HideNameFilterDetails, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true); // asked in German below
     dlg.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    dlg.setProxyModel(germanFileColumns(&dlg));
+    // Room for German type names ("Leeres Dokument") beside the other columns.
+    dlg.resize(840, 480);
+    if (auto* details = dlg.findChild<QTreeView*>(QStringLiteral("treeView")))
+        details->header()->resizeSection(2, details->fontMetrics().horizontalAdvance(QStringLiteral("Leeres Dokument")) + 24);
     if (r.kind == FileDialogRequest::Save) {
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         dlg.setFileMode(QFileDialog::AnyFile);
@@ -215,7 +253,7 @@ DialogResult CommonDialog::ShowFont()
         initial.setUnderline(preset.underline);
         initial.setStrikeOut(preset.strikethru);
         bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, initial, owner_, QStringLiteral("Schriftart"), QFontDialog::DontUseNativeDialog);
+        const QFont f = QFontDialog::getFont(&ok, initial, dialogOwner(owner_), QStringLiteral("Schriftart"), QFontDialog::DontUseNativeDialog);
         if (ok)
             chosen = FontChoice{f.family(), f.pointSizeF(), f.bold(), f.italic(), f.underline(), f.strikeOut()};
     }
@@ -242,7 +280,7 @@ DialogResult CommonDialog::ShowPrinter()
     }
     PrintSetup setup;
     setup.PD_PrintSetup = true;
-    setup.ShowPrinter(owner_);
+    setup.ShowPrinter(dialogOwner(owner_));
     return finish(!setup.Cancelled());
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+class QAbstractProxyModel;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -39,6 +41,10 @@ std::vector<FileFilter> parseFileFilter(const QString& filter);
 bool fileFilterMatches(const FileFilter& filter, const QString& fileName);
 // The name filter for the file dialog: case-blind patterns, "*.*" as "*".
 QString qtNameFilter(const FileFilter& filter);
+
+// Over the file dialog's model: sizes ("812 Byte", "3 KB") and dates
+// ("19.12.26 08:05") in German; Qt's model takes them from the machine's locale.
+QAbstractProxyModel* germanFileColumns(QObject* parent);
 
 enum class DialogResult { Accepted, Cancelled };
 

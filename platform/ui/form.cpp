@@ -6,12 +6,47 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 namespace platform {
+
+namespace {
+// Forms shown over an opener, newest last.
+QList<QPointer<Form>>& openDialogs()
+{
+    static QList<QPointer<Form>> forms;
+    return forms;
+}
+
+bool usableWindow(const QWidget* w)
+{
+    return w && w->isVisible() && w->isEnabled() && !w->windowFlags().testFlag(Qt::Popup)
+        && (w->windowFlags() & Qt::WindowType_Mask) != Qt::ToolTip;
+}
+} // namespace
 
 void doEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+QWidget* dialogOwner(QWidget* preferred)
+{
+    if (preferred && usableWindow(preferred->window()))
+        return preferred->window();
+    QWidget* active = QApplication::activeWindow();
+    if (usableWindow(active))
+        return active;
+    const QList<QPointer<Form>>& open = openDialogs();
+    for (auto it = open.crbegin(); it != open.crend(); ++it)
+        if (usableWindow(it->data()))
+            return it->data();
+    if (active)
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (usableWindow(w) && qobject_cast<Form*>(w))
+            return w;
+    return nullptr;
 }
 
 Form::Form(QWidget* parent, Qt::WindowFlags flags)
@@ -52,6 +87,7 @@ void Form::setVisible(bool visible)
         QWidget::setVisible(false);
         return;
     }
+    keepAboveOpener();
     // Qt sends the first resize from inside the show; a handler that changes
     // the window flags there re-creates the window half shown. Run it once
     // the window stands.
@@ -68,8 +104,34 @@ void Form::showModeless(QWidget* opener)
     if (opener && opener != this && !opener_) {
         opener_ = opener;
         opener->setEnabled(false);
+        // Window managers keep only dialogs above the window they belong to.
+        if (!isVisible() && (windowFlags() & Qt::WindowType_Mask) == Qt::Window) {
+            Qt::WindowFlags f = (windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog;
+            if (!f.testFlag(Qt::CustomizeWindowHint))
+                f |= Qt::WindowMinMaxButtonsHint;
+            setWindowFlags(f);
+            baseType_ = Qt::Dialog;
+        }
+        openDialogs().removeAll(this);
+        openDialogs().append(this);
     }
     show();
+}
+
+// Set on every showing: a change of the window flags builds a new native
+// window without it.
+void Form::keepAboveOpener()
+{
+    QWidget* o = opener_.data();
+    if (!o || !isWindow() || o->window() == this)
+        return;
+    QWidget* top = o->window();
+    if (!top->windowHandle() && top->isVisible())
+        top->winId();
+    if (!windowHandle())
+        create();
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(top->windowHandle());
 }
 
 bool Form::unload(int mode)
@@ -96,6 +158,8 @@ bool Form::unload(int mode)
 
 void Form::releaseOpener()
 {
+    openDialogs().removeAll(this);
+    openDialogs().removeAll(nullptr);
     if (QWidget* o = opener_.data()) {
         opener_.clear();
         o->setEnabled(true);

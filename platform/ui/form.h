@@ -9,6 +9,11 @@ namespace platform {
 // Lets pending window events through (the running handler goes on afterwards).
 void doEvents();
 
+// The window a message box or common dialog is shown over: the active
+// window, or, while that is greyed under an open dialog, the newest open
+// dialog; else the newest shown form. A usable preferred window wins.
+QWidget* dialogOwner(QWidget* preferred = nullptr);
+
 // Why a form is being unloaded.
 enum UnloadMode : int {
     vbFormControlMenu = 0, // the window's close button
@@ -21,7 +26,8 @@ enum UnloadMode : int {
 // load() runs Form_Load once before the first showing; unload() asks
 // Form_QueryUnload and Form_Unload, either may cancel, then hides the form.
 // Dialogs are shown modeless: showModeless(opener) returns at once, disables
-// the opener and enables it again when the dialog is unloaded.
+// the opener and enables it again when the dialog is unloaded. The window
+// manager keeps such a dialog above its opener's window (transient parent).
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +95,7 @@ private:
     void changeFlag(Qt::WindowType flag, bool on);
     bool previewKey(QObject* receiver, QKeyEvent* e);
     void releaseOpener();
+    void keepAboveOpener();
 
     bool loaded_ = false;
     bool topmost_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/message_box_ui.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +57,9 @@ QMessageBox::Icon iconFor(int icon)
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent ? parent : QApplication::activeWindow());
+    // A parent makes the box transient for that window: the window manager
+    // keeps it above, also when the greyed main window is clicked.
+    auto box = std::make_unique<QMessageBox>(parent ? parent : dialogOwner());
     box->setIcon(iconFor(request.icon()));
     box->setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
     box->setText(request.text);

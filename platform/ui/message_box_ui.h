@@ -21,7 +21,7 @@ public:
 // Programs call this once at start, after the application object exists.
 void installMessageBoxes();
 
-// The box for a request, not yet shown (its parent is the active window).
+// The box for a request, not yet shown (its parent is dialogOwner()).
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
 // The result code of one of the box's buttons; the cancel answer for none.
 int messageBoxResult(const MessageRequest& request, const QAbstractButton* button);

@@ -1,5 +1,6 @@
 #include "platform/ui/print_setup.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/printer.h"
 
 #include <QGuiApplication>
@@ -71,7 +72,7 @@ bool runDialog(PrintSetupChoice& c, QWidget* owner)
     qp.setPageSize(c.paperSize);
     qp.setCopyCount(c.copies);
     qp.setColorMode(c.colorMode == vbPRCMMonochrome ? QPrinter::GrayScale : QPrinter::Color);
-    QPrintDialog dialog(&qp, owner);
+    QPrintDialog dialog(&qp, dialogOwner(owner));
     dialog.setWindowTitle(QStringLiteral("Drucker einrichten"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)

@@ -91,8 +91,9 @@ void StatusBar::setPanelWidth(int index, double twips)
 bool StatusBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The filter sees clicks also on a greyed window, which must not act.
         for (qsizetype i = 0; i < panels_.size(); ++i)
-            if (panels_[i].label == watched)
+            if (panels_[i].label == watched && panels_[i].label->isEnabled())
                 emit PanelClick(int(i) + 1);
     }
     return QWidget::eventFilter(watched, event);

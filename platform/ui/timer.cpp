@@ -2,8 +2,13 @@
 
 #include "platform/ui/twips.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QAbstractItemModel>
 #include <QCalendarWidget>
+#include <QStyle>
+#include <QTableView>
 #include <QTextCharFormat>
 
 namespace platform {
@@ -57,6 +62,23 @@ QCalendarWidget* createMonthView(QWidget* parent)
     today.setForeground(Qt::red);
     view->setDateTextFormat(QDate::currentDate(), today);
     setTwipsSize(view, 2490, 2370);
+    // Qt's fonts need more room than the original control had: never smaller
+    // than what shows the day names and the Sunday column whole.
+    QSize size = view->size().expandedTo(view->sizeHint());
+    if (auto* table = view->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+        const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 2;
+        int column = 0;
+        const QAbstractItemModel* m = table->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                const QModelIndex i = m->index(r, c);
+                const QVariant font = m->data(i, Qt::FontRole);
+                const QFontMetrics fm(font.isValid() ? font.value<QFont>() : table->font());
+                column = std::max(column, fm.horizontalAdvance(m->data(i).toString()) + margin);
+            }
+        size.setWidth(std::max(size.width(), m->columnCount() * column + 2 * table->frameWidth()));
+    }
+    view->resize(size);
     return view;
 }
 

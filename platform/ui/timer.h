@@ -40,7 +40,8 @@ public:
 };
 
 // The month view of the calendar dialog: the current month with today
-// marked, German day and month names, 2490 by 2370 twips.
+// marked, German day and month names, 2490 by 2370 twips or the size its
+// texts need.
 QCalendarWidget* createMonthView(QWidget* parent);
 
 } // namespace platform

@@ -143,6 +143,12 @@ bool ValueBoxBase::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::KeyPress:
             return handleKey(static_cast<QKeyEvent*>(event));
+        case QEvent::ShortcutOverride:
+            // The window's menu shortcuts come before the field's own key
+            // bindings (Ctrl+U, Ctrl+E, Ctrl+C...); a key that no shortcut
+            // takes still reaches the field as a key press.
+            event->ignore();
+            return true;
         case QEvent::FocusIn:
             QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
             emit gotFocus();

@@ -2,9 +2,11 @@
 
 #include "platform/core/context.h"
 #include "platform/ui/message_box_ui.h"
+#include "platform/ui/picture_style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace platform {
@@ -13,6 +15,10 @@ void installWindowLayer()
 {
     Context::instance().loadLocaleSetting();
     installMessageBoxes();
+    // Month and day names in the calendar and the file dialog are German
+    // whatever the machine's locale; numbers never go through QLocale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    installGreyedPictures();
     static bool translated = false;
     if (!translated && QCoreApplication::instance()) {
         auto* qtTexts = new QTranslator(QCoreApplication::instance());

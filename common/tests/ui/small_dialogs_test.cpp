@@ -2,6 +2,7 @@
 #include "common/ui/form_resize.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/program_info_dialog.h"
+#include "common/ui/suite_dialog.h"
 #include "common/ui/system_info_dialog.h"
 
 #include "test_host.h"
@@ -12,16 +13,21 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +105,52 @@ TEST(CalendarDialog, ShowsTodayAndReturns)
     d->Com1->click();
     settle();
     EXPECT_TRUE(host.mainWindow()->isEnabled());
+}
+
+// The calendar speaks German whatever the machine's locale, and the dialog
+// holds the whole month view with the button under it.
+TEST(CalendarDialog, GermanUnderLocaleCAndNothingCut)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    TestHost host;
+    QPointer<common::CalendarDialog> d = common::showCalendarDialog(host);
+    d->MView1->setCurrentPage(2026, 12);
+    settle();
+    auto* month = d->MView1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->text(), QStringLiteral("Dezember"));
+    EXPECT_EQ(d->MView1->locale().dayName(7, QLocale::ShortFormat).left(2), QStringLiteral("So"));
+    EXPECT_GE(d->MView1->width(), d->MView1->sizeHint().width());
+    EXPECT_GE(d->MView1->height(), d->MView1->sizeHint().height());
+    EXPECT_TRUE(d->rect().contains(d->MView1->geometry()));
+    EXPECT_TRUE(d->rect().contains(d->Com1->geometry()));
+    EXPECT_GT(d->Com1->y(), d->MView1->geometry().bottom());
+    d->Com1->click();
+    settle();
+    QLocale::setDefault(before);
+}
+
+// A dialog narrower than its caption needs beside the title-bar buttons grows,
+// its controls centred in the new width; a wide enough one stays as laid out.
+TEST(SuiteDialog, GrowsForItsCaptionWithTheControlsCentred)
+{
+    const QString captions[] = {QStringLiteral("  Ein sehr langer Titel eines schmalen Dialogs"), QStringLiteral("A")};
+    for (const QString& caption : captions) {
+        common::SuiteDialog d;
+        d.setWindowTitle(caption);
+        d.resize(100, 80);
+        auto* button = new QPushButton(QStringLiteral("OK"), &d);
+        button->setGeometry(10, 40, 80, 25);
+        d.show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(caption) + 90;
+        EXPECT_GE(d.width(), std::max(100, need)) << qPrintable(caption);
+        EXPECT_NEAR(button->x() - 10, (d.width() - 100) / 2, 1) << qPrintable(caption);
+        EXPECT_EQ(button->y(), 40);
+        d.unload();
+    }
 }
 
 // ---- system information ----------------------------------------------------------

@@ -98,6 +98,10 @@ TEST(StatusBar, PanelsByNumberAndPanelClick)
     QApplication::sendEvent(p3, &release);
     EXPECT_EQ(clicks, QList<int>{3});
     EXPECT_GT(bar.panelLeft(2), bar.panelLeft(1));
+    // A window greyed under an open dialog opens nothing from its panels.
+    bar.setEnabled(false);
+    QApplication::sendEvent(p3, &release);
+    EXPECT_EQ(clicks, QList<int>{3});
 }
 
 TEST(TabPages, TabSetInCodeRaisesClickWithThePageLeft)

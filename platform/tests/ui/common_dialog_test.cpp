@@ -4,7 +4,14 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
+#include <QAbstractProxyModel>
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QLocale>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -172,4 +179,41 @@ TEST(CommonDialog, WithoutHookOrDisplayADialogIsACancelNotAHang)
     EXPECT_EQ(cd.ShowOpen(), DialogResult::Cancelled);
     EXPECT_EQ(cd.ShowFont(), DialogResult::Cancelled);
     EXPECT_EQ(cd.FileName, QStringLiteral("x.fr4"));
+}
+
+// The file dialog's size and date columns are German whatever the machine's
+// locale (Qt's own model formats them in the process locale).
+TEST(CommonDialog, FileColumnsShowGermanSizesAndDates)
+{
+    struct Row {
+        const char* name;
+        qint64 bytes;
+        const char* size;
+    };
+    const Row rows[] = {{"a.fr4", 10, "10 Byte"}, {"b.fr4", 1024, "1 KB"}, {"c.fr4", 2049, "3 KB"}};
+    const QString folder = test::testProgramFolder();
+    const QDateTime stamp(QDate(2026, 3, 5), QTime(8, 7));
+    for (const Row& r : rows) {
+        QFile f(folder + QLatin1String(r.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(r.bytes, 'x'));
+        f.flush();
+        ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    QLocale::setDefault(QLocale::c());
+    QFileSystemModel files;
+    const QModelIndex root = files.setRootPath(folder);
+    for (int i = 0; i < 500 && files.rowCount(root) < 3; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_EQ(files.rowCount(root), 3);
+    std::unique_ptr<QAbstractProxyModel> german(germanFileColumns(nullptr));
+    german->setSourceModel(&files);
+    for (const Row& r : rows) {
+        const QModelIndex source = files.index(folder + QLatin1String(r.name));
+        const QModelIndex shown = german->mapFromSource(source);
+        EXPECT_EQ(shown.siblingAtColumn(1).data().toString(), QLatin1String(r.size)) << r.name;
+        EXPECT_EQ(shown.siblingAtColumn(3).data().toString(), QStringLiteral("05.03.26 08:07")) << r.name;
+        EXPECT_EQ(shown.siblingAtColumn(0).data().toString(), QLatin1String(r.name));
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -235,4 +236,34 @@ TEST(FormLife, UnloadBeforeTheFirstResizeLeavesTheFormHidden)
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(opener.isEnabled());
     delete f;
+}
+
+// The window manager keeps a dialog above the window it is transient for;
+// without that a click on the greyed opener hides the dialog behind it.
+TEST(Form, ModelessDialogIsTransientForItsOpenersWindow)
+{
+    Form main;
+    setTwipsGeometry(&main, 0, 0, 6000, 4500);
+    auto* control = new QPushButton(&main);
+    main.show();
+    Form first;
+    Form second;
+    struct Case {
+        Form* dialog;
+        QWidget* opener;
+        QWidget* expected;
+    };
+    const Case cases[] = {{&first, control, &main}, {&second, &first, &first}};
+    for (const Case& c : cases) {
+        c.dialog->showModeless(c.opener);
+        ASSERT_NE(c.dialog->windowHandle(), nullptr);
+        EXPECT_EQ(c.dialog->windowHandle()->transientParent(), c.expected->windowHandle());
+        EXPECT_EQ(c.dialog->windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+        // a change of the window flags builds a new native window
+        c.dialog->setTopmost(true);
+        EXPECT_EQ(c.dialog->windowHandle()->transientParent(), c.expected->windowHandle());
+    }
+    second.unload();
+    first.unload();
+    EXPECT_TRUE(main.isEnabled());
 }

@@ -1,10 +1,13 @@
 #include "platform/ui/message_box_ui.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/form.h"
+#include "platform/testing/ui_input.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -70,4 +73,33 @@ TEST(MessageBoxUi, InstallSetsThePresenter)
     installMessageBoxes();
     EXPECT_NE(dynamic_cast<WidgetMessagePresenter*>(Context::instance().messagePresenter()), nullptr);
     Context::instance().setMessagePresenter(nullptr);
+}
+
+// A message is transient for the window it belongs to, so that the window
+// manager keeps it above; while a dialog greys the main window, that is the
+// dialog, also when the greyed main window was clicked last.
+TEST(MessageBoxUi, BoxIsTransientForTheOpenDialogOrTheActiveWindow)
+{
+    Form main;
+    main.resize(400, 300);
+    ASSERT_TRUE(platform::test::showActive(&main));
+    const MessageRequest request{QStringLiteral("Text"), vbOKOnly, QString()};
+    auto ownerOfBox = [&] {
+        auto box = buildMessageBox(request);
+        box->winId();
+        QWindow* parent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+        return parent;
+    };
+    EXPECT_EQ(ownerOfBox(), main.windowHandle());
+
+    Form dialog;
+    dialog.resize(200, 100);
+    dialog.showModeless(&main);
+    ASSERT_TRUE(platform::test::showActive(&dialog));
+    EXPECT_EQ(ownerOfBox(), dialog.windowHandle());
+    main.activateWindow();
+    for (int i = 0; i < 20 && QApplication::activeWindow() != &main; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(ownerOfBox(), dialog.windowHandle());
+    dialog.unload();
 }

@@ -2,9 +2,13 @@
 
 #include "platform/core/context.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/main_form.h"
 #include "platform/testing/ui_input.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -176,3 +180,48 @@ TEST(ValueBox4, HostReadingOnAKeySeesTheTypedValue)
     EXPECT_DOUBLE_EQ(box.value(), 1.0);
     EXPECT_EQ(box.text(), QStringLiteral("1"));
 }
+
+// A main window's menu shortcut wins over the field's own key binding
+// (Ctrl+U deletes to the line start, Ctrl+E goes to its end, Ctrl+C copies).
+struct ShortcutCase {
+    bool cellEditor; // ValueBox4, else ValueBox2
+    Qt::Key key;
+    int command; // index of the menu command that must fire
+};
+
+class ValueBoxMenuShortcut : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(ValueBoxMenuShortcut, MenuCommandFiresAndTheFieldKeepsItsText)
+{
+    const ShortcutCase c = GetParam();
+    platform::MainForm main;
+    main.resize(400, 200);
+    QMenu* file = platform::addMenu(main.menuBar(), QStringLiteral("&Datei"));
+    int fired[3] = {0, 0, 0};
+    const char* keys[3] = {"Ctrl+U", "Ctrl+E", "Ctrl+C"};
+    for (int i = 0; i < 3; ++i)
+        platform::addMenuCommand(file, QString::fromLatin1(keys[i]), QKeySequence(QString::fromLatin1(keys[i])), [&fired, i] { ++fired[i]; });
+    std::unique_ptr<platform::ValueBoxBase> box;
+    if (c.cellEditor)
+        box = std::make_unique<ValueBox4>(main.client());
+    else
+        box = std::make_unique<ValueBox2>(main.client());
+    box->setValue(250);
+    ASSERT_TRUE(platform::test::showActive(&main));
+    box->field()->setFocus();
+    box->field()->setCursorPosition(3);
+
+    platform::test::pressKey(box->field(), c.key, QString(QChar(c.key - Qt::Key_A + 1)), Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fired[i], i == c.command ? 1 : 0) << keys[i];
+    EXPECT_EQ(box->text(), QStringLiteral("250"));
+    EXPECT_EQ(box->field()->cursorPosition(), 3);
+
+    // A key that no menu takes still reaches the field.
+    platform::test::pressKey(box->field(), Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    EXPECT_EQ(box->field()->selectedText(), QStringLiteral("250"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBoxes, ValueBoxMenuShortcut,
+    ::testing::Values(ShortcutCase{false, Qt::Key_U, 0}, ShortcutCase{false, Qt::Key_E, 1}, ShortcutCase{false, Qt::Key_C, 2},
+        ShortcutCase{true, Qt::Key_U, 0}, ShortcutCase{true, Qt::Key_E, 1}, ShortcutCase{true, Qt::Key_C, 2}));
