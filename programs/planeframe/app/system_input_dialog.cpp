@@ -263,7 +263,8 @@ Form2::Form2(Form1& main)
 
 Form2::~Form2()
 {
-    // The tables outlive nothing of the dialog's own.
+    // Focus moves while the children go must not reach this half-destroyed form.
+    disconnect(qApp, nullptr, this, nullptr);
     Tabelle1->setEventSink(nullptr);
     Tabelle2->setEventSink(nullptr);
 }
@@ -734,10 +735,9 @@ void Form2::showFaultTab(int tab)
 bool Form2::ReadNodeGrid()
 {
     SheetTexts t(*Tabelle1);
-    const int before = model_.nodeCount();
     bool ok = true;
     step([&] { ok = planeframe::ReadNodeGrid(model_, t); });
-    if (model_.nodeCount() > 0 || before > 0)
+    if (model_.nodeCount() > 0)
         fillNodeList();
     NodeInputError = ok ? 0 : 1;
     return ok;

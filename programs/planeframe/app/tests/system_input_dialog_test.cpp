@@ -6,6 +6,7 @@
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
@@ -43,6 +44,7 @@ protected:
         for (int s = 1; s <= sections; ++s) {
             m.CrossSectionTable(s, CsName) = Cell(QStringLiteral("Q%1").arg(s));
             m.CrossSectionTable(s, CsE) = Cell(21000);
+            m.CrossSectionTable(s, CsAlphaT) = Cell(0.000012);
             m.CrossSectionTable(s, CsMaterial) = Cell(3);
             m.CrossSectionTable(s, CsSeries) = Cell(1);
         }
@@ -107,6 +109,7 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Systemeingabe"));
     EXPECT_FALSE(window->isEnabled());
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
     EXPECT_EQ(d->Register->Tab(), 0);
     EXPECT_EQ(d->Register->TabCaption(0), QStringLiteral("Material usw."));
     EXPECT_TRUE(tabsSelectable(d, {true, false, false, false}));
@@ -144,6 +147,8 @@ TEST_F(SystemInput, TabsFollowTheCounts)
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(tabsSelectable(d, c.tabs)) << c.nodes;
         EXPECT_TRUE(d->ComGrafik->isEnabled());
+        EXPECT_EQ(d->ListView1->subItem(1, 2), QStringLiteral("21000,000"));
+        EXPECT_EQ(d->ListView1->subItem(1, 8), QStringLiteral("0,000012"));
         EXPECT_EQ(d->Tabelle1->Rows(), c.nodes);
         EXPECT_EQ(d->Comm1[0]->isEnabled(), c.addNode) << c.nodes;
         EXPECT_FALSE(d->Comm1[1]->isEnabled());
@@ -319,6 +324,7 @@ TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
     EXPECT_FLOAT_EQ(m.BarSelfWeight(5), 0.0f);
     EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(5).num(), 0.0);
     d->ComAbbruch_Click();
+    EXPECT_TRUE(window->ComRechnen->isEnabled());
     EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(3).num(), 1.5);
     EXPECT_TRUE(m.BarCompressionFailure(5));
 }
@@ -440,6 +446,9 @@ TEST_F(SystemInput, CommitKeepsOrDropsTheResults)
         EXPECT_TRUE(window->isEnabled());
         EXPECT_EQ(model->ResultsPresent, !c.changeSpring) << c.what;
         EXPECT_TRUE(window->ComRechnen->isEnabled()) << c.what;
+        // The main window shows the system without loads.
+        EXPECT_EQ(window->drawings().lastResultSet, 2) << c.what;
+        EXPECT_FALSE(window->WerteButton->isEnabled());
         QFile f(flagFile());
         if (c.changeSpring && c.named) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;
