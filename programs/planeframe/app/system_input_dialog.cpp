@@ -58,6 +58,25 @@ const char* const ProfileSeriesNames[29] = {
     "Rohre - kalt", "Rohre - warm", "T - Profil", "1/2 IPE", "1/2 HEA", "1/2 HEB", "1/2 HEM", "Z - Profil", "I-Profil",
 };
 
+// The materials of the list; the place in the list plus 1 is the material code.
+QStringList materialList()
+{
+    QStringList names = {QStringLiteral("norm. Stahlprofile S235 (St37)"), QStringLiteral("norm. Stahlprofile S355 (St52)"),
+                         QStringLiteral("typ. Stahlquerschnitt S235 (St37)"), QStringLiteral("typ. Stahlquerschnitt S355 (St52)"),
+                         QStringLiteral("Aluminium")};
+    for (const char* c : {"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45", "C50"})
+        names << QStringLiteral("Nadelholz ") + QLatin1String(c);
+    for (const char* c : {"D30", "D35", "D40", "D50", "D60", "D70"})
+        names << QStringLiteral("Laubholz ") + QLatin1String(c);
+    for (const char* c : {"GL24h", "GL24c", "GL28h", "GL28c", "GL32h", "GL32c", "GL36h", "GL36c"})
+        names << QStringLiteral("Brettschichtholz ") + QLatin1String(c);
+    names << QStringLiteral("KERTO-S");
+    for (const char* c : {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"})
+        names << QStringLiteral("Beton ") + QLatin1String(c);
+    names << QStringLiteral("freier Querschnitt");
+    return names;
+}
+
 // Runs a step; a step that fails is skipped and the next one runs.
 template <class F>
 void step(F&& f)
@@ -315,7 +334,7 @@ void Form2::buildSectionsTab(QWidget* page)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     platform::setTwipsGeometry(ListView1, 5760, 200, 7560, 6960);
     static const char* const headers[9] = {"Nr.", "Bezeichnung", "E", "A", "I", "Wo", "Wu", "Aq", "alpha,T"};
-    static const double widths[9] = {500, 1500, 900, 800, 900, 800, 800, 700, 1000};
+    static const double widths[9] = {500, 1400, 1200, 1000, 1200, 1000, 1000, 900, 1200};
     for (int i = 0; i < 9; ++i)
         ListView1->addColumnHeader(QString::fromUtf8(headers[i]), widths[i]);
 
@@ -353,11 +372,11 @@ void Form2::buildBarsTab(QWidget* page)
     Comm1[3] = toolButton(page, buttonIcon('-'), QStringLiteral("Zeile entfernen"), 8700, 720, 420, 420);
 
     auto* type = new QGroupBox(QStringLiteral("Systemart"), page);
-    platform::setTwipsGeometry(type, 240, 5760, 3000, 1320);
+    platform::setTwipsGeometry(type, 240, 5760, 2640, 1320);
     SystemOption[0] = new platform::OptionButton(QStringLiteral(" Gemischtes System"), type);
     SystemOption[1] = new platform::OptionButton(QStringLiteral(" Reines Fachwerk"), type);
-    platform::setTwipsGeometry(SystemOption[0], 180, 360, 2700, 315);
-    platform::setTwipsGeometry(SystemOption[1], 180, 780, 2700, 315);
+    platform::setTwipsGeometry(SystemOption[0], 180, 360, 2400, 315);
+    platform::setTwipsGeometry(SystemOption[1], 180, 780, 2400, 315);
     for (platform::OptionButton* o : SystemOption)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -365,12 +384,12 @@ void Form2::buildBarsTab(QWidget* page)
         });
 
     // The bar-property dialogs and the system views come with their own work.
-    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"), QString(), 3360, 5760, 2700, 375);
-    ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"), QString(), 3360, 6180, 2700, 375);
-    ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QString(), 3360, 6600, 2700, 375);
+    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"), QString(), 3000, 5760, 3540, 375);
+    ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"), QString(), 3000, 6180, 3540, 375);
+    ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QString(), 3000, 6600, 3060, 375);
     ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 6600, 420, 375);
-    ComMasse = pushButton(page, QStringLiteral("System mit Maßen"), QString(), 6660, 5760, 1980, 375);
-    ComQuerschnitte = pushButton(page, QStringLiteral("Querschnittsnummern"), QString(), 6660, 6180, 1980, 375);
+    ComMasse = pushButton(page, QStringLiteral("System mit Maßen"), QString(), 6660, 5760, 2340, 375);
+    ComQuerschnitte = pushButton(page, QStringLiteral("Querschnittsnummern"), QString(), 6660, 6180, 2340, 375);
     for (QPushButton* b : {ComDruckausfall, ComBettung, ComVoute, ComInfo, ComMasse, ComQuerschnitte})
         b->setEnabled(false);
 
@@ -564,7 +583,7 @@ void Form2::Form_Load()
         Command1[std::size_t(i)]->setEnabled(false);
     step([&] {
         ComboMaterial->Clear();
-        for (const QString& name : materialNameList())
+        for (const QString& name : materialList())
             ComboMaterial->AddItem(name);
         ComboMaterial->setListIndex(0);
     });

@@ -112,6 +112,10 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
     EXPECT_EQ(model->DataSaved.toInt(), 0);
     EXPECT_EQ(d->Register->Tab(), 0);
     EXPECT_EQ(d->Register->TabCaption(0), QStringLiteral("Material usw."));
+    ASSERT_EQ(d->ComboMaterial->ListCount(), 42);
+    EXPECT_EQ(d->ComboMaterial->List(0), QStringLiteral("norm. Stahlprofile S235 (St37)"));
+    EXPECT_EQ(d->ComboMaterial->List(31), QStringLiteral("KERTO-S"));
+    EXPECT_EQ(d->ComboMaterial->List(41), QStringLiteral("freier Querschnitt"));
     EXPECT_TRUE(tabsSelectable(d, {true, false, false, false}));
     EXPECT_FALSE(d->ComGrafik->isEnabled());
     EXPECT_EQ(d->Tabelle1->Rows(), 0);
@@ -381,6 +385,25 @@ TEST_F(SystemInput, RefusedTableKeepsItsTab)
     }
     EXPECT_TRUE(d->isLoaded());
     EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
+    d->ComAbbruch_Click();
+}
+
+// The focus leaves the node table as its page goes: the node table is still
+// the page left and is read.
+TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
+{
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->Comm1_Click(0);
+    d->Tabelle1->setTextMatrix(3, 3, QStringLiteral("3"));
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    d->Register->setTab(Form2::TabSupports);
+    EXPECT_EQ(model->nodeCount(), 3);
+    EXPECT_EQ(d->KListe->ListCount(), 3);
+    EXPECT_DOUBLE_EQ(model->NodeZ(3).num(), 3.0);
     d->ComAbbruch_Click();
 }
 
