@@ -14,6 +14,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -406,14 +407,14 @@ void Form2::buildBarsTab(QWidget* page)
 void Form2::buildSupportsTab(QWidget* page)
 {
     auto* nodes = new QGroupBox(QStringLiteral("Knoten"), page);
-    platform::setTwipsGeometry(nodes, 240, 120, 1320, 6960);
+    platform::setTwipsGeometry(nodes, 240, 120, 1200, 6960);
     KListe = new platform::ListBox(nodes);
     KListe->setObjectName(QStringLiteral("KListe"));
-    platform::setTwipsGeometry(KListe, 120, 300, 1080, 6540);
+    platform::setTwipsGeometry(KListe, 120, 300, 960, 6540);
     connect(KListe, &platform::ListBox::Click, this, &Form2::KListe_Click);
 
     auto* kinds = new QGroupBox(QStringLiteral("Lagerart"), page);
-    platform::setTwipsGeometry(kinds, 1680, 120, 2520, 2400);
+    platform::setTwipsGeometry(kinds, 1560, 120, 2520, 2400);
     for (int i = 0; i < 6; ++i) {
         Command2[std::size_t(i)] = toolButton(kinds, supportIcon(i), QString::fromUtf8(SupportTips[i]), 120 + (i % 3) * 780,
                                               300 + (i / 3) * 780, 720, 720);
@@ -423,7 +424,7 @@ void Form2::buildSupportsTab(QWidget* page)
     connect(ComLagerDel, &QPushButton::clicked, this, &Form2::ComLagerDel_Click);
 
     auto* springs = new QGroupBox(QStringLiteral("Lagerfedern"), page);
-    platform::setTwipsGeometry(springs, 1680, 2640, 4440, 2280);
+    platform::setTwipsGeometry(springs, 1560, 2640, 5580, 2280);
     static const char* const springCaptions[3] = {"Feder c,x =", "Feder c,z =", "Feder c,Phi ="};
     static const char* const springUnits[3] = {"kN/m", "kN/m", "kNm/rad"};
     for (int i = 0; i < 3; ++i) {
@@ -437,45 +438,50 @@ void Form2::buildSupportsTab(QWidget* page)
         b->setMaxvalue(10000000000.0);
         b->setMinvalue(0); // a negative spring has no meaning
         b->setPrec(QStringLiteral("0.0"));
-        platform::setTwipsGeometry(b, 120, 300 + i * 420, 4080, 330);
+        platform::setTwipsGeometry(b, 120, 300 + i * 420, 4500, 330);
         Textbox1[std::size_t(i)] = b;
     }
     auto* note = new QLabel(QStringLiteral("(c = 0 >>> starres Lager)"), springs);
     platform::setTwipsGeometry(note, 120, 1560, 2400, 255);
-    ComFeder = pushButton(springs, QStringLiteral("Federsteifigkeiten ermitteln"), QString(), 120, 1830, 4200, 375);
+    ComFeder = pushButton(springs, QStringLiteral("Federsteifigkeiten ermitteln"), QString(), 120, 1830, 5160, 375);
     connect(ComFeder, &QPushButton::clicked, this, &Form2::ComFeder_Click);
 
     auto* turn = new QGroupBox(QStringLiteral(" Lagerdrehung"), page);
-    platform::setTwipsGeometry(turn, 1680, 5040, 4440, 2040);
+    platform::setTwipsGeometry(turn, 1560, 5040, 5580, 2040);
     auto* rot = new platform::ValueBox2(turn);
     rot->setObjectName(QStringLiteral("Textbox1_3"));
     rot->setLabeltext(QStringLiteral("Lager ist um"));
     rot->setDimension(QStringLiteral("° gedreht (-89,9° bis 90°)"));
     rot->setLabeltextwidth(1140);
     rot->setTextboxwidth(900);
-    rot->setDimlabelwidth(2100);
+    rot->setDimlabelwidth(3000);
     rot->setMinvalue(-89.9);
     rot->setMaxvalue(90);
     rot->setPrec(QStringLiteral("0.0"));
-    platform::setTwipsGeometry(rot, 120, 300, 4200, 330);
+    platform::setTwipsGeometry(rot, 120, 300, 5160, 330);
     Textbox1[3] = rot;
     auto* only = new QLabel(QStringLiteral(" nur möglich bei:           bzw.         und Lagern ohne Federn"), turn);
-    platform::setTwipsGeometry(only, 120, 780, 4200, 255);
+    platform::setTwipsGeometry(only, 60, 780, 5460, 255);
+    // The pictures of types 0 and 1 stand in the two gaps of the note.
+    const QFontMetrics fm(only->font());
+    const QString before[2] = {QStringLiteral(" nur möglich bei:"), QStringLiteral(" nur möglich bei:           bzw.")};
+    const QString gaps[2] = {QStringLiteral("           "), QStringLiteral("         ")};
     for (int i = 0; i < 2; ++i) {
         auto* pic = new QLabel(turn);
-        pic->setPixmap(supportIcon(i).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        platform::setTwipsGeometry(pic, 1560 + i * 780, 1080, 360, 360);
+        pic->setPixmap(supportIcon(i).scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const int centre = only->x() + fm.horizontalAdvance(before[i]) + fm.horizontalAdvance(gaps[i]) / 2;
+        pic->setGeometry(centre - 11, only->y() + only->height() / 2 - 11, 22, 22);
     }
     auto* axes = new QLabel(QStringLiteral("Fx,lok / Fz,lok: lokale Lagerrichtungen"), turn);
-    platform::setTwipsGeometry(axes, 120, 1560, 4200, 255);
+    platform::setTwipsGeometry(axes, 120, 1560, 5160, 255);
     for (platform::ValueBox2* b : Textbox1)
         connect(b, &platform::ValueBox2::lostFocus, this, &Form2::Textbox1_LostFocus);
 
     Picture5 = new platform::PictureBox(page);
-    platform::setTwipsGeometry(Picture5, 6240, 120, 7020, 6480);
+    platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
     Picture6 = new platform::PictureBox(Picture5);
-    ComScreenshot[2] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 6240, 6660, 420, 420);
-    ComDruck[2] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 6720, 6660, 420, 420);
+    ComScreenshot[2] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 7200, 6660, 420, 420);
+    ComDruck[2] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 7680, 6660, 420, 420);
 }
 
 // ------------------------------------------------------------ opening
