@@ -5,6 +5,7 @@
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/system_edits.h"
 
+#include "common/ui/guarded.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -216,11 +217,11 @@ int fieldInt(const Model& m, int f, int bar)
 class Form2::NodeEvents : public widesheet::WideSheetEvents {
 public:
     explicit NodeEvents(Form2& f) : f_(f) {}
-    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.Tabelle1_AfterEdit(r, c); }
-    void AfterAddRow(std::int16_t&) override { f_.Tabelle1_AfterAddRow(); }
-    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.Tabelle1_BeforeDeleteRow(r, cancel); }
-    void AfterDeleteRow(std::int16_t&) override { f_.Tabelle1_AfterDeleteRow(); }
-    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.Tabelle1_MouseDown(); }
+    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle1_AfterEdit(r, c); }); }
+    void AfterAddRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterAddRow(); }); }
+    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle1_BeforeDeleteRow(r, cancel); }); }
+    void AfterDeleteRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterDeleteRow(); }); }
+    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.guard([&] { f_.Tabelle1_MouseDown(); }); }
 
 private:
     Form2& f_;
@@ -229,16 +230,18 @@ private:
 class Form2::BarEvents : public widesheet::WideSheetEvents {
 public:
     explicit BarEvents(Form2& f) : f_(f) {}
-    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.Tabelle2_AfterEdit(r, c); }
-    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.Tabelle2_BeforeDeleteRow(r, cancel); }
-    void AfterDeleteRow(std::int16_t&) override { f_.Tabelle2_AfterDeleteRow(); }
-    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.Tabelle2_MouseDown(); }
+    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle2_AfterEdit(r, c); }); }
+    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle2_BeforeDeleteRow(r, cancel); }); }
+    void AfterDeleteRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle2_AfterDeleteRow(); }); }
+    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.guard([&] { f_.Tabelle2_MouseDown(); }); }
 
 private:
     Form2& f_;
 };
 
 // ------------------------------------------------------------ construction
+
+void Form2::guard(const std::function<void()>& handler) { common::guarded(handler, applicationTitle()); }
 
 Form2::Form2(Form1& main)
     : platform::Form(nullptr, dialogFlags)
@@ -275,10 +278,10 @@ Form2::Form2(Form1& main)
     ComAbbruch->setObjectName(QStringLiteral("ComAbbruch"));
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
 
-    connect(Register, &platform::TabPages::Click, this, &Form2::Register_Click);
-    connect(ComEnde, &QPushButton::clicked, this, &Form2::ComEnde_Click);
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form2::ComAbbruch_Click);
-    connect(qApp, &QApplication::focusChanged, this, &Form2::focusChanged);
+    connect(Register, &platform::TabPages::Click, this, [this](int left) { guard([this, left] { Register_Click(left); }); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
+    connect(ComAbbruch, &QPushButton::clicked, this, [this] { guard([this] { ComAbbruch_Click(); }); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { guard([&] { focusChanged(old, now); }); });
 }
 
 Form2::~Form2()
@@ -339,9 +342,9 @@ void Form2::buildSectionsTab(QWidget* page)
     for (int i = 0; i < 9; ++i)
         ListView1->addColumnHeader(QString::fromUtf8(headers[i]), widths[i]);
 
-    connect(ComboProfile, &platform::ComboBox::Click, this, &Form2::ComboProfile_Click);
-    connect(ComboProfile2, &platform::ComboBox::Click, this, &Form2::ComboProfile2_Click);
-    connect(ComboMaterial, &platform::ComboBox::Click, this, &Form2::ComboMaterial_Click);
+    connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile_Click(); }); });
+    connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile2_Click(); }); });
+    connect(ComboMaterial, &platform::ComboBox::Click, this, [this] { guard([this] { ComboMaterial_Click(); }); });
 }
 
 void Form2::buildNodesTab(QWidget* page)
@@ -359,8 +362,8 @@ void Form2::buildNodesTab(QWidget* page)
     ComScreenshot[0] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 8340, 6660, 420, 420);
     ComDruck[0] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 8820, 6660, 420, 420);
 
-    connect(Comm1[0], &QToolButton::clicked, this, [this] { Comm1_Click(0); });
-    connect(Comm1[1], &QToolButton::clicked, this, [this] { Comm1_Click(1); });
+    connect(Comm1[0], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(0); }); });
+    connect(Comm1[1], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(1); }); });
 }
 
 void Form2::buildBarsTab(QWidget* page)
@@ -381,7 +384,7 @@ void Form2::buildBarsTab(QWidget* page)
     for (platform::OptionButton* o : SystemOption)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                SystemOption_Click();
+                guard([this] { SystemOption_Click(); });
         });
 
     // The bar-property dialogs and the system views come with their own work.
@@ -400,8 +403,8 @@ void Form2::buildBarsTab(QWidget* page)
     ComScreenshot[1] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 9240, 6660, 420, 420);
     ComDruck[1] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 9720, 6660, 420, 420);
 
-    connect(Comm1[2], &QToolButton::clicked, this, [this] { Comm1_Click(2); });
-    connect(Comm1[3], &QToolButton::clicked, this, [this] { Comm1_Click(3); });
+    connect(Comm1[2], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(2); }); });
+    connect(Comm1[3], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(3); }); });
 }
 
 void Form2::buildSupportsTab(QWidget* page)
@@ -411,17 +414,17 @@ void Form2::buildSupportsTab(QWidget* page)
     KListe = new platform::ListBox(nodes);
     KListe->setObjectName(QStringLiteral("KListe"));
     platform::setTwipsGeometry(KListe, 120, 300, 960, 6540);
-    connect(KListe, &platform::ListBox::Click, this, &Form2::KListe_Click);
+    connect(KListe, &platform::ListBox::Click, this, [this] { guard([this] { KListe_Click(); }); });
 
     auto* kinds = new QGroupBox(QStringLiteral("Lagerart"), page);
     platform::setTwipsGeometry(kinds, 1560, 120, 2520, 2400);
     for (int i = 0; i < 6; ++i) {
         Command2[std::size_t(i)] = toolButton(kinds, supportIcon(i), QString::fromUtf8(SupportTips[i]), 120 + (i % 3) * 780,
                                               300 + (i / 3) * 780, 720, 720);
-        connect(Command2[std::size_t(i)], &QToolButton::clicked, this, [this, i] { Command2_Click(i); });
+        connect(Command2[std::size_t(i)], &QToolButton::clicked, this, [this, i] { guard([this, i] { Command2_Click(i); }); });
     }
     ComLagerDel = pushButton(kinds, QStringLiteral("Lager löschen"), QStringLiteral("Gewähltes Auflager löschen"), 120, 1920, 2280, 375);
-    connect(ComLagerDel, &QPushButton::clicked, this, &Form2::ComLagerDel_Click);
+    connect(ComLagerDel, &QPushButton::clicked, this, [this] { guard([this] { ComLagerDel_Click(); }); });
 
     auto* springs = new QGroupBox(QStringLiteral("Lagerfedern"), page);
     platform::setTwipsGeometry(springs, 1560, 2640, 5580, 2280);
@@ -444,7 +447,7 @@ void Form2::buildSupportsTab(QWidget* page)
     auto* note = new QLabel(QStringLiteral("(c = 0 >>> starres Lager)"), springs);
     platform::setTwipsGeometry(note, 120, 1560, 2400, 255);
     ComFeder = pushButton(springs, QStringLiteral("Federsteifigkeiten ermitteln"), QString(), 120, 1830, 5160, 375);
-    connect(ComFeder, &QPushButton::clicked, this, &Form2::ComFeder_Click);
+    connect(ComFeder, &QPushButton::clicked, this, [this] { guard([this] { ComFeder_Click(); }); });
 
     auto* turn = new QGroupBox(QStringLiteral(" Lagerdrehung"), page);
     platform::setTwipsGeometry(turn, 1560, 5040, 5580, 2040);
@@ -475,7 +478,7 @@ void Form2::buildSupportsTab(QWidget* page)
     auto* axes = new QLabel(QStringLiteral("Fx,lok / Fz,lok: lokale Lagerrichtungen"), turn);
     platform::setTwipsGeometry(axes, 120, 1560, 5160, 255);
     for (platform::ValueBox2* b : Textbox1)
-        connect(b, &platform::ValueBox2::lostFocus, this, &Form2::Textbox1_LostFocus);
+        connect(b, &platform::ValueBox2::lostFocus, this, [this] { guard([this] { Textbox1_LostFocus(); }); });
 
     Picture5 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);

@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -122,6 +123,9 @@ public:
     int SpringDialogNode = 0;
 
     const SystemBackup& backup() const { return backup_; }
+
+    // Runs an event handler; what escapes it is shown and the dialog goes on.
+    void guard(const std::function<void()>& handler);
 
     // --- handlers
     void Register_Click(int previousTab);

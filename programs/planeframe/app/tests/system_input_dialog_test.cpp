@@ -407,6 +407,23 @@ TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
     d->ComAbbruch_Click();
 }
 
+// A deleted cross-section renumbers the bars' sections in the data model;
+// leaving the section tab shows them in the bar table.
+TEST_F(SystemInput, LeavingTheSectionsShowsRenumberedSections)
+{
+    setSystem(3, {{0, 0}, {4, 0}}, {{1, 2}});
+    model->BarTable(BarStartSection, 1) = Cell(3);
+    model->BarTable(BarEndSection, 1) = Cell(3);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    model->BarTable(BarStartSection, 1) = Cell(2);
+    model->BarTable(BarEndSection, 1) = Cell(2);
+    d->Register->setTab(Form2::TabBars);
+    EXPECT_EQ(d->Tabelle2->TextMatrix(1, 4), QStringLiteral("2"));
+    EXPECT_EQ(d->Tabelle2->TextMatrix(1, 5), QStringLiteral("2"));
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, PureTrussOptionRewritesTheHinges)
 {
     setSystem(1, {{0, 0}, {3, 0}, {0, 4}}, {{1, 2}, {2, 3}, {1, 3}});
