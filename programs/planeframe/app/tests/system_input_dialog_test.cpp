@@ -283,6 +283,8 @@ TEST_F(SystemInput, RemovingANodeRenumbersAndCancelRestores)
     // The node tab is read when it is left.
     d->Register->setTab(Form2::TabBars);
     EXPECT_EQ(m.nodeCount(), 4);
+    // The slot of the former node 5 holds nothing for a node appended later.
+    EXPECT_FLOAT_EQ(m.SupportRotation(5), 0.0f);
 
     d->ComAbbruch_Click();
     EXPECT_EQ(m.nodeCount(), 5);
@@ -443,6 +445,15 @@ TEST_F(SystemInput, PureTrussOptionRewritesTheHinges)
     EXPECT_EQ(d->Tabelle2->TextMatrix(2, 8), QStringLiteral("1"));
     d->ComAbbruch_Click();
     EXPECT_EQ(model->PureTruss, 0);
+
+    // A stored pure truss opens as one, its hinges put in order.
+    model->PureTruss = 1;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->SystemOption[1]->isChecked());
+    EXPECT_EQ(d->Tabelle2->TextMatrix(3, 11), QStringLiteral("1"));
+    EXPECT_EQ(model->BarTable(BarHingeStartM, 2).toInt(), 1);
+    d->ComAbbruch_Click();
 }
 
 TEST_F(SystemInput, CommitRefusesAnInclinedRelease)
