@@ -191,6 +191,8 @@ SystemBackup TakeSystemBackup(const Model& m)
     b.barBucklingBetaZ = m.BarBucklingBetaZ;
     b.nodeLoadNode = m.NodeLoadNode;
     b.barLoadBar = m.BarLoadBar;
+    b.nodeBarCount = m.NodeBarCount;
+    b.nodeBars = m.NodeBars;
     return b;
 }
 
@@ -216,6 +218,8 @@ void RestoreSystemBackup(Model& m, const SystemBackup& b)
     m.SteelDesignMethod = b.steelDesignMethod;
     m.BarBucklingBetaY = b.barBucklingBetaY;
     m.BarBucklingBetaZ = b.barBucklingBetaZ;
+    m.NodeBarCount = b.nodeBarCount;
+    m.NodeBars = b.nodeBars;
     // The load arrays keep their shape while the dialog is open; only the
     // numbers that removals changed go back.
     if (m.NodeLoadNode.bounds(1).count() == b.nodeLoadNode.bounds(1).count()

@@ -45,6 +45,9 @@ struct SystemBackup {
     Array<Cell, 1> barBucklingBetaY;
     Array<float, 1> barBucklingBetaZ;
     Array<Cell, 2> nodeLoadNode, barLoadBar;
+    // Rebuilt by every read of the bar table.
+    Array<Cell, 1> nodeBarCount;
+    Array<Int16, 2> nodeBars;
 };
 
 SystemBackup TakeSystemBackup(const Model& m);

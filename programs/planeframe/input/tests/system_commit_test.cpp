@@ -163,6 +163,8 @@ TEST(SystemBackup, CancelGivesTheSystemBack)
     Model m = system({{0, 0}, {2.3, 0}, {4.6, 1.7}}, {{1, 2}, {2, 3}});
     m.NodeSpring(2, 3) = 250.0f;
     m.BarBucklingBetaY(2) = Cell(0.7);
+    m.NodeBarCount.redim(Bounds{1, 3});
+    m.NodeBarCount(2) = Cell(2);
     const SystemBackup b = TakeSystemBackup(m);
     EXPECT_FALSE(SystemDiffers(m, b));
 
@@ -172,6 +174,7 @@ TEST(SystemBackup, CancelGivesTheSystemBack)
     m.BarCount = Cell(1);
     m.BarBucklingBetaY(2) = Cell(0);
     m.PureTruss = 1;
+    m.NodeBarCount.redim(Bounds{1, 2});
     EXPECT_TRUE(SystemDiffers(m, b));
     RestoreSystemBackup(m, b);
     EXPECT_FALSE(SystemDiffers(m, b));
@@ -182,6 +185,7 @@ TEST(SystemBackup, CancelGivesTheSystemBack)
     EXPECT_FLOAT_EQ(m.NodeSpring(2, 3), 250.0f);
     EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(2).num(), 0.7);
     EXPECT_EQ(m.PureTruss, 0);
+    EXPECT_EQ(m.NodeBarCount(2).toInt(), 2);
 }
 
 TEST(SystemBackup, WhatCountsAsAChange)
