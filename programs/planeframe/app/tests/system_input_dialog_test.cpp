@@ -237,6 +237,23 @@ TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
     EXPECT_FALSE(d->Textbox1[3]->isEnabled());
     EXPECT_FLOAT_EQ(model->SupportRotation(2), 0.0f);
 
+    // Typed entries outside the limits are refused: rotations -89.9 to 90,
+    // springs from 0.
+    struct Entry {
+        std::size_t box;
+        QString typed;
+        double value;
+    };
+    d->Command2_Click(1);
+    for (const Entry& e : {Entry{3, "-90", 0}, Entry{3, "-89,9", -89.9}, Entry{3, "90,1", -89.9}, Entry{3, "90", 90},
+                           Entry{1, "-5", 0}, Entry{1, "250", 250}}) {
+        QLineEdit* field = d->Textbox1[e.box]->field();
+        field->setText(e.typed);
+        field->setModified(true);
+        d->Textbox1[e.box]->commitEntry();
+        EXPECT_DOUBLE_EQ(d->Textbox1[e.box]->value(), e.value) << e.typed.toStdString();
+    }
+
     d->ComLagerDel_Click();
     for (int dir = 1; dir <= 3; ++dir) {
         EXPECT_EQ(model->NodeFreedom(dir, 2).toInt(), 1);
