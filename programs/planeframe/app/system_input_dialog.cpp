@@ -553,19 +553,17 @@ void Form2::Form_Load()
 {
     Model& m = model_;
     centerOnScreen();
-    // 1.
     NodeTableLoading = true;
     step([&] { main_.setCalculateEnabled(false); });
     Comm1[1]->setEnabled(false);
     Comm1[3]->setEnabled(false);
     m.DataSaved = Cell(0);
     ResetInputPictures();
-    // 2.
     SectionShapeNumber = 1;
     SectionShapeKind = 1;
     KListe->Clear();
     EditingSelectedSection = 0;
-    // 4.-5. cross-section tab, profiles
+    // Cross-section tab: profile series and the profiles of the first.
     step([&] {
         Command3->setEnabled(false);
         Command4->setEnabled(false);
@@ -581,13 +579,13 @@ void Form2::Form_Load()
     });
     SteelDesignYieldStress = 21.8f;
     Check1->setValue(0);
-    // 6. tabs
+    // Tabs that the counts allow.
     Register->setTabEnabled(TabSections, true);
     Register->setTabEnabled(TabNodes, m.CrossSectionCount > 0);
     ComGrafik->setEnabled(m.CrossSectionCount > 0);
     Register->setTabEnabled(TabBars, m.nodeCount() > 1);
     Register->setTabEnabled(TabSupports, m.nodeCount() > 1);
-    // 7.-8.
+    // Materials.
     for (int i = 1; i <= 3; ++i)
         Command1[std::size_t(i)]->setEnabled(false);
     step([&] {
@@ -596,7 +594,7 @@ void Form2::Form_Load()
             ComboMaterial->AddItem(name);
         ComboMaterial->setListIndex(0);
     });
-    // 9.-10. the cross-section list
+    // The cross-section list.
     step([&] {
         ListView1->clearItems();
         for (int s = 1; s <= m.CrossSectionCount; ++s) {
@@ -611,7 +609,7 @@ void Form2::Form_Load()
     });
     for (int i = 0; i <= 8; ++i)
         WerteBox[std::size_t(i)]->setEnabled(false);
-    // 11.-14. node table
+    // Node table.
     step([&] { setUpNodeTable(); });
     SelectedNodeRow = 0;
     const int nodes = m.nodeCount();
@@ -632,7 +630,7 @@ void Form2::Form_Load()
         Comm1[0]->setEnabled(false);
     Comm1[1]->setEnabled(false);
     NodeTableLoading = false;
-    // 16.-18. bar table
+    // Bar table.
     BarTableLoading = true;
     step([&] { setUpBarTable(); });
     SelectedBarRow = 0;
@@ -650,10 +648,10 @@ void Form2::Form_Load()
         Comm1[2]->setEnabled(false);
     Comm1[3]->setEnabled(false);
     BarTableLoading = false;
-    // 2.-17.: the backup of everything that "Abbruch" gives back, as the
-    // tables were filled from it.
+    // The backup of everything that "Abbruch" gives back, as the tables
+    // were filled from it.
     backup_ = TakeSystemBackup(m);
-    // 19. the system type; its handler runs at every opening.
+    // The system type; its handler runs at every opening.
     if (m.CrossSectionCount > 0)
         ComGrafik->setEnabled(true);
     {
@@ -662,7 +660,7 @@ void Form2::Form_Load()
         SystemOption[m.PureTruss == 1 ? 1 : 0]->setChecked(true);
     }
     step([&] { SystemOption_Click(); });
-    // 20. supports tab
+    // Supports tab.
     for (platform::ValueBox2* b : Textbox1) {
         b->setValue(0);
         b->setEnabled(false);
