@@ -109,6 +109,7 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Systemeingabe"));
     EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(window->ComRechnen->isEnabledTo(window.get()));
     EXPECT_EQ(model->DataSaved.toInt(), 0);
     EXPECT_EQ(d->Register->Tab(), 0);
     EXPECT_EQ(d->Register->TabCaption(0), QStringLiteral("Material usw."));
