@@ -30,9 +30,12 @@ void TabPages::setTabEnabled(int index, bool on)
     const int shown = currentIndex();
     const QSignalBlocker block(this);
     QTabWidget::setTabEnabled(index, on);
-    if (currentIndex() != shown)
+    // Only a page moved here needs the page left set anew; a call made while
+    // a change of page is under way (a focus handler) must keep it.
+    if (currentIndex() != shown) {
         setCurrentIndex(shown);
-    previous_ = currentIndex();
+        previous_ = currentIndex();
+    }
 }
 
 QWidget* TabPages::addPage(const QString& caption)

@@ -13,6 +13,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <QStackedWidget>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -162,6 +164,25 @@ TEST(MainForm, MenuCommandWithAcceleratorAndShortcutRunsItsHandler)
     f.toolbar()->addButton(QStringLiteral("Neu"));
     f.statusBar()->addPanel(2000, sbrText, QStringLiteral("Bereit"));
     EXPECT_EQ(f.statusBar()->panelText(1), QStringLiteral("Bereit"));
+}
+
+// A handler that runs while the page changes (the focus leaving a control on
+// the page that goes) and switches pages on or off does not change the page
+// reported as left.
+TEST(TabPages, SwitchingPagesDuringAChangeKeepsThePageLeft)
+{
+    TabPages tabs;
+    for (const char* c : {"Material", "Knoten", "Stäbe", "Auflager"})
+        tabs.addPage(QString::fromUtf8(c));
+    tabs.setTab(1);
+    auto* stack = tabs.findChild<QStackedWidget*>();
+    ASSERT_NE(stack, nullptr);
+    QObject::connect(stack, &QStackedWidget::currentChanged, [&](int) { tabs.setTabEnabled(3, true); });
+    QList<int> left;
+    QObject::connect(&tabs, &TabPages::Click, [&](int prev) { left << prev; });
+    tabs.setTab(2);
+    tabs.setTab(0);
+    EXPECT_EQ(left, (QList<int>{1, 2}));
 }
 
 TEST(TabPages, DisablingTheCurrentPageKeepsItAndRaisesNoClick)

@@ -6,6 +6,7 @@
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/load_input_link.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/shell/design_tables.h"
 #include "programs/planeframe/shell/messages.h"

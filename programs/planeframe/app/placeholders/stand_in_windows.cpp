@@ -33,33 +33,6 @@ QPushButton* StandInWindow::addButton(const QString& caption)
     return b;
 }
 
-// --- system input
-
-Form2::Form2(Form1& main)
-    : StandInWindow(main, QStringLiteral("   Systemeingabe"))
-{
-    setObjectName(QStringLiteral("Form2"));
-    ComOK = addButton(QStringLiteral("Übernehmen"));
-    ComAbbruch = addButton(QStringLiteral("Abbruch"));
-    connect(ComOK, &QPushButton::clicked, this, &Form2::commit);
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form2::cancel);
-}
-
-void Form2::Form_Load() { main_.setCalculateEnabled(false); }
-
-void Form2::commit()
-{
-    main_.setCalculateEnabled(main_.model().LoadCaseCount >= 1);
-    unload();
-}
-
-void Form2::cancel()
-{
-    const Model& m = main_.model();
-    main_.setCalculateEnabled(m.nodeCount() != 0 && m.barCount() != 0 && m.CrossSectionCount != 0);
-    unload();
-}
-
 // --- print and export
 
 Form6::Form6(Form1& main)

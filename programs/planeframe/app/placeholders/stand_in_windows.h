@@ -27,19 +27,6 @@ protected:
     QLabel* note_;
 };
 
-// System input "   Systemeingabe".
-class Form2 : public StandInWindow {
-public:
-    explicit Form2(Form1& main);
-    QPushButton* ComOK;
-    QPushButton* ComAbbruch;
-    void commit();
-    void cancel();
-
-protected:
-    void Form_Load() override;
-};
-
 // Print and export "  Druck / Export".
 class Form6 : public StandInWindow {
 public:

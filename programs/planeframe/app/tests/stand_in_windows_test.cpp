@@ -10,45 +10,6 @@ namespace {
 
 using StandIns = MainWindowTest;
 
-Form2* systemInput()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<Form2*>(w); f && f->isLoaded())
-            return f;
-    return nullptr;
-}
-
-// What the main window relies on: the system input switches "Berechnung"
-// by the load cases and the system, and gives the window back.
-TEST_F(StandIns, SystemInputSwitchesCalculation)
-{
-    closeProjectDialog();
-    struct Case {
-        bool commit;
-        int loadCases;
-        int nodes;
-        bool calculation;
-    };
-    for (const Case c : {Case{true, 1, 0, true}, Case{true, 0, 2, false}, Case{false, 0, 2, true}, Case{false, 1, 0, false}}) {
-        model->LoadCaseCount = Int16(c.loadCases);
-        model->NodeCount = Cell(c.nodes);
-        model->BarCount = Cell(c.nodes ? 1 : 0);
-        model->CrossSectionCount = Int16(c.nodes ? 1 : 0);
-        window->ComSystem_Click();
-        Form2* input = systemInput();
-        ASSERT_NE(input, nullptr);
-        EXPECT_FALSE(window->isEnabled());
-        EXPECT_FALSE(window->ComRechnen->isEnabledTo(window.get()));
-        EXPECT_EQ(model->DataSaved.toInt(), 0);
-        if (c.commit)
-            input->commit();
-        else
-            input->cancel();
-        EXPECT_TRUE(window->isEnabled());
-        EXPECT_EQ(window->ComRechnen->isEnabledTo(window.get()), c.calculation) << c.commit << c.loadCases << c.nodes;
-    }
-}
-
 TEST_F(StandIns, PrintDialogDrawsForThePrinterWhileOpen)
 {
     closeProjectDialog();

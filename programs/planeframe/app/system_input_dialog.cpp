@@ -1,0 +1,1327 @@
+#include "programs/planeframe/app/system_input_dialog.h"
+
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/sections/section_values.h"
+#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/shell/system_edits.h"
+
+#include "common/ui/guarded.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace planeframe {
+
+namespace {
+
+constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr std::int32_t Yellow = 0x0000FFFF; // red 255, green 255, blue 0
+constexpr int RowHeightPixels = 18;
+constexpr double NodePictureWidth = 10166, BarPictureWidth = 7630, SupportPictureWidth = 6427, PictureHeight = 6000;
+
+const char* const NodeFormat = "^Nr.       |^x - Koordinate [m]        |^z - Koordinate [m]  ";
+const char* const BarFormat =
+    "^Nr.       |^Knoten a      |^Knoten e      |^Querschnitt a      |^Querschnitt e      |^N-Gelenk in a        "
+    "|^Q-Gelenk in a        |^M-Gelenk in a        |^N-Gelenk in e        |^Q-Gelenk in e        |^M-Gelenk in e        ";
+
+// Freedoms (x, z, rotation) of the six support types.
+constexpr int SupportFreedom[6][3] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+
+const char* const SupportTips[6] = {
+    "Lager, in x und z - Richtung fest, drehbar",
+    "Lager, in z - Richtung fest, drehbar",
+    "Lager, in x - Richtung fest, drehbar",
+    "Lager, in x und z - Richtung fest, fest eingespannt",
+    "Lager, in z - Richtung fest, eingespannt",
+    "Lager, in x - Richtung fest, eingespannt",
+};
+
+const char* const ProfileSeriesNames[29] = {
+    "IPE", "IPEa", "IPEo", "IPEv", "HEA", "HEAA", "HEB", "HEM", "HD", "HL", "HP", "L - gleichsch.", "L - ungleichsch.",
+    "U - Profil", "UAP", "UPE", "Quadratrohr - kalt", "Quadratrohr - warm", "Rechteckrohr - kalt", "Rechteckrohr - warm",
+    "Rohre - kalt", "Rohre - warm", "T - Profil", "1/2 IPE", "1/2 HEA", "1/2 HEB", "1/2 HEM", "Z - Profil", "I-Profil",
+};
+
+// The materials of the list; the place in the list plus 1 is the material code.
+QStringList materialList()
+{
+    QStringList names = {QStringLiteral("norm. Stahlprofile S235 (St37)"), QStringLiteral("norm. Stahlprofile S355 (St52)"),
+                         QStringLiteral("typ. Stahlquerschnitt S235 (St37)"), QStringLiteral("typ. Stahlquerschnitt S355 (St52)"),
+                         QStringLiteral("Aluminium")};
+    for (const char* c : {"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45", "C50"})
+        names << QStringLiteral("Nadelholz ") + QLatin1String(c);
+    for (const char* c : {"D30", "D35", "D40", "D50", "D60", "D70"})
+        names << QStringLiteral("Laubholz ") + QLatin1String(c);
+    for (const char* c : {"GL24h", "GL24c", "GL28h", "GL28c", "GL32h", "GL32c", "GL36h", "GL36c"})
+        names << QStringLiteral("Brettschichtholz ") + QLatin1String(c);
+    names << QStringLiteral("KERTO-S");
+    for (const char* c : {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"})
+        names << QStringLiteral("Beton ") + QLatin1String(c);
+    names << QStringLiteral("freier Querschnitt");
+    return names;
+}
+
+// Runs a step; a step that fails is skipped and the next one runs.
+template <class F>
+void step(F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+
+// The sketch of a support type (x, z, rotation held or free) on a button.
+QPixmap supportIcon(int type)
+{
+    QPixmap pm(40, 40);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    const bool xHeld = SupportFreedom[type][0] == 0;
+    const bool zHeld = SupportFreedom[type][1] == 0;
+    const bool clamped = SupportFreedom[type][2] == 0;
+    auto hatch = [&](QPointF a, QPointF b, QPointF dir) {
+        p.drawLine(a, b);
+        for (int i = 0; i <= 4; ++i) {
+            const QPointF s = a + (b - a) * (i / 4.0);
+            p.drawLine(s, s + dir);
+        }
+    };
+    if (!clamped) {
+        if (zHeld) {
+            // Triangle under the node.
+            QPolygonF tri({{20, 8}, {12, 22}, {28, 22}});
+            p.drawPolygon(tri);
+            p.drawEllipse(QPointF(20, 8), 2, 2);
+            if (xHeld)
+                hatch({8, 25}, {32, 25}, {-4, 5});
+            else {
+                p.drawLine(QPointF(9, 26), QPointF(31, 26));
+                hatch({8, 30}, {32, 30}, {-4, 5});
+            }
+        } else {
+            // Held in x only: the triangle lies on its side.
+            QPolygonF tri({{10, 20}, {24, 12}, {24, 28}});
+            p.drawPolygon(tri);
+            p.drawEllipse(QPointF(10, 20), 2, 2);
+            p.drawLine(QPointF(28, 9), QPointF(28, 31));
+            hatch({32, 8}, {32, 32}, {5, -4});
+        }
+    } else {
+        p.setPen(QPen(Qt::black, 1.5));
+        p.drawLine(QPointF(20, 6), QPointF(20, 18));
+        if (xHeld && zHeld) {
+            p.setPen(QPen(Qt::black, 3));
+            p.drawLine(QPointF(8, 18), QPointF(32, 18));
+            p.setPen(QPen(Qt::black, 1.5));
+            hatch({8, 21}, {32, 21}, {-4, 5});
+        } else if (zHeld) {
+            p.setPen(QPen(Qt::black, 3));
+            p.drawLine(QPointF(8, 18), QPointF(32, 18));
+            p.setPen(QPen(Qt::black, 1.5));
+            p.drawEllipse(QPointF(13, 23), 3, 3);
+            p.drawEllipse(QPointF(27, 23), 3, 3);
+            hatch({8, 28}, {32, 28}, {-4, 5});
+        } else {
+            p.drawLine(QPointF(20, 18), QPointF(24, 18));
+            p.setPen(QPen(Qt::black, 3));
+            p.drawLine(QPointF(24, 8), QPointF(24, 30));
+            p.setPen(QPen(Qt::black, 1.5));
+            p.drawEllipse(QPointF(29, 13), 3, 3);
+            p.drawEllipse(QPointF(29, 25), 3, 3);
+            hatch({34, 6}, {34, 32}, {4, -4});
+        }
+    }
+    return pm;
+}
+
+// The small pictures of the row and picture buttons.
+QPixmap buttonIcon(char kind)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor dark(0, 0, 128);
+    p.setPen(QPen(dark, 2));
+    switch (kind) {
+    case '+':
+        p.drawLine(10, 4, 10, 16);
+        p.drawLine(4, 10, 16, 10);
+        break;
+    case '-':
+        p.setPen(QPen(Qt::darkRed, 2));
+        p.drawLine(4, 10, 16, 10);
+        break;
+    case 's': // save
+        p.drawRect(4, 4, 12, 12);
+        p.fillRect(7, 4, 6, 4, dark);
+        break;
+    default: // print
+        p.drawRect(4, 8, 12, 6);
+        p.drawRect(6, 3, 8, 5);
+        break;
+    }
+    return pm;
+}
+
+QToolButton* toolButton(QWidget* parent, const QPixmap& icon, const QString& tip, double l, double t, double w, double h)
+{
+    auto* b = new QToolButton(parent);
+    b->setIcon(QIcon(icon));
+    b->setIconSize(icon.size());
+    b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+
+QPushButton* pushButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w, double h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+
+QString numberInLocale(double v) { return platform::plainNumber(v); }
+
+int fieldInt(const Model& m, int f, int bar)
+{
+    return m.BarTable.inRange(f, bar) ? m.BarTable(f, bar).toInt() : 0;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ table events
+
+class Form2::NodeEvents : public widesheet::WideSheetEvents {
+public:
+    explicit NodeEvents(Form2& f) : f_(f) {}
+    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle1_AfterEdit(r, c); }); }
+    void AfterAddRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterAddRow(); }); }
+    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle1_BeforeDeleteRow(r, cancel); }); }
+    void AfterDeleteRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle1_AfterDeleteRow(); }); }
+    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.guard([&] { f_.Tabelle1_MouseDown(); }); }
+
+private:
+    Form2& f_;
+};
+
+class Form2::BarEvents : public widesheet::WideSheetEvents {
+public:
+    explicit BarEvents(Form2& f) : f_(f) {}
+    void AfterEdit(std::int16_t& r, std::int16_t& c, QString&) override { f_.guard([&] { f_.Tabelle2_AfterEdit(r, c); }); }
+    void BeforeDeleteRow(std::int16_t& r, bool& cancel) override { f_.guard([&] { f_.Tabelle2_BeforeDeleteRow(r, cancel); }); }
+    void AfterDeleteRow(std::int16_t&) override { f_.guard([&] { f_.Tabelle2_AfterDeleteRow(); }); }
+    void MouseDown(std::int16_t&, std::int16_t&, float&, float&) override { f_.guard([&] { f_.Tabelle2_MouseDown(); }); }
+
+private:
+    Form2& f_;
+};
+
+// ------------------------------------------------------------ construction
+
+void Form2::guard(const std::function<void()>& handler) { common::guarded(handler, applicationTitle()); }
+
+Form2::Form2(Form1& main)
+    : platform::Form(nullptr, dialogFlags)
+    , main_(main)
+    , model_(main.model())
+    , nodeEvents_(std::make_unique<NodeEvents>(*this))
+    , barEvents_(std::make_unique<BarEvents>(*this))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("   Systemeingabe"));
+    setDeleteOnUnload(true);
+    setKeyPreview(true);
+    platform::setTwipsSize(this, 13800, 8700);
+    setFixedBorder(true);
+
+    Register = new platform::TabPages(this);
+    Register->setObjectName(QStringLiteral("Register"));
+    platform::setTwipsGeometry(Register, 120, 120, 13560, 7680);
+    buildSectionsTab(Register->addPage(QStringLiteral("Material usw.")));
+    buildNodesTab(Register->addPage(QStringLiteral("Knoteneingabe")));
+    buildBarsTab(Register->addPage(QStringLiteral("Stabeingabe")));
+    buildSupportsTab(Register->addPage(QStringLiteral("Auflager")));
+
+    const double row = 7950;
+    ComCal = pushButton(this, QString(), QStringLiteral("Taschenrechner"), 120, row, 615, 495);
+    ComCal->setText(QStringLiteral("="));
+    ComStandardSys = pushButton(this, QStringLiteral("Standardsysteme"), QStringLiteral("Laden von Standardsystemen"), 855, row, 2100, 495);
+    ComGrafik = pushButton(this, QStringLiteral("Grafik - Eingabe"), QStringLiteral("Grafische Eingabe des Systems"), 3075, row, 2100, 495);
+    ComAbbruch = pushButton(this, QStringLiteral("Abbruch"), QStringLiteral("Abbruch"), 6600, row, 2100, 495);
+    ComEnde = pushButton(this, QStringLiteral("Eingabe beenden"), QStringLiteral("Zurück zum Hauptprogramm"), 8820, row, 4860, 495);
+    ComCal->setObjectName(QStringLiteral("ComCal"));
+    ComStandardSys->setObjectName(QStringLiteral("ComStandardSys"));
+    ComGrafik->setObjectName(QStringLiteral("ComGrafik"));
+    ComAbbruch->setObjectName(QStringLiteral("ComAbbruch"));
+    ComEnde->setObjectName(QStringLiteral("ComEnde"));
+
+    connect(Register, &platform::TabPages::Click, this, [this](int left) { guard([this, left] { Register_Click(left); }); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
+    connect(ComAbbruch, &QPushButton::clicked, this, [this] { guard([this] { ComAbbruch_Click(); }); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { guard([&] { focusChanged(old, now); }); });
+}
+
+Form2::~Form2()
+{
+    // Focus moves while the children go must not reach this half-destroyed form.
+    disconnect(qApp, nullptr, this, nullptr);
+    Tabelle1->setEventSink(nullptr);
+    Tabelle2->setEventSink(nullptr);
+}
+
+void Form2::buildSectionsTab(QWidget* page)
+{
+    auto* l = new QLabel(QStringLiteral("Material:"), page);
+    platform::setTwipsGeometry(l, 240, 240, 1500, 255);
+    ComboMaterial = new platform::ComboBox(page);
+    ComboMaterial->setObjectName(QStringLiteral("ComboMaterial"));
+    platform::setTwipsGeometry(ComboMaterial, 1800, 200, 3600, 315);
+    auto* ln = new QLabel(QStringLiteral("Bezeichnung:"), page);
+    platform::setTwipsGeometry(ln, 240, 660, 1500, 255);
+    TextName = new QLineEdit(page);
+    TextName->setObjectName(QStringLiteral("TextName"));
+    platform::setTwipsGeometry(TextName, 1800, 620, 3600, 315);
+    auto* lp = new QLabel(QStringLiteral("Profil:"), page);
+    platform::setTwipsGeometry(lp, 240, 1080, 1500, 255);
+    ComboProfile = new platform::ComboBox(page);
+    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
+    platform::setTwipsGeometry(ComboProfile, 1800, 1040, 1740, 315);
+    ComboProfile2 = new platform::ComboBox(page);
+    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
+    platform::setTwipsGeometry(ComboProfile2, 3660, 1040, 1740, 315);
+    Check1 = new platform::CheckBox(QStringLiteral(" Profil 90° gedreht"), page);
+    platform::setTwipsGeometry(Check1, 1800, 1440, 3600, 315);
+
+    static const char* const valueCaptions[16] = {"E =", "A =", "Iy =", "Iz =", "Wo =", "Wu =", "Wo,z =", "Wu,z =",
+                                                  "Aq =", "Aq,y =", "iy =", "iz =", "Npl =", "Mpl =", "Mpl,z =", "Vpl ="};
+    for (int i = 0; i < 16; ++i) {
+        auto* b = new platform::ValueBox2(page);
+        b->setObjectName(QStringLiteral("WerteBox%1").arg(i));
+        b->setLabeltext(QString::fromUtf8(valueCaptions[i]));
+        b->setLabeltextwidth(900);
+        b->setTextboxwidth(1200);
+        b->setDimlabelwidth(0);
+        b->setPrec(QStringLiteral("0.000"));
+        platform::setTwipsGeometry(b, 240 + (i / 8) * 2700, 1920 + (i % 8) * 390, 2580, 330);
+        WerteBox[std::size_t(i)] = b;
+    }
+    static const char* const commands[4] = {"Einfügen", "Bearbeiten", "Übernehmen", "Löschen"};
+    for (int i = 0; i < 4; ++i)
+        Command1[std::size_t(i)] = pushButton(page, QString::fromUtf8(commands[i]), QString(), 240 + i * 1350, 5160, 1290, 375);
+    Command3 = pushButton(page, QStringLiteral("E - Module"), QString(), 240, 5640, 2640, 375);
+    Command4 = pushButton(page, QStringLiteral("Querschnitte"), QString(), 2940, 5640, 2640, 375);
+
+    ListView1 = new platform::ListView(page);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    platform::setTwipsGeometry(ListView1, 5760, 200, 7560, 6960);
+    static const char* const headers[9] = {"Nr.", "Bezeichnung", "E", "A", "I", "Wo", "Wu", "Aq", "alpha,T"};
+    static const double widths[9] = {500, 1400, 1200, 1000, 1200, 1000, 1000, 900, 1200};
+    for (int i = 0; i < 9; ++i)
+        ListView1->addColumnHeader(QString::fromUtf8(headers[i]), widths[i]);
+
+    connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile_Click(); }); });
+    connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile2_Click(); }); });
+    connect(ComboMaterial, &platform::ComboBox::Click, this, [this] { guard([this] { ComboMaterial_Click(); }); });
+}
+
+void Form2::buildNodesTab(QWidget* page)
+{
+    Tabelle1 = new widesheet::WideSheet(page);
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    platform::setTwipsGeometry(Tabelle1, 240, 240, 7500, 6840);
+    Tabelle1->setEventSink(nodeEvents_.get());
+    Comm1[0] = toolButton(page, buttonIcon('+'), QStringLiteral("Zeile hinzufügen"), 7800, 240, 420, 420);
+    Comm1[1] = toolButton(page, buttonIcon('-'), QStringLiteral("Zeile entfernen"), 7800, 720, 420, 420);
+
+    Picture1 = new platform::PictureBox(page);
+    platform::setTwipsGeometry(Picture1, 8340, 240, 4920, 6360);
+    Picture2 = new platform::PictureBox(Picture1);
+    ComScreenshot[0] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 8340, 6660, 420, 420);
+    ComDruck[0] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 8820, 6660, 420, 420);
+
+    connect(Comm1[0], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(0); }); });
+    connect(Comm1[1], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(1); }); });
+}
+
+void Form2::buildBarsTab(QWidget* page)
+{
+    Tabelle2 = new widesheet::WideSheet(page);
+    Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
+    platform::setTwipsGeometry(Tabelle2, 240, 240, 8400, 5400);
+    Tabelle2->setEventSink(barEvents_.get());
+    Comm1[2] = toolButton(page, buttonIcon('+'), QStringLiteral("Zeile hinzufügen"), 8700, 240, 420, 420);
+    Comm1[3] = toolButton(page, buttonIcon('-'), QStringLiteral("Zeile entfernen"), 8700, 720, 420, 420);
+
+    auto* type = new QGroupBox(QStringLiteral("Systemart"), page);
+    platform::setTwipsGeometry(type, 240, 5760, 2640, 1320);
+    SystemOption[0] = new platform::OptionButton(QStringLiteral(" Gemischtes System"), type);
+    SystemOption[1] = new platform::OptionButton(QStringLiteral(" Reines Fachwerk"), type);
+    platform::setTwipsGeometry(SystemOption[0], 180, 360, 2400, 315);
+    platform::setTwipsGeometry(SystemOption[1], 180, 780, 2400, 315);
+    for (platform::OptionButton* o : SystemOption)
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                guard([this] { SystemOption_Click(); });
+        });
+
+    // The bar-property dialogs and the system views come with their own work.
+    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"), QString(), 3000, 5760, 3540, 375);
+    ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"), QString(), 3000, 6180, 3540, 375);
+    ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QString(), 3000, 6600, 3060, 375);
+    ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 6600, 420, 375);
+    ComMasse = pushButton(page, QStringLiteral("System mit Maßen"), QString(), 6660, 5760, 2340, 375);
+    ComQuerschnitte = pushButton(page, QStringLiteral("Querschnittsnummern"), QString(), 6660, 6180, 2340, 375);
+    for (QPushButton* b : {ComDruckausfall, ComBettung, ComVoute, ComInfo, ComMasse, ComQuerschnitte})
+        b->setEnabled(false);
+
+    Picture3 = new platform::PictureBox(page);
+    platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
+    Picture4 = new platform::PictureBox(Picture3);
+    ComScreenshot[1] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 9240, 6660, 420, 420);
+    ComDruck[1] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 9720, 6660, 420, 420);
+
+    connect(Comm1[2], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(2); }); });
+    connect(Comm1[3], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(3); }); });
+}
+
+void Form2::buildSupportsTab(QWidget* page)
+{
+    auto* nodes = new QGroupBox(QStringLiteral("Knoten"), page);
+    platform::setTwipsGeometry(nodes, 240, 120, 1200, 6960);
+    KListe = new platform::ListBox(nodes);
+    KListe->setObjectName(QStringLiteral("KListe"));
+    platform::setTwipsGeometry(KListe, 120, 300, 960, 6540);
+    connect(KListe, &platform::ListBox::Click, this, [this] { guard([this] { KListe_Click(); }); });
+
+    auto* kinds = new QGroupBox(QStringLiteral("Lagerart"), page);
+    platform::setTwipsGeometry(kinds, 1560, 120, 2520, 2400);
+    for (int i = 0; i < 6; ++i) {
+        Command2[std::size_t(i)] = toolButton(kinds, supportIcon(i), QString::fromUtf8(SupportTips[i]), 120 + (i % 3) * 780,
+                                              300 + (i / 3) * 780, 720, 720);
+        connect(Command2[std::size_t(i)], &QToolButton::clicked, this, [this, i] { guard([this, i] { Command2_Click(i); }); });
+    }
+    ComLagerDel = pushButton(kinds, QStringLiteral("Lager löschen"), QStringLiteral("Gewähltes Auflager löschen"), 120, 1920, 2280, 375);
+    connect(ComLagerDel, &QPushButton::clicked, this, [this] { guard([this] { ComLagerDel_Click(); }); });
+
+    auto* springs = new QGroupBox(QStringLiteral("Lagerfedern"), page);
+    platform::setTwipsGeometry(springs, 1560, 2640, 5580, 2280);
+    static const char* const springCaptions[3] = {"Feder c,x =", "Feder c,z =", "Feder c,Phi ="};
+    static const char* const springUnits[3] = {"kN/m", "kN/m", "kNm/rad"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new platform::ValueBox2(springs);
+        b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
+        b->setLabeltext(QString::fromUtf8(springCaptions[i]));
+        b->setDimension(QString::fromUtf8(springUnits[i]));
+        b->setLabeltextwidth(1260);
+        b->setTextboxwidth(1800);
+        b->setDimlabelwidth(900);
+        b->setMaxvalue(10000000000.0);
+        b->setMinvalue(0); // a negative spring has no meaning
+        b->setPrec(QStringLiteral("0.0"));
+        platform::setTwipsGeometry(b, 120, 300 + i * 420, 4500, 330);
+        Textbox1[std::size_t(i)] = b;
+    }
+    auto* note = new QLabel(QStringLiteral("(c = 0 >>> starres Lager)"), springs);
+    platform::setTwipsGeometry(note, 120, 1560, 2400, 255);
+    ComFeder = pushButton(springs, QStringLiteral("Federsteifigkeiten ermitteln"), QString(), 120, 1830, 5160, 375);
+    connect(ComFeder, &QPushButton::clicked, this, [this] { guard([this] { ComFeder_Click(); }); });
+
+    auto* turn = new QGroupBox(QStringLiteral(" Lagerdrehung"), page);
+    platform::setTwipsGeometry(turn, 1560, 5040, 5580, 2040);
+    auto* rot = new platform::ValueBox2(turn);
+    rot->setObjectName(QStringLiteral("Textbox1_3"));
+    rot->setLabeltext(QStringLiteral("Lager ist um"));
+    rot->setDimension(QStringLiteral("° gedreht (-89,9° bis 90°)"));
+    rot->setLabeltextwidth(1140);
+    rot->setTextboxwidth(900);
+    rot->setDimlabelwidth(3000);
+    rot->setMinvalue(-89.9);
+    rot->setMaxvalue(90);
+    rot->setPrec(QStringLiteral("0.0"));
+    platform::setTwipsGeometry(rot, 120, 300, 5160, 330);
+    Textbox1[3] = rot;
+    auto* only = new QLabel(QStringLiteral(" nur möglich bei:           bzw.         und Lagern ohne Federn"), turn);
+    platform::setTwipsGeometry(only, 60, 780, 5460, 255);
+    // The pictures of types 0 and 1 stand in the two gaps of the note.
+    const QFontMetrics fm(only->font());
+    const QString before[2] = {QStringLiteral(" nur möglich bei:"), QStringLiteral(" nur möglich bei:           bzw.")};
+    const QString gaps[2] = {QStringLiteral("           "), QStringLiteral("         ")};
+    for (int i = 0; i < 2; ++i) {
+        auto* pic = new QLabel(turn);
+        pic->setPixmap(supportIcon(i).scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        const int centre = only->x() + fm.horizontalAdvance(before[i]) + fm.horizontalAdvance(gaps[i]) / 2;
+        pic->setGeometry(centre - 11, only->y() + only->height() / 2 - 11, 22, 22);
+    }
+    auto* axes = new QLabel(QStringLiteral("Fx,lok / Fz,lok: lokale Lagerrichtungen"), turn);
+    platform::setTwipsGeometry(axes, 120, 1560, 5160, 255);
+    for (platform::ValueBox2* b : Textbox1)
+        connect(b, &platform::ValueBox2::lostFocus, this, [this] { guard([this] { Textbox1_LostFocus(); }); });
+
+    Picture5 = new platform::PictureBox(page);
+    platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
+    Picture6 = new platform::PictureBox(Picture5);
+    ComScreenshot[2] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 7200, 6660, 420, 420);
+    ComDruck[2] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 7680, 6660, 420, 420);
+}
+
+// ------------------------------------------------------------ opening
+
+void Form2::setUpNodeTable()
+{
+    Tabelle1->AutoSetup(1, 3, true, true, QString::fromUtf8(NodeFormat));
+    Tabelle1->setColMask(1, 3);
+    for (int c : {2, 3}) {
+        Tabelle1->setColMask(c, 2);
+        Tabelle1->setColWidth(c, 190);
+        Tabelle1->setCellValidation(c, true);
+        Tabelle1->setCellmaxValue(c, 500);
+        Tabelle1->setCellminValue(c, 0);
+        Tabelle1->setCellPrec(c, QStringLiteral("0.000"));
+    }
+    Tabelle1->setCellValidation(1, false);
+    Tabelle1->setCellPrec(1, QStringLiteral("0"));
+    Tabelle1->setColAllowEdit(1, false);
+    Tabelle1->Clear();
+}
+
+void Form2::setUpBarTable()
+{
+    Tabelle2->AutoSetup(1, BarTableTextColumns, true, true, QString::fromUtf8(BarFormat));
+    for (int c = 1; c <= BarTableTextColumns; ++c)
+        Tabelle2->setColMask(c, c <= 5 ? 3 : 4);
+    Tabelle2->setCellValidation(1, false);
+    for (int c = 2; c <= 5; ++c) {
+        Tabelle2->setCellValidation(c, true);
+        Tabelle2->setCellmaxValue(c, c <= 3 ? 500 : 100);
+        Tabelle2->setCellminValue(c, 1);
+    }
+    for (int c = 1; c <= 5; ++c)
+        Tabelle2->setCellPrec(c, QStringLiteral("0"));
+    Tabelle2->setColAllowEdit(1, false);
+    Tabelle2->Clear();
+}
+
+void Form2::writeNodeRow(int row, double x, double z)
+{
+    Tabelle1->setCellBackColor(1, row, Yellow);
+    Tabelle1->setRowHeight(row, RowHeightPixels);
+    Tabelle1->setTextMatrix(row, 1, QString::number(row));
+    Tabelle1->setTextMatrix(row, 2, numberInLocale(x));
+    Tabelle1->setTextMatrix(row, 3, numberInLocale(z));
+}
+
+void Form2::writeBarRow(int row, const std::array<int, 10>& f)
+{
+    Tabelle2->setCellBackColor(1, row, Yellow);
+    Tabelle2->setRowHeight(row, RowHeightPixels);
+    Tabelle2->setTextMatrix(row, 1, QString::number(row));
+    for (int field = 1; field <= BarTableColumns; ++field)
+        Tabelle2->setTextMatrix(row, barColumnOfField(field), QString::number(f[std::size_t(field - 1)]));
+}
+
+void Form2::fillNodeList()
+{
+    KListe->Clear();
+    for (int i = 1; i <= model_.nodeCount(); ++i)
+        KListe->AddItem(QString::number(i));
+}
+
+void Form2::Form_Load()
+{
+    Model& m = model_;
+    centerOnScreen();
+    NodeTableLoading = true;
+    step([&] { main_.setCalculateEnabled(false); });
+    Comm1[1]->setEnabled(false);
+    Comm1[3]->setEnabled(false);
+    m.DataSaved = Cell(0);
+    ResetInputPictures();
+    SectionShapeNumber = 1;
+    SectionShapeKind = 1;
+    KListe->Clear();
+    EditingSelectedSection = 0;
+    // Cross-section tab: profile series and the profiles of the first.
+    step([&] {
+        Command3->setEnabled(false);
+        Command4->setEnabled(false);
+        ComboProfile->Clear();
+        ComboProfile2->Clear();
+        for (const char* s : ProfileSeriesNames)
+            ComboProfile->AddItem(QString::fromUtf8(s));
+        const ProfileTable& pt = main_.values().ProfileTables;
+        for (int p = 1; p <= pt.count(1); ++p)
+            ComboProfile2->AddItem(pt.value(1, 1, p).str());
+        ComboProfile->setListIndex(0);
+        ComboProfile2->setListIndex(0);
+    });
+    SteelDesignYieldStress = 21.8f;
+    Check1->setValue(0);
+    // Tabs that the counts allow.
+    Register->setTabEnabled(TabSections, true);
+    Register->setTabEnabled(TabNodes, m.CrossSectionCount > 0);
+    ComGrafik->setEnabled(m.CrossSectionCount > 0);
+    Register->setTabEnabled(TabBars, m.nodeCount() > 1);
+    Register->setTabEnabled(TabSupports, m.nodeCount() > 1);
+    // Materials.
+    for (int i = 1; i <= 3; ++i)
+        Command1[std::size_t(i)]->setEnabled(false);
+    step([&] {
+        ComboMaterial->Clear();
+        for (const QString& name : materialList())
+            ComboMaterial->AddItem(name);
+        ComboMaterial->setListIndex(0);
+    });
+    // The cross-section list.
+    step([&] {
+        ListView1->clearItems();
+        for (int s = 1; s <= m.CrossSectionCount; ++s) {
+            const int r = ListView1->addItem(QString::number(s));
+            ListView1->setSubItem(r, 1, m.CrossSectionTable(s, CsName).str());
+            int k = 2;
+            for (int v : {CsE, CsArea, CsInertia, CsWo, CsWu, CsShearArea})
+                ListView1->setSubItem(r, k++, platform::formatNumber(m.CrossSectionTable(s, v).num(), "###0.000"));
+            ListView1->setSubItem(r, 8, platform::formatNumber(m.CrossSectionTable(s, CsAlphaT).num(), "##0.000000"));
+        }
+        ListView1->setStripes(platform::vbWindowBackground, platform::RGB(224, 224, 224));
+    });
+    for (int i = 0; i <= 8; ++i)
+        WerteBox[std::size_t(i)]->setEnabled(false);
+    // Node table.
+    step([&] { setUpNodeTable(); });
+    SelectedNodeRow = 0;
+    const int nodes = m.nodeCount();
+    if (nodes > 0)
+        step([&] { Tabelle1->setRows(nodes); });
+    if (nodes == 1)
+        step([&] {
+            m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, 1});
+            for (int d = 1; d <= NodeComponents; ++d)
+                m.NodeFreedom(d, 1) = Cell(1);
+        });
+    for (int i = 1; i <= nodes; ++i) {
+        KListe->AddItem(QString::number(i));
+        step([&] { writeNodeRow(i, m.NodeX(i).num(), m.NodeZ(i).num()); });
+    }
+    Tabelle1->Refresh();
+    if (nodes >= MaxNodes)
+        Comm1[0]->setEnabled(false);
+    Comm1[1]->setEnabled(false);
+    NodeTableLoading = false;
+    // Bar table.
+    BarTableLoading = true;
+    step([&] { setUpBarTable(); });
+    SelectedBarRow = 0;
+    const int bars = m.barCount();
+    if (bars > 0)
+        step([&] { Tabelle2->setRows(bars); });
+    for (int i = 1; i <= bars; ++i) {
+        std::array<int, 10> f{};
+        for (int k = 1; k <= BarTableColumns; ++k)
+            f[std::size_t(k - 1)] = fieldInt(m, k, i);
+        step([&] { writeBarRow(i, f); });
+    }
+    Tabelle2->Refresh();
+    if (bars >= MaxBars)
+        Comm1[2]->setEnabled(false);
+    Comm1[3]->setEnabled(false);
+    BarTableLoading = false;
+    // The backup of everything that "Abbruch" gives back, as the tables
+    // were filled from it.
+    backup_ = TakeSystemBackup(m);
+    // The system type; its handler runs at every opening.
+    if (m.CrossSectionCount > 0)
+        ComGrafik->setEnabled(true);
+    {
+        const QSignalBlocker b0(SystemOption[0]);
+        const QSignalBlocker b1(SystemOption[1]);
+        SystemOption[m.PureTruss == 1 ? 1 : 0]->setChecked(true);
+    }
+    step([&] { SystemOption_Click(); });
+    // Supports tab.
+    for (platform::ValueBox2* b : Textbox1) {
+        b->setValue(0);
+        b->setEnabled(false);
+    }
+    ComFeder->setEnabled(false);
+    for (QToolButton* b : Command2)
+        b->setEnabled(false);
+    ComLagerDel->setEnabled(false);
+    Register->setTab(TabSections);
+}
+
+// A close request that does not come from the dialog's buttons is refused:
+// the input would stay half taken while the results count as valid.
+void Form2::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    if (unloadMode == platform::vbFormControlMenu)
+        cancel = true;
+}
+
+void Form2::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    QString name;
+    for (QWidget* w = QApplication::focusWidget(); w && w != this && name.isEmpty(); w = w->parentWidget())
+        name = w->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Comb"))
+        || name.startsWith(QLatin1String("Wert"))) {
+        keyAscii = 0;
+        focusNextField();
+    }
+}
+
+// ------------------------------------------------------------ tabs
+
+void Form2::Register_Click(int previousTab)
+{
+    // Coming back to a refused table is no new change of tab.
+    if (returningToTab_)
+        return;
+    Model& m = model_;
+    Comm1[1]->setEnabled(false);
+    Comm1[3]->setEnabled(false);
+    switch (previousTab) {
+    case TabSections:
+        step([&] {
+            for (int b = 1; b <= std::min(m.barCount(), int(Tabelle2->Rows())); ++b) {
+                Tabelle2->setTextMatrix(b, BarColumnStartSection, QString::number(fieldInt(m, BarStartSection, b)));
+                Tabelle2->setTextMatrix(b, BarColumnEndSection, QString::number(fieldInt(m, BarEndSection, b)));
+            }
+        });
+        Tabelle2->Refresh();
+        if (m.CrossSectionCount > 0)
+            ComGrafik->setEnabled(true);
+        break;
+    case TabNodes:
+        ResetInputPictures();
+        if (!ReadNodeGrid()) {
+            showFaultTab(TabNodes);
+            return;
+        }
+        fillNodeList();
+        step([&] { FitSupportArrays(m, m.nodeCount()); });
+        break;
+    case TabBars:
+        ResetInputPictures();
+        if (!ReadBarGrid()) {
+            showFaultTab(TabBars);
+            return;
+        }
+        break;
+    case TabSupports:
+        for (QToolButton* b : Command2)
+            b->setEnabled(false);
+        ComLagerDel->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+    if (Register->Tab() == TabSupports)
+        DrawSupportsPicture();
+}
+
+// The tab that holds a fault; the tables were just read, so the tab left
+// is not read once more.
+void Form2::showFaultTab(int tab)
+{
+    if (Register->Tab() == TabSupports) {
+        for (QToolButton* b : Command2)
+            b->setEnabled(false);
+        ComLagerDel->setEnabled(false);
+    }
+    returningToTab_ = true;
+    Register->setTab(tab);
+    returningToTab_ = false;
+}
+
+bool Form2::ReadNodeGrid()
+{
+    SheetTexts t(*Tabelle1);
+    bool ok = true;
+    step([&] { ok = planeframe::ReadNodeGrid(model_, t); });
+    if (model_.nodeCount() > 0)
+        fillNodeList();
+    NodeInputError = ok ? 0 : 1;
+    return ok;
+}
+
+bool Form2::ReadBarGrid()
+{
+    SheetTexts t(*Tabelle2);
+    bool ok = true;
+    step([&] { ok = planeframe::ReadBarGrid(model_, t, SystemOption[1]->isChecked()); });
+    Tabelle2->Refresh();
+    BarInputError = ok ? 0 : 1;
+    return ok;
+}
+
+void Form2::ResetInputPictures()
+{
+    NodePictureZoom = BarPictureZoom = SupportPictureZoom = 1;
+    NodePictureZoomSteps = BarPictureZoomSteps = SupportPictureZoomSteps = 0;
+    for (QToolButton* b : ComScreenshot)
+        b->setEnabled(false);
+    for (QToolButton* b : ComDruck)
+        b->setEnabled(false);
+    const std::array<std::pair<platform::PictureBox*, platform::PictureBox*>, 3> pairs = {
+        {{Picture2, Picture1}, {Picture4, Picture3}, {Picture6, Picture5}}};
+    const double widths[3] = {NodePictureWidth, BarPictureWidth, SupportPictureWidth};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        auto [inner, outer] = pairs[i];
+        inner->setGeometry(0, 0, outer->contentsRect().width(), outer->contentsRect().height());
+        inner->Cls();
+        inner->Scale(0, 0, widths[i], PictureHeight);
+    }
+}
+
+// ------------------------------------------------------------ supports picture
+
+// The nodes, bars and supports in the supports tab's picture.
+void Form2::DrawSupportsPicture()
+{
+    platform::PictureBox* p = Picture6;
+    const Model& m = model_;
+    step([&] {
+        p->Scale(0, 0, SupportPictureWidth * SupportPictureZoom, PictureHeight * SupportPictureZoom);
+        p->Cls();
+        const int nodes = m.nodeCount();
+        if (nodes <= 0)
+            return;
+        double xmin = 1e300, xmax = -1e300, zmin = 1e300, zmax = -1e300;
+        for (int n = 1; n <= nodes; ++n) {
+            xmin = std::min(xmin, m.NodeX(n).num());
+            xmax = std::max(xmax, m.NodeX(n).num());
+            zmin = std::min(zmin, m.NodeZ(n).num());
+            zmax = std::max(zmax, m.NodeZ(n).num());
+        }
+        const double margin = 900;
+        const double w = SupportPictureWidth - 2 * margin, h = PictureHeight - 2 * margin;
+        const double spanX = std::max(xmax - xmin, 1e-9), spanZ = std::max(zmax - zmin, 1e-9);
+        const double scale = std::min(w / spanX, h / spanZ);
+        const double ox = margin + (w - (xmax - xmin) * scale) / 2, oz = margin + (h - (zmax - zmin) * scale) / 2;
+        // z grows upward in the picture.
+        auto px = [&](int n) { return ox + (m.NodeX(n).num() - xmin) * scale; };
+        auto pz = [&](int n) { return PictureHeight - (oz + (m.NodeZ(n).num() - zmin) * scale); };
+        p->setDrawWidth(2);
+        for (int b = 1; b <= m.barCount(); ++b) {
+            const int a = fieldInt(m, BarStartNode, b), e = fieldInt(m, BarEndNode, b);
+            if (a >= 1 && a <= nodes && e >= 1 && e <= nodes)
+                p->Line(px(a), pz(a), px(e), pz(e), platform::RGB(0, 0, 0));
+        }
+        p->setDrawWidth(1);
+        const double s = 180; // support symbol size
+        const auto blue = platform::RGB(0, 0, 192);
+        for (int n = 1; n <= nodes; ++n) {
+            const double x = px(n), z = pz(n);
+            p->Circle(x, z, 40, platform::RGB(0, 0, 0));
+            p->setCurrentX(x + 60);
+            p->setCurrentY(z - 260);
+            p->Print(QString::number(n));
+            int f[3] = {1, 1, 1};
+            for (int d = 1; d <= 3; ++d)
+                if (m.NodeFreedom.inRange(d, n))
+                    f[d - 1] = m.NodeFreedom(d, n).toInt();
+            if (f[0] == 1 && f[1] == 1 && f[2] == 1)
+                continue;
+            const double rot = m.SupportRotation.inRange(n) ? m.SupportRotation(n) * 3.141592653589793 / 180.0 : 0.0;
+            const double c = std::cos(rot), sn = std::sin(rot);
+            // Local support directions turned by the rotation.
+            auto at = [&](double u, double v) { return std::pair<double, double>{x + u * c - v * sn, z + u * sn + v * c}; };
+            auto line = [&](double u1, double v1, double u2, double v2) {
+                auto [x1, z1] = at(u1, v1);
+                auto [x2, z2] = at(u2, v2);
+                p->Line(x1, z1, x2, z2, blue);
+            };
+            if (f[2] == 0) {
+                line(-s, 0, s, 0);
+                for (int k = 0; k <= 4; ++k)
+                    line(-s + k * s / 2, 0, -s + k * s / 2 - s / 3, s / 2);
+            } else if (f[1] == 0) {
+                line(0, 0, -s / 1.5, s);
+                line(0, 0, s / 1.5, s);
+                line(-s / 1.5, s, s / 1.5, s);
+                if (f[0] == 1)
+                    line(-s, s * 1.3, s, s * 1.3);
+            } else if (f[0] == 0) {
+                line(0, 0, -s, -s / 1.5);
+                line(0, 0, -s, s / 1.5);
+                line(-s, -s / 1.5, -s, s / 1.5);
+                line(-s * 1.3, -s, -s * 1.3, s);
+            }
+            bool spring = false;
+            for (int d = 1; d <= 3; ++d)
+                spring = spring || (m.NodeSpring.inRange(d, n) && m.NodeSpring(d, n) != 0.0f);
+            if (spring) {
+                p->setCurrentX(x + 60);
+                p->setCurrentY(z + s * 1.4);
+                p->Print(QStringLiteral("c"));
+            }
+        }
+    });
+    ComScreenshot[2]->setEnabled(true);
+    ComDruck[2]->setEnabled(true);
+}
+
+// ------------------------------------------------------------ node table
+
+void Form2::Tabelle1_AfterEdit(int row, int col) { step([&] { Tabelle1->Filtern(row, col); }); }
+
+void Form2::Tabelle1_AfterAddRow()
+{
+    Model& m = model_;
+    step([&] {
+        const int rows = Tabelle1->Rows();
+        m.NodeFreedom.redimPreserve(Bounds{1, NodeComponents}, Bounds{1, rows});
+        for (int d = 1; d <= NodeComponents; ++d)
+            m.NodeFreedom(d, rows) = Cell(1);
+    });
+}
+
+void Form2::Tabelle1_BeforeDeleteRow(int row, bool& cancel)
+{
+    if (NodeTableLoading)
+        return;
+    Model& m = model_;
+    const int rows = Tabelle1->Rows();
+    if (const int refusal = NodeRemovalRefusal(m, row)) {
+        ShowMessage(refusal);
+        cancel = true;
+        return;
+    }
+    const NodeRemovalNotices notices = RenumberForNodeRemoval(m, row, rows);
+    if (notices.supports)
+        ShowMessage(14);
+    if (notices.nodeLoads)
+        ShowMessage(15);
+    if (notices.bars) {
+        ShowMessage(16);
+        // The bar table keeps its bars on their nodes when it is read back.
+        for (int b = 1; b <= Tabelle2->Rows(); ++b)
+            for (int c : {BarColumnStartNode, BarColumnEndNode}) {
+                const auto v = platform::parseLocaleNumber(Tabelle2->TextMatrix(b, c));
+                if (v && *v > row)
+                    Tabelle2->setTextMatrix(b, c, QString::number(NodeAfterRemoval(int(*v), row)));
+            }
+        Tabelle2->Refresh();
+    }
+    if (rows <= 1) {
+        Register->setTabEnabled(TabBars, false);
+        Register->setTabEnabled(TabSupports, false);
+    }
+}
+
+void Form2::Tabelle1_AfterDeleteRow()
+{
+    if (Tabelle1->Rows() <= 0)
+        return;
+    for (int i = 1; i <= Tabelle1->Rows(); ++i)
+        Tabelle1->setTextMatrix(i, 1, QString::number(i));
+    Tabelle1->Refresh();
+}
+
+void Form2::Tabelle1_MouseDown()
+{
+    SelectedNodeRow = Tabelle1->Row();
+    Comm1[1]->setEnabled(true);
+}
+
+void Form2::Tabelle1_LostFocus()
+{
+    UpdateAddRowButtons();
+    for (int t : {TabSections, TabBars, TabSupports})
+        Register->setTabEnabled(t, true);
+    ComAbbruch->setEnabled(true);
+    ComEnde->setEnabled(true);
+    if (Tabelle1->Rows() <= 1)
+        Register->setTabEnabled(TabBars, false);
+}
+
+// ------------------------------------------------------------ bar table
+
+void Form2::Tabelle2_AfterEdit(int row, int col) { step([&] { Tabelle2->Filtern(row, col); }); }
+
+void Form2::Tabelle2_BeforeDeleteRow(int row, bool& cancel)
+{
+    if (BarTableLoading)
+        return;
+    if (BarCarriesLoads(model_, row)) {
+        ShowMessage(18);
+        cancel = true;
+        return;
+    }
+    if (RenumberBarLoadsForRemoval(model_, row))
+        ShowMessage(19);
+}
+
+void Form2::Tabelle2_AfterDeleteRow()
+{
+    if (Tabelle2->Rows() <= 0)
+        return;
+    for (int i = 1; i <= Tabelle2->Rows(); ++i)
+        Tabelle2->setTextMatrix(i, 1, QString::number(i));
+    Tabelle2->Refresh();
+}
+
+void Form2::Tabelle2_MouseDown()
+{
+    SelectedBarRow = Tabelle2->Row();
+    Comm1[3]->setEnabled(true);
+}
+
+void Form2::Tabelle2_LostFocus()
+{
+    UpdateAddRowButtons();
+    for (int t : {TabSections, TabNodes, TabSupports})
+        Register->setTabEnabled(t, true);
+    ComAbbruch->setEnabled(true);
+    ComEnde->setEnabled(true);
+}
+
+void Form2::focusChanged(QWidget* old, QWidget* now)
+{
+    auto inside = [](QWidget* table, QWidget* w) { return w && (w == table || table->isAncestorOf(w)); };
+    if (inside(Tabelle1, old) && !inside(Tabelle1, now))
+        Tabelle1_LostFocus();
+    if (inside(Tabelle2, old) && !inside(Tabelle2, now))
+        Tabelle2_LostFocus();
+}
+
+// ------------------------------------------------------------ row buttons
+
+void Form2::UpdateAddRowButtons()
+{
+    Comm1[0]->setEnabled(Tabelle1->Rows() < MaxNodes);
+    Comm1[2]->setEnabled(Tabelle2->Rows() < MaxBars);
+}
+
+void Form2::Comm1_Click(int index)
+{
+    Model& m = model_;
+    switch (index) {
+    case 0: {
+        step([&] { Tabelle1->AddItem(QString()); });
+        const int r = Tabelle1->Rows();
+        step([&] { writeNodeRow(r, 1, 1); });
+        Tabelle1->Refresh();
+        Register->setTabEnabled(TabBars, r >= 2);
+        if (r >= MaxNodes)
+            Comm1[0]->setEnabled(false);
+        break;
+    }
+    case 1:
+        if (SelectedNodeRow == 0 || Tabelle1->Rows() == 0) {
+            Comm1[1]->setEnabled(false);
+            return;
+        }
+        step([&] { Tabelle1->RemoveItem(std::int16_t(SelectedNodeRow)); });
+        Tabelle1->Refresh();
+        Comm1[1]->setEnabled(false);
+        Register->setTabEnabled(TabBars, Tabelle1->Rows() >= 2);
+        Comm1[0]->setEnabled(true);
+        break;
+    case 2: {
+        step([&] { Tabelle2->AddItem(QString()); });
+        const int r = Tabelle2->Rows();
+        step([&] { writeBarRow(r, {1, 2, 1, 0, 0, 0, 0, 0, 0, 1}); });
+        // A new bar starts without properties, whatever its slot held.
+        ResetBarProperties(m, r);
+        Tabelle2->Refresh();
+        if (r >= MaxBars)
+            Comm1[2]->setEnabled(false);
+        break;
+    }
+    case 3: {
+        const int k = SelectedBarRow;
+        const int before = Tabelle2->Rows();
+        if (before == 0 || k == 0) {
+            Comm1[3]->setEnabled(false);
+            return;
+        }
+        step([&] { Tabelle2->RemoveItem(std::int16_t(k)); });
+        Tabelle2->Refresh();
+        Comm1[3]->setEnabled(false);
+        if (Tabelle2->Rows() == before - 1)
+            ShiftBarPropertiesForRemoval(m, k, before);
+        m.BarCount = Cell(int(Tabelle2->Rows()));
+        Comm1[2]->setEnabled(true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ------------------------------------------------------------ system type
+
+void Form2::SystemOption_Click()
+{
+    Model& m = model_;
+    const bool truss = SystemOption[1]->isChecked();
+    m.PureTruss = truss ? 1 : 0;
+    const int bars = Tabelle2->Rows();
+    m.BarCount = Cell(bars);
+    if (bars == 0)
+        return;
+    SheetTexts t(*Tabelle2);
+    TakeBarTexts(m, t);
+    if (truss)
+        ApplyTrussHinges(m);
+    for (int i = 1; i <= bars; ++i)
+        for (int f = BarHingeStartN; f <= BarHingeEndM; ++f)
+            Tabelle2->setTextMatrix(i, barColumnOfField(f), QString::number(fieldInt(m, f, i)));
+    Tabelle2->Refresh();
+}
+
+// ------------------------------------------------------------ supports tab
+
+int Form2::nodeOfList() const { return KListe->ListIndex() + 1; }
+
+void Form2::setRotationInput(double value, bool enabled)
+{
+    Textbox1[3]->setValue(value);
+    Textbox1[3]->setEnabled(enabled);
+}
+
+void Form2::refreshSupportInputs(int n)
+{
+    const Model& m = model_;
+    auto freedom = [&](int d) { return m.NodeFreedom.inRange(d, n) ? m.NodeFreedom(d, n).toInt() : 1; };
+    bool held = false;
+    for (int d = 1; d <= 3; ++d) {
+        const float spring = m.NodeSpring.inRange(d, n) ? m.NodeSpring(d, n) : 0.0f;
+        Textbox1[std::size_t(d - 1)]->setValue(double(spring));
+        Textbox1[std::size_t(d - 1)]->setEnabled(freedom(d) == 0);
+        held = held || freedom(d) == 0;
+    }
+    ComLagerDel->setEnabled(held);
+    ComFeder->setEnabled(held);
+    const bool turnable = freedom(2) == 0 && freedom(3) == 1;
+    setRotationInput(m.SupportRotation.inRange(n) ? double(m.SupportRotation(n)) : 0.0, turnable);
+}
+
+void Form2::KListe_Click()
+{
+    const int n = nodeOfList();
+    if (n < 1)
+        return;
+    SelectedSupportNode = n;
+    for (QToolButton* b : Command2)
+        b->setEnabled(true);
+    step([&] { refreshSupportInputs(n); });
+}
+
+void Form2::Textbox1_LostFocus()
+{
+    Model& m = model_;
+    const int n = SelectedSupportNode;
+    // The inputs act only on a node that exists.
+    if (n < 1 || n > m.nodeCount() || !m.NodeSpring.inRange(3, n) || !m.SupportRotation.inRange(n))
+        return;
+    for (int d = 1; d <= 3; ++d)
+        m.NodeSpring(d, n) = float(Textbox1[std::size_t(d - 1)]->value());
+    auto freedom = [&](int d) { return m.NodeFreedom.inRange(d, n) ? m.NodeFreedom(d, n).toInt() : 1; };
+    if (freedom(2) == 0 && freedom(3) == 1)
+        Textbox1[3]->setEnabled(true);
+    if (m.NodeSpring(1, n) != 0.0f || m.NodeSpring(2, n) != 0.0f)
+        setRotationInput(0, false);
+    m.SupportRotation(n) = float(Textbox1[3]->value());
+    DrawSupportsPicture();
+}
+
+void Form2::Command2_Click(int i)
+{
+    Model& m = model_;
+    const int n = nodeOfList();
+    if (n < 1 || n > m.nodeCount())
+        return;
+    step([&] {
+        m.NodeFreedom.redimPreserve(Bounds{1, NodeComponents}, Bounds{1, m.nodeCount()});
+        for (int d = 1; d <= 3; ++d)
+            m.NodeFreedom(d, n) = Cell(SupportFreedom[i][d - 1]);
+    });
+    for (int d = 1; d <= 3; ++d) {
+        const bool held = SupportFreedom[i][d - 1] == 0;
+        Textbox1[std::size_t(d - 1)]->setEnabled(held);
+        if (!held) {
+            Textbox1[std::size_t(d - 1)]->setValue(0);
+            if (m.NodeSpring.inRange(d, n))
+                m.NodeSpring(d, n) = 0.0f;
+        }
+    }
+    ComFeder->setEnabled(true);
+    Textbox1[3]->setEnabled(i == 0 || i == 1);
+    if (Textbox1[0]->value() != 0 || Textbox1[1]->value() != 0) {
+        setRotationInput(0, false);
+        if (m.SupportRotation.inRange(n))
+            m.SupportRotation(n) = 0.0f;
+    }
+    DrawSupportsPicture();
+}
+
+void Form2::ComLagerDel_Click()
+{
+    Model& m = model_;
+    const int n = nodeOfList();
+    if (n < 1 || n > m.nodeCount())
+        return;
+    step([&] {
+        for (int d = 1; d <= 3; ++d) {
+            m.NodeFreedom(d, n) = Cell(1);
+            m.NodeSpring(d, n) = 0.0f;
+        }
+        m.SupportRotation(n) = 0.0f;
+    });
+    ComLagerDel->setEnabled(false);
+    for (platform::ValueBox2* b : Textbox1) {
+        b->setValue(0);
+        b->setEnabled(false);
+    }
+    ComFeder->setEnabled(false);
+    DrawSupportsPicture();
+}
+
+void Form2::ComFeder_Click()
+{
+    const int n = nodeOfList();
+    if (n < 1 || n > model_.nodeCount())
+        return;
+    SpringDialogNode = n;
+}
+
+// ------------------------------------------------------------ cross-section tab
+
+void Form2::ComboProfile_Click()
+{
+    const int series = ComboProfile->ListIndex() + 1;
+    if (series < 1)
+        return;
+    const ProfileTable& pt = main_.values().ProfileTables;
+    if (!NodeTableLoading) {
+        const QSignalBlocker block(ComboProfile2);
+        ComboProfile2->Clear();
+        for (int p = 1; p <= pt.count(series); ++p)
+            ComboProfile2->AddItem(pt.value(series, 1, p).str());
+        ComboProfile2->setListIndex(0);
+    }
+    if (!BarTableLoading) {
+        SelectedProfileSeries = series;
+        SelectedProfile = std::max(ComboProfile2->ListIndex() + 1, 1);
+        ComboProfile2_Click();
+    }
+}
+
+void Form2::ComboProfile2_Click()
+{
+    if (BarTableLoading)
+        return;
+    SelectedProfile = std::max(ComboProfile2->ListIndex() + 1, 1);
+    ProfileSectionValues v;
+    if (!ComputeProfileSectionValues(main_.values().ProfileTables, SelectedProfileSeries, SelectedProfile,
+                                     SteelDesignYieldStress, v))
+        return;
+    const double shown[15] = {v.A, v.Iy, v.Iz, v.WoY, v.WuY, v.WoZ, v.WuZ, v.AqZ, v.AqY, v.iy, v.iz, v.Npl, v.MplY, v.MplZ, v.VplZ};
+    for (int i = 1; i <= 15; ++i)
+        WerteBox[std::size_t(i)]->setValue(std::isfinite(shown[i - 1]) ? shown[i - 1] : 0.0);
+}
+
+void Form2::ComboMaterial_Click()
+{
+    const int code = ComboMaterial->ListIndex() + 1;
+    TextName->clear();
+    TextName->setEnabled(false);
+    for (int i = 0; i <= 8; ++i)
+        WerteBox[std::size_t(i)]->setEnabled(false);
+    ComboProfile->setEnabled(false);
+    ComboProfile2->setEnabled(false);
+    if (code == 1 || code == 3)
+        SteelDesignYieldStress = kDesignYieldS235;
+    if (code == 2 || code == 4)
+        SteelDesignYieldStress = kDesignYieldS355;
+    // Rolled profiles come from the tables; every other material is named.
+    const bool rolled = code == 1 || code == 2;
+    ComboProfile->setEnabled(rolled);
+    ComboProfile2->setEnabled(rolled);
+    TextName->setEnabled(!rolled);
+}
+
+// ------------------------------------------------------------ commit and cancel
+
+void Form2::showMainWindowSystem()
+{
+    Form1& w = main_;
+    w.Textbox1->setEnabled(false);
+    w.ComScreenshot->setEnabled(true);
+    w.WerteButton->setEnabled(false);
+    w.ComZoomAus->setEnabled(true);
+    w.HScroll1->setEnabled(true);
+    w.VScroll1->setEnabled(true);
+    for (platform::PictureBox* p : w.PictureQuarter)
+        p->hide();
+    w.Picture1->setGeometry(0, 0, w.Picture2->width(), w.Picture2->height());
+}
+
+void Form2::ComEnde_Click()
+{
+    Model& m = model_;
+    m.NodeCount = Cell(int(Tabelle1->Rows()));
+    m.BarCount = Cell(int(Tabelle2->Rows()));
+    if (!ReadNodeGrid()) {
+        showFaultTab(TabNodes);
+        return;
+    }
+    if (!ReadBarGrid()) {
+        showFaultTab(TabBars);
+        return;
+    }
+    int refusal = 0;
+    step([&] { refusal = CheckCommittedSystem(m); });
+    if (refusal != 0) {
+        ShowMessage(refusal);
+        showFaultTab(TabBars);
+        return;
+    }
+    step([&] { AdaptBarLoads(m); });
+    step([&] { DropResultsIfSystemChanged(m, backup_); });
+    step([&] { showMainWindowSystem(); });
+    const bool complete = m.nodeCount() != 0 && m.CrossSectionCount != 0 && m.barCount() != 0;
+    if (complete) {
+        Int16 lc = Int16(m.LoadCaseCount + 1);
+        step([&] { main_.drawings().Zeichnen1(lc); });
+    }
+    main_.setCalculateEnabled(m.LoadCaseCount >= 1 && complete);
+    unload();
+}
+
+void Form2::ComAbbruch_Click()
+{
+    Model& m = model_;
+    step([&] { RestoreSystemBackup(m, backup_); });
+    main_.setCalculateEnabled(m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0);
+    unload();
+}
+
+} // namespace planeframe

@@ -1,0 +1,557 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/shell/messages.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+struct NodeSpec {
+    double x, z;
+    std::array<int, 3> freedom{1, 1, 1};
+};
+struct BarSpec {
+    int a, e;
+};
+
+class SystemInput : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        closeProjectDialog();
+    }
+
+    void setSystem(int sections, const std::vector<NodeSpec>& nodes, const std::vector<BarSpec>& bars)
+    {
+        Model& m = *model;
+        m.CrossSectionCount = Int16(sections);
+        for (int s = 1; s <= sections; ++s) {
+            m.CrossSectionTable(s, CsName) = Cell(QStringLiteral("Q%1").arg(s));
+            m.CrossSectionTable(s, CsE) = Cell(21000);
+            m.CrossSectionTable(s, CsAlphaT) = Cell(0.000012);
+            m.CrossSectionTable(s, CsMaterial) = Cell(3);
+            m.CrossSectionTable(s, CsSeries) = Cell(1);
+        }
+        const int n = int(nodes.size());
+        m.NodeCount = Cell(n);
+        m.NodeSpring.clear();
+        m.SupportRotation.clear();
+        m.NodeX.redim(Bounds{1, std::max(n, 1)});
+        m.NodeZ.redim(Bounds{1, std::max(n, 1)});
+        m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, std::max(n, 1)});
+        for (int i = 1; i <= n; ++i) {
+            m.NodeX(i) = Cell(nodes[std::size_t(i - 1)].x);
+            m.NodeZ(i) = Cell(nodes[std::size_t(i - 1)].z);
+            for (int d = 1; d <= 3; ++d)
+                m.NodeFreedom(d, i) = Cell(nodes[std::size_t(i - 1)].freedom[std::size_t(d - 1)]);
+        }
+        const int b = int(bars.size());
+        m.BarCount = Cell(b);
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, std::max(b, 1)});
+        for (int i = 1; i <= b; ++i) {
+            m.BarTable(BarStartNode, i) = Cell(bars[std::size_t(i - 1)].a);
+            m.BarTable(BarEndNode, i) = Cell(bars[std::size_t(i - 1)].e);
+            m.BarTable(BarStartSection, i) = Cell(1);
+            m.BarTable(BarEndSection, i) = Cell(1);
+            for (int f = BarHingeStartN; f <= BarHingeEndM; ++f)
+                m.BarTable(f, i) = Cell(0);
+        }
+    }
+
+    Form2* open()
+    {
+        window->ComSystem_Click();
+        auto* d = dynamic_cast<Form2*>(window->systemInputDialog());
+        if (d)
+            platform::test::showActive(d);
+        return d;
+    }
+
+    static bool tabsSelectable(Form2* d, std::array<bool, 4> expected)
+    {
+        for (int t = 0; t < 4; ++t)
+            if (d->Register->TabEnabled(t) != expected[std::size_t(t)])
+                return false;
+        return true;
+    }
+
+    static void pressRow(widesheet::WideSheet* table, int row, Form2* d, bool nodes)
+    {
+        table->setRow(row);
+        if (nodes)
+            d->Tabelle1_MouseDown();
+        else
+            d->Tabelle2_MouseDown();
+    }
+
+    QString flagFile() const { return platform::test::testProgramFolder() + "pos.fq4"; }
+};
+
+TEST_F(SystemInput, EmptySystemOpensOnTheSections)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Systemeingabe"));
+    EXPECT_FALSE(window->isEnabled());
+    EXPECT_FALSE(window->ComRechnen->isEnabledTo(window.get()));
+    EXPECT_EQ(model->DataSaved.toInt(), 0);
+    EXPECT_EQ(d->Register->Tab(), 0);
+    EXPECT_EQ(d->Register->TabCaption(0), QStringLiteral("Material usw."));
+    ASSERT_EQ(d->ComboMaterial->ListCount(), 42);
+    EXPECT_EQ(d->ComboMaterial->List(0), QStringLiteral("norm. Stahlprofile S235 (St37)"));
+    EXPECT_EQ(d->ComboMaterial->List(31), QStringLiteral("KERTO-S"));
+    EXPECT_EQ(d->ComboMaterial->List(41), QStringLiteral("freier Querschnitt"));
+    EXPECT_TRUE(tabsSelectable(d, {true, false, false, false}));
+    EXPECT_FALSE(d->ComGrafik->isEnabled());
+    EXPECT_EQ(d->Tabelle1->Rows(), 0);
+    EXPECT_EQ(d->Tabelle2->Rows(), 0);
+    EXPECT_EQ(d->KListe->ListCount(), 0);
+    for (platform::ValueBox2* b : d->Textbox1) {
+        EXPECT_EQ(b->value(), 0.0);
+        EXPECT_FALSE(b->isEnabled());
+    }
+    // The window manager's close is refused; the buttons end the dialog.
+    d->close();
+    EXPECT_TRUE(d->isLoaded());
+    d->ComAbbruch_Click();
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_FALSE(window->ComRechnen->isEnabled());
+}
+
+TEST_F(SystemInput, TabsFollowTheCounts)
+{
+    struct Case {
+        int sections;
+        int nodes;
+        std::array<bool, 4> tabs;
+        bool addNode;
+    };
+    for (const Case c : {Case{1, 1, {true, true, false, false}, true}, Case{1, 2, {true, true, true, true}, true},
+                         Case{1, 499, {true, true, true, true}, true}, Case{1, 500, {true, true, true, true}, false}}) {
+        std::vector<NodeSpec> nodes;
+        for (int i = 0; i < c.nodes; ++i)
+            nodes.push_back({double(i % 50), double(i / 50)});
+        setSystem(c.sections, nodes, {});
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(tabsSelectable(d, c.tabs)) << c.nodes;
+        EXPECT_TRUE(d->ComGrafik->isEnabled());
+        EXPECT_EQ(d->ListView1->subItem(1, 2), QStringLiteral("21000,000"));
+        EXPECT_EQ(d->ListView1->subItem(1, 8), QStringLiteral("0,000012"));
+        EXPECT_EQ(d->Tabelle1->Rows(), c.nodes);
+        EXPECT_EQ(d->Comm1[0]->isEnabled(), c.addNode) << c.nodes;
+        EXPECT_FALSE(d->Comm1[1]->isEnabled());
+        if (c.nodes == 1) {
+            for (int dir = 1; dir <= 3; ++dir)
+                EXPECT_EQ(model->NodeFreedom(dir, 1).toInt(), 1);
+        }
+        d->ComAbbruch_Click();
+    }
+}
+
+TEST_F(SystemInput, TypedCoordinatesAreHeldToTheirLimits)
+{
+    struct Case {
+        QChar separator;
+        QString typed;
+        QString shown;
+    };
+    for (const Case& c : {Case{u',', "600", "500,000"}, Case{u'.', "600", "500.000"}, Case{u',', "-", "0,000"},
+                          Case{u',', "12,5", "12,500"}}) {
+        platform::Context::instance().setDecimalSeparator(c.separator);
+        setSystem(1, {{2.5, 0}}, {});
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Register->setTab(Form2::TabNodes);
+        widesheet::WideSheet* t = d->Tabelle1;
+        EXPECT_EQ(t->TextMatrix(1, 2), c.separator == u',' ? QStringLiteral("2,500") : QStringLiteral("2.500"));
+        t->setRow(1);
+        t->setCol(2);
+        QWidget* surface = t->picGrid();
+        surface->setFocus();
+        platform::test::typeText(surface, c.typed.left(1));
+        ASSERT_TRUE(t->Editing()) << c.typed.toStdString();
+        platform::test::typeText(t->txtEdit(), c.typed.mid(1));
+        platform::test::pressEnter(t->txtEdit());
+        EXPECT_EQ(t->TextMatrix(1, 2), c.shown) << c.typed.toStdString();
+        d->ComAbbruch_Click();
+    }
+}
+
+TEST_F(SystemInput, SupportTypesSetFreedomsAndInputs)
+{
+    struct Case {
+        int type;
+        std::array<int, 3> freedom;
+        std::array<bool, 3> springInputs;
+        bool rotation;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 1}, {true, true, false}, true},  {1, {1, 0, 1}, {false, true, false}, true},
+        {2, {0, 1, 1}, {true, false, false}, false}, {3, {0, 0, 0}, {true, true, true}, false},
+        {4, {1, 0, 0}, {false, true, true}, false}, {5, {0, 1, 0}, {true, false, true}, false},
+    };
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabSupports);
+    d->KListe->setListIndex(1);
+    EXPECT_EQ(d->SelectedSupportNode, 2);
+    EXPECT_TRUE(d->Command2[0]->isEnabled());
+    EXPECT_FALSE(d->ComLagerDel->isEnabled());
+    EXPECT_FALSE(d->ComFeder->isEnabled());
+    for (const Case& c : cases) {
+        d->Command2_Click(c.type);
+        for (int dir = 1; dir <= 3; ++dir) {
+            EXPECT_EQ(model->NodeFreedom(dir, 2).toInt(), c.freedom[std::size_t(dir - 1)]) << c.type << dir;
+            EXPECT_EQ(d->Textbox1[std::size_t(dir - 1)]->isEnabled(), c.springInputs[std::size_t(dir - 1)]) << c.type << dir;
+        }
+        EXPECT_EQ(d->Textbox1[3]->isEnabled(), c.rotation) << c.type;
+        EXPECT_TRUE(d->ComFeder->isEnabled());
+    }
+
+    // A spring c,x on a type 0 support rules out the rotation.
+    d->Command2_Click(0);
+    d->Textbox1[3]->setValue(30);
+    d->Textbox1_LostFocus();
+    EXPECT_FLOAT_EQ(model->SupportRotation(2), 30.0f);
+    d->Textbox1[0]->setValue(500);
+    d->Textbox1_LostFocus();
+    EXPECT_FLOAT_EQ(model->NodeSpring(1, 2), 500.0f);
+    EXPECT_EQ(d->Textbox1[3]->value(), 0.0);
+    EXPECT_FALSE(d->Textbox1[3]->isEnabled());
+    EXPECT_FLOAT_EQ(model->SupportRotation(2), 0.0f);
+
+    // Typed entries outside the limits are refused: rotations -89.9 to 90,
+    // springs from 0.
+    struct Entry {
+        std::size_t box;
+        QString typed;
+        double value;
+    };
+    d->Command2_Click(1);
+    for (const Entry& e : {Entry{3, "-90", 0}, Entry{3, "-89,9", -89.9}, Entry{3, "90,1", -89.9}, Entry{3, "90", 90},
+                           Entry{1, "-5", 0}, Entry{1, "250", 250}}) {
+        QLineEdit* field = d->Textbox1[e.box]->field();
+        field->setText(e.typed);
+        field->setModified(true);
+        d->Textbox1[e.box]->commitEntry();
+        EXPECT_DOUBLE_EQ(d->Textbox1[e.box]->value(), e.value) << e.typed.toStdString();
+    }
+
+    d->ComLagerDel_Click();
+    for (int dir = 1; dir <= 3; ++dir) {
+        EXPECT_EQ(model->NodeFreedom(dir, 2).toInt(), 1);
+        EXPECT_FLOAT_EQ(model->NodeSpring(dir, 2), 0.0f);
+    }
+    EXPECT_FALSE(d->ComLagerDel->isEnabled());
+    EXPECT_FALSE(d->ComFeder->isEnabled());
+    d->ComAbbruch_Click();
+}
+
+TEST_F(SystemInput, RemovingANodeRenumbersAndCancelRestores)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0, {1, 0, 1}}, {4, 0, {0, 0, 1}}}, {{1, 3}, {3, 4}, {3, 5}});
+    Model& m = *model;
+    m.NodeSpring(2, 4) = 800.0f;
+    m.SupportRotation(5) = 30.0f;
+    m.LoadCaseCount = 1;
+    m.NodeLoadCount(1) = Cell(1);
+    m.NodeLoadNode(1, 1) = Cell(5);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    pressRow(d->Tabelle1, 2, d, true);
+    EXPECT_TRUE(d->Comm1[1]->isEnabled());
+    {
+        ScriptedMessages box;
+        const QString hinweis = QStringLiteral("Hinweis");
+        box.expectExactly(QStringLiteral("Die vorhandenen Auflager werden angepaßt, bitte überprüfen !"), hinweis);
+        box.expectExactly(QStringLiteral("Die vorhandenen Knotenlasten werden angepaßt, bitte überprüfen !"), hinweis);
+        box.expectExactly(QStringLiteral("Die vorhandenen Stäbe werden angepaßt, bitte überprüfen !"), hinweis);
+        d->Comm1_Click(1);
+    }
+    EXPECT_FALSE(d->Comm1[1]->isEnabled());
+    ASSERT_EQ(d->Tabelle1->Rows(), 4);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(d->Tabelle1->TextMatrix(r, 1), QString::number(r));
+    EXPECT_EQ(d->Tabelle2->TextMatrix(3, 2), QStringLiteral("2"));
+    EXPECT_EQ(d->Tabelle2->TextMatrix(3, 3), QStringLiteral("4"));
+    EXPECT_EQ(m.BarTable(BarStartNode, 3).toInt(), 2);
+    EXPECT_EQ(m.BarTable(BarEndNode, 3).toInt(), 4);
+    EXPECT_FLOAT_EQ(m.NodeSpring(2, 3), 800.0f);
+    EXPECT_FLOAT_EQ(m.SupportRotation(4), 30.0f);
+    EXPECT_EQ(m.NodeLoadNode(1, 1).toInt(), 4);
+    // The node tab is read when it is left.
+    d->Register->setTab(Form2::TabBars);
+    EXPECT_EQ(m.nodeCount(), 4);
+    // The slot of the former node 5 holds nothing for a node appended later.
+    EXPECT_FLOAT_EQ(m.SupportRotation(5), 0.0f);
+
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.nodeCount(), 5);
+    EXPECT_EQ(m.NodeX(2).num(), 1.0);
+    EXPECT_EQ(m.NodeFreedom(2, 4).toInt(), 0);
+    EXPECT_FLOAT_EQ(m.NodeSpring(2, 4), 800.0f);
+    EXPECT_EQ(m.NodeFreedom(1, 5).toInt(), 0);
+    EXPECT_FLOAT_EQ(m.SupportRotation(5), 30.0f);
+    EXPECT_EQ(m.BarTable(BarStartNode, 3).toInt(), 3);
+    EXPECT_EQ(m.BarTable(BarEndNode, 3).toInt(), 5);
+    EXPECT_EQ(m.NodeLoadNode(1, 1).toInt(), 5);
+}
+
+TEST_F(SystemInput, RemovingABarMovesItsNeighboursProperties)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}});
+    Model& m = *model;
+    for (int b = 1; b <= 5; ++b) {
+        m.BarBucklingBetaY(b) = Cell(0.5 * b);
+        m.BarBucklingBetaZ(b) = float(b);
+    }
+    m.BarBeddingModulus(5) = 2000.0f;
+    m.BarCompressionFailure(5) = true;
+    m.BarSelfWeight(5) = 25.0f;
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 3, d, false);
+    d->Comm1_Click(3); // no bar loads: no message
+    EXPECT_EQ(m.barCount(), 4);
+    EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(3).num(), 2.0);
+    EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(4).num(), 2.5);
+    EXPECT_FLOAT_EQ(m.BarBucklingBetaZ(4), 5.0f);
+    EXPECT_FLOAT_EQ(m.BarBeddingModulus(4), 2000.0f);
+
+    d->Comm1_Click(2);
+    ASSERT_EQ(d->Tabelle2->Rows(), 5);
+    const QStringList appended = {"5", "1", "2", "1", "1", "0", "0", "0", "0", "0", "0"};
+    for (int c = 1; c <= 11; ++c)
+        EXPECT_EQ(d->Tabelle2->TextMatrix(5, c), appended[c - 1]) << c;
+    EXPECT_FLOAT_EQ(m.BarBeddingModulus(5), 0.0f);
+    EXPECT_FALSE(m.BarCompressionFailure(5));
+    EXPECT_FLOAT_EQ(m.BarSelfWeight(5), 0.0f);
+    EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(5).num(), 0.0);
+    d->ComAbbruch_Click();
+    EXPECT_TRUE(window->ComRechnen->isEnabled());
+    EXPECT_DOUBLE_EQ(m.BarBucklingBetaY(3).num(), 1.5);
+    EXPECT_TRUE(m.BarCompressionFailure(5));
+}
+
+TEST_F(SystemInput, BarWithLoadsStaysAndOthersRenumber)
+{
+    setSystem(1, {{0, 0}, {1, 0}, {2, 0}}, {{1, 2}, {2, 3}});
+    Model& m = *model;
+    m.LoadCaseCount = 1;
+    m.BarLoadCount(1) = 1;
+    m.BarLoadBar(1, 1) = Cell(2);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabBars);
+    pressRow(d->Tabelle2, 2, d, false);
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Diesem Stab ist eine Belastung zugeordnet, er kann nicht gelöscht werden !"),
+                          QStringLiteral("Hinweis"));
+        d->Comm1_Click(3);
+    }
+    EXPECT_EQ(d->Tabelle2->Rows(), 2);
+    pressRow(d->Tabelle2, 1, d, false);
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Die vorhandenen Stablasten werden angepaßt, bitte überprüfen !"), QStringLiteral("Hinweis"));
+        d->Comm1_Click(3);
+    }
+    EXPECT_EQ(m.BarLoadBar(1, 1).toInt(), 1);
+    d->ComAbbruch_Click();
+    EXPECT_EQ(m.BarLoadBar(1, 1).toInt(), 2);
+}
+
+// Both tables faulty: leaving the node tab is refused once, and the return to
+// it starts no check of the bar table.
+TEST_F(SystemInput, RefusedTableKeepsItsTab)
+{
+    setSystem(1, {{0, 0}, {3, 0}, {6, 0}}, {{1, 2}, {2, 1}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->Tabelle1->setTextMatrix(3, 2, QStringLiteral("3"));
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Mindestens ein Knotenpunkt ist mehrfach vorhanden !"), applicationTitle());
+        d->Register->setTab(Form2::TabBars);
+    }
+    EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
+    EXPECT_EQ(d->NodeInputError, 1);
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Mindestens ein Knotenpunkt ist mehrfach vorhanden !"), applicationTitle());
+        d->ComEnde_Click();
+    }
+    EXPECT_TRUE(d->isLoaded());
+    EXPECT_EQ(d->Register->Tab(), Form2::TabNodes);
+    d->ComAbbruch_Click();
+}
+
+// The focus leaves the node table as its page goes: the node table is still
+// the page left and is read.
+TEST_F(SystemInput, LeavingTheNodeTableReadsIt)
+{
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Register->setTab(Form2::TabNodes);
+    d->Comm1_Click(0);
+    d->Tabelle1->setTextMatrix(3, 3, QStringLiteral("3"));
+    d->Tabelle1->picGrid()->setFocus();
+    ASSERT_TRUE(d->Tabelle1->isAncestorOf(QApplication::focusWidget()));
+    d->Register->setTab(Form2::TabSupports);
+    EXPECT_EQ(model->nodeCount(), 3);
+    EXPECT_EQ(d->KListe->ListCount(), 3);
+    EXPECT_DOUBLE_EQ(model->NodeZ(3).num(), 3.0);
+    d->ComAbbruch_Click();
+}
+
+// A deleted cross-section renumbers the bars' sections in the data model;
+// leaving the section tab shows them in the bar table.
+TEST_F(SystemInput, LeavingTheSectionsShowsRenumberedSections)
+{
+    setSystem(3, {{0, 0}, {4, 0}}, {{1, 2}});
+    model->BarTable(BarStartSection, 1) = Cell(3);
+    model->BarTable(BarEndSection, 1) = Cell(3);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    model->BarTable(BarStartSection, 1) = Cell(2);
+    model->BarTable(BarEndSection, 1) = Cell(2);
+    d->Register->setTab(Form2::TabBars);
+    EXPECT_EQ(d->Tabelle2->TextMatrix(1, 4), QStringLiteral("2"));
+    EXPECT_EQ(d->Tabelle2->TextMatrix(1, 5), QStringLiteral("2"));
+    d->ComAbbruch_Click();
+}
+
+TEST_F(SystemInput, PureTrussOptionRewritesTheHinges)
+{
+    setSystem(1, {{0, 0}, {3, 0}, {0, 4}}, {{1, 2}, {2, 3}, {1, 3}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->SystemOption[0]->isChecked());
+    d->SystemOption[1]->setChecked(true);
+    EXPECT_EQ(model->PureTruss, 1);
+    // Moment hinges (start, end): bar 1 rigid, bar 2 hinged at node 2, bar 3 at both ends.
+    const std::pair<QString, QString> expected[3] = {{"0", "0"}, {"1", "0"}, {"1", "1"}};
+    for (int b = 1; b <= 3; ++b) {
+        EXPECT_EQ(d->Tabelle2->TextMatrix(b, 8), expected[b - 1].first) << b;
+        EXPECT_EQ(d->Tabelle2->TextMatrix(b, 11), expected[b - 1].second) << b;
+    }
+    d->SystemOption[0]->setChecked(true);
+    EXPECT_EQ(model->PureTruss, 0);
+    EXPECT_EQ(d->Tabelle2->TextMatrix(2, 8), QStringLiteral("1"));
+    d->ComAbbruch_Click();
+    EXPECT_EQ(model->PureTruss, 0);
+
+    // A stored pure truss opens as one, its hinges put in order.
+    model->PureTruss = 1;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->SystemOption[1]->isChecked());
+    EXPECT_EQ(d->Tabelle2->TextMatrix(3, 11), QStringLiteral("1"));
+    EXPECT_EQ(model->BarTable(BarHingeStartM, 2).toInt(), 1);
+    d->ComAbbruch_Click();
+}
+
+TEST_F(SystemInput, CommitRefusesAnInclinedRelease)
+{
+    setSystem(1, {{0, 0, {0, 0, 1}}, {3, 4, {0, 0, 1}}}, {{1, 2}});
+    model->BarTable(BarHingeEndN, 1) = Cell(1);
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    ScriptedMessages box;
+    box.expectExactly(QStringLiteral("Bei schrägen Stäben sind Zwischengelenke für x / z - Richtung nicht zulässig !"),
+                      applicationTitle());
+    d->ComEnde_Click();
+    EXPECT_TRUE(d->isLoaded());
+    EXPECT_EQ(d->Register->Tab(), Form2::TabBars);
+    d->ComAbbruch_Click();
+}
+
+TEST_F(SystemInput, CommitKeepsOrDropsTheResults)
+{
+    struct Case {
+        const char* what;
+        bool changeSpring;
+        bool named;
+    };
+    for (const Case c : {Case{"spring changed", true, true}, Case{"unedited 2.3", false, true}, Case{"no file name", true, false}}) {
+        QFile::remove(flagFile());
+        setSystem(1, {{0, 0, {0, 0, 0}}, {2.3, 0}}, {{1, 2}});
+        model->LoadCaseCount = 1;
+        model->ResultsPresent = true;
+        model->ResultsFlagFileName = c.named ? Cell(flagFile()) : Cell(QString());
+        Form2* d = open();
+        ASSERT_NE(d, nullptr);
+        if (c.changeSpring) {
+            d->Register->setTab(Form2::TabSupports);
+            d->KListe->setListIndex(0);
+            d->Textbox1[1]->setValue(1500);
+            d->Textbox1_LostFocus();
+        }
+        d->ComEnde_Click();
+        EXPECT_FALSE(d->isLoaded()) << c.what;
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_EQ(model->ResultsPresent, !c.changeSpring) << c.what;
+        EXPECT_TRUE(window->ComRechnen->isEnabled()) << c.what;
+        // The main window shows the system without loads.
+        EXPECT_EQ(window->drawings().lastResultSet, 2) << c.what;
+        EXPECT_FALSE(window->WerteButton->isEnabled());
+        QFile f(flagFile());
+        if (c.changeSpring && c.named) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.what;
+            EXPECT_EQ(f.readAll(), QByteArray("#FALSE#\r\n"));
+        } else {
+            EXPECT_FALSE(f.exists()) << c.what;
+        }
+    }
+}
+
+TEST_F(SystemInput, SectionsAloneCommit)
+{
+    setSystem(2, {}, {});
+    model->LoadCaseCount = 1;
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->ComEnde_Click();
+    EXPECT_FALSE(d->isLoaded());
+    EXPECT_EQ(model->CrossSectionCount, 2);
+    EXPECT_FALSE(window->ComRechnen->isEnabled());
+}
+
+TEST_F(SystemInput, EnterMovesOnInValueBoxesOnly)
+{
+    setSystem(1, {{0, 0}, {4, 0}}, {{1, 2}});
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    d->TextName->setEnabled(true);
+    d->TextName->setFocus();
+    platform::test::pressEnter(d->TextName);
+    EXPECT_NE(QApplication::focusWidget(), d->TextName);
+    EXPECT_TRUE(d->TextName->text().isEmpty());
+    d->ComAbbruch_Click();
+}
+
+} // namespace
+} // namespace planeframe::test
