@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLocale>
+#include <QThread>
 
 #include <memory>
 
@@ -203,9 +204,22 @@ TEST(CommonDialog, FileColumnsShowGermanSizesAndDates)
     QLocale::setDefault(QLocale::c());
     QFileSystemModel files;
     const QModelIndex root = files.setRootPath(folder);
-    for (int i = 0; i < 500 && files.rowCount(root) < 3; ++i)
+    // The model gathers names first and sizes and times later, in a thread.
+    auto gathered = [&] {
+        if (files.rowCount(root) < 3)
+            return false;
+        for (const Row& r : rows) {
+            const QModelIndex i = files.index(folder + QLatin1String(r.name));
+            if (!i.isValid() || files.size(i) != r.bytes || files.lastModified(i) != stamp)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 1000 && !gathered(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    ASSERT_EQ(files.rowCount(root), 3);
+        QThread::msleep(10);
+    }
+    ASSERT_TRUE(gathered());
     std::unique_ptr<QAbstractProxyModel> german(germanFileColumns(nullptr));
     german->setSourceModel(&files);
     for (const Row& r : rows) {
