@@ -1,12 +1,12 @@
 #include "common/core/text_form.h"
 
+#include "platform/core/file_save.h"
 #include "platform/core/number_format.h"
 #include "platform/core/windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -71,24 +71,7 @@ void TextWriter::line(const QString& text)
 
 bool TextWriter::saveTo(const QString& path, QString* error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes_) != bytes_.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return platform::saveFileAtomically(path, bytes_, error);
 }
 
 TextReader::TextReader(const QByteArray& bytes) : text_(platform::fromWindows1252(bytes)) {}
