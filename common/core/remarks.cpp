@@ -23,6 +23,8 @@ QString withCrLf(QString s)
 QString withLf(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A lone CR is a line end too, so that a text reads back as it was saved.
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 template <typename T>
 std::string numberField(T v)
 {
-    if (!std::isfinite(v))
+    // A zero is written without its sign, as it reads back.
+    if (!std::isfinite(v) || v == T(0))
         v = T(0);
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
