@@ -503,13 +503,15 @@ TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
     }
     EXPECT_EQ(projectFileBytes(m), before);
     EXPECT_TRUE(m.MomentLeft.empty());
+}
 
-    // 500 bars are what the input takes: the file opens, and a flag file too
-    // short for their results sizes nothing.
+TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
+{
     Model most = buildPosition({"most", 1, 2, MaxBars, 1});
     ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
     ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
     Model back;
+    RecordingWindow window;
     ASSERT_TRUE(OpenProjectFile(back, window, folder() + "most.fr4"));
     EXPECT_EQ(back.barCount(), MaxBars);
     EXPECT_FALSE(back.ResultsPresent);
