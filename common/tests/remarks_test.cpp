@@ -166,3 +166,20 @@ TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
     EXPECT_FALSE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("B"), QStringLiteral("b")}));
     EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
 }
+
+TEST(RemarkTemplates, ALoneCarriageReturnReadsBackAsTheSavedLineEnd)
+{
+    // A hand-edited file with a lone CR before the line end.
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    common::readTemplates(common::kRemarkTemplateFile, list);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb"));
+    const QByteArray once = common::templateBytes(list);
+    EXPECT_EQ(once, QByteArray("1\r\n\"T\"\r\n\"a\r\n\r\nb\"\r\n"));
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, once);
+    RemarkTemplateList back;
+    common::readTemplates(common::kRemarkTemplateFile, back);
+    EXPECT_EQ(common::templateBytes(back), once);
+}

@@ -255,3 +255,10 @@ TEST(Windows1252, MapsTheHighRangeBothWays)
     EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("ß\U0001F600")), QByteArray("\xDF?"));
     EXPECT_EQ(platform::fromWindows1252(QByteArray("\x80\x9F\xE4")), QString::fromUtf8("\u20ac\u0178ä"));
 }
+
+TEST(TextWriter, AZeroIsWrittenWithoutItsSignSoItReadsBackTheSame)
+{
+    TextWriter w;
+    w.record({Field::dbl(-0.0), Field::single(-0.0f), Field::dbl(-1.5)});
+    EXPECT_EQ(w.bytes(), QByteArray("0,0,-1.5\r\n"));
+}
