@@ -2,6 +2,7 @@
 #include "common/tests/settings_file_support.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -405,4 +406,31 @@ TEST(ProjectList, RefusesTheEntryBeyondTheSixteenBitLimit)
     files.readProjectList(project, back);
     EXPECT_EQ(back.ProjectCount, 32767);
     EXPECT_EQ(back.name(32767), QStringLiteral("letztes"));
+}
+
+TEST(SettingsFiles, AFullTmpfsKeepsTheFileAndSaysSo)
+{
+    const QString disk = platform::test::testProgramFolder() + QStringLiteral("disk");
+    SettingsFiles files(SettingsForm::Long);
+    SuiteSettings s = factorySettings();
+    QByteArray old;
+    const int code = platform::test::runOnFullTmpfs(disk,
+        [&] {
+            platform::Context::instance().setProgramFolder(disk);
+            if (!files.writeHeaderSettings(s.header))
+                return false;
+            old = readSettingsFile(common::kHeaderSettingsFile);
+            return true;
+        },
+        [&](const QStringList& shown) {
+            s.header.HeaderLine1 = Cell(QString(3000, QLatin1Char('x')));
+            if (files.writeHeaderSettings(s.header))
+                return 10;
+            if (readSettingsFile(common::kHeaderSettingsFile) != old)
+                return 11;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("kein Platz mehr frei")) ? 0 : 12;
+        });
+    if (code == platform::test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
 }

@@ -1,7 +1,11 @@
 #include "platform/testing/child_process.h"
 
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <csignal>
@@ -80,6 +84,32 @@ bool fillFileSystem(const QString& folder)
     while (f.write("x", 1) == 1) {
     }
     return true;
+}
+
+namespace {
+class RecordedMessages : public MessagePresenter {
+public:
+    QStringList shown;
+    int present(const MessageRequest& request) override
+    {
+        shown << request.text;
+        return vbOK;
+    }
+};
+} // namespace
+
+int runOnFullTmpfs(const QString& folder, const std::function<bool()>& prepare,
+    const std::function<int(const QStringList& shown)>& body)
+{
+    return runInChild([&] {
+        if (!mountPrivateTmpfs(folder, 64))
+            return kChildCannotRun;
+        if (!prepare() || !fillFileSystem(folder))
+            return 3;
+        RecordedMessages messages;
+        Context::instance().setMessagePresenter(&messages);
+        return body(messages.shown);
+    });
 }
 
 } // namespace platform::test

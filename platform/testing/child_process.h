@@ -21,4 +21,11 @@ bool mountPrivateTmpfs(const QString& folder, int kib);
 // Fills the file system of folder up to its last byte with a filler file.
 bool fillFileSystem(const QString& folder);
 
+// In a child: mounts a 64 KiB tmpfs on folder, runs prepare (which writes the
+// old files), fills the disk, then runs body with the messages recorded in
+// shown. Returns body's exit code, kChildCannotRun where mounting is not
+// allowed, or 3 when prepare or filling failed.
+int runOnFullTmpfs(const QString& folder, const std::function<bool()>& prepare,
+    const std::function<int(const QStringList& shown)>& body);
+
 } // namespace platform::test

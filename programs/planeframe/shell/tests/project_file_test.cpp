@@ -5,6 +5,7 @@
 
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -477,6 +478,34 @@ TEST_P(ProjectFileOnAFullDisk, MarkingTheResultsOutdatedKeepsTheFlagFile)
 INSTANTIATE_TEST_SUITE_P(Faults, ProjectFileOnAFullDisk,
     ::testing::Values(DiskCase{"FullHalfWay", {4, false}}, DiskCase{"FlushFails", {-1, true}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectFile, SaveOntoAFullTmpfsKeepsTheFileAndTheUnsavedState)
+{
+    const QString disk = folder() + "disk";
+    Model m = buildPosition({"p", 1, 2, 1, 1});
+    RecordingWindow window;
+    QByteArray old;
+    const int code = platform::test::runOnFullTmpfs(disk,
+        [&] {
+            m.project().CurrentFileName = Cell(disk + "/keep.fr4");
+            old = projectFileBytes(m);
+            return writeAll(disk + "/keep.fr4", old);
+        },
+        [&](const QStringList& shown) {
+            m.LoadCaseName(1) = QStringLiteral("geändert");
+            m.DataSaved = Cell(0);
+            if (saveFile(m, window))
+                return 10;
+            if (readAll(disk + "/keep.fr4") != old || m.DataSaved.toInt() != 0)
+                return 11;
+            if (window.calls.contains(QStringLiteral("continue")))
+                return 12;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("konnte nicht gespeichert werden")) ? 0 : 13;
+        });
+    if (code == platform::test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
+}
 
 TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
 {
