@@ -1,4 +1,5 @@
 #include "platform/core/context.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/rich_text.h"
@@ -236,6 +237,31 @@ TEST_F(PrinterTest, OnlyAWholePdfReplacesTheOlderFile)
     Context::instance().setDiskFault({});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), whole);
+}
+
+TEST_F(PrinterTest, ACutDocumentOnAFullTempFolderKeepsTheOlderFile)
+{
+    const QString disk = test::testProgramFolder() + QStringLiteral("tmp");
+    const QByteArray old("%PDF-alt");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const int code = test::runOnFullTmpfs(disk,
+        [&] { return qputenv("TMPDIR", QFile::encodeName(disk)); },
+        [&](const QStringList& shown) {
+            Printer& pr = Printer::instance();
+            pr.setOutputPdf(pdf);
+            printTwoPages(pr);
+            QFile f(pdf);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != old)
+                return 10;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("unvollständig")) ? 0 : 11;
+        });
+    if (code == test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
 }
 
 TEST(RichTextBox, AFailedSaveKeepsTheOlderFile)
