@@ -37,3 +37,21 @@ function(bramil_add_program name)
       COMMAND ${CMAKE_COMMAND} -E copy_if_different "${BRAMIL_DATA_DIR}/${f}" "${BRAMIL_BIN_DIR}/${name}/${fname}")
   endforeach()
 endfunction()
+
+# bramil_add_fuzz(<name> SOURCES ... LIBS ...)
+# A libFuzzer target of a file reader, built only in a fuzz build (BRAMIL_FUZZ
+# with clang); scripts/fuzz runs every one of them.
+function(bramil_add_fuzz name)
+  if(NOT BRAMIL_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_compile_definitions(${name} PRIVATE ${F_DEFINITIONS}
+    BRAMIL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    BRAMIL_SOURCE_DATA_DIR="${BRAMIL_DATA_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+  add_dependencies(fuzz_targets ${name})
+endfunction()

@@ -1,5 +1,7 @@
 #include "common/core/project_data.h"
 
+#include "platform/core/message_box.h"
+
 
 namespace common {
 
@@ -48,8 +50,12 @@ void commitProjectDialog(SuiteSettings& s, const ProjectDialogFields& f)
     p.ProjectDate = Cell(f.date);
     p.PositionText = f.remark;
     p.ProjectPath = f.path;
-    if (!f.project.isEmpty() && s.projects.lastIndexOf(f.project) == 0)
-        s.projects.append(Cell(f.project), f.path);
+    if (!f.project.isEmpty() && s.projects.lastIndexOf(f.project) == 0 && !s.projects.append(Cell(f.project), f.path))
+        platform::MsgBox(QStringLiteral("Die Projektliste ist voll: es können höchstens %1 Projekte gespeichert werden. "
+                                        "Das Projekt \u201E%2\u201C wurde nicht in die Liste aufgenommen.")
+                             .arg(kMaxListEntries)
+                             .arg(f.project),
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Achtung"));
     if (p.ProjectPath.isEmpty())
         p.ProjectPath = s.header.DefaultPath;
 }

@@ -2,6 +2,7 @@
 
 #include "common/core/settings_files.h"
 #include "common/core/text_form.h"
+#include "platform/core/message_box.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ QString withCrLf(QString s)
 QString withLf(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // A lone CR is a line end too, so that a text reads back as it was saved.
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
 }
 } // namespace
@@ -156,6 +159,14 @@ QByteArray templateBytes(const RemarkTemplateList& list)
 
 bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t)
 {
+    if (list.count >= kMaxListEntries) {
+        platform::MsgBox(QStringLiteral("Es können höchstens %1 Vorlagen gespeichert werden. "
+                                        "Die Vorlage \u201E%2\u201C wurde nicht gespeichert.")
+                             .arg(kMaxListEntries)
+                             .arg(t.name),
+            platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Achtung"));
+        return false;
+    }
     list.templates.resize(list.count);
     list.templates.append(t);
     list.count = std::int16_t(list.templates.size());

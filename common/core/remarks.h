@@ -78,7 +78,8 @@ struct RemarkTemplateList {
 void readTemplates(const QString& fileName, RemarkTemplateList& list);
 QByteArray templateBytes(const RemarkTemplateList& list);
 // Appends a template in memory and rewrites the whole file; false when the
-// file could not be written (the template stays in memory).
+// file could not be written (the template stays in memory), or when the list
+// is full (then it is refused with a message and nothing changes).
 bool appendTemplate(SettingsFiles& files, const QString& fileName, RemarkTemplateList& list, const RemarkTemplate& t);
 
 } // namespace common

@@ -2,10 +2,10 @@
 
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
+#include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -68,14 +68,17 @@ void ProjectList::reset(int count)
     ProjectPaths.redim(Bounds{1, ProjectCount});
 }
 
-void ProjectList::append(const Cell& name, const QString& path)
+bool ProjectList::append(const Cell& name, const QString& path)
 {
+    if (ProjectCount >= kMaxListEntries)
+        return false;
     const int n = ProjectCount + 1;
     ProjectNames.redimPreserve(Bounds{1, n});
     ProjectPaths.redimPreserve(Bounds{1, n});
     ProjectNames(n) = name;
     ProjectPaths(n) = path;
     ProjectCount = std::int16_t(n);
+    return true;
 }
 
 int ProjectList::lastIndexOf(const QString& name) const
@@ -257,10 +260,7 @@ bool SettingsFiles::save(const QString& name, const QByteArray& bytes)
     const QString target = path(name);
     QString error;
     // Written through a temporary file, so a failed save keeps the old file.
-    QSaveFile f(target);
-    const bool ok = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-    if (!ok)
-        error = f.errorString();
+    const bool ok = platform::saveFileAtomically(target, bytes, &error);
     if (!ok && !reported_.contains(name)) {
         reported_.insert(name);
         platform::MsgBox(QStringLiteral("Die Datei \u201E%1\u201C konnte nicht gespeichert werden:\n%2\n\n"

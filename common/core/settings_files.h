@@ -85,13 +85,17 @@ struct ProjectData {
     Cell CurrentFileName;
 };
 
+// The lists of the settings files count in 16 bits.
+inline constexpr int kMaxListEntries = 32767;
+
 // The record of "Bdat.dat": parallel lists numbered from 1.
 struct ProjectList {
     ProjectList() { reset(1); }
     // Sizes both lists to 1..count and empties them.
     void reset(int count);
-    // Appends a project with its folder.
-    void append(const Cell& name, const QString& path);
+    // Appends a project with its folder; false, with the list unchanged, when
+    // it holds kMaxListEntries already.
+    bool append(const Cell& name, const QString& path);
     // Position (from 1) of the last entry equal to name, or 0.
     int lastIndexOf(const QString& name) const;
     QString name(int i) const { return ProjectNames.inRange(i) ? ProjectNames(i).str() : QString(); }

@@ -1,12 +1,12 @@
 #include "common/core/text_form.h"
 
+#include "platform/core/file_save.h"
 #include "platform/core/number_format.h"
 #include "platform/core/windows1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -20,7 +20,8 @@ namespace {
 template <typename T>
 std::string numberField(T v)
 {
-    if (!std::isfinite(v))
+    // A zero is written without its sign, as it reads back.
+    if (!std::isfinite(v) || v == T(0))
         v = T(0);
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -71,24 +72,7 @@ void TextWriter::line(const QString& text)
 
 bool TextWriter::saveTo(const QString& path, QString* error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes_) != bytes_.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return platform::saveFileAtomically(path, bytes_, error);
 }
 
 TextReader::TextReader(const QByteArray& bytes) : text_(platform::fromWindows1252(bytes)) {}

@@ -63,6 +63,8 @@ public:
     bool open(const QString& path);
 
     bool atEnd() const { return pos_ >= text_.size(); }
+    // Characters not read yet: every field left takes at least one.
+    qsizetype charsLeft() const { return text_.size() - pos_; }
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;

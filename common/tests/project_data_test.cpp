@@ -1,4 +1,5 @@
 #include "common/core/project_data.h"
+#include "platform/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +100,21 @@ TEST(ProjectData, TodayIsProposedAsGermanShortDate)
 {
     EXPECT_EQ(common::shortDateText(QDate(2026, 3, 5)), QStringLiteral("05.03.2026"));
     EXPECT_EQ(common::timeText(QTime(4, 7, 9)), QStringLiteral("04:07:09"));
+}
+
+TEST(ProjectData, AFullProjectListRefusesTheNewProjectWithAMessage)
+{
+    SuiteSettings s;
+    s.projects.reset(common::kMaxListEntries);
+    s.projects.ProjectNames(common::kMaxListEntries) = Cell(QStringLiteral("letztes"));
+    auto f = common::loadProjectDialog(s, QString());
+    f.project = QStringLiteral("Neubau");
+    f.path = QStringLiteral("/p/neubau/");
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Die Projektliste ist voll"));
+    common::commitProjectDialog(s, f);
+    EXPECT_EQ(s.projects.ProjectCount, common::kMaxListEntries);
+    EXPECT_EQ(s.projects.name(common::kMaxListEntries), QStringLiteral("letztes"));
+    // The position itself takes the entered project.
+    EXPECT_EQ(s.project.ProjectName.str(), QStringLiteral("Neubau"));
 }

@@ -2,6 +2,7 @@
 #include "common/core/settings_files.h"
 #include "common/tests/settings_file_support.h"
 
+#include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -131,4 +132,54 @@ TEST(RemarkTemplates, MissingFileAndUnwritableFile)
     EXPECT_FALSE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("neu"), QString()}));
     EXPECT_EQ(list.count, 3);
     EXPECT_EQ(list.templates.last().name, QStringLiteral("neu"));
+}
+
+TEST(RemarkTemplates, AFullListRefusesTheNextTemplateAndKeepsTheFile)
+{
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    list.count = common::kMaxListEntries - 1;
+    list.templates = QList<common::RemarkTemplate>(list.count);
+    ASSERT_TRUE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("letzte"), QStringLiteral("x")}));
+    ASSERT_EQ(list.count, 32767);
+    const QByteArray full = readSettingsFile(common::kRemarkTemplateFile);
+    ASSERT_TRUE(full.startsWith("32767\r\n"));
+
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("höchstens 32767 Vorlagen"));
+    EXPECT_FALSE(common::appendTemplate(files, common::kRemarkTemplateFile, list, {QStringLiteral("zu viel"), QString()}));
+    EXPECT_EQ(list.count, 32767);
+    EXPECT_EQ(list.templates.size(), 32767);
+    EXPECT_EQ(list.templates.last().name, QStringLiteral("letzte"));
+    EXPECT_EQ(readSettingsFile(common::kRemarkTemplateFile), full);
+}
+
+TEST(RemarkTemplates, AFullDiskKeepsTheTemplateFile)
+{
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    ASSERT_TRUE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("A"), QStringLiteral("a")}));
+    const QByteArray old = readSettingsFile(common::kPreliminaryTemplateFile);
+    platform::Context::instance().setDiskFault({-1, true});
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("kein Platz mehr frei"));
+    EXPECT_FALSE(common::appendTemplate(files, common::kPreliminaryTemplateFile, list, {QStringLiteral("B"), QStringLiteral("b")}));
+    EXPECT_EQ(readSettingsFile(common::kPreliminaryTemplateFile), old);
+}
+
+TEST(RemarkTemplates, ALoneCarriageReturnReadsBackAsTheSavedLineEnd)
+{
+    // A hand-edited file with a lone CR before the line end.
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, "1\r\n\"T\"\r\n\"a\r\r\nb\"\r\n");
+    common::SettingsFiles files(common::SettingsForm::Short);
+    RemarkTemplateList list;
+    common::readTemplates(common::kRemarkTemplateFile, list);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.templates[0].text, QStringLiteral("a\n\nb"));
+    const QByteArray once = common::templateBytes(list);
+    EXPECT_EQ(once, QByteArray("1\r\n\"T\"\r\n\"a\r\n\r\nb\"\r\n"));
+    common::test::writeSettingsFile(common::kRemarkTemplateFile, once);
+    RemarkTemplateList back;
+    common::readTemplates(common::kRemarkTemplateFile, back);
+    EXPECT_EQ(common::templateBytes(back), once);
 }

@@ -1,6 +1,8 @@
 #include "common/core/settings_files.h"
 #include "common/tests/settings_file_support.h"
 
+#include "platform/core/context.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -8,6 +10,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using common::test::readSettingsFile;
 using common::test::writeSettingsFile;
@@ -330,4 +334,103 @@ TEST(SettingsFiles, QuitQuestion)
     EXPECT_FALSE(common::confirmProgramEnd(false));
     EXPECT_TRUE(common::confirmProgramEnd(false));
     EXPECT_EQ(messages.shown()[0].style, platform::vbYesNo | platform::vbQuestion);
+}
+
+namespace {
+
+// Each writer of a settings file, run once on a sound and once on a full disk.
+struct SettingsWriter {
+    const char* label;
+    QString file;
+    std::function<bool(SettingsFiles&, SuiteSettings&)> write;
+};
+
+class SettingsOnAFullDisk : public ::testing::TestWithParam<SettingsWriter> {};
+
+} // namespace
+
+TEST_P(SettingsOnAFullDisk, KeepsTheOldFileAndSaysSo)
+{
+    const SettingsWriter& w = GetParam();
+    SettingsFiles files(SettingsForm::Long);
+    SuiteSettings s = factorySettings();
+    s.print.PrintPageNumbers = -1;
+    s.print.FirstPageNumber = 7;
+    ASSERT_TRUE(w.write(files, s));
+    const QByteArray old = readSettingsFile(w.file);
+    ASSERT_NE(old, QByteArray("<missing>"));
+
+    // Changed settings, written while the disk takes only a few bytes.
+    s.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro Neu"));
+    s.project.ProjectName = Cell(QStringLiteral("Neubau"));
+    s.print.FirstPageNumber = 20;
+    platform::Context::instance().setDiskFault({3, false});
+    platform::test::ScriptedMessages messages;
+    messages.expect(w.file);
+    EXPECT_FALSE(w.write(files, s));
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("kein Platz mehr frei")));
+    EXPECT_EQ(readSettingsFile(w.file), old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, SettingsOnAFullDisk,
+    ::testing::Values(
+        SettingsWriter{"HeaderSettings", common::kHeaderSettingsFile,
+            [](SettingsFiles& f, SuiteSettings& s) { return f.writeHeaderSettings(s.header); }},
+        SettingsWriter{"ProjectList", common::kProjectListFile,
+            [](SettingsFiles& f, SuiteSettings& s) { return f.writeProjectList(s.project, s.projects); }},
+        SettingsWriter{"PageCounter", common::kPageCounterFile,
+            [](SettingsFiles& f, SuiteSettings& s) { return f.updatePageCounter(s, 3); }},
+        SettingsWriter{"HandOver", common::kHandOverFile,
+            [](SettingsFiles& f, SuiteSettings& s) {
+                return f.save(common::kHandOverFile, s.print.FirstPageNumber == 7 ? "\"/tmp/a.fr4\"\r\n" : "\"\"\r\n");
+            }}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectList, RefusesTheEntryBeyondTheSixteenBitLimit)
+{
+    common::ProjectList list;
+    list.reset(common::kMaxListEntries - 1);
+    EXPECT_TRUE(list.append(Cell(QStringLiteral("letztes")), QStringLiteral("/p/")));
+    ASSERT_EQ(list.ProjectCount, 32767);
+    EXPECT_FALSE(list.append(Cell(QStringLiteral("zu viel")), QStringLiteral("/q/")));
+    EXPECT_EQ(list.ProjectCount, 32767);
+    EXPECT_EQ(list.name(32767), QStringLiteral("letztes"));
+    EXPECT_EQ(list.path(32767), QStringLiteral("/p/"));
+
+    // The full list is written and read back whole.
+    SettingsFiles files(SettingsForm::Short);
+    common::ProjectData project;
+    ASSERT_TRUE(files.writeProjectList(project, list));
+    common::ProjectList back;
+    files.readProjectList(project, back);
+    EXPECT_EQ(back.ProjectCount, 32767);
+    EXPECT_EQ(back.name(32767), QStringLiteral("letztes"));
+}
+
+TEST(SettingsFiles, AFullTmpfsKeepsTheFileAndSaysSo)
+{
+    const QString disk = platform::test::testProgramFolder() + QStringLiteral("disk");
+    SettingsFiles files(SettingsForm::Long);
+    SuiteSettings s = factorySettings();
+    QByteArray old;
+    const int code = platform::test::runOnFullTmpfs(disk,
+        [&] {
+            platform::Context::instance().setProgramFolder(disk);
+            if (!files.writeHeaderSettings(s.header))
+                return false;
+            old = readSettingsFile(common::kHeaderSettingsFile);
+            return true;
+        },
+        [&](const QStringList& shown) {
+            s.header.HeaderLine1 = Cell(QString(3000, QLatin1Char('x')));
+            if (files.writeHeaderSettings(s.header))
+                return 10;
+            if (readSettingsFile(common::kHeaderSettingsFile) != old)
+                return 11;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("kein Platz mehr frei")) ? 0 : 12;
+        });
+    if (code == platform::test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
 }

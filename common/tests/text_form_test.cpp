@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using common::Cell;
 using common::Field;
@@ -164,27 +169,83 @@ TEST(TextWriter, KeepsThePointUnderACommaLocale)
     EXPECT_EQ(c, 0.125);
 }
 
-TEST(TextWriter, FailedSaveKeepsThePreviousFile)
+namespace {
+
+struct SaveFault {
+    const char* label;
+    platform::DiskFault fault;
+};
+
+class TextWriterOnAFailingDisk : public ::testing::TestWithParam<SaveFault> {};
+
+QByteArray fileBytes(const QString& path)
 {
-    const QString folder = platform::test::testProgramFolder() + QStringLiteral("ro");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + QStringLiteral("/a.dat");
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST_P(TextWriterOnAFailingDisk, FailedSaveKeepsThePreviousFile)
+{
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("a.dat");
     TextWriter first;
     first.record({Field::int16(1)});
     ASSERT_TRUE(first.saveTo(path));
 
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    platform::Context::instance().setDiskFault(GetParam().fault);
     TextWriter second;
-    second.record({Field::int16(2)});
+    for (int i = 0; i < 2000; ++i)
+        second.record({Field::int16(2), Field::text(QStringLiteral("neuer Datensatz"))});
     QString error;
-    const bool saved = second.saveTo(path, &error);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (saved)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(error.isEmpty());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("1\r\n"));
+    EXPECT_FALSE(second.saveTo(path, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kein Platz mehr frei"))) << error.toStdString();
+    EXPECT_EQ(fileBytes(path), QByteArray("1\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, TextWriterOnAFailingDisk,
+    ::testing::Values(SaveFault{"FullHalfWay", {8000, false}}, SaveFault{"FlushFails", {-1, true}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(TextWriter, AKilledSaveLeavesTheOldOrTheNewFileAndALaterSaveTidiesUp)
+{
+    const QString folder = platform::test::testProgramFolder();
+    const QString path = folder + QStringLiteral("gross.dat");
+    // Two large positions that differ in every record.
+    TextWriter a;
+    TextWriter b;
+    for (int i = 0; i < 200000; ++i) {
+        a.record({Field::int32(i), Field::text(QStringLiteral("Stab A"))});
+        b.record({Field::int32(-i), Field::text(QStringLiteral("Stab B"))});
+    }
+    ASSERT_TRUE(a.saveTo(path));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (;;) {
+            b.saveTo(path);
+            a.saveTo(path);
+        }
+    }
+    // Kill it while a temporary file is being written (or, should there
+    // never be one, after a while of saving).
+    for (int poll = 0; poll < 5000; ++poll) {
+        if (!QDir(folder).entryList({QStringLiteral("gross.dat.*")}, QDir::Files | QDir::Hidden).isEmpty())
+            break;
+        ::usleep(1000);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const QByteArray now = fileBytes(path);
+    EXPECT_TRUE(now == a.bytes() || now == b.bytes()) << "a mixed file of " << now.size() << " bytes";
+
+    // Whatever the kill left beside the file goes with the next save.
+    ASSERT_TRUE(a.saveTo(path));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("gross.dat")});
 }
 
 TEST(Windows1252, MapsTheHighRangeBothWays)
@@ -193,4 +254,11 @@ TEST(Windows1252, MapsTheHighRangeBothWays)
     EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("\u201e\u201c")), QByteArray("\x84\x93"));
     EXPECT_EQ(platform::toWindows1252(QString::fromUtf8("ß\U0001F600")), QByteArray("\xDF?"));
     EXPECT_EQ(platform::fromWindows1252(QByteArray("\x80\x9F\xE4")), QString::fromUtf8("\u20ac\u0178ä"));
+}
+
+TEST(TextWriter, AZeroIsWrittenWithoutItsSignSoItReadsBackTheSame)
+{
+    TextWriter w;
+    w.record({Field::dbl(-0.0), Field::single(-0.0f), Field::dbl(-1.5)});
+    EXPECT_EQ(w.bytes(), QByteArray("0,0,-1.5\r\n"));
 }

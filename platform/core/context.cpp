@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform {
@@ -46,6 +45,7 @@ void Context::reset()
     suiteConfigFolder_ = defaultSuiteConfigFolder();
     decimal_ = QLatin1Char(',');
     presenter_ = nullptr;
+    diskFault_ = DiskFault();
 }
 
 void Context::setProgramFolder(const QString& folder)
@@ -75,15 +75,15 @@ void Context::loadLocaleSetting()
         decimal_ = QLatin1Char('.');
 }
 
-bool Context::saveLocaleSetting(QChar decimal)
+bool Context::saveLocaleSetting(QChar decimal, QString* error)
 {
-    if (!QDir().mkpath(suiteConfigFolder_))
+    if (!QDir().mkpath(suiteConfigFolder_)) {
+        if (error)
+            *error = QStringLiteral("Der Ordner %1 konnte nicht angelegt werden.").arg(suiteConfigFolder_);
         return false;
-    QSaveFile f(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"));
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    }
     const QByteArray line = (decimal == QLatin1Char('.')) ? QByteArray(".\r\n") : QByteArray(",\r\n");
-    if (f.write(line) != line.size() || !f.commit())
+    if (!saveFileAtomically(suiteConfigFolder_ + QStringLiteral("Dezimal.dat"), line, error))
         return false;
     setDecimalSeparator(decimal);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/file_save.h"
+
 #include <QChar>
 #include <QString>
 
@@ -31,14 +33,19 @@ public:
 
     // Reads "Dezimal.dat"; a missing or unreadable file means the German comma.
     void loadLocaleSetting();
-    // Writes "Dezimal.dat" and takes the new separator; false when it could not be written.
-    bool saveLocaleSetting(QChar decimal);
+    // Writes "Dezimal.dat" and takes the new separator; false (with a German
+    // reason in error) when it could not be written.
+    bool saveLocaleSetting(QChar decimal, QString* error = nullptr);
 
     MessagePresenter* messagePresenter() const { return presenter_; }
     void setMessagePresenter(MessagePresenter* p) { presenter_ = p; }
 
+    // Test seam of every file save (see saveFileAtomically).
+    const DiskFault& diskFault() const { return diskFault_; }
+    void setDiskFault(const DiskFault& fault) { diskFault_ = fault; }
+
     // Back to the state of a fresh start: folder of the running executable,
-    // comma, no presenter.
+    // comma, no presenter, a sound disk.
     void reset();
 
 private:
@@ -47,6 +54,7 @@ private:
     QString suiteConfigFolder_;
     QChar decimal_ = QLatin1Char(',');
     MessagePresenter* presenter_ = nullptr;
+    DiskFault diskFault_;
 };
 
 QString withTrailingSlash(const QString& folder);

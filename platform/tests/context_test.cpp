@@ -28,3 +28,17 @@ TEST(Context, ProgramFilesLiveInTheProgramFolder)
     c.setProgramFolder(QStringLiteral("/tmp/x"));
     EXPECT_EQ(c.programFile(QStringLiteral("Bset.dat")), QStringLiteral("/tmp/x/Bset.dat"));
 }
+
+TEST(Context, AFailedLocaleSaveKeepsFileAndSeparator)
+{
+    Context& c = Context::instance();
+    ASSERT_TRUE(c.saveLocaleSetting(QLatin1Char(',')));
+    c.setDiskFault({-1, true});
+    QString error;
+    EXPECT_FALSE(c.saveLocaleSetting(QLatin1Char('.'), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("kein Platz mehr frei")));
+    EXPECT_EQ(c.decimalSeparator(), QLatin1Char(','));
+    QFile f(c.suiteConfigFolder() + QStringLiteral("Dezimal.dat"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(",\r\n"));
+}

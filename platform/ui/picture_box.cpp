@@ -1,5 +1,7 @@
 #include "platform/ui/picture_box.h"
 
+#include "platform/core/file_save.h"
+
 #include "platform/ui/canvas_painter.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
@@ -8,7 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <algorithm>
 #include <cmath>
@@ -206,12 +208,12 @@ void PictureBox::setBackColor(ColorValue c)
 
 bool PictureBox::SavePicture(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
         return false;
-    if (!image_.convertToFormat(QImage::Format_RGB888).save(&file, "BMP"))
-        return false;
-    return file.commit();
+    return saveFileAtomically(path, bmp);
 }
 
 void PictureBox::setMousePointer(int pointer)

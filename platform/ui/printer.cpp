@@ -1,5 +1,6 @@
 #include "platform/ui/printer.h"
 
+#include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_painter.h"
 
@@ -13,8 +14,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -171,10 +170,10 @@ QPainter* Printer::painter()
         return painter_.get();
     if (!available())
         return nullptr;
-    // Every document is drawn as a PDF next to its target (so a discarded or
-    // failed one leaves an older file whole) or, for a printer, in the temp folder.
-    const QString folder = usePrinter_ ? QDir::tempPath() : QFileInfo(pdfPath_).absolutePath();
-    QTemporaryFile tmp(folder + QStringLiteral("/.druck-XXXXXX.pdf"));
+    // Every document is drawn as a PDF in the temp folder; a finished one is
+    // checked and then goes to the printer or replaces its target in one step,
+    // so a discarded or failed one leaves an older file whole.
+    QTemporaryFile tmp(QDir::tempPath() + QStringLiteral("/.druck-XXXXXX.pdf"));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         return nullptr;
@@ -212,20 +211,57 @@ void Printer::NewPage()
     setCurrentY(0);
 }
 
-QString Printer::closeDocument()
+QString Printer::closeDocument(bool* ended)
 {
-    painter_->end();
+    const bool ok = painter_->end();
+    if (ended)
+        *ended = ok;
     painter_.reset();
     device_.reset();
     page_ = 1;
     return std::exchange(documentFile_, QString());
 }
 
+bool isWholePdf(const QByteArray& pdf)
+{
+    // The writer puts the cross-reference table's offset last; a write that
+    // was lost on the way shifts or cuts it.
+    if (!pdf.startsWith("%PDF-"))
+        return false;
+    QByteArray tail = pdf.right(64);
+    while (tail.endsWith('\n') || tail.endsWith('\r'))
+        tail.chop(1);
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0)
+        return false;
+    const QByteArray number = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed();
+    bool ok = false;
+    const qlonglong offset = number.toLongLong(&ok);
+    return ok && offset > 0 && offset < pdf.size() && pdf.mid(offset, 4) == "xref";
+}
+
 void Printer::EndDoc()
 {
     if (!painter_)
         return;
-    const QString file = closeDocument();
+    bool ended = false;
+    const QString file = closeDocument(&ended);
+    QByteArray pdf;
+    {
+        QFile f(file);
+        if (ended && f.open(QIODevice::ReadOnly))
+            pdf = f.readAll();
+    }
+    if (!isWholePdf(pdf)) {
+        QFile::remove(file);
+        MsgBox(QStringLiteral("Der Ausdruck konnte nicht erstellt werden: die Druckdatei ist unvollständig.\n"
+                              "Bitte prüfen Sie, ob im temporären Ordner %1 genug Platz frei ist.")
+                   .arg(QDir::toNativeSeparators(QDir::tempPath())),
+               vbExclamation);
+        return;
+    }
     if (usePrinter_) {
         const bool sent = sendToPrinter(file);
         QFile::remove(file);
@@ -235,10 +271,11 @@ void Printer::EndDoc()
         return;
     }
     // Replaces an older file in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(file).toStdString(), QFile::encodeName(pdfPath_).toStdString(), error);
-    if (error)
-        QFile::remove(file);
+    QFile::remove(file);
+    QString error;
+    if (!saveFileAtomically(pdfPath_, pdf, &error))
+        MsgBox(QStringLiteral("Die PDF-Datei \u201E%1\u201C konnte nicht gespeichert werden:\n%2").arg(pdfPath_, error),
+               vbExclamation);
 }
 
 void Printer::KillDoc()

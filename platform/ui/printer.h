@@ -98,7 +98,8 @@ private:
     void initialSettings();
     bool sendToPrinter(const QString& pdf);
     // Ends the open document; its file, still to be moved, sent or removed.
-    QString closeDocument();
+    // Ends the document; ended tells whether the device finished it.
+    QString closeDocument(bool* ended = nullptr);
 
     QString pdfPath_;
     QString printerName_;
@@ -119,5 +120,8 @@ private:
     mutable std::optional<QPageLayout> layout_;
     mutable std::optional<bool> available_;
 };
+
+// Whether a PDF is complete: its trailer points at its cross-reference table.
+bool isWholePdf(const QByteArray& pdf);
 
 } // namespace platform

@@ -1,12 +1,13 @@
 #include "platform/ui/rich_text.h"
 
+#include "platform/core/file_save.h"
+
 #include "platform/ui/qt_color.h"
 #include "platform/ui/rtf_writer.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -347,13 +348,7 @@ bool RichTextBox::SaveFile(const QString& path, int fileType) const
 {
     if (fileType != rtfRTF)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray rtf = toRtf();
-    if (file.write(rtf) != rtf.size())
-        return false;
-    return file.commit();
+    return saveFileAtomically(path, toRtf());
 }
 
 } // namespace platform

@@ -1,3 +1,4 @@
+#include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/recording_canvas.h"
@@ -260,6 +261,23 @@ TEST_F(PictureBoxTest, PenWidthStyleAndTextBackground)
     EXPECT_EQ(box.Image().pixelColor(50, 265), QColor(Qt::black));
     box.Line(100, 2500, 900, 2800, 0, LineKind::FilledBox);
     EXPECT_EQ(box.Image().pixelColor(50, 265), QColor(Qt::white));
+}
+
+TEST_F(PictureBoxTest, AFailedPictureSaveKeepsTheOlderFile)
+{
+    box.Move(0, 0, 100 * 15, 80 * 15);
+    const QString path = platform::test::testProgramFolder() + QStringLiteral("alt.bmp");
+    ASSERT_TRUE(box.SavePicture(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    box.Line(0, 0, 50, 50, red, LineKind::FilledBox);
+    platform::Context::instance().setDiskFault({old.size() / 2, false});
+    EXPECT_FALSE(box.SavePicture(path));
+    platform::Context::instance().setDiskFault({});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }
 
 TEST_F(PictureBoxTest, HiddenDrawingSavesTheWholeImageAsBmp)

@@ -1,4 +1,8 @@
+#include "platform/core/context.h"
+#include "platform/testing/child_process.h"
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
+#include "platform/ui/rich_text.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -208,6 +212,75 @@ TEST_F(PrinterTest, KillDocDiscardsAndKeepsTheOlderFile)
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("alt"));
+}
+
+TEST_F(PrinterTest, OnlyAWholePdfReplacesTheOlderFile)
+{
+    Printer& pr = Printer::instance();
+    pr.setOutputPdf(pdf);
+    printTwoPages(pr);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    EXPECT_TRUE(isWholePdf(whole));
+    // A lost buffer in the middle, a cut end, no end line, nothing at all.
+    QByteArray lost = whole;
+    lost.remove(whole.size() / 2, 4096);
+    for (const QByteArray& broken : {lost, whole.left(whole.size() / 2), whole.left(whole.size() - 7), QByteArray()})
+        EXPECT_FALSE(isWholePdf(broken)) << broken.size();
+
+    // A save that fails on the way keeps the first document and says so.
+    test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Die PDF-Datei \u201E") + pdf + QStringLiteral("\u201C konnte nicht gespeichert werden"));
+    Context::instance().setDiskFault({whole.size() / 2, false});
+    printTwoPages(pr);
+    Context::instance().setDiskFault({});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), whole);
+}
+
+TEST_F(PrinterTest, ACutDocumentOnAFullTempFolderKeepsTheOlderFile)
+{
+    const QString disk = test::testProgramFolder() + QStringLiteral("tmp");
+    const QByteArray old("%PDF-alt");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const int code = test::runOnFullTmpfs(disk,
+        [&] { return qputenv("TMPDIR", QFile::encodeName(disk)); },
+        [&](const QStringList& shown) {
+            Printer& pr = Printer::instance();
+            pr.setOutputPdf(pdf);
+            printTwoPages(pr);
+            QFile f(pdf);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != old)
+                return 10;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("unvollständig")) ? 0 : 11;
+        });
+    if (code == test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(RichTextBox, AFailedSaveKeepsTheOlderFile)
+{
+    const QString path = test::testProgramFolder() + QStringLiteral("b.rtf");
+    RichTextBox box;
+    box.setText(QStringLiteral("erster Bericht"));
+    ASSERT_TRUE(box.SaveFile(path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    box.setText(QStringLiteral("zweiter Bericht"));
+    Context::instance().setDiskFault({-1, true});
+    EXPECT_FALSE(box.SaveFile(path));
+    Context::instance().setDiskFault({});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
 }
 
 TEST_F(PrinterTest, WithoutAPrinterEveryCallIsSkipped)

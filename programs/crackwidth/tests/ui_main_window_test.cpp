@@ -265,14 +265,30 @@ TEST_F(MainWindowTest, YesWithACancelledSaveStopsTheCommand)
 TEST_F(MainWindowTest, FailedSaveKeepsThePreviousFile)
 {
     const QString path = file(QStringLiteral("alt.ck3"));
-    writeAll(path, "altes\r\n");
-    // A folder in the way of the temporary file's rename.
+    state.suite.project.CurrentFileName = common::Cell(path);
+    ASSERT_TRUE(form->saveFile(true));
+    const QByteArray old = readAll(path);
+    ASSERT_FALSE(old.isEmpty());
+
+    const platform::DiskFault faults[] = {{10, false}, {-1, true}};
+    for (const platform::DiskFault& fault : faults) {
+        form->Textbox1[0]->setValue(77);
+        form->DataSaved = 0;
+        platform::Context::instance().setDiskFault(fault);
+        messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        EXPECT_FALSE(form->saveFile(true));
+        platform::Context::instance().setDiskFault({});
+        EXPECT_EQ(form->DataSaved, 0);
+        EXPECT_EQ(readAll(path), old) << fault.bytesTaken;
+    }
+
+    // A folder in the way of the rename is no file to replace.
     QDir(platform::test::testProgramFolder()).mkpath(QStringLiteral("ordner.ck3/inhalt"));
     messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
     state.suite.project.CurrentFileName = common::Cell(file(QStringLiteral("ordner.ck3")));
     EXPECT_FALSE(form->saveFile(true));
     EXPECT_EQ(form->DataSaved, 0);
-    EXPECT_EQ(readAll(path), QByteArray("altes\r\n"));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("ordner.ck3"))).isDir());
 }
 
 TEST_F(MainWindowTest, SaveAsProposesPositionAndText)

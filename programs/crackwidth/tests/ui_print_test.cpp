@@ -248,6 +248,30 @@ TEST_F(PrintToPdf, OnePageWithFrameTablesAndRemarks)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
+TEST_F(PrintToPdf, AFullDiskKeepsTheOlderPdf)
+{
+    const QString pdf = file(QStringLiteral("druck.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    form->Ergebnisdruck();
+    const QByteArray old = readAll(pdf);
+    ASSERT_TRUE(platform::isWholePdf(old));
+    const platform::DiskFault faults[] = {{1000, false}, {-1, true}};
+    for (const platform::DiskFault& fault : faults) {
+        state.RemarkLines[0] = QStringLiteral("eine neue Bemerkung");
+        // Without page numbers no page counter is written.
+        state.suite.print.PrintPageNumbers = 0;
+        platform::Context::instance().setDiskFault(fault);
+        messages.expect(QStringLiteral("Die PDF-Datei \u201E") + pdf + QStringLiteral("\u201C konnte nicht gespeichert werden"));
+        form->Ergebnisdruck();
+        platform::Context::instance().setDiskFault({});
+        EXPECT_EQ(readAll(pdf), old) << fault.bytesTaken;
+        EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    }
+}
+
 TEST_F(PrintToPdf, CancelledSetUpPrintsNothing)
 {
     writeAll(counterFile(), "3\r\n");

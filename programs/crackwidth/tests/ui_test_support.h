@@ -3,6 +3,7 @@
 #include "programs/crackwidth/app/main_window.h"
 
 #include "common/ui/project_data_dialog.h"
+#include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"

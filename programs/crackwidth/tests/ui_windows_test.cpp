@@ -155,6 +155,25 @@ TEST_F(ResultViewTest, OpenWindowsGoWithTheMainWindow)
     form = std::make_unique<Form1>(state);
 }
 
+TEST_F(ResultViewTest, SaveOnAFullDiskKeepsTheOldReport)
+{
+    Form23* v = open();
+    const QString path = file(QStringLiteral("bericht.rtf"));
+    dialogs->answerFile(path);
+    ASSERT_TRUE(v->ComSave_Click());
+    const QByteArray old = readAll(path);
+    const platform::DiskFault faults[] = {{100, false}, {-1, true}};
+    for (const platform::DiskFault& fault : faults) {
+        platform::Context::instance().setDiskFault(fault);
+        messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbYes);
+        messages.expect(QStringLiteral("Die Datei konnte nicht gespeichert werden"));
+        dialogs->answerFile(path);
+        EXPECT_FALSE(v->ComSave_Click());
+        platform::Context::instance().setDiskFault({});
+        EXPECT_EQ(readAll(path), old) << fault.bytesTaken;
+    }
+}
+
 // ---- remarks dialog ----------------------------------------------------------
 
 class RemarksTest : public MainWindowTest {

@@ -276,9 +276,10 @@ bool readProjectRecords(TextReader& r, Model& m)
     m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 
-    // Counts first; each must fit its arrays.
+    // Counts first; each must be one the input can produce (generated
+    // sub-bars never reach a file).
     if (!in.count(m.CrossSectionCount, MaxCrossSections) || !in.count(m.NodeCount, MaxNodes)
-        || !in.count(m.BarCount, BarSlots) || !in.count(m.LoadCaseCount, LoadCaseSlots))
+        || !in.count(m.BarCount, MaxBars) || !in.count(m.LoadCaseCount, LoadCaseSlots))
         return false;
     const int nodes = m.nodeCount();
     const int bars = m.barCount();
@@ -702,10 +703,18 @@ bool ReadResultsFlagFile(Model& m)
     const int slotCount = m.LoadCaseCount + m.LfkCount + 2;
     const int bars = m.barCount();
     const int nodes = m.nodeCount();
-    if (slotCount > ResultSlots)
+    if (slotCount > ResultSlots || bars > MaxBars || nodes > MaxNodes)
+        return false;
+    // Every value takes at least one character; a file too short to hold
+    // them all is refused before the arrays are sized for it.
+    const qint64 perSlot = qint64(bars) * (EndForceComponents + (ResultPoints + 1) * 11 + 14 + 2 + ShortFormValues
+                                             + (ResultPoints + 1) + 2)
+        + 2 * NodeComponents * nodes + 4 + 1 + 4;
+    const qint64 fields = slotCount * perSlot + qint64(bars) * (ExtremeKinds * ExtremeValues + ResultPoints + 1);
+    if (r.charsLeft() < fields)
         return false;
     try {
-        AllocateResultArrays(m);
+        AllocateResultArrays(m, slotCount);
         m.SlotQuarterTable.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
     } catch (const std::exception&) {
         return false;

@@ -5,6 +5,7 @@
 
 #include "common/core/text_form.h"
 #include "platform/core/context.h"
+#include "platform/testing/child_process.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 
@@ -428,36 +429,122 @@ TEST(ProjectFile, FailedSaveKeepsThePreviousFileAndDataSaved)
     EXPECT_EQ(readAll(path), before);
 }
 
-TEST(ProjectFile, SaveOntoAReadOnlyFolderKeepsTheFile)
+namespace {
+
+struct DiskCase {
+    const char* label;
+    platform::DiskFault fault;
+};
+
+class ProjectFileOnAFullDisk : public ::testing::TestWithParam<DiskCase> {};
+
+} // namespace
+
+TEST_P(ProjectFileOnAFullDisk, SaveKeepsTheFileAndTheUnsavedState)
 {
-    const QString ro = folder() + "ro";
-    ASSERT_TRUE(QDir().mkpath(ro));
     Model m = buildPosition({"p", 1, 2, 1, 1});
     RecordingWindow window;
-    m.project().CurrentFileName = Cell(ro + "/keep.fr4");
+    m.project().CurrentFileName = Cell(folder() + "keep.fr4");
     ASSERT_TRUE(saveFile(m, window));
-    const QByteArray old = readAll(ro + "/keep.fr4");
+    const QByteArray old = readAll(folder() + "keep.fr4");
     m.LoadCaseName(1) = QStringLiteral("geändert");
     m.DataSaved = Cell(0);
+    window.calls.clear();
 
-    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(ro + "/probe");
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.close();
-        probe.remove();
-        QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    }
+    platform::Context::instance().setDiskFault(GetParam().fault);
     bool saved = true;
     {
         ScriptedMessages box;
         box.expect("konnte nicht gespeichert werden");
         saved = saveFile(m, window);
     }
-    QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(saved);
-    EXPECT_EQ(readAll(ro + "/keep.fr4"), old);
+    EXPECT_EQ(readAll(folder() + "keep.fr4"), old);
     EXPECT_EQ(m.DataSaved.toInt(), 0);
+    // A New or Open waiting for the save does not go ahead.
+    EXPECT_FALSE(window.calls.contains(QStringLiteral("continue")));
+}
+
+TEST_P(ProjectFileOnAFullDisk, MarkingTheResultsOutdatedKeepsTheFlagFile)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    m.ResultsFlagFileName = Cell(folder() + "res.fq4");
+    ASSERT_TRUE(writeAll(folder() + "res.fq4", "#TRUE#\r\n"));
+    platform::Context::instance().setDiskFault(GetParam().fault);
+    EXPECT_FALSE(WriteResultsFlagFalse(m));
+    EXPECT_EQ(readAll(folder() + "res.fq4"), QByteArray("#TRUE#\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ProjectFileOnAFullDisk,
+    ::testing::Values(DiskCase{"FullHalfWay", {4, false}}, DiskCase{"FlushFails", {-1, true}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectFile, SaveOntoAFullTmpfsKeepsTheFileAndTheUnsavedState)
+{
+    const QString disk = folder() + "disk";
+    Model m = buildPosition({"p", 1, 2, 1, 1});
+    RecordingWindow window;
+    QByteArray old;
+    const int code = platform::test::runOnFullTmpfs(disk,
+        [&] {
+            m.project().CurrentFileName = Cell(disk + "/keep.fr4");
+            old = projectFileBytes(m);
+            return writeAll(disk + "/keep.fr4", old);
+        },
+        [&](const QStringList& shown) {
+            m.LoadCaseName(1) = QStringLiteral("geändert");
+            m.DataSaved = Cell(0);
+            if (saveFile(m, window))
+                return 10;
+            if (readAll(disk + "/keep.fr4") != old || m.DataSaved.toInt() != 0)
+                return 11;
+            if (window.calls.contains(QStringLiteral("continue")))
+                return 12;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("konnte nicht gespeichert werden")) ? 0 : 13;
+        });
+    if (code == platform::test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
+{
+    // 1500 bars fit the bar slots but not the input; with the results flag
+    // set, the result arrays would be sized for them before a value is read.
+    Model big = buildPosition({"big", 1, 2, 0, 1});
+    big.BarCount = Cell(BarSlots);
+    for (int b = 1; b <= BarSlots; ++b) {
+        big.BarTable(BarStartNode, b) = Cell(1);
+        big.BarTable(BarEndNode, b) = Cell(2);
+        big.BarTable(BarStartSection, b) = Cell(1);
+    }
+    const QByteArray bytes = projectFileBytes(big);
+    ASSERT_TRUE(writeAll(folder() + "big.fr4", bytes));
+    ASSERT_TRUE(writeAll(folder() + "big.fq4", "#TRUE#\r\n"));
+
+    Model m = buildPosition({"open", 1, 2, 1, 1});
+    const QByteArray before = projectFileBytes(m);
+    RecordingWindow window;
+    {
+        ScriptedMessages box;
+        box.expect("beschädigt oder unvollständig");
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "big.fr4"));
+    }
+    EXPECT_EQ(projectFileBytes(m), before);
+    EXPECT_TRUE(m.MomentLeft.empty());
+}
+
+TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
+{
+    Model most = buildPosition({"most", 1, 2, MaxBars, 1});
+    ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
+    ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "most.fr4"));
+    EXPECT_EQ(back.barCount(), MaxBars);
+    EXPECT_FALSE(back.ResultsPresent);
+    EXPECT_TRUE(back.MomentLeft.empty());
 }
 
 TEST(ProjectFile, QuoteInATextIsStoredAsApostrophe)

@@ -1,0 +1,176 @@
+#include "platform/core/file_save.h"
+
+#include "platform/core/context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString describe(int err)
+{
+    switch (err) {
+    case ENOSPC: return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case EDQUOT: return QStringLiteral("Das Speicherkontingent auf dem Datenträger ist erschöpft.");
+    case EFBIG: return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
+    case EACCES:
+    case EPERM: return QStringLiteral("Der Zugriff wurde verweigert.");
+    case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("Der Ordner existiert nicht.");
+    case EISDIR: return QStringLiteral("Unter diesem Namen besteht bereits ein Ordner.");
+    case EIO: return QStringLiteral("Beim Schreiben auf den Datenträger ist ein Fehler aufgetreten.");
+    default: return QStringLiteral("Fehler %1 (%2).").arg(err).arg(QString::fromLocal8Bit(std::strerror(err)));
+    }
+}
+
+bool fail(QString* error, int err)
+{
+    if (error)
+        *error = describe(err);
+    return false;
+}
+
+// Writes everything or reports why not; the seam may end the disk's space.
+bool writeAll(int fd, const QByteArray& bytes, const DiskFault& fault)
+{
+    const char* p = bytes.constData();
+    std::int64_t left = bytes.size();
+    std::int64_t written = 0;
+    while (left > 0) {
+        std::int64_t chunk = left;
+        if (fault.bytesTaken >= 0) {
+            chunk = std::min(chunk, fault.bytesTaken - written);
+            if (chunk <= 0) {
+                errno = ENOSPC;
+                return false;
+            }
+        }
+        const ssize_t n = ::write(fd, p, size_t(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= n;
+        written += n;
+    }
+    return true;
+}
+
+const QString tempChars = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+
+QString leftoverPattern(const QString& targetName)
+{
+    return QLatin1Char('^') + QRegularExpression::escape(targetName) + QStringLiteral("\\.[A-Za-z0-9]{6}\\.tmp$");
+}
+
+void removeLeftovers(const QFileInfo& target)
+{
+    QDir dir = target.absoluteDir();
+    const QRegularExpression re(leftoverPattern(target.fileName()));
+    const QStringList names =
+        dir.entryList({target.fileName() + QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        if (re.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+}
+
+int openTemporary(const QString& targetPath, QString& tempPath)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += tempChars[int(QRandomGenerator::global()->bounded(tempChars.size()))];
+        tempPath = targetPath + QLatin1Char('.') + suffix + QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+} // namespace
+
+bool isSaveLeftover(const QString& target, const QString& fileName)
+{
+    return QRegularExpression(leftoverPattern(QFileInfo(target).fileName())).match(fileName).hasMatch();
+}
+
+bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
+{
+    if (path.isEmpty())
+        return fail(error, ENOENT);
+    QFileInfo info(path);
+    // A link is followed, so the file it names is replaced and the link stays.
+    if (info.isSymLink() && info.exists())
+        info = QFileInfo(info.canonicalFilePath());
+    if (info.isDir())
+        return fail(error, EISDIR);
+    const QString target = info.absoluteFilePath();
+    const QByteArray targetName = QFile::encodeName(target);
+
+    struct stat old {};
+    const bool existed = ::stat(targetName.constData(), &old) == 0;
+
+    removeLeftovers(info);
+
+    QString tempPath;
+    const int fd = openTemporary(target, tempPath);
+    if (fd < 0)
+        return fail(error, errno);
+    const QByteArray tempName = QFile::encodeName(tempPath);
+    const DiskFault fault = Context::instance().diskFault();
+
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(tempName.constData());
+        return fail(error, err);
+    };
+    if (existed && ::fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM)
+        return abandon(errno);
+    if (!writeAll(fd, bytes, fault))
+        return abandon(errno);
+    // Some file systems report a full disk only when the data is flushed.
+    if (fault.flushFails)
+        return abandon(ENOSPC);
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return abandon(errno);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(tempName.constData());
+        return fail(error, err);
+    }
+    if (::rename(tempName.constData(), targetName.constData()) != 0) {
+        const int err = errno;
+        ::unlink(tempName.constData());
+        return fail(error, err);
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dirFd = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+
+// Replaces the file at path with bytes in one step. The bytes go unbuffered
+// into a temporary file beside the target ("<name>.XXXXXX.tmp"), are flushed
+// to the disk, and only then renamed over the target; so a full disk, a
+// failing write or a killed process leaves the previous file byte for byte.
+// An existing target keeps its permissions. Leftover temporary files of
+// earlier saves of the same file are removed first. On failure error gets a
+// German description and nothing but the temporary file is touched (and that
+// is removed again).
+bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// Whether a name is one of the temporary files that a save of target leaves
+// when it is killed.
+bool isSaveLeftover(const QString& target, const QString& fileName);
+
+// Test seam: a disk that fails the way a full one does. Set through the
+// context; every save while it is set runs against it.
+struct DiskFault {
+    // The disk takes this many bytes of a save, then reports itself full
+    // (-1: it takes every byte).
+    std::int64_t bytesTaken = -1;
+    // Every write is taken, but the flush to the disk reports it full: what a
+    // buffered write on a full file system does.
+    bool flushFails = false;
+
+    bool active() const { return bytesTaken >= 0 || flushFails; }
+};
+
+} // namespace platform
