@@ -4,6 +4,8 @@
 
 #include "programs/planeframe/shell/design_tables.h"
 
+#include "common/core/design_tables.h"
+
 #include "platform/testing/fuzz_support.h"
 
 #include <cstdint>
@@ -12,7 +14,8 @@ using namespace planeframe;
 using platform::fuzz::check;
 
 namespace {
-const char* const kFiles[] = {KdTableFile, KdTable2File, RhoTableFile};
+const char* const kFiles[] = {common::KdTableFile, common::KdTable2File, common::RhoTableFile};
+constexpr int kMaxRows = common::DesignTableCapacity;
 
 QString file(int i) { return platform::fuzz::programFolder() + QString::fromLatin1(kFiles[i]); }
 } // namespace
@@ -20,10 +23,11 @@ QString file(int i) { return platform::fuzz::programFolder() + QString::fromLati
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     platform::fuzz::programFolder();
-    // The tables ship as data, not from a saver: the fixtures are the seeds.
+    // The tables ship as data, not from a saver: the shipped files are the seeds.
     for (int i = 0; i < 3; ++i)
         platform::fuzz::writeSeed(kFiles[i],
-            QByteArray(1, char(i)) + platform::fuzz::readFile(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(kFiles[i])));
+            QByteArray(1, char(i))
+                + platform::fuzz::readFile(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/") + QLatin1String(kFiles[i])));
     return 0;
 }
 
@@ -40,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kd = m.KdTableRows.toInt();
     const int kd2 = m.KdTable2Rows.toInt();
     const int rho = m.RhoTableRows;
-    check(kd >= 0 && kd <= DesignTableMaxRows && kd2 >= 0 && kd2 <= DesignTableMaxRows && rho >= 0
-            && rho <= DesignTableMaxRows,
+    check(kd >= 0 && kd <= kMaxRows && kd2 >= 0 && kd2 <= kMaxRows && rho >= 0
+            && rho <= kMaxRows,
         "a row count outside its range");
     check(m.KdTable.ubound(2) == kd && m.KdTable2.ubound(2) == kd2 && m.RhoTable.ubound(2) == rho,
         "a table's rows do not match its count");
