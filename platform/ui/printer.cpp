@@ -237,8 +237,11 @@ void Printer::EndDoc()
     // Replaces an older file in one step.
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(file).toStdString(), QFile::encodeName(pdfPath_).toStdString(), error);
-    if (error)
+    if (error) {
         QFile::remove(file);
+        MsgBox(QStringLiteral("Der Ausdruck konnte nicht in die Datei \"%1\" geschrieben werden.").arg(pdfPath_),
+               vbExclamation);
+    }
 }
 
 void Printer::KillDoc()
