@@ -82,6 +82,10 @@ private:
         out.length = val(m.BarLength, b);
         out.dx = val(m.BarDx, b);
         out.dz = val(m.BarDz, b);
+        // A bar of length 0 has no direction; nothing undefined reaches a coordinate.
+        for (double* v : {&out.c, &out.s, &out.length, &out.dx, &out.dz})
+            if (!std::isfinite(*v))
+                *v = 0;
         return true;
     }
     void line(QPointF a, QPointF b, int colour) { c.Line(a.x(), a.y(), b.x(), b.y(), QBColor(colour)); }
