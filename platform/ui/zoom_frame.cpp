@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -29,8 +30,10 @@ ZoomFrame::Step ZoomFrame::step(float& steps, double& factor, bool canvasClick)
     canvas_.setHeight(canvas_.Height() * rule_.growth);
     canvas_.setLeft(0);
     canvas_.setTop(0);
-    horizontal_.setMax(int(std::lround(canvas_.Width() - frame_.Width())));
-    vertical_.setMax(int(std::lround(canvas_.Height() - frame_.Height())));
+    // A scroll bar holds at most 32767 units; a larger overhang scrolls as far as that.
+    auto overhang = [](double canvas, double frame) { return int(std::min(32767.0, std::round(canvas - frame))); };
+    horizontal_.setMax(overhang(canvas_.Width(), frame_.Width()));
+    vertical_.setMax(overhang(canvas_.Height(), frame_.Height()));
     return Step::Zoomed;
 }
 
