@@ -8,6 +8,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QToolButton>
 
@@ -71,7 +72,7 @@ void Drawings::zoomStep(bool canvasClick)
 {
     if (w_.CurrentView < 1)
         return;
-    w_.Textbox1_LostFocus();
+    w_.values().DiagramScale = float(w_.Textbox1->value());
     platform::PictureBox& clicked = canvasClick ? *w_.Picture1 : *w_.Picture2;
     clicked.setMousePointer(platform::vbHourglass);
     const auto step = zoomFrame().step(w_.ZoomStep, w_.model().ZoomFactor, canvasClick);
@@ -129,6 +130,25 @@ void Drawings::ComDruck_Click()
     PrintCurrentGraphic();
 }
 
+QImage Drawings::PrintPicture()
+{
+    platform::PictureBox& c = *w_.Picture1;
+    // The picture is drawn at the print size on a white canvas.
+    const platform::ColorValue back = c.BackColor();
+    const double W = platform::pixelsToTwips(w_.client()->width());
+    const double H = platform::pixelsToTwips(w_.client()->height());
+    c.setWidth(std::abs(W - 255));
+    c.setHeight(std::abs(H - 1125));
+    c.setBackColor(platform::QBColor(15));
+    c.Cls();
+    w_.redrawCurrentView(false);
+    const QImage picture = c.Image();
+    c.setBackColor(back);
+    c.Cls();
+    w_.redrawCurrentView(false);
+    return picture;
+}
+
 bool Drawings::PrintCurrentGraphic()
 {
     const int view = w_.CurrentView;
@@ -140,21 +160,7 @@ bool Drawings::PrintCurrentGraphic()
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
         return false;
     }
-    platform::PictureBox& c = *w_.Picture1;
-    // The picture is drawn at the print size on a white canvas.
-    const platform::ColorValue back = c.BackColor();
-    const double W = platform::pixelsToTwips(w_.client()->width());
-    const double H = platform::pixelsToTwips(w_.client()->height());
-    c.setWidth(std::abs(W - 255));
-    c.setHeight(std::abs(H - 1125));
-    c.Cls();
-    c.setBackColor(platform::QBColor(15));
-    w_.redrawCurrentView(false);
-    const QImage picture = c.Image();
-    c.setBackColor(back);
-    c.Cls();
-    w_.redrawCurrentView(false);
-
+    const QImage picture = PrintPicture();
     p.setPrintQuality(4);
     p.setColorMode(platform::vbPRCMColor);
     PrintGraphicPage(p, w_.model().Suite, picture);

@@ -46,6 +46,9 @@ public:
     void ComDruck_Click();
     // Prints the current view on one page; false when nothing was printed.
     bool PrintCurrentGraphic();
+    // The current view drawn white at the print size; the canvas keeps that
+    // size and shows the view again on its own background.
+    QImage PrintPicture();
 
     // Zoom steps by clicks on the canvas and on the frame around it, and the
     // marker text under the mouse.

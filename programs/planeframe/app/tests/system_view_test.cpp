@@ -201,6 +201,27 @@ TEST_F(SystemView, GraphicPrintToPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
 
+TEST_F(SystemView, PrintPictureIsWhiteAtThePrintSize)
+{
+    platform::PictureBox& canvas = *window->Picture1;
+    const platform::ColorValue screenBack = platform::QBColor(7);
+    canvas.setBackColor(screenBack);
+    const QImage picture = d().PrintPicture();
+    // Inner size of the window less 255 and 1125 twips (15 twips a pixel).
+    EXPECT_NEAR(picture.width(), window->client()->width() - 17, 1);
+    EXPECT_NEAR(picture.height(), window->client()->height() - 75, 1);
+    EXPECT_EQ(picture.pixel(1, 1), qRgb(255, 255, 255));
+    int darkBlue = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkBlue += picture.pixel(x, y) == qRgb(0, 0, 128);
+    EXPECT_GT(darkBlue, 0) << "the system is drawn";
+    // The screen shows the view again on its own background, at the print size.
+    EXPECT_EQ(canvas.BackColor(), screenBack);
+    EXPECT_EQ(canvas.Image().size(), picture.size());
+    EXPECT_EQ(window->CurrentView, 1);
+}
+
 TEST_F(SystemView, GraphicPrintCancelAndFailures)
 {
     struct Case {
