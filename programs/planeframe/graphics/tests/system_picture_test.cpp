@@ -358,6 +358,58 @@ TEST(SystemPicture, OppositeSignsCrossTheBaseLineAtTheirRatio)
     EXPECT_NEAR(t, 0.4, 1e-12);
 }
 
+// --- point loads at 2 m on the 6 m beam: P = (120 + 2 * 91, 330) = (302, 330),
+// t = (1, 0) along and n = (0, 1) across the bar.
+
+TEST(SystemPicture, PointLoadArrowsByDirection)
+{
+    struct Case {
+        int direction;
+        double value;
+        std::vector<std::pair<QPointF, QPointF>> lines;
+        const char* label;
+        QPointF labelAt;
+    };
+    const Case cases[] = {
+        {1, 5, {{{302, 330}, {262, 330}}, {{302, 330}, {295, 337}}, {{302, 330}, {295, 323}}}, "5,00", {277, 338}},
+        {2, -5, {{{302, 330}, {302, 370}}, {{302, 370}, {295, 363}}, {{302, 370}, {309, 363}}}, "-5,00", {306, 365}},
+        {3, -5, {{{302, 330}, {302, 290}}, {{302, 330}, {309, 323}}, {{302, 330}, {295, 323}}}, "-5,00", {292, 378}},
+        {4, 5, {{{302, 330}, {262, 330}}, {{302, 330}, {295, 337}}, {{302, 330}, {295, 323}}}, "5,00", {251, 338}},
+        {7, 5, {}, nullptr, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.direction);
+        PictureModel pm;
+        pm.node(0, 0);
+        pm.node(6, 0);
+        pm.bar(1, 2);
+        pm.geometry();
+        const int j = pm.barLoad(2, 1, 2, k.direction);
+        pm.m.BarLoadX(2, j) = Cell(2.0);
+        pm.m.BarLoadPx(2, j) = Cell(k.direction == 1 ? k.value : 99.0);
+        pm.m.BarLoadPz(2, j) = Cell(k.direction == 2 ? k.value : 99.0);
+        pm.m.BarLoadPEntered(2, j) = Cell(k.direction >= 3 ? k.value : 99.0);
+        const RecordingCanvas c = draw(pm.m, 2);
+        std::vector<RecordedPrimitive> load;
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.color == QBColor(4))
+                load.push_back(p);
+        ASSERT_EQ(load.size(), k.lines.size() + (k.label ? 1 : 0));
+        for (const auto& [a, b] : k.lines)
+            EXPECT_TRUE(hasLine(c, a, b, 1e-9)) << a.x() << "," << a.y() << " - " << b.x() << "," << b.y();
+        for (const RecordedPrimitive& p : load) {
+            if (p.kind == Kind::Line) {
+                EXPECT_EQ(p.drawWidth, 2);
+            }
+        }
+        if (k.label) {
+            const RecordedPrimitive* v = textAt(c, QString::fromUtf8(k.label));
+            ASSERT_NE(v, nullptr);
+            EXPECT_TRUE(near(v->p1, k.labelAt, 1e-9));
+        }
+    }
+}
+
 // --- point moment and temperature
 
 TEST(SystemPicture, PointMomentAndTemperatureMark)
