@@ -358,6 +358,25 @@ TEST(SystemPicture, OppositeSignsCrossTheBaseLineAtTheirRatio)
     EXPECT_NEAR(t, 0.4, 1e-12);
 }
 
+TEST(SystemPicture, HorizontalLoadOnAFallingBarHasNineHeadsEvenAtZero)
+{
+    // Bar (0, 4)-(3, 0) m: scale min(546/3, 330/4) = 82.5, offset 165, so
+    // A = (120, 495), E = (367.5, 165); the base line lies 8 right of E at x = 375.5.
+    PictureModel pm;
+    pm.node(0, 4);
+    pm.node(3, 0);
+    pm.bar(1, 2);
+    pm.geometry();
+    pm.barLoad(2, 1, 1, 1);
+    const RecordingCanvas c = draw(pm.m, 2, false);
+    EXPECT_TRUE(hasLine(c, {375.5, 495}, {375.5, 165}, 1e-9));
+    for (int j = 0; j <= 8; ++j) {
+        const double y = 495 - 41.25 * j; // 82.5 units per metre, 0.5 m per arrow
+        EXPECT_TRUE(hasLine(c, {375.5, y}, {379.5, y + 2}, 1e-9)) << j;
+        EXPECT_TRUE(hasLine(c, {375.5, y}, {379.5, y - 2}, 1e-9)) << j;
+    }
+}
+
 // --- point loads at 2 m on the 6 m beam: P = (120 + 2 * 91, 330) = (302, 330),
 // t = (1, 0) along and n = (0, 1) across the bar.
 
