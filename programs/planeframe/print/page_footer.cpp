@@ -4,11 +4,12 @@ namespace planeframe {
 
 void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s)
 {
+    // Only a true switch (-1) prints the footer.
     const common::Cell& on = s.header.PrintFooter;
-    if (on.isEmpty() || on.num() == 0)
+    if (on.isEmpty() || on.num() != -1)
         return;
     c.setDrawWidth(5);
-    c.Line(20, 274, 195, 280, std::nullopt, platform::LineKind::Box);
+    c.Line(20, 274, 195, 280, platform::QBColor(0), platform::LineKind::Box);
     c.setFontSize(8);
     c.setFontBold(true);
     c.setCurrentX(25);
