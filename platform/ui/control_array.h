@@ -121,7 +121,7 @@ private:
     {
         T* e = new T(templ->parentWidget());
         e->setGeometry(templ->geometry());
-        e->setFont(templ->font());
+        static_cast<QWidget*>(e)->setFont(templ->font()); // a picture box also has a canvas font
         e->setToolTip(templ->toolTip());
         e->setEnabled(templ->isEnabled());
         return e;

@@ -8,7 +8,9 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -335,4 +337,20 @@ TEST_F(PrinterTest, PrintSetupHookChoosesThePrinter)
     again.ShowPrinter(nullptr);
     EXPECT_TRUE(again.Cancelled());
     EXPECT_EQ(pr.Copies(), 3);
+}
+
+TEST_F(PrinterTest, PdfThatCannotTakeItsPlaceIsReported)
+{
+    // The target name is taken by a folder: the finished document cannot be moved there.
+    ASSERT_TRUE(QDir().mkpath(pdf));
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    Printer& pr = Printer::instance();
+    pr.setOutputPdf(pdf);
+    pr.Print(QStringLiteral("Seite 1"));
+    pr.EndDoc();
+    EXPECT_FALSE(pr.documentOpen());
+    EXPECT_TRUE(QFileInfo(pdf).isDir());
+    // The half-way file is gone.
+    EXPECT_TRUE(QDir(platform::test::testProgramFolder()).entryList({QStringLiteral(".druck-*")}, QDir::Hidden | QDir::Files).isEmpty());
 }

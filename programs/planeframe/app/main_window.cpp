@@ -248,6 +248,11 @@ void Form1::buildControls()
     Picture7 = new platform::PictureBox(Picture1);
     Picture7->setBackColor(platform::QBColor(12));
     Picture7->Move(-32 * 15, -32 * 15, 19 * 15, 19 * 15);
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { drawings_.Picture1_Click(); }); });
+    connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { drawings_.Picture2_Click(); }); });
+    connect(Picture1, &platform::PictureBox::MouseMove, this, [this](int b, int s, double x, double y) {
+        guarded([&] { drawings_.Picture1_MouseMove(b, s, x, y); });
+    });
 
     VScroll1 = new platform::ScrollBar(Qt::Vertical, c);
     VScroll1->setSingleStep(200);

@@ -23,6 +23,7 @@ struct ShellValues {
     Array<float, 1> SectionShapeDimensions;   // 1..6
     float DiagramScale = 1.0f;                // -10..+10
     Int16 ValueMarkerCount = 0;
+    Int16 PrintValuesLoads = 0;               // the printout prints the load values (1)
     bool DrawingToPrinter = false;
     Int16 BarGroupCount = 0;
     Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount

@@ -21,7 +21,6 @@ void Drawings::begin(int view, int lfall, bool flagFromToggle)
     ++drawCount;
 }
 
-void Drawings::Zeichnen1(Int16& lfall) { begin(1, lfall, false); }
 void Drawings::Zeichnen2(Int16& lfall) { begin(2, lfall, true); }
 void Drawings::Zeichnen3(Int16& lfall) { begin(3, lfall, true); }
 void Drawings::Zeichnen4(Int16& lfall) { begin(4, lfall, true); }
@@ -55,27 +54,5 @@ void Drawings::draw(int view, Int16 resultSet)
     default: break;
     }
 }
-
-void Drawings::ComZoomAus_Click()
-{
-    w_.Picture1->Move(0, 0, w_.Picture2->Width(), w_.Picture2->Height());
-    w_.model().ZoomFactor = 1.0;
-    w_.ZoomStep = 0;
-    w_.redrawCurrentView();
-}
-
-void Drawings::ComScreenshot_Click()
-{
-    platform::CommonDialog& d = w_.CmDialog2;
-    d.Filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    d.DialogTitle = QStringLiteral("Screenshot sichern");
-    d.DefaultExt = QStringLiteral("bmp");
-    d.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (d.ShowSave() == platform::DialogResult::Cancelled)
-        return;
-    w_.Picture1->SavePicture(d.FileName);
-}
-
-void Drawings::ComDruck_Click() {}
 
 } // namespace planeframe

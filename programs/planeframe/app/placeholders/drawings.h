@@ -1,19 +1,26 @@
 #pragma once
 
+#include "programs/planeframe/graphics/system_picture.h"
 #include "programs/planeframe/shell/model.h"
 
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/zoom_frame.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace planeframe {
 
 class Form1;
 
-// Stand-in for the drawing members of the main window (system drawing,
-// result diagrams, limit lines, soil pressures) and its zoom, screenshot and
-// print handlers. It keeps their outward effects on the window: the drawing
-// area is cleared, the view's value flag follows the " Werte" switch, and the
-// screenshot and print buttons become usable. The diagrams themselves come
-// with the drawing work.
+// The drawing members of the main window: the system picture with its zoom,
+// screenshot and print (system_drawing.cpp), and stand-ins for the result
+// diagrams, limit lines and soil pressures, which keep their outward effects
+// on the window: the drawing area is cleared, the view's value flag follows
+// the " Werte" switch, and the screenshot and print buttons become usable.
 class Drawings {
 public:
     explicit Drawings(Form1& window) : w_(window) {}
@@ -37,6 +44,25 @@ public:
     void ComZoomAus_Click();
     void ComScreenshot_Click();
     void ComDruck_Click();
+    // Prints the current view on one page; false when nothing was printed.
+    bool PrintCurrentGraphic();
+    // The current view drawn white at the print size; the canvas keeps that
+    // size and shows the view again on its own background.
+    QImage PrintPicture();
+
+    // Zoom steps by clicks on the canvas and on the frame around it, and the
+    // marker text under the mouse.
+    void Picture1_Click();
+    void Picture2_Click();
+    void Picture1_MouseMove(int button, int shift, double x, double y);
+
+    // The value markers on the canvas; element 0 is the window's template.
+    platform::ControlArray<platform::PictureBox>& Picture7();
+    platform::ZoomFrame& zoomFrame();
+    // The printer set-up of the graphic print.
+    platform::CommonDialog ComDialog2;
+    // The transform the last system picture was fitted with.
+    SystemFit fit;
 
     // The last drawing made (its view, 0 for none) and its result set.
     int lastView = 0;
@@ -45,7 +71,10 @@ public:
 
 private:
     void begin(int view, int lfall, bool flagFromToggle);
+    void zoomStep(bool canvasClick);
     Form1& w_;
+    std::unique_ptr<platform::ControlArray<platform::PictureBox>> markers_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
 };
 
 } // namespace planeframe

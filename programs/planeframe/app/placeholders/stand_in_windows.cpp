@@ -114,16 +114,4 @@ Form37::Form37(Form1& main)
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-// --- thumbnail
-
-Form26::Form26(Form1& main)
-    : StandInWindow(main, QStringLiteral(" Miniaturansicht"))
-{
-    setObjectName(QStringLiteral("Form26"));
-}
-
-void Form26::Form_Load() { main_.setEnabled(false); }
-
-void Form26::Zeichnen99(Int16& bar) { highlightedBar = bar; }
-
 } // namespace planeframe

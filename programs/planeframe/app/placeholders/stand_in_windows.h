@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/shell/model.h"
 
 #include "platform/ui/form.h"
@@ -68,18 +69,6 @@ class Form37 : public StandInWindow {
 public:
     explicit Form37(Form1& main);
     QPushButton* ComEnde;
-};
-
-// Thumbnail " Miniaturansicht" of the bar-group dialog.
-class Form26 : public StandInWindow {
-public:
-    explicit Form26(Form1& main);
-    // Draws the system small with that bar highlighted.
-    void Zeichnen99(Int16& bar);
-    Int16 highlightedBar = 0;
-
-protected:
-    void Form_Load() override;
 };
 
 } // namespace planeframe

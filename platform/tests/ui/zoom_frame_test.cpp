@@ -1,0 +1,63 @@
+#include "platform/ui/zoom_frame.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// A frame of 600 x 300 pixels (9000 x 4500 twips) with its canvas and bars.
+struct Frame {
+    QWidget window;
+    PictureBox* frame = new PictureBox(&window);
+    PictureBox* canvas = new PictureBox(frame);
+    ScrollBar* h = new ScrollBar(Qt::Horizontal, &window);
+    ScrollBar* v = new ScrollBar(Qt::Vertical, &window);
+    Frame()
+    {
+        frame->Move(0, 0, 9000, 4500);
+        canvas->Move(0, 0, 9000, 4500);
+    }
+};
+
+TEST(ZoomFrame, FactorRuleAndLimitAreParameters)
+{
+    // A rule of a later picture: 1.15^n, three steps, no message.
+    Frame f;
+    ZoomRule rule;
+    rule.growth = 1.15;
+    rule.factorAfter = [](int n) { return std::pow(1.15, n); };
+    rule.maxSteps = 3;
+    int messages = 0;
+    rule.limitMessage = [&] { ++messages; };
+    ZoomFrame z(*f.frame, *f.canvas, *f.h, *f.v, rule);
+    float steps = 0;
+    double factor = 1;
+    const double widths[] = {10350, 11895, 13680}; // 600 px * 1.15^n, to whole pixels
+    for (int n = 1; n <= 3; ++n) {
+        EXPECT_EQ(z.step(steps, factor, true), ZoomFrame::Step::Zoomed);
+        EXPECT_NEAR(factor, std::pow(1.15, n), 1e-12);
+        EXPECT_NEAR(f.canvas->Width(), widths[n - 1], 15);
+        EXPECT_EQ(f.h->Max(), int(std::lround(f.canvas->Width() - 9000)));
+    }
+    f.canvas->setLeft(-300);
+    EXPECT_EQ(z.step(steps, factor, false), ZoomFrame::Step::AtLimit);
+    EXPECT_EQ(messages, 0);
+    EXPECT_EQ(z.step(steps, factor, true), ZoomFrame::Step::AtLimit);
+    EXPECT_EQ(messages, 1);
+    EXPECT_EQ(f.canvas->Left(), -300); // a refused step changes nothing
+    EXPECT_EQ(steps, 5.0f);
+
+    z.reset(steps, factor);
+    EXPECT_EQ(steps, 0.0f);
+    EXPECT_EQ(factor, 1.0);
+    EXPECT_EQ(f.canvas->Width(), 9000);
+    EXPECT_EQ(f.canvas->Left(), 0);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,176 @@
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/print/graphic_page.h"
+#include "programs/planeframe/shell/messages.h"
+
+#include "common/ui/save_picture.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QToolButton>
+
+namespace planeframe {
+
+platform::ControlArray<platform::PictureBox>& Drawings::Picture7()
+{
+    if (!markers_) {
+        markers_ = std::make_unique<platform::ControlArray<platform::PictureBox>>();
+        if (w_.Picture7)
+            markers_->adopt(0, w_.Picture7);
+    }
+    return *markers_;
+}
+
+platform::ZoomFrame& Drawings::zoomFrame()
+{
+    if (!zoom_) {
+        platform::ZoomRule rule;
+        rule.limitMessage = [] { ShowMessage(2); };
+        zoom_ = std::make_unique<platform::ZoomFrame>(*w_.Picture2, *w_.Picture1, *w_.HScroll1, *w_.VScroll1, rule);
+    }
+    return *zoom_;
+}
+
+void Drawings::Zeichnen1(Int16& lfall)
+{
+    Model& m = w_.model();
+    ShellValues& v = w_.values();
+    if (v.ValueMarkerCount > 0) {
+        for (int i = 1; i <= v.ValueMarkerCount; ++i)
+            Picture7().unload(i);
+        v.ValueMarkerCount = 0;
+    }
+    w_.CurrentView = 1;
+    if (m.ZoomFactor == 0)
+        m.ZoomFactor = 1;
+    platform::PictureBox& c = *w_.Picture1;
+    c.setMousePointer(platform::vbCrosshair);
+    c.setPicture(QImage());
+    SystemPictureOptions o;
+    o.loadCase = lfall;
+    o.zoomFactor = m.ZoomFactor;
+    o.frameWidth = w_.Picture2->Width();
+    o.frameHeight = w_.Picture2->Height();
+    o.loadValues = (m.ShowValues.inRange(1) && m.ShowValues(1) == 1) || v.PrintValuesLoads == 1;
+    o.showNumbers = m.ShowNumbers == -1;
+    const bool complete = DrawSystemPicture(c, m, o, &fit);
+    lastView = 1;
+    lastResultSet = lfall;
+    ++drawCount;
+    if (!complete)
+        return;
+    w_.ComScreenshot->setEnabled(true);
+    w_.ComDruck->setEnabled(true);
+    c.setMousePointer(platform::vbCrosshair);
+    w_.Picture2->setMousePointer(platform::vbCrosshair);
+}
+
+void Drawings::zoomStep(bool canvasClick)
+{
+    if (w_.CurrentView < 1)
+        return;
+    w_.values().DiagramScale = float(w_.Textbox1->value());
+    platform::PictureBox& clicked = canvasClick ? *w_.Picture1 : *w_.Picture2;
+    clicked.setMousePointer(platform::vbHourglass);
+    const auto step = zoomFrame().step(w_.ZoomStep, w_.model().ZoomFactor, canvasClick);
+    if (step == platform::ZoomFrame::Step::Zoomed)
+        w_.redrawCurrentView(false);
+    clicked.setMousePointer(platform::vbCrosshair);
+}
+
+void Drawings::Picture1_Click() { zoomStep(true); }
+void Drawings::Picture2_Click() { zoomStep(false); }
+
+void Drawings::ComZoomAus_Click()
+{
+    w_.ComZoomAus->setCursor(Qt::WaitCursor);
+    zoomFrame().reset(w_.ZoomStep, w_.model().ZoomFactor);
+    w_.redrawCurrentView();
+    w_.ComZoomAus->unsetCursor();
+}
+
+void Drawings::Picture1_MouseMove(int button, int shift, double x, double y)
+{
+    (void)button;
+    (void)shift;
+    const int count = w_.values().ValueMarkerCount;
+    if (count == 0)
+        return;
+    QString text;
+    for (int i = 1; i <= count; ++i) {
+        platform::PictureBox* marker = Picture7()(i);
+        const QRectF place = w_.Picture1->childPlace(marker);
+        if (place.left() >= x - 20 && place.left() <= x + 20 && place.top() >= y - 20 && place.top() <= y + 20) {
+            text = marker->toolTip();
+            break;
+        }
+    }
+    w_.StatusBar1->setPanelText(2, text);
+    w_.Picture1->setToolTipText(text);
+}
+
+void Drawings::ComScreenshot_Click()
+{
+    common::SavePictureRequest r;
+    r.title = QStringLiteral("Screenshot sichern");
+    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    r.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(w_.CmDialog2, *w_.Picture1, r);
+}
+
+void Drawings::ComDruck_Click()
+{
+    ComDialog2.Flags = platform::cdlPDPrintSetup;
+    // Cancel in the set-up prints nothing.
+    if (ComDialog2.ShowPrinter() == platform::DialogResult::Cancelled)
+        return;
+    PrintCurrentGraphic();
+}
+
+QImage Drawings::PrintPicture()
+{
+    platform::PictureBox& c = *w_.Picture1;
+    // The picture is drawn at the print size on a white canvas.
+    const platform::ColorValue back = c.BackColor();
+    const double W = platform::pixelsToTwips(w_.client()->width());
+    const double H = platform::pixelsToTwips(w_.client()->height());
+    c.setWidth(std::abs(W - 255));
+    c.setHeight(std::abs(H - 1125));
+    c.setBackColor(platform::QBColor(15));
+    c.Cls();
+    w_.redrawCurrentView(false);
+    const QImage picture = c.Image();
+    c.setBackColor(back);
+    c.Cls();
+    w_.redrawCurrentView(false);
+    return picture;
+}
+
+bool Drawings::PrintCurrentGraphic()
+{
+    const int view = w_.CurrentView;
+    if (view < 1 || view > 9 || view == 6)
+        return false;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return false;
+    }
+    const QImage picture = PrintPicture();
+    p.setPrintQuality(4);
+    p.setColorMode(platform::vbPRCMColor);
+    PrintGraphicPage(p, w_.model().Suite, picture);
+    if (!p.documentOpen()) {
+        platform::MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return false;
+    }
+    p.EndDoc();
+    return true;
+}
+
+} // namespace planeframe

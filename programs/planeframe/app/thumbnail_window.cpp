@@ -1,0 +1,44 @@
+#include "programs/planeframe/app/thumbnail_window.h"
+
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/graphics/thumbnail_picture.h"
+
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+
+namespace planeframe {
+
+Form26::Form26(Form1& main)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , main_(main)
+{
+    setObjectName(QStringLiteral("Form26"));
+    setWindowTitle(QStringLiteral(" Miniaturansicht"));
+    setDeleteOnUnload(true);
+    setControlBox(false);
+    setFixedBorder(true);
+    setTopmost(true);
+    platform::setTwipsGeometry(this, 480, 2295, 3030, 3030);
+    Picture6 = new platform::PictureBox(this);
+    Picture6->setObjectName(QStringLiteral("Picture6"));
+    Picture6->setBackColor(platform::QBColor(15));
+    Picture6->setAutoRedraw(true);
+    Picture6->Move(0, 0, 3015, 3015);
+}
+
+// The owning dialogs disable and enable the main window themselves.
+void Form26::Form_Load() {}
+
+void Form26::Zeichnen99(double bar)
+{
+    load();
+    DrawThumbnail(*Picture6, main_.model(), ThumbnailMark::Bar, bar);
+}
+
+void Form26::Zeichnen999(double node)
+{
+    load();
+    DrawThumbnail(*Picture6, main_.model(), ThumbnailMark::Node, node);
+}
+
+} // namespace planeframe

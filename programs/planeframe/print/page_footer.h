@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/core/settings_files.h"
+#include "platform/ui/canvas.h"
+
+namespace planeframe {
+
+// The footer of the printed pages: when PrintFooter is set, a frame from
+// (20, 274) to (195, 280) mm and the project name and position in 8 pt bold.
+// Leaves bold off and the pen width at 1; prints nothing otherwise.
+void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s);
+
+} // namespace planeframe
