@@ -1,7 +1,9 @@
 #include "programs/planeframe/analysis/calculation_run.h"
 
 #include "platform/core/message_box.h"
+#include "programs/planeframe/analysis/extremization.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
@@ -69,27 +71,7 @@ void emptyCombinationRows(Model& m)
 
 int runResultSlotCount(const Model& m)
 {
-    return std::clamp(m.LoadCaseCount + m.LfkCount + 2, 1, ResultSlots);
-}
-
-void BuildResultSetNames(Model& m)
-{
-    const int lf = std::max<int>(m.LoadCaseCount, 0);
-    const int lfk = std::max<int>(m.LfkCount, 0);
-    const bool combinations = m.CalculationMode != 1;
-    const int count = combinations ? lf + lfk + 2 : lf;
-    m.ResultSetNames.redim(Bounds{1, count});
-    m.ResultSetCount = Int16(count);
-    for (int i = 1; i <= lf; ++i) {
-        const QString name = m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString();
-        m.ResultSetNames(i) = QStringLiteral("LF ") + QString::number(i) + QStringLiteral(": ") + name;
-    }
-    if (!combinations)
-        return;
-    for (int k = 1; k <= lfk; ++k)
-        m.ResultSetNames(lf + k) = QStringLiteral("LFK ") + QString::number(k) + QStringLiteral(" (gamma-fach)");
-    m.ResultSetNames(lf + lfk + 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
-    m.ResultSetNames(lf + lfk + 2) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
+    return std::clamp(resultSetLayout(m).count, 1, ResultSlots);
 }
 
 CalculationRun::CalculationRun(Analysis& analysis, RunServices services) : a_(analysis), services_(services) {}
@@ -162,7 +144,7 @@ void CalculationRun::ComStartCal_Click()
     RunState& r = a_.run;
     CalculationView* view = a_.view;
 
-    m.CalculationMode = option_ == SingleLoadCases ? 1 : 3;
+    m.CalculationMode = option_ == SingleLoadCases ? 1 : option_ == Extremization ? 2 : 3;
     const int answer = platform::MsgBox(
         QStringLiteral("Die Berechnung kann unter Umständen einige Minuten dauern !\n"
                        "Sie können den Fortschritt der Berechnung unten ablesen ! \n\n"
@@ -176,6 +158,22 @@ void CalculationRun::ComStartCal_Click()
                                         "Die Berechnung wird nicht gestartet.")
                              .arg(LastGeneratedSection),
                          platform::vbExclamation, kRunTitle);
+        return;
+    }
+    if (m.CalculationMode == 2) {
+        if (const int lc = firstUncategorisedLoadCase(m)) {
+            platform::MsgBox(QStringLiteral("Dem Lastfall %1 (%2) ist keine Einwirkung zugeordnet (ständige Lasten, "
+                                            "Schneelasten, Windlasten oder Nutzlasten).\n"
+                                            "Die Berechnung mit Extremierung wird nicht gestartet.")
+                                 .arg(lc)
+                                 .arg(m.LoadCaseName.inRange(lc) ? m.LoadCaseName(lc) : QString()),
+                             platform::vbExclamation, kRunTitle);
+            return;
+        }
+    }
+    if (const QString refusal = subBarLimitsRefusal(m); !refusal.isEmpty()) {
+        platform::MsgBox(refusal + QStringLiteral("\nDie Berechnung wird nicht gestartet."), platform::vbExclamation,
+                         kRunTitle);
         return;
     }
 
@@ -432,6 +430,7 @@ void CalculationRun::postProcess()
     Model& m = a_.model;
     RunState& r = a_.run;
     const bool combinations = m.CalculationMode == 3;
+    const bool extremization = m.CalculationMode == 2;
     auto restoreNodes = [&] {
         m.NodeCount = Cell(r.OriginalNodeCount);
         restoreNodeFreedom(m, r);
@@ -447,7 +446,9 @@ void CalculationRun::postProcess()
 
     if (!combinations) {
         restoreNodes();
-        caption(QStringLiteral("Lastfall - max./min. Schnittgrößen ..."), false);
+        caption(extremization ? QStringLiteral("Lastfall - Extremierung ...")
+                              : QStringLiteral("Lastfall - max./min. Schnittgrößen ..."),
+                false);
         mapSubBars();
         m.BarCount = Cell(r.OriginalBarCount);
     } else {
@@ -467,8 +468,12 @@ void CalculationRun::postProcess()
 
     if (combinations && services_.combinations)
         services_.combinations->EvaluateLfkMaxMin(a_);
+    if (extremization)
+        ExtremizeBarInternalForces(a_);
     if (services_.results)
         services_.results->ComputeBarSummaryValues(a_);
+    if (extremization)
+        BuildExtremizationExtremeTable(a_);
     if (combinations) {
         if (services_.combinations)
             services_.combinations->BuildLfkExtremeTable(a_);

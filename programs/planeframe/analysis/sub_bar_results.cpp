@@ -1,5 +1,7 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
+#include "programs/planeframe/shell/result_sets.h"
+
 #include <array>
 #include <cmath>
 
@@ -110,7 +112,8 @@ void mapSubBars(Analysis& a, Kind kind)
     Model& m = a.model;
     const RunState& r = a.run;
     const Array<Int16, 2>& table = kind == Kind::Haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars;
-    const int slotCount = std::max(m.LoadCaseCount + m.LfkCount, 0);
+    const ResultSetLayout sets = resultSetLayout(m);
+    const int slotCount = sets.loadCases + sets.combinations;
     const int entered = r.OriginalBarCount;
     ProgressSink* progress = a.progress();
 

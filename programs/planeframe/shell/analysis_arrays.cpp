@@ -62,11 +62,18 @@ void AllocateResultArrays(Model& m, int slotCount)
     m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);
     m.ResultSlotMaxima.redim(Bounds{1, SlotMaximaRows}, slotRange);
     m.BarShortFormValues.redim(Bounds{1, ShortFormValues}, bars, slotRange);
-    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, points, bars);
+    // The extremization allocates its bookkeeping itself, for the bars as entered.
+    AllocateExtremizationBookkeeping(m, 0);
     m.ExtremeKindNames.redim(Bounds{1, ExtremeKinds});
     static const char* const names[ExtremeKinds] = {"max.M", "min.M", "max.Q", "min.Q", "max.N", "min.N"};
     for (int k = 1; k <= ExtremeKinds; ++k)
         m.ExtremeKindNames(k) = QString::fromLatin1(names[k - 1]);
+}
+
+void AllocateExtremizationBookkeeping(Model& m, int bars)
+{
+    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, Bounds{0, ResultPoints},
+                                     Bounds{1, std::max(bars, 0)});
 }
 
 void GrowBarLoadArrays(Model& m)

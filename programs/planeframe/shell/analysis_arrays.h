@@ -12,6 +12,10 @@ void AllocateLoadArrays(Model& m);
 // with slotCount result slots (held to 1..ResultSlots).
 void AllocateResultArrays(Model& m, int slotCount = ResultSlots);
 
+// The six combination sums of every point of the six force lines for bars
+// 1..bars, all zero (side 1..2, leading action 1..3, line 1..6, point, bar).
+void AllocateExtremizationBookkeeping(Model& m, int bars);
+
 // Lengthens the fourteen bar-load arrays to the largest bar-load count of
 // the load cases plus 300, keeping their contents.
 void GrowBarLoadArrays(Model& m);
