@@ -430,3 +430,37 @@ TEST_P(BeddedSettlement, UniformLoadSettlesUniformly)
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSelfWeight, BeddedSettlement, testing::Bool());
+
+TEST(LoadTransfer, BeddedLumpsOnTheProjectionTheSolverUses)
+{
+    // Bar (0,0)-(6,8), L 10 m: the solver takes a vertical line load over
+    // |dx| = 6 m and a horizontal one over |dz| = 8 m, a load across the
+    // axis over the length itself.
+    const struct {
+        int direction;
+        double total;
+    } cases[] = {{1, 80.0}, {2, 60.0}, {3, 100.0}};
+    for (const auto& c : cases) {
+        Stages s;
+        Model& m = s.m;
+        s.f.section();
+        s.f.node(0, 0, 0, 0, 1);
+        s.f.node(6, 8, 0, 0, 1);
+        s.f.bar(1, 2);
+        m.BarBeddingModulus(1) = 1000.0f;
+        m.BarBeddingWidth(1) = 1.0f;
+        const int j = s.f.barLoad(1, 1, 1, c.direction);
+        for (auto* q : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart})
+            (*q)(1, j) = Cell(10.0);
+        m.BarLoadQnEnd(1, j) = 10.0f;
+        s.prepare();
+        s.stages.GenerateBeddedSubBars(s.a);
+        ASSERT_EQ(m.BarLoadCount(1), 21) << c.direction;
+        double total = 0;
+        for (int n = 2; n <= 21; ++n)
+            total += c.direction == 1   ? m.BarLoadPx(1, n).num()
+                     : c.direction == 2 ? m.BarLoadPz(1, n).num()
+                                        : m.BarLoadPEntered(1, n).num();
+        EXPECT_NEAR(total, c.total, 1e-4) << c.direction;
+    }
+}
