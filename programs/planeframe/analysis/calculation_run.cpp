@@ -4,6 +4,7 @@
 #include "programs/planeframe/analysis/extremization.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/sub_bar_generation.h"
+#include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
@@ -233,7 +234,11 @@ void CalculationRun::ComStartCal_Click()
                 services_.subBars->GenerateBeddedSubBars(a_);
         }
 
-        AllocateResultArrays(m, runResultSlotCount(m));
+        // With sub-bars the lines are kept for the bars as entered and the
+        // sub-bars' lines live for one slot at a time.
+        r.SlotLines.active = (r.SavedHaunchedBarCount > 0 && !r.SubBars.HaunchSubBars.empty())
+                          || (r.SavedBeddedBarCount > 0 && !r.SubBars.BeddedSubBars.empty());
+        AllocateResultArrays(m, runResultSlotCount(m), r.SlotLines.active ? r.OriginalBarCount : -1);
         ComputeBarGeometry(m);
 
         // The cases.
@@ -374,11 +379,13 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
         return false;
     caption(QStringLiteral("Schnittgrößen berechnen ..."));
     if (CaseResultComputations* res = services_.results) {
+        beginSlotLines(a_, slot);
         res->ComputeBarEndDisplacements(a_, slot);
         res->ComputeBarEndForces(a_, slot);
         res->ComputeSupportReactions(a_, slot);
         res->ComputeInternalForceLines(a_, slot);
         res->ComputeDeflectionLines(a_, slot);
+        endSlotLines(a_, slot);
     }
     return true;
 }
@@ -435,12 +442,14 @@ void CalculationRun::postProcess()
         m.NodeCount = Cell(r.OriginalNodeCount);
         restoreNodeFreedom(m, r);
     };
+    // Lines kept slot by slot are carried back already.
+    const bool mapped = r.SlotLines.active;
     auto mapSubBars = [&] {
         m.HaunchedBarCount = Cell(r.SavedHaunchedBarCount);
-        if (r.SavedHaunchedBarCount > 0 && services_.results)
+        if (r.SavedHaunchedBarCount > 0 && services_.results && !mapped)
             services_.results->MapHaunchSubBarResults(a_);
         m.BeddedBarCount = Int16(r.SavedBeddedBarCount);
-        if (r.SavedBeddedBarCount > 0 && services_.results)
+        if (r.SavedBeddedBarCount > 0 && services_.results && !mapped)
             services_.results->MapBeddedSubBarResults(a_);
     };
 

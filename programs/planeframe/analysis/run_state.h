@@ -64,6 +64,7 @@ struct RunState {
     // and bedded bars.
     EndDisplacements BarEnds;
     SubBarTables SubBars;
+    SlotLineStore SlotLines;
 };
 
 } // namespace planeframe

@@ -332,6 +332,10 @@ TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
         for (int d = 1; d <= 3; ++d)
             EXPECT_EQ(m.NodeFreedom(d, n), before.NodeFreedom(d, n));
     EXPECT_EQ(m.CrossSectionCount, 3);
+    // The 301-point lines are held for the bars as entered; the 29 sub-bars
+    // and springs had theirs one slot at a time.
+    EXPECT_EQ(m.MomentRight.ubound(3), 2 + ResultBarReserve);
+    EXPECT_EQ(m.DeflectionLine.ubound(3), 2 + ResultBarReserve);
 }
 
 TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
