@@ -430,6 +430,8 @@ QString subBarLimitsRefusal(const Model& m)
         return f == 1.0 || (f == 0.0 && k > 0.0f);
     };
     for (int b = 1; b <= m.barCount(); ++b) {
+        if (isHaunched(m, b) && isBedded(m, b))
+            return QStringLiteral("Stab %1 ist gevoutet und zugleich elastisch gebettet.").arg(b);
         if (isHaunched(m, b)) {
             const int start = int(column(m, BarStartSection, b));
             if (heightRow(int(sectionValue(m, start, ShapeKindRow))) == 0)

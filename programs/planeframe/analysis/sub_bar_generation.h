@@ -26,8 +26,8 @@ public:
 void TransferLoadsToSubBars(Analysis& a, SubBarKind kind);
 
 // Why the model as entered cannot be subdivided (a haunch without a haunch
-// form, generated sections beyond the last free number, too many bars), or
-// an empty text.
+// form or on a bedded bar, generated sections beyond the last free number,
+// too many bars), or an empty text.
 QString subBarLimitsRefusal(const Model& m);
 
 } // namespace planeframe

@@ -359,6 +359,14 @@ TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
     EXPECT_TRUE(subBarLimitsRefusal(m).isEmpty()); // 885 + 8 + 2 = 895
     m.CrossSectionCount = 884;                      // 899: beyond the last free number
     EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("kein Platz")));
+    m.CrossSectionCount = 880;
+    m.BarBeddingModulus(1) = 5000.0f; // a haunch on bedding
+    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet und zugleich")));
+    m.BarBeddingModulus(1) = 0.0f;
+    m.CrossSectionTable(2, CsSeries) = Cell(4); // an L-section has no haunch form
+    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet, sein Anfangsquerschnitt")));
+    m.CrossSectionTable(2, CsSeries) = Cell(1);
+    m.CrossSectionCount = 884;
     Analysis a{m};
     CalculationRun run{a};
     ScriptedMessages msgs;
