@@ -532,6 +532,10 @@ void CalculationRun::putLoadsBack()
     }
     if (m.BarLoadCount.inRange(1))
         m.BarLoadCount(1) = r.SavedBarLoadCountCase1;
+    // Sub-bars carried their bar's self weight; no later bar in their slots may.
+    for (int b = r.OriginalBarCount + 1; b <= r.GeneratedBarsUpTo; ++b)
+        if (m.BarSelfWeight.inRange(b))
+            m.BarSelfWeight(b) = 0.0f;
     ComputeBarGeometry(m);
 }
 

@@ -54,6 +54,8 @@ struct RunState {
     // Last sections of this run's haunch and bedding stages (0 = not run).
     Int16 LastHaunchSection = 0;
     Int16 LastBeddingSection = 0;
+    // Highest bar number the sub-bar stages used (0 = none).
+    int GeneratedBarsUpTo = 0;
 
     // Kind 1 (loads) or 2 (reactions), direction 1 (x) or 2 (z), slot 1..100 [kN].
     Array<float, 3> LoadReactionSums;

@@ -233,6 +233,7 @@ void SubBarStages::GenerateHaunchSubBars(Analysis& a)
         m.BarTable(BarEndSection, i) = m.BarTable(BarStartSection, i);
     }
     r.LastHaunchSection = Int16(last);
+    r.GeneratedBarsUpTo = std::max(r.GeneratedBarsUpTo, m.barCount());
     ComputeBarGeometry(m);
     TransferLoadsToSubBars(a, SubBarKind::Haunched);
 }
@@ -303,6 +304,7 @@ void SubBarStages::GenerateBeddedSubBars(Analysis& a)
         m.BarBeddingModulus(i) = 0.0f;
     }
     r.LastBeddingSection = Int16(last);
+    r.GeneratedBarsUpTo = std::max(r.GeneratedBarsUpTo, m.barCount());
     ComputeBarGeometry(m);
     TransferLoadsToSubBars(a, SubBarKind::Bedded);
 }

@@ -332,6 +332,9 @@ TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
         for (int d = 1; d <= 3; ++d)
             EXPECT_EQ(m.NodeFreedom(d, n), before.NodeFreedom(d, n));
     EXPECT_EQ(m.CrossSectionCount, 3);
+    EXPECT_EQ(m.BarSelfWeight(1), 25.0f);
+    for (int b = 3; b <= 31; ++b)
+        EXPECT_EQ(m.BarSelfWeight(b), 0.0f) << b; // the haunch sub-bars had it during the run
     // The 301-point lines are held for the bars as entered; the 29 sub-bars
     // and springs had theirs one slot at a time.
     EXPECT_EQ(m.MomentRight.ubound(3), 2 + ResultBarReserve);
