@@ -1,5 +1,7 @@
 #include "programs/planeframe/analysis/bar_summaries.h"
 
+#include "programs/planeframe/shell/result_sets.h"
+
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
@@ -207,7 +209,7 @@ void shortForm(Model& m, int s, int b)
 void ComputeBarSummaryValues(Analysis& a)
 {
     Model& m = a.model;
-    const int slotCount = std::max(m.LoadCaseCount + m.LfkCount + 2, 0);
+    const int slotCount = resultSetLayout(m).count;
     const int bars = std::max(m.barCount(), 0);
     ProgressSink* progress = a.progress();
 

@@ -1,7 +1,10 @@
 #include "programs/planeframe/analysis/calculation_run.h"
 
 #include "platform/core/message_box.h"
+#include "programs/planeframe/analysis/extremization.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/sub_bar_generation.h"
+#include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
@@ -69,27 +72,7 @@ void emptyCombinationRows(Model& m)
 
 int runResultSlotCount(const Model& m)
 {
-    return std::clamp(m.LoadCaseCount + m.LfkCount + 2, 1, ResultSlots);
-}
-
-void BuildResultSetNames(Model& m)
-{
-    const int lf = std::max<int>(m.LoadCaseCount, 0);
-    const int lfk = std::max<int>(m.LfkCount, 0);
-    const bool combinations = m.CalculationMode != 1;
-    const int count = combinations ? lf + lfk + 2 : lf;
-    m.ResultSetNames.redim(Bounds{1, count});
-    m.ResultSetCount = Int16(count);
-    for (int i = 1; i <= lf; ++i) {
-        const QString name = m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString();
-        m.ResultSetNames(i) = QStringLiteral("LF ") + QString::number(i) + QStringLiteral(": ") + name;
-    }
-    if (!combinations)
-        return;
-    for (int k = 1; k <= lfk; ++k)
-        m.ResultSetNames(lf + k) = QStringLiteral("LFK ") + QString::number(k) + QStringLiteral(" (gamma-fach)");
-    m.ResultSetNames(lf + lfk + 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
-    m.ResultSetNames(lf + lfk + 2) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
+    return std::clamp(resultSetLayout(m).count, 1, ResultSlots);
 }
 
 CalculationRun::CalculationRun(Analysis& analysis, RunServices services) : a_(analysis), services_(services) {}
@@ -162,7 +145,7 @@ void CalculationRun::ComStartCal_Click()
     RunState& r = a_.run;
     CalculationView* view = a_.view;
 
-    m.CalculationMode = option_ == SingleLoadCases ? 1 : 3;
+    m.CalculationMode = option_ == SingleLoadCases ? 1 : option_ == Extremization ? 2 : 3;
     const int answer = platform::MsgBox(
         QStringLiteral("Die Berechnung kann unter Umständen einige Minuten dauern !\n"
                        "Sie können den Fortschritt der Berechnung unten ablesen ! \n\n"
@@ -176,6 +159,22 @@ void CalculationRun::ComStartCal_Click()
                                         "Die Berechnung wird nicht gestartet.")
                              .arg(LastGeneratedSection),
                          platform::vbExclamation, kRunTitle);
+        return;
+    }
+    if (m.CalculationMode == 2) {
+        if (const int lc = firstUncategorisedLoadCase(m)) {
+            platform::MsgBox(QStringLiteral("Dem Lastfall %1 (%2) ist keine Einwirkung zugeordnet (ständige Lasten, "
+                                            "Schneelasten, Windlasten oder Nutzlasten).\n"
+                                            "Die Berechnung mit Extremierung wird nicht gestartet.")
+                                 .arg(lc)
+                                 .arg(m.LoadCaseName.inRange(lc) ? m.LoadCaseName(lc) : QString()),
+                             platform::vbExclamation, kRunTitle);
+            return;
+        }
+    }
+    if (const QString refusal = subBarLimitsRefusal(m); !refusal.isEmpty()) {
+        platform::MsgBox(refusal + QStringLiteral("\nDie Berechnung wird nicht gestartet."), platform::vbExclamation,
+                         kRunTitle);
         return;
     }
 
@@ -235,7 +234,11 @@ void CalculationRun::ComStartCal_Click()
                 services_.subBars->GenerateBeddedSubBars(a_);
         }
 
-        AllocateResultArrays(m, runResultSlotCount(m));
+        // With sub-bars the lines are kept for the bars as entered and the
+        // sub-bars' lines live for one slot at a time.
+        r.SlotLines.active = (r.SavedHaunchedBarCount > 0 && !r.SubBars.HaunchSubBars.empty())
+                          || (r.SavedBeddedBarCount > 0 && !r.SubBars.BeddedSubBars.empty());
+        AllocateResultArrays(m, runResultSlotCount(m), r.SlotLines.active ? r.OriginalBarCount : -1);
         ComputeBarGeometry(m);
 
         // The cases.
@@ -376,11 +379,13 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
         return false;
     caption(QStringLiteral("Schnittgrößen berechnen ..."));
     if (CaseResultComputations* res = services_.results) {
+        beginSlotLines(a_, slot);
         res->ComputeBarEndDisplacements(a_, slot);
         res->ComputeBarEndForces(a_, slot);
         res->ComputeSupportReactions(a_, slot);
         res->ComputeInternalForceLines(a_, slot);
         res->ComputeDeflectionLines(a_, slot);
+        endSlotLines(a_, slot);
     }
     return true;
 }
@@ -432,22 +437,27 @@ void CalculationRun::postProcess()
     Model& m = a_.model;
     RunState& r = a_.run;
     const bool combinations = m.CalculationMode == 3;
+    const bool extremization = m.CalculationMode == 2;
     auto restoreNodes = [&] {
         m.NodeCount = Cell(r.OriginalNodeCount);
         restoreNodeFreedom(m, r);
     };
+    // Lines kept slot by slot are carried back already.
+    const bool mapped = r.SlotLines.active;
     auto mapSubBars = [&] {
         m.HaunchedBarCount = Cell(r.SavedHaunchedBarCount);
-        if (r.SavedHaunchedBarCount > 0 && services_.results)
+        if (r.SavedHaunchedBarCount > 0 && services_.results && !mapped)
             services_.results->MapHaunchSubBarResults(a_);
         m.BeddedBarCount = Int16(r.SavedBeddedBarCount);
-        if (r.SavedBeddedBarCount > 0 && services_.results)
+        if (r.SavedBeddedBarCount > 0 && services_.results && !mapped)
             services_.results->MapBeddedSubBarResults(a_);
     };
 
     if (!combinations) {
         restoreNodes();
-        caption(QStringLiteral("Lastfall - max./min. Schnittgrößen ..."), false);
+        caption(extremization ? QStringLiteral("Lastfall - Extremierung ...")
+                              : QStringLiteral("Lastfall - max./min. Schnittgrößen ..."),
+                false);
         mapSubBars();
         m.BarCount = Cell(r.OriginalBarCount);
     } else {
@@ -467,8 +477,12 @@ void CalculationRun::postProcess()
 
     if (combinations && services_.combinations)
         services_.combinations->EvaluateLfkMaxMin(a_);
+    if (extremization)
+        ExtremizeBarInternalForces(a_);
     if (services_.results)
         services_.results->ComputeBarSummaryValues(a_);
+    if (extremization)
+        BuildExtremizationExtremeTable(a_);
     if (combinations) {
         if (services_.combinations)
             services_.combinations->BuildLfkExtremeTable(a_);
@@ -518,6 +532,10 @@ void CalculationRun::putLoadsBack()
     }
     if (m.BarLoadCount.inRange(1))
         m.BarLoadCount(1) = r.SavedBarLoadCountCase1;
+    // Sub-bars carried their bar's self weight; no later bar in their slots may.
+    for (int b = r.OriginalBarCount + 1; b <= r.GeneratedBarsUpTo; ++b)
+        if (m.BarSelfWeight.inRange(b))
+            m.BarSelfWeight(b) = 0.0f;
     ComputeBarGeometry(m);
 }
 

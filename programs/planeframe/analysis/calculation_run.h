@@ -3,25 +3,24 @@
 #include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/run_services.h"
+#include "programs/planeframe/shell/result_sets.h"
 
 #include <functional>
 
 namespace planeframe {
 
-// Result slots a run fills: load cases, combinations and their minimum and
-// maximum (the summaries are formed over all of them in either mode).
+// Result slots a run allocates: those of the mode's result sets (at least one).
 int runResultSlotCount(const Model& m);
 
-// "LF i: name" per load case; in the combination mode also "LFK k
-// (gamma-fach)" and the two envelope entries.
-void BuildResultSetNames(Model& m);
 
 // The calculation-settings dialog's logic and its run driver. The dialog
 // widget forwards its events here; everything it shows goes through the
 // CalculationView of the Analysis.
 class CalculationRun {
 public:
-    enum Option { SingleLoadCases = 0, Combinations = 2 };
+    // The dialog offers single load cases and combinations; a caller may
+    // start the extremization mode (2) through selectOption.
+    enum Option { SingleLoadCases = 0, Extremization = 1, Combinations = 2 };
 
     CalculationRun(Analysis& analysis, RunServices services = standardRunServices());
 
@@ -37,6 +36,11 @@ public:
     void RestoreOriginalSystem();
 
     int selectedOption() const { return option_; }
+    void selectOption(Option o)
+    {
+        option_ = o;
+        com2Enabled_ = o == Combinations;
+    }
     bool com2Enabled() const { return com2Enabled_; }
     // True while a run lets window messages through: the dialog's buttons
     // must not act then.

@@ -2,6 +2,8 @@
 
 #include "programs/planeframe/shell/model.h"
 
+#include <array>
+
 namespace planeframe {
 
 // Sub-bars of the haunched and bedded bars, written by the sub-bar
@@ -14,6 +16,14 @@ struct SubBarTables {
     // Bar as entered: its length [m] just before the split.
     Array<float, 1> LengthBeforeHaunchSplit;
     Array<float, 1> LengthBeforeBeddingSplit;
+};
+
+// While a run with sub-bars solves a slot, the eleven lines of that slot for
+// every bar, sub-bars included; the model's lines hold the bars as entered
+// only, so the sub-bars cost one slot instead of all.
+struct SlotLineStore {
+    bool active = false;
+    std::array<Array<float, 3>, 11> lines;
 };
 
 // End displacements of every bar for the slot computed last: component 1..6

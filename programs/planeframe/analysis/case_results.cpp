@@ -6,6 +6,7 @@
 #include "programs/planeframe/analysis/force_lines.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/soil_pressure.h"
+#include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/support_reactions.h"
 
@@ -58,10 +59,11 @@ void CaseResults::ComputeBarSummaryValues(Analysis& a)
 
 RunServices standardRunServices()
 {
-    // Both hold no state, so one of each serves every run.
+    // None holds state, so one of each serves every run.
     static CaseResults results;
     static LfkCombinations combinations;
-    return RunServices{&results, &combinations, nullptr};
+    static SubBarStages subBars;
+    return RunServices{&results, &combinations, &subBars};
 }
 
 } // namespace planeframe

@@ -22,7 +22,7 @@ public:
 };
 
 // What a run uses unless it is given other services: these result
-// computations and the load sets of the combinations.
+// computations, the combinations and the sub-bar stages.
 RunServices standardRunServices();
 
 } // namespace planeframe

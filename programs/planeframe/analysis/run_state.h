@@ -51,6 +51,11 @@ struct RunState {
     Array<Int16, 2> SupportElementBar;  // generated spring or link bar (0 = none)
     Array<Int16, 2> SupportElementNode; // its far node
     Int16 LastSpringSection = 0;
+    // Last sections of this run's haunch and bedding stages (0 = not run).
+    Int16 LastHaunchSection = 0;
+    Int16 LastBeddingSection = 0;
+    // Highest bar number the sub-bar stages used (0 = none).
+    int GeneratedBarsUpTo = 0;
 
     // Kind 1 (loads) or 2 (reactions), direction 1 (x) or 2 (z), slot 1..100 [kN].
     Array<float, 3> LoadReactionSums;
@@ -61,6 +66,7 @@ struct RunState {
     // and bedded bars.
     EndDisplacements BarEnds;
     SubBarTables SubBars;
+    SlotLineStore SlotLines;
 };
 
 } // namespace planeframe

@@ -1,12 +1,15 @@
 #include "programs/planeframe/analysis/soil_pressure.h"
 
+#include "programs/planeframe/shell/result_sets.h"
+
 namespace planeframe {
 
 void ComputeSoilPressureLines(Analysis& a)
 {
     Model& m = a.model;
     const RunState& r = a.run;
-    const int slotCount = std::max(m.LoadCaseCount + m.LfkCount, 0);
+    const ResultSetLayout sets = resultSetLayout(m);
+    const int slotCount = sets.loadCases + sets.combinations;
     for (int s = 1; s <= slotCount; ++s)
         for (int b = 1; b <= m.barCount(); ++b) {
             const float c = r.SavedBarBeddingModulus.inRange(b) ? r.SavedBarBeddingModulus(b) : 0.0f;

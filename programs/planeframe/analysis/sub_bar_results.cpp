@@ -1,6 +1,9 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
+#include "programs/planeframe/shell/result_sets.h"
+
 #include <array>
+#include <utility>
 #include <cmath>
 
 namespace planeframe {
@@ -22,6 +25,22 @@ constexpr std::array<TwoSided, 3> kForceLines{{{&Model::MomentLeft, &Model::Mome
 constexpr std::array<Array<float, 3> Model::*, 5> kDisplacementLines{
     &Model::DisplacementXLine, &Model::DisplacementZLine, &Model::AxialDisplacementLine, &Model::DeflectionLine,
     &Model::ResultantDisplacementLine};
+
+// The eleven lines of some store: left force lines, right force lines, the
+// five single ones.
+using Lines = std::array<Array<float, 3>*, 11>;
+
+Lines modelLines(Model& m)
+{
+    Lines l{};
+    for (std::size_t n = 0; n < kForceLines.size(); ++n) {
+        l[n] = &(m.*kForceLines[n].left);
+        l[3 + n] = &(m.*kForceLines[n].right);
+    }
+    for (std::size_t n = 0; n < kDisplacementLines.size(); ++n)
+        l[6 + n] = &(m.*kDisplacementLines[n]);
+    return l;
+}
 
 struct Source {
     int bar = 0;
@@ -47,20 +66,19 @@ float mapped(float v)
     return !std::isfinite(v) || std::fabs(v) < kMappedZero ? 0.0f : v;
 }
 
-bool linesHold(const Model& m, int slot, int bar)
+bool linesHold(const Lines& lines, int slot, int bar)
 {
-    for (const TwoSided& l : kForceLines)
-        if (!(m.*l.left).inRange(slot, ResultPoints, bar) || !(m.*l.right).inRange(slot, ResultPoints, bar))
-            return false;
-    for (auto line : kDisplacementLines)
-        if (!(m.*line).inRange(slot, ResultPoints, bar))
+    for (const Array<float, 3>* l : lines)
+        if (!l->inRange(slot, ResultPoints, bar))
             return false;
     return true;
 }
 
-void mapBar(Model& m, int slot, int b, const std::array<int, kSubBars>& sub)
+// Reads the sub-bars' lines from one store and writes the bar's into another
+// (they may be the same: everything is read first, the first sub-bar being
+// the bar itself).
+void mapBar(const Lines& from, const Lines& to, int slot, int b, const std::array<int, kSubBars>& sub)
 {
-    // Read everything first: the first sub-bar is the bar itself.
     struct Point {
         std::array<float, 3> left{}, right{};
         std::array<float, 5> single{};
@@ -70,25 +88,28 @@ void mapBar(Model& m, int slot, int b, const std::array<int, kSubBars>& sub)
         Source l, r;
         sourcesOf(sub, J, l, r);
         Point& p = pts[std::size_t(J)];
-        for (std::size_t n = 0; n < kForceLines.size(); ++n) {
-            p.left[n] = (m.*kForceLines[n].left)(slot, l.point, l.bar);
+        for (std::size_t n = 0; n < 3; ++n) {
+            p.left[n] = (*from[n])(slot, l.point, l.bar);
             // At the bar end the right values repeat the left ones.
-            p.right[n] = J == ResultPoints ? p.left[n] : (m.*kForceLines[n].right)(slot, r.point, r.bar);
+            p.right[n] = J == ResultPoints ? p.left[n] : (*from[3 + n])(slot, r.point, r.bar);
         }
-        for (std::size_t n = 0; n < kDisplacementLines.size(); ++n)
-            p.single[n] = (m.*kDisplacementLines[n])(slot, r.point, r.bar);
+        for (std::size_t n = 0; n < 5; ++n)
+            p.single[n] = (*from[6 + n])(slot, r.point, r.bar);
     }
     for (int J = 0; J <= ResultPoints; ++J) {
         const Point& p = pts[std::size_t(J)];
-        for (std::size_t n = 0; n < kForceLines.size(); ++n) {
-            (m.*kForceLines[n].left)(slot, J, b) = mapped(p.left[n]);
-            (m.*kForceLines[n].right)(slot, J, b) = mapped(p.right[n]);
+        for (std::size_t n = 0; n < 3; ++n) {
+            (*to[n])(slot, J, b) = mapped(p.left[n]);
+            (*to[3 + n])(slot, J, b) = mapped(p.right[n]);
         }
-        for (std::size_t n = 0; n < kDisplacementLines.size(); ++n)
-            (m.*kDisplacementLines[n])(slot, J, b) = p.single[n];
+        for (std::size_t n = 0; n < 5; ++n)
+            (*to[6 + n])(slot, J, b) = p.single[n];
     }
-    // The bar end is the end of the last sub-bar.
-    const int last = sub[kSubBars - 1];
+}
+
+// The bar end is the end of the last sub-bar.
+void mapEndForces(Model& m, int slot, int b, int last)
+{
     for (int comp = 4; comp <= 6; ++comp)
         if (m.BarEndForces.inRange(slot, comp, last) && m.BarEndForces.inRange(slot, comp, b))
             m.BarEndForces(slot, comp, b) = m.BarEndForces(slot, comp, last);
@@ -105,34 +126,53 @@ bool taken(const RunState& r, Kind kind, int b)
     return r.SavedBarTable(BarEndSection, b).num() != r.SavedBarTable(BarStartSection, b).num();
 }
 
-void mapSubBars(Analysis& a, Kind kind)
+// The sub-bars of bar b in the table, or false when one is missing.
+bool subBarsOf(const Array<Int16, 2>& table, int b, int barCount, std::array<int, kSubBars>& sub)
+{
+    for (int k = 0; k < kSubBars; ++k) {
+        sub[std::size_t(k)] = table.inRange(k + 1, b) ? table(k + 1, b) : 0;
+        const int t = sub[std::size_t(k)];
+        if (t < 1 || t > barCount)
+            return false;
+    }
+    return true;
+}
+
+// Maps one slot of every bar of the kind from one line store into another.
+void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& to, ProgressSink* progress = nullptr)
 {
     Model& m = a.model;
     const RunState& r = a.run;
     const Array<Int16, 2>& table = kind == Kind::Haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars;
-    const int slotCount = std::max(m.LoadCaseCount + m.LfkCount, 0);
-    const int entered = r.OriginalBarCount;
-    ProgressSink* progress = a.progress();
+    for (int b = 1; b <= r.OriginalBarCount; ++b) {
+        if (progress)
+            progress->setValue(b);
+        if (!taken(r, kind, b))
+            continue;
+        std::array<int, kSubBars> sub{};
+        bool complete = subBarsOf(table, b, m.barCount(), sub);
+        for (int k = 0; k < kSubBars && complete; ++k)
+            complete = linesHold(from, slot, sub[std::size_t(k)]);
+        // A bar whose sub-bars are missing keeps its own lines.
+        if (complete && linesHold(to, slot, b)) {
+            mapBar(from, to, slot, b, sub);
+            mapEndForces(m, slot, b, sub[kSubBars - 1]);
+        }
+    }
+}
 
+void mapSubBars(Analysis& a, Kind kind)
+{
+    Model& m = a.model;
+    const ResultSetLayout sets = resultSetLayout(m);
+    const int slotCount = sets.loadCases + sets.combinations;
+    const int entered = a.run.OriginalBarCount;
+    ProgressSink* progress = a.progress();
+    const Lines lines = modelLines(m);
     for (int slot = 1; slot <= slotCount; ++slot) {
         if (progress)
             progress->setRange(0, entered);
-        for (int b = 1; b <= entered; ++b) {
-            if (progress)
-                progress->setValue(b);
-            if (!taken(r, kind, b))
-                continue;
-            std::array<int, kSubBars> sub{};
-            bool complete = true;
-            for (int k = 0; k < kSubBars; ++k) {
-                sub[std::size_t(k)] = table.inRange(k + 1, b) ? table(k + 1, b) : 0;
-                const int t = sub[std::size_t(k)];
-                complete = complete && t >= 1 && t <= m.barCount() && linesHold(m, slot, t);
-            }
-            // A bar whose sub-bars are missing keeps its own lines.
-            if (complete && linesHold(m, slot, b))
-                mapBar(m, slot, b, sub);
-        }
+        mapSlot(a, kind, slot, lines, lines, progress);
     }
 }
 
@@ -146,6 +186,52 @@ void MapHaunchSubBarResults(Analysis& a)
 void MapBeddedSubBarResults(Analysis& a)
 {
     mapSubBars(a, Kind::Bedded);
+}
+
+} // namespace planeframe
+
+namespace planeframe {
+
+void beginSlotLines(Analysis& a, int slot)
+{
+    Model& m = a.model;
+    SlotLineStore& store = a.run.SlotLines;
+    if (!store.active)
+        return;
+    const Lines lines = modelLines(m);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::swap(*lines[n], store.lines[n]);
+        lines[n]->redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount() + ResultBarReserve});
+    }
+}
+
+void endSlotLines(Analysis& a, int slot)
+{
+    Model& m = a.model;
+    SlotLineStore& store = a.run.SlotLines;
+    if (!store.active)
+        return;
+    const Lines working = modelLines(m);
+    Lines kept{};
+    for (std::size_t n = 0; n < kept.size(); ++n)
+        kept[n] = &store.lines[n];
+    const int entered = a.run.OriginalBarCount;
+    for (std::size_t n = 0; n < kept.size(); ++n) {
+        const Array<float, 3>& from = *working[n];
+        Array<float, 3>& to = *kept[n];
+        for (int b = 1; b <= entered; ++b) {
+            if (!from.inRange(slot, ResultPoints, b) || !to.inRange(slot, ResultPoints, b))
+                continue;
+            for (int j = 0; j <= ResultPoints; ++j)
+                to(slot, j, b) = from(slot, j, b);
+        }
+    }
+    if (a.run.SavedHaunchedBarCount > 0)
+        mapSlot(a, Kind::Haunched, slot, working, kept);
+    if (a.run.SavedBeddedBarCount > 0)
+        mapSlot(a, Kind::Bedded, slot, working, kept);
+    for (std::size_t n = 0; n < kept.size(); ++n)
+        std::swap(*working[n], *kept[n]);
 }
 
 } // namespace planeframe

@@ -14,4 +14,11 @@ namespace planeframe {
 void MapHaunchSubBarResults(Analysis& a);
 void MapBeddedSubBarResults(Analysis& a);
 
+// With SlotLines active, around the result computations of one slot: the
+// model's lines become that slot for every bar, then the bars as entered and
+// the carried-back sub-bars go into the lines kept for the bars as entered,
+// which return to the model.
+void beginSlotLines(Analysis& a, int slot);
+void endSlotLines(Analysis& a, int slot);
+
 } // namespace planeframe

@@ -11,6 +11,7 @@
 #include "programs/planeframe/shell/design_tables.h"
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/new_position.h"
+#include "programs/planeframe/shell/result_sets.h"
 #include "programs/planeframe/shell/project_file.h"
 
 #include "common/core/project_data.h"
@@ -670,26 +671,7 @@ void Form1::ComLasten_Click()
 
 void Form1::BuildResultSetNames()
 {
-    Model& m = model_;
-    const int lc = m.LoadCaseCount;
-    int n = lc;
-    if (m.CalculationMode == 2)
-        n = lc + 2;
-    else if (m.CalculationMode == 3)
-        n = lc + m.LfkCount + 2;
-    m.ResultSetNames.redim(Bounds{1, std::max(n, 1)});
-    for (int i = 1; i <= lc; ++i)
-        m.ResultSetNames(i) = QStringLiteral("LF %1: %2").arg(i).arg(m.LoadCaseName.inRange(i) ? m.LoadCaseName(i) : QString());
-    if (m.CalculationMode == 2) {
-        m.ResultSetNames(n - 1) = QStringLiteral("min-Werte aus Extremierung (gamma-fach)");
-        m.ResultSetNames(n) = QStringLiteral("max-Werte aus Extremierung (gamma-fach)");
-    } else if (m.CalculationMode == 3) {
-        for (int k = 1; k <= m.LfkCount; ++k)
-            m.ResultSetNames(lc + k) = QStringLiteral("LFK %1 (gamma-fach)").arg(k);
-        m.ResultSetNames(n - 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
-        m.ResultSetNames(n) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
-    }
-    m.ResultSetCount = Int16(n);
+    planeframe::BuildResultSetNames(model_);
 }
 
 void Form1::ComRechnen_Click()

@@ -36,9 +36,10 @@ void AllocateLoadArrays(Model& m)
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 }
 
-void AllocateResultArrays(Model& m, int slotCount)
+void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 {
     const Bounds bars{1, m.barCount() + ResultBarReserve};
+    const Bounds lineRange{1, (lineBars >= 0 ? lineBars : m.barCount()) + ResultBarReserve};
     const Bounds nodes{1, m.nodeCount()};
     const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
     const Bounds points{0, ResultPoints};
@@ -47,7 +48,7 @@ void AllocateResultArrays(Model& m, int slotCount)
     m.BarPointX.redim(points, bars);
     m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
     for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
-        a->redim(slotRange, points, bars);
+        a->redim(slotRange, points, lineRange);
     for (auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
                     &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
                     &m.MaxDeflectionX, &m.MaxSoilPressure})
@@ -56,17 +57,24 @@ void AllocateResultArrays(Model& m, int slotCount)
         a->redim(slotRange, bars);
     for (auto* a : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
                     &m.DeflectionLine, &m.SoilPressureLine})
-        a->redim(slotRange, points, bars);
+        a->redim(slotRange, points, lineRange);
     m.NodeDeformations.redim(slotRange, comps, nodes);
     m.SupportReactions.redim(slotRange, comps, nodes);
     m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);
     m.ResultSlotMaxima.redim(Bounds{1, SlotMaximaRows}, slotRange);
     m.BarShortFormValues.redim(Bounds{1, ShortFormValues}, bars, slotRange);
-    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, points, bars);
+    // The extremization allocates its bookkeeping itself, for the bars as entered.
+    AllocateExtremizationBookkeeping(m, 0);
     m.ExtremeKindNames.redim(Bounds{1, ExtremeKinds});
     static const char* const names[ExtremeKinds] = {"max.M", "min.M", "max.Q", "min.Q", "max.N", "min.N"};
     for (int k = 1; k <= ExtremeKinds; ++k)
         m.ExtremeKindNames(k) = QString::fromLatin1(names[k - 1]);
+}
+
+void AllocateExtremizationBookkeeping(Model& m, int bars)
+{
+    m.ExtremizationBookkeeping.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, ExtremeKinds}, Bounds{0, ResultPoints},
+                                     Bounds{1, std::max(bars, 0)});
 }
 
 void GrowBarLoadArrays(Model& m)

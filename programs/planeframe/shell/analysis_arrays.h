@@ -9,8 +9,13 @@ namespace planeframe {
 void AllocateLoadArrays(Model& m);
 
 // Every result array for BarCount + 50 bars and NodeCount nodes, all zero,
-// with slotCount result slots (held to 1..ResultSlots).
-void AllocateResultArrays(Model& m, int slotCount = ResultSlots);
+// with slotCount result slots (held to 1..ResultSlots). With lineBars given,
+// the twelve 301-point lines hold lineBars + 50 bars only.
+void AllocateResultArrays(Model& m, int slotCount = ResultSlots, int lineBars = -1);
+
+// The six combination sums of every point of the six force lines for bars
+// 1..bars, all zero (side 1..2, leading action 1..3, line 1..6, point, bar).
+void AllocateExtremizationBookkeeping(Model& m, int bars);
 
 // Lengthens the fourteen bar-load arrays to the largest bar-load count of
 // the load cases plus 300, keeping their contents.

@@ -1,5 +1,7 @@
 #include "programs/planeframe/shell/project_file.h"
 
+#include "programs/planeframe/shell/result_sets.h"
+
 #include "programs/planeframe/shell/analysis_arrays.h"
 
 #include "common/core/text_form.h"
@@ -565,26 +567,7 @@ void rebuildNodeBars(Model& m)
 
 void rebuildResultSets(Model& m)
 {
-    const int cases = m.LoadCaseCount;
-    const int combos = m.LfkCount;
-    int count = cases;
-    if (m.CalculationMode == 2)
-        count = cases + 2;
-    else if (m.CalculationMode != 1)
-        count = cases + combos + 2;
-    m.ResultSetCount = Int16(count);
-    m.ResultSetNames.redim(Bounds{1, count});
-    for (int n = 1; n <= cases; ++n)
-        m.ResultSetNames(n) = QStringLiteral("LF %1: %2").arg(n).arg(m.LoadCaseName(n));
-    if (m.CalculationMode == 2) {
-        m.ResultSetNames(cases + 1) = QStringLiteral("min-Werte aus Extremierung (gamma-fach)");
-        m.ResultSetNames(cases + 2) = QStringLiteral("max-Werte aus Extremierung (gamma-fach)");
-    } else if (m.CalculationMode != 1) {
-        for (int k = 1; k <= combos; ++k)
-            m.ResultSetNames(cases + k) = QStringLiteral("LFK %1 (gamma-fach)").arg(k);
-        m.ResultSetNames(cases + combos + 1) = QStringLiteral("min-Werte aus LFK (gamma-fach)");
-        m.ResultSetNames(cases + combos + 2) = QStringLiteral("max-Werte aus LFK (gamma-fach)");
-    }
+    BuildResultSetNames(m);
 }
 
 } // namespace

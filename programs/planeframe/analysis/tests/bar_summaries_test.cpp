@@ -18,6 +18,7 @@ struct Summaries : testing::Test {
 
     void SetUp() override
     {
+        m.CalculationMode = 3;
         m.LoadCaseCount = 1;
         m.LfkCount = 0;
         m.BarCount = Cell(1);

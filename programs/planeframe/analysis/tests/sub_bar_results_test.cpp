@@ -7,6 +7,7 @@
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/soil_pressure.h"
+#include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 
@@ -20,112 +21,32 @@ using platform::test::ScriptedMessages;
 
 namespace {
 
-// Splits every haunched (bedded) bar into ten equal prismatic sub-bars with
-// free inner nodes and copies its uniform loads onto them: the system stays
-// the beam as entered, so the carried-back lines must be the beam's own.
-class TenEqualSubBars : public SubBarGeneration {
-public:
-    void GenerateHaunchSubBars(Analysis& a) override { split(a, true); }
-    void GenerateBeddedSubBars(Analysis& a) override { split(a, false); }
-
-private:
-    static void split(Analysis& a, bool haunched)
-    {
-        Model& m = a.model;
-        SubBarTables& t = a.run.SubBars;
-        const int entered = a.run.OriginalBarCount;
-        auto& table = haunched ? t.HaunchSubBars : t.BeddedSubBars;
-        auto& length = haunched ? t.LengthBeforeHaunchSplit : t.LengthBeforeBeddingSplit;
-        table.redim(Bounds{1, 50}, Bounds{1, entered});
-        length.redim(Bounds{1, entered});
-        for (int b = 1; b <= entered; ++b) {
-            const bool taken = haunched ? m.BarTable(BarEndSection, b).num() != m.BarTable(BarStartSection, b).num()
-                                        : m.BarBeddingModulus(b) != 0.0f;
-            if (!taken)
-                continue;
-            length(b) = float(m.BarLength(b).num());
-            const int na = barNode(m, BarStartNode, b), ne = barNode(m, BarEndNode, b);
-            const double x0 = m.NodeX(na).num(), z0 = m.NodeZ(na).num();
-            const double dx = m.NodeX(ne).num() - x0, dz = m.NodeZ(ne).num() - z0;
-            int previous = na;
-            for (int k = 1; k <= 10; ++k) {
-                int node = ne;
-                if (k < 10) {
-                    node = m.nodeCount() + 1;
-                    m.NodeCount = Cell(node);
-                    m.NodeX.redimPreserve(Bounds{1, node});
-                    m.NodeZ.redimPreserve(Bounds{1, node});
-                    m.NodeFreedom.redimPreserve(Bounds{1, 3}, Bounds{1, node});
-                    m.NodeX(node) = Cell(x0 + dx * k / 10);
-                    m.NodeZ(node) = Cell(z0 + dz * k / 10);
-                    for (int d = 1; d <= 3; ++d)
-                        m.NodeFreedom(d, node) = Cell(1);
-                }
-                const int bar = k == 1 ? b : m.barCount() + 1;
-                if (k > 1) {
-                    m.BarCount = Cell(bar);
-                    for (int c = 1; c <= BarTableColumns; ++c)
-                        m.BarTable(c, bar) = Cell(0);
-                    m.BarTable(BarStartSection, bar) = m.BarTable(BarStartSection, b);
-                    m.BarBeddingModulus(bar) = 0.0f;
-                }
-                m.BarTable(BarStartNode, bar) = Cell(previous);
-                m.BarTable(BarEndNode, bar) = Cell(node);
-                m.BarTable(BarEndSection, bar) = m.BarTable(BarStartSection, b);
-                table(k, b) = Int16(bar);
-                previous = node;
-                if (k > 1)
-                    copyLoads(m, b, bar);
-            }
-        }
-    }
-
-    static void copyLoads(Model& m, int from, int to)
-    {
-        for (int lc = 1; lc <= m.LoadCaseCount; ++lc) {
-            const int count = m.BarLoadCount(lc);
-            ensureBarLoadCapacity(m, count + 1);
-            for (int j = 1; j <= count; ++j) {
-                if (m.BarLoadBar(lc, j).num() != from)
-                    continue;
-                const int n = m.BarLoadCount(lc) + 1;
-                m.BarLoadCount(lc) = Int16(n);
-                for (auto* f : {&m.BarLoadBar, &m.BarLoadType, &m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart,
-                                &m.BarLoadQzEnd, &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered,
-                                &m.BarLoadX})
-                    (*f)(lc, n) = (*f)(lc, j);
-                m.BarLoadDirection(lc, n) = m.BarLoadDirection(lc, j);
-                m.BarLoadQnEnd(lc, n) = m.BarLoadQnEnd(lc, j);
-                m.BarLoadMoment(lc, n) = m.BarLoadMoment(lc, j);
-                m.BarLoadBar(lc, n) = Cell(to);
-            }
-        }
-    }
-};
-
 constexpr double EI = kE * 1000 * 1e-4;
 
-// Simply supported beam, L 3 m, q 5 kN/m, split in ten for the calculation.
-struct SplitBeam {
+// Simply supported beam, L 3 m, q 5 kN/m, haunched between two rectangles
+// of equal dimensions (12 x 10 cm, I 1000 cm4): the ten sub-bars keep the
+// beam's stiffness, so the carried-back lines must be the beam's own.
+struct HaunchedBeam {
     Frame f;
     Model& m = f.m;
     Analysis a{f.m};
     CaseResults results;
     LfkCombinations lfk;
-    TenEqualSubBars split;
+    SubBarStages split;
     CalculationRun run{a, RunServices{&results, &lfk, &split}};
 
-    explicit SplitBeam(bool haunched)
+    HaunchedBeam()
     {
-        f.section(kE, kA, 1000);
-        f.section(kE, kA, 1000); // the same values: a haunch that does not change the section
+        for (int s = 1; s <= 2; ++s) {
+            f.section(kE, 120, 1000);
+            m.CrossSectionTable(s, 11) = Cell(1);
+            m.CrossSectionTable(s, 13) = Cell(12);
+            m.CrossSectionTable(s, 14) = Cell(10);
+        }
         f.node(0, 0, 0, 0, 1);
         f.node(3, 0, 1, 0, 1);
         f.bar(1, 2);
-        if (haunched)
-            m.BarTable(BarEndSection, 1) = Cell(2);
-        else
-            m.BarBeddingModulus(1) = 20000.0f;
+        m.BarTable(BarEndSection, 1) = Cell(2);
         f.lineLoadZ(1, 1, 5, 5);
         ScriptedMessages msgs;
         msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
@@ -134,13 +55,11 @@ struct SplitBeam {
     }
 };
 
-class CarriedBack : public testing::TestWithParam<bool> {};
-
 } // namespace
 
-TEST_P(CarriedBack, LinesAreTheBeamsOwnAtEveryPoint)
+TEST(CarriedBack, HaunchedLinesAreTheBeamsOwnAtEveryPoint)
 {
-    SplitBeam s(GetParam());
+    HaunchedBeam s;
     Model& m = s.m;
     ASSERT_TRUE(m.ResultsPresent);
     ASSERT_EQ(m.barCount(), 1);
@@ -174,18 +93,8 @@ TEST_P(CarriedBack, LinesAreTheBeamsOwnAtEveryPoint)
     EXPECT_NEAR(m.BarShortFormValues(4, 1, 1), -7.5, 1e-5);
     EXPECT_EQ(m.MinShearX(1, 1), 3.0f);
     EXPECT_NEAR(m.MaxDeflection(1, 1).num(), mid, 1e-5);
-    if (!GetParam()) {
-        // Soil pressure of the bedded bar: w [cm] * c / 100.
-        EXPECT_NEAR(m.SoilPressureLine(1, 150, 1), mid * 200, 1e-3);
-        EXPECT_NEAR(m.MaxSoilPressure(1, 1), mid * 200, 1e-3);
-        EXPECT_FLOAT_EQ(float(m.MaxSoilPressureX(1, 1).num()), 1.5f);
-    } else {
-        EXPECT_EQ(m.SoilPressureLine(1, 150, 1), 0.0f);
-    }
+    EXPECT_EQ(m.SoilPressureLine(1, 150, 1), 0.0f);
 }
-
-INSTANTIATE_TEST_SUITE_P(HaunchedAndBedded, CarriedBack, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "Haunched" : "Bedded"; });
 
 namespace {
 

@@ -151,7 +151,7 @@ TEST(AnalysisArrays, ResultArraysFollowTheCounts)
         EXPECT_EQ(m.BarShortFormValues.ubound(3), 100);
         EXPECT_EQ(m.BarShortFormValues.ubound(2), b);
         EXPECT_EQ(m.ResultSlotMaxima.ubound(1), 5);
-        EXPECT_EQ(m.ExtremizationBookkeeping.ubound(5), b);
+        EXPECT_EQ(m.ExtremizationBookkeeping.ubound(5), 0); // the extremization sizes it
         EXPECT_EQ(m.ExtremizationBookkeeping.ubound(4), 300);
         EXPECT_EQ(m.BarExtremeTable.ubound(1), 6);
         EXPECT_EQ(m.ExtremeKindNames(1), QStringLiteral("max.M"));

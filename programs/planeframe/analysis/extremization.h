@@ -1,0 +1,73 @@
+#pragma once
+
+#include "programs/planeframe/analysis/analysis_context.h"
+
+#include <vector>
+
+namespace planeframe {
+
+// The design-value rule of the extremization for one value (a bar point, a
+// node component): three combinations with snow, wind or imposed loads
+// leading, each on a minimum and a maximum side. A variable load case enters
+// a side only where it is unfavourable there (negative on the minimum side,
+// positive on the maximum side): with Gamma,F when it leads, Gamma,F x Psi,0
+// when it accompanies. A permanent one enters both sides, with Gamma,F where
+// unfavourable and 1.0 where favourable. Load cases of one category add up.
+// The sums are single precision, each addition formed in double precision.
+class CategorySuperposition {
+public:
+    // Factors of load cases 1..LoadCaseCount; a category outside 1..4 adds
+    // nothing (the run refuses such load cases beforehand).
+    explicit CategorySuperposition(const Model& m);
+
+    void reset();
+    void add(int loadCase, double v);
+    // side 1 minimum, 2 maximum; leading 1 snow, 2 wind, 3 imposed loads.
+    float sum(int side, int leading) const { return sums_[side - 1][leading - 1]; }
+
+    // Minimum and maximum slot, both starting from 0: each takes a sum that
+    // is strictly beyond it, leading action 1, 2, 3 in turn.
+    template <typename T>
+    void fold(T& minimum, T& maximum) const
+    {
+        for (int a = 0; a < 3; ++a)
+            if (minimum > T(sums_[0][a]))
+                minimum = T(sums_[0][a]);
+        for (int a = 0; a < 3; ++a)
+            if (maximum < T(sums_[1][a]))
+                maximum = T(sums_[1][a]);
+    }
+
+    int loadCaseCount() const { return int(cases_.size()); }
+
+private:
+    struct Factors {
+        int category = 0;
+        double unfavourable = 0, favourable = 0; // permanent loads
+        double leading[3] = {};                   // variable loads per leading action
+    };
+    std::vector<Factors> cases_;
+    float sums_[2][3] = {};
+};
+
+// First load case (1..LoadCaseCount) whose category is not 1 to 4, 0 if none.
+int firstUncategorisedLoadCase(const Model& m);
+
+// Minimum (slot LF + 1) and maximum (LF + 2) of the ten bar lines at every
+// point of bars 1..BarCount, the six sums of every point of the six force
+// lines into ExtremizationBookkeeping (allocated here for those bars), then
+// the node values and the soil pressure (ExtremizeNodeValues).
+void ExtremizeBarInternalForces(Analysis& a);
+
+// The same rule on the three support reactions and node deformations of
+// every node, then on the soil pressure line of every bar.
+void ExtremizeNodeValues(Analysis& a);
+
+// BarExtremeTable from the bookkeeping: per bar and kind the first point and
+// leading action with the extreme value, x and the two accompanying forces
+// (the larger magnitude of their two sides, the minimum side at a tie).
+// Moments are compared right of the points and left of point 300, shear
+// and normal forces left of the points and right of point 0.
+void BuildExtremizationExtremeTable(Analysis& a);
+
+} // namespace planeframe

@@ -1,0 +1,473 @@
+#include "programs/planeframe/analysis/sub_bar_generation.h"
+
+#include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/system_preparation.h"
+#include "programs/planeframe/sections/section_table.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include <cmath>
+
+namespace planeframe {
+
+namespace {
+
+constexpr int SubBarsPerBar = 10;
+constexpr int SubBarTableRows = 50;
+constexpr int ShapeKindRow = 11;
+
+double num(const Array<Cell, 1>& a, int i)
+{
+    return a.inRange(i) ? a(i).num() : 0.0;
+}
+
+double column(const Model& m, int c, int b)
+{
+    return m.BarTable.inRange(c, b) ? m.BarTable(c, b).num() : 0.0;
+}
+
+double sectionValue(const Model& m, int s, int row)
+{
+    return m.CrossSectionTable.inRange(s, row) ? m.CrossSectionTable(s, row).num() : 0.0;
+}
+
+// Row of the varying height of a standard shape, 0 for one without a haunch form.
+int heightRow(int kind)
+{
+    switch (kind) {
+    case 1:
+        return 14;
+    case 2:
+    case 3:
+        return 16;
+    case 5:
+    case 6:
+        return 17;
+    default:
+        return 0;
+    }
+}
+
+bool isHaunched(const Model& m, int b)
+{
+    return column(m, BarEndSection, b) != column(m, BarStartSection, b);
+}
+
+bool isBedded(const Model& m, int b)
+{
+    return m.BarBeddingModulus.inRange(b) && m.BarBeddingModulus(b) != 0.0f;
+}
+
+template <typename T>
+void growTo(Array<T, 1>& a, int n)
+{
+    if (a.ubound() < n)
+        a.redimPreserve(Bounds{1, n});
+}
+
+// Room for nodes up to n and bars up to b; the new bar and node slots are
+// plain (no self weight, bedding, compression failure or spring).
+void extendTo(Model& m, int n, int b)
+{
+    growTo(m.NodeX, n);
+    growTo(m.NodeZ, n);
+    if (m.NodeFreedom.ubound(2) < n)
+        m.NodeFreedom.redimPreserve(Bounds{1, NodeComponents}, Bounds{1, n});
+    if (m.NodeSpring.ubound(2) < n)
+        m.NodeSpring.redimPreserve(Bounds{1, NodeComponents}, Bounds{1, n});
+    if (m.BarTable.ubound(2) < b)
+        m.BarTable.redimPreserve(Bounds{1, BarTableColumns}, Bounds{1, b});
+    growTo(m.BarSelfWeight, b);
+    growTo(m.BarBeddingModulus, b);
+    growTo(m.BarBeddingWidth, b);
+    growTo(m.BarCompressionFailure, b);
+}
+
+void setNode(Model& m, int n, double x, double z, bool held)
+{
+    m.NodeX(n) = Cell(x);
+    m.NodeZ(n) = Cell(z);
+    m.NodeFreedom(1, n) = Cell(held ? 0 : 1);
+    m.NodeFreedom(2, n) = Cell(held ? 0 : 1);
+    m.NodeFreedom(3, n) = Cell(1);
+    for (int d = 1; d <= NodeComponents; ++d)
+        m.NodeSpring(d, n) = 0.0f;
+}
+
+void setBar(Model& m, int b, int start, int end, int section, bool momentHingeAtStart = false)
+{
+    m.BarTable(BarStartNode, b) = Cell(start);
+    m.BarTable(BarEndNode, b) = Cell(end);
+    m.BarTable(BarStartSection, b) = Cell(section);
+    m.BarTable(BarEndSection, b) = Cell(section);
+    for (int c = BarHingeStartN; c <= BarHingeEndM; ++c)
+        m.BarTable(c, b) = Cell(0);
+    if (momentHingeAtStart)
+        m.BarTable(BarHingeStartM, b) = Cell(1);
+    m.BarSelfWeight(b) = 0.0f;
+    m.BarBeddingModulus(b) = 0.0f;
+    m.BarBeddingWidth(b) = 0.0f;
+    m.BarCompressionFailure(b) = false;
+}
+
+// The bar's end releases move to its last sub-bar, whose end is the bar's end.
+void moveEndReleases(Model& m, int bar, int last)
+{
+    for (int c = BarHingeEndN; c <= BarHingeEndM; ++c) {
+        m.BarTable(c, last) = m.BarTable(c, bar).num() == 1.0 ? Cell(1) : Cell(0);
+        m.BarTable(c, bar) = Cell(0);
+    }
+}
+
+// A spring bar of 1 m with EA/l = k [kN/m].
+void setSpringSection(Model& m, int s, double k)
+{
+    m.CrossSectionTable(s, CsName) = Cell(QString());
+    m.CrossSectionTable(s, CsE) = Cell(k * 10 / (100.0 * 100.0));
+    m.CrossSectionTable(s, CsArea) = Cell(1000);
+    m.CrossSectionTable(s, CsInertia) = Cell(10000);
+    m.CrossSectionTable(s, CsAlphaT) = Cell(1);
+}
+
+void makeHaunchSection(Model& m, int start, int end, int q, int step)
+{
+    const int kind = int(sectionValue(m, start, ShapeKindRow));
+    const int r = heightRow(kind);
+    if (r == 0)
+        return; // refused before the run
+    const double ha = sectionValue(m, start, r);
+    const double h = ha + step * ((sectionValue(m, end, r) - ha) / 9);
+    double d[6] = {};
+    for (int k = 0; k < 6; ++k)
+        d[k] = sectionValue(m, start, 13 + k);
+    d[r - 13] = h;
+    if (kind == 1)
+        d[2] = d[3] = d[4] = d[5] = 0;
+    else if (kind == 2)
+        d[4] = d[5] = 0;
+    else if (kind == 3)
+        d[5] = 0;
+    ComputeHaunchedSectionValues(m, Int16(kind), Int16(q), 0.0f, d[0], d[1], d[2], d[3], d[4], d[5]);
+    for (int row : {CsName, CsE, CsAlphaT, CsMaterial, CsSeries, CsProfileIndex, 21, 22, CsOrientation})
+        m.CrossSectionTable(q, row) = m.CrossSectionTable(start, row);
+}
+
+// Station J (1..9) at J tenths of the length, rounded as single-precision values.
+double station(float length, int j)
+{
+    return double(float(double(float(double(length) / 10)) * j));
+}
+
+void appendRecord(Model& m, int lc, int bar, int type, int direction)
+{
+    const int n = m.BarLoadCount(lc) + 1;
+    m.BarLoadCount(lc) = Int16(n);
+    if (!m.BarLoadX.inRange(lc, n))
+        GrowBarLoadArrays(m);
+    m.BarLoadBar(lc, n) = Cell(bar);
+    m.BarLoadType(lc, n) = Cell(type);
+    m.BarLoadDirection(lc, n) = Int16(direction);
+    for (auto* f : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart,
+                    &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered, &m.BarLoadX})
+        (*f)(lc, n) = Cell(0.0);
+    m.BarLoadQnEnd(lc, n) = 0.0f;
+    m.BarLoadMoment(lc, n) = 0.0f;
+}
+
+int lastRecord(const Model& m, int lc)
+{
+    return m.BarLoadCount(lc);
+}
+
+void clearRecord(Model& m, int lc, int j)
+{
+    for (auto* f : {&m.BarLoadX, &m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
+                    &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
+        (*f)(lc, j) = Cell(0.0);
+    m.BarLoadQnEnd(lc, j) = 0.0f;
+    m.BarLoadMoment(lc, j) = 0.0f;
+}
+
+} // namespace
+
+void SubBarStages::GenerateHaunchSubBars(Analysis& a)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    const int bars = std::max(m.barCount(), 0);
+    Array<Int16, 2>& table = r.SubBars.HaunchSubBars;
+    Array<float, 1>& length = r.SubBars.LengthBeforeHaunchSplit;
+    table.redim(Bounds{1, SubBarTableRows}, Bounds{1, bars});
+    length.redim(Bounds{1, bars});
+    for (int i = 1; i <= bars; ++i)
+        length(i) = float(num(m.BarLength, i));
+    int last = r.LastSpringSection;
+
+    for (int i = 1; i <= bars; ++i) {
+        if (!isHaunched(m, i))
+            continue;
+        const int n0 = m.nodeCount(), b0 = m.barCount();
+        const int start = barNode(m, BarStartNode, i), end = barNode(m, BarEndNode, i);
+        const int sa = int(column(m, BarStartSection, i)), se = int(column(m, BarEndSection, i));
+        const float l1 = length(i);
+        const double c = num(m.BarCos, i), s = num(m.BarSin, i);
+        const double x1 = num(m.NodeX, start), z1 = num(m.NodeZ, start);
+        table(1, i) = Int16(i);
+        for (int j = 1; j < SubBarsPerBar; ++j)
+            table(j + 1, i) = Int16(b0 + j);
+        m.NodeCount = Cell(n0 + 9);
+        m.BarCount = Cell(b0 + 9);
+        extendTo(m, n0 + 9, b0 + 9);
+        for (int j = 1; j <= 9; ++j) {
+            const double sj = station(l1, j);
+            setNode(m, n0 + j, x1 + sj * c, z1 + sj * s, false);
+            int section = se;
+            if (j < 9) {
+                section = ++last;
+                makeHaunchSection(m, sa, se, section, j);
+            }
+            setBar(m, b0 + j, n0 + j, j < 9 ? n0 + j + 1 : end, section);
+            m.BarSelfWeight(b0 + j) = m.BarSelfWeight(i);
+        }
+        moveEndReleases(m, i, b0 + 9);
+        m.BarTable(BarEndNode, i) = Cell(n0 + 1);
+        m.BarTable(BarEndSection, i) = m.BarTable(BarStartSection, i);
+    }
+    r.LastHaunchSection = Int16(last);
+    r.GeneratedBarsUpTo = std::max(r.GeneratedBarsUpTo, m.barCount());
+    ComputeBarGeometry(m);
+    TransferLoadsToSubBars(a, SubBarKind::Haunched);
+}
+
+void SubBarStages::GenerateBeddedSubBars(Analysis& a)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    const int bars = std::max(m.barCount(), 0);
+    Array<Int16, 2>& table = r.SubBars.BeddedSubBars;
+    Array<float, 1>& length = r.SubBars.LengthBeforeBeddingSplit;
+    table.redim(Bounds{1, SubBarTableRows}, Bounds{1, bars});
+    length.redim(Bounds{1, bars});
+    for (int i = 1; i <= bars; ++i)
+        length(i) = float(num(m.BarLength, i));
+    int last = std::max(r.LastSpringSection, r.LastHaunchSection);
+
+    for (int i = 1; i <= bars; ++i) {
+        if (!isBedded(m, i))
+            continue;
+        const int n0 = m.nodeCount(), b0 = m.barCount();
+        const int start = barNode(m, BarStartNode, i), end = barNode(m, BarEndNode, i);
+        const int section = int(column(m, BarStartSection, i));
+        const double len = num(m.BarLength, i);
+        const float l1 = length(i);
+        const double c = num(m.BarCos, i), s = num(m.BarSin, i);
+        const double x1 = num(m.NodeX, start), z1 = num(m.NodeZ, start);
+        const double cb = double(float(double(m.BarBeddingModulus(i)) * double(m.BarBeddingWidth.inRange(i)
+                                                                                   ? m.BarBeddingWidth(i)
+                                                                                   : 0.0f)));
+        const bool horizontal = m.BarDz.inRange(i) && m.BarDz(i) == 0.0f;
+        const int inner = ++last;
+        table(1, i) = Int16(i);
+        for (int j = 1; j < SubBarsPerBar; ++j)
+            table(j + 1, i) = Int16(b0 + j);
+        m.NodeCount = Cell(n0 + 18);
+        m.BarCount = Cell(b0 + 18);
+        extendTo(m, n0 + 18, b0 + 18);
+        for (int j = 1; j <= 9; ++j) {
+            const double sj = station(l1, j);
+            setNode(m, n0 + j, x1 + sj * c, z1 + sj * s, false);
+            setNode(m, n0 + 9 + j, x1 + sj * c + s, z1 + sj * s - c, true);
+            setBar(m, b0 + j, n0 + j, j < 9 ? n0 + j + 1 : end, section);
+            setBar(m, b0 + 9 + j, n0 + j, n0 + 9 + j, inner, true);
+        }
+        setSpringSection(m, inner, cb * std::fabs(len / 10));
+        moveEndReleases(m, i, b0 + 9);
+
+        // End springs where the end can move in the bedding direction.
+        const int direction = horizontal ? 2 : 1;
+        const struct {
+            int node;
+            double s;
+        } ends[2] = {{start, 0.0}, {end, double(float(len))}};
+        for (const auto& e : ends) {
+            if (!m.NodeFreedom.inRange(direction, e.node) || m.NodeFreedom(direction, e.node).num() != 1.0)
+                continue;
+            const int q = ++last;
+            const int n = m.nodeCount() + 1, b = m.barCount() + 1;
+            m.NodeCount = Cell(n);
+            m.BarCount = Cell(b);
+            extendTo(m, n, b);
+            setNode(m, n, x1 + e.s * c + s, z1 + e.s * s - c, true);
+            setBar(m, b, e.node, n, q, true);
+            setSpringSection(m, q, cb * std::fabs(len / 20));
+        }
+        m.BarTable(BarEndNode, i) = Cell(n0 + 1);
+        m.BarBeddingModulus(i) = 0.0f;
+    }
+    r.LastBeddingSection = Int16(last);
+    r.GeneratedBarsUpTo = std::max(r.GeneratedBarsUpTo, m.barCount());
+    ComputeBarGeometry(m);
+    TransferLoadsToSubBars(a, SubBarKind::Bedded);
+}
+
+void TransferLoadsToSubBars(Analysis& a, SubBarKind kind)
+{
+    Model& m = a.model;
+    const RunState& r = a.run;
+    const bool bedded = kind == SubBarKind::Bedded;
+    const Array<Int16, 2>& table = bedded ? r.SubBars.BeddedSubBars : r.SubBars.HaunchSubBars;
+    const Array<float, 1>& original = bedded ? r.SubBars.LengthBeforeBeddingSplit : r.SubBars.LengthBeforeHaunchSplit;
+
+    for (int lc = 1; lc <= m.LoadCaseCount; ++lc) {
+        if (!m.BarLoadCount.inRange(lc))
+            continue;
+        // Every record present now: the entered ones and, for the bedding,
+        // the self weight generated since.
+        const int records = m.BarLoadCount(lc);
+        for (int j = 1; j <= records && m.BarLoadBar.inRange(lc, j); ++j) {
+            const int parent = exactIndex(m.BarLoadBar(lc, j));
+            if (!table.inRange(1, parent) || table(1, parent) != parent)
+                continue;
+            int sub[SubBarsPerBar];
+            double ls[SubBarsPerBar], st[SubBarsPerBar];
+            double at = 0;
+            for (int k = 0; k < SubBarsPerBar; ++k) {
+                sub[k] = table(k + 1, parent);
+                ls[k] = num(m.BarLength, sub[k]);
+                st[k] = at;
+                at += ls[k];
+            }
+            const int type = m.BarLoadType(lc, j).toInt();
+            const int dir = m.BarLoadDirection(lc, j);
+            bool carried = false;
+
+            if (type == 1 && dir >= 1 && dir <= 3) {
+                const double qa = dir == 1 ? m.BarLoadQxStart(lc, j).num() : m.BarLoadQzStart(lc, j).num();
+                const double qe = dir == 1 ? m.BarLoadQxEnd(lc, j).num() : m.BarLoadQzEnd(lc, j).num();
+                const double qn = m.BarLoadQnStart(lc, j).num();
+                const double d = (qe - qa) / 10;
+                for (int k = 0; k < SubBarsPerBar; ++k) {
+                    const double a0 = qa + k * d, a1 = qa + (k + 1) * d;
+                    const int b = sub[k];
+                    if (!bedded) {
+                        appendRecord(m, lc, b, 1, dir);
+                        const int n = lastRecord(m, lc);
+                        if (dir == 1) {
+                            m.BarLoadQxStart(lc, n) = Cell(a0);
+                            m.BarLoadQxEnd(lc, n) = Cell(a1);
+                        } else if (dir == 2) {
+                            m.BarLoadQzStart(lc, n) = Cell(a0);
+                            m.BarLoadQzEnd(lc, n) = Cell(a1);
+                        } else {
+                            m.BarLoadQnStart(lc, n) = Cell(qn);
+                            m.BarLoadQnEnd(lc, n) = float(qn);
+                        }
+                        continue;
+                    }
+                    // Lumped at the sub-bar ends as its support reactions.
+                    // Horizontal and vertical loads act per projected length,
+                    // as the solver takes them.
+                    for (int end = 0; end < 2; ++end) {
+                        appendRecord(m, lc, b, 2, dir);
+                        const int n = lastRecord(m, lc);
+                        m.BarLoadX(lc, n) = Cell(end == 0 ? 0.0 : ls[k]);
+                        if (dir == 3) {
+                            const double p = qn * ls[k] / 2;
+                            m.BarLoadPEntered(lc, n) = Cell(p);
+                            m.BarLoadPx(lc, n) = Cell(p * num(m.BarSin, b));
+                            m.BarLoadPz(lc, n) = Cell(p * num(m.BarCos, b));
+                            continue;
+                        }
+                        const double span = dir == 1 ? num(m.BarAbsDz, b) : num(m.BarAbsDx, b);
+                        const double p = end == 0 ? span * (2 * a0 + a1) / 6 : span * (a0 + 2 * a1) / 6;
+                        (dir == 1 ? m.BarLoadPx : m.BarLoadPz)(lc, n) = Cell(p);
+                    }
+                }
+                carried = true;
+            } else if (type == 2 || type == 3) {
+                const double x = m.BarLoadX(lc, j).num();
+                const double whole = original.inRange(parent) ? double(original(parent)) : at;
+                int k = whole > 0 ? int(std::floor(10 * x / whole)) + 1 : 1;
+                k = std::clamp(k, 1, SubBarsPerBar) - 1;
+                const double dist = std::clamp(x - st[k], 0.0, ls[k]);
+                const int b = sub[k];
+                appendRecord(m, lc, b, type, type == 2 ? dir : 0);
+                const int n = lastRecord(m, lc);
+                m.BarLoadX(lc, n) = Cell(dist);
+                if (type == 2) {
+                    m.BarLoadPx(lc, n) = m.BarLoadPx(lc, j);
+                    m.BarLoadPz(lc, n) = m.BarLoadPz(lc, j);
+                    m.BarLoadPEntered(lc, n) = m.BarLoadPEntered(lc, j);
+                    if (dir == 3) {
+                        const double p = m.BarLoadPEntered(lc, j).num();
+                        m.BarLoadPx(lc, n) = Cell(p * num(m.BarSin, b));
+                        m.BarLoadPz(lc, n) = Cell(p * num(m.BarCos, b));
+                    }
+                } else {
+                    m.BarLoadMoment(lc, n) = m.BarLoadMoment(lc, j);
+                }
+                carried = true;
+            } else if (type == 4) {
+                for (int k = 0; k < SubBarsPerBar; ++k) {
+                    appendRecord(m, lc, sub[k], 4, 3);
+                    m.BarLoadPEntered(lc, lastRecord(m, lc)) = m.BarLoadPEntered(lc, j);
+                }
+                carried = true;
+            }
+            if (carried)
+                clearRecord(m, lc, j);
+        }
+    }
+}
+
+QString subBarLimitsRefusal(const Model& m)
+{
+    int sections = m.CrossSectionCount + 5 + countSupportSprings(m);
+    int bars = m.barCount() + countSupportSprings(m);
+    for (int n = 1; n <= m.nodeCount(); ++n)
+        if (m.SupportRotation.inRange(n) && m.SupportRotation(n) != 0.0f)
+            ++bars; // a link bar at most
+    auto movable = [&](int node, int d) {
+        const double f = m.NodeFreedom.inRange(d, node) ? m.NodeFreedom(d, node).num() : 0.0;
+        const float k = m.NodeSpring.inRange(d, node) ? m.NodeSpring(d, node) : 0.0f;
+        return f == 1.0 || (f == 0.0 && k > 0.0f);
+    };
+    for (int b = 1; b <= m.barCount(); ++b) {
+        if (isHaunched(m, b) && isBedded(m, b))
+            return QStringLiteral("Stab %1 ist gevoutet und zugleich elastisch gebettet.").arg(b);
+        if (isHaunched(m, b)) {
+            const int start = int(column(m, BarStartSection, b));
+            if (heightRow(int(sectionValue(m, start, ShapeKindRow))) == 0)
+                return QStringLiteral("Stab %1 ist gevoutet, sein Anfangsquerschnitt ist aber kein Rechteck-, T-, U-, "
+                                      "Kasten- oder I-Querschnitt.")
+                    .arg(b);
+            sections += 8;
+            bars += 9;
+        }
+        if (isBedded(m, b)) {
+            sections += 1;
+            bars += 18;
+            const int start = barNode(m, BarStartNode, b), end = barNode(m, BarEndNode, b);
+            const float dz = float(num(m.NodeZ, end) - num(m.NodeZ, start));
+            const int d = dz == 0.0f ? 2 : 1;
+            for (int node : {start, end})
+                if (movable(node, d)) {
+                    ++sections;
+                    ++bars;
+                }
+        }
+    }
+    if (sections > LastGeneratedSection)
+        return QStringLiteral("Für die Querschnitte der Voutenstäbe und der Bettungsfedern ist in der "
+                              "Querschnittstabelle kein Platz mehr (höchstens %1 Querschnitte einschließlich der "
+                              "erzeugten, benötigt %2).")
+            .arg(LastGeneratedSection)
+            .arg(sections);
+    if (bars > BarSlots)
+        return QStringLiteral("Mit den Unterstäben der gevouteten und gebetteten Stäbe ergäben sich %1 Stäbe "
+                              "(höchstens %2).")
+            .arg(bars)
+            .arg(BarSlots);
+    return QString();
+}
+
+} // namespace planeframe

@@ -1,0 +1,481 @@
+// Haunched and bedded bars split into ten sub-bars, their loads carried
+// over, and the subdivided systems solved.
+#include "frame_fixture.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/case_results.h"
+#include "programs/planeframe/analysis/sub_bar_generation.h"
+#include "programs/planeframe/analysis/system_preparation.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+void rectangle(Model& m, int s, double b, double h, double E = kE)
+{
+    m.CrossSectionTable(s, CsName) = Cell(QStringLiteral("R"));
+    m.CrossSectionTable(s, CsE) = Cell(E);
+    m.CrossSectionTable(s, CsArea) = Cell(b * h);
+    m.CrossSectionTable(s, CsInertia) = Cell(b * h * h * h / 12);
+    m.CrossSectionTable(s, CsSeries) = Cell(1);
+    m.CrossSectionTable(s, 13) = Cell(b);
+    m.CrossSectionTable(s, 14) = Cell(h);
+}
+
+// Stages run by hand, as the run calls them after the system values.
+struct Stages {
+    Frame f;
+    Model& m = f.m;
+    Analysis a{f.m};
+    SubBarStages stages;
+
+    void prepare()
+    {
+        a.run.OriginalBarCount = m.barCount();
+        a.run.OriginalNodeCount = m.nodeCount();
+        PrepareSystemValues(a);
+        ComputeBarGeometry(m);
+    }
+    double x(int n) const { return m.NodeX(n).num(); }
+    double z(int n) const { return m.NodeZ(n).num(); }
+    int col(int c, int b) const { return m.BarTable(c, b).toInt(); }
+};
+
+} // namespace
+
+TEST(HaunchStage, TenSteppedSubBars)
+{
+    Stages s;
+    Model& m = s.m;
+    m.CrossSectionCount = 2;
+    rectangle(m, 1, 30, 60);
+    rectangle(m, 2, 30, 42);
+    s.f.node(0, 0, 0, 0, 0);
+    s.f.node(5, 0);
+    s.f.node(8, 0, 1, 0, 1);
+    s.f.bar(1, 2, 1, {0, 0, 1, 1, 1, 1});
+    m.BarTable(BarEndSection, 1) = Cell(2);
+    s.f.bar(2, 3, 2);
+    s.prepare();
+    ASSERT_EQ(s.a.run.LastSpringSection, 7);
+    s.stages.GenerateHaunchSubBars(s.a);
+
+    EXPECT_EQ(m.nodeCount(), 12);
+    EXPECT_EQ(m.barCount(), 11);
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_NEAR(s.x(3 + j), 0.5 * j, 1e-6) << j;
+        EXPECT_EQ(s.z(3 + j), 0.0);
+    }
+    // Bar 1 keeps its start and start releases; its end releases go to the last sub-bar.
+    EXPECT_EQ(s.col(BarEndNode, 1), 4);
+    EXPECT_EQ(s.col(BarEndSection, 1), 1);
+    EXPECT_EQ(s.col(BarHingeStartM, 1), 1);
+    for (int c = BarHingeEndN; c <= BarHingeEndM; ++c) {
+        EXPECT_EQ(s.col(c, 1), 0) << c;
+        EXPECT_EQ(s.col(c, 11), 1) << c;
+    }
+    EXPECT_EQ(s.col(BarStartNode, 11), 12);
+    EXPECT_EQ(s.col(BarEndNode, 11), 2);
+    EXPECT_EQ(s.col(BarStartSection, 11), 2);
+    // Sections 8..15 above the last spring section, heights 58 .. 44 cm.
+    for (int k = 1; k <= 8; ++k) {
+        const int bar = 2 + k, sec = 7 + k;
+        const double h = 60 - 2 * k;
+        EXPECT_EQ(s.col(BarStartNode, bar), 3 + k);
+        EXPECT_EQ(s.col(BarEndNode, bar), 4 + k);
+        EXPECT_EQ(s.col(BarStartSection, bar), sec);
+        EXPECT_EQ(s.col(BarEndSection, bar), sec);
+        EXPECT_NEAR(m.CrossSectionTable(sec, 14).num(), h, 1e-9);
+        EXPECT_NEAR(m.CrossSectionTable(sec, CsInertia).num(), 30 * h * h * h / 12, 1e-6);
+        EXPECT_EQ(m.CrossSectionTable(sec, CsE).num(), kE);
+    }
+    EXPECT_NEAR(m.CrossSectionTable(8, CsArea).num(), 1740, 1e-9);
+    EXPECT_NEAR(m.CrossSectionTable(8, CsInertia).num(), 487780, 1e-6);
+    EXPECT_EQ(s.a.run.LastHaunchSection, 15);
+    const int expected[10] = {1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(s.a.run.SubBars.HaunchSubBars(k, 1), expected[k - 1]);
+        EXPECT_EQ(s.a.run.SubBars.HaunchSubBars(k, 2), 0);
+    }
+    EXPECT_EQ(s.a.run.SubBars.HaunchSubBars(11, 1), 0);
+    EXPECT_FLOAT_EQ(s.a.run.SubBars.LengthBeforeHaunchSplit(1), 5.0f);
+    EXPECT_FLOAT_EQ(s.a.run.SubBars.LengthBeforeHaunchSplit(2), 3.0f);
+    EXPECT_EQ(m.HaunchedBarCount.toInt(), 0);
+}
+
+TEST(BeddingStage, SubBarsOnSpringBars)
+{
+    Stages s;
+    Model& m = s.m;
+    m.CrossSectionCount = 2;
+    s.f.section();
+    s.f.section();
+    m.CrossSectionCount = 2;
+    s.f.node(-2, 0, 0, 0, 1);
+    s.f.node(0, 0);
+    s.f.node(5, 0);
+    s.f.node(7, 0, 0, 0, 1);
+    s.f.bar(1, 2);
+    s.f.bar(2, 3, 1, {0, 0, 0, 1, 1, 1});
+    s.f.bar(3, 4);
+    m.BarBeddingModulus(2) = 10000.0f;
+    m.BarBeddingWidth(2) = 1.0f;
+    s.prepare();
+    s.stages.GenerateBeddedSubBars(s.a);
+
+    EXPECT_EQ(m.nodeCount(), 24);
+    EXPECT_EQ(m.barCount(), 23);
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_NEAR(s.x(4 + j), 0.5 * j, 1e-6);
+        EXPECT_NEAR(s.x(13 + j), 0.5 * j, 1e-6); // anchor 1 m below
+        EXPECT_NEAR(s.z(13 + j), -1.0, 1e-12);
+        EXPECT_EQ(m.NodeFreedom(1, 13 + j).num(), 0);
+        EXPECT_EQ(m.NodeFreedom(2, 13 + j).num(), 0);
+        EXPECT_EQ(m.NodeFreedom(3, 13 + j).num(), 1);
+        EXPECT_EQ(s.col(BarStartNode, 12 + j), 4 + j);
+        EXPECT_EQ(s.col(BarEndNode, 12 + j), 13 + j);
+        EXPECT_EQ(s.col(BarStartSection, 12 + j), 8);
+        EXPECT_EQ(s.col(BarHingeStartM, 12 + j), 1);
+    }
+    // Inner springs c b L / 10 = 5000 kN/m, the end ones 2500 kN/m.
+    EXPECT_NEAR(m.CrossSectionTable(8, CsE).num(), 5.0, 1e-12);
+    EXPECT_NEAR(m.CrossSectionTable(9, CsE).num(), 2.5, 1e-12);
+    EXPECT_NEAR(m.CrossSectionTable(10, CsE).num(), 2.5, 1e-12);
+    EXPECT_EQ(s.col(BarStartNode, 22), 2);
+    EXPECT_EQ(s.col(BarEndNode, 22), 23);
+    EXPECT_EQ(s.col(BarStartSection, 22), 9);
+    EXPECT_EQ(s.col(BarStartNode, 23), 3);
+    EXPECT_EQ(s.col(BarEndNode, 23), 24);
+    EXPECT_EQ(s.col(BarStartSection, 23), 10);
+    EXPECT_NEAR(s.x(24), 5.0, 1e-6);
+    EXPECT_NEAR(s.z(24), -1.0, 1e-12);
+    EXPECT_EQ(s.col(BarEndNode, 2), 5);
+    EXPECT_EQ(m.BarBeddingModulus(2), 0.0f);
+    for (int c = BarHingeEndN; c <= BarHingeEndM; ++c) {
+        EXPECT_EQ(s.col(c, 2), 0) << c;
+        EXPECT_EQ(s.col(c, 12), 1) << c;
+    }
+    EXPECT_EQ(s.col(BarEndNode, 12), 3);
+    EXPECT_EQ(s.a.run.SubBars.BeddedSubBars(1, 2), 2);
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_EQ(s.a.run.SubBars.BeddedSubBars(k, 2), k + 2);
+    EXPECT_EQ(s.a.run.SubBars.BeddedSubBars(1, 1), 0);
+    EXPECT_EQ(m.BeddedBarCount, 0);
+    EXPECT_EQ(m.HaunchedBarCount.toInt(), 0);
+}
+
+namespace {
+
+// A horizontal bar of 10 m on two supports, haunched or bedded.
+struct TenMetreBar : Stages {
+    explicit TenMetreBar(bool bedded)
+    {
+        m.CrossSectionCount = 2;
+        rectangle(m, 1, 30, 60);
+        rectangle(m, 2, 30, 42);
+        f.node(0, 0, 0, 0, 1);
+        f.node(10, 0, 1, 0, 1);
+        f.bar(1, 2);
+        if (bedded) {
+            m.BarBeddingModulus(1) = 10000.0f;
+            m.BarBeddingWidth(1) = 1.0f;
+        } else {
+            m.BarTable(BarEndSection, 1) = Cell(2);
+        }
+        this->bedded = bedded;
+    }
+    void split()
+    {
+        prepare();
+        if (bedded)
+            stages.GenerateBeddedSubBars(a);
+        else
+            stages.GenerateHaunchSubBars(a);
+    }
+    int sub(int k) const
+    {
+        return (bedded ? a.run.SubBars.BeddedSubBars : a.run.SubBars.HaunchSubBars)(k, 1);
+    }
+    bool bedded = false;
+};
+
+} // namespace
+
+TEST(LoadTransfer, TrapezoidOnHaunchedSubBars)
+{
+    TenMetreBar t(false);
+    t.f.lineLoadZ(1, 1, 2, 12);
+    t.split();
+    Model& m = t.m;
+    ASSERT_EQ(m.BarLoadCount(1), 11);
+    EXPECT_EQ(m.BarLoadType(1, 1).toInt(), 1);
+    EXPECT_EQ(m.BarLoadDirection(1, 1), 2);
+    EXPECT_EQ(m.BarLoadQzStart(1, 1).num(), 0.0);
+    EXPECT_EQ(m.BarLoadQzEnd(1, 1).num(), 0.0);
+    for (int k = 1; k <= 10; ++k) {
+        EXPECT_EQ(m.BarLoadBar(1, 1 + k).toInt(), t.sub(k));
+        EXPECT_NEAR(m.BarLoadQzStart(1, 1 + k).num(), k + 1, 1e-12);
+        EXPECT_NEAR(m.BarLoadQzEnd(1, 1 + k).num(), k + 2, 1e-12);
+        EXPECT_EQ(m.BarLoadX(1, 1 + k).num(), 0.0);
+    }
+}
+
+TEST(LoadTransfer, UniformLoadLumpedOnBeddedSubBars)
+{
+    TenMetreBar t(true);
+    t.f.lineLoadZ(1, 1, 10, 10);
+    t.split();
+    Model& m = t.m;
+    ASSERT_EQ(m.BarLoadCount(1), 21);
+    double total = 0;
+    for (int n = 2; n <= 21; ++n) {
+        const int k = (n - 2) / 2 + 1;
+        EXPECT_EQ(m.BarLoadBar(1, n).toInt(), t.sub(k));
+        EXPECT_EQ(m.BarLoadType(1, n).toInt(), 2);
+        EXPECT_NEAR(m.BarLoadPz(1, n).num(), 5.0, 1e-5);
+        EXPECT_NEAR(m.BarLoadX(1, n).num(), n % 2 == 0 ? 0.0 : 1.0, 1e-5);
+        total += m.BarLoadPz(1, n).num();
+    }
+    EXPECT_NEAR(total, 100.0, 1e-4);
+}
+
+namespace {
+
+struct PointCase {
+    double x;
+    int subBar;
+    double distance;
+};
+
+class PointLoadTransfer : public testing::TestWithParam<std::tuple<bool, PointCase>> {};
+
+} // namespace
+
+TEST_P(PointLoadTransfer, GoesToTheSubBarThatHoldsIt)
+{
+    const auto [bedded, c] = GetParam();
+    TenMetreBar t(bedded);
+    t.f.pointLoadZ(1, 1, c.x, 7);
+    const int j = t.f.barLoad(1, 1, 3, 0);
+    t.m.BarLoadMoment(1, j) = 3.0f;
+    t.m.BarLoadX(1, j) = Cell(c.x);
+    t.split();
+    Model& m = t.m;
+    ASSERT_EQ(m.BarLoadCount(1), 4);
+    EXPECT_EQ(m.BarLoadPz(1, 1).num(), 0.0);
+    EXPECT_EQ(m.BarLoadMoment(1, 2), 0.0f);
+    EXPECT_EQ(m.BarLoadBar(1, 3).toInt(), t.sub(c.subBar));
+    EXPECT_NEAR(m.BarLoadX(1, 3).num(), c.distance, 1e-5);
+    EXPECT_EQ(m.BarLoadPz(1, 3).num(), 7.0);
+    EXPECT_EQ(m.BarLoadBar(1, 4).toInt(), t.sub(c.subBar));
+    EXPECT_EQ(m.BarLoadType(1, 4).toInt(), 3);
+    EXPECT_NEAR(m.BarLoadX(1, 4).num(), c.distance, 1e-5);
+    EXPECT_EQ(m.BarLoadMoment(1, 4), 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothKinds, PointLoadTransfer,
+                         testing::Combine(testing::Bool(), testing::Values(PointCase{0.0, 1, 0.0},
+                                                                           PointCase{5.5, 6, 0.5},
+                                                                           PointCase{5.0, 6, 0.0},
+                                                                           PointCase{10.0, 10, 1.0})));
+
+TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
+{
+    Frame f;
+    Model& m = f.m;
+    m.CrossSectionCount = 0;
+    f.section();
+    rectangle(m, 2, 30, 60);
+    rectangle(m, 3, 30, 42);
+    m.CrossSectionCount = 3;
+    f.node(0, 0, 0, 0, 1);
+    f.node(5, 0);
+    f.node(10, 0, 0, 0, 1);
+    f.bar(1, 2, 2);
+    m.BarTable(BarEndSection, 1) = Cell(3);
+    f.bar(2, 3, 1, {0, 0, 0, 1, 0, 0});
+    m.BarBeddingModulus(2) = 5000.0f;
+    m.BarBeddingWidth(2) = 0.5f;
+    f.lineLoadZ(1, 1, 2, 4);
+    f.pointLoadZ(1, 2, 2.5, 10);
+    m.BarSelfWeight(1) = 25.0f;
+    const Model before = m;
+    Analysis a{m};
+    CalculationRun run{a};
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.ComStartCal_Click();
+    ASSERT_TRUE(m.ResultsPresent);
+    EXPECT_EQ(m.barCount(), 2);
+    EXPECT_EQ(m.nodeCount(), 3);
+    for (int b = 1; b <= 2; ++b)
+        for (int c = 1; c <= BarTableColumns; ++c)
+            EXPECT_EQ(m.BarTable(c, b), before.BarTable(c, b)) << c << " " << b;
+    EXPECT_EQ(m.BarBeddingModulus(2), 5000.0f);
+    EXPECT_EQ(m.BarLoadCount(1), 2);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(m.BarLoadBar(1, j), before.BarLoadBar(1, j));
+        EXPECT_EQ(m.BarLoadQzStart(1, j), before.BarLoadQzStart(1, j));
+        EXPECT_EQ(m.BarLoadQzEnd(1, j), before.BarLoadQzEnd(1, j));
+        EXPECT_EQ(m.BarLoadPz(1, j), before.BarLoadPz(1, j));
+        EXPECT_EQ(m.BarLoadX(1, j), before.BarLoadX(1, j));
+    }
+    for (int n = 1; n <= 3; ++n)
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_EQ(m.NodeFreedom(d, n), before.NodeFreedom(d, n));
+    EXPECT_EQ(m.CrossSectionCount, 3);
+    EXPECT_EQ(m.BarSelfWeight(1), 25.0f);
+    for (int b = 3; b <= 31; ++b)
+        EXPECT_EQ(m.BarSelfWeight(b), 0.0f) << b; // the haunch sub-bars had it during the run
+    // The 301-point lines are held for the bars as entered; the 29 sub-bars
+    // and springs had theirs one slot at a time.
+    EXPECT_EQ(m.MomentRight.ubound(3), 2 + ResultBarReserve);
+    EXPECT_EQ(m.DeflectionLine.ubound(3), 2 + ResultBarReserve);
+}
+
+TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)
+{
+    Frame f;
+    Model& m = f.m;
+    m.CrossSectionCount = 0;
+    f.section();
+    // 880 + 5 = 885 before; a haunch takes 8, a bedded bar with two free ends 3.
+    m.CrossSectionCount = 880;
+    rectangle(m, 2, 30, 60);
+    rectangle(m, 3, 30, 42);
+    f.node(0, 0, 0, 0, 1);
+    f.node(5, 0);
+    f.node(10, 0, 1, 0, 1);
+    f.bar(1, 2, 2);
+    m.BarTable(BarEndSection, 1) = Cell(3);
+    f.bar(2, 3);
+    m.BarBeddingModulus(2) = 5000.0f;
+    m.BarBeddingWidth(2) = 1.0f;
+    EXPECT_TRUE(subBarLimitsRefusal(m).isEmpty()); // 885 + 8 + 2 = 895
+    m.CrossSectionCount = 884;                      // 899: beyond the last free number
+    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("kein Platz")));
+    m.CrossSectionCount = 880;
+    m.BarBeddingModulus(1) = 5000.0f; // a haunch on bedding
+    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet und zugleich")));
+    m.BarBeddingModulus(1) = 0.0f;
+    m.CrossSectionTable(2, CsSeries) = Cell(4); // an L-section has no haunch form
+    EXPECT_TRUE(subBarLimitsRefusal(m).contains(QStringLiteral("Stab 1 ist gevoutet, sein Anfangsquerschnitt")));
+    m.CrossSectionTable(2, CsSeries) = Cell(1);
+    m.CrossSectionCount = 884;
+    Analysis a{m};
+    CalculationRun run{a};
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    msgs.expect(QStringLiteral("Querschnittstabelle kein Platz"));
+    run.Form_Load();
+    run.ComStartCal_Click();
+    EXPECT_FALSE(m.ResultsPresent);
+    EXPECT_EQ(m.barCount(), 2);
+}
+
+TEST(SubBarRun, HaunchedCantileverDeflection)
+{
+    // b 30 cm, h 60 cm at the clamp to 42 cm, L 5 m, E 1000 kN/cm2, P 10 kN:
+    // P sum of the integrals of (L - x)^2 / EI over the ten steps = 0.98272 cm
+    // (the continuous haunch would give 1.00094 cm).
+    Frame f;
+    Model& m = f.m;
+    m.CrossSectionCount = 2;
+    rectangle(m, 1, 30, 60, 1000);
+    rectangle(m, 2, 30, 42, 1000);
+    f.node(0, 0, 0, 0, 0);
+    f.node(5, 0);
+    f.bar(1, 2);
+    m.BarTable(BarEndSection, 1) = Cell(2);
+    f.nodeLoad(1, 2, 0, 10);
+    Analysis a{m};
+    CalculationRun run{a};
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.ComStartCal_Click();
+    ASSERT_TRUE(m.ResultsPresent);
+    EXPECT_NEAR(std::fabs(m.NodeDeformations(1, 2, 2)), 0.98272, 2e-5);
+    EXPECT_NEAR(std::fabs(m.DeflectionLine(1, 300, 1)), 0.98272, 2e-5);
+}
+
+namespace {
+
+class BeddedSettlement : public testing::TestWithParam<bool> {};
+
+} // namespace
+
+TEST_P(BeddedSettlement, UniformLoadSettlesUniformly)
+{
+    // 5 m on c 10000 kN/m3, b 1 m, 50 kN/m: w = q / (c b) = 0.5 cm and
+    // 50 kN/m2 at every point; self weight 25 x 0.18 = 4.5 kN/m more.
+    const bool selfWeight = GetParam();
+    Frame f;
+    Model& m = f.m;
+    f.section(kE, 1800, 540000);
+    f.node(0, 0, 0, 1, 1);
+    f.node(5, 0);
+    f.bar(1, 2);
+    m.BarBeddingModulus(1) = 10000.0f;
+    m.BarBeddingWidth(1) = 1.0f;
+    if (selfWeight)
+        m.BarSelfWeight(1) = 25.0f;
+    f.lineLoadZ(1, 1, 50, 50);
+    Analysis a{m};
+    CalculationRun run{a};
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.ComStartCal_Click();
+    ASSERT_TRUE(m.ResultsPresent);
+    const double q = selfWeight ? 54.5 : 50.0;
+    for (int j = 0; j <= ResultPoints; ++j) {
+        ASSERT_NEAR(std::fabs(m.DeflectionLine(1, j, 1)), q / 100, 1e-4) << j;
+        ASSERT_NEAR(m.SoilPressureLine(1, j, 1), q, 1e-2) << j;
+    }
+    EXPECT_NEAR(m.MaxSoilPressure(1, 1), q, 1e-2);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSelfWeight, BeddedSettlement, testing::Bool());
+
+TEST(LoadTransfer, BeddedLumpsOnTheProjectionTheSolverUses)
+{
+    // Bar (0,0)-(6,8), L 10 m: the solver takes a vertical line load over
+    // |dx| = 6 m and a horizontal one over |dz| = 8 m, a load across the
+    // axis over the length itself.
+    const struct {
+        int direction;
+        double total;
+    } cases[] = {{1, 80.0}, {2, 60.0}, {3, 100.0}};
+    for (const auto& c : cases) {
+        Stages s;
+        Model& m = s.m;
+        s.f.section();
+        s.f.node(0, 0, 0, 0, 1);
+        s.f.node(6, 8, 0, 0, 1);
+        s.f.bar(1, 2);
+        m.BarBeddingModulus(1) = 1000.0f;
+        m.BarBeddingWidth(1) = 1.0f;
+        const int j = s.f.barLoad(1, 1, 1, c.direction);
+        for (auto* q : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart})
+            (*q)(1, j) = Cell(10.0);
+        m.BarLoadQnEnd(1, j) = 10.0f;
+        s.prepare();
+        s.stages.GenerateBeddedSubBars(s.a);
+        ASSERT_EQ(m.BarLoadCount(1), 21) << c.direction;
+        double total = 0;
+        for (int n = 2; n <= 21; ++n)
+            total += c.direction == 1   ? m.BarLoadPx(1, n).num()
+                     : c.direction == 2 ? m.BarLoadPz(1, n).num()
+                                        : m.BarLoadPEntered(1, n).num();
+        EXPECT_NEAR(total, c.total, 1e-4) << c.direction;
+    }
+}
