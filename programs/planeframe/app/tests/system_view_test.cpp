@@ -234,7 +234,7 @@ TEST_F(SystemView, GraphicPrintCancelAndFailures)
     const Case cases[] = {
         {"cancel", false, "", "grafik.pdf", nullptr},
         {"no_printer", true, "kein Drucker dieses Namens", "", "kein Drucker"},
-        {"pdf_not_writable", true, "", "fehlt/grafik.pdf", "konnte nicht gespeichert werden"},
+        // A PDF that cannot be saved is reported by the printer itself (its own tests).
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
