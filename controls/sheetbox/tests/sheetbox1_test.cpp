@@ -393,6 +393,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Right", 2, 2, Qt::Key_Right, 3, 2, 1}, KeyCase{"Up", 2, 2, Qt::Key_Up, 1, 2, 1},
                       KeyCase{"Left", 2, 2, Qt::Key_Left, 1, 2, 1}, KeyCase{"Home", 2, 2, Qt::Key_Home, 2, 2, 0},
                       KeyCase{"End", 2, 2, Qt::Key_End, 2, 2, 0}, KeyCase{"Escape", 2, 2, Qt::Key_Escape, 2, 2, 0},
+                      KeyCase{"Tab", 2, 2, Qt::Key_Tab, 3, 2, 1}, KeyCase{"Backtab", 2, 2, Qt::Key_Backtab, 1, 2, 1},
+                      KeyCase{"TabFromTheRowButton", 0, 2, Qt::Key_Tab, 1, 2, 0},
                       KeyCase{"BackToTheRowButton", 1, 2, Qt::Key_Left, 0, 2, 1},
                       KeyCase{"ListDownToTheNextRow", 5, 2, Qt::Key_Down, 0, 3, 1},
                       KeyCase{"ListUp", 5, 2, Qt::Key_Up, 4, 2, 1},
