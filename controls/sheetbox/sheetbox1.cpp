@@ -1200,16 +1200,27 @@ bool SheetBox1::focusNextPrevChild(bool next)
 bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool focus = type == QEvent::FocusIn || type == QEvent::FocusOut;
-    if (focus) {
-        // Switching windows or opening a list's popup does not leave a part.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-            return QWidget::eventFilter(watched, event);
-    }
     const int r = rowOf(watched);
     if (r < 1 || r > rows_)
         return QWidget::eventFilter(watched, event);
+    if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+        // Switching windows or opening a list's popup does not leave a part,
+        // and coming back is no new entry. A focus set while the window was
+        // inactive arrives with the window, and that is the part's entry.
+        QWidget* part = qobject_cast<QLineEdit*>(watched) ? static_cast<QWidget*>(watched)->parentWidget()
+                                                          : static_cast<QWidget*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (type == QEvent::FocusIn) {
+            if (focusShown_ == part)
+                return QWidget::eventFilter(watched, event);
+            focusShown_ = part;
+        } else {
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+                return QWidget::eventFilter(watched, event);
+            if (focusShown_ == part)
+                focusShown_ = nullptr;
+        }
+    }
 
     if (auto* list = qobject_cast<QComboBox*>(watched); list && list == combo1(r)) {
         if (type == QEvent::FocusIn) {

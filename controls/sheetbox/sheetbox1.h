@@ -6,6 +6,7 @@
 
 #include "controls/sheetbox/sheet_box_types.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -194,6 +195,7 @@ private:
     platform::ScrollBar* vScroll_ = nullptr;
     TwipsRect pic1_, pic2_, pic3_, pic4_, hGeo_, vGeo_;
     double outerWidth_ = 0, outerHeight_ = 0;
+    QPointer<QWidget> focusShown_; // the part whose entry ran and whose leave has not
 
     // Stored values
     int rows_ = 0;

@@ -120,8 +120,8 @@ TEST(SheetBoxScreen, FirstBuildWithShapeListsMarkedRowAndFocusedCell)
 {
     Host<SheetBox1> h;
     auto& b = *h.box;
-    h.window->resize(520, 260);
-    b.setSizeTwips(7000, 3000);
+    h.window->resize(640, 260);
+    b.setSizeTwips(9000, 3000); // wide enough for all five columns
     b.setRows(5);
     for (int r = 1; r <= 5; ++r) {
         b.setValue(r, 1, 1.25 * r);
