@@ -1241,6 +1241,9 @@ bool SheetBox1::eventFilter(QObject* watched, QEvent* event)
                 return true;
         } else if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel)
                    && combo1Locked(r)) {
+            // A locked list takes the focus but does not open.
+            if (type != QEvent::Wheel)
+                list->setFocus(Qt::MouseFocusReason);
             return true;
         }
         return QWidget::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QWheelEvent>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,31 @@ TEST_F(SheetBox1Test, LeavingGivesTheColumnColourBackAndRaisesOnEndEditing)
     EXPECT_EQ(host.count(QStringLiteral("OnStartEditing")), 0);
 }
 
+TEST_F(SheetBox1Test, SwitchingWindowsOrOpeningTheListIsNoLeave)
+{
+    box().setRows(1);
+    focus(5, 1);
+    host.log.clear();
+    const auto send = [&](QWidget* w, QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent e(type, reason);
+        QApplication::sendEvent(w, &e);
+    };
+    for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        send(box().combo1(1), QEvent::FocusOut, reason);
+        send(box().combo1(1), QEvent::FocusIn, reason);
+    }
+    EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 0);
+    EXPECT_EQ(colour(5, 1), 0xFFFF00u);
+    // A focus that arrives with the window is the cell's entry.
+    focus(1, 1);
+    host.log.clear();
+    QLineEdit* field = box().colText(2, 1)->field();
+    send(box().colText(1, 1)->field(), QEvent::FocusOut, Qt::OtherFocusReason);
+    send(field, QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), 1);
+    EXPECT_EQ(colour(2, 1), 0xFFFF00u);
+}
+
 // ---------------------------------------------------------------- keys
 
 struct KeyCase {
@@ -497,6 +523,7 @@ TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
     box().setCellmaxValue(2, 20);
     box().setCellPrec(4, QStringLiteral("0.00"));
     box().setListItems(QStringLiteral("Trapez"));
+    box().setCellLocked(5, true);
     EXPECT_TRUE(box().combo1(1)->isEnabled());
     box().AddRow();
     EXPECT_FALSE(box().combo1(2)->isEnabled());
@@ -507,6 +534,22 @@ TEST_F(SheetBox1Test, TemplateSettingsReachRowsCreatedLater)
     EXPECT_EQ(box().combo1(2)->count(), 5);
     EXPECT_EQ(box().combo1(0)->count(), 1);
     EXPECT_EQ(box().ListItems().str(), QStringLiteral("Trapez"));
+    EXPECT_TRUE(box().combo1Locked(2));
+    EXPECT_FALSE(box().combo1Locked(1));
+}
+
+TEST_F(SheetBox1Test, ALockedListKeepsItsShape)
+{
+    box().setCellLocked(5, true);
+    box().setRows(1);
+    focus(5, 1);
+    for (int key : {Qt::Key_End, Qt::Key_PageDown, Qt::Key_D})
+        press(key);
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box().combo1(1), &wheel);
+    EXPECT_EQ(box().Value(1, 5).toInt(), 1);
+    EXPECT_TRUE(hasFocus(5, 1));
 }
 
 TEST_F(SheetBox1Test, ColumnWidthWidensHeadAndEditorAtOnceButMovesNoElement)
