@@ -399,6 +399,7 @@ TEST_P(SheetBox1Keys, MoveTheFocusAsTabOrShiftTab)
     after->move(0, 300);
     after->show();
     box().setRows(3);
+    box().setValue(c.fromRow, 5, 2); // a shape with neighbours both ways
     focus(c.fromCol, c.fromRow);
     host.log.clear();
     press(c.key);
@@ -408,9 +409,7 @@ TEST_P(SheetBox1Keys, MoveTheFocusAsTabOrShiftTab)
         EXPECT_TRUE(hasFocus(c.toCol, c.toRow)) << QApplication::focusWidget();
     EXPECT_EQ(host.count(QStringLiteral("OnEndEditing")), c.endEditing);
     // A closed shape list keeps its shape: the key moved the focus only.
-    if (c.fromCol == 5) {
-        EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), 1);
-    }
+    EXPECT_EQ(box().Value(c.fromRow, 5).toInt(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
