@@ -14,13 +14,19 @@
 
 namespace {
 
-// The rows a case made go before the next one starts.
-void dropDiscardedRows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+// The rows a case made go, and what the event loop would have handled by
+// then is handled, before the next one starts.
+void dropDiscardedRows()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void rowsAtOnce(benchmark::State& state)
 {
     QWidget host;
     auto* box = new sheetbox::SheetBox1(&host);
+    dropDiscardedRows();
     for (auto _ : state) {
         box->setRows(121);
         benchmark::DoNotOptimize(box->Rowcount());
@@ -35,6 +41,7 @@ void rowsOneByOne(benchmark::State& state)
 {
     QWidget host;
     auto* box = new sheetbox::SheetBox1(&host);
+    dropDiscardedRows();
     for (auto _ : state) {
         for (int i = 0; i < 121; ++i)
             box->AddRow();

@@ -338,7 +338,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"AboveTheViewList", 20, 1575, 1000, {{5, 2, 270, 1495}}},
                       FocusCase{"AtTheRowTop", 20, 1575, 270, {{2, 2, 270, 0}}},
                       FocusCase{"ListRightThenEditorInView", 5, 1575, 0, {{5, 1, 0, 1495}, {4, 1, 0, 1495}, {1, 1, 0, 1495}}},
-                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 9920}, {4, 1, 0, 5265}}}),
+                      FocusCase{"WideListThenLeftRule", 5, 10000, 0, {{5, 1, 0, 9920}, {4, 1, 0, 5265}}},
+                      // 6800 + 40000 - 15 - 6865 = 39920 lies beyond the 16-bit range and its bar.
+                      FocusCase{"BeyondSixteenBits", 5, 40000, 0, {{5, 1, 0, 32767}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SheetBox1Test, LeavingGivesTheColumnColourBackAndRaisesOnEndEditing)
