@@ -90,7 +90,12 @@ TEST_F(SheetBox1Test, SettingRowsAgainEmptiesEveryCell)
     box().setRows(3);
     box().setValue(2, 1, 7.5);
     box().setValue(2, 5, 4);
+    focus(1, 2);
+    host.log.clear();
     box().setRows(3);
+    QApplication::processEvents();
+    // The cell that had the focus is left once; no other cell is entered on the way.
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("OnEndEditing")});
     EXPECT_DOUBLE_EQ(box().Value(2, 1).num(), 0.0);
     EXPECT_EQ(box().Value(2, 5).toInt(), 1);
     EXPECT_EQ(box().combo1(2)->count(), 5);
