@@ -2,6 +2,7 @@
 // sheetbox4, 3 for sheetbox3 and 2 for sheetbox2.
 
 #include "controls/sheetbox/sheet_box_decl.h"
+#include "controls/sheetbox/variant_args.h"
 
 #include "controls/about/about_box.h"
 
@@ -83,35 +84,6 @@ QFont partFont(const QString& family)
     f.setPointSizeF(8.25);
     f.setBold(true);
     return f;
-}
-
-// A number from a Variant argument; nothing when it is no number.
-std::optional<double> numberOf(const Cell& c)
-{
-    double d = 0;
-    if (!c.toNumber(d) || !std::isfinite(d))
-        return std::nullopt;
-    return d;
-}
-
-// A whole number from a Variant argument, rounded as the original converts.
-std::optional<int> intOf(const Cell& c)
-{
-    const auto d = numberOf(c);
-    if (!d)
-        return std::nullopt;
-    const double r = platform::roundHalfEven(*d);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
-    return int(r);
-}
-
-std::optional<int> int16Of(const Cell& c)
-{
-    const auto v = intOf(c);
-    if (!v || *v < -32768 || *v > 32767)
-        return std::nullopt;
-    return v;
 }
 
 // Raises an event in the host. What the host's handler lets escape is

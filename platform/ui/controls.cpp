@@ -1,5 +1,7 @@
 #include "platform/ui/controls.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QCursor>
 #include <QPixmap>
@@ -155,7 +157,8 @@ bool ScrollBar::setMax(int v)
 {
     if (v > 32767 || v < -32768)
         return false;
-    setMaximum(v);
+    max_ = v;
+    applyRange();
     return true;
 }
 
@@ -163,8 +166,19 @@ bool ScrollBar::setMin(int v)
 {
     if (v > 32767 || v < -32768)
         return false;
-    setMinimum(v);
+    min_ = v;
+    applyRange();
     return true;
+}
+
+void ScrollBar::applyRange()
+{
+    // Qt needs its minimum below its maximum; a falling range runs the bar
+    // the other way round instead.
+    const bool falling = min_ > max_;
+    setInvertedAppearance(falling);
+    setInvertedControls(falling);
+    setRange(std::min(min_, max_), std::max(min_, max_));
 }
 
 bool ScrollBar::setValue(int v)

@@ -88,18 +88,25 @@ signals:
 };
 
 // A scroll bar with the original's 16-bit range: Max and Min above 32767 or
-// below -32768 are refused and leave the setting as it was. Writing Value
-// raises Change at once; dragging the thumb raises Scroll.
+// below -32768 are refused and leave the setting as it was. Min may lie above
+// Max: the values then fall from Min at the left (top) end to Max at the
+// other. Writing Value raises Change at once; dragging the thumb raises Scroll.
 class ScrollBar : public QScrollBar {
     Q_OBJECT
 public:
     explicit ScrollBar(Qt::Orientation o, QWidget* parent = nullptr);
     bool setMax(int v);
     bool setMin(int v);
-    int Max() const { return maximum(); }
-    int Min() const { return minimum(); }
+    int Max() const { return max_; }
+    int Min() const { return min_; }
     int Value() const { return value(); }
+    // False for a value outside the range (the value stays).
     bool setValue(int v);
+
+private:
+    void applyRange();
+    int min_ = 0;
+    int max_ = 32767;
 
 signals:
     void Change();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using common::Cell;
+using sheetbox::SheetBox1;
 using sheetbox::SheetBox3;
 using sheetbox::SheetBox4;
 using sheetbox::test::Host;
@@ -101,6 +102,47 @@ TEST(SheetBoxScreen, FourthBuildWithTextColumnAndMarkedRow)
     EXPECT_TRUE(b.textBoxEditor(3)->isVisible());
     EXPECT_EQ(b.textBoxEditor(3)->text(), QStringLiteral("Feld 3"));
     EXPECT_EQ(b.headLabel(3)->text(), QStringLiteral("Bemerkung"));
+
+    const QByteArray keep = qgetenv("SHEETBOX_SNAPSHOT");
+    if (!keep.isEmpty()) {
+        EXPECT_TRUE(shot.save(QString::fromLocal8Bit(keep)));
+    }
+    const int hold = qEnvironmentVariableIntValue("SHEETBOX_SHOW_SECONDS");
+    QElapsedTimer t;
+    t.start();
+    while (hold > 0 && t.elapsed() < hold * 1000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// The first table: its heads, shape lists, a marked row and the focused
+// cell in cyan. SHEETBOX_SNAPSHOT and SHEETBOX_SHOW_SECONDS as above.
+TEST(SheetBoxScreen, FirstBuildWithShapeListsMarkedRowAndFocusedCell)
+{
+    Host<SheetBox1> h;
+    auto& b = *h.box;
+    h.window->resize(640, 260);
+    b.setSizeTwips(9000, 3000); // wide enough for all five columns
+    b.setRows(5);
+    for (int r = 1; r <= 5; ++r) {
+        b.setValue(r, 1, 1.25 * r);
+        b.setValue(r, 2, r + 1);
+        b.setValue(r, 5, r == 4 ? 3 : 1);
+    }
+    b.colText(2, 1)->field()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    b.rowLabel(3)->click(); // a click by the program leaves the focus where it is
+    QApplication::processEvents();
+
+    const QImage shot = h.window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    // Inside an editor, clear of its text: a few pixels from its left edge.
+    const auto nearLeft = [&](QWidget* w) { return w->mapTo(h.window.get(), QPoint(4, w->height() / 2)); };
+    EXPECT_EQ(shot.pixelColor(nearLeft(b.colText(3, 3)->field())), QColor(192, 255, 192));
+    EXPECT_EQ(shot.pixelColor(nearLeft(b.colText(2, 1)->field())), QColor(0, 255, 255));
+    EXPECT_TRUE(b.combo1(3)->isVisible());
+    EXPECT_EQ(b.combo1(1)->currentText(), QStringLiteral("Rechteck"));
+    EXPECT_EQ(b.headLabel(0)->text(), QStringLiteral("Teillänge [m]"));
+    EXPECT_EQ(b.headLabel(4)->text(), QStringLiteral("Restlänge [m]"));
 
     const QByteArray keep = qgetenv("SHEETBOX_SNAPSHOT");
     if (!keep.isEmpty()) {

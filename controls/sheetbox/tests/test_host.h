@@ -3,6 +3,7 @@
 // A host window for the table control that records what the control tells
 // it: its events and the properties it reports changed.
 
+#include "controls/sheetbox/sheetbox1.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox3.h"
 #include "controls/sheetbox/sheetbox4.h"

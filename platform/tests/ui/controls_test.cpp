@@ -74,6 +74,24 @@ TEST(ScrollBar, SixteenBitRangeAndChangeOnWrite)
     EXPECT_EQ(bar.Value(), 120);
 }
 
+TEST(ScrollBar, MinAboveMaxIsKeptAndRunsTheOtherWay)
+{
+    ScrollBar bar(Qt::Horizontal);
+    ASSERT_TRUE(bar.setMin(0));
+    ASSERT_TRUE(bar.setMax(-490));
+    EXPECT_EQ(bar.Min(), 0);
+    EXPECT_EQ(bar.Max(), -490);
+    EXPECT_TRUE(bar.setValue(-490));
+    EXPECT_EQ(bar.Value(), -490);
+    EXPECT_FALSE(bar.setValue(1));
+    EXPECT_FALSE(bar.setValue(-491));
+    EXPECT_TRUE(bar.invertedAppearance());
+    // Back to a rising range: the value moves into it.
+    ASSERT_TRUE(bar.setMax(1510));
+    EXPECT_EQ(bar.Value(), 0);
+    EXPECT_FALSE(bar.invertedAppearance());
+}
+
 TEST(DisplayedLines, OwnBreaksAndWordWrap)
 {
     QFont f(QStringLiteral("Arial"), 10);

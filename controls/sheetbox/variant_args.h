@@ -1,0 +1,43 @@
+#pragma once
+
+// How the table controls take their Variant arguments: numbers as the
+// original converts them, nothing where the conversion would fail.
+
+#include "common/core/value_cell.h"
+#include "platform/core/number_format.h"
+
+#include <cmath>
+#include <optional>
+
+namespace sheetbox {
+
+// A number from a Variant argument; nothing when it is no number.
+inline std::optional<double> numberOf(const common::Cell& c)
+{
+    double d = 0;
+    if (!c.toNumber(d) || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+// A whole number from a Variant argument, rounded as the original converts.
+inline std::optional<int> intOf(const common::Cell& c)
+{
+    const auto d = numberOf(c);
+    if (!d)
+        return std::nullopt;
+    const double r = platform::roundHalfEven(*d);
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return std::nullopt;
+    return int(r);
+}
+
+inline std::optional<int> int16Of(const common::Cell& c)
+{
+    const auto v = intOf(c);
+    if (!v || *v < -32768 || *v > 32767)
+        return std::nullopt;
+    return v;
+}
+
+} // namespace sheetbox
