@@ -237,8 +237,12 @@ void SectionTab::loadProfileLists()
 void SectionTab::loadMaterials()
 {
     d_.ComboMaterial->Clear();
-    for (const QString& name : materialNameList())
-        d_.ComboMaterial->AddItem(name);
+    // The names by code, but for the two rolled steels, whose slots hold suffixes.
+    d_.ComboMaterial->AddItem(QStringLiteral("norm. Stahlprofile S235 (St37)"));
+    d_.ComboMaterial->AddItem(QStringLiteral("norm. Stahlprofile S355 (St52)"));
+    const QStringList& names = materialNameList();
+    for (int i = 2; i < names.size(); ++i)
+        d_.ComboMaterial->AddItem(names[i]);
     d_.ComboMaterial->setListIndex(0);
 }
 
