@@ -662,6 +662,13 @@ TEST_F(ShapeInput, NewSlotWithoutShapeOpensBlank)
     EXPECT_EQ(f->Text1[7]->value(), 3.0);
     EXPECT_FALSE(f->Text1[7]->isEnabled());
     EXPECT_EQ(d->DesignYieldStrength, 21.8f);
+    // Enter in a dimension moves on to the next one and types nothing.
+    f->Command1[0]->click();
+    ASSERT_TRUE(platform::test::showActive(f));
+    f->Text1[0]->field()->setFocus();
+    platform::test::pressEnter(f->Text1[0]->field());
+    EXPECT_TRUE(f->Text1[1]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(f->Text1[0]->value(), 1.0);
     f->Command3->click();
     d->ComAbbruch_Click();
 }
