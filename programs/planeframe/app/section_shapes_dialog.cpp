@@ -306,7 +306,7 @@ Form48::Form48(Form2& input, Model& model, ShellValues& values, int materialCode
     QFont bold = Check1->font();
     bold.setBold(true);
     Check1->setFont(bold);
-    platform::setTwipsGeometry(Check1, 5880, 4560, 2900, 300);
+    platform::setTwipsGeometry(Check1, 5520, 4560, 3255, 300);
 
     Frame2 = new QGroupBox(QStringLiteral(" nur für Rechteckquerschnitte aus Stahlbeton"), this);
     Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
