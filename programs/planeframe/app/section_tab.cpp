@@ -118,6 +118,16 @@ std::optional<MaterialDefaults> materialDefaults(int code)
     return std::nullopt;
 }
 
+void StripeListViewRows(platform::ListView& list, const platform::PictureBox& tile, bool lowerBand,
+                        std::optional<std::uint32_t> color)
+{
+    const platform::ColorValue stripe = color ? *color : tile.BackColor();
+    if (lowerBand)
+        list.setStripes(platform::vbWindowBackground, stripe);
+    else
+        list.setStripes(stripe, platform::vbWindowBackground);
+}
+
 SectionTab::SectionTab(Form2& dialog, Model& model, ShellValues& values)
     : d_(dialog)
     , model_(model)
@@ -467,7 +477,7 @@ void SectionTab::appendListRow(int s)
 
 void SectionTab::stripeList()
 {
-    d_.ListView1->setStripes(platform::vbWindowBackground, d_.Picture7->BackColor());
+    StripeListViewRows(*d_.ListView1, *d_.Picture7, true);
 }
 
 void SectionTab::RefreshSectionList()

@@ -8,11 +8,23 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QWidget;
 
+namespace platform {
+class ListView;
+class PictureBox;
+} // namespace platform
+
 namespace planeframe {
+
+// Paints every second row of a report list in a stripe colour: rows 2, 4, ...
+// with `lowerBand`, else rows 1, 3, ...; without a colour the tile box's
+// background colour is the stripe colour.
+void StripeListViewRows(platform::ListView& list, const platform::PictureBox& tile, bool lowerBand,
+                        std::optional<std::uint32_t> color = std::nullopt);
 
 class Form2;
 struct ShellValues;

@@ -263,7 +263,9 @@ TEST_F(SectionInput, InsertStoresTheShownValuesAndNames)
     ASSERT_EQ(d->ListView1->itemCount(), 4);
     EXPECT_EQ(d->ListView1->itemText(2), QStringLiteral("2"));
     EXPECT_EQ(d->ListView1->subItem(2, 1), QStringLiteral("IPE 200 - S235 (St37) (90° gedreht)"));
+    // Rows 2, 4, ... in light grey.
     EXPECT_TRUE(d->ListView1->alternatingRowColors());
+    EXPECT_EQ(d->ListView1->palette().color(QPalette::AlternateBase), QColor(224, 224, 224));
     d->ComAbbruch_Click();
     EXPECT_EQ(model->CrossSectionCount, 0);
 }
