@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 
 #include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/sections/section_values.h"
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/system_edits.h"
@@ -53,31 +54,6 @@ const char* const SupportTips[6] = {
     "Lager, in z - Richtung fest, eingespannt",
     "Lager, in x - Richtung fest, eingespannt",
 };
-
-const char* const ProfileSeriesNames[29] = {
-    "IPE", "IPEa", "IPEo", "IPEv", "HEA", "HEAA", "HEB", "HEM", "HD", "HL", "HP", "L - gleichsch.", "L - ungleichsch.",
-    "U - Profil", "UAP", "UPE", "Quadratrohr - kalt", "Quadratrohr - warm", "Rechteckrohr - kalt", "Rechteckrohr - warm",
-    "Rohre - kalt", "Rohre - warm", "T - Profil", "1/2 IPE", "1/2 HEA", "1/2 HEB", "1/2 HEM", "Z - Profil", "I-Profil",
-};
-
-// The materials of the list; the place in the list plus 1 is the material code.
-QStringList materialList()
-{
-    QStringList names = {QStringLiteral("norm. Stahlprofile S235 (St37)"), QStringLiteral("norm. Stahlprofile S355 (St52)"),
-                         QStringLiteral("typ. Stahlquerschnitt S235 (St37)"), QStringLiteral("typ. Stahlquerschnitt S355 (St52)"),
-                         QStringLiteral("Aluminium")};
-    for (const char* c : {"C14", "C16", "C18", "C20", "C22", "C24", "C27", "C30", "C35", "C40", "C45", "C50"})
-        names << QStringLiteral("Nadelholz ") + QLatin1String(c);
-    for (const char* c : {"D30", "D35", "D40", "D50", "D60", "D70"})
-        names << QStringLiteral("Laubholz ") + QLatin1String(c);
-    for (const char* c : {"GL24h", "GL24c", "GL28h", "GL28c", "GL32h", "GL32c", "GL36h", "GL36c"})
-        names << QStringLiteral("Brettschichtholz ") + QLatin1String(c);
-    names << QStringLiteral("KERTO-S");
-    for (const char* c : {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50", "C45/55", "C50/60"})
-        names << QStringLiteral("Beton ") + QLatin1String(c);
-    names << QStringLiteral("freier Querschnitt");
-    return names;
-}
 
 // Runs a step; a step that fails is skipped and the next one runs.
 template <class F>
@@ -294,57 +270,8 @@ Form2::~Form2()
 
 void Form2::buildSectionsTab(QWidget* page)
 {
-    auto* l = new QLabel(QStringLiteral("Material:"), page);
-    platform::setTwipsGeometry(l, 240, 240, 1500, 255);
-    ComboMaterial = new platform::ComboBox(page);
-    ComboMaterial->setObjectName(QStringLiteral("ComboMaterial"));
-    platform::setTwipsGeometry(ComboMaterial, 1800, 200, 3600, 315);
-    auto* ln = new QLabel(QStringLiteral("Bezeichnung:"), page);
-    platform::setTwipsGeometry(ln, 240, 660, 1500, 255);
-    TextName = new QLineEdit(page);
-    TextName->setObjectName(QStringLiteral("TextName"));
-    platform::setTwipsGeometry(TextName, 1800, 620, 3600, 315);
-    auto* lp = new QLabel(QStringLiteral("Profil:"), page);
-    platform::setTwipsGeometry(lp, 240, 1080, 1500, 255);
-    ComboProfile = new platform::ComboBox(page);
-    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
-    platform::setTwipsGeometry(ComboProfile, 1800, 1040, 1740, 315);
-    ComboProfile2 = new platform::ComboBox(page);
-    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 3660, 1040, 1740, 315);
-    Check1 = new platform::CheckBox(QStringLiteral(" Profil 90° gedreht"), page);
-    platform::setTwipsGeometry(Check1, 1800, 1440, 3600, 315);
-
-    static const char* const valueCaptions[16] = {"E =", "A =", "Iy =", "Iz =", "Wo =", "Wu =", "Wo,z =", "Wu,z =",
-                                                  "Aq =", "Aq,y =", "iy =", "iz =", "Npl =", "Mpl =", "Mpl,z =", "Vpl ="};
-    for (int i = 0; i < 16; ++i) {
-        auto* b = new platform::ValueBox2(page);
-        b->setObjectName(QStringLiteral("WerteBox%1").arg(i));
-        b->setLabeltext(QString::fromUtf8(valueCaptions[i]));
-        b->setLabeltextwidth(900);
-        b->setTextboxwidth(1200);
-        b->setDimlabelwidth(0);
-        b->setPrec(QStringLiteral("0.000"));
-        platform::setTwipsGeometry(b, 240 + (i / 8) * 2700, 1920 + (i % 8) * 390, 2580, 330);
-        WerteBox[std::size_t(i)] = b;
-    }
-    static const char* const commands[4] = {"Einfügen", "Bearbeiten", "Übernehmen", "Löschen"};
-    for (int i = 0; i < 4; ++i)
-        Command1[std::size_t(i)] = pushButton(page, QString::fromUtf8(commands[i]), QString(), 240 + i * 1350, 5160, 1290, 375);
-    Command3 = pushButton(page, QStringLiteral("E - Module"), QString(), 240, 5640, 2640, 375);
-    Command4 = pushButton(page, QStringLiteral("Querschnitte"), QString(), 2940, 5640, 2640, 375);
-
-    ListView1 = new platform::ListView(page);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    platform::setTwipsGeometry(ListView1, 5760, 200, 7560, 6960);
-    static const char* const headers[9] = {"Nr.", "Bezeichnung", "E", "A", "I", "Wo", "Wu", "Aq", "alpha,T"};
-    static const double widths[9] = {500, 1400, 1200, 1000, 1200, 1000, 1000, 900, 1200};
-    for (int i = 0; i < 9; ++i)
-        ListView1->addColumnHeader(QString::fromUtf8(headers[i]), widths[i]);
-
-    connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile_Click(); }); });
-    connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guard([this] { ComboProfile2_Click(); }); });
-    connect(ComboMaterial, &platform::ComboBox::Click, this, [this] { guard([this] { ComboMaterial_Click(); }); });
+    sections_ = std::make_unique<SectionTab>(*this, model_, main_.values());
+    sections_->build(page);
 }
 
 void Form2::buildNodesTab(QWidget* page)
@@ -553,60 +480,27 @@ void Form2::Form_Load()
 {
     Model& m = model_;
     centerOnScreen();
-    NodeTableLoading = true;
+    FormLoading = true;
     step([&] { main_.setCalculateEnabled(false); });
     Comm1[1]->setEnabled(false);
     Comm1[3]->setEnabled(false);
     m.DataSaved = Cell(0);
     ResetInputPictures();
-    SectionShapeNumber = 1;
-    SectionShapeKind = 1;
+    EditedSection = 1;
+    SelectedShape = 1;
     KListe->Clear();
-    EditingSelectedSection = 0;
+    EditingExistingSection = false;
     // Cross-section tab: profile series and the profiles of the first.
-    step([&] {
-        Command3->setEnabled(false);
-        Command4->setEnabled(false);
-        ComboProfile->Clear();
-        ComboProfile2->Clear();
-        for (const char* s : ProfileSeriesNames)
-            ComboProfile->AddItem(QString::fromUtf8(s));
-        const ProfileTable& pt = main_.values().ProfileTables;
-        for (int p = 1; p <= pt.count(1); ++p)
-            ComboProfile2->AddItem(pt.value(1, 1, p).str());
-        ComboProfile->setListIndex(0);
-        ComboProfile2->setListIndex(0);
-    });
-    SteelDesignYieldStress = 21.8f;
-    Check1->setValue(0);
+    step([&] { sections_->loadProfileLists(); });
     // Tabs that the counts allow.
     Register->setTabEnabled(TabSections, true);
     Register->setTabEnabled(TabNodes, m.CrossSectionCount > 0);
     ComGrafik->setEnabled(m.CrossSectionCount > 0);
     Register->setTabEnabled(TabBars, m.nodeCount() > 1);
     Register->setTabEnabled(TabSupports, m.nodeCount() > 1);
-    // Materials.
-    for (int i = 1; i <= 3; ++i)
-        Command1[std::size_t(i)]->setEnabled(false);
-    step([&] {
-        ComboMaterial->Clear();
-        for (const QString& name : materialList())
-            ComboMaterial->AddItem(name);
-        ComboMaterial->setListIndex(0);
-    });
-    // The cross-section list.
-    step([&] {
-        ListView1->clearItems();
-        for (int s = 1; s <= m.CrossSectionCount; ++s) {
-            const int r = ListView1->addItem(QString::number(s));
-            ListView1->setSubItem(r, 1, m.CrossSectionTable(s, CsName).str());
-            int k = 2;
-            for (int v : {CsE, CsArea, CsInertia, CsWo, CsWu, CsShearArea})
-                ListView1->setSubItem(r, k++, platform::formatNumber(m.CrossSectionTable(s, v).num(), "###0.000"));
-            ListView1->setSubItem(r, 8, platform::formatNumber(m.CrossSectionTable(s, CsAlphaT).num(), "##0.000000"));
-        }
-        ListView1->setStripes(platform::vbWindowBackground, platform::RGB(224, 224, 224));
-    });
+    // Materials and the cross-section list.
+    step([&] { sections_->loadMaterials(); });
+    step([&] { sections_->loadSectionList(); });
     for (int i = 0; i <= 8; ++i)
         WerteBox[std::size_t(i)]->setEnabled(false);
     // Node table.
@@ -629,9 +523,9 @@ void Form2::Form_Load()
     if (nodes >= MaxNodes)
         Comm1[0]->setEnabled(false);
     Comm1[1]->setEnabled(false);
-    NodeTableLoading = false;
+    FormLoading = false;
     // Bar table.
-    BarTableLoading = true;
+    FillingInputs = true;
     step([&] { setUpBarTable(); });
     SelectedBarRow = 0;
     const int bars = m.barCount();
@@ -647,7 +541,7 @@ void Form2::Form_Load()
     if (bars >= MaxBars)
         Comm1[2]->setEnabled(false);
     Comm1[3]->setEnabled(false);
-    BarTableLoading = false;
+    FillingInputs = false;
     // The backup of everything that "Abbruch" gives back, as the tables
     // were filled from it.
     backup_ = TakeSystemBackup(m);
@@ -903,7 +797,7 @@ void Form2::Tabelle1_AfterAddRow()
 
 void Form2::Tabelle1_BeforeDeleteRow(int row, bool& cancel)
 {
-    if (NodeTableLoading)
+    if (FormLoading)
         return;
     Model& m = model_;
     const int rows = Tabelle1->Rows();
@@ -966,7 +860,7 @@ void Form2::Tabelle2_AfterEdit(int row, int col) { step([&] { Tabelle2->Filtern(
 
 void Form2::Tabelle2_BeforeDeleteRow(int row, bool& cancel)
 {
-    if (BarTableLoading)
+    if (FillingInputs)
         return;
     if (BarCarriesLoads(model_, row)) {
         ShowMessage(18);
@@ -1210,62 +1104,6 @@ void Form2::ComFeder_Click()
     if (n < 1 || n > model_.nodeCount())
         return;
     SpringDialogNode = n;
-}
-
-// ------------------------------------------------------------ cross-section tab
-
-void Form2::ComboProfile_Click()
-{
-    const int series = ComboProfile->ListIndex() + 1;
-    if (series < 1)
-        return;
-    const ProfileTable& pt = main_.values().ProfileTables;
-    if (!NodeTableLoading) {
-        const QSignalBlocker block(ComboProfile2);
-        ComboProfile2->Clear();
-        for (int p = 1; p <= pt.count(series); ++p)
-            ComboProfile2->AddItem(pt.value(series, 1, p).str());
-        ComboProfile2->setListIndex(0);
-    }
-    if (!BarTableLoading) {
-        SelectedProfileSeries = series;
-        SelectedProfile = std::max(ComboProfile2->ListIndex() + 1, 1);
-        ComboProfile2_Click();
-    }
-}
-
-void Form2::ComboProfile2_Click()
-{
-    if (BarTableLoading)
-        return;
-    SelectedProfile = std::max(ComboProfile2->ListIndex() + 1, 1);
-    ProfileSectionValues v;
-    if (!ComputeProfileSectionValues(main_.values().ProfileTables, SelectedProfileSeries, SelectedProfile,
-                                     SteelDesignYieldStress, v))
-        return;
-    const double shown[15] = {v.A, v.Iy, v.Iz, v.WoY, v.WuY, v.WoZ, v.WuZ, v.AqZ, v.AqY, v.iy, v.iz, v.Npl, v.MplY, v.MplZ, v.VplZ};
-    for (int i = 1; i <= 15; ++i)
-        WerteBox[std::size_t(i)]->setValue(std::isfinite(shown[i - 1]) ? shown[i - 1] : 0.0);
-}
-
-void Form2::ComboMaterial_Click()
-{
-    const int code = ComboMaterial->ListIndex() + 1;
-    TextName->clear();
-    TextName->setEnabled(false);
-    for (int i = 0; i <= 8; ++i)
-        WerteBox[std::size_t(i)]->setEnabled(false);
-    ComboProfile->setEnabled(false);
-    ComboProfile2->setEnabled(false);
-    if (code == 1 || code == 3)
-        SteelDesignYieldStress = kDesignYieldS235;
-    if (code == 2 || code == 4)
-        SteelDesignYieldStress = kDesignYieldS355;
-    // Rolled profiles come from the tables; every other material is named.
-    const bool rolled = code == 1 || code == 2;
-    ComboProfile->setEnabled(rolled);
-    ComboProfile2->setEnabled(rolled);
-    TextName->setEnabled(!rolled);
 }
 
 // ------------------------------------------------------------ commit and cancel

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -29,6 +30,7 @@ class ValueBox2;
 namespace planeframe {
 
 class Form1;
+class SectionTab;
 
 // The cell texts of a wide table as the table reads see them.
 class SheetTexts : public TextTable {
@@ -61,9 +63,10 @@ public:
     QPushButton* ComAbbruch;
     QPushButton* ComEnde;
 
-    // Tab 0, cross-sections and materials.
+    // Tab 0, cross-sections and materials (built and run by SectionTab).
     platform::ComboBox* ComboMaterial;
-    QLineEdit* TextName;
+    QLineEdit* TextName; // the name box "Bezeichnung :"
+    QLabel* TextNameLabel;
     platform::ComboBox* ComboProfile;
     platform::ComboBox* ComboProfile2;
     platform::CheckBox* Check1;
@@ -71,7 +74,10 @@ public:
     std::array<QPushButton*, 4> Command1{};
     QPushButton* Command3;
     QPushButton* Command4;
+    QPushButton* Command5;
+    QLabel* Label1; // the arrow at "Querschnitte"
     platform::ListView* ListView1;
+    platform::PictureBox* Picture7;
 
     // Tabs 1 and 2, the tables and their row buttons (0, 1 nodes; 2, 3 bars).
     widesheet::WideSheet* Tabelle1;
@@ -103,22 +109,29 @@ public:
     std::array<QToolButton*, 3> ComDruck{};
 
     // --- form-level values
-    bool NodeTableLoading = false;
-    bool BarTableLoading = false;
+    // True while the opening fills the dialog up to the node table.
+    bool FormLoading = false;
+    // True while the dialog writes into its own inputs (the bar table of the
+    // opening, "Bearbeiten" of the section list).
+    bool FillingInputs = false;
     int NodeInputError = 0;
     int BarInputError = 0;
     int SelectedNodeRow = 0;
     int SelectedBarRow = 0;
     int SelectedSupportNode = 0;
-    int EditingSelectedSection = 0;
+    // A listed section has been taken by "Bearbeiten" and not yet applied.
+    bool EditingExistingSection = false;
+    // The section last taken from the list by "Bearbeiten" or "Löschen".
+    int SelectedSection = 0;
     double NodePictureZoom = 1, BarPictureZoom = 1, SupportPictureZoom = 1;
     int NodePictureZoomSteps = 0, BarPictureZoomSteps = 0, SupportPictureZoomSteps = 0;
-    // Values of the cross-section input that the opening sets.
-    float SteelDesignYieldStress = 21.8f;
+    // Values of the cross-section input that the opening sets. EditedSection
+    // is the section the shapes dialog works on, SelectedShape its shape 1..8.
+    float DesignYieldStrength = 21.8f;
     int SelectedProfileSeries = 1;
     int SelectedProfile = 1;
-    int SectionShapeNumber = 1;
-    int SectionShapeKind = 1;
+    int EditedSection = 1;
+    int SelectedShape = 1;
     // The node the spring calculator was opened for.
     int SpringDialogNode = 0;
 
@@ -139,9 +152,7 @@ public:
     void Command2_Click(int index);
     void ComLagerDel_Click();
     void ComFeder_Click();
-    void ComboProfile_Click();
-    void ComboProfile2_Click();
-    void ComboMaterial_Click();
+    SectionTab& sections() { return *sections_; }
 
     // Table reads; each sets its error flag and returns whether it passed.
     bool ReadNodeGrid();
@@ -192,6 +203,7 @@ private:
     SystemBackup backup_;
     std::unique_ptr<NodeEvents> nodeEvents_;
     std::unique_ptr<BarEvents> barEvents_;
+    std::unique_ptr<SectionTab> sections_;
     bool returningToTab_ = false;
 };
 
