@@ -139,6 +139,13 @@ public:
     void Command2_Click(int index);
     void ComLagerDel_Click();
     void ComFeder_Click();
+    void ComCal_Click();
+    void ComStandardSys_Click();
+    void ComGrafik_Click();
+    void ComBettung_Click();
+    void ComDruckausfall_Click();
+    void ComVoute_Click();
+    void ComInfo_Click();
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void ComboMaterial_Click();
