@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QPushButton>
 
@@ -67,6 +69,31 @@ platform::OptionButton* option(QWidget* frame, const QString& caption, int index
 }
 
 double innerWidth(const BarListMember::Look& look) { return look.listWidth; }
+
+// List lines with tab stops every 32 pixels, as a list box sets them, so
+// that the bar and its value stand close together.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(2, 0, -2, 0);
+        QTextOption to(Qt::AlignLeft | Qt::AlignVCenter);
+        to.setTabStopDistance(32);
+        to.setWrapMode(QTextOption::NoWrap);
+        painter->save();
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(r, text, to);
+        painter->restore();
+    }
+};
 
 // --- the members
 
@@ -322,6 +349,8 @@ BarListDialog::BarListDialog(Form1& main, std::unique_ptr<BarListMember> member,
     Frame1 = new QGroupBox(this);
     List1 = new platform::ListBox(Frame1);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setItemDelegate(new TabStopDelegate(List1));
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     platform::setTwipsGeometry(List1, Gap, ListTop, look.listWidth, ListHeight);
     double top = ListTop + ListHeight + 60;
     if (look.markAll) {

@@ -28,6 +28,9 @@ public:
     std::array<QLabel*, 8> Label1{};
     QPushButton* ComEnde;
     void ComEnde_Click();
+
+protected:
+    void Form_Load() override { centerOnScreen(); }
 };
 
 } // namespace planeframe
