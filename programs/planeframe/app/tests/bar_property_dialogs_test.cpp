@@ -373,6 +373,37 @@ TEST_F(BarDialogs, KmodTableIsEditedOrLeftAlone)
     }
 }
 
+TEST_F(BarDialogs, EnterMovesOnOnlyWhereTheDialogSaysSo)
+{
+    ScriptedMessages box;
+    Form2* d = openSystemInput();
+    struct Case {
+        QPushButton* button;
+        const char* name;
+        const char* focused;
+        bool movesOn;
+    };
+    const Case cases[] = {
+        {d->ComBettung, "Form5", "Textbox1", true},
+        {d->ComVoute, "Form34", "List1", false},
+    };
+    for (const Case& c : cases) {
+        c.button->click();
+        BarListDialog* f = opened(c.name);
+        ASSERT_NE(f, nullptr);
+        // The thumbnail came up last; the engineer clicks into the dialog.
+        opened<Form26>("Form26")->hide();
+        ASSERT_TRUE(platform::test::showActive(f));
+        QWidget* start = f->findChild<QWidget*>(QLatin1String(c.focused));
+        if (auto* vb = dynamic_cast<platform::ValueBoxBase*>(start))
+            start = vb->field();
+        start->setFocus();
+        platform::test::pressEnter(start);
+        EXPECT_EQ(QApplication::focusWidget() != start, c.movesOn) << c.name;
+        f->ComEnde_Click();
+    }
+}
+
 // ------------------------------------------------------------ hand-overs
 
 TEST_F(BarDialogs, GraphicInputChecksTheInputFirst)
