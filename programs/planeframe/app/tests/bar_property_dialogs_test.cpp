@@ -6,6 +6,8 @@
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 
+#include "common/ui/calculator_dialog.h"
+
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -447,6 +449,19 @@ TEST_F(BarDialogs, GraphicInputChecksTheInputFirst)
             ASSERT_NE(window->systemInputDialog(), nullptr);
         }
     }
+}
+
+TEST_F(BarDialogs, CalculatorOpensBesideTheKeptInput)
+{
+    ScriptedMessages box;
+    Form2* d = openSystemInput();
+    d->Register->setTab(Form2::TabNodes);
+    d->Tabelle1->setTextMatrix(2, 2, QStringLiteral("4,5"));
+    d->ComCal->click();
+    EXPECT_EQ(visibleWindows<common::CalculatorDialog>(), 1);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->Register->Tab(), int(Form2::TabNodes));
+    EXPECT_EQ(d->Tabelle1->TextMatrix(2, 2), QStringLiteral("4,500"));
 }
 
 TEST_F(BarDialogs, StandardSystemsAskBeforeAnySystemGoes)
