@@ -66,9 +66,9 @@ Form27::Form27()
 
     Frame1 = new SketchFrame(this);
     platform::setTwipsGeometry(Frame1, 120, 0, 8175, 2400);
-    platform::FontSpec spec;
-    spec.bold = true;
-    const QFont font = platform::screenFont(spec);
+    platform::FontSpec look;
+    look.bold = true;
+    const QFont font = platform::screenFont(look);
     for (int i = 0; i < 8; ++i) {
         auto* l = new QLabel(QString::fromUtf8(Rules[i]), Frame1);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));

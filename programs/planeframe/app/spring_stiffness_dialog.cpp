@@ -20,7 +20,7 @@ namespace planeframe {
 
 namespace {
 
-struct BoxSpec {
+struct BoxSetting {
     const char* caption;
     const char* unit;
     double min, max;
@@ -29,7 +29,7 @@ struct BoxSpec {
 };
 
 // One frame's boxes: length, b, h, E and the result.
-const BoxSpec FrameBoxes[3][5] = {
+const BoxSetting FrameBoxes[3][5] = {
     {{"Stablänge L =", "m", 0.01, 1000, "", 5.0},
      {"b =", "cm", 1, 10000, "0.0", 20.0},
      {"h =", "cm", 1, 10000, "0.0", 40.0},
@@ -107,7 +107,7 @@ Form23::Form23(Form2& systemInput, Model& model)
         auto* sketch = new SpringSketch(f, frame);
         platform::setTwipsGeometry(sketch, 120, 300, FrameWidth - 240, 1080);
         for (int i = 0; i < 5; ++i) {
-            const BoxSpec& s = FrameBoxes[f][i];
+            const BoxSetting& s = FrameBoxes[f][i];
             auto* b = new platform::ValueBox2(frame);
             const int k = f * 5 + i;
             b->setObjectName(QStringLiteral("Textbox1_%1").arg(k));
