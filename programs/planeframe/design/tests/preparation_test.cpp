@@ -288,3 +288,26 @@ TEST(DesignStore, EveryRunStartsAfreshForItsBars)
     EXPECT_EQ(x.d.GoverningLfkPerPoint(1, 300), 1);
     EXPECT_EQ(x.d.UtilizationStress(1, 300), 0.0f);
 }
+
+TEST(DesignStore, FiveHundredBarsAndFiftyCombinationsStayUnder64MB)
+{
+    DesignFixture x;
+    Model& m = x.m;
+    const int s = x.rectangle(11, 10, 20);
+    m.BarCount = Cell(MaxBars);
+    for (int b = 1; b <= MaxBars; ++b) {
+        m.BarTable(BarStartSection, b) = Cell(s);
+        m.BarTable(BarEndSection, b) = Cell(s);
+    }
+    m.LoadCaseCount = 1;
+    m.LoadCaseCategory(1) = 1;
+    for (int k = 1; k <= LfkSlots; ++k)
+        x.setTerm(k, 1, 1, 1.35, 1);
+    LoadTimberStrengths(m, x.d);
+    PrepareLfkDesignData(m, x.d);
+    AllocateDesignArrays(m, x.d);
+    PrepareDesignSectionValues(m, x.d);
+    CopySectionProperties(m, x.d);
+    EXPECT_EQ(x.d.DesignSectionValues.size(), std::size_t(DesignSectionSlots) * 301 * MaxBars);
+    EXPECT_LT(x.d.byteSize(), std::size_t(64) << 20);
+}
