@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/shell/material_classes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace planeframe {

@@ -2,7 +2,9 @@
 
 #include "programs/planeframe/shell/material_classes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace planeframe {
 
@@ -314,15 +316,12 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
 
 void ComputeMaxUtilization(const Model& m, DesignState& d)
 {
-    const auto pointStep = [&](int i, std::initializer_list<double> candidates) {
-        (void)i;
-        double u = 0;
-        bool first = true;
-        for (const double c : candidates) {
-            if (first || c > u)
+    // The first candidate, then each later one that is strictly larger.
+    const auto largest = [](std::initializer_list<double> candidates) {
+        double u = *candidates.begin();
+        for (const double c : candidates)
+            if (c > u)
                 u = c;
-            first = false;
-        }
         return u;
     };
     const auto runBar = [&](int i, int branch) {
@@ -331,15 +330,15 @@ void ComputeMaxUtilization(const Model& m, DesignState& d)
             double u = 0;
             switch (branch) {
             case 0: // timber and free sections
-                u = pointStep(i, {b, double(d.UtilizationStress(i, j)), double(d.UtilizationShear(i, j))});
+                u = largest({b, double(d.UtilizationStress(i, j)), double(d.UtilizationShear(i, j))});
                 break;
             case 1: // steel elastic-elastic
-                u = pointStep(i, {b, double(d.UtilizationStress(i, j)), double(d.UtilizationShear(i, j)),
+                u = largest({b, double(d.UtilizationStress(i, j)), double(d.UtilizationShear(i, j)),
                                   double(d.UtilizationEquivalent(i, j)), d.UtilizationWebSlenderness(i, j),
                                   double(d.UtilizationFlangeSlenderness(i, j))});
                 break;
             default: // steel elastic-plastic
-                u = pointStep(i, {b, d.UtilizationNpl(i, j), d.UtilizationMpl(i, j), d.UtilizationVpl(i, j),
+                u = largest({b, d.UtilizationNpl(i, j), d.UtilizationMpl(i, j), d.UtilizationVpl(i, j),
                                   double(d.UtilizationInteraction(i, j)), d.UtilizationWebSlenderness(i, j),
                                   double(d.UtilizationFlangeSlenderness(i, j))});
                 break;
