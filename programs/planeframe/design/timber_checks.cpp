@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 
 namespace planeframe {
@@ -17,12 +18,27 @@ double row(const Model& m, int section, int r)
     return m.CrossSectionTable.inRange(section, r) ? m.CrossSectionTable(section, r).num() : 0.0;
 }
 
+// A result line of one slot and bar, points 0..300; reads 0 when the slot
+// or bar lies outside the arrays.
+struct Line {
+    const float* base = nullptr;
+    std::ptrdiff_t stride = 0;
+    double operator()(int point) const { return base ? double(base[point * stride]) : 0.0; }
+};
+
+Line lineOf(const Array<float, 3>& a, int slot, int bar)
+{
+    if (!a.inRange(slot, 0, bar) || !a.inRange(slot, ResultPoints, bar))
+        return {};
+    return {&a(slot, 0, bar), &a(slot, 1, bar) - &a(slot, 0, bar)};
+}
+
 // Of the values just left and right of a point, the one of larger magnitude
 // (the left one on a tie).
-double governing(const Array<float, 3>& left, const Array<float, 3>& right, int slot, int point, int bar)
+double governing(const Line& left, const Line& right, int point)
 {
-    const double l = left.inRange(slot, point, bar) ? left(slot, point, bar) : 0.0;
-    const double r = right.inRange(slot, point, bar) ? right(slot, point, bar) : 0.0;
+    const double l = left(point);
+    const double r = right(point);
     return std::fabs(r) > std::fabs(l) ? r : l;
 }
 
@@ -118,7 +134,18 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                 d.ShearNotCheckable(i) = true;
             const double length = m.BarLength.inRange(i) ? m.BarLength(i).num() : 0.0;
             const bool increase = m.ShearStrengthIncrease && isSoftwoodOrGlulam(code);
+            const Line mL = lineOf(m.MomentLeft, slot, i), mR = lineOf(m.MomentRight, slot, i);
+            const Line nL = lineOf(m.NormalLeft, slot, i), nR = lineOf(m.NormalRight, slot, i);
+            const Line vL = lineOf(m.ShearLeft, slot, i), vR = lineOf(m.ShearRight, slot, i);
 
+            double& maxTop = d.MaxStressTop(i);
+            double& maxTopX = d.MaxStressTopX(i);
+            double& maxBottom = d.MaxStressBottom(i);
+            double& maxBottomX = d.MaxStressBottomX(i);
+            double& maxTau = d.MaxTau(i);
+            double& maxTauX = d.MaxTauX(i);
+            double& maxEta = d.MaxUtilizationStress(i);
+            double& maxEtaTau = d.MaxUtilizationShear(i);
             for (int j = 0; j <= ResultPoints; ++j) {
                 const double A = d.DesignSectionValues(DsArea, j, i);
                 const double wo = d.DesignSectionValues(DsWo, j, i);
@@ -128,70 +155,74 @@ void CheckTimberStresses(const Model& m, DesignState& d)
                     d.ShearNotCheckable(i) = true;
                     continue;
                 }
-                const double M = governing(m.MomentLeft, m.MomentRight, slot, j, i);
-                const double N = governing(m.NormalLeft, m.NormalRight, slot, j, i);
-                const double V = governing(m.ShearLeft, m.ShearRight, slot, j, i);
+                const double M = governing(mL, mR, j);
+                const double N = governing(nL, nR, j);
+                const double V = governing(vL, vR, j);
                 const double x = pointX(m, j, i);
                 const double so = N / A - 100.0 * M / wo;
                 const float su = float(N / A + 100.0 * M / wu);
                 const float tau = float(1.5 * std::fabs(V) / A);
 
-                if (std::fabs(so) >= std::fabs(d.StressTop(i, j)))
-                    d.StressTop(i, j) = so;
-                if (std::fabs(su) > std::fabs(d.StressBottom(i, j)))
-                    d.StressBottom(i, j) = su;
-                if (tau > d.ShearStress(i, j))
-                    d.ShearStress(i, j) = tau;
-                if (std::fabs(d.StressTop(i, j)) > std::fabs(d.MaxStressTop(i))) {
-                    d.MaxStressTop(i) = d.StressTop(i, j);
-                    d.MaxStressTopX(i) = x;
+                double& top = d.StressTop(i, j);
+                float& bottom = d.StressBottom(i, j);
+                float& shear = d.ShearStress(i, j);
+                if (std::fabs(so) >= std::fabs(top))
+                    top = so;
+                if (std::fabs(su) > std::fabs(bottom))
+                    bottom = su;
+                if (tau > shear)
+                    shear = tau;
+                if (std::fabs(top) > std::fabs(maxTop)) {
+                    maxTop = top;
+                    maxTopX = x;
                 }
-                if (std::fabs(d.StressBottom(i, j)) > std::fabs(d.MaxStressBottom(i))) {
-                    d.MaxStressBottom(i) = d.StressBottom(i, j);
-                    d.MaxStressBottomX(i) = x;
+                if (std::fabs(bottom) > std::fabs(maxBottom)) {
+                    maxBottom = bottom;
+                    maxBottomX = x;
                 }
-                if (d.ShearStress(i, j) > d.MaxTau(i)) {
-                    d.MaxTau(i) = d.ShearStress(i, j);
-                    d.MaxTauX(i) = x;
+                if (shear > maxTau) {
+                    maxTau = shear;
+                    maxTauX = x;
                 }
-                d.MaxStressBottomAll = std::max(d.MaxStressBottomAll, std::fabs(d.MaxStressBottom(i)));
-                d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(d.MaxStressTop(i)));
-                d.MaxTauAll = std::max(d.MaxTauAll, d.MaxTau(i));
+                d.MaxStressBottomAll = std::max(d.MaxStressBottomAll, std::fabs(maxBottom));
+                d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(maxTop));
+                d.MaxTauAll = std::max(d.MaxTauAll, maxTau);
 
                 if (stressStrengths) {
-                    const double absM = std::max(std::fabs(value(m.MomentLeft, slot, j, i)),
-                                                 std::fabs(value(m.MomentRight, slot, j, i)));
+                    const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                     const double sN = N / A;
                     const double smo = 100.0 * absM / wo;
                     const double smu = 100.0 * absM / wu;
                     const double fN = sN < 0.0 ? f.fc : f.ft;
                     const double etaO = std::fabs(sN) / fN + smo / f.fm;
                     const double etaU = std::fabs(sN) / fN + smu / f.fm;
-                    if (etaO > d.UtilizationStress(i, j))
-                        d.UtilizationStress(i, j) = float(etaO);
-                    if (etaU > d.UtilizationStress(i, j))
-                        d.UtilizationStress(i, j) = float(etaU);
-                    if (d.UtilizationStress(i, j) > d.MaxUtilizationStress(i)) {
-                        d.MaxUtilizationStress(i) = d.UtilizationStress(i, j);
+                    float& eta = d.UtilizationStress(i, j);
+                    if (etaO > eta)
+                        eta = float(etaO);
+                    if (etaU > eta)
+                        eta = float(etaU);
+                    if (eta > maxEta) {
+                        maxEta = eta;
                         d.MaxUtilizationStressX(i) = x;
                         d.GoverningLfkStress(i) = k;
                         d.KmodStress(i) = float(kmod);
                     }
-                    d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
+                    d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, maxEta);
                 }
                 if (shearStrength) {
                     const bool inner = increase && x > 1.5 && x < length - 1.5;
                     const double fv = inner ? double(f.fv) * 1.3 : double(f.fv);
                     const double etaTau = double(tau) / fv;
-                    if (etaTau > d.UtilizationShear(i, j))
-                        d.UtilizationShear(i, j) = float(etaTau);
-                    if (d.UtilizationShear(i, j) > d.MaxUtilizationShear(i)) {
-                        d.MaxUtilizationShear(i) = d.UtilizationShear(i, j);
+                    float& eta = d.UtilizationShear(i, j);
+                    if (etaTau > eta)
+                        eta = float(etaTau);
+                    if (eta > maxEtaTau) {
+                        maxEtaTau = eta;
                         d.MaxUtilizationShearX(i) = x;
                         d.GoverningLfkShear(i) = k;
                         d.KmodShear(i) = float(kmod);
                     }
-                    d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
+                    d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, maxEtaTau);
                 }
             }
         }
@@ -271,9 +302,11 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
             const float kcZ = float(timberBucklingFactor(double(d.BucklingSlendernessZ(i)) / kPi * root, betaC));
             // Bending in the plane while buckling out of it: km 0.7 for rectangles.
             const double km = int(row(m, s, CsSeries)) == ShapeRectangle ? 0.7 : 1.0;
+            const Line mL = lineOf(m.MomentLeft, slot, i), mR = lineOf(m.MomentRight, slot, i);
+            const Line nL = lineOf(m.NormalLeft, slot, i), nR = lineOf(m.NormalRight, slot, i);
 
             for (int j = 0; j <= ResultPoints; ++j) {
-                const double N = std::min(value(m.NormalLeft, slot, j, i), value(m.NormalRight, slot, j, i));
+                const double N = std::min(nL(j), nR(j));
                 if (!(N < 0.0))
                     continue;
                 const double A = d.DesignSectionValues(DsArea, j, i);
@@ -283,8 +316,7 @@ void CheckTimberBuckling(const Model& m, DesignState& d)
                     d.BucklingNotCheckable(i) = true;
                     continue;
                 }
-                const double absM = std::max(std::fabs(value(m.MomentLeft, slot, j, i)),
-                                             std::fabs(value(m.MomentRight, slot, j, i)));
+                const double absM = std::max(std::fabs(mL(j)), std::fabs(mR(j)));
                 const double sc = std::fabs(N) / A;
                 const double smo = 100.0 * absM / wo;
                 const double smu = 100.0 * absM / wu;
