@@ -142,19 +142,28 @@ TEST(TimberStress, SidesSignsTiesAndAccidentalCombinations)
     EXPECT_NEAR(d.MaxStressTopAll, 1.05, 1e-6);
 }
 
-TEST(TimberStress, MissingSectionValuesMarkTheBarNotCheckable)
+TEST(TimberStress, ChecksThatCannotBeMadeMarkTheBar)
 {
-    CheckSetup x;
-    const int a = x.rectangle(11, 10, 20);
-    const int e = x.rectangle(11, 10, 30);
-    x.m.CrossSectionTable(a, CsSeries) = Cell(ShapeCircle); // a haunch without values
-    x.beam(4, a, e);
-    x.prepare();
-    x.forces(x.lfkSlot(1), 1, 10, 0, 20);
-    x.run();
-    EXPECT_TRUE(x.d.StressNotCheckable(1));
-    EXPECT_TRUE(x.d.ShearNotCheckable(1));
-    EXPECT_EQ(x.d.UtilizationStress(1, 150), 0.0f);
+    // A haunch of a shape without section values, and a combination whose
+    // only term carries no load (kmod 0, so no design strength).
+    for (const bool haunch : {true, false}) {
+        CheckSetup x(haunch ? 1.0 : 0.0);
+        if (!haunch)
+            x.m.LfkTerms(2, 1, 1) = 0.0;
+        const int a = x.rectangle(11, 10, 20);
+        const int e = x.rectangle(11, 10, 30);
+        if (haunch)
+            x.m.CrossSectionTable(a, CsSeries) = Cell(ShapeCircle);
+        x.beam(4, a, haunch ? e : a);
+        x.m.BarBucklingBetaY(1) = Cell(1.0);
+        x.prepare();
+        x.forces(x.lfkSlot(1), 1, 10, -20, 20);
+        x.run();
+        EXPECT_TRUE(x.d.StressNotCheckable(1)) << haunch;
+        EXPECT_TRUE(x.d.ShearNotCheckable(1)) << haunch;
+        EXPECT_TRUE(x.d.BucklingNotCheckable(1)) << haunch;
+        EXPECT_EQ(x.d.UtilizationStress(1, 150), 0.0f) << haunch;
+    }
 }
 
 TEST(TimberBuckling, KcByHand)
