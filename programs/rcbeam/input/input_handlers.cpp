@@ -138,7 +138,10 @@ void Form1::connectHandlers()
     });
     connect(Check9, &platform::CheckBox::Click, this, [this] {
         guarded([&] {
-            TransferInput();
+            // Not while the controls are filled: a transfer then would take
+            // the controls not yet filled back over the values being shown.
+            if (!FillingControls)
+                TransferInput();
             markOutOfDate();
             if (m_.RedrawAlways)
                 Zeichnen1();
@@ -150,6 +153,8 @@ void Form1::connectHandlers()
 
 void Form1::focusMoved(QWidget* old, QWidget* now)
 {
+    if (rebuilding_ > 0)
+        return;
     if (within(Tabelle1, old) && !within(Tabelle1, now))
         Tabelle1_LostFocus();
     if (within(Tabelle2, old) && !within(Tabelle2, now))

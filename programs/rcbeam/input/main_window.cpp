@@ -103,6 +103,8 @@ Form1::Form1(Model& model)
 
 Form1::~Form1()
 {
+    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
+    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
     // Controls outlive this part of the window: their last signals must not
     // reach the handlers of a half-destroyed window.
     for (QObject* o : findChildren<QObject*>())
@@ -606,12 +608,16 @@ void Form1::ChooseFileToOpen()
 bool Form1::dialog2()
 {
     common::ProjectData& pd = m_.suite.project;
+    const QString before = CmDialog1.FileName;
     if (pd.CurrentFileName.str().isEmpty())
         CmDialog1.FileName = pd.PositionText.isEmpty() ? pd.PositionNumber.str()
                                                        : pd.PositionNumber.str() + QStringLiteral("-") + pd.PositionText;
     CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled) {
+        // The proposal is no name of the position: the next save asks again.
+        CmDialog1.FileName = before;
         return false;
+    }
     pd.CurrentFileName = Cell(CmDialog1.FileName);
     return saveFile(true);
 }

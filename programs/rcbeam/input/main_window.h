@@ -206,6 +206,9 @@ private:
 
     Model& m_;
     common::FormResize layout_;
+    // While the tables are rebuilt from the values, the focus leaving a
+    // removed row is no input.
+    int rebuilding_ = 0;
 };
 
 } // namespace rcbeam

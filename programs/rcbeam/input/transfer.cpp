@@ -10,6 +10,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -103,6 +104,8 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
     SelectedSpanRow = 0;
     Tabelle1->Refresh();
     const int n = m_.SpanCount;
@@ -126,6 +129,8 @@ void Form1::fillSpansTable()
 
 void Form1::fillLoadTable()
 {
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
     SelectedLoadRow = 0;
     Tabelle2->Refresh();
     if (m_.LoadCount <= 0)
@@ -225,6 +230,10 @@ int Form1::RemarkLineSplit(Array<QString, 1>& lines) const
 
 void Form1::TransferInput()
 {
+    // While the controls are being filled they show part old, part new
+    // values; a transfer then would mix them into the model.
+    if (FillingControls)
+        return;
     Array<QString, 1> lines;
     m_.InputRemarkLineCount = std::int16_t(RemarkLineSplit(lines));
     m_.InputRemarkLines.redim(Bounds{1, 9});
@@ -392,6 +401,8 @@ void Form1::writeLoadRow(int r, const LoadRow& row)
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
     SelectedLoadRow = 0;
     Tabelle2->Refresh();
     if (rows.empty())
@@ -403,6 +414,8 @@ void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 
 void Form1::relayout()
 {
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
     // An entry still in a cell editor reaches the values before the tables
     // are built again from them.
     takePendingTableEdit();
