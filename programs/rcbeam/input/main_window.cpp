@@ -1,6 +1,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/input/table_frame.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -187,9 +188,11 @@ void Form1::buildSpansPage(QWidget* page)
 {
     Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
     QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen usw."), 120, 120, 9400, 4700);
-    Tabelle1 = new sheetbox::SheetBox3(spans);
+    auto* spansHolder = new TableFrame(spans);
+    platform::setTwipsGeometry(spansHolder, 120, 270, 8895, 3300);
+    Tabelle1 = new sheetbox::SheetBox3(spansHolder);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    platform::setTwipsGeometry(Tabelle1, 120, 270, 8895, 3300);
+    spansHolder->hold(Tabelle1);
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
@@ -253,9 +256,11 @@ void Form1::buildSpansPage(QWidget* page)
 void Form1::buildLoadsPage(QWidget* page)
 {
     Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
-    Tabelle2 = new sheetbox::SheetBox4(Frame5);
+    auto* loadsHolder = new TableFrame(Frame5);
+    platform::setTwipsGeometry(loadsHolder, 120, 270, 14500, 2800);
+    Tabelle2 = new sheetbox::SheetBox4(loadsHolder);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
-    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 2800);
+    loadsHolder->hold(Tabelle2);
     const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
     const char* texts[4] = {"+", "-", "alle -", "kopieren"};
     for (int i = 0; i < 4; ++i)
@@ -266,26 +271,26 @@ void Form1::buildLoadsPage(QWidget* page)
         b->setLabeltext(i == 0 ? QStringLiteral("Gleichlast g über gesamten Träger :")
                                : QStringLiteral("Gleichlast q über gesamten Träger :"));
         b->setDimension(QStringLiteral("kN/m"));
-        b->setLabeltextwidth(2900);
+        b->setLabeltextwidth(3700);
         b->setTextboxwidth(900);
         b->setDimlabelwidth(500);
         b->setMinvalue(-10000);
         b->setMaxvalue(10000);
         b->setPrec(QStringLiteral("0.00"));
         b->setMaxlength(9);
-        platform::setTwipsGeometry(b, 120, 3700 + 420 * i, 4300, 300);
+        platform::setTwipsGeometry(b, 120, 3700 + 420 * i, 5100, 300);
         Textbox3[i] = b;
     }
     ComboLast = new platform::ComboBox(Frame5);
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
-    platform::setTwipsGeometry(ComboLast, 4660, 4060, 3000, 330);
+    platform::setTwipsGeometry(ComboLast, 5460, 4060, 3000, 330);
     Label5 = new QLabel(QStringLiteral(" >>> gilt auch für Streichlasten"), Frame5);
-    platform::setTwipsGeometry(Label5, 7710, 4100, 2600, 255);
-    Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 4000, 3150, 3600);
-    Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 4000, 3450, 3600);
-    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7700, 3150, 3700);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7700, 3450, 4300);
-    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7700, 3750, 4300);
+    platform::setTwipsGeometry(Label5, 8510, 4100, 3400, 255);
+    Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 3800, 3150, 3900);
+    Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 3800, 3450, 3900);
+    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7750, 3150, 4250);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7750, 3450, 4250);
+    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7750, 3750, 4250);
     Command14 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3450, 285, 285);
     Command10 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3750, 285, 285);
     Check9 = check(Frame5, QString(), 480, 4550, 240);
@@ -294,7 +299,7 @@ void Form1::buildLoadsPage(QWidget* page)
     Label4 = new QLabel(QStringLiteral("0"), Frame5);
     platform::setTwipsGeometry(Label4, 870, 4620, 100, 200);
     Label3 = new ClickLabel(QStringLiteral("  - Werte nicht ansetzen"), Frame5);
-    platform::setTwipsGeometry(Label3, 915, 4550, 2000, 255);
+    platform::setTwipsGeometry(Label3, 915, 4550, 2050, 255);
     Command3 = button(Frame5, QStringLiteral("i"), QString(), 3000, 4550, 270, 270);
     Command6 = button(Frame5, QStringLiteral("Streichlasten"), QString(), 12500, 3150, 2100, 400);
     ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 12500, 3600, 2100, 400);

@@ -1,6 +1,7 @@
 // The window half of the input transfer: the controls of the main window
 // into the program-wide values, and the values back into the controls.
 #include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/input/table_frame.h"
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/message_box.h"
@@ -431,6 +432,9 @@ void Form1::relayout()
                                        platform::twipsHeight(SSTab1) - 480);
     platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
 
+    for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
+        if (auto* holder = qobject_cast<TableFrame*>(t->parentWidget()))
+            holder->fit();
     const bool filling = FillingControls;
     FillingControls = true;
     Tabelle1->Refresh();
