@@ -168,6 +168,12 @@ void Form1::buildMenu()
 
 void Form1::buildWindow()
 {
+    // The dialogs behind these buttons come with their own issue.
+    const auto placeholders = [this] {
+        for (QPushButton* b : {Command1, Command2, Command3, Command4, Command6, Command7, Command8, Command9, Command10,
+                               Command14, ComLager, ComLastart, ComRiss, ComGrafik, ComInfo})
+            b->setEnabled(false);
+    };
     QWidget* area = client();
     Picture1 = new QLabel(area);
     Picture1->setFrameShape(QFrame::Box);
@@ -182,6 +188,7 @@ void Form1::buildWindow()
     buildLoadsPage(SSTab1->addPage(QStringLiteral("Belastungen")));
     buildOptionsPage(SSTab1->addPage(QStringLiteral("Material / Bemessung")));
     buildRemarksPage(SSTab1->addPage(QStringLiteral("Bemerkungen")));
+    placeholders();
 }
 
 void Form1::buildSpansPage(QWidget* page)

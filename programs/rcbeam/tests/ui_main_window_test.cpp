@@ -236,6 +236,28 @@ TEST_F(MainWindowTest, RemarkBoxHoldsEightDisplayLines)
     EXPECT_EQ(model.InputRemarkLines(8), QStringLiteral("8"));
 }
 
+TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
+{
+    struct Case { const char* what; std::int16_t saved; int answer; };
+    const Case cases[] = {{"nothing to save", 1, 0}, {"answer No", 0, platform::vbNo}};
+    for (const Case& c : cases) {
+        form->Com1_Click(0);
+        editLoads({load(2, 2, 1, 0, 0, 0)});
+        form->ComboBeton->setListIndex(6);
+        model.FileSaved = c.saved;
+        if (c.answer != 0)
+            messages.expect(kSaveQuestion, c.answer);
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        EXPECT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
+        EXPECT_EQ(form->Tabelle2->Rowcount(), 0) << c.what;
+        EXPECT_EQ(model.LoadCount, 0) << c.what;
+        EXPECT_EQ(model.ConcreteClass, 7) << c.what;
+        EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C40/50")) << c.what;
+        EXPECT_EQ(model.FileSaved, 0) << c.what;
+    }
+}
+
 // --- mends ---------------------------------------------------------------
 
 TEST_F(MainWindowTest, ClosingTheWindowAsksTheSaveQuestionFirst)
