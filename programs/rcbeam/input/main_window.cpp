@@ -293,11 +293,11 @@ void Form1::buildLoadsPage(QWidget* page)
     platform::setTwipsGeometry(ComboLast, 5460, 4060, 3000, 330);
     Label5 = new QLabel(QStringLiteral(" >>> gilt auch für Streichlasten"), Frame5);
     platform::setTwipsGeometry(Label5, 8510, 4100, 3400, 255);
-    Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 3800, 3150, 3900);
-    Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 3800, 3450, 3900);
-    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7750, 3150, 4250);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7750, 3450, 4250);
-    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7750, 3750, 4250);
+    Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 3500, 4550, 3900);
+    Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 7500, 4550, 3800);
+    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 5510, 3150, 4250);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 5510, 3450, 4250);
+    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 5510, 3750, 4250);
     Command14 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3450, 285, 285);
     Command10 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3750, 285, 285);
     Check9 = check(Frame5, QString(), 480, 4550, 240);

@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QScopeGuard>
+#include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -431,6 +432,23 @@ void Form1::relayout()
             platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
                                        platform::twipsHeight(SSTab1) - 480);
     platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    // Controls whose proportional place would be wrong get their fixed one.
+    const auto left = [](QWidget* w, double l) { platform::setTwipsPosition(w, l, platform::twipsTop(w)); };
+    const auto rightEnd = [](QWidget* w) { return platform::twipsLeft(w) + platform::twipsWidth(w); };
+    left(Label4, 870);
+    for (QWidget* c : {static_cast<QWidget*>(Check11), static_cast<QWidget*>(Check12), static_cast<QWidget*>(Check14)})
+        left(c, rightEnd(Textbox3[0]) + 290);
+    for (int i = 8; i <= 11; ++i)
+        left(Textbox1[i], 1570);
+    platform::setTwipsGeometry(Command1, 3840, platform::twipsTop(Check4), 300, 300);
+    platform::setTwipsGeometry(Command3, 3000, platform::twipsTop(Command3), 270, 270);
+    platform::setTwipsPosition(ComboLast, rightEnd(Textbox3[1]) + 240, platform::twipsTop(Textbox3[1]) - 60);
+    left(Label5, rightEnd(ComboLast) + 50);
+    left(Command14, rightEnd(Check12) + 50);
+    left(Command10, rightEnd(Check14) + 50);
+    platform::setTwipsGeometry(Check9, 480, platform::twipsTop(Check9), 240, platform::twipsHeight(Check9));
+    left(Label2, 720);
+    left(Label3, 915);
 
     for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
         if (auto* holder = qobject_cast<TableFrame*>(t->parentWidget()))
