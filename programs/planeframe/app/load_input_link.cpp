@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/load_input_link.h"
 
+#include "programs/planeframe/app/bar_list_dialog.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/input/load_input_dialog.h"
 
@@ -41,7 +42,15 @@ public:
         thumbnail_->unload();
     }
 
-    void showSelfWeights(QWidget* dialog) override { main_.own(new Form13(main_))->showModeless(dialog); }
+    void showSelfWeights(QWidget* dialog) override
+    {
+        // The self weights mark bars in the thumbnail that the load input keeps.
+        QPointer<Form26> thumbnail = thumbnail_;
+        main_.own(makeForm13(main_, [thumbnail](Int16 bar) {
+            if (thumbnail)
+                thumbnail->Zeichnen99(bar);
+        }))->showModeless(dialog);
+    }
     void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_))->showModeless(dialog); }
     void showGraphicInput() override { main_.own(new Form244(main_))->showModeless(&main_); }
 
@@ -57,14 +66,6 @@ Form4* openLoadInput(Form1& main)
     auto* dialog = main.own(new Form4(main.model(), std::make_unique<MainWindowLoadInputHost>(main)));
     dialog->showModeless(&main);
     return dialog;
-}
-
-Form13::Form13(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Eigengewichte der Stäbe"))
-{
-    setObjectName(QStringLiteral("Form13"));
-    ComEnde = addButton(QStringLiteral("Zurück"));
-    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 Form11::Form11(Form1& main)

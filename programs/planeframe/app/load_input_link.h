@@ -10,13 +10,6 @@ class Form4;
 // Opens the load input on the main window (disabled while it is open).
 Form4* openLoadInput(Form1& main);
 
-// Self weights of the bars "  Eigengewichte der Stäbe".
-class Form13 : public StandInWindow {
-public:
-    explicit Form13(Form1& main);
-    QPushButton* ComEnde;
-};
-
 // Load graphic "  Lastgrafik für Lastfall Nummer n".
 class Form11 : public StandInWindow {
 public:

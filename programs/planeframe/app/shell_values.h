@@ -32,6 +32,10 @@ struct ShellValues {
     Int16 BarGroupCount = 0;
     Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount
     ProfileTable ProfileTables;
+    // Node and bar counts when the graphic system input last opened; empty
+    // until it has opened once.
+    Cell GraphicInputNodeCountBackup;
+    Cell GraphicInputBarCountBackup;
 
     // The group graphics cover the bars 1..barCount.
     void setWholeSystemGroup(int barCount);

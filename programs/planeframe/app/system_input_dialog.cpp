@@ -1,12 +1,19 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 
+#include "programs/planeframe/app/bar_list_dialog.h"
+#include "programs/planeframe/app/haunch_info_window.h"
 #include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/section_tab.h"
+#include "programs/planeframe/app/spring_stiffness_dialog.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/sections/section_values.h"
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/system_edits.h"
 
+#include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -257,6 +264,9 @@ Form2::Form2(Form1& main)
     connect(Register, &platform::TabPages::Click, this, [this](int left) { guard([this, left] { Register_Click(left); }); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { guard([this] { ComEnde_Click(); }); });
     connect(ComAbbruch, &QPushButton::clicked, this, [this] { guard([this] { ComAbbruch_Click(); }); });
+    connect(ComCal, &QPushButton::clicked, this, [this] { guard([this] { ComCal_Click(); }); });
+    connect(ComStandardSys, &QPushButton::clicked, this, [this] { guard([this] { ComStandardSys_Click(); }); });
+    connect(ComGrafik, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik_Click(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) { guard([&] { focusChanged(old, now); }); });
 }
 
@@ -315,14 +325,22 @@ void Form2::buildBarsTab(QWidget* page)
         });
 
     // The bar-property dialogs and the system views come with their own work.
-    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"), QString(), 3000, 5760, 3540, 375);
-    ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"), QString(), 3000, 6180, 3540, 375);
-    ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QString(), 3000, 6600, 3060, 375);
+    ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"),
+                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 5760, 3540, 375);
+    ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"),
+                            QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 6180, 3540, 375);
+    ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QStringLiteral("Lage der Vouten definieren"), 3000,
+                          6600, 3060, 375);
     ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 6600, 420, 375);
     ComMasse = pushButton(page, QStringLiteral("System mit Maßen"), QString(), 6660, 5760, 2340, 375);
     ComQuerschnitte = pushButton(page, QStringLiteral("Querschnittsnummern"), QString(), 6660, 6180, 2340, 375);
-    for (QPushButton* b : {ComDruckausfall, ComBettung, ComVoute, ComInfo, ComMasse, ComQuerschnitte})
+    // The system views come with their own work.
+    for (QPushButton* b : {ComMasse, ComQuerschnitte})
         b->setEnabled(false);
+    connect(ComDruckausfall, &QPushButton::clicked, this, [this] { guard([this] { ComDruckausfall_Click(); }); });
+    connect(ComBettung, &QPushButton::clicked, this, [this] { guard([this] { ComBettung_Click(); }); });
+    connect(ComVoute, &QPushButton::clicked, this, [this] { guard([this] { ComVoute_Click(); }); });
+    connect(ComInfo, &QPushButton::clicked, this, [this] { guard([this] { ComInfo_Click(); }); });
 
     Picture3 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
@@ -1104,6 +1122,7 @@ void Form2::ComFeder_Click()
     if (n < 1 || n > model_.nodeCount())
         return;
     SpringDialogNode = n;
+    main_.own(new Form23(*this, model_))->showModeless(this);
 }
 
 // ------------------------------------------------------------ commit and cancel
@@ -1161,5 +1180,110 @@ void Form2::ComAbbruch_Click()
     main_.setCalculateEnabled(m.barCount() != 0 && m.nodeCount() != 0 && m.CrossSectionCount != 0);
     unload();
 }
+
+// ------------------------------------------------------------ hand-overs
+
+void Form2::ComCal_Click() { main_.own(common::showCalculatorDialog(main_)); }
+
+void Form2::ComStandardSys_Click()
+{
+    Model& m = model_;
+    // Any system the dialog holds now is lost, also one entered since an
+    // empty opening.
+    const bool present = m.CrossSectionCount > 0 || Tabelle1->Rows() > 0 || Tabelle2->Rows() > 0 ||
+                         backup_.crossSectionCount > 0 || main_.values().GraphicInputNodeCountBackup.toInt() > 0 ||
+                         main_.values().GraphicInputBarCountBackup.toInt() > 0;
+    if (present && platform::MsgBox(QStringLiteral("Das vorhandene System wird gelöscht ?"),
+                                    platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+        return;
+    // Edits made here count as the commit would count them.
+    step([&] {
+        SheetTexts nodes(*Tabelle1), bars(*Tabelle2);
+        TakeNodeTexts(m, nodes);
+        TakeBarTexts(m, bars);
+    });
+    step([&] { DropResultsIfSystemChanged(m, backup_); });
+    platform::doEvents();
+    if (unload())
+        main_.own(new Form10(main_))->show();
+}
+
+void Form2::ComGrafik_Click()
+{
+    Model& m = model_;
+    m.NodeCount = Cell(int(Tabelle1->Rows()));
+    m.BarCount = Cell(int(Tabelle2->Rows()));
+    if (m.CrossSectionCount == 0) {
+        ShowMessage(77);
+        showFaultTab(TabSections);
+        return;
+    }
+    if (!ReadNodeGrid()) {
+        showFaultTab(TabNodes);
+        return;
+    }
+    if (!ReadBarGrid()) {
+        showFaultTab(TabBars);
+        return;
+    }
+    step([&] { ComputeBarGeometry(m); });
+    int hinges = 0, zeroLength = 0;
+    for (int i = 1; i <= m.barCount(); ++i)
+        step([&] {
+            if (BarIsInclined(m, i))
+                for (int f : {BarHingeStartN, BarHingeStartQ, BarHingeEndN, BarHingeEndQ})
+                    if (fieldInt(m, f, i) == 1)
+                        ++hinges;
+            if (m.BarLength(i).num() == 0)
+                ++zeroLength;
+        });
+    if (hinges > 0) {
+        ShowMessage(30);
+        showFaultTab(TabBars);
+        return;
+    }
+    if (zeroLength >= 1) {
+        ShowMessage(72);
+        showFaultTab(TabBars);
+        return;
+    }
+    // Edits made here count as the commit would count them.
+    step([&] { DropResultsIfSystemChanged(m, backup_); });
+    platform::doEvents();
+    if (unload())
+        main_.own(new Form17(main_))->showModeless(&main_);
+}
+
+void Form2::ComBettung_Click()
+{
+    model_.BarCount = Cell(int(Tabelle2->Rows()));
+    if (model_.barCount() == 0)
+        return;
+    main_.own(makeForm5(main_))->showModeless(this);
+}
+
+void Form2::ComDruckausfall_Click()
+{
+    model_.BarCount = Cell(int(Tabelle2->Rows()));
+    if (model_.barCount() == 0)
+        return;
+    main_.own(makeForm15(main_))->showModeless(this);
+}
+
+void Form2::ComVoute_Click()
+{
+    if (!ReadBarGrid())
+        return;
+    Model& m = model_;
+    step([&] { ComputeBarGeometry(m); });
+    if (m.barCount() == 0 || m.HaunchedBarCount.toInt() == 0) {
+        platform::MsgBox(QStringLiteral("Es sind keine gevouteten Stäbe vorhanden!"), platform::vbOKOnly | platform::vbInformation,
+                         QStringLiteral("Hinweis"));
+        return;
+    }
+    main_.own(makeForm34(main_))->showModeless(this);
+}
+
+void Form2::ComInfo_Click() { main_.own(new Form27)->showModeless(this); }
 
 } // namespace planeframe

@@ -153,6 +153,13 @@ public:
     void ComLagerDel_Click();
     void ComFeder_Click();
     SectionTab& sections() { return *sections_; }
+    void ComCal_Click();
+    void ComStandardSys_Click();
+    void ComGrafik_Click();
+    void ComBettung_Click();
+    void ComDruckausfall_Click();
+    void ComVoute_Click();
+    void ComInfo_Click();
 
     // Table reads; each sets its error flag and returns whether it passed.
     bool ReadNodeGrid();

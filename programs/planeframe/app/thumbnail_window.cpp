@@ -31,6 +31,7 @@ void Form26::Form_Load() {}
 
 void Form26::Zeichnen99(double bar)
 {
+    highlightedBar = bar;
     load();
     DrawThumbnail(*Picture6, main_.model(), ThumbnailMark::Bar, bar);
 }

@@ -73,18 +73,26 @@ int barColumnOfField(int f)
     return f + 1; // start node, end node, start section
 }
 
-bool ReadNodeGrid(Model& m, const TextTable& nodes)
+void TakeNodeTexts(Model& m, const TextTable& nodes)
 {
     const int n = nodes.rows();
     m.NodeCount = Cell(n);
     if (n <= 0)
-        return true;
+        return;
     m.NodeX.redim(Bounds{1, n});
     m.NodeZ.redim(Bounds{1, n});
     for (int i = 1; i <= n; ++i) {
         m.NodeX(i) = numberCell(nodes.text(i, 2));
         m.NodeZ(i) = numberCell(nodes.text(i, 3));
     }
+}
+
+bool ReadNodeGrid(Model& m, const TextTable& nodes)
+{
+    TakeNodeTexts(m, nodes);
+    const int n = nodes.rows();
+    if (n <= 0)
+        return true;
     for (int i = 1; i <= n; ++i)
         for (int j = 1; j <= n; ++j)
             if (j != i && m.NodeX(j).num() == m.NodeX(i).num() && m.NodeZ(j).num() == m.NodeZ(i).num()) {

@@ -46,6 +46,8 @@ inline constexpr int BarTableTextColumns = 11;
 // The bar table column that holds a field of BarTable.
 int barColumnOfField(int field);
 
+// Takes the node table into NodeCount, NodeX and NodeZ (no checks).
+void TakeNodeTexts(Model& m, const TextTable& nodes);
 // Takes the node table into NodeCount, NodeX and NodeZ. False (after message
 // 20) when two nodes coincide; the coordinates stay as read.
 bool ReadNodeGrid(Model& m, const TextTable& nodes);

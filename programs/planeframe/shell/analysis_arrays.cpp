@@ -1,5 +1,7 @@
 #include "programs/planeframe/shell/analysis_arrays.h"
 
+#include "programs/planeframe/shell/material_classes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -211,17 +213,17 @@ void CountBarsByMaterial(Model& m)
     int concrete = 0;
     int free = 0;
     for (int i = 1; i <= m.barCount(); ++i) {
-        const double section = std::nearbyint(barColumn(m, BarStartSection, i));
-        if (!(section >= 1 && section <= CrossSectionSlots))
+        const int section = startSectionOf(m, i);
+        if (section == 0)
             continue;
-        const int code = m.CrossSectionTable(int(section), CsMaterial).toInt();
-        if (code >= 1 && code <= 4)
+        const int code = materialCodeOf(m, section);
+        if (countsAsSteel(m, section))
             ++steel;
-        else if ((code >= 6 && code <= 32) || code == 43 || code == 44)
+        else if (isTimberCode(code))
             ++timber;
-        else if (code >= 33 && code <= 41)
+        else if (isConcreteCode(code))
             ++concrete;
-        else if (code == 42)
+        else if (code == FreeSectionCode)
             ++free;
     }
     m.SteelBarCount = Int16(steel);

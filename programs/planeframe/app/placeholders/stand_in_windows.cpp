@@ -1,6 +1,9 @@
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 
+#include "programs/planeframe/app/bar_list_dialog.h"
+#include "programs/planeframe/app/kmod_dialog.h"
 #include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/app/output_choice.h"
 
 #include "platform/ui/twips.h"
@@ -110,8 +113,67 @@ Form37::Form37(Form1& main)
     : StandInWindow(main, QStringLiteral("  Bemessungsparameter einstellen"))
 {
     setObjectName(QStringLiteral("Form37"));
+    ComDruck = addButton(QStringLiteral("Knicklängen definieren (nur für Bemessung von Holz- und Stahlquerschnitten relevant)"));
+    Command3 = addButton(QStringLiteral("Definition Platte / Balken für Querkraftbemessung"));
+    Command4 = addButton(QStringLiteral("kmod - Werte editieren"));
     ComEnde = addButton(QStringLiteral("Zurück"));
+    // The buttons stand one below the other; the captions are long.
+    auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
+    row->setDirection(QBoxLayout::TopToBottom);
+    platform::setTwipsSize(this, 9000, 3000);
+    connect(ComDruck, &QPushButton::clicked, this, [this] { main_.own(makeForm24(main_))->showModeless(this); });
+    connect(Command3, &QPushButton::clicked, this, [this] { main_.own(makeForm35(main_))->showModeless(this); });
+    connect(Command4, &QPushButton::clicked, this, [this] { main_.own(new Form50(main_.model()))->showModeless(this); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+// --- graphic system input
+
+Form17::Form17(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Grafische Systemeingabe"))
+{
+    setObjectName(QStringLiteral("Form17"));
+    ComAbbruch = addButton(QStringLiteral("Abbruch"));
+    ComBeenden = addButton(QStringLiteral("Beenden"));
+    connect(ComAbbruch, &QPushButton::clicked, this, [this] { finish(true); });
+    connect(ComBeenden, &QPushButton::clicked, this, [this] { finish(false); });
+}
+
+void Form17::Form_Load()
+{
+    main_.setEnabled(false);
+    main_.values().GraphicInputNodeCountBackup = main_.model().NodeCount;
+    main_.values().GraphicInputBarCountBackup = main_.model().BarCount;
+}
+
+void Form17::finish(bool cancelled)
+{
+    if (cancelled) {
+        main_.model().NodeCount = main_.values().GraphicInputNodeCountBackup;
+        main_.model().BarCount = main_.values().GraphicInputBarCountBackup;
+    }
+    if (unload())
+        main_.own(new Form2(main_))->showModeless(&main_);
+}
+
+// --- standard systems
+
+Form10::Form10(Form1& main)
+    : StandInWindow(main, QStringLiteral("  Standardsysteme"))
+{
+    setObjectName(QStringLiteral("Form10"));
+    ComAbbruch = addButton(QStringLiteral("Abbruch"));
+    connect(ComAbbruch, &QPushButton::clicked, this, &Form10::ComAbbruch_Click);
+}
+
+void Form10::ComAbbruch_Click()
+{
+    Model& m = main_.model();
+    m.CrossSectionCount = 0;
+    m.NodeCount = Cell(0);
+    m.BarCount = Cell(0);
+    if (unload())
+        main_.own(new Form2(main_))->showModeless(&main_);
 }
 
 } // namespace planeframe

@@ -64,11 +64,37 @@ public:
 ResultTableWindow* makeForm16(Form1& main);
 ResultTableWindow* makeForm20(Form1& main);
 
-// Design parameters "  Bemessungsparameter einstellen".
+// Design parameters "  Bemessungsparameter einstellen", with the buttons
+// to the buckling lengths, plate or beam and the kmod values.
 class Form37 : public StandInWindow {
 public:
     explicit Form37(Form1& main);
     QPushButton* ComEnde;
+    QPushButton* ComDruck;
+    QPushButton* Command3;
+    QPushButton* Command4;
+};
+
+// Graphic system input: keeps the node and bar counts of its opening, which
+// its "Abbruch" gives back; either end shows the system input again.
+class Form17 : public StandInWindow {
+public:
+    explicit Form17(Form1& main);
+    QPushButton* ComBeenden;
+    QPushButton* ComAbbruch;
+    void finish(bool cancelled);
+
+protected:
+    void Form_Load() override;
+};
+
+// Standard systems: its "Abbruch" empties the system and shows the system
+// input again.
+class Form10 : public StandInWindow {
+public:
+    explicit Form10(Form1& main);
+    QPushButton* ComAbbruch;
+    void ComAbbruch_Click();
 };
 
 } // namespace planeframe

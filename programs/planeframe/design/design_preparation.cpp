@@ -1,0 +1,236 @@
+#include "programs/planeframe/design/design_preparation.h"
+
+#include "programs/planeframe/shell/material_classes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace planeframe {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+
+double row(const Model& m, int section, int r)
+{
+    return m.CrossSectionTable.inRange(section, r) ? m.CrossSectionTable(section, r).num() : 0.0;
+}
+
+template <typename T>
+double at(const Array<T, 1>& a, int i)
+{
+    return a.inRange(i) ? double(a(i)) : 0.0;
+}
+
+double at(const Array<Cell, 1>& a, int i)
+{
+    return a.inRange(i) ? a(i).num() : 0.0;
+}
+
+const TimberStrengths kTimber[] = {
+    {14, 8, 16, 2},      {16, 10, 17, 2},     {18, 11, 18, 2},     {20, 12, 19, 2},     {22, 13, 20, 2},
+    {24, 14, 21, 2},     {27, 16, 22, 2},     {30, 18, 23, 2},     {35, 21, 25, 2},     {40, 24, 26, 2},
+    {45, 27, 27, 2},     {50, 30, 29, 2},     {30, 18, 23, 3},     {35, 21, 25, 3.4},   {40, 24, 26, 3.8},
+    {50, 30, 29, 4.6},   {60, 36, 32, 5.3},   {70, 42, 34, 6},     {24, 16.5, 24, 2.5}, {24, 14, 21, 2.5},
+    {28, 19.5, 26.5, 2.5}, {28, 16.5, 24, 2.5}, {32, 22.5, 29, 2.5}, {32, 19.5, 26.5, 2.5}, {36, 26, 31, 2.5},
+    {36, 22.5, 29, 2.5}, {48, 38, 38, 4.4},
+};
+const TimberStrengths kTimber43{32, 20, 20, 4.8};
+const TimberStrengths kTimber44{36, 27, 27, 4.8};
+
+// fck and fctm [N/mm²] of codes 33..41.
+const double kConcrete[9][2] = {{12, 1.6}, {16, 1.9}, {20, 2.2}, {25, 2.6}, {30, 2.9},
+                                {35, 3.2}, {40, 3.5}, {45, 3.8}, {50, 4.1}};
+
+} // namespace
+
+double imperfectionFactor(int curve)
+{
+    switch (curve) {
+    case 2:
+        return 0.34;
+    case 3:
+        return 0.49;
+    case 4:
+        return 0.76;
+    default:
+        return 0.21;
+    }
+}
+
+double steelBucklingReduction(double lambdaBar, double alpha)
+{
+    if (lambdaBar <= 0.2)
+        return 1.0;
+    if (lambdaBar > 3.0)
+        return 1.0 / (lambdaBar * (lambdaBar + alpha));
+    const double k = 0.5 * (1.0 + alpha * (lambdaBar - 0.2) + lambdaBar * lambdaBar);
+    return 1.0 / (k + std::sqrt(k * k - lambdaBar * lambdaBar));
+}
+
+void PrepareBucklingData(const Model& m, DesignState& d)
+{
+    const Bounds bars{1, m.barCount()};
+    for (auto* a : {&d.BucklingLengthY, &d.BucklingLengthZ, &d.BucklingSlendernessY, &d.ReferenceSlenderness,
+                    &d.RelativeSlendernessY, &d.RelativeSlendernessZ, &d.BucklingReductionY, &d.BucklingReductionZ})
+        a->redim(bars);
+    d.BucklingSlendernessZ.redim(bars);
+    d.BucklingBarCount = 0;
+    d.TimberBucklingBarCount = 0;
+    d.SteelBucklingBarCount = 0;
+    if (d.BucklingNotCheckable.ubound() < m.barCount())
+        d.BucklingNotCheckable.redimPreserve(bars);
+
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        const int code = materialCodeOf(m, s);
+        const double betaY = at(m.BarBucklingBetaY, i);
+        const float betaZ = float(at(m.BarBucklingBetaZ, i));
+        const bool steel = s != 0 && countsAsSteel(m, s);
+        if (betaY != 0.0 || betaZ != 0.0f) {
+            ++d.BucklingBarCount;
+            if (steel)
+                ++d.SteelBucklingBarCount;
+            if (isTimberCode(code))
+                d.TimberBucklingBarCount += 1;
+        }
+        const double length = at(m.BarLength, i);
+        d.BucklingLengthY(i) = betaY * length;
+        d.BucklingLengthZ(i) = double(betaZ) * length;
+        const double iy = row(m, s, 19);
+        const double iz = row(m, s, 20);
+        // A buckling length without a radius of gyration leaves no slenderness:
+        // that is no check, not a stocky bar.
+        if ((d.BucklingLengthY(i) != 0.0 && iy == 0.0) || (d.BucklingLengthZ(i) != 0.0 && iz == 0.0))
+            d.BucklingNotCheckable(i) = true;
+        if (iy != 0.0)
+            d.BucklingSlendernessY(i) = 100.0 * d.BucklingLengthY(i) / iy;
+        if (iz != 0.0)
+            d.BucklingSlendernessZ(i) = float(100.0 * d.BucklingLengthZ(i) / iz);
+        if (!steel)
+            continue;
+        const double alphaY = imperfectionFactor(int(row(m, s, 27)));
+        const float alphaZ = float(imperfectionFactor(int(row(m, s, 28))));
+        const double fy = steelYieldStrength(m, s);
+        const double e = row(m, s, CsE);
+        d.ReferenceSlenderness(i) = kPi * std::sqrt(10.0 * std::max(e, 0.0) / fy);
+        if (d.ReferenceSlenderness(i) != 0.0) {
+            d.RelativeSlendernessY(i) = d.BucklingSlendernessY(i) / d.ReferenceSlenderness(i);
+            d.RelativeSlendernessZ(i) = double(d.BucklingSlendernessZ(i)) / d.ReferenceSlenderness(i);
+        } else if (betaY != 0.0 || betaZ != 0.0f) {
+            d.BucklingNotCheckable(i) = true;
+        }
+        d.BucklingReductionY(i) = steelBucklingReduction(d.RelativeSlendernessY(i), alphaY);
+        d.BucklingReductionZ(i) = steelBucklingReduction(d.RelativeSlendernessZ(i), double(alphaZ));
+    }
+}
+
+const TimberStrengths* timberStrengthsOf(int code)
+{
+    if (code >= 6 && code <= 32)
+        return &kTimber[code - 6];
+    if (code == 43)
+        return &kTimber43;
+    if (code == 44)
+        return &kTimber44;
+    return nullptr;
+}
+
+void LoadTimberStrengths(const Model& m, DesignState& d)
+{
+    const Bounds bars{1, m.barCount()};
+    for (auto* a : {&d.TimberBendingStrength, &d.TimberTensionStrength, &d.TimberCompressionStrength,
+                    &d.TimberShearStrength})
+        a->redim(bars);
+    d.TimberElasticModulus.redim(bars);
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        d.TimberElasticModulus(i) = float(10.0 * row(m, s, CsE));
+        if (const TimberStrengths* t = timberStrengthsOf(materialCodeOf(m, s))) {
+            d.TimberBendingStrength(i) = t->fmk;
+            d.TimberTensionStrength(i) = t->ft0k;
+            d.TimberCompressionStrength(i) = t->fc0k;
+            d.TimberShearStrength(i) = t->fvk;
+        }
+    }
+}
+
+void PrepareLfkDesignData(const Model& m, DesignState& d)
+{
+    d.LfkKmod.redim(Bounds{1, m.LfkCount});
+    const int nkl = m.ServiceClass == 1 || m.ServiceClass == 2 ? m.ServiceClass : 3;
+    const auto kmod = [&](int duration) {
+        return m.KmodTable.inRange(nkl, duration) ? m.KmodTable(nkl, duration) : 0.0f;
+    };
+    const float permanent = kmod(1);
+    const float snow = kmod(m.SiteAltitude > 1000 ? 3 : 4);
+    const float wind = kmod(4);
+    const float imposed = kmod(m.ImposedLoadCategory == 3 ? 2 : 3);
+    for (int j = 1; j <= m.LfkCount; ++j) {
+        bool present[5] = {};
+        const int terms = m.LfkTermCount.inRange(j) ? m.LfkTermCount(j) : 0;
+        for (int t = 1; t <= terms; ++t) {
+            if (!m.LfkTerms.inRange(3, t, j))
+                break;
+            // A term that carries no load does not shorten the load duration.
+            if (m.LfkTerms(2, t, j) * m.LfkTerms(3, t, j) == 0.0)
+                continue;
+            const int lc = int(std::nearbyint(m.LfkTerms(1, t, j)));
+            const int category = m.LoadCaseCategory.inRange(lc) ? m.LoadCaseCategory(lc) : 0;
+            if (category >= 1 && category <= 4)
+                present[category] = true;
+        }
+        float value = present[1] ? permanent : 0.0f;
+        const float byCategory[5] = {0, permanent, snow, wind, imposed};
+        for (int c = 2; c <= 4; ++c)
+            if (present[c] && byCategory[c] > value)
+                value = byCategory[c];
+        d.LfkKmod(j) = value;
+    }
+}
+
+void CopySectionProperties(const Model& m, DesignState& d)
+{
+    const int count = m.CrossSectionCount;
+    d.SectionCharacteristicValues.redim(Bounds{1, count}, Bounds{1, SectionCharacteristicColumns});
+    const auto copy = [&](int s, int column, int r) {
+        if (m.CrossSectionTable.inRange(s, r))
+            d.SectionCharacteristicValues(s, column) = m.CrossSectionTable(s, r);
+    };
+    const auto curve = [&](int s, int column, int r) {
+        const int c = int(row(m, s, r));
+        if (c >= 1 && c <= 4)
+            d.SectionCharacteristicValues(s, column) = Cell(QString(QChar(char16_t(u'a' + c - 1))));
+    };
+    for (int s = 1; s <= count; ++s) {
+        const int code = materialCodeOf(m, s);
+        copy(s, 18, CsWo);
+        copy(s, 19, CsWu);
+        copy(s, 20, CsArea);
+        copy(s, 21, CsShearArea);
+        copy(s, 22, 19);
+        copy(s, 23, 20);
+        if (countsAsSteel(m, s)) {
+            copy(s, 2, 24);
+            copy(s, 3, 29);
+            d.SectionCharacteristicValues(s, 4) = Cell(row(m, s, 25) / 100.0);
+            curve(s, 16, 27);
+            curve(s, 17, 28);
+            d.SectionCharacteristicValues(s, 5) = Cell(steelYieldStrength(m, s));
+        }
+        copy(s, 13, 22);
+        copy(s, 14, 21);
+        if (isConcreteCode(code)) {
+            d.SectionCharacteristicValues(s, 6) = Cell(kConcrete[code - 33][0]);
+            d.SectionCharacteristicValues(s, 15) = Cell(kConcrete[code - 33][1]);
+        }
+        if (const TimberStrengths* t = timberStrengthsOf(code)) {
+            d.SectionCharacteristicValues(s, 7) = Cell(t->fc0k);
+            d.SectionCharacteristicValues(s, 8) = Cell(t->ft0k);
+            d.SectionCharacteristicValues(s, 9) = Cell(t->fmk);
+            d.SectionCharacteristicValues(s, 10) = Cell(t->fvk);
+        }
+    }
+}
+
+} // namespace planeframe

@@ -1,0 +1,95 @@
+#pragma once
+
+// Bars and sections built straight into the data model, result slots filled
+// by hand, and the design steps in the run's order.
+#include "programs/planeframe/analysis/tests/frame_fixture.h"
+#include "programs/planeframe/design/design_preparation.h"
+#include "programs/planeframe/design/design_state.h"
+#include "programs/planeframe/design/timber_checks.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include <cmath>
+
+namespace planeframe::test {
+
+struct DesignFixture {
+    Frame f;
+    Model& m = f.m;
+    DesignState d;
+
+    // Rectangle b x h [cm] of a material code with modulus E [kN/cm²], rows 13
+    // and 14 as typed; row 23 = 1 when turned by 90°, else 2.
+    int rectangle(int code, double b, double h, double E = 1100, bool turned = false)
+    {
+        const double A = b * h;
+        const int s = f.section(E, A, b * h * h * h / 12);
+        m.CrossSectionTable(s, CsMaterial) = Cell(code);
+        m.CrossSectionTable(s, CsSeries) = Cell(ShapeRectangle);
+        m.CrossSectionTable(s, 13) = Cell(b);
+        m.CrossSectionTable(s, 14) = Cell(h);
+        m.CrossSectionTable(s, CsWo) = Cell(b * h * h / 6);
+        m.CrossSectionTable(s, CsWu) = Cell(b * h * h / 6);
+        m.CrossSectionTable(s, CsShearArea) = Cell(A);
+        m.CrossSectionTable(s, 19) = Cell(h / std::sqrt(12.0));
+        m.CrossSectionTable(s, 20) = Cell(b / std::sqrt(12.0));
+        m.CrossSectionTable(s, CsOrientation) = Cell(turned ? 1 : 2);
+        return s;
+    }
+
+    // A horizontal bar of length L [m] after the bars placed so far.
+    int beam(double L, int startSection, int endSection = 0)
+    {
+        const double x0 = m.nodeCount() == 0 ? 0.0 : m.NodeX(m.nodeCount()).num();
+        const int a = m.nodeCount() == 0 ? f.node(0, 0, 0, 0, 1) : m.nodeCount();
+        const int e = f.node(x0 + L, 0, 1, 0, 1);
+        const int b = f.bar(a, e, startSection);
+        m.BarTable(BarEndSection, b) = Cell(endSection == 0 ? startSection : endSection);
+        return b;
+    }
+
+    void setTerm(int k, int t, int lc, double gamma, double psi)
+    {
+        m.LfkCount = Int16(std::max<int>(m.LfkCount, k));
+        m.LfkTermCount(k) = Int16(std::max<int>(m.LfkTermCount(k), t));
+        m.LfkTerms(1, t, k) = lc;
+        m.LfkTerms(2, t, k) = gamma;
+        m.LfkTerms(3, t, k) = psi;
+    }
+
+    // Geometry, empty result slots and the material counts.
+    void prepare()
+    {
+        ComputeBarGeometry(m);
+        AllocateResultArrays(m);
+        for (int b = 1; b <= m.barCount(); ++b)
+            for (int j = 0; j <= ResultPoints; ++j)
+                m.BarPointX(j, b) = float(j * m.BarLength(b).num() / ResultPoints);
+        CountBarsByMaterial(m);
+    }
+
+    // The same forces left and right of every point of a bar in a slot.
+    void forces(int slot, int bar, double M, double N, double V)
+    {
+        for (int j = 0; j <= ResultPoints; ++j) {
+            m.MomentLeft(slot, j, bar) = m.MomentRight(slot, j, bar) = float(M);
+            m.NormalLeft(slot, j, bar) = m.NormalRight(slot, j, bar) = float(N);
+            m.ShearLeft(slot, j, bar) = m.ShearRight(slot, j, bar) = float(V);
+        }
+    }
+
+    // Preparation and checks in the design run's order.
+    void run()
+    {
+        LoadTimberStrengths(m, d);
+        PrepareLfkDesignData(m, d);
+        AllocateDesignArrays(m, d);
+        PrepareDesignSectionValues(m, d);
+        PrepareBucklingData(m, d);
+        CopySectionProperties(m, d);
+        CheckTimberStresses(m, d);
+        CheckTimberBuckling(m, d);
+        ComputeMaxUtilization(m, d);
+    }
+};
+
+} // namespace planeframe::test

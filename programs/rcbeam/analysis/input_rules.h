@@ -1,0 +1,63 @@
+#pragma once
+
+#include "programs/rcbeam/analysis/model.h"
+
+#include <array>
+#include <vector>
+
+namespace rcbeam {
+
+// One row of the load table as the rules see it: cells 1..10 as in
+// LoadTable (index 0 unused) and the row's remark.
+struct LoadRow {
+    std::array<double, 11> v{};
+    QString remark;
+
+    double& span() { return v[1]; }
+    double& kind() { return v[2]; }
+    double& x() { return v[7]; }
+    double& length() { return v[8]; }
+};
+
+// A span number above spanCount becomes spanCount.
+void clampSpan(LoadRow& row, int spanCount);
+// The cells a load kind does not use become 0.
+void applyKindRule(LoadRow& row);
+// The extent and sign rules of an edited row on a span of length L.
+void applyExtentRules(LoadRow& row, double spanLength);
+// The transfer's fitting: x and the loaded length above L become L. Returns
+// the number of values changed.
+int fitToSpan(LoadRow& row, double spanLength);
+
+// Stable sort by span number (rows of one span keep their order).
+void sortLoadsBySpan(std::vector<LoadRow>& rows);
+
+// A span removed from the beam takes its loads with it; loads on later
+// spans move down one number so they stay on their spans. Returns the
+// number of load rows removed.
+int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan);
+// A span inserted at position span: loads from that span on move up one.
+void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan);
+
+// The section rule on one span or cantilever: bpo at least b0, hpo at most
+// h0, and with bpo = b0 the flange is the web (hpo = h0, not in the short form).
+struct Section {
+    double b0 = 0, h0 = 0, bpo = 0, hpo = 0;
+};
+void applySectionRule(Section& s, bool full);
+
+// A beam section (type 1) with a flange that differs from the web somewhere.
+bool hasTSection(const Model& m);
+// Snow (action types 6 and 7) with a variable value anywhere.
+bool hasSnowLoads(const Model& m);
+
+// The cantilever loads against the cantilevers of the system: loads of a
+// cantilever that no longer exists are removed (never moved to the other
+// side), positions beyond a cantilever's length are pulled back.
+struct CantileverFit {
+    int adjusted = 0; // values pulled back
+    int removed = 0;  // rows removed with their cantilever
+};
+CantileverFit fitCantileverLoads(Model& m);
+
+} // namespace rcbeam

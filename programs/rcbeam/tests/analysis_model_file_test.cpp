@@ -1,0 +1,220 @@
+#include "programs/rcbeam/analysis/data_file.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace rcbeam;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first lines of a file (CR LF lines).
+QByteArray firstLines(const QByteArray& bytes, qsizetype dropAtEnd)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast(); // after the final line end
+    lines.resize(lines.size() - dropAtEnd);
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+TEST(RcbeamModel, NewFileHasTheDocumentedDefaults)
+{
+    const Model m;
+    EXPECT_EQ(m.SpanCount, 1);
+    EXPECT_EQ(m.SpanData(1, 1), 5);
+    EXPECT_EQ(m.SpanData(1, 2), 1);
+    EXPECT_EQ(m.SpanSections(1, 1), 30);
+    EXPECT_EQ(m.SpanSections(1, 2), 70);
+    EXPECT_EQ(m.SpanSections(1, 3), 0); // the table row shows 30 / 70
+    EXPECT_EQ(concreteClassName(m.ConcreteClass), QStringLiteral("C20/25"));
+    EXPECT_EQ(m.AxisDistanceD1, 5);
+    EXPECT_EQ(m.AxisDistanceD2, 5);
+    EXPECT_EQ(m.ConcreteCoverTop, 3.5);
+    EXPECT_EQ(m.FaceMoments, -1);
+    EXPECT_EQ(m.MomentRounding, 0);
+    EXPECT_TRUE(m.MinimumReinforcement);
+    EXPECT_FALSE(m.FixedStrutAngle);
+    EXPECT_EQ(m.StrutAngle, 45);
+    EXPECT_EQ(m.NoPsi0, -1);
+    EXPECT_EQ(m.CrackClass, 2);
+    EXPECT_EQ(m.CheckFlangeShear, -1);
+    EXPECT_EQ(m.FlangeShearSectionCount, 4);
+    EXPECT_EQ(m.CheckJoint, 0);
+    EXPECT_EQ(m.JointWidth, 20);
+    EXPECT_EQ(m.JointReinforcementAngle, 90);
+    EXPECT_EQ(m.JointSteelYieldStrength, 500);
+    EXPECT_EQ(m.JointRoughness, 3);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(m.SupportKinds(i), 1) << i;
+        EXPECT_EQ(m.SupportWidths(i), 24) << i;
+    }
+    EXPECT_EQ(m.LoadCount, 0);
+    EXPECT_EQ(m.ChosenLinkSpacings(3, 2, 9), 5);
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 1), 0);
+}
+
+TEST(RcbeamModel, CatalogueNamesFollowTheDuctilityAndKeepTheAreas)
+{
+    Model m;
+    struct Entry { int i; const char* a; const char* b; double area; };
+    const Entry entries[] = {{1, "Ø6", "Ø6", 0.283}, {9, "Ø28", "Ø28", 6.16}, {10, "Q188A", "Q188B", 1.88},
+                             {19, "R513A", "R513B", 5.13}, {22, "Q636A", "Q636B", 6.36}, {24, "R524A", "R524B", 5.24}};
+    for (const Entry& e : entries) {
+        EXPECT_EQ(m.ReinforcementNames(e.i), QString::fromUtf8(e.a));
+        EXPECT_DOUBLE_EQ(m.ReinforcementAreas(e.i), e.area);
+    }
+    m.MeshDuctility = 2;
+    nameReinforcement(m);
+    for (const Entry& e : entries) {
+        EXPECT_EQ(m.ReinforcementNames(e.i), QString::fromUtf8(e.b));
+        EXPECT_DOUBLE_EQ(m.ReinforcementAreas(e.i), e.area);
+    }
+}
+
+TEST(RcbeamDataFile, ExtensionRule)
+{
+    struct Case { const char* name; bool accepted; const char* written; };
+    const Case cases[] = {{"/p/a.cc2", true, "/p/a.cc2"}, {"/p/x.CC2", false, "/p/x.CC2.cc2"},
+                          {"/p/a", false, "/p/a.cc2"}, {"cc", false, "cc.cc2"}, {"acc2", true, "acc2"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasDataFileExtension(QString::fromLatin1(c.name)), c.accepted) << c.name;
+        EXPECT_EQ(withDataFileExtension(QString::fromLatin1(c.name)), QString::fromLatin1(c.written)) << c.name;
+    }
+}
+
+TEST(RcbeamDataFile, HandWrittenFileReadsIntoItsValuesAndWritesBackTheSameBytes)
+{
+    const QByteArray bytes = fixture("two_spans.cc2");
+    ASSERT_FALSE(bytes.isEmpty());
+    Model m;
+    ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SpanCount, 2);
+    EXPECT_EQ(m.LeftEndCondition, 2);
+    EXPECT_EQ(m.RightEndCondition, 0);
+    EXPECT_EQ(m.SpanData(2, 1), 6);
+    EXPECT_EQ(m.SpanData(2, 2), 1.25);
+    EXPECT_EQ(m.SpanSections(1, 2), 60);
+    EXPECT_EQ(m.SpanSections(1, 3), 80); // flanges come from record 38
+    EXPECT_EQ(m.SpanSections(1, 4), 15);
+    EXPECT_EQ(m.LeftCantileverLength, 1.5);
+    EXPECT_EQ(m.BeamLoadG, 2.5);
+    EXPECT_EQ(m.BeamLoadQ, 3);
+    EXPECT_EQ(m.BeamLoadQActionType, 6);
+    ASSERT_EQ(m.LoadCount, 1);
+    EXPECT_EQ(m.LoadTable(1, 1), 2);
+    EXPECT_EQ(m.LoadTable(1, 2), 5);
+    EXPECT_EQ(m.LoadTable(1, 5), 12);
+    EXPECT_EQ(m.LoadTable(1, 8), 3);
+    ASSERT_EQ(m.CantileverLoadCount, 1);
+    EXPECT_EQ(m.CantileverLoadTable(1, 3), 7);
+    EXPECT_EQ(m.CantileverLoadTable(1, 9), 8);
+    EXPECT_EQ(m.suite.project.ProjectName.str(), QStringLiteral("Haus Berg"));
+    EXPECT_EQ(m.suite.project.PositionNumber.str(), QStringLiteral("12a"));
+    EXPECT_EQ(m.suite.project.PositionText, QStringLiteral("Unterzug"));
+    EXPECT_EQ(m.ConcreteClass, 4);
+    EXPECT_EQ(m.AxisDistanceD1, 4.5);
+    EXPECT_EQ(m.AxisDistanceD2, 5.5);
+    EXPECT_EQ(m.StaggerSpanReinforcement, -1);
+    EXPECT_EQ(m.SupportKinds(2), 2);
+    EXPECT_EQ(m.SupportWidths(2), 30);
+    EXPECT_EQ(m.SupportWidths(4), 0); // beyond the supports the reader renews the storage
+    EXPECT_TRUE(m.MinimumReinforcement);
+    EXPECT_EQ(m.SelfWeightOn, -1);
+    EXPECT_EQ(m.InputRemarkLines(2), QStringLiteral("Zeile zwei"));
+    EXPECT_EQ(m.CrackClass, 1);
+    EXPECT_EQ(m.NoPsi0, 0);
+    EXPECT_EQ(m.SnowWindPerSpan, -1);
+    EXPECT_EQ(m.LoadRemarks(1, 1), QStringLiteral("g-Last"));
+    EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Wand"));
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("Brüstung"));
+    EXPECT_EQ(m.MeshDuctility, 2);
+    EXPECT_EQ(m.ReinforcementNames(10), QStringLiteral("Q188B"));
+    EXPECT_EQ(m.remarks.RemarkLineCount, 1);
+    EXPECT_EQ(m.remarks.RemarkLines(1), QStringLiteral("Zusatz"));
+    EXPECT_EQ(m.DryDensity, 1800);
+    EXPECT_EQ(m.ConcreteCoverBottom, 4);
+    EXPECT_EQ(m.CheckJoint, -1);
+    EXPECT_EQ(m.JointWidth, 25);
+    EXPECT_EQ(m.JointRoughness, 2);
+    EXPECT_EQ(m.FlangeShearSectionCount, 6);
+    EXPECT_EQ(m.LeftUpperColumnWidth, 30);
+    EXPECT_EQ(m.LeftLowerColumnWidth, 35);
+    EXPECT_EQ(m.LeftUpperColumnDepth, 40);
+    EXPECT_EQ(m.LeftUpperColumnHeight, 3.5);
+    EXPECT_EQ(m.LeftColumnArrangement, 2);
+    EXPECT_EQ(m.LeftColumnFarEnds, 2);
+
+    EXPECT_EQ(dataFileBytes(m), bytes);
+}
+
+TEST(RcbeamDataFile, NewFileRoundTripsByteForByte)
+{
+    Model m;
+    m.suite.project.PositionNumber = Cell(QStringLiteral("1"));
+    const QByteArray first = dataFileBytes(m);
+    EXPECT_TRUE(first.contains("\r\n#TRUE#,#FALSE#\r\n"));
+    EXPECT_TRUE(first.contains(",\"1\","));
+    Model again;
+    ASSERT_EQ(readDataBytes(first, again), ReadOutcome::Loaded);
+    EXPECT_EQ(dataFileBytes(again), first);
+}
+
+TEST(RcbeamDataFile, ShortFileGivesNewFileValuesForWhatItLacks)
+{
+    // The open position carries other values; none of them may survive.
+    Model m;
+    m.JointWidth = 77;
+    m.CheckFlangeShear = 0;
+    m.DryDensity = 1500;
+    ASSERT_EQ(readDataBytes(firstLines(fixture("two_spans.cc2"), 10), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SpanCount, 2);               // read
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("Brüstung"));
+    EXPECT_EQ(m.JointWidth, 20);             // new-file value
+    EXPECT_EQ(m.CheckFlangeShear, -1);
+    EXPECT_EQ(m.DryDensity, 2200);
+    EXPECT_EQ(m.MeshDuctility, 1);
+    EXPECT_EQ(m.remarks.RemarkLineCount, 0);
+}
+
+TEST(RcbeamDataFile, StoredZerosBecomeTheWorkingValues)
+{
+    Model m;
+    m.JointWidth = 0;
+    m.ConcreteCoverTop = 0;
+    m.RightLowerColumnHeight = 0;
+    m.LeftColumnArrangement = 0;
+    Model read;
+    ASSERT_EQ(readDataBytes(dataFileBytes(m), read), ReadOutcome::Loaded);
+    EXPECT_EQ(read.JointWidth, 10);
+    EXPECT_EQ(read.ConcreteCoverTop, 3.5);
+    EXPECT_EQ(read.RightLowerColumnHeight, 3.0f);
+    EXPECT_EQ(read.LeftColumnArrangement, 1);
+}
+
+TEST(RcbeamDataFile, DamagedCountsAreRefusedAndTheOpenPositionStays)
+{
+    const QByteArray good = fixture("two_spans.cc2");
+    QList<QByteArray> lines = good.split('\n');
+    // Line numbers (from 0) of the counts: spans, loads, cantilever loads.
+    struct Case { int line; const char* value; };
+    const Case cases[] = {{0, "11\r"}, {0, "-1\r"}, {0, "zwei\r"}, {8, "101\r"}, {8, "-3\r"}, {9, "101\r"}};
+    for (const Case& c : cases) {
+        QList<QByteArray> bad = lines;
+        bad[c.line] = c.value;
+        Model m;
+        m.SpanData(1, 1) = 7.5;
+        m.BeamLoadG = 4;
+        EXPECT_EQ(readDataBytes(bad.join('\n'), m), ReadOutcome::Damaged) << c.line << " " << c.value;
+        EXPECT_EQ(m.SpanCount, 1);
+        EXPECT_EQ(m.SpanData(1, 1), 7.5);
+        EXPECT_EQ(m.BeamLoadG, 4);
+    }
+}

@@ -1,0 +1,373 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/analysis/data_file.h"
+
+#include "common/ui/remarks_dialogs.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTextEdit>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kAdjusted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
+
+// A load row: span, kind, G left, Q left, G right, Q right, x, c, action type, factor.
+std::array<double, 10> load(double span, double kind, double gl, double gr, double x, double c)
+{
+    return {span, kind, gl, 0, gr, 0, x, c, 1, 1};
+}
+} // namespace
+
+TEST_F(MainWindowTest, StartUpShowsTheNewFileDefaults)
+{
+    EXPECT_EQ(model.FileSaved, 1);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 30, 70, 30, 70}));
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 0);
+    EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C20/25"));
+    EXPECT_EQ(form->Textbox1[2]->value(), 5);
+    EXPECT_EQ(form->Textbox1[3]->value(), 5);
+    EXPECT_EQ(form->Check2->Value(), 1); // face moments
+    EXPECT_EQ(form->Check1->Value(), 0);
+    EXPECT_EQ(form->Check6->Value(), 1); // minimum reinforcement
+    EXPECT_EQ(form->Check9->Value(), 1); // psi0 not applied
+    EXPECT_EQ(form->Check5->Value(), 0);
+    EXPECT_EQ(form->Textbox4->value(), 45);
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[0]->isChecked());
+    EXPECT_TRUE(form->Option3[0]->isChecked());
+    EXPECT_EQ(model.CrackClass, 2);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(model.SupportKinds(i), 1);
+        EXPECT_EQ(model.SupportWidths(i), 24);
+    }
+    EXPECT_FALSE(form->Com1[3]->isEnabled()); // no span row picked
+    EXPECT_FALSE(model.designTables.kd.empty());
+    EXPECT_EQ(model.suite.project.PositionNumber.str(), QStringLiteral("1"));
+}
+
+TEST(RcbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
+{
+    installDesignTables();
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString target = platform::test::testProgramFolder() + QStringLiteral("pos.cc2");
+    ASSERT_TRUE(QFile::copy(fixturePath("two_spans.cc2"), target));
+    writeAll(platform::test::testProgramFolder() + QStringLiteral("Posdat.dat"), "\"" + target.toUtf8() + "\"\r\n");
+    Model model;
+    {
+        Form1 form(model);
+        form.load();
+        settle();
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+        EXPECT_EQ(form.Tabelle1->Rowcount(), 2);
+        EXPECT_EQ(form.Tabelle2->Rowcount(), 1);
+        EXPECT_EQ(model.FileSaved, 0);
+        EXPECT_EQ(readAll(platform::test::testProgramFolder() + QStringLiteral("Posdat.dat")), QByteArray("\"\"\r\n"));
+        model.FileSaved = 1;
+        model.suite.CloseConfirmed = true;
+    }
+    settle();
+}
+
+TEST_F(MainWindowTest, SaveOpenSaveGivesTheSameBytes)
+{
+    form->Com1_Click(0);
+    editLoads({load(2, 5, 3, 4, 1, 2)});
+    form->Text1->setPlainText(QStringLiteral("Unterzug Achse B"));
+    const QString name = file(QStringLiteral("pos"));
+    dialogs->answerFile(name);
+    form->mnuFSave_Click();
+    const QString path = name + QStringLiteral(".cc2");
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(model.FileSaved, 1);
+    const QByteArray first = readAll(path);
+
+    model.FileSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(model.FileSaved, 0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(rowOf(form->Tabelle2, 1, 8), (std::vector<double>{2, 5, 3, 0, 4, 0, 1, 2}));
+    EXPECT_EQ(form->Text1->toPlainText(), QStringLiteral("Unterzug Achse B"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), first);
+
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    form->openDataFile(file(QStringLiteral("x.CC2")));
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+}
+
+TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
+{
+    QByteArray bytes = readAll(fixturePath("two_spans.cc2"));
+    bytes.replace(0, 1, "12"); // twelve spans
+    writeAll(file(QStringLiteral("bad.cc2")), bytes);
+    form->Com1_Click(0);
+    model.FileSaved = 1;
+    messages.expect(QStringLiteral("beschädigt"));
+    form->openDataFile(file(QStringLiteral("bad.cc2")));
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(model.SpanCount, 2);
+    EXPECT_EQ(model.FileSaved, 1);
+}
+
+TEST_F(MainWindowTest, EditedLoadRowsEndAsWorkedOutWithOneMessage)
+{
+    messages.expectExactly(kAdjusted, QStringLiteral("Hinweis"));
+    editLoads({load(1, 5, 1, 1, 4, 3), load(1, 5, 1, 1, 5, 1), load(1, 5, 1, 1, 2, 0), load(1, 5, 2, -3, 0, 5),
+               load(1, 2, 1, 0, 2, 3), load(1, 1, 5, 0, 7, 0)});
+    EXPECT_EQ(messages.pending(), 0);
+    const std::vector<std::vector<double>> expected = {{1, 5, 1, 0, 1, 0, 4, 1}, {1, 5, 1, 0, 1, 0, 0, 5},
+                                                       {1, 5, 1, 0, 1, 0, 0, 5}, {1, 5, 2, 0, 2, 0, 0, 5},
+                                                       {1, 2, 1, 0, 0, 0, 0, 0}, {1, 1, 5, 0, 0, 0, 5, 0}};
+    for (int r = 1; r <= 6; ++r) {
+        EXPECT_EQ(rowOf(form->Tabelle2, r, 8), expected[r - 1]) << r;
+        EXPECT_EQ(model.LoadTable(r, 7), expected[r - 1][6]) << r;
+        EXPECT_EQ(model.LoadTable(r, 8), expected[r - 1][7]) << r;
+    }
+    EXPECT_EQ(model.LoadCount, 6);
+    EXPECT_EQ(model.AnalysisCurrent, 0);
+}
+
+TEST_F(MainWindowTest, F6SortsTheLoadsBySpanKeepingRemarksAndResults)
+{
+    form->Com1_Click(0);
+    form->Com1_Click(0);
+    editLoads({load(3, 2, 1, 0, 0, 0), load(1, 2, 2, 0, 0, 0), load(3, 2, 3, 0, 0, 0), load(2, 2, 4, 0, 0, 0)});
+    const char* remarks[4] = {"a", "b", "c", "d"};
+    for (int r = 1; r <= 4; ++r)
+        form->Tabelle2->setValue(Cell(r), Cell(11), Cell(QString::fromLatin1(remarks[r - 1])));
+    model.AnalysisCurrent = -1;
+    form->SortLoadsBySpan();
+    const double spans[4] = {1, 2, 3, 3};
+    const double g[4] = {2, 4, 1, 3};
+    const char* sorted[4] = {"b", "d", "a", "c"};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(form->Tabelle2->Value(Cell(r), Cell(1)).num(), spans[r - 1]);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(r), Cell(3)).num(), g[r - 1]);
+        EXPECT_EQ(form->Tabelle2->Value(Cell(r), Cell(11)).str(), QLatin1String(sorted[r - 1]));
+        EXPECT_EQ(model.LoadRemarks(2, r), QLatin1String(sorted[r - 1]));
+    }
+    EXPECT_EQ(model.AnalysisCurrent, -1);
+}
+
+TEST_F(MainWindowTest, SpanButtons)
+{
+    for (int i = 0; i < 9; ++i)
+        form->Com1_Click(0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 10);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    EXPECT_FALSE(form->Com1[3]->isEnabled());
+
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    form->Com1_Click(2);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 30, 70, 30, 70}));
+    EXPECT_TRUE(form->Com1[0]->isEnabled());
+
+    // Four spans of 1..4 m with a load on each; insert at row 3.
+    for (int i = 0; i < 3; ++i)
+        form->Com1_Click(0);
+    for (int r = 1; r <= 4; ++r)
+        form->Tabelle1->setValue(Cell(r), Cell(1), Cell(double(r)));
+    form->TransferInput();
+    editLoads({load(1, 2, 1, 0, 0, 0), load(2, 2, 1, 0, 0, 0), load(3, 2, 1, 0, 0, 0), load(4, 2, 1, 0, 0, 0)});
+    form->Tabelle1->RowLabel_Click(3);
+    EXPECT_TRUE(form->Com1[3]->isEnabled());
+    form->Com1_Click(3);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 5);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(3), Cell(1)).num(), 2); // a copy of span 2
+    EXPECT_EQ(form->Tabelle1->Value(Cell(4), Cell(1)).num(), 3);
+    const double spans[4] = {1, 2, 4, 5};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(form->Tabelle2->Value(Cell(r), Cell(1)).num(), spans[r - 1]);
+        EXPECT_EQ(model.LoadTable(r, 1), spans[r - 1]);
+    }
+    EXPECT_EQ(model.SpanCount, 5);
+}
+
+TEST_F(MainWindowTest, SectionRuleAndPlate)
+{
+    form->Tabelle1_OnStartEditing();
+    form->Tabelle1->setValue(Cell(1), Cell(4), Cell(20.0));
+    form->Tabelle1->setValue(Cell(1), Cell(5), Cell(12.0));
+    form->Tabelle1_OnEndEditing();
+    EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 30, 70, 30, 70}));
+    EXPECT_EQ(model.SpanSections(1, 3), 30);
+    EXPECT_EQ(model.SpanSections(1, 4), 70);
+
+    form->Option3[1]->setValue(true);
+    EXPECT_EQ(rowOf(form->Tabelle1, 1, 5), (std::vector<double>{5, 100, 70, 100, 70}));
+    EXPECT_EQ(model.SectionType, 2);
+    EXPECT_EQ(model.SpanSections(1, 1), 100);
+    form->Option3[0]->setValue(true);
+    EXPECT_EQ(model.SpanSections(1, 1), 100);
+    EXPECT_EQ(model.SectionType, 1);
+}
+
+TEST_F(MainWindowTest, RemarkBoxHoldsEightDisplayLines)
+{
+    struct Case { const char* what; QString text; bool kept; };
+    const QString longLine(100, QLatin1Char('x'));
+    const QString eight = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8");
+    const Case cases[] = {{"eight lines", eight, true},
+                          {"a ninth line", eight + QStringLiteral("\n9"), false},
+                          {"six lines and a wrapped one", QStringLiteral("1\n2\n3\n4\n5\n6\n") + longLine, true},
+                          {"a wrapped line counts twice", QStringLiteral("1\n2\n3\n4\n5\n6\n7\n") + longLine, false},
+                          {"twelve pasted lines", eight + QStringLiteral("\n9\n10\n11\n12"), false}};
+    for (const Case& c : cases) {
+        form->ComTextWeg_Click();
+        form->Text1->setPlainText(c.text);
+        EXPECT_EQ(form->Text1->toPlainText(), c.kept ? c.text : QString()) << c.what;
+    }
+    form->Text1->setPlainText(eight);
+    form->TransferInput();
+    EXPECT_EQ(model.InputRemarkLineCount, 8);
+    EXPECT_EQ(model.InputRemarkLines(8), QStringLiteral("8"));
+}
+
+TEST_F(MainWindowTest, NewFileResetsTheInputButKeepsTheConcreteClass)
+{
+    struct Case { const char* what; std::int16_t saved; int answer; };
+    const Case cases[] = {{"nothing to save", 1, 0}, {"answer No", 0, platform::vbNo}};
+    for (const Case& c : cases) {
+        form->Com1_Click(0);
+        editLoads({load(2, 2, 1, 0, 0, 0)});
+        form->ComboBeton->setListIndex(6);
+        model.FileSaved = c.saved;
+        if (c.answer != 0)
+            messages.expect(kSaveQuestion, c.answer);
+        form->mnuFNew_Click();
+        closeProjectDialog();
+        EXPECT_EQ(form->Tabelle1->Rowcount(), 1) << c.what;
+        EXPECT_EQ(form->Tabelle2->Rowcount(), 0) << c.what;
+        EXPECT_EQ(model.LoadCount, 0) << c.what;
+        EXPECT_EQ(model.ConcreteClass, 7) << c.what;
+        EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C40/50")) << c.what;
+        EXPECT_EQ(model.FileSaved, 0) << c.what;
+    }
+}
+
+// --- mends ---------------------------------------------------------------
+
+TEST_F(MainWindowTest, ClosingTheWindowAsksTheSaveQuestionFirst)
+{
+    model.FileSaved = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_FALSE(model.suite.CloseConfirmed);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheFileUnsavedAndSaysSo)
+{
+    // The name the writer makes is taken by a folder, so the file cannot be written.
+    QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("taken.x.cc2"));
+    model.FileSaved = 0;
+    dialogs->answerFile(file(QStringLiteral("taken.x")));
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    form->mnuFSave_Click();
+    EXPECT_EQ(model.FileSaved, 0);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, YesAndACancelledSaveStopNewAndClose)
+{
+    form->Com1_Click(0);
+    model.FileSaved = 0;
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(model.FileSaved, 0);
+
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFClose_Click();
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_FALSE(model.suite.CloseConfirmed);
+}
+
+TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
+{
+    struct Case { const char* what; std::function<void()> act; };
+    const Case cases[] = {
+        {"concrete class", [&] { form->ComboBeton->setListIndex(4); }},
+        {"snow and wind per span", [&] { form->Check11->setValue(1); }},
+        {"snow 2.3 times", [&] { form->Check12->setValue(1); }},
+        {"snow exceptional only", [&] { form->Check14->setValue(1); }},
+        {"typing a remark", [&] { form->Text1->setPlainText(QStringLiteral("Decke über EG")); }},
+        {"additional remarks", [&] {
+             form->Command5_Click();
+             auto* d = openWindow<common::PositionRemarksDialog>();
+             ASSERT_NE(d, nullptr);
+             d->Text1->setPlainText(QStringLiteral("Nachweis siehe Anlage"));
+             d->ComBem->click();
+             settle();
+         }}};
+    for (const Case& c : cases) {
+        model.FileSaved = 1;
+        c.act();
+        EXPECT_EQ(model.FileSaved, 0) << c.what;
+    }
+    EXPECT_EQ(model.ConcreteClass, 5);
+    EXPECT_EQ(model.remarks.RemarkLines(1), QStringLiteral("Nachweis siehe Anlage"));
+}
+
+TEST_F(MainWindowTest, RemovingASpanRemovesItsLoadsAndKeepsTheOthersOnTheirSpans)
+{
+    form->Com1_Click(0);
+    form->Com1_Click(0);
+    editLoads({load(1, 2, 1, 0, 0, 0), load(2, 2, 2, 0, 0, 0), load(3, 2, 3, 0, 0, 0)});
+    form->Tabelle1->RowLabel_Click(2);
+    messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+    form->Com1_Click(1);
+    ASSERT_EQ(model.LoadCount, 2);
+    EXPECT_EQ(model.LoadTable(1, 1), 1);
+    EXPECT_EQ(model.LoadTable(1, 3), 1);
+    EXPECT_EQ(model.LoadTable(2, 1), 2); // the former span 3
+    EXPECT_EQ(model.LoadTable(2, 3), 3);
+    EXPECT_EQ(model.SpanCount, 2);
+}
+
+TEST_F(MainWindowTest, RemovingACantileverRemovesItsLoads)
+{
+    model.FileSaved = 1;
+    form->openDataFile(fixturePath("two_spans.cc2")); // left cantilever with one load
+    form->Option2[2]->setValue(true);                 // a right cantilever as well
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    messages.expect(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"));
+    form->Option1[0]->setValue(true);
+    EXPECT_EQ(model.CantileverLoadCount, 0);
+    EXPECT_EQ(model.LeftCantileverLength, 0);
+    EXPECT_GT(model.RightCantileverLength, 0);
+}
+
+TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    settle();
+    platform::ValueBox4* editor = form->Tabelle1->textEditor(0);
+    editor->field()->setFocus();
+    settle();
+    if (!editor->field()->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    editor->field()->selectAll();
+    platform::test::typeText(editor->field(), QStringLiteral("7,5"));
+    platform::setTwipsSize(form.get(), 16000, 12000);
+    settle();
+    EXPECT_EQ(model.SpanData(1, 1), 7.5);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
+}
