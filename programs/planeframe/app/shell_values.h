@@ -24,6 +24,10 @@ struct ShellValues {
     float DiagramScale = 1.0f;                // -10..+10
     Int16 ValueMarkerCount = 0;
     Int16 PrintValuesLoads = 0;               // the printout prints the load values (1)
+    // The printout draws the M, Q, N and deflection pictures with values (1).
+    Int16 PrintValuesM = 0, PrintValuesQ = 0, PrintValuesN = 0, PrintValuesV = 0;
+    bool PrintoutActive = false;              // the printout dialog is open
+    double ZoomScale = 0;                     // cumulative zoom of the diagrams
     bool DrawingToPrinter = false;
     Int16 BarGroupCount = 0;
     Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount

@@ -6,6 +6,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/progress_bar.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -66,6 +67,126 @@ void Drawings::Zeichnen1(Int16& lfall)
     w_.ComDruck->setEnabled(true);
     c.setMousePointer(platform::vbCrosshair);
     w_.Picture2->setMousePointer(platform::vbCrosshair);
+}
+
+void Drawings::unloadMarkers()
+{
+    ShellValues& v = w_.values();
+    for (int i = 1; i <= v.ValueMarkerCount; ++i)
+        Picture7().unload(i);
+    v.ValueMarkerCount = 0;
+}
+
+void Drawings::startDiagram(int view)
+{
+    Model& m = w_.model();
+    ShellValues& v = w_.values();
+    w_.CurrentView = Int16(view);
+    if (m.ZoomFactor == 0)
+        m.ZoomFactor = 1;
+    if (v.ZoomScale == 0)
+        v.ZoomScale = 1;
+    v.ZoomScale *= m.ZoomFactor;
+    if (m.ShowValues.inRange(view))
+        m.ShowValues(view) = m.ValuesToggle == 2 ? 1 : 0;
+    lastView = view;
+    ++drawCount;
+}
+
+DiagramOptions Drawings::diagramOptions(int lfall, bool values)
+{
+    const Model& m = w_.model();
+    const ShellValues& v = w_.values();
+    DiagramOptions o;
+    o.slot = lfall;
+    o.zoomFactor = m.ZoomFactor;
+    o.frameWidth = w_.Picture2->Width();
+    o.frameHeight = w_.Picture2->Height();
+    o.diagramScale = v.DiagramScale;
+    o.showNumbers = m.ShowNumbers == -1;
+    o.values = values;
+    o.printoutActive = v.PrintoutActive;
+    for (int i = 1; i <= v.BarGroupCount; ++i)
+        if (v.BarGroupBars.inRange(i))
+            o.bars.push_back(v.BarGroupBars(i));
+    return o;
+}
+
+void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 printValues)
+{
+    Model& m = w_.model();
+    ShellValues& v = w_.values();
+    // The moment diagram reloads its own markers below.
+    unloadMarkers();
+    startDiagram(view);
+    lastResultSet = lfall;
+    const bool shown = m.ShowValues.inRange(view) && m.ShowValues(view) == 1;
+    DiagramOptions o = diagramOptions(lfall, shown || printValues == 1);
+    platform::ProgressBar& bar = *w_.ProgressBar1;
+    bar.setMin(0);
+    bar.setMax(double(o.bars.size()));
+    o.progress = [&bar](int i) { bar.setValue(i); };
+    platform::PictureBox& c = *w_.Picture1;
+    c.setPicture(QImage());
+    const DiagramResult r = DrawResultDiagram(c, m, q, o);
+
+    // A marker shows only the drawn set's maximum: one without a value is
+    // parked with the template, out of sight, with an empty text.
+    platform::PictureBox* templ = w_.Picture7;
+    for (std::size_t i = 0; i < r.markers.size(); ++i) {
+        const int index = int(i) + 1;
+        Picture7().load(index);
+        platform::PictureBox* marker = Picture7().find(index);
+        if (!marker)
+            continue;
+        const DiagramMarker& mk = r.markers[i];
+        if (mk.text.isEmpty()) {
+            if (templ)
+                marker->setGeometry(templ->geometry());
+        } else {
+            c.placeChild(marker, mk.at.x(), mk.at.y());
+        }
+        marker->setToolTipText(mk.text);
+        marker->show();
+        v.ValueMarkerCount = Int16(index);
+    }
+    c.setMousePointer(platform::vbCrosshair);
+    w_.Picture2->setMousePointer(platform::vbCrosshair);
+    bar.setValue(0);
+    w_.ComDruck->setEnabled(true);
+    w_.ComScreenshot->setEnabled(true);
+}
+
+void Drawings::Zeichnen2(Int16& lfall) { singleDiagram(2, DiagramQuantity::Moment, lfall, w_.values().PrintValuesM); }
+void Drawings::Zeichnen3(Int16& lfall) { singleDiagram(3, DiagramQuantity::Shear, lfall, w_.values().PrintValuesQ); }
+void Drawings::Zeichnen4(Int16& lfall) { singleDiagram(4, DiagramQuantity::Normal, lfall, w_.values().PrintValuesN); }
+void Drawings::Zeichnen5(Int16& lfall)
+{
+    singleDiagram(5, DiagramQuantity::Deflection, lfall, w_.values().PrintValuesV);
+}
+
+void Drawings::Zeichnen6(Int16& lfall)
+{
+    unloadMarkers();
+    Model& m = w_.model();
+    w_.CurrentView = 6;
+    m.ZoomFactor = 1;
+    w_.values().ZoomScale = 1;
+    lastView = 6;
+    lastResultSet = lfall;
+    ++drawCount;
+    const DiagramQuantity quantities[4] = {DiagramQuantity::Moment, DiagramQuantity::Shear, DiagramQuantity::Normal,
+                                           DiagramQuantity::Deflection};
+    for (std::size_t i = 0; i < w_.PictureQuarter.size(); ++i) {
+        platform::PictureBox* p = w_.PictureQuarter[i];
+        if (!p)
+            continue;
+        DiagramOptions o = diagramOptions(lfall, false);
+        o.frameWidth = p->Width();
+        o.frameHeight = p->Height();
+        DrawQuarterDiagram(*p, m, quantities[i], o);
+    }
+    w_.ComDruck->setEnabled(false);
 }
 
 void Drawings::zoomStep(bool canvasClick)

@@ -21,16 +21,6 @@ void Drawings::begin(int view, int lfall, bool flagFromToggle)
     ++drawCount;
 }
 
-void Drawings::Zeichnen2(Int16& lfall) { begin(2, lfall, true); }
-void Drawings::Zeichnen3(Int16& lfall) { begin(3, lfall, true); }
-void Drawings::Zeichnen4(Int16& lfall) { begin(4, lfall, true); }
-void Drawings::Zeichnen5(Int16& lfall) { begin(5, lfall, true); }
-void Drawings::Zeichnen6(Int16& lfall)
-{
-    lastView = 6;
-    lastResultSet = lfall;
-    ++drawCount;
-}
 void Drawings::Zeichnen7() { begin(7, 0, true); }
 void Drawings::Zeichnen8() { begin(8, 0, true); }
 void Drawings::Zeichnen9() { begin(9, 0, true); }

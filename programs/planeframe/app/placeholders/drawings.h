@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/graphics/result_diagrams.h"
 #include "programs/planeframe/graphics/system_picture.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -17,8 +18,8 @@ namespace planeframe {
 class Form1;
 
 // The drawing members of the main window: the system picture with its zoom,
-// screenshot and print (system_drawing.cpp), and stand-ins for the result
-// diagrams, limit lines and soil pressures, which keep their outward effects
+// screenshot and print and the result diagrams (system_drawing.cpp), and
+// stand-ins for the limit lines and soil pressures, which keep their outward effects
 // on the window: the drawing area is cleared, the view's value flag follows
 // the " Werte" switch, and the screenshot and print buttons become usable.
 class Drawings {
@@ -71,6 +72,11 @@ public:
 
 private:
     void begin(int view, int lfall, bool flagFromToggle);
+    // The result diagrams (system_drawing.cpp).
+    void unloadMarkers();
+    void startDiagram(int view);
+    DiagramOptions diagramOptions(int lfall, bool values);
+    void singleDiagram(int view, DiagramQuantity q, int lfall, Int16 printValues);
     void zoomStep(bool canvasClick);
     Form1& w_;
     std::unique_ptr<platform::ControlArray<platform::PictureBox>> markers_;
