@@ -307,6 +307,7 @@ void Form6::defaultProcedures()
 {
     procedures[std::size_t(PrintoutSection::SystemInput)] = [this](Printout& p) {
         PrintSystemInput(p, main_.model(), systemPicture(), axesSymbol());
+        PrintSectionsAndBars(p, main_.model());
     };
     procedures[std::size_t(PrintoutSection::Remarks)] = [this](Printout& p) {
         const Model& m = main_.model();

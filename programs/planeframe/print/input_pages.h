@@ -15,3 +15,15 @@ void PrintSystemInput(Printout& p, const Model& m, const QImage& systemPicture, 
 QImage axesSymbol();
 
 } // namespace planeframe
+
+namespace planeframe {
+
+// The cross-section table, the standardised cross-sections, the bar table
+// and the haunched and bedded bars, from the cursor the system input left.
+void PrintSectionsAndBars(Printout& p, const Model& m);
+
+// A number in the printer's default form: no fixed decimals, a blank in
+// front of a number that is not negative.
+QString plainNumber(double v);
+
+} // namespace planeframe

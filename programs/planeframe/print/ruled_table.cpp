@@ -10,11 +10,12 @@ RuledTable::RuledTable(Printout& p, RuledTableLayout layout)
 {
 }
 
-void RuledTable::headTexts(double y)
+void RuledTable::headTexts(double y, bool continuation)
 {
     platform::Canvas& c = p_.printer();
-    for (std::size_t i = 0; i < t_.heads.size(); ++i)
-        printAt(c, t_.heads[i].first, y, t_.heads[i].second, i + 1 == t_.heads.size());
+    const auto& heads = continuation && !t_.continuationHeads.empty() ? t_.continuationHeads : t_.heads;
+    for (std::size_t i = 0; i < heads.size(); ++i)
+        printAt(c, heads[i].first, y, heads[i].second, i + 1 == heads.size());
 }
 
 void RuledTable::headLines(double top, double bottom)
@@ -74,7 +75,7 @@ void RuledTable::row(const TableCells& cells, bool more)
     c.setDrawWidth(5);
     c.setFontSize(t_.fontSize);
     c.Line(t_.lines.front(), y, t_.lines.back(), y, QBColor(0));
-    headTexts(y + 2);
+    headTexts(y + 2, true);
     c.setFontBold(false);
     // Continuation pages start their rows at a fixed y.
     p_.TableTopY = 42;

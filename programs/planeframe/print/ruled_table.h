@@ -20,6 +20,8 @@ struct RuledTableLayout {
     double rowThreshold = 260;
     QString continuation; // "Fortsetzung ... :"
     double continuationTop = 36;
+    // Heads of the continuation pages where they differ from the first.
+    std::vector<std::pair<double, QString>> continuationHeads;
 };
 
 using TableCells = std::vector<std::pair<double, QString>>;
@@ -39,7 +41,7 @@ public:
     std::function<void()> onBreak;
 
 private:
-    void headTexts(double y);
+    void headTexts(double y, bool continuation = false);
     void headLines(double top, double bottom);
 
     Printout& p_;

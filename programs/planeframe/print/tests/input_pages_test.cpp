@@ -192,8 +192,9 @@ TEST_F(InputPages, TallPictureStaysOnThePage)
     // so the supports start on the next page.
     expectAt(c, QStringLiteral("Auflagerknoten:"), 20, 30, 2);
     for (const RecordedPrimitive& q : c.primitives())
-        if (q.kind == Kind::Picture)
+        if (q.kind == Kind::Picture) {
             EXPECT_NEAR(q.p2.x(), 195, 1e-6);
+        }
 }
 
 } // namespace
