@@ -6,7 +6,11 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
+#include "platform/ui/printer.h"
+
 #include <QCheckBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -230,6 +234,79 @@ TEST_F(PrintDialog, StartPageIsKeptInSixteenBits)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Textbox1->minvalue(), 1);
     EXPECT_EQ(f->Textbox1->maxvalue(), 32767);
+}
+
+// Only the system input, with the fixture's drawing as the system picture.
+void onlySystemInput(Form6* f)
+{
+    for (QCheckBox* b : {f->Check2, f->Check4, f->Check5, f->Check7, f->Check9, f->Check11})
+        b->setChecked(false);
+    for (QCheckBox* b : f->Check6)
+        b->setChecked(false);
+    f->Check1->setChecked(true);
+}
+
+TEST_F(PrintDialog, SystemPictureStaysOnThePage)
+{
+    openFixture();
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    onlySystemInput(f);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    f->Command1_Click();
+    ASSERT_TRUE(closed());
+    int pictures = 0;
+    for (const platform::RecordedPrimitive& q : page.primitives())
+        if (q.kind == platform::RecordedPrimitive::Kind::Picture && q.pictureSize.width() > 84) {
+            ++pictures;
+            EXPECT_GE(q.p1.x(), 100);
+            EXPECT_LE(q.p2.x(), 195 + 1e-9);
+            EXPECT_LE(q.p2.y(), 287);
+        }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(PrintDialog, PrintsToPdf)
+{
+    openFixture();
+    const QString pdf = platform::test::testProgramFolder() + QStringLiteral("statik.pdf");
+    QFile::remove(pdf);
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    model->Suite.header.HeaderTemplateIndex = 1;
+    model->Suite.header.PrintFooter = Cell(true);
+    model->Suite.header.PrintPageNumbersByDefault = Cell(true);
+    model->Suite.print.PrintPageNumbers = -1;
+    model->project().ProjectName = Cell(QStringLiteral("Halle Nord"));
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    onlySystemInput(f);
+    f->Textbox1->setValue(3);
+    f->Command1_Click();
+    platform::Printer::instance().reset();
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const int pages = int(text.count(QChar('\f')));
+    ASSERT_GE(pages, 1);
+    // Every page is numbered from the start page on, one more per page.
+    for (int i = 0; i < pages; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(3 + i))) << i;
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite %1").arg(3 + pages)));
+    for (const char* part : {"Systemwerte :", "Knotenkoordinaten:", "Auflagerknoten:", "Querschnitte:", "Stabwerte:",
+                             "Projekt :", "Halle Nord"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
 }
 
 TEST(ScaleText, LeadingNumber)
