@@ -26,4 +26,7 @@ void PrintSectionsAndBars(Printout& p, const Model& m);
 // front of a number that is not negative.
 QString plainNumber(double v);
 
+// The sketch of a standard cross-section shape, code 1 to 8.
+QImage shapeSketch(int code);
+
 } // namespace planeframe

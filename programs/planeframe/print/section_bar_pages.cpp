@@ -2,6 +2,8 @@
 #include "programs/planeframe/print/ruled_table.h"
 
 #include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace planeframe {
 
@@ -12,6 +14,42 @@ QString plainNumber(double v)
     QString t = QLocale().toString(v, 'g', 15);
     t.remove(QLocale().groupSeparator());
     return v < 0 ? t : QStringLiteral(" ") + t;
+}
+
+QImage shapeSketch(int code)
+{
+    QImage img(80, 80, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 2));
+    g.setBrush(QColor(255, 255, 192));
+    QPainterPath shape;
+    switch (code) {
+    case 1: shape.addRect(22, 12, 36, 52); break;
+    case 2: shape.addPolygon(QPolygonF({QPointF(12, 12), QPointF(68, 12), QPointF(68, 24), QPointF(46, 24), QPointF(46, 66),
+                                        QPointF(34, 66), QPointF(34, 24), QPointF(12, 24), QPointF(12, 12)})); break;
+    case 3: shape.addPolygon(QPolygonF({QPointF(12, 12), QPointF(24, 12), QPointF(24, 54), QPointF(56, 54), QPointF(56, 12),
+                                        QPointF(68, 12), QPointF(68, 66), QPointF(12, 66), QPointF(12, 12)})); break;
+    case 4: shape.addPolygon(QPolygonF({QPointF(12, 12), QPointF(24, 12), QPointF(24, 54), QPointF(66, 54), QPointF(66, 66),
+                                        QPointF(12, 66), QPointF(12, 12)})); break;
+    case 5:
+        shape.addRect(12, 12, 56, 54);
+        shape.addRect(24, 24, 32, 30);
+        break;
+    case 6: shape.addPolygon(QPolygonF({QPointF(12, 12), QPointF(68, 12), QPointF(68, 22), QPointF(45, 22), QPointF(45, 56),
+                                        QPointF(68, 56), QPointF(68, 66), QPointF(12, 66), QPointF(12, 56), QPointF(35, 56),
+                                        QPointF(35, 22), QPointF(12, 22), QPointF(12, 12)})); break;
+    case 7: shape.addEllipse(QPointF(40, 40), 28, 28); break;
+    case 8:
+        shape.addEllipse(QPointF(40, 40), 28, 28);
+        shape.addEllipse(QPointF(40, 40), 18, 18);
+        break;
+    default: break;
+    }
+    shape.setFillRule(Qt::OddEvenFill);
+    g.drawPath(shape);
+    return img;
 }
 
 namespace {
@@ -99,6 +137,40 @@ int standardisedSectionCount(const Model& m)
     return count;
 }
 
+// The blocks of the standardised shapes by shape code 1..8.
+struct ShapeBlock {
+    const char* type;
+    double sketchX, sketchSize;
+    std::vector<std::pair<const char*, int>> first, second; // name and row of each value
+    bool turnNote;
+};
+
+const ShapeBlock& shapeBlock(int code)
+{
+    static const ShapeBlock blocks[] = {
+        {"Querschnittstyp: Rechteck", 18, 17, {{"b = ", 13}}, {{"h = ", 14}}, false},
+        {"Querschnittstyp: T-Querschnitt", 20, 17, {{"b1 = ", 13}, {"b2 = ", 14}}, {{"h1 = ", 15}, {"h2 = ", 16}}, true},
+        {"Querschnittstyp: U-Querschnitt", 17, 17, {{"b1 = ", 13}, {"b2 = ", 14}, {"b3 = ", 15}},
+         {{"h1 = ", 16}, {"h2 = ", 17}}, true},
+        {"Querschnittstyp: L-Querschnitt", 17, 17, {{"b1 = ", 13}, {"b2 = ", 14}}, {{"h1 = ", 15}, {"h2 = ", 16}}, true},
+        {"Querschnittstyp: Kasten", 17, 17, {{"b1 = ", 13}, {"b2 = ", 14}, {"b3 = ", 15}},
+         {{"h1 = ", 16}, {"h2 = ", 17}, {"h3 = ", 18}}, false},
+        {"Querschnittstyp: Doppel-T", 17, 17, {{"b1 = ", 13}, {"b2 = ", 14}, {"b3 = ", 15}},
+         {{"h1 = ", 16}, {"h2 = ", 17}, {"h3 = ", 18}}, true},
+        {"Querschnittstyp: Kreisquerschnitt", 18, 15, {{"Radius R = ", 13}}, {}, false},
+        {"Querschnittstyp: Kreisring / Rohr", 18, 15, {{"Radius Ra = ", 13}}, {{"Radius Ri = ", 14}}, false},
+    };
+    return blocks[code - 1];
+}
+
+QString dimensionLine(const Model& m, int section, const std::vector<std::pair<const char*, int>>& values)
+{
+    QStringList parts;
+    for (const auto& [name, row] : values)
+        parts << QString::fromLatin1(name) + formatNumber(cell(m.CrossSectionTable, section, row), 1);
+    return parts.join(QStringLiteral(" cm,  ")) + QStringLiteral(" cm");
+}
+
 void printStandardisedSections(Printout& p, const Model& m)
 {
     platform::Canvas& c = p.printer();
@@ -106,10 +178,45 @@ void printStandardisedSections(Printout& p, const Model& m)
     resetText(c, p.PageCursorY);
     c.setFontBold(true);
     printAt(c, 20, p.PageCursorY, QStringLiteral("standardisierte Querschnitte:"));
+    c.setFontBold(false);
     p.SectionY = p.PageCursorY + 5;
-    if (standardisedSectionCount(m) == 0) {
-        c.setFontBold(false);
+    if (standardisedSectionCount(m) == 0)
         printAt(c, 20, p.SectionY, QStringLiteral("Es sind keine standardisierten Querschnitte vorhanden!"));
+    for (int i = 1; i <= m.CrossSectionCount; ++i) {
+        if (cell(m.CrossSectionTable, i, CsMaterial) <= 2)
+            continue;
+        if (p.PageCursorY >= 250) {
+            p.pageBreak();
+            p.PageCursorY = 30;
+            p.SectionY = 30;
+        }
+        resetText(c, p.SectionY);
+        c.setFontSize(8);
+        const double y0 = p.SectionY;
+        const int code = int(cell(m.CrossSectionTable, i, CsSeries));
+        if (code >= 1 && code <= 8) {
+            const ShapeBlock& b = shapeBlock(code);
+            c.PaintPicture(shapeSketch(code), b.sketchX, y0, b.sketchSize, b.sketchSize);
+            // The ring's lines start at the block top.
+            double y = code == 8 ? y0 : y0 + 2;
+            printAt(c, 45, y, QStringLiteral("Querschnitt Nr.: ") + QString::number(i));
+            printAt(c, 45, y += 4, QString::fromUtf8(b.type));
+            if (code == 7) {
+                printAt(c, 45, y += 4, dimensionLine(m, i, b.first));
+                y += 2;
+            } else if (code == 8) {
+                printAt(c, 45, y += 4, dimensionLine(m, i, b.first) + QStringLiteral(" (außen)"));
+                printAt(c, 45, y += 4, dimensionLine(m, i, b.second) + QStringLiteral(" (innen)"));
+            } else {
+                printAt(c, 45, y += 4, dimensionLine(m, i, b.first));
+                printAt(c, 45, y += 4, dimensionLine(m, i, b.second));
+                if (b.turnNote && cell(m.CrossSectionTable, i, CsOrientation) == 1)
+                    printAt(c, 45, y += 4, QStringLiteral("Querschnitt wird um 90° gedreht angesetzt!"));
+            }
+            p.SectionY = y;
+        }
+        p.SectionY += 6;
+        p.PageCursorY = float(p.SectionY);
     }
     p.SectionY += 6;
     p.PageCursorY = float(p.SectionY);

@@ -12,6 +12,7 @@ namespace {
 using platform::RecordedPrimitive;
 using platform::RecordingCanvas;
 using Kind = RecordedPrimitive::Kind;
+using common::Cell;
 
 const RecordedPrimitive* exact(const RecordingCanvas& c, const QString& t)
 {
@@ -157,6 +158,46 @@ TEST_F(SectionBarPages, ContinuationPages)
                 lowest = std::max(lowest, q.p1.y());
         EXPECT_GE(lowest, k.bars ? 263 : 260);
     }
+}
+
+TEST_F(SectionBarPages, StandardisedBlocks)
+{
+    // 1 rectangle, 2 a rolled profile, 3 a turned T, 4 a ring.
+    sections(4, 3);
+    bars(0);
+    Array<Cell, 2>& cs = m.CrossSectionTable;
+    cs(2, CsMaterial) = Cell(1);
+    cs(1, CsSeries) = Cell(1);
+    cs(1, 13) = Cell(30.0);
+    cs(1, 14) = Cell(12.5);
+    cs(3, CsSeries) = Cell(2);
+    for (int r = 13; r <= 16; ++r)
+        cs(3, r) = Cell(double(r - 10));
+    cs(3, CsOrientation) = Cell(1);
+    cs(4, CsSeries) = Cell(8);
+    cs(4, 13) = Cell(10.0);
+    cs(4, 14) = Cell(8.0);
+    RecordingCanvas c = print();
+    const double y0 = exact(c, QStringLiteral("standardisierte Querschnitte:"))->p1.y() + 5;
+    struct Line {
+        const char* text;
+        double dy;
+    };
+    // Blocks 20 mm apart, 24 with the turn note; the ring's lines start at its top.
+    for (const Line k : {Line{"Querschnitt Nr.: 1", 2}, Line{"Querschnittstyp: Rechteck", 6}, Line{"b = 30,0 cm", 10},
+                         Line{"h = 12,5 cm", 14}, Line{"Querschnitt Nr.: 3", 22},
+                         Line{"b1 = 3,0 cm,  b2 = 4,0 cm", 30}, Line{"h1 = 5,0 cm,  h2 = 6,0 cm", 34},
+                         Line{"Querschnitt wird um 90° gedreht angesetzt!", 38}, Line{"Querschnitt Nr.: 4", 44},
+                         Line{"Radius Ra = 10,0 cm (außen)", 52}, Line{"Radius Ri = 8,0 cm (innen)", 56}}) {
+        const RecordedPrimitive* t = exact(c, QString::fromUtf8(k.text));
+        ASSERT_TRUE(t) << k.text;
+        EXPECT_DOUBLE_EQ(t->p1.x(), 45) << k.text;
+        EXPECT_DOUBLE_EQ(t->p1.y(), y0 + k.dy) << k.text;
+    }
+    EXPECT_FALSE(exact(c, QStringLiteral("Querschnitt Nr.: 2")));
+    EXPECT_FALSE(exact(c, QStringLiteral("Es sind keine standardisierten Querschnitte vorhanden!")));
+    // The bar table follows 6 mm below where the next block would start.
+    EXPECT_DOUBLE_EQ(exact(c, QStringLiteral("Stabwerte:"))->p1.y(), y0 + 44 + 18 + 6);
 }
 
 TEST_F(SectionBarPages, HaunchedAndBeddedBars)
