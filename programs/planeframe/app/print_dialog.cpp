@@ -362,7 +362,9 @@ void Form6::Command1_Click()
     RemarksToPrint = m.RemarkLineCount != 0 ? -1 : 0;
     m.ShowNumbers = Check8->isChecked() ? -1 : 0;
     if (ExportMode == 1) {
-        // The spreadsheet export is not part of this program yet.
+        // No spreadsheet application can be driven here.
+        platform::MsgBox(QStringLiteral("Konnte Excel nicht finden !"), platform::vbOKOnly | platform::vbCritical,
+                         QStringLiteral("Problem"));
         unload();
         return;
     }

@@ -144,6 +144,13 @@ TEST_F(PrintDialog, ExportLocksThePageChoices)
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     for (QWidget* w : open)
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+    // The export asks for no printer and closes the dialog.
+    answerSetup(true);
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+    f->Command1_Click();
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(closed());
 }
 
 TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
