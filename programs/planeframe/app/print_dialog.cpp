@@ -394,11 +394,14 @@ void Form6::Command1_Click()
         QApplication::processEvents();
     };
     running_ = &job;
+    // Events run at every page for "Stop"; nothing else may change the model meanwhile.
+    main_.setEnabled(false);
     Command1->setEnabled(false);
     Command2->setEnabled(false);
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
+    main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
     Command3->setEnabled(false);

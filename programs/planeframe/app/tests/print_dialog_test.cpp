@@ -171,6 +171,7 @@ TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
         EXPECT_FALSE(f->Command1->isEnabled());
         EXPECT_FALSE(f->Command2->isEnabled());
         EXPECT_TRUE(f->Command3->isEnabled());
+        EXPECT_FALSE(window->isEnabled());
     };
     answerSetup(true);
     f->Command1_Click();
