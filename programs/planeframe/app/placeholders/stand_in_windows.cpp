@@ -36,35 +36,6 @@ QPushButton* StandInWindow::addButton(const QString& caption)
     return b;
 }
 
-// --- print and export
-
-Form6::Form6(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Druck / Export"))
-{
-    setObjectName(QStringLiteral("Form6"));
-    ComZurueck = addButton(QStringLiteral("Zurück"));
-    connect(ComZurueck, &QPushButton::clicked, this, [this] { unload(); });
-}
-
-void Form6::Form_Load()
-{
-    main_.values().DrawingToPrinter = true;
-    main_.ComScreenshot->setEnabled(false);
-    for (int v : {2, 3, 4, 5, 7, 8, 9})
-        main_.model().ShowValues(v) = 0;
-}
-
-void Form6::Form_Unload(bool& cancel)
-{
-    (void)cancel;
-    main_.values().DrawingToPrinter = false;
-    main_.setEnabled(true);
-    if (Form12* choice = main_.outputChoice())
-        choice->setEnabled(true);
-    main_.ComScreenshot->setEnabled(false);
-    main_.ComDruck->setEnabled(false);
-}
-
 // --- single-bar results
 
 Form9::Form9(Form1& main)

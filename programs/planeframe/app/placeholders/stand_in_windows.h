@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -26,17 +27,6 @@ protected:
     QPushButton* addButton(const QString& caption);
     Form1& main_;
     QLabel* note_;
-};
-
-// Print and export "  Druck / Export".
-class Form6 : public StandInWindow {
-public:
-    explicit Form6(Form1& main);
-    QPushButton* ComZurueck;
-
-protected:
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
 };
 
 // Single-bar results "  Ergebniswerte der Einzelstäbe".

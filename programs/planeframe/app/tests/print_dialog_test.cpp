@@ -1,0 +1,331 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/print_dialog.h"
+
+#include "platform/ui/print_setup.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include "platform/ui/printer.h"
+
+#include <QCheckBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include "platform/testing/ui_input.h"
+
+namespace planeframe::test {
+namespace {
+
+using platform::RecordingCanvas;
+
+class PrintDialog : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog)
+            dialog->unload();
+        MainWindowTest::TearDown();
+    }
+
+    Form6* open()
+    {
+        closeProjectDialog();
+        window->mnuDruckExport_Click();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Form6*>(w); f && f->isLoaded())
+                dialog = f;
+        return dialog;
+    }
+
+    // The printer set-up answers OK or Cancel and counts its showings.
+    void answerSetup(bool ok)
+    {
+        platform::setPrintSetupHook([this, ok](platform::PrintSetupChoice&) {
+            ++setups;
+            return ok;
+        });
+    }
+
+    bool closed() const { return !dialog || !dialog->isLoaded(); }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+};
+
+TEST_F(PrintDialog, LoadFollowsModeAndBedding)
+{
+    struct Case {
+        int mode;
+        int bedded;
+        bool extremeEnabled;
+        int extremeSets;
+    };
+    for (const Case k : {Case{1, 0, false, 0}, Case{3, 2, true, 2}}) {
+        model->CalculationMode = Int16(k.mode);
+        model->BeddedBarCount = Int16(k.bedded);
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->Check7->isEnabled(), k.extremeEnabled);
+        EXPECT_EQ(f->Check7->isChecked(), k.extremeEnabled);
+        EXPECT_EQ(f->ExtremeSetCount, k.extremeSets);
+        // Without bedded bars both soil-pressure boxes are locked but keep their mark.
+        EXPECT_EQ(f->Check2->isEnabled(), k.bedded > 0);
+        EXPECT_EQ(f->Check6[6]->isEnabled(), k.bedded > 0);
+        EXPECT_TRUE(f->Check2->isChecked());
+        EXPECT_TRUE(f->Check6[6]->isChecked());
+        EXPECT_EQ(f->Text1->text(), QStringLiteral("1"));
+        f->unload();
+    }
+}
+
+TEST_F(PrintDialog, ScaleFieldFiltersKeys)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case k : {Case{"2,5", "2.5"}, Case{"a-1 b", "-1"}, Case{"123456", "12345"}}) {
+        f->Text1->clear();
+        platform::test::typeText(f->Text1, QString::fromLatin1(k.typed));
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.shown)) << k.typed;
+    }
+}
+
+TEST_F(PrintDialog, ScaleFactorLimits)
+{
+    struct Case {
+        const char* scale;
+        bool accepted;
+    };
+    for (const Case k : {Case{"-50", true}, Case{"50", true}, Case{"", true}, Case{"50.5", false}, Case{"-51", false}}) {
+        Form6* f = open();
+        ASSERT_TRUE(f);
+        f->Check4->setChecked(false);
+        setups = 0;
+        answerSetup(false);
+        platform::test::ScriptedMessages messages;
+        if (!k.accepted)
+            messages.expectExactly(QStringLiteral("Der eingegebene Skalierungsfaktor ist unzulässig !"),
+                                   QStringLiteral("Hinweis"));
+        f->Text1->setText(QString::fromLatin1(k.scale));
+        f->Command1_Click();
+        // A cancelled set-up and a refused factor both leave the dialog open.
+        ASSERT_FALSE(closed()) << k.scale;
+        EXPECT_EQ(setups, k.accepted ? 1 : 0) << k.scale;
+        EXPECT_EQ(f->windowTitle(), k.accepted ? QStringLiteral(" Drucken") : QStringLiteral("  Druck / Export"));
+        EXPECT_FALSE(f->Check4->isChecked());
+        EXPECT_TRUE(f->Check1->isChecked());
+        EXPECT_EQ(f->Text1->text(), QString::fromLatin1(k.scale));
+        f->unload();
+    }
+}
+
+TEST_F(PrintDialog, ExportLocksThePageChoices)
+{
+    model->BeddedBarCount = 1;
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    f->Option1->click();
+    EXPECT_EQ(f->ExportMode, 1);
+    const std::vector<QWidget*> locked = {f->Check1, f->Check3, f->Check4, f->Check5, f->Check6[0], f->Check6[1],
+                                          f->Check6[2], f->Check6[3], f->Check6[4], f->Check6[5], f->Check7,
+                                          f->Check9, f->Check11, f->Frame6};
+    const std::vector<QWidget*> open = {f->Check2, f->Check6[6], f->Check6[7], f->Check6[8], f->Check8,
+                                        f->Option2[2], f->Option2[3], f->Check12, f->Text1};
+    for (QWidget* w : locked)
+        EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+    for (QWidget* w : open)
+        EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
+    // The export asks for no printer and closes the dialog.
+    answerSetup(true);
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+    f->Command1_Click();
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(PrintDialog, PrintsThePagesAndNumbersThem)
+{
+    model->Suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    model->Suite.print.PrintPageNumbers = -1;
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->Check12->isChecked());
+    f->Textbox1->setValue(7);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    int calls = 0;
+    f->procedures = {};
+    f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
+        ++calls;
+        p.PrintPageFrame();
+        EXPECT_FALSE(f->Command1->isEnabled());
+        EXPECT_FALSE(f->Command2->isEnabled());
+        EXPECT_TRUE(f->Command3->isEnabled());
+        EXPECT_FALSE(window->isEnabled());
+    };
+    answerSetup(true);
+    f->Command1_Click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 7")));
+    EXPECT_EQ(model->Suite.print.FirstPageNumber, 7);
+}
+
+TEST_F(PrintDialog, StopEndsTheDocumentAtTheNextPage)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    f->procedures = {};
+    f->procedures[std::size_t(PrintoutSection::SystemInput)] = [&](Printout& p) {
+        p.PrintPageFrame();
+        // The user presses "Stop" while page 1 prints.
+        QMetaObject::invokeMethod(f->Command3, &QPushButton::click, Qt::QueuedConnection);
+        p.pageBreak();
+        printAt(p.printer(), 20, 30, QStringLiteral("Seite zwei"));
+    };
+    answerSetup(true);
+    f->Command1_Click();
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_FALSE(page.findText(QStringLiteral("Seite zwei")));
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(PrintDialog, FailureDiscardsTheDocumentAndSaysSo)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    f->procedures = {};
+    f->procedures[std::size_t(PrintoutSection::SystemInput)] = [](Printout& p) {
+        p.PrintPageFrame();
+        throw std::runtime_error("Papierstau");
+    };
+    answerSetup(true);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Papierstau"));
+    f->Command1_Click();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_TRUE(f->Command1->isEnabled());
+}
+
+TEST_F(PrintDialog, ClickDuringTheClosingAnimationDoesNothing)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    answerSetup(true);
+    QMetaObject::invokeMethod(f, [f] { f->Command1_Click(); }, Qt::QueuedConnection);
+    f->Command2_Click();
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(closed());
+}
+
+TEST_F(PrintDialog, StartPageIsKeptInSixteenBits)
+{
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Textbox1->minvalue(), 1);
+    EXPECT_EQ(f->Textbox1->maxvalue(), 32767);
+}
+
+// Only the system input, with the fixture's drawing as the system picture.
+void onlySystemInput(Form6* f)
+{
+    for (QCheckBox* b : {f->Check2, f->Check4, f->Check5, f->Check7, f->Check9, f->Check11})
+        b->setChecked(false);
+    for (QCheckBox* b : f->Check6)
+        b->setChecked(false);
+    f->Check1->setChecked(true);
+}
+
+TEST_F(PrintDialog, SystemPictureStaysOnThePage)
+{
+    openFixture();
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    onlySystemInput(f);
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    f->Command1_Click();
+    ASSERT_TRUE(closed());
+    int pictures = 0;
+    for (const platform::RecordedPrimitive& q : page.primitives())
+        if (q.kind == platform::RecordedPrimitive::Kind::Picture && q.pictureSize.width() > 84) {
+            ++pictures;
+            EXPECT_GE(q.p1.x(), 100);
+            EXPECT_LE(q.p2.x(), 195 + 1e-9);
+            EXPECT_LE(q.p2.y(), 287);
+        }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(PrintDialog, PrintsToPdf)
+{
+    openFixture();
+    const QString pdf = platform::test::testProgramFolder() + QStringLiteral("statik.pdf");
+    QFile::remove(pdf);
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    model->Suite.header.HeaderTemplateIndex = 1;
+    model->Suite.header.PrintFooter = Cell(true);
+    model->Suite.header.PrintPageNumbersByDefault = Cell(true);
+    model->Suite.print.PrintPageNumbers = -1;
+    model->project().ProjectName = Cell(QStringLiteral("Halle Nord"));
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    onlySystemInput(f);
+    f->Textbox1->setValue(3);
+    f->Command1_Click();
+    platform::Printer::instance().reset();
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const int pages = int(text.count(QChar('\f')));
+    ASSERT_GE(pages, 1);
+    // Every page is numbered from the start page on, one more per page.
+    for (int i = 0; i < pages; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(3 + i))) << i;
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite %1").arg(3 + pages)));
+    for (const char* part : {"Systemwerte :", "Knotenkoordinaten:", "Auflagerknoten:", "Querschnitte:", "Stabwerte:",
+                             "Projekt :", "Halle Nord"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
+}
+
+TEST(ScaleText, LeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case k : {Case{"2.5", 2.5}, Case{"-50", -50}, Case{"", 0}, Case{"-", 0}, Case{"12-3", 12}, Case{".5", 0.5}})
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromLatin1(k.text)), k.value) << k.text;
+}
+
+} // namespace
+} // namespace planeframe::test

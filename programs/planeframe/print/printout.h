@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/core/settings_files.h"
+#include "platform/ui/canvas.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace planeframe {
+
+// Thrown at a page break once "Stop" was pressed: the job ends the document
+// without printing more.
+struct PrintoutStopped : std::runtime_error {
+    PrintoutStopped() : std::runtime_error("printout stopped") {}
+};
+
+// The state that every page of the analysis printout shares: the printer,
+// the settings the frame shows, the two y cursors and the table cursors.
+class Printout {
+public:
+    Printout(platform::PagedCanvas& printer, const common::SuiteSettings& settings, QImage logo = {});
+
+    platform::PagedCanvas& printer() { return c_; }
+    const common::SuiteSettings& settings() const { return s_; }
+
+    // The header band of the current page; leaves Arial 10 pt regular,
+    // black, pen width 1, millimetres.
+    void PrintPageFrame();
+    // The footer of the current page.
+    void Projektdaten();
+    // Footer, new page, frame; then checks for "Stop".
+    void pageBreak();
+    // The y a section starts from: 30 when nothing stands on the page yet.
+    double startY() const { return PageCursorY == 0 ? 30.0 : PageCursorY; }
+
+    // Runs on every frame, before the page is drawn on: the dialog enables
+    // "Stop" and lets pending events through here.
+    std::function<void()> onFrame;
+    // Set from outside (the "Stop" button); honoured at the next page break.
+    bool stopRequested = false;
+
+    float PageCursorY = 0;
+    double SectionY = 0;
+    int SectionCounter = 0;
+    double TableTopY = 0;
+    float TableRowHeight = 0;
+    int TableRowIndex = 0;
+
+private:
+    platform::PagedCanvas& c_;
+    const common::SuiteSettings& s_;
+    QImage logo_;
+};
+
+// Text at (x, y), ending the line or keeping it.
+void printAt(platform::Canvas& c, double x, double y, const QString& text, bool endLine = true);
+
+// A number in a fixed-decimals pattern with the locale's separator, no
+// leading blank.
+QString formatNumber(double value, int decimals);
+
+} // namespace planeframe
