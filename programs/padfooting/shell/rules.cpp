@@ -97,13 +97,13 @@ QString socketCheckFailure(const Model& m, bool withWallThickness)
     const double ax = m.ColumnAxisX, ay = m.ColumnAxisY, bx = m.FootingWidthX, by = m.FootingWidthY;
     const QString narrow = QStringLiteral(" < Stützenbreite in %1 - Richtung --> nicht zulässig, bitte ändern!");
     if (box < bsx)
-        return QStringLiteral("Fehler bei Köcher: bo,x") + narrow.arg(u'x');
+        return QStringLiteral("Fehler bei Köcher: bo,x") + narrow.arg(QLatin1Char('x'));
     if (bux < bsx)
-        return QStringLiteral("Fehler bei Köcher: bu,x") + narrow.arg(u'x');
+        return QStringLiteral("Fehler bei Köcher: bu,x") + narrow.arg(QLatin1Char('x'));
     if (boy < bsy)
-        return QStringLiteral("Fehler bei Köcher: bo,y") + narrow.arg(u'y');
+        return QStringLiteral("Fehler bei Köcher: bo,y") + narrow.arg(QLatin1Char('y'));
     if (buy < bsy)
-        return QStringLiteral("Fehler bei Köcher: bu,y") + narrow.arg(u'y');
+        return QStringLiteral("Fehler bei Köcher: bu,y") + narrow.arg(QLatin1Char('y'));
     if (tk >= h - 5)
         return QStringLiteral("Fehler bei Köcher: Köchertiefe tk zu groß, bitte ändern !");
     for (double d : {m.RebarCoverD1, m.RebarCoverD3, m.RebarCoverD2, double(m.RebarCoverD4)})
@@ -128,9 +128,9 @@ QString socketCheckFailure(const Model& m, bool withWallThickness)
             const QString wall = QStringLiteral("Die Dicke der Köcherwandung in %1-Richtung muss nach Heft 411 "
                                                 "mindestens 0,5*max.d,Stütze betragen, bitte ändern!");
             if (((2 * tox + box - bux) / 2 + tox) / 2 < need)
-                return wall.arg(u'x');
+                return wall.arg(QLatin1Char('x'));
             if (((2 * toy + boy - buy) / 2 + toy) / 2 < need)
-                return wall.arg(u'y');
+                return wall.arg(QLatin1Char('y'));
         }
         return {};
     }
