@@ -30,6 +30,7 @@ void applyColumnLoads(const common::LoadTransfer& t, bool windAlternating, Colum
         set(8, 0, t.at(6, L::Hz), 0, 0, -t.at(6, L::My));
         set(9, 0, 0, t.at(5, L::Hy), t.at(5, L::Mz), 0);
     }
+    m.ColumnPositionNumber = t.PositionNumber;
     if (use == ColumnLoadUse::Import)
         m.SnowAccidental = t.AccidentalSnow;
     else if (t.AccidentalSnow)

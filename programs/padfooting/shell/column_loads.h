@@ -13,6 +13,7 @@ enum class ColumnLoadUse { Import, Refresh };
 // Takes a column's foot forces over as the nine characteristic load kinds:
 // the column's z axis is the footing's x axis, its y moment changes sign, its
 // one wind action becomes wind +x and +y (and -x, -y when alternating). The
+// column's position number is kept with the loads. The
 // impact kinds stay 0 without a socket. An import sets the snow option from
 // the file; a refresh only switches it on.
 void applyColumnLoads(const common::LoadTransfer& t, bool windAlternating, ColumnLoadUse use, Model& m);

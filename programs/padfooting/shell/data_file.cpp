@@ -85,7 +85,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({B(m.GenerateCombinations)});
     for (int k = 1; k <= 7; ++k)
         charKind(w, m, k);
-    w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), N(m.ColumnPositionNumber), B(m.WindAlternating),
+    w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), Field::any(m.ColumnPositionNumber), B(m.WindAlternating),
               T(m.ColumnLoadFile), B(m.AutoRefreshColumnLoads)});
     w.record({N(m.PointLoadCount), I(m.LineLoadCount)});
     const int p = std::clamp(int(m.PointLoadCount), 0, MaxAdditionalLoads);
@@ -267,7 +267,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target)
             readCharKind(f, m, k);
         f(m.SnowAccidental);
         f(m.ColumnLoadsRead);
-        f(m.ColumnPositionNumber);
+        f.any(m.ColumnPositionNumber);
         f(m.WindAlternating);
         f(m.ColumnLoadFile);
         f(m.AutoRefreshColumnLoads);

@@ -89,7 +89,7 @@ struct Model {
     // [row][column]: column 1 unused, 2 point loads, 3 line loads
     std::array<Row<QString, 3>, LoadRemarkRows + 1> LoadRemarks{};
     bool ColumnLoadsRead = false;
-    double ColumnPositionNumber = 0;
+    Cell ColumnPositionNumber; // the column's position number, usually a text
     QString ColumnLoadFile;
     bool WindAlternating = false, AutoRefreshColumnLoads = false;
 

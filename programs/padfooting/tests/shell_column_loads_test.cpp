@@ -15,6 +15,7 @@ LoadTransfer numbered(bool snow)
         for (int c = 0; c < 5; ++c)
             t.foot[a][c] = 10 * a + c + 1;
     t.AccidentalSnow = snow;
+    t.PositionNumber = common::Cell(QStringLiteral("S3"));
     return t;
 }
 
@@ -40,6 +41,7 @@ TEST_P(PadfootingColumnLoads, MapsAxesAndActions)
     m.SocketKind = GetParam().socket;
     m.CharLoadN[5] = 99; // old values never survive an import
     applyColumnLoads(numbered(false), GetParam().alternating, ColumnLoadUse::Import, m);
+    EXPECT_EQ(m.ColumnPositionNumber.str(), QStringLiteral("S3"));
     for (const Expected& e : GetParam().kinds) {
         EXPECT_EQ(m.CharLoadN[e.kind], e.n) << e.kind;
         EXPECT_EQ(m.CharLoadHx[e.kind], e.hx) << e.kind;
