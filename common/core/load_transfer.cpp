@@ -1,0 +1,39 @@
+#include "common/core/load_transfer.h"
+
+#include "common/core/text_form.h"
+
+#include <QFile>
+
+namespace common {
+
+LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out)
+{
+    TextReader r(bytes);
+    LoadTransfer t;
+    bool ok = r.readAny(t.PositionNumber) && r.readText(t.PositionText) && r.readBool(t.AccidentalSnow);
+    for (int a = 1; ok && a <= 4; ++a)
+        for (int c = 0; ok && c < 5; ++c)
+            ok = r.readDouble(t.foot[a][c]);
+    if (!ok)
+        return LoadTransferRead::Incomplete;
+    // The tail: one unused value, then Hy of action 5, Hz of 6, Mz of 5, My of 6.
+    double unused = 0;
+    if (r.readDouble(unused) && r.readDouble(t.foot[5][LoadTransfer::Hy]) && r.readDouble(t.foot[6][LoadTransfer::Hz]) &&
+        r.readDouble(t.foot[5][LoadTransfer::Mz]))
+        r.readDouble(t.foot[6][LoadTransfer::My]);
+    out = std::move(t);
+    return LoadTransferRead::Complete;
+}
+
+bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const LoadTransferRead read = readLoadTransferBytes(f.readAll(), out);
+    if (outcome)
+        *outcome = read;
+    return true;
+}
+
+} // namespace common

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+namespace common {
+
+// The forces at the foot of a column, as a column program hands them to a
+// footing program in its "*.abc" file.
+struct LoadTransfer {
+    enum Component { N = 0, Hy, Hz, My, Mz };
+    // Actions 1 G, 2 W, 3 S, 4 Q, 5 and 6 impact; entry 0 unused.
+    using Forces = std::array<double, 5>;
+
+    Cell PositionNumber;
+    QString PositionText;
+    bool AccidentalSnow = false;
+    std::array<Forces, 7> foot{};
+
+    double at(int action, Component c) const { return foot[action][c]; }
+};
+
+enum class LoadTransferRead { Complete, Incomplete };
+
+// Reads a load-transfer file: the header (position number, text, snow flag
+// as #TRUE#/#FALSE# or -1/0) and the twenty values of actions 1 to 4 are
+// required; the impact tail is optional and counts 0 where it is missing.
+// An incomplete file leaves out untouched.
+LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& out);
+// False when the file cannot be opened; otherwise as above in *outcome.
+bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome);
+
+} // namespace common

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/core/load_transfer.h"
+#include "programs/padfooting/shell/model.h"
+
+namespace padfooting {
+
+inline const QString kIncompleteColumnFileText =
+    QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!");
+
+enum class ColumnLoadUse { Import, Refresh };
+
+// Takes a column's foot forces over as the nine characteristic load kinds:
+// the column's z axis is the footing's x axis, its y moment changes sign, its
+// one wind action becomes wind +x and +y (and -x, -y when alternating). The
+// column's position number is kept with the loads. The
+// impact kinds stay 0 without a socket. An import sets the snow option from
+// the file; a refresh only switches it on.
+void applyColumnLoads(const common::LoadTransfer& t, bool windAlternating, ColumnLoadUse use, Model& m);
+
+} // namespace padfooting

@@ -1,0 +1,216 @@
+#include "programs/padfooting/shell/data_file.h"
+
+#include "platform/core/context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace padfooting;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> lines(const QByteArray& bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (QByteArray& s : l)
+        if (s.endsWith('\r'))
+            s.chop(1);
+    return l;
+}
+
+QByteArray join(const QList<QByteArray>& l)
+{
+    return l.join("\r\n") + "\r\n";
+}
+
+} // namespace
+
+TEST(PadfootingDataFile, NewPositionHasTheFixedLayout)
+{
+    const Model m;
+    const QList<QByteArray> l = lines(dataFileBytes(m));
+    ASSERT_EQ(l.size(), 551);
+    EXPECT_EQ(l[0], "3");
+    EXPECT_EQ(l[9], "#FALSE#");  // line 10: reinforcement not chosen
+    EXPECT_EQ(l[178], "#TRUE#"); // line 179: combinations generated
+    EXPECT_EQ(l[2], "250,30,5,6,5,6");
+    EXPECT_EQ(l[10], "200,200,80,30,30,100,100");
+    EXPECT_EQ(l[13], "500"); // collective 1 N
+}
+
+TEST(PadfootingDataFile, SaveOpenSaveKeepsTheBytes)
+{
+    for (const QByteArray& bytes : {dataFileBytes(Model()), fixture("loads.pd2")}) {
+        Model m;
+        ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
+        const QByteArray once = dataFileBytes(m);
+        Model back;
+        ASSERT_EQ(readDataBytes(once, back), ReadOutcome::Loaded);
+        EXPECT_EQ(dataFileBytes(back), once);
+    }
+}
+
+TEST(PadfootingDataFile, HandWrittenFixtureReadsAsWritten)
+{
+    const QByteArray bytes = fixture("loads.pd2");
+    ASSERT_EQ(lines(bytes).size(), 568); // 551 + 2 * 4 + 1 * 6 + 3
+    Model m;
+    ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.ConcreteClass, 4);
+    EXPECT_EQ(m.AllowableSoilPressure, 300);
+    EXPECT_EQ(m.RebarCoverD1, 5);
+    EXPECT_EQ(m.RebarCoverD3, 6); // second cover on line 3 is d3
+    EXPECT_EQ(m.ProjectName.str(), QStringLiteral("Halle"));
+    EXPECT_EQ(m.PositionNumber.str(), QStringLiteral("7"));
+    EXPECT_TRUE(m.MinimumReinforcement);
+    EXPECT_EQ(m.PreliminaryRemarkLines[1], QStringLiteral("Vorbemerkung 1"));
+    EXPECT_EQ(m.PositionText, QStringLiteral("Einzelfundament"));
+    EXPECT_EQ(m.FootingWidthX, 240);
+    EXPECT_EQ(m.FootingWidthY, 220);
+    EXPECT_EQ(m.ColumnAxisY, 110);
+    EXPECT_FLOAT_EQ(m.StirrupRowSpacing, 0.8f);
+    EXPECT_EQ(m.CollectiveN[1], 700);
+    EXPECT_DOUBLE_EQ(m.CollectiveStabilityFactor[3], 0.7);
+    EXPECT_EQ(m.CharLoadN[1], 400);
+    EXPECT_EQ(m.CharLoadMx[1], 12.5); // Mx comes before My
+    EXPECT_EQ(m.CharLoadMy[1], 0);
+    ASSERT_EQ(m.PointLoadCount, 2);
+    ASSERT_EQ(m.LineLoadCount, 1);
+    EXPECT_EQ(m.PointLoads[1][2], -20);
+    EXPECT_EQ(m.PointLoads[2][4], 4);
+    EXPECT_EQ(m.LineLoads[1][5], 8);
+    EXPECT_EQ(m.LoadRemarks[2][2], QStringLiteral("Wand B"));
+    EXPECT_EQ(m.LoadRemarks[1][3], QStringLiteral("Riegel"));
+    ASSERT_EQ(m.RemarkLineCount, 3);
+    EXPECT_EQ(m.RemarkLines[3], QStringLiteral("Zeile 3"));
+    EXPECT_EQ(m.SocketDesignMethod, 2);
+    EXPECT_EQ(m.SocketRebarCounts[14], 4);
+    EXPECT_EQ(m.DataSaved, 0);
+}
+
+TEST(PadfootingDataFile, ShortFileTakesNewFileValuesNotThePreviousOnes)
+{
+    // The first 216 lines of a position: everything after the column-file
+    // link is missing.
+    QList<QByteArray> l = lines(fixture("loads.pd2"));
+    l.resize(215);
+    Model m;
+    m.SocketKind = 3;
+    m.GammaGl = 1.3;
+    m.RemarkLineCount = 5;
+    m.Din1054Edition = 1;
+    m.OverturningCheck = false;
+    m.BuoyantSoilUnitWeight = 9;
+    m.ProfiledSocketWalls = false;
+    m.SocketHeight = 90;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.FootingWidthX, 240); // read
+    EXPECT_EQ(m.SocketKind, 1);
+    EXPECT_EQ(m.GammaGl, 1.1);
+    EXPECT_EQ(m.RemarkLineCount, 0);
+    EXPECT_EQ(m.Din1054Edition, 2);
+    EXPECT_TRUE(m.OverturningCheck);
+    EXPECT_EQ(m.BuoyantSoilUnitWeight, 12);
+    EXPECT_TRUE(m.ProfiledSocketWalls);
+    EXPECT_EQ(m.SocketHeight, 60);
+    EXPECT_EQ(m.PointLoadCount, 0);
+}
+
+TEST(PadfootingDataFile, ZeroValuesTakeTheirReadingDefaults)
+{
+    QList<QByteArray> l = lines(dataFileBytes(Model()));
+    const int socket = 551 - 15 - 6; // first socket line: SocketKind
+    ASSERT_EQ(l[socket], "1");
+    l[socket] = "0";
+    l[socket + 2] = "0,0,0,0";
+    l[socket + 4] = "0,0,0";
+    l[socket + 5] = "0,6,6";
+    Model m;
+    m.ColumnWidthX = 50;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SocketKind, 1);
+    EXPECT_EQ(m.SocketTopWidthX, 40); // column 30 + 10 from the file
+    EXPECT_EQ(m.SocketBottomWidthY, 40);
+    EXPECT_EQ(m.SocketHeight, 50);
+    EXPECT_EQ(m.SocketDepth, 0); // no default for tk
+    EXPECT_EQ(m.SocketCoverDs, 5);
+}
+
+struct BadCount {
+    const char* name;
+    int line; // 0-based
+    QByteArray text;
+};
+
+class PadfootingRefusedFile : public ::testing::TestWithParam<BadCount> {};
+
+TEST_P(PadfootingRefusedFile, LeavesThePositionAlone)
+{
+    QList<QByteArray> l = lines(dataFileBytes(Model()));
+    l[GetParam().line] = GetParam().text;
+    Model m;
+    m.FootingWidthX = 333;
+    m.PointLoadCount = 1;
+    m.PointLoads[1][1] = 7;
+    ASSERT_EQ(readDataBytes(join(l), m), ReadOutcome::Refused);
+    EXPECT_EQ(m.FootingWidthX, 333);
+    EXPECT_EQ(m.PointLoadCount, 1);
+    EXPECT_EQ(m.PointLoads[1][1], 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PadfootingRefusedFile,
+                         ::testing::Values(BadCount{"points51", 215, "51,0"}, BadCount{"pointsNegative", 215, "-1,0"},
+                                           BadCount{"lines51", 215, "0,51"}, BadCount{"linesNegative", 215, "0,-2"},
+                                           BadCount{"remarksNegative", 517, "-1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PadfootingDataFile, ExtensionIsCaseSensitive)
+{
+    struct Case {
+        QString name;
+        bool accepted;
+        QString saved;
+    };
+    const Case cases[] = {
+        {"Pos1", false, "Pos1.pd2"},
+        {"Pos1.pd2", true, "Pos1.pd2"},
+        {"x.PD2", false, "x.PD2.pd2"},
+        {"a.txt", false, "a.txt.pd2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasDataFileExtension(c.name), c.accepted) << c.name.toStdString();
+        EXPECT_EQ(withDataFileExtension(c.name), c.saved) << c.name.toStdString();
+    }
+}
+
+TEST(PadfootingDataFile, FailedSaveKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Pos1.pd2"));
+    Model first;
+    ASSERT_TRUE(saveDataFile(path, first));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    Model second;
+    second.FootingWidthX = 400;
+    platform::Context::instance().setDiskFault({old.size() / 2, false});
+    const bool saved = saveDataFile(path, second);
+    platform::Context::instance().setDiskFault({});
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), old);
+}
