@@ -1,0 +1,176 @@
+#include "programs/rcbeam/analysis/beam_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace rcbeam;
+
+namespace {
+
+// A beam of rectangular spans 30/60 under the given beam-wide g.
+Model beam(std::vector<double> spans, int left, int right, double g)
+{
+    Model m;
+    m.SpanCount = std::int16_t(spans.size());
+    m.SpanData.redim(Bounds{1, m.SpanCount + 5}, Bounds{0, 2});
+    m.SpanSections.redim(Bounds{1, m.SpanCount}, Bounds{1, 4});
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        m.SpanData(i, 0) = i;
+        m.SpanData(i, 1) = spans[std::size_t(i - 1)];
+        m.SpanData(i, 2) = 1;
+        m.SpanSections(i, 1) = 30;
+        m.SpanSections(i, 2) = 60;
+        m.SpanSections(i, 3) = 30;
+        m.SpanSections(i, 4) = 60;
+    }
+    m.LeftEndCondition = std::int16_t(left);
+    m.RightEndCondition = std::int16_t(right);
+    m.LeftCantileverLength = m.RightCantileverLength = 0;
+    m.CantileverSections.redim(Bounds{1, 8});
+    m.BeamLoadG = g;
+    m.BeamLoadQ = 0;
+    m.LoadCount = 0;
+    m.CantileverLoadCount = 0;
+    m.SelfWeightOn = 0;
+    return m;
+}
+
+void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
+{
+    const int row = m.LoadCount + 1;
+    m.LoadTable.redimPreserve(Bounds{1, row}, Bounds{1, 10});
+    const double v[10] = {double(span), double(kind), g, q, g, q, x, c, double(type), 1};
+    for (int k = 0; k < 10; ++k)
+        m.LoadTable(row, k + 1) = v[k];
+    m.LoadCount = std::int16_t(row);
+}
+
+struct SupportCase {
+    const char* what;
+    Model model;
+    std::vector<double> moments; // per support, permanent case
+    std::vector<double> forces;  // empty: not checked
+};
+
+class ContinuousBeam : public ::testing::TestWithParam<SupportCase> {};
+
+Model twoSpansPointLoad()
+{
+    Model m = beam({5, 7}, 0, 0, 0);
+    m.SpanSections(2, 1) = m.SpanSections(2, 3) = 60; // I2 = 2 I1
+    addLoad(m, 2, 1, 50, 0, 3);
+    return m;
+}
+
+} // namespace
+
+// Support moments and forces against the three-moment equation.
+TEST_P(ContinuousBeam, MatchesTheThreeMomentEquation)
+{
+    const SupportCase& c = GetParam();
+    const BeamResults r = runBeamAnalysis(c.model);
+    ASSERT_TRUE(r.computed);
+    const int p = r.caseCount;
+    for (std::size_t i = 0; i < c.moments.size(); ++i)
+        EXPECT_NEAR(r.SupportMoments(int(i + 1), p), c.moments[i], 5e-4) << c.what << " support " << i + 1;
+    for (std::size_t i = 0; i < c.forces.size(); ++i)
+        EXPECT_NEAR(r.CaseSupportForces(int(i + 1), p), c.forces[i], 5e-4) << c.what << " force " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, ContinuousBeam,
+    ::testing::Values(SupportCase{"2 x 6 m pinned", beam({6, 6}, 0, 0, 10), {0, -45, 0}, {22.5, 75, 22.5}},
+                      SupportCase{"6 m fixed-pinned", beam({6}, 1, 0, 10), {-45, 0}, {37.5, 22.5}},
+                      SupportCase{"6 m fixed-fixed", beam({6}, 1, 1, 10), {-30, -30}, {30, 30}},
+                      SupportCase{"4, 6, 5 m pinned-fixed",
+                                  beam({4, 6, 5}, 0, 1, 10),
+                                  {0, -26.7585, -27.4718, -17.5141},
+                                  {13.3104, 56.5707, 57.1104, 23.0085}},
+                      SupportCase{"5 + 7 m, I2 = 2 I1, 50 kN at 3 m",
+                                  twoSpansPointLoad(),
+                                  {0, -27.7311, 0},
+                                  {-5.5462, 38.0792, 17.4670}},
+                      // 50 % restraint: substitute span 8L/7 pinned, load on the 6 m span only.
+                      SupportCase{"6 m, 50 % left", [] {
+                                      Model m = beam({6}, 4, 0, 10);
+                                      m.LeftRestraintPercent = 50;
+                                      return m;
+                                  }(), {-21.0, 0}, {30 + 3.5, 30 - 3.5}}));
+
+TEST(ForceLines, SimpleSpanPointLoadAndCantilevers)
+{
+    Model m = beam({5}, 0, 0, 0);
+    addLoad(m, 1, 1, 10, 0, 2.5);
+    BeamResults r = runBeamAnalysis(m);
+    const int p = r.caseCount;
+    EXPECT_NEAR(r.SpanMoments(250, 1, p), 12.5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(1, 1, p), 5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(250, 1, p), 5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(251, 1, p), -5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(499, 1, p), -5, 1e-9);
+    EXPECT_NEAR(r.PointX(250, 1), 2.5, 1e-12);
+
+    // Cantilevers of 2 m under 10 kN/m: -qL²/2 and -/+qL at the support.
+    m = beam({5}, 2, 2, 10);
+    m.LeftCantileverLength = m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 50;
+    r = runBeamAnalysis(m);
+    const int q = r.caseCount;
+    EXPECT_NEAR(r.CantileverMoments(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverShears(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverMoments(500, 2, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverShears(500, 2, q), 20, 1e-9);
+    // The span's end points carry the cantilever moments; midspan qL²/8 - 20.
+    EXPECT_NEAR(r.SpanMoments(0, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.SpanMoments(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.SpanMoments(250, 1, q), 10 * 25 / 8.0 - 20, 1e-9);
+    // Each support takes its half of the span plus the cantilever: 25 + 20.
+    EXPECT_NEAR(r.CaseSupportForces(1, q), 45, 1e-9);
+    EXPECT_NEAR(r.CaseSupportForces(2, q), 45, 1e-9);
+    EXPECT_NEAR(r.SpanShears(0, 1, q), 25, 1e-9);
+}
+
+TEST(RestraintSpans, PercentAndColumnSubstitutes)
+{
+    Model m = beam({6}, 4, 0, 10);
+    m.LeftRestraintPercent = 50;
+    RestraintSpan s = restraintSpan(m, 1);
+    EXPECT_NEAR(s.length, 8 * 6 / 7.0, 1e-6);
+    EXPECT_NEAR(s.stiffness, 1, 1e-12);
+    EXPECT_EQ(s.farEnd, 0);
+
+    // Column 30/30 below the right end, 3 m, far end fixed: 4EI/H.
+    // a = 12 I/(L 3.5), b = 4 * 67500 / 3, r = a/(a+b), k = 12 I/(L (4-r)),
+    // k_sub = k, length = 12 I / (3.5 k_sub) = 5.530 m (5.451 m with 3EI/H).
+    m.RightEndCondition = 3;
+    m.RightColumnArrangement = 1;
+    m.RightLowerColumnWidth = m.RightLowerColumnDepth = 30;
+    m.RightLowerColumnHeight = 3;
+    m.RightColumnFarEnds = 2;
+    s = restraintSpan(m, 1);
+    EXPECT_NEAR(s.length, 5.530, 5e-4);
+
+    m.LeftRestraintPercent = 0;
+    s = restraintSpan(m, 1);
+    EXPECT_EQ(s.length, 20);
+    m.LeftRestraintPercent = 100;
+    s = restraintSpan(m, 1);
+    EXPECT_EQ(s.length, 0.5);
+
+    // The column substitute itself: both columns of 3 and 4 m average 3.5 m.
+    m.RightColumnArrangement = 3;
+    m.RightUpperColumnHeight = 4;
+    m.RightUpperColumnWidth = m.RightUpperColumnDepth = 30;
+    s = restraintSpan(m, 2);
+    EXPECT_NEAR(s.length, 3.5, 1e-12);
+    EXPECT_NEAR(s.stiffness, 2 * 67500.0 / 540000.0, 1e-12);
+    EXPECT_EQ(s.farEnd, 1);
+}
+
+TEST(SectionValues, RectangleAndTSection)
+{
+    EXPECT_NEAR(sectionInertia(30, 60, 30, 60), 540000, 1e-6);
+    EXPECT_NEAR(sectionInertia(30, 60, 100, 15), 895411.18, 0.01);
+}
