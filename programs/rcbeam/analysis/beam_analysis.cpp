@@ -736,18 +736,22 @@ BeamResults runBeamAnalysis(const Model& m)
     r.caseCount = r.loadCases.count();
     allocate(m, r, r.caseCount);
     solvePass(m, r.loadCases, true, r);
-    const bool strips = m.StripLoadG != 0 || m.StripLoadQ != 0;
-    if (!strips)
+    if (m.StripLoadG == 0 && m.StripLoadQ == 0)
         computeSupportForces(m, r);
-    if (strips) {
+    r.computed = true;
+    return r;
+}
+
+void finishSupportForces(const Model& m, BeamResults& r)
+{
+    if (!r.computed)
+        return;
+    if (m.StripLoadG != 0 || m.StripLoadQ != 0) {
         // Support forces and bearing pressures leave the strip loads out.
-        const LoadCaseTable noStrip = buildLoadCases(m, false);
-        solvePass(m, noStrip, false, r);
+        solvePass(m, buildLoadCases(m, false), false, r);
         computeSupportForces(m, r);
     }
     computeSupportPressures(m, r);
-    r.computed = true;
-    return r;
 }
 
 } // namespace rcbeam

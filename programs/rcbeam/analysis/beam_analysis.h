@@ -77,8 +77,12 @@ struct BeamResults {
     Array<double, 1> SupportPressureForces, SupportPressures; // -1: only uplift
 };
 
-// The whole analysis of the entered beam; computed stays false for a beam
-// without loads.
+// Solves every load case of the entered beam (strip loads included) and,
+// without strip loads, forms the support forces; computed stays false for a
+// beam without loads.
 BeamResults runBeamAnalysis(const Model& m);
+// After the envelopes: with strip loads the load cases are solved again
+// without them for the support forces; then the bearing pressures.
+void finishSupportForces(const Model& m, BeamResults& r);
 
 } // namespace rcbeam

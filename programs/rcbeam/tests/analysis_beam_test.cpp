@@ -1,4 +1,4 @@
-#include "programs/rcbeam/analysis/beam_analysis.h"
+#include "programs/rcbeam/analysis/envelopes.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ Model twoSpansPointLoad()
 TEST_P(ContinuousBeam, MatchesTheThreeMomentEquation)
 {
     const SupportCase& c = GetParam();
-    const BeamResults r = runBeamAnalysis(c.model);
+    const BeamResults r = analyseBeam(c.model).results;
     ASSERT_TRUE(r.computed);
     const int p = r.caseCount;
     for (std::size_t i = 0; i < c.moments.size(); ++i)
@@ -102,7 +102,7 @@ TEST(ForceLines, SimpleSpanPointLoadAndCantilevers)
 {
     Model m = beam({5}, 0, 0, 0);
     addLoad(m, 1, 1, 10, 0, 2.5);
-    BeamResults r = runBeamAnalysis(m);
+    BeamResults r = analyseBeam(m).results;
     const int p = r.caseCount;
     EXPECT_NEAR(r.SpanMoments(250, 1, p), 12.5, 1e-9);
     EXPECT_NEAR(r.SpanShears(1, 1, p), 5, 1e-9);
@@ -116,7 +116,7 @@ TEST(ForceLines, SimpleSpanPointLoadAndCantilevers)
     m.LeftCantileverLength = m.RightCantileverLength = 2;
     for (int k = 1; k <= 8; ++k)
         m.CantileverSections(k) = k % 2 ? 30 : 50;
-    r = runBeamAnalysis(m);
+    r = analyseBeam(m).results;
     const int q = r.caseCount;
     EXPECT_NEAR(r.CantileverMoments(500, 1, q), -20, 1e-9);
     EXPECT_NEAR(r.CantileverShears(500, 1, q), -20, 1e-9);
@@ -173,4 +173,39 @@ TEST(SectionValues, RectangleAndTSection)
 {
     EXPECT_NEAR(sectionInertia(30, 60, 30, 60), 540000, 1e-6);
     EXPECT_NEAR(sectionInertia(30, 60, 100, 15), 895411.18, 0.01);
+}
+
+// 2 x 6 m, g 10 and q 5 kN/m of type 1. q on one span gives -qL²/16 over
+// the middle support, so min Md = 1.35 (-45) + 1.5 (-22.5) = -94.5 kNm.
+TEST(DesignEnvelopes, TwoEqualSpansUnderGAndQ)
+{
+    Model m = beam({6, 6}, 0, 0, 10);
+    m.BeamLoadQ = 5;
+    m.BeamLoadQActionType = 1;
+    m.SupportWidths.redim(Bounds{1, 22});
+    for (int i = 1; i <= 22; ++i)
+        m.SupportWidths(i) = 24;
+    for (const bool noPsi0 : {true, false}) {
+        m.NoPsi0 = noPsi0 ? -1 : 0;
+        const BeamAnalysisRun run = analyseBeam(m);
+        const Envelopes& e = run.envelopes;
+        const BeamResults& r = run.results;
+        EXPECT_NEAR(e.SupportMomentExtremes(2, 1), -94.5, 1e-9);
+        // Span 1 governs with 1.35 g + 1.5 q on span 1 alone: the left
+        // reaction is 1.35 * 22.5 + 1.5 * (15 - 1.875); the maximum lies
+        // where V = 0, at R / qd, and is R² / (2 qd).
+        const double ra = 1.35 * 22.5 + 1.5 * (5 * 6 / 2.0 - 5 * 36 / 16.0 / 6);
+        const double qd = 1.35 * 10 + 1.5 * 5;
+        EXPECT_NEAR(e.SpanMaxDesignMoment(1), ra * ra / (2 * qd), 0.01);
+        EXPECT_NEAR(e.SpanMaxDesignMomentX(1), ra / qd, 0.006);
+        EXPECT_NEAR(e.SupportShearExtremes(2, 1, 1), -78.75, 1e-9);
+        EXPECT_NEAR(e.SupportShearExtremes(2, 2, 2), 78.75, 1e-9);
+        EXPECT_NEAR(r.SupportForceSums(2, 1), 75, 1e-9);
+        EXPECT_NEAR(r.SupportForcesMax(2, 1), 37.5, 1e-9);
+        EXPECT_NEAR(r.SupportPressureForces(2), 157.5, 1e-9);
+        EXPECT_NEAR(r.SupportPressures(2), 0.1575 / (0.24 * 0.30), 1e-9);
+        // Support 1: q on span 1 gives 15 - 1.875, on span 2 -1.875.
+        EXPECT_NEAR(r.SupportForcesMax(1, 1), 13.125, 1e-9);
+        EXPECT_NEAR(r.SupportForcesMin(1, 1), -1.875, 1e-9);
+    }
 }
