@@ -320,6 +320,184 @@ void shearEnvelope(const Model& m, const BeamResults& r, const Options& o, Envel
                 e.MaxAbsDesignShear = std::max(e.MaxAbsDesignShear, std::abs(se(j, k, l)));
 }
 
+// The accidental combination at one point: 1.0 G, snow at the exceptional
+// factor, the leading action at psi1, the others at psi2.
+Extremes combineAccidental(const TypeSums& s, const Array<double, 2>& psi, double snow, bool ties)
+{
+    auto lead = [&](int t) { return isSnow(t) ? snow : psi(2, t); };
+    auto acc = [&](int t) { return isSnow(t) ? snow : psi(3, t); };
+    double accNeg = 0, accPos = 0;
+    for (int t = 1; t <= 13; ++t) {
+        accNeg += acc(t) * s.neg[t];
+        accPos += acc(t) * s.pos[t];
+    }
+    Extremes e;
+    for (int a = 1; a <= 13; ++a) {
+        const double mn = lead(a) * s.neg[a] + accNeg - acc(a) * s.neg[a];
+        const double mx = lead(a) * s.pos[a] + accPos - acc(a) * s.pos[a];
+        if (ties ? e.min >= mn : e.min > mn) {
+            e.min = mn;
+            e.leading = a;
+        }
+        if (ties ? e.max <= mx : e.max < mx)
+            e.max = mx;
+    }
+    return e;
+}
+
+void accidentalEnvelopes(const Model& m, const BeamResults& r, Envelopes& e)
+{
+    const int n = m.SpanCount, p = r.caseCount, cant = 13 * n + 1;
+    const double snow = m.SnowExceptionalOnly ? 1.0 : 2.3;
+    const Options o{false, m.SnowWindPerSpan != 0, false};
+    const Array<double, 2> psi = standardPsiFactors();
+    e.accidentalRan = true;
+    e.FundamentalMomentLine = e.DesignMomentLine;
+    e.FundamentalShearLine = e.DesignShearLine;
+    e.AccidentalMomentLine.redim(Bounds{0, PointCount}, Bounds{1, 2}, Bounds{1, n + 2});
+    e.AccidentalShearLine.redim(Bounds{0, PointCount}, Bounds{1, 2}, Bounds{1, n + 2});
+    auto& dm = e.DesignMomentLine;
+    auto& dv = e.DesignShearLine;
+    auto merge = [](Array<double, 3>& d, int i, int mem, double lo, double hi) {
+        if (d(i, 1, mem) > lo)
+            d(i, 1, mem) = lo;
+        if (d(i, 2, mem) < hi)
+            d(i, 2, mem) = hi;
+    };
+    // Moments.
+    for (int s = 1; s <= n; ++s) {
+        for (int i = 0; i <= PointCount; ++i) {
+            const TypeSums ts = sumByType(r, 1, p - 1, o, [&](int c) { return r.SpanMoments(i, s, c); });
+            const Extremes x = combineAccidental(ts, psi, snow, true);
+            const double g = r.SpanMoments(i, s, p);
+            e.AccidentalMomentLine(i, 1, s + 2) = x.min + g;
+            e.AccidentalMomentLine(i, 2, s + 2) = x.max + g;
+            merge(dm, i, s + 2, x.min + g, x.max + g);
+            if (e.SpanMaxDesignMoment(s) < dm(i, 2, s + 2)) {
+                e.SpanMaxDesignMoment(s) = dm(i, 2, s + 2);
+                e.SpanMaxDesignMomentX(s) = r.PointX(i, s);
+                if (e.MaxAbsDesignMoment < e.SpanMaxDesignMoment(s)) {
+                    e.MaxAbsDesignMoment = e.SpanMaxDesignMoment(s);
+                    e.AccidentalMomentGoverns = true;
+                }
+            }
+            if (e.SpanMinDesignMoment(s) > dm(i, 1, s + 2)) {
+                e.SpanMinDesignMoment(s) = dm(i, 1, s + 2);
+                e.SpanMinDesignMomentX(s) = r.PointX(i, s);
+                if (e.MaxAbsDesignMoment < std::abs(e.SpanMinDesignMoment(s))) {
+                    e.MaxAbsDesignMoment = std::abs(e.SpanMinDesignMoment(s));
+                    e.AccidentalMomentGoverns = true;
+                }
+            }
+            if (x.leading != 0 && i == 0)
+                e.SupportLeadingAction(s) = std::int16_t(x.leading);
+            if (x.leading != 0 && i == PointCount && s == n)
+                e.SupportLeadingAction(n + 1) = std::int16_t(x.leading);
+        }
+    }
+    for (int side = 1; side <= 2; ++side) {
+        if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
+            continue;
+        for (int i = 0; i <= PointCount; ++i) {
+            const TypeSums tm = sumByType(r, cant, p - 1, o, [&](int c) { return r.CantileverMoments(i, side, c); });
+            const Extremes x = combineAccidental(tm, psi, snow, false);
+            const double g = r.CantileverMoments(i, side, p);
+            e.AccidentalMomentLine(i, 1, side) = x.min + g;
+            e.AccidentalMomentLine(i, 2, side) = x.max + g;
+            merge(dm, i, side, x.min + g, x.max + g);
+        }
+    }
+    for (int j = 1; j <= n + 1; ++j) {
+        double cmin = 0, cmax = 0;
+        if (j == 1) {
+            cmin = dm(0, 1, 3);
+            cmax = dm(0, 2, 3);
+            if (m.LeftCantileverLength != 0) {
+                if (cmin == 0 && dm(1, 1, 3) != 0)
+                    cmin = dm(1, 1, 3);
+                if (cmax == 0 && dm(1, 2, 3) != 0)
+                    cmax = dm(1, 2, 3);
+                if (dm(500, 1, 1) != 0 && dm(500, 1, 1) < cmin)
+                    cmin = dm(500, 1, 1);
+                if (dm(500, 2, 1) != 0 && dm(500, 2, 1) > cmax)
+                    cmax = dm(500, 2, 1);
+            }
+        } else if (j <= n) {
+            cmin = std::min(dm(0, 1, j + 2), dm(500, 1, j + 1));
+            cmax = std::max(dm(0, 2, j + 2), dm(500, 2, j + 1));
+        } else {
+            cmin = dm(500, 1, n + 2);
+            cmax = dm(500, 2, n + 2);
+            if (m.RightCantileverLength != 0) {
+                if (dm(500, 1, 2) != 0 && dm(500, 1, 2) < cmin)
+                    cmin = dm(500, 1, 2);
+                if (dm(500, 2, 2) != 0 && dm(500, 2, 2) > cmax)
+                    cmax = dm(500, 2, 2);
+            }
+        }
+        auto raise = [&](double v) {
+            if (std::abs(v) > e.MaxAbsDesignMoment) {
+                e.MaxAbsDesignMoment = std::abs(v);
+                e.AccidentalMomentGoverns = true;
+            }
+        };
+        if (e.SupportMomentExtremes(j, 1) > cmin) {
+            e.SupportMomentExtremes(j, 1) = cmin;
+            raise(cmin);
+        }
+        if (e.SupportMomentExtremes(j, 2) < cmax) {
+            e.SupportMomentExtremes(j, 2) = cmax;
+            raise(cmax);
+        }
+    }
+    // Shears.
+    for (int s = 1; s <= n; ++s) {
+        for (int i = 0; i <= PointCount; ++i) {
+            const TypeSums ts = sumByType(r, 1, p - 1, o, [&](int c) { return r.SpanShears(i, s, c); });
+            const Extremes x = combineAccidental(ts, psi, snow, true);
+            const double g = r.SpanShears(i, s, p);
+            e.AccidentalShearLine(i, 1, s + 2) = x.min + g;
+            e.AccidentalShearLine(i, 2, s + 2) = x.max + g;
+            merge(dv, i, s + 2, x.min + g, x.max + g);
+            for (int l = 1; l <= 2; ++l) {
+                const double v = std::abs(dv(i, l, s + 2));
+                if (e.SpanMaxAbsDesignShear(s) < v) {
+                    e.SpanMaxAbsDesignShear(s) = v;
+                    if (e.MaxAbsDesignShear < v) {
+                        e.MaxAbsDesignShear = v;
+                        e.AccidentalShearGoverns = true;
+                    }
+                }
+            }
+        }
+    }
+    for (int side = 1; side <= 2; ++side) {
+        if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
+            continue;
+        for (int i = 0; i <= PointCount; ++i) {
+            const TypeSums ts = sumByType(r, cant, p - 1, o, [&](int c) { return r.CantileverShears(i, side, c); });
+            const Extremes x = combineAccidental(ts, psi, snow, false);
+            const double g = r.CantileverShears(i, side, p);
+            e.AccidentalShearLine(i, 1, side) = x.min + g;
+            e.AccidentalShearLine(i, 2, side) = x.max + g;
+            merge(dv, i, side, x.min + g, x.max + g);
+        }
+    }
+    auto& se = e.SupportShearExtremes;
+    for (int j = 1; j <= n + 1; ++j)
+        for (int l = 1; l <= 2; ++l) {
+            se(j, 1, l) = j == 1 ? dv(500, l, 1) : dv(500, l, j + 1);
+            se(j, 2, l) = j == n + 1 ? dv(500, l, 2) : dv(0, l, j + 2);
+        }
+    for (int mem = 1; mem <= 2; ++mem)
+        for (int l = 1; l <= 2; ++l)
+            e.MaxAbsDesignShear = std::max(e.MaxAbsDesignShear, std::abs(dv(500, l, mem)));
+    for (int j = 1; j <= n + 1; ++j)
+        for (int k = 1; k <= 2; ++k)
+            for (int l = 1; l <= 2; ++l)
+                e.MaxAbsDesignShear = std::max(e.MaxAbsDesignShear, std::abs(se(j, k, l)));
+}
+
 void characteristicSupportShears(const Model& m, const BeamResults& r, Envelopes& e)
 {
     const int n = m.SpanCount, p = r.caseCount;
@@ -404,6 +582,10 @@ Envelopes computeEnvelopes(const Model& m, BeamResults& r)
         for (int i = 1; i <= 3; ++i)
             for (int a = 1; a <= 13; ++a)
                 e.PsiFactors(i, a) = 1;
+    if (m.HasSnowLoads && (m.SnowExceptional23 || m.SnowExceptionalOnly)) {
+        accidentalEnvelopes(m, r, e);
+        e.PsiFactors = standardPsiFactors(); // as the accidental combination left them
+    }
     supportMomentZeroPoints(m, r, e);
     characteristicSupportShears(m, r, e);
     return e;

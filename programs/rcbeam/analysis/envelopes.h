@@ -25,6 +25,14 @@ struct Envelopes {
     Array<double, 1> SpanMaxAbsDesignShear;
     double MaxAbsDesignShear = 0;
 
+    // The accidental snow combination: its own lines, the fundamental lines
+    // before the merge, and whether the merge raised the largest value.
+    bool accidentalRan = false;
+    Array<double, 3> FundamentalMomentLine, FundamentalShearLine;
+    Array<double, 3> AccidentalMomentLine, AccidentalShearLine;
+    bool AccidentalMomentGoverns = false;
+    bool AccidentalShearGoverns = false;
+
     Array<double, 3> CharacteristicSupportShears; // (support, 1 G | t + 1 type t, 1 left | 2 right side)
     Array<double, 2> SupportMomentZeroPoints;     // (span, 1 first | 2 last) [m]
 };

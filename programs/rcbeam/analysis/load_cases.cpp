@@ -45,6 +45,9 @@ LoadCaseTable buildLoadCases(const Model& m, bool withStripLoads)
     const double stripG = withStripLoads ? m.StripLoadG : 0.0;
     const double stripQ = withStripLoads ? m.StripLoadQ : 0.0;
     perm.beamLoad = m.BeamLoadG + stripG;
+    // Every variable case carries its action type, loaded or not.
+    for (int c = 1; c < p; ++c)
+        table.at(c).actionType = (c - 1) % 13 + 1;
     const double beamQ = m.BeamLoadQ + stripQ;
     const bool hasBeamQ = withStripLoads ? (m.BeamLoadQ != 0 || m.StripLoadQ != 0) : m.BeamLoadQ != 0;
 

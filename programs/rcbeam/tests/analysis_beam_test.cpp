@@ -209,3 +209,132 @@ TEST(DesignEnvelopes, TwoEqualSpansUnderGAndQ)
         EXPECT_NEAR(r.SupportForcesMin(1, 1), -1.875, 1e-9);
     }
 }
+
+namespace {
+
+struct RuleCase {
+    const char* what;
+    std::vector<std::pair<int, double>> shears; // (load case, shear at point 0 of span 1)
+    bool perSpan, snowOnlyAccidental;
+    double min, max;
+};
+
+class ShearCombination : public ::testing::TestWithParam<RuleCase> {};
+
+} // namespace
+
+// Combination rules at one point, psi0 on: 1.5 for the leading type, 1.5 psi0
+// for the others; one span, so case t is span 1 and 13 + t the left
+// cantilever under type t.
+TEST_P(ShearCombination, FollowsTheCombinationRules)
+{
+    const RuleCase& c = GetParam();
+    Model m = beam({6}, 0, 0, 10);
+    m.NoPsi0 = 0;
+    m.SnowWindPerSpan = c.perSpan ? -1 : 0;
+    m.SnowExceptionalOnly = c.snowOnlyAccidental ? -1 : 0;
+    BeamResults r = runBeamAnalysis(m);
+    r.SpanShears.redim(Bounds{0, PointCount}, Bounds{1, 1}, Bounds{1, r.caseCount});
+    for (const auto& [lc, v] : c.shears)
+        r.SpanShears(0, 1, lc) = v;
+    const Envelopes e = computeEnvelopes(m, r);
+    EXPECT_NEAR(e.DesignShearLine(0, 1, 3), c.min, 1e-9) << c.what;
+    EXPECT_NEAR(e.DesignShearLine(0, 2, 3), c.max, 1e-9) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Psi0, ShearCombination,
+    ::testing::Values(RuleCase{"types 1 and 2, +10 each", {{1, 10}, {2, 10}}, false, false, 0, 25.5},
+                      RuleCase{"type 12 only when leading", {{1, 10}, {12, 10}}, false, false, 0, 25.5},
+                      RuleCase{"snow per span", {{6, -10}, {19, 4}}, true, false, -15, 6},
+                      RuleCase{"snow on all spans", {{6, -10}, {19, 4}}, false, false, -9, 0},
+                      RuleCase{"snow only accidental", {{6, -10}, {19, 4}, {8, 2}}, true, true, 0, 3}));
+
+namespace {
+
+struct SnowCase {
+    const char* what;
+    double snow;
+    bool exceptionalOnly;
+    double midspanMax;
+    bool governs;
+};
+
+class AccidentalSnow : public ::testing::TestWithParam<SnowCase> {};
+
+} // namespace
+
+// 6 m under g 10 and snow s: midspan G 45, S = 4.5 s. The accidental
+// 1.0 G + 2.3 S beats 1.35 G + 1.5 S where 0.8 S > 0.35 G.
+TEST_P(AccidentalSnow, MergesWhereItGoverns)
+{
+    const SnowCase& c = GetParam();
+    Model m = beam({6}, 0, 0, 10);
+    m.NoPsi0 = 0;
+    m.BeamLoadQ = c.snow;
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = c.exceptionalOnly ? 0 : -1;
+    m.SnowExceptionalOnly = c.exceptionalOnly ? -1 : 0;
+    const Envelopes e = analyseBeam(m).envelopes;
+    EXPECT_NEAR(e.DesignMomentLine(250, 2, 3), c.midspanMax, 1e-9) << c.what;
+    EXPECT_NEAR(e.SpanMaxDesignMoment(1), c.midspanMax, 1e-9) << c.what;
+    EXPECT_EQ(e.AccidentalMomentGoverns, c.governs) << c.what;
+    EXPECT_EQ(e.AccidentalShearGoverns, c.governs) << c.what;
+
+    // The next run without the accidental combination starts cleared.
+    m.SnowExceptional23 = m.SnowExceptionalOnly = 0;
+    const Envelopes f = analyseBeam(m).envelopes;
+    EXPECT_FALSE(f.AccidentalMomentGoverns);
+    EXPECT_FALSE(f.AccidentalShearGoverns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snow, AccidentalSnow,
+    ::testing::Values(SnowCase{"s 5: accidental", 5, false, 45 + 2.3 * 22.5, true},
+                      SnowCase{"s 4: fundamental", 4, false, 1.35 * 45 + 1.5 * 18, false},
+                      SnowCase{"only accidental", 5, true, 45 + 22.5, true}));
+
+TEST(LoadCases, NumberingAndTheWorkedExample)
+{
+    Model m = beam({6}, 0, 0, 5);
+    m.SpanSections(1, 2) = m.SpanSections(1, 4) = 50;
+    m.SelfWeightOn = -1;
+    m.BeamLoadQ = 3;
+    m.BeamLoadQActionType = 2;
+    const LoadCaseTable t = buildLoadCases(m);
+    ASSERT_EQ(t.count(), 40);
+    ASSERT_EQ(t.at(2).spanLoads.size(), 1u);
+    EXPECT_EQ(t.at(2).spanLoads[0].left, 3);
+    EXPECT_EQ(t.at(2).name, QStringLiteral("Feld 1 - veränderliche Einwirkungen: 2 = Büros"));
+    EXPECT_EQ(t.at(40).beamLoad, 5);
+    ASSERT_EQ(t.at(40).spanLoads.size(), 1u);
+    EXPECT_NEAR(t.at(40).spanLoads[0].left, 25 * 0.3 * 0.5, 1e-12);
+    for (int c : {15, 28}) {
+        ASSERT_EQ(t.at(c).cantileverLoads.size(), 1u);
+        EXPECT_EQ(t.at(c).cantileverLoads[0].left, 3);
+    }
+    for (int c = 1; c < 40; ++c) {
+        const bool loaded = c == 2 || c == 15 || c == 28;
+        EXPECT_EQ(t.at(c).spanLoads.empty() && t.at(c).cantileverLoads.empty(), !loaded) << c;
+    }
+
+    EXPECT_EQ(buildLoadCases(beam({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 0, 0, 1)).count(), 157);
+    EXPECT_NEAR(selfWeight(30, 60, 100, 15, false), 3.75 + 3.375, 1e-12);
+    EXPECT_NEAR(selfWeight(30, 60, 100, 15, true), 3.375, 1e-12);
+}
+
+// A full load table with self weight puts more than 100 loads into the
+// permanent case; every one of them must act.
+TEST(LoadCases, PermanentCaseKeepsEveryLoad)
+{
+    Model m = beam({6}, 0, 0, 0);
+    for (int i = 0; i < 100; ++i)
+        addLoad(m, 1, 2, 0.1, 0, 0);
+    m.SelfWeightOn = -1;
+    const LoadCaseTable t = buildLoadCases(m);
+    EXPECT_EQ(t.at(t.permanentCase()).spanLoads.size(), 101u);
+    // 10 kN/m from the rows plus 4.5 kN/m self weight: 3/8 qL = 32.625 kN.
+    const BeamResults r = analyseBeam(m).results;
+    EXPECT_NEAR(r.CaseSupportForces(1, r.caseCount), (10 + 4.5) * 3, 1e-9);
+}
