@@ -1,4 +1,5 @@
 #include "programs/rcbeam/analysis/envelopes.h"
+#include "programs/rcbeam/analysis/section_values.h"
 
 #include <gtest/gtest.h>
 
@@ -337,4 +338,36 @@ TEST(LoadCases, PermanentCaseKeepsEveryLoad)
     // 10 kN/m from the rows plus 4.5 kN/m self weight: 3/8 qL = 32.625 kN.
     const BeamResults r = analyseBeam(m).results;
     EXPECT_NEAR(r.CaseSupportForces(1, r.caseCount), (10 + 4.5) * 3, 1e-9);
+}
+
+// Effective widths, b1 = 1.0 m: 100 (2 min(0.2 b1 + 0.1 l0, 0.2 l0, b1) + 0.3).
+TEST(SectionValues, EffectiveFlangeWidths)
+{
+    Model m = beam({10}, 0, 0, 0);
+    m.SpanSections(1, 3) = 230;
+    m.SpanSections(1, 4) = 15;
+    computeSectionValues(m);
+    EXPECT_NEAR(m.EffectiveWidths(1, 0), 230, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 250), 230, 1e-9);
+
+    m = beam({8, 8}, 0, 0, 0);
+    for (int s = 1; s <= 2; ++s) {
+        m.SpanSections(s, 3) = 230;
+        m.SpanSections(s, 4) = 15;
+    }
+    m.SpanSections(2, 2) = 85; // stiffer second span
+    computeSectionValues(m);
+    const double field = 100 * (2 * 0.88 + 0.3), support = 100 * (2 * 0.44 + 0.3); // l0 6.8 and 2.4 m
+    EXPECT_NEAR(m.EffectiveWidths(1, 100), field, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 450), support, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(2, 50), support, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(2, 400), field, 1e-9);
+    EXPECT_NEAR(m.SpanData(2, 2), m.SectionInertias(2) / m.SectionInertias(1), 1e-12);
+    EXPECT_GT(m.SpanData(2, 2), 1);
+
+    m = beam({8}, 0, 0, 0); // a rectangle keeps b0, a missing cantilever its 0
+    computeSectionValues(m);
+    EXPECT_EQ(m.EffectiveWidths(1, 250), 30);
+    EXPECT_EQ(m.EffectiveWidths(2, 250), 0);
+    EXPECT_NEAR(m.SectionInertias(1), 540000, 1e-6);
 }
