@@ -1,4 +1,4 @@
-#include "programs/rcbeam/analysis/envelopes.h"
+#include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include <gtest/gtest.h>
@@ -370,4 +370,39 @@ TEST(SectionValues, EffectiveFlangeWidths)
     EXPECT_EQ(m.EffectiveWidths(1, 250), 30);
     EXPECT_EQ(m.EffectiveWidths(2, 250), 0);
     EXPECT_NEAR(m.SectionInertias(1), 540000, 1e-6);
+}
+
+TEST(AnalysisRun, FlagsAndStripLoads)
+{
+    Model m = beam({6, 6}, 4, 0, 0);
+    m.LeftRestraintPercent = 50;
+    AnalysisState s;
+    m.AnalysisCurrent = 0;
+    m.StripLoadG = 5; // strip loads alone are no load
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, 0);
+    EXPECT_FALSE(s.run.results.computed);
+
+    // With g 10 and a strip g of 5 the support forces are those of g alone
+    // while the design lines carry both.
+    m.BeamLoadG = 10;
+    m.DesignCurrent = -1;
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, -1);
+    EXPECT_EQ(m.DesignCurrent, 0);
+    Model plain = m;
+    plain.StripLoadG = 0;
+    const BeamAnalysisRun ref = analyseBeam(plain);
+    const BeamResults& r = s.run.results;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(r.SupportForceSums(i, 1), ref.results.SupportForceSums(i, 1), 1e-9) << i;
+    EXPECT_NEAR(s.run.envelopes.SupportMomentExtremes(2, 1), 1.5 * ref.envelopes.SupportMomentExtremes(2, 1), 1e-9);
+    // The entered numbering: span 1 is the entered first span, 6 m long.
+    EXPECT_NEAR(r.PointX(500, 1), 6, 1e-12);
+    EXPECT_LT(r.SupportMoments(1, r.caseCount), 0);
+
+    s.DesignAborted = 1;
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, 0);
+    EXPECT_EQ(m.DesignCurrent, 0);
 }
