@@ -37,11 +37,12 @@ Model beam(std::vector<double> spans, int left, int right, double g)
     return m;
 }
 
-void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
+void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1,
+             double gRight = -1)
 {
     const int row = m.LoadCount + 1;
     m.LoadTable.redimPreserve(Bounds{1, row}, Bounds{1, 10});
-    const double v[10] = {double(span), double(kind), g, q, g, q, x, c, double(type), 1};
+    const double v[10] = {double(span), double(kind), g, q, gRight < 0 ? g : gRight, q, x, c, double(type), 1};
     for (int k = 0; k < 10; ++k)
         m.LoadTable(row, k + 1) = v[k];
     m.LoadCount = std::int16_t(row);
@@ -92,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   twoSpansPointLoad(),
                                   {0, -27.7311, 0},
                                   {-5.5462, 38.0792, 17.4670}},
+                      // Triangle 0 -> 10 kN/m, fixed both ends: -qL²/30, -qL²/20; 3qL/20, 7qL/20.
+                      SupportCase{"triangle as trapezoid", [] {
+                                      Model m = beam({6}, 1, 1, 0);
+                                      addLoad(m, 1, 4, 0, 0, 0, 0, 1, 10);
+                                      return m;
+                                  }(), {-12, -18}, {9, 21}},
+                      SupportCase{"triangle as partial load", [] {
+                                      Model m = beam({6}, 1, 1, 0);
+                                      addLoad(m, 1, 5, 0, 0, 0, 6, 1, 10);
+                                      return m;
+                                  }(), {-12, -18}, {9, 21}},
                       // 50 % restraint: substitute span 8L/7 pinned, load on the 6 m span only.
                       SupportCase{"6 m, 50 % left", [] {
                                       Model m = beam({6}, 4, 0, 10);
