@@ -217,6 +217,11 @@ TEST(DesignEnvelopes, TwoEqualSpansUnderGAndQ)
         EXPECT_NEAR(r.SupportForcesMax(2, 1), 37.5, 1e-9);
         EXPECT_NEAR(r.SupportPressureForces(2), 157.5, 1e-9);
         EXPECT_NEAR(r.SupportPressures(2), 0.1575 / (0.24 * 0.30), 1e-9);
+        // Characteristic shears beside support 2: G 37.5; type 1 from q on
+        // span 1 (-15 - 1.875) and on span 2 (-1.875), both negative.
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 1, 1), 37.5, 1e-9);
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 2, 1), 18.75, 1e-9);
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 2, 2), 18.75, 1e-9);
         // Support 1: q on span 1 gives 15 - 1.875, on span 2 -1.875.
         EXPECT_NEAR(r.SupportForcesMax(1, 1), 13.125, 1e-9);
         EXPECT_NEAR(r.SupportForcesMin(1, 1), -1.875, 1e-9);
@@ -382,6 +387,26 @@ TEST(SectionValues, EffectiveFlangeWidths)
     EXPECT_EQ(m.EffectiveWidths(1, 250), 30);
     EXPECT_EQ(m.EffectiveWidths(2, 250), 0);
     EXPECT_NEAR(m.SectionInertias(1), 540000, 1e-6);
+}
+
+// g only on 2 x 6 m: M = 22.5 x - 5 x² in span 1 is zero at 0 and 4.5 m
+// (point 375). The neighbour test also flags the point beside an exact
+// zero, so the outward search stops one step of 12 mm beyond it. The fixed end of a fixed-pinned span holds -qL²/8 as its restraint moment.
+TEST(DesignEnvelopes, ZeroPointsAndRestraintMoments)
+{
+    Model m = beam({6, 6}, 0, 0, 10);
+    const BeamAnalysisRun run = analyseBeam(m);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(1, 1), 0, 1e-12);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(1, 2), 4.5 + 0.012, 1e-9);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(2, 1), 1.5 - 0.012, 1e-9);
+
+    m = beam({6}, 1, 0, 10);
+    m.BeamLoadQ = 5;
+    const BeamResults r = analyseBeam(m).results;
+    EXPECT_NEAR(r.EndMomentSums(1, 1), -45, 1e-9);
+    EXPECT_NEAR(r.EndMomentsMin(1, 1), -22.5, 1e-9);
+    EXPECT_NEAR(r.EndMomentMinSum(1), -22.5, 1e-9);
+    EXPECT_NEAR(r.EndMomentSums(2, 1), 0, 1e-12); // the pinned end has none
 }
 
 TEST(AnalysisRun, FlagsAndStripLoads)
