@@ -53,6 +53,9 @@ struct Model {
     Array<std::int16_t, 1> SupportKinds; // 1 direct, 2 indirect
     Array<double, 1> SupportWidths;      // [cm]
     std::int16_t SectionType = 1;        // 1 beam, 2 plate
+    // Section values of the transfer: spans 1..n, n+1 left and n+2 right cantilever.
+    Array<double, 1> SectionInertias; // [cm⁴]
+    Array<double, 2> EffectiveWidths; // (member, point 0..500) [cm]
 
     // --- material and design options
     std::int16_t ConcreteClass = 3;

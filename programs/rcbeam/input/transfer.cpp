@@ -2,6 +2,7 @@
 // into the program-wide values, and the values back into the controls.
 #include "programs/rcbeam/input/main_window.h"
 #include "programs/rcbeam/input/table_frame.h"
+#include "programs/rcbeam/analysis/section_values.h"
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/message_box.h"
@@ -281,8 +282,7 @@ void Form1::TransferSystemInput()
         for (int i = 1; i <= n; ++i) {
             m_.SpanData(i, 0) = i;
             m_.SpanData(i, 1) = Tabelle1->Value(Cell(i), Cell(1)).num();
-            // The stiffness ratios follow from the section values of the analysis.
-            m_.SpanData(i, 2) = 1;
+            m_.SpanData(i, 2) = 1; // the section values below set the ratio
             for (int k = 1; k <= 4; ++k)
                 m_.SpanSections(i, k) = Tabelle1->Value(Cell(i), Cell(k + 1)).num();
         }
@@ -330,6 +330,7 @@ void Form1::TransferSystemInput()
     if (m_.RightEndCondition != 2)
         m_.RightCantileverLength = 0;
     m_.HasTSection = hasTSection(m_);
+    computeSectionValues(m_);
 }
 
 void Form1::TransferLoadInput()

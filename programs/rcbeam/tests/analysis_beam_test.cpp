@@ -1,0 +1,445 @@
+#include "programs/rcbeam/analysis/analysis_run.h"
+#include "programs/rcbeam/analysis/section_values.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace rcbeam;
+
+namespace {
+
+// A beam of rectangular spans 30/60 under the given beam-wide g.
+Model beam(std::vector<double> spans, int left, int right, double g)
+{
+    Model m;
+    m.SpanCount = std::int16_t(spans.size());
+    m.SpanData.redim(Bounds{1, m.SpanCount + 5}, Bounds{0, 2});
+    m.SpanSections.redim(Bounds{1, m.SpanCount}, Bounds{1, 4});
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        m.SpanData(i, 0) = i;
+        m.SpanData(i, 1) = spans[std::size_t(i - 1)];
+        m.SpanData(i, 2) = 1;
+        m.SpanSections(i, 1) = 30;
+        m.SpanSections(i, 2) = 60;
+        m.SpanSections(i, 3) = 30;
+        m.SpanSections(i, 4) = 60;
+    }
+    m.LeftEndCondition = std::int16_t(left);
+    m.RightEndCondition = std::int16_t(right);
+    m.LeftCantileverLength = m.RightCantileverLength = 0;
+    m.CantileverSections.redim(Bounds{1, 8});
+    m.BeamLoadG = g;
+    m.BeamLoadQ = 0;
+    m.LoadCount = 0;
+    m.CantileverLoadCount = 0;
+    m.SelfWeightOn = 0;
+    return m;
+}
+
+void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1,
+             double gRight = -1)
+{
+    const int row = m.LoadCount + 1;
+    m.LoadTable.redimPreserve(Bounds{1, row}, Bounds{1, 10});
+    const double v[10] = {double(span), double(kind), g, q, gRight < 0 ? g : gRight, q, x, c, double(type), 1};
+    for (int k = 0; k < 10; ++k)
+        m.LoadTable(row, k + 1) = v[k];
+    m.LoadCount = std::int16_t(row);
+}
+
+struct SupportCase {
+    const char* what;
+    Model model;
+    std::vector<double> moments; // per support, permanent case
+    std::vector<double> forces;  // empty: not checked
+};
+
+class ContinuousBeam : public ::testing::TestWithParam<SupportCase> {};
+
+Model twoSpansPointLoad()
+{
+    Model m = beam({5, 7}, 0, 0, 0);
+    m.SpanSections(2, 1) = m.SpanSections(2, 3) = 60; // I2 = 2 I1
+    addLoad(m, 2, 1, 50, 0, 3);
+    return m;
+}
+
+} // namespace
+
+// Support moments and forces against the three-moment equation.
+TEST_P(ContinuousBeam, MatchesTheThreeMomentEquation)
+{
+    const SupportCase& c = GetParam();
+    const BeamResults r = analyseBeam(c.model).results;
+    ASSERT_TRUE(r.computed);
+    const int p = r.caseCount;
+    for (std::size_t i = 0; i < c.moments.size(); ++i)
+        EXPECT_NEAR(r.SupportMoments(int(i + 1), p), c.moments[i], 5e-4) << c.what << " support " << i + 1;
+    for (std::size_t i = 0; i < c.forces.size(); ++i)
+        EXPECT_NEAR(r.CaseSupportForces(int(i + 1), p), c.forces[i], 5e-4) << c.what << " force " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandWorked, ContinuousBeam,
+    ::testing::Values(SupportCase{"2 x 6 m pinned", beam({6, 6}, 0, 0, 10), {0, -45, 0}, {22.5, 75, 22.5}},
+                      SupportCase{"6 m fixed-pinned", beam({6}, 1, 0, 10), {-45, 0}, {37.5, 22.5}},
+                      SupportCase{"6 m fixed-fixed", beam({6}, 1, 1, 10), {-30, -30}, {30, 30}},
+                      SupportCase{"4, 6, 5 m pinned-fixed",
+                                  beam({4, 6, 5}, 0, 1, 10),
+                                  {0, -26.7585, -27.4718, -17.5141},
+                                  {13.3104, 56.5707, 57.1104, 23.0085}},
+                      SupportCase{"5 + 7 m, I2 = 2 I1, 50 kN at 3 m",
+                                  twoSpansPointLoad(),
+                                  {0, -27.7311, 0},
+                                  {-5.5462, 38.0792, 17.4670}},
+                      // Triangle 0 -> 10 kN/m, fixed both ends: -qL²/30, -qL²/20; 3qL/20, 7qL/20.
+                      SupportCase{"triangle as trapezoid", [] {
+                                      Model m = beam({6}, 1, 1, 0);
+                                      addLoad(m, 1, 4, 0, 0, 0, 0, 1, 10);
+                                      return m;
+                                  }(), {-12, -18}, {9, 21}},
+                      SupportCase{"triangle as partial load", [] {
+                                      Model m = beam({6}, 1, 1, 0);
+                                      addLoad(m, 1, 5, 0, 0, 0, 6, 1, 10);
+                                      return m;
+                                  }(), {-12, -18}, {9, 21}},
+                      // 50 % restraint: substitute span 8L/7 pinned, load on the 6 m span only.
+                      SupportCase{"6 m, 50 % left", [] {
+                                      Model m = beam({6}, 4, 0, 10);
+                                      m.LeftRestraintPercent = 50;
+                                      return m;
+                                  }(), {-21.0, 0}, {30 + 3.5, 30 - 3.5}}));
+
+TEST(ForceLines, SimpleSpanPointLoadAndCantilevers)
+{
+    Model m = beam({5}, 0, 0, 0);
+    addLoad(m, 1, 1, 10, 0, 2.5);
+    BeamResults r = analyseBeam(m).results;
+    const int p = r.caseCount;
+    EXPECT_NEAR(r.SpanMoments(250, 1, p), 12.5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(1, 1, p), 5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(250, 1, p), 5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(251, 1, p), -5, 1e-9);
+    EXPECT_NEAR(r.SpanShears(499, 1, p), -5, 1e-9);
+    EXPECT_NEAR(r.PointX(250, 1), 2.5, 1e-12);
+
+    // Cantilevers of 2 m under 10 kN/m: -qL²/2 and -/+qL at the support.
+    m = beam({5}, 2, 2, 10);
+    m.LeftCantileverLength = m.RightCantileverLength = 2;
+    for (int k = 1; k <= 8; ++k)
+        m.CantileverSections(k) = k % 2 ? 30 : 50;
+    r = analyseBeam(m).results;
+    const int q = r.caseCount;
+    EXPECT_NEAR(r.CantileverMoments(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverShears(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverMoments(500, 2, q), -20, 1e-9);
+    EXPECT_NEAR(r.CantileverShears(500, 2, q), 20, 1e-9);
+    // The span's end points carry the cantilever moments; midspan qL²/8 - 20.
+    EXPECT_NEAR(r.SpanMoments(0, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.SpanMoments(500, 1, q), -20, 1e-9);
+    EXPECT_NEAR(r.SpanMoments(250, 1, q), 10 * 25 / 8.0 - 20, 1e-9);
+    // Each support takes its half of the span plus the cantilever: 25 + 20.
+    EXPECT_NEAR(r.CaseSupportForces(1, q), 45, 1e-9);
+    EXPECT_NEAR(r.CaseSupportForces(2, q), 45, 1e-9);
+    EXPECT_NEAR(r.SpanShears(0, 1, q), 25, 1e-9);
+}
+
+TEST(RestraintSpans, PercentAndColumnSubstitutes)
+{
+    Model m = beam({6}, 4, 0, 10);
+    m.LeftRestraintPercent = 50;
+    RestraintSpan s = restraintSpan(m, 1);
+    EXPECT_NEAR(s.length, 8 * 6 / 7.0, 1e-6);
+    EXPECT_NEAR(s.stiffness, 1, 1e-12);
+    EXPECT_EQ(s.farEnd, 0);
+
+    // Column 30/30 below the right end, 3 m, far end fixed: 4EI/H.
+    // a = 12 I/(L 3.5), b = 4 * 67500 / 3, r = a/(a+b), k = 12 I/(L (4-r)),
+    // k_sub = k, length = 12 I / (3.5 k_sub) = 5.530 m (5.451 m with 3EI/H).
+    m.RightEndCondition = 3;
+    m.RightColumnArrangement = 1;
+    m.RightLowerColumnWidth = m.RightLowerColumnDepth = 30;
+    m.RightLowerColumnHeight = 3;
+    m.RightColumnFarEnds = 2;
+    s = restraintSpan(m, 1);
+    EXPECT_NEAR(s.length, 5.530, 5e-4);
+
+    m.LeftRestraintPercent = 0;
+    s = restraintSpan(m, 1);
+    EXPECT_EQ(s.length, 20);
+    m.LeftRestraintPercent = 100;
+    s = restraintSpan(m, 1);
+    EXPECT_EQ(s.length, 0.5);
+
+    // The column substitute itself: both columns of 3 and 4 m average 3.5 m.
+    m.RightColumnArrangement = 3;
+    m.RightUpperColumnHeight = 4;
+    m.RightUpperColumnWidth = m.RightUpperColumnDepth = 30;
+    s = restraintSpan(m, 2);
+    EXPECT_NEAR(s.length, 3.5, 1e-12);
+    EXPECT_NEAR(s.stiffness, 2 * 67500.0 / 540000.0, 1e-12);
+    EXPECT_EQ(s.farEnd, 1);
+}
+
+TEST(SectionValues, RectangleAndTSection)
+{
+    EXPECT_NEAR(sectionInertia(30, 60, 30, 60), 540000, 1e-6);
+    EXPECT_NEAR(sectionInertia(30, 60, 100, 15), 895411.18, 0.01);
+}
+
+// 2 x 6 m, g 10 and q 5 kN/m of type 1. q on one span gives -qL²/16 over
+// the middle support, so min Md = 1.35 (-45) + 1.5 (-22.5) = -94.5 kNm.
+TEST(DesignEnvelopes, TwoEqualSpansUnderGAndQ)
+{
+    Model m = beam({6, 6}, 0, 0, 10);
+    m.BeamLoadQ = 5;
+    m.BeamLoadQActionType = 1;
+    m.SupportWidths.redim(Bounds{1, 22});
+    for (int i = 1; i <= 22; ++i)
+        m.SupportWidths(i) = 24;
+    for (const bool noPsi0 : {true, false}) {
+        m.NoPsi0 = noPsi0 ? -1 : 0;
+        const BeamAnalysisRun run = analyseBeam(m);
+        const Envelopes& e = run.envelopes;
+        const BeamResults& r = run.results;
+        EXPECT_NEAR(e.SupportMomentExtremes(2, 1), -94.5, 1e-9);
+        // Span 1 governs with 1.35 g + 1.5 q on span 1 alone: the left
+        // reaction is 1.35 * 22.5 + 1.5 * (15 - 1.875); the maximum lies
+        // where V = 0, at R / qd, and is R² / (2 qd).
+        const double ra = 1.35 * 22.5 + 1.5 * (5 * 6 / 2.0 - 5 * 36 / 16.0 / 6);
+        const double qd = 1.35 * 10 + 1.5 * 5;
+        EXPECT_NEAR(e.SpanMaxDesignMoment(1), ra * ra / (2 * qd), 0.01);
+        EXPECT_NEAR(e.SpanMaxDesignMomentX(1), ra / qd, 0.006);
+        EXPECT_NEAR(e.SupportShearExtremes(2, 1, 1), -78.75, 1e-9);
+        EXPECT_NEAR(e.SupportShearExtremes(2, 2, 2), 78.75, 1e-9);
+        EXPECT_NEAR(r.SupportForceSums(2, 1), 75, 1e-9);
+        EXPECT_NEAR(r.SupportForcesMax(2, 1), 37.5, 1e-9);
+        EXPECT_NEAR(r.SupportPressureForces(2), 157.5, 1e-9);
+        EXPECT_NEAR(r.SupportPressures(2), 0.1575 / (0.24 * 0.30), 1e-9);
+        // Characteristic shears beside support 2: G 37.5; type 1 from q on
+        // span 1 (-15 - 1.875) and on span 2 (-1.875), both negative.
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 1, 1), 37.5, 1e-9);
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 2, 1), 18.75, 1e-9);
+        EXPECT_NEAR(e.CharacteristicSupportShears(2, 2, 2), 18.75, 1e-9);
+        // Support 1: q on span 1 gives 15 - 1.875, on span 2 -1.875.
+        EXPECT_NEAR(r.SupportForcesMax(1, 1), 13.125, 1e-9);
+        EXPECT_NEAR(r.SupportForcesMin(1, 1), -1.875, 1e-9);
+    }
+}
+
+namespace {
+
+struct RuleCase {
+    const char* what;
+    std::vector<std::pair<int, double>> shears; // (load case, shear at point 0 of span 1)
+    bool perSpan, snowOnlyAccidental;
+    double min, max;
+};
+
+class ShearCombination : public ::testing::TestWithParam<RuleCase> {};
+
+} // namespace
+
+// Combination rules at one point, psi0 on: 1.5 for the leading type, 1.5 psi0
+// for the others; one span, so case t is span 1 and 13 + t the left
+// cantilever under type t.
+TEST_P(ShearCombination, FollowsTheCombinationRules)
+{
+    const RuleCase& c = GetParam();
+    Model m = beam({6}, 0, 0, 10);
+    m.NoPsi0 = 0;
+    m.SnowWindPerSpan = c.perSpan ? -1 : 0;
+    m.SnowExceptionalOnly = c.snowOnlyAccidental ? -1 : 0;
+    BeamResults r = runBeamAnalysis(m);
+    r.SpanShears.redim(Bounds{0, PointCount}, Bounds{1, 1}, Bounds{1, r.caseCount});
+    for (const auto& [lc, v] : c.shears)
+        r.SpanShears(0, 1, lc) = v;
+    const Envelopes e = computeEnvelopes(m, r);
+    EXPECT_NEAR(e.DesignShearLine(0, 1, 3), c.min, 1e-9) << c.what;
+    EXPECT_NEAR(e.DesignShearLine(0, 2, 3), c.max, 1e-9) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Psi0, ShearCombination,
+    ::testing::Values(RuleCase{"types 1 and 2, +10 each", {{1, 10}, {2, 10}}, false, false, 0, 25.5},
+                      RuleCase{"type 12 only when leading", {{1, 10}, {12, 10}}, false, false, 0, 25.5},
+                      RuleCase{"snow per span", {{6, -10}, {19, 4}}, true, false, -15, 6},
+                      RuleCase{"snow on all spans", {{6, -10}, {19, 4}}, false, false, -9, 0},
+                      RuleCase{"snow only accidental", {{6, -10}, {19, 4}, {8, 2}}, true, true, 0, 3}));
+
+namespace {
+
+struct SnowCase {
+    const char* what;
+    double snow;
+    bool exceptionalOnly;
+    double midspanMax;
+    bool governs;
+};
+
+class AccidentalSnow : public ::testing::TestWithParam<SnowCase> {};
+
+} // namespace
+
+// 6 m under g 10 and snow s: midspan G 45, S = 4.5 s. The accidental
+// 1.0 G + 2.3 S beats 1.35 G + 1.5 S where 0.8 S > 0.35 G.
+TEST_P(AccidentalSnow, MergesWhereItGoverns)
+{
+    const SnowCase& c = GetParam();
+    Model m = beam({6}, 0, 0, 10);
+    m.NoPsi0 = 0;
+    m.BeamLoadQ = c.snow;
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = c.exceptionalOnly ? 0 : -1;
+    m.SnowExceptionalOnly = c.exceptionalOnly ? -1 : 0;
+    const Envelopes e = analyseBeam(m).envelopes;
+    EXPECT_NEAR(e.DesignMomentLine(250, 2, 3), c.midspanMax, 1e-9) << c.what;
+    EXPECT_NEAR(e.SpanMaxDesignMoment(1), c.midspanMax, 1e-9) << c.what;
+    EXPECT_EQ(e.AccidentalMomentGoverns, c.governs) << c.what;
+    EXPECT_EQ(e.AccidentalShearGoverns, c.governs) << c.what;
+
+    // The next run without the accidental combination starts cleared.
+    m.SnowExceptional23 = m.SnowExceptionalOnly = 0;
+    const Envelopes f = analyseBeam(m).envelopes;
+    EXPECT_FALSE(f.AccidentalMomentGoverns);
+    EXPECT_FALSE(f.AccidentalShearGoverns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Snow, AccidentalSnow,
+    ::testing::Values(SnowCase{"s 5: accidental", 5, false, 45 + 2.3 * 22.5, true},
+                      SnowCase{"s 4: fundamental", 4, false, 1.35 * 45 + 1.5 * 18, false},
+                      SnowCase{"only accidental", 5, true, 45 + 22.5, true}));
+
+TEST(LoadCases, NumberingAndTheWorkedExample)
+{
+    Model m = beam({6}, 0, 0, 5);
+    m.SpanSections(1, 2) = m.SpanSections(1, 4) = 50;
+    m.SelfWeightOn = -1;
+    m.BeamLoadQ = 3;
+    m.BeamLoadQActionType = 2;
+    const LoadCaseTable t = buildLoadCases(m);
+    ASSERT_EQ(t.count(), 40);
+    ASSERT_EQ(t.at(2).spanLoads.size(), 1u);
+    EXPECT_EQ(t.at(2).spanLoads[0].left, 3);
+    EXPECT_EQ(t.at(2).name, QStringLiteral("Feld 1 - veränderliche Einwirkungen: 2 = Büros"));
+    EXPECT_EQ(t.at(40).beamLoad, 5);
+    ASSERT_EQ(t.at(40).spanLoads.size(), 1u);
+    EXPECT_NEAR(t.at(40).spanLoads[0].left, 25 * 0.3 * 0.5, 1e-12);
+    for (int c : {15, 28}) {
+        ASSERT_EQ(t.at(c).cantileverLoads.size(), 1u);
+        EXPECT_EQ(t.at(c).cantileverLoads[0].left, 3);
+    }
+    for (int c = 1; c < 40; ++c) {
+        const bool loaded = c == 2 || c == 15 || c == 28;
+        EXPECT_EQ(t.at(c).spanLoads.empty() && t.at(c).cantileverLoads.empty(), !loaded) << c;
+    }
+
+    EXPECT_EQ(buildLoadCases(beam({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 0, 0, 1)).count(), 157);
+    EXPECT_NEAR(selfWeight(30, 60, 100, 15, false), 3.75 + 3.375, 1e-12);
+    EXPECT_NEAR(selfWeight(30, 60, 100, 15, true), 3.375, 1e-12);
+}
+
+// A full load table with self weight puts more than 100 loads into the
+// permanent case; every one of them must act.
+TEST(LoadCases, PermanentCaseKeepsEveryLoad)
+{
+    Model m = beam({6}, 0, 0, 0);
+    for (int i = 0; i < 100; ++i)
+        addLoad(m, 1, 2, 0.1, 0, 0);
+    m.SelfWeightOn = -1;
+    const LoadCaseTable t = buildLoadCases(m);
+    EXPECT_EQ(t.at(t.permanentCase()).spanLoads.size(), 101u);
+    // 10 kN/m from the rows plus 4.5 kN/m self weight: 3/8 qL = 32.625 kN.
+    const BeamResults r = analyseBeam(m).results;
+    EXPECT_NEAR(r.CaseSupportForces(1, r.caseCount), (10 + 4.5) * 3, 1e-9);
+}
+
+// Effective widths, b1 = 1.0 m: 100 (2 min(0.2 b1 + 0.1 l0, 0.2 l0, b1) + 0.3).
+TEST(SectionValues, EffectiveFlangeWidths)
+{
+    Model m = beam({10}, 0, 0, 0);
+    m.SpanSections(1, 3) = 230;
+    m.SpanSections(1, 4) = 15;
+    computeSectionValues(m);
+    EXPECT_NEAR(m.EffectiveWidths(1, 0), 230, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 250), 230, 1e-9);
+
+    m = beam({8, 8}, 0, 0, 0);
+    for (int s = 1; s <= 2; ++s) {
+        m.SpanSections(s, 3) = 230;
+        m.SpanSections(s, 4) = 15;
+    }
+    m.SpanSections(2, 2) = 85; // stiffer second span
+    computeSectionValues(m);
+    const double field = 100 * (2 * 0.88 + 0.3), support = 100 * (2 * 0.44 + 0.3); // l0 6.8 and 2.4 m
+    EXPECT_NEAR(m.EffectiveWidths(1, 100), field, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(1, 450), support, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(2, 50), support, 1e-9);
+    EXPECT_NEAR(m.EffectiveWidths(2, 400), field, 1e-9);
+    EXPECT_NEAR(m.SpanData(2, 2), m.SectionInertias(2) / m.SectionInertias(1), 1e-12);
+    EXPECT_GT(m.SpanData(2, 2), 1);
+
+    m = beam({8}, 0, 0, 0); // a rectangle keeps b0, a missing cantilever its 0
+    computeSectionValues(m);
+    EXPECT_EQ(m.EffectiveWidths(1, 250), 30);
+    EXPECT_EQ(m.EffectiveWidths(2, 250), 0);
+    EXPECT_NEAR(m.SectionInertias(1), 540000, 1e-6);
+}
+
+// g only on 2 x 6 m: M = 22.5 x - 5 x² in span 1 is zero at 0 and 4.5 m
+// (point 375). The neighbour test also flags the point beside an exact
+// zero, so the outward search stops one step of 12 mm beyond it. The fixed end of a fixed-pinned span holds -qL²/8 as its restraint moment.
+TEST(DesignEnvelopes, ZeroPointsAndRestraintMoments)
+{
+    Model m = beam({6, 6}, 0, 0, 10);
+    const BeamAnalysisRun run = analyseBeam(m);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(1, 1), 0, 1e-12);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(1, 2), 4.5 + 0.012, 1e-9);
+    EXPECT_NEAR(run.envelopes.SupportMomentZeroPoints(2, 1), 1.5 - 0.012, 1e-9);
+
+    m = beam({6}, 1, 0, 10);
+    m.BeamLoadQ = 5;
+    const BeamResults r = analyseBeam(m).results;
+    EXPECT_NEAR(r.EndMomentSums(1, 1), -45, 1e-9);
+    EXPECT_NEAR(r.EndMomentsMin(1, 1), -22.5, 1e-9);
+    EXPECT_NEAR(r.EndMomentMinSum(1), -22.5, 1e-9);
+    EXPECT_NEAR(r.EndMomentSums(2, 1), 0, 1e-12); // the pinned end has none
+}
+
+TEST(AnalysisRun, FlagsAndStripLoads)
+{
+    Model m = beam({6, 6}, 4, 0, 0);
+    m.LeftRestraintPercent = 50;
+    AnalysisState s;
+    m.AnalysisCurrent = 0;
+    m.StripLoadG = 5; // strip loads alone are no load
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, 0);
+    EXPECT_FALSE(s.run.results.computed);
+
+    // With g 10 and a strip g of 5 the support forces are those of g alone
+    // while the design lines carry both.
+    m.BeamLoadG = 10;
+    m.DesignCurrent = -1;
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, -1);
+    EXPECT_EQ(m.DesignCurrent, 0);
+    Model plain = m;
+    plain.StripLoadG = 0;
+    const BeamAnalysisRun ref = analyseBeam(plain);
+    const BeamResults& r = s.run.results;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(r.SupportForceSums(i, 1), ref.results.SupportForceSums(i, 1), 1e-9) << i;
+    EXPECT_NEAR(s.run.envelopes.SupportMomentExtremes(2, 1), 1.5 * ref.envelopes.SupportMomentExtremes(2, 1), 1e-9);
+    // The entered numbering: span 1 is the entered first span, 6 m long.
+    EXPECT_NEAR(r.PointX(500, 1), 6, 1e-12);
+    EXPECT_LT(r.SupportMoments(1, r.caseCount), 0);
+
+    s.DesignAborted = 1;
+    RunBeamAnalysis(m, s);
+    EXPECT_EQ(m.AnalysisCurrent, 0);
+    EXPECT_EQ(m.DesignCurrent, 0);
+}
