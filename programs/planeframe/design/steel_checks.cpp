@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace planeframe {
 
@@ -546,6 +547,71 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
             }
             d.MaxUtilizationBucklingAll = std::max(d.MaxUtilizationBucklingAll, double(d.MaxUtilizationBuckling(i)));
         }
+    }
+}
+
+void DesignFreeSections(const Model& m, DesignState& d)
+{
+    const double sigmaD = m.FreeSectionAllowedSigma / 10.0;
+    const double tauD = double(m.FreeSectionAllowedTau) / 10.0;
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        if (s == 0 || materialCodeOf(m, s) != FreeSectionCode || countsAsSteel(m, s))
+            continue;
+        // The combination that set each point's largest sigma and tau, for
+        // the bar maxima's combination number.
+        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
+        for (int k = 1; k <= m.LfkCount; ++k) {
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const SteelStresses st = stressesOf(m, d, i, j, k, false);
+                const double before = std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j))));
+                if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
+                    d.StressTop(i, j) = st.top;
+                if (std::fabs(st.bottom) > std::fabs(double(d.StressBottom(i, j))))
+                    d.StressBottom(i, j) = float(st.bottom);
+                if (std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j)))) > before)
+                    lfkSigma[std::size_t(j)] = k;
+                if (st.tau > double(d.ShearStress(i, j))) {
+                    d.ShearStress(i, j) = float(st.tau);
+                    lfkTau[std::size_t(j)] = k;
+                }
+                const double x = pointX(m, j, i);
+                if (std::fabs(d.StressTop(i, j)) > std::fabs(d.MaxStressTop(i))) {
+                    d.MaxStressTop(i) = d.StressTop(i, j);
+                    d.MaxStressTopX(i) = x;
+                }
+                if (std::fabs(double(d.StressBottom(i, j))) > std::fabs(d.MaxStressBottom(i))) {
+                    d.MaxStressBottom(i) = double(d.StressBottom(i, j));
+                    d.MaxStressBottomX(i) = x;
+                }
+                if (double(d.ShearStress(i, j)) > d.MaxTau(i)) {
+                    d.MaxTau(i) = double(d.ShearStress(i, j));
+                    d.MaxTauX(i) = x;
+                }
+            }
+        }
+        d.MaxStressBottomAll = std::max(d.MaxStressBottomAll, std::fabs(d.MaxStressBottom(i)));
+        d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(d.MaxStressTop(i)));
+        d.MaxTauAll = std::max(d.MaxTauAll, d.MaxTau(i));
+        for (int j = 0; j <= ResultPoints; ++j) {
+            const double x = pointX(m, j, i);
+            const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
+            const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
+            d.UtilizationStress(i, j) = float(etaO > etaU ? etaO : etaU);
+            if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
+                d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
+                d.MaxUtilizationStressX(i) = x;
+                d.GoverningLfkStress(i) = lfkSigma[std::size_t(j)];
+            }
+            d.UtilizationShear(i, j) = float(quot(double(d.ShearStress(i, j)), tauD));
+            if (d.MaxUtilizationShear(i) < double(d.UtilizationShear(i, j))) {
+                d.MaxUtilizationShear(i) = double(d.UtilizationShear(i, j));
+                d.MaxUtilizationShearX(i) = x;
+                d.GoverningLfkShear(i) = lfkTau[std::size_t(j)];
+            }
+        }
+        d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
+        d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
     }
 }
 

@@ -24,6 +24,10 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
 // Flexural buckling about both axes of the compressed steel bars.
 void CheckSteelBuckling(const Model& m, DesignState& d);
 
+// Stress checks of the free sections of other materials against the
+// design values FreeSectionAllowedSigma and FreeSectionAllowedTau.
+void DesignFreeSections(const Model& m, DesignState& d);
+
 // grenz(b/t) of a plate held on both long edges under the edge stresses
 // sigmaO, sigmaU [N/mm², compression negative]; zeroAsPositive picks the
 // branch of psi = 0 (hollow sections).

@@ -486,3 +486,59 @@ TEST(SteelChecks, NoCombinationsKeepTheResetValues)
     EXPECT_EQ(x.d.MaxUtilizationStressAll, 0.0);
     EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(1), 0.0);
 }
+
+// zul.Sigma 160, zul.Tau 92 N/mm²: combination 1 sigma -4/+3, combination 2
+// -8/+6 and tau 4.6 -> eta 8/16 = 0.5 and 4.6/9.2 = 0.5, both of combination 2.
+TEST(FreeSections, AgainstTheDesignValuesWithTheirCombination)
+{
+    SteelSetup x;
+    const int s = x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    const int steel = x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    x.m.CrossSectionTable(steel, 30) = Cell(21.8);
+    x.beam(2, s);
+    x.beam(2, steel);
+    x.prepare();
+    x.m.SteelDesignMethod(2) = 1;
+    x.combinations(3);
+    x.forces(x.slot(1), 1, 3.5, -0.5, 1);
+    x.forces(x.slot(2), 1, 7, -1, 4.6);
+    x.forces(x.slot(3), 1, 1, -1, 2);
+    x.forces(x.slot(1), 2, 3.5, -0.5, 1);
+    x.run(kUnit);
+    DesignFreeSections(x.m, x.d);
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.StressTop(1, 20), -8, 1e-6);
+    EXPECT_NEAR(d.StressBottom(1, 20), 6, 1e-6);
+    EXPECT_NEAR(d.UtilizationStress(1, 20), 0.5, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationShear(1), 0.5, 1e-6);
+    EXPECT_EQ(d.GoverningLfkStress(1), 2.0);
+    EXPECT_EQ(d.GoverningLfkShear(1), 2.0);
+    EXPECT_EQ(d.EquivalentStress(1, 20), 0.0f);
+    // The steel free section belongs to the steel checks: 4 / 21.8.
+    EXPECT_NEAR(d.MaxUtilizationStress(2), 4 / 21.8, 1e-5);
+}
+
+// I 20/1/16 x 1.5/30/2, plastic method, combinations 1 and 2 ordinary, 3
+// accidental, sigma -180/-60 everywhere: psi 1/3, k 5.928, web limit at
+// gamma 1.1 65.80 (30/65.80 = 0.4559), flange 305 sqrt(0.4313/198) = 14.24
+// (6.333/14.24 = 0.4449); the accidental one is milder at every point.
+TEST(SteelWidthToThickness, PlasticMethodKeepsTheMostUnfavourableGamma)
+{
+    SteelSetup x;
+    x.beam(2, x.typical(3, ShapeI, {20, 1, 16, 1.5, 30, 2}));
+    x.prepare();
+    x.method(1, 2);
+    x.combinations(3);
+    x.m.LfkAccidental(3) = true;
+    for (int k : {1, 2, 3})
+        x.forces(x.slot(k), 1, 6, -12, 0);
+    x.run(kUnit);
+    for (int j : {0, 150, 300}) {
+        EXPECT_NEAR(x.d.UtilizationWebSlenderness(1, j), 0.4559, 5e-4) << j;
+        EXPECT_NEAR(x.d.UtilizationFlangeSlenderness(1, j), 0.4449, 5e-4) << j;
+    }
+    EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), 0.4559, 5e-4);
+    EXPECT_NEAR(x.d.WebSlendernessLimit(1), 65.80, 5e-3);
+    EXPECT_NEAR(x.d.FlangeSlendernessLimit(1), 14.24, 5e-3);
+    EXPECT_EQ(x.d.MaxUtilizationWebSlendernessX(1), 0.0f);
+}
