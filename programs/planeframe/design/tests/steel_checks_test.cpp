@@ -5,6 +5,10 @@
 #include "programs/planeframe/design/steel_checks.h"
 #include "programs/planeframe/shell/material_classes.h"
 
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/calculation_run.h"
+#include "programs/planeframe/sections/section_values.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,8 +23,6 @@ struct Injected {
 };
 
 struct SteelSetup : DesignFixture {
-    ProfileTable profiles;
-
     SteelSetup()
     {
         m.LoadCaseCount = 1;
@@ -541,4 +543,60 @@ TEST(SteelWidthToThickness, PlasticMethodKeepsTheMostUnfavourableGamma)
     EXPECT_NEAR(x.d.WebSlendernessLimit(1), 65.80, 5e-3);
     EXPECT_NEAR(x.d.FlangeSlendernessLimit(1), 14.24, 5e-3);
     EXPECT_EQ(x.d.MaxUtilizationWebSlendernessX(1), 0.0f);
+}
+
+// 4 m IPE 200 on a pin and a roller, the roller pushed with 200 kN, q 10 kN/m:
+// midspan N -200 kN, M 20 kNm; A 28.48, W 194.32 from the profile values.
+// Curve a at lambda,bar 0.521: kappa 0.9176, r 0.3511, Delta n 0.0521,
+// beta,M 1 (no end moments): eta,y = 0.3511 + 2000/4809 + 0.0521 = 0.819.
+TEST(SteelDesign, SimpleBeamThroughTheCalculation)
+{
+    SteelSetup x;
+    Frame& f = x.f;
+    Model& m = x.m;
+    const int s = x.rolled(1, 1, kIpe200);
+    ProfileSectionValues v;
+    ASSERT_TRUE(ComputeProfileSectionValues(x.profiles, 1, 1, kDesignYieldS235, v));
+    const std::pair<int, double> rows[] = {{CsArea, v.A},  {CsInertia, v.Iy}, {CsWo, v.WoY},  {CsWu, v.WuY},
+                                           {CsShearArea, v.AqZ}, {19, v.iy}, {20, v.iz},   {24, v.Npl},
+                                           {25, v.MplY}, {26, v.MplZ},       {27, double(v.BucklingCurveY)},
+                                           {28, double(v.BucklingCurveZ)},   {29, v.VplZ}, {30, v.VplY}};
+    for (const auto& [r, value] : rows)
+        m.CrossSectionTable(s, r) = Cell(value);
+    f.node(0, 0, 0, 0, 1);
+    f.node(4, 0, 1, 0, 1);
+    f.bar(1, 2, s);
+    m.BarTable(BarEndSection, 1) = Cell(s);
+    m.LoadCaseCount = 1;
+    m.LoadCaseCategory(1) = 1;
+    f.lineLoadZ(1, 1, 10, 10);
+    f.nodeLoad(1, 2, -200, 0);
+    x.setTerm(1, 1, 1, 1.0, 1);
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    Analysis a{m};
+    CalculationRun run{a};
+    {
+        platform::test::ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.Option1_Click(CalculationRun::Combinations);
+        run.ComStartCal_Click();
+    }
+    ASSERT_TRUE(m.ResultsPresent);
+    CountBarsByMaterial(m);
+    ASSERT_EQ(m.SteelBarCount, 1);
+    m.SteelDesignMethod(1) = 1;
+    x.DesignFixture::run();
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.StressTop(1, 150), -17.314, 1e-3);
+    EXPECT_NEAR(d.StressBottom(1, 150), 3.271, 1e-3);
+    EXPECT_NEAR(d.UtilizationStress(1, 150), 0.794, 5e-4);
+    EXPECT_NEAR(d.UtilizationWebSlenderness(1, 150), 0.305, 5e-4);
+    // At the supports N alone, -70.22 N/mm² on both edges; sigma,u is held in
+    // single precision, so psi is just below 1: 420.4 * 0.697 * sqrt(4 / 77.25)
+    // = 66.68 and 28.39 / 66.68 = 0.4258.
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.4258, 5e-4);
+    EXPECT_TRUE(d.BtCheckDone(1));
+    EXPECT_NEAR(d.BucklingMomentFactor(1), 1.0, 1e-9);
+    EXPECT_NEAR(d.UtilizationBucklingY(1), 0.819, 5e-4);
 }
