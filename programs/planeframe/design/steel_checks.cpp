@@ -485,7 +485,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
         const double gamma = accidental(m, k) ? 1.0 : double(m.SteelGammaM);
         for (int i = 1; i <= m.barCount(); ++i) {
             const int s = startSectionOf(m, i);
-            if (s == 0 || !countsAsSteel(m, s))
+            if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))
                 continue;
             const double skY = d.BucklingLengthY.inRange(i) ? d.BucklingLengthY(i) : 0.0;
             const double skZ = d.BucklingLengthZ.inRange(i) ? d.BucklingLengthZ(i) : 0.0;

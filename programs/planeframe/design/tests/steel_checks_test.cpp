@@ -469,10 +469,34 @@ TEST(SteelBuckling, MissingResistanceMarksTheBar)
     EXPECT_TRUE(x.d.BucklingNotCheckable(1));
     EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f);
     // With N,pl 400 kN: 100 / (0.5 * 400).
+    x.d.BucklingNotCheckable(1) = false;
     for (int j = 0; j <= ResultPoints; ++j)
         x.d.DesignSectionValues(DsNpl, j, 1) = 400;
     CheckSteelBuckling(x.m, x.d);
     EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.5, 1e-6);
+}
+
+// A T section whose table gives no N,pl: A 20.9 cm², iz 2.23 cm, curve c,
+// sk,z 2 m, N -100 kN. lambda,bar = 89.69 / 92.93 = 0.9651, phi 1.1532,
+// kappa 0.5604; N,pl = 20.9 * 21.8 = 455.62; eta,z = 100 / (0.5604 * 455.62).
+TEST(SteelBuckling, SectionWithoutTabulatedNplAboutZ)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 23, {});
+    x.m.CrossSectionTable(s, CsArea) = Cell(20.9);
+    x.m.CrossSectionTable(s, 20) = Cell(2.23);
+    x.m.CrossSectionTable(s, 28) = Cell(3);
+    x.beam(2, s);
+    x.prepare();
+    x.m.BarBucklingBetaZ(1) = 1.0f;
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 0, -100, 0);
+    x.m.MinNormal(x.slot(1), 1) = -100;
+    x.run(Injected{});
+    EXPECT_NEAR(x.d.BucklingReductionZ(1), 0.5604, 5e-4);
+    EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.3916, 5e-4);
+    EXPECT_FALSE(x.d.BucklingNotCheckable(1));
 }
 
 TEST(SteelChecks, NoCombinationsKeepTheResetValues)
