@@ -11,6 +11,7 @@ namespace planeframe {
 namespace {
 
 constexpr double kPi = 3.141592654;
+constexpr float kS355DesignYield = 32.7f;
 
 double row(const Model& m, int section, int r)
 {
@@ -90,9 +91,9 @@ Strength strengthOf(const Model& m, int s, int k)
     const bool acc = accidental(m, k);
     const double gammaM = double(m.SteelGammaM);
     if (materialCodeOf(m, s) == FreeSectionCode) {
-        const double r30 = row(m, s, 30);
-        const double fk = r30 == 32.7 ? 36.0 : 24.0;
-        return acc ? Strength{fk, 1.0} : Strength{r30, gammaM};
+        const bool s355 = steelDesignYield(m, s) == kS355DesignYield;
+        const double fk = s355 ? 36.0 : 24.0;
+        return acc ? Strength{fk, 1.0} : Strength{s355 ? 32.7 : 21.8, gammaM};
     }
     const double fk = steelYieldStrength(m, s) / 10.0;
     return acc ? Strength{fk, 1.0} : Strength{fk / gammaM, gammaM};
@@ -184,9 +185,10 @@ void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, 
         d.FlangeSlendernessLimit(bar) = float(lim.flange);
         d.GoverningLfkFlangeSlenderness(bar) = k;
     }
-    d.MaxUtilizationWebSlendernessAll = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
-    d.MaxUtilizationFlangeSlendernessAll =
-        std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
+    d.MaxUtilizationWebSlendernessAll
+        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
+    d.MaxUtilizationFlangeSlendernessAll
+        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
 }
 
 // The b/t check of a bar in every combination, each with its own stresses
@@ -269,7 +271,8 @@ BtLimits rolledBtLimits(bool hollow, bool turned, double sigmaO, double sigmaU, 
     if (sigmaO < 0.0 && sigmaU < 0.0)
         l.web = UniformCompressionLimit(sMin, gammaM);
     if (compressed)
-        l.flange = sigmaO == sigmaU ? OutstandLimit(0.43, std::fabs(sigmaO), gammaM) : OutstandLimit(0.57, sMin, gammaM);
+        l.flange
+            = sigmaO == sigmaU ? OutstandLimit(0.43, std::fabs(sigmaO), gammaM) : OutstandLimit(0.57, sMin, gammaM);
     return l;
 }
 
@@ -390,7 +393,8 @@ void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, Desi
                 const SteelStresses st = stressesOf(m, d, i, j, k, angle);
                 const float etaSigma = float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd);
                 const float etaTau = float(st.tau / tauRd);
-                const float etaV = etaSigma > 0.5f && etaTau > 0.5f ? float(st.equivalent / (plasticity * f.fyd)) : 0.0f;
+                const float etaV
+                    = etaSigma > 0.5f && etaTau > 0.5f ? float(st.equivalent / (plasticity * f.fyd)) : 0.0f;
                 d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
                 d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
                 d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
@@ -472,8 +476,8 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
         d.MaxUtilizationNplAll = std::max(d.MaxUtilizationNplAll, d.MaxUtilizationNpl(i));
         d.MaxUtilizationMplAll = std::max(d.MaxUtilizationMplAll, d.MaxUtilizationMpl(i));
         d.MaxUtilizationVplAll = std::max(d.MaxUtilizationVplAll, d.MaxUtilizationVpl(i));
-        d.MaxUtilizationInteractionAll =
-            std::max(d.MaxUtilizationInteractionAll, double(d.MaxUtilizationInteraction(i)));
+        d.MaxUtilizationInteractionAll
+            = std::max(d.MaxUtilizationInteractionAll, double(d.MaxUtilizationInteraction(i)));
         checkBarWidthToThickness(m, profiles, d, i);
     }
 }
@@ -503,7 +507,7 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                 double etaKi = 0.0;
                 if (nMin > 0.0 && skY > 0.0)
                     etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
-                          / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
+                        / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
                 const double betaPsi = momentFactor(double(psi), etaKi);
                 betaM = betaPsi;
                 const double mMax = m.MaxMoment.inRange(slot, i) ? double(m.MaxMoment(slot, i)) : 0.0;
@@ -542,8 +546,8 @@ void CheckSteelBuckling(const Model& m, DesignState& d)
                 }
                 if (double(d.UtilizationBucklingZ(i)) < etaZ)
                     d.UtilizationBucklingZ(i) = float(etaZ);
-                d.MaxUtilizationBuckling(i) = std::max({d.MaxUtilizationBuckling(i), float(d.UtilizationBucklingY(i)),
-                                                        d.UtilizationBucklingZ(i)});
+                d.MaxUtilizationBuckling(i) = std::max(
+                    {d.MaxUtilizationBuckling(i), float(d.UtilizationBucklingY(i)), d.UtilizationBucklingZ(i)});
             }
             d.MaxUtilizationBucklingAll = std::max(d.MaxUtilizationBucklingAll, double(d.MaxUtilizationBuckling(i)));
         }

@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ElasticCase{"S235 accidental: 15 / 24", 1, 0, 1.1f, true, -15, 10, 0.625},
                       ElasticCase{"S355 ordinary: 15 / 32.727", 4, 0, 1.1f, false, -15, 10, 0.458333},
                       ElasticCase{"free 32.7 at gamma 1.0: 15 / 32.7", 42, 32.7, 1.0f, false, -15, 10, 0.458716},
-                      ElasticCase{"free 32.7 accidental: 15 / 36", 42, 32.7, 1.0f, true, -15, 10, 0.416667}),
+                      ElasticCase{"free 32.7 accidental: 15 / 36", 42, 32.7, 1.0f, true, -15, 10, 0.416667},
+                      ElasticCase{"free 32.7 held in single precision", 42, double(32.7f), 1.0f, true, -15, 10,
+                                  0.416667}),
     [](const auto& info) { return std::string(1, char('a' + info.index)); });
 
 // Each combination is checked with its own gamma,M: combination 1 ordinary
@@ -306,20 +308,19 @@ TEST_P(BtLimit, RulesOfDinEighteenEightHundred)
 // 133 sqrt(240/220) = 138.91; psi 0.5: k 5.2903 -> 55.72; psi -0.5: k 13.40 -> 103.75;
 // psi clamped to -1: k 23.88 -> 138.51; psi 0: k 7.81 (I) 79.209, k 8.2/1.05 (hollow) 79.207;
 // turned I: k 0.43 -> 13.48, k 0.57 -> 15.52.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BtLimit,
-    ::testing::Values(LimitCase{"uniform I", false, false, -200, -200, 39.48, 13.51},
-                      LimitCase{"pure bending", false, false, -200, 200, 138.91, 13.51},
-                      LimitCase{"psi 0.5", false, false, -200, -100, 55.72, 13.51},
-                      LimitCase{"psi -0.5", false, false, -200, 100, 103.75, 13.51},
-                      LimitCase{"tension edge larger", false, false, -200, 300, 138.51, 13.51},
-                      LimitCase{"psi 0 I", false, false, -200, 0, 79.209, 13.51},
-                      LimitCase{"psi 0 hollow", true, false, -200, 0, 79.207, 39.48},
-                      LimitCase{"turned uniform", false, true, -200, -200, 39.48, 13.48},
-                      LimitCase{"turned unequal", false, true, -200, -100, 39.48, 15.52},
-                      LimitCase{"turned with tension", false, true, -200, 50, NoBtLimit, 15.52},
-                      LimitCase{"tension only", false, false, 10, 20, NoBtLimit, NoBtLimit}),
-    [](const auto& info) { return std::string(1, char('a' + info.index)); });
+INSTANTIATE_TEST_SUITE_P(Cases, BtLimit,
+                         ::testing::Values(LimitCase{"uniform I", false, false, -200, -200, 39.48, 13.51},
+                                           LimitCase{"pure bending", false, false, -200, 200, 138.91, 13.51},
+                                           LimitCase{"psi 0.5", false, false, -200, -100, 55.72, 13.51},
+                                           LimitCase{"psi -0.5", false, false, -200, 100, 103.75, 13.51},
+                                           LimitCase{"tension edge larger", false, false, -200, 300, 138.51, 13.51},
+                                           LimitCase{"psi 0 I", false, false, -200, 0, 79.209, 13.51},
+                                           LimitCase{"psi 0 hollow", true, false, -200, 0, 79.207, 39.48},
+                                           LimitCase{"turned uniform", false, true, -200, -200, 39.48, 13.48},
+                                           LimitCase{"turned unequal", false, true, -200, -100, 39.48, 15.52},
+                                           LimitCase{"turned with tension", false, true, -200, 50, NoBtLimit, 15.52},
+                                           LimitCase{"tension only", false, false, 10, 20, NoBtLimit, NoBtLimit}),
+                         [](const auto& info) { return std::string(1, char('a' + info.index)); });
 
 namespace {
 
@@ -411,16 +412,13 @@ TEST_P(PlasticInteraction, TablesOfDinEighteenEightHundred)
 }
 
 // Outside the tables (v above 0.9, n above 1) max(formula, v/0.9, n).
-INSTANTIATE_TEST_SUITE_P(Cases, PlasticInteraction,
-                         ::testing::Values(InteractionCase{0.05, 0.8, 0.2, false, 0.8},
-                                           InteractionCase{0.1, 0.5, 0.5, false, 0.625},
-                                           InteractionCase{0.2, 0.5, 0.2, false, 0.65},
-                                           InteractionCase{0.2, 0.5, 0.5, false, 0.743},
-                                           InteractionCase{0.4, 0.5, 0.1, true, 0.615},
-                                           InteractionCase{0.4, 0.5, 0.3, true, 0.6545},
-                                           InteractionCase{0.3, 0.7, 0.25, true, 0.7},
-                                           InteractionCase{0.05, 0.3, 0.95, false, 1.0556},
-                                           InteractionCase{1.2, 0.0, 0.0, false, 1.2}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlasticInteraction,
+    ::testing::Values(InteractionCase{0.05, 0.8, 0.2, false, 0.8}, InteractionCase{0.1, 0.5, 0.5, false, 0.625},
+                      InteractionCase{0.2, 0.5, 0.2, false, 0.65}, InteractionCase{0.2, 0.5, 0.5, false, 0.743},
+                      InteractionCase{0.4, 0.5, 0.1, true, 0.615}, InteractionCase{0.4, 0.5, 0.3, true, 0.6545},
+                      InteractionCase{0.3, 0.7, 0.25, true, 0.7}, InteractionCase{0.05, 0.3, 0.95, false, 1.0556},
+                      InteractionCase{1.2, 0.0, 0.0, false, 1.2}));
 
 // Resistances stored with fy,d 21.8 (gamma,M 1.1): at gamma,M 1.2 they drop by
 // 1.1/1.2, in an accidental combination they rise by 1.1.
@@ -581,10 +579,20 @@ TEST(SteelDesign, SimpleBeamThroughTheCalculation)
     const int s = x.rolled(1, 1, kIpe200);
     ProfileSectionValues v;
     ASSERT_TRUE(ComputeProfileSectionValues(x.profiles, 1, 1, kDesignYieldS235, v));
-    const std::pair<int, double> rows[] = {{CsArea, v.A},  {CsInertia, v.Iy}, {CsWo, v.WoY},  {CsWu, v.WuY},
-                                           {CsShearArea, v.AqZ}, {19, v.iy}, {20, v.iz},   {24, v.Npl},
-                                           {25, v.MplY}, {26, v.MplZ},       {27, double(v.BucklingCurveY)},
-                                           {28, double(v.BucklingCurveZ)},   {29, v.VplZ}, {30, v.VplY}};
+    const std::pair<int, double> rows[] = {{CsArea, v.A},
+                                           {CsInertia, v.Iy},
+                                           {CsWo, v.WoY},
+                                           {CsWu, v.WuY},
+                                           {CsShearArea, v.AqZ},
+                                           {19, v.iy},
+                                           {20, v.iz},
+                                           {24, v.Npl},
+                                           {25, v.MplY},
+                                           {26, v.MplZ},
+                                           {27, double(v.BucklingCurveY)},
+                                           {28, double(v.BucklingCurveZ)},
+                                           {29, v.VplZ},
+                                           {30, v.VplY}};
     for (const auto& [r, value] : rows)
         m.CrossSectionTable(s, r) = Cell(value);
     f.node(0, 0, 0, 0, 1);
