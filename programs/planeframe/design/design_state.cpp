@@ -44,7 +44,7 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
                     &d.MaxUtilizationWebSlenderness, &d.MaxUtilizationFlangeSlenderness, &d.UtilizationBucklingY,
                     &d.TimberBucklingFactorY, &d.MaxUtilizationBar, &d.MaxReinforcementBottom,
                     &d.MaxReinforcementBottomX, &d.MaxReinforcementTop, &d.MaxReinforcementTopX,
-                    &d.MaxShearReinforcement})
+                    &d.MaxShearReinforcement, &d.BucklingMomentFactor, &d.BucklingDeltaN})
         a->redim(bars);
     for (auto* a : {&d.MaxEquivalentStress, &d.MaxEquivalentStressX, &d.MaxUtilizationEquivalent,
                     &d.MaxUtilizationEquivalentX, &d.KmodStress, &d.KmodShear, &d.MaxUtilizationInteraction,
@@ -54,11 +54,13 @@ void AllocateDesignArrays(const Model& m, DesignState& d)
                     &d.MaxReinforcementRatio, &d.MaxShearReinforcementX})
         a->redim(bars);
     for (auto* a : {&d.GoverningLfkStress, &d.GoverningLfkShear, &d.GoverningLfkEquivalent, &d.GoverningLfkNpl,
-                    &d.GoverningLfkMpl, &d.GoverningLfkVpl, &d.GoverningLfkInteraction}) {
+                    &d.GoverningLfkMpl, &d.GoverningLfkVpl, &d.GoverningLfkInteraction,
+                    &d.GoverningLfkWebSlenderness, &d.GoverningLfkFlangeSlenderness}) {
         a->redim(bars);
         a->fill(1.0);
     }
-    for (auto* a : {&d.ReinforcementRatioExceeded, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable})
+    for (auto* a : {&d.ReinforcementRatioExceeded, &d.StressNotCheckable, &d.ShearNotCheckable, &d.BucklingNotCheckable,
+                    &d.BtCheckDone})
         a->redim(bars);
 
     d.MaxStressTopAll = d.MaxStressBottomAll = d.MaxTauAll = 0;

@@ -97,6 +97,8 @@ struct DesignState {
     Array<float, 2> UtilizationFlangeSlenderness;                     // bar, point
     Array<double, 1> MaxUtilizationWebSlenderness, MaxUtilizationFlangeSlenderness; // bar
     Array<float, 1> MaxUtilizationWebSlendernessX, MaxUtilizationFlangeSlendernessX; // bar
+    Array<double, 1> GoverningLfkWebSlenderness, GoverningLfkFlangeSlenderness;     // bar
+    Array<Flag, 1> BtCheckDone; // bar: the b/t check covers its shape
     double MaxUtilizationWebSlendernessAll = 0;
     float MaxUtilizationFlangeSlendernessAll = 0;
 
@@ -106,6 +108,7 @@ struct DesignState {
     Array<double, 1> TimberBucklingFactorY;  // bar
     Array<float, 1> TimberBucklingFactorZ;   // bar
     Array<float, 1> MaxUtilizationBuckling;  // bar
+    Array<double, 1> BucklingMomentFactor, BucklingDeltaN; // bar, at the largest eta,y
     double MaxUtilizationBucklingAll = 0;
 
     // --- Maximum utilization

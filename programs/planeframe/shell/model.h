@@ -196,6 +196,9 @@ struct Model {
     float SteelGammaM = 1.1f;
     bool SteelAngleStressIncrease = true;
     bool SteelLocalPlasticity = true;
+    bool FreeSectionDesignActive = false;
+    double FreeSectionAllowedSigma = 160;  // [N/mm²], design value
+    float FreeSectionAllowedTau = 92;      // [N/mm²], design value
     float TimberGammaM = 1.3f;
     Int16 ServiceClass = 1;
     bool GlulamBendingIncrease = true;

@@ -5,6 +5,7 @@
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/design/design_preparation.h"
 #include "programs/planeframe/design/design_state.h"
+#include "programs/planeframe/design/steel_checks.h"
 #include "programs/planeframe/design/timber_checks.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
@@ -16,6 +17,7 @@ struct DesignFixture {
     Frame f;
     Model& m = f.m;
     DesignState d;
+    ProfileTable profiles;
 
     // Rectangle b x h [cm] of a material code with modulus E [kN/cm²], rows 13
     // and 14 as typed; row 23 = 1 when turned by 90°, else 2.
@@ -88,6 +90,13 @@ struct DesignFixture {
         CopySectionProperties(m, d);
         CheckTimberStresses(m, d);
         CheckTimberBuckling(m, d);
+        if (m.CalculationMode == 3) {
+            ComputeSteelStresses(m, d);
+            CheckSteelElasticElastic(m, profiles, d);
+            CheckSteelElasticPlastic(m, profiles, d);
+            CheckSteelBuckling(m, d);
+        }
+        DesignFreeSections(m, d);
         ComputeMaxUtilization(m, d);
     }
 };

@@ -1,0 +1,622 @@
+#include "programs/planeframe/design/steel_checks.h"
+
+#include "programs/planeframe/shell/material_classes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace planeframe {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr float kS355DesignYield = 32.7f;
+
+double row(const Model& m, int section, int r)
+{
+    return m.CrossSectionTable.inRange(section, r) ? m.CrossSectionTable(section, r).num() : 0.0;
+}
+
+double value(const Array<float, 3>& a, int slot, int point, int bar)
+{
+    return a.inRange(slot, point, bar) ? double(a(slot, point, bar)) : 0.0;
+}
+
+// The value left of a point, or the right one when strictly larger in magnitude.
+double atPoint(const Array<float, 3>& left, const Array<float, 3>& right, int slot, int point, int bar)
+{
+    const double l = value(left, slot, point, bar);
+    const double r = value(right, slot, point, bar);
+    return std::fabs(r) > std::fabs(l) ? r : l;
+}
+
+double sectionValue(const DesignState& d, int slot, int point, int bar)
+{
+    return d.DesignSectionValues.inRange(slot, point, bar) ? double(d.DesignSectionValues(slot, point, bar)) : 0.0;
+}
+
+double pointX(const Model& m, int point, int bar)
+{
+    return m.BarPointX.inRange(point, bar) ? double(m.BarPointX(point, bar)) : 0.0;
+}
+
+// A quotient that is 0 where the divisor is (a missing section value).
+double quot(double a, double b)
+{
+    return b != 0.0 && std::isfinite(b) ? a / b : 0.0;
+}
+
+bool accidental(const Model& m, int k)
+{
+    return m.LfkAccidental.inRange(k) && m.LfkAccidental(k);
+}
+
+bool isAngle(const Model& m, int s)
+{
+    const int code = materialCodeOf(m, s);
+    const int series = int(row(m, s, CsSeries));
+    if (code == 1 || code == 2)
+        return series == 12 || series == 13;
+    return (code == 3 || code == 4) && series == ShapeL;
+}
+
+SteelStresses stressesOf(const Model& m, const DesignState& d, int bar, int point, int k, bool angle)
+{
+    const int slot = m.LoadCaseCount + k;
+    const double M = atPoint(m.MomentLeft, m.MomentRight, slot, point, bar);
+    const double N = atPoint(m.NormalLeft, m.NormalRight, slot, point, bar);
+    const double Q = atPoint(m.ShearLeft, m.ShearRight, slot, point, bar);
+    const double A = sectionValue(d, DsArea, point, bar);
+    SteelStresses s;
+    s.top = quot(N, A) + quot(-M * 100.0, sectionValue(d, DsWo, point, bar));
+    s.bottom = double(float(quot(N, A) + quot(M * 100.0, sectionValue(d, DsWu, point, bar))));
+    if (angle && m.SteelAngleStressIncrease) {
+        s.top *= 1.3;
+        s.bottom = double(float(s.bottom * 1.3));
+    }
+    s.tau = double(float(quot(std::fabs(Q), sectionValue(d, DsShearArea, point, bar))));
+    const double sigma = std::max(std::fabs(s.top), std::fabs(s.bottom));
+    s.equivalent = double(float(std::sqrt(sigma * sigma + 3.0 * s.tau * s.tau)));
+    return s;
+}
+
+// fy,d [kN/cm²] and gamma,M of a steel section in combination k.
+struct Strength {
+    double fyd = 0, gamma = 1;
+};
+
+Strength strengthOf(const Model& m, int s, int k)
+{
+    const bool acc = accidental(m, k);
+    const double gammaM = double(m.SteelGammaM);
+    if (materialCodeOf(m, s) == FreeSectionCode) {
+        const bool s355 = steelDesignYield(m, s) == kS355DesignYield;
+        const double fk = s355 ? 36.0 : 24.0;
+        return acc ? Strength{fk, 1.0} : Strength{s355 ? 32.7 : 21.8, gammaM};
+    }
+    const double fk = steelYieldStrength(m, s) / 10.0;
+    return acc ? Strength{fk, 1.0} : Strength{fk / gammaM, gammaM};
+}
+
+bool haunched(const Model& m, int bar)
+{
+    return !m.BarTable.inRange(BarEndSection, bar)
+        || m.BarTable(BarEndSection, bar).num() != m.BarTable(BarStartSection, bar).num();
+}
+
+// b/t of the web and flange plates of a bar, nothing for a shape without a check.
+struct Plates {
+    bool checked = false;
+    bool typical = false;
+    bool hollow = false;
+    bool turned = false;
+    int shape = 0;
+    double web = 0, flange = 0;
+};
+
+Plates platesOf(const Model& m, const ProfileTable& profiles, int s)
+{
+    Plates p;
+    const int code = materialCodeOf(m, s);
+    const int series = int(row(m, s, CsSeries));
+    p.turned = row(m, s, CsOrientation) != 2.0;
+    if (code == 1 || code == 2) {
+        const int index = int(row(m, s, CsProfileIndex));
+        const auto col = [&](int c) { return profiles.number(series, c, index); };
+        if ((series >= 1 && series <= 11) || series == 29) {
+            p.web = quot(col(2) - 2.0 * (col(5) + col(6)), col(4));
+            p.flange = quot(col(3) / 2.0 - col(6), col(5));
+            p.checked = true;
+        } else if (series >= 17 && series <= 20) {
+            const double hSide = quot(col(2) - 2.0 * col(5), col(4));
+            const double bSide = quot(col(3) - 2.0 * col(6), col(4));
+            p.web = p.turned ? bSide : hSide;
+            p.flange = p.turned ? hSide : bSide;
+            p.hollow = p.checked = true;
+        }
+    } else if ((code == 3 || code == 4) && (series == ShapeBox || series == ShapeI)) {
+        const double b1 = row(m, s, 13), b2 = row(m, s, 14), b3 = row(m, s, 15);
+        const double h1 = row(m, s, 16), h2 = row(m, s, 17), h3 = row(m, s, 18);
+        p.shape = series;
+        p.typical = p.checked = true;
+        if (series == ShapeBox) {
+            // Walls b1, b3 thick and h2 high; plates h1, h3 thick and b2 wide.
+            const double walls = quot(h2, std::min(b1, b3));
+            const double plates = quot(b2, std::min(h1, h3));
+            p.web = p.turned ? plates : walls;
+            p.flange = p.turned ? walls : plates;
+        } else {
+            // Flanges b1 x h1 and b3 x h3, web b2 thick and h2 high.
+            p.web = quot(h2, b2);
+            p.flange = quot((std::max(b1, b3) - b2) / 2.0, std::min(h1, h3));
+        }
+    }
+    return p;
+}
+
+double btUtilization(double bt, double limit)
+{
+    const double u = quot(bt, limit);
+    return u < 0.01 ? 0.0 : u;
+}
+
+// Point b/t utilizations of one combination into the bar's envelope.
+void btAtPoint(const Model& m, DesignState& d, const Plates& p, int bar, int j, int k, double sigmaO, double sigmaU,
+               double gamma)
+{
+    const BtLimits lim = p.typical ? typicalBtLimits(p.shape, p.turned, sigmaO, sigmaU, gamma)
+                                   : rolledBtLimits(p.hollow, p.turned, sigmaO, sigmaU, gamma);
+    const double uw = btUtilization(p.web, lim.web);
+    const double uf = double(float(btUtilization(p.flange, lim.flange)));
+    if (uw > d.UtilizationWebSlenderness(bar, j))
+        d.UtilizationWebSlenderness(bar, j) = uw;
+    if (uf > double(d.UtilizationFlangeSlenderness(bar, j)))
+        d.UtilizationFlangeSlenderness(bar, j) = float(uf);
+    if (uw > d.MaxUtilizationWebSlenderness(bar)) {
+        d.MaxUtilizationWebSlenderness(bar) = uw;
+        d.MaxUtilizationWebSlendernessX(bar) = float(pointX(m, j, bar));
+        d.WebSlendernessLimit(bar) = float(lim.web);
+        d.GoverningLfkWebSlenderness(bar) = k;
+    }
+    if (uf > d.MaxUtilizationFlangeSlenderness(bar)) {
+        d.MaxUtilizationFlangeSlenderness(bar) = uf;
+        d.MaxUtilizationFlangeSlendernessX(bar) = float(pointX(m, j, bar));
+        d.FlangeSlendernessLimit(bar) = float(lim.flange);
+        d.GoverningLfkFlangeSlenderness(bar) = k;
+    }
+    d.MaxUtilizationWebSlendernessAll
+        = std::max(d.MaxUtilizationWebSlendernessAll, d.MaxUtilizationWebSlenderness(bar));
+    d.MaxUtilizationFlangeSlendernessAll
+        = std::max(d.MaxUtilizationFlangeSlendernessAll, float(d.MaxUtilizationFlangeSlenderness(bar)));
+}
+
+// The b/t check of a bar in every combination, each with its own stresses
+// and gamma,M; marks the bar as covered.
+void checkBarWidthToThickness(const Model& m, const ProfileTable& profiles, DesignState& d, int bar)
+{
+    const int s = startSectionOf(m, bar);
+    if (haunched(m, bar))
+        return;
+    const Plates p = platesOf(m, profiles, s);
+    if (!p.checked)
+        return;
+    d.BtCheckDone(bar) = true;
+    d.WebSlenderness(bar) = double(float(p.web));
+    d.FlangeSlenderness(bar) = double(float(p.flange));
+    const bool angle = isAngle(m, s);
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        const double gamma = strengthOf(m, s, k).gamma;
+        for (int j = 0; j <= ResultPoints; ++j) {
+            const SteelStresses st = stressesOf(m, d, bar, j, k, angle);
+            btAtPoint(m, d, p, bar, j, k, 10.0 * st.top, 10.0 * st.bottom, gamma);
+        }
+    }
+}
+
+bool methodIsPlastic(const Model& m, int bar)
+{
+    return m.SteelDesignMethod.inRange(bar) && m.SteelDesignMethod(bar) == 2;
+}
+
+} // namespace
+
+double UniformCompressionLimit(double sigma, double gammaM)
+{
+    return 37.8 * std::sqrt(240.0 / (gammaM * sigma));
+}
+
+double OutstandLimit(double kSigma, double sigma, double gammaM)
+{
+    return 305.0 * std::sqrt(kSigma / (gammaM * sigma));
+}
+
+double StressRatioWebLimit(double sigmaO, double sigmaU, double gammaM, bool zeroAsPositive)
+{
+    if (sigmaO >= 0.0 && sigmaU >= 0.0)
+        return NoBtLimit;
+    if (sigmaO == sigmaU)
+        return UniformCompressionLimit(std::fabs(sigmaO), gammaM);
+    if (std::fabs(sigmaO) == std::fabs(sigmaU))
+        return 133.0 * std::sqrt(240.0 / (gammaM * std::fabs(sigmaO)));
+    const double sMin = std::min(sigmaO, sigmaU);
+    const double other = sigmaO == sMin ? sigmaU : sigmaO;
+    const double sigma1 = std::fabs(sMin);
+    const double psi = std::clamp(other / sMin, -1.0, 1.0);
+    if (psi > 0.0 || (psi == 0.0 && zeroAsPositive)) {
+        const double k = 8.2 / (psi + 1.05);
+        return 420.4 * (1.0 - 0.278 * psi - 0.025 * psi * psi) * std::sqrt(k / (gammaM * sigma1));
+    }
+    const double k = 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return 420.4 * std::sqrt(k / (gammaM * sigma1));
+}
+
+BtLimits rolledBtLimits(bool hollow, bool turned, double sigmaO, double sigmaU, double gammaM)
+{
+    BtLimits l;
+    const bool compressed = sigmaO < 0.0 || sigmaU < 0.0;
+    const double sMin = std::fabs(std::min(sigmaO, sigmaU));
+    if (hollow) {
+        l.web = StressRatioWebLimit(sigmaO, sigmaU, gammaM, true);
+        if (compressed)
+            l.flange = UniformCompressionLimit(sMin, gammaM);
+        return l;
+    }
+    if (!turned) {
+        l.web = StressRatioWebLimit(sigmaO, sigmaU, gammaM, false);
+        if (compressed)
+            l.flange = OutstandLimit(0.578 / 1.34, sMin, gammaM);
+        return l;
+    }
+    if (sigmaO < 0.0 && sigmaU < 0.0)
+        l.web = UniformCompressionLimit(sMin, gammaM);
+    if (compressed)
+        l.flange
+            = sigmaO == sigmaU ? OutstandLimit(0.43, std::fabs(sigmaO), gammaM) : OutstandLimit(0.57, sMin, gammaM);
+    return l;
+}
+
+BtLimits typicalBtLimits(int shape, bool turned, double sigmaO, double sigmaU, double gammaM)
+{
+    if (shape == ShapeBox) {
+        // A box turned by 90° swaps its webs and flanges, not the rules.
+        BtLimits l;
+        l.web = StressRatioWebLimit(sigmaO, sigmaU, gammaM, true);
+        if (sigmaO < 0.0 || sigmaU < 0.0)
+            l.flange = UniformCompressionLimit(std::fabs(std::min(sigmaO, sigmaU)), gammaM);
+        return l;
+    }
+    return rolledBtLimits(false, turned, sigmaO, sigmaU, gammaM);
+}
+
+double plasticInteraction(double n, double m, double v, bool turned)
+{
+    double eta = 0;
+    if (!turned) {
+        if (n <= 0.1)
+            eta = v <= 0.33 ? m : 0.88 * m + 0.37 * v;
+        else
+            eta = v <= 0.33 ? n + 0.9 * m : 0.89 * n + 0.8 * m + 0.33 * v;
+    } else {
+        if (n <= 0.3)
+            eta = v <= 0.25 ? m : 0.95 * m + 0.82 * v * v;
+        else
+            eta = v <= 0.25 ? n * n + 0.91 * m : 0.87 * m + 0.95 * n * n + 0.75 * v * v;
+    }
+    // The tables hold only up to V/Vpl 0.9 and N/Npl 1.
+    if (v > 0.9 || n > 1.0)
+        eta = std::max({eta, v / 0.9, n});
+    return eta;
+}
+
+double momentFactor(double psi, double etaKi)
+{
+    double b = 0.66 + 0.44 * psi;
+    if (etaKi > 0.0 && b < 1.0 - 1.0 / etaKi)
+        b = 1.0 - 1.0 / etaKi;
+    return std::max(b, 0.44);
+}
+
+BucklingY bucklingAboutY(double n, double kappa, double lambdaBar, double mRatio, double betaM)
+{
+    BucklingY b;
+    b.betaM = betaM;
+    b.r = n / kappa;
+    b.deltaN = std::clamp(b.r * (1.0 - b.r) * kappa * kappa * lambdaBar * lambdaBar, 0.0, 0.1);
+    b.eta = b.r + betaM * mRatio + b.deltaN;
+    return b;
+}
+
+void ComputeSteelStresses(const Model& m, DesignState& d)
+{
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        for (int i = 1; i <= m.barCount(); ++i) {
+            const int s = startSectionOf(m, i);
+            if (s == 0 || !countsAsSteel(m, s))
+                continue;
+            const bool angle = isAngle(m, s);
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const SteelStresses st = stressesOf(m, d, i, j, k, angle);
+                if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
+                    d.StressTop(i, j) = st.top;
+                if (std::fabs(st.bottom) > std::fabs(double(d.StressBottom(i, j))))
+                    d.StressBottom(i, j) = float(st.bottom);
+                if (st.equivalent > double(d.EquivalentStress(i, j)))
+                    d.EquivalentStress(i, j) = float(st.equivalent);
+                if (st.tau > double(d.ShearStress(i, j)))
+                    d.ShearStress(i, j) = float(st.tau);
+                const double x = pointX(m, j, i);
+                if (std::fabs(d.StressTop(i, j)) > std::fabs(d.MaxStressTop(i))) {
+                    d.MaxStressTop(i) = d.StressTop(i, j);
+                    d.MaxStressTopX(i) = x;
+                }
+                if (std::fabs(double(d.StressBottom(i, j))) > std::fabs(d.MaxStressBottom(i))) {
+                    d.MaxStressBottom(i) = double(d.StressBottom(i, j));
+                    d.MaxStressBottomX(i) = x;
+                }
+                if (double(d.ShearStress(i, j)) > d.MaxTau(i)) {
+                    d.MaxTau(i) = double(d.ShearStress(i, j));
+                    d.MaxTauX(i) = x;
+                }
+                if (d.EquivalentStress(i, j) > d.MaxEquivalentStress(i)) {
+                    d.GoverningLfkPerPoint(i, j) = Int16(k);
+                    d.MaxEquivalentStress(i) = d.EquivalentStress(i, j);
+                    d.MaxEquivalentStressX(i) = float(x);
+                }
+            }
+            d.MaxStressBottomAll = std::max(d.MaxStressBottomAll, std::fabs(d.MaxStressBottom(i)));
+            d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(d.MaxStressTop(i)));
+            d.MaxTauAll = std::max(d.MaxTauAll, d.MaxTau(i));
+            d.MaxEquivalentStressAll = std::max(d.MaxEquivalentStressAll, d.MaxEquivalentStress(i));
+        }
+    }
+}
+
+void CheckSteelElasticElastic(const Model& m, const ProfileTable& profiles, DesignState& d)
+{
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        if (s == 0 || !countsAsSteel(m, s))
+            continue;
+        // Free steel sections are always checked elastically; a method other
+        // than 2 (a 0 from an old file) counts as elastic too.
+        if (materialCodeOf(m, s) != FreeSectionCode && methodIsPlastic(m, i))
+            continue;
+        const bool angle = isAngle(m, s);
+        const double plasticity = m.SteelLocalPlasticity ? 1.1 : 1.0;
+        for (int k = 1; k <= m.LfkCount; ++k) {
+            const Strength f = strengthOf(m, s, k);
+            if (f.fyd <= 0.0)
+                continue;
+            const double tauRd = f.fyd / std::sqrt(3.0);
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const SteelStresses st = stressesOf(m, d, i, j, k, angle);
+                const float etaSigma = float(std::max(std::fabs(st.top), std::fabs(st.bottom)) / f.fyd);
+                const float etaTau = float(st.tau / tauRd);
+                const float etaV
+                    = etaSigma > 0.5f && etaTau > 0.5f ? float(st.equivalent / (plasticity * f.fyd)) : 0.0f;
+                d.UtilizationStress(i, j) = std::max(d.UtilizationStress(i, j), etaSigma);
+                d.UtilizationShear(i, j) = std::max(d.UtilizationShear(i, j), etaTau);
+                d.UtilizationEquivalent(i, j) = std::max(d.UtilizationEquivalent(i, j), etaV);
+                const double x = pointX(m, j, i);
+                if (double(etaSigma) > d.MaxUtilizationStress(i)) {
+                    d.MaxUtilizationStress(i) = double(etaSigma);
+                    d.MaxUtilizationStressX(i) = x;
+                    d.GoverningLfkStress(i) = k;
+                }
+                if (double(etaTau) > d.MaxUtilizationShear(i)) {
+                    d.MaxUtilizationShear(i) = double(etaTau);
+                    d.MaxUtilizationShearX(i) = x;
+                    d.GoverningLfkShear(i) = k;
+                }
+                if (etaV > d.MaxUtilizationEquivalent(i)) {
+                    d.MaxUtilizationEquivalent(i) = etaV;
+                    d.MaxUtilizationEquivalentX(i) = float(x);
+                    d.GoverningLfkEquivalent(i) = k;
+                }
+            }
+        }
+        d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
+        d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
+        d.MaxUtilizationEquivalentAll = std::max(d.MaxUtilizationEquivalentAll, d.MaxUtilizationEquivalent(i));
+        checkBarWidthToThickness(m, profiles, d, i);
+    }
+}
+
+void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, DesignState& d)
+{
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        if (s == 0 || !isSteelCode(materialCodeOf(m, s)) || !methodIsPlastic(m, i))
+            continue;
+        const bool turned = row(m, s, CsOrientation) != 2.0;
+        for (int k = 1; k <= m.LfkCount; ++k) {
+            const int slot = m.LoadCaseCount + k;
+            // The stored resistances hold fy,d = fy/1.1.
+            const double f = accidental(m, k) ? 1.1 : 1.1 / double(m.SteelGammaM);
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const double M = atPoint(m.MomentLeft, m.MomentRight, slot, j, i);
+                const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
+                const double V = atPoint(m.ShearLeft, m.ShearRight, slot, j, i);
+                const double n = quot(std::fabs(N), f * sectionValue(d, DsNpl, j, i));
+                const double mm = quot(std::fabs(M * 100.0), f * sectionValue(d, DsMpl, j, i));
+                const double v = quot(std::fabs(V), f * sectionValue(d, DsVpl, j, i));
+                const float eta = float(plasticInteraction(n, mm, v, turned));
+                if (d.UtilizationNpl(i, j) <= n)
+                    d.UtilizationNpl(i, j) = n;
+                if (d.UtilizationMpl(i, j) <= mm)
+                    d.UtilizationMpl(i, j) = mm;
+                if (d.UtilizationVpl(i, j) <= v)
+                    d.UtilizationVpl(i, j) = v;
+                if (d.UtilizationInteraction(i, j) <= eta)
+                    d.UtilizationInteraction(i, j) = eta;
+                const double x = pointX(m, j, i);
+                if (n > d.MaxUtilizationNpl(i)) {
+                    d.MaxUtilizationNpl(i) = n;
+                    d.MaxUtilizationNplX(i) = x;
+                    d.GoverningLfkNpl(i) = k;
+                }
+                if (mm > d.MaxUtilizationMpl(i)) {
+                    d.MaxUtilizationMpl(i) = mm;
+                    d.MaxUtilizationMplX(i) = x;
+                    d.GoverningLfkMpl(i) = k;
+                }
+                if (v > d.MaxUtilizationVpl(i)) {
+                    d.MaxUtilizationVpl(i) = v;
+                    d.MaxUtilizationVplX(i) = x;
+                    d.GoverningLfkVpl(i) = k;
+                }
+                if (eta > d.MaxUtilizationInteraction(i)) {
+                    d.MaxUtilizationInteraction(i) = eta;
+                    d.MaxUtilizationInteractionX(i) = float(x);
+                    d.GoverningLfkInteraction(i) = k;
+                }
+            }
+        }
+        d.MaxUtilizationNplAll = std::max(d.MaxUtilizationNplAll, d.MaxUtilizationNpl(i));
+        d.MaxUtilizationMplAll = std::max(d.MaxUtilizationMplAll, d.MaxUtilizationMpl(i));
+        d.MaxUtilizationVplAll = std::max(d.MaxUtilizationVplAll, d.MaxUtilizationVpl(i));
+        d.MaxUtilizationInteractionAll
+            = std::max(d.MaxUtilizationInteractionAll, double(d.MaxUtilizationInteraction(i)));
+        checkBarWidthToThickness(m, profiles, d, i);
+    }
+}
+
+void CheckSteelBuckling(const Model& m, DesignState& d)
+{
+    for (int k = 1; k <= m.LfkCount; ++k) {
+        const int slot = m.LoadCaseCount + k;
+        const double gamma = accidental(m, k) ? 1.0 : double(m.SteelGammaM);
+        for (int i = 1; i <= m.barCount(); ++i) {
+            const int s = startSectionOf(m, i);
+            if (s == 0 || !countsAsSteel(m, s) || (d.BucklingNotCheckable.inRange(i) && d.BucklingNotCheckable(i)))
+                continue;
+            const double skY = d.BucklingLengthY.inRange(i) ? d.BucklingLengthY(i) : 0.0;
+            const double skZ = d.BucklingLengthZ.inRange(i) ? d.BucklingLengthZ(i) : 0.0;
+            const double kappaY = d.BucklingReductionY.inRange(i) ? d.BucklingReductionY(i) : 0.0;
+            const double kappaZ = d.BucklingReductionZ.inRange(i) ? d.BucklingReductionZ(i) : 0.0;
+            const double lambdaY = d.RelativeSlendernessY.inRange(i) ? d.RelativeSlendernessY(i) : 0.0;
+            const double Ma = value(m.MomentRight, slot, 0, i);
+            const double Me = value(m.MomentLeft, slot, ResultPoints, i);
+            double betaM = 1.0;
+            if (Ma != 0.0 || Me != 0.0) {
+                float psi = 0.0f;
+                if (Ma != 0.0 && Me != 0.0)
+                    psi = float(std::fabs(Ma) > std::fabs(Me) ? Me / Ma : Ma / Me);
+                const double nMin = m.MinNormal.inRange(slot, i) ? std::fabs(double(m.MinNormal(slot, i))) : 0.0;
+                double etaKi = 0.0;
+                if (nMin > 0.0 && skY > 0.0)
+                    etaKi = kPi * kPi * row(m, s, CsE) * sectionValue(d, DsInertia, 150, i)
+                        / ((100.0 * skY) * (100.0 * skY) * gamma * nMin);
+                const double betaPsi = momentFactor(double(psi), etaKi);
+                betaM = betaPsi;
+                const double mMax = m.MaxMoment.inRange(slot, i) ? double(m.MaxMoment(slot, i)) : 0.0;
+                const double length = m.BarLength.inRange(i) ? m.BarLength(i).num() : 0.0;
+                if (Ma != mMax && Me != mMax && double(psi) > 0.77 && length > 0.0) {
+                    const double xMax = m.MaxMomentX.inRange(slot, i) ? double(m.MaxMomentX(slot, i)) : 0.0;
+                    const double mq = mMax - (Ma + (Me - Ma) / length * xMax);
+                    if (mq + Ma != 0.0)
+                        betaM = (mq + betaPsi * Ma) / (mq + Ma);
+                }
+            }
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const double l = value(m.MomentLeft, slot, j, i), r = value(m.MomentRight, slot, j, i);
+                const double M = std::fabs(std::fabs(r) > std::fabs(l) ? r : l);
+                const double N = std::min(value(m.NormalLeft, slot, j, i), value(m.NormalRight, slot, j, i));
+                if (N >= 0.0)
+                    continue;
+                const double npl = sectionValue(d, DsNpl, j, i);
+                const double mpl = sectionValue(d, DsMpl, j, i);
+                if ((skY != 0.0 && (npl <= 0.0 || mpl <= 0.0 || kappaY <= 0.0))
+                    || (skZ != 0.0 && (npl <= 0.0 || kappaZ <= 0.0))) {
+                    d.BucklingNotCheckable(i) = true;
+                    continue;
+                }
+                double etaY = 0.0, deltaN = 0.0;
+                if (skY != 0.0) {
+                    const BucklingY b = bucklingAboutY(-N / npl, kappaY, lambdaY, 100.0 * M / mpl, betaM);
+                    etaY = b.eta;
+                    deltaN = b.deltaN;
+                }
+                const double etaZ = skZ != 0.0 ? -N / (kappaZ * npl) : 0.0;
+                if (d.UtilizationBucklingY(i) < etaY) {
+                    d.UtilizationBucklingY(i) = etaY;
+                    d.BucklingMomentFactor(i) = betaM;
+                    d.BucklingDeltaN(i) = deltaN;
+                }
+                if (double(d.UtilizationBucklingZ(i)) < etaZ)
+                    d.UtilizationBucklingZ(i) = float(etaZ);
+                d.MaxUtilizationBuckling(i) = std::max(
+                    {d.MaxUtilizationBuckling(i), float(d.UtilizationBucklingY(i)), d.UtilizationBucklingZ(i)});
+            }
+            d.MaxUtilizationBucklingAll = std::max(d.MaxUtilizationBucklingAll, double(d.MaxUtilizationBuckling(i)));
+        }
+    }
+}
+
+void DesignFreeSections(const Model& m, DesignState& d)
+{
+    const double sigmaD = m.FreeSectionAllowedSigma / 10.0;
+    const double tauD = double(m.FreeSectionAllowedTau) / 10.0;
+    for (int i = 1; i <= m.barCount(); ++i) {
+        const int s = startSectionOf(m, i);
+        if (s == 0 || materialCodeOf(m, s) != FreeSectionCode || countsAsSteel(m, s))
+            continue;
+        // The combination that set each point's largest sigma and tau, for
+        // the bar maxima's combination number.
+        std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
+        for (int k = 1; k <= m.LfkCount; ++k) {
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const SteelStresses st = stressesOf(m, d, i, j, k, false);
+                const double before = std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j))));
+                if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
+                    d.StressTop(i, j) = st.top;
+                if (std::fabs(st.bottom) > std::fabs(double(d.StressBottom(i, j))))
+                    d.StressBottom(i, j) = float(st.bottom);
+                if (std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j)))) > before)
+                    lfkSigma[std::size_t(j)] = k;
+                if (st.tau > double(d.ShearStress(i, j))) {
+                    d.ShearStress(i, j) = float(st.tau);
+                    lfkTau[std::size_t(j)] = k;
+                }
+                const double x = pointX(m, j, i);
+                if (std::fabs(d.StressTop(i, j)) > std::fabs(d.MaxStressTop(i))) {
+                    d.MaxStressTop(i) = d.StressTop(i, j);
+                    d.MaxStressTopX(i) = x;
+                }
+                if (std::fabs(double(d.StressBottom(i, j))) > std::fabs(d.MaxStressBottom(i))) {
+                    d.MaxStressBottom(i) = double(d.StressBottom(i, j));
+                    d.MaxStressBottomX(i) = x;
+                }
+                if (double(d.ShearStress(i, j)) > d.MaxTau(i)) {
+                    d.MaxTau(i) = double(d.ShearStress(i, j));
+                    d.MaxTauX(i) = x;
+                }
+            }
+        }
+        d.MaxStressBottomAll = std::max(d.MaxStressBottomAll, std::fabs(d.MaxStressBottom(i)));
+        d.MaxStressTopAll = std::max(d.MaxStressTopAll, std::fabs(d.MaxStressTop(i)));
+        d.MaxTauAll = std::max(d.MaxTauAll, d.MaxTau(i));
+        for (int j = 0; j <= ResultPoints; ++j) {
+            const double x = pointX(m, j, i);
+            const double etaO = quot(std::fabs(d.StressTop(i, j)), sigmaD);
+            const double etaU = quot(std::fabs(double(d.StressBottom(i, j))), sigmaD);
+            d.UtilizationStress(i, j) = float(etaO > etaU ? etaO : etaU);
+            if (d.MaxUtilizationStress(i) < double(d.UtilizationStress(i, j))) {
+                d.MaxUtilizationStress(i) = double(d.UtilizationStress(i, j));
+                d.MaxUtilizationStressX(i) = x;
+                d.GoverningLfkStress(i) = lfkSigma[std::size_t(j)];
+            }
+            d.UtilizationShear(i, j) = float(quot(double(d.ShearStress(i, j)), tauD));
+            if (d.MaxUtilizationShear(i) < double(d.UtilizationShear(i, j))) {
+                d.MaxUtilizationShear(i) = double(d.UtilizationShear(i, j));
+                d.MaxUtilizationShearX(i) = x;
+                d.GoverningLfkShear(i) = lfkTau[std::size_t(j)];
+            }
+        }
+        d.MaxUtilizationStressAll = std::max(d.MaxUtilizationStressAll, d.MaxUtilizationStress(i));
+        d.MaxUtilizationShearAll = std::max(d.MaxUtilizationShearAll, d.MaxUtilizationShear(i));
+    }
+}
+
+} // namespace planeframe

@@ -1,0 +1,634 @@
+// Steel checks to DIN 18800 against values worked by hand. Section values are
+// injected after the preparation, so the cases do not depend on the tables.
+#include "design_fixture.h"
+
+#include "programs/planeframe/design/steel_checks.h"
+#include "programs/planeframe/shell/material_classes.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/calculation_run.h"
+#include "programs/planeframe/sections/section_values.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+
+namespace {
+
+struct Injected {
+    double A = 0, Wo = 0, Wu = 0, Aq = 0, I = 0, Npl = 0, Vpl = 0, Mpl = 0;
+};
+
+struct SteelSetup : DesignFixture {
+    SteelSetup()
+    {
+        m.LoadCaseCount = 1;
+        m.CalculationMode = 3;
+        m.SteelGammaM = 1.1f;
+    }
+    int slot(int k) const { return m.LoadCaseCount + k; }
+    void combinations(int count)
+    {
+        for (int k = 1; k <= count; ++k)
+            setTerm(k, 1, 1, 1.0, 1.0);
+    }
+    // A rolled profile of code 1/2 in series 'series', row 1 of the table.
+    int rolled(int code, int series, std::initializer_list<double> cols, bool turned = false)
+    {
+        const int s = f.section(21000, 10, 100);
+        m.CrossSectionTable(s, CsMaterial) = Cell(code);
+        m.CrossSectionTable(s, CsSeries) = Cell(series);
+        m.CrossSectionTable(s, CsProfileIndex) = Cell(1);
+        m.CrossSectionTable(s, CsOrientation) = Cell(turned ? 1 : 2);
+        profiles.setCount(series, 1);
+        int c = 2;
+        for (double v : cols)
+            profiles.setValue(series, c++, 1, Cell(v));
+        return s;
+    }
+    int typical(int code, int shape, std::array<double, 6> dims, bool turned = false)
+    {
+        const int s = f.section(21000, 10, 100);
+        m.CrossSectionTable(s, CsMaterial) = Cell(code);
+        m.CrossSectionTable(s, CsSeries) = Cell(shape);
+        for (int r = 0; r < 6; ++r)
+            m.CrossSectionTable(s, 13 + r) = Cell(dims[std::size_t(r)]);
+        m.CrossSectionTable(s, CsOrientation) = Cell(turned ? 1 : 2);
+        return s;
+    }
+    int method(int bar, int value)
+    {
+        m.SteelDesignMethod(bar) = Int16(value);
+        return bar;
+    }
+    // Preparation, injected section values at every point, then the checks.
+    void run(const Injected& v)
+    {
+        AllocateDesignArrays(m, d);
+        PrepareDesignSectionValues(m, d);
+        PrepareBucklingData(m, d);
+        for (int b = 1; b <= m.barCount(); ++b)
+            for (int j = 0; j <= ResultPoints; ++j) {
+                const auto put = [&](int slot, double x) {
+                    if (x != 0.0)
+                        d.DesignSectionValues(slot, j, b) = float(x);
+                };
+                put(DsArea, v.A);
+                put(DsWo, v.Wo);
+                put(DsWu, v.Wu);
+                put(DsShearArea, v.Aq);
+                put(DsInertia, v.I);
+                put(DsNpl, v.Npl);
+                put(DsVpl, v.Vpl);
+                put(DsMpl, v.Mpl);
+            }
+        checks();
+    }
+    void checks()
+    {
+        ComputeSteelStresses(m, d);
+        CheckSteelElasticElastic(m, profiles, d);
+        CheckSteelElasticPlastic(m, profiles, d);
+        CheckSteelBuckling(m, d);
+    }
+};
+
+// IPE 200: h 200, b 100, tw 5.6, tf 8.5, r 12 mm.
+constexpr std::initializer_list<double> kIpe200 = {200, 100, 5.6, 8.5, 12};
+
+// Values of a unit section: sigma = N + M (kN/cm²) at the edges.
+const Injected kUnit{1, 100, 100, 1, 0, 0, 0, 0};
+
+} // namespace
+
+// IPE 200, S235, gamma,M 1.1: N -200 kN, M 20 kNm, V 30 kN; A 28.48, W 194.3,
+// Aq 10.72; Npl = 28.48 * 21.8, Mpl = 220.6 * 21.8, Vpl = 10.72 * 21.8 / sqrt 3.
+TEST(SteelHandCase, IpeTwoHundredElasticPlasticAndBuckling)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 1, kIpe200);
+    x.beam(4, s);
+    x.beam(4, s);
+    x.prepare();
+    x.method(1, 1);
+    x.method(2, 2);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 20, -200, 30);
+    x.forces(x.slot(1), 2, 20, -200, 30);
+    for (int b : {1, 2}) {
+        x.m.MinNormal(x.slot(1), b) = -200;
+        x.m.MaxMoment(x.slot(1), b) = 20;
+    }
+    Injected v{28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8};
+    // Buckling data of the hand case: sk,y 4 m (lambda,bar 0.521, curve b
+    // kappa 0.875), sk,z 2 m (lambda,bar 0.961, kappa 0.622).
+    x.run(v);
+    for (int b : {1, 2}) {
+        x.d.BucklingLengthY(b) = 4;
+        x.d.BucklingLengthZ(b) = 2;
+        x.d.RelativeSlendernessY(b) = 0.521;
+        x.d.BucklingReductionY(b) = 0.875;
+        x.d.BucklingReductionZ(b) = 0.622;
+    }
+    x.d.UtilizationBucklingY.fill(0);
+    x.d.UtilizationBucklingZ.fill(0);
+    x.d.MaxUtilizationBuckling.fill(0);
+    CheckSteelBuckling(x.m, x.d);
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.StressTop(1, 150), -17.316, 5e-4);
+    EXPECT_NEAR(d.StressBottom(1, 150), 3.271, 5e-4);
+    EXPECT_NEAR(d.ShearStress(1, 150), 2.799, 5e-4);
+    EXPECT_NEAR(d.EquivalentStress(1, 150), 17.981, 5e-4);
+    EXPECT_NEAR(d.UtilizationStress(1, 150), 0.794, 5e-4);
+    EXPECT_NEAR(d.UtilizationShear(1, 150), 0.222, 5e-4);
+    EXPECT_EQ(d.UtilizationEquivalent(1, 150), 0.0f);
+    EXPECT_NEAR(d.WebSlenderness(1), 28.39, 5e-3);
+    EXPECT_NEAR(d.FlangeSlenderness(1), 4.47, 5e-3);
+    EXPECT_NEAR(d.WebSlendernessLimit(1), 93.13, 5e-2);
+    EXPECT_NEAR(d.FlangeSlendernessLimit(1), 14.51, 5e-3);
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.305, 5e-4);
+    EXPECT_NEAR(d.MaxUtilizationFlangeSlenderness(1), 0.308, 5e-4);
+    EXPECT_TRUE(d.BtCheckDone(1));
+    // The plastic bar only, and its b/t with the same limits.
+    EXPECT_EQ(d.UtilizationStress(2, 150), 0.0f);
+    EXPECT_NEAR(d.UtilizationNpl(2, 150), 0.322, 5e-4);
+    EXPECT_NEAR(d.UtilizationMpl(2, 150), 0.416, 5e-4);
+    EXPECT_NEAR(d.UtilizationVpl(2, 150), 0.222, 5e-4);
+    EXPECT_NEAR(d.UtilizationInteraction(2, 150), 0.696, 5e-4);
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(2), 0.305, 5e-4);
+    EXPECT_TRUE(d.BtCheckDone(2));
+    // eta,Ki = pi² 21000 1943 / (400² 1.1 200) = 11.44; psi 1: beta,M 1.10.
+    EXPECT_NEAR(d.BucklingMomentFactor(1), 1.10, 1e-6);
+    EXPECT_NEAR(d.BucklingDeltaN(1), 0.0483, 5e-4);
+    EXPECT_NEAR(d.UtilizationBucklingY(1), 0.874, 5e-4);
+    EXPECT_NEAR(d.UtilizationBucklingZ(1), 0.518, 5e-4);
+    EXPECT_NEAR(d.MaxUtilizationBuckling(1), 0.874, 5e-4);
+}
+
+TEST(SteelHandCase, ReductionFactorsAndMomentFactor)
+{
+    // DIN 18800-2 kappa at lambda,bar 0.521 (a 0.918, b 0.875) and 0.961 (b 0.622).
+    EXPECT_NEAR(steelBucklingReduction(0.521, imperfectionFactor(1)), 0.918, 1e-3);
+    EXPECT_NEAR(steelBucklingReduction(0.521, imperfectionFactor(2)), 0.875, 1e-3);
+    EXPECT_NEAR(steelBucklingReduction(0.961, imperfectionFactor(2)), 0.622, 1e-3);
+    // beta,M: psi 1 -> 1.10; psi 0 -> max(0.66, 1 - 1/11.44) = 0.913; floor 0.44.
+    EXPECT_NEAR(momentFactor(1.0, 11.44), 1.10, 1e-9);
+    EXPECT_NEAR(momentFactor(0.0, 11.44), 0.9126, 1e-4);
+    EXPECT_NEAR(momentFactor(-1.0, 0.0), 0.44, 1e-9);
+    // Curve a: r = 200/(0.918 * 620.86) = 0.3509, Delta n 0.0487.
+    const double phi = 0.5 * (1 + 0.21 * (0.521 - 0.2) + 0.521 * 0.521); // curve a
+    const double kappaA = 1 / (phi + std::sqrt(phi * phi - 0.521 * 0.521));
+    const BucklingY a = bucklingAboutY(200 / 620.864, kappaA, 0.521, 2000 / 4809.08, 1.1);
+    EXPECT_NEAR(a.eta, 0.861, 5e-4);
+}
+
+namespace {
+
+struct ElasticCase {
+    const char* what;
+    int code;
+    double row30;
+    float gammaM;
+    bool accidental;
+    double sigmaO, sigmaU;
+    double etaSigma;
+};
+
+class SteelElastic : public ::testing::TestWithParam<ElasticCase> {};
+
+} // namespace
+
+TEST_P(SteelElastic, DesignStrengthByGradeAndCombination)
+{
+    const ElasticCase& c = GetParam();
+    SteelSetup x;
+    x.m.SteelGammaM = c.gammaM;
+    const int s = x.typical(c.code, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    if (c.code == FreeSectionCode)
+        x.m.CrossSectionTable(s, 30) = Cell(c.row30);
+    x.beam(2, s);
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(1);
+    x.m.LfkAccidental(1) = c.accidental;
+    x.forces(x.slot(1), 1, (c.sigmaU - c.sigmaO) / 2, (c.sigmaO + c.sigmaU) / 2, 0);
+    x.run(kUnit);
+    EXPECT_NEAR(x.d.UtilizationStress(1, 100), c.etaSigma, 1e-5);
+    EXPECT_NEAR(x.d.MaxUtilizationStress(1), c.etaSigma, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteelElastic,
+    ::testing::Values(ElasticCase{"S235 ordinary: 15 / 21.818", 1, 0, 1.1f, false, -15, 10, 0.6875},
+                      ElasticCase{"S235 accidental: 15 / 24", 1, 0, 1.1f, true, -15, 10, 0.625},
+                      ElasticCase{"S355 ordinary: 15 / 32.727", 4, 0, 1.1f, false, -15, 10, 0.458333},
+                      ElasticCase{"free 32.7 at gamma 1.0: 15 / 32.7", 42, 32.7, 1.0f, false, -15, 10, 0.458716},
+                      ElasticCase{"free 32.7 accidental: 15 / 36", 42, 32.7, 1.0f, true, -15, 10, 0.416667},
+                      ElasticCase{"free 32.7 held in single precision", 42, double(32.7f), 1.0f, true, -15, 10,
+                                  0.416667}),
+    [](const auto& info) { return std::string(1, char('a' + info.index)); });
+
+// Each combination is checked with its own gamma,M: combination 1 ordinary
+// sigma -22.5, combination 2 accidental sigma -21.0 and tau 5.0 (sigma,v 22.72).
+TEST(SteelElasticMends, StrengthOfEachCombinationAndMethodZero)
+{
+    SteelSetup x;
+    const int s = x.typical(1, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    x.beam(2, s);
+    x.beam(2, s);
+    x.prepare();
+    x.method(1, 1);
+    x.method(2, 0);
+    x.combinations(2);
+    x.m.LfkAccidental(2) = true;
+    for (int b : {1, 2}) {
+        x.forces(x.slot(1), b, 0, -22.5, 0);
+        x.forces(x.slot(2), b, 0, -21.0, 5.0);
+    }
+    x.run(kUnit);
+    const DesignState& d = x.d;
+    for (int b : {1, 2}) {
+        // Point 0 is where combination 2 raised the bar's sigma,v maximum.
+        EXPECT_NEAR(d.EquivalentStress(b, 0), std::sqrt(21.0 * 21.0 + 75.0), 1e-4);
+        EXPECT_EQ(d.GoverningLfkPerPoint(b, 0), 2);
+        for (int j : {0, 10})
+            EXPECT_NEAR(d.UtilizationStress(b, j), 22.5 / 24 * 1.1, 1e-5) << b; // 1.0313, not 0.9375
+        EXPECT_NEAR(d.MaxUtilizationStress(b), 1.03125, 1e-5);
+        EXPECT_EQ(d.GoverningLfkStress(b), 1.0);
+        // tau only in the accidental one: 5 / (24 / sqrt 3)
+        EXPECT_NEAR(d.MaxUtilizationShear(b), 5.0 * std::sqrt(3.0) / 24.0, 1e-5);
+        EXPECT_EQ(d.GoverningLfkShear(b), 2.0);
+    }
+}
+
+// IPE 600 web (b/t 42.83): combination 1 -200/-200 N/mm² gives 42.83/39.48;
+// the edge envelopes -210/+250 would give 0.317.
+TEST(SteelWidthToThickness, EdgeStressesOfOneCombination)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 1, {600, 220, 12, 19, 24});
+    x.beam(2, s);
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(2);
+    x.forces(x.slot(1), 1, 0, -20, 0);
+    x.forces(x.slot(2), 1, 23, 2, 0);
+    x.run(kUnit);
+    EXPECT_NEAR(x.d.WebSlenderness(1), 42.83, 5e-3);
+    EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), 42.8333 / 39.4792, 5e-4);
+    EXPECT_NEAR(x.d.UtilizationWebSlenderness(1, 7), 1.085, 5e-4);
+    EXPECT_EQ(x.d.GoverningLfkWebSlenderness(1), 1.0);
+}
+
+namespace {
+
+struct LimitCase {
+    const char* what;
+    bool hollow, turned;
+    double sigmaO, sigmaU;
+    double web, flange;
+};
+
+class BtLimit : public ::testing::TestWithParam<LimitCase> {};
+
+} // namespace
+
+TEST_P(BtLimit, RulesOfDinEighteenEightHundred)
+{
+    const LimitCase& c = GetParam();
+    const BtLimits l = rolledBtLimits(c.hollow, c.turned, c.sigmaO, c.sigmaU, 1.1);
+    EXPECT_NEAR(l.web, c.web, 5e-3 * std::max(1.0, c.web / 100));
+    EXPECT_NEAR(l.flange, c.flange, 5e-3 * std::max(1.0, c.flange / 100));
+}
+
+// 37.8 sqrt(240/220) = 39.48; 305 sqrt(0.578/1.34/220) = 13.51;
+// 133 sqrt(240/220) = 138.91; psi 0.5: k 5.2903 -> 55.72; psi -0.5: k 13.40 -> 103.75;
+// psi clamped to -1: k 23.88 -> 138.51; psi 0: k 7.81 (I) 79.209, k 8.2/1.05 (hollow) 79.207;
+// turned I: k 0.43 -> 13.48, k 0.57 -> 15.52.
+INSTANTIATE_TEST_SUITE_P(Cases, BtLimit,
+                         ::testing::Values(LimitCase{"uniform I", false, false, -200, -200, 39.48, 13.51},
+                                           LimitCase{"pure bending", false, false, -200, 200, 138.91, 13.51},
+                                           LimitCase{"psi 0.5", false, false, -200, -100, 55.72, 13.51},
+                                           LimitCase{"psi -0.5", false, false, -200, 100, 103.75, 13.51},
+                                           LimitCase{"tension edge larger", false, false, -200, 300, 138.51, 13.51},
+                                           LimitCase{"psi 0 I", false, false, -200, 0, 79.209, 13.51},
+                                           LimitCase{"psi 0 hollow", true, false, -200, 0, 79.207, 39.48},
+                                           LimitCase{"turned uniform", false, true, -200, -200, 39.48, 13.48},
+                                           LimitCase{"turned unequal", false, true, -200, -100, 39.48, 15.52},
+                                           LimitCase{"turned with tension", false, true, -200, 50, NoBtLimit, 15.52},
+                                           LimitCase{"tension only", false, false, 10, 20, NoBtLimit, NoBtLimit}),
+                         [](const auto& info) { return std::string(1, char('a' + info.index)); });
+
+namespace {
+
+struct TypicalCase {
+    const char* what;
+    int shape;
+    std::array<double, 6> dims;
+    bool turned;
+    double sigmaO, sigmaU; // N/mm²
+    double webBt, flangeBt, webEta, flangeEta;
+};
+
+class TypicalBt : public ::testing::TestWithParam<TypicalCase> {};
+
+} // namespace
+
+TEST_P(TypicalBt, PlatesAndUtilizations)
+{
+    const TypicalCase& c = GetParam();
+    SteelSetup x;
+    x.beam(2, x.typical(3, c.shape, c.dims, c.turned));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, (c.sigmaU - c.sigmaO) / 20, (c.sigmaO + c.sigmaU) / 20, 0);
+    x.run(kUnit);
+    EXPECT_NEAR(x.d.WebSlenderness(1), c.webBt, 1e-3);
+    EXPECT_NEAR(x.d.FlangeSlenderness(1), c.flangeBt, 1e-3);
+    EXPECT_NEAR(x.d.UtilizationWebSlenderness(1, 0), c.webEta, 5e-4);
+    EXPECT_NEAR(x.d.UtilizationFlangeSlenderness(1, 0), c.flangeEta, 5e-4);
+    EXPECT_TRUE(x.d.BtCheckDone(1));
+}
+
+// Box 1/20/1 x 1.2/30/1.2: 30 and 16.667 against 39.48; I 20/1/16 x 1.5/40/1.2:
+// 40 and 7.917 against 138.91 and 13.51, turned against 39.48 and 15.52.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypicalBt,
+    ::testing::Values(
+        TypicalCase{"box uniform", ShapeBox, {1, 20, 1, 1.2, 30, 1.2}, false, -200, -200, 30, 16.667, 0.760, 0.422},
+        TypicalCase{"box turned", ShapeBox, {1, 20, 1, 1.2, 30, 1.2}, true, -200, -200, 16.667, 30, 0.422, 0.760},
+        TypicalCase{"I bending", ShapeI, {20, 1, 16, 1.5, 40, 1.2}, false, -200, 200, 40, 7.917, 0.288, 0.586},
+        TypicalCase{"I turned", ShapeI, {20, 1, 16, 1.5, 40, 1.2}, true, -200, -100, 40, 7.917, 1.013, 0.510}),
+    [](const auto& info) { return std::string(1, char('a' + info.index)); });
+
+TEST(SteelWidthToThickness, SmallUtilizationsStoredAsZeroAndHaunchesSkipped)
+{
+    // Web b/t 28.39 of an IPE 200 under sigma,o = sigma,u = -s: limit
+    // 37.8 sqrt(240/(1.1 s)); s = 0.0099 * ... solved for eta 0.0099 and 0.01.
+    const double bt = 159.0 / 5.6;
+    const auto sigmaFor = [&](double eta) {
+        const double limit = bt / eta;
+        return 240.0 / 1.1 * std::pow(37.8 / limit, 2); // N/mm²
+    };
+    SteelSetup x;
+    const int s = x.rolled(1, 1, kIpe200);
+    x.beam(2, s);
+    x.beam(2, s);
+    x.beam(2, s, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    for (int b : {1, 2, 3})
+        x.method(b, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 0, -sigmaFor(0.0099) / 10, 0);
+    x.forces(x.slot(1), 2, 0, -sigmaFor(0.0100001) / 10, 0);
+    x.forces(x.slot(1), 3, 0, -20, 0);
+    x.run(kUnit);
+    EXPECT_EQ(x.d.UtilizationWebSlenderness(1, 5), 0.0);
+    EXPECT_NEAR(x.d.UtilizationWebSlenderness(2, 5), 0.01, 1e-6);
+    EXPECT_FALSE(x.d.BtCheckDone(3));
+    EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(3), 0.0);
+}
+
+namespace {
+
+struct InteractionCase {
+    double n, m, v;
+    bool turned;
+    double eta;
+};
+
+class PlasticInteraction : public ::testing::TestWithParam<InteractionCase> {};
+
+} // namespace
+
+TEST_P(PlasticInteraction, TablesOfDinEighteenEightHundred)
+{
+    const InteractionCase& c = GetParam();
+    EXPECT_NEAR(plasticInteraction(c.n, c.m, c.v, c.turned), c.eta, 5e-4);
+}
+
+// Outside the tables (v above 0.9, n above 1) max(formula, v/0.9, n).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlasticInteraction,
+    ::testing::Values(InteractionCase{0.05, 0.8, 0.2, false, 0.8}, InteractionCase{0.1, 0.5, 0.5, false, 0.625},
+                      InteractionCase{0.2, 0.5, 0.2, false, 0.65}, InteractionCase{0.2, 0.5, 0.5, false, 0.743},
+                      InteractionCase{0.4, 0.5, 0.1, true, 0.615}, InteractionCase{0.4, 0.5, 0.3, true, 0.6545},
+                      InteractionCase{0.3, 0.7, 0.25, true, 0.7}, InteractionCase{0.05, 0.3, 0.95, false, 1.0556},
+                      InteractionCase{1.2, 0.0, 0.0, false, 1.2}));
+
+// Resistances stored with fy,d 21.8 (gamma,M 1.1): at gamma,M 1.2 they drop by
+// 1.1/1.2, in an accidental combination they rise by 1.1.
+TEST(SteelPlastic, ResistancesFollowGammaM)
+{
+    SteelSetup x;
+    x.m.SteelGammaM = 1.2f;
+    x.beam(2, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    x.method(1, 2);
+    x.combinations(2);
+    x.m.LfkAccidental(2) = true;
+    x.forces(x.slot(1), 1, 0, -200, 0);
+    x.forces(x.slot(2), 1, 0, -100, 0);
+    Injected v = kUnit;
+    v.Npl = 620.864;
+    v.Mpl = 4809.08;
+    v.Vpl = 134.92;
+    x.run(v);
+    EXPECT_NEAR(x.d.MaxUtilizationNpl(1), 200 / (620.864 * 1.1 / 1.2), 1e-5); // 0.3514
+    EXPECT_EQ(x.d.GoverningLfkNpl(1), 1.0);
+    EXPECT_NEAR(x.d.UtilizationNpl(1, 3), 200 / (620.864 * 1.1 / 1.2), 1e-5);
+    // The accidental one: 250 / (620.864 * 1.1) = 0.3661 > 0.3514.
+    x.m.SteelGammaM = 1.1f;
+    x.forces(x.slot(2), 1, 0, -250, 0);
+    x.run(v);
+    EXPECT_NEAR(x.d.MaxUtilizationNpl(1), 250 / (620.864 * 1.1), 1e-5);
+    EXPECT_EQ(x.d.GoverningLfkNpl(1), 2.0);
+}
+
+TEST(SteelBuckling, MissingResistanceMarksTheBar)
+{
+    SteelSetup x;
+    x.beam(2, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 0, -100, 0);
+    x.m.MinNormal(x.slot(1), 1) = -100;
+    x.run(kUnit);
+    x.d.BucklingLengthZ(1) = 2;
+    x.d.BucklingReductionZ(1) = 0.5;
+    for (int j = 0; j <= ResultPoints; ++j)
+        x.d.DesignSectionValues(DsNpl, j, 1) = 0;
+    CheckSteelBuckling(x.m, x.d);
+    EXPECT_TRUE(x.d.BucklingNotCheckable(1));
+    EXPECT_EQ(x.d.UtilizationBucklingZ(1), 0.0f);
+    // With N,pl 400 kN: 100 / (0.5 * 400).
+    x.d.BucklingNotCheckable(1) = false;
+    for (int j = 0; j <= ResultPoints; ++j)
+        x.d.DesignSectionValues(DsNpl, j, 1) = 400;
+    CheckSteelBuckling(x.m, x.d);
+    EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.5, 1e-6);
+}
+
+// A T section whose table gives no N,pl: A 20.9 cm², iz 2.23 cm, curve c,
+// sk,z 2 m, N -100 kN. lambda,bar = 89.69 / 92.93 = 0.9651, phi 1.1532,
+// kappa 0.5604; N,pl = 20.9 * 21.8 = 455.62; eta,z = 100 / (0.5604 * 455.62).
+TEST(SteelBuckling, SectionWithoutTabulatedNplAboutZ)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 23, {});
+    x.m.CrossSectionTable(s, CsArea) = Cell(20.9);
+    x.m.CrossSectionTable(s, 20) = Cell(2.23);
+    x.m.CrossSectionTable(s, 28) = Cell(3);
+    x.beam(2, s);
+    x.prepare();
+    x.m.BarBucklingBetaZ(1) = 1.0f;
+    x.method(1, 1);
+    x.combinations(1);
+    x.forces(x.slot(1), 1, 0, -100, 0);
+    x.m.MinNormal(x.slot(1), 1) = -100;
+    x.run(Injected{});
+    EXPECT_NEAR(x.d.BucklingReductionZ(1), 0.5604, 5e-4);
+    EXPECT_NEAR(x.d.UtilizationBucklingZ(1), 0.3916, 5e-4);
+    EXPECT_FALSE(x.d.BucklingNotCheckable(1));
+}
+
+TEST(SteelChecks, NoCombinationsKeepTheResetValues)
+{
+    SteelSetup x;
+    x.beam(2, x.rolled(1, 1, kIpe200));
+    x.prepare();
+    x.method(1, 1);
+    x.run(kUnit);
+    EXPECT_EQ(x.d.StressTop(1, 0), 0.0);
+    EXPECT_EQ(x.d.GoverningLfkPerPoint(1, 0), 1);
+    EXPECT_EQ(x.d.GoverningLfkStress(1), 1.0);
+    EXPECT_EQ(x.d.MaxUtilizationStressAll, 0.0);
+    EXPECT_EQ(x.d.MaxUtilizationWebSlenderness(1), 0.0);
+}
+
+// zul.Sigma 160, zul.Tau 92 N/mm²: combination 1 sigma -4/+3, combination 2
+// -8/+6 and tau 4.6 -> eta 8/16 = 0.5 and 4.6/9.2 = 0.5, both of combination 2.
+TEST(FreeSections, AgainstTheDesignValuesWithTheirCombination)
+{
+    SteelSetup x;
+    const int s = x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    const int steel = x.typical(FreeSectionCode, ShapeRectangle, {10, 10, 0, 0, 0, 0});
+    x.m.CrossSectionTable(steel, 30) = Cell(21.8);
+    x.beam(2, s);
+    x.beam(2, steel);
+    x.prepare();
+    x.m.SteelDesignMethod(2) = 1;
+    x.combinations(3);
+    x.forces(x.slot(1), 1, 3.5, -0.5, 1);
+    x.forces(x.slot(2), 1, 7, -1, 4.6);
+    x.forces(x.slot(3), 1, 1, -1, 2);
+    x.forces(x.slot(1), 2, 3.5, -0.5, 1);
+    x.run(kUnit);
+    DesignFreeSections(x.m, x.d);
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.StressTop(1, 20), -8, 1e-6);
+    EXPECT_NEAR(d.StressBottom(1, 20), 6, 1e-6);
+    EXPECT_NEAR(d.UtilizationStress(1, 20), 0.5, 1e-6);
+    EXPECT_NEAR(d.MaxUtilizationShear(1), 0.5, 1e-6);
+    EXPECT_EQ(d.GoverningLfkStress(1), 2.0);
+    EXPECT_EQ(d.GoverningLfkShear(1), 2.0);
+    EXPECT_EQ(d.EquivalentStress(1, 20), 0.0f);
+    // The steel free section belongs to the steel checks: 4 / 21.8.
+    EXPECT_NEAR(d.MaxUtilizationStress(2), 4 / 21.8, 1e-5);
+}
+
+// I 20/1/16 x 1.5/30/2, plastic method, combinations 1 and 2 ordinary, 3
+// accidental, sigma -180/-60 everywhere: psi 1/3, k 5.928, web limit at
+// gamma 1.1 65.80 (30/65.80 = 0.4559), flange 305 sqrt(0.4313/198) = 14.24
+// (6.333/14.24 = 0.4449); the accidental one is milder at every point.
+TEST(SteelWidthToThickness, PlasticMethodKeepsTheMostUnfavourableGamma)
+{
+    SteelSetup x;
+    x.beam(2, x.typical(3, ShapeI, {20, 1, 16, 1.5, 30, 2}));
+    x.prepare();
+    x.method(1, 2);
+    x.combinations(3);
+    x.m.LfkAccidental(3) = true;
+    for (int k : {1, 2, 3})
+        x.forces(x.slot(k), 1, 6, -12, 0);
+    x.run(kUnit);
+    for (int j : {0, 150, 300}) {
+        EXPECT_NEAR(x.d.UtilizationWebSlenderness(1, j), 0.4559, 5e-4) << j;
+        EXPECT_NEAR(x.d.UtilizationFlangeSlenderness(1, j), 0.4449, 5e-4) << j;
+    }
+    EXPECT_NEAR(x.d.MaxUtilizationWebSlenderness(1), 0.4559, 5e-4);
+    EXPECT_NEAR(x.d.WebSlendernessLimit(1), 65.80, 5e-3);
+    EXPECT_NEAR(x.d.FlangeSlendernessLimit(1), 14.24, 5e-3);
+    EXPECT_EQ(x.d.MaxUtilizationWebSlendernessX(1), 0.0f);
+}
+
+// 4 m IPE 200 on a pin and a roller, the roller pushed with 200 kN, q 10 kN/m:
+// midspan N -200 kN, M 20 kNm; A 28.48, W 194.32 from the profile values.
+// Curve a at lambda,bar 0.521: kappa 0.9176, r 0.3511, Delta n 0.0521,
+// beta,M 1 (no end moments): eta,y = 0.3511 + 2000/4809 + 0.0521 = 0.819.
+TEST(SteelDesign, SimpleBeamThroughTheCalculation)
+{
+    SteelSetup x;
+    Frame& f = x.f;
+    Model& m = x.m;
+    const int s = x.rolled(1, 1, kIpe200);
+    ProfileSectionValues v;
+    ASSERT_TRUE(ComputeProfileSectionValues(x.profiles, 1, 1, kDesignYieldS235, v));
+    const std::pair<int, double> rows[] = {{CsArea, v.A},
+                                           {CsInertia, v.Iy},
+                                           {CsWo, v.WoY},
+                                           {CsWu, v.WuY},
+                                           {CsShearArea, v.AqZ},
+                                           {19, v.iy},
+                                           {20, v.iz},
+                                           {24, v.Npl},
+                                           {25, v.MplY},
+                                           {26, v.MplZ},
+                                           {27, double(v.BucklingCurveY)},
+                                           {28, double(v.BucklingCurveZ)},
+                                           {29, v.VplZ},
+                                           {30, v.VplY}};
+    for (const auto& [r, value] : rows)
+        m.CrossSectionTable(s, r) = Cell(value);
+    f.node(0, 0, 0, 0, 1);
+    f.node(4, 0, 1, 0, 1);
+    f.bar(1, 2, s);
+    m.BarTable(BarEndSection, 1) = Cell(s);
+    m.LoadCaseCount = 1;
+    m.LoadCaseCategory(1) = 1;
+    f.lineLoadZ(1, 1, 10, 10);
+    f.nodeLoad(1, 2, -200, 0);
+    x.setTerm(1, 1, 1, 1.0, 1);
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    Analysis a{m};
+    CalculationRun run{a};
+    {
+        platform::test::ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.Option1_Click(CalculationRun::Combinations);
+        run.ComStartCal_Click();
+    }
+    ASSERT_TRUE(m.ResultsPresent);
+    CountBarsByMaterial(m);
+    ASSERT_EQ(m.SteelBarCount, 1);
+    m.SteelDesignMethod(1) = 1;
+    x.DesignFixture::run();
+    const DesignState& d = x.d;
+    EXPECT_NEAR(d.StressTop(1, 150), -17.314, 1e-3);
+    EXPECT_NEAR(d.StressBottom(1, 150), 3.271, 1e-3);
+    EXPECT_NEAR(d.UtilizationStress(1, 150), 0.794, 5e-4);
+    EXPECT_NEAR(d.UtilizationWebSlenderness(1, 150), 0.305, 5e-4);
+    // At the supports N alone, -70.22 N/mm² on both edges; sigma,u is held in
+    // single precision, so psi is just below 1: 420.4 * 0.697 * sqrt(4 / 77.25)
+    // = 66.68 and 28.39 / 66.68 = 0.4258.
+    EXPECT_NEAR(d.MaxUtilizationWebSlenderness(1), 0.4258, 5e-4);
+    EXPECT_TRUE(d.BtCheckDone(1));
+    EXPECT_NEAR(d.BucklingMomentFactor(1), 1.0, 1e-9);
+    EXPECT_NEAR(d.UtilizationBucklingY(1), 0.819, 5e-4);
+}
