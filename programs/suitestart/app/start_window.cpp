@@ -38,11 +38,11 @@ const QString& windowCaption()
 
 QFont arial(double size, bool bold)
 {
-    platform::FontSpec spec;
-    spec.name = QStringLiteral("Arial");
-    spec.size = size;
-    spec.bold = bold;
-    return platform::screenFont(spec);
+    platform::FontSpec font;
+    font.name = QStringLiteral("Arial");
+    font.size = size;
+    font.bold = bold;
+    return platform::screenFont(font);
 }
 
 void setBackground(QWidget* w, platform::ColorValue bgr)
