@@ -51,7 +51,10 @@ double sideGaping(double pmax, double c, double l, double b, double w, double L)
     return (pmax * c / 2) * (l - c / 3) * b - w * L * L / 2;
 }
 
-double uniformSpan(double q, double lu, double w, double Lnear) { return q * lu * lu / 2 - w * Lnear * Lnear / 2; }
+double uniformSpan(double q, double lu, double w, double Lnear)
+{
+    return q * lu * lu / 2 - w * Lnear * Lnear / 2;
+}
 
 // Moment at a section s of the pressure p on [lo, hi] within the free edge
 // segment [edgeLo, edgeHi] beyond the section (the edge segment is the cantilever).
@@ -392,14 +395,14 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
     }
     case Kind::Linear: {
         auto px = [&](double x) {
-            return ((design[1] + (design[4] - design[1]) * x / bx) + (design[2] + (design[3] - design[2]) * x / bx)) /
-                   2;
+            return ((design[1] + (design[4] - design[1]) * x / bx) + (design[2] + (design[3] - design[2]) * x / bx))
+                / 2;
         };
         myd = std::max(sideLinear((design[1] + design[2]) / 2, px(s.nx), s.nx, by, wx, g.nearX),
                        sideLinear((design[3] + design[4]) / 2, px(bx - s.fx), s.fx, by, wx, g.farX));
         auto py = [&](double y) {
-            return ((design[2] + (design[1] - design[2]) * y / by) + (design[3] + (design[4] - design[3]) * y / by)) /
-                   2;
+            return ((design[2] + (design[1] - design[2]) * y / by) + (design[3] + (design[4] - design[3]) * y / by))
+                / 2;
         };
         mxd = std::max(sideLinear((design[1] + design[4]) / 2, py(by - s.fy), s.fy, bx, wy, g.farY),
                        sideLinear((design[2] + design[3]) / 2, py(s.ny), s.ny, bx, wy, g.nearY));
@@ -413,14 +416,12 @@ void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeomet
         const double y0 = ey > 0 ? 2 * ey : 0, y1 = ey > 0 ? by : by + 2 * ey;
         const double bEffY = by - 2 * std::abs(ey), bEffX = bx - 2 * std::abs(ex);
         const double nearSx = s.nx, farSx = bx - s.fx, nearSy = s.ny, farSy = by - s.fy;
-        myd = std::max(uniformPart(p, bEffY, nearSx, std::max(0.0, x0), std::min(nearSx, x1)) -
-                           wx * g.nearX * g.nearX / 2,
-                       uniformPart(p, bEffY, farSx, std::max(farSx, x0), std::min(bx, x1)) -
-                           wx * g.farX * g.farX / 2);
-        mxd = std::max(uniformPart(p, bEffX, nearSy, std::max(0.0, y0), std::min(nearSy, y1)) -
-                           wy * g.nearY * g.nearY / 2,
-                       uniformPart(p, bEffX, farSy, std::max(farSy, y0), std::min(by, y1)) -
-                           wy * g.farY * g.farY / 2);
+        myd = std::max(uniformPart(p, bEffY, nearSx, std::max(0.0, x0), std::min(nearSx, x1))
+                           - wx * g.nearX * g.nearX / 2,
+                       uniformPart(p, bEffY, farSx, std::max(farSx, x0), std::min(bx, x1)) - wx * g.farX * g.farX / 2);
+        mxd = std::max(uniformPart(p, bEffX, nearSy, std::max(0.0, y0), std::min(nearSy, y1))
+                           - wy * g.nearY * g.nearY / 2,
+                       uniformPart(p, bEffX, farSy, std::max(farSy, y0), std::min(by, y1)) - wy * g.farY * g.farY / 2);
         break;
     }
     }

@@ -10,7 +10,7 @@ struct PassGeometry {
     double bx = 0, by = 0, h = 0;
     double area = 0, modulusMx = 0, modulusMy = 0, selfWeight = 0;
     double ex0 = 0, ey0 = 0;
-    double cx = 0, cy = 0; // effective column widths: the design sections' faces
+    double cx = 0, cy = 0;                           // effective column widths: the design sections' faces
     double nearX = 0, farX = 0, nearY = 0, farY = 0; // relief cantilevers
     bool atColumnCentre = false;
 };
@@ -24,15 +24,15 @@ void StoreGeometry(const PassGeometry& g, AnalysisResults& r);
 // moments at the base centre), design loads for the bending design, the
 // horizontal forces of the sliding check and the relief of the cantilevers.
 struct CaseLoadSet {
-    double V = 0;              // vertical load of the soil checks, kN
-    double Mx = 0, My = 0;     // moments of the soil checks at the base centre
-    double pressureV = 0;      // vertical load of the design corner pressures
+    double V = 0;          // vertical load of the soil checks, kN
+    double Mx = 0, My = 0; // moments of the soil checks at the base centre
+    double pressureV = 0;  // vertical load of the design corner pressures
     double designMx = 0, designMy = 0;
-    double designN = 0;        // design column load, not below 0
-    double columnN = 0;        // column load as entered (centric design at the axis, A')
-    double exG = 0, eyG = 0;   // eccentricities of the permanent share
-    double Hx = 0, Hy = 0;     // horizontal forces of the sliding check
-    double slidingFactor = 1;  // turns them into the forces of the DIN 1054 (11.76) check
+    double designN = 0;              // design column load, not below 0
+    double columnN = 0;              // column load as entered (centric design at the axis, A')
+    double exG = 0, eyG = 0;         // eccentricities of the permanent share
+    double Hx = 0, Hy = 0;           // horizontal forces of the sliding check
+    double slidingFactor = 1;        // turns them into the forces of the DIN 1054 (11.76) check
     double reliefX = 0, reliefY = 0; // relief per metre for spans in x and in y, kN/m
 };
 

@@ -44,9 +44,8 @@ void ResetCollectiveResults(const Model& m, AnalysisResults& r)
     r.CombinationCount = EditedCollectives;
     bool allEmpty = true;
     for (int i = 1; i <= EditedCollectives; ++i) {
-        r.CaseEmpty[i] = m.CollectiveSurcharge[i] == 0 && m.CollectiveSoilUnitWeight[i] == 0 &&
-                         m.CollectiveHy[i] == 0 && m.CollectiveHx[i] == 0 && m.CollectiveN[i] == 0 &&
-                         m.CollectiveMx[i] == 0 && m.CollectiveMy[i] == 0;
+        r.CaseEmpty[i] = m.CollectiveSurcharge[i] == 0 && m.CollectiveSoilUnitWeight[i] == 0 && m.CollectiveHy[i] == 0
+            && m.CollectiveHx[i] == 0 && m.CollectiveN[i] == 0 && m.CollectiveMx[i] == 0 && m.CollectiveMy[i] == 0;
         allEmpty = allEmpty && r.CaseEmpty[i];
         r.CombinationActive[i] = true;
         fillSocketLoad(m, i, r);
@@ -152,8 +151,8 @@ void CheckStabilityDesignCollectives(const Model& m, AnalysisResults& r)
             r.StabilityVariableMomentX[i] = 1.5 * MxQ;
             r.StabilityVariableMomentY[i] = 1.5 * MyQ;
             r.LiftOffSafety[i] = Vstb < 0 ? FavourableLoadNegative
-                                 : Vdst < 0 ? std::abs(Vstb / Vdst)
-                                            : NothingActsUpward;
+                : Vdst < 0                ? std::abs(Vstb / Vdst)
+                                          : NothingActsUpward;
             if (r.LiftOffSafety[i] < r.MinLiftOffSafety) {
                 r.MinLiftOffSafety = r.LiftOffSafety[i];
                 r.GoverningStabilisingLoad = Vstb;
@@ -174,7 +173,7 @@ void CheckStabilityDesignCollectives(const Model& m, AnalysisResults& r)
             r.BuoyancyPermanentLoad[i] = P;
             r.BuoyancyVariableLoad[i] = Q;
             r.BuoyancySafety[i] = P + Q < 0 ? FavourableLoadNegative
-                                  : B > 0   ? std::abs((P + Q) / B)
+                : B > 0                     ? std::abs((P + Q) / B)
                                             : NothingActsUpward;
             if (r.BuoyancySafety[i] < r.BuoyancyMinEta) {
                 r.BuoyancyMinEta = r.BuoyancySafety[i];

@@ -14,7 +14,10 @@ constexpr double Kd2LastRowKs1 = 2.6, Kd2LastRowKs2 = 1.5;
 constexpr double CannotDesignKs = 1000;
 constexpr int KsColumn = 10, Ks2Column = 11, Rho2Column = 14;
 
-int classColumn(int concreteClass) { return std::clamp(concreteClass, 1, 9); }
+int classColumn(int concreteClass)
+{
+    return std::clamp(concreteClass, 1, 9);
+}
 
 void markMissing(KdFactors& f)
 {

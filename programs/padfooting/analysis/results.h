@@ -9,8 +9,8 @@ namespace padfooting {
 inline constexpr int MaxCases = 100;
 
 // Sentinels of the checks.
-inline constexpr double NoHorizontalForce = 100000;   // sliding safety without H
-inline constexpr double NothingActsUpward = 1000000;  // lift-off / buoyancy not needed
+inline constexpr double NoHorizontalForce = 100000;  // sliding safety without H
+inline constexpr double NothingActsUpward = 1000000; // lift-off / buoyancy not needed
 inline constexpr double FavourableLoadNegative = -1000000;
 // Eccentricity of a stability case whose vertical design loads add up to 0:
 // it has no resultant to hold the moments, so it exceeds any allowance.

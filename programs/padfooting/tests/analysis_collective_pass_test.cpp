@@ -199,10 +199,10 @@ TEST(GapingLimits, TotalAndPermanentLimits)
         double ex, ey, exG, eyG;
         bool total, permanent;
     } cases[] = {
-        {0, 0.34 * 2, 0, 0, true, false},      // 0.1156 > 0.111
-        {0, 0.25 * 2, 0, 0, false, false},     // 0.0625
-        {0.4, 0.4, 0, 0, false, false},        // 0.08
-        {0, 0, 0.17 * 2, 0, false, true},      // central total, permanent 0.17
+        {0, 0.34 * 2, 0, 0, true, false},         // 0.1156 > 0.111
+        {0, 0.25 * 2, 0, 0, false, false},        // 0.0625
+        {0.4, 0.4, 0, 0, false, false},           // 0.08
+        {0, 0, 0.17 * 2, 0, false, true},         // central total, permanent 0.17
         {0, 0, 0.08 * 2, 0.08 * 2, false, false}, // 0.16
     };
     for (const Case& c : cases) {
@@ -331,8 +331,9 @@ TEST(Stability, NoVerticalResultantExceedsTheAllowedEccentricity)
     EXPECT_GT(r.MaxStabilityEccentricityX, r.AllowableEccentricityX);
     CalculationResults calc;
     FillCalculationResults(r, calc);
-    EXPECT_EQ(summaryFor(m, calc).line[3], QStringLiteral("Nachweis Lagesicherheit (Kippen) DIN 1055-100: Zulässige "
-                                                           "Ausmitten werden überschritten!!! --> Nachweis nicht erfüllt!"));
+    EXPECT_EQ(summaryFor(m, calc).line[3],
+              QStringLiteral("Nachweis Lagesicherheit (Kippen) DIN 1055-100: Zulässige "
+                             "Ausmitten werden überschritten!!! --> Nachweis nicht erfüllt!"));
 }
 
 TEST(Summary, MinimumMomentsAndStripRows)

@@ -75,18 +75,17 @@ TEST_P(KdLookUp, GivesTheFactorsOfTheShippedTables)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, KdLookUp,
-    testing::Values(
-        KdCase{"above row 1", 3, 30, 60, 55, 2.2, 0, false},
-        // rows 4 and 5 of C20/25: 7.210/2.222 and 5.915/2.230
-        KdCase{"between rows", 3, 55 / std::sqrt(80.0), 60, 55, 2.2286, 0, false},
-        KdCase{"at the limit row", 3, 1.726, 60, 55, 2.817, 0, false},
-        // kdTab2 rows 2 and 3 of C20/25, ratio 3/60 below the first ratio row
-        KdCase{"compression, no correction", 3, 1.700, 60, 57, 2.806, 0.075, false},
-        // ratio 5/60 = 0.08333 between 0.08257 and 0.09091; rho1 1.001 (head 2.80), rho2 1.0231
-        KdCase{"compression, corrected", 3, 1.700, 60, 55, 2.806 * 1.001, 0.075 * 1.02309, false},
-        KdCase{"last compression row", 3, 1.081, 60, 57, 2.6, 1.5, false},
-        KdCase{"below the compression table", 3, 1.0, 60, 55, 1000, 1000, true},
-        KdCase{"C50/60 above row 1", 9, 13.3, 60, 55, 2.2, 0, false}),
+    testing::Values(KdCase{"above row 1", 3, 30, 60, 55, 2.2, 0, false},
+                    // rows 4 and 5 of C20/25: 7.210/2.222 and 5.915/2.230
+                    KdCase{"between rows", 3, 55 / std::sqrt(80.0), 60, 55, 2.2286, 0, false},
+                    KdCase{"at the limit row", 3, 1.726, 60, 55, 2.817, 0, false},
+                    // kdTab2 rows 2 and 3 of C20/25, ratio 3/60 below the first ratio row
+                    KdCase{"compression, no correction", 3, 1.700, 60, 57, 2.806, 0.075, false},
+                    // ratio 5/60 = 0.08333 between 0.08257 and 0.09091; rho1 1.001 (head 2.80), rho2 1.0231
+                    KdCase{"compression, corrected", 3, 1.700, 60, 55, 2.806 * 1.001, 0.075 * 1.02309, false},
+                    KdCase{"last compression row", 3, 1.081, 60, 57, 2.6, 1.5, false},
+                    KdCase{"below the compression table", 3, 1.0, 60, 55, 1000, 1000, true},
+                    KdCase{"C50/60 above row 1", 9, 13.3, 60, 55, 2.2, 0, false}),
     [](const testing::TestParamInfo<KdCase>& i) { return "case" + std::to_string(i.index); });
 
 TEST(KdLookUp, ZeroKdSetsKs1AndKeepsKs2)
@@ -104,7 +103,7 @@ TEST(RhoFactors, OneUpToTheFirstRatioAndTheLastRowBeyondTheTable)
     struct Case {
         double h, d, ks1, rho1, rho2;
     } cases[] = {
-        {60, 57, 2.70, 1, 1},         // ratio 0.05 <= 0.06542
+        {60, 57, 2.70, 1, 1},          // ratio 0.05 <= 0.06542
         {100, 75, 2.70, 1.072, 1.736}, // ratio 0.25 beyond 0.20: last row, head 2.70
         {100, 75, 2.59, 1.139, 1.736}, // below the first head: column 2
     };
@@ -164,7 +163,8 @@ TEST(DesignStrip, ThePassFlagsTheSectionAndTheSummaryLineSaysSo)
         common::DesignTables tables;
         QString line;
     } cases[] = {
-        {fixtureTables(), QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!")},
+        {fixtureTables(),
+         QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!")},
         {common::DesignTables{}, QStringLiteral("Biegebemessung nicht möglich (Bemessungstabellen fehlen)!")},
     };
     for (const Case& c : cases) {
