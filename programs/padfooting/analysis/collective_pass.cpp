@@ -232,17 +232,25 @@ double ConcreteTensileStrengthOf(int concreteClass)
     return concreteClass >= 1 && concreteClass <= 8 ? fctm[concreteClass] : 4.1;
 }
 
-void SummarizeCollectiveReinforcement(const Model& m, const common::DesignTables& t, AnalysisResults& r)
+namespace {
+
+void summarize(const Model& m, const common::DesignTables& t, AnalysisResults& r, bool combinations)
 {
-    const int last = EditedCollectives;
-    r.MaxEffectiveSoilPressure = 0;
-    for (int i = 1; i <= last; ++i)
-        r.MaxEffectiveSoilPressure = std::max(r.MaxEffectiveSoilPressure, r.EffectiveSoilPressure[i]);
+    const int last = combinations ? std::clamp(r.CombinationCount, 0, MaxCases) : EditedCollectives;
+    if (!combinations) {
+        r.MaxEffectiveSoilPressure = 0;
+        for (int i = 1; i <= last; ++i)
+            r.MaxEffectiveSoilPressure = std::max(r.MaxEffectiveSoilPressure, r.EffectiveSoilPressure[i]);
+    }
     for (int i = 1; i <= last; ++i) {
         for (Row<double, 2>* as : {&r.CombinationAsX[i], &r.CombinationAsY[i]})
-            for (int k = 1; k <= 2; ++k)
+            for (int k = 1; k <= 2; ++k) {
                 if ((*as)[k] < MinimumAs)
                     (*as)[k] = 0;
+                // gamma,c 1.30 and gamma,s 1.00 in the accidental situation
+                if (combinations && r.CombinationAccidental[i])
+                    (*as)[k] *= 0.87;
+            }
         r.RequiredAsXTop = std::max(r.RequiredAsXTop, r.CombinationAsX[i][1]);
         r.RequiredAsXBottom = std::max(r.RequiredAsXBottom, r.CombinationAsX[i][2]);
         r.RequiredAsYTop = std::max(r.RequiredAsYTop, r.CombinationAsY[i][1]);
@@ -288,6 +296,43 @@ void SummarizeCollectiveReinforcement(const Model& m, const common::DesignTables
             r.StripReinforcementY[k][2] = fy[k] * r.RequiredAsYBottom;
         }
     }
+
+    if (!combinations)
+        return;
+    r.GoverningCaseSoilPressure = r.GoverningCaseSliding = r.GoverningCaseEccentricity = 1;
+    r.MaxEccentricityX = r.MaxEccentricityY = r.TotalGapingRatioMax = r.MaxEffectiveSoilPressure = 0;
+    r.MinSlidingSafety = 100000000;
+    const double bx = m.FootingWidthX / 100, by = m.FootingWidthY / 100;
+    r.PermanentGapingRatio = std::abs(r.PermanentEccentricityY[1]) / by + std::abs(r.PermanentEccentricityX[1]) / bx;
+    for (int i = 1; i <= last; ++i) {
+        if (r.EffectiveSoilPressure[i] > r.MaxEffectiveSoilPressure) {
+            r.MaxEffectiveSoilPressure = r.EffectiveSoilPressure[i];
+            r.GoverningCaseSoilPressure = i;
+        }
+        if (r.SlidingSafety[i] != 0 && r.SlidingSafety[i] < r.MinSlidingSafety) {
+            r.MinSlidingSafety = r.SlidingSafety[i];
+            r.GoverningCaseSliding = i;
+        }
+        r.MaxEccentricityX = std::max(r.MaxEccentricityX, r.CombinationEccentricityX[i]);
+        r.MaxEccentricityY = std::max(r.MaxEccentricityY, r.CombinationEccentricityY[i]);
+        const double ex = r.CombinationEccentricityX[i] / bx, ey = r.CombinationEccentricityY[i] / by;
+        if (ex * ex + ey * ey > r.TotalGapingRatioMax) {
+            r.TotalGapingRatioMax = ex * ex + ey * ey;
+            r.GoverningCaseEccentricity = i;
+        }
+    }
+}
+
+} // namespace
+
+void SummarizeCollectiveReinforcement(const Model& m, const common::DesignTables& t, AnalysisResults& r)
+{
+    summarize(m, t, r, false);
+}
+
+void SummarizeCombinationReinforcement(const Model& m, const common::DesignTables& t, AnalysisResults& r)
+{
+    summarize(m, t, r, true);
 }
 
 StripDesign DesignUpliftSection(const Model& m, const common::DesignTables& t, double moment, int direction)

@@ -32,6 +32,9 @@ void AnalyseDesignCollectives(Model& m, const common::DesignTables& t, AnalysisR
 // Governing reinforcement, minimum reinforcement, strips, gaping-joint flag and
 // largest soil pressure over collectives 1..10.
 void SummarizeCollectiveReinforcement(const Model& m, const common::DesignTables& t, AnalysisResults& r);
+// The same over combinations 1..CombinationCount, with the accidental factor
+// and the governing-combination searches.
+void SummarizeCombinationReinforcement(const Model& m, const common::DesignTables& t, AnalysisResults& r);
 
 // Share of strips 1..8 after Heft 240 for the ratio column width / footing width.
 std::array<double, 9> HeftStripFactors(double ratio);

@@ -77,6 +77,10 @@ struct AnalysisResults {
     bool MinAsXGoverns = false, MinAsYGoverns = false;
     bool ImpermissibleGapingJoint = false;
     double MaxEffectiveSoilPressure = 0;
+    // Governing combinations (combination passes)
+    int GoverningCaseSoilPressure = 0, GoverningCaseSliding = 0, GoverningCaseEccentricity = 0;
+    double MinSlidingSafety = 0, MaxEccentricityX = 0, MaxEccentricityY = 0;
+    double TotalGapingRatioMax = 0, PermanentGapingRatio = 0;
     // A section the tables could not design; the second flag: for want of usable tables.
     bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
 

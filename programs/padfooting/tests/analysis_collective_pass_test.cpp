@@ -433,3 +433,44 @@ TEST(Reset, NoLoadsAndEmptyCollectives)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Summary, CombinationVersionSearchesTheGoverningCombinations)
+{
+    Model m = squareFooting();
+    AnalysisResults r;
+    r.CombinationCount = 4;
+    r.CombinationAccidental[2] = true;
+    r.CombinationAsX[2][2] = 0.11;                                 // kept, then x 0.87
+    r.CombinationAsX[1][2] = 0.09;                                 // below the floor
+    r.EffectiveSoilPressure[2] = r.EffectiveSoilPressure[3] = 150; // the first of equal maxima stays
+    r.SlidingSafety[1] = 0;                                        // not computed: never governs
+    r.SlidingSafety[3] = 2.5;
+    r.SlidingSafety[4] = 1.8;
+    r.CombinationEccentricityX[2] = -0.5; // signed maxima stay at 0 for negative values
+    r.CombinationEccentricityY[4] = 0.4;
+    r.PermanentEccentricityX[1] = -0.1;
+    r.PermanentEccentricityY[1] = 0.2;
+    SummarizeCombinationReinforcement(m, shippedTables(), r);
+    EXPECT_NEAR(r.CombinationAsX[2][2], 0.0957, 1e-12);
+    EXPECT_EQ(r.CombinationAsX[1][2], 0);
+    EXPECT_NEAR(r.RequiredAsXBottom, 0.0957, 1e-12);
+    EXPECT_EQ(r.MaxEffectiveSoilPressure, 150);
+    EXPECT_EQ(r.GoverningCaseSoilPressure, 2);
+    EXPECT_EQ(r.MinSlidingSafety, 1.8);
+    EXPECT_EQ(r.GoverningCaseSliding, 4);
+    EXPECT_EQ(r.MaxEccentricityX, 0);
+    EXPECT_EQ(r.MaxEccentricityY, 0.4);
+    EXPECT_NEAR(r.TotalGapingRatioMax, 0.0625, 1e-12); // (-0.5/2)² against (0.4/2)² = 0.04
+    EXPECT_EQ(r.GoverningCaseEccentricity, 2);
+    EXPECT_NEAR(r.PermanentGapingRatio, 0.15, 1e-12);
+
+    AnalysisResults none;
+    none.CombinationCount = 2;
+    SummarizeCombinationReinforcement(m, shippedTables(), none);
+    EXPECT_EQ(none.MinSlidingSafety, 100000000);
+    EXPECT_EQ(none.GoverningCaseSliding, 1);
+}
+
+} // namespace
