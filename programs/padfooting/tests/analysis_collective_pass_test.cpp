@@ -474,3 +474,121 @@ TEST(Summary, CombinationVersionSearchesTheGoverningCombinations)
 }
 
 } // namespace
+
+namespace {
+
+// N 500 kN on the bare 2 x 2 x 0.6 m footing (V 560, V/A 140, W 4/3 m³, relief
+// 40.5 kN/m both ways) with moments that give each pressure case.
+struct PressureCase {
+    const char* kind;
+    double Mx, My;
+    double corners[5];
+    double myd, mxd;
+};
+
+class PressureCases : public testing::TestWithParam<PressureCase> {};
+
+TEST_P(PressureCases, CornersAndDesignMoments)
+{
+    const PressureCase& c = GetParam();
+    Model m = squareFooting();
+    bareCollective(m, 500, c.Mx, c.My, 1, 0.1f);
+    AnalysisResults r;
+    AnalyseDesignCollectives(m, shippedTables(), r);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(r.SoilPressureCorners[1][k], c.corners[k], 1e-9) << c.kind << " corner " << k;
+        EXPECT_NEAR(r.DesignSoilPressureCorners[1][k], c.corners[k], 1e-9) << c.kind << " corner " << k;
+    }
+    EXPECT_NEAR(r.DesignMomentMy[1], c.myd, 1e-9) << c.kind;
+    EXPECT_NEAR(r.DesignMomentMx[1], c.mxd, 1e-9) << c.kind;
+}
+
+// Trapezoid 98 -> 182 kN/m² across the span: near side (98/3 + 131.6/6) * 0.64 * 2,
+// far side (182/3 + 148.4/6) * 0.64 * 2, each less 40.5 * 0.8² / 2 = 12.96.
+constexpr double kFar = (182.0 / 3 + 148.4 / 6) * 1.28 - 12.96;                             // 96.352
+constexpr double kUniform = 280 * 0.32 - 12.96;                                             // 76.64
+constexpr double kGapCorner = 2 * 560 / 3.0;                                                // 373.33
+constexpr double kGapMoment = (kGapCorner / 3 + kGapCorner * 0.7 / 1.5 / 6) * 1.28 - 12.96; // 183.50
+constexpr double kGapUniform = 250 * 0.32 - 12.96;                                          // 67.04
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PressureCases,
+    testing::Values(
+        PressureCase{"linear in x", 0, -56, {0, 98, 98, 182, 182}, kFar, kUniform},
+        PressureCase{"linear in y", 56, 0, {0, 182, 98, 98, 182}, kUniform, kFar},
+        PressureCase{"linear in both", 56, -56, {0, 140, 56, 140, 224}, kFar, kFar},
+        PressureCase{
+            "gaping joint towards y = 0", -280, 0, {0, 0, kGapCorner, kGapCorner, 0}, kGapUniform, kGapMoment}),
+    [](const testing::TestParamInfo<PressureCase>& i) { return "case" + std::to_string(i.index); });
+
+TEST(CaseLoads, BuoyancyReducesTheBaseLoad)
+{
+    struct Case {
+        double level, V;
+    } cases[] = {
+        {0.5, 831.808 - (3.84 * 0.5 * (19 - 10) + 10 * 4 * 0.6)}, // above the top: lost soil weight too
+        {-0.2, 831.808 - 10 * 4 * 0.4},                           // within the footing
+    };
+    for (const Case& c : cases) {
+        Model m = squareFooting();
+        m.CollectiveN[1] = 1000;
+        m.GroundwaterAboveBase = true;
+        m.GroundwaterLevel = c.level;
+        m.BuoyantSoilUnitWeight = 10;
+        AnalysisResults r;
+        const CaseLoadSet loads = CollectiveCaseLoads(m, FootingGeometry(m), 1, r);
+        EXPECT_NEAR(loads.V, c.V, 1e-9) << c.level;
+    }
+}
+
+TEST(Sliding, CohesiveSoilInGroundwaterUsesTheEffectiveArea)
+{
+    Model m;
+    m.Din1054Edition = 1;
+    m.SoilKind = 2;
+    m.UndrainedCohesion = 5;
+    m.GroundwaterAboveBase = true;
+    CaseLoadSet loads;
+    loads.V = 500;
+    loads.Hx = 100;
+    loads.slidingFactor = 0.8;
+    AnalysisResults r;
+    // A' = (2 - 2 * 0.25) * 2 = 3 m², R = 15 kN against 80 kN
+    EXPECT_NEAR(SlidingSafetyOf(m, FootingGeometry(m), loads, 0.25, 0, 1, r), 15.0 / 80, 1e-12);
+    m.GroundwaterAboveBase = false; // friction again
+    EXPECT_NEAR(SlidingSafetyOf(m, FootingGeometry(m), loads, 0.25, 0, 1, r), 500 * std::tan(30 * 3.1415 / 180) / 80,
+                1e-9);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Geometry, CantileversAtTheFacesAndAtTheCentre)
+{
+    // 200 x 160 x 50 cm, column 30 x 40 cm centred
+    struct Case {
+        short section;
+        double farY, nearY, nearX, farX;
+    } cases[] = {{1, 0.6, 0.6, 0.85, 0.85}, {2, 0.8, 0.6, 1.0, 0.85}};
+    for (const Case& c : cases) {
+        Model m;
+        m.FootingWidthY = 160;
+        m.ColumnAxisY = 80;
+        m.FootingDepth = 50;
+        m.ColumnWidthX = 30;
+        m.ColumnWidthY = 40;
+        m.BendingDesignSection = c.section;
+        const PassGeometry g = FootingGeometry(m);
+        EXPECT_NEAR(g.farY, c.farY, 1e-12) << c.section;
+        EXPECT_NEAR(g.nearY, c.nearY, 1e-12) << c.section;
+        EXPECT_NEAR(g.nearX, c.nearX, 1e-12) << c.section;
+        EXPECT_NEAR(g.farX, c.farX, 1e-12) << c.section;
+        EXPECT_NEAR(g.area, 3.2, 1e-12);
+        EXPECT_NEAR(g.modulusMx, 2 * 1.6 * 1.6 / 6, 1e-12);
+        EXPECT_NEAR(g.modulusMy, 1.6 * 4 / 6, 1e-12);
+        EXPECT_NEAR(g.selfWeight, 40, 1e-12);
+    }
+}
+
+} // namespace
