@@ -58,7 +58,7 @@ double uniformSpan(double q, double lu, double w, double Lnear)
 
 // Moment at a section s of the pressure p on [lo, hi] within the free edge
 // segment [edgeLo, edgeHi] beyond the section (the edge segment is the cantilever).
-// Moment at the section s of a uniform pressure p on [lo, hi], a piece of
+// Moment at the section s of a uniform pressure p on [lo, hi], a stretch of
 // the cantilever on one side of s.
 double uniformPart(double p, double b, double s, double lo, double hi)
 {

@@ -36,12 +36,12 @@ struct CaseLoadSet {
     double reliefX = 0, reliefY = 0; // relief per metre for spans in x and in y, kN/m
 };
 
-// Steps C3 to C9 for collective i: relief, buoyancy, loads and moments at the
+// The loads of collective i: relief, buoyancy, loads and moments at the
 // base. Stores V, the design column load, the base moments, the eccentricities,
 // A' pressure and the permanent eccentricities of case i.
 CaseLoadSet CollectiveCaseLoads(const Model& m, const PassGeometry& g, int i, AnalysisResults& r);
 
-// The two gaping-joint limits (G1, G2): the number of limits exceeded.
+// The two gaping-joint limits, of the total and of the permanent loads.
 struct Admissibility {
     bool totalExceeded = false, permanentExceeded = false;
     int exceeded() const { return int(totalExceeded) + int(permanentExceeded); }
@@ -51,14 +51,14 @@ Admissibility CheckGapingLimits(double ex, double ey, double exG, double eyG, do
 // Corner pressure towards a biaxial resultant outside the core, m = |ex|/bx + |ey|/by.
 double BiaxialGapingPressure(double V, double area, double m);
 
-// Sliding safety of one case (S1 to S4); writes the action and resistance of
+// Sliding safety of one case; writes the action and resistance of
 // the DIN 1054 (01.2005) check into case i.
 double SlidingSafetyOf(const Model& m, const PassGeometry& g, const CaseLoadSet& c, double ex, double ey, int i,
                        AnalysisResults& r);
 
-// Steps G1 to G3, the pressure case K1 to K6 with sliding, the design moments
+// The gaping-joint limits, the soil pressure case with sliding, the design moments
 // and their section design for case i with the loads c. Eccentricities are
-// read from r (C8 stored them).
+// read from r (the case loads stored them).
 void AnalyseCase(const Model& m, const common::DesignTables& t, const PassGeometry& g, const CaseLoadSet& c, int i,
                  AnalysisResults& r);
 
