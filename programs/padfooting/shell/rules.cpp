@@ -159,6 +159,13 @@ QString fmt(double v, int decimals)
 
 } // namespace
 
+QString bendingDesignImpossibleText(bool tablesMissing)
+{
+    return tablesMissing
+               ? QStringLiteral("Biegebemessung nicht möglich (Bemessungstabellen fehlen)!")
+               : QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein) --> Fundamentdicke vergrößern!");
+}
+
 Summary summaryFor(const Model& m, const CalculationResults& r)
 {
     Summary s;
@@ -211,6 +218,8 @@ Summary summaryFor(const Model& m, const CalculationResults& r)
                 (r.PunchingRaisesReinforcement
                      ? QStringLiteral(" cm² (Bewehrung muss wegen Durchstanzen noch erhöht werden, s.Details !)")
                      : QStringLiteral(" cm²"));
+    if (r.BendingDesignImpossible)
+        s.line[1] = bendingDesignImpossibleText(r.BendingDesignTablesMissing);
     if (r.OnlyUpliftLoads)
         s.line[2] = QStringLiteral("Durchstanznachweis nicht möglich, da nur abhebende Vertikallasten!");
     else if (r.ShearInsteadOfPunching || r.ShearAtFaceInsteadOfPunching) {

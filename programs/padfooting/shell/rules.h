@@ -51,7 +51,14 @@ struct CalculationResults {
     bool ShearVRdMaxExceeded[4] = {false, false, false, false};
     double MaxShearReinforcement = 0;
     bool PunchingPerimeterInside = false, PunchingVRdMaxExceeded = false, PunchingReinforcementNeeded = false;
+    // A footing section the design tables could not design; the second flag:
+    // for want of usable tables.
+    bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
 };
+
+// The reinforcement line (main window, view, printout) when a section could
+// not be designed.
+QString bendingDesignImpossibleText(bool tablesMissing);
 
 inline const QString kNoBuoyancyText =
     QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");
