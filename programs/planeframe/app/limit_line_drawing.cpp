@@ -27,7 +27,7 @@ void Drawings::limitLines(int view, DiagramQuantity q, Int16 printValues)
     bar.setMax(double(o.bars.size()));
     o.progress = [&bar](int i) { bar.setValue(i); };
     w_.Picture1->setPicture(QImage());
-    const EnvelopeDrawing r = DrawLimitLines(*w_.Picture1, m, q, o);
+    const EnvelopeDrawing r = DrawLimitLines(diagramRecorder ? *diagramRecorder : *w_.Picture1, m, q, o);
     EnvelopeMinSlot = r.minSlot;
     EnvelopeMaxSlot = r.maxSlot;
     finishDiagram();
@@ -53,7 +53,7 @@ void Drawings::Zeichnen11(Int16& lfall)
     bar.setMax(double(o.bars.size()));
     o.progress = [&bar](int i) { bar.setValue(i); };
     w_.Picture1->setPicture(QImage());
-    DrawSoilPressureDiagram(*w_.Picture1, m, o);
+    DrawSoilPressureDiagram(diagramRecorder ? *diagramRecorder : *w_.Picture1, m, o);
     finishDiagram();
 }
 

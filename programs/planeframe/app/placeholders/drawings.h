@@ -63,6 +63,9 @@ public:
     // The transform the last system picture was fitted with.
     SystemFit fit;
 
+    // Tests: the limit lines and the soil pressure are drawn here instead of
+    // on the canvas.
+    platform::Canvas* diagramRecorder = nullptr;
     // The envelope slots the last limit-line diagram drew.
     int EnvelopeMinSlot = 0;
     int EnvelopeMaxSlot = 0;
