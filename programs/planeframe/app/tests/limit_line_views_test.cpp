@@ -111,7 +111,10 @@ TEST_F(LimitLineViews, StateAfterEachDiagram)
         window->ComDruck->setEnabled(false);
         window->ComScreenshot->setEnabled(false);
         window->ProgressBar1->setValue(1);
+        values->ZoomScale = 0;
         window->Comm1_Click(view - 1);
+        // The limit lines count the zoom; the soil pressure leaves it.
+        EXPECT_EQ(values->ZoomScale, view <= 10 ? 1.0 : 0.0);
         EXPECT_EQ(window->CurrentView, view);
         EXPECT_EQ(values->ValueMarkerCount, 0);
         EXPECT_EQ(d().Picture7().find(1), nullptr);

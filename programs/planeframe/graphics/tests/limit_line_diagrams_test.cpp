@@ -139,6 +139,27 @@ TEST(LimitLines, MomentOfASixMetreBeam)
     }
 }
 
+// --- the envelope slots follow the load cases, and the combinations in mode 3
+
+TEST(LimitLines, EnvelopeSlotsByMode)
+{
+    struct Case {
+        int mode, loadCases, combinations;
+        int minSlot, maxSlot;
+    };
+    const Case cases[] = {{2, 3, 4, 4, 5}, {3, 3, 4, 8, 9}, {3, 2, 1, kMin, kMax}};
+    for (const Case& k : cases) {
+        EnvelopeFrame f;
+        f.m.CalculationMode = Int16(k.mode);
+        f.m.LoadCaseCount = Int16(k.loadCases);
+        f.m.LfkCount = Int16(k.combinations);
+        RecordingCanvas c = canvas();
+        const EnvelopeDrawing r = DrawLimitLines(c, f.m, Q::Normal, options());
+        EXPECT_EQ(r.minSlot, k.minSlot) << k.mode;
+        EXPECT_EQ(r.maxSlot, k.maxSlot) << k.mode;
+    }
+}
+
 // --- titles
 
 TEST(LimitLines, Titles)
