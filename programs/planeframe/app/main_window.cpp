@@ -293,7 +293,6 @@ void Form1::buildControls()
         connect(b, &QToolButton::clicked, this, [this, i] { guarded([this, i] { Comm1_Click(i); }); });
         Comm1[std::size_t(i)] = b;
     }
-    Comm1[9]->setVisible(false);
     ComZoomAus = pictureButton(c, viewToolIcon(ViewToolIcon::ZoomOut), QStringLiteral("Grafische Darstellung in Originalgröße"));
     platform::setTwipsGeometry(ComZoomAus, 9720, 7560, 375, 375);
     connect(ComZoomAus, &QToolButton::clicked, this, [this] { guarded([this] { drawings_.ComZoomAus_Click(); }); });

@@ -273,7 +273,7 @@ QImage Drawings::PrintPicture()
 bool Drawings::PrintCurrentGraphic()
 {
     const int view = w_.CurrentView;
-    if (view < 1 || view > 9 || view == 6)
+    if (view < 1 || view > 11 || view == 6)
         return false;
     platform::Printer& p = platform::Printer::instance();
     if (!p.available()) {

@@ -101,6 +101,17 @@ public:
 
     // The axis point at x metres from the bar start.
     QPointF axis(const BarView& v, double x) const { return v.A + fit_.s * x * QPointF(v.c, v.s); }
+    ForceLineBar forceLine(const BarView& v, QPointF side, double f) const
+    {
+        ForceLineBar g;
+        g.A = v.A;
+        g.E = v.E;
+        g.direction = QPointF(v.c, v.s);
+        g.s = fit_.s;
+        g.side = side;
+        g.f = f;
+        return g;
+    }
     double pointX(int k, int b) const { return val(m_.BarPointX, k, b); }
 
     void nodes(double radius, QPointF numberOffset)
@@ -175,6 +186,32 @@ void title(Canvas& c, int colour, const QString& text, bool write)
 }
 
 } // namespace
+
+void DrawForceLine(Canvas& c, const Model& m, const Array<float, 3>& left, const Array<float, 3>& right, int slot, int bar,
+                   const ForceLineBar& g, platform::ColorValue colour, bool markStart)
+{
+    auto axis = [&](double x) { return g.A + g.s * x * g.direction; };
+    auto ordinate = [&](double x, double value) { return axis(x) + g.f * value * g.side; };
+    auto pointX = [&](int k) { return val(m.BarPointX, k, bar); };
+    const QPointF D0 = g.A + g.f * val(right, slot, 0, bar) * g.side;
+    c.Line(g.A.x(), g.A.y(), D0.x(), D0.y(), colour);
+    if (markStart)
+        c.PSet(D0.x(), D0.y());
+    for (int k = 1; k <= kLastPoint; ++k) {
+        const double x = pointX(k);
+        const QPointF pl = ordinate(x, val(left, slot, k, bar));
+        const QPointF pr = ordinate(x, val(right, slot, k, bar));
+        c.LineTo(pl.x(), pl.y(), colour);
+        c.LineTo(pr.x(), pr.y(), colour);
+    }
+    c.LineTo(g.E.x(), g.E.y(), colour);
+    for (int k = 8; k <= 298; k += 10) {
+        const double x = pointX(k);
+        const QPointF a = axis(x);
+        const QPointF p = ordinate(x, val(right, slot, k, bar));
+        c.Line(a.x(), a.y(), p.x(), p.y(), colour);
+    }
+}
 
 DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double x0, double pictureHeight, double yShift)
 {
@@ -274,25 +311,7 @@ DiagramResult DrawResultDiagram(Canvas& c, const Model& m, DiagramQuantity q, co
             }
             continue;
         }
-        const QPointF side = sideOf(q, v);
-        auto ordinate = [&](double x, double value) { return d.axis(v, x) + f * value * side; };
-        const QPointF D0 = v.A + f * val(*R, slot, 0, b) * side;
-        c.Line(v.A.x(), v.A.y(), D0.x(), D0.y(), QBColor(colour));
-        c.PSet(D0.x(), D0.y());
-        for (int k = 1; k <= kLastPoint; ++k) {
-            const double x = d.pointX(k, b);
-            const QPointF pl = ordinate(x, val(*L, slot, k, b));
-            const QPointF pr = ordinate(x, val(*R, slot, k, b));
-            c.LineTo(pl.x(), pl.y(), QBColor(colour));
-            c.LineTo(pr.x(), pr.y(), QBColor(colour));
-        }
-        c.LineTo(v.E.x(), v.E.y(), QBColor(colour));
-        for (int k = 8; k <= 298; k += 10) {
-            const double x = d.pointX(k, b);
-            const QPointF a = d.axis(v, x);
-            const QPointF p = ordinate(x, val(*R, slot, k, b));
-            c.Line(a.x(), a.y(), p.x(), p.y(), QBColor(colour));
-        }
+        DrawForceLine(c, m, *L, *R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), true);
     }
 
     // Second pass: maximum ordinates, values and markers.
@@ -411,24 +430,7 @@ DiagramFit DrawQuarterDiagram(Canvas& c, const Model& m, DiagramQuantity q, cons
             }
             continue;
         }
-        const QPointF side = sideOf(q, v);
-        auto ordinate = [&](double x, double value) { return d.axis(v, x) + f * value * side; };
-        const QPointF D0 = v.A + f * val(*R, slot, 0, b) * side;
-        c.Line(v.A.x(), v.A.y(), D0.x(), D0.y(), QBColor(colour));
-        for (int k = 1; k <= kLastPoint; ++k) {
-            const double x = d.pointX(k, b);
-            const QPointF pl = ordinate(x, val(*L, slot, k, b));
-            const QPointF pr = ordinate(x, val(*R, slot, k, b));
-            c.LineTo(pl.x(), pl.y(), QBColor(colour));
-            c.LineTo(pr.x(), pr.y(), QBColor(colour));
-        }
-        c.LineTo(v.E.x(), v.E.y(), QBColor(colour));
-        for (int k = 8; k <= 298; k += 10) {
-            const double x = d.pointX(k, b);
-            const QPointF a = d.axis(v, x);
-            const QPointF p = ordinate(x, val(*R, slot, k, b));
-            c.Line(a.x(), a.y(), p.x(), p.y(), QBColor(colour));
-        }
+        DrawForceLine(c, m, *L, *R, slot, b, d.forceLine(v, sideOf(q, v), f), QBColor(colour), false);
     }
     return fit;
 }

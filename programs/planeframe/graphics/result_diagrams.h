@@ -47,6 +47,23 @@ struct DiagramResult {
     std::vector<DiagramMarker> markers; // empty when the slot has no moments
 };
 
+// One bar of a force line in picture units: a value v at x metres lies at
+// A + s x direction + f v side.
+struct ForceLineBar {
+    QPointF A, E;       // the bar's ends
+    QPointF direction;  // (cos, sin) of the bar
+    double s = 1;       // picture units per metre
+    QPointF side;       // where a positive value lies, of unit length
+    double f = 0;       // picture units per unit value
+};
+
+// The outline of a force line of one slot over a bar, from the bar start
+// through the values left and right of every point back to the bar end, and
+// its 30 hatch lines at points 8, 18 ... 298. The first ordinate is marked
+// in the canvas's current colour when markStart.
+void DrawForceLine(platform::Canvas& c, const Model& m, const Array<float, 3>& left, const Array<float, 3>& right,
+                   int slot, int bar, const ForceLineBar& g, platform::ColorValue colour, bool markStart);
+
 // Fits the frame, measured from the model origin, into a box of the given
 // size whose left edge lies at x0 and whose height is centred on the picture.
 DiagramFit FitDiagram(const Model& m, double boxWidth, double boxHeight, double x0, double pictureHeight,

@@ -18,10 +18,8 @@ namespace planeframe {
 class Form1;
 
 // The drawing members of the main window: the system picture with its zoom,
-// screenshot and print and the result diagrams (system_drawing.cpp), and
-// stand-ins for the limit lines and soil pressures, which keep their outward effects
-// on the window: the drawing area is cleared, the view's value flag follows
-// the " Werte" switch, and the screenshot and print buttons become usable.
+// screenshot and print and the result diagrams (system_drawing.cpp), the
+// limit lines and the soil pressure (limit_line_drawing.cpp).
 class Drawings {
 public:
     explicit Drawings(Form1& window) : w_(window) {}
@@ -65,18 +63,27 @@ public:
     // The transform the last system picture was fitted with.
     SystemFit fit;
 
+    // Tests: the limit lines and the soil pressure are drawn here instead of
+    // on the canvas.
+    platform::Canvas* diagramRecorder = nullptr;
+    // The envelope slots the last limit-line diagram drew.
+    int EnvelopeMinSlot = 0;
+    int EnvelopeMaxSlot = 0;
+
     // The last drawing made (its view, 0 for none) and its result set.
     int lastView = 0;
     int lastResultSet = 0;
     int drawCount = 0;
 
 private:
-    void begin(int view, int lfall, bool flagFromToggle);
     // The result diagrams (system_drawing.cpp).
     void unloadMarkers();
     void startDiagram(int view);
     DiagramOptions diagramOptions(int lfall, bool values);
     void singleDiagram(int view, DiagramQuantity q, int lfall, Int16 printValues);
+    // The limit lines (views 7 to 10) and the soil pressure (limit_line_drawing.cpp).
+    void limitLines(int view, DiagramQuantity q, Int16 printValues);
+    void finishDiagram();
     void zoomStep(bool canvasClick);
     Form1& w_;
     std::unique_ptr<platform::ControlArray<platform::PictureBox>> markers_;
