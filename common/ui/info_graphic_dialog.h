@@ -15,7 +15,6 @@ namespace common {
 // side and a picture button; the narrow form of the column programs one
 // picture and a plain "Zurück" button.
 class InfoGraphicDialog : public SuiteDialog {
-    Q_OBJECT
 public:
     enum Variant { TwoPictures, OnePicture };
     // Each program passes its own pictures; they are scaled into their places.

@@ -219,6 +219,16 @@ Form9::Form9(Form1& main)
     centerOnScreen();
 }
 
+Form10* Form9::importDialog() const
+{
+    return import_.data();
+}
+
+Form12* Form9::additionalLoadsDialog() const
+{
+    return additional_.data();
+}
+
 void Form9::Form_Load()
 {
     const Model& m = main_.model();

@@ -72,8 +72,8 @@ public:
     void ComEnde_Click();
 
     Form1& main() { return main_; }
-    Form10* importDialog() const { return import_.data(); }
-    Form12* additionalLoadsDialog() const { return additional_.data(); }
+    Form10* importDialog() const;
+    Form12* additionalLoadsDialog() const;
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,9 @@
 #include "programs/padfooting/app/main_window.h"
 
+#include "programs/padfooting/app/info_windows.h"
+#include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/app/socket_dialog.h"
 #include "programs/padfooting/shell/tables.h"
 
 #include "common/ui/guarded.h"
@@ -140,6 +143,21 @@ Form1::~Form1()
     // half-destroyed window.
     for (QObject* o : findChildren<QObject*>())
         QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+Form9* Form1::loadsDialog() const
+{
+    return loads_.data();
+}
+
+Form19* Form1::socketDialog() const
+{
+    return socket_.data();
+}
+
+Form14* Form1::factorsDialog() const
+{
+    return factors_.data();
 }
 
 void Form1::buildMenu()

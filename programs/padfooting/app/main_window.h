@@ -156,9 +156,9 @@ public:
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
-    Form9* loadsDialog() const { return loads_.data(); }
-    Form19* socketDialog() const { return socket_.data(); }
-    Form14* factorsDialog() const { return factors_.data(); }
+    Form9* loadsDialog() const;
+    Form19* socketDialog() const;
+    Form14* factorsDialog() const;
 
 protected:
     void Form_Load() override;
