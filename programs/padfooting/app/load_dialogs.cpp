@@ -219,6 +219,12 @@ Form9::Form9(Form1& main)
     centerOnScreen();
 }
 
+Form9::~Form9()
+{
+    delete import_.data();
+    delete additional_.data();
+}
+
 Form10* Form9::importDialog() const
 {
     return import_.data();
@@ -349,6 +355,11 @@ Form10::Form10(Form1& main, Form9& loads)
     centerOnScreen();
 }
 
+Form10::~Form10()
+{
+    delete info_.data();
+}
+
 void Form10::Form_Load()
 {
     loads_.hide();
@@ -440,7 +451,7 @@ void Form10::Com1_Click()
 
 void Form10::Command1_Click()
 {
-    common::showInfoGraphicDialog(this, common::InfoGraphicDialog::TwoPictures,
+    info_ = common::showInfoGraphicDialog(this, common::InfoGraphicDialog::TwoPictures,
                                   {columnAxesPicture(QSize(480, 620)), loadMappingPicture(QSize(480, 620))});
 }
 
@@ -587,6 +598,11 @@ Form12::Form12(Form1& main, Form9& loads)
     Tabelle2->OnEndEditing = [this] { guarded([&] { keepOnFooting(false); }); };
     Tabelle3->OnEndEditing = [this] { guarded([&] { keepOnFooting(true); }); };
     centerOnScreen();
+}
+
+Form12::~Form12()
+{
+    delete graphic_.data();
 }
 
 void Form12::Form_Load()
@@ -760,6 +776,7 @@ void Form12::showGraphic(int mode)
 {
     main_.state().LoadGraphicMode = mode;
     auto* g = new Form13(mode);
+    graphic_ = g;
     hide();
     connect(g, &platform::Form::unloadedForm, this, [this] { show(); });
     g->showModeless(this);

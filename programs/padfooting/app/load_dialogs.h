@@ -52,6 +52,7 @@ class Form9 : public common::SuiteDialog {
     Q_OBJECT
 public:
     explicit Form9(Form1& main);
+    ~Form9() override;
 
     std::array<platform::ValueBox4*, 39> Textbox1{};
     platform::CheckBox* Check12;
@@ -91,6 +92,7 @@ class Form10 : public common::SuiteDialog {
     Q_OBJECT
 public:
     Form10(Form1& main, Form9& loads);
+    ~Form10() override;
 
     QComboBox* Drive1;
     QListWidget* Dir1;
@@ -122,6 +124,7 @@ private:
     Form1& main_;
     Form9& loads_;
     QString folder_;
+    QPointer<QWidget> info_;
 };
 
 // "  Eingabe von Einzel- und Linienlasten": additional loads on the footing.
@@ -129,6 +132,7 @@ class Form12 : public common::SuiteDialog {
     Q_OBJECT
 public:
     Form12(Form1& main, Form9& loads);
+    ~Form12() override;
 
     sheetbox::SheetBox4* Tabelle2; // point loads
     sheetbox::SheetBox4* Tabelle3; // line loads
@@ -163,6 +167,7 @@ private:
 
     Form1& main_;
     Form9& loads_;
+    QPointer<QWidget> graphic_;
 };
 
 // The list item (1..7) of a load-case code of the additional loads and back;

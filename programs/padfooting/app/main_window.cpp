@@ -136,9 +136,8 @@ Form1::Form1(PadState& state)
 
 Form1::~Form1()
 {
-    delete loads_.data();
-    delete socket_.data();
-    delete factors_.data();
+    for (const QPointer<QWidget>& w : windows_)
+        delete w.data();
     // The controls' last signals (a box losing the focus) must not reach a
     // half-destroyed window.
     for (QObject* o : findChildren<QObject*>())

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -182,7 +183,16 @@ private:
     void takeProjectIntoModel();
     void takeProjectFromModel();
 
+    // Windows of this position still open when the main window goes.
+    template <class W>
+    W* track(W* w)
+    {
+        windows_.emplace_back(w);
+        return w;
+    }
+
     PadState& state_;
+    std::vector<QPointer<QWidget>> windows_;
     QPointer<Form9> loads_;
     QPointer<Form19> socket_;
     QPointer<Form14> factors_;

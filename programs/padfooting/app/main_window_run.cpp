@@ -17,6 +17,7 @@
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -356,7 +357,7 @@ void Form1::ComZentrier_Click()
 void Form1::ComKocher_Click()
 {
     Zuordnen();
-    auto* d = new Form19(*this);
+    auto* d = track(new Form19(*this));
     socket_ = d;
     d->showModeless(this);
 }
@@ -364,14 +365,14 @@ void Form1::ComKocher_Click()
 void Form1::Command4_Click()
 {
     Zuordnen();
-    auto* d = new Form14(*this);
+    auto* d = track(new Form14(*this));
     factors_ = d;
     d->showModeless(this);
 }
 
 void Form1::ComLasten_Click()
 {
-    auto* d = new Form9(*this);
+    auto* d = track(new Form9(*this));
     loads_ = d;
     d->showModeless(this);
 }
@@ -383,12 +384,12 @@ void Form1::ComBem_Click()
 
 void Form1::Command7_Click()
 {
-    showPictureWindow(this, PictureWindow::CalculationBasis);
+    track(showPictureWindow(this, PictureWindow::CalculationBasis));
 }
 
 void Form1::Command8_Click()
 {
-    showPictureWindow(this, PictureWindow::Groundwater);
+    track(showPictureWindow(this, PictureWindow::Groundwater));
 }
 
 void Form1::hintClick(int number)
@@ -487,7 +488,7 @@ void Form1::ComDel_Click(int index)
 void Form1::ComKopier_Click()
 {
     state_.CopySourceCollective = state_.model.ActiveCollective;
-    auto* d = new Form4(state_);
+    auto* d = track(new Form4(state_));
     d->showModeless(this);
     showActiveCollective();
 }
@@ -564,7 +565,7 @@ bool Form1::resultButtonChecks(ResultButton which)
                    error, title);
         if (heft411 && r.SocketHeightInsufficient)
             MsgBox(QStringLiteral("Die Höhe des aufgesetzten Köchers ist nicht ausreichend! (erf.hk = ") +
-                       QLocale().toString(r.RequiredSocketHeight, 'f', 1) + QStringLiteral(" cm) --> Bitte hk anpassen!"),
+                       platform::formatNumber(r.RequiredSocketHeight, "0.0") + QStringLiteral(" cm) --> Bitte hk anpassen!"),
                    error, title);
         if (!m.ProfiledSocketWalls && r.ColumnTensionInSocket)
             MsgBox(QStringLiteral("Bei mindestens einer LFK entsteht eine Zuglast in der Stütze, welche bei glatter "
@@ -584,19 +585,19 @@ bool Form1::resultButtonChecks(ResultButton which)
 void Form1::ComBew_Click()
 {
     if (resultButtonChecks(ResultButton::Choice))
-        (new Form21)->showModeless(this);
+        track(new Form21)->showModeless(this);
 }
 
 void Form1::ComErgEins_Click()
 {
     if (resultButtonChecks(ResultButton::View))
-        (new Form23)->showModeless(this);
+        track(new Form23)->showModeless(this);
 }
 
 void Form1::ComErgDruck_Click()
 {
     if (resultButtonChecks(ResultButton::Print))
-        (new Form6)->showModeless(this);
+        track(new Form6)->showModeless(this);
 }
 
 void Form1::ComGrafik_Click()
@@ -607,7 +608,7 @@ void Form1::ComGrafik_Click()
         MsgBox(failure, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }
-    (new Form16)->showModeless(this);
+    track(new Form16)->showModeless(this);
 }
 
 // --- common dialogs ------------------------------------------------------------------
