@@ -15,6 +15,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -65,6 +66,40 @@ platform::OptionButton* option(QWidget* parent, const QString& caption, double l
     return o;
 }
 
+// A caption beside a check or option button that breaks into lines where the
+// button's own text would be cut; a click on it is a click on the button.
+class ButtonCaption : public QLabel {
+public:
+    ButtonCaption(QAbstractButton* button, const QString& text, QWidget* parent)
+        : QLabel(text, parent)
+        , button_(button)
+    {
+        setWordWrap(true);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override
+    {
+        if (button_->isEnabled())
+            button_->click();
+    }
+
+private:
+    QAbstractButton* button_;
+};
+
+template <class B>
+B* withCaption(B* b, const QString& text, double l, double t, double w, double h)
+{
+    b->setText(QString());
+    b->setAccessibleName(text);
+    platform::setTwipsGeometry(b, l, t + (h - 285) / 2, 285, 285);
+    auto* c = new ButtonCaption(b, text, b->parentWidget());
+    platform::setTwipsGeometry(c, l + 300, t, w - 300, h);
+    return b;
+}
+
 // A small picture button that shows one hint.
 QPushButton* hintButton(QWidget* parent, const QString& toolTip, double l, double t)
 {
@@ -76,20 +111,20 @@ QPushButton* hintButton(QWidget* parent, const QString& toolTip, double l, doubl
 
 platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& caption, const QString& unit,
                               double l, double t, double captionWidth, double unitWidth, double min, double max,
-                              const char* prec, int length)
+                              const char* prec, int length, double boxWidth = 900)
 {
     auto* b = new platform::ValueBox2(parent);
     b->setObjectName(name);
     b->setLabeltext(caption);
     b->setDimension(unit);
     b->setLabeltextwidth(captionWidth);
-    b->setTextboxwidth(900);
+    b->setTextboxwidth(boxWidth);
     b->setDimlabelwidth(unitWidth);
     b->setMinvalue(min);
     b->setMaxvalue(max);
     b->setPrec(QString::fromLatin1(prec));
     b->setMaxlength(length);
-    platform::setTwipsGeometry(b, l, t, captionWidth + 900 + unitWidth, 300);
+    platform::setTwipsGeometry(b, l, t, captionWidth + boxWidth + unitWidth, 300);
     return b;
 }
 
@@ -266,14 +301,20 @@ void Form1::buildGeometryPage(QWidget* page)
     Picture1->setPixmap(QPixmap::fromImage(footingPicture(Picture1->size(), false)));
     struct Place {
         int index;
+        const char* caption;
         double l, t, min, max;
     };
-    const Place places[7] = {{4, 1700, 4380, 25, 3000}, {3, 3950, 2500, 25, 3000}, {6, 7050, 3420, 10, 300},
-                             {0, 1650, 1650, 10, 2000}, {1, 2700, 1650, 10, 2000}, {5, 650, 2800, 5, 2000},
-                             {2, 2750, 900, 5, 2000}};
-    for (const Place& p : places)
+    // Each box with its caption above it, at the dimension it stands for.
+    const Place places[7] = {{4, "bx =", 1700, 4300, 25, 3000}, {3, "by =", 3950, 2500, 25, 3000},
+                             {6, "h =", 7000, 3450, 10, 300},   {0, "bsx =", 1550, 1650, 10, 2000},
+                             {1, "bsy =", 2550, 1650, 10, 2000}, {5, "ax =", 650, 2900, 5, 2000},
+                             {2, "ay =", 2400, 900, 5, 2000}};
+    for (const Place& p : places) {
         Textbox4[p.index] = bareBox(Picture1, QStringLiteral("Textbox4_%1").arg(p.index), p.l, p.t, p.min, p.max,
                                     "0.0", 6, kLightGreen);
+        auto* c = label(Picture1, QString::fromLatin1(p.caption), p.l, p.t - 260, 900);
+        c->setAttribute(Qt::WA_TranslucentBackground);
+    }
     Check[12] = check(page, QStringLiteral("Fundament in x-Richtung gehalten (H-Lasten ohne Ansatz für Kippen, Gleiten, "
                                            "Pressung sondern nur für Köcher, falls vorhanden)"),
                       240, 5850, 11200);
@@ -300,7 +341,7 @@ void Form1::buildGeometryPage(QWidget* page)
 
 void Form1::buildDesignPage(QWidget* page)
 {
-    QGroupBox* left = frame(page, QStringLiteral("Beton / Betonstahl / Bemessungsparameter"), 120, 120, 6700, 7900);
+    QGroupBox* left = frame(page, QStringLiteral("Beton / Betonstahl / Bemessungsparameter"), 120, 120, 7000, 7900);
     ComboBeton = new platform::ComboBox(left);
     platform::setTwipsGeometry(ComboBeton, 120, 300, 1300, 330);
     auto* steel = new QButtonGroup(this);
@@ -328,38 +369,44 @@ void Form1::buildDesignPage(QWidget* page)
                                     kLightGreen);
     }
     Check[4] = check(left, QStringLiteral("Anschlussbewehrung für Stütze angeben"), 120, 2700, 5800);
-    Command[10] = hintButton(left, QStringLiteral("Info zur Anschlussbewehrung"), 6200, 2700);
+    Command[10] = hintButton(left, QStringLiteral("Info zur Anschlussbewehrung"), 6580, 2700);
     auto* distribution = new QButtonGroup(this);
     Option1[0] = option(left, QStringLiteral("Verteilung Bewehrung nach Heft 240 DAfStb"), 120, 3030, 5800, distribution);
     Option1[1] = option(left, QStringLiteral("Verteilung Bewehrung gleichmäßig"), 120, 3330, 5800, distribution);
-    Command[1] = hintButton(left, QStringLiteral("Info zur Bewehrungsverteilung"), 6200, 3030);
+    Command[1] = hintButton(left, QStringLiteral("Info zur Bewehrungsverteilung"), 6580, 3030);
     auto* section = new QButtonGroup(this);
-    Option1[2] = option(left, QStringLiteral("Bemessung am Stützenanschnitt (aufgesetzte, profilierte Köcher am Köcherrand)"),
-                        120, 3690, 6500, section);
-    Option1[3] = option(left, QStringLiteral("Bemessung in Stützenmitte"), 120, 3990, 6500, section);
+    Option1[2] = withCaption(option(left, QString(), 120, 3660, 6400, section),
+                             QStringLiteral("Bemessung am Stützenanschnitt (aufgesetzte, profilierte Köcher am Köcherrand)"),
+                             120, 3660, 6400, 450);
+    Option1[3] = option(left, QStringLiteral("Bemessung in Stützenmitte"), 120, 4110, 6400, section);
     Check[2] = check(left, QStringLiteral("Durchstanznachweis nur für gedrungene Fundamente nach Heft 525 DAfStb"), 120,
-                     4350, 6500);
-    Check[5] = check(left, QStringLiteral("Durchstanznachweis immer nach Heft 525 DAfStb (NABau Regelung)"), 120, 4650, 6500);
-    Check[3] = check(left, QStringLiteral("Längsbewehrungsgehalt  automatisch erhöhen, um Durchstanzbewehrung zu vermeiden "
+                     4440, 6400);
+    Check[5] = check(left, QStringLiteral("Durchstanznachweis immer nach Heft 525 DAfStb (NABau Regelung)"), 120, 4740, 6400);
+    Check[3] = withCaption(check(left, QString(), 120, 5010, 6400),
+                           QStringLiteral("Längsbewehrungsgehalt  automatisch erhöhen, um Durchstanzbewehrung zu vermeiden "
                                           "oder v,Rd,max zu erhöhen"),
-                     120, 4950, 6500, 450);
-    Check[10] = check(left, QStringLiteral("Beiwert beta für verschiebliche Systeme nach NÖLTING ermitteln "), 120, 5430, 5900);
-    Command[11] = hintButton(left, QStringLiteral("Info zum Wert beta nach NÖLTING"), 6200, 5430);
+                           120, 5010, 6400, 450);
+    Check[10] = check(left, QStringLiteral("Beiwert beta für verschiebliche Systeme nach NÖLTING ermitteln "), 120, 5490, 6300);
+    Command[11] = hintButton(left, QStringLiteral("Info zum Wert beta nach NÖLTING"), 6580, 5490);
     Textbox7[0] = valueBox(left, QStringLiteral("Textbox7_0"), QStringLiteral("Lasterhöhungsfaktor für Durchstanzen:"),
-                           QString(), 120, 5820, 3600, 300, 0.01, 10, "0.00", 6);
-    Command[3] = hintButton(left, QStringLiteral("Info zum Lastfaktor"), 6200, 5820);
+                           QString(), 120, 5850, 3600, 300, 0.01, 10, "0.00", 6);
+    Command[3] = hintButton(left, QStringLiteral("Info zum Lastfaktor"), 6580, 5850);
     Textbox7[1] = valueBox(left, QStringLiteral("Textbox7_1"), QStringLiteral("Abstand der Bügelreihen untereinander:"),
-                           QStringLiteral("x dm"), 120, 6170, 3600, 700, 0.05, kNoLimit, "0.00", 6);
+                           QStringLiteral("x dm"), 120, 6200, 3600, 700, 0.05, kNoLimit, "0.00", 6);
     auto* stirrup = label(left, QStringLiteral("Abstand der ersten Bügelreihe (Durchstanzen) = 0.5xdm (0.3xdm bei "
                                                "gedrungenen Fundamenten)"),
-                          120, 6520, 6500, 450);
+                          120, 6550, 6400, 450);
     stirrup->setWordWrap(true);
-    Check[11] = check(left, QStringLiteral("Querkraftbemessung bei abgeschnittenen Fundamenten im Abstand d vom Anschnitt "
+    Check[11] = withCaption(check(left, QString(), 120, 7050, 6400),
+                            QStringLiteral("Querkraftbemessung bei abgeschnittenen Fundamenten im Abstand d vom Anschnitt "
                                            "führen (sonst am Anschnitt)"),
-                      120, 7050, 6500, 450);
+                            120, 7050, 6400, 450);
 
-    QGroupBox* right =
-        frame(page, QStringLiteral("Bodenkennwerte / Angaben für Nachweis äußere Standsicherheit"), 6940, 120, 4600, 7900);
+    // The frame's caption breaks into two lines; the frame itself carries none.
+    QGroupBox* right = frame(page, QString(), 7240, 120, 4300, 7900);
+    auto* rightCaption =
+        label(right, QStringLiteral("Bodenkennwerte / Angaben für Nachweis äußere Standsicherheit"), 120, 30, 3800, 500);
+    rightCaption->setWordWrap(true);
     struct Soil {
         int index;
         const char* caption;
@@ -378,26 +425,28 @@ void Form1::buildDesignPage(QWidget* page)
         {16, "Ep,k=", "kN", 2530, -kNoLimit, 1000, "0.0", 10, "stützender Erddruck vor Fundament"}};
     for (const Soil& s : soil) {
         Textbox1[s.index] = valueBox(right, QStringLiteral("Textbox1_%1").arg(s.index), QString::fromUtf8(s.caption),
-                                     QString::fromUtf8(s.unit), 120, s.top, s.index == 16 ? 600 : 2500, 600, s.min,
-                                     s.max, s.prec, s.length);
+                                     QString::fromUtf8(s.unit), 40, s.top + 300, s.index == 16 ? 600 : 2800, 450, s.min,
+                                     s.max, s.prec, s.length, 750);
         Textbox1[s.index]->setToolTip(QString::fromUtf8(s.tip));
     }
-    label(right, QStringLiteral("(charakt. Wert)"), 2400, 2560, 1500);
-    Command[8] = hintButton(right, QStringLiteral("Info zur Berechnung"), 4150, 1030);
-    Check[1] = check(right, QStringLiteral("Ep,k für Gleitnachweis ansetzen ->"), 120, 2150, 3700);
-    Command[6] = hintButton(right, QStringLiteral("Info zu Ep,k"), 4150, 2150);
+    label(right, QStringLiteral("(charakt. Wert)"), 1950, 2860, 1500);
+    Command[8] = hintButton(right, QStringLiteral("Info zur Berechnung"), 3930, 1330);
+    Check[1] = check(right, QStringLiteral("Ep,k für Gleitnachweis ansetzen ->"), 60, 2450, 3500);
+    Command[6] = hintButton(right, QStringLiteral("Info zu Ep,k"), 3930, 2450);
     auto* soilKind = new QButtonGroup(this);
-    Option5[0] = option(right, QStringLiteral("nichtbindiger oder konsolidierter bindiger Boden"), 120, 3000, 4400, soilKind);
-    Option5[1] = option(right, QStringLiteral("bindiger, wassergesättigter Boden"), 120, 3300, 4400, soilKind);
+    Option5[0] = withCaption(option(right, QString(), 60, 3250, 3900, soilKind),
+                             QStringLiteral("nichtbindiger oder konsolidierter bindiger Boden"), 60, 3250, 3900, 450);
+    Option5[1] = option(right, QStringLiteral("bindiger, wassergesättigter Boden"), 60, 3750, 3900, soilKind);
     auto* edition = new QButtonGroup(this);
-    Option4[0] = option(right, QStringLiteral("Nachweis nach DIN 1054 (11.76)"), 120, 3750, 3900, edition);
-    Option4[1] = option(right, QStringLiteral("Nachweis nach DIN 1054 (01.2005)"), 120, 4050, 3900, edition);
-    Command[7] = hintButton(right, QStringLiteral("Info zur Berechnung"), 4150, 3750);
+    Option4[0] = option(right, QStringLiteral("Nachweis nach DIN 1054 (11.76)"), 60, 4200, 3500, edition);
+    Option4[1] = option(right, QStringLiteral("Nachweis nach DIN 1054 (01.2005)"), 60, 4500, 3500, edition);
+    Command[7] = hintButton(right, QStringLiteral("Info zur Berechnung"), 3930, 4200);
     Command[4] = new QPushButton(QStringLiteral("Sicherheitsbeiwerte"), right);
-    platform::setTwipsGeometry(Command[4], 120, 4420, 2600, 420);
-    Check[8] = check(right, QStringLiteral("Auftrieb bei Bodenpressung abziehen"), 120, 5000, 4300);
-    Check[9] = check(right, QStringLiteral("Kippnachweis gemäß DIN 1055-100 führen"), 120, 5350, 3900);
-    Command[9] = hintButton(right, QStringLiteral("Info zum Kippnachweis"), 4150, 5350);
+    platform::setTwipsGeometry(Command[4], 60, 4880, 2600, 420);
+    Check[8] = check(right, QStringLiteral("Auftrieb bei Bodenpressung abziehen"), 60, 5450, 3900);
+    Check[9] = withCaption(check(right, QString(), 60, 5800, 3500), QStringLiteral("Kippnachweis gemäß DIN 1055-100 führen"),
+                           60, 5800, 3500, 450);
+    Command[9] = hintButton(right, QStringLiteral("Info zum Kippnachweis"), 3930, 5875);
 
     for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11})
         connect(Check[n], &platform::CheckBox::Click, this, [this, n] { guarded([&] { checkClick(n); }); });
@@ -434,13 +483,18 @@ void Form1::buildLoadPage(QWidget* page)
     for (const auto& f : forces)
         Textbox5[f.index] = bareBox(Picture2, QStringLiteral("Textbox5_%1").arg(f.index), f.l, f.t, -50000, 50000,
                                     "0.00", 10, kLightGreen);
+    for (const auto& [index, caption] : {std::pair{3, "Mx"}, std::pair{4, "My"}}) {
+        auto* c = label(Picture2, QString::fromLatin1(caption), 3950, forces[index].t + 20, 500);
+        c->setAttribute(Qt::WA_TranslucentBackground);
+        loadCaptions_.push_back(c);
+    }
     Command[2] = hintButton(Picture2, QStringLiteral("Info zu Momenten Mx und My"), 4380, 3240);
-    Textbox6[0] = bareBox(Picture3, QStringLiteral("Textbox6_0"), 1500, 300, -kNoLimit, 1000, "0.00", 8, kLightGreen);
-    Textbox6[1] = bareBox(Picture3, QStringLiteral("Textbox6_1"), 3700, 1350, -kNoLimit, 100, "0.00", 8, kLightGreen);
-    Textbox6[2] = bareBox(Picture3, QStringLiteral("Textbox6_2"), 3700, 1750, -kNoLimit, 1000, "0", 8, kLightGreen);
-    label(Picture3, QStringLiteral("q [kN/m²]"), 2450, 320, 1100);
-    label(Picture3, QStringLiteral("γ [kN/m³]"), 2650, 1370, 1000);
-    label(Picture3, QStringLiteral("h [cm]"), 2650, 1770, 1000);
+    Textbox6[0] = bareBox(Picture3, QStringLiteral("Textbox6_0"), 3800, 500, -kNoLimit, 1000, "0.00", 8, kLightGreen);
+    Textbox6[1] = bareBox(Picture3, QStringLiteral("Textbox6_1"), 3800, 1300, -kNoLimit, 100, "0.00", 8, kLightGreen);
+    Textbox6[2] = bareBox(Picture3, QStringLiteral("Textbox6_2"), 3800, 1700, -kNoLimit, 1000, "0", 8, kLightGreen);
+    label(Picture3, QStringLiteral("q [kN/m²] ="), 2750, 520, 1050);
+    label(Picture3, QStringLiteral("γ [kN/m³] ="), 2750, 1320, 1050);
+    label(Picture3, QStringLiteral("h [cm] ="), 2750, 1720, 1050);
 
     Textbox7[2] = valueBox(page, QStringLiteral("Textbox7_2"), QStringLiteral("Faktor für Standsicherheit :"), QString(),
                            240, 4020, 3200, 200, -kNoLimit, 10, "0.00", 6);

@@ -193,6 +193,7 @@ private:
 
     PadState& state_;
     std::vector<QPointer<QWidget>> windows_;
+    std::vector<QWidget*> loadCaptions_;
     QPointer<Form9> loads_;
     QPointer<Form19> socket_;
     QPointer<Form14> factors_;

@@ -38,6 +38,7 @@ void Form1::Form_Load()
 {
     state_.suite.CloseConfirmed = false;
     setWindowTitle(QStringLiteral(" BRAMIL SOFTWARE 2011"));
+    adjustSize();
     centerOnScreen();
     state_.suite.project.PositionText.clear();
     platform::doEvents();
@@ -242,6 +243,8 @@ void Form1::layOutLoadPage(bool design)
 {
     for (auto* b : Textbox5)
         b->setVisible(design);
+    for (QWidget* c : loadCaptions_)
+        c->setVisible(design);
     for (QWidget* w : std::initializer_list<QWidget*>{Textbox7[2], Textbox7[3], Label1, ComLF[0], ComLF[1], ComDel[0],
                                                        ComDel[1], ComKopier, Command[5]})
         w->setVisible(design);

@@ -66,12 +66,11 @@ QImage footingPicture(const QSize& size, bool attachedSocket)
     p.setBrush(QColor(120, 120, 120));
     p.drawRect(column);
     text(p, plan.left(), plan.top() - 6, QStringLiteral("Grundriss"));
-    text(p, plan.center().x() - 10, plan.bottom() + 16, QStringLiteral("bx"));
-    text(p, plan.right() + 6, plan.center().y(), QStringLiteral("by"));
-    text(p, plan.left() + 4, plan.center().y() - 6, QStringLiteral("ax"));
-    text(p, plan.center().x() + 4, plan.top() + 14, QStringLiteral("ay"));
-    text(p, column.left(), column.top() - 4, QStringLiteral("bsx / bsy"));
-    text(p, plan.left() - 2, plan.bottom() + 4, QStringLiteral("1"));
+    text(p, plan.left() - 12, plan.bottom() + 12, QStringLiteral("1"));
+    // Axis distances from the left and the upper edge.
+    p.setPen(QPen(kForce, 1, Qt::DashLine));
+    p.drawLine(QPointF(plan.left(), column.center().y()), column.center());
+    p.drawLine(QPointF(column.center().x(), plan.top()), column.center());
     // Section on the right.
     const QRectF section(w * 0.56, h * 0.5, w * 0.38, h * 0.2);
     p.setPen(QPen(kLine, 2));
@@ -86,7 +85,6 @@ QImage footingPicture(const QSize& size, bool attachedSocket)
     p.setBrush(QColor(120, 120, 120));
     p.drawRect(stub);
     text(p, section.left(), h * 0.12, QStringLiteral("Schnitt"));
-    text(p, section.right() + 4, section.center().y() + 4, QStringLiteral("h"));
     return img;
 }
 
@@ -101,10 +99,11 @@ QImage loadPicture(const QSize& size, bool designCollectives)
     p.drawRect(QRectF(w * 0.1, h * 0.62, w * 0.8, h * 0.2));
     p.setBrush(QColor(120, 120, 120));
     p.drawRect(QRectF(w * 0.42, h * 0.25, w * 0.16, h * 0.37));
-    arrow(p, {w * 0.5, h * 0.04}, {w * 0.5, h * 0.24}, QStringLiteral("N"));
+    arrow(p, {w * 0.5, h * 0.08}, {w * 0.5, h * 0.24}, QStringLiteral("N"));
     arrow(p, {w * 0.2, h * 0.3}, {w * 0.41, h * 0.3}, QStringLiteral("Hx"));
     arrow(p, {w * 0.8, h * 0.4}, {w * 0.59, h * 0.4}, QStringLiteral("Hy"));
-    text(p, w * 0.62, h * 0.22, QStringLiteral("Mx, My"));
+    if (!designCollectives)
+        text(p, w * 0.62, h * 0.22, QStringLiteral("Mx, My"));
     text(p, w * 0.1, h * 0.95,
          designCollectives ? QStringLiteral("Designlasten (gamma-fach)") : QStringLiteral("charakteristische Lasten"));
     return img;
@@ -112,19 +111,23 @@ QImage loadPicture(const QSize& size, bool designCollectives)
 
 QImage soilPicture(const QSize& size, bool designCollectives)
 {
+    // The drawing takes the left part; the boxes and their captions sit on the right.
     QImage img = blank(size);
     QPainter p(&img);
-    const double w = img.width(), h = img.height();
+    const double w = img.width() * 0.55, h = img.height();
     p.setPen(Qt::NoPen);
     p.setBrush(kSoil);
-    p.drawRect(QRectF(0, h * 0.3, w, h * 0.45));
+    p.drawRect(QRectF(0, h * 0.35, w, h * 0.4));
     p.setBrush(kConcrete);
     p.setPen(QPen(kLine, 2));
-    p.drawRect(QRectF(w * 0.15, h * 0.6, w * 0.7, h * 0.25));
-    p.drawRect(QRectF(w * 0.44, h * 0.1, w * 0.12, h * 0.5));
-    for (int i = 0; i < 6; ++i)
-        arrow(p, {w * (0.05 + 0.07 * i), h * 0.05}, {w * (0.05 + 0.07 * i), h * 0.28}, i == 0 ? QStringLiteral("q") : QString());
-    text(p, w * 0.62, h * 0.45, designCollectives ? QStringLiteral("Boden je Kollektiv") : QStringLiteral("Boden"));
+    p.drawRect(QRectF(w * 0.12, h * 0.6, w * 0.76, h * 0.25));
+    p.drawRect(QRectF(w * 0.42, h * 0.15, w * 0.16, h * 0.45));
+    for (int i = 0; i < 4; ++i)
+        arrow(p, {w * (0.06 + 0.1 * i), h * 0.1}, {w * (0.06 + 0.1 * i), h * 0.33}, i == 0 ? QStringLiteral("q") : QString());
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(QPointF(w * 0.95, h * 0.35), QPointF(w * 0.95, h * 0.6));
+    text(p, w * 0.9, h * 0.33, QStringLiteral("h"));
+    text(p, w * 0.05, h * 0.95, designCollectives ? QStringLiteral("Boden je Lastkollektiv") : QStringLiteral("Boden"));
     return img;
 }
 
