@@ -14,6 +14,7 @@
 #include "platform/ui/value_box.h"
 #include "platform/ui/window_shrink.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -597,11 +598,27 @@ Form12::Form12(Form1& main, Form9& loads)
     Tabelle3->ClickRow = [this] { guarded([&] { Tabelle3_ClickRow(); }); };
     Tabelle2->OnEndEditing = [this] { guarded([&] { keepOnFooting(false); }); };
     Tabelle3->OnEndEditing = [this] { guarded([&] { keepOnFooting(true); }); };
+    // A table that gets the focus selects its first row; one that loses it
+    // puts its distances back on the footing.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        guarded([&] {
+            for (const bool lineLoads : {false, true}) {
+                sheetbox::SheetBox4* t = table(lineLoads);
+                const bool was = old && t->isAncestorOf(old), is = now && t->isAncestorOf(now);
+                if (is && !was)
+                    (lineLoads ? SelectedLineLoadRow : SelectedPointLoadRow) = 1;
+                if (was && !is)
+                    keepOnFooting(lineLoads);
+            }
+        });
+    });
     centerOnScreen();
 }
 
 Form12::~Form12()
 {
+    // Focus moves while the dialog goes must not reach its handlers.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     delete graphic_.data();
 }
 

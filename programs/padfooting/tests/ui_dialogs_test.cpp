@@ -589,3 +589,35 @@ TEST_F(DialogTest, PictureWindowsGoBackToTheMainWindow)
         EXPECT_TRUE(form->isEnabled());
     }
 }
+
+TEST_F(DialogTest, OpeningAFootingRefreshesItsColumnLoads)
+{
+    const QString column = file(QStringLiteral("S1.abc"));
+    const QString footing = file(QStringLiteral("F1.pd2"));
+    writeAll(column, columnFile("0"));
+    state.model.ColumnLoadsRead = true;
+    state.model.AutoRefreshColumnLoads = true;
+    state.model.ColumnLoadFile = column;
+    state.model.CharLoadN[1] = 400;
+    state.model.SnowAccidental = true;
+    state.suite.project.CurrentFileName = Cell(footing);
+    form->saveFile();
+
+    const struct {
+        bool columnThere;
+        const char* message;
+        double permanentN;
+    } cases[2] = {{true, "Lasten aus Stütze Position S1 wurden aktualisiert!", 100},
+                  {false, "Lasten aus Stütze konnten nicht aktualisiert werden (Datei nicht gefunden), alte Lasten werden "
+                          "angesetzt!",
+                   400}};
+    for (const auto& c : cases) {
+        if (!c.columnThere)
+            QFile::remove(column);
+        messages.expect(QString::fromUtf8(c.message));
+        form->openDataFile(footing);
+        EXPECT_EQ(state.model.CharLoadN[1], c.permanentN);
+        // A flag 0 in the column file never clears the snow option.
+        EXPECT_TRUE(state.model.SnowAccidental);
+    }
+}
