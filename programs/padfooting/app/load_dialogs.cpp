@@ -163,7 +163,7 @@ Form9::Form9(Form1& main)
     setKeyPreview(true);
     setEnterMovesFocus(true);
     const double width = 10200;
-    platform::setTwipsSize(this, width, 6600);
+    platform::setTwipsSize(this, width, 6050);
     const char* heads[5] = {"N [kN]", "Hx [kN]", "Hy [kN]", "Mx [kNm]", "My [kNm]"};
     for (int c = 0; c < 5; ++c) {
         auto* h = new QLabel(QString::fromLatin1(heads[c]), this);

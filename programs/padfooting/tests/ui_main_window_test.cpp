@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <functional>
 
@@ -462,4 +464,19 @@ TEST_F(MainWindowTest, NewWithoutChangesResetsEverything)
     EXPECT_EQ(state.suite.project.ProjectName.str(), QStringLiteral("Halle"));
     EXPECT_EQ(state.model.CollectiveN[1], 500);
     EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(MainWindowTest, EnterInABoxMovesOnAndEveryKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* field = form->Textbox4[4]->field();
+    field->setFocus();
+    ASSERT_EQ(form->DataSaved(), 1);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(field, &digit);
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &enter);
+    EXPECT_FALSE(form->Textbox4[4]->isAncestorOf(QApplication::focusWidget()));
 }
