@@ -397,6 +397,7 @@ namespace {
 struct CancelledSaveCase {
     const char* name;
     void (Form1::*command)();
+    bool saveFails = false; // the file is chosen, but writing it fails
 };
 
 class CancelledSave : public MainWindowTest, public ::testing::WithParamInterface<CancelledSaveCase> {};
@@ -409,8 +410,15 @@ TEST_P(CancelledSave, CancelsTheCommand)
     form->Zuordnen();
     form->DataSaved() = 0;
     messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->cancelFile();
+    if (GetParam().saveFails) {
+        dialogs->answerFile(file(QStringLiteral("neu.pd2")));
+        messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        platform::Context::instance().setDiskFault({10, false});
+    } else {
+        dialogs->cancelFile();
+    }
     (form.get()->*GetParam().command)();
+    platform::Context::instance().setDiskFault({});
     EXPECT_EQ(programEnds, 0);
     EXPECT_FALSE(state.suite.CloseConfirmed);
     EXPECT_EQ(form->DataSaved(), 0);
@@ -421,7 +429,9 @@ TEST_P(CancelledSave, CancelsTheCommand)
 INSTANTIATE_TEST_SUITE_P(Commands, CancelledSave,
                          ::testing::Values(CancelledSaveCase{"newFile", &Form1::mnuFNew_Click},
                                            CancelledSaveCase{"open", &Form1::mnuFOpen_Click},
-                                           CancelledSaveCase{"close", &Form1::mnuFClose_Click}),
+                                           CancelledSaveCase{"close", &Form1::mnuFClose_Click},
+                                           CancelledSaveCase{"closeWithFailedSave", &Form1::mnuFClose_Click, true},
+                                           CancelledSaveCase{"newWithFailedSave", &Form1::mnuFNew_Click, true}),
                          [](const ::testing::TestParamInfo<CancelledSaveCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MainWindowTest, WindowSystemCloseAsksTheSaveQuestionFirst)
