@@ -621,3 +621,48 @@ TEST_F(DialogTest, OpeningAFootingRefreshesItsColumnLoads)
         EXPECT_TRUE(state.model.SnowAccidental);
     }
 }
+
+namespace {
+
+struct SocketControlsCase {
+    const char* name;
+    int kind;     // option index: 1 attached, 2 block footing
+    int walls;    // 0 profiled, 1 smooth
+    int method;   // option index chosen, 0 Heft 411, 1 DBV, 2 block method
+    bool enabled[3]; // the three method options
+    int variant;
+    bool wallBoxes;   // to,x, hk, d2, to,y
+    bool depthBox;    // tk
+    bool reinforcement; // ds, provided As, Phi
+};
+
+class SocketControls : public SocketDialog, public ::testing::WithParamInterface<SocketControlsCase> {};
+
+} // namespace
+
+TEST_P(SocketControls, FollowKindWallsAndMethod)
+{
+    const SocketControlsCase& c = GetParam();
+    Form19* d = open();
+    d->Option1[std::size_t(c.kind)]->setValue(true);
+    d->Option2[std::size_t(c.walls)]->setValue(true);
+    EXPECT_TRUE(d->Option3[std::size_t(c.method)]->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(d->Option3[std::size_t(i)]->isEnabled(), c.enabled[i]) << i;
+    EXPECT_EQ(d->pictureVariant(), c.variant);
+    for (int i : {2, 3, 7, 11})
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->inputenabled(), c.wallBoxes) << i;
+    EXPECT_EQ(d->Textbox1[4]->inputenabled(), c.depthBox);
+    for (int i : {8, 14, 15, 16})
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->inputenabled(), c.reinforcement) << i;
+    // The bond and anchorage options only with the anchorage check.
+    EXPECT_EQ(d->Option4[0]->isEnabled(), c.reinforcement && d->Check1->Value() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SocketControls,
+    ::testing::Values(SocketControlsCase{"attachedProfiled", 1, 0, 1, {true, true, false}, 3, true, true, true},
+                      SocketControlsCase{"attachedSmooth", 1, 1, 0, {true, false, false}, 2, true, false, false},
+                      SocketControlsCase{"blockProfiled", 2, 0, 1, {false, true, false}, 1, false, true, true},
+                      SocketControlsCase{"blockSmooth", 2, 1, 2, {false, false, true}, 0, false, true, false}),
+    [](const ::testing::TestParamInfo<SocketControlsCase>& i) { return std::string(i.param.name); });

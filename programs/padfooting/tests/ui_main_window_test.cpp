@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "programs/padfooting/shell/data_file.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 
@@ -489,4 +491,18 @@ TEST_F(MainWindowTest, EnterInABoxMovesOnAndEveryKeyMarksThePositionChanged)
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(field, &enter);
     EXPECT_FALSE(form->Textbox4[4]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(MainWindowTest, FileWithImpossibleCountsChangesNothing)
+{
+    QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
+    l[215] = "60,1"; // more point loads than the table holds
+    writeAll(file(QStringLiteral("zuviel.pd2")), l.join("\r\n") + "\r\n");
+    enter(form->Textbox4[4], 260);
+    const QByteArray before = dataFileBytes(state.model);
+    messages.expect(QStringLiteral("nicht geladen"));
+    form->openDataFile(file(QStringLiteral("zuviel.pd2")));
+    EXPECT_EQ(dataFileBytes(state.model), before);
+    EXPECT_EQ(form->Textbox4[4]->value(), 260);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
 }
