@@ -1,6 +1,6 @@
 #include "programs/padfooting/shell/rules.h"
 
-#include <QLocale>
+#include "platform/core/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +154,9 @@ namespace {
 
 QString fmt(double v, int decimals)
 {
-    return QLocale().toString(v, 'f', decimals);
+    // The suite's patterns: decimal separator of the locale setting, half away from zero.
+    static const char* const patterns[4] = {"0", "0.0", "0.00", "0.000"};
+    return platform::formatNumber(v, patterns[std::clamp(decimals, 0, 3)]);
 }
 
 } // namespace

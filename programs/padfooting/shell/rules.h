@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace padfooting {
 
 // Footing and column plan in cm as the boxes hold them.
@@ -54,6 +56,21 @@ struct CalculationResults {
     // A footing section the design tables could not design; the second flag:
     // for want of usable tables.
     bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
+
+    // Read by the run between the design steps.
+    double LongitudinalRatioX = 0, LongitudinalRatioY = 0;
+    int PunchingSectionCount = 0;
+    std::array<std::array<float, 6>, 201> PunchingSectionTable{}; // rows 1..200, values 1..5
+    double ColumnTensionAs = 0;
+    int CombinationCount = 0;
+    // Hx, Hy, Mx, My of collectives 1..10 as the design-collective pass found them.
+    std::array<std::array<double, 5>, EditedCollectives + 1> SavedCollectiveForces{};
+
+    // Left by the socket design for the result buttons.
+    bool SocketColumnOverloaded = false, SocketEccentricityTooLarge = false, SocketEccentricityTooSmall = false;
+    bool SocketHeightInsufficient = false, ColumnTensionInSocket = false;
+    double RequiredSocketHeight = 0;
+    float ColumnRebarRequiredMax[2] = {0, 0};
 };
 
 // The reinforcement line (main window, view, printout) when a section could

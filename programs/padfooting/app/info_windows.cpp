@@ -1,0 +1,149 @@
+#include "programs/padfooting/app/info_windows.h"
+
+#include "programs/padfooting/app/main_window.h"
+#include "programs/padfooting/app/pictures.h"
+
+#include "common/ui/guarded.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+namespace padfooting {
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& toolTip)
+{
+    auto* b = new QPushButton(parent);
+    b->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    b->setToolTip(toolTip);
+    return b;
+}
+
+} // namespace
+
+Form14::Form14(Form1& main)
+    : main_(main)
+{
+    setWindowTitle(QStringLiteral("  Sicherheitsbeiwerte nach DIN 1054 (11.2005)"));
+    setShowInTaskbar(false);
+    setFixedBorder(true);
+    setDeleteOnUnload(true);
+    setKeyPreview(true);
+    setEnterMovesFocus(true);
+    platform::setTwipsSize(this, 6900, 4200);
+    struct Row {
+        const char* index;
+        const char* remark;
+    };
+    const Row rows[5] = {{" Gl", "(Gleitwiderstand)"},
+                         {" Ep", "(stützender Erddruck -> Erdwiderstand)"},
+                         {" G,stb", "(günstige ständige Einwirkungen)"},
+                         {" G,dst", "(ungünstige ständige Einwirkungen)"},
+                         {" Q,dst", "(ungünstige veränderl. Einwirkungen)"}};
+    auto* sliding = new QLabel(QStringLiteral("Gleitnachweis"), this);
+    sliding->setStyleSheet(QStringLiteral("color: blue"));
+    platform::setTwipsGeometry(sliding, 120, 60, 3000, 255);
+    auto* buoyancy = new QLabel(QStringLiteral("Nachweis Auftrieb"), this);
+    buoyancy->setStyleSheet(QStringLiteral("color: blue"));
+    platform::setTwipsGeometry(buoyancy, 120, 1200, 3000, 255);
+    for (int i = 0; i < 5; ++i) {
+        const double top = i < 2 ? 360 + 350 * i : 1500 + 350 * (i - 2);
+        auto* gamma = new QLabel(QStringLiteral("γ") + QString::fromUtf8(rows[i].index), this);
+        platform::setTwipsGeometry(gamma, 240, top + 20, 800, 255);
+        auto* b = new platform::ValueBox2(this);
+        b->setObjectName(QStringLiteral("TextBox1_%1").arg(i));
+        b->setLabeltext(QStringLiteral("="));
+        b->setDimension(QStringLiteral("[-]"));
+        b->setLabeltextwidth(250);
+        b->setTextboxwidth(800);
+        b->setDimlabelwidth(400);
+        b->setMinvalue(0.1);
+        b->setMaxvalue(1000);
+        b->setMaxlength(7);
+        platform::setTwipsGeometry(b, 1050, top, 1450, 300);
+        TextBox1[std::size_t(i)] = b;
+        auto* remark = new QLabel(QString::fromUtf8(rows[i].remark), this);
+        platform::setTwipsGeometry(remark, 2600, top + 20, 4200, 255);
+    }
+    ComEnde = pictureButton(this, QStringLiteral("Zurück zum Hauptfenster"));
+    platform::setTwipsGeometry(ComEnde, 60, 3300, 6780, 600);
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    centerOnScreen();
+}
+
+void Form14::Form_Load()
+{
+    const Model& m = main_.model();
+    const double values[5] = {m.GammaGl, m.GammaEp, m.GammaGStb, m.GammaGDst, m.GammaQDst};
+    for (int i = 0; i < 5; ++i)
+        TextBox1[std::size_t(i)]->setValue(values[i]);
+}
+
+void Form14::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void Form14::ComEnde_Click()
+{
+    for (auto* b : TextBox1)
+        b->commitEntry();
+    Model& m = main_.model();
+    m.GammaGl = TextBox1[0]->value();
+    m.GammaEp = TextBox1[1]->value();
+    m.GammaGStb = TextBox1[2]->value();
+    m.GammaGDst = TextBox1[3]->value();
+    m.GammaQDst = float(TextBox1[4]->value());
+    main_.Zuordnen();
+    unload();
+}
+
+PictureWindow::PictureWindow(Kind kind)
+{
+    const bool basis = kind == CalculationBasis;
+    setWindowTitle(basis ? QStringLiteral("   Info zur Grundlage der Berechnung")
+                         : QStringLiteral(" Info zum Grundwasser / Auftrieb"));
+    setShowInTaskbar(false);
+    setFixedBorder(true);
+    setDeleteOnUnload(true);
+    const double w = basis ? 12615 : 4935, h = basis ? 9510 : 3990;
+    platform::setTwipsSize(this, w, h);
+    Picture1 = new QLabel(this);
+    platform::setTwipsGeometry(Picture1, 0, 0, w, h - 600);
+    Picture1->setPixmap(QPixmap::fromImage(basis ? calculationBasisPicture(Picture1->size())
+                                                 : groundwaterPicture(Picture1->size())));
+    ComEnde = pictureButton(this, QStringLiteral("Zurück"));
+    platform::setTwipsGeometry(ComEnde, 60, h - 560, w - 120, 500);
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guarded([&] { ComEnde_Click(); }); });
+    centerOnScreen();
+}
+
+void PictureWindow::ComEnde_Click()
+{
+    unload();
+}
+
+void PictureWindow::Form_Resize()
+{
+    setTopmost(true);
+}
+
+PictureWindow* showPictureWindow(QWidget* opener, PictureWindow::Kind kind)
+{
+    auto* w = new PictureWindow(kind);
+    w->showModeless(opener);
+    return w;
+}
+
+} // namespace padfooting

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "programs/padfooting/app/placeholders/analysis_steps.h"
+#include "programs/padfooting/shell/calculation_run.h"
+#include "programs/padfooting/shell/model.h"
+
+#include "common/core/design_tables.h"
+#include "common/core/load_transfer.h"
+#include "common/core/remarks.h"
+#include "common/core/settings_files.h"
+
+namespace padfooting {
+
+// The program-wide values of one run: the position, the results of the last
+// calculation, the values of the common dialogs and the built-in tables.
+// One instance lives as long as the program.
+struct PadState {
+    Model model;
+    CalculationResults results;
+    Summary summary;
+    common::SuiteSettings suite;
+    common::PositionRemarks remarks;
+    common::DesignTables tables;
+    CalculationSteps steps = placeholderSteps();
+
+    // Passed between the main window and the collective copy.
+    int CopySourceCollective = 0;
+    int CopyTargetCollective = 0;
+    // 1 point loads, 2 line loads in the check graphic.
+    int LoadGraphicMode = 0;
+    // The forces read by the column-load import.
+    common::LoadTransfer ColumnLoadTransfer;
+};
+
+} // namespace padfooting

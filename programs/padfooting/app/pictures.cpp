@@ -1,0 +1,285 @@
+#include "programs/padfooting/app/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace padfooting {
+
+namespace {
+
+const QColor kConcrete(200, 200, 200);
+const QColor kSoil(205, 170, 125);
+const QColor kWater(150, 190, 235);
+const QColor kLine(40, 40, 40);
+const QColor kForce(200, 30, 30);
+
+QImage blank(const QSize& size, QColor back = Qt::white)
+{
+    QImage img(size.expandedTo(QSize(10, 10)), QImage::Format_RGB32);
+    img.fill(back);
+    return img;
+}
+
+void arrow(QPainter& p, QPointF from, QPointF to, const QString& label)
+{
+    p.setPen(QPen(kForce, 2));
+    p.drawLine(from, to);
+    const QLineF l(to, from);
+    QLineF a = l;
+    a.setLength(8);
+    a.setAngle(l.angle() + 25);
+    QLineF b = l;
+    b.setLength(8);
+    b.setAngle(l.angle() - 25);
+    p.drawLine(a);
+    p.drawLine(b);
+    p.setPen(kLine);
+    p.drawText(from + QPointF(4, -4), label);
+}
+
+void text(QPainter& p, double x, double y, const QString& t)
+{
+    p.setPen(kLine);
+    p.drawText(QPointF(x, y), t);
+}
+
+} // namespace
+
+QImage footingPicture(const QSize& size, bool attachedSocket)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    // Plan on the left: footing, column, axis distances.
+    const QRectF plan(w * 0.06, h * 0.12, w * 0.42, h * 0.62);
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(plan);
+    const QRectF column(plan.center().x() - plan.width() * 0.08, plan.center().y() - plan.height() * 0.08,
+                        plan.width() * 0.16, plan.height() * 0.16);
+    if (attachedSocket) {
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRect(column.adjusted(-plan.width() * 0.08, -plan.height() * 0.08, plan.width() * 0.08,
+                                   plan.height() * 0.08));
+    }
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(column);
+    text(p, plan.left(), plan.top() - 6, QStringLiteral("Grundriss"));
+    text(p, plan.left() - 12, plan.bottom() + 12, QStringLiteral("1"));
+    // Axis distances from the left and the upper edge.
+    p.setPen(QPen(kForce, 1, Qt::DashLine));
+    p.drawLine(QPointF(plan.left(), column.center().y()), column.center());
+    p.drawLine(QPointF(column.center().x(), plan.top()), column.center());
+    // Section on the right.
+    const QRectF section(w * 0.56, h * 0.5, w * 0.38, h * 0.2);
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(section);
+    const double cx = section.center().x();
+    QRectF stub(cx - section.width() * 0.07, h * 0.18, section.width() * 0.14, section.top() - h * 0.18);
+    if (attachedSocket) {
+        p.setBrush(QColor(170, 170, 170));
+        p.drawRect(QRectF(cx - section.width() * 0.16, section.top() - h * 0.16, section.width() * 0.32, h * 0.16));
+    }
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(stub);
+    text(p, section.left(), h * 0.12, QStringLiteral("Schnitt"));
+    return img;
+}
+
+QImage loadPicture(const QSize& size, bool designCollectives)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(w * 0.1, h * 0.62, w * 0.8, h * 0.2));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(QRectF(w * 0.42, h * 0.25, w * 0.16, h * 0.37));
+    arrow(p, {w * 0.5, h * 0.08}, {w * 0.5, h * 0.24}, QStringLiteral("N"));
+    arrow(p, {w * 0.2, h * 0.3}, {w * 0.41, h * 0.3}, QStringLiteral("Hx"));
+    arrow(p, {w * 0.8, h * 0.4}, {w * 0.59, h * 0.4}, QStringLiteral("Hy"));
+    if (!designCollectives)
+        text(p, w * 0.62, h * 0.22, QStringLiteral("Mx, My"));
+    text(p, w * 0.1, h * 0.95,
+         designCollectives ? QStringLiteral("Designlasten (gamma-fach)") : QStringLiteral("charakteristische Lasten"));
+    return img;
+}
+
+QImage soilPicture(const QSize& size, bool designCollectives)
+{
+    // The drawing takes the left part; the boxes and their captions sit on the right.
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width() * 0.55, h = img.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSoil);
+    p.drawRect(QRectF(0, h * 0.35, w, h * 0.4));
+    p.setBrush(kConcrete);
+    p.setPen(QPen(kLine, 2));
+    p.drawRect(QRectF(w * 0.12, h * 0.6, w * 0.76, h * 0.25));
+    p.drawRect(QRectF(w * 0.42, h * 0.15, w * 0.16, h * 0.45));
+    for (int i = 0; i < 4; ++i)
+        arrow(p, {w * (0.06 + 0.1 * i), h * 0.1}, {w * (0.06 + 0.1 * i), h * 0.33}, i == 0 ? QStringLiteral("q") : QString());
+    p.setPen(QPen(kLine, 1, Qt::DashLine));
+    p.drawLine(QPointF(w * 0.95, h * 0.35), QPointF(w * 0.95, h * 0.6));
+    text(p, w * 0.9, h * 0.33, QStringLiteral("h"));
+    text(p, w * 0.05, h * 0.95, designCollectives ? QStringLiteral("Boden je Lastkollektiv") : QStringLiteral("Boden"));
+    return img;
+}
+
+QImage coverPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    const QRectF r(w * 0.1, h * 0.2, w * 0.8, h * 0.6);
+    p.drawRect(r);
+    p.setPen(QPen(kForce, 2, Qt::DashLine));
+    p.drawLine(QPointF(r.left(), r.bottom() - h * 0.1), QPointF(r.right(), r.bottom() - h * 0.1));
+    p.drawLine(QPointF(r.left(), r.bottom() - h * 0.16), QPointF(r.right(), r.bottom() - h * 0.16));
+    p.drawLine(QPointF(r.left(), r.top() + h * 0.1), QPointF(r.right(), r.top() + h * 0.1));
+    p.drawLine(QPointF(r.left(), r.top() + h * 0.16), QPointF(r.right(), r.top() + h * 0.16));
+    return img;
+}
+
+QImage socketPicture(const QSize& size, int variant)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    const bool attached = variant >= 2;
+    const bool profiled = variant == 3 || variant == 1;
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    const QRectF footing(w * 0.05, h * 0.6, w * 0.9, h * 0.3);
+    p.drawRect(footing);
+    QRectF socket = attached ? QRectF(w * 0.25, h * 0.2, w * 0.5, h * 0.4) : QRectF(w * 0.3, h * 0.6, w * 0.4, 0);
+    if (attached)
+        p.drawRect(socket);
+    const double top = attached ? h * 0.2 : h * 0.6;
+    const QRectF hole(w * 0.38, top, w * 0.24, h * (attached ? 0.5 : 0.22));
+    p.setBrush(Qt::white);
+    p.drawRect(hole);
+    if (profiled) {
+        QPainterPath teeth;
+        for (double y = hole.top() + 6; y < hole.bottom() - 6; y += 10) {
+            teeth.addRect(QRectF(hole.left(), y, 4, 5));
+            teeth.addRect(QRectF(hole.right() - 4, y, 4, 5));
+        }
+        p.fillPath(teeth, kLine);
+    }
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(QRectF(w * 0.42, h * 0.02, w * 0.16, hole.bottom() - h * 0.04));
+    text(p, w * 0.05, h * 0.98,
+         QString(attached ? QStringLiteral("aufgesetzter Köcher") : QStringLiteral("Blockfundament")) +
+             (profiled ? QStringLiteral(", profiliert") : QStringLiteral(", glatt")));
+    return img;
+}
+
+QImage columnSectionPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    const QRectF r(w * 0.2, h * 0.15, w * 0.6, h * 0.7);
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(r);
+    p.setBrush(kLine);
+    for (QPointF c : {r.topLeft() + QPointF(8, 8), r.topRight() + QPointF(-8, 8), r.bottomLeft() + QPointF(8, -8),
+                      r.bottomRight() + QPointF(-8, -8)})
+        p.drawEllipse(c, 3, 3);
+    text(p, r.left() + 4, r.top() - 4, QStringLiteral("As,1"));
+    text(p, r.left() + 4, r.bottom() + 14, QStringLiteral("As,2"));
+    text(p, r.left() - 30, r.center().y(), QStringLiteral("As,3"));
+    text(p, r.right() + 4, r.center().y(), QStringLiteral("As,4"));
+    return img;
+}
+
+QImage groundwaterPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kSoil);
+    p.drawRect(QRectF(0, h * 0.3, w, h * 0.7));
+    p.setBrush(kWater);
+    p.drawRect(QRectF(0, h * 0.5, w, h * 0.5));
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(w * 0.2, h * 0.55, w * 0.6, h * 0.2));
+    p.drawRect(QRectF(w * 0.44, h * 0.1, w * 0.12, h * 0.45));
+    p.setPen(QPen(Qt::blue, 2));
+    p.drawLine(QPointF(w * 0.85, h * 0.5), QPointF(w, h * 0.5));
+    text(p, w * 0.83, h * 0.47, QStringLiteral("hGW"));
+    text(p, w * 0.02, h * 0.58, QStringLiteral("0 = OK Fundament"));
+    text(p, w * 0.02, h * 0.95, QStringLiteral("hGW nach oben positiv [m]"));
+    return img;
+}
+
+QImage calculationBasisPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    QFont f = p.font();
+    f.setPointSizeF(11);
+    p.setFont(f);
+    const QStringList lines = {
+        QStringLiteral("Grundlage der Berechnung"), QString(),
+        QStringLiteral("DIN 1054 (11.76): Bodenpressung und Gleiten mit charakteristischen Lasten,"),
+        QStringLiteral("Gleitsicherheit und Auftrieb mit globalen Sicherheiten."), QString(),
+        QStringLiteral("DIN 1054 (01.2005): Bodenpressung mit charakteristischen Lasten,"),
+        QStringLiteral("Gleiten und Auftrieb mit Teilsicherheitsbeiwerten (gamma-fache Lasten)."), QString(),
+        QStringLiteral("Innere Standsicherheit nach DIN 1045-1 mit Designlasten.")};
+    for (int i = 0; i < lines.size(); ++i)
+        text(p, w * 0.05, h * 0.1 + i * 24, lines[i]);
+    return img;
+}
+
+QImage columnAxesPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(QRectF(w * 0.42, h * 0.15, w * 0.16, h * 0.6));
+    p.setBrush(kConcrete);
+    p.drawRect(QRectF(w * 0.2, h * 0.75, w * 0.6, h * 0.12));
+    arrow(p, {w * 0.5, h * 0.5}, {w * 0.85, h * 0.5}, QString());
+    arrow(p, {w * 0.5, h * 0.5}, {w * 0.3, h * 0.32}, QString());
+    text(p, w * 0.86, h * 0.5, QStringLiteral("z (Stütze) = x (Fundament)"));
+    text(p, w * 0.05, h * 0.3, QStringLiteral("y (Stütze) = y (Fundament)"));
+    text(p, w * 0.05, h * 0.96, QStringLiteral("Achsen der Stütze und des Fundamentes"));
+    return img;
+}
+
+QImage loadMappingPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    const double w = img.width(), h = img.height();
+    const QStringList lines = {QStringLiteral("Stütze  ->  Fundament"),
+                               QString(),
+                               QStringLiteral("G  ->  ständige Lasten"),
+                               QStringLiteral("S  ->  Schnee"),
+                               QStringLiteral("W  ->  Wind +x (x-Anteil) und Wind +y (y-Anteil)"),
+                               QStringLiteral("Q  ->  sonstige veränderliche Lasten"),
+                               QString(),
+                               QStringLiteral("Hz -> Hx,   Hy -> Hy,   Mz -> Mx,   My -> -My"),
+                               QStringLiteral("alternierender Wind: Wind -x und Wind -y umgekehrt")};
+    for (int i = 0; i < lines.size(); ++i)
+        text(p, w * 0.05, h * 0.1 + i * 22, lines[i]);
+    return img;
+}
+
+} // namespace padfooting

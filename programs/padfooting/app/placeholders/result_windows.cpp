@@ -1,0 +1,60 @@
+#include "programs/padfooting/app/placeholders/result_windows.h"
+
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace padfooting {
+
+PlaceholderWindow::PlaceholderWindow(const QString& caption, const QString& text)
+{
+    setWindowTitle(caption);
+    setDeleteOnUnload(true);
+    platform::setTwipsSize(this, 6000, 2400);
+    Label1 = new QLabel(text, this);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(Label1, 240, 240, 5520, 1200);
+    ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
+    ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
+    platform::setTwipsGeometry(ComEnde, 2100, 1620, 1800, 450);
+    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+}
+
+void PlaceholderWindow::ComEnde_Click()
+{
+    unload();
+}
+
+Form21::Form21()
+    : PlaceholderWindow(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"),
+                        QStringLiteral("Die Bewehrungswahl folgt mit der Bemessung."))
+{
+}
+
+Form6::Form6()
+    : PlaceholderWindow(QStringLiteral("   Drucken "), QStringLiteral("Der Ausdruck folgt mit der Bemessung."))
+{
+}
+
+Form16::Form16()
+    : PlaceholderWindow(QStringLiteral("  Grafische Kontrolle"),
+                        QStringLiteral("Die Zeichnung von Fundament und Stütze folgt."))
+{
+}
+
+Form13::Form13(int mode)
+    : PlaceholderWindow(QStringLiteral("  Kontrollgrafik Zusatzlasten"),
+                        mode == 2 ? QStringLiteral("Die Zeichnung der Linienlasten folgt.")
+                                  : QStringLiteral("Die Zeichnung der Einzellasten folgt."))
+{
+}
+
+Form23::Form23()
+    : PlaceholderWindow(QStringLiteral("  Ergebnis - Einsicht"),
+                        QStringLiteral("Die Ergebnis-Einsicht folgt mit der Bemessung."))
+{
+}
+
+} // namespace padfooting

@@ -1,0 +1,59 @@
+#pragma once
+
+// Stand-ins of the result windows until they land: each says what it will
+// show and goes back to the window that opened it.
+
+#include "common/ui/suite_dialog.h"
+
+class QLabel;
+class QPushButton;
+
+namespace padfooting {
+
+class PlaceholderWindow : public common::SuiteDialog {
+    Q_OBJECT
+public:
+    PlaceholderWindow(const QString& caption, const QString& text);
+
+    QLabel* Label1;
+    QPushButton* ComEnde;
+
+    void ComEnde_Click();
+};
+
+// "  Bewehrung entsprechend Bemessung festlegen"
+class Form21 : public PlaceholderWindow {
+    Q_OBJECT
+public:
+    Form21();
+};
+
+// "   Drucken "
+class Form6 : public PlaceholderWindow {
+    Q_OBJECT
+public:
+    Form6();
+};
+
+// "  Grafische Kontrolle"
+class Form16 : public PlaceholderWindow {
+    Q_OBJECT
+public:
+    Form16();
+};
+
+// "  Kontrollgrafik Zusatzlasten"; mode 1 point loads, 2 line loads.
+class Form13 : public PlaceholderWindow {
+    Q_OBJECT
+public:
+    explicit Form13(int mode);
+};
+
+// "  Ergebnis - Einsicht"
+class Form23 : public PlaceholderWindow {
+    Q_OBJECT
+public:
+    Form23();
+};
+
+} // namespace padfooting

@@ -1,0 +1,668 @@
+#include "ui_test_support.h"
+
+#include "programs/padfooting/app/info_windows.h"
+#include "programs/padfooting/app/load_dialogs.h"
+#include "programs/padfooting/app/socket_dialog.h"
+
+#include "common/ui/info_graphic_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <functional>
+
+using namespace padfooting;
+using namespace padfooting::test;
+using common::Cell;
+
+namespace {
+
+const QString kZeroQuestion = QStringLiteral("Lastwerte wirklich auf Null setzen ?");
+
+class DialogTest : public MainWindowTest {
+protected:
+    // Design collectives on the load page.
+    void designMode() { form->Option2[0]->setValue(true); }
+
+    Form9* openLoads()
+    {
+        form->ComLasten->click();
+        return form->loadsDialog();
+    }
+
+    // Values of collective k as N, Hx, Hy, Mx, My, q, gamma, h, stability, share.
+    std::array<double, 10> collective(int k) const
+    {
+        const Model& m = state.model;
+        return {m.CollectiveN[k], m.CollectiveHx[k], m.CollectiveHy[k], m.CollectiveMx[k], m.CollectiveMy[k],
+                m.CollectiveSurcharge[k], m.CollectiveSoilUnitWeight[k], m.CollectiveSoilHeight[k],
+                m.CollectiveStabilityFactor[k], m.CollectivePermanentShare[k]};
+    }
+};
+
+} // namespace
+
+// --- collectives ---------------------------------------------------------------
+
+TEST_F(DialogTest, BrowsingStoresWhatWasTypedAndStopsAtTheEnds)
+{
+    designMode();
+    form->Textbox5[2]->setValue(111);
+    form->ComLF[1]->click();
+    EXPECT_EQ(state.model.CollectiveN[1], 111);
+    EXPECT_EQ(form->Label1->text(), QStringLiteral("Lastkollektiv Nummer 2"));
+    EXPECT_EQ(form->Textbox5[2]->value(), 0);
+    EXPECT_TRUE(form->ComLF[0]->isEnabled());
+    for (int i = 0; i < 12; ++i)
+        form->ComLF[1]->click();
+    EXPECT_EQ(state.model.ActiveCollective, 10);
+    EXPECT_FALSE(form->ComLF[1]->isEnabled());
+    for (int i = 0; i < 12; ++i)
+        form->ComLF[0]->click();
+    EXPECT_EQ(state.model.ActiveCollective, 1);
+    EXPECT_FALSE(form->ComLF[0]->isEnabled());
+    EXPECT_EQ(form->Textbox5[2]->value(), 111);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+namespace {
+
+struct CollectiveCase {
+    const char* name;
+    std::function<void(Form1&, platform::test::ScriptedMessages&)> act;
+    // Expected collectives 1, 2 and 3 afterwards.
+    std::array<std::array<double, 10>, 3> expected;
+    int active;
+};
+
+class Collectives : public DialogTest, public ::testing::WithParamInterface<CollectiveCase> {};
+
+// Collectives 1..3 hold distinct values before each case.
+void fillThree(Form1& f)
+{
+    for (int k = 1; k <= 3; ++k) {
+        for (int i = 0; i < 5; ++i)
+            f.Textbox5[std::size_t(i)]->setValue(10 * k + i);
+        for (int i = 0; i < 3; ++i)
+            f.Textbox6[std::size_t(i)]->setValue(k + i);
+        f.Textbox7[2]->setValue(0.5);
+        f.Textbox7[3]->setValue(0.25);
+        if (k < 3)
+            f.ComLF[1]->click();
+    }
+    f.Zuordnen(); // collective 3 stays active
+}
+
+} // namespace
+
+TEST_P(Collectives, ChangeOnlyWhatTheyShould)
+{
+    designMode();
+    fillThree(*form);
+    GetParam().act(*form, messages);
+    settle();
+    for (int k = 1; k <= 3; ++k)
+        for (int i = 0; i < 10; ++i)
+            EXPECT_NEAR(collective(k)[std::size_t(i)], GetParam().expected[std::size_t(k - 1)][std::size_t(i)], 1e-6)
+                << "collective " << k << " value " << i;
+    EXPECT_EQ(state.model.ActiveCollective, GetParam().active);
+}
+
+// Textbox5 order is Hy, Hx, N, Mx, My: collective k holds N 10k+2, Hx 10k+1,
+// Hy 10k, Mx 10k+3, My 10k+4, q k, gamma k+1, h k+2, 0.5, 0.25.
+#define COLLECTIVE(k) std::array<double, 10>{10 * k + 2, 10 * k + 1, 10 * k, 10 * k + 3, 10 * k + 4, k, k + 1, k + 2, 0.5, 0.25}
+#define ZERO std::array<double, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0.7, 0.6}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Collectives,
+    ::testing::Values(
+        CollectiveCase{"zeroActive",
+                       [](Form1& f, platform::test::ScriptedMessages& m) {
+                           m.expect(kZeroQuestion, platform::vbYes);
+                           f.ComDel[0]->click();
+                       },
+                       {COLLECTIVE(1), COLLECTIVE(2), ZERO},
+                       3},
+        CollectiveCase{"zeroActiveRefused",
+                       [](Form1& f, platform::test::ScriptedMessages& m) {
+                           m.expect(kZeroQuestion, platform::vbNo);
+                           f.ComDel[0]->click();
+                       },
+                       {COLLECTIVE(1), COLLECTIVE(2), COLLECTIVE(3)},
+                       3},
+        CollectiveCase{"zeroAll",
+                       [](Form1& f, platform::test::ScriptedMessages& m) {
+                           m.expect(kZeroQuestion, platform::vbYes);
+                           f.ComDel[1]->click();
+                       },
+                       {ZERO, ZERO, ZERO},
+                       1},
+        CollectiveCase{"copyThreeIntoOne",
+                       [](Form1& f, platform::test::ScriptedMessages&) {
+                           f.ComKopier->click();
+                           auto* d = openWindow<Form4>();
+                           ASSERT_NE(d, nullptr);
+                           EXPECT_FALSE(f.isEnabled());
+                           d->Textbox1->setValue(1);
+                           d->Command1->click();
+                           EXPECT_TRUE(f.isEnabled());
+                       },
+                       {COLLECTIVE(3), COLLECTIVE(2), COLLECTIVE(3)},
+                       3},
+        CollectiveCase{"copyCancelled",
+                       [](Form1& f, platform::test::ScriptedMessages&) {
+                           f.ComKopier->click();
+                           auto* d = openWindow<Form4>();
+                           ASSERT_NE(d, nullptr);
+                           d->Textbox1->setValue(2);
+                           d->Command2->click();
+                       },
+                       {COLLECTIVE(1), COLLECTIVE(2), COLLECTIVE(3)},
+                       3}),
+    [](const ::testing::TestParamInfo<CollectiveCase>& i) { return std::string(i.param.name); });
+#undef COLLECTIVE
+#undef ZERO
+
+TEST_F(DialogTest, SwitchingModesEmptiesTheForcesOfEveryCollective)
+{
+    designMode();
+    fillThree(*form);
+    form->Option2[1]->setValue(true); // characteristic loads: collective 1 active
+    EXPECT_EQ(state.model.ActiveCollective, 1);
+    EXPECT_FALSE(form->ComLasten->isHidden());
+    form->Option2[0]->setValue(true);
+    // The forces on the screen (collective 3's) go into collective 1; the
+    // others have none; soil values stay.
+    EXPECT_EQ(state.model.CollectiveN[1], 32);
+    EXPECT_EQ(state.model.CollectiveN[2], 0);
+    EXPECT_EQ(state.model.CollectiveMy[3], 0);
+    EXPECT_EQ(state.model.CollectiveSoilHeight[2], 4);
+    EXPECT_EQ(state.model.PointLoadCount, 0);
+    EXPECT_FALSE(form->Textbox5[2]->isHidden());
+}
+
+// --- characteristic loads and the column import ------------------------------------
+
+TEST_F(DialogTest, CharacteristicLoadsReachTheModelOnClosing)
+{
+    Form9* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_FALSE(d->Textbox1[35]->inputenabled()); // no socket: no impact
+    d->Textbox1[std::size_t(Form9::boxIndex(4, 0))]->setValue(120); // Q, N
+    d->Textbox1[std::size_t(Form9::boxIndex(7, 3))]->setValue(-8);  // wind -y, Mx
+    d->Check12->setValue(1);
+    EXPECT_EQ(state.model.CharLoadN[4], 0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.CharLoadN[4], 120);
+    EXPECT_EQ(state.model.CharLoadMx[7], -8);
+    EXPECT_TRUE(state.model.SnowAccidental);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DialogTest, ZeroingAllLoadsStoresAtOnceButTheSnowOptionOnClosing)
+{
+    state.model.CharLoadN[1] = 400;
+    state.model.SnowAccidental = true;
+    Form9* d = openLoads();
+    d->Command1->click();
+    EXPECT_EQ(state.model.CharLoadN[1], 0);
+    EXPECT_TRUE(state.model.SnowAccidental);
+    d->ComEnde->click();
+    EXPECT_FALSE(state.model.SnowAccidental);
+}
+
+namespace {
+
+// A steelcolumn load-transfer file: header, then G, W, S, Q with N, Hy, Hz, My, Mz.
+QByteArray columnFile(const char* snow, bool withTail = false)
+{
+    QByteArray b = "\"S1\",\"Stütze\"," + QByteArray(snow) + "\r\n";
+    const double values[4][5] = {{100, 1, 2, 3, 4}, {10, 5, 6, 7, 8}, {50, 9, 11, 12, 13}, {80, 14, 15, 16, 17}};
+    for (const auto& a : values)
+        for (double v : a)
+            b += QByteArray::number(v) + "\r\n";
+    if (withTail)
+        b += "0\r\n21\r\n22\r\n23\r\n24\r\n";
+    return b;
+}
+
+struct ImportCase {
+    const char* name;
+    QByteArray file;
+    bool alternating;
+    int socketKind;
+    // Expected kinds 1..9 as N, Hx, Hy, Mx, My; snow option after closing.
+    std::array<std::array<double, 5>, 9> kinds;
+    bool snow;
+};
+
+class Import : public DialogTest, public ::testing::WithParamInterface<ImportCase> {};
+
+// Worked by hand from the table: Hx = Hz, Hy = Hy, Mx = Mz, My = -My of the
+// column; snow from action 3, wind from action 2.
+const std::array<double, 5> kG = {100, 2, 1, 4, -3};
+const std::array<double, 5> kS = {50, 11, 9, 13, -12};
+const std::array<double, 5> kQ = {80, 15, 14, 17, -16};
+const std::array<double, 5> kWx = {10, 6, 0, 0, -7};
+const std::array<double, 5> kWy = {10, 0, 5, 8, 0};
+const std::array<double, 5> kNone = {0, 0, 0, 0, 0};
+
+} // namespace
+
+TEST_P(Import, MapsTheColumnOntoTheFooting)
+{
+    const ImportCase& c = GetParam();
+    state.model.SocketKind = std::int16_t(c.socketKind);
+    writeAll(file(QStringLiteral("S1.abc")), c.file);
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(loads->isVisible());
+    d->setFolder(platform::test::testProgramFolder());
+    ASSERT_EQ(d->File1->count(), 1);
+    d->File1_Click(0);
+    d->Check1->setValue(c.alternating ? 1 : 0);
+    d->Com1_Click();
+    EXPECT_TRUE(state.model.ColumnLoadsRead);
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(loads->isVisible());
+    loads->ComEnde->click();
+    settle();
+    const Model& m = state.model;
+    for (int k = 1; k <= 9; ++k) {
+        const double got[5] = {m.CharLoadN[k], m.CharLoadHx[k], m.CharLoadHy[k], m.CharLoadMx[k], m.CharLoadMy[k]};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(got[i], c.kinds[std::size_t(k - 1)][std::size_t(i)]) << "kind " << k << " value " << i;
+    }
+    EXPECT_EQ(m.SnowAccidental, c.snow);
+    EXPECT_EQ(m.ColumnPositionNumber.str(), QStringLiteral("S1"));
+    EXPECT_TRUE(m.ColumnLoadFile.endsWith(QStringLiteral("S1.abc")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Import,
+    ::testing::Values(
+        ImportCase{"steelcolumnFile", columnFile("#TRUE#"), false, 1,
+                   {kG, kS, kWx, kQ, kNone, kWy, kNone, kNone, kNone}, true},
+        ImportCase{"alternatingWind", columnFile("0"), true, 1,
+                   {kG, kS, kWx, kQ, {10, -6, 0, 0, 7}, kWy, {10, 0, -5, -8, 0}, kNone, kNone}, false},
+        // With a socket the tail's impact: x from action 6 (Hz 22, My 24), y from action 5 (Hy 21, Mz 23).
+        ImportCase{"impactTail", columnFile("-1", true), false, 2,
+                   {kG, kS, kWx, kQ, kNone, kWy, kNone, {0, 22, 0, 0, -24}, {0, 0, 21, 23, 0}}, true}),
+    [](const ::testing::TestParamInfo<ImportCase>& i) { return std::string(i.param.name); });
+
+TEST_F(DialogTest, IncompleteColumnFileIsRefused)
+{
+    QByteArray shortFile = columnFile("0");
+    shortFile.truncate(shortFile.indexOf("80\r\n"));
+    writeAll(file(QStringLiteral("kurz.abc")), shortFile);
+    state.model.CharLoadN[1] = 400;
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    d->setFolder(platform::test::testProgramFolder());
+    d->File1_Click(0);
+    messages.expectExactly(QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!"),
+                           QStringLiteral("Fehler beim Einlesen"));
+    d->Com1_Click();
+    EXPECT_FALSE(state.model.ColumnLoadsRead);
+    EXPECT_FALSE(d->Check3->isVisibleTo(d));
+    messages.expect(QStringLiteral("Es wurden keine Lasten geladen, trotzdem beenden?"), platform::vbYes);
+    d->ComEnde->click();
+    settle();
+    loads->ComEnde->click();
+    EXPECT_EQ(state.model.CharLoadN[1], 400);
+}
+
+TEST_F(DialogTest, ImportWithoutAChosenFileSaysSo)
+{
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    state.model.ColumnLoadFile.clear();
+    messages.expect(QStringLiteral("da keine passende Datei ausgewählt wurde!"));
+    d->Com1_Click();
+    EXPECT_FALSE(state.model.ColumnLoadsRead);
+    messages.expect(QStringLiteral("trotzdem beenden?"), platform::vbNo);
+    d->ComEnde->click();
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(DialogTest, InfoGraphicDisablesOnlyTheImportDialog)
+{
+    Form9* loads = openLoads();
+    loads->Command2->click();
+    Form10* d = loads->importDialog();
+    d->Command1->click();
+    auto* info = openWindow<common::InfoGraphicDialog>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("  Infografik"));
+    EXPECT_EQ(info->Picture.size(), 2);
+    EXPECT_EQ(info->ComEnde->toolTip(), QStringLiteral("Eingaben beenden"));
+    EXPECT_FALSE(d->isEnabled());
+    info->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_FALSE(form->isEnabled());
+}
+
+TEST(InfoGraphic, ColumnProgramsShowOnePictureAndGoBack)
+{
+    platform::test::ScriptedMessages messages;
+    QWidget opener;
+    opener.show();
+    auto* d = common::showInfoGraphicDialog(&opener, common::InfoGraphicDialog::OnePicture, {QImage(10, 10, QImage::Format_RGB32)});
+    EXPECT_EQ(d->Picture.size(), 1);
+    EXPECT_EQ(d->ComEnde->text(), QStringLiteral("Zurück"));
+    EXPECT_EQ(d->ComEnde->toolTip(), QStringLiteral("Zurück zum Hauptfenster"));
+    EXPECT_FALSE(opener.isEnabled());
+    d->ComEnde->click();
+    EXPECT_TRUE(opener.isEnabled());
+    settle();
+}
+
+// --- additional loads ---------------------------------------------------------------
+
+namespace {
+
+class AdditionalLoads : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        loads = openLoads();
+        loads->Command3->click();
+        d = loads->additionalLoadsDialog();
+        ASSERT_NE(d, nullptr);
+    }
+    Form9* loads = nullptr;
+    Form12* d = nullptr;
+};
+
+} // namespace
+
+TEST_F(AdditionalLoads, FirstRowsAndCopiedRows)
+{
+    EXPECT_FALSE(loads->isVisible());
+    d->Com2_Click(0);
+    d->Com2_Click(3);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(1)).num(), 1);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(2)).num(), 10);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 0);
+    // The first line load runs from the centre to the corner (100, 100).
+    EXPECT_EQ(d->Tabelle3->Value(Cell(1), Cell(5)).num(), 100);
+    EXPECT_EQ(d->Tabelle3->Value(Cell(1), Cell(6)).num(), 100);
+    d->Tabelle2->setValue(Cell(1), Cell(1), Cell(7.0));
+    d->Tabelle2->setValue(Cell(1), Cell(3), Cell(25.0));
+    d->Tabelle2->setValue(Cell(1), Cell(5), Cell(QStringLiteral("Wand")));
+    d->Com2_Click(0);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(1)).num(), 7);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(3)).num(), 25);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(2), Cell(5)).str(), QString());
+    d->ComEnde->click();
+    settle();
+    // "7 = veränderl.Q" is the other variable load, code 4.
+    EXPECT_EQ(state.model.PointLoadCount, 2);
+    EXPECT_EQ(state.model.PointLoads[1][1], 4);
+    EXPECT_EQ(state.model.LoadRemarks[1][2], QStringLiteral("Wand"));
+    EXPECT_EQ(state.model.LineLoadCount, 1);
+    EXPECT_TRUE(loads->isVisible());
+}
+
+TEST_F(AdditionalLoads, DistancesStayOnTheFooting)
+{
+    d->Com2_Click(0);
+    d->Com2_Click(3);
+    d->Tabelle2->setValue(Cell(1), Cell(3), Cell(500.0));
+    d->Tabelle2->setValue(Cell(1), Cell(4), Cell(-500.0));
+    d->Tabelle3->setValue(Cell(1), Cell(5), Cell(-300.0));
+    d->keepOnFooting(false);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(3)).num(), 100);
+    EXPECT_EQ(d->Tabelle2->Value(Cell(1), Cell(4)).num(), -100);
+    d->ComEnde->click();
+    EXPECT_EQ(state.model.LineLoads[1][5], -100);
+}
+
+TEST_F(AdditionalLoads, LoadCaseItemsAndCodesRoundTrip)
+{
+    const int codes[8] = {0, 1, 2, 3, 5, 6, 7, 4};
+    for (int item = 1; item <= 7; ++item) {
+        EXPECT_EQ(loadCaseCode(item), codes[item]);
+        EXPECT_EQ(loadCaseItem(codes[item]), item);
+    }
+    EXPECT_EQ(loadCaseItem(9), 0);
+}
+
+TEST_F(AdditionalLoads, DeletingARowTakesItsRemarkAlong)
+{
+    for (int i = 1; i <= 3; ++i) {
+        d->Com2_Click(0);
+        d->Tabelle2->setValue(Cell(i), Cell(2), Cell(10.0 * i));
+        d->Tabelle2->setValue(Cell(i), Cell(5), Cell(QStringLiteral("P%1").arg(i)));
+    }
+    d->SelectedPointLoadRow = 1;
+    d->Com2[1]->setEnabled(true);
+    d->Com2_Click(1);
+    EXPECT_FALSE(d->Com2[1]->isEnabled());
+    d->ComEnde->click();
+    EXPECT_EQ(state.model.PointLoadCount, 2);
+    EXPECT_EQ(state.model.PointLoads[1][2], 20);
+    EXPECT_EQ(state.model.LoadRemarks[1][2], QStringLiteral("P2"));
+    EXPECT_EQ(state.model.LoadRemarks[2][2], QStringLiteral("P3"));
+}
+
+TEST_F(AdditionalLoads, FiftyRowsAtMost)
+{
+    for (int i = 0; i < 50; ++i)
+        d->Com2_Click(0);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 50);
+    EXPECT_FALSE(d->Com2[0]->isEnabled());
+    d->Com2_Click(0);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 50);
+    d->SelectedPointLoadRow = 50;
+    d->Com2_Click(1);
+    EXPECT_TRUE(d->Com2[0]->isEnabled());
+    d->Com2_Click(2);
+    d->ComEnde->click();
+    EXPECT_EQ(state.model.PointLoadCount, 0);
+}
+
+// --- socket ---------------------------------------------------------------------------
+
+namespace {
+
+class SocketDialog : public DialogTest {
+protected:
+    Form19* open()
+    {
+        form->ComKocher->click();
+        return form->socketDialog();
+    }
+};
+
+} // namespace
+
+TEST_F(SocketDialog, SmoothAttachedSocketIsDesignedAfterHeft411)
+{
+    Form19* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_FALSE(d->SSTab1->isVisibleTo(d));
+    d->Option1[1]->setValue(true);
+    EXPECT_TRUE(d->SSTab1->isVisibleTo(d));
+    d->Option2[1]->setValue(true);
+    EXPECT_TRUE(d->Option3[0]->isChecked());
+    EXPECT_FALSE(d->Option3[1]->isEnabled());
+    EXPECT_EQ(d->Textbox1[4]->value(), 0);
+    EXPECT_FALSE(d->Textbox1[4]->inputenabled());
+    EXPECT_EQ(d->pictureVariant(), 2);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.SocketKind, 2);
+    EXPECT_FALSE(state.model.ProfiledSocketWalls);
+    EXPECT_EQ(state.model.SocketDesignMethod, 1);
+    EXPECT_EQ(state.model.SocketDepth, 0);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(SocketDialog, BlockFootingWithoutDepthIsRefused)
+{
+    Form19* d = open();
+    d->Option1[2]->setValue(true);
+    EXPECT_TRUE(d->Option3[1]->isChecked()); // profiled block footing: DBV only
+    EXPECT_FALSE(d->Option3[0]->isEnabled());
+    d->Textbox1[4]->setValue(0);
+    messages.expectExactly(QStringLiteral("Köchertiefe tk muss größer Null sein, bitte ändern!"), QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(state.model.SocketKind, 3);
+}
+
+TEST_F(SocketDialog, YGeometryCopiesXAndNoSocketClosesUnchecked)
+{
+    Form19* d = open();
+    d->Option1[1]->setValue(true);
+    d->Textbox1[0]->setValue(55);
+    d->Textbox1[1]->setValue(45);
+    d->Textbox1[2]->setValue(25);
+    d->Comxy->click();
+    EXPECT_EQ(d->Textbox1[9]->value(), 55);
+    EXPECT_EQ(d->Textbox1[10]->value(), 45);
+    EXPECT_EQ(d->Textbox1[11]->value(), 25);
+    d->Textbox1[9]->setValue(5); // narrower than the column, but no socket is checked
+    d->Option1[0]->setValue(true);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.SocketKind, 1);
+    EXPECT_EQ(state.model.SocketTopWidthY, 5);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// --- safety factors and picture windows -------------------------------------------------
+
+TEST_F(DialogTest, SafetyFactorsOpenWithTheirDefaultsAndRecalculateOnClosing)
+{
+    // A buoyancy safety that follows the favourable factor, as the check does.
+    state.steps.CheckStabilityGeneratedCombinations = [](Model& m, CalculationResults& r) {
+        r.BuoyancyMinEta = m.GammaGStb / 0.95;
+    };
+    enter(form->Textbox1[0], 0.0);
+    ASSERT_TRUE(form->Label4[4]->text().endsWith(QStringLiteral("min.eta = 1,00 >= 1,00 --> ausreichend")));
+    form->Command[4]->click();
+    Form14* d = form->factorsDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Sicherheitsbeiwerte nach DIN 1054 (11.2005)"));
+    const double defaults[5] = {1.1, 1.4, 0.95, 1.05, 1.5};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_DOUBLE_EQ(d->TextBox1[std::size_t(i)]->value(), defaults[i]) << i;
+    d->TextBox1[2]->setValue(0.9);
+    d->ComEnde->click();
+    settle();
+    EXPECT_DOUBLE_EQ(state.model.GammaGStb, 0.9);
+    // 0.9 / 0.95 = 0.947
+    EXPECT_TRUE(form->Label4[4]->text().endsWith(QStringLiteral("min.eta = 0,95 < 1,00 !!! --> unzulässig")))
+        << form->Label4[4]->text().toStdString();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DialogTest, PictureWindowsGoBackToTheMainWindow)
+{
+    const struct {
+        QPushButton* button;
+        const char* title;
+    } cases[2] = {{form->Command[8], " Info zum Grundwasser / Auftrieb"},
+                  {form->Command[7], "   Info zur Grundlage der Berechnung"}};
+    for (const auto& c : cases) {
+        c.button->click();
+        auto* w = openWindow<PictureWindow>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_FALSE(form->isEnabled());
+        w->ComEnde->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(DialogTest, OpeningAFootingRefreshesItsColumnLoads)
+{
+    const QString column = file(QStringLiteral("S1.abc"));
+    const QString footing = file(QStringLiteral("F1.pd2"));
+    writeAll(column, columnFile("0"));
+    state.model.ColumnLoadsRead = true;
+    state.model.AutoRefreshColumnLoads = true;
+    state.model.ColumnLoadFile = column;
+    state.model.CharLoadN[1] = 400;
+    state.model.SnowAccidental = true;
+    state.suite.project.CurrentFileName = Cell(footing);
+    form->saveFile();
+
+    const struct {
+        bool columnThere;
+        const char* message;
+        double permanentN;
+    } cases[2] = {{true, "Lasten aus Stütze Position S1 wurden aktualisiert!", 100},
+                  {false, "Lasten aus Stütze konnten nicht aktualisiert werden (Datei nicht gefunden), alte Lasten werden "
+                          "angesetzt!",
+                   400}};
+    for (const auto& c : cases) {
+        if (!c.columnThere)
+            QFile::remove(column);
+        messages.expect(QString::fromUtf8(c.message));
+        form->openDataFile(footing);
+        EXPECT_EQ(state.model.CharLoadN[1], c.permanentN);
+        // A flag 0 in the column file never clears the snow option.
+        EXPECT_TRUE(state.model.SnowAccidental);
+    }
+}
+
+namespace {
+
+struct SocketControlsCase {
+    const char* name;
+    int kind;     // option index: 1 attached, 2 block footing
+    int walls;    // 0 profiled, 1 smooth
+    int method;   // option index chosen, 0 Heft 411, 1 DBV, 2 block method
+    bool enabled[3]; // the three method options
+    int variant;
+    bool wallBoxes;   // to,x, hk, d2, to,y
+    bool depthBox;    // tk
+    bool reinforcement; // ds, provided As, Phi
+};
+
+class SocketControls : public SocketDialog, public ::testing::WithParamInterface<SocketControlsCase> {};
+
+} // namespace
+
+TEST_P(SocketControls, FollowKindWallsAndMethod)
+{
+    const SocketControlsCase& c = GetParam();
+    Form19* d = open();
+    d->Option1[std::size_t(c.kind)]->setValue(true);
+    d->Option2[std::size_t(c.walls)]->setValue(true);
+    EXPECT_TRUE(d->Option3[std::size_t(c.method)]->isChecked());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(d->Option3[std::size_t(i)]->isEnabled(), c.enabled[i]) << i;
+    EXPECT_EQ(d->pictureVariant(), c.variant);
+    for (int i : {2, 3, 7, 11})
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->inputenabled(), c.wallBoxes) << i;
+    EXPECT_EQ(d->Textbox1[4]->inputenabled(), c.depthBox);
+    for (int i : {8, 14, 15, 16})
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->inputenabled(), c.reinforcement) << i;
+    // The bond and anchorage options only with the anchorage check.
+    EXPECT_EQ(d->Option4[0]->isEnabled(), c.reinforcement && d->Check1->Value() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SocketControls,
+    ::testing::Values(SocketControlsCase{"attachedProfiled", 1, 0, 1, {true, true, false}, 3, true, true, true},
+                      SocketControlsCase{"attachedSmooth", 1, 1, 0, {true, false, false}, 2, true, false, false},
+                      SocketControlsCase{"blockProfiled", 2, 0, 1, {false, true, false}, 1, false, true, true},
+                      SocketControlsCase{"blockSmooth", 2, 1, 2, {false, false, true}, 0, false, true, false}),
+    [](const ::testing::TestParamInfo<SocketControlsCase>& i) { return std::string(i.param.name); });

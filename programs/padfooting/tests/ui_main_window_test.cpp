@@ -1,0 +1,508 @@
+#include "ui_test_support.h"
+
+#include "programs/padfooting/shell/data_file.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+
+using namespace padfooting;
+using namespace padfooting::test;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kQuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+const QString kCoversMessage =
+    QStringLiteral("Die gewählten Achsabstände der Bewehrung wurden an die Bauteildicke angepasst! Bitte Prüfen!");
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+class StartUpTest : public MainWindowTest {
+protected:
+    StartUpTest() { closesProjectDialog = false; }
+};
+
+} // namespace
+
+TEST_F(StartUpTest, WithoutHandOverShowsDefaultsUnderTheProjectDialog)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
+    EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("Padora - DIN 1045-1 (2008) "));
+    EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C20/25"));
+    EXPECT_TRUE(form->Option2[1]->isChecked());
+    EXPECT_TRUE(state.model.GenerateCombinations);
+    EXPECT_FALSE(form->ComLasten->isHidden());
+    EXPECT_TRUE(form->Textbox5[2]->isHidden());
+    EXPECT_EQ(form->Label4[4]->text(),
+              QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!"));
+    EXPECT_FALSE(form->Textbox1[16]->inputenabled());
+    EXPECT_TRUE(form->Command[4]->isEnabledTo(form.get()));
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_EQ(state.suite.project.PositionNumber.str(), QStringLiteral("1"));
+    ASSERT_NE(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    closeProjectDialog();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+namespace {
+class HandOverTest : public MainWindowTest {
+protected:
+    HandOverTest() { closesProjectDialog = false; }
+    void beforeLoad() override
+    {
+        ASSERT_TRUE(QFile::copy(fixture("loads.pd2"), file(QStringLiteral("Halle.pd2"))));
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + file(QStringLiteral("Halle.pd2")).toUtf8() + "\"\r\n");
+    }
+};
+} // namespace
+
+TEST_F(HandOverTest, OpensTheNamedFileAndEmptiesTheHandOver)
+{
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.pd2")));
+    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(form->HandedOverFileOpened);
+    // The fixture's values reach the boxes: 240 x 220 footing, C25/30.
+    EXPECT_EQ(form->Textbox4[4]->value(), 240);
+    EXPECT_EQ(form->Textbox4[3]->value(), 220);
+    EXPECT_EQ(form->ComboBeton->currentText(), QStringLiteral("C25/30"));
+    EXPECT_EQ(state.suite.project.ProjectName.str(), QStringLiteral("Halle"));
+    EXPECT_EQ(state.remarks.PreliminaryRemarkLines(1), QStringLiteral("Vorbemerkung 1"));
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+// --- transfer -------------------------------------------------------------------
+
+namespace {
+
+struct TransferCase {
+    const char* name;
+    std::function<void(Form1&)> act;
+    std::function<void(Form1&, const Model&)> check;
+    bool coversMessage = false;
+};
+
+class Transfer : public MainWindowTest, public ::testing::WithParamInterface<TransferCase> {};
+
+} // namespace
+
+TEST_P(Transfer, CorrectsAndShowsTheCorrection)
+{
+    if (GetParam().coversMessage)
+        messages.expectExactly(kCoversMessage, QStringLiteral("Hinweis"));
+    GetParam().act(*form);
+    GetParam().check(*form, state.model);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Transfer,
+    ::testing::Values(
+        // h = 10: d1 + d2 = 10 >= 10 gives 10/2 - 1.5, d3 + d4 = 12 gives 10/2 - 1; one message for both.
+        TransferCase{"thinFooting", [](Form1& f) { enter(f.Textbox4[6], 10); },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(m.RebarCoverD1, 3.5);
+                         EXPECT_DOUBLE_EQ(m.RebarCoverD2, 3.5);
+                         EXPECT_DOUBLE_EQ(m.RebarCoverD3, 4);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[7]->value(), 3.5);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[9]->value(), 3.5);
+                     },
+                     true},
+        // Soil 80 cm high: the water stands at most 0.80 m above the footing top.
+        TransferCase{"groundwaterCap", [](Form1& f) { enter(f.Textbox1[0], 2.0); },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(m.GroundwaterLevel, 0.8);
+                         EXPECT_DOUBLE_EQ(f.Textbox1[0]->value(), 0.8);
+                         EXPECT_TRUE(m.GroundwaterAboveBase);
+                     }},
+        // A 30 cm column needs its axis 15 cm from the edge.
+        TransferCase{"axisNearEdge", [](Form1& f) { enter(f.Textbox4[5], 10); },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisX, 15);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[5]->value(), 15);
+                     }},
+        TransferCase{"centring",
+                     [](Form1& f) {
+                         f.Textbox4[4]->setValue(250);
+                         f.Textbox4[3]->setValue(180);
+                         f.ComZentrier->click();
+                     },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisX, 125);
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisY, 90);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[2]->value(), 90);
+                     }},
+        // 300 x 300 on 200 x 200 at 100: 190 wide, its axis at 100 fits (95 <= 100 <= 105).
+        TransferCase{"columnWiderThanFooting",
+                     [](Form1& f) {
+                         f.Textbox4[0]->setValue(300);
+                         f.Textbox4[1]->setValue(300);
+                         f.Zuordnen();
+                     },
+                     [](Form1& f, const Model& m) {
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthX, 190);
+                         EXPECT_DOUBLE_EQ(m.ColumnWidthY, 190);
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisX, 100);
+                         EXPECT_DOUBLE_EQ(m.ColumnAxisY, 100);
+                         EXPECT_DOUBLE_EQ(f.Textbox4[0]->value(), 190);
+                     }}),
+    [](const ::testing::TestParamInfo<TransferCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MainWindowTest, ClearingCheck2StartsNoNestedCalculation)
+{
+    ASSERT_EQ(form->Check[5]->Value(), 1);
+    const int before = form->calculationRuns();
+    form->Check[2]->setValue(1); // its handler: Zuordnen (one run) clears it again, then one run
+    EXPECT_EQ(form->Check[2]->Value(), 0);
+    EXPECT_FALSE(state.model.PunchingCompactOnly);
+    EXPECT_EQ(form->calculationRuns() - before, 2);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(MainWindowTest, EditionOptionSwitchesTheSafetyFactorButton)
+{
+    form->Option4[0]->setValue(true);
+    EXPECT_EQ(state.model.Din1054Edition, 1);
+    EXPECT_FALSE(form->Command[4]->isEnabled());
+    form->Option4[1]->setValue(true);
+    EXPECT_EQ(state.model.Din1054Edition, 2);
+    EXPECT_TRUE(form->Command[4]->isEnabled());
+}
+
+TEST_F(MainWindowTest, PassiveEarthPressureBoxFollowsItsCheckBox)
+{
+    form->Check[1]->setValue(1);
+    EXPECT_TRUE(form->Textbox1[16]->inputenabled());
+    form->Textbox1[16]->setValue(35);
+    form->Check[1]->setValue(0);
+    EXPECT_FALSE(form->Textbox1[16]->inputenabled());
+    EXPECT_FALSE(state.model.UsePassiveEarthPressure);
+    EXPECT_EQ(state.model.PassiveEarthPressure, 35);
+}
+
+// --- calculation run ------------------------------------------------------------
+
+TEST_F(MainWindowTest, SocketTooDeepShowsOnlyItsLine)
+{
+    int passes = 0;
+    state.steps.AnalyseGeneratedCombinations = [&](Model&, CalculationResults&) { ++passes; };
+    state.model.SocketKind = 2;
+    state.model.SocketDepth = 76; // 76 >= 80 - 5
+    form->Zuordnen();
+    EXPECT_EQ(form->Label4[0]->text(), QStringLiteral("Fehler bei Köcher: Köchertiefe tk zu groß, bitte ändern !"));
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(form->Label4[i]->text().isEmpty()) << i;
+    EXPECT_EQ(passes, 0);
+}
+
+TEST_F(MainWindowTest, AttachedSocketWeighsItsConcrete)
+{
+    state.model.SocketKind = 2;
+    form->Zuordnen();
+    // Outer 0.8 x 0.8 m less the 0.3 x 0.3 column over hk = 0.6 m, less the
+    // column's 0.09 m² over tk = 0.6 m: 0.276 m³.
+    EXPECT_NEAR(state.model.SocketSelfWeight, 25 * 0.276, 1e-9);
+    EXPECT_NEAR(state.model.SocketSelfWeightReduced, 23 * 0.276, 1e-9);
+    EXPECT_NEAR(state.model.SocketSelfWeight, 6.900, 1e-9);
+    EXPECT_NEAR(state.model.SocketSelfWeightReduced, 6.348, 1e-9);
+}
+
+TEST_F(MainWindowTest, StandInResultsFillTheSummary)
+{
+    state.steps.AnalyseGeneratedCombinations = [](Model&, CalculationResults& r) {
+        r = CalculationResults{};
+        r.MaxSoilPressure = 187.5;
+        r.RequiredAsX = 12.34;
+        r.RequiredAsY = 5.56;
+        r.BuoyancyMinEta = 1.10;
+        r.EccentricityLimitX = r.EccentricityLimitY = 1;
+        r.PunchingPerimeterInside = true;
+        r.PunchingReinforcementNeeded = true;
+    };
+    form->Option4[0]->setValue(true); // DIN 1054 (11.76): limit 1,10
+    enter(form->Textbox1[0], 0.0);    // water at the footing top: above its base
+    EXPECT_EQ(form->Label4[0]->text(), QStringLiteral("max. Bodenpressung nach DIN 1054 = 187,500 kN/m²"));
+    EXPECT_EQ(form->Label4[1]->text(), QStringLiteral("erf.Asx = 12,3 cm²      erf.Asy = 5,6 cm²"));
+    EXPECT_EQ(form->Label4[2]->text(),
+              QStringLiteral("vRd,ct < ved,crit und vRd,max >= ved,crit ==> Durchstanzbewehrung erforderlich!"));
+    EXPECT_EQ(form->Label4[3]->text(), QStringLiteral("Nachweis Lagesicherheit (Kippen) DIN 1055-100: alle Nachweise erfüllt!"));
+    EXPECT_EQ(form->Label4[4]->text(),
+              QStringLiteral("Nachweis Auftrieb (DIN 1054-11.76):  min.eta = 1,10 >= 1,10 --> ausreichend"));
+}
+
+TEST_F(MainWindowTest, DesignCollectivesGetTheirEnteredForcesBack)
+{
+    form->Option2[0]->setValue(true);
+    form->Textbox5[1]->setValue(12);
+    form->Textbox5[3]->setValue(34);
+    // A pass that changes H and M of the collectives.
+    state.steps.AnalyseDesignCollectives = [](Model& m, CalculationResults&) {
+        m.CollectiveHx[1] = 999;
+        m.CollectiveMx[1] = -999;
+    };
+    form->Zuordnen();
+    EXPECT_EQ(state.model.CollectiveHx[1], 12);
+    EXPECT_EQ(state.model.CollectiveMx[1], 34);
+}
+
+namespace {
+
+struct GateCase {
+    const char* name;
+    std::function<void(PadState&)> setUp;
+    int button; // 0 Bewehrungswahl, 1 Einsicht, 2 Druck
+    const char* message; // empty: none
+    const char* window;
+    bool opens;
+};
+
+class ResultGate : public MainWindowTest, public ::testing::WithParamInterface<GateCase> {};
+
+} // namespace
+
+TEST_P(ResultGate, StopsWithItsMessageOrOpens)
+{
+    const GateCase& c = GetParam();
+    c.setUp(state);
+    if (*c.message)
+        messages.expect(QString::fromUtf8(c.message));
+    QPushButton* buttons[3] = {form->ComBew, form->ComErgEins, form->ComErgDruck};
+    buttons[c.button]->click();
+    settle();
+    QWidget* opened = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == QString::fromUtf8(c.window))
+            opened = w;
+    EXPECT_EQ(opened != nullptr, c.opens);
+    EXPECT_EQ(form->isEnabled(), !c.opens);
+    if (opened)
+        static_cast<platform::Form*>(opened)->unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultGate,
+    ::testing::Values(
+        GateCase{"socketTooDeep",
+                 [](PadState& s) {
+                     s.model.SocketKind = 2;
+                     s.model.SocketDepth = 76;
+                 },
+                 1, "Köchertiefe tk zu groß", "  Ergebnis - Einsicht", false},
+        GateCase{"noLoads",
+                 [](PadState& s) { s.steps.DesignPunchingShear = [](Model&, CalculationResults& r) { r.NoLoadsEntered = true; }; },
+                 2, "Es wurden keine Belastungen eingegeben!", "   Drucken ", false},
+        GateCase{"gapStopsChoice",
+                 [](PadState& s) { s.steps.DesignPunchingShear = [](Model&, CalculationResults& r) { r.GapingJointExceeded = true; }; },
+                 0, "unzulässige klaffende Fuge", "  Bewehrung entsprechend Bemessung festlegen", false},
+        GateCase{"gapLetsTheViewOpen",
+                 [](PadState& s) { s.steps.DesignPunchingShear = [](Model&, CalculationResults& r) { r.GapingJointExceeded = true; }; },
+                 1, "", "  Ergebnis - Einsicht", true},
+        GateCase{"stabilityStopsPrint",
+                 [](PadState& s) {
+                     s.steps.DesignPunchingShear = [](Model&, CalculationResults& r) { r.StabilityInsufficient = true; };
+                 },
+                 2, "Lagesicherheit zu gering", "   Drucken ", false},
+        GateCase{"stabilityLetsTheChoiceOpen",
+                 [](PadState& s) {
+                     s.steps.DesignPunchingShear = [](Model&, CalculationResults& r) { r.StabilityInsufficient = true; };
+                 },
+                 0, "", "  Bewehrung entsprechend Bemessung festlegen", true},
+        GateCase{"socketDesignReports",
+                 [](PadState& s) {
+                     s.model.SocketKind = 2;
+                     s.steps.DesignSocket = [](Model&, CalculationResults& r) { r.SocketColumnOverloaded = true; };
+                 },
+                 1, "Die Stütze kann die angegebenen Lasten nicht aufnehmen", "  Ergebnis - Einsicht", true}),
+    [](const ::testing::TestParamInfo<GateCase>& i) { return std::string(i.param.name); });
+
+// --- data file and file commands -------------------------------------------------
+
+TEST_F(MainWindowTest, NewPositionSavesTheFixedLayout)
+{
+    dialogs->answerFile(file(QStringLiteral("Pos1")));
+    form->mnuFSave_Click();
+    const QByteArray bytes = readAll(file(QStringLiteral("Pos1.pd2")));
+    const QList<QByteArray> l = fileLines(bytes);
+    ASSERT_EQ(l.size(), 551);
+    EXPECT_EQ(l[9], QByteArray("#FALSE#"));
+    EXPECT_EQ(l[178], QByteArray("#TRUE#"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Pos1.pd2")));
+
+    // Open it again and save: the same bytes.
+    messages.expect(kSaveQuestion, platform::vbNo);
+    form->DataSaved() = 0;
+    dialogs->answerFile(file(QStringLiteral("Pos1.pd2")));
+    form->mnuFOpen_Click();
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(file(QStringLiteral("Pos1.pd2"))), bytes);
+}
+
+TEST_F(MainWindowTest, FixtureOpensWithItsLoads)
+{
+    ASSERT_TRUE(QFile::copy(fixture("loads.pd2"), file(QStringLiteral("Halle.pd2"))));
+    dialogs->answerFile(file(QStringLiteral("Halle.pd2")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.model.PointLoadCount, 2);
+    EXPECT_EQ(state.model.LineLoadCount, 1);
+    EXPECT_EQ(state.model.RemarkLineCount, 3);
+    EXPECT_EQ(state.remarks.RemarkLineCount, 3);
+    EXPECT_EQ(form->Textbox4[6]->value(), 90);
+    EXPECT_EQ(form->Textbox7[0]->value(), 1.2);
+    const QString path = file(QStringLiteral("Halle.pd2"));
+    EXPECT_EQ(form->windowTitle(), path);
+    form->mnuFSave_Click();
+    EXPECT_EQ(fileLines(readAll(path)).size(), 568);
+}
+
+TEST_F(MainWindowTest, ForeignExtensionIsRefused)
+{
+    writeAll(file(QStringLiteral("x.PD2")), readAll(fixture("loads.pd2")));
+    dialogs->answerFile(file(QStringLiteral("x.PD2")));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), QString());
+    EXPECT_EQ(form->Textbox4[4]->value(), 200);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaysSo)
+{
+    const QString path = file(QStringLiteral("alt.pd2"));
+    state.suite.project.CurrentFileName = common::Cell(path);
+    form->saveFile();
+    const QByteArray old = readAll(path);
+    ASSERT_FALSE(old.isEmpty());
+    form->Textbox4[4]->setValue(300);
+    form->DataSaved() = 0;
+    platform::Context::instance().setDiskFault({10, false});
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    form->saveFile();
+    platform::Context::instance().setDiskFault({});
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(readAll(path), old);
+}
+
+namespace {
+
+struct CancelledSaveCase {
+    const char* name;
+    void (Form1::*command)();
+    bool saveFails = false; // the file is chosen, but writing it fails
+};
+
+class CancelledSave : public MainWindowTest, public ::testing::WithParamInterface<CancelledSaveCase> {};
+
+} // namespace
+
+TEST_P(CancelledSave, CancelsTheCommand)
+{
+    form->Textbox4[4]->setValue(260);
+    form->Zuordnen();
+    form->DataSaved() = 0;
+    messages.expect(kSaveQuestion, platform::vbYes);
+    if (GetParam().saveFails) {
+        dialogs->answerFile(file(QStringLiteral("neu.pd2")));
+        messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        platform::Context::instance().setDiskFault({10, false});
+    } else {
+        dialogs->cancelFile();
+    }
+    (form.get()->*GetParam().command)();
+    platform::Context::instance().setDiskFault({});
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_FALSE(state.suite.CloseConfirmed);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.model.FootingWidthX, 260);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelledSave,
+                         ::testing::Values(CancelledSaveCase{"newFile", &Form1::mnuFNew_Click},
+                                           CancelledSaveCase{"open", &Form1::mnuFOpen_Click},
+                                           CancelledSaveCase{"close", &Form1::mnuFClose_Click},
+                                           CancelledSaveCase{"closeWithFailedSave", &Form1::mnuFClose_Click, true},
+                                           CancelledSaveCase{"newWithFailedSave", &Form1::mnuFNew_Click, true}),
+                         [](const ::testing::TestParamInfo<CancelledSaveCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MainWindowTest, WindowSystemCloseAsksTheSaveQuestionFirst)
+{
+    form->show();
+    form->DataSaved() = 0;
+    messages.expect(kSaveQuestion, platform::vbCancel);
+    form->close();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(form->isVisible());
+
+    messages.expect(kSaveQuestion, platform::vbNo);
+    messages.expect(kQuitQuestion, platform::vbYes);
+    form->close();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Bdat.dat"))));
+}
+
+TEST_F(MainWindowTest, CloseCommandEndsWithoutTheQuitQuestion)
+{
+    form->show();
+    form->DataSaved() = 0;
+    messages.expect(kSaveQuestion, platform::vbNo);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(state.suite.CloseConfirmed);
+}
+
+TEST_F(MainWindowTest, NewWithoutChangesResetsEverything)
+{
+    enter(form->Textbox4[4], 300);
+    form->Option2[0]->setValue(true);
+    form->DataSaved() = 1;
+    state.suite.project.ProjectName = common::Cell(QStringLiteral("Halle"));
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    EXPECT_EQ(form->Textbox4[4]->value(), 200);
+    EXPECT_TRUE(form->Option2[1]->isChecked());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    EXPECT_EQ(state.suite.project.ProjectName.str(), QStringLiteral("Halle"));
+    EXPECT_EQ(state.model.CollectiveN[1], 500);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(MainWindowTest, EnterInABoxMovesOnAndEveryKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* field = form->Textbox4[4]->field();
+    field->setFocus();
+    ASSERT_EQ(form->DataSaved(), 1);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(field, &digit);
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(field, &enter);
+    EXPECT_FALSE(form->Textbox4[4]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(MainWindowTest, FileWithImpossibleCountsChangesNothing)
+{
+    QList<QByteArray> l = fileLines(readAll(fixture("loads.pd2")));
+    l[215] = "60,1"; // more point loads than the table holds
+    writeAll(file(QStringLiteral("zuviel.pd2")), l.join("\r\n") + "\r\n");
+    enter(form->Textbox4[4], 260);
+    const QByteArray before = dataFileBytes(state.model);
+    messages.expect(QStringLiteral("nicht geladen"));
+    form->openDataFile(file(QStringLiteral("zuviel.pd2")));
+    EXPECT_EQ(dataFileBytes(state.model), before);
+    EXPECT_EQ(form->Textbox4[4]->value(), 260);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
+}

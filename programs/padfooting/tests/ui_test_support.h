@@ -1,0 +1,112 @@
+#pragma once
+
+#include "programs/padfooting/app/main_window.h"
+
+#include "common/ui/project_data_dialog.h"
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace padfooting::test {
+
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+inline QList<QByteArray> fileLines(const QByteArray& bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (QByteArray& s : l)
+        s.chop(s.endsWith('\r') ? 1 : 0);
+    return l;
+}
+
+template <class T>
+T* openWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// Types a value into a box and leaves it, as the engineer does.
+inline void enter(platform::ValueBoxBase* box, double v)
+{
+    box->setValue(v);
+    emit box->lostFocus();
+}
+
+// The main window after its start-up, with the project-data dialog closed.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialogs = std::make_unique<platform::ScriptedDialogs>(
+            [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+        form = std::make_unique<Form1>(state);
+        form->setProgramEndHandler([this] { ++programEnds; });
+        beforeLoad();
+        form->load();
+        if (closesProjectDialog)
+            closeProjectDialog();
+    }
+
+    void TearDown() override
+    {
+        settle();
+        form->DataSaved() = 1;
+        state.suite.CloseConfirmed = true;
+        form.reset();
+        settle();
+        dialogs.reset();
+    }
+
+    virtual void beforeLoad() {}
+
+    void closeProjectDialog()
+    {
+        auto* d = openWindow<common::ProjectDataDialog>();
+        ASSERT_NE(d, nullptr);
+        d->ComEnde->click();
+        settle();
+    }
+
+    QString file(const QString& name) const { return platform::test::testProgramFolder() + name; }
+
+    PadState state;
+    platform::test::ScriptedMessages messages;
+    std::unique_ptr<platform::ScriptedDialogs> dialogs;
+    std::unique_ptr<Form1> form;
+    int programEnds = 0;
+    bool closesProjectDialog = true;
+};
+
+} // namespace padfooting::test
