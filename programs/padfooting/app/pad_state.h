@@ -1,6 +1,7 @@
 #pragma once
 
-#include "programs/padfooting/app/placeholders/analysis_steps.h"
+#include "programs/padfooting/analysis/results.h"
+#include "programs/padfooting/app/analysis_steps.h"
 #include "programs/padfooting/shell/calculation_run.h"
 #include "programs/padfooting/shell/model.h"
 
@@ -15,13 +16,19 @@ namespace padfooting {
 // calculation, the values of the common dialogs and the built-in tables.
 // One instance lives as long as the program.
 struct PadState {
+    PadState() = default;
+    // The steps hold references to the tables and the analysis store.
+    PadState(const PadState&) = delete;
+    PadState& operator=(const PadState&) = delete;
+
     Model model;
     CalculationResults results;
     Summary summary;
     common::SuiteSettings suite;
     common::PositionRemarks remarks;
     common::DesignTables tables;
-    CalculationSteps steps = placeholderSteps();
+    AnalysisResults analysis;
+    CalculationSteps steps = calculationSteps(tables, analysis);
 
     // Passed between the main window and the collective copy.
     int CopySourceCollective = 0;

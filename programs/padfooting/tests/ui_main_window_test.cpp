@@ -506,3 +506,20 @@ TEST_F(MainWindowTest, FileWithImpossibleCountsChangesNothing)
     EXPECT_EQ(form->Textbox4[4]->value(), 260);
     EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
 }
+
+// The real analysis behind the window's steps. 2 x 2 x 0.6 m, a design N of
+// 1000 kN with the default factor 0.7, soil 19 kN/m³ x 0.8 m and q 5 kN/m²:
+// V = 700 + 60 + 58.368 + 13.44 = 831.808 kN, V/A = 207.952 kN/m².
+TEST_F(MainWindowTest, TheRunAnalysesTheDesignCollectives)
+{
+    Model& m = state.model;
+    m.GenerateCombinations = false;
+    m.FootingWidthX = m.FootingWidthY = 200;
+    m.FootingDepth = 60;
+    m.ColumnWidthX = m.ColumnWidthY = 40;
+    m.RebarCoverD4 = 5;
+    m.CollectiveN[1] = 1000;
+    Summary summary;
+    ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
+    EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 207,952 kN/m²"));
+}

@@ -2,9 +2,6 @@
 
 namespace padfooting {
 
-namespace {
-
-// What a pass sets before it analyses anything.
 void resetPass(Model& m, CalculationResults& r, int combinations)
 {
     const CalculationResults before = r;
@@ -17,25 +14,12 @@ void resetPass(Model& m, CalculationResults& r, int combinations)
     r.PunchingPerimeterInside = true;
 }
 
-} // namespace
-
-void AnalyseDesignCollectives(Model& m, CalculationResults& r)
-{
-    resetPass(m, r, 10);
-}
-
-void CheckStabilityDesignCollectives(Model&, CalculationResults&) {}
-
-void DesignUpliftReinforcement(Model&, CalculationResults&) {}
-
 CalculationSteps placeholderSteps()
 {
     CalculationSteps s;
-    s.AnalyseDesignCollectives = AnalyseDesignCollectives;
-    s.CheckStabilityDesignCollectives = CheckStabilityDesignCollectives;
+    s.AnalyseDesignCollectives = [](Model& m, CalculationResults& r) { resetPass(m, r, 10); };
     s.AnalyseGeneratedCombinations = [](Model& m, CalculationResults& r) { resetPass(m, r, 74); };
     s.AnalyseSnowAccidentCombinations = [](Model& m, CalculationResults& r) { resetPass(m, r, 40); };
-    s.DesignUpliftReinforcement = DesignUpliftReinforcement;
     s.DesignSocket = [](Model&, CalculationResults& r) {
         r.SocketColumnOverloaded = r.SocketEccentricityTooLarge = r.SocketEccentricityTooSmall = false;
         r.SocketHeightInsufficient = r.ColumnTensionInSocket = false;

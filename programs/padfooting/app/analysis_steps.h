@@ -1,0 +1,16 @@
+#pragma once
+
+#include "programs/padfooting/analysis/results.h"
+#include "programs/padfooting/shell/calculation_run.h"
+
+#include "common/core/design_tables.h"
+
+namespace padfooting {
+
+// The steps of a calculation run: the analysis of the design collectives, its
+// stability checks and the uplift reinforcement work on `analysis` with the
+// design tables; the steps still missing are stand-ins. Both objects must
+// outlive the steps.
+CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis);
+
+} // namespace padfooting
