@@ -3,6 +3,7 @@
 #include "programs/planeframe/sections/profile_dimensions.h"
 
 #include "platform/core/colors.h"
+#include "platform/ui/picture_box.h"
 
 #include <cmath>
 
@@ -432,6 +433,16 @@ DrawingFrame LastSystem(platform::Canvas& c, const Model& m, const ProfileTable&
         DrawSectionNumberBars(c, m, fr);
     DrawSupportSymbols(c, m, fr.FrameScale, fr.FrameOriginX, fr.FrameOriginZ);
     return fr;
+}
+
+QImage SystemGraphicImage(const Model& m, const ProfileTable& profiles, SystemGraphicKind kind, double zoom)
+{
+    constexpr double Width = 15015, Height = 9015;
+    platform::PictureBox picture;
+    picture.Move(0, 0, Width, Height);
+    picture.setFontName(QStringLiteral("Arial"));
+    LastSystem(picture, m, profiles, kind, zoom, Width, Height);
+    return picture.Image();
 }
 
 } // namespace planeframe

@@ -5,6 +5,8 @@
 
 #include "platform/ui/canvas.h"
 
+#include <QImage>
+
 #include <optional>
 
 namespace planeframe {
@@ -52,6 +54,10 @@ enum class SystemGraphicKind { SectionDimensions, SectionNumbers };
 // The whole graphic: frame, bars, support symbols.
 DrawingFrame LastSystem(platform::Canvas& c, const Model& m, const ProfileTable& profiles, SystemGraphicKind kind,
                         double zoom, double viewportWidth, double viewportHeight);
+
+// The graphic as the printout takes it: drawn on an off-screen picture of
+// 15015 x 9015 twips, without a window.
+QImage SystemGraphicImage(const Model& m, const ProfileTable& profiles, SystemGraphicKind kind, double zoom = 1);
 
 // A whole number as the pictures print it: a blank for the sign, the digits, a blank.
 QString printedSectionNumber(double value);

@@ -220,6 +220,9 @@ TEST_F(SystemGraphics, SavingAPictureTakesANewNameAndAsksBeforeReplacing)
         platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
         dialogs.answerFile(path);
         p.parts.screenshot->click();
+        ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+        EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+        EXPECT_EQ(dialogs.fileRequests()[0].flags & platform::cdlOFNFileMustExist, 0);
         EXPECT_EQ(QImage(path, "BMP").size(), p.parts.inner->Image().size());
     }
     {

@@ -346,5 +346,24 @@ TEST(SupportSymbols, KindsTurningAndFixedSize)
     }
 }
 
+TEST(SystemGraphicImage, OffScreenAtTheViewportSize)
+{
+    SectionModel s;
+    s.section(1, 33, 1, 0, {20, 50});
+    s.node(0, 0, 0, 0, 1);
+    s.node(10, 0, 1, 0, 1);
+    s.bar(1, 2);
+    s.geometry();
+    for (SystemGraphicKind kind : {SystemGraphicKind::SectionDimensions, SystemGraphicKind::SectionNumbers}) {
+        const QImage image = SystemGraphicImage(s.m, s.profiles, kind);
+        // 15 twips a pixel.
+        EXPECT_EQ(image.size(), QSize(1001, 601));
+        // The band's middle (x 4244, y 2300 of 6000 units up) is light grey, or
+        // the line of the number graphic blue.
+        const QPoint mid(int(4244.0 / 9993.34 * 1001), int((6000.0 - 2300.0) / 6000.0 * 601));
+        EXPECT_EQ(image.pixel(mid), kind == SystemGraphicKind::SectionDimensions ? qRgb(192, 192, 192) : qRgb(0, 0, 128));
+    }
+}
+
 } // namespace
 } // namespace planeframe::test
