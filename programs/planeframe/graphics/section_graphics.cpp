@@ -13,8 +13,6 @@ using platform::QBColor;
 
 namespace {
 
-constexpr int Strokes = 2000;
-
 double num(const Array<Cell, 1>& a, int i) { return a.inRange(i) ? a(i).num() : 0.0; }
 double num(const Array<Cell, 2>& a, int i, int j) { return a.inRange(i, j) ? a(i, j).num() : 0.0; }
 
@@ -57,29 +55,19 @@ void line(platform::Canvas& c, QPointF a, QPointF b, platform::ColorValue colour
     c.Line(a.x(), a.y(), b.x(), b.y(), colour);
 }
 
-// One band: the outline from the nodes outward, then the strokes across the
-// bar, their two ends given by the offsets at stroke k.
-template <class Ends>
-void drawBand(platform::Canvas& c, const Model& m, const DrawingFrame& fr, const BarAxis& b, int a, QPointF Aplus,
-              QPointF Aminus, QPointF Eplus, QPointF Eminus, platform::ColorValue colour, Ends&& ends)
+// One band: the outline from the nodes outward and the area between its
+// four corners filled in the bar colour. The depth changes linearly along
+// the bar, so the corners hold the whole band.
+void drawBand(platform::Canvas& c, const BarAxis& b, QPointF Aplus, QPointF Aminus, QPointF Eplus, QPointF Eminus,
+              platform::ColorValue colour)
 {
+    c.FilledPolygon({Aplus, Eplus, Eminus, Aminus}, colour);
     line(c, b.A, Aplus, colour);
     line(c, b.A, Aminus, colour);
     line(c, b.E, Eplus, colour);
     line(c, b.E, Eminus, colour);
     line(c, Aplus, Eplus, colour);
     line(c, Aminus, Eminus, colour);
-    c.setDrawWidth(2);
-    const double f = fr.FrameScale;
-    const double stepX = b.dx / Strokes;
-    const float stepZ = b.dz / float(Strokes);
-    const double xA = m.NodeX(a).num(), zA = m.NodeZ(a).num();
-    for (int k = 0; k <= Strokes; ++k) {
-        const QPointF q(fr.FrameOriginX + f * k * stepX + f * xA, fr.FrameOriginZ + f * k * double(stepZ) + f * zA);
-        const auto [from, to] = ends(k, q);
-        line(c, from, to, colour);
-    }
-    c.setDrawWidth(1);
 }
 
 void drawConstantBand(platform::Canvas& c, const Model& m, const DrawingFrame& fr, int bar, double h,
@@ -91,8 +79,7 @@ void drawConstantBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
     const BarAxis b = axisOf(m, fr, bar, a, e);
     const double f = fr.FrameScale;
     const QPointF u(f * b.sin * h, -f * b.cos * h);
-    drawBand(c, m, fr, b, a, b.A + u, b.A - u, b.E + u, b.E - u, colour,
-             [&](int, QPointF q) { return std::pair<QPointF, QPointF>(q + u, q - u); });
+    drawBand(c, b, b.A + u, b.A - u, b.E + u, b.E - u, colour);
 }
 
 void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& fr, int bar, platform::ColorValue colour)
@@ -112,12 +99,8 @@ void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
         const int v = m.BarHaunchArrangement(bar);
         arrangement = v == 0 ? Symmetric : v == 1 ? UpperParallel : LowerParallel;
     }
-    double vA = dA / 2, vE = dE / 2, cc = 0;
-    if (arrangement != Symmetric) {
-        vA = dA;
-        vE = dE;
-        cc = dA < dE ? dA / 2 : dE / 2;
-    }
+    // The parallel edge keeps half the smaller depth from the axis.
+    const double cc = arrangement == Symmetric ? 0.0 : (dA < dE ? dA / 2 : dE / 2);
     double a1 = dA / 2, a2 = dA / 2, e1 = dE / 2, e2 = dE / 2;
     if (arrangement == UpperParallel) {
         a1 = dA - cc, a2 = cc, e1 = dE - cc, e2 = cc;
@@ -127,16 +110,7 @@ void drawHaunchedBand(platform::Canvas& c, const Model& m, const DrawingFrame& f
     const BarAxis b = axisOf(m, fr, bar, a, e);
     const double f = fr.FrameScale;
     const QPointF n(f * b.sin, -f * b.cos);
-    drawBand(c, m, fr, b, a, b.A + a1 * n, b.A - a2 * n, b.E + e1 * n, b.E - e2 * n, colour, [&](int k, QPointF q) {
-        const double t = vA + (vE - vA) / Strokes * k;
-        double p = t, r = t;
-        if (arrangement == UpperParallel) {
-            p = t - cc, r = cc;
-        } else if (arrangement == LowerParallel) {
-            p = cc, r = t - cc;
-        }
-        return std::pair<QPointF, QPointF>(q + p * n, q - r * n);
-    });
+    drawBand(c, b, b.A + a1 * n, b.A - a2 * n, b.E + e1 * n, b.E - e2 * n, colour);
 }
 
 } // namespace

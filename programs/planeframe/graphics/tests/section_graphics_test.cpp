@@ -159,13 +159,14 @@ TEST(SectionBarColor, ByMaterialAndSteelStrength)
     }
 }
 
-std::vector<RecordedPrimitive> linesOfWidth(const RecordingCanvas& c, int width)
+// Corners of the filled bands: A+, E+, E-, A-.
+std::vector<RecordedPrimitive> bands(const RecordingCanvas& c) { return primitivesOf(c, Kind::FilledPolygon); }
+
+// The band's two edges where they cross x, by the corners.
+std::pair<double, double> edgesAt(const RecordedPrimitive& band, double x)
 {
-    std::vector<RecordedPrimitive> out;
-    for (const RecordedPrimitive& p : primitivesOf(c, Kind::Line))
-        if (p.drawWidth == width)
-            out.push_back(p);
-    return out;
+    auto at = [x](QPointF a, QPointF b) { return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()); };
+    return {at(band.points[0], band.points[1]), at(band.points[3], band.points[2])};
 }
 
 TEST(SectionDimensionGraphic, ConstantBandAndADepthThatIsNotFoundIsALine)
@@ -186,16 +187,18 @@ TEST(SectionDimensionGraphic, ConstantBandAndADepthThatIsNotFoundIsALine)
         EXPECT_TRUE(hasLine(c, {700, 2300}, {700, y}, 1e-6)) << y;
         EXPECT_TRUE(hasLine(c, {7788, 2300}, {7788, y}, 1e-6)) << y;
     }
-    const auto strokes = linesOfWidth(c, 2);
-    ASSERT_EQ(strokes.size(), 2u * 2001u);
-    EXPECT_TRUE(near(strokes[1000].p1, {4244, 2300 - 106.32}, 1e-6));
-    EXPECT_TRUE(near(strokes[1000].p2, {4244, 2300 + 106.32}, 1e-6));
-    EXPECT_EQ(strokes[0].color, QBColor(9));
+    const auto b = bands(c);
+    ASSERT_EQ(b.size(), 2u);
+    const QList<QPointF> corners{{700, 2300 - 106.32}, {7788, 2300 - 106.32}, {7788, 2300 + 106.32}, {700, 2300 + 106.32}};
+    ASSERT_EQ(b[0].points.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(near(b[0].points[i], corners[i], 1e-6)) << i;
+    EXPECT_EQ(b[0].color, QBColor(9));
     // The second bar is drawn as a line, not with the first bar's depth.
-    for (std::size_t k = 2001; k < strokes.size(); ++k)
-        ASSERT_NEAR(strokes[k].p1.y(), strokes[k].p2.y(), 1e-9) << k;
+    for (const QPointF& p : b[1].points)
+        EXPECT_NEAR(p.y(), 2300, 1e-9);
     int outlines = 0;
-    for (const RecordedPrimitive& p : linesOfWidth(c, 1))
+    for (const RecordedPrimitive& p : primitivesOf(c, Kind::Line))
         outlines += p.color == QBColor(9) ? 1 : 0;
     EXPECT_EQ(outlines, 12);
 }
@@ -213,7 +216,8 @@ TEST(SectionDimensionGraphic, ColumnOfConcreteRectangle)
         const double u = turned ? 98.58 : 246.45;
         EXPECT_TRUE(hasLine(c, {700 + u, 500}, {700 + u, 5429}, 1e-3)) << turned;
         EXPECT_TRUE(hasLine(c, {700 - u, 500}, {700 - u, 5429}, 1e-3)) << turned;
-        EXPECT_EQ(linesOfWidth(c, 2).front().color, QBColor(7));
+        ASSERT_EQ(bands(c).size(), 1u);
+        EXPECT_EQ(bands(c).front().color, QBColor(7));
     }
 }
 
@@ -256,11 +260,17 @@ TEST(SectionDimensionGraphic, HaunchArrangements)
         EXPECT_TRUE(hasLine(c, Am, Em, 1e-6));
         EXPECT_TRUE(hasLine(c, {700, 2300}, Ap, 1e-6));
         EXPECT_TRUE(hasLine(c, {7788, 2300}, Em, 1e-6));
-        const auto strokes = linesOfWidth(c, 2);
-        ASSERT_EQ(strokes.size(), 2001u);
-        EXPECT_TRUE(near(strokes[1000].p1, {4244, 2300 - k.midBelow}, 1e-6));
-        EXPECT_TRUE(near(strokes[1000].p2, {4244, 2300 + k.midAbove}, 1e-6));
-        EXPECT_EQ(strokes[0].color, QBColor(7));
+        const auto b = bands(c);
+        ASSERT_EQ(b.size(), 1u);
+        const QList<QPointF> corners{Ap, Ep, Em, Am};
+        ASSERT_EQ(b[0].points.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(near(b[0].points[i], corners[i], 1e-6)) << i;
+        // Halfway along the bar (x 4244) the band spans its middle depth.
+        const auto [below, above] = edgesAt(b[0], 4244);
+        EXPECT_NEAR(below, 2300 - k.midBelow, 1e-6);
+        EXPECT_NEAR(above, 2300 + k.midAbove, 1e-6);
+        EXPECT_EQ(b[0].color, QBColor(7));
     }
 }
 
