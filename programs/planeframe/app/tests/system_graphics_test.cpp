@@ -312,10 +312,16 @@ TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
     InputPicturePanel& p = *d->InputPictures[1];
     p.ComGrafik->click();
     const QImage before = p.parts.inner->Image();
-    model->Suite.header.HeaderTemplateIndex = 5;
     model->Suite.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro Muster"));
-    for (bool confirm : {false, true}) {
-        SCOPED_TRACE(confirm);
+    struct Case {
+        bool confirm;
+        std::int16_t headerTemplate;
+        const char* head;
+    };
+    const Case cases[] = {{false, 5, ""}, {true, 5, "Ingenieurbüro Muster"}, {true, 0, "Framora 4.1"}};
+    for (const auto& [confirm, headerTemplate, head] : cases) {
+        SCOPED_TRACE(headerTemplate);
+        model->Suite.header.HeaderTemplateIndex = headerTemplate;
         const QString pdf = file("stäbe.pdf");
         QFile::remove(pdf);
         platform::Printer::instance().reset();
@@ -339,7 +345,7 @@ TEST_F(SystemGraphics, PrintGoesToPdfAndACancelledSetUpPrintsNothing)
         ASSERT_TRUE(pr.waitForFinished(30000));
         const QString text = QString::fromUtf8(pr.readAllStandardOutput());
         EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
-        for (const char* part : {"Ingenieurbüro Muster", "Darstellung der Stäbe und Knoten", "Projekt :", "Position :"})
+        for (const char* part : {head, "Darstellung der Stäbe und Knoten", "Projekt :", "Position :"})
             EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
     }
 }
