@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/shell/messages.h"
 
+#include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -26,11 +27,7 @@ QToolButton* iconButton(QWidget* page, QStyle::StandardPixmap icon, const QStrin
 template <class F>
 void guarded(F&& f)
 {
-    try {
-        f();
-    } catch (const std::exception&) {
-        // A failing picture step leaves the picture as it is.
-    }
+    common::guarded(std::forward<F>(f), applicationTitle());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/shell/messages.h"
 
+#include "common/ui/guarded.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -83,14 +84,9 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     rule.limitMessage = [] { ShowMessage(2); };
     zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
 
-    auto guarded = [this](auto f) {
-        return [this, f] {
-            try {
-                (this->*f)();
-            } catch (const std::exception&) {
-                // A drawing that fails leaves the window as it is.
-            }
-        };
+    // What escapes a handler is shown and the window goes on.
+    auto guarded = [this](void (SystemGraphicWindow::*f)()) {
+        return [this, f] { common::guarded([this, f] { (this->*f)(); }, applicationTitle()); };
     };
     connect(Picture1, &platform::PictureBox::Click, this, guarded(&SystemGraphicWindow::Picture1_Click));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded(&SystemGraphicWindow::ComZoomAus_Click));
