@@ -242,6 +242,17 @@ void Canvas::PSet(double x, double y, std::optional<ColorValue> color)
     currentY_ = y;
 }
 
+void Canvas::FilledPolygon(const QList<QPointF>& points, std::optional<ColorValue> color)
+{
+    if (points.size() < 3)
+        return;
+    for (const QPointF& p : points)
+        if (!finite(p.x()) || !finite(p.y()))
+            return;
+    if (canDraw())
+        drawFilledPolygon(points, color.value_or(foreColor_));
+}
+
 void Canvas::Print(const QString& text, bool endLine)
 {
     QString t = text;

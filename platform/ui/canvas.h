@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_fonts.h"
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -138,6 +139,9 @@ public:
                 std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
                 std::optional<double> aspect = std::nullopt);
     void PSet(double x, double y, std::optional<ColorValue> color = std::nullopt);
+    // A closed polygon through the points, filled with its line colour as a
+    // filled box is; fewer than three points draw nothing.
+    void FilledPolygon(const QList<QPointF>& points, std::optional<ColorValue> color = std::nullopt);
     // Writes text with its top-left corner at the current point. Ending the
     // line moves the current point to the left edge, one text height further
     // down the device; keeping it moves it behind the text.
@@ -176,6 +180,7 @@ protected:
     virtual void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
                              std::optional<double> start, std::optional<double> end) = 0;
     virtual void drawPoint(QPointF p, ColorValue color) = 0;
+    virtual void drawFilledPolygon(const QList<QPointF>& points, ColorValue color) = 0;
     virtual void drawText(QPointF topLeft, const QString& text) = 0;
     virtual void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) = 0;
     virtual void clear() = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_painter.h"
 
 #include <QFontMetricsF>
+#include <QPolygonF>
 
 #include <cmath>
 #include <numbers>
@@ -98,6 +99,17 @@ void paintBox(QPainter& p, const Canvas& canvas, QPointF a, QPointF b, ColorValu
         p.setBrush(fillBrush(canvas));
     }
     p.drawRect(r);
+}
+
+void paintFilledPolygon(QPainter& p, const Canvas& canvas, const QList<QPointF>& points, ColorValue color)
+{
+    QPolygonF device;
+    device.reserve(points.size());
+    for (const QPointF& q : points)
+        device.append(dev(canvas, q));
+    p.setPen(penFor(canvas, color));
+    p.setBrush(QBrush(toQColor(color)));
+    p.drawPolygon(device);
 }
 
 void paintEllipse(QPainter& p, const Canvas& canvas, QPointF centre, double radiusX, double radiusY, ColorValue color,

@@ -19,6 +19,7 @@ void paintBox(QPainter& p, const Canvas& canvas, QPointF a, QPointF b, ColorValu
 void paintEllipse(QPainter& p, const Canvas& canvas, QPointF centre, double radiusX, double radiusY, ColorValue color,
                   std::optional<double> start, std::optional<double> end);
 void paintPoint(QPainter& p, const Canvas& canvas, QPointF at, ColorValue color);
+void paintFilledPolygon(QPainter& p, const Canvas& canvas, const QList<QPointF>& points, ColorValue color);
 void paintText(QPainter& p, const Canvas& canvas, QPointF topLeft, const QString& text);
 void paintPicture(QPainter& p, const Canvas& canvas, const QImage& picture, QPointF topLeft, QPointF bottomRight);
 

@@ -163,6 +163,11 @@ void PictureBox::drawEllipse(QPointF centre, double radiusX, double radiusY, Col
     paint([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
 }
 
+void PictureBox::drawFilledPolygon(const QList<QPointF>& points, ColorValue color)
+{
+    paint([&](QPainter& p) { detail::paintFilledPolygon(p, *this, points, color); });
+}
+
 void PictureBox::drawPoint(QPointF at, ColorValue color)
 {
     paint([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });

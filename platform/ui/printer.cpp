@@ -332,6 +332,11 @@ void Printer::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorV
     withPainter([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
 }
 
+void Printer::drawFilledPolygon(const QList<QPointF>& points, ColorValue color)
+{
+    withPainter([&](QPainter& p) { detail::paintFilledPolygon(p, *this, points, color); });
+}
+
 void Printer::drawPoint(QPointF at, ColorValue color)
 {
     withPainter([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });

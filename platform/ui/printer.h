@@ -83,6 +83,7 @@ protected:
     void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color, std::optional<double> start,
                      std::optional<double> end) override;
     void drawPoint(QPointF p, ColorValue color) override;
+    void drawFilledPolygon(const QList<QPointF>& points, ColorValue color) override;
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     // The printer has no clear.

@@ -41,6 +41,15 @@ void RecordingCanvas::drawLine(QPointF a, QPointF b, ColorValue color)
     open_ = true;
 }
 
+void RecordingCanvas::drawFilledPolygon(const QList<QPointF>& points, ColorValue color)
+{
+    RecordedPrimitive r = make(RecordedPrimitive::Kind::FilledPolygon, color);
+    r.p1 = points.front();
+    r.points = points;
+    primitives_.append(r);
+    open_ = true;
+}
+
 void RecordingCanvas::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
 {
     RecordedPrimitive r = make(filled ? RecordedPrimitive::Kind::FilledBox : RecordedPrimitive::Kind::Box, color);

@@ -10,7 +10,7 @@ namespace platform {
 // One drawing call as the recording surface kept it, in user units, with
 // the settings in force when it was made.
 struct RecordedPrimitive {
-    enum class Kind { Line, Box, FilledBox, Circle, Arc, Point, Text, Picture, Clear };
+    enum class Kind { Line, Box, FilledBox, Circle, Arc, Point, Text, Picture, Clear, FilledPolygon };
     Kind kind = Kind::Line;
     int page = 1;
     QPointF p1;     // start, first corner, centre, point or top left of a text
@@ -19,6 +19,7 @@ struct RecordedPrimitive {
     double aspect = 1;
     double start = 0, end = 0; // arcs, radians as given (a negative one draws a radius)
     QString text;
+    QList<QPointF> points; // corners of a filled polygon
     QSizeF pictureSize; // pixels of a painted picture
     ColorValue color = 0;
     ColorValue fillColor = 0;
@@ -63,6 +64,7 @@ protected:
     void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color, std::optional<double> start,
                      std::optional<double> end) override;
     void drawPoint(QPointF p, ColorValue color) override;
+    void drawFilledPolygon(const QList<QPointF>& points, ColorValue color) override;
     void drawText(QPointF topLeft, const QString& text) override;
     void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     void clear() override;

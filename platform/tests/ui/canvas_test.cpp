@@ -369,3 +369,27 @@ TEST_F(PictureBoxTest, PaintPictureStretchesTheWholePicture)
     EXPECT_EQ(img.pixelColor(190, 125), QColor(Qt::blue));
     EXPECT_EQ(img.pixelColor(90, 125), QColor(Qt::white));
 }
+
+TEST_F(PictureBoxTest, FilledPolygonTakesItsLineColourInUserUnits)
+{
+    // y upward: the triangle (0, 0), (200, 0), (0, 150) lies in the lower left.
+    box.Scale(0, 300, 400, 0);
+    box.FilledPolygon({{0, 0}, {200, 0}, {0, 150}}, red);
+    const QImage img = box.Image();
+    EXPECT_EQ(img.pixelColor(20, 280), QColor(255, 0, 0));   // inside, near the right angle
+    EXPECT_EQ(img.pixelColor(190, 160), QColor(255, 255, 255)); // beyond the long side
+    EXPECT_EQ(img.pixelColor(20, 100), QColor(255, 255, 255)); // above the apex
+
+    RecordingCanvas c;
+    c.FilledPolygon({{1, 2}, {3, 4}}, red); // two points: nothing
+    c.FilledPolygon({{1, 2}, {3, 4}, {5, std::nan("")}}, red);
+    EXPECT_TRUE(c.primitives().isEmpty());
+    c.setDrawWidth(2);
+    c.FilledPolygon({{1, 2}, {3, 4}, {5, 0}}, blue);
+    ASSERT_EQ(c.primitives().size(), 1);
+    const RecordedPrimitive& p = c.primitives()[0];
+    EXPECT_EQ(p.kind, Kind::FilledPolygon);
+    EXPECT_EQ(p.points, (QList<QPointF>{{1, 2}, {3, 4}, {5, 0}}));
+    EXPECT_EQ(p.color, blue);
+    EXPECT_EQ(p.drawWidth, 2);
+}

@@ -4,12 +4,14 @@
 #include "programs/planeframe/app/haunch_info_window.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/app/section_graphic_windows.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/sections/section_values.h"
 #include "programs/planeframe/shell/messages.h"
 #include "programs/planeframe/shell/system_edits.h"
+#include "programs/planeframe/print/input_picture_page.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
@@ -43,7 +47,6 @@ namespace {
 constexpr Qt::WindowFlags dialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 constexpr std::int32_t Yellow = 0x0000FFFF; // red 255, green 255, blue 0
 constexpr int RowHeightPixels = 18;
-constexpr double NodePictureWidth = 10166, BarPictureWidth = 7630, SupportPictureWidth = 6427, PictureHeight = 6000;
 
 const char* const NodeFormat = "^Nr.       |^x - Koordinate [m]        |^z - Koordinate [m]  ";
 const char* const BarFormat =
@@ -237,18 +240,19 @@ Form2::Form2(Form1& main)
     setWindowTitle(QStringLiteral("   Systemeingabe"));
     setDeleteOnUnload(true);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 13800, 8700);
+    platform::setTwipsSize(this, 13800, 9300);
     setFixedBorder(true);
 
     Register = new platform::TabPages(this);
     Register->setObjectName(QStringLiteral("Register"));
-    platform::setTwipsGeometry(Register, 120, 120, 13560, 7680);
+    platform::setTwipsGeometry(Register, 120, 120, 13560, 8280);
     buildSectionsTab(Register->addPage(QStringLiteral("Material usw.")));
     buildNodesTab(Register->addPage(QStringLiteral("Knoteneingabe")));
     buildBarsTab(Register->addPage(QStringLiteral("Stabeingabe")));
     buildSupportsTab(Register->addPage(QStringLiteral("Auflager")));
+    buildInputPictures();
 
-    const double row = 7950;
+    const double row = 8550;
     ComCal = pushButton(this, QString(), QStringLiteral("Taschenrechner"), 120, row, 615, 495);
     ComCal->setText(QStringLiteral("="));
     ComStandardSys = pushButton(this, QStringLiteral("Standardsysteme"), QStringLiteral("Laden von Standardsystemen"), 855, row, 2100, 495);
@@ -307,13 +311,13 @@ void Form2::buildBarsTab(QWidget* page)
 {
     Tabelle2 = new widesheet::WideSheet(page);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
-    platform::setTwipsGeometry(Tabelle2, 240, 240, 8400, 5400);
+    platform::setTwipsGeometry(Tabelle2, 240, 240, 8400, 2700);
     Tabelle2->setEventSink(barEvents_.get());
     Comm1[2] = toolButton(page, buttonIcon('+'), QStringLiteral("Zeile hinzufügen"), 8700, 240, 420, 420);
     Comm1[3] = toolButton(page, buttonIcon('-'), QStringLiteral("Zeile entfernen"), 8700, 720, 420, 420);
 
     auto* type = new QGroupBox(QStringLiteral("Systemart"), page);
-    platform::setTwipsGeometry(type, 240, 5760, 2640, 1320);
+    platform::setTwipsGeometry(type, 240, 6330, 2640, 1320);
     SystemOption[0] = new platform::OptionButton(QStringLiteral(" Gemischtes System"), type);
     SystemOption[1] = new platform::OptionButton(QStringLiteral(" Reines Fachwerk"), type);
     platform::setTwipsGeometry(SystemOption[0], 180, 360, 2400, 315);
@@ -326,17 +330,20 @@ void Form2::buildBarsTab(QWidget* page)
 
     // The bar-property dialogs and the system views come with their own work.
     ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"),
-                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 5760, 3540, 375);
+                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 6330, 3540, 375);
     ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"),
-                            QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 6180, 3540, 375);
+                            QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 6750, 3540, 375);
     ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QStringLiteral("Lage der Vouten definieren"), 3000,
-                          6600, 3060, 375);
-    ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 6600, 420, 375);
-    ComMasse = pushButton(page, QStringLiteral("System mit Maßen"), QString(), 6660, 5760, 2340, 375);
-    ComQuerschnitte = pushButton(page, QStringLiteral("Querschnittsnummern"), QString(), 6660, 6180, 2340, 375);
-    // The system views come with their own work.
-    for (QPushButton* b : {ComMasse, ComQuerschnitte})
-        b->setEnabled(false);
+                          7170, 3060, 375);
+    ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 7170, 420, 375);
+    ComGrafik4 = pushButton(page, QStringLiteral("System mit Maßen"), QStringLiteral("System mit richtigen Abmessungen darstellen"),
+                            6660, 6330, 2340, 375);
+    ComGrafik5 = pushButton(page, QStringLiteral("Querschnittsnummern"), QStringLiteral("System mit Querschnittsnummern anzeigen"),
+                            6660, 6750, 2340, 375);
+    ComGrafik4->setObjectName(QStringLiteral("ComGrafik4"));
+    ComGrafik5->setObjectName(QStringLiteral("ComGrafik5"));
+    connect(ComGrafik4, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik4_Click(); }); });
+    connect(ComGrafik5, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik5_Click(); }); });
     connect(ComDruckausfall, &QPushButton::clicked, this, [this] { guard([this] { ComDruckausfall_Click(); }); });
     connect(ComBettung, &QPushButton::clicked, this, [this] { guard([this] { ComBettung_Click(); }); });
     connect(ComVoute, &QPushButton::clicked, this, [this] { guard([this] { ComVoute_Click(); }); });
@@ -693,21 +700,8 @@ bool Form2::ReadBarGrid()
 
 void Form2::ResetInputPictures()
 {
-    NodePictureZoom = BarPictureZoom = SupportPictureZoom = 1;
-    NodePictureZoomSteps = BarPictureZoomSteps = SupportPictureZoomSteps = 0;
-    for (QToolButton* b : ComScreenshot)
-        b->setEnabled(false);
-    for (QToolButton* b : ComDruck)
-        b->setEnabled(false);
-    const std::array<std::pair<platform::PictureBox*, platform::PictureBox*>, 3> pairs = {
-        {{Picture2, Picture1}, {Picture4, Picture3}, {Picture6, Picture5}}};
-    const double widths[3] = {NodePictureWidth, BarPictureWidth, SupportPictureWidth};
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        auto [inner, outer] = pairs[i];
-        inner->setGeometry(0, 0, outer->contentsRect().width(), outer->contentsRect().height());
-        inner->Cls();
-        inner->Scale(0, 0, widths[i], PictureHeight);
-    }
+    for (const auto& p : InputPictures)
+        p->reset();
 }
 
 // ------------------------------------------------------------ supports picture
@@ -715,87 +709,30 @@ void Form2::ResetInputPictures()
 // The nodes, bars and supports in the supports tab's picture.
 void Form2::DrawSupportsPicture()
 {
-    platform::PictureBox* p = Picture6;
-    const Model& m = model_;
-    step([&] {
-        p->Scale(0, 0, SupportPictureWidth * SupportPictureZoom, PictureHeight * SupportPictureZoom);
-        p->Cls();
-        const int nodes = m.nodeCount();
-        if (nodes <= 0)
-            return;
-        double xmin = 1e300, xmax = -1e300, zmin = 1e300, zmax = -1e300;
-        for (int n = 1; n <= nodes; ++n) {
-            xmin = std::min(xmin, m.NodeX(n).num());
-            xmax = std::max(xmax, m.NodeX(n).num());
-            zmin = std::min(zmin, m.NodeZ(n).num());
-            zmax = std::max(zmax, m.NodeZ(n).num());
-        }
-        const double margin = 900;
-        const double w = SupportPictureWidth - 2 * margin, h = PictureHeight - 2 * margin;
-        const double spanX = std::max(xmax - xmin, 1e-9), spanZ = std::max(zmax - zmin, 1e-9);
-        const double scale = std::min(w / spanX, h / spanZ);
-        const double ox = margin + (w - (xmax - xmin) * scale) / 2, oz = margin + (h - (zmax - zmin) * scale) / 2;
-        // z grows upward in the picture.
-        auto px = [&](int n) { return ox + (m.NodeX(n).num() - xmin) * scale; };
-        auto pz = [&](int n) { return PictureHeight - (oz + (m.NodeZ(n).num() - zmin) * scale); };
-        p->setDrawWidth(2);
-        for (int b = 1; b <= m.barCount(); ++b) {
-            const int a = fieldInt(m, BarStartNode, b), e = fieldInt(m, BarEndNode, b);
-            if (a >= 1 && a <= nodes && e >= 1 && e <= nodes)
-                p->Line(px(a), pz(a), px(e), pz(e), platform::RGB(0, 0, 0));
-        }
-        p->setDrawWidth(1);
-        const double s = 180; // support symbol size
-        const auto blue = platform::RGB(0, 0, 192);
-        for (int n = 1; n <= nodes; ++n) {
-            const double x = px(n), z = pz(n);
-            p->Circle(x, z, 40, platform::RGB(0, 0, 0));
-            p->setCurrentX(x + 60);
-            p->setCurrentY(z - 260);
-            p->Print(QString::number(n));
-            int f[3] = {1, 1, 1};
-            for (int d = 1; d <= 3; ++d)
-                if (m.NodeFreedom.inRange(d, n))
-                    f[d - 1] = m.NodeFreedom(d, n).toInt();
-            if (f[0] == 1 && f[1] == 1 && f[2] == 1)
-                continue;
-            const double rot = m.SupportRotation.inRange(n) ? m.SupportRotation(n) * 3.141592653589793 / 180.0 : 0.0;
-            const double c = std::cos(rot), sn = std::sin(rot);
-            // Local support directions turned by the rotation.
-            auto at = [&](double u, double v) { return std::pair<double, double>{x + u * c - v * sn, z + u * sn + v * c}; };
-            auto line = [&](double u1, double v1, double u2, double v2) {
-                auto [x1, z1] = at(u1, v1);
-                auto [x2, z2] = at(u2, v2);
-                p->Line(x1, z1, x2, z2, blue);
-            };
-            if (f[2] == 0) {
-                line(-s, 0, s, 0);
-                for (int k = 0; k <= 4; ++k)
-                    line(-s + k * s / 2, 0, -s + k * s / 2 - s / 3, s / 2);
-            } else if (f[1] == 0) {
-                line(0, 0, -s / 1.5, s);
-                line(0, 0, s / 1.5, s);
-                line(-s / 1.5, s, s / 1.5, s);
-                if (f[0] == 1)
-                    line(-s, s * 1.3, s, s * 1.3);
-            } else if (f[0] == 0) {
-                line(0, 0, -s, -s / 1.5);
-                line(0, 0, -s, s / 1.5);
-                line(-s, -s / 1.5, -s, s / 1.5);
-                line(-s * 1.3, -s, -s * 1.3, s);
-            }
-            bool spring = false;
-            for (int d = 1; d <= 3; ++d)
-                spring = spring || (m.NodeSpring.inRange(d, n) && m.NodeSpring(d, n) != 0.0f);
-            if (spring) {
-                p->setCurrentX(x + 60);
-                p->setCurrentY(z + s * 1.4);
-                p->Print(QStringLiteral("c"));
-            }
-        }
-    });
-    ComScreenshot[2]->setEnabled(true);
-    ComDruck[2]->setEnabled(true);
+    if (SupportPictureZoom == 0)
+        SupportPictureZoom = 1;
+    step([&] { DrawSupportsPictureOn(*Picture6, model_, SupportPictureZoom); });
+    InputPictures[2]->drawn();
+}
+
+void Form2::DrawNodesPicture()
+{
+    if (!ReadNodeGrid() || model_.nodeCount() <= 0)
+        return;
+    if (NodePictureZoom == 0)
+        NodePictureZoom = 1;
+    step([&] { DrawNodesPictureOn(*Picture2, model_, NodePictureZoom); });
+    InputPictures[0]->drawn();
+}
+
+void Form2::DrawBarsPicture()
+{
+    if (!ReadBarGrid() || model_.barCount() <= 0)
+        return;
+    if (BarPictureZoom == 0)
+        BarPictureZoom = 1;
+    step([&] { DrawBarsPictureOn(*Picture4, model_, BarPictureZoom); });
+    InputPictures[1]->drawn();
 }
 
 // ------------------------------------------------------------ node table
@@ -1285,5 +1222,81 @@ void Form2::ComVoute_Click()
 }
 
 void Form2::ComInfo_Click() { main_.own(new Form27)->showModeless(this); }
+
+// ------------------------------------------------------------ input pictures
+
+void Form2::buildInputPictures()
+{
+    QWidget* nodes = Picture1->parentWidget();
+    QWidget* bars = Picture3->parentWidget();
+    QWidget* supports = Picture5->parentWidget();
+    InputPictures[0] = std::make_unique<InputPicturePanel>(nodes, InputPicturePanel::Parts{Picture1, Picture2, ComDruck[0], ComScreenshot[0]},
+                                                           NodesPictureLayout, NodePictureZoom, NodePictureZoomSteps);
+    InputPictures[1] = std::make_unique<InputPicturePanel>(bars, InputPicturePanel::Parts{Picture3, Picture4, ComDruck[1], ComScreenshot[1]},
+                                                           BarsPictureLayout, BarPictureZoom, BarPictureZoomSteps);
+    InputPictures[2] = std::make_unique<InputPicturePanel>(supports, InputPicturePanel::Parts{Picture5, Picture6, ComDruck[2], ComScreenshot[2]},
+                                                           SupportsPictureLayout, SupportPictureZoom, SupportPictureZoomSteps);
+    // Frames in the proportions of their drawings (6087, 21535 and 6665 by 6000).
+    InputPictures[0]->place(QRectF(8340, 240, 4680, 4613), QPointF(8340, 5220), false);
+    InputPictures[1]->place(QRectF(240, 3060, 10400, 2898), QPointF(10980, 3060), false);
+    InputPictures[2]->place(QRectF(7200, 120, 5760, 5185), QPointF(7200, 5640), false);
+    InputPictures[0]->setDraw([this] { DrawNodesPicture(); });
+    InputPictures[1]->setDraw([this] { DrawBarsPicture(); });
+    InputPictures[2]->setDraw([this] { DrawSupportsPicture(); });
+    for (int i = 0; i < 3; ++i)
+        InputPictures[std::size_t(i)]->setPrint([this, i] { PrintInputGraphic(i + 1); });
+}
+
+void Form2::PrintInputGraphic(int which)
+{
+    if (which < 1 || which > 3)
+        return;
+    platform::PrintSetup setup;
+    setup.PD_PrintSetup = true;
+    setup.ShowPrinter(nullptr);
+    // A cancelled set-up prints nothing.
+    if (setup.Cancelled())
+        return;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
+    InputPicturePanel& panel = *InputPictures[std::size_t(which - 1)];
+    const QImage picture = panel.parts.inner->Image();
+    PrintInputPicturePage(p, model_.Suite, which, picture);
+    if (p.documentOpen()) {
+        p.EndDoc();
+    } else {
+        platform::MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    }
+    panel.parts.inner->Cls();
+    const std::array<void (Form2::*)(), 3> draw = {&Form2::DrawNodesPicture, &Form2::DrawBarsPicture,
+                                                   &Form2::DrawSupportsPicture};
+    (this->*draw[std::size_t(which - 1)])();
+}
+
+void Form2::showSystemGraphic(SystemGraphicKind kind)
+{
+    const bool passed = ReadBarGrid();
+    step([&] { ComputeBarGeometry(model_); });
+    if (!passed)
+        return;
+    if (model_.barCount() <= 0) {
+        platform::MsgBox(QStringLiteral("Es wurde noch kein Stab eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+                         QStringLiteral("Hinweis"));
+        return;
+    }
+    const ProfileTable& profiles = main_.values().ProfileTables;
+    SystemGraphicWindow* w = kind == SystemGraphicKind::SectionDimensions
+                                 ? static_cast<SystemGraphicWindow*>(new SectionDimensionGraphicWindow(model_, profiles))
+                                 : new SectionNumberGraphicWindow(model_, profiles);
+    main_.own(w)->showModeless(this);
+}
+
+void Form2::ComGrafik4_Click() { showSystemGraphic(SystemGraphicKind::SectionDimensions); }
+void Form2::ComGrafik5_Click() { showSystemGraphic(SystemGraphicKind::SectionNumbers); }
 
 } // namespace planeframe

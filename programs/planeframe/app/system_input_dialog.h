@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/planeframe/app/input_picture_panel.h"
+#include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/input/system_commit.h"
 #include "programs/planeframe/input/system_tables.h"
 #include "programs/planeframe/shell/model.h"
@@ -88,8 +90,8 @@ public:
     QPushButton* ComBettung;
     QPushButton* ComVoute;
     QPushButton* ComInfo;
-    QPushButton* ComMasse;
-    QPushButton* ComQuerschnitte;
+    QPushButton* ComGrafik4; // the system with its section depths
+    QPushButton* ComGrafik5; // the system with its section numbers
 
     // Tab 3, supports.
     platform::ListBox* KListe;
@@ -107,6 +109,8 @@ public:
     platform::PictureBox* Picture6;
     std::array<QToolButton*, 3> ComScreenshot{};
     std::array<QToolButton*, 3> ComDruck{};
+    // Zoom, scroll and save of the three pictures: nodes, bars, supports.
+    std::array<std::unique_ptr<InputPicturePanel>, 3> InputPictures;
 
     // --- form-level values
     // True while the opening fills the dialog up to the node table.
@@ -124,7 +128,7 @@ public:
     // The section last taken from the list by "Bearbeiten" or "Löschen".
     int SelectedSection = 0;
     double NodePictureZoom = 1, BarPictureZoom = 1, SupportPictureZoom = 1;
-    int NodePictureZoomSteps = 0, BarPictureZoomSteps = 0, SupportPictureZoomSteps = 0;
+    float NodePictureZoomSteps = 0, BarPictureZoomSteps = 0, SupportPictureZoomSteps = 0;
     // Values of the cross-section input that the opening sets. EditedSection
     // is the section the shapes dialog works on, SelectedShape its shape 1..8.
     float DesignYieldStrength = 21.8f;
@@ -165,7 +169,13 @@ public:
     bool ReadNodeGrid();
     bool ReadBarGrid();
     void ResetInputPictures();
+    void DrawNodesPicture();
+    void DrawBarsPicture();
     void DrawSupportsPicture();
+    // One page with the picture 1 (nodes), 2 (bars) or 3 (supports).
+    void PrintInputGraphic(int which);
+    void ComGrafik4_Click();
+    void ComGrafik5_Click();
 
     // Table events.
     void Tabelle1_AfterEdit(int row, int col);
@@ -193,6 +203,8 @@ private:
     void buildNodesTab(QWidget* page);
     void buildBarsTab(QWidget* page);
     void buildSupportsTab(QWidget* page);
+    void buildInputPictures();
+    void showSystemGraphic(SystemGraphicKind kind);
     void setUpNodeTable();
     void setUpBarTable();
     void fillNodeList();

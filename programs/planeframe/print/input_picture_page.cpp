@@ -1,0 +1,97 @@
+#include "programs/planeframe/print/input_picture_page.h"
+
+#include "platform/core/colors.h"
+
+#include <algorithm>
+
+namespace planeframe {
+
+using platform::LineKind;
+using platform::QBColor;
+
+namespace {
+
+void at(platform::Canvas& c, double x, double y)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+}
+
+void footer(platform::Canvas& c, const common::SuiteSettings& s)
+{
+    c.setDrawWidth(5);
+    c.Line(10, 274, 195, 280, QBColor(0), LineKind::Box);
+    c.setFontSize(6);
+    c.setFontBold(true);
+    at(c, 15, 275);
+    c.Print(QStringLiteral("Projekt : ") + s.project.ProjectName.str(), false);
+    c.setCurrentX(107);
+    c.Print(QStringLiteral("Position : ") + s.project.PositionNumber.str());
+    c.setFontBold(false);
+    c.setDrawWidth(1);
+}
+
+} // namespace
+
+InputPicturePrintBox inputPicturePrintBox(int which)
+{
+    switch (which) {
+    case 1: return {"Darstellung der Knotenpunkte", 180, 107};
+    case 2: return {"Darstellung der Stäbe und Knoten", 140, 110};
+    default: return {"Darstellung der Knoten, Stäbe und Auflager", 140, 130};
+    }
+}
+
+QRectF fittedPictureRect(QSizeF picture, QRectF box)
+{
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return QRectF(box.topLeft(), QSizeF(0, 0));
+    const double f = std::min(box.width() / picture.width(), box.height() / picture.height());
+    return QRectF(box.topLeft(), picture * f);
+}
+
+void PrintInputPicturePage(platform::Canvas& c, const common::SuiteSettings& s, int which, const QImage& picture)
+{
+    const int t = s.header.HeaderTemplateIndex;
+    c.setFontName(QStringLiteral("arial"));
+    c.setScaleMode(platform::vbMillimeters);
+    c.setFontSize(15);
+    c.setFontUnderline(true);
+    c.setFontBold(true);
+    c.setForeColor(QBColor(0));
+    c.setDrawWidth(4);
+    if (t != 5)
+        c.Line(10, 5, 195, 23, QBColor(0), LineKind::Box);
+    if (t == 0 || t == 1 || t == 3) {
+        c.Line(13, 23.3, 197, 25, QBColor(8), LineKind::FilledBox);
+        c.Line(195.3, 8, 197, 23.3, QBColor(8), LineKind::FilledBox);
+    }
+    if (t == 3 || t == 4)
+        c.Line(13, 7.5, 192, 20.5, QBColor(0), LineKind::Box);
+    at(c, 15, 10);
+    if (t == 0) {
+        c.Print(QStringLiteral("Framora 4.1 "), false);
+        c.setFontBold(false);
+        c.setFontUnderline(false);
+        c.Print(QString());
+    } else {
+        c.setFontBold(false);
+        c.Print(s.header.HeaderLine1.str());
+    }
+    c.setFontBold(false);
+    c.setDrawWidth(1);
+    c.setFontName(QStringLiteral("arial"));
+    at(c, 15, 47);
+    c.setFontUnderline(true);
+    c.setForeColor(QBColor(0));
+    c.setFontSize(15);
+    const InputPicturePrintBox box = inputPicturePrintBox(which);
+    c.Print(QString::fromUtf8(box.title));
+    c.setFontUnderline(false);
+    // The picture keeps its proportions, so inclined bars print at their angles.
+    const QRectF r = fittedPictureRect(QSizeF(picture.size()), QRectF(25, 60, box.width, box.height));
+    c.PaintPicture(picture, r.x(), r.y(), r.width(), r.height());
+    footer(c, s);
+}
+
+} // namespace planeframe
