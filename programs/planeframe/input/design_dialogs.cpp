@@ -14,8 +14,10 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QTabBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -81,6 +83,9 @@ QLabel* note(QWidget* parent, const QString& text, const char* colour, double l,
     platform::setTwipsGeometry(lab, l, t, w, h);
     return lab;
 }
+
+// A single as its digits read (1.3, not 1.2999999523).
+double asTyped(float v) { return QString::number(v).toDouble(); }
 
 bool focusedNameStarts(QWidget* form, std::initializer_list<const char*> prefixes)
 {
@@ -161,6 +166,11 @@ Form37::Form37(DesignDialogHost& host)
 
     SSTab1 = named(new platform::TabPages(this), QStringLiteral("SSTab1"));
     platform::setTwipsGeometry(SSTab1, 120, 120, 10455, 4455);
+    // All five captions in one row, as the original's tab strip shows them.
+    SSTab1->setUsesScrollButtons(false);
+    QFont tabFont = SSTab1->font();
+    tabFont.setPointSizeF(7.0);
+    SSTab1->tabBar()->setFont(tabFont);
     QWidget* general = SSTab1->addPage(QStringLiteral("allgemeine Einstellungen"));
     QWidget* steel = SSTab1->addPage(QStringLiteral("Stahl - DIN 18800"));
     QWidget* timber = SSTab1->addPage(QStringLiteral("Holz - DIN 1052 (2008)"));
@@ -189,6 +199,13 @@ Form37::Form37(DesignDialogHost& host)
     Command4 = button(timber, QStringLiteral("kmod - Werte editieren"), "Command4", 3600, 780, 2400, 360);
     Option4[0] = option(timber, QStringLiteral("Höhe über NN <= 1000m"), QStringLiteral("Option4_0"), 240, 1260, 3000);
     Option4[1] = option(timber, QStringLiteral("Höhe über NN > 1000m"), QStringLiteral("Option4_1"), 3360, 1260, 3000);
+    // The two option rows stand in frames of their own in the original.
+    auto* serviceClasses = new QButtonGroup(this);
+    for (auto* o : Option1)
+        serviceClasses->addButton(o);
+    auto* altitudes = new QButtonGroup(this);
+    for (auto* o : Option4)
+        altitudes->addButton(o);
     note(timber, QStringLiteral("Spannungserhöhung/ -abminderung für BSH / KERTO-S / KERTO-Q"), "black", 240, 1680, 9000);
     Check2 = check(timber, QStringLiteral("fm,d für BSH mit h<=600 mm erhöhen"), "Check2", 240, 1980, 4600);
     Check4 = check(timber, QStringLiteral("fm,d für KERTO bei h>300 mm abmindern"), "Check4", 5040, 1980, 4600);
@@ -285,24 +302,24 @@ void Form37::Form_Load()
         ComTakeIt->setEnabled(false);
 
     Textbox3[0]->setValue(m.ConcreteCoverTop.num());
-    Textbox3[1]->setValue(double(m.ConcreteCoverBottom));
+    Textbox3[1]->setValue(asTyped(m.ConcreteCoverBottom));
     Textbox4->setValue(m.ConcreteStrutAngle.num());
     Check6->setChecked(m.ConsiderMinimumReinforcement);
     Check5->setChecked(m.ShearDesignActive);
     Check10->setChecked(m.ReinforcementStaggered);
-    Textbox5->setValue(double(m.TimberGammaM));
+    Textbox5->setValue(asTyped(m.TimberGammaM));
     Option1[std::size_t(std::clamp<int>(m.ServiceClass, 1, 3) - 1)]->setChecked(true);
     Option4[m.SiteAltitude > 1000 ? 1 : 0]->setChecked(true);
     Check2->setChecked(m.GlulamBendingIncrease);
     Check4->setChecked(m.KertoBendingReduction);
     Check9->setChecked(m.ShearStrengthIncrease);
     Check1->setChecked(m.BucklingCreep);
-    Textbox7->setValue(double(m.SteelGammaM));
+    Textbox7->setValue(asTyped(m.SteelGammaM));
     Check8->setChecked(m.SteelAngleStressIncrease);
     Check3->setChecked(m.SteelLocalPlasticity);
     Check11->setChecked(m.FreeSectionDesignActive);
     Textbox3[2]->setValue(m.FreeSectionAllowedSigma);
-    Textbox3[3]->setValue(double(m.FreeSectionAllowedTau));
+    Textbox3[3]->setValue(asTyped(m.FreeSectionAllowedTau));
     Check5_Click();
     Check11_Click();
 
@@ -384,6 +401,12 @@ void Form37::ComTakeIt_Click()
 }
 
 void Form37::ComAbbruch_Click() { unload(); }
+
+bool Form37::WriteDesignDataFile()
+{
+    const QString path = host_.model().DesignFileName.str();
+    return !path.isEmpty() && planeframe::WriteDesignDataFile(host_.model(), host_.design(), path);
+}
 
 void Form37::Form_KeyPress(int& keyAscii)
 {

@@ -105,6 +105,8 @@ public:
     void ComInfo4_Click();
     void Check5_Click();
     void Check11_Click();
+    // The design results into DesignFileName; nothing calls it yet.
+    bool WriteDesignDataFile();
 
 protected:
     void Form_Load() override;

@@ -10,6 +10,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
+#include "platform/ui/value_box.h"
 
 #include <QListWidgetItem>
 #include <QPushButton>
@@ -142,6 +143,25 @@ TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
     EXPECT_EQ(m->List1->List(1), QStringLiteral("Stab Nummer 2\t\t(Verfahren e-p)"));
     m->ComEnde_Click();
     EXPECT_TRUE(f->isEnabled());
+    f->ComAbbruch_Click();
+}
+
+TEST_F(DesignDialogs, FreeSectionsWithoutDesignValuesStopTheRun)
+{
+    system({{42, 1}}, {1}, 3);
+    model->LoadCaseCount = 1;
+    model->LfkCount = 1;
+    ScriptedMessages box;
+    Form37* f = open();
+    f->Check11->setChecked(true);
+    f->Textbox3[2]->setValue(0);
+    box.expectExactly(QStringLiteral("Bei der Bemessung ist ein Fehler aufgetreten, bitte prüfen Sie die Eingaben!"),
+                      QStringLiteral("Achtung"));
+    f->ComTakeIt->click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->DesignResultsPresent, 0);
+    EXPECT_EQ(window->openWindow("Form38"), nullptr);
+    EXPECT_EQ(visibleWindows<Form29>(), 0);
     f->ComAbbruch_Click();
 }
 

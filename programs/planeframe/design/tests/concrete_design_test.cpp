@@ -3,6 +3,8 @@
 #include "design_fixture.h"
 
 #include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/design/steel_checks.h"
+#include "programs/planeframe/shell/material_classes.h"
 
 #include "common/core/design_tables.h"
 
@@ -259,6 +261,25 @@ TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
     const DesignForces f = designForcesAt(x.m, 2, b, 10);
     EXPECT_EQ(f.M, -150.0);
     EXPECT_EQ(f.V, 40.0);
+}
+
+TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
+{
+    ConcreteFixture x;
+    const int b = x.beam(3, x.rectangle(FreeSectionCode, 10, 20, 7000));
+    x.m.CalculationMode = 2;
+    x.m.LfkCount = 0;
+    x.prepare();
+    x.m.FreeSectionAllowedSigma = 160;
+    x.m.FreeSectionAllowedTau = 100;
+    // W = 10 · 20² / 6 = 666.7 cm³: 10 kNm give 1.5 kN/cm², eta 1.5 / 16; tau 12 / 200 / 10.
+    x.forces(2, b, -5, 0, -12);
+    x.forces(3, b, 10, 0, 4);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignFreeSections(x.m, x.d);
+    EXPECT_NEAR(x.d.UtilizationStress(b, 100), 1.5 / 16, 1e-6);
+    EXPECT_NEAR(x.d.UtilizationShear(b, 100), 12.0 / 200 / 10, 1e-6);
 }
 
 TEST(ConcreteDesign, RefusedTableLeavesBarsNotCheckable)
