@@ -2,7 +2,7 @@
 // output choice.
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
-#include "programs/planeframe/analysis/calculation_run.h"
+#include "programs/planeframe/app/calculation_settings.h"
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/app/design_host.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
@@ -192,18 +192,21 @@ TEST_F(DesignDialogs, ConcreteBeamFromTheOutputChoice)
     fr.m.LfkTerms(3, 1, 1) = 1.0;
     *model = *fr.model;
     LoadDesignTables(*model);
-    {
-        Analysis a{*model};
-        CalculationRun run{a};
-        ScriptedMessages msgs;
-        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
-        run.Form_Load();
-        run.ComStartCal_Click();
-        ASSERT_TRUE(model->ResultsPresent);
-    }
-    window->BuildResultSetNames();
+    model->DataSaved = Cell(1);
+    // Calculated from the main window: the settings, combinations, start.
+    window->ComRechnen_Click();
+    Form49* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<Form49*>(w); c && c->isLoaded() && c->isVisible())
+            settings = c;
+    ASSERT_NE(settings, nullptr);
+    settings->Option1_Click(2);
     ScriptedMessages box;
-    window->ComAusgabe_Click();
+    box.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+    settings->ComStartCal_Click();
+    platform::doEvents();
+    ASSERT_TRUE(model->ResultsPresent);
+    ASSERT_EQ(model->CalculationMode, 3);
     Form12* choice = window->outputChoice();
     ASSERT_NE(choice, nullptr);
     ASSERT_TRUE(choice->ComAuswahl[3]->isEnabled());
@@ -219,6 +222,8 @@ TEST_F(DesignDialogs, ConcreteBeamFromTheOutputChoice)
     const DesignState& d = values->Design;
     EXPECT_NEAR(d.ReinforcementBottom(b, 150), 6.65, 0.0665);
     EXPECT_NEAR(d.MaxReinforcementBottom(b), 6.65, 0.0665);
+    // The top face gets As,min = 0.185 · 2.2 · 30 · 60² / (500 · 55).
+    EXPECT_NEAR(d.ReinforcementTop(b, 150), 1.598, 0.002);
     auto* results = dynamic_cast<Form38*>(window->openWindow("Form38"));
     ASSERT_NE(results, nullptr);
     EXPECT_TRUE(results->isVisible());
@@ -227,6 +232,7 @@ TEST_F(DesignDialogs, ConcreteBeamFromTheOutputChoice)
     results->ComEnde->click();
     EXPECT_TRUE(f->isEnabled());
     f->ComAbbruch_Click();
+    EXPECT_TRUE(choice->isEnabled());
 }
 
 } // namespace

@@ -121,6 +121,18 @@ TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
     EXPECT_EQ(none.as2, 0.0);
 }
 
+TEST(ConcreteBending, TensionBetweenUnequalLayersStaysWithTheLeverRule)
+{
+    Model m;
+    loadTables(m);
+    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m; N 100, e = -0.22 m lies
+    // between the layers: As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
+    const BendingPoint p = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
+    EXPECT_NEAR(p.as1, 100 / 43.5 * 0.05 / 0.47, 1e-9);
+    EXPECT_NEAR(p.as2, 100 / 43.5 * 0.42 / 0.47, 1e-9);
+    EXPECT_EQ(p.kd, 0.0f);
+}
+
 TEST(ConcreteBending, TableEdges)
 {
     Model m;
