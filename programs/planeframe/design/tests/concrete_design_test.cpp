@@ -253,6 +253,34 @@ TEST(ConcreteDesign, BarEnvelopesSummariesAndMarks)
     EXPECT_NEAR(x.d.MaxReinforcementAll, 6.65, 0.0665);
 }
 
+TEST(ConcreteDesign, HaunchedBarTakesTheInclinedChord)
+{
+    // 4 m, h 40 -> 60 cm, bottom edge parallel: tan = 0.2 / 4 = 0.05 at the
+    // top. At the start d 35, z0 = 0.9 · 0.35 = 0.315 m, M 63 kNm gives
+    // 200 kN in the chord, VEd = 100 - 200 · 0.05 = 90 kN; z = (35 - 2 · 2.5)
+    // / 100 = 0.30 m, theta 45°: a_sw = 0.09 / (0.30 · 434.78) · 10^4.
+    ConcreteFixture x;
+    const int s1 = x.concrete(35, 30, 40), s2 = x.concrete(35, 30, 60);
+    const int b = x.beam(4, s1, s2);
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.m.BarHaunchArrangement(b) = 2;
+    x.m.ShearDesignActive = true;
+    x.m.ConcreteStrutAngle = Cell(45.0);
+    x.forces(2, b, 63, 0, 100);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.09 / (0.30 * 500 / 1.15) * 1e4, 0.001);
+    EXPECT_NEAR(x.d.ShearReinforcementEnds(b, 1), 0.09 / (0.30 * 500 / 1.15) * 1e4, 0.001);
+    // A chord force beyond V leaves VEd 0: the minimum 0.70 ‰ of b.
+    x.forces(2, b, 630, 0, 100);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.70 * 30 / 10, 1e-6);
+}
+
 TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
 {
     ConcreteFixture x;
