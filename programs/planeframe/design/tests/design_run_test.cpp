@@ -61,6 +61,8 @@ TEST_P(Gates, RunTheStepsOfTheirTable)
     }
     x.setTerm(1, 1, 1, 1.0, 1.0);
     x.m.FreeSectionDesignActive = c.freeDesign;
+    x.m.FreeSectionAllowedSigma = 160;
+    x.m.FreeSectionAllowedTau = 92;
     x.prepare();
     std::vector<std::string> steps;
     EXPECT_TRUE(RunDesign(x.m, x.profiles, x.d, {[&](const char* s) { steps.emplace_back(s); }, {}}));
