@@ -112,56 +112,70 @@ bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& pa
 {
     using common::Field;
     common::TextWriter w;
-    const auto num = [&](double v) { w.record({Field::dbl(v)}); };
+    // A double that no step of the run wrote holds no value and goes out as
+    // an empty line; singles, combination numbers and system maxima always
+    // carry a number.
+    const auto num = [&](double v, bool written = true) { w.record({written ? Field::dbl(v) : Field::any(Cell())}); };
     const auto single = [&](float v) { w.record({Field::single(v)}); };
     w.record({Field::boolean(m.DesignResultsPresent != 0)});
+    const bool mode3 = m.CalculationMode == 3;
     const int bars = m.barCount();
     for (int b = 1; b <= bars; ++b) {
+        const int s = startSectionOf(m, b);
+        const int code = materialCodeOf(m, s);
+        const bool steel = countsAsSteel(m, s);
+        const bool timber = isTimberCode(code);
+        const bool free = code == FreeSectionCode && !steel && m.FreeSectionDesignActive;
+        const bool plastic = steel && m.SteelDesignMethod.inRange(b) && m.SteelDesignMethod(b) == 2;
+        const bool concrete = isConcreteCode(code) && m.ConcreteBarCount != 0;
+        const bool stresses = (mode3 && (steel || timber)) || free;
+        const bool utilization = (mode3 && (timber || (steel && !plastic))) || free;
+        const bool plasticChecked = mode3 && plastic;
         for (int p = 0; p <= ResultPoints; ++p) {
-            num(d.ReinforcementBottom(b, p));
-            num(d.ReinforcementTop(b, p));
+            num(d.ReinforcementBottom(b, p), concrete);
+            num(d.ReinforcementTop(b, p), concrete);
             single(d.ShearReinforcement(b, p));
-            num(d.StressTop(b, p));
+            num(d.StressTop(b, p), stresses);
             single(d.StressBottom(b, p));
             single(d.ShearStress(b, p));
             single(d.EquivalentStress(b, p));
             single(d.UtilizationStress(b, p));
             single(d.UtilizationShear(b, p));
             single(d.UtilizationEquivalent(b, p));
-            num(d.UtilizationNpl(b, p));
-            num(d.UtilizationMpl(b, p));
-            num(d.UtilizationVpl(b, p));
+            num(d.UtilizationNpl(b, p), plasticChecked);
+            num(d.UtilizationMpl(b, p), plasticChecked);
+            num(d.UtilizationVpl(b, p), plasticChecked);
             single(d.UtilizationInteraction(b, p));
         }
         for (int c = 1; c <= 3; ++c)
-            num(d.ReinforcementBottomSummary(b, c));
+            num(d.ReinforcementBottomSummary(b, c), concrete);
         for (int c = 1; c <= 3; ++c)
-            num(d.ReinforcementTopSummary(b, c));
+            num(d.ReinforcementTopSummary(b, c), concrete);
         single(d.ShearReinforcementEnds(b, 1));
         single(d.ShearReinforcementEnds(b, 2));
-        num(d.MaxUtilizationBar(b));
+        num(d.MaxUtilizationBar(b), (mode3 && (steel || timber)) || (mode3 && free));
         single(d.MaxUtilizationBuckling(b));
-        num(d.MaxStressTop(b));
-        num(d.MaxStressBottom(b));
-        num(d.MaxTau(b));
+        num(d.MaxStressTop(b), stresses);
+        num(d.MaxStressBottom(b), stresses);
+        num(d.MaxTau(b), stresses);
         single(d.MaxEquivalentStress(b));
-        num(d.MaxStressTopX(b));
-        num(d.MaxStressBottomX(b));
-        num(d.MaxTauX(b));
+        num(d.MaxStressTopX(b), stresses);
+        num(d.MaxStressBottomX(b), stresses);
+        num(d.MaxTauX(b), stresses);
         single(d.MaxEquivalentStressX(b));
-        num(d.MaxUtilizationNpl(b));
-        num(d.MaxUtilizationMpl(b));
-        num(d.MaxUtilizationVpl(b));
+        num(d.MaxUtilizationNpl(b), plasticChecked);
+        num(d.MaxUtilizationMpl(b), plasticChecked);
+        num(d.MaxUtilizationVpl(b), plasticChecked);
         single(d.MaxUtilizationInteraction(b));
-        num(d.MaxUtilizationNplX(b));
-        num(d.MaxUtilizationMplX(b));
-        num(d.MaxUtilizationVplX(b));
+        num(d.MaxUtilizationNplX(b), plasticChecked);
+        num(d.MaxUtilizationMplX(b), plasticChecked);
+        num(d.MaxUtilizationVplX(b), plasticChecked);
         single(d.MaxUtilizationInteractionX(b));
-        num(d.MaxUtilizationStress(b));
-        num(d.MaxUtilizationShear(b));
+        num(d.MaxUtilizationStress(b), utilization);
+        num(d.MaxUtilizationShear(b), utilization);
         single(d.MaxUtilizationEquivalent(b));
-        num(d.MaxUtilizationStressX(b));
-        num(d.MaxUtilizationShearX(b));
+        num(d.MaxUtilizationStressX(b), utilization);
+        num(d.MaxUtilizationShearX(b), utilization);
         single(d.MaxUtilizationEquivalentX(b));
         num(d.GoverningLfkStress(b));
         num(d.GoverningLfkEquivalent(b));

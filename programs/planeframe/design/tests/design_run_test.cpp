@@ -154,6 +154,11 @@ TEST(DesignRun, DesignDataFileOfOneBar)
     EXPECT_EQ(lines.first(), QByteArray("#TRUE#\r"));
     // Point 0: sigma,o of M 5 kNm on 10/20 (W 666.7 cm³) is -0.75 kN/cm².
     EXPECT_NEAR(lines.at(4).trimmed().toDouble(), -0.75, 1e-6);
+    // A timber bar: reinforcement and e-p values empty, the singles 0.
+    for (int line : {1, 2, 11, 12, 13, 4215, 4233})
+        EXPECT_EQ(lines.at(line), QByteArray("\r")) << line;
+    for (int line : {3, 14, 4221})
+        EXPECT_EQ(lines.at(line), QByteArray("0\r")) << line;
     EXPECT_FALSE(WriteDesignDataFile(x.m, x.d, dir.filePath(QStringLiteral("missing/pos.fz4"))));
 }
 
