@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/output_choice.h"
 
+#include "programs/planeframe/app/design_host.h"
 #include "programs/planeframe/app/fonts.h"
 #include "programs/planeframe/app/icons.h"
 #include "programs/planeframe/app/main_window.h"
@@ -121,7 +122,7 @@ void Form12::ComAuswahl_Click(int index)
     case 1: main_.own(new Form9(main_))->showModeless(this); break;
     case 8: main_.own(makeForm20(main_))->showModeless(this); break;
     case 2: main_.own(makeForm16(main_))->showModeless(this); break;
-    case 3: main_.own(new Form37(main_))->showModeless(this); break;
+    case 3: makeForm37(main_)->showModeless(this); break;
     case 6: main_.own(new Form6(main_))->show(); break;
     case 7:
         main_.setEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/design/design_state.h"
 #include "programs/planeframe/sections/profile_table.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -32,6 +33,8 @@ struct ShellValues {
     Int16 BarGroupCount = 0;
     Array<Int16, 1> BarGroupBars;             // 1..BarGroupCount
     ProfileTable ProfileTables;
+    // Results of the last design run.
+    DesignState Design;
     // Node and bar counts when the graphic system input last opened; empty
     // until it has opened once.
     Cell GraphicInputNodeCountBackup;

@@ -123,6 +123,7 @@ struct DesignState {
     Array<double, 2> ReinforcementBottomSummary, ReinforcementTopSummary; // bar, column 1..4
     Array<float, 1> MaxReinforcementRatio;                                // bar
     Array<Flag, 1> ReinforcementRatioExceeded;                            // bar
+    Array<Flag, 1> ConcreteBendingDesigned;                               // bar
     double MaxReinforcementAll = 0;
 
     // --- Reinforced-concrete shear
@@ -138,6 +139,8 @@ struct DesignState {
 
     // --- Checks that could not be made, per bar (shown as kNotCheckable)
     Array<Flag, 1> StressNotCheckable, ShearNotCheckable, BucklingNotCheckable; // bar
+    // Concrete bars left undesigned because a design table was refused.
+    Array<Flag, 1> ConcreteNotCheckable; // bar
 
     // --- Design section values: slot 1..20, point 0..300, bar
     DesignSectionTable DesignSectionValues;
@@ -160,6 +163,10 @@ struct DesignState {
 
     // --- Characteristic values per section for the printout: section, column 1..23
     Array<Cell, 2> SectionCharacteristicValues;
+
+    // Steel bars by method, counted by each design run before its checks.
+    Int16 SteelElasticBarCount = 0;
+    Int16 SteelPlasticBarCount = 0;
 
     // Bytes the tables hold.
     std::size_t byteSize() const;

@@ -1,5 +1,6 @@
 #include "programs/planeframe/design/steel_checks.h"
 
+#include "programs/planeframe/design/concrete_design.h"
 #include "programs/planeframe/shell/material_classes.h"
 
 #include <algorithm>
@@ -565,9 +566,16 @@ void DesignFreeSections(const Model& m, DesignState& d)
         // The combination that set each point's largest sigma and tau, for
         // the bar maxima's combination number.
         std::vector<int> lfkSigma(ResultPoints + 1, 1), lfkTau(ResultPoints + 1, 1);
-        for (int k = 1; k <= m.LfkCount; ++k) {
+        // With extremization the envelope slots stand in for the combinations.
+        const int combinations = concreteCombinationCount(m);
+        for (int k = 1; k <= combinations; ++k) {
             for (int j = 0; j <= ResultPoints; ++j) {
-                const SteelStresses st = stressesOf(m, d, i, j, k, false);
+                const DesignForces f = designForcesAt(m, k, i, j);
+                const double A = sectionValue(d, DsArea, j, i);
+                SteelStresses st;
+                st.top = quot(f.N, A) + quot(-f.M * 100.0, sectionValue(d, DsWo, j, i));
+                st.bottom = double(float(quot(f.N, A) + quot(f.M * 100.0, sectionValue(d, DsWu, j, i))));
+                st.tau = double(float(quot(f.V, sectionValue(d, DsShearArea, j, i))));
                 const double before = std::max(std::fabs(d.StressTop(i, j)), std::fabs(double(d.StressBottom(i, j))));
                 if (std::fabs(d.StressTop(i, j)) <= std::fabs(st.top))
                     d.StressTop(i, j) = st.top;

@@ -197,8 +197,8 @@ struct Model {
     bool SteelAngleStressIncrease = true;
     bool SteelLocalPlasticity = true;
     bool FreeSectionDesignActive = false;
-    double FreeSectionAllowedSigma = 160;  // [N/mm²], design value
-    float FreeSectionAllowedTau = 92;      // [N/mm²], design value
+    double FreeSectionAllowedSigma = 0;    // [N/mm²], design value; none until typed
+    float FreeSectionAllowedTau = 0;       // [N/mm²], design value; none until typed
     float TimberGammaM = 1.3f;
     Int16 ServiceClass = 1;
     bool GlulamBendingIncrease = true;

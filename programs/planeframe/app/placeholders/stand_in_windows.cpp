@@ -78,24 +78,29 @@ ResultTableWindow::ResultTableWindow(Form1& main, const QString& caption, const 
 ResultTableWindow* makeForm16(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Auflagerreaktionen"), "Form16"); }
 ResultTableWindow* makeForm20(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Knotenverformungen"), "Form20"); }
 
-// --- design parameters
+// --- design results
 
-Form37::Form37(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Bemessungsparameter einstellen"))
+Form38::Form38(Form1& main, QWidget* designDialog)
+    : StandInWindow(main, QStringLiteral("  Ergebnisausgabe für Bemessung"))
+    , designDialog_(designDialog)
 {
-    setObjectName(QStringLiteral("Form37"));
-    ComDruck = addButton(QStringLiteral("Knicklängen definieren (nur für Bemessung von Holz- und Stahlquerschnitten relevant)"));
-    Command3 = addButton(QStringLiteral("Definition Platte / Balken für Querkraftbemessung"));
-    Command4 = addButton(QStringLiteral("kmod - Werte editieren"));
+    setObjectName(QStringLiteral("Form38"));
     ComEnde = addButton(QStringLiteral("Zurück"));
-    // The buttons stand one below the other; the captions are long.
-    auto* row = static_cast<QHBoxLayout*>(layout()->itemAt(1)->layout());
-    row->setDirection(QBoxLayout::TopToBottom);
-    platform::setTwipsSize(this, 9000, 3000);
-    connect(ComDruck, &QPushButton::clicked, this, [this] { main_.own(makeForm24(main_))->showModeless(this); });
-    connect(Command3, &QPushButton::clicked, this, [this] { main_.own(makeForm35(main_))->showModeless(this); });
-    connect(Command4, &QPushButton::clicked, this, [this] { main_.own(new Form50(main_.model()))->showModeless(this); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
+}
+
+void Form38::Form_Load()
+{
+    main_.setEnabled(false);
+    if (designDialog_)
+        designDialog_->setEnabled(false);
+}
+
+void Form38::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    if (designDialog_)
+        designDialog_->setEnabled(true);
 }
 
 // --- graphic system input

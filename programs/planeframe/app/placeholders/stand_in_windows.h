@@ -6,6 +6,7 @@
 
 #include "platform/ui/form.h"
 
+#include <QPointer>
 #include <QString>
 
 class QLabel;
@@ -54,15 +55,19 @@ public:
 ResultTableWindow* makeForm16(Form1& main);
 ResultTableWindow* makeForm20(Form1& main);
 
-// Design parameters "  Bemessungsparameter einstellen", with the buttons
-// to the buckling lengths, plate or beam and the kmod values.
-class Form37 : public StandInWindow {
+// Design results "  Ergebnisausgabe für Bemessung": disables the main window
+// and the design dialog while it is open.
+class Form38 : public StandInWindow {
 public:
-    explicit Form37(Form1& main);
+    Form38(Form1& main, QWidget* designDialog);
     QPushButton* ComEnde;
-    QPushButton* ComDruck;
-    QPushButton* Command3;
-    QPushButton* Command4;
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    QPointer<QWidget> designDialog_;
 };
 
 // Graphic system input: keeps the node and bar counts of its opening, which

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/bar_list_dialog.h"
+#include "programs/planeframe/app/design_host.h"
 #include "programs/planeframe/app/kmod_dialog.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
@@ -127,7 +128,9 @@ protected:
 
     Form37* openDesignParameters()
     {
-        auto* f = window->own(new Form37(*window));
+        // The design follows a calculation with combinations.
+        model->CalculationMode = 3;
+        auto* f = makeForm37(*window);
         f->showModeless(window.get());
         return f;
     }

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/input/design_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -89,6 +90,7 @@ TEST_F(OutputWindows, WholeSystemGraphics)
 TEST_F(OutputWindows, ResultWindowsDisableTheChoice)
 {
     system(2, 1);
+    model->CalculationMode = 3; // the design dialog then opens without its hint
     Form12* choice = openOutputChoice();
     ASSERT_NE(choice, nullptr);
     for (int index : {8, 2, 3}) {
@@ -98,6 +100,8 @@ TEST_F(OutputWindows, ResultWindowsDisableTheChoice)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = dynamic_cast<StandInWindow*>(w); f && f->isLoaded())
                 opened = f;
+            else if (auto* d = dynamic_cast<Form37*>(w); d && d->isLoaded())
+                opened = d;
         ASSERT_NE(opened, nullptr);
         opened->unload();
         EXPECT_TRUE(choice->isEnabled()) << index;

@@ -522,6 +522,8 @@ TEST(FreeSections, AgainstTheDesignValuesWithTheirCombination)
     x.beam(2, s);
     x.beam(2, steel);
     x.prepare();
+    x.m.FreeSectionAllowedSigma = 160;
+    x.m.FreeSectionAllowedTau = 92;
     x.m.SteelDesignMethod(2) = 1;
     x.combinations(3);
     x.forces(x.slot(1), 1, 3.5, -0.5, 1);

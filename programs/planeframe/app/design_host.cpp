@@ -1,0 +1,79 @@
+#include "programs/planeframe/app/design_host.h"
+
+#include "programs/planeframe/app/bar_list_dialog.h"
+#include "programs/planeframe/app/kmod_dialog.h"
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/output_choice.h"
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/app/thumbnail_window.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace planeframe {
+
+namespace {
+
+class AppDesignHost : public QObject, public DesignDialogHost {
+public:
+    explicit AppDesignHost(Form1& main) : main_(main) {}
+
+    Model& model() override { return main_.model(); }
+    DesignState& design() override { return main_.values().Design; }
+    const ProfileTable& profiles() override { return main_.values().ProfileTables; }
+
+    void showBucklingLengths(QWidget* dialog) override { main_.own(makeForm24(main_))->showModeless(dialog); }
+    void showPlateOrBeam(QWidget* dialog) override { main_.own(makeForm35(main_))->showModeless(dialog); }
+    void showKmodTable(QWidget* dialog) override { main_.own(new Form50(main_.model()))->showModeless(dialog); }
+
+    void showThumbnail() override
+    {
+        if (!thumbnail_)
+            thumbnail_ = main_.own(new Form26(main_));
+        thumbnail_->show();
+    }
+    void Zeichnen99(Int16 bar) override
+    {
+        if (thumbnail_)
+            thumbnail_->Zeichnen99(bar);
+    }
+    void closeThumbnail() override
+    {
+        if (thumbnail_)
+            thumbnail_->unload();
+        thumbnail_ = nullptr;
+    }
+
+    void showBusy(const QString& caption) override
+    {
+        busy_ = main_.own(new Form29(&main_));
+        busy_->show();
+        busy_->setStage(caption);
+    }
+    void closeBusy() override
+    {
+        if (busy_)
+            busy_->unload();
+        busy_ = nullptr;
+    }
+
+    void showResults(QWidget* dialog) override { main_.own(new Form38(main_, dialog))->showModeless(dialog); }
+
+private:
+    Form1& main_;
+    QPointer<Form26> thumbnail_;
+    QPointer<Form29> busy_;
+};
+
+} // namespace
+
+Form37* makeForm37(Form1& main)
+{
+    auto* host = new AppDesignHost(main);
+    auto* dialog = main.own(new Form37(*host));
+    // The host goes with its dialog.
+    host->setParent(dialog);
+    return dialog;
+}
+
+} // namespace planeframe

@@ -1,0 +1,239 @@
+// The design-parameter dialog, the method dialog and a design run from the
+// output choice.
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/calculation_settings.h"
+#include "programs/planeframe/analysis/tests/frame_fixture.h"
+#include "programs/planeframe/app/design_host.h"
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/shell/design_tables.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/value_box.h"
+
+#include <QListWidgetItem>
+#include <QPushButton>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+const QString Hinweis = QStringLiteral("Hinweis");
+
+class DesignDialogs : public MainWindowTest {
+protected:
+    // Bars 1..n, bar i with section sections[i - 1]; each section (code, series).
+    void system(const std::vector<std::pair<int, int>>& sections, const std::vector<int>& barSections, int mode)
+    {
+        closeProjectDialog();
+        Model& m = *model;
+        m.CrossSectionCount = Int16(sections.size());
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            m.CrossSectionTable(int(s + 1), CsMaterial) = Cell(sections[s].first);
+            m.CrossSectionTable(int(s + 1), CsSeries) = Cell(sections[s].second);
+        }
+        const int bars = int(barSections.size());
+        m.BarCount = Cell(bars);
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+        for (int b = 1; b <= bars; ++b) {
+            m.BarTable(BarStartSection, b) = Cell(barSections[std::size_t(b - 1)]);
+            m.BarTable(BarEndSection, b) = Cell(barSections[std::size_t(b - 1)]);
+        }
+        m.CalculationMode = Int16(mode);
+    }
+    Form37* open()
+    {
+        Form37* f = makeForm37(*window);
+        f->showModeless(window.get());
+        return f;
+    }
+};
+
+TEST_F(DesignDialogs, TimberOnlyWithExtremizationCannotStart)
+{
+    system({{11, 1}}, {1, 1}, 2);
+    ScriptedMessages box;
+    box.expectExactly(QStringLiteral("Holz- und Stahlbemessung nur bei Lastfallkollektiven möglich!"), Hinweis);
+    Form37* f = open();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_FALSE(f->SSTab1->TabEnabled(1));
+    EXPECT_FALSE(f->SSTab1->TabEnabled(2));
+    // Switched off, the tabs stay in sight.
+    EXPECT_EQ(f->SSTab1->Tabs(), 5);
+    EXPECT_FALSE(f->ComTakeIt->isEnabled());
+    EXPECT_FALSE(f->ComDruck->isEnabled());
+    f->ComAbbruch_Click();
+}
+
+TEST_F(DesignDialogs, FirstTabFollowsTheMaterials)
+{
+    struct Case {
+        int code;
+        int tab;
+    };
+    for (const Case& c : {Case{42, 4}, Case{35, 3}, Case{1, 0}}) {
+        system({{c.code, 1}}, {1}, 3);
+        ScriptedMessages box;
+        Form37* f = open();
+        EXPECT_EQ(f->SSTab1->Tab(), c.tab) << c.code;
+        if (c.tab == 4) {
+            EXPECT_EQ(f->SSTab1->TabCaption(4), QStringLiteral("freie Bemessung "));
+        }
+        EXPECT_EQ(f->ComDruck->isEnabled(), c.code == 1);
+        f->ComAbbruch_Click();
+    }
+}
+
+TEST_F(DesignDialogs, AngleLosesThePlasticMethodEvenOnReturn)
+{
+    // Bar 1 an angle (series 12), bar 2 an IPE, both e-p.
+    system({{1, 12}, {1, 1}}, {1, 2}, 3);
+    model->SteelDesignMethod(1) = 2;
+    model->SteelDesignMethod(2) = 2;
+    ScriptedMessages box;
+    Form37* f = open();
+    EXPECT_EQ(model->SteelDesignMethod(1), 1);
+    EXPECT_EQ(model->SteelDesignMethod(2), 2);
+    f->ComAbbruch_Click();
+    EXPECT_EQ(model->SteelDesignMethod(1), 1);
+}
+
+TEST_F(DesignDialogs, InfoTexts)
+{
+    system({{35, 1}, {11, 1}}, {1, 2}, 3);
+    ScriptedMessages box;
+    Form37* f = open();
+    box.expectExactly(QStringLiteral("Gemeint ist das Verlegemaß für die Betondeckung der Längsbewehrung!"),
+                      QStringLiteral(" Hinweis"));
+    f->Command2->click();
+    box.expectExactly(QStringLiteral("In Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind (Nadelholz), kann die "
+                                     "zulässige Schubspannung um 30% erhöht werden (DIN 1052, 10.2.9 (4))"),
+                      QStringLiteral(" Info"));
+    f->ComInfo4->click();
+    EXPECT_EQ(box.pending(), 0);
+    f->ComAbbruch_Click();
+}
+
+TEST_F(DesignDialogs, MethodDialogRefusesAnglesAndClearsTheTicks)
+{
+    // Bars 3 and 7 are angles, the rest IPE; a concrete bar 8 is not listed.
+    system({{1, 1}, {1, 12}, {35, 1}}, {1, 1, 2, 1, 1, 1, 2, 3}, 3);
+    ScriptedMessages box;
+    Form37* f = open();
+    f->Command1->click();
+    Form33* m = f->findChild<Form33*>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    ASSERT_EQ(m->List1->count(), 7);
+    EXPECT_EQ(m->List1->List(4), QStringLiteral("Stab Nummer 5\t\t(Verfahren e-e)"));
+    for (int line : {1, 2, 6})
+        m->List1->item(line)->setCheckState(Qt::Checked);
+    m->Option1[1]->setChecked(true);
+    box.expectExactly(QStringLiteral("Stäbe 3, 7, : bei den gewählten Querschnitten ist das Verfahren e-p nicht möglich!"),
+                      QStringLiteral(" Hinweis"));
+    m->ComUebern_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->SteelDesignMethod(2), 2);
+    EXPECT_EQ(model->SteelDesignMethod(3), 1);
+    EXPECT_EQ(model->SteelDesignMethod(7), 1);
+    for (int line = 0; line < m->List1->count(); ++line)
+        EXPECT_EQ(m->List1->item(line)->checkState(), Qt::Unchecked) << line;
+    EXPECT_EQ(m->List1->List(1), QStringLiteral("Stab Nummer 2\t\t(Verfahren e-p)"));
+    m->ComEnde_Click();
+    EXPECT_TRUE(f->isEnabled());
+    f->ComAbbruch_Click();
+}
+
+TEST_F(DesignDialogs, FreeSectionsWithoutDesignValuesStopTheRun)
+{
+    system({{42, 1}}, {1}, 3);
+    model->LoadCaseCount = 1;
+    model->LfkCount = 1;
+    ScriptedMessages box;
+    Form37* f = open();
+    f->Check11->setChecked(true);
+    f->Textbox3[2]->setValue(0);
+    box.expectExactly(QStringLiteral("Bei der Bemessung ist ein Fehler aufgetreten, bitte prüfen Sie die Eingaben!"),
+                      QStringLiteral("Achtung"));
+    f->ComTakeIt->click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->DesignResultsPresent, 0);
+    EXPECT_EQ(window->openWindow("Form38"), nullptr);
+    EXPECT_EQ(visibleWindows<Form29>(), 0);
+    f->ComAbbruch_Click();
+}
+
+// A 6 m simple beam of C20/25, 30/60 with d1 5 cm, 33.33 kN/m, one
+// combination of factor 1.0: M = q L² / 8 = 150 kNm at midspan.
+TEST_F(DesignDialogs, ConcreteBeamFromTheOutputChoice)
+{
+    closeProjectDialog();
+    Frame fr;
+    const int s = fr.section(3000, 1800, 540000);
+    fr.m.CrossSectionTable(s, CsMaterial) = Cell(35);
+    fr.m.CrossSectionTable(s, CsSeries) = Cell(1);
+    fr.m.CrossSectionTable(s, 13) = Cell(30.0);
+    fr.m.CrossSectionTable(s, 14) = Cell(60.0);
+    fr.m.CrossSectionTable(s, 21) = Cell(5.0);
+    fr.m.CrossSectionTable(s, 22) = Cell(5.0);
+    fr.m.CrossSectionTable(s, CsOrientation) = Cell(2);
+    fr.node(0, 0, 0, 0, 1);
+    fr.node(6, 0, 1, 0, 1);
+    const int b = fr.bar(1, 2, s);
+    fr.m.BarSelfWeight(b) = 0;
+    fr.lineLoadZ(1, b, 33.33, 33.33);
+    fr.m.CalculationMode = 3;
+    fr.m.LfkCount = 1;
+    fr.m.LfkTermCount(1) = 1;
+    fr.m.LfkTerms(1, 1, 1) = 1;
+    fr.m.LfkTerms(2, 1, 1) = 1.0;
+    fr.m.LfkTerms(3, 1, 1) = 1.0;
+    *model = *fr.model;
+    LoadDesignTables(*model);
+    model->DataSaved = Cell(1);
+    // Calculated from the main window: the settings, combinations, start.
+    window->ComRechnen_Click();
+    Form49* settings = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = dynamic_cast<Form49*>(w); c && c->isLoaded() && c->isVisible())
+            settings = c;
+    ASSERT_NE(settings, nullptr);
+    settings->Option1_Click(2);
+    ScriptedMessages box;
+    box.expect(QStringLiteral("Soll die Berechnung gestartet werden ?"), platform::vbYes);
+    settings->ComStartCal_Click();
+    platform::doEvents();
+    ASSERT_TRUE(model->ResultsPresent);
+    ASSERT_EQ(model->CalculationMode, 3);
+    Form12* choice = window->outputChoice();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(choice->ComAuswahl[3]->isEnabled());
+    choice->ComAuswahl[3]->click();
+    Form37* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = dynamic_cast<Form37*>(w); d && d->isLoaded())
+            f = d;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ComTakeIt->text(), QStringLiteral("Übernehmen / Bemessung starten"));
+    f->ComTakeIt->click();
+    EXPECT_EQ(model->DesignResultsPresent, -1);
+    const DesignState& d = values->Design;
+    EXPECT_NEAR(d.ReinforcementBottom(b, 150), 6.65, 0.0665);
+    EXPECT_NEAR(d.MaxReinforcementBottom(b), 6.65, 0.0665);
+    // The top face gets As,min = 0.185 · 2.2 · 30 · 60² / (500 · 55).
+    EXPECT_NEAR(d.ReinforcementTop(b, 150), 1.598, 0.002);
+    auto* results = dynamic_cast<Form38*>(window->openWindow("Form38"));
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(visibleWindows<Form29>(), 0);
+    results->ComEnde->click();
+    EXPECT_TRUE(f->isEnabled());
+    f->ComAbbruch_Click();
+    EXPECT_TRUE(choice->isEnabled());
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,205 @@
+#include "programs/planeframe/design/design_run.h"
+
+#include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/design/design_preparation.h"
+#include "programs/planeframe/design/steel_checks.h"
+#include "programs/planeframe/design/timber_checks.h"
+#include "programs/planeframe/shell/material_classes.h"
+
+#include "common/core/text_form.h"
+
+namespace planeframe {
+
+namespace {
+
+bool steelFreeSection(const Model& m, int section)
+{
+    return materialCodeOf(m, section) == FreeSectionCode && countsAsSteel(m, section);
+}
+
+} // namespace
+
+void CountSteelMethods(const Model& m, DesignState& d)
+{
+    d.SteelElasticBarCount = d.SteelPlasticBarCount = 0;
+    if (m.SteelBarCount == 0)
+        return;
+    for (int i = 1; i <= m.barCount(); ++i) {
+        if (!countsAsSteel(m, startSectionOf(m, i)))
+            continue;
+        const bool plastic = m.SteelDesignMethod.inRange(i) && m.SteelDesignMethod(i) == 2;
+        ++(plastic ? d.SteelPlasticBarCount : d.SteelElasticBarCount);
+    }
+}
+
+bool RunDesign(Model& m, const ProfileTable& profiles, DesignState& d, const DesignRunHooks& hooks)
+{
+    const auto step = [&](const char* name) {
+        if (hooks.step)
+            hooks.step(name);
+    };
+    step("LoadTimberStrengths");
+    LoadTimberStrengths(m, d);
+    // Free sections of steel are always checked elastic-elastic. Row 30 of a
+    // rolled or typical profile is its V,pl,y and marks nothing.
+    for (int i = 1; i <= m.barCount(); ++i)
+        if (steelFreeSection(m, startSectionOf(m, i)) && m.SteelDesignMethod.inRange(i))
+            m.SteelDesignMethod(i) = 1;
+    CountSteelMethods(m, d);
+    const bool combinations = m.CalculationMode == 3;
+    if (m.TimberBarCount > 0 && combinations) {
+        step("PrepareLfkDesignData");
+        PrepareLfkDesignData(m, d);
+    }
+    if (hooks.showBusy)
+        hooks.showBusy();
+
+    step("AllocateDesignArrays");
+    AllocateDesignArrays(m, d);
+    step("PrepareDesignSectionValues");
+    PrepareDesignSectionValues(m, d);
+    step("PrepareBucklingData");
+    PrepareBucklingData(m, d);
+    step("CopySectionProperties");
+    CopySectionProperties(m, d);
+
+    const bool freeSections = m.FreeSectionBarCount != 0 && m.FreeSectionDesignActive;
+    // Without design values every free bar would show a utilization of 0.
+    if (freeSections && (m.FreeSectionAllowedSigma < 1 || m.FreeSectionAllowedTau < 1)) {
+        m.DesignResultsPresent = 0;
+        return false;
+    }
+
+    if (combinations && m.TimberBarCount != 0) {
+        step("CheckTimberStresses");
+        CheckTimberStresses(m, d);
+        step("CheckTimberBuckling");
+        CheckTimberBuckling(m, d);
+    }
+    if (combinations && m.SteelBarCount != 0) {
+        step("ComputeSteelStresses");
+        ComputeSteelStresses(m, d);
+        if (d.SteelElasticBarCount > 0) {
+            step("CheckSteelElasticElastic");
+            CheckSteelElasticElastic(m, profiles, d);
+        }
+        if (d.SteelPlasticBarCount > 0) {
+            step("CheckSteelElasticPlastic");
+            CheckSteelElasticPlastic(m, profiles, d);
+        }
+        step("CheckSteelBuckling");
+        CheckSteelBuckling(m, d);
+    }
+    if (m.ConcreteBarCount != 0) {
+        step("DesignConcreteBending");
+        DesignConcreteBending(m, d);
+        step("DesignConcreteShear");
+        DesignConcreteShear(m, d);
+    }
+    if (freeSections) {
+        step("DesignFreeSections");
+        DesignFreeSections(m, d);
+    }
+    if (combinations && (m.SteelBarCount != 0 || m.TimberBarCount != 0 || freeSections)) {
+        step("ComputeMaxUtilization");
+        ComputeMaxUtilization(m, d);
+    }
+    m.DesignResultsPresent = -1;
+    return true;
+}
+
+bool WriteDesignDataFile(const Model& m, const DesignState& d, const QString& path, QString* error)
+{
+    using common::Field;
+    common::TextWriter w;
+    // A double that no step of the run wrote holds no value and goes out as
+    // an empty line; singles, combination numbers and system maxima always
+    // carry a number.
+    const auto num = [&](double v, bool written = true) { w.record({written ? Field::dbl(v) : Field::any(Cell())}); };
+    const auto single = [&](float v) { w.record({Field::single(v)}); };
+    w.record({Field::boolean(m.DesignResultsPresent != 0)});
+    const bool mode3 = m.CalculationMode == 3;
+    const int bars = m.barCount();
+    for (int b = 1; b <= bars; ++b) {
+        const int s = startSectionOf(m, b);
+        const int code = materialCodeOf(m, s);
+        const bool steel = countsAsSteel(m, s);
+        const bool timber = isTimberCode(code);
+        const bool free = code == FreeSectionCode && !steel && m.FreeSectionDesignActive;
+        const bool plastic = steel && m.SteelDesignMethod.inRange(b) && m.SteelDesignMethod(b) == 2;
+        const bool concrete = isConcreteCode(code) && m.ConcreteBarCount != 0;
+        const bool stresses = (mode3 && (steel || timber)) || free;
+        const bool utilization = (mode3 && (timber || (steel && !plastic))) || free;
+        const bool plasticChecked = mode3 && plastic;
+        for (int p = 0; p <= ResultPoints; ++p) {
+            num(d.ReinforcementBottom(b, p), concrete);
+            num(d.ReinforcementTop(b, p), concrete);
+            single(d.ShearReinforcement(b, p));
+            num(d.StressTop(b, p), stresses);
+            single(d.StressBottom(b, p));
+            single(d.ShearStress(b, p));
+            single(d.EquivalentStress(b, p));
+            single(d.UtilizationStress(b, p));
+            single(d.UtilizationShear(b, p));
+            single(d.UtilizationEquivalent(b, p));
+            num(d.UtilizationNpl(b, p), plasticChecked);
+            num(d.UtilizationMpl(b, p), plasticChecked);
+            num(d.UtilizationVpl(b, p), plasticChecked);
+            single(d.UtilizationInteraction(b, p));
+        }
+        for (int c = 1; c <= 3; ++c)
+            num(d.ReinforcementBottomSummary(b, c), concrete);
+        for (int c = 1; c <= 3; ++c)
+            num(d.ReinforcementTopSummary(b, c), concrete);
+        single(d.ShearReinforcementEnds(b, 1));
+        single(d.ShearReinforcementEnds(b, 2));
+        num(d.MaxUtilizationBar(b), (mode3 && (steel || timber)) || (mode3 && free));
+        single(d.MaxUtilizationBuckling(b));
+        num(d.MaxStressTop(b), stresses);
+        num(d.MaxStressBottom(b), stresses);
+        num(d.MaxTau(b), stresses);
+        single(d.MaxEquivalentStress(b));
+        num(d.MaxStressTopX(b), stresses);
+        num(d.MaxStressBottomX(b), stresses);
+        num(d.MaxTauX(b), stresses);
+        single(d.MaxEquivalentStressX(b));
+        num(d.MaxUtilizationNpl(b), plasticChecked);
+        num(d.MaxUtilizationMpl(b), plasticChecked);
+        num(d.MaxUtilizationVpl(b), plasticChecked);
+        single(d.MaxUtilizationInteraction(b));
+        num(d.MaxUtilizationNplX(b), plasticChecked);
+        num(d.MaxUtilizationMplX(b), plasticChecked);
+        num(d.MaxUtilizationVplX(b), plasticChecked);
+        single(d.MaxUtilizationInteractionX(b));
+        num(d.MaxUtilizationStress(b), utilization);
+        num(d.MaxUtilizationShear(b), utilization);
+        single(d.MaxUtilizationEquivalent(b));
+        num(d.MaxUtilizationStressX(b), utilization);
+        num(d.MaxUtilizationShearX(b), utilization);
+        single(d.MaxUtilizationEquivalentX(b));
+        num(d.GoverningLfkStress(b));
+        num(d.GoverningLfkEquivalent(b));
+        num(d.GoverningLfkShear(b));
+        num(d.GoverningLfkNpl(b));
+        num(d.GoverningLfkMpl(b));
+        num(d.GoverningLfkVpl(b));
+        num(d.GoverningLfkInteraction(b));
+    }
+    num(d.MaxReinforcementAll);
+    num(d.MaxStressTopAll);
+    num(d.MaxStressBottomAll);
+    num(d.MaxTauAll);
+    single(d.MaxEquivalentStressAll);
+    num(d.MaxUtilizationBucklingAll);
+    num(d.MaxUtilizationStressAll);
+    num(d.MaxUtilizationShearAll);
+    single(d.MaxUtilizationEquivalentAll);
+    num(d.MaxUtilizationNplAll);
+    num(d.MaxUtilizationMplAll);
+    num(d.MaxUtilizationVplAll);
+    num(d.MaxUtilizationInteractionAll);
+    single(d.MaxUtilizationAll);
+    return w.saveTo(path, error);
+}
+
+} // namespace planeframe

@@ -1,0 +1,343 @@
+// Concrete bending and shear design against values worked by hand from
+// DIN 1045-1 (parabola-rectangle diagram, BSt 500) and the shipped tables.
+#include "design_fixture.h"
+
+#include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/design/steel_checks.h"
+#include "programs/planeframe/shell/material_classes.h"
+
+#include "common/core/design_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace planeframe;
+using namespace planeframe::test;
+
+namespace {
+
+void loadTables(Model& m)
+{
+    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+    const auto kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+    const auto kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+    const auto rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+    m.KdTable.redim(Bounds{1, 12}, Bounds{1, kd.rows()});
+    for (int r = 1; r <= kd.rows(); ++r)
+        for (int c = 1; c <= 12; ++c)
+            m.KdTable(c, r) = Cell(kd.at(r, c));
+    m.KdTableRows = Cell((long long)kd.rows());
+    m.KdTable2.redim(Bounds{1, 11}, Bounds{1, kd2.rows()});
+    for (int r = 1; r <= kd2.rows(); ++r)
+        for (int c = 1; c <= 11; ++c)
+            m.KdTable2(c, r) = Cell(kd2.at(r, c));
+    m.KdTable2Rows = Cell((long long)kd2.rows());
+    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, rho.rows()});
+    for (int r = 1; r <= rho.rows(); ++r)
+        for (int c = 1; c <= 14; ++c)
+            m.RhoTable(c, r) = float(rho.at(r, c));
+    m.RhoTableRows = Int16(rho.rows());
+}
+
+struct ConcreteFixture : DesignFixture {
+    ConcreteFixture()
+    {
+        loadTables(m);
+        m.LoadCaseCount = 1;
+        m.CalculationMode = 3;
+    }
+    // Concrete rectangle with d2 (row 21) and d1 (row 22).
+    int concrete(int code, double b, double h, double d1 = 5, double d2 = 5)
+    {
+        const int s = rectangle(code, b, h, 3000);
+        m.CrossSectionTable(s, 21) = Cell(d2);
+        m.CrossSectionTable(s, 22) = Cell(d1);
+        return s;
+    }
+};
+
+constexpr int C20 = 3, C25 = 4; // class index
+
+// --------------------------------------------------------------- bending
+
+struct BendingCase {
+    const char* name;
+    int classIndex;
+    double b, h, M, N;
+    bool minimum;
+    double as1, as2, tolerance; // tolerance relative
+};
+
+class Bending : public ::testing::TestWithParam<BendingCase> {};
+
+TEST_P(Bending, MatchesHandValues)
+{
+    const BendingCase& c = GetParam();
+    Model m;
+    loadTables(m);
+    const BendingPoint p = designBendingPoint(m, c.classIndex, c.b, c.h, 5, 5, c.M, c.N, c.minimum);
+    EXPECT_TRUE(p.designed);
+    EXPECT_NEAR(p.as1, c.as1, c.as1 * c.tolerance) << c.name;
+    EXPECT_NEAR(p.as2, c.as2, std::max(0.005, c.as2 * c.tolerance)) << c.name;
+    EXPECT_LE(p.ratio, 9.0f);
+}
+
+// By hand: kd = d / sqrt(M / b); As = M / (zeta d sigma,s) from the stress
+// block with the tables' steel law (inclined branch, 446 N/mm² at 14 per
+// mille for the first case); As,min =
+// 0.185 fctm b h² / (500 d); eccentric tension by the lever rule; the
+// compressed cases from the equilibrium with the steel at 400 N/mm².
+INSTANTIATE_TEST_SUITE_P(
+    Hand, Bending,
+    ::testing::Values(BendingCase{"C20 M150 with minimum", C20, 30, 60, 150, 0, true, 6.65, 1.598, 0.01},
+                      BendingCase{"C25 M200 with minimum", C25, 30, 60, 200, 0, true, 8.96, 1.89, 0.01},
+                      BendingCase{"C25 N-300 M150", C25, 30, 60, 150, -300, false, 3.36, 0, 0.01},
+                      BendingCase{"centric tension 87", C20, 30, 60, 0, 87, false, 1.0, 1.0, 0.001},
+                      BendingCase{"tension N200 M10", C25, 30, 60, 10, 200, false, 2.759, 1.839, 0.002},
+                      BendingCase{"tension N200 M-10 mirrored", C25, 30, 60, -10, 200, false, 1.839, 2.759, 0.002},
+                      BendingCase{"centric compression 1500", C25, 30, 30, 0, -1500, false, 2.8125, 2.8125, 0.001},
+                      BendingCase{"compression below NRd,c", C25, 30, 30, 0, -1200, false, 0, 0, 0},
+                      BendingCase{"small eccentricity N-1000 M60", C25, 30, 30, 60, -1000, false, 4.1, 4.1, 0.02},
+                      BendingCase{"small eccentricity hogging", C25, 30, 30, -60, -1000, false, 4.1, 4.1, 0.02}),
+    [](const auto& info) {
+        std::string s = info.param.name;
+        for (char& ch : s)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return s;
+    });
+
+TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
+{
+    Model m;
+    loadTables(m);
+    const BendingPoint p = designBendingPoint(m, C20, 30, 60, 5, 5, 150, 0, true);
+    EXPECT_NEAR(p.kd, 55.0 / std::sqrt(150.0 / 0.30), 1e-4);
+    EXPECT_NEAR(p.kd, 2.460f, 0.0005f);
+    const BendingPoint none = designBendingPoint(m, C20, 30, 60, 5, 5, 0, 0, true);
+    EXPECT_FALSE(none.designed);
+    EXPECT_EQ(none.as1, 0.0);
+    EXPECT_EQ(none.as2, 0.0);
+}
+
+TEST(ConcreteBending, TensionBetweenUnequalLayersStaysWithTheLeverRule)
+{
+    Model m;
+    loadTables(m);
+    // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m; N 100, e = -0.22 m lies
+    // between the layers: As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
+    const BendingPoint p = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
+    EXPECT_NEAR(p.as1, 100 / 43.5 * 0.05 / 0.47, 1e-9);
+    EXPECT_NEAR(p.as2, 100 / 43.5 * 0.42 / 0.47, 1e-9);
+    EXPECT_EQ(p.kd, 0.0f);
+}
+
+TEST(ConcreteBending, TableEdges)
+{
+    Model m;
+    loadTables(m);
+    // Row 34 (x/d 0.45) of C20/25: kd 1.726, ks 2.817, no compression steel.
+    const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
+    EXPECT_NEAR(limit.ks1, 2.817, 1e-9);
+    EXPECT_EQ(limit.ks2, 0.0);
+    // Just below it the compression steel starts at zero.
+    EXPECT_NEAR(LookUpKdTable(m, C20, 1.725f, 55, 60).ks2, 0.0, 0.005);
+    // Above row 1 the smallest ks.
+    EXPECT_EQ(LookUpKdTable(m, C20, 40.0f, 55, 60).ks1, 2.2);
+    // Below the compression-steel table nothing can be designed.
+    const KdCoefficients beyond = LookUpKdTable(m, C20, 0.5f, 55, 60);
+    EXPECT_EQ(beyond.ks1, 10000.0);
+    EXPECT_EQ(beyond.ks2, 10000.0);
+    // kd 0.5 on 30/60 of C20/25 is M = b (d/kd)² = 3630 kNm: the ratio exceeds 9 %.
+    const double M = 0.30 * std::pow(55.0 / 0.5, 2);
+    const BendingPoint p = designBendingPoint(m, C20, 30, 60, 5, 5, M, 0, false);
+    EXPECT_GT(p.ratio, 9.0f);
+}
+
+TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
+{
+    Model m;
+    loadTables(m);
+    // d2/d = 0.15 is (h - d)/h = 0.15/1.15: rho2 1.096 of the table's row.
+    const RhoFactors f = LookUpRhoTable(m, 2.70, 100, 115);
+    EXPECT_NEAR(f.rho2, 1.096, 0.001);
+    EXPECT_GT(f.rho1, 1.0);
+    // d2/d below the first row: no correction.
+    const RhoFactors none = LookUpRhoTable(m, 2.70, 95, 100);
+    EXPECT_EQ(none.rho1, 1.0);
+    EXPECT_EQ(none.rho2, 1.0);
+}
+
+// --------------------------------------------------------------- shear
+
+TEST(ConcreteShear, WorkedPoint)
+{
+    ShearInput in;
+    in.classIndex = C25;
+    in.b = 30, in.h = 60, in.d1 = in.d2 = 5;
+    in.VEd = 200, in.As = 10;
+    in.coverTop = in.coverBottom = 3;
+    in.minimum = true;
+    const ShearPoint r = designShearPoint(in);
+    EXPECT_NEAR(r.z, 0.49, 1e-9);
+    EXPECT_NEAR(r.VRdCtMin, 58.60, 0.01);
+    EXPECT_NEAR(r.VRdC, 0.1032, 0.0001);
+    EXPECT_NEAR(r.theta, 21.97, 0.01);
+    EXPECT_NEAR(r.cotTheta, 2.478, 0.001);
+    EXPECT_NEAR(r.VRdCt, 65.45, 0.05);
+    EXPECT_NEAR(r.VRdMax, 541.98, 0.05);
+    EXPECT_NEAR(r.asw, 3.79, 0.005);
+    EXPECT_FALSE(r.exceeded);
+    // A small force leaves the minimum 0.83 ‰ of b.
+    in.VEd = 20;
+    EXPECT_NEAR(designShearPoint(in).asw, 2.49, 1e-9);
+    // Fixed at 45°: VRd,max = b z 0.75 fcd / 2, a_sw = V / (z fyd).
+    in.VEd = 200, in.fixedAngle = true;
+    const ShearPoint fixed = designShearPoint(in);
+    EXPECT_NEAR(fixed.VRdMax, 0.3 * 0.49 * 10.625 / 2 * 1000, 0.01);
+    EXPECT_NEAR(fixed.asw, 0.2 / (0.49 * 434.78) * 1e4, 0.01);
+}
+
+TEST(ConcreteShear, Kappa1AndTheMinimumOfThinPlates)
+{
+    const std::pair<double, double> kappa[] = {{55, 0.0525}, {60, 0.0525}, {70, 0.045}, {80, 0.0375}, {90, 0.0375}};
+    for (const auto& [d, k] : kappa)
+        EXPECT_NEAR(shearKappa1(d), k, 1e-12) << d;
+    // 10 cm plate (d 10) of C25/30: kappa 2, 0.035 sqrt(8 · 25) · 1.0 · 0.1 MN.
+    ShearInput plate;
+    plate.classIndex = C25;
+    plate.b = 100, plate.h = 12, plate.d1 = 2, plate.d2 = 2;
+    plate.plate = true;
+    plate.VEd = 10;
+    plate.As = 3;
+    EXPECT_NEAR(designShearPoint(plate).VRdCtMin, 49.50, 0.01);
+    // 100 kN tension on 1.00 x 0.12 m: sigma 0.833, less 0.12 · 0.833 · 0.1 MN.
+    plate.N = 100;
+    EXPECT_NEAR(designShearPoint(plate).VRdCtMin, 49.50 - 10.0, 0.01);
+    // A plate needs no stirrups until VEd exceeds VRd,ct by more than 0.5 kN.
+    plate.N = 0;
+    EXPECT_EQ(designShearPoint(plate).asw, 0.0);
+}
+
+// --------------------------------------------------------------- whole bars
+
+TEST(ConcreteDesign, BarEnvelopesSummariesAndMarks)
+{
+    ConcreteFixture x;
+    const int s = x.concrete(35, 30, 60);
+    const int b1 = x.beam(6, s);
+    const int steel = x.f.section(21000, 28.5, 1943);
+    x.m.CrossSectionTable(steel, CsMaterial) = Cell(1);
+    const int b2 = x.beam(4, steel);
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.setTerm(2, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.m.BarDesignAsPlate(b1) = 1;
+    x.m.ConsiderMinimumReinforcement = false;
+    x.forces(2, b1, 150, 0, 100);
+    x.forces(3, b1, 75, 0, 50);
+    x.forces(2, b2, 150, 0, 100);
+    x.run();
+    DesignConcreteBending(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_TRUE(x.d.ConcreteBendingDesigned(b1));
+    EXPECT_FALSE(x.d.ConcreteBendingDesigned(b2));
+    EXPECT_NEAR(x.d.ReinforcementBottom(b1, 150), 6.65, 0.0665);
+    EXPECT_NEAR(x.d.ReinforcementBottomSummary(b1, 1), 6.65, 0.0665);
+    // A tie moves the bar maximum to the last point.
+    EXPECT_FLOAT_EQ(float(x.d.MaxReinforcementBottomX(b1)), 6.0f);
+    EXPECT_EQ(x.d.ReinforcementBottom(b2, 150), 0.0);
+    EXPECT_EQ(x.d.ShearReinforcementEnds(b2, 1), 0.0f);
+    EXPECT_GT(x.d.ShearReinforcementEnds(b1, 2), 0.0f);
+    EXPECT_NEAR(x.d.MaxReinforcementAll, 6.65, 0.0665);
+}
+
+TEST(ConcreteDesign, HaunchedBarTakesTheInclinedChord)
+{
+    // 4 m, h 40 -> 60 cm, bottom edge parallel: tan = 0.2 / 4 = 0.05 at the
+    // top. At the start d 35, z0 = 0.9 · 0.35 = 0.315 m, M 63 kNm gives
+    // 200 kN in the chord, VEd = 100 - 200 · 0.05 = 90 kN; z = (35 - 2 · 2.5)
+    // / 100 = 0.30 m, theta 45°: a_sw = 0.09 / (0.30 · 434.78) · 10^4.
+    ConcreteFixture x;
+    const int s1 = x.concrete(35, 30, 40), s2 = x.concrete(35, 30, 60);
+    const int b = x.beam(4, s1, s2);
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.m.BarHaunchArrangement(b) = 2;
+    x.m.ShearDesignActive = true;
+    x.m.ConcreteStrutAngle = Cell(45.0);
+    x.forces(2, b, 63, 0, 100);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.09 / (0.30 * 500 / 1.15) * 1e4, 0.001);
+    EXPECT_NEAR(x.d.ShearReinforcementEnds(b, 1), 0.09 / (0.30 * 500 / 1.15) * 1e4, 0.001);
+    // A chord force beyond V leaves VEd 0: the minimum 0.70 ‰ of b.
+    x.forces(2, b, 630, 0, 100);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_NEAR(x.d.ShearReinforcement(b, 0), 0.70 * 30 / 10, 1e-6);
+}
+
+TEST(ConcreteDesign, ExtremizationPairsTheEnvelopeSlots)
+{
+    ConcreteFixture x;
+    const int s = x.concrete(35, 30, 60);
+    const int b = x.beam(6, s);
+    x.m.CalculationMode = 2;
+    x.m.LfkCount = 0;
+    x.prepare();
+    x.m.ConsiderMinimumReinforcement = false;
+    // min slot: M -150, max slot M +150; the top and bottom both get 6.65.
+    x.forces(2, b, -150, 0, -40);
+    x.forces(3, b, 150, 0, 30);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteBending(x.m, x.d);
+    EXPECT_NEAR(x.d.ReinforcementBottom(b, 10), 6.65, 0.0665);
+    EXPECT_NEAR(x.d.ReinforcementTop(b, 10), 6.65, 0.0665);
+    const DesignForces f = designForcesAt(x.m, 2, b, 10);
+    EXPECT_EQ(f.M, -150.0);
+    EXPECT_EQ(f.V, 40.0);
+}
+
+TEST(ConcreteDesign, FreeSectionsWithExtremizationUseTheEnvelopes)
+{
+    ConcreteFixture x;
+    const int b = x.beam(3, x.rectangle(FreeSectionCode, 10, 20, 7000));
+    x.m.CalculationMode = 2;
+    x.m.LfkCount = 0;
+    x.prepare();
+    x.m.FreeSectionAllowedSigma = 160;
+    x.m.FreeSectionAllowedTau = 100;
+    // W = 10 · 20² / 6 = 666.7 cm³: 10 kNm give 1.5 kN/cm², eta 1.5 / 16; tau 12 / 200 / 10.
+    x.forces(2, b, -5, 0, -12);
+    x.forces(3, b, 10, 0, 4);
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignFreeSections(x.m, x.d);
+    EXPECT_NEAR(x.d.UtilizationStress(b, 100), 1.5 / 16, 1e-6);
+    EXPECT_NEAR(x.d.UtilizationShear(b, 100), 12.0 / 200 / 10, 1e-6);
+}
+
+TEST(ConcreteDesign, RefusedTableLeavesBarsNotCheckable)
+{
+    ConcreteFixture x;
+    const int s = x.concrete(35, 30, 60);
+    const int b = x.beam(6, s);
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.forces(2, b, 150, 0, 100);
+    x.m.KdTable2Rows = Cell();
+    AllocateDesignArrays(x.m, x.d);
+    PrepareDesignSectionValues(x.m, x.d);
+    DesignConcreteBending(x.m, x.d);
+    DesignConcreteShear(x.m, x.d);
+    EXPECT_TRUE(x.d.ConcreteNotCheckable(b));
+    EXPECT_EQ(x.d.ReinforcementBottom(b, 150), 0.0);
+    EXPECT_EQ(x.d.ShearReinforcement(b, 150), 0.0f);
+}
+
+} // namespace

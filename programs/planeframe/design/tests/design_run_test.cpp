@@ -1,0 +1,165 @@
+// The design run's gates by material class and calculation mode, and the
+// design-data file.
+#include "design_fixture.h"
+
+#include "programs/planeframe/design/design_run.h"
+
+#include "common/core/text_form.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace planeframe;
+using namespace planeframe::test;
+
+namespace {
+
+enum Material { Steel = 1, Timber = 10, Concrete = 35, SteelFree = 100, Free = 42 };
+
+struct GateCase {
+    const char* name;
+    int mode;
+    std::vector<int> materials;
+    bool freeDesign;
+    std::vector<std::string> steps;
+};
+
+const std::vector<std::string> kPreparation = {"AllocateDesignArrays", "PrepareDesignSectionValues",
+                                               "PrepareBucklingData", "CopySectionProperties"};
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+class Gates : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(Gates, RunTheStepsOfTheirTable)
+{
+    const GateCase& c = GetParam();
+    DesignFixture x;
+    x.m.LoadCaseCount = 1;
+    x.m.CalculationMode = Int16(c.mode);
+    for (int code : c.materials) {
+        int s = 0;
+        if (code == SteelFree) {
+            s = x.rectangle(Free, 10, 20, 21000);
+            x.m.CrossSectionTable(s, 30) = Cell(21.8);
+        } else {
+            s = x.rectangle(code, 30, 60, code == Steel ? 21000 : 1100);
+        }
+        const int b = x.beam(3, s);
+        x.m.SteelDesignMethod(b) = 2;
+    }
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.m.FreeSectionDesignActive = c.freeDesign;
+    x.m.FreeSectionAllowedSigma = 160;
+    x.m.FreeSectionAllowedTau = 92;
+    x.prepare();
+    std::vector<std::string> steps;
+    EXPECT_TRUE(RunDesign(x.m, x.profiles, x.d, {[&](const char* s) { steps.emplace_back(s); }, {}}));
+    EXPECT_EQ(steps, c.steps) << c.name;
+    EXPECT_EQ(x.m.DesignResultsPresent, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Gates,
+    ::testing::Values(
+        GateCase{"mode2_concrete_steel_timber", 2, {Concrete, Steel, Timber}, false,
+                 join({{"LoadTimberStrengths"}, kPreparation, {"DesignConcreteBending", "DesignConcreteShear"}})},
+        GateCase{"mode3_concrete_only", 3, {Concrete}, true,
+                 join({{"LoadTimberStrengths"}, kPreparation, {"DesignConcreteBending", "DesignConcreteShear"}})},
+        GateCase{"mode3_timber_no_steel", 3, {Timber}, false,
+                 join({{"LoadTimberStrengths", "PrepareLfkDesignData"}, kPreparation,
+                       {"CheckTimberStresses", "CheckTimberBuckling", "ComputeMaxUtilization"}})},
+        GateCase{"mode3_plastic_steel", 3, {Steel}, false,
+                 join({{"LoadTimberStrengths"}, kPreparation,
+                       {"ComputeSteelStresses", "CheckSteelElasticPlastic", "CheckSteelBuckling",
+                        "ComputeMaxUtilization"}})},
+        // A free section of steel is forced to e-e and counted there.
+        GateCase{"mode3_steel_free_section", 3, {SteelFree}, false,
+                 join({{"LoadTimberStrengths"}, kPreparation,
+                       {"ComputeSteelStresses", "CheckSteelElasticElastic", "CheckSteelBuckling",
+                        "ComputeMaxUtilization"}})},
+        GateCase{"mode2_free_sections", 2, {Free}, true,
+                 join({{"LoadTimberStrengths"}, kPreparation, {"DesignFreeSections"}})},
+        GateCase{"mode3_free_sections_off", 3, {Free}, false, join({{"LoadTimberStrengths"}, kPreparation})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DesignRun, SteelMethodCounts)
+{
+    DesignFixture x;
+    const int rolled = x.rectangle(Steel, 10, 20, 21000);
+    const int free = x.rectangle(Free, 10, 20, 21000);
+    x.m.CrossSectionTable(free, 30) = Cell(32.7);
+    const int b1 = x.beam(3, rolled), b2 = x.beam(3, rolled), b3 = x.beam(3, rolled), b4 = x.beam(3, free);
+    x.m.SteelDesignMethod(b1) = 1;
+    x.m.SteelDesignMethod(b2) = 2;
+    x.m.SteelDesignMethod(b3) = 0; // not 2: e-e
+    x.m.SteelDesignMethod(b4) = 2;
+    x.prepare();
+    RunDesign(x.m, x.profiles, x.d);
+    EXPECT_EQ(x.m.SteelDesignMethod(b4), 1);
+    EXPECT_EQ(x.m.SteelDesignMethod(b2), 2);
+    EXPECT_EQ(x.d.SteelElasticBarCount, 3);
+    EXPECT_EQ(x.d.SteelPlasticBarCount, 1);
+}
+
+TEST(DesignRun, FreeSectionsWithoutDesignValuesGiveNoResults)
+{
+    for (const auto& [sigma, tau, ok] : {std::tuple{0.0, 92.0f, false}, {160.0, 0.0f, false}, {160.0, 92.0f, true}}) {
+        DesignFixture x;
+        x.m.CalculationMode = 3;
+        x.m.LoadCaseCount = 1;
+        x.beam(3, x.rectangle(Free, 10, 20, 7000));
+        x.setTerm(1, 1, 1, 1.0, 1.0);
+        x.prepare();
+        x.m.FreeSectionDesignActive = true;
+        x.m.FreeSectionAllowedSigma = sigma;
+        x.m.FreeSectionAllowedTau = tau;
+        std::vector<std::string> steps;
+        EXPECT_EQ(RunDesign(x.m, x.profiles, x.d, {[&](const char* s) { steps.emplace_back(s); }, {}}), ok);
+        EXPECT_EQ(x.m.DesignResultsPresent, ok ? -1 : 0);
+        EXPECT_EQ(std::count(steps.begin(), steps.end(), "DesignFreeSections"), ok ? 1 : 0);
+    }
+}
+
+TEST(DesignRun, DesignDataFileOfOneBar)
+{
+    DesignFixture x;
+    x.m.CalculationMode = 3;
+    x.m.LoadCaseCount = 1;
+    x.beam(3, x.rectangle(Timber, 10, 20));
+    x.setTerm(1, 1, 1, 1.0, 1.0);
+    x.prepare();
+    x.forces(2, 1, 5, 0, 2);
+    RunDesign(x.m, x.profiles, x.d);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pos.fz4"));
+    ASSERT_TRUE(WriteDesignDataFile(x.m, x.d, path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // 1 + 301 x 14 + 39 + 14, each line ended by CR LF.
+    EXPECT_EQ(lines.size() - 1, 4268);
+    EXPECT_EQ(designDataFileLines(1), 4268);
+    EXPECT_EQ(lines.first(), QByteArray("#TRUE#\r"));
+    // Point 0: sigma,o of M 5 kNm on 10/20 (W 666.7 cm³) is -0.75 kN/cm².
+    EXPECT_NEAR(lines.at(4).trimmed().toDouble(), -0.75, 1e-6);
+    // A timber bar: reinforcement and e-p values empty, the singles 0.
+    for (int line : {1, 2, 11, 12, 13, 4215, 4233})
+        EXPECT_EQ(lines.at(line), QByteArray("\r")) << line;
+    for (int line : {3, 14, 4221})
+        EXPECT_EQ(lines.at(line), QByteArray("0\r")) << line;
+    EXPECT_FALSE(WriteDesignDataFile(x.m, x.d, dir.filePath(QStringLiteral("missing/pos.fz4"))));
+}
+
+} // namespace
