@@ -32,6 +32,8 @@ struct Envelopes {
     Array<double, 3> AccidentalMomentLine, AccidentalShearLine;
     bool AccidentalMomentGoverns = false;
     bool AccidentalShearGoverns = false;
+    Array<double, 2> FundamentalSupportMomentExtremes, AccidentalSupportMomentExtremes;
+    Array<double, 3> FundamentalSupportShearExtremes, AccidentalSupportShearExtremes;
 
     Array<double, 3> CharacteristicSupportShears; // (support, 1 G | t + 1 type t, 1 left | 2 right side)
     Array<double, 2> SupportMomentZeroPoints;     // (span, 1 first | 2 last) [m]
