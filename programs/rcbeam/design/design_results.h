@@ -52,6 +52,10 @@ struct DesignResults {
     bool JointSteelRequired = false;
     int JointCheckAborted = 0;
     bool JointStrutCapacityExceeded = false;
+
+    // The moment lines of the situation under design (the shear design reads
+    // their signs for the chosen steel); set only while it runs.
+    const Array<double, 3>* momentLine = nullptr;
 };
 
 // One design combination: the lines it takes and whether its partial

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "programs/rcbeam/design/design_results.h"
+
+#include <functional>
+#include <vector>
+
+namespace rcbeam {
+
+// The commands that run the design before they show results.
+enum class DesignCommand { Choice, Print, ResultView, LimitValues, ShearGraphic, SteelLine };
+
+struct DesignMessage {
+    QString text;
+    QString title;
+    bool error = false; // error icon, else information (warning for the geometry stop)
+    bool warning = false;
+};
+
+struct DesignOutcome {
+    std::vector<DesignMessage> messages; // to show in this order
+    bool proceed = false;                // the command may open its window
+};
+
+// The design sequence of the main window: analysis when it is not current,
+// the input transfer, bending, shear and crack-width limitation; then the
+// messages of the command. A stopped bending design ends the sequence.
+DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
+                                const std::function<void()>& transferSystemInput = {});
+
+} // namespace rcbeam
