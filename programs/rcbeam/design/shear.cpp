@@ -444,14 +444,6 @@ void ShearRun::run()
 {
     for (int i = 1; i <= n_; ++i)
         span(i);
-    {
-        auto& R = d_.SupportReducedShear;
-        auto& F = d_.SupportFaceShear;
-        if (std::abs(R(1, 2) - R(n_ + 1, 1)) < 0.9)
-            R(1, 2) = R(n_ + 1, 1);
-        if (std::abs(F(1, 2) - F(n_ + 1, 1)) < 0.9)
-            F(1, 2) = F(n_ + 1, 1);
-    }
     if (m_.LeftCantileverLength > 0)
         cantilever(1);
     if (m_.RightCantileverLength > 0)
@@ -468,8 +460,6 @@ void ShearRun::run()
     for (int k = 2; k <= n_; ++k)
         if (std::abs(S(k, 2) - S(k, 1)) < 0.05)
             S(k, 2) = S(k, 1);
-    if (std::abs(S(1, 2) - S(n_ + 1, 1)) < 0.05)
-        S(1, 2) = S(n_ + 1, 1);
     if (plate_) {
         double c = 0, v = 0;
         for (int mem = 1; mem <= n_ + 2; ++mem)
