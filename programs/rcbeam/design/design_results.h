@@ -47,11 +47,23 @@ struct DesignResults {
     Array<double, 1> CrackSupportMoment, CrackSupportSteelStress;
     Array<std::int16_t, 1> CrackSupportLimitDiameter, CrackSupportAllowedDiameter;
 
-    // Composite joint and flange shear are not designed here; the flags the
-    // choice dialogs read stay clear.
+    // --- composite joint
+    bool JointCheckApplies = false;
+    Array<std::int16_t, 1> SpanHasFlange;       // (span)
+    Array<std::int16_t, 1> CantileverHasFlange; // 1 left, 2 right
+    Array<double, 2> JointSteelLine;            // (member, point) [cm²/m]; plates [cm²/m²]
+    Array<double, 2> JointSteelAtSupports, JointShearFlowAtFace, JointShearFlowDesign, JointCapacityConcrete,
+        JointCapacityStrut; // (support, side)
+    Array<double, 1> JointSteelMaxPerSpan, JointSteelMaxX;
     bool JointSteelRequired = false;
     int JointCheckAborted = 0;
     bool JointStrutCapacityExceeded = false;
+    QString JointAbortMessage; // the plate check's stop, to show
+    double JointMu = 0, JointCj = 0, JointNu = 0;
+
+    // --- flange shear of T-beams
+    Array<std::int16_t, 1> SpanFlangeShearChecked;
+    Array<double, 3> FlangeShearTable; // (span, sub-section, column 1..10)
 
     // The moment lines of the situation under design (the shear design reads
     // their signs for the chosen steel); set only while it runs.

@@ -1,6 +1,7 @@
 #include "programs/rcbeam/design/design_sequence.h"
 
 #include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/joint.h"
 #include "programs/rcbeam/design/serviceability.h"
 #include "programs/rcbeam/design/shear.h"
 
@@ -52,8 +53,21 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         d.BendingDesignImpossible = true;
     DesignShear(m, r, e, d);
     CheckCrackControl(m, e, d);
+    if (m.CheckJoint) {
+        if (m.SectionType == 1)
+            DesignJointShearBeam(m, r, e, d);
+        else
+            DesignJointShearPlate(m, r, e, d);
+    }
+    if (m.HasTSection && m.CheckFlangeShear)
+        DesignFlangeShear(m, r, e, d);
     m.DesignWorkHeight = d.SectionHeight;
     m.DesignWorkWidth = d.SectionWidth;
+    if (d.JointCheckAborted == 1) {
+        DesignMessage j{d.JointAbortMessage, hint};
+        j.warning = true;
+        o.messages.push_back(j);
+    }
 
     const DesignMessage notPossible{
         QStringLiteral("Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!"),
