@@ -299,3 +299,28 @@ TEST(BendingDesign, TooSmallASectionIsImpossible)
     EXPECT_TRUE(d.BendingDesignImpossible);
     EXPECT_TRUE(d.ReinforcementRatioExceeded);
 }
+
+// A T-beam 30/60 with a flange 100/15: sagging uses the effective width
+// (the compression zone stays in the flange), hogging over the inner support
+// the web alone.
+TEST(BendingDesign, TBeamUsesTheFlangeOnlyInCompression)
+{
+    Model m = beam({6, 6}, 10);
+    for (int i = 1; i <= 2; ++i) {
+        m.SpanSections(i, 3) = 100;
+        m.SpanSections(i, 4) = 15;
+    }
+    computeSectionValues(m);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    const int p = 188; // 2.256 m, near the largest sagging moment
+    const double M = s.run.envelopes.DesignMomentLine(p, 2, 3), beff = m.EffectiveWidths(1, p);
+    ASSERT_GT(beff, 30);
+    const KdResult k = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(M / (beff / 100)), 60, 55);
+    ASSERT_LT(k.xd * 60, 15);
+    EXPECT_NEAR(d.RequiredSteelLine(1, p, 2), k.ks1 * M / 55, 1e-9);
+    const double ms = std::abs(s.run.envelopes.SupportMomentExtremes(2, 1));
+    const KdResult t = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(ms / 0.3), 60, 55);
+    EXPECT_NEAR(d.SupportRequiredSteel(2, 1), t.ks1 * ms / 55, 1e-9);
+}
