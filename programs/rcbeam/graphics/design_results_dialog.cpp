@@ -49,10 +49,10 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     auto* bending = new QGroupBox(QStringLiteral("Biegebewehrung"), this);
     platform::setTwipsGeometry(bending, 120, 120, 15300, 4200);
     label(bending, QStringLiteral("Stützen"), 120, 300, 3000);
-    ListView1 = list(bending, 120, 560, 7400, 3000);
+    ListView1 = list(bending, 120, 560, 8200, 3000);
     label(bending, QStringLiteral("*) Mindestmoment nach DIN 1045-1"), 120, 3650, 5000);
-    label(bending, QStringLiteral("Feldbewehrung"), 7700, 300, 3000);
-    ListView2 = list(bending, 7700, 560, 7400, 3000);
+    label(bending, QStringLiteral("Feldbewehrung"), 8450, 300, 3000);
+    ListView2 = list(bending, 8450, 560, 6700, 3000);
     auto* shear = new QGroupBox(QStringLiteral("Querkraftbewehrung "), this);
     platform::setTwipsGeometry(shear, 120, 4400, 15300, 4100);
     ListView3 = list(shear, 120, 300, 15060, 2700);
@@ -91,11 +91,12 @@ void Form20::Form_Load()
     const char* supportPlate[] = {"Stütze", "erf.As oben [cm²/m]", "erf.As unten [cm²/m]", "min.As [cm²/m]",
                                   "|Mbem| [kNm]"};
     for (int i = 0; i < 5; ++i)
-        ListView1->addColumnHeader(QString::fromUtf8(plate ? supportPlate[i] : supportHeads[i]), i == 0 ? 900 : 1600);
+        ListView1->addColumnHeader(QString::fromUtf8(plate ? supportPlate[i] : supportHeads[i]),
+                                   i == 0 ? 800 : (i == 4 ? 1500 : 1900));
     const char* spanHeads[] = {"Feld", "erf. As oben [cm²]", "erf. As unten [cm²]", "min. As - unten [cm²]"};
     const char* spanPlate[] = {"Feld", "erf.As oben [cm²/m]", "erf.As unten [cm²/m]", "min.As unten [cm²/m]"};
     for (int i = 0; i < 4; ++i)
-        ListView2->addColumnHeader(QString::fromUtf8(plate ? spanPlate[i] : spanHeads[i]), i == 0 ? 900 : 2000);
+        ListView2->addColumnHeader(QString::fromUtf8(plate ? spanPlate[i] : spanHeads[i]), i == 0 ? 700 : 1950);
     const char* shearHeads[] = {"Stütze",
                                 "asq - links [cm²/m]",
                                 "asq - rechts [cm²/m]",
@@ -114,7 +115,7 @@ void Form20::Form_Load()
                                 "cot(Theta) - links",
                                 "cot(Theta) - rechts"};
     for (int i = 0; i < 17; ++i)
-        ListView3->addColumnHeader(QString::fromUtf8(shearHeads[i]), i == 0 ? 700 : 1700);
+        ListView3->addColumnHeader(QString::fromUtf8(shearHeads[i]), i == 0 ? 700 : 2200);
     fillSupports();
     fillSpans();
     fillShear();
