@@ -18,7 +18,10 @@ double concreteModulus(int cls, double dryDensity)
 
 namespace {
 
-double mac(double y) { return y > 0 ? y : 0; }
+double mac(double y)
+{
+    return y > 0 ? y : 0;
+}
 
 // EI·w [kN·m³] of a simply supported span at x under one load.
 double spanLoadDeflection(const CaseLoad& l, double L, double x)
@@ -26,23 +29,18 @@ double spanLoadDeflection(const CaseLoad& l, double L, double x)
     double A = 0;
     auto F = [&](double t) -> double {
         switch (l.kind) {
-        case 1:
-            return l.left * std::pow(mac(t - l.x), 3) / 6;
-        case 3:
-            return -l.left * std::pow(mac(t - l.x), 2) / 2;
+        case 1: return l.left * std::pow(mac(t - l.x), 3) / 6;
+        case 3: return -l.left * std::pow(mac(t - l.x), 2) / 2;
         case 5: {
             const double c = l.length, e = l.x + c, dq = l.right - l.left;
-            return l.left * std::pow(mac(t - l.x), 4) / 24 + dq * std::pow(mac(t - l.x), 5) / (120 * c) -
-                   l.right * std::pow(mac(t - e), 4) / 24 - dq * std::pow(mac(t - e), 5) / (120 * c);
+            return l.left * std::pow(mac(t - l.x), 4) / 24 + dq * std::pow(mac(t - l.x), 5) / (120 * c)
+                - l.right * std::pow(mac(t - e), 4) / 24 - dq * std::pow(mac(t - e), 5) / (120 * c);
         }
-        default:
-            return 0;
+        default: return 0;
         }
     };
     switch (l.kind) {
-    case 1:
-        A = l.left * (L - l.x) / L;
-        break;
+    case 1: A = l.left * (L - l.x) / L; break;
     case 3:
         if (!(l.x > 0 && l.x < L))
             return 0;
@@ -59,12 +57,11 @@ double spanLoadDeflection(const CaseLoad& l, double L, double x)
     case 2:
     case 4: {
         const double xi = x / L, xp = 1 - xi;
-        return std::pow(L, 4) / 360 *
-               (l.left * xp * (7 - 10 * xp * xp + 3 * std::pow(xp, 4)) +
-                l.right * xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
+        return std::pow(L, 4) / 360
+            * (l.left * xp * (7 - 10 * xp * xp + 3 * std::pow(xp, 4))
+               + l.right * xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
     }
-    default:
-        return 0;
+    default: return 0;
     }
     const double C = (A * L * L * L / 6 - F(L)) / L;
     return C * x - A * x * x * x / 6 + F(x);
@@ -77,11 +74,9 @@ double cantileverLoadDeflection(const CaseLoad& l, int side, double lc, double x
     const double qt = side == 1 ? l.left : l.right, qs = side == 1 ? l.right : l.left;
     auto uniform = [&](double q) { return q / 24 * (std::pow(x, 4) - 4 * lc * lc * lc * x + 3 * std::pow(lc, 4)); };
     switch (l.kind) {
-    case 2:
-        return uniform(l.left);
+    case 2: return uniform(l.left);
     case 4:
-        return uniform(qt) +
-               (qs - qt) / (120 * lc) * (std::pow(x, 5) - 5 * std::pow(lc, 4) * x + 4 * std::pow(lc, 5));
+        return uniform(qt) + (qs - qt) / (120 * lc) * (std::pow(x, 5) - 5 * std::pow(lc, 4) * x + 4 * std::pow(lc, 5));
     case 1:
     case 3:
     case 5: {
@@ -99,21 +94,20 @@ double cantileverLoadDeflection(const CaseLoad& l, int side, double lc, double x
                 return l.left * std::pow(mac(t - a), 3) / 6;
             if (l.kind == 3)
                 return -sigma * l.left * std::pow(mac(t - a), 2) / 2;
-            return qa * std::pow(mac(t - a), 4) / 24 + dq * std::pow(mac(t - a), 5) / (120 * c) -
-                   qe * std::pow(mac(t - e), 4) / 24 - dq * std::pow(mac(t - e), 5) / (120 * c);
+            return qa * std::pow(mac(t - a), 4) / 24 + dq * std::pow(mac(t - a), 5) / (120 * c)
+                - qe * std::pow(mac(t - e), 4) / 24 - dq * std::pow(mac(t - e), 5) / (120 * c);
         };
         auto dF = [&](double t) -> double {
             if (l.kind == 1)
                 return l.left * std::pow(mac(t - a), 2) / 2;
             if (l.kind == 3)
                 return -sigma * l.left * mac(t - a);
-            return qa * std::pow(mac(t - a), 3) / 6 + dq * std::pow(mac(t - a), 4) / (24 * c) -
-                   qe * std::pow(mac(t - e), 3) / 6 - dq * std::pow(mac(t - e), 4) / (24 * c);
+            return qa * std::pow(mac(t - a), 3) / 6 + dq * std::pow(mac(t - a), 4) / (24 * c)
+                - qe * std::pow(mac(t - e), 3) / 6 - dq * std::pow(mac(t - e), 4) / (24 * c);
         };
         return F(x) - F(lc) + dF(lc) * (lc - x);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -154,8 +148,9 @@ void computeDeflectionLine(const Model& m, AnalysisState& s)
                     if (l.member == sp)
                         w += spanLoadDeflection(l, L, x);
                 if (lc.beamLoad != 0)
-                    w += lc.beamLoad * std::pow(L, 4) / 360 *
-                         (xp * (7 - 10 * xp * xp + 3 * std::pow(xp, 4)) + xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
+                    w += lc.beamLoad * std::pow(L, 4) / 360
+                        * (xp * (7 - 10 * xp * xp + 3 * std::pow(xp, 4))
+                           + xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
                 f(i, c, sp) = 1e6 * w / (E * I);
             }
         }
@@ -231,8 +226,8 @@ void computeDeflectionLine(const Model& m, AnalysisState& s)
 
 void RunBeamAnalysis(Model& m, AnalysisState& s)
 {
-    const bool loaded = m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.LoadCount != 0 || m.CantileverLoadCount != 0 ||
-                        m.SelfWeightOn != 0;
+    const bool loaded
+        = m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.SelfWeightOn != 0;
     if (!loaded || m.SpanCount < 1)
         return;
     m.AnalysisCurrent = 0;

@@ -23,8 +23,14 @@ struct Options {
     bool noPsi0, perSpan, snowOnlyAccidental;
 };
 
-bool isSnow(int t) { return t == 6 || t == 7; }
-bool isSnowOrWind(int t) { return t >= 6 && t <= 8; }
+bool isSnow(int t)
+{
+    return t == 6 || t == 7;
+}
+bool isSnowOrWind(int t)
+{
+    return t >= 6 && t <= 8;
+}
 
 // Sums of the variable cases per action type, placed by sign or whole
 // (snow and wind on all spans together) or left out.
@@ -565,8 +571,8 @@ void supportMomentZeroPoints(const Model& m, const BeamResults& r, Envelopes& e)
             const double mp = e.DesignMomentLine(p, 1, s + 2);
             if (std::floor(10000 * std::abs(mp)) == 0)
                 return true;
-            return p > 0 && p < PointCount &&
-                   sign(e.DesignMomentLine(p - 1, 1, s + 2)) != sign(e.DesignMomentLine(p + 1, 1, s + 2));
+            return p > 0 && p < PointCount
+                && sign(e.DesignMomentLine(p - 1, 1, s + 2)) != sign(e.DesignMomentLine(p + 1, 1, s + 2));
         };
         for (int p = 0; p <= PointCount; ++p)
             if (zero(p)) {

@@ -8,7 +8,7 @@ namespace rcbeam {
 // beside them. Members: 1 left cantilever, 2 right cantilever, s + 2 span s;
 // line 1 the minimum, 2 the maximum.
 struct Envelopes {
-    Array<double, 2> PsiFactors; // (1 psi0 | 2 psi1 | 3 psi2, action type)
+    Array<double, 2> PsiFactors;       // (1 psi0 | 2 psi1 | 3 psi2, action type)
     Array<double, 3> DesignMomentLine; // (point, line, member)
     Array<double, 2> SupportMomentExtremes;
     Array<std::int16_t, 1> SupportLeadingAction;

@@ -15,18 +15,21 @@ std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e
         v.push_back({&e.AccidentalMomentLine, &e.AccidentalSupportMomentExtremes, &e.AccidentalShearLine,
                      &e.AccidentalSupportShearExtremes, true});
     } else {
-        v.push_back({&e.DesignMomentLine, &e.SupportMomentExtremes, &e.DesignShearLine, &e.SupportShearExtremes,
-                     false});
+        v.push_back(
+            {&e.DesignMomentLine, &e.SupportMomentExtremes, &e.DesignShearLine, &e.SupportShearExtremes, false});
     }
     return v;
 }
 
 // ---------------------------------------------------------------- kd tables
 
-int kdTableColumn(int concreteClass) { return concreteClass > 9 ? concreteClass - 9 : concreteClass; }
+int kdTableColumn(int concreteClass)
+{
+    return concreteClass > 9 ? concreteClass - 9 : concreteClass;
+}
 
-void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height, double effectiveDepth,
-                      double& rho1, double& rho2)
+void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height, double effectiveDepth, double& rho1,
+                      double& rho2)
 {
     rho1 = 1;
     rho2 = 1;
@@ -99,8 +102,8 @@ KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double 
     KdResult r;
     const int c = kdTableColumn(concreteClass);
     // A refused table cannot design anything: the steel exceeds every limit.
-    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11 || t.kd2.empty() ||
-        t.kd2.columns() < 11 || t.rho.empty()) {
+    if (c < 1 || c > 9 || t.kd.rows() < common::KdTableLimitRow || t.kd.columns() < 11 || t.kd2.empty()
+        || t.kd2.columns() < 11 || t.rho.empty()) {
         r.ks1 = r.ks2 = 10000;
         r.xd = 0.45;
         r.beyondTables = true;
@@ -139,44 +142,40 @@ KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double 
 namespace {
 
 const double MuTable[83][4] = {
-    {0.01, 0.01, 0.037, 434.8},   {0.02, 0.02, 0.053, 434.8},   {0.03, 0.031, 0.064, 434.8},
-    {0.04, 0.041, 0.074, 434.8},  {0.05, 0.052, 0.084, 434.8},  {0.06, 0.062, 0.101, 434.8},
-    {0.07, 0.073, 0.118, 434.8},  {0.08, 0.084, 0.136, 434.8},  {0.09, 0.095, 0.154, 434.8},
-    {0.1, 0.106, 0.172, 434.8},   {0.11, 0.118, 0.192, 434.8},  {0.12, 0.129, 0.21, 434.8},
-    {0.13, 0.141, 0.229, 434.8},  {0.14, 0.153, 0.248, 434.8},  {0.15, 0.165, 0.268, 434.8},
-    {0.16, 0.178, 0.288, 434.8},  {0.17, 0.19, 0.308, 434.8},   {0.18, 0.203, 0.329, 434.8},
-    {0.19, 0.216, 0.35, 434.8},   {0.2, 0.23, 0.372, 434.8},    {0.21, 0.243, 0.394, 434.8},
-    {0.22, 0.257, 0.417, 434.8},  {0.23, 0.272, 0.44, 434.8},   {0.24, 0.286, 0.463, 434.8},
-    {0.25, 0.301, 0.487, 434.8},  {0.26, 0.316, 0.512, 434.8},  {0.27, 0.332, 0.538, 404.7},
-    {0.28, 0.348, 0.564, 363.9},  {0.29, 0.365, 0.591, 325.7},  {0.3, 0.382, 0.619, 289.7},
-    {0.31, 0.4, 0.648, 255.7},    {0.32, 0.419, 0.678, 223.4},  {0.33, 0.438, 0.71, 192.8},
-    {0.34, 0.459, 0.742, 163.5},  {0.35, 0.48, 0.777, 135.4},   {0.36, 0.502, 0.813, 108.4},
-    {0.37, 0.526, 0.851, 82.2},   {0.38, 0.551, 0.893, 56.6},   {0.39, 0.579, 0.937, 31.5},
-    {0.4, 0.609, 0.986, 6.5},     {0.34, 0.453, 0.7, 217.9},    {0.35, 0.473, 0.732, 186.6},
-    {0.36, 0.494, 0.765, 156.5},  {0.37, 0.517, 0.8, 127.5},    {0.38, 0.541, 0.837, 99.4},
-    {0.39, 0.566, 0.876, 71.9},   {0.4, 0.594, 0.919, 44.9},    {0.41, 0.624, 0.966, 18},
-    {0.34, 0.449, 0.669, 271.2},  {0.35, 0.469, 0.698, 236.6},  {0.36, 0.489, 0.729, 203.4},
-    {0.37, 0.511, 0.761, 171.4},  {0.38, 0.534, 0.796, 140.5},  {0.39, 0.558, 0.832, 110.5},
-    {0.4, 0.584, 0.871, 81.1},    {0.41, 0.613, 0.913, 52.1},   {0.35, 0.465, 0.672, 285.7},
-    {0.36, 0.486, 0.701, 249.3},  {0.37, 0.507, 0.732, 214.4},  {0.38, 0.529, 0.764, 180.6},
-    {0.39, 0.553, 0.798, 147.9},  {0.4, 0.578, 0.835, 116},     {0.41, 0.605, 0.874, 84.6},
-    {0.42, 0.635, 0.916, 53.5},   {0.43, 0.667, 0.963, 22.2},   {0.36, 0.483, 0.679, 294.7},
-    {0.37, 0.504, 0.708, 256.7},  {0.38, 0.526, 0.739, 220},    {0.39, 0.549, 0.772, 184.6},
-    {0.4, 0.573, 0.806, 150},     {0.41, 0.6, 0.843, 116.2},    {0.42, 0.628, 0.883, 82.7},
-    {0.43, 0.659, 0.927, 49.4},   {0.44, 0.694, 0.976, 15.5},   {0.36, 0.481, 0.661, 339.6},
-    {0.37, 0.502, 0.689, 298.5},  {0.38, 0.523, 0.719, 259},    {0.39, 0.546, 0.75, 220.7},
-    {0.4, 0.57, 0.783, 183.4},    {0.41, 0.596, 0.818, 147.1},  {0.42, 0.623, 0.856, 111.2},
-    {0.43, 0.653, 0.897, 75.6},   {0.44, 0.687, 0.943, 39.7}};
+    {0.01, 0.01, 0.037, 434.8},  {0.02, 0.02, 0.053, 434.8},  {0.03, 0.031, 0.064, 434.8}, {0.04, 0.041, 0.074, 434.8},
+    {0.05, 0.052, 0.084, 434.8}, {0.06, 0.062, 0.101, 434.8}, {0.07, 0.073, 0.118, 434.8}, {0.08, 0.084, 0.136, 434.8},
+    {0.09, 0.095, 0.154, 434.8}, {0.1, 0.106, 0.172, 434.8},  {0.11, 0.118, 0.192, 434.8}, {0.12, 0.129, 0.21, 434.8},
+    {0.13, 0.141, 0.229, 434.8}, {0.14, 0.153, 0.248, 434.8}, {0.15, 0.165, 0.268, 434.8}, {0.16, 0.178, 0.288, 434.8},
+    {0.17, 0.19, 0.308, 434.8},  {0.18, 0.203, 0.329, 434.8}, {0.19, 0.216, 0.35, 434.8},  {0.2, 0.23, 0.372, 434.8},
+    {0.21, 0.243, 0.394, 434.8}, {0.22, 0.257, 0.417, 434.8}, {0.23, 0.272, 0.44, 434.8},  {0.24, 0.286, 0.463, 434.8},
+    {0.25, 0.301, 0.487, 434.8}, {0.26, 0.316, 0.512, 434.8}, {0.27, 0.332, 0.538, 404.7}, {0.28, 0.348, 0.564, 363.9},
+    {0.29, 0.365, 0.591, 325.7}, {0.3, 0.382, 0.619, 289.7},  {0.31, 0.4, 0.648, 255.7},   {0.32, 0.419, 0.678, 223.4},
+    {0.33, 0.438, 0.71, 192.8},  {0.34, 0.459, 0.742, 163.5}, {0.35, 0.48, 0.777, 135.4},  {0.36, 0.502, 0.813, 108.4},
+    {0.37, 0.526, 0.851, 82.2},  {0.38, 0.551, 0.893, 56.6},  {0.39, 0.579, 0.937, 31.5},  {0.4, 0.609, 0.986, 6.5},
+    {0.34, 0.453, 0.7, 217.9},   {0.35, 0.473, 0.732, 186.6}, {0.36, 0.494, 0.765, 156.5}, {0.37, 0.517, 0.8, 127.5},
+    {0.38, 0.541, 0.837, 99.4},  {0.39, 0.566, 0.876, 71.9},  {0.4, 0.594, 0.919, 44.9},   {0.41, 0.624, 0.966, 18},
+    {0.34, 0.449, 0.669, 271.2}, {0.35, 0.469, 0.698, 236.6}, {0.36, 0.489, 0.729, 203.4}, {0.37, 0.511, 0.761, 171.4},
+    {0.38, 0.534, 0.796, 140.5}, {0.39, 0.558, 0.832, 110.5}, {0.4, 0.584, 0.871, 81.1},   {0.41, 0.613, 0.913, 52.1},
+    {0.35, 0.465, 0.672, 285.7}, {0.36, 0.486, 0.701, 249.3}, {0.37, 0.507, 0.732, 214.4}, {0.38, 0.529, 0.764, 180.6},
+    {0.39, 0.553, 0.798, 147.9}, {0.4, 0.578, 0.835, 116},    {0.41, 0.605, 0.874, 84.6},  {0.42, 0.635, 0.916, 53.5},
+    {0.43, 0.667, 0.963, 22.2},  {0.36, 0.483, 0.679, 294.7}, {0.37, 0.504, 0.708, 256.7}, {0.38, 0.526, 0.739, 220},
+    {0.39, 0.549, 0.772, 184.6}, {0.4, 0.573, 0.806, 150},    {0.41, 0.6, 0.843, 116.2},   {0.42, 0.628, 0.883, 82.7},
+    {0.43, 0.659, 0.927, 49.4},  {0.44, 0.694, 0.976, 15.5},  {0.36, 0.481, 0.661, 339.6}, {0.37, 0.502, 0.689, 298.5},
+    {0.38, 0.523, 0.719, 259},   {0.39, 0.546, 0.75, 220.7},  {0.4, 0.57, 0.783, 183.4},   {0.41, 0.596, 0.818, 147.1},
+    {0.42, 0.623, 0.856, 111.2}, {0.43, 0.653, 0.897, 75.6},  {0.44, 0.687, 0.943, 39.7}};
 
-const double LimitTable[11][7] = {
-    {1000, 0.19, 0.216, 403.6, 336.4, 269.1, 201.8},  {1100, 0.194, 0.221, 420, 350, 280, 210},
-    {1200, 0.198, 0.226, 434.8, 363.6, 290.9, 218.2}, {1300, 0.202, 0.231, 434.8, 377.3, 301.8, 226.4},
-    {1400, 0.205, 0.235, 434.8, 390.9, 312.7, 234.5}, {1500, 0.208, 0.239, 434.8, 404.5, 323.6, 242.7},
-    {1600, 0.211, 0.242, 434.8, 418.2, 334.5, 250.9}, {1700, 0.214, 0.246, 434.8, 431.8, 345.5, 259.1},
-    {1800, 0.216, 0.249, 434.8, 434.8, 356.4, 267.3}, {1900, 0.219, 0.252, 434.8, 434.8, 367.3, 275.5},
-    {2000, 0.221, 0.255, 434.8, 434.8, 378.2, 283.6}};
+const double LimitTable[11][7]
+    = {{1000, 0.19, 0.216, 403.6, 336.4, 269.1, 201.8},  {1100, 0.194, 0.221, 420, 350, 280, 210},
+       {1200, 0.198, 0.226, 434.8, 363.6, 290.9, 218.2}, {1300, 0.202, 0.231, 434.8, 377.3, 301.8, 226.4},
+       {1400, 0.205, 0.235, 434.8, 390.9, 312.7, 234.5}, {1500, 0.208, 0.239, 434.8, 404.5, 323.6, 242.7},
+       {1600, 0.211, 0.242, 434.8, 418.2, 334.5, 250.9}, {1700, 0.214, 0.246, 434.8, 431.8, 345.5, 259.1},
+       {1800, 0.216, 0.249, 434.8, 434.8, 356.4, 267.3}, {1900, 0.219, 0.252, 434.8, 434.8, 367.3, 275.5},
+       {2000, 0.221, 0.255, 434.8, 434.8, 378.2, 283.6}};
 
-double mu(int row, int col) { return MuTable[row - 1][col - 1]; }
+double mu(int row, int col)
+{
+    return MuTable[row - 1][col - 1];
+}
 
 } // namespace
 
@@ -194,8 +193,8 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
 {
     LightweightResult r;
     const double fck = concreteClass >= 10 && concreteClass <= 18
-                           ? std::array<double, 9>{12, 16, 20, 25, 30, 35, 40, 45, 50}[std::size_t(concreteClass - 10)]
-                           : 0;
+        ? std::array<double, 9>{12, 16, 20, 25, 30, 35, 40, 45, 50}[std::size_t(concreteClass - 10)]
+        : 0;
     const double gammaC = accidental ? 1.3 : 1.5;
     r.fcd = 0.75 * fck / gammaC;
     const double denom = width * depth * depth * r.fcd;
@@ -261,8 +260,8 @@ LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDens
 
 TSection ComputeTSectionModulus(double beff, double h, double hf, double bw)
 {
-    const double y[9] = {0, 0, beff / 2 - bw / 2, beff / 2 - bw / 2, beff / 2 + bw / 2, beff / 2 + bw / 2, beff, beff,
-                         0};
+    const double y[9]
+        = {0, 0, beff / 2 - bw / 2, beff / 2 - bw / 2, beff / 2 + bw / 2, beff / 2 + bw / 2, beff, beff, 0};
     const double z[9] = {h, h - hf, h - hf, 0, 0, h - hf, h - hf, h, h};
     double a = 0, s = 0, i0 = 0;
     for (int j = 1; j <= 8; ++j) {
@@ -288,11 +287,11 @@ double LookUpTBeamWidthFactor(double hfd, double bbw)
 {
     static const double steps[10] = {0.50, 0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.15, 0.10, 0.05};
     static const double heads[7] = {1.5, 2, 2.5, 3, 3.5, 4, 5};
-    static const double f[10][7] = {{100, 100, 100, 100, 100, 100, 100}, {99, 99, 99, 99, 99, 99, 98},
-                                    {97, 96, 95, 95, 95, 94, 94},        {95, 92, 90, 89, 89, 88, 87},
-                                    {91, 87, 84, 82, 81, 80, 79},        {87, 81, 77, 75, 73, 71, 70},
-                                    {83, 75, 70, 66, 64, 62, 60},        {79, 69, 62, 58, 55, 53, 50},
-                                    {75, 62, 55, 50, 46, 44, 40},        {71, 56, 47, 42, 37, 34, 30}};
+    static const double f[10][7]
+        = {{100, 100, 100, 100, 100, 100, 100}, {99, 99, 99, 99, 99, 99, 98}, {97, 96, 95, 95, 95, 94, 94},
+           {95, 92, 90, 89, 89, 88, 87},        {91, 87, 84, 82, 81, 80, 79}, {87, 81, 77, 75, 73, 71, 70},
+           {83, 75, 70, 66, 64, 62, 60},        {79, 69, 62, 58, 55, 53, 50}, {75, 62, 55, 50, 46, 44, 40},
+           {71, 56, 47, 42, 37, 34, 30}};
     int a = 10;
     if (hfd >= 0.5)
         a = 1;
@@ -333,42 +332,39 @@ double influence(Influence w, int kind, double l, double x, double c, double vl,
     const double al = x / l, be = 1 - al;
     switch (kind) {
     case 1:
-        return w == Influence::FixedLeft    ? vl * l * al * be * be
-               : w == Influence::FixedRight ? vl * l * al * al * be
-                                            : vl * l * al * (1 - al * al) / 2;
-    case 2:
-        return w == Influence::PinnedFixedRight ? vl * l * l / 8 : vl * l * l / 12;
+        return w == Influence::FixedLeft ? vl * l * al * be * be
+            : w == Influence::FixedRight ? vl * l * al * al * be
+                                         : vl * l * al * (1 - al * al) / 2;
+    case 2: return w == Influence::PinnedFixedRight ? vl * l * l / 8 : vl * l * l / 12;
     case 3:
-        return w == Influence::FixedLeft    ? vl * be * (3 * be - 2)
-               : w == Influence::FixedRight ? -vl * al * (3 * al - 2)
-                                            : -vl * (3 * al * al - 1) / 2;
+        return w == Influence::FixedLeft ? vl * be * (3 * be - 2)
+            : w == Influence::FixedRight ? -vl * al * (3 * al - 2)
+                                         : -vl * (3 * al * al - 1) / 2;
     case 4:
-        return w == Influence::FixedLeft    ? l * l * (1.5 * vl + vr) / 30
-               : w == Influence::FixedRight ? l * l * (vl + 1.5 * vr) / 30
-                                            : l * l * (7 * vl + 8 * vr) / 120;
+        return w == Influence::FixedLeft ? l * l * (1.5 * vl + vr) / 30
+            : w == Influence::FixedRight ? l * l * (vl + 1.5 * vr) / 30
+                                         : l * l * (7 * vl + 8 * vr) / 120;
     case 5: {
         const double g = c / l;
         double sum = 0;
         // Rectangle of the smaller value.
         {
             const double r = std::min(vl, vr) * c, xi = al + g / 2, eta = 1 - xi;
-            sum += w == Influence::FixedLeft    ? l * r * (xi * eta * eta + g * g * (1.0 / 3 - eta) / 4)
-                   : w == Influence::FixedRight ? l * r * (xi * xi * eta + g * g * (1.0 / 3 - xi) / 4)
-                                                : l * r * xi * ((1 - xi * xi) - g * g / 4) / 2;
+            sum += w == Influence::FixedLeft ? l * r * (xi * eta * eta + g * g * (1.0 / 3 - eta) / 4)
+                : w == Influence::FixedRight ? l * r * (xi * xi * eta + g * g * (1.0 / 3 - xi) / 4)
+                                             : l * r * xi * ((1 - xi * xi) - g * g / 4) / 2;
         }
         // Triangle of the difference, its peak at the larger end.
         {
             const double s = vl >= vr ? 1 : -1;
             const double r = std::abs(vl - vr) * c / 2, xi = al + (s > 0 ? g / 3 : g / 1.5), eta = 1 - xi;
-            sum += w == Influence::FixedLeft
-                       ? l * r * (xi * eta * eta - g * g * ((3 * eta - 1) / 18 - s * g / 135))
-                   : w == Influence::FixedRight ? l * r * (xi * xi * eta - g * g * ((3 * xi - 1) / 18 + s * g / 135))
-                                                : l * r * ((xi - xi * xi * xi) / 2 - g * g * (xi / 12 + s * g / 270));
+            sum += w == Influence::FixedLeft ? l * r * (xi * eta * eta - g * g * ((3 * eta - 1) / 18 - s * g / 135))
+                : w == Influence::FixedRight ? l * r * (xi * xi * eta - g * g * ((3 * xi - 1) / 18 + s * g / 135))
+                                             : l * r * ((xi - xi * xi * xi) / 2 - g * g * (xi / 12 + s * g / 270));
         }
         return sum;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -467,8 +463,8 @@ double MinimumSupportMoment(const Model& m, const Envelopes& e, int k)
     return std::max(mL, mR);
 }
 
-double SupportDesignMoment(const Model& m, const BeamResults& r, const Envelopes& e, const DesignSituation& s,
-                           int k, int pass, bool* minimumGoverns)
+double SupportDesignMoment(const Model& m, const BeamResults& r, const Envelopes& e, const DesignSituation& s, int k,
+                           int pass, bool* minimumGoverns)
 {
     const int n = m.SpanCount;
     const double M = (*s.supportMoments)(k, pass);
@@ -531,8 +527,14 @@ struct Steel {
 class BendingRun {
 public:
     BendingRun(const Model& m, const BeamResults& r, const Envelopes& e, const DesignSituation& s, DesignResults& d)
-        : m_(m), r_(r), e_(e), s_(s), d_(d), n_(m.SpanCount), lc_(m.ConcreteClass > 9),
-          fctm_(meanTensileStrength(m.ConcreteClass, m.DryDensity))
+        : m_(m)
+        , r_(r)
+        , e_(e)
+        , s_(s)
+        , d_(d)
+        , n_(m.SpanCount)
+        , lc_(m.ConcreteClass > 9)
+        , fctm_(meanTensileStrength(m.ConcreteClass, m.DryDensity))
     {
     }
 
@@ -736,8 +738,8 @@ bool BendingRun::support(int k)
             S(k, top) = st.tension;
             S(k, bottom) = st.compression;
         } else {
-            const Steel st = b == bw ? section(md, h, b, d, m_.AxisDistanceD2)
-                                     : tSection(md, h, b, bw, hf, d, m_.AxisDistanceD2);
+            const Steel st
+                = b == bw ? section(md, h, b, d, m_.AxisDistanceD2) : tSection(md, h, b, bw, hf, d, m_.AxisDistanceD2);
             S(k, bottom) = st.tension;
             S(k, top) = st.compression;
         }
@@ -785,8 +787,8 @@ void finish(const Model& m, const BeamResults& r, DesignResults& d)
             L(mem, i, 2) = S(k, 2);
     };
     for (int i = 0; i <= PointCount; ++i) {
-        if (m.LeftCantileverLength != 0 &&
-            r.CantileverPointX(i, 1) >= m.LeftCantileverLength - m.SupportWidths(1) / 200)
+        if (m.LeftCantileverLength != 0
+            && r.CantileverPointX(i, 1) >= m.LeftCantileverLength - m.SupportWidths(1) / 200)
             take(n + 1, i, 1);
         for (int s = 1; s <= n; ++s) {
             if (r.PointX(i, s) <= m.SupportWidths(s) / 200)
@@ -794,13 +796,11 @@ void finish(const Model& m, const BeamResults& r, DesignResults& d)
             if (r.PointX(i, s) >= m.SpanData(s, 1) - m.SupportWidths(s + 1) / 200)
                 take(s, i, s + 1);
         }
-        if (m.RightCantileverLength != 0 &&
-            r.CantileverPointX(i, 2) >= m.RightCantileverLength - m.SupportWidths(n + 1) / 200)
+        if (m.RightCantileverLength != 0
+            && r.CantileverPointX(i, 2) >= m.RightCantileverLength - m.SupportWidths(n + 1) / 200)
             take(n + 2, i, n + 1);
     }
-    auto web = [&](int mem) {
-        return mem <= n ? m.SpanSections(mem, 1) : m.CantileverSections(mem == n + 1 ? 1 : 3);
-    };
+    auto web = [&](int mem) { return mem <= n ? m.SpanSections(mem, 1) : m.CantileverSections(mem == n + 1 ? 1 : 3); };
     const bool plate = m.SectionType == 2;
     if (plate) {
         for (int k = 1; k <= n + 1; ++k) {

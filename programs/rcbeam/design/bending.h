@@ -15,8 +15,8 @@ int kdTableColumn(int concreteClass);
 KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double kd, double height,
                        double effectiveDepth);
 // Correction factors for the steel's actual distance from the tension edge.
-void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height, double effectiveDepth,
-                      double& rho1, double& rho2);
+void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height, double effectiveDepth, double& rho1,
+                      double& rho2);
 
 // --- lightweight concrete
 struct LightweightResult {

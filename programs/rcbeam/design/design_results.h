@@ -13,7 +13,7 @@ namespace rcbeam {
 // supports 1..n + 1 with side 1 left and side 2 right of the support.
 struct DesignResults {
     // --- bending
-    Array<double, 3> RequiredSteelLine;   // (member, point, 1 top | 2 bottom | 3, 4 the largest-moment pass)
+    Array<double, 3> RequiredSteelLine;    // (member, point, 1 top | 2 bottom | 3, 4 the largest-moment pass)
     Array<double, 2> SupportRequiredSteel; // (support, layer as above)
     Array<double, 1> SupportDesignMoments;
     Array<std::int16_t, 1> MinimumSupportMomentGoverns;

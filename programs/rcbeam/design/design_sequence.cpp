@@ -22,8 +22,8 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
     const QString hint = QStringLiteral("Hinweis");
     if (command == DesignCommand::Choice)
         ComputeChosenReinforcement(m);
-    const bool loaded = m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.BeamLoadG != 0 || m.BeamLoadQ != 0 ||
-                        m.SelfWeightOn != 0;
+    const bool loaded
+        = m.LoadCount != 0 || m.CantileverLoadCount != 0 || m.BeamLoadG != 0 || m.BeamLoadQ != 0 || m.SelfWeightOn != 0;
     if (!loaded) {
         o.messages.push_back({QStringLiteral("Es wurde noch keine Belastung eingegeben!"), hint});
         return o;
@@ -89,10 +89,9 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         return o;
     }
     if (d.ReinforcementRatioExceeded)
-        o.messages.push_back(
-            {QStringLiteral(
-                 "An mindestens einer Stelle des Trägers ist der zulässige Bewehrungsgehalt überschritten --> Mue > 8%!"),
-             hint});
+        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist der zulässige "
+                                             "Bewehrungsgehalt überschritten --> Mue > 8%!"),
+                              hint});
     if (d.StrutCapacityExceeded)
         o.messages.push_back(
             {QStringLiteral(

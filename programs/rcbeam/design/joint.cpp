@@ -34,7 +34,13 @@ void clearJoint(const Model& m, DesignResults& d)
 class JointRun {
 public:
     JointRun(const Model& m, const BeamResults& r, const DesignSituation& s, DesignResults& d, bool plate)
-        : m_(m), r_(r), line_(*s.shearLine), d_(d), plate_(plate), accidental_(s.accidental), n_(m.SpanCount)
+        : m_(m)
+        , r_(r)
+        , line_(*s.shearLine)
+        , d_(d)
+        , plate_(plate)
+        , accidental_(s.accidental)
+        , n_(m.SpanCount)
     {
     }
     // False when the plate check stopped.
@@ -117,8 +123,8 @@ bool JointRun::span(int i)
     const double dp = (h - m_.AxisDistanceD1) / 100, z = leverArm(h);
     const JointMaterial mat = material(b);
     const double aL = i == 1 && m_.LeftCantileverLength <= 0 ? m_.SupportWidths(i) / 300 : m_.SupportWidths(i) / 200;
-    const double aR = i == n_ && m_.RightCantileverLength <= 0 ? m_.SupportWidths(i + 1) / 300
-                                                                : m_.SupportWidths(i + 1) / 200;
+    const double aR
+        = i == n_ && m_.RightCantileverLength <= 0 ? m_.SupportWidths(i + 1) / 300 : m_.SupportWidths(i + 1) / 200;
     std::vector<PointLoad> loads;
     for (int row = 1; row <= m_.LoadCount; ++row)
         if (m_.LoadTable.inRange(row, 10) && int(m_.LoadTable(row, 1)) == i && int(m_.LoadTable(row, 2)) == 1)
@@ -140,10 +146,11 @@ bool JointRun::span(int i)
             if (strutFails(mat, v, z)) {
                 if (plate_) {
                     d_.JointCheckAborted = 1;
-                    d_.JointAbortMessage =
-                        QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in "
-                                       "Feld ") +
-                        QString::number(i) + QStringLiteral(" überschritten! ");
+                    d_.JointAbortMessage
+                        = QStringLiteral(
+                              "Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in "
+                              "Feld ")
+                        + QString::number(i) + QStringLiteral(" überschritten! ");
                     return false;
                 }
                 d_.JointStrutCapacityExceeded = true;
@@ -196,8 +203,8 @@ bool JointRun::cantilever(int side)
     const JointMaterial mat = material(b);
     std::vector<PointLoad> loads;
     for (int row = 1; row <= m_.CantileverLoadCount; ++row)
-        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side &&
-            int(m_.CantileverLoadTable(row, 2)) == 1)
+        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side
+            && int(m_.CantileverLoadTable(row, 2)) == 1)
             loads.push_back({m_.CantileverLoadTable(row, 7), m_.CantileverLoadTable(row, 3),
                              m_.CantileverLoadTable(row, 4), m_.CantileverLoadTable(row, 10)});
     const bool direct = m_.SupportKinds(k) == 1;
@@ -213,11 +220,11 @@ bool JointRun::cantilever(int side)
             if (strutFails(mat, v, z)) {
                 if (plate_) {
                     d_.JointCheckAborted = 1;
-                    d_.JointAbortMessage =
-                        side == 1 ? QStringLiteral("Tragfähigkeit der Betondruckstreben in der Verbundfuge (vRdj,max) am "
-                                                   "linken Kragarm überschritten! ")
-                                  : QStringLiteral("Tragfähigkeit der Betondruckstreben in der Verbundfuge (vRdj,max) am "
-                                                   "rechten Kragarm überschritten! ");
+                    d_.JointAbortMessage = side == 1
+                        ? QStringLiteral("Tragfähigkeit der Betondruckstreben in der Verbundfuge (vRdj,max) am "
+                                         "linken Kragarm überschritten! ")
+                        : QStringLiteral("Tragfähigkeit der Betondruckstreben in der Verbundfuge (vRdj,max) am "
+                                         "rechten Kragarm überschritten! ");
                     return false;
                 }
                 d_.JointStrutCapacityExceeded = true;
@@ -352,8 +359,8 @@ void designJoint(const Model& m, const BeamResults& r, const Envelopes& e, Desig
             a[p] = std::max(a[p], b[p]);
         for (int k = 1; k <= n + 1; ++k)
             for (int s = 1; s <= 2; ++s)
-                if (one.JointShearFlowDesign(k, s) - one.JointCapacityConcrete(k, s) >
-                    first.JointShearFlowDesign(k, s) - first.JointCapacityConcrete(k, s))
+                if (one.JointShearFlowDesign(k, s) - one.JointCapacityConcrete(k, s)
+                    > first.JointShearFlowDesign(k, s) - first.JointCapacityConcrete(k, s))
                     for (auto pr : {std::pair{&first.JointShearFlowAtFace, &one.JointShearFlowAtFace},
                                     {&first.JointShearFlowDesign, &one.JointShearFlowDesign},
                                     {&first.JointCapacityConcrete, &one.JointCapacityConcrete},
@@ -441,8 +448,8 @@ void DesignFlangeShear(const Model& m, const BeamResults& r, const Envelopes& e,
                 // Keep the situation that needs more flange steel; a flange
                 // in compression in one situation needs its steel.
                 const double cur = T(i, s, 10);
-                const bool better = first || (cur == NoFlangeCompression && row[9] != NoFlangeCompression) ||
-                                    (row[9] != NoFlangeCompression && row[9] > cur);
+                const bool better = first || (cur == NoFlangeCompression && row[9] != NoFlangeCompression)
+                    || (row[9] != NoFlangeCompression && row[9] > cur);
                 if (better)
                     for (int col = 1; col <= 10; ++col)
                         T(i, s, col) = row[col - 1];

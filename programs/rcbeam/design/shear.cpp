@@ -38,7 +38,10 @@ double shearLeverArm(double h, double d1, double d2, double cover)
 }
 
 namespace {
-double kappa(double d) { return d > 0 ? std::min(2.0, 1 + std::sqrt(200 / (10 * d))) : 2; }
+double kappa(double d)
+{
+    return d > 0 ? std::min(2.0, 1 + std::sqrt(200 / (10 * d))) : 2;
+}
 } // namespace
 
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d)
@@ -120,8 +123,8 @@ void clearShear(const Model& m, DesignResults& d)
     const int n = m.SpanCount;
     d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
     for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
-                    &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot,
-                    &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
+                    &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportShearUtilisation,
+                    &d.SupportMaxLinkSpacing})
         a->redim(Bounds{1, n + 1}, Bounds{1, 2});
     d.MemberMinimumShearSteel.redim(Bounds{1, n + 2});
     d.SpanMaxShearSteel.redim(Bounds{1, n});
@@ -134,8 +137,13 @@ void clearShear(const Model& m, DesignResults& d)
 class ShearRun {
 public:
     ShearRun(const Model& m, const BeamResults& r, const DesignSituation& s, DesignResults& d)
-        : m_(m), r_(r), line_(*s.shearLine), d_(d), mat_(shearMaterial(m, s.accidental)), n_(m.SpanCount),
-          plate_(m.SectionType == 2)
+        : m_(m)
+        , r_(r)
+        , line_(*s.shearLine)
+        , d_(d)
+        , mat_(shearMaterial(m, s.accidental))
+        , n_(m.SpanCount)
+        , plate_(m.SectionType == 2)
     {
         cover_ = std::max(m.ConcreteCoverTop, m.ConcreteCoverBottom);
         ct_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
@@ -198,11 +206,10 @@ void ShearRun::span(int i)
         cRight = std::max(cRight, cSpan);
     }
     const bool firstEnd = i == 1, lastEnd = i == n_;
-    const double aL = (firstEnd && m_.LeftCantileverLength <= 0 ? m_.SupportWidths(i) / 3 : m_.SupportWidths(i) / 2) /
-                      100;
-    const double aR = (lastEnd && m_.RightCantileverLength <= 0 ? m_.SupportWidths(i + 1) / 3
-                                                                 : m_.SupportWidths(i + 1) / 2) /
-                      100;
+    const double aL
+        = (firstEnd && m_.LeftCantileverLength <= 0 ? m_.SupportWidths(i) / 3 : m_.SupportWidths(i) / 2) / 100;
+    const double aR
+        = (lastEnd && m_.RightCantileverLength <= 0 ? m_.SupportWidths(i + 1) / 3 : m_.SupportWidths(i + 1) / 2) / 100;
     const double mBot = d_.SpanSteelMaxima(i, 1, 2);
     const double mMin = d_.MemberMinimumSteel(i);
     const auto& RSL = d_.RequiredSteelLine;
@@ -386,8 +393,8 @@ void ShearRun::cantilever(int side)
     };
     std::vector<PointLoad> loads;
     for (int row = 1; row <= m_.CantileverLoadCount; ++row)
-        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side &&
-            int(m_.CantileverLoadTable(row, 2)) == 1)
+        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side
+            && int(m_.CantileverLoadTable(row, 2)) == 1)
             loads.push_back({m_.CantileverLoadTable(row, 7), m_.CantileverLoadTable(row, 3),
                              m_.CantileverLoadTable(row, 4), m_.CantileverLoadTable(row, 10)});
     double asl = std::max(RSL(mem, PointCount, 1), RSL(mem, PointCount, 2)) * wf;
@@ -481,8 +488,8 @@ void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, Desig
     d.EndAnchorageSteel.redim(Bounds{1, 2});
     d.SuspensionForce.redim(Bounds{1, m.SpanCount + 1});
     d.SuspensionSteel.redim(Bounds{1, m.SpanCount + 1});
-    if ((m.BeamLoadG == 0 && m.BeamLoadQ == 0 && m.LoadCount == 0 && m.CantileverLoadCount == 0 && !m.SelfWeightOn) ||
-        !r.computed || m.SpanCount < 1)
+    if ((m.BeamLoadG == 0 && m.BeamLoadQ == 0 && m.LoadCount == 0 && m.CantileverLoadCount == 0 && !m.SelfWeightOn)
+        || !r.computed || m.SpanCount < 1)
         return;
     const auto situations = designSituations(m, e);
     for (std::size_t i = 0; i < situations.size(); ++i) {

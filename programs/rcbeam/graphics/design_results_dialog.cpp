@@ -4,6 +4,8 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"
 
+#include "common/ui/guarded.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +16,17 @@ namespace rcbeam {
 
 namespace {
 
-QString fmt(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
+// What escapes a handler is shown and the dialog stays.
+template <class F>
+void guard(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QString fmt(double v, const char* pattern)
+{
+    return platform::formatNumber(v, pattern);
+}
 
 // A cell that cannot be read stays empty.
 template <class A, class... I>
@@ -42,7 +54,10 @@ const QString NotDetermined = QStringLiteral("nicht ermittelt");
 } // namespace
 
 Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
-    : platform::Form(nullptr, Qt::Dialog), m_(model), d_(results), below_(below)
+    : platform::Form(nullptr, Qt::Dialog)
+    , m_(model)
+    , d_(results)
+    , below_(below)
 {
     setWindowTitle(QStringLiteral("  Stahlbeton - Bemessung nach DIN 1045-1"));
     platform::setTwipsGeometry(this, 0, 0, 15600, 9400);
@@ -57,7 +72,8 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     platform::setTwipsGeometry(shear, 120, 4400, 15300, 4100);
     ListView3 = list(shear, 120, 300, 15060, 2700);
     label(shear,
-          QStringLiteral("Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max bzw. Theta und cot(Theta)"),
+          QStringLiteral(
+              "Ved = Querkraft am Auflagerrand (für Nachweis von VRd,ct und VRd,max bzw. Theta und cot(Theta)"),
           120, 3100, 15000);
     label(shear,
           QStringLiteral("Ved,red = Querkraft im Abstand d vom Auflagerrand (direkte Lagerung) bzw. am Auflagerrand "
@@ -67,8 +83,8 @@ Form20::Form20(const Model& model, const DesignResults& results, QWidget* below)
     platform::setTwipsGeometry(ComRiss, 120, 8650, 4000, 450);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(ComEnde, 13400, 8650, 2000, 450);
-    connect(ComRiss, &QPushButton::clicked, this, [this] { ComRiss_Click(); });
-    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+    connect(ComRiss, &QPushButton::clicked, this, [this] { guard([&] { ComRiss_Click(); }); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
 }
@@ -86,10 +102,10 @@ void Form20::Form_Load()
         below_->hide();
     }
     const bool plate = m_.SectionType == 2;
-    const char* supportHeads[] = {"Stütze", "erf. As oben [cm²]", "erf. As unten [cm²]", "min. As [cm²]",
-                                  "|Mbem| [kNm]"};
-    const char* supportPlate[] = {"Stütze", "erf.As oben [cm²/m]", "erf.As unten [cm²/m]", "min.As [cm²/m]",
-                                  "|Mbem| [kNm]"};
+    const char* supportHeads[]
+        = {"Stütze", "erf. As oben [cm²]", "erf. As unten [cm²]", "min. As [cm²]", "|Mbem| [kNm]"};
+    const char* supportPlate[]
+        = {"Stütze", "erf.As oben [cm²/m]", "erf.As unten [cm²/m]", "min.As [cm²/m]", "|Mbem| [kNm]"};
     for (int i = 0; i < 5; ++i)
         ListView1->addColumnHeader(QString::fromUtf8(plate ? supportPlate[i] : supportHeads[i]),
                                    i == 0 ? 800 : (i == 4 ? 1500 : 1900));
@@ -176,10 +192,10 @@ void Form20::fillShear()
         const int left = j == 1 ? n + 1 : j - 1, right = j == n + 1 ? n + 2 : j;
         ListView3->setSubItem(row, 3,
                               m_.MinimumReinforcement ? cell(d_.MemberMinimumShearSteel, "0.00", left) : NotDetermined);
-        ListView3->setSubItem(row, 4,
-                              m_.MinimumReinforcement ? cell(d_.MemberMinimumShearSteel, "0.00", right) : NotDetermined);
-        const Array<double, 2>* pairs[] = {&d_.SupportFaceShear, &d_.SupportReducedShear, &d_.SupportShearCapacityCt,
-                                           &d_.SupportShearCapacityMax};
+        ListView3->setSubItem(
+            row, 4, m_.MinimumReinforcement ? cell(d_.MemberMinimumShearSteel, "0.00", right) : NotDetermined);
+        const Array<double, 2>* pairs[]
+            = {&d_.SupportFaceShear, &d_.SupportReducedShear, &d_.SupportShearCapacityCt, &d_.SupportShearCapacityMax};
         int c = 5;
         for (const auto* a : pairs) {
             ListView3->setSubItem(row, c++, cell(*a, "0.00", j, 1));
@@ -201,7 +217,10 @@ void Form20::ComRiss_Click()
     crack_->show();
 }
 
-void Form20::ComEnde_Click() { unload(); }
+void Form20::ComEnde_Click()
+{
+    unload();
+}
 
 void Form20::Form_Unload(bool&)
 {
@@ -211,10 +230,16 @@ void Form20::Form_Unload(bool&)
     }
 }
 
-void Form20::Form_Resize() { setTopmost(true); }
+void Form20::Form_Resize()
+{
+    setTopmost(true);
+}
 
 Form19::Form19(const Model& model, const DesignResults& results, QWidget* below)
-    : platform::Form(nullptr, Qt::Dialog), m_(model), d_(results), below_(below)
+    : platform::Form(nullptr, Qt::Dialog)
+    , m_(model)
+    , d_(results)
+    , below_(below)
 {
     setWindowTitle(QStringLiteral("   Nachweis der Rissweitenbegrenzung"));
     platform::setTwipsGeometry(this, 0, 0, 11000, 6400);
@@ -226,7 +251,7 @@ Form19::Form19(const Model& model, const DesignResults& results, QWidget* below)
     ListView2 = list(f, 120, 3010, 10400, 2200);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(ComEnde, 8800, 5600, 2000, 450);
-    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { guard([&] { ComEnde_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);
@@ -260,7 +285,10 @@ void Form19::Form_Load()
     centerOnScreen();
 }
 
-void Form19::ComEnde_Click() { unload(); }
+void Form19::ComEnde_Click()
+{
+    unload();
+}
 
 void Form19::Form_Unload(bool&)
 {
@@ -270,6 +298,9 @@ void Form19::Form_Unload(bool&)
     }
 }
 
-void Form19::Form_Resize() { setTopmost(true); }
+void Form19::Form_Resize()
+{
+    setTopmost(true);
+}
 
 } // namespace rcbeam

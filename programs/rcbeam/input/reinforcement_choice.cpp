@@ -12,18 +12,28 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include "common/ui/guarded.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rcbeam {
 
 using common::Cell;
 
 namespace {
+
+// What escapes a handler is shown and the dialog stays.
+template <class F>
+void guard(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
 
 const int Diameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
@@ -71,8 +81,14 @@ void setUp(sheetbox::SheetBox2* t, const Column* cols, int count)
     }
 }
 
-double num(sheetbox::SheetBox2* t, int r, int c) { return t->Value(Cell(r), Cell(c)).num(); }
-void put(sheetbox::SheetBox2* t, int r, int c, double v) { t->setValue(Cell(r), Cell(c), Cell(v)); }
+double num(sheetbox::SheetBox2* t, int r, int c)
+{
+    return t->Value(Cell(r), Cell(c)).num();
+}
+void put(sheetbox::SheetBox2* t, int r, int c, double v)
+{
+    t->setValue(Cell(r), Cell(c), Cell(v));
+}
 
 // A whole-number entry, halves to the even number; false when the cell holds no number.
 bool wholeEntry(sheetbox::SheetBox2* t, int r, int c, std::int16_t& target)
@@ -119,9 +135,15 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, do
     return b;
 }
 
-QString fmt(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
+QString fmt(double v, const char* pattern)
+{
+    return platform::formatNumber(v, pattern);
+}
 
-double area(const Model& m, int k) { return m.ReinforcementAreas.inRange(k) ? m.ReinforcementAreas(k) : 0; }
+double area(const Model& m, int k)
+{
+    return m.ReinforcementAreas.inRange(k) ? m.ReinforcementAreas(k) : 0;
+}
 
 // The minimum steel shown at a support.
 double supportMinimum(const Model& m, const DesignResults& d, int j)
@@ -151,12 +173,15 @@ double supportMinimum(const Model& m, const DesignResults& d, int j)
 
 bool ask(const QString& question)
 {
-    return platform::MsgBox(question, platform::vbYesNo + platform::vbExclamation, QStringLiteral("Achtung")) ==
-           platform::vbYes;
+    return platform::MsgBox(question, platform::vbYesNo + platform::vbExclamation, QStringLiteral("Achtung"))
+        == platform::vbYes;
 }
 
 // The window's topmost place at its own position and size.
-void keepTopmost(platform::Form* f) { f->setTopmost(true); }
+void keepTopmost(platform::Form* f)
+{
+    f->setTopmost(true);
+}
 
 template <class F>
 void watchFocus(QObject* owner, QWidget* table, F lost)
@@ -174,7 +199,10 @@ void watchFocus(QObject* owner, QWidget* table, F lost)
 // ====================================================================== Form11
 
 Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
-    : platform::Form(nullptr, Qt::Dialog), m_(model), d_(results), main_(mainWindow)
+    : platform::Form(nullptr, Qt::Dialog)
+    , m_(model)
+    , d_(results)
+    , main_(mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 11400, 8200);
@@ -245,8 +273,8 @@ Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
     platform::setTwipsGeometry(Frame10, 5600, 600, 5300, 5100);
     Tabelle[5] = table(Frame9, 120, 300, 5000, 3000);
     Tabelle[6] = table(Frame10, 120, 300, 5000, 3000);
-    const std::pair<QGroupBox*, std::array<int, 4>> linkLabels[2] = {{Frame9, {12, 20, 18, 13}},
-                                                                     {Frame10, {15, 21, 19, 14}}};
+    const std::pair<QGroupBox*, std::array<int, 4>> linkLabels[2]
+        = {{Frame9, {12, 20, 18, 13}}, {Frame10, {15, 21, 19, 14}}};
     for (const auto& [f, ids] : linkLabels) {
         for (int i = 0; i < 4; ++i)
             Label[std::size_t(ids[std::size_t(i)])] = label(f, QString(), 120, 3350 + 300 * i, 5000);
@@ -264,16 +292,17 @@ Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
     for (int i = 5; i <= 6; ++i)
         setUp(Tabelle[std::size_t(i)], links, 5);
     for (int i = 1; i <= 6; ++i) {
-        Tabelle[std::size_t(i)]->OnEndEditing = [this, i] { Tabelle_OnEndEditing(i); };
-        watchFocus(this, Tabelle[std::size_t(i)], [this, i] { Tabelle_LostFocus(i); });
+        Tabelle[std::size_t(i)]->OnEndEditing = [this, i] { guard([&] { Tabelle_OnEndEditing(i); }); };
+        watchFocus(this, Tabelle[std::size_t(i)], [this, i] { guard([&] { Tabelle_LostFocus(i); }); });
     }
-    connect(Check1, &platform::CheckBox::Click, this, [this] { Check1_Click(); });
-    connect(SSTab1, &platform::TabPages::Click, this, [this](int) { SSTab1_Click(); });
+    connect(Check1, &platform::CheckBox::Click, this, [this] { guard([&] { Check1_Click(); }); });
+    connect(SSTab1, &platform::TabPages::Click, this, [this](int) { guard([&] { SSTab1_Click(); }); });
     for (int i = 0; i < 6; ++i)
-        connect(ComFelder[std::size_t(i)], &QPushButton::clicked, this, [this, i] { ComFelder_Click(i); });
+        connect(ComFelder[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guard([&] { ComFelder_Click(i); }); });
     for (int i = 2; i <= 7; ++i)
-        connect(Command[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Delete_Click(i); });
-    connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+        connect(Command[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Delete_Click(i); }); });
+    connect(Command[1], &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
     setKeyPreview(true);
@@ -304,7 +333,10 @@ void Form11::Form_Unload(bool&)
         main_->setEnabled(true);
 }
 
-void Form11::Form_Resize() { keepTopmost(this); }
+void Form11::Form_Resize()
+{
+    keepTopmost(this);
+}
 
 void Form11::requiredLabel(QLabel* l, double required, double minimum)
 {
@@ -314,8 +346,14 @@ void Form11::requiredLabel(QLabel* l, double required, double minimum)
         l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²"));
 }
 
-void Form11::ShowBeamChoice() { compute(true); }
-void Form11::RecalculateBeamChoice() { compute(false); }
+void Form11::ShowBeamChoice()
+{
+    compute(true);
+}
+void Form11::RecalculateBeamChoice()
+{
+    compute(false);
+}
 
 void Form11::compute(bool store)
 {
@@ -362,8 +400,8 @@ void Form11::compute(bool store)
     }
     if (d_.CrackSpanAllowedDiameter.inRange(sp))
         for (int i = 0; i < 2; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0") +
-                                             QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0")
+                                             + QStringLiteral(" mm"));
     const double supTop = barSum(3), supBottom = barSum(4);
     Label[9]->setText(asText + fmt(supTop, "0.00") + QStringLiteral(" cm²"));
     Label[10]->setText(asText + fmt(supBottom, "0.00") + QStringLiteral(" cm²"));
@@ -378,8 +416,8 @@ void Form11::compute(bool store)
     }
     if (d_.CrackSupportAllowedDiameter.inRange(su))
         for (int i = 2; i < 4; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") +
-                                             fmt(d_.CrackSupportAllowedDiameter(su), "0") + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSupportAllowedDiameter(su), "0")
+                                             + QStringLiteral(" mm"));
     for (int side = 1; side <= 2; ++side) {
         sheetbox::SheetBox2* t = Tabelle[std::size_t(4 + side)];
         double sum = 0;
@@ -392,8 +430,8 @@ void Form11::compute(bool store)
                 sum += a;
             }
         }
-        Label[side == 1 ? 13 : 14]->setText(QStringLiteral("Summe gew.as = ") + fmt(sum, "0.00") +
-                                            QStringLiteral(" cm²/m"));
+        Label[side == 1 ? 13 : 14]->setText(QStringLiteral("Summe gew.as = ") + fmt(sum, "0.00")
+                                            + QStringLiteral(" cm²/m"));
         if (store)
             m_.ChosenLinkSteel(ls, side) = sum;
         // Largest spacing.
@@ -403,9 +441,11 @@ void Form11::compute(bool store)
             const double r = known ? d_.SupportReducedShear(ls, side) / cap : 0;
             double h = -1;
             if (side == 1)
-                h = ls == 1 ? (m_.LeftCantileverLength > 0 ? m_.CantileverSections(2) : -1) : m_.SpanSections(ls - 1, 2);
+                h = ls == 1 ? (m_.LeftCantileverLength > 0 ? m_.CantileverSections(2) : -1)
+                            : m_.SpanSections(ls - 1, 2);
             else
-                h = ls == n + 1 ? (m_.RightCantileverLength > 0 ? m_.CantileverSections(4) : -1) : m_.SpanSections(ls, 2);
+                h = ls == n + 1 ? (m_.RightCantileverLength > 0 ? m_.CantileverSections(4) : -1)
+                                : m_.SpanSections(ls, 2);
             double e = 0;
             if (r <= 0.3)
                 e = h < 0 ? 30 : std::min(0.7 * h, 30.0);
@@ -414,8 +454,8 @@ void Form11::compute(bool store)
             else
                 e = h < 0 ? 20 : std::min(0.25 * h, 20.0);
             Label[side == 1 ? 18 : 19]->setText(
-                QStringLiteral("max. zulässig e = ") + fmt(e, "0.0") + QStringLiteral(" cm (VEd/VRd,max = ") +
-                (known ? fmt(r, "0.000") : QStringLiteral("nicht ermittelt")) + QStringLiteral(")"));
+                QStringLiteral("max. zulässig e = ") + fmt(e, "0.0") + QStringLiteral(" cm (VEd/VRd,max = ")
+                + (known ? fmt(r, "0.000") : QStringLiteral("nicht ermittelt")) + QStringLiteral(")"));
         }
         // Required links.
         if (d_.SupportShearSteel.inRange(ls, side) && d_.MemberMinimumShearSteel.inRange(n + 2)) {
@@ -424,8 +464,8 @@ void Form11::compute(bool store)
             const double minimum = d_.MemberMinimumShearSteel(mem);
             QLabel* l = Label[side == 1 ? 12 : 15];
             if (m_.MinimumReinforcement && minimum > req)
-                l->setText(QStringLiteral("erf.as = ") + fmt(minimum, "0.00") +
-                           QStringLiteral(" cm²/m (Mindestbewehrung)"));
+                l->setText(QStringLiteral("erf.as = ") + fmt(minimum, "0.00")
+                           + QStringLiteral(" cm²/m (Mindestbewehrung)"));
             else
                 l->setText(QStringLiteral("erf.as = ") + fmt(req, "0.00") + QStringLiteral(" cm²/m"));
         }
@@ -545,8 +585,7 @@ void Form11::ComFelder_Click(int index)
         }
         ComFelder[5]->setEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -569,7 +608,8 @@ void Form11::Delete_Click(int command)
     };
     switch (command) {
     case 2:
-        if (!ask(QStringLiteral("Bewehrung für das Feld ") + QString::number(CurrentSpan) + QStringLiteral(" löschen ?")))
+        if (!ask(QStringLiteral("Bewehrung für das Feld ") + QString::number(CurrentSpan)
+                 + QStringLiteral(" löschen ?")))
             return;
         clearBars(m_.ChosenSpanBarCounts, CurrentSpan, CurrentSpan);
         break;
@@ -579,8 +619,8 @@ void Form11::Delete_Click(int command)
         clearBars(m_.ChosenSpanBarCounts, 1, ChosenSlots);
         break;
     case 4:
-        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentSupport) +
-                 QStringLiteral(" löschen ?")))
+        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentSupport)
+                 + QStringLiteral(" löschen ?")))
             return;
         clearBars(m_.ChosenSupportBarCounts, CurrentSupport, CurrentSupport);
         break;
@@ -590,8 +630,8 @@ void Form11::Delete_Click(int command)
         clearBars(m_.ChosenSupportBarCounts, 1, ChosenSlots);
         break;
     case 7:
-        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentLinkSupport) +
-                 QStringLiteral(" löschen ?")))
+        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentLinkSupport)
+                 + QStringLiteral(" löschen ?")))
             return;
         clearLinks(CurrentLinkSupport, CurrentLinkSupport);
         break;
@@ -600,8 +640,7 @@ void Form11::Delete_Click(int command)
             return;
         clearLinks(1, ChosenSlots);
         break;
-    default:
-        return;
+    default: return;
     }
     ShowBeamChoice();
 }
@@ -621,19 +660,18 @@ int Form21::comboIndex(int layer, int k)
 {
     const bool low = k <= 19;
     switch (layer) {
-    case 1:
-        return low ? k - 10 : k + 20;
-    case 2:
-        return low ? k : k + 25;
-    case 3:
-        return low ? k + 10 : k + 30;
-    default:
-        return low ? k + 20 : k + 35;
+    case 1: return low ? k - 10 : k + 20;
+    case 2: return low ? k : k + 25;
+    case 3: return low ? k + 10 : k + 30;
+    default: return low ? k + 20 : k + 35;
     }
 }
 
 Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
-    : platform::Form(nullptr, Qt::Dialog), m_(model), d_(results), main_(mainWindow)
+    : platform::Form(nullptr, Qt::Dialog)
+    , m_(model)
+    , d_(results)
+    , main_(mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 13200, 9000);
@@ -687,8 +725,8 @@ Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
         auto* red = label(f, QStringLiteral("rot = alte Mattentypen"), 120, 5300, 2500);
         red->setStyleSheet(QStringLiteral("color: red"));
         setUp(Tabelle[std::size_t(layer)], cols, 4);
-        Tabelle[std::size_t(layer)]->OnEndEditing = [this, layer] { Tabelle_OnEndEditing(layer); };
-        watchFocus(this, Tabelle[std::size_t(layer)], [this, layer] { Tabelle_LostFocus(layer); });
+        Tabelle[std::size_t(layer)]->OnEndEditing = [this, layer] { guard([&] { Tabelle_OnEndEditing(layer); }); };
+        watchFocus(this, Tabelle[std::size_t(layer)], [this, layer] { guard([&] { Tabelle_LostFocus(layer); }); });
     }
     Label[1] = label(pages[0], QString(), 120, 150, 2500);
     ComFelder[1] = button(pages[0], QStringLiteral("<<"), QStringLiteral("vorheriges Feld"), 2700, 100, 600, 350);
@@ -697,20 +735,25 @@ Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
     ComFelder[2] = button(pages[1], QStringLiteral("<<"), QStringLiteral("vorherige Stütze"), 2700, 100, 600, 350);
     ComFelder[3] = button(pages[1], QStringLiteral(">>"), QStringLiteral("nächste Stütze"), 3350, 100, 600, 350);
     Command[2] = button(pages[0], QStringLiteral("gew. Bewehrung für dieses Feld löschen"), QString(), 120, 6750, 6300);
-    Command[3] = button(pages[0], QStringLiteral("gew. Bewehrung für alle Felder löschen"), QString(), 6520, 6750, 6300);
-    Command[4] = button(pages[1], QStringLiteral("gew. Bewehrung für diese Stütze löschen"), QString(), 120, 6750, 6300);
-    Command[5] = button(pages[1], QStringLiteral("gew. Bewehrung für alle Stützen löschen"), QString(), 6520, 6750, 6300);
+    Command[3]
+        = button(pages[0], QStringLiteral("gew. Bewehrung für alle Felder löschen"), QString(), 6520, 6750, 6300);
+    Command[4]
+        = button(pages[1], QStringLiteral("gew. Bewehrung für diese Stütze löschen"), QString(), 120, 6750, 6300);
+    Command[5]
+        = button(pages[1], QStringLiteral("gew. Bewehrung für alle Stützen löschen"), QString(), 6520, 6750, 6300);
     Command[1] = button(this, QStringLiteral("Zurück"), QString(), 11100, 8350, 2000);
 
-    connect(Check1, &platform::CheckBox::Click, this, [this] { Check1_Click(); });
-    connect(SSTab1, &platform::TabPages::Click, this, [this](int) { SSTab1_Click(); });
+    connect(Check1, &platform::CheckBox::Click, this, [this] { guard([&] { Check1_Click(); }); });
+    connect(SSTab1, &platform::TabPages::Click, this, [this](int) { guard([&] { SSTab1_Click(); }); });
     for (int i = 0; i < 4; ++i)
-        connect(ComFelder[std::size_t(i)], &QPushButton::clicked, this, [this, i] { ComFelder_Click(i); });
+        connect(ComFelder[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guard([&] { ComFelder_Click(i); }); });
     for (int i = 2; i <= 5; ++i)
-        connect(Command[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Delete_Click(i); });
+        connect(Command[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Delete_Click(i); }); });
     for (int i = 0; i < 60; ++i)
-        connect(Combo1[std::size_t(i)], &platform::ComboBox::Click, this, [this, i] { Combo1_Click(i); });
-    connect(Command[1], &QPushButton::clicked, this, [this] { Command1_Click(); });
+        connect(Combo1[std::size_t(i)], &platform::ComboBox::Click, this,
+                [this, i] { guard([&] { Combo1_Click(i); }); });
+    connect(Command[1], &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
 }
@@ -738,7 +781,10 @@ void Form21::Form_Unload(bool&)
         main_->setEnabled(true);
 }
 
-void Form21::Form_Resize() { keepTopmost(this); }
+void Form21::Form_Resize()
+{
+    keepTopmost(this);
+}
 
 void Form21::requiredLabel(QLabel* l, double required, double minimum)
 {
@@ -748,8 +794,14 @@ void Form21::requiredLabel(QLabel* l, double required, double minimum)
         l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²/m"));
 }
 
-void Form21::ShowPlateChoice() { compute(true); }
-void Form21::RecalculatePlateChoice() { compute(false); }
+void Form21::ShowPlateChoice()
+{
+    compute(true);
+}
+void Form21::RecalculatePlateChoice()
+{
+    compute(false);
+}
 
 void Form21::compute(bool store)
 {
@@ -789,7 +841,8 @@ void Form21::compute(bool store)
         for (int k = 10; k <= 24; ++k)
             sum[layer] += area(m_, k) * std::max(0, Combo1[std::size_t(comboIndex(layer, k))]->currentIndex());
     }
-    auto sumText = [&](double v) { return QStringLiteral("Summe gew.As = ") + fmt(v, "0.00") + QStringLiteral(" cm²/m"); };
+    auto sumText
+        = [&](double v) { return QStringLiteral("Summe gew.As = ") + fmt(v, "0.00") + QStringLiteral(" cm²/m"); };
     Label[4]->setText(sumText(sum[1]));
     Label[7]->setText(sumText(sum[2]));
     if (store) {
@@ -802,8 +855,8 @@ void Form21::compute(bool store)
     }
     if (d_.CrackSpanAllowedDiameter.inRange(sp))
         for (int i = 0; i < 2; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0") +
-                                             QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSpanAllowedDiameter(sp), "0")
+                                             + QStringLiteral(" mm"));
     Label[9]->setText(sumText(sum[3]));
     Label[10]->setText(sumText(sum[4]));
     if (store) {
@@ -817,8 +870,8 @@ void Form21::compute(bool store)
     }
     if (d_.CrackSupportAllowedDiameter.inRange(su))
         for (int i = 2; i < 4; ++i)
-            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") +
-                                             fmt(d_.CrackSupportAllowedDiameter(su), "0") + QStringLiteral(" mm"));
+            Label17[std::size_t(i)]->setText(QStringLiteral("zul.ds = ") + fmt(d_.CrackSupportAllowedDiameter(su), "0")
+                                             + QStringLiteral(" mm"));
     IsLoading = loading;
 }
 
@@ -920,8 +973,7 @@ void Form21::ComFelder_Click(int index)
         ComFelder[2]->setEnabled(CurrentSupport != 1);
         ComFelder[3]->setEnabled(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -940,7 +992,8 @@ void Form21::Delete_Click(int command)
     };
     switch (command) {
     case 2:
-        if (!ask(QStringLiteral("Bewehrung für das Feld ") + QString::number(CurrentSpan) + QStringLiteral(" löschen ?")))
+        if (!ask(QStringLiteral("Bewehrung für das Feld ") + QString::number(CurrentSpan)
+                 + QStringLiteral(" löschen ?")))
             return;
         clear(m_.ChosenSpanMeshFlags, m_.ChosenSpanMeshSpacings, CurrentSpan, CurrentSpan);
         break;
@@ -950,8 +1003,8 @@ void Form21::Delete_Click(int command)
         clear(m_.ChosenSpanMeshFlags, m_.ChosenSpanMeshSpacings, 1, ChosenSlots);
         break;
     case 4:
-        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentSupport) +
-                 QStringLiteral(" löschen ?")))
+        if (!ask(QStringLiteral("Bewehrung für die Stütze ") + QString::number(CurrentSupport)
+                 + QStringLiteral(" löschen ?")))
             return;
         clear(m_.ChosenSupportMeshFlags, m_.ChosenSupportMeshSpacings, CurrentSupport, CurrentSupport);
         break;
@@ -960,8 +1013,7 @@ void Form21::Delete_Click(int command)
             return;
         clear(m_.ChosenSupportMeshFlags, m_.ChosenSupportMeshSpacings, 1, ChosenSlots);
         break;
-    default:
-        return;
+    default: return;
     }
     ShowPlateChoice();
 }

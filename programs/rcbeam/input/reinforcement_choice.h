@@ -33,7 +33,7 @@ public:
     platform::TabPages* SSTab1;
     std::array<QPushButton*, 6> ComFelder{};
     std::array<sheetbox::SheetBox2*, 7> Tabelle{}; // 1..6
-    std::array<QLabel*, 22> Label{};                // Label1..Label21
+    std::array<QLabel*, 22> Label{};               // Label1..Label21
     std::array<QLabel*, 4> Label17{};
     QGroupBox* Frame9;
     QGroupBox* Frame10;

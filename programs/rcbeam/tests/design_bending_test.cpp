@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1300 kg/m³: mu_lim 0.202, omega_lim 0.231; omega2 = (0.411 - 0.202) / 0.95.
         LightCase{"compression steel", 1300, 0.411, 0.05, 0.231 + 0.209 / 0.95, 0.209 / 0.95, 1, 435, 434.8},
         // 1000 kg/m³ takes its own limit row (0.19, 0.216), not the one of 1100.
-        LightCase{"limit row at the density", 1000, 0.401, 0.05, 0.216 + 0.211 / 0.95, 0.211 / 0.95, 1, 435,
-                  403.6},
+        LightCase{"limit row at the density", 1000, 0.401, 0.05, 0.216 + 0.211 / 0.95, 0.211 / 0.95, 1, 435, 403.6},
         LightCase{"row 40", 1000, 0.40, 0.05, 0.609, 0, 0.986, 6.5, 0},
         LightCase{"below the first density", 950, 0.5, 0.05, 0.216 + 0.31 / 0.95, 0.31 / 0.95, 1, 435, 403.6},
         LightCase{"d2/d 0.10", 2000, 0.5, 0.10, 0.255 + 0.279 / 0.9, 0.279 / 0.9, 1, 435, 434.8},
@@ -131,8 +130,8 @@ TEST(TSection, SectionModulusOfRectangleAndTee)
     // Flange 100 x 15 at 52.5, web 30 x 45 at 22.5.
     const TSection t = ComputeTSectionModulus(100, 60, 15, 30);
     const double zs = (1500 * 52.5 + 1350 * 22.5) / 2850;
-    const double is = 100 * std::pow(15, 3) / 12 + 1500 * std::pow(52.5 - zs, 2) + 30 * std::pow(45, 3) / 12 +
-                      1350 * std::pow(22.5 - zs, 2);
+    const double is = 100 * std::pow(15, 3) / 12 + 1500 * std::pow(52.5 - zs, 2) + 30 * std::pow(45, 3) / 12
+        + 1350 * std::pow(22.5 - zs, 2);
     EXPECT_NEAR(t.area, 2850, 1e-9);
     EXPECT_NEAR(t.centroid, zs, 1e-9);
     EXPECT_NEAR(t.inertia, is, 1e-4);
@@ -144,8 +143,14 @@ TEST(TSection, WidthFactorSteps)
 {
     const struct {
         double hfd, bbw, factor;
-    } cases[] = {{0.05, 4.5, 0.32}, {0.6, 3, 1.0}, {0.5, 5, 1.0}, {0.47, 5, 0.98}, {0.03, 5, 0.30},
-                 {0.05, 1.2, 0.71}, {0.10, 2.25, (62 + 55) / 200.0}, {0.20, 7, 0.60}};
+    } cases[] = {{0.05, 4.5, 0.32},
+                 {0.6, 3, 1.0},
+                 {0.5, 5, 1.0},
+                 {0.47, 5, 0.98},
+                 {0.03, 5, 0.30},
+                 {0.05, 1.2, 0.71},
+                 {0.10, 2.25, (62 + 55) / 200.0},
+                 {0.20, 7, 0.60}};
     for (const auto& c : cases)
         EXPECT_NEAR(LookUpTBeamWidthFactor(c.hfd, c.bbw), c.factor, 1e-12) << c.hfd << " " << c.bbw;
 }

@@ -64,14 +64,13 @@ TEST(ShearSummary, LinkSpacingBands)
     Model m = beam({6, 6}, 10, 0, 30, 50);
     m.SpanSections(2, 2) = 100;
     DesignResults d;
-    for (auto* a : {&d.SupportReducedShear, &d.SupportShearCapacityMax, &d.SupportShearUtilisation,
-                    &d.SupportMaxLinkSpacing})
+    for (auto* a :
+         {&d.SupportReducedShear, &d.SupportShearCapacityMax, &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
         a->redim(Bounds{1, 3}, Bounds{1, 2});
     const struct {
         int k, side;
         double u, spacing;
-    } cases[] = {{1, 2, 0.25, 30}, {2, 1, 0.5, 25}, {1, 1, 0.7, 20}, {2, 2, 0.7, 25}, {3, 1, 0.3, 30},
-                 {3, 2, 0.6, 30}};
+    } cases[] = {{1, 2, 0.25, 30}, {2, 1, 0.5, 25}, {1, 1, 0.7, 20}, {2, 2, 0.7, 25}, {3, 1, 0.3, 30}, {3, 2, 0.6, 30}};
     for (const auto& c : cases) {
         d.SupportShearCapacityMax(c.k, c.side) = 100;
         d.SupportReducedShear(c.k, c.side) = 100 * c.u;
@@ -107,7 +106,7 @@ TEST(EndAnchorage, SteelForTheShiftedTensionForce)
     d.SupportStrutCot(1, 2) = 1;
     d.SupportStrutCot(2, 1) = 3;
     ComputeEndAnchorageSteel(m, r, d);
-    EXPECT_NEAR(d.EndAnchorageSteel(1), 67.5 / 43.5, 1e-12); // 1.55
+    EXPECT_NEAR(d.EndAnchorageSteel(1), 67.5 / 43.5, 1e-12);       // 1.55
     EXPECT_NEAR(d.EndAnchorageSteel(2), 1.35 * 135 / 43.5, 1e-12); // 4.19
     EXPECT_NEAR(d.EndAnchorageSteel(1), 1.55, 0.005);
     EXPECT_NEAR(d.EndAnchorageSteel(2), 4.19, 0.005);
