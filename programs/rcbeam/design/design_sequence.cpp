@@ -15,6 +15,32 @@ bool tablesUsable(const Model& m)
 }
 } // namespace
 
+DesignOutcome ReportDesignFlags(const Model& m, const DesignResults& d)
+{
+    DesignOutcome o;
+    const QString hint = QStringLiteral("Hinweis");
+    if (d.BendingDesignImpossible || !tablesUsable(m)) {
+        o.messages.push_back(
+            {QStringLiteral("Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!"),
+             QStringLiteral("Fehler"), true});
+        return o;
+    }
+    if (d.ReinforcementRatioExceeded)
+        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist der zulässige "
+                                             "Bewehrungsgehalt überschritten --> Mue > 8%!"),
+                              hint});
+    if (d.StrutCapacityExceeded)
+        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                             "Druckstrebe VRd,max überschritten!"),
+                              hint});
+    if (d.JointStrutCapacityExceeded)
+        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                             "Druckstrebe vRd,max in der Verbundfuge überschritten!"),
+                              hint});
+    o.proceed = true;
+    return o;
+}
+
 DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command,
                                 const std::function<void()>& transferSystemInput)
 {
@@ -47,7 +73,6 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         o.messages.push_back(g);
         return o;
     }
-    const bool impossible = d.BendingDesignImpossible;
     const bool refused = !tablesUsable(m);
     if (refused)
         d.BendingDesignImpossible = true;
@@ -80,27 +105,14 @@ DesignOutcome RunDesignSequence(Model& m, AnalysisState& s, DesignResults& d, De
         o.proceed = d.JointCheckAborted != 1;
         return o;
     }
-    if (command == DesignCommand::ShearGraphic) {
+    if (command == DesignCommand::ShearGraphic || command == DesignCommand::LimitValues) {
         o.proceed = true;
         return o;
     }
-    if (impossible || refused) {
-        o.messages.push_back(notPossible);
+    const DesignOutcome flags = ReportDesignFlags(m, d);
+    o.messages.insert(o.messages.end(), flags.messages.begin(), flags.messages.end());
+    if (!flags.proceed)
         return o;
-    }
-    if (d.ReinforcementRatioExceeded)
-        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist der zulässige "
-                                             "Bewehrungsgehalt überschritten --> Mue > 8%!"),
-                              hint});
-    if (d.StrutCapacityExceeded)
-        o.messages.push_back(
-            {QStringLiteral(
-                 "An mindestens einer Stelle des Trägers ist die Tragfähigkeit der Druckstrebe VRd,max überschritten!"),
-             hint});
-    if (d.JointStrutCapacityExceeded)
-        o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
-                                             "Druckstrebe vRd,max in der Verbundfuge überschritten!"),
-                              hint});
     if (command == DesignCommand::Print || command == DesignCommand::ResultView)
         ComputeChosenReinforcement(m);
     o.proceed = true;

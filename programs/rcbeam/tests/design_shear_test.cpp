@@ -290,3 +290,24 @@ TEST(DesignSequence, StopsAndReports)
     EXPECT_EQ(ok.AnalysisCurrent, -1);
     EXPECT_EQ(ok.DesignWorkHeight, 60);
 }
+
+TEST(DesignSequence, FlagsReportedBeforeTheResults)
+{
+    Model m = beam({6}, 10);
+    DesignResults d;
+    d.StrutCapacityExceeded = true;
+    d.ReinforcementRatioExceeded = true;
+    DesignOutcome o = ReportDesignFlags(m, d);
+    ASSERT_EQ(o.messages.size(), 2u);
+    EXPECT_EQ(
+        o.messages[0].text,
+        QStringLiteral(
+            "An mindestens einer Stelle des Trägers ist der zulässige Bewehrungsgehalt überschritten --> Mue > 8%!"));
+    EXPECT_EQ(o.messages[1].title, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(o.proceed);
+    d.BendingDesignImpossible = true;
+    o = ReportDesignFlags(m, d);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].title, QStringLiteral("Fehler"));
+    EXPECT_FALSE(o.proceed);
+}
