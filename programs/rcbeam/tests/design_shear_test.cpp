@@ -311,3 +311,25 @@ TEST(DesignSequence, FlagsReportedBeforeTheResults)
     EXPECT_EQ(o.messages[0].title, QStringLiteral("Fehler"));
     EXPECT_FALSE(o.proceed);
 }
+
+// g 100 and snow 50 kN/m on 6 m with the exceptional snow: the accidental
+// combination (100 + 2.3 * 50 = 215 kN/m) raises the shear envelope, yet the
+// fundamental one (1.35 * 100 + 1.5 * 50 = 210 kN/m) with fyd 435 and
+// gamma_c 1.5 needs more links at the design section 0.636 m from the support.
+TEST_F(ShearDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
+{
+    Model m = beam({6}, 100, 50);
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    design(m);
+    ASSERT_TRUE(s.run.envelopes.AccidentalShearGoverns);
+    const double z = 0.48;
+    const ShearMaterial fund = shearMaterial(m, false), acc = shearMaterial(m, true);
+    const double vf = 210 * (3 - 0.636), va = 215 * (3 - 0.636);
+    const double asvF = RequiredShearSteel(fund, vf, StrutAngle(fund, 30, z, vf), z);
+    const double asvA = RequiredShearSteel(acc, va, StrutAngle(acc, 30, z, va), z);
+    ASSERT_GT(asvF, asvA);
+    EXPECT_NEAR(d.ShearSteelLine(1, 53), asvF, 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), vf, 1e-9);
+}
