@@ -469,8 +469,16 @@ void Form11::compute(bool store)
             else
                 l->setText(QStringLiteral("erf.as = ") + fmt(req, "0.00") + QStringLiteral(" cm²/m"));
         }
-        // The composite joint is not designed here.
-        Label[side == 1 ? 20 : 21]->setText(QStringLiteral("---"));
+        // Joint steel only beside a member with a flange.
+        QLabel* joint = Label[side == 1 ? 20 : 21];
+        joint->setText(QStringLiteral("---"));
+        auto flagged = [](const Array<std::int16_t, 1>& a, int i) { return a.inRange(i) && a(i) != 0; };
+        const bool flange = side == 1
+            ? (ls == 1 ? flagged(d_.CantileverHasFlange, 1) : flagged(d_.SpanHasFlange, ls - 1))
+            : (ls <= n ? flagged(d_.SpanHasFlange, ls) : flagged(d_.CantileverHasFlange, 2));
+        if (flange && d_.JointSteelAtSupports.inRange(ls, side))
+            joint->setText(QStringLiteral("erf.as-Fuge = ") + fmt(d_.JointSteelAtSupports(ls, side), "0.00")
+                           + QStringLiteral(" cm²/m"));
     }
     IsLoading = loading;
 }

@@ -5,6 +5,7 @@
 #include "programs/rcbeam/tests/ui_test_support.h"
 
 #include "platform/core/context.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/tab_pages.h"
@@ -139,6 +140,7 @@ TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
     // A hinged end support needs no links: the minimum of the span is shown.
     EXPECT_EQ(f->Label[15]->text(), QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)"));
     EXPECT_TRUE(f->Label[18]->text().startsWith(QStringLiteral("max. zulässig e = 30,0 cm (VEd/VRd,max = ")));
+    EXPECT_EQ(f->Label[20]->text(), QStringLiteral("---")); // no joint check, no flange
 
     f->ComFelder_Click(0);
     EXPECT_EQ(f->CurrentSpan, 2);
@@ -161,6 +163,27 @@ TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
     EXPECT_EQ(m.ChooseReinforcement, -1);
     EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 2);
     EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// A T-beam with its joint checked shows the joint steel beside the support.
+TEST_F(DesignDialogs, BeamChoiceShowsTheJointSteelOfFlangedMembers)
+{
+    m = rcbeam::test::beam({6}, 20);
+    m.SpanSections(1, 3) = 100;
+    m.SpanSections(1, 4) = 15;
+    computeSectionValues(m);
+    m.HasTSection = true;
+    m.CheckJoint = -1;
+    ASSERT_TRUE(RunDesignSequence(m, s, d, DesignCommand::Choice).proceed);
+    ASSERT_GT(d.JointSteelAtSupports(1, 2), 0);
+    auto* f = new Form11(m, d);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_EQ(f->Label[20]->text(), QStringLiteral("---")); // no member left of support 1
+    EXPECT_EQ(f->Label[21]->text(),
+              QStringLiteral("erf.as-Fuge = ") + platform::formatNumber(d.JointSteelAtSupports(1, 2), "0.00")
+                  + QStringLiteral(" cm²/m"));
+    f->Command1_Click();
 }
 
 TEST_F(DesignDialogs, PlateChoiceMeshesSpacingAndDuctility)
