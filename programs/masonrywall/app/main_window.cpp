@@ -204,7 +204,7 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    platform::setTwipsSize(area, 13000, 9700);
+    platform::setTwipsSize(area, 13000, 10000);
     area->setMinimumSize(area->size());
 
     // Systemwerte
@@ -247,7 +247,7 @@ void Form1::buildWindow()
     auto* sketch = new QLabel(sys);
     sketch->setStyleSheet(QStringLiteral("color: blue"));
     {
-        QPixmap pix(platform::twipsToPixels(2200), platform::twipsToPixels(1500));
+        QPixmap pix(platform::twipsToPixels(2200), platform::twipsToPixels(1650));
         pix.fill(Qt::transparent);
         QPainter p(&pix);
         p.setPen(Qt::black);
@@ -262,39 +262,39 @@ void Form1::buildWindow()
         p.end();
         sketch->setPixmap(pix);
     }
-    platform::setTwipsGeometry(sketch, 3900, 1840, 2200, 1500);
+    platform::setTwipsGeometry(sketch, 3900, 1800, 2200, 1650);
 
     // Materialauswahl
-    QGroupBox* mat = frame(area, QStringLiteral("Materialauswahl"), 120, 4380, 6300, 1440);
+    QGroupBox* mat = frame(area, QStringLiteral("Materialauswahl"), 120, 4380, 6300, 1720);
     auto* matLabel = new QLabel(QStringLiteral("SFK / Mörtelgruppe  bzw. Betonfestigkeit:"), mat);
-    platform::setTwipsGeometry(matLabel, 120, 300, 3300, 280);
+    platform::setTwipsGeometry(matLabel, 120, 280, 6000, 280);
     MaterialBox = new platform::ComboBox(mat);
     MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
-    platform::setTwipsGeometry(MaterialBox, 3450, 270, 2100, 330);
-    Command3 = smallButton(mat, QStringLiteral("..."), QStringLiteral("Steinart festlegen"), 5640, 280, 450);
+    platform::setTwipsGeometry(MaterialBox, 120, 580, 2700, 330);
+    Command3 = smallButton(mat, QStringLiteral("..."), QStringLiteral("Steinart festlegen"), 2900, 595, 450);
     Textbox3 = valueBox(mat, QStringLiteral("Textbox3"), QStringLiteral("Druckfestigkeit fk bzw. fck ="),
-                        QStringLiteral("MN/m²"), 120, 700, 0.05, 100, "0.00", 7, 2800, 800);
+                        QStringLiteral("MN/m²"), 120, 1000, 0.05, 100, "0.00", 7, 2800, 800);
     Textbox5 = valueBox(mat, QStringLiteral("Textbox5"), QStringLiteral("Eigengewicht G ="), QStringLiteral("kN/m³"), 120,
-                        1040, -1e300, 50, "0.00", 7, 2800, 800);
+                        1340, -1e300, 50, "0.00", 7, 2800, 800);
     Textbox5->setMinvalue(-std::numeric_limits<double>::max());
 
     // Belastung
-    QGroupBox* load = frame(area, QStringLiteral("Belastung"), 120, 5880, 6300, 3700);
+    QGroupBox* load = frame(area, QStringLiteral("Belastung"), 120, 6160, 6300, 3720);
     Textbox2[0] = valueBox(load, QStringLiteral("Textbox2_0"), QStringLiteral("Nd  ="), QStringLiteral("kN bzw. kN/m"),
-                           120, 300, -std::numeric_limits<double>::max(), 10000, nullptr, 12, 1000, 2300);
-    Command2 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 4500, 300);
+                           120, 300, -std::numeric_limits<double>::max(), 10000, nullptr, 12, 1000, 2900);
+    Command2 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 300);
     Command1 = smallButton(load, QStringLiteral("Σ..."), QStringLiteral("Lastzusammenstellung erstellen / bearbeiten"),
-                           4950, 300, 600);
+                           5550, 300, 600);
     Textbox2[1] = valueBox(load, QStringLiteral("Textbox2_1"), QStringLiteral("MEd  ="),
                            QStringLiteral("kNm (z.B. aus Windscheibe)"), 120, 660, -std::numeric_limits<double>::max(),
-                           20000, nullptr, 12, 1000, 2300);
+                           20000, nullptr, 12, 1000, 2900);
     Textbox2[3] = valueBox(load, QStringLiteral("Textbox2_3"), QStringLiteral("min. Nd  ="),
-                           QStringLiteral("kN bzw. kN/m (am Wandkopf)"), 120, 1020, 0.1, 20000, nullptr, 12, 1000, 2300);
-    Command5 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 4500, 1020);
+                           QStringLiteral("kN bzw. kN/m (am Wandkopf)"), 120, 1020, 0.1, 20000, nullptr, 12, 1000, 2900);
+    Command5 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 1020);
     Textbox2[2] = valueBox(load, QStringLiteral("Textbox2_2"), QStringLiteral("VEd  ="),
                            QStringLiteral("kN (z.B. aus Windscheibe)"), 120, 1380, -std::numeric_limits<double>::max(),
-                           20000, nullptr, 12, 1000, 2300);
-    Command4 = smallButton(load, QStringLiteral("..."), QStringLiteral("Einstellung zu Wandbelastung"), 4500, 1380);
+                           20000, nullptr, 12, 1000, 2900);
+    Command4 = smallButton(load, QStringLiteral("..."), QStringLiteral("Einstellung zu Wandbelastung"), 5100, 1380);
     Check3 = new platform::CheckBox(QStringLiteral("außergewöhnliche LFK"), load);
     platform::setTwipsGeometry(Check3, 120, 1760, 4000, 260);
     auto* note = new QLabel(
@@ -328,7 +328,7 @@ void Form1::buildWindow()
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
 
     // Nachweise
-    QGroupBox* checks = frame(area, QStringLiteral("Nachweise"), 6540, 6720, 6390, 2860);
+    QGroupBox* checks = frame(area, QStringLiteral("Nachweise"), 6540, 6720, 6390, 3160);
     const char* captions[5] = {"eta B+N", "", "", "eta Schub", "eta Schub"};
     const double tops[5] = {300, 1380, 1640, 600, 900};
     for (int i = 0; i < 5; ++i) {
@@ -348,10 +348,10 @@ void Form1::buildWindow()
     }
     ComErgEins = new QPushButton(QStringLiteral("Ergebnisse"), checks);
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEins, 3000, 2100, 1500, 500);
+    platform::setTwipsGeometry(ComErgEins, 3000, 2450, 1500, 500);
     ComErgDruck = new QPushButton(QStringLiteral("Drucken"), checks);
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 4680, 2100, 1500, 500);
+    platform::setTwipsGeometry(ComErgDruck, 4680, 2450, 1500, 500);
 
     // Handlers
     for (platform::ValueBox2* b : Textbox1)
