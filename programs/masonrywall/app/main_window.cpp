@@ -721,6 +721,8 @@ void Form1::NewDataFile()
     Zuordnen();
     Zeichnen();
     Berechnung();
+    // New draws the wall again once the question is through.
+    Picture1->Cls();
     pd.PositionNumber = common::Cell(QStringLiteral("1"));
     pd.ProjectDate = common::Cell(QString());
     common::showProjectDataDialog(*this);
