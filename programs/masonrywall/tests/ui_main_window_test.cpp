@@ -6,6 +6,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 using namespace masonrywall;
 using namespace masonrywall::test;
 
@@ -307,3 +310,67 @@ INSTANTIATE_TEST_SUITE_P(Close, CloseTest,
                                      ch = '_';
                              return n;
                          });
+
+TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Textbox1[0]->field()->setFocus();
+    ASSERT_EQ(state.model.DataSaved, 1);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(form->Textbox1[0]->field(), &left);
+    EXPECT_EQ(state.model.DataSaved, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->Textbox1[0]->field(), &enter);
+    EXPECT_EQ(state.model.DataSaved, 0);
+    EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(MainWindowTest, OpenedFilesSetTheOptionsAndKeepConcreteFreeOfShear)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    struct Case {
+        const char* name;
+        QByteArray from, to;
+        int support;    // checked option of the support group
+        bool shearBox;  // VEd enabled
+    };
+    const Case cases[] = {
+        {"support kind 0", "1\r\n1\r\n1\r\n2.65", "0\r\n1\r\n1\r\n2.65", 0, true},
+        {"four sides", "1\r\n1\r\n1\r\n2.65", "3\r\n1\r\n1\r\n2.65", 2, true},
+        // A shear force stored with concrete never reaches the checks.
+        {"concrete with shear", "8,1,2,#TRUE#\r\n2.2", "59,1,2,#TRUE#\r\n20", 0, false},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        bytes.replace(c.from, c.to);
+        bytes.replace("0,0,5\r\n", "0,30,5\r\n");
+        const QString path = file(QStringLiteral("pos.bk3"));
+        writeAll(path, bytes);
+        state.model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(form->Option1[std::size_t(c.support)]->isChecked()) << c.name;
+        EXPECT_EQ(form->Textbox2[2]->inputenabled(), c.shearBox) << c.name;
+        EXPECT_EQ(state.model.ShearForce, c.shearBox ? 30.0f : 0.0f) << c.name;
+        EXPECT_EQ(line(3).isEmpty(), !c.shearBox) << c.name;
+        EXPECT_EQ(form->windowTitle(), path);
+    }
+}
+
+TEST_F(MainWindowTest, SaveAsNamesTheFileAfterTheProjectData)
+{
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    d->Text1[1]->setText(QStringLiteral("12"));
+    d->Text1[3]->setText(QStringLiteral("Innenwand"));
+    dialogs->answerFile(file(QStringLiteral("12-Innenwand")));
+    d->ComEnde->click();
+    settle();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("12-Innenwand"));
+    EXPECT_FALSE(readAll(file(QStringLiteral("12-Innenwand.bk3"))).isEmpty());
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+}
