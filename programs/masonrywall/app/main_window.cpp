@@ -401,6 +401,8 @@ platform::ZoomFrame& Form1::zoomFrame()
 void Form1::Form_Load()
 {
     setWindowTitle(kTitle);
+    // The fixed size first, so that the window is centred as it will be shown.
+    adjustSize();
     centerOnScreen();
     Model& m = model();
     m.remarks.reset();
