@@ -1,0 +1,969 @@
+#include "programs/masonrywall/app/main_window.h"
+
+#include "programs/masonrywall/analysis/check_wall.h"
+#include "programs/masonrywall/analysis/data_file.h"
+#include "programs/masonrywall/app/load_compilation.h"
+#include "programs/masonrywall/app/option_dialogs.h"
+#include "programs/masonrywall/app/placeholders/output.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/print_settings_dialog.h"
+#include "common/ui/program_info_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_picture.h"
+#include "common/ui/save_question.h"
+#include "common/ui/suite_toolbar.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+#include "platform/ui/zoom_frame.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QPainter>
+#include <QStyle>
+
+#include <limits>
+
+namespace masonrywall {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
+const QString kDataFilter = QStringLiteral("Dateien von Brickora 3.1 (*.bk3)|*.bk3|alle Dateien (*.*)|*.*");
+const QColor kFrameTitle(0, 0, 255);
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; }"));
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
+                              double left, double top, double min, double max, const char* prec, int length,
+                              double labelWidth = 1500, double dimWidth = 1500)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(label);
+    b->setDimension(unit);
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(1000);
+    b->setDimlabelwidth(dimWidth);
+    b->setMinvalue(min);
+    b->setMaxvalue(max);
+    if (prec)
+        b->setPrec(QString::fromLatin1(prec));
+    b->setMaxlength(length);
+    platform::setTwipsGeometry(b, left, top, labelWidth + 1000 + dimWidth, 300);
+    return b;
+}
+
+QPushButton* smallButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w = 375)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, w, 300);
+    return b;
+}
+
+void setLine(QLabel* label, const ResultLine& line, bool withColour)
+{
+    label->setText(line.text);
+    if (withColour)
+        label->setStyleSheet(QStringLiteral("color: rgb(%1, %2, %3)")
+                                 .arg(platform::redOf(line.color))
+                                 .arg(platform::greenOf(line.color))
+                                 .arg(platform::blueOf(line.color)));
+}
+
+} // namespace
+
+Form1::Form1(WallState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("masonrywall")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , state_(state)
+{
+    // A fixed layout: no maximize button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    buildMenu();
+    buildWindow();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1()
+{
+    delete loadCompilation_.data();
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                             cmd(&Form1::mnuFSaveAs_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), [] { guarded([] { common::startProjectManager(); }); });
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
+    QAction* project = bar->addAction(QStringLiteral("Pro&jektdaten"));
+    connect(project, &QAction::triggered, this, [this] { guarded([this] { common::showProjectDataDialog(*this); }); });
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
+                             [this] { guarded([this] { common::showPageHeaderDialog(*this); }); });
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
+                             [this] { guarded([this] {
+                                 CmDialog2.Flags = platform::cdlPDPrintSetup;
+                                 CmDialog2.ShowPrinter();
+                             }); });
+    QAction* sys = bar->addAction(QStringLiteral("Comp&uterkonfiguration"));
+    connect(sys, &QAction::triggered, this, [this] { guarded([this] { common::showSystemInfoDialog(*this); }); });
+    QAction* calc = bar->addAction(QStringLiteral("&Taschenrechner"));
+    connect(calc, &QAction::triggered, this, [this] { guarded([this] { common::showCalculatorDialog(*this); }); });
+    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
+    platform::addMenuCommand(help, QStringLiteral("&Programmhilfe"), QKeySequence(Qt::Key_F2),
+                             [] { guarded([] { platform::showHelpContents(QStringLiteral("bk10.hlp")); }); });
+    platform::addMenuCommand(help, QStringLiteral("&Info"), QKeySequence(Qt::Key_F3), [this] {
+        guarded([this] { common::showProgramInfoDialog(*this, common::masonrywallProgramInfo()); });
+    });
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
+    tb->addSeparatorButton();
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    ComZoomAus = new QPushButton(st->standardIcon(QStyle::SP_TitleBarNormalButton), QString());
+    ComZoomAus->setToolTip(QStringLiteral("Grafische Darstellung in Originalgröße"));
+    tb->addPlaceholder(450, ComZoomAus);
+    ComDruck = new QPushButton(st->standardIcon(QStyle::SP_FileDialogContentsView), QString());
+    ComDruck->setToolTip(QStringLiteral("Grafik drucken"));
+    tb->addPlaceholder(450, ComDruck);
+    ComScreenShot = new QPushButton(st->standardIcon(QStyle::SP_DesktopIcon), QString());
+    ComScreenShot->setToolTip(QStringLiteral("Grafik abspeichern"));
+    tb->addPlaceholder(450, ComScreenShot);
+    ComBem = new QPushButton(QStringLiteral("Bemerkungen"));
+    ComBem->setToolTip(QStringLiteral("Bemerkungen zur Position eingeben"));
+    tb->addPlaceholder(1500, ComBem);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
+    connect(ComDruck, &QPushButton::clicked, this, [this] { guarded([this] { ComDruck_Click(); }); });
+    connect(ComScreenShot, &QPushButton::clicked, this, [this] { guarded([this] { ComScreenShot_Click(); }); });
+    connect(ComBem, &QPushButton::clicked, this, [this] { guarded([this] { ComBem_Click(); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(4000, 0, QStringLiteral("Brickora DIN 1053-100"), true);
+    connect(sb, &platform::StatusBar::PanelClick, this,
+            [this](int) { guarded([this] { common::showCalendarDialog(*this); }); });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 13000, 10000);
+    area->setMinimumSize(area->size());
+
+    // Systemwerte
+    QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 6300, 4260);
+    auto* supports = new QButtonGroup(this);
+    const char* supportCaptions[3] = {"zweiseitig gehalten", "dreiseitig gehalten", "vierseitig gehalten"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[std::size_t(i)] = new platform::OptionButton(QString::fromUtf8(supportCaptions[i]), sys);
+        platform::setTwipsGeometry(Option1[std::size_t(i)], 120, 280 + 280 * i, 2300, 260);
+        supports->addButton(Option1[std::size_t(i)]);
+    }
+    auto* position = new QButtonGroup(this);
+    Option3[0] = new platform::OptionButton(QStringLiteral("Zwischenauflager"), sys);
+    Option3[1] = new platform::OptionButton(QStringLiteral("Endauflager"), sys);
+    for (int i = 0; i < 2; ++i) {
+        platform::setTwipsGeometry(Option3[std::size_t(i)], 2600, 280 + 280 * i, 2000, 260);
+        position->addButton(Option3[std::size_t(i)]);
+    }
+    ComInfo1 = smallButton(sys, QStringLiteral("i"), QStringLiteral("Informationen zum Verfahren"), 5700, 280, 450);
+    auto* pier = new QButtonGroup(this);
+    Option2[0] = new platform::OptionButton(QStringLiteral(" Wand oder Pfeiler   (Lochanteil bei Pfeilern  < 35 %)"), sys);
+    Option2[1] = new platform::OptionButton(QStringLiteral(" anderer Pfeiler"), sys);
+    for (int i = 0; i < 2; ++i) {
+        platform::setTwipsGeometry(Option2[std::size_t(i)], 120, 1160 + 280 * i, 6000, 260);
+        pier->addButton(Option2[std::size_t(i)]);
+    }
+    Textbox1[0] = valueBox(sys, QStringLiteral("Textbox1_0"), QStringLiteral("Höhe hs ="), QStringLiteral("m"), 120, 1840,
+                           0.5, 5, nullptr, 7, 1500, 500);
+    Textbox1[1] = valueBox(sys, QStringLiteral("Textbox1_1"), QStringLiteral("Wandbreite b ="), QStringLiteral("m"), 120,
+                           2200, 0.115, 30, nullptr, 7, 1500, 500);
+    Textbox1[2] = valueBox(sys, QStringLiteral("Textbox1_2"), QStringLiteral(" Wanddicke d ="), QStringLiteral("cm"), 120,
+                           2560, 11.5, 100, "0.00", 7, 1500, 500);
+    Textbox1[3] = valueBox(sys, QStringLiteral("Textbox1_3"), QStringLiteral("Stützweite l ="), QStringLiteral("m"), 120,
+                           2920, 0.1, 10, nullptr, 7, 1500, 500);
+    Check1 = new platform::CheckBox(QStringLiteral("Decke ist flächig aufgelagert"), sys);
+    platform::setTwipsGeometry(Check1, 120, 3380, 6000, 260);
+    Check2 = new platform::CheckBox(QStringLiteral("Decke ist Dachdecke / oberste Decke (phi3 = 0,33)"), sys);
+    platform::setTwipsGeometry(Check2, 120, 3680, 6000, 260);
+    // The fixed sketch of wall and slab beside the boxes.
+    auto* sketch = new QLabel(sys);
+    sketch->setStyleSheet(QStringLiteral("color: blue"));
+    {
+        QPixmap pix(platform::twipsToPixels(2200), platform::twipsToPixels(1650));
+        pix.fill(Qt::transparent);
+        QPainter p(&pix);
+        p.setPen(Qt::black);
+        p.setBrush(QColor(200, 120, 90));
+        p.drawRect(60, 30, 24, 60);
+        p.setBrush(Qt::lightGray);
+        p.drawRect(10, 20, 130, 10);
+        p.setPen(Qt::blue);
+        p.drawText(QRect(80, 4, 60, 14), Qt::AlignCenter, QStringLiteral("  l "));
+        p.drawText(QRect(90, 50, 30, 14), Qt::AlignLeft, QStringLiteral("hs"));
+        p.drawText(QRect(60, 92, 24, 14), Qt::AlignCenter, QStringLiteral("d"));
+        p.end();
+        sketch->setPixmap(pix);
+    }
+    platform::setTwipsGeometry(sketch, 3900, 1800, 2200, 1650);
+
+    // Materialauswahl
+    QGroupBox* mat = frame(area, QStringLiteral("Materialauswahl"), 120, 4380, 6300, 1720);
+    auto* matLabel = new QLabel(QStringLiteral("SFK / Mörtelgruppe  bzw. Betonfestigkeit:"), mat);
+    platform::setTwipsGeometry(matLabel, 120, 280, 6000, 280);
+    MaterialBox = new platform::ComboBox(mat);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 120, 580, 2700, 330);
+    Command3 = smallButton(mat, QStringLiteral("..."), QStringLiteral("Steinart festlegen"), 2900, 595, 450);
+    Textbox3 = valueBox(mat, QStringLiteral("Textbox3"), QStringLiteral("Druckfestigkeit fk bzw. fck ="),
+                        QStringLiteral("MN/m²"), 120, 1000, 0.05, 100, "0.00", 7, 2800, 800);
+    Textbox5 = valueBox(mat, QStringLiteral("Textbox5"), QStringLiteral("Eigengewicht G ="), QStringLiteral("kN/m³"), 120,
+                        1340, -1e300, 50, "0.00", 7, 2800, 800);
+    Textbox5->setMinvalue(-std::numeric_limits<double>::max());
+
+    // Belastung
+    QGroupBox* load = frame(area, QStringLiteral("Belastung"), 120, 6160, 6300, 3720);
+    Textbox2[0] = valueBox(load, QStringLiteral("Textbox2_0"), QStringLiteral("Nd  ="), QStringLiteral("kN bzw. kN/m"),
+                           120, 300, -std::numeric_limits<double>::max(), 10000, nullptr, 12, 1000, 2900);
+    Command2 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 300);
+    Command1 = smallButton(load, QStringLiteral("Σ..."), QStringLiteral("Lastzusammenstellung erstellen / bearbeiten"),
+                           5550, 300, 600);
+    Textbox2[1] = valueBox(load, QStringLiteral("Textbox2_1"), QStringLiteral("MEd  ="),
+                           QStringLiteral("kNm (z.B. aus Windscheibe)"), 120, 660, -std::numeric_limits<double>::max(),
+                           20000, nullptr, 12, 1000, 2900);
+    Textbox2[3] = valueBox(load, QStringLiteral("Textbox2_3"), QStringLiteral("min. Nd  ="),
+                           QStringLiteral("kN bzw. kN/m (am Wandkopf)"), 120, 1020, 0.1, 20000, nullptr, 12, 1000, 2900);
+    Command5 = smallButton(load, QStringLiteral("i"), QStringLiteral("Informationen zur Last"), 5100, 1020);
+    Textbox2[2] = valueBox(load, QStringLiteral("Textbox2_2"), QStringLiteral("VEd  ="),
+                           QStringLiteral("kN (z.B. aus Windscheibe)"), 120, 1380, -std::numeric_limits<double>::max(),
+                           20000, nullptr, 12, 1000, 2900);
+    Command4 = smallButton(load, QStringLiteral("..."), QStringLiteral("Einstellung zu Wandbelastung"), 5100, 1380);
+    Check3 = new platform::CheckBox(QStringLiteral("außergewöhnliche LFK"), load);
+    platform::setTwipsGeometry(Check3, 120, 1760, 4000, 260);
+    auto* note = new QLabel(
+        QStringLiteral("Die Vertikallast Nd wirkt am Wandkopf, was bedeutet, daß das Eigengewicht der Wand  nicht mit Nd "
+                       "erfaßt wird.  Das Programm ermittelt das Eigengewicht automatisch und addiert diese Last zu Nd. "
+                       "Das Moment MEd wird für den Beiwert phi1 angesetzt,    sowie für den Nachweis der Randdehnung und "
+                       "den Schubnach-  weis. Die Schubkraft VEd wird für den Schubnachweis (Scheiben- schub) angesetzt."),
+        load);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: rgb(0, 0, 128)"));
+    platform::setTwipsGeometry(note, 120, 2080, 6060, 1500);
+
+    // Drawing area
+    Picture2 = new platform::PictureBox(area);
+    Picture2->setBackColor(platform::vbWindowBackground);
+    Picture2->Move(6540, 120, 6135, 6255);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setAutoRedraw(true);
+    Picture1->Move(0, 0, 6135, 6255);
+    Picture1->setBackColor(platform::QBColor(15));
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(100);
+    platform::setTwipsGeometry(VScroll1, 12675, 120, 255, 6255);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    HScroll1->setSingleStep(100);
+    HScroll1->setPageStep(100);
+    platform::setTwipsGeometry(HScroll1, 6540, 6375, 6135, 255);
+    connect(VScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
+    connect(HScroll1, &platform::ScrollBar::Change, this, [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); });
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
+
+    // Nachweise
+    QGroupBox* checks = frame(area, QStringLiteral("Nachweise"), 6540, 6720, 6390, 3160);
+    const char* captions[5] = {"eta B+N", "", "", "eta Schub", "eta Schub"};
+    const double tops[5] = {300, 1380, 1640, 600, 900};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(captions[i]), checks);
+        l->setObjectName(QStringLiteral("Label5_%1").arg(i));
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        platform::setTwipsGeometry(l, 120, tops[i], 6150, 260);
+        Label5[std::size_t(i)] = l;
+    }
+    Label5[1]->setText(QStringLiteral("Hinweis: Höhe überschreitet zul. Wert für vereinfachtes Verfahren!"));
+    Label5[2]->setText(QStringLiteral("Hinweis: Stützweite l überschreitet zul. Wert für vereinfachtes Verfahren!"));
+    for (int i : {1, 2}) {
+        Label5[std::size_t(i)]->setStyleSheet(QStringLiteral("color: red"));
+        Label5[std::size_t(i)]->hide();
+    }
+    ComErgEins = new QPushButton(QStringLiteral("Ergebnisse"), checks);
+    ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEins, 3000, 2450, 1500, 500);
+    ComErgDruck = new QPushButton(QStringLiteral("Drucken"), checks);
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 4680, 2450, 1500, 500);
+
+    // Handlers
+    for (platform::ValueBox2* b : Textbox1)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([this] { inputChanged(); }); });
+    for (platform::ValueBox2* b : Textbox2)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([this] { inputChanged(); }); });
+    for (platform::ValueBox2* b : {Textbox3, Textbox5})
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([this] { inputChanged(); }); });
+    auto click = [this] { guarded([this] { inputChanged(); }); };
+    for (auto* o : Option1)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* o : Option2)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* o : Option3)
+        connect(o, &platform::OptionButton::Click, this, click);
+    for (auto* c : {Check1, Check2, Check3})
+        connect(c, &platform::CheckBox::Click, this, click);
+    connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([this] { MaterialBox_Click(); }); });
+    auto button = [this](QPushButton* b, void (Form1::*m)()) {
+        connect(b, &QPushButton::clicked, this, [this, m] { guarded([&] { (this->*m)(); }); });
+    };
+    button(Command1, &Form1::Command1_Click);
+    button(Command2, &Form1::Command2_Click);
+    button(Command3, &Form1::Command3_Click);
+    button(Command4, &Form1::Command4_Click);
+    button(Command5, &Form1::Command5_Click);
+    button(ComInfo1, &Form1::ComInfo1_Click);
+    button(ComErgEins, &Form1::ComErgEins_Click);
+    button(ComErgDruck, &Form1::ComErgDruck_Click);
+}
+
+platform::ZoomFrame& Form1::zoomFrame()
+{
+    if (!zoom_) {
+        platform::ZoomRule rule;
+        rule.growth = 1.15;
+        rule.factorAfter = [](int) { return 1.15; };
+        rule.maxSteps = 7;
+        rule.limitMessage = [this] { Message(5); };
+        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    }
+    return *zoom_;
+}
+
+// --- start-up ---------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    setWindowTitle(kTitle);
+    // The fixed size first, so that the window is centred as it will be shown.
+    adjustSize();
+    centerOnScreen();
+    Model& m = model();
+    m.remarks.reset();
+    platform::doEvents();
+    common::Einstellungenladen(*this);
+    m.ZoomFactor = 1;
+    ZoomStepCount = 0;
+    LoadingDataFile = false;
+    m.DataSaved = 0;
+    state_.suite.print.PrintPageNumbers = -1;
+    state_.suite.CloseConfirmed = false;
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kDataFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("bk3");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!state_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    setDefaultControls();
+    m.setNewPositionInputs();
+    fillMaterialBox();
+    MaterialBox->setListIndex(kDefaultMaterialRow - 1);
+    m.MaterialIndex = kDefaultMaterialRow;
+    Textbox3->setValue(materialRow(kDefaultMaterialRow).strength);
+    Zuordnen();
+    Berechnung();
+    state_.suite.project.PositionNumber = common::Cell(QStringLiteral("1"));
+    state_.suite.project.ProjectDate = common::Cell(QString());
+    state_.suite.project.PositionText.clear();
+    common::showProjectDataDialog(*this);
+    m.DataSaved = 1;
+}
+
+void Form1::setDefaultControls()
+{
+    const bool loading = LoadingDataFile;
+    LoadingDataFile = true;
+    Option1[0]->setValue(true);
+    Option2[0]->setValue(true);
+    Option3[0]->setValue(true);
+    Check1->setValue(1);
+    Check2->setValue(0);
+    Check3->setValue(0);
+    Textbox1[0]->setValue(2.65);
+    Textbox1[1]->setValue(2.5);
+    Textbox1[2]->setValue(24);
+    Textbox1[3]->setValue(5);
+    Textbox5->setValue(10);
+    Textbox2[0]->setValue(50);
+    Textbox2[1]->setValue(0);
+    Textbox2[2]->setValue(0);
+    Textbox2[3]->setValue(5);
+    LoadingDataFile = loading;
+}
+
+void Form1::fillMaterialBox()
+{
+    const bool loading = LoadingDataFile;
+    LoadingDataFile = true;
+    MaterialBox->Clear();
+    for (int row = 1; row <= kMaterialCount; ++row)
+        MaterialBox->AddItem(materialName(row));
+    LoadingDataFile = loading;
+}
+
+// --- assignment and checks ------------------------------------------------------
+
+void Form1::inputChanged()
+{
+    if (!LoadingDataFile) {
+        Zuordnen();
+        Berechnung();
+    }
+    model().DataSaved = 0;
+}
+
+void Form1::Zuordnen()
+{
+    Model& m = model();
+    for (int i = 0; i < 3; ++i)
+        if (Option1[std::size_t(i)]->Value())
+            m.SupportKind = Int16(i + 1);
+    m.WallOrPier = Option2[0]->Value() ? 1 : 2;
+    if (Option3[0]->Value())
+        m.SupportPosition = 1;
+    else if (Option3[1]->Value())
+        m.SupportPosition = 2;
+    m.SlabBearsFully = Check1->Value() == 1;
+    m.RoofSlab = Check2->Value() == 1;
+    m.AccidentalCombination = Check3->Value() == 1;
+    m.WallHeight = float(Textbox1[0]->value());
+    m.WallWidth = float(Textbox1[1]->value());
+    m.WallThickness = float(Textbox1[2]->value());
+    m.SlabSpan = float(Textbox1[3]->value());
+    m.CompressiveStrength = Textbox3->value();
+    m.UnitWeight = float(Textbox5->value());
+    m.AxialLoad = float(Textbox2[0]->value());
+    m.DesignMoment = Textbox2[1]->value();
+    m.ShearForce = float(Textbox2[2]->value());
+    m.MinAxialLoad = Textbox2[3]->value();
+    m.HasShearForce = m.ShearForce != 0;
+    Label5[1]->hide();
+    Label5[2]->hide();
+    m.lines[3].text.clear();
+    m.lines[4].text.clear();
+    Label5[3]->clear();
+    Label5[4]->clear();
+    if (m.WallHeight > 2.75f)
+        Label5[1]->show();
+    if (m.SlabSpan > 6.0f)
+        Label5[2]->show();
+    if (isMasonryRow(m.MaterialIndex)) {
+        Textbox2[2]->setInputenabled(true);
+    } else {
+        Textbox2[2]->setValue(0);
+        Textbox2[2]->setInputenabled(false);
+        m.ShearForce = 0;
+        m.HasShearForce = false;
+    }
+    Zeichnen();
+}
+
+void Form1::Berechnung()
+{
+    CheckWall(model());
+    showLines();
+}
+
+void Form1::showLines()
+{
+    const Model& m = model();
+    setLine(Label5[0], m.lines[0], true);
+    setLine(Label5[3], m.lines[3], true);
+    // The edge-strain line keeps the colour of the window.
+    setLine(Label5[4], m.lines[4], false);
+}
+
+void Form1::Zeichnen()
+{
+    if (model().ZoomFactor == 0)
+        model().ZoomFactor = 1;
+    drawWallSketch(*Picture1, model());
+}
+
+void Form1::MaterialBox_Click()
+{
+    Model& m = model();
+    const int index = MaterialBox->ListIndex();
+    if (index < 0 || index >= kMaterialCount)
+        return;
+    m.MaterialIndex = Int16(index + 1);
+    Textbox3->setValue(materialRow(m.MaterialIndex).strength);
+    if (!LoadingDataFile) {
+        Zuordnen();
+        Berechnung();
+    }
+    // A new material is a change of the position like any other.
+    m.DataSaved = 0;
+}
+
+void Form1::Message(int code)
+{
+    if (code == 1)
+        MsgBox(QStringLiteral("Division durch Null ! "), platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    else if (code == 5)
+        MsgBox(QStringLiteral("Maximale Vergrößerung erreicht ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool inField = focus && (MaterialBox == focus || MaterialBox->isAncestorOf(focus));
+    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[1], Textbox1[2], Textbox1[3], Textbox2[0], Textbox2[1],
+                                   Textbox2[2], Textbox2[3], Textbox3, Textbox5})
+        inField = inField || (focus && b->isAncestorOf(focus));
+    if (inField && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    model().DataSaved = 0;
+}
+
+// --- zoom, screenshot, print of the drawing ------------------------------------------
+
+void Form1::Picture1_Click()
+{
+    Picture1->setMousePointer(platform::vbHourglass);
+    if (zoomFrame().step(ZoomStepCount, model().ZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
+        Zeichnen();
+    Picture1->setMousePointer(platform::vbCrosshair);
+}
+
+void Form1::ComZoomAus_Click()
+{
+    ComZoomAus->setCursor(Qt::WaitCursor);
+    zoomFrame().reset(ZoomStepCount, model().ZoomFactor);
+    Zeichnen();
+    ComZoomAus->unsetCursor();
+}
+
+void Form1::ComScreenShot_Click()
+{
+    common::SavePictureRequest r;
+    r.title = QStringLiteral("Screenshot sichern");
+    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    r.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+}
+
+void Form1::ComDruck_Click()
+{
+    // The printed drawing comes with the drawing itself; the set-up is there.
+    CmDialog2.Flags = platform::cdlPDPrintSetup;
+    CmDialog2.ShowPrinter();
+}
+
+// --- data file -------------------------------------------------------------------
+
+bool Form1::saveFile(bool)
+{
+    Zuordnen();
+    common::ProjectData& pd = state_.suite.project;
+    const QString given = pd.CurrentFileName.str();
+    const QString path = withDataFileExtension(given);
+    QString error;
+    if (path.isEmpty() || !saveDataFile(path, model(), pd, &error)) {
+        QApplication::beep();
+        model().DataSaved = 0;
+        MsgBox(QStringLiteral("Die Datei ") + (path.isEmpty() ? given : path) + QStringLiteral(" konnte nicht gespeichert werden !"),
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    pd.CurrentFileName = common::Cell(path);
+    model().DataSaved = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    CarryOutFileCommand();
+    return true;
+}
+
+bool Form1::LoadDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(QString());
+        return false;
+    }
+    // Read into a copy: a refused file changes nothing.
+    Model m = model();
+    common::ProjectData p = pd;
+    if (!readDataFile(path, m, p)) {
+        QApplication::beep();
+        MsgBox(QStringLiteral("Die Datei ") + path
+                   + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    LoadingDataFile = true;
+    model() = m;
+    pd = p;
+    Picture1->Cls();
+    model().DataSaved = 0;
+    setWindowTitle(path);
+    setControlsFromModel();
+    LoadingDataFile = false;
+    Zeichnen();
+    Zuordnen();
+    Berechnung();
+    return true;
+}
+
+void Form1::setControlsFromModel()
+{
+    const Model m = model();
+    if (m.SupportKind >= 0 && m.SupportKind <= 3)
+        Option1[std::size_t(std::max<int>(m.SupportKind, 1) - 1)]->setValue(true);
+    if (m.WallOrPier == 1 || m.WallOrPier == 2)
+        Option2[std::size_t(m.WallOrPier - 1)]->setValue(true);
+    if (m.SupportPosition == 1 || m.SupportPosition == 2)
+        Option3[std::size_t(m.SupportPosition - 1)]->setValue(true);
+    Check1->setValue(m.SlabBearsFully ? 1 : 0);
+    Check2->setValue(m.RoofSlab ? 1 : 0);
+    Check3->setValue(m.AccidentalCombination ? 1 : 0);
+    Textbox1[0]->setValue(m.WallHeight);
+    Textbox1[1]->setValue(m.WallWidth);
+    Textbox1[2]->setValue(m.WallThickness);
+    Textbox1[3]->setValue(m.SlabSpan);
+    MaterialBox->setListIndex(m.MaterialIndex - 1);
+    // The stored strength replaces the table's, so a typed one survives.
+    Textbox3->setValue(m.CompressiveStrength);
+    Textbox5->setValue(m.UnitWeight);
+    Textbox2[0]->setValue(m.AxialLoad);
+    Textbox2[1]->setValue(m.DesignMoment);
+    Textbox2[2]->setValue(m.ShearForce);
+    Textbox2[3]->setValue(m.MinAxialLoad);
+}
+
+void Form1::NewDataFile()
+{
+    Model& m = model();
+    common::ProjectData& pd = state_.suite.project;
+    pd.PositionText.clear();
+    CmDialog1.FileName.clear();
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    LoadingDataFile = true;
+    setDefaultControls();
+    m.setNewPositionInputs();
+    fillMaterialBox();
+    MaterialBox->setListIndex(kDefaultMaterialRow - 1);
+    LoadingDataFile = false;
+    m.MaterialIndex = kDefaultMaterialRow;
+    Textbox3->setValue(materialRow(kDefaultMaterialRow).strength);
+    Zuordnen();
+    Zeichnen();
+    Berechnung();
+    // New draws the wall again once the question is through.
+    Picture1->Cls();
+    pd.PositionNumber = common::Cell(QStringLiteral("1"));
+    pd.ProjectDate = common::Cell(QString());
+    common::showProjectDataDialog(*this);
+    m.DataSaved = 0;
+    pd.CurrentFileName = common::Cell(QString());
+}
+
+// --- file commands ------------------------------------------------------------------
+
+void Form1::AskToSaveChanges()
+{
+    if (model().DataSaved == 1) {
+        if (PendingFileCommand == QLatin1String("N"))
+            NewDataFile();
+        else if (PendingFileCommand == QLatin1String("O"))
+            ChooseFileToOpen();
+        return;
+    }
+    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
+    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
+    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+    }
+}
+
+void Form1::CarryOutFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+        NewDataFile();
+    }
+}
+
+void Form1::SaveBeforeFileCommand()
+{
+    // A successful save carries the pending command on; one that did not
+    // happen stops it, so nothing unsaved is thrown away.
+    const bool saved = CmDialog1.FileName.isEmpty() ? ChooseFileToSave() : saveFile(true);
+    if (!saved)
+        PendingFileCommand.clear();
+}
+
+bool Form1::ChooseFileToSave()
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = pd.PositionNumber.str();
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
+    return saveFile(true);
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    const QString previousDialogName = CmDialog1.FileName;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
+        return;
+    common::ProjectData& pd = state_.suite.project;
+    const common::Cell previous = pd.CurrentFileName;
+    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
+    if (!LoadDataFile() && hasDataFileExtension(CmDialog1.FileName)) {
+        // The open position stays, under its own name.
+        pd.CurrentFileName = previous;
+        CmDialog1.FileName = previousDialogName;
+    }
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    setWindowTitle(QStringLiteral("<Neue Datei>"));
+    CmDialog1.FileName.clear();
+    AskToSaveChanges();
+    model().DataSaved = 0;
+    if (!PendingFileCommand.isEmpty())
+        Zeichnen();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    state_.suite.project.CurrentFileName = common::Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    unload(platform::vbFormCode);
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    // Unsaved input is offered for saving before the program ends.
+    if (model().DataSaved == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] {
+        CmDialog2.Flags = platform::cdlPDPrintSetup;
+        CmDialog2.ShowPrinter();
+    };
+    c.options = [this] { common::showPageHeaderDialog(*this); };
+    c.calculator = [this] { common::showCalculatorDialog(*this); };
+    c.close = [this] { mnuFClose_Click(); };
+    common::suiteToolbarClick(index, c);
+}
+
+// --- dialogs of the position -------------------------------------------------------------
+
+void Form1::takeCompiledLoad(double ned)
+{
+    Textbox2[0]->setValue(ned);
+    Zuordnen();
+    Berechnung();
+    model().DataSaved = 0;
+}
+
+void Form1::Command1_Click()
+{
+    auto* d = new Form24(model(), [this](double ned) { takeCompiledLoad(ned); });
+    d->setDeleteOnUnload(true);
+    loadCompilation_ = d;
+    d->showModeless(this);
+}
+
+void Form1::Command2_Click()
+{
+    auto* d = new Form7();
+    d->setDeleteOnUnload(true);
+    d->showModeless(this);
+}
+
+void Form1::Command3_Click()
+{
+    auto* d = new Form4(model(), [this] {
+        Berechnung();
+        model().DataSaved = 0;
+    });
+    d->setDeleteOnUnload(true);
+    d->showModeless(this);
+}
+
+void Form1::Command4_Click()
+{
+    auto* d = new Form6(model(), [this] {
+        Berechnung();
+        model().DataSaved = 0;
+    });
+    d->setDeleteOnUnload(true);
+    d->showModeless(this);
+}
+
+void Form1::Command5_Click()
+{
+    MsgBox(QStringLiteral("Bei Wandbreite b >= 1,00m wird die Belastung in kN/m (je Meter Wandbreite) angesetzt und für "
+                          "die Ermittlung von e mit der Wandlänge multipliziert"),
+           platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+}
+
+void Form1::ComInfo1_Click()
+{
+    auto* d = new Form17();
+    d->setDeleteOnUnload(true);
+    d->showModeless(this);
+}
+
+void Form1::ComBem_Click()
+{
+    common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
+}
+
+void Form1::ComErgEins_Click()
+{
+    if (model().results.EccentricityInvalid) {
+        MsgBox(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        return;
+    }
+    auto* view = new Form23(model());
+    view->setDeleteOnUnload(true);
+    view->showModeless(this);
+}
+
+void Form1::ComErgDruck_Click()
+{
+    if (model().results.EccentricityInvalid) {
+        MsgBox(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        return;
+    }
+    common::showPrintSettingsDialog(*this, common::PrintSettingsDialog::ResultPrintWithLoadCompilation);
+}
+
+void Form1::Ergebnisdruck()
+{
+    // The printed calculation comes with the printout itself.
+}
+
+} // namespace masonrywall

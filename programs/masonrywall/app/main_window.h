@@ -1,0 +1,158 @@
+#pragma once
+
+#include "programs/masonrywall/app/load_compilation.h"
+#include "programs/masonrywall/app/wall_state.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class ValueBox2;
+class ZoomFrame;
+}
+
+namespace masonrywall {
+
+class Form24;
+
+// The main window: every input of the wall, checked again on every change,
+// the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+public:
+    explicit Form1(WallState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    std::array<platform::OptionButton*, 3> Option1{};
+    std::array<platform::OptionButton*, 2> Option2{};
+    std::array<platform::OptionButton*, 2> Option3{};
+    platform::CheckBox* Check1 = nullptr;
+    platform::CheckBox* Check2 = nullptr;
+    platform::CheckBox* Check3 = nullptr;
+    std::array<platform::ValueBox2*, 4> Textbox1{}; // hs, b, d, l
+    std::array<platform::ValueBox2*, 4> Textbox2{}; // Nd, MEd, VEd, min. Nd
+    platform::ValueBox2* Textbox3 = nullptr;        // fk
+    platform::ValueBox2* Textbox5 = nullptr;        // G
+    platform::ComboBox* MaterialBox = nullptr;
+    QPushButton* Command1 = nullptr; // load compilation
+    QPushButton* Command2 = nullptr; // load information
+    QPushButton* Command3 = nullptr; // brick type
+    QPushButton* Command4 = nullptr; // wall loading
+    QPushButton* Command5 = nullptr; // min. Nd information
+    QPushButton* ComInfo1 = nullptr;
+    std::array<QLabel*, 5> Label5{};
+    QPushButton* ComErgEins = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    QPushButton* ComZoomAus = nullptr;
+    QPushButton* ComDruck = nullptr;
+    QPushButton* ComScreenShot = nullptr;
+    QPushButton* ComBem = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+
+    // --- window state ---
+    float ZoomStepCount = 0;
+    bool LoadingDataFile = false;
+    QString PendingFileCommand;
+
+    WallState& state() { return state_; }
+    Model& model() { return state_.model; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+    // --- members ---
+    void Zuordnen();
+    void Berechnung();
+    void Zeichnen();
+    void Message(int code);
+    // False when nothing was written (the pending command stops then).
+    bool saveFile(bool checked);
+    void saveFile() override { saveFile(true); }
+    // False when the file was refused; the open position stays then.
+    bool LoadDataFile();
+    void NewDataFile();
+    void Ergebnisdruck() override;
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void Toolbar1_ButtonClick(int index);
+    void MaterialBox_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void ComInfo1_Click();
+    void ComBem_Click();
+    void ComErgEins_Click();
+    void ComErgDruck_Click();
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void ComScreenShot_Click();
+    void ComDruck_Click();
+
+    void AskToSaveChanges();
+    void CarryOutFileCommand();
+    void SaveBeforeFileCommand();
+    bool ChooseFileToSave();
+    void ChooseFileToOpen();
+
+    Form24* loadCompilation() const { return loadCompilation_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override { return state_.suite; }
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    int permanentLoadCount() const override { return state_.model.PermanentLoadCount; }
+    void setPrintLoadCompilation(bool on) override { state_.model.PrintLoadCompilation = on; }
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    void inputChanged();
+    void setDefaultControls();
+    void fillMaterialBox();
+    void setControlsFromModel();
+    void showLines();
+    void takeCompiledLoad(double ned);
+    platform::ZoomFrame& zoomFrame();
+
+    WallState& state_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
+    QPointer<Form24> loadCompilation_;
+    std::function<void()> endProgram_;
+};
+
+} // namespace masonrywall

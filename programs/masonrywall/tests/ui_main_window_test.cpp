@@ -1,0 +1,376 @@
+#include "ui_test_support.h"
+
+#include "programs/masonrywall/app/option_dialogs.h"
+#include "programs/masonrywall/app/placeholders/output.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace masonrywall;
+using namespace masonrywall::test;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kQuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+
+// The shear wall of the hand example: b 2.0, hs 2.5, d 24, l 4.0, end
+// support, SFK 12 / MG IIa with fk 3.9, γ 14, Nd 100, min Nd 50, MEd 60,
+// VEd 40; perforated bricks and a wind-loaded wall in the rare situation.
+void shearWall(Form1& f)
+{
+    f.Option3[1]->setValue(true);
+    f.MaterialBox->setListIndex(29);
+    f.model().BrickType = 2;
+    f.model().ShearWallKind = 1;
+    f.model().DesignSituation = 2;
+    f.Textbox1[0]->setValue(2.5);
+    f.Textbox1[1]->setValue(2.0);
+    f.Textbox1[3]->setValue(4.0);
+    f.Textbox3->setValue(3.9);
+    f.Textbox5->setValue(14);
+    f.Textbox2[0]->setValue(100);
+    f.Textbox2[1]->setValue(60);
+    f.Textbox2[2]->setValue(40);
+    enter(f.Textbox2[3], 50);
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpShowsTheDefaultWallAndItsCheck)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
+    EXPECT_EQ(form->MaterialBox->currentText(), QStringLiteral("SFK 4 / MG II"));
+    EXPECT_EQ(form->MaterialBox->count(), 62);
+    EXPECT_EQ(form->Textbox3->text(), QStringLiteral("2,20"));
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option3[0]->isChecked());
+    EXPECT_EQ(form->Check1->Value(), 1);
+    // A 0.24, G 6.36, hk 0.9 · 2.65, Φ2 0.74137, fd 0.85 · 2.2 / 1.5.
+    EXPECT_EQ(line(0), QStringLiteral("NEd = 58,586 kN/m  <=  NRd = 221,818 kN/m"));
+    EXPECT_FALSE(darkRed(0));
+    EXPECT_TRUE(line(3).isEmpty());
+    EXPECT_TRUE(line(4).isEmpty());
+    EXPECT_FALSE(form->Label5[1]->isVisibleTo(form.get()));
+    EXPECT_FALSE(form->Label5[2]->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Textbox2[2]->inputenabled());
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, HintsAndTheShearBoxFollowTheInput)
+{
+    struct Case {
+        int box;
+        double value;
+        int hint;
+        bool shown;
+    };
+    const Case cases[] = {{0, 2.75, 1, false}, {0, 2.76, 1, true}, {3, 6.0, 2, false}, {3, 6.01, 2, true}};
+    for (const Case& c : cases) {
+        enter(form->Textbox1[std::size_t(c.box)], c.value);
+        EXPECT_EQ(form->Label5[std::size_t(c.hint)]->isVisibleTo(form.get()), c.shown) << c.value;
+    }
+    form->Textbox2[2]->setValue(30);
+    form->MaterialBox->setListIndex(56); // C12/15
+    EXPECT_EQ(form->Textbox3->value(), 12);
+    EXPECT_FALSE(form->Textbox2[2]->inputenabled());
+    EXPECT_EQ(form->Textbox2[2]->value(), 0);
+    EXPECT_EQ(state.model.ShearForce, 0);
+    form->MaterialBox->setListIndex(55); // SFK 60 / MG IIIa
+    EXPECT_TRUE(form->Textbox2[2]->inputenabled());
+    EXPECT_EQ(form->Textbox2[2]->value(), 0);
+}
+
+TEST_F(MainWindowTest, ShearWallChecksAndTheRefusedEccentricity)
+{
+    shearWall(*form);
+    EXPECT_EQ(line(0), QStringLiteral("NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m"));
+    EXPECT_EQ(line(4), QStringLiteral("Randdehnung epsilon,Rk = 0,0000634  <=  0,00010"));
+    EXPECT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  <=  VRd = 53,104 kN (Scheibenschub)"));
+    EXPECT_FALSE(darkRed(3));
+
+    enter(form->Textbox2[1], 100);
+    EXPECT_EQ(line(0), QStringLiteral("Unzulässige Exzentrizität für MEd/min.NEd!!!"));
+    EXPECT_TRUE(darkRed(0));
+    EXPECT_TRUE(line(3).isEmpty());
+    EXPECT_TRUE(line(4).isEmpty());
+    messages.expectExactly(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), QStringLiteral(" Fehler"));
+    form->ComErgEins->click();
+    messages.expectExactly(QStringLiteral("Unzulässige Exzentrizität für MEd/minNEd!!!"), QStringLiteral(" Fehler"));
+    form->ComErgDruck->click();
+    EXPECT_EQ(openWindow<Form23>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+
+    // Without the moment, in the frequent situation chosen in its dialog.
+    enter(form->Textbox2[1], 0);
+    form->Command4->click();
+    auto* d = openWindow<Form6>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->OptionSituation[1]->isChecked());
+    d->OptionSituation[0]->setValue(true);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.model.DesignSituation, 1);
+    EXPECT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  >  VRd = 31,147 kN !!! (Scheibenschub)"));
+    EXPECT_TRUE(darkRed(3));
+    form->ComErgEins->click();
+    EXPECT_NE(openWindow<Form23>(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, MaterialAndOptionDialogsMarkThePositionChanged)
+{
+    struct Step {
+        const char* name;
+        std::function<void(Form1&)> act;
+    };
+    const Step steps[] = {
+        {"material", [](Form1& f) { f.MaterialBox->setListIndex(9); }},
+        {"brick type",
+         [](Form1& f) {
+             f.Command3->click();
+             auto* d = openWindow<Form4>();
+             ASSERT_NE(d, nullptr);
+             EXPECT_TRUE(d->OptionStein[0]->isChecked());
+             EXPECT_TRUE(d->OptionFuge[0]->isChecked());
+             d->OptionStein[2]->setValue(true);
+             d->OptionFuge[1]->setValue(true);
+             d->ComEnde->click();
+             EXPECT_EQ(f.model().BrickType, 3);
+             EXPECT_FALSE(f.model().HeadJointsMortared);
+         }},
+        {"wall loading",
+         [](Form1& f) {
+             f.Command4->click();
+             auto* d = openWindow<Form6>();
+             ASSERT_NE(d, nullptr);
+             d->OptionScheibe[0]->setValue(true);
+             d->ComEnde->click();
+             EXPECT_EQ(f.model().ShearWallKind, 1);
+         }},
+    };
+    for (const Step& s : steps) {
+        state.model.DataSaved = 1;
+        state.model.lines[0].text.clear();
+        form->Label5[0]->clear();
+        s.act(*form);
+        settle();
+        EXPECT_EQ(state.model.DataSaved, 0) << s.name;
+        // The checks ran again.
+        EXPECT_FALSE(line(0).isEmpty()) << s.name;
+        EXPECT_TRUE(form->isEnabled()) << s.name;
+    }
+}
+
+TEST_F(MainWindowTest, SevenZoomStepsThenTheLimit)
+{
+    const double frameWidth = form->Picture2->Width();
+    for (int i = 0; i < 7; ++i)
+        form->Picture1_Click();
+    EXPECT_EQ(state.model.ZoomFactor, 1.15);
+    EXPECT_NEAR(form->Picture1->Width() / frameWidth, std::pow(1.15, 7), 0.01);
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
+    form->Picture1_Click();
+    form->ComZoomAus_Click();
+    EXPECT_EQ(state.model.ZoomFactor, 1);
+    EXPECT_EQ(form->Picture1->Width(), frameWidth);
+    form->Picture1_Click();
+    EXPECT_EQ(form->ZoomStepCount, 1);
+}
+
+// --- data file ----------------------------------------------------------------
+
+TEST_F(MainWindowTest, SaveOpenSaveKeepsTheBytesAndTheTypedStrength)
+{
+    enter(form->Textbox3, 3.0); // the table gives 2.2
+    dialogs->answerFile(file(QStringLiteral("wand")));
+    form->mnuFSave_Click();
+    const QString path = file(QStringLiteral("wand.bk3"));
+    const QByteArray saved = readAll(path);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_EQ(form->windowTitle(), path);
+
+    // New asks nothing after a save, and opens the project data.
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    EXPECT_EQ(form->Textbox3->value(), 2.2);
+    messages.expect(kSaveQuestion, platform::vbNo);
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox3->value(), 3.0);
+    EXPECT_EQ(form->MaterialBox->currentText(), QStringLiteral("SFK 4 / MG II"));
+    EXPECT_EQ(state.model.DataSaved, 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), saved);
+}
+
+TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)
+{
+    dialogs->answerFile(file(QStringLiteral("WALL.BK3")));
+    form->mnuFSave_Click();
+    const QByteArray saved = readAll(file(QStringLiteral("WALL.BK3.bk3")));
+    EXPECT_FALSE(saved.isEmpty());
+    writeAll(file(QStringLiteral("WALL.BK3")), saved);
+    dialogs->answerFile(file(QStringLiteral("WALL.BK3")));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+}
+
+TEST_F(MainWindowTest, ARefusedFileKeepsTheOpenPosition)
+{
+    enter(form->Textbox1[0], 3.0);
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    QByteArray bad = good;
+    bad.replace("\"\"\r\n0\r\n0\r\n0,0", "\"\"\r\n21\r\n0\r\n0,0");
+    const QString path = file(QStringLiteral("kaputt.bk3"));
+    writeAll(path, bad);
+    const QString title = form->windowTitle();
+    messages.expect(kSaveQuestion, platform::vbNo);
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+                               + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+                           QStringLiteral(" Fehler"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox1[0]->value(), 3.0);
+    EXPECT_EQ(state.model.WallHeight, 3.0f);
+    EXPECT_EQ(form->windowTitle(), title);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+}
+
+TEST_F(MainWindowTest, AFailedSaveSaysSoAndKeepsTheOldFile)
+{
+    dialogs->answerFile(file(QStringLiteral("wand.bk3")));
+    form->mnuFSave_Click();
+    const QString path = file(QStringLiteral("wand.bk3"));
+    const QByteArray before = readAll(path);
+    enter(form->Textbox1[0], 3.0);
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+                           QStringLiteral(" Fehler"));
+    form->mnuFSave_Click();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(state.model.DataSaved, 0);
+}
+
+TEST_F(MainWindowTest, NewStopsWhenTheSaveBeforeItIsCancelled)
+{
+    enter(form->Textbox1[0], 3.0);
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    settle();
+    EXPECT_EQ(form->Textbox1[0]->value(), 3.0);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+}
+
+struct CloseCase {
+    const char* name;
+    bool changed;
+    int saveAnswer;   // 0: no question expected
+    bool saveCancelled;
+    int quitAnswer;   // 0: no question expected
+    bool ends;
+};
+
+class CloseTest : public MainWindowTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseTest, UnsavedInputIsOfferedForSavingFirst)
+{
+    const CloseCase& c = GetParam();
+    if (c.changed)
+        enter(form->Textbox1[0], 3.0);
+    if (c.saveAnswer)
+        messages.expect(kSaveQuestion, c.saveAnswer);
+    if (c.saveCancelled)
+        dialogs->cancelFile();
+    if (c.quitAnswer)
+        messages.expectExactly(kQuitQuestion, QStringLiteral("Achtung"), c.quitAnswer);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, c.ends ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Close, CloseTest,
+                         ::testing::Values(CloseCase{"unchanged", false, 0, false, platform::vbYes, true},
+                                           CloseCase{"unchanged kept", false, 0, false, platform::vbNo, false},
+                                           CloseCase{"changed not saved", true, platform::vbNo, false, platform::vbYes, true},
+                                           CloseCase{"save cancelled", true, platform::vbYes, true, 0, false},
+                                           CloseCase{"question cancelled", true, platform::vbCancel, false, 0, false}),
+                         [](const ::testing::TestParamInfo<CloseCase>& i) {
+                             std::string n = i.param.name;
+                             for (char& ch : n)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return n;
+                         });
+
+TEST_F(MainWindowTest, EnterMovesOnAndEveryKeyMarksThePositionChanged)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Textbox1[0]->field()->setFocus();
+    ASSERT_EQ(state.model.DataSaved, 1);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(form->Textbox1[0]->field(), &left);
+    EXPECT_EQ(state.model.DataSaved, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->Textbox1[0]->field(), &enter);
+    EXPECT_EQ(state.model.DataSaved, 0);
+    EXPECT_TRUE(form->Textbox1[1]->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(MainWindowTest, OpenedFilesSetTheOptionsAndKeepConcreteFreeOfShear)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/neubau.bk3"));
+    struct Case {
+        const char* name;
+        QByteArray from, to;
+        int support;    // checked option of the support group
+        bool shearBox;  // VEd enabled
+    };
+    const Case cases[] = {
+        {"support kind 0", "1\r\n1\r\n1\r\n2.65", "0\r\n1\r\n1\r\n2.65", 0, true},
+        {"four sides", "1\r\n1\r\n1\r\n2.65", "3\r\n1\r\n1\r\n2.65", 2, true},
+        // A shear force stored with concrete never reaches the checks.
+        {"concrete with shear", "8,1,2,#TRUE#\r\n2.2", "59,1,2,#TRUE#\r\n20", 0, false},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        bytes.replace(c.from, c.to);
+        bytes.replace("0,0,5\r\n", "0,30,5\r\n");
+        const QString path = file(QStringLiteral("pos.bk3"));
+        writeAll(path, bytes);
+        state.model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_TRUE(form->Option1[std::size_t(c.support)]->isChecked()) << c.name;
+        EXPECT_EQ(form->Textbox2[2]->inputenabled(), c.shearBox) << c.name;
+        EXPECT_EQ(state.model.ShearForce, c.shearBox ? 30.0f : 0.0f) << c.name;
+        EXPECT_EQ(line(3).isEmpty(), !c.shearBox) << c.name;
+        EXPECT_EQ(form->windowTitle(), path);
+    }
+}
+
+TEST_F(MainWindowTest, SaveAsNamesTheFileAfterTheProjectData)
+{
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    d->Text1[1]->setText(QStringLiteral("12"));
+    d->Text1[3]->setText(QStringLiteral("Innenwand"));
+    dialogs->answerFile(file(QStringLiteral("12-Innenwand")));
+    d->ComEnde->click();
+    settle();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("12-Innenwand"));
+    EXPECT_FALSE(readAll(file(QStringLiteral("12-Innenwand.bk3"))).isEmpty());
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+}
