@@ -57,14 +57,19 @@ void generatedPass(benchmark::State& state, bool snowAccidental)
 {
     const Model input = loadedFooting(snowAccidental);
     tables();
+    AnalysisResults r;
     for (auto _ : state) {
         Model m = input;
-        AnalysisResults r;
+        r = AnalysisResults{};
         snowAccidental ? AnalyseSnowAccidentCombinations(m, tables(), r)
                        : AnalyseGeneratedCombinations(m, tables(), r);
         benchmark::DoNotOptimize(r.MaxEffectiveSoilPressure);
-        benchmark::DoNotOptimize(r.SocketLoadCount);
     }
+    int designed = 0;
+    for (int i = 1; i <= r.CombinationCount; ++i)
+        designed += r.CombinationActive[i] && !r.CaseEmpty[i] && !r.GapingJoint[i];
+    state.counters["designed"] = designed;
+    state.counters["socket cases"] = r.SocketLoadCount;
 }
 
 } // namespace
