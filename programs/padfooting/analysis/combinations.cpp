@@ -109,11 +109,11 @@ std::array<StabilityCombination, SnowStabilityCombinations + 1> makeStabilityLis
     constexpr int S = KindS, Q = KindQ, Xp = KindWindPlusX, Xm = KindWindMinusX, Yp = KindWindPlusY,
                   Ym = KindWindMinusY;
     static constexpr Pattern terms[] = {
-        {0, 0, 0},   {S, 0, 0},   {Xp, 0, 0},  {Q, 0, 0},   {Xm, 0, 0},  {Yp, 0, 0},  {Ym, 0, 0},  {S, Xp, 0},
-        {S, Q, 0},   {S, Xm, 0},  {S, Yp, 0},  {S, Ym, 0},  {Xp, S, 0},  {Xp, Q, 0},  {Q, S, 0},   {Q, Xp, 0},
-        {Q, Xm, 0},  {Q, Yp, 0},  {Q, Ym, 0},  {Xm, S, 0},  {Xm, Q, 0},  {Yp, S, 0},  {Yp, Q, 0},  {Ym, S, 0},
-        {Ym, Q, 0},  {S, Xp, Q},  {S, Xm, Q},  {S, Yp, Q},  {S, Ym, Q},  {Xp, S, Q},  {Xm, S, Q},  {Yp, S, Q},
-        {Ym, S, Q},  {Q, Xp, S},  {Q, Xm, S},  {Q, Yp, S},  {Q, Ym, S},  {S, 0, 0},   {S, Q, 0},
+        {0, 0, 0},  {S, 0, 0},  {Xp, 0, 0}, {Q, 0, 0},  {Xm, 0, 0}, {Yp, 0, 0}, {Ym, 0, 0}, {S, Xp, 0},
+        {S, Q, 0},  {S, Xm, 0}, {S, Yp, 0}, {S, Ym, 0}, {Xp, S, 0}, {Xp, Q, 0}, {Q, S, 0},  {Q, Xp, 0},
+        {Q, Xm, 0}, {Q, Yp, 0}, {Q, Ym, 0}, {Xm, S, 0}, {Xm, Q, 0}, {Yp, S, 0}, {Yp, Q, 0}, {Ym, S, 0},
+        {Ym, Q, 0}, {S, Xp, Q}, {S, Xm, Q}, {S, Yp, Q}, {S, Ym, Q}, {Xp, S, Q}, {Xm, S, Q}, {Yp, S, Q},
+        {Ym, S, Q}, {Q, Xp, S}, {Q, Xm, S}, {Q, Yp, S}, {Q, Ym, S}, {S, 0, 0},  {S, Q, 0},
     };
     std::array<StabilityCombination, SnowStabilityCombinations + 1> list{};
     for (int c = 1; c <= SnowStabilityCombinations; ++c) {
@@ -351,15 +351,14 @@ void checkStability(const Model& m, AnalysisResults& r, bool snowAccidental)
     const double gInf = water ? 0.95 : 0.90, gSup = water ? 1.05 : 1.10;
     const double N1 = N[KindG];
     const double VG = gInf * concrete + socket + gInf * Ws + (N1 >= 0 ? gInf : gSup) * N1;
-    const double VGAccidental =
-        0.95 * concrete + socket + (water ? 0.95 : 0.90) * Ws + (N1 >= 0 ? 0.95 : 1.00) * N1;
+    const double VGAccidental = 0.95 * concrete + socket + (water ? 0.95 : 0.90) * Ws + (N1 >= 0 ? 0.95 : 1.00) * N1;
 
     std::array<double, 8> v{}, e{}, mx{}, my{};
     for (int k = 2; k <= 7; ++k) {
         v[k] = N[k] < 0 ? 1.5 * N[k] : 0;
         // A kind with a moment or a horizontal force brings its column load with it.
-        const bool acting = N[k] < 0 || m.CharLoadHx[k] != 0 || m.CharLoadHy[k] != 0
-            || m.CharLoadMx[k] + add.Mx[k] != 0 || double(m.CharLoadMy[k]) + add.My[k] != 0;
+        const bool acting = N[k] < 0 || m.CharLoadHx[k] != 0 || m.CharLoadHy[k] != 0 || m.CharLoadMx[k] + add.Mx[k] != 0
+            || double(m.CharLoadMy[k]) + add.My[k] != 0;
         e[k] = acting ? 1.5 * N[k] : 0;
         mx[k] = 1.5 * Mxb[k];
         my[k] = 1.5 * Myb[k];
@@ -531,8 +530,8 @@ void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccident
         const double Hy9 = m.CharLoadHy[KindImpactY], Mx9 = m.CharLoadMx[KindImpactY];
         append(QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)"), NG, HxG, HyG + Hy9, F * MxG + Mx9,
                F * MyG);
-        append(QStringLiteral("1,00*G + Anprall,y + 0.5*Q (nur für Köcherbemessung)"), NG + 0.5 * NQ,
-               HxG + 0.5 * HxQ, HyG + Hy9 + 0.5 * HyQ, F * MxG + Mx9 + 0.5 * F * MxQ, F * MyG + 0.5 * F * MyQ);
+        append(QStringLiteral("1,00*G + Anprall,y + 0.5*Q (nur für Köcherbemessung)"), NG + 0.5 * NQ, HxG + 0.5 * HxQ,
+               HyG + Hy9 + 0.5 * HyQ, F * MxG + Mx9 + 0.5 * F * MxQ, F * MyG + 0.5 * F * MyQ);
     }
 }
 
@@ -683,8 +682,8 @@ CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const Fo
         r.PermanentEccentricityY[i] = (r.CombinationCharMx[1] + r.CombinationCharHy[1] * h) / VG;
         r.PermanentEccentricityX[i] = (r.CombinationCharMy[1] - r.CombinationCharHx[1] * h) / VG;
     }
-    const Admissibility adm =
-        CheckGapingLimits(ex, ey, r.PermanentEccentricityX[i], r.PermanentEccentricityY[i], g.bx, g.by);
+    const Admissibility adm
+        = CheckGapingLimits(ex, ey, r.PermanentEccentricityX[i], r.PermanentEccentricityY[i], g.bx, g.by);
     if (adm.exceeded() > 0)
         r.SlidingSafety[i] = 0;
     if (!m.DeductBuoyancy)

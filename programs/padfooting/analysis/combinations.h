@@ -9,8 +9,17 @@
 namespace padfooting {
 
 // Load kinds of the characteristic loads.
-enum LoadKind { KindG = 1, KindS, KindWindPlusX, KindQ, KindWindMinusX, KindWindPlusY, KindWindMinusY, KindImpactX,
-                KindImpactY };
+enum LoadKind {
+    KindG = 1,
+    KindS,
+    KindWindPlusX,
+    KindQ,
+    KindWindMinusX,
+    KindWindPlusY,
+    KindWindMinusY,
+    KindImpactX,
+    KindImpactY
+};
 
 inline constexpr int PersistentCombinations = 74;
 // With snow also accidental: the persistent list and two accidental entries.

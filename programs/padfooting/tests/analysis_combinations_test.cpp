@@ -43,10 +43,13 @@ std::set<int> activeEntries(const AnalysisResults& r, int last)
     return s;
 }
 
-std::set<int> range(int from, int to, std::set<int> s = {})
+// The entries of the spans from-to.
+std::set<int> spans(std::initializer_list<std::pair<int, int>> list)
 {
-    for (int i = from; i <= to; ++i)
-        s.insert(i);
+    std::set<int> s;
+    for (const auto& [from, to] : list)
+        for (int i = from; i <= to; ++i)
+            s.insert(i);
     return s;
 }
 
@@ -146,13 +149,12 @@ struct KindEntries {
     std::set<int> entries;
 };
 const KindEntries EntriesPerKind[] = {
-    {KindS, range(5, 6, range(9, 12, range(17, 26, range(29, 32, range(37, 42, range(45, 48, range(53, 58,
-                                                                                       range(61, 64, range(69, 74)))))))))},
-    {KindWindPlusX, range(3, 4, range(9, 16, range(21, 26)))},
-    {KindQ, range(7, 8, range(13, 26, range(33, 42, range(49, 58, range(65, 74)))))},
-    {KindWindMinusX, range(43, 58)},
-    {KindWindPlusY, range(27, 42)},
-    {KindWindMinusY, range(59, 74)},
+    {KindS, spans({{5, 6}, {9, 12}, {17, 26}, {29, 32}, {37, 42}, {45, 48}, {53, 58}, {61, 64}, {69, 74}})},
+    {KindWindPlusX, spans({{3, 4}, {9, 16}, {21, 26}})},
+    {KindQ, spans({{7, 8}, {13, 26}, {33, 42}, {49, 58}, {65, 74}})},
+    {KindWindMinusX, spans({{43, 58}})},
+    {KindWindPlusY, spans({{27, 42}})},
+    {KindWindMinusY, spans({{59, 74}})},
 };
 
 void enterAllKinds(Model& m)
@@ -204,7 +206,7 @@ TEST(CombinationList, SwitchOff)
     std::vector<Case> cases = {
         {"only G", {KindG}, {1, 2}},
         {"G and W-y", {KindG, KindWindMinusY}, {1, 2, 59, 60}},
-        {"all seven", {1, 2, 3, 4, 5, 6, 7}, range(1, 74)},
+        {"all seven", {1, 2, 3, 4, 5, 6, 7}, spans({{1, 74}})},
     };
     // Every kind but one: exactly the entries of the missing kind are off.
     for (const KindEntries& k : EntriesPerKind) {
@@ -253,8 +255,8 @@ TEST(CombinationList, WorkedExampleWithColumnOffset)
     ResetCombinationResults(m, r);
     BuildCombinations(m, r);
     EXPECT_EQ(activeEntries(r, 74), (std::set<int>{1, 2, 5, 6, 7, 8, 17, 18, 19, 20}));
-    const std::pair<int, double> designN[] = {{1, 100},  {2, 135},    {5, 130},    {6, 165}, {7, 145},
-                                              {8, 180},  {17, 161.5}, {18, 196.5}, {19, 160}, {20, 195}};
+    const std::pair<int, double> designN[]
+        = {{1, 100}, {2, 135}, {5, 130}, {6, 165}, {7, 145}, {8, 180}, {17, 161.5}, {18, 196.5}, {19, 160}, {20, 195}};
     for (const auto& [i, N] : designN) {
         EXPECT_NEAR(m.CollectiveN[i], N, 1e-9) << i;
         EXPECT_NEAR(r.ColumnDesignN[i], N, 1e-9) << i;
@@ -561,8 +563,8 @@ TEST(Preparation, NoLoadsAndEmptyEntries)
 
 TEST(Stability, MappingOfTheListOntoTheStabilityCombinations)
 {
-    const int s[] = {0,  1,  3,  2,  4,  13, 8,  14, 16, 9,  15, 30, 26, 34, 6,  22, 11, 23, 18, 32,
-                     28, 36, 5,  20, 10, 21, 17, 31, 27, 35, 7,  24, 12, 25, 19, 33, 29, 37};
+    const int s[] = {0,  1,  3,  2, 4,  13, 8,  14, 16, 9,  15, 30, 26, 34, 6,  22, 11, 23, 18,
+                     32, 28, 36, 5, 20, 10, 21, 17, 31, 27, 35, 7,  24, 12, 25, 19, 33, 29, 37};
     for (int pair = 1; pair <= 37; ++pair) {
         EXPECT_EQ(StabilityCombinationOf(2 * pair - 1), s[pair]) << pair;
         EXPECT_EQ(StabilityCombinationOf(2 * pair), s[pair]) << pair;

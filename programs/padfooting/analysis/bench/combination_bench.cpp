@@ -61,8 +61,7 @@ void generatedPass(benchmark::State& state, bool snowAccidental)
     for (auto _ : state) {
         Model m = input;
         r = AnalysisResults{};
-        snowAccidental ? AnalyseSnowAccidentCombinations(m, tables(), r)
-                       : AnalyseGeneratedCombinations(m, tables(), r);
+        snowAccidental ? AnalyseSnowAccidentCombinations(m, tables(), r) : AnalyseGeneratedCombinations(m, tables(), r);
         benchmark::DoNotOptimize(r.MaxEffectiveSoilPressure);
     }
     int designed = 0;
