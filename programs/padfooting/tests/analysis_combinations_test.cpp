@@ -618,3 +618,35 @@ TEST(Stability, NoVerticalResultantExceedsTheAllowedEccentricity)
     EXPECT_EQ(r.StabilisingLoad[2] + r.EccentricityVariableLoad[2], 0);
     EXPECT_GT(r.MaxStabilityEccentricityX, r.AllowableEccentricityX);
 }
+
+// 2 x 2 x 0.5 m, 0.3 x 0.3 m column, soil 18 kN/m³ x 1 m, water 0.5 m above
+// the top (γ' 12): B = 20 kN, W_s = 18·0.5·3.91 + 12·0.5·3.91 = 58.65 kN;
+// G 100 kN, wind W+x pulls with −50 kN.
+TEST(Stability, BuoyancyOfTheCombinationChecks)
+{
+    struct Case {
+        short edition;
+        double eta;
+    } cases[] = {
+        {1, (46 + 58.65 + 100 - 50) / 20.0},                        // DIN 1054 (11.76)
+        {2, (0.95 * (46 + 58.65) + 0.95 * 100) / (75 + 1.05 * 20)}, // DIN 1054 (01.2005)
+    };
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.FootingDepth = 50;
+        m.CollectiveSoilUnitWeight[1] = 18;
+        m.CollectiveSoilHeight[1] = 100;
+        m.GroundwaterAboveBase = true;
+        m.GroundwaterLevel = 0.5;
+        m.BuoyantSoilUnitWeight = 12;
+        m.Din1054Edition = c.edition;
+        m.CharLoadN[KindG] = 100;
+        m.CharLoadN[KindWindPlusX] = -50;
+        AnalysisResults r;
+        CheckStabilityGeneratedCombinations(m, r);
+        EXPECT_NEAR(r.BuoyancySafety[3], c.eta, 1e-9) << c.edition;
+        EXPECT_NEAR(r.BuoyancyMinEta, c.eta, 1e-9) << c.edition;
+        // What the pass deducts: the footing and the soil's loss of weight.
+        EXPECT_NEAR(r.BuoyancyForce, 20 + 6 * 0.5 * 3.91, 1e-9);
+    }
+}
