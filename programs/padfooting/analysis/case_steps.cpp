@@ -227,13 +227,13 @@ double SlidingSafetyOf(const Model& m, const PassGeometry& g, const CaseLoadSet&
     if (m.GroundwaterAboveBase && m.SoilKind == 2)
         R = double(m.UndrainedCohesion) * (g.bx - 2 * std::abs(ex)) * (g.by - 2 * std::abs(ey));
     else
-        R = c.V * std::tan(m.BaseFrictionAngle * Pi / 180);
+        R = (c.generated ? c.frictionV : c.V) * std::tan(m.BaseFrictionAngle * Pi / 180);
     const double Ep = m.UsePassiveEarthPressure ? m.PassiveEarthPressure : 0;
     if (m.Din1054Edition == 1) {
         const double H = std::hypot(c.Hx * c.slidingFactor, c.Hy * c.slidingFactor);
         return H > 0 ? (R + Ep) / H : 0;
     }
-    const double Td = std::hypot(c.Hx, c.Hy);
+    const double Td = c.generated ? std::hypot(c.designHx, c.designHy) : std::hypot(c.Hx, c.Hy);
     r.SlidingAction[i] = Td;
     if (m.GammaGl != 0)
         r.SlidingResistance[i] = R / m.GammaGl;

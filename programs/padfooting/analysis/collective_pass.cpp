@@ -20,6 +20,7 @@ void flagSection(const StripDesign& s, AnalysisResults& r)
 
 void fillSocketLoad(const Model& m, int i, AnalysisResults& r)
 {
+    r.ColumnDesignN[i] = m.CollectiveN[i];
     r.SocketLoadN[i] = -m.CollectiveN[i]; // the socket design counts tension positive
     r.SocketLoadMx[i] = m.CollectiveMx[i];
     r.SocketLoadMy[i] = m.CollectiveMy[i];

@@ -64,6 +64,10 @@ struct AnalysisResults {
     // Combination list (combination passes)
     Row<QString, MaxCases> CombinationNames{};
     CaseRow CombinationCharN{}, CombinationCharHx{}, CombinationCharHy{}, CombinationCharMx{}, CombinationCharMy{};
+    // Design column force from the column loads alone, without the additional
+    // loads on the footing (the collective's N when collectives are entered).
+    CaseRow ColumnDesignN{};
+    int GoverningCasePunching = 0;
 
     // Back-up of the entered collectives
     Row<double, EditedCollectives> CollectiveHxBackup{}, CollectiveHyBackup{}, CollectiveMxBackup{},
@@ -94,6 +98,9 @@ struct AnalysisResults {
     double MaxStabilityEccentricityX = 0, MaxStabilityEccentricityY = 0;
     double AllowableEccentricityX = 0, AllowableEccentricityY = 0;
     double BuoyancyMinEta = 0, BuoyancyStabilisingLoad = 0, BuoyancyDestabilisingLoad = 0;
+    // Combination checks: V_ecc per stability combination, and the lift-off
+    // safety of the stability combination that stands for each list entry.
+    CaseRow EccentricityVariableLoad{}, CombinationLiftOffSafety{};
 
     // Uplift (top) reinforcement
     double UpliftAsX = 0, UpliftAsY = 0, UpliftAsPerMetreX = 0, UpliftAsPerMetreY = 0;

@@ -1,0 +1,101 @@
+// Time of one generated pass with every load kind, an attached socket and
+// impact in both directions: the 74 combinations (76 with accidental snow),
+// stability, every case with its section design and the summary.
+// scripts/bench runs it in a release build; --smoke runs each case once so
+// that the test run proves it works.
+#include "programs/padfooting/analysis/combinations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace padfooting;
+
+const common::DesignTables& tables()
+{
+    static const common::DesignTables t = [] {
+        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+        common::DesignTables d;
+        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+        return d;
+    }();
+    return t;
+}
+
+Model loadedFooting(bool snowAccidental)
+{
+    Model m;
+    m.FootingWidthX = 250;
+    m.FootingWidthY = 220;
+    m.FootingDepth = 70;
+    m.ColumnAxisX = 135;
+    m.SocketKind = 2;
+    m.SocketSelfWeight = 8;
+    m.SnowAccidental = snowAccidental;
+    const double N[] = {0, 600, 80, 20, 150, -20, 15, -15};
+    for (int k = 1; k <= 7; ++k) {
+        m.CharLoadN[k] = N[k];
+        m.CharLoadHx[k] = k % 2 ? 5.0 * k : 0;
+        m.CharLoadHy[k] = k % 2 ? 0 : 4.0 * k;
+        m.CharLoadMx[k] = 3.0 * k;
+        m.CharLoadMy[k] = -2.0f * float(k);
+    }
+    m.CharLoadHx[KindImpactX] = 50;
+    m.CharLoadMy[KindImpactX] = 40;
+    m.CharLoadHy[KindImpactY] = 30;
+    m.CharLoadMx[KindImpactY] = 25;
+    m.PointLoadCount = 1;
+    m.PointLoads[1] = {0, KindQ, 40, -50, 25};
+    return m;
+}
+
+void generatedPass(benchmark::State& state, bool snowAccidental)
+{
+    const Model input = loadedFooting(snowAccidental);
+    tables();
+    AnalysisResults r;
+    for (auto _ : state) {
+        Model m = input;
+        r = AnalysisResults{};
+        snowAccidental ? AnalyseSnowAccidentCombinations(m, tables(), r) : AnalyseGeneratedCombinations(m, tables(), r);
+        benchmark::DoNotOptimize(r.MaxEffectiveSoilPressure);
+    }
+    int designed = 0;
+    for (int i = 1; i <= r.CombinationCount; ++i)
+        designed += r.CombinationActive[i] && !r.CaseEmpty[i] && !r.GapingJoint[i];
+    state.counters["designed"] = designed;
+    state.counters["socket cases"] = r.SocketLoadCount;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool smoke = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            smoke = true;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    auto* persistent = benchmark::RegisterBenchmark("Padfooting/generated pass", generatedPass, false);
+    auto* snow = benchmark::RegisterBenchmark("Padfooting/generated pass, accidental snow", generatedPass, true);
+    for (auto* b : {persistent, snow}) {
+        b->Unit(benchmark::kMicrosecond);
+        if (smoke)
+            b->Iterations(1);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,722 @@
+#include "programs/padfooting/analysis/combinations.h"
+
+#include "programs/padfooting/analysis/collective_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace padfooting {
+
+namespace {
+
+constexpr double Leading = 1.5;
+constexpr double SnowAccidentFactor = 2.3, AccidentalQFactor = 0.5;
+constexpr double WaterUnitWeight = 10;
+
+double combinationFactor(int k)
+{
+    return k == KindS ? 0.5 : k == KindQ ? 0.7 : 0.6;
+}
+
+const char* symbolOf(int k)
+{
+    static const char* const symbols[] = {"", "G", "S", "W+x", "Q", "W-x", "W+y", "W-y"};
+    return symbols[k];
+}
+
+QString twoDecimals(double v)
+{
+    return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A pattern: the leading kind (0 none, -1 the wind of the block) and up to two
+// accompanying kinds.
+struct Pattern {
+    int lead;
+    int acc1, acc2;
+};
+constexpr int W = -1;
+constexpr Pattern Patterns[] = {
+    {0, 0, 0},         {W, 0, 0},         {KindS, 0, 0},     {KindQ, 0, 0},     {W, KindS, 0},
+    {KindS, W, 0},     {W, KindQ, 0},     {KindQ, W, 0},     {KindS, KindQ, 0}, {KindQ, KindS, 0},
+    {W, KindS, KindQ}, {KindS, W, KindQ}, {KindQ, W, KindS},
+};
+// Patterns with wind, in list order (0-based).
+constexpr int WindPatterns[] = {1, 4, 5, 6, 7, 10, 11, 12};
+
+CombinationEntry entryOf(const Pattern& p, int wind, double gFactor)
+{
+    auto kindOf = [&](int k) { return k == W ? wind : k; };
+    CombinationEntry e;
+    e.factor[KindG] = gFactor;
+    if (p.lead != 0)
+        e.factor[kindOf(p.lead)] = Leading;
+    for (int a : {p.acc1, p.acc2})
+        if (a != 0)
+            e.factor[kindOf(a)] = Leading * combinationFactor(kindOf(a));
+    e.label = twoDecimals(gFactor) + QStringLiteral("*G");
+    // Terms in the order wind, snow, Q, whichever leads.
+    for (int k : {wind, int(KindS), int(KindQ)}) {
+        if (!e.contains(k))
+            continue;
+        e.label += QStringLiteral(" + 1,50*");
+        if (e.factor[k] != Leading)
+            e.label += twoDecimals(combinationFactor(k)) + QLatin1Char('*');
+        e.label += QLatin1String(symbolOf(k));
+    }
+    return e;
+}
+
+std::array<CombinationEntry, SnowAccidentCombinations + 1> makeList()
+{
+    std::array<CombinationEntry, SnowAccidentCombinations + 1> list{};
+    int i = 1;
+    auto addPair = [&](const Pattern& p, int wind) {
+        list[i++] = entryOf(p, wind, 1.0);
+        list[i++] = entryOf(p, wind, 1.35);
+    };
+    for (const Pattern& p : Patterns)
+        addPair(p, KindWindPlusX);
+    for (int wind : {int(KindWindPlusY), int(KindWindMinusX), int(KindWindMinusY)})
+        for (int p : WindPatterns)
+            addPair(Patterns[p], wind);
+    CombinationEntry snow;
+    snow.factor[KindG] = 1.0;
+    snow.factor[KindS] = SnowAccidentFactor;
+    snow.accidental = true;
+    snow.label = QStringLiteral("1,00*G + 2,30*S (außergew.LFK)");
+    list[i++] = snow;
+    snow.factor[KindQ] = AccidentalQFactor;
+    snow.label = QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)");
+    list[i++] = snow;
+    return list;
+}
+
+const std::array<CombinationEntry, SnowAccidentCombinations + 1>& combinationList()
+{
+    static const auto list = makeList();
+    return list;
+}
+
+// Stability combinations: ψ of each kind 2..7 (1 for the leading one).
+struct StabilityCombination {
+    std::array<double, 8> psi{};
+    bool accidental = false;
+};
+
+std::array<StabilityCombination, SnowStabilityCombinations + 1> makeStabilityList()
+{
+    constexpr int S = KindS, Q = KindQ, Xp = KindWindPlusX, Xm = KindWindMinusX, Yp = KindWindPlusY,
+                  Ym = KindWindMinusY;
+    static constexpr Pattern terms[] = {
+        {0, 0, 0},  {S, 0, 0},  {Xp, 0, 0}, {Q, 0, 0},  {Xm, 0, 0}, {Yp, 0, 0}, {Ym, 0, 0}, {S, Xp, 0},
+        {S, Q, 0},  {S, Xm, 0}, {S, Yp, 0}, {S, Ym, 0}, {Xp, S, 0}, {Xp, Q, 0}, {Q, S, 0},  {Q, Xp, 0},
+        {Q, Xm, 0}, {Q, Yp, 0}, {Q, Ym, 0}, {Xm, S, 0}, {Xm, Q, 0}, {Yp, S, 0}, {Yp, Q, 0}, {Ym, S, 0},
+        {Ym, Q, 0}, {S, Xp, Q}, {S, Xm, Q}, {S, Yp, Q}, {S, Ym, Q}, {Xp, S, Q}, {Xm, S, Q}, {Yp, S, Q},
+        {Ym, S, Q}, {Q, Xp, S}, {Q, Xm, S}, {Q, Yp, S}, {Q, Ym, S}, {S, 0, 0},  {S, Q, 0},
+    };
+    std::array<StabilityCombination, SnowStabilityCombinations + 1> list{};
+    for (int c = 1; c <= SnowStabilityCombinations; ++c) {
+        const Pattern& p = terms[c - 1];
+        if (p.lead != 0)
+            list[c].psi[p.lead] = 1;
+        for (int a : {p.acc1, p.acc2})
+            if (a != 0)
+                list[c].psi[a] = combinationFactor(a);
+        list[c].accidental = c > GeneratedStabilityCombinations;
+    }
+    return list;
+}
+
+const std::array<StabilityCombination, SnowStabilityCombinations + 1>& stabilityList()
+{
+    static const auto list = makeStabilityList();
+    return list;
+}
+
+// Buoyancy combinations: the kinds that take part, each with factor 1.
+constexpr std::array<std::array<int, 3>, BuoyancyCombinations + 1> BuoyancyKinds = {{
+    {0, 0, 0},
+    {0, 0, 0},
+    {KindS, 0, 0},
+    {KindWindPlusX, 0, 0},
+    {KindQ, 0, 0},
+    {KindWindMinusX, 0, 0},
+    {KindWindPlusY, 0, 0},
+    {KindWindMinusY, 0, 0},
+    {KindS, KindWindPlusX, 0},
+    {KindS, KindQ, 0},
+    {KindS, KindWindMinusX, 0},
+    {KindS, KindWindPlusY, 0},
+    {KindS, KindWindMinusY, 0},
+    {KindWindPlusX, KindQ, 0},
+    {KindWindMinusX, KindQ, 0},
+    {KindWindPlusY, KindQ, 0},
+    {KindWindMinusY, KindQ, 0},
+    {KindS, KindWindPlusX, KindQ},
+    {KindS, KindWindMinusX, KindQ},
+    {KindS, KindWindPlusY, KindQ},
+    {KindS, KindWindMinusY, KindQ},
+}};
+
+// Sums of the additional point and line loads per kind 1..9.
+struct AdditionalLoads {
+    std::array<double, CharLoadKinds + 1> N{}, Mx{}, My{};
+};
+
+AdditionalLoads additionalLoadsOf(const Model& m)
+{
+    AdditionalLoads a;
+    const int points = int(std::clamp(m.PointLoadCount, 0.0, double(MaxAdditionalLoads)));
+    for (int j = 1; j <= points; ++j) {
+        const auto& p = m.PointLoads[j];
+        const int k = int(p[1]);
+        if (k < 1 || k > CharLoadKinds || p[1] != k)
+            continue;
+        a.Mx[k] += p[2] * p[4] / 100;
+        a.My[k] -= p[2] * p[3] / 100;
+        a.N[k] += p[2];
+    }
+    const int lines = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
+    for (int j = 1; j <= lines; ++j) {
+        const auto& l = m.LineLoads[j];
+        const int k = int(l[1]);
+        if (k < 1 || k > CharLoadKinds || l[1] != float(k))
+            continue;
+        const double xA = l[3], yA = l[4], xE = l[5], yE = l[6];
+        const double F = double(l[2]) * std::hypot(xE - xA, yE - yA) / 100;
+        const double xm = (xA + (xE - xA) / 2) / 100, ym = (yA + (yE - yA) / 2) / 100;
+        a.Mx[k] += ym * F;
+        a.My[k] -= xm * F;
+        a.N[k] += F;
+    }
+    return a;
+}
+
+// The characteristic loads of kinds 1..7 with the column-offset moments, the
+// additional loads and, on G, the moments of the socket weight.
+struct KindLoads {
+    std::array<double, 8> N{}, Hx{}, Hy{}, Mx{}, My{};
+};
+
+KindLoads augmentedLoads(const Model& m, double ex0, double ey0)
+{
+    const AdditionalLoads a = additionalLoadsOf(m);
+    KindLoads l;
+    for (int k = 1; k <= 7; ++k) {
+        l.N[k] = m.CharLoadN[k] + a.N[k];
+        l.Hx[k] = m.CharLoadHx[k];
+        l.Hy[k] = m.CharLoadHy[k];
+        l.Mx[k] = m.CharLoadMx[k] + ey0 * m.CharLoadN[k] + a.Mx[k];
+        l.My[k] = double(m.CharLoadMy[k]) - ex0 * m.CharLoadN[k] + a.My[k];
+    }
+    l.Mx[KindG] += ey0 * m.SocketSelfWeight;
+    l.My[KindG] -= ex0 * m.SocketSelfWeight;
+    return l;
+}
+
+double momentFactorOf(const Model& m)
+{
+    // A stored 0 stands for the default.
+    return m.ColumnMomentFactor == 0 ? 1.0 : double(m.ColumnMomentFactor);
+}
+
+void buildList(Model& m, AnalysisResults& r, bool snowAccidental)
+{
+    const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
+    r.ColumnOffsetX = (m.ColumnAxisX - m.FootingWidthX / 2) / 100;
+    r.ColumnOffsetY = (m.ColumnAxisY - m.FootingWidthY / 2) / 100;
+    const KindLoads l = augmentedLoads(m, r.ColumnOffsetX, r.ColumnOffsetY);
+
+    std::array<bool, 8> absent{};
+    for (int k = 2; k <= 7; ++k)
+        absent[k] = l.N[k] == 0 && l.Hx[k] == 0 && l.Hy[k] == 0 && l.Mx[k] == 0 && l.My[k] == 0;
+
+    r.CombinationCount = n;
+    for (int i = 1; i <= n; ++i) {
+        const CombinationEntry& e = GeneratedCombination(i);
+        r.CombinationNames[i] = e.label;
+        r.CombinationAccidental[i] = e.accidental;
+        for (int k = 2; k <= 7; ++k)
+            if (absent[k] && e.contains(k))
+                r.CombinationActive[i] = false;
+        double cN = 0, cHx = 0, cHy = 0, cMx = 0, cMy = 0;
+        double dN = 0, dHx = 0, dHy = 0, dMx = 0, dMy = 0, column = 0;
+        for (int k = 1; k <= 7; ++k) {
+            if (!e.contains(k))
+                continue;
+            const double f = e.factor[k];
+            cN += l.N[k];
+            cHx += l.Hx[k];
+            cHy += l.Hy[k];
+            cMx += l.Mx[k];
+            cMy += l.My[k];
+            dN += f * l.N[k];
+            dHx += f * l.Hx[k];
+            dHy += f * l.Hy[k];
+            dMx += f * l.Mx[k];
+            dMy += f * l.My[k];
+            column += f * m.CharLoadN[k];
+        }
+        r.CombinationCharN[i] = cN;
+        r.CombinationCharHx[i] = cHx;
+        r.CombinationCharHy[i] = cHy;
+        r.CombinationCharMx[i] = cMx;
+        r.CombinationCharMy[i] = cMy;
+        m.CollectiveN[i] = dN;
+        m.CollectiveHx[i] = dHx;
+        m.CollectiveHy[i] = dHy;
+        m.CollectiveMx[i] = dMx;
+        m.CollectiveMy[i] = dMy;
+        r.ColumnDesignN[i] = column;
+    }
+    if (m.SocketKind != 1)
+        AddImpactCombinations(m, r, snowAccidental);
+    PrepareCombinationResults(m, r);
+    ComputeFootingGeometry(m, r);
+}
+
+void analysePass(Model& m, const common::DesignTables& t, AnalysisResults& r, bool snowAccidental)
+{
+    ResetCombinationResults(m, r);
+    if (snowAccidental) {
+        BuildSnowAccidentCombinations(m, r);
+        CheckStabilitySnowAccidentCombinations(m, r);
+    } else {
+        BuildCombinations(m, r);
+        CheckStabilityGeneratedCombinations(m, r);
+    }
+    const PassGeometry g = CombinationGeometry(m, r);
+    r.EffectiveColumnWidthX = g.cx * 100;
+    r.EffectiveColumnWidthY = g.cy * 100;
+    r.PositionSafetyTooLow = false;
+    const FootingCover cover = CombinationCover(m, g);
+    const int count = std::clamp(r.CombinationCount, 0, MaxCases);
+    for (int i = 1; i <= count; ++i) {
+        r.SoilPressureCorners[i].fill(0);
+        r.DesignSoilPressureCorners[i].fill(0);
+        if (!r.CombinationActive[i])
+            continue;
+        if (!r.CaseEmpty[i]) {
+            const CaseLoadSet c = CombinationCaseLoads(m, g, cover, i, r);
+            if (!(r.CombinationLiftOffSafety[i] >= 1))
+                r.PositionSafetyTooLow = true;
+            AnalyseCase(m, t, g, c, i, r);
+        }
+        r.MaxDesignMomentMy = std::max(r.MaxDesignMomentMy, r.DesignMomentMy[i]);
+        r.MaxDesignMomentMx = std::max(r.MaxDesignMomentMx, r.DesignMomentMx[i]);
+    }
+    SummarizeCombinationReinforcement(m, t, r);
+}
+
+void checkStability(const Model& m, AnalysisResults& r, bool snowAccidental)
+{
+    for (CaseRow* row :
+         {&r.StabilisingLoad, &r.DestabilisingLoad, &r.LiftOffSafety, &r.StabilityPermanentMomentX,
+          &r.StabilityPermanentMomentY, &r.StabilityVariableMomentX, &r.StabilityVariableMomentY,
+          &r.StabilityEccentricityX, &r.StabilityEccentricityY, &r.BuoyancyPermanentLoad, &r.BuoyancyVariableLoad,
+          &r.BuoyancySafety, &r.EccentricityVariableLoad, &r.CombinationLiftOffSafety})
+        row->fill(0);
+
+    const double bx = m.FootingWidthX, by = m.FootingWidthY, h = m.FootingDepth;
+    const double A = (bx / 100) * (by / 100);
+    const double ex0 = (m.ColumnAxisX - bx / 2) / 100, ey0 = (m.ColumnAxisY - by / 2) / 100;
+    const AdditionalLoads add = additionalLoadsOf(m);
+    std::array<double, 8> N{}, Mxb{}, Myb{};
+    for (int k = 1; k <= 7; ++k) {
+        N[k] = m.CharLoadN[k] + add.N[k];
+        // The column offset acts on the column's own load only.
+        Mxb[k] = m.CharLoadMx[k] + add.Mx[k] + ey0 * m.CharLoadN[k] + m.CharLoadHy[k] * h / 100;
+        Myb[k] = double(m.CharLoadMy[k]) + add.My[k] - ex0 * m.CharLoadN[k] - m.CharLoadHx[k] * h / 100;
+    }
+    const bool attached = m.SocketKind == 2;
+    const double cx = attached ? m.SocketTopWidthX + 2 * m.SocketWallX : m.ColumnWidthX;
+    const double cy = attached ? m.SocketTopWidthY + 2 * double(m.SocketWallY) : m.ColumnWidthY;
+    const double soilArea = A - (cx / 100) * (cy / 100);
+    const bool water = m.GroundwaterAboveBase;
+    const double w = m.GroundwaterLevel;
+    const double B = !water ? 0 : w > 0 ? WaterUnitWeight * A * h / 100 : WaterUnitWeight * A * (h / 100 - std::abs(w));
+    const double gamma1 = m.CollectiveSoilUnitWeight[1], t1 = m.CollectiveSoilHeight[1];
+    const double Ws = water && w > 0 ? gamma1 * (t1 / 100 - w) * soilArea + m.BuoyantSoilUnitWeight * w * soilArea
+                                     : gamma1 * (t1 / 100) * soilArea;
+    r.FootingArea = A;
+    r.ColumnOffsetX = ex0;
+    r.ColumnOffsetY = ey0;
+    r.EffectiveColumnWidthX = cx;
+    r.EffectiveColumnWidthY = cy;
+
+    const double W25 = 25 * A * h / 100, W23 = 23 * A * h / 100;
+    const double S25 = m.SocketSelfWeight, S23 = m.SocketSelfWeightReduced;
+    const double concrete = water ? W23 : W25, socket = water ? S23 : S25;
+    const double gInf = water ? 0.95 : 0.90, gSup = water ? 1.05 : 1.10;
+    const double N1 = N[KindG];
+    const double VG = gInf * concrete + socket + gInf * Ws + (N1 >= 0 ? gInf : gSup) * N1;
+    const double VGAccidental = 0.95 * concrete + socket + (water ? 0.95 : 0.90) * Ws + (N1 >= 0 ? 0.95 : 1.00) * N1;
+
+    std::array<double, 8> v{}, e{}, mx{}, my{};
+    for (int k = 2; k <= 7; ++k) {
+        v[k] = N[k] < 0 ? 1.5 * N[k] : 0;
+        // A kind with a moment or a horizontal force brings its column load with it.
+        const bool acting = N[k] < 0 || m.CharLoadHx[k] != 0 || m.CharLoadHy[k] != 0 || m.CharLoadMx[k] + add.Mx[k] != 0
+            || double(m.CharLoadMy[k]) + add.My[k] != 0;
+        e[k] = acting ? 1.5 * N[k] : 0;
+        mx[k] = 1.5 * Mxb[k];
+        my[k] = 1.5 * Myb[k];
+    }
+
+    const int count = snowAccidental ? SnowStabilityCombinations : GeneratedStabilityCombinations;
+    const auto& list = stabilityList();
+    for (int c = 1; c <= count; ++c) {
+        const StabilityCombination& s = list[c];
+        const double Bf = s.accidental ? 1.0 : 1.1;
+        double dst = 0, ecc = 0, vmx = 0, vmy = 0;
+        for (int k = 2; k <= 7; ++k) {
+            dst += s.psi[k] * v[k];
+            ecc += s.psi[k] * e[k];
+            vmx += s.psi[k] * mx[k];
+            vmy += s.psi[k] * my[k];
+        }
+        r.StabilisingLoad[c] = s.accidental ? VGAccidental : VG;
+        r.DestabilisingLoad[c] = dst - Bf * B;
+        r.EccentricityVariableLoad[c] = ecc - Bf * B;
+        r.StabilityPermanentMomentX[c] = gInf * Mxb[KindG];
+        r.StabilityPermanentMomentY[c] = gInf * Myb[KindG];
+        r.StabilityVariableMomentX[c] = vmx;
+        r.StabilityVariableMomentY[c] = vmy;
+    }
+
+    r.BuoyancyMinEta = NothingActsUpward;
+    if (water) {
+        const bool global = m.Din1054Edition == 1;
+        const double P = global ? W23 + S23 + Ws + N1
+                                : m.GammaGStb * (W23 + S23 + Ws) + (N1 >= 0 ? m.GammaGStb : m.GammaGDst) * N1;
+        for (int c = 1; c <= BuoyancyCombinations; ++c) {
+            double Q = 0;
+            for (int k : BuoyancyKinds[c])
+                if (k != 0 && N[k] < 0)
+                    Q += global ? N[k] : double(m.GammaQDst) * N[k];
+            r.BuoyancyPermanentLoad[c] = P;
+            r.BuoyancyVariableLoad[c] = Q;
+            if (global) {
+                r.BuoyancySafety[c] = P + Q < 0 ? FavourableLoadNegative
+                    : B > 0                     ? std::abs((P + Q) / B)
+                                                : NothingActsUpward;
+            } else {
+                const double D = Q - m.GammaGDst * B;
+                r.BuoyancySafety[c] = P < 0 ? FavourableLoadNegative : D < 0 ? std::abs(P / D) : NothingActsUpward;
+            }
+            if (r.BuoyancySafety[c] < r.BuoyancyMinEta) {
+                r.BuoyancyMinEta = r.BuoyancySafety[c];
+                r.BuoyancyStabilisingLoad = global ? P + Q : P;
+                r.BuoyancyDestabilisingLoad = global ? B : Q;
+            }
+        }
+    }
+
+    r.MinLiftOffSafety = NothingActsUpward;
+    for (int c = 1; c <= count; ++c) {
+        const double Vstb = r.StabilisingLoad[c], Vdst = r.DestabilisingLoad[c];
+        r.LiftOffSafety[c] = Vstb < 0 ? FavourableLoadNegative : Vdst < 0 ? std::abs(Vstb / Vdst) : NothingActsUpward;
+        if (r.LiftOffSafety[c] < r.MinLiftOffSafety) {
+            r.MinLiftOffSafety = r.LiftOffSafety[c];
+            r.GoverningStabilisingLoad = Vstb;
+            r.GoverningDestabilisingLoad = Vdst;
+        }
+    }
+    const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
+    for (int j = 1; j <= n; ++j)
+        r.CombinationLiftOffSafety[j] = r.LiftOffSafety[StabilityCombinationOf(j)];
+
+    r.MaxStabilityEccentricityX = r.MaxStabilityEccentricityY = 0;
+    r.AllowableEccentricityX = bx / 200;
+    r.AllowableEccentricityY = by / 200;
+    for (int c = 1; c <= count; ++c) {
+        const double V = r.StabilisingLoad[c] + r.EccentricityVariableLoad[c];
+        const double momentY = r.StabilityPermanentMomentY[c] + r.StabilityVariableMomentY[c];
+        const double momentX = r.StabilityPermanentMomentX[c] + r.StabilityVariableMomentX[c];
+        r.StabilityEccentricityX[c] = V != 0 ? std::abs(momentY / V) : UnboundedEccentricity;
+        r.StabilityEccentricityY[c] = V != 0 ? std::abs(momentX / V) : UnboundedEccentricity;
+        r.MaxStabilityEccentricityX = std::max(r.MaxStabilityEccentricityX, r.StabilityEccentricityX[c]);
+        r.MaxStabilityEccentricityY = std::max(r.MaxStabilityEccentricityY, r.StabilityEccentricityY[c]);
+    }
+
+    // The analysis deducts the uplift of the footing and of the soil above it.
+    r.BuoyancyForce = !water ? 0
+        : w > 0              ? WaterUnitWeight * A * h / 100 + (gamma1 - m.BuoyantSoilUnitWeight) * w * soilArea
+                             : WaterUnitWeight * A * (h / 100 - std::abs(w));
+}
+
+} // namespace
+
+const CombinationEntry& GeneratedCombination(int i)
+{
+    return combinationList()[std::clamp(i, 1, SnowAccidentCombinations)];
+}
+
+int StabilityCombinationOf(int i)
+{
+    if (i == PersistentCombinations + 1)
+        return GeneratedStabilityCombinations + 1;
+    if (i == PersistentCombinations + 2)
+        return GeneratedStabilityCombinations + 2;
+    const CombinationEntry& e = GeneratedCombination(i);
+    const auto& list = stabilityList();
+    for (int c = 1; c <= GeneratedStabilityCombinations; ++c) {
+        bool same = true;
+        for (int k = 2; k <= 7 && same; ++k)
+            same = e.factor[k] == Leading * list[c].psi[k];
+        if (same)
+            return c;
+    }
+    return 1;
+}
+
+void BuildCombinations(Model& m, AnalysisResults& r)
+{
+    buildList(m, r, false);
+}
+
+void BuildSnowAccidentCombinations(Model& m, AnalysisResults& r)
+{
+    buildList(m, r, true);
+}
+
+void AddImpactCombinations(const Model& m, AnalysisResults& r, bool snowAccidental)
+{
+    const int n = snowAccidental ? SnowAccidentCombinations : PersistentCombinations;
+    const double F = momentFactorOf(m);
+    r.SocketLoadCount = n;
+    for (int i = 1; i <= n; ++i) {
+        const CombinationEntry& e = GeneratedCombination(i);
+        r.SocketLoadHx[i] = m.CollectiveHx[i];
+        r.SocketLoadHy[i] = float(m.CollectiveHy[i]);
+        // The column's own force: the additional loads on the footing never reach it.
+        r.SocketLoadN[i] = -r.ColumnDesignN[i];
+        double Mx = 0, My = 0;
+        for (int k = 1; k <= 7; ++k) {
+            Mx += e.factor[k] * m.CharLoadMx[k];
+            My += e.factor[k] * double(m.CharLoadMy[k]);
+        }
+        r.SocketLoadMx[i] = Mx * F;
+        r.SocketLoadMy[i] = My * F;
+    }
+
+    const double NG = m.CharLoadN[KindG], NQ = m.CharLoadN[KindQ];
+    const double HxG = m.CharLoadHx[KindG], HxQ = m.CharLoadHx[KindQ];
+    const double HyG = m.CharLoadHy[KindG], HyQ = m.CharLoadHy[KindQ];
+    const double MxG = m.CharLoadMx[KindG], MxQ = m.CharLoadMx[KindQ];
+    const double MyG = m.CharLoadMy[KindG], MyQ = m.CharLoadMy[KindQ];
+    auto append = [&](const QString& label, double N, double Hx, double Hy, double Mx, double My) {
+        const int j = ++r.SocketLoadCount;
+        r.CombinationActive[j] = true;
+        r.CaseEmpty[j] = false;
+        r.CombinationAccidental[j] = true;
+        r.CombinationNames[j] = label;
+        r.ColumnDesignN[j] = N;
+        r.SocketLoadN[j] = -N;
+        r.SocketLoadHx[j] = Hx;
+        r.SocketLoadHy[j] = float(Hy);
+        r.SocketLoadMx[j] = Mx;
+        r.SocketLoadMy[j] = My;
+    };
+    if (m.CharLoadHx[KindImpactX] != 0 || m.CharLoadMy[KindImpactX] != 0) {
+        const double Hx8 = m.CharLoadHx[KindImpactX], My8 = m.CharLoadMy[KindImpactX];
+        append(QStringLiteral("1,00*G + Anprall,x (nur für Köcherbemessung)"), NG, HxG + Hx8, HyG, F * MxG,
+               F * MyG + My8);
+        append(QStringLiteral("1,00*G + Anprall,x + 0.5*Q (nur für Köcherbemessung)"), NG + 0.5 * NQ,
+               HxG + Hx8 + 0.5 * HxQ, HyG + 0.5 * HyQ, F * MxG + 0.5 * F * MxQ, F * MyG + My8 + 0.5 * F * MyQ);
+    }
+    if (m.CharLoadHy[KindImpactY] != 0 || m.CharLoadMx[KindImpactY] != 0) {
+        const double Hy9 = m.CharLoadHy[KindImpactY], Mx9 = m.CharLoadMx[KindImpactY];
+        append(QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)"), NG, HxG, HyG + Hy9, F * MxG + Mx9,
+               F * MyG);
+        append(QStringLiteral("1,00*G + Anprall,y + 0.5*Q (nur für Köcherbemessung)"), NG + 0.5 * NQ, HxG + 0.5 * HxQ,
+               HyG + Hy9 + 0.5 * HyQ, F * MxG + Mx9 + 0.5 * F * MxQ, F * MyG + 0.5 * F * MyQ);
+    }
+}
+
+void PrepareCombinationResults(Model& m, AnalysisResults& r)
+{
+    // The generated entries, without the impact cases behind them.
+    const int n = std::clamp(r.CombinationCount, 0, SnowAccidentCombinations);
+    if (m.GenerateCombinations) {
+        const double F = momentFactorOf(m);
+        for (int i = 1; i <= n; ++i) {
+            if (m.FootingHeldX)
+                m.CollectiveHx[i] = r.CombinationCharHx[i] = 0;
+            if (m.FootingHeldY)
+                m.CollectiveHy[i] = r.CombinationCharHy[i] = 0;
+            m.CollectiveMx[i] *= F;
+            m.CollectiveMy[i] *= F;
+        }
+    }
+    const int count = std::clamp(r.CombinationCount, 0, MaxCases);
+    int empty = 0;
+    for (int i = 1; i <= count; ++i) {
+        // The surcharge and soil of the entered collective with the same number.
+        const bool entered = i <= EditedCollectives;
+        const double q = entered ? m.CollectiveSurcharge[i] : 0;
+        const double gamma = entered ? m.CollectiveSoilUnitWeight[i] : 0;
+        r.CaseEmpty[i] = q == 0 && gamma == 0 && m.CollectiveHy[i] == 0 && m.CollectiveHx[i] == 0
+            && m.CollectiveN[i] == 0 && m.CollectiveMx[i] == 0 && m.CollectiveMy[i] == 0;
+        if (r.CaseEmpty[i])
+            ++empty;
+        r.GapingJoint[i] = r.CentricCase[i] = false;
+        r.GapingJointInadmissibleTotal[i] = r.GapingJointInadmissiblePermanent[i] = false;
+        r.SoilPressureCorners[i].fill(0);
+        r.EffectiveSoilPressure[i] = r.MaxCornerPressure[i] = 0;
+        r.DesignMomentMx[i] = r.DesignMomentMy[i] = 0;
+        r.CombinationEccentricityX[i] = r.CombinationEccentricityY[i] = 0;
+        r.PermanentEccentricityX[i] = r.PermanentEccentricityY[i] = 0;
+        r.DesignColumnLoad[i] = 0;
+        r.BaseMomentX[i] = r.DesignBaseMomentX[i] = r.BaseMomentY[i] = r.DesignBaseMomentY[i] = 0;
+        r.SlidingSafety[i] = NoHorizontalForce;
+    }
+    for (int j = 1; j <= 8; ++j) {
+        r.StripReinforcementX[j].fill(0);
+        r.StripReinforcementY[j].fill(0);
+    }
+    if (empty == count)
+        r.NoLoadsEntered = true;
+}
+
+void ComputeFootingGeometry(const Model& m, AnalysisResults& r)
+{
+    r.GoverningCaseSoilPressure = r.GoverningCasePunching = r.GoverningCaseSliding = r.GoverningCaseEccentricity = 1;
+    r.MaxEccentricityX = r.MaxEccentricityY = 0;
+    r.MinSlidingSafety = 100000000;
+    const double bx = m.FootingWidthX, by = m.FootingWidthY;
+    const bool atFace = m.BendingDesignSection != 2;
+    // Only a profiled attached socket moves the sections to its outer faces.
+    const bool socketFaces = m.SocketKind == 2 && m.ProfiledSocketWalls && atFace;
+    const double wx = socketFaces ? m.SocketTopWidthX + 2 * m.SocketWallX : m.ColumnWidthX;
+    const double wy = socketFaces ? m.SocketTopWidthY + 2 * double(m.SocketWallY) : m.ColumnWidthY;
+    const double ex = r.ColumnOffsetX, ey = r.ColumnOffsetY;
+    if (atFace) {
+        r.CantileverFarY = by / 200 - ey - wy / 200;
+        r.CantileverNearY = by / 100 - r.CantileverFarY - wy / 100;
+        r.CantileverNearX = bx / 200 + ex - wx / 200;
+        r.CantileverFarX = bx / 100 - r.CantileverNearX - wx / 100;
+    } else {
+        r.CantileverFarY = by / 200 - ey;
+        r.CantileverNearY = by / 100 - r.CantileverFarY - wy / 200;
+        r.CantileverNearX = bx / 200 + ex;
+        r.CantileverFarX = bx / 100 - r.CantileverNearX - wx / 200;
+    }
+    for (double* v : {&r.CantileverFarY, &r.CantileverNearY, &r.CantileverNearX, &r.CantileverFarX})
+        *v = std::round(*v * 1000) / 1000; // whole millimetres
+    r.FootingModulusMx = (bx / 100) * (by / 100) * (by / 100) / 6;
+    r.FootingModulusMy = (by / 100) * (bx / 100) * (bx / 100) / 6;
+    r.FootingArea = (bx / 100) * (by / 100);
+    r.FootingSelfWeight = 25 * r.FootingArea * m.FootingDepth / 100 + m.SocketSelfWeight;
+    r.ColumnOffsetX = (m.ColumnAxisX - bx / 2) / 100;
+    r.ColumnOffsetY = (m.ColumnAxisY - by / 2) / 100;
+}
+
+void CheckStabilityGeneratedCombinations(const Model& m, AnalysisResults& r)
+{
+    checkStability(m, r, false);
+}
+
+void CheckStabilitySnowAccidentCombinations(const Model& m, AnalysisResults& r)
+{
+    checkStability(m, r, true);
+}
+
+PassGeometry CombinationGeometry(const Model& m, const AnalysisResults& r)
+{
+    PassGeometry g = FootingGeometry(m);
+    g.area = r.FootingArea;
+    g.modulusMx = r.FootingModulusMx;
+    g.modulusMy = r.FootingModulusMy;
+    g.selfWeight = r.FootingSelfWeight;
+    g.ex0 = r.ColumnOffsetX;
+    g.ey0 = r.ColumnOffsetY;
+    g.nearX = r.CantileverNearX;
+    g.farX = r.CantileverFarX;
+    g.nearY = r.CantileverNearY;
+    g.farY = r.CantileverFarY;
+    return g;
+}
+
+FootingCover CombinationCover(const Model& m, const PassGeometry& g)
+{
+    const double soilArea = g.area - g.cx * g.cy;
+    return {soilArea * (m.CollectiveSoilHeight[1] / 100) * m.CollectiveSoilUnitWeight[1],
+            soilArea * double(m.CollectiveSurcharge[1])};
+}
+
+CaseLoadSet CombinationCaseLoads(const Model& m, const PassGeometry& g, const FootingCover& cover, int i,
+                                 AnalysisResults& r)
+{
+    const bool accidental = r.CombinationAccidental[i];
+    const bool withQ = i <= SnowAccidentCombinations && GeneratedCombination(i).contains(KindQ);
+    const double G = g.selfWeight, Ws = cover.soil, Qs = cover.surcharge, B = r.BuoyancyForce, h = g.h;
+    // The accidental situation takes footing, soil and surcharge unfactored.
+    const double weights = accidental ? G + Ws + Qs : 1.35 * G + 1.35 * Ws + 1.50 * Qs;
+
+    CaseLoadSet c;
+    c.reliefX = weights / g.area * g.by;
+    c.reliefY = weights / g.area * g.bx;
+
+    const double V = G + r.CombinationCharN[i] + Ws + (withQ ? Qs : 0) - B;
+    r.BaseVerticalLoad[i] = V;
+    const double N = m.CollectiveN[i];
+    r.DesignColumnLoad[i] = std::max(N, 0.0);
+    r.BaseMomentX[i] = r.CombinationCharMx[i] + r.CombinationCharHy[i] * h;
+    r.BaseMomentY[i] = r.CombinationCharMy[i] - r.CombinationCharHx[i] * h;
+    r.DesignBaseMomentX[i] = m.CollectiveMx[i] + m.CollectiveHy[i] * h;
+    r.DesignBaseMomentY[i] = m.CollectiveMy[i] - m.CollectiveHx[i] * h;
+    if (V != 0) {
+        r.CombinationEccentricityX[i] = -r.BaseMomentY[i] / V;
+        r.CombinationEccentricityY[i] = r.BaseMomentX[i] / V;
+    }
+    const double ex = r.CombinationEccentricityX[i], ey = r.CombinationEccentricityY[i];
+    const double effectiveArea = (g.bx - 2 * std::abs(ex)) * (g.by - 2 * std::abs(ey));
+    if (effectiveArea > 0)
+        r.DesignEffectivePressure[i] = N / effectiveArea;
+
+    // The permanent load alone stands for the permanent share of every entry.
+    const double VG = G + r.CombinationCharN[1] + Ws;
+    if (VG != 0) {
+        r.PermanentEccentricityY[i] = (r.CombinationCharMx[1] + r.CombinationCharHy[1] * h) / VG;
+        r.PermanentEccentricityX[i] = (r.CombinationCharMy[1] - r.CombinationCharHx[1] * h) / VG;
+    }
+    const Admissibility adm
+        = CheckGapingLimits(ex, ey, r.PermanentEccentricityX[i], r.PermanentEccentricityY[i], g.bx, g.by);
+    if (adm.exceeded() > 0)
+        r.SlidingSafety[i] = 0;
+    if (!m.DeductBuoyancy)
+        r.BaseVerticalLoad[i] = V + B;
+
+    c.V = r.BaseVerticalLoad[i];
+    c.Mx = r.BaseMomentX[i];
+    c.My = r.BaseMomentY[i];
+    c.pressureV = N + weights;
+    c.designMx = r.DesignBaseMomentX[i];
+    c.designMy = r.DesignBaseMomentY[i];
+    c.designN = r.DesignColumnLoad[i];
+    c.columnN = N;
+    c.exG = r.PermanentEccentricityX[i];
+    c.eyG = r.PermanentEccentricityY[i];
+    c.Hx = r.CombinationCharHx[i];
+    c.Hy = r.CombinationCharHy[i];
+    c.slidingFactor = 1;
+    c.generated = true;
+    c.designHx = m.CollectiveHx[i];
+    c.designHy = m.CollectiveHy[i];
+    c.frictionV = V; // after buoyancy, whatever the soil pressure shows
+    return c;
+}
+
+void AnalyseGeneratedCombinations(Model& m, const common::DesignTables& t, AnalysisResults& r)
+{
+    analysePass(m, t, r, false);
+}
+
+void AnalyseSnowAccidentCombinations(Model& m, const common::DesignTables& t, AnalysisResults& r)
+{
+    analysePass(m, t, r, true);
+}
+
+} // namespace padfooting

@@ -1,0 +1,652 @@
+#include "programs/padfooting/analysis/combinations.h"
+#include "programs/padfooting/analysis/collective_pass.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+using namespace padfooting;
+
+namespace {
+
+const common::DesignTables& shippedTables()
+{
+    static const common::DesignTables t = [] {
+        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+        common::DesignTables d;
+        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+        return d;
+    }();
+    return t;
+}
+
+// Characteristic loads only: no soil or surcharge on the footing.
+Model bareModel()
+{
+    Model m;
+    m.CollectiveN[1] = 0;
+    m.CollectiveSurcharge[1] = 0;
+    m.CollectiveSoilUnitWeight[1] = 0;
+    m.CollectiveSoilHeight[1] = 0;
+    return m;
+}
+
+std::set<int> activeEntries(const AnalysisResults& r, int last)
+{
+    std::set<int> s;
+    for (int i = 1; i <= last; ++i)
+        if (r.CombinationActive[i])
+            s.insert(i);
+    return s;
+}
+
+// The entries of the spans from-to.
+std::set<int> spans(std::initializer_list<std::pair<int, int>> list)
+{
+    std::set<int> s;
+    for (const auto& [from, to] : list)
+        for (int i = from; i <= to; ++i)
+            s.insert(i);
+    return s;
+}
+
+// G 100, S 20, Q 30 kN with the column 0.20 m off the centre in x.
+Model snowAndImposed()
+{
+    Model m = bareModel();
+    m.FootingWidthX = 200;
+    m.ColumnAxisX = 120;
+    m.CharLoadN[KindG] = 100;
+    m.CharLoadN[KindS] = 20;
+    m.CharLoadN[KindQ] = 30;
+    return m;
+}
+
+const char* const PersistentLabels[] = {
+    "",
+    "1,00*G",
+    "1,35*G",
+    "1,00*G + 1,50*W+x",
+    "1,35*G + 1,50*W+x",
+    "1,00*G + 1,50*S",
+    "1,35*G + 1,50*S",
+    "1,00*G + 1,50*Q",
+    "1,35*G + 1,50*Q",
+    "1,00*G + 1,50*W+x + 1,50*0,50*S",
+    "1,35*G + 1,50*W+x + 1,50*0,50*S",
+    "1,00*G + 1,50*0,60*W+x + 1,50*S",
+    "1,35*G + 1,50*0,60*W+x + 1,50*S",
+    "1,00*G + 1,50*W+x + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+x + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+x + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+x + 1,50*Q",
+    "1,00*G + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,50*S + 1,50*Q",
+    "1,35*G + 1,50*0,50*S + 1,50*Q",
+    "1,00*G + 1,50*W+x + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+x + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+x + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W+x + 1,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+x + 1,50*0,50*S + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+x + 1,50*0,50*S + 1,50*Q",
+    "1,00*G + 1,50*W+y",
+    "1,35*G + 1,50*W+y",
+    "1,00*G + 1,50*W+y + 1,50*0,50*S",
+    "1,35*G + 1,50*W+y + 1,50*0,50*S",
+    "1,00*G + 1,50*0,60*W+y + 1,50*S",
+    "1,35*G + 1,50*0,60*W+y + 1,50*S",
+    "1,00*G + 1,50*W+y + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+y + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+y + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+y + 1,50*Q",
+    "1,00*G + 1,50*W+y + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*W+y + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+y + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W+y + 1,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W+y + 1,50*0,50*S + 1,50*Q",
+    "1,35*G + 1,50*0,60*W+y + 1,50*0,50*S + 1,50*Q",
+    "1,00*G + 1,50*W-x",
+    "1,35*G + 1,50*W-x",
+    "1,00*G + 1,50*W-x + 1,50*0,50*S",
+    "1,35*G + 1,50*W-x + 1,50*0,50*S",
+    "1,00*G + 1,50*0,60*W-x + 1,50*S",
+    "1,35*G + 1,50*0,60*W-x + 1,50*S",
+    "1,00*G + 1,50*W-x + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-x + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-x + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-x + 1,50*Q",
+    "1,00*G + 1,50*W-x + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-x + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-x + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W-x + 1,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-x + 1,50*0,50*S + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-x + 1,50*0,50*S + 1,50*Q",
+    "1,00*G + 1,50*W-y",
+    "1,35*G + 1,50*W-y",
+    "1,00*G + 1,50*W-y + 1,50*0,50*S",
+    "1,35*G + 1,50*W-y + 1,50*0,50*S",
+    "1,00*G + 1,50*0,60*W-y + 1,50*S",
+    "1,35*G + 1,50*0,60*W-y + 1,50*S",
+    "1,00*G + 1,50*W-y + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-y + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-y + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-y + 1,50*Q",
+    "1,00*G + 1,50*W-y + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*W-y + 1,50*0,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-y + 1,50*S + 1,50*0,70*Q",
+    "1,35*G + 1,50*0,60*W-y + 1,50*S + 1,50*0,70*Q",
+    "1,00*G + 1,50*0,60*W-y + 1,50*0,50*S + 1,50*Q",
+    "1,35*G + 1,50*0,60*W-y + 1,50*0,50*S + 1,50*Q",
+};
+
+// Entries that contain each variable kind, as the list states them.
+struct KindEntries {
+    int kind;
+    std::set<int> entries;
+};
+const KindEntries EntriesPerKind[] = {
+    {KindS, spans({{5, 6}, {9, 12}, {17, 26}, {29, 32}, {37, 42}, {45, 48}, {53, 58}, {61, 64}, {69, 74}})},
+    {KindWindPlusX, spans({{3, 4}, {9, 16}, {21, 26}})},
+    {KindQ, spans({{7, 8}, {13, 26}, {33, 42}, {49, 58}, {65, 74}})},
+    {KindWindMinusX, spans({{43, 58}})},
+    {KindWindPlusY, spans({{27, 42}})},
+    {KindWindMinusY, spans({{59, 74}})},
+};
+
+void enterAllKinds(Model& m)
+{
+    for (int k = 1; k <= 7; ++k)
+        m.CharLoadN[k] = 10 * k;
+}
+
+} // namespace
+
+TEST(CombinationList, LabelsOfBothLists)
+{
+    for (bool snow : {false, true}) {
+        Model m = bareModel();
+        enterAllKinds(m);
+        AnalysisResults r;
+        ResetCombinationResults(m, r);
+        snow ? BuildSnowAccidentCombinations(m, r) : BuildCombinations(m, r);
+        ASSERT_EQ(r.CombinationCount, snow ? 76 : 74);
+        for (int i = 1; i <= 74; ++i) {
+            EXPECT_EQ(r.CombinationNames[i], QString::fromUtf8(PersistentLabels[i])) << i;
+            EXPECT_FALSE(r.CombinationAccidental[i]) << i;
+        }
+        if (snow) {
+            EXPECT_EQ(r.CombinationNames[75], QStringLiteral("1,00*G + 2,30*S (außergew.LFK)"));
+            EXPECT_EQ(r.CombinationNames[76], QStringLiteral("1,00*G + 2,30*S + 0,50*Q (außergew.LFK)"));
+            EXPECT_TRUE(r.CombinationAccidental[75] && r.CombinationAccidental[76]);
+        }
+    }
+}
+
+TEST(CombinationList, FactorsAreTheDoubleProducts)
+{
+    const CombinationEntry& e26 = GeneratedCombination(26); // 1,35*G + 0,90*W+x + 0,75*S + 1,50*Q
+    EXPECT_EQ(e26.factor[KindG], 1.35);
+    EXPECT_EQ(e26.factor[KindWindPlusX], 0.8999999999999999);
+    EXPECT_EQ(e26.factor[KindS], 0.75);
+    EXPECT_EQ(e26.factor[KindQ], 1.5);
+    EXPECT_EQ(GeneratedCombination(13).factor[KindQ], 1.0499999999999998);
+}
+
+TEST(CombinationList, SwitchOff)
+{
+    struct Case {
+        const char* name;
+        std::set<int> kinds;
+        std::set<int> active;
+    };
+    std::vector<Case> cases = {
+        {"only G", {KindG}, {1, 2}},
+        {"G and W-y", {KindG, KindWindMinusY}, {1, 2, 59, 60}},
+        {"all seven", {1, 2, 3, 4, 5, 6, 7}, spans({{1, 74}})},
+    };
+    // Every kind but one: exactly the entries of the missing kind are off.
+    for (const KindEntries& k : EntriesPerKind) {
+        Case c{"all but one", {}, {}};
+        for (int j = 1; j <= 7; ++j)
+            if (j != k.kind)
+                c.kinds.insert(j);
+        for (int i = 1; i <= 74; ++i)
+            if (!k.entries.count(i))
+                c.active.insert(i);
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        for (int k : c.kinds)
+            m.CharLoadMx[k] = 5; // a moment alone makes a kind present
+        AnalysisResults r;
+        ResetCombinationResults(m, r);
+        BuildCombinations(m, r);
+        EXPECT_EQ(activeEntries(r, 74), c.active) << c.name << " " << c.kinds.size();
+    }
+}
+
+TEST(CombinationList, SnowAccidentEntriesSwitchOffWithSnowAndQ)
+{
+    struct Case {
+        std::set<int> kinds;
+        bool on75, on76;
+    } cases[] = {{{KindG, KindS, KindQ}, true, true}, {{KindG, KindS}, true, false}, {{KindG, KindQ}, false, false}};
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        for (int k : c.kinds)
+            m.CharLoadN[k] = 10;
+        AnalysisResults r;
+        ResetCombinationResults(m, r);
+        BuildSnowAccidentCombinations(m, r);
+        EXPECT_EQ(r.CombinationActive[75], c.on75);
+        EXPECT_EQ(r.CombinationActive[76], c.on76);
+    }
+}
+
+TEST(CombinationList, WorkedExampleWithColumnOffset)
+{
+    Model m = snowAndImposed();
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    EXPECT_EQ(activeEntries(r, 74), (std::set<int>{1, 2, 5, 6, 7, 8, 17, 18, 19, 20}));
+    const std::pair<int, double> designN[]
+        = {{1, 100}, {2, 135}, {5, 130}, {6, 165}, {7, 145}, {8, 180}, {17, 161.5}, {18, 196.5}, {19, 160}, {20, 195}};
+    for (const auto& [i, N] : designN) {
+        EXPECT_NEAR(m.CollectiveN[i], N, 1e-9) << i;
+        EXPECT_NEAR(r.ColumnDesignN[i], N, 1e-9) << i;
+    }
+    for (int i = 17; i <= 20; ++i)
+        EXPECT_NEAR(r.CombinationCharN[i], 150, 1e-9) << i;
+    // 1.35·(−20) + 0.75·(−4) + 1.50·(−6)
+    EXPECT_NEAR(m.CollectiveMy[20], -39, 1e-9);
+    EXPECT_EQ(m.CharLoadMy[KindG], 0.0f); // the entered loads stay as entered
+}
+
+TEST(CombinationList, AdditionalLoadsReachTheirKindButNotTheColumn)
+{
+    Model m = snowAndImposed();
+    m.PointLoadCount = 1;
+    m.PointLoads[1] = {0, KindQ, 40, -50, 25};
+    m.LineLoadCount = 1;
+    m.LineLoads[1] = {0, KindG, 10, -50, 0, 50, 0}; // 10 kN at the centre
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    // Entry 7 "1,00*G + 1,50*Q": Q gains 40 kN, Mx 10 and My +20 kNm.
+    EXPECT_NEAR(r.CombinationCharN[7], 100 + 10 + 30 + 40, 1e-9);
+    EXPECT_NEAR(r.CombinationCharMx[7], 10, 1e-9);
+    EXPECT_NEAR(r.CombinationCharMy[7], -20 + (-6 + 20), 1e-9);
+    EXPECT_NEAR(m.CollectiveN[7], 110 + 1.5 * 70, 1e-9);
+    EXPECT_NEAR(m.CollectiveMx[7], 15, 1e-9);
+    EXPECT_NEAR(r.ColumnDesignN[7], 145, 1e-9);
+    EXPECT_NEAR(r.CombinationCharN[1], 110, 1e-9);
+    EXPECT_NEAR(r.CombinationCharMy[1], -20, 1e-9);
+}
+
+TEST(SnowAccident, AccidentalEntriesAndTheirLoads)
+{
+    Model m = snowAndImposed();
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildSnowAccidentCombinations(m, r);
+    EXPECT_EQ(r.CombinationCount, 76);
+    EXPECT_NEAR(m.CollectiveN[75], 146, 1e-9);
+    EXPECT_NEAR(r.CombinationCharN[75], 120, 1e-9);
+    EXPECT_NEAR(m.CollectiveN[76], 161, 1e-9);
+    EXPECT_NEAR(r.CombinationCharN[76], 150, 1e-9);
+    // The persistent list is kept whole: entry 19 "1,00*G + 1,50*0,50*S + 1,50*Q".
+    EXPECT_NEAR(m.CollectiveN[19], 160, 1e-9);
+    EXPECT_TRUE(r.CombinationActive[19]);
+}
+
+// G 60 kN (2 x 2 x 0.6 m), soil 40 kN and surcharge 10 kN on 3.2 m² beside
+// a 0.8 x 1.0 m column.
+TEST(SnowAccident, UnfactoredWeightsInTheAccidentalEntries)
+{
+    Model m = snowAndImposed();
+    m.FootingWidthY = 200;
+    m.FootingDepth = 60;
+    m.ColumnWidthX = 80;
+    m.ColumnWidthY = 100;
+    m.CollectiveSoilUnitWeight[1] = 25;
+    m.CollectiveSoilHeight[1] = 50;
+    m.CollectiveSurcharge[1] = 3.125f;
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildSnowAccidentCombinations(m, r);
+    const PassGeometry g = CombinationGeometry(m, r);
+    const FootingCover cover = CombinationCover(m, g);
+    ASSERT_NEAR(cover.soil, 40, 1e-9);
+    ASSERT_NEAR(cover.surcharge, 10, 1e-9);
+    struct Case {
+        int entry;
+        double relief, V, Vd;
+    } cases[] = {
+        {75, 110, 60 + 120 + 40, 146 + 60 + 40 + 10},
+        {76, 110, 60 + 150 + 40 + 10, 161 + 60 + 40 + 10},
+        {6, 150, 60 + 120 + 40, 165 + 81 + 54 + 15}, // "1,35*G + 1,50*S"
+    };
+    for (const Case& c : cases) {
+        const CaseLoadSet loads = CombinationCaseLoads(m, g, cover, c.entry, r);
+        EXPECT_NEAR(loads.reliefX * g.area / g.by, c.relief, 1e-9) << c.entry;
+        EXPECT_NEAR(r.BaseVerticalLoad[c.entry], c.V, 1e-9) << c.entry;
+        EXPECT_NEAR(loads.pressureV, c.Vd, 1e-9) << c.entry;
+    }
+}
+
+// G 300, S 100, W+x Hx 30 kN with My −60 kNm on 2 x 2 x 0.6 m: entry 9
+// "1,00*G + 1,50*W+x + 1,50*0,50*S" has V 460 kN, ex 78/460 = 0.170 m and
+// 460 / ((2 − 2·0.16957)·2) = 138.48 kN/m² on the effective area.
+TEST(SnowAccident, WindWithSnowStaysInTheList)
+{
+    for (bool snow : {false, true}) {
+        Model m = bareModel();
+        m.FootingDepth = 60;
+        m.SnowAccidental = snow;
+        m.CharLoadN[KindG] = 300;
+        m.CharLoadN[KindS] = 100;
+        m.CharLoadHx[KindWindPlusX] = 30;
+        m.CharLoadMy[KindWindPlusX] = -60;
+        AnalysisResults r;
+        snow ? AnalyseSnowAccidentCombinations(m, shippedTables(), r)
+             : AnalyseGeneratedCombinations(m, shippedTables(), r);
+        EXPECT_EQ(r.CombinationNames[9], QStringLiteral("1,00*G + 1,50*W+x + 1,50*0,50*S"));
+        EXPECT_NEAR(r.BaseVerticalLoad[9], 460, 1e-9) << snow;
+        EXPECT_NEAR(r.CombinationEccentricityX[9], 78.0 / 460, 1e-12) << snow;
+        EXPECT_NEAR(r.EffectiveSoilPressure[9], 138.4817, 1e-4) << snow;
+        EXPECT_NEAR(r.MaxEffectiveSoilPressure, 138.4817, 1e-4) << snow;
+    }
+}
+
+// 2 x 2 x 0.6 m, 0.4 x 0.4 m column, soil 19 kN/m³ x 0.8 m, water 0.5 m above
+// the top (γ' 12): B = 24 + 7·0.5·3.84 = 37.44 kN; G 300 kN with Hx 50 kN:
+// V = 60 + 300 + 58.368 = 418.368 kN, V − B = 380.928 kN, ex = 30/380.928.
+TEST(GeneratedPass, FrictionAlwaysAfterBuoyancy)
+{
+    const double tanDelta = 0.5773296796865712; // tan(30·3.1415/180)
+    const double effectiveArea = (2 - 2 * 30 / 380.928) * 2;
+    struct Case {
+        bool deduct;
+        double V;
+    } cases[] = {{true, 380.928}, {false, 418.368}};
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.FootingDepth = 60;
+        m.ColumnWidthX = m.ColumnWidthY = 40;
+        m.CollectiveSoilUnitWeight[1] = 19;
+        m.CollectiveSoilHeight[1] = 80;
+        m.GroundwaterAboveBase = true;
+        m.GroundwaterLevel = 0.5;
+        m.BuoyantSoilUnitWeight = 12;
+        m.DeductBuoyancy = c.deduct;
+        m.CharLoadN[KindG] = 300;
+        m.CharLoadHx[KindG] = 50;
+        AnalysisResults r;
+        AnalyseGeneratedCombinations(m, shippedTables(), r);
+        EXPECT_NEAR(r.BuoyancyForce, 37.44, 1e-9);
+        EXPECT_NEAR(r.BaseVerticalLoad[1], c.V, 1e-9) << c.deduct;
+        EXPECT_NEAR(r.CombinationEccentricityX[1], 30 / 380.928, 1e-12) << c.deduct;
+        EXPECT_NEAR(r.EffectiveSoilPressure[1], c.V / effectiveArea, 1e-9) << c.deduct;
+        // DIN 1054 (01.2005): (V − B)·tan δ / 1.1 against the design Hx 50 kN.
+        EXPECT_NEAR(r.SlidingSafety[1], 380.928 * tanDelta / 1.1 / 50, 1e-9) << c.deduct;
+    }
+}
+
+TEST(GeneratedPass, OnlyPermanentLoadAnalysesTheFirstPair)
+{
+    Model m = bareModel();
+    m.FootingDepth = 60;
+    m.CharLoadN[KindG] = 500;
+    AnalysisResults r;
+    AnalyseGeneratedCombinations(m, shippedTables(), r);
+    // Centric: (60 + 500) / 4 and the design pressure of 1.35·500 / 4.
+    EXPECT_NEAR(r.EffectiveSoilPressure[1], 140, 1e-9);
+    EXPECT_NEAR(r.DesignSoilPressureCorners[2][1], 675.0 / 4, 1e-9);
+    EXPECT_GT(r.DesignMomentMy[2], r.DesignMomentMy[1]);
+    for (int i = 3; i <= 74; ++i) {
+        EXPECT_EQ(r.EffectiveSoilPressure[i], 0) << i;
+        EXPECT_EQ(r.SlidingSafety[i], NoHorizontalForce) << i;
+    }
+    EXPECT_FALSE(r.PositionSafetyTooLow);
+}
+
+// 56.118's example: factor 1.1; G 400/10/5/20/30, Q 100/4/2/8/6, impact in x Hx 50, My 40.
+TEST(SocketList, ImpactCasesBehindTheList)
+{
+    struct Case {
+        bool snow, impactY;
+        int count;
+        int x1; // number of the first impact case
+    } cases[] = {{false, false, 76, 75}, {true, true, 80, 77}};
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.SocketKind = 3;
+        m.ColumnMomentFactor = 1.1f;
+        m.CharLoadN[KindG] = 400;
+        m.CharLoadHx[KindG] = 10;
+        m.CharLoadHy[KindG] = 5;
+        m.CharLoadMx[KindG] = 20;
+        m.CharLoadMy[KindG] = 30;
+        m.CharLoadN[KindQ] = 100;
+        m.CharLoadHx[KindQ] = 4;
+        m.CharLoadHy[KindQ] = 2;
+        m.CharLoadMx[KindQ] = 8;
+        m.CharLoadMy[KindQ] = 6;
+        m.CharLoadHx[KindImpactX] = 50;
+        m.CharLoadMy[KindImpactX] = 40;
+        if (c.impactY)
+            m.CharLoadHy[KindImpactY] = 30;
+        AnalysisResults r;
+        ResetCombinationResults(m, r);
+        c.snow ? BuildSnowAccidentCombinations(m, r) : BuildCombinations(m, r);
+        EXPECT_EQ(r.SocketLoadCount, c.count);
+        EXPECT_EQ(r.CombinationCount, c.snow ? 76 : 74);
+        struct Row {
+            int i;
+            double N, Hx, Hy, Mx, My;
+        } rows[] = {
+            {8, -690, 19.5, 9.75, 42.9, 54.45},
+            {c.x1, -400, 60, 5, 22, 73},
+            {c.x1 + 1, -450, 62, 6, 26.4, 76.3},
+        };
+        for (const Row& w : rows) {
+            EXPECT_NEAR(r.SocketLoadN[w.i], w.N, 1e-9) << w.i;
+            EXPECT_NEAR(r.SocketLoadHx[w.i], w.Hx, 1e-9) << w.i;
+            EXPECT_NEAR(r.SocketLoadHy[w.i], w.Hy, 1e-6) << w.i;
+            // The moment factor is held in single precision.
+            EXPECT_NEAR(r.SocketLoadMx[w.i], w.Mx, 1e-5) << w.i;
+            EXPECT_NEAR(r.SocketLoadMy[w.i], w.My, 1e-5) << w.i;
+        }
+        for (int i = c.x1; i <= c.count; ++i)
+            EXPECT_TRUE(r.CombinationActive[i] && !r.CaseEmpty[i] && r.CombinationAccidental[i]) << i;
+        EXPECT_EQ(r.CombinationNames[c.x1], QStringLiteral("1,00*G + Anprall,x (nur für Köcherbemessung)"));
+        if (c.impactY) {
+            // 1,00*G + Anprall,y: Hy 5 + 30, Mx 1.1·20, My 1.1·30.
+            EXPECT_EQ(r.CombinationNames[79], QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)"));
+            EXPECT_NEAR(r.SocketLoadHy[79], 35, 1e-9);
+            EXPECT_NEAR(r.SocketLoadMy[79], 33, 1e-5);
+            // 76 "1,00*G + 2,30*S + 0,50*Q": 400 + 50 kN, Mx 1.1·(20 + 4).
+            EXPECT_NEAR(r.SocketLoadN[76], -450, 1e-9);
+            EXPECT_NEAR(r.SocketLoadMx[76], 26.4, 1e-5);
+        }
+    }
+}
+
+// G 100 and wind −150 kN in "1,00*G + 1,50*W+x" pull the column with 125 kN;
+// a permanent line load of 200 kN on the footing must not hide that.
+TEST(SocketList, ColumnForceWithoutAdditionalLoads)
+{
+    Model m = bareModel();
+    m.SocketKind = 3;
+    m.CharLoadN[KindG] = 100;
+    m.CharLoadN[KindWindPlusX] = -150;
+    m.LineLoadCount = 1;
+    m.LineLoads[1] = {0, KindG, 100, -100, 0, 100, 0};
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    EXPECT_NEAR(m.CollectiveN[3], 75, 1e-9);
+    EXPECT_NEAR(r.ColumnDesignN[3], -125, 1e-9);
+    EXPECT_NEAR(r.SocketLoadN[3], 125, 1e-9);
+}
+
+TEST(Preparation, GeometryOfTheWorkedExample)
+{
+    struct Case {
+        short section;
+        double farY, nearY, nearX, farX;
+    } cases[] = {{1, 0.6, 0.6, 0.85, 0.85}, {2, 0.8, 0.6, 1.0, 0.85}};
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.FootingWidthX = 200;
+        m.FootingWidthY = 160;
+        m.FootingDepth = 50;
+        m.ColumnWidthX = 30;
+        m.ColumnWidthY = 40;
+        m.ColumnAxisX = 100;
+        m.ColumnAxisY = 80;
+        m.BendingDesignSection = c.section;
+        AnalysisResults r;
+        ComputeFootingGeometry(m, r);
+        EXPECT_NEAR(r.CantileverFarY, c.farY, 1e-12);
+        EXPECT_NEAR(r.CantileverNearY, c.nearY, 1e-12);
+        EXPECT_NEAR(r.CantileverNearX, c.nearX, 1e-12);
+        EXPECT_NEAR(r.CantileverFarX, c.farX, 1e-12);
+        EXPECT_NEAR(r.FootingArea, 3.2, 1e-12);
+        EXPECT_NEAR(r.FootingModulusMx, 2 * 1.6 * 1.6 / 6, 1e-12);
+        EXPECT_NEAR(r.FootingModulusMy, 1.6 * 2 * 2 / 6, 1e-12);
+        EXPECT_NEAR(r.FootingSelfWeight, 40, 1e-12);
+        EXPECT_EQ(r.MinSlidingSafety, 100000000);
+    }
+}
+
+TEST(Preparation, HeldFootingAndColumnMomentFactor)
+{
+    Model m = snowAndImposed();
+    m.SocketKind = 3;
+    m.FootingHeldX = true;
+    m.ColumnMomentFactor = 1.2f;
+    m.CharLoadHx[KindG] = 10;
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    EXPECT_EQ(m.CollectiveHx[2], 0);
+    EXPECT_EQ(r.CombinationCharHx[2], 0);
+    EXPECT_NEAR(r.SocketLoadHx[2], 13.5, 1e-12);
+    EXPECT_NEAR(m.CollectiveMy[20], -39 * 1.2, 1e-5);
+    EXPECT_NEAR(r.CombinationCharMy[20], -30, 1e-12);
+    // The socket moments leave out the column offset: G, S and Q carry none.
+    EXPECT_EQ(r.SocketLoadMy[20], 0);
+}
+
+TEST(Preparation, NoLoadsAndEmptyEntries)
+{
+    Model m = bareModel();
+    AnalysisResults r;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    EXPECT_TRUE(r.NoLoadsEntered);
+    m.CollectiveSoilUnitWeight[1] = 19;
+    ResetCombinationResults(m, r);
+    BuildCombinations(m, r);
+    EXPECT_FALSE(r.NoLoadsEntered);
+    EXPECT_FALSE(r.CaseEmpty[1]);
+    EXPECT_TRUE(r.CaseEmpty[2]);
+    EXPECT_EQ(r.SlidingSafety[2], NoHorizontalForce);
+}
+
+TEST(Stability, MappingOfTheListOntoTheStabilityCombinations)
+{
+    const int s[] = {0,  1,  3,  2, 4,  13, 8,  14, 16, 9,  15, 30, 26, 34, 6,  22, 11, 23, 18,
+                     32, 28, 36, 5, 20, 10, 21, 17, 31, 27, 35, 7,  24, 12, 25, 19, 33, 29, 37};
+    for (int pair = 1; pair <= 37; ++pair) {
+        EXPECT_EQ(StabilityCombinationOf(2 * pair - 1), s[pair]) << pair;
+        EXPECT_EQ(StabilityCombinationOf(2 * pair), s[pair]) << pair;
+    }
+    EXPECT_EQ(StabilityCombinationOf(75), 38);
+    EXPECT_EQ(StabilityCombinationOf(76), 39);
+}
+
+// 2 x 2 x 0.5 m, no soil: V_G = 0.9·50 + 0.9·100 = 135 kN; wind W+x pulls
+// with −80 kN: η = 135/120 = 1.125 leading, 135/72 = 1.875 accompanying Q.
+TEST(Stability, LiftOffOfTheGeneratedCombinations)
+{
+    Model m = bareModel();
+    m.FootingDepth = 50;
+    m.CharLoadN[KindG] = 100;
+    m.CharLoadN[KindWindPlusX] = -80;
+    AnalysisResults r;
+    CheckStabilityGeneratedCombinations(m, r);
+    EXPECT_NEAR(r.StabilisingLoad[3], 135, 1e-9);
+    EXPECT_NEAR(r.LiftOffSafety[3], 1.125, 1e-12);
+    EXPECT_NEAR(r.LiftOffSafety[16], 1.875, 1e-12);
+    EXPECT_NEAR(r.MinLiftOffSafety, 1.125, 1e-12);
+    EXPECT_NEAR(r.CombinationLiftOffSafety[4], 1.125, 1e-12);  // 1,35*G + 1,50*W+x
+    EXPECT_NEAR(r.CombinationLiftOffSafety[15], 1.875, 1e-12); // 1,00*G + 1,50*0,60*W+x + 1,50*Q
+    EXPECT_EQ(r.CombinationLiftOffSafety[1], NothingActsUpward);
+}
+
+TEST(Stability, AccidentalSnowCombinationsUseTheirOwnFactors)
+{
+    // Snow pulls with −20 kN: 0.95·50 + 0.95·100 = 142.5 kN against 1.5·20.
+    Model m = bareModel();
+    m.FootingDepth = 50;
+    m.CharLoadN[KindG] = 100;
+    m.CharLoadN[KindS] = -20;
+    AnalysisResults r;
+    CheckStabilitySnowAccidentCombinations(m, r);
+    EXPECT_NEAR(r.StabilisingLoad[38], 142.5, 1e-9);
+    EXPECT_NEAR(r.CombinationLiftOffSafety[75], 142.5 / 30, 1e-12);
+    EXPECT_NEAR(r.CombinationLiftOffSafety[5], 135.0 / 30, 1e-12); // "1,00*G + 1,50*S"
+}
+
+// Snow −30 kN with a moment against 0.9·50 kN of footing: no vertical resultant.
+TEST(Stability, NoVerticalResultantExceedsTheAllowedEccentricity)
+{
+    Model m = bareModel();
+    m.FootingDepth = 50;
+    m.CharLoadN[KindS] = -30;
+    m.CharLoadMy[KindS] = 10;
+    AnalysisResults r;
+    CheckStabilityGeneratedCombinations(m, r);
+    EXPECT_EQ(r.StabilisingLoad[2] + r.EccentricityVariableLoad[2], 0);
+    EXPECT_GT(r.MaxStabilityEccentricityX, r.AllowableEccentricityX);
+}
+
+// 2 x 2 x 0.5 m, 0.3 x 0.3 m column, soil 18 kN/m³ x 1 m, water 0.5 m above
+// the top (γ' 12): B = 20 kN, W_s = 18·0.5·3.91 + 12·0.5·3.91 = 58.65 kN;
+// G 100 kN, wind W+x pulls with −50 kN.
+TEST(Stability, BuoyancyOfTheCombinationChecks)
+{
+    struct Case {
+        short edition;
+        double eta;
+    } cases[] = {
+        {1, (46 + 58.65 + 100 - 50) / 20.0},                        // DIN 1054 (11.76)
+        {2, (0.95 * (46 + 58.65) + 0.95 * 100) / (75 + 1.05 * 20)}, // DIN 1054 (01.2005)
+    };
+    for (const Case& c : cases) {
+        Model m = bareModel();
+        m.FootingDepth = 50;
+        m.CollectiveSoilUnitWeight[1] = 18;
+        m.CollectiveSoilHeight[1] = 100;
+        m.GroundwaterAboveBase = true;
+        m.GroundwaterLevel = 0.5;
+        m.BuoyantSoilUnitWeight = 12;
+        m.Din1054Edition = c.edition;
+        m.CharLoadN[KindG] = 100;
+        m.CharLoadN[KindWindPlusX] = -50;
+        AnalysisResults r;
+        CheckStabilityGeneratedCombinations(m, r);
+        EXPECT_NEAR(r.BuoyancySafety[3], c.eta, 1e-9) << c.edition;
+        EXPECT_NEAR(r.BuoyancyMinEta, c.eta, 1e-9) << c.edition;
+        // What the pass deducts: the footing and the soil's loss of weight.
+        EXPECT_NEAR(r.BuoyancyForce, 20 + 6 * 0.5 * 3.91, 1e-9);
+    }
+}
