@@ -1,6 +1,7 @@
 #include "programs/padfooting/app/analysis_steps.h"
 
 #include "programs/padfooting/analysis/collective_pass.h"
+#include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
 
 namespace padfooting {
@@ -17,10 +18,27 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
         CheckStabilityDesignCollectives(m, analysis);
         FillCalculationResults(analysis, r);
     };
+    s.AnalyseGeneratedCombinations = [&tables, &analysis](Model& m, CalculationResults& r) {
+        resetPass(m, r, 74);
+        AnalyseGeneratedCombinations(m, tables, analysis);
+        r.CombinationCount = analysis.CombinationCount;
+        FillCalculationResults(analysis, r);
+    };
+    s.CheckStabilityGeneratedCombinations = [&analysis](Model& m, CalculationResults& r) {
+        CheckStabilityGeneratedCombinations(m, analysis);
+        FillCalculationResults(analysis, r);
+    };
+    s.AnalyseSnowAccidentCombinations = [&tables, &analysis](Model& m, CalculationResults& r) {
+        resetPass(m, r, 76);
+        AnalyseSnowAccidentCombinations(m, tables, analysis);
+        r.CombinationCount = analysis.CombinationCount;
+        FillCalculationResults(analysis, r);
+    };
+    s.CheckStabilitySnowAccidentCombinations = [&analysis](Model& m, CalculationResults& r) {
+        CheckStabilitySnowAccidentCombinations(m, analysis);
+        FillCalculationResults(analysis, r);
+    };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
-        // The combination passes do not fill the store yet.
-        if (m.GenerateCombinations)
-            return;
         DesignUpliftReinforcement(m, tables, analysis);
         FillCalculationResults(analysis, r);
     };

@@ -7,10 +7,10 @@
 
 namespace padfooting {
 
-// The steps of a calculation run: the analysis of the design collectives, its
-// stability checks and the uplift reinforcement work on `analysis` with the
-// design tables; the steps still missing are stand-ins. Both objects must
-// outlive the steps.
+// The steps of a calculation run: the analysis passes (design collectives or
+// generated combinations), their stability checks and the uplift
+// reinforcement work on `analysis` with the design tables; the design steps
+// still missing are stand-ins. Both objects must outlive the steps.
 CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis);
 
 } // namespace padfooting

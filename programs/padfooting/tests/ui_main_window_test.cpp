@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/shell/data_file.h"
 
 #include "platform/ui/controls.h"
@@ -522,4 +523,30 @@ TEST_F(MainWindowTest, TheRunAnalysesTheDesignCollectives)
     Summary summary;
     ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
     EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 207,952 kN/m²"));
+}
+
+// Characteristic loads through the window's steps, in both snow modes. G 300,
+// S 100, W+x with Hx 30 kN and My −60 kNm on 2 x 2 x 0.6 m without soil:
+// "1,00*G + 1,50*W+x + 1,50*0,50*S" governs with V 460 kN, ex 78/460 m and
+// 460 / ((2 − 2·0.16957)·2) = 138.482 kN/m² on the effective area.
+TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
+{
+    for (bool snow : {false, true}) {
+        Model& m = state.model;
+        m.GenerateCombinations = true;
+        m.SnowAccidental = snow;
+        m.FootingWidthX = m.FootingWidthY = 200;
+        m.FootingDepth = 60;
+        m.CollectiveSurcharge[1] = 0;
+        m.CollectiveSoilUnitWeight[1] = 0;
+        m.CollectiveSoilHeight[1] = 0;
+        m.CharLoadN[KindG] = 300;
+        m.CharLoadN[KindS] = 100;
+        m.CharLoadHx[KindWindPlusX] = 30;
+        m.CharLoadMy[KindWindPlusX] = -60;
+        Summary summary;
+        ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
+        EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 138,482 kN/m²")) << snow;
+        EXPECT_EQ(state.results.CombinationCount, snow ? 76 : 74);
+    }
 }
