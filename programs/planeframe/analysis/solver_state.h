@@ -20,6 +20,9 @@ struct SolverState {
     Array<int, 2> NodeDofNumbers;
     int FreeDofCount = 0;
     int Bandwidth = 1;
+    // False: every pass factorises its matrix afresh (the plain path the
+    // reuse of a factorisation is checked against).
+    bool ReuseFactorisation = true;
     std::array<int, 7> BarCodeNumbers{}; // positions 1..6 of the bar in work
 
     // Row 1..6, column 1..6, bar 1..BarCount.
