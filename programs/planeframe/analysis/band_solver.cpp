@@ -15,12 +15,18 @@ void BandMatrix::reset(int n, int w)
 
 BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress, int* failedRow)
 {
+    const BandSolveResult r = factoriseBand(band, progress, failedRow);
+    if (r == BandSolveResult::Solved)
+        substituteBand(band, u);
+    return r;
+}
+
+BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress, int* failedRow)
+{
     const int n = band.rows();
     const int w = band.width();
     if (n <= 0)
         return BandSolveResult::NoEquations;
-    if (int(u.size()) < n + 1)
-        u.resize(std::size_t(n + 1), 0.0);
     if (progress)
         progress->setRange(0, n);
 
@@ -54,6 +60,19 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink
             ri[l] = t;
         }
     }
+    return BandSolveResult::Solved;
+}
+
+void substituteBand(const BandMatrix& factor, std::vector<double>& u)
+{
+    const int n = factor.rows();
+    const int w = factor.width();
+    if (n <= 0)
+        return;
+    if (int(u.size()) < n + 1)
+        u.resize(std::size_t(n + 1), 0.0);
+    const std::size_t stride = std::size_t(w + 1);
+    const double* b = factor.raw().data();
 
     // Forward substitution: U^T D y = f.
     for (int i = 1; i <= n; ++i) {
@@ -79,7 +98,6 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink
             s -= u[std::size_t(i + l - 1)] * ri[l];
         u[std::size_t(i)] = s;
     }
-    return BandSolveResult::Solved;
 }
 
 } // namespace planeframe

@@ -30,8 +30,16 @@ struct SolverState {
     Array<double, 3> BarTransformation;
     Array<double, 3> GlobalBarStiffness;
 
-    // Rows 0..FreeDofCount, band columns 0..Bandwidth; factorised in place.
+    // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled.
     BandMatrix BandStiffness;
+    // The factor of the matrix factorised last and that matrix as it was
+    // assembled: a pass whose matrix is the same substitutes on the factor.
+    BandMatrix FactorisedBand;
+    BandMatrix FactorisedFrom;
+    bool FactorValid = false;
+    // Band factorisations and substitutions of the run (for the benchmark).
+    int Factorisations = 0;
+    int Substitutions = 0;
 
     // Component 1..6, bar 1..BarCount: clamped-end forces of the loads inside
     // each bar, global directions, for the slot built last.

@@ -330,15 +330,28 @@ void SolveEquations(Analysis& a)
     s.SolutionVector.assign(std::size_t(n + 1), 0.0);
     for (int i = 1; i <= n && i < int(s.ReducedLoadVector.size()); ++i)
         s.SolutionVector[std::size_t(i)] = s.ReducedLoadVector[std::size_t(i)];
-    if (solveBand(s.BandStiffness, s.SolutionVector, a.progress()) == BandSolveResult::Unstable) {
-        platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
-                         QStringLiteral("Framora"));
-        if (a.view) {
-            a.view->setOutputButtonEnabled(false);
-            a.view->setOutputMenuEnabled(false);
+    // The same matrix as the last factorised one (the same springs and no bar
+    // switched off since) reuses its factor; the comparison is exact, so the
+    // solution is the one a fresh factorisation gives.
+    if (!(s.ReuseFactorisation && s.FactorValid && s.FactorisedFrom == s.BandStiffness)) {
+        s.FactorValid = false;
+        s.FactorisedFrom = s.BandStiffness;
+        s.FactorisedBand = s.BandStiffness;
+        ++s.Factorisations;
+        if (factoriseBand(s.FactorisedBand, a.progress()) == BandSolveResult::Unstable) {
+            platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
+                             QStringLiteral("Framora"));
+            if (a.view) {
+                a.view->setOutputButtonEnabled(false);
+                a.view->setOutputMenuEnabled(false);
+            }
+            a.run.CalcErrorFlag = true;
+            return;
         }
-        a.run.CalcErrorFlag = true;
+        s.FactorValid = true;
     }
+    ++s.Substitutions;
+    substituteBand(s.FactorisedBand, s.SolutionVector);
 }
 
 } // namespace planeframe

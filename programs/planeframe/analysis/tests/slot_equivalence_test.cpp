@@ -79,6 +79,7 @@ void smallCapacityFrame(Frame& f)
 struct Outcome {
     std::unique_ptr<Frame> frame = std::make_unique<Frame>();
     std::vector<std::pair<int, int>> passes; // slot, pass
+    int factorisations = 0, substitutions = 0;
 };
 
 Outcome runFrame(void (*build)(Frame&), bool reuse)
@@ -96,6 +97,8 @@ Outcome runFrame(void (*build)(Frame&), bool reuse)
     run.Option1_Click(CalculationRun::Combinations);
     run.ComStartCal_Click();
     EXPECT_TRUE(m.ResultsPresent);
+    o.factorisations = a.solver.Factorisations;
+    o.substitutions = a.solver.Substitutions;
     return o;
 }
 
@@ -179,14 +182,20 @@ INSTANTIATE_TEST_SUITE_P(Frames, SlotEquivalence,
                          [](const testing::TestParamInfo<Build>& i) { return std::string(i.param.name); });
 
 // The braced portal really exercises the passes: a brace is switched off in
-// some slot, so that slot needs a second pass on another matrix.
+// some slot, so that slot needs a second pass on another matrix; the reuse
+// factorises fewer matrices than it solves, the plain path every one.
 TEST(SlotEquivalence, BracesFailInSomeSlots)
 {
     const Outcome o = runFrame(bracedPortal, true);
+    const Outcome plain = runFrame(bracedPortal, false);
     bool secondPass = false;
     for (const auto& [slot, pass] : o.passes)
         secondPass = secondPass || pass > 1;
     EXPECT_TRUE(secondPass);
+    EXPECT_EQ(o.substitutions, int(o.passes.size()));
+    EXPECT_LT(o.factorisations, o.substitutions);
+    EXPECT_GT(o.factorisations, 1);
+    EXPECT_EQ(plain.factorisations, plain.substitutions);
 }
 
 } // namespace
