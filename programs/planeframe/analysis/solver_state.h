@@ -4,6 +4,7 @@
 #include "programs/planeframe/shell/model.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace planeframe {
@@ -32,11 +33,14 @@ struct SolverState {
 
     // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled.
     BandMatrix BandStiffness;
-    // The factor of the matrix factorised last and that matrix as it was
-    // assembled: a pass whose matrix is the same substitutes on the factor.
-    BandMatrix FactorisedBand;
-    BandMatrix FactorisedFrom;
-    bool FactorValid = false;
+    // The factors of the matrices factorised last, each with its matrix as
+    // assembled, the most recent first: a pass whose matrix is one of them
+    // substitutes on its factor.
+    struct Factor {
+        BandMatrix from, factor;
+    };
+    static constexpr std::size_t KeptFactors = 4;
+    std::vector<Factor> Factors;
     // Band factorisations and substitutions of the run (for the benchmark).
     int Factorisations = 0;
     int Substitutions = 0;

@@ -5,6 +5,7 @@
 #include "programs/planeframe/analysis/bar_matrices.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -330,15 +331,19 @@ void SolveEquations(Analysis& a)
     s.SolutionVector.assign(std::size_t(n + 1), 0.0);
     for (int i = 1; i <= n && i < int(s.ReducedLoadVector.size()); ++i)
         s.SolutionVector[std::size_t(i)] = s.ReducedLoadVector[std::size_t(i)];
-    // The same matrix as the last factorised one (the same springs and no bar
-    // switched off since) reuses its factor; the comparison is exact, so the
-    // solution is the one a fresh factorisation gives.
-    if (!(s.ReuseFactorisation && s.FactorValid && s.FactorisedFrom == s.BandStiffness)) {
-        s.FactorValid = false;
-        s.FactorisedFrom = s.BandStiffness;
-        s.FactorisedBand = s.BandStiffness;
+    // The same matrix as one factorised before (the same springs and the
+    // same bars switched off) reuses its factor; the comparison is exact, so
+    // the solution is the one a fresh factorisation gives.
+    auto& kept = s.Factors;
+    auto hit = kept.end();
+    if (s.ReuseFactorisation)
+        for (auto it = kept.begin(); it != kept.end() && hit == kept.end(); ++it)
+            if (it->from == s.BandStiffness)
+                hit = it;
+    if (hit == kept.end()) {
+        SolverState::Factor f{s.BandStiffness, s.BandStiffness};
         ++s.Factorisations;
-        if (factoriseBand(s.FactorisedBand, a.progress()) == BandSolveResult::Unstable) {
+        if (factoriseBand(f.factor, a.progress()) == BandSolveResult::Unstable) {
             platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
                              QStringLiteral("Framora"));
             if (a.view) {
@@ -348,10 +353,16 @@ void SolveEquations(Analysis& a)
             a.run.CalcErrorFlag = true;
             return;
         }
-        s.FactorValid = true;
+        if (kept.size() >= SolverState::KeptFactors)
+            kept.pop_back();
+        kept.insert(kept.begin(), std::move(f));
+        hit = kept.begin();
+    } else if (hit != kept.begin()) {
+        std::rotate(kept.begin(), hit, hit + 1);
+        hit = kept.begin();
     }
     ++s.Substitutions;
-    substituteBand(s.FactorisedBand, s.SolutionVector);
+    substituteBand(hit->factor, s.SolutionVector);
 }
 
 } // namespace planeframe
