@@ -3,11 +3,65 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdlib>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace common {
+
+// Storage of an array. Numbers come zeroed from calloc, which hands out
+// large blocks as fresh pages from the system, and are not written again on
+// creation: the memory of an array costs only the pages actually written
+// (a result array sized for every slot costs the slots a run fills).
+// Everything else is allocated and constructed as usual.
+template <typename T>
+struct ArrayAllocator {
+    using value_type = T;
+    static constexpr bool zeroed = std::is_arithmetic_v<T>;
+
+    ArrayAllocator() = default;
+    template <typename U>
+    ArrayAllocator(const ArrayAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        if constexpr (zeroed) {
+            if (void* p = std::calloc(n ? n : 1, sizeof(T)))
+                return static_cast<T*>(p);
+            throw std::bad_alloc();
+        } else {
+            return std::allocator<T>().allocate(n);
+        }
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if constexpr (zeroed)
+            std::free(p);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    // Value-initialisation of a number in fresh storage: calloc zeroed it.
+    // The array only value-initialises elements of a freshly allocated vector.
+    template <typename U>
+    void construct(U* p)
+    {
+        if constexpr (!zeroed)
+            ::new (static_cast<void*>(p)) U();
+    }
+    template <typename U, typename... Args>
+        requires(sizeof...(Args) > 0)
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const ArrayAllocator&) const { return true; }
+};
 
 // Inclusive index range of one dimension; hi < lo is an empty dimension.
 struct Bounds {
@@ -35,7 +89,9 @@ public:
     void redim(B... b)
     {
         bounds_ = {Bounds(b)...};
-        data_.assign(total(bounds_), T{});
+        Storage fresh;
+        fresh.resize(total(bounds_));
+        data_.swap(fresh);
     }
     // Re-dimensions and keeps every element whose index lies in both shapes.
     template <typename... B>
@@ -43,7 +99,8 @@ public:
     void redimPreserve(B... b)
     {
         const std::array<Bounds, N> nb = {Bounds(b)...};
-        std::vector<T> nd(total(nb), T{});
+        Storage nd;
+        nd.resize(total(nb));
         copyOverlap(nb, nd);
         bounds_ = nb;
         data_.swap(nd);
@@ -93,8 +150,9 @@ public:
         data_.clear();
     }
 
-    std::vector<T>& raw() { return data_; }
-    const std::vector<T>& raw() const { return data_; }
+    using Storage = std::vector<T, ArrayAllocator<T>>;
+    Storage& raw() { return data_; }
+    const Storage& raw() const { return data_; }
 
     bool operator==(const Array& o) const
     {
@@ -126,7 +184,7 @@ private:
         return off;
     }
 
-    void copyOverlap(const std::array<Bounds, N>& nb, std::vector<T>& nd)
+    void copyOverlap(const std::array<Bounds, N>& nb, Storage& nd)
     {
         if (data_.empty() || nd.empty())
             return;
@@ -158,7 +216,7 @@ private:
     }
 
     std::array<Bounds, N> bounds_;
-    std::vector<T> data_;
+    Storage data_;
 };
 
 } // namespace common
