@@ -13,7 +13,13 @@
 
 namespace common {
 
-// Storage of an array. Numbers come zeroed from calloc, which hands out
+// Types whose empty value is all zero bytes, so that zeroed storage holds
+// empty values without constructing them: the numbers, and what specialises
+// this (the value cell).
+template <typename T>
+struct ZeroBytesAreEmpty : std::is_arithmetic<T> {};
+
+// Storage of an array. Numbers (and cells) come zeroed from calloc, which hands out
 // large blocks as fresh pages from the system, and are not written again on
 // creation: the memory of an array costs only the pages actually written
 // (a result array sized for every slot costs the slots a run fills).
@@ -21,7 +27,7 @@ namespace common {
 template <typename T>
 struct ArrayAllocator {
     using value_type = T;
-    static constexpr bool zeroed = std::is_arithmetic_v<T>;
+    static constexpr bool zeroed = ZeroBytesAreEmpty<T>::value;
 
     ArrayAllocator() = default;
     template <typename U>
@@ -184,6 +190,15 @@ private:
         return off;
     }
 
+    static bool allZeroBytes(const T& v)
+    {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            if (p[i])
+                return false;
+        return true;
+    }
+
     void copyOverlap(const std::array<Bounds, N>& nb, Storage& nd)
     {
         if (data_.empty() || nd.empty())
@@ -202,7 +217,11 @@ private:
             std::size_t newOff = 0;
             for (std::size_t d = 0; d < N; ++d)
                 newOff = newOff * std::size_t(nb[d].count()) + std::size_t(ix[d] - nb[d].lo);
-            nd[newOff] = std::move(data_[offset(ix)]);
+            T& from = data_[offset(ix)];
+            // An empty element of zeroed storage stays unwritten: its page
+            // in the new storage costs nothing until it is written.
+            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from))
+                nd[newOff] = std::move(from);
             std::size_t d = N;
             while (d > 0) {
                 --d;
