@@ -92,11 +92,23 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                     pointRun(m.BarPointX, b)};
     };
 
-    // One bar's six lines, built here and stored once.
+    // The six lines of a block of bars, built here and stored point by
+    // point, so that the stores of neighbouring bars share their cache lines.
     constexpr std::size_t points = ResultPoints + 1;
-    std::vector<float> buf(6 * points);
-    float *mL = buf.data(), *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points,
-          *nR = nL + points;
+    constexpr int block = 16;
+    std::vector<float> buf(std::size_t(block) * 6 * points);
+    std::vector<Runs> pending;
+    pending.reserve(block);
+    auto flush = [&] {
+        for (int k = 0; k < 6; ++k)
+            for (int i = 0; i <= ResultPoints; ++i)
+                for (std::size_t j = 0; j < pending.size(); ++j) {
+                    const Runs& o = pending[j];
+                    const PointRun<float>* lines[6] = {&o.ML, &o.MR, &o.QL, &o.QR, &o.NL, &o.NR};
+                    (*lines[k])[i] = buf[(j * 6 + std::size_t(k)) * points + std::size_t(i)];
+                }
+        pending.clear();
+    };
     struct Term {
         LineTerms line;
         const BarLoadTerms* rec;
@@ -113,6 +125,8 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         const double L = g.L;
         const bool hasLength = L != 0.0;
         const Forces start{endForce(m, slot, 3, b), endForce(m, slot, 2, b), endForce(m, slot, 1, b)};
+        float* mL = buf.data() + pending.size() * 6 * points;
+        float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points;
 
         mL[0] = mR[0] = float(start.M);
         qL[0] = qR[0] = float(start.Q);
@@ -161,16 +175,13 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         nR[0] = nL[1];
         nL[ResultPoints] = nR[ResultPoints - 1];
         nR[ResultPoints] = 0.0f;
-        const PointRun<float>* out[6] = {&r.ML, &r.MR, &r.QL, &r.QR, &r.NL, &r.NR};
-        for (int k = 0; k < 6; ++k) {
-            float* v = buf.data() + std::size_t(k) * points;
-            const PointRun<float>& o = *out[k];
-            for (int i = 0; i <= ResultPoints; ++i) {
-                cutInPlace(v[i]);
-                o[i] = v[i];
-            }
-        }
+        for (std::size_t i = 0; i < 6 * points; ++i)
+            cutInPlace(mL[i]);
+        pending.push_back(r);
+        if (int(pending.size()) == block)
+            flush();
     }
+    flush();
 }
 
 } // namespace planeframe
