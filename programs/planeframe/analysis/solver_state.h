@@ -31,16 +31,26 @@ struct SolverState {
     Array<double, 3> BarTransformation;
     Array<double, 3> GlobalBarStiffness;
 
-    // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled.
+    // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled (moved
+    // into Factors when it is factorised).
     BandMatrix BandStiffness;
-    // The factors of the matrices factorised last, each with its matrix as
-    // assembled, the most recent first: a pass whose matrix is one of them
-    // substitutes on its factor.
+    // The factors of the matrices factorised last, the most recent first,
+    // each with what its matrix was assembled from (the code numbers and the
+    // global bar matrices, which fix every entry of the band): a pass whose
+    // matrix would be assembled from the same substitutes on that factor and
+    // assembles nothing. At most KeptFactors, and no more than
+    // KeptFactorBytes together unless it is the one.
     struct Factor {
-        BandMatrix from, factor;
+        Array<int, 2> codes;
+        Array<double, 3> bars;
+        BandMatrix factor;
     };
     static constexpr std::size_t KeptFactors = 4;
+    static constexpr std::size_t KeptFactorBytes = std::size_t(64) << 20;
     std::vector<Factor> Factors;
+    // The kept factor this pass substitutes on (index into Factors), or -1
+    // when BandStiffness holds the assembled band to factorise.
+    int ReusedFactor = -1;
     // Band factorisations and substitutions of the run (for the benchmark).
     int Factorisations = 0;
     int Substitutions = 0;
