@@ -3,7 +3,6 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
-#include <cstdlib>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -19,11 +18,18 @@ namespace common {
 template <typename T>
 struct ZeroBytesAreEmpty : std::is_arithmetic<T> {};
 
-// Storage of an array. Numbers (and cells) come zeroed from calloc, which hands out
-// large blocks as fresh pages from the system, and are not written again on
-// creation: the memory of an array costs only the pages actually written
-// (a result array sized for every slot costs the slots a run fills).
-// Everything else is allocated and constructed as usual.
+namespace detail {
+// Zeroed storage: large blocks as fresh pages straight from the system
+// (never recycled heap memory that would have to be cleared), small ones
+// from calloc.
+void* allocateZeroed(std::size_t bytes);
+void freeZeroed(void* p, std::size_t bytes) noexcept;
+} // namespace detail
+
+// Storage of an array. Numbers (and cells) come zeroed and are not written
+// again on creation: the memory of a large array costs only the pages
+// actually written (a result array sized for every slot costs the slots a
+// run fills). Everything else is allocated and constructed as usual.
 template <typename T>
 struct ArrayAllocator {
     using value_type = T;
@@ -38,9 +44,9 @@ struct ArrayAllocator {
     T* allocate(std::size_t n)
     {
         if constexpr (zeroed) {
-            if (void* p = std::calloc(n ? n : 1, sizeof(T)))
-                return static_cast<T*>(p);
-            throw std::bad_alloc();
+            if (n > std::size_t(-1) / sizeof(T))
+                throw std::bad_alloc();
+            return static_cast<T*>(detail::allocateZeroed(n * sizeof(T)));
         } else {
             return std::allocator<T>().allocate(n);
         }
@@ -48,7 +54,7 @@ struct ArrayAllocator {
     void deallocate(T* p, std::size_t n) noexcept
     {
         if constexpr (zeroed)
-            std::free(p);
+            detail::freeZeroed(p, n * sizeof(T));
         else
             std::allocator<T>().deallocate(p, n);
     }
