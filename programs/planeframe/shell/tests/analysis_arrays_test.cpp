@@ -144,8 +144,9 @@ TEST(AnalysisArrays, ResultArraysFollowTheCounts)
         EXPECT_EQ(m.MomentLeft.ubound(2), 300);
         EXPECT_EQ(m.MomentLeft.ubound(1), 100);
         EXPECT_EQ(m.MomentLeft.ubound(3), b);
-        if (bars > 0)
+        if (bars > 0) {
             EXPECT_EQ(m.MomentLeft(1, 0, 1), 0.0f);
+        }
         EXPECT_EQ(m.BarEndForces.ubound(2), 6);
         EXPECT_EQ(m.NodeDeformations.ubound(3), 5);
         EXPECT_EQ(m.SupportReactions.ubound(2), 3);
