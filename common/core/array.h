@@ -3,11 +3,77 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace common {
+
+// Types whose empty value is all zero bytes, so that zeroed storage holds
+// empty values without constructing them: the numbers, and what specialises
+// this (the value cell).
+template <typename T>
+struct ZeroBytesAreEmpty : std::is_arithmetic<T> {};
+
+namespace detail {
+// Zeroed storage: large blocks as fresh pages straight from the system
+// (never recycled heap memory that would have to be cleared), small ones
+// from calloc.
+void* allocateZeroed(std::size_t bytes);
+void freeZeroed(void* p, std::size_t bytes) noexcept;
+} // namespace detail
+
+// Storage of an array. Numbers (and cells) come zeroed and are not written
+// again on creation: the memory of a large array costs only the pages
+// actually written (a result array sized for every slot costs the slots a
+// run fills). Everything else is allocated and constructed as usual.
+template <typename T>
+struct ArrayAllocator {
+    using value_type = T;
+    static constexpr bool zeroed = ZeroBytesAreEmpty<T>::value;
+
+    ArrayAllocator() = default;
+    template <typename U>
+    ArrayAllocator(const ArrayAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        if constexpr (zeroed) {
+            if (n > std::size_t(-1) / sizeof(T))
+                throw std::bad_alloc();
+            return static_cast<T*>(detail::allocateZeroed(n * sizeof(T)));
+        } else {
+            return std::allocator<T>().allocate(n);
+        }
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        if constexpr (zeroed)
+            detail::freeZeroed(p, n * sizeof(T));
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    // Value-initialisation of a number in fresh storage: calloc zeroed it.
+    // The array only value-initialises elements of a freshly allocated vector.
+    template <typename U>
+    void construct(U* p)
+    {
+        if constexpr (!zeroed)
+            ::new (static_cast<void*>(p)) U();
+    }
+    template <typename U, typename... Args>
+        requires(sizeof...(Args) > 0)
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    bool operator==(const ArrayAllocator&) const { return true; }
+};
 
 // Inclusive index range of one dimension; hi < lo is an empty dimension.
 struct Bounds {
@@ -35,7 +101,9 @@ public:
     void redim(B... b)
     {
         bounds_ = {Bounds(b)...};
-        data_.assign(total(bounds_), T{});
+        Storage fresh;
+        fresh.resize(total(bounds_));
+        data_.swap(fresh);
     }
     // Re-dimensions and keeps every element whose index lies in both shapes.
     template <typename... B>
@@ -43,7 +111,8 @@ public:
     void redimPreserve(B... b)
     {
         const std::array<Bounds, N> nb = {Bounds(b)...};
-        std::vector<T> nd(total(nb), T{});
+        Storage nd;
+        nd.resize(total(nb));
         copyOverlap(nb, nd);
         bounds_ = nb;
         data_.swap(nd);
@@ -93,8 +162,9 @@ public:
         data_.clear();
     }
 
-    std::vector<T>& raw() { return data_; }
-    const std::vector<T>& raw() const { return data_; }
+    using Storage = std::vector<T, ArrayAllocator<T>>;
+    Storage& raw() { return data_; }
+    const Storage& raw() const { return data_; }
 
     bool operator==(const Array& o) const
     {
@@ -126,7 +196,16 @@ private:
         return off;
     }
 
-    void copyOverlap(const std::array<Bounds, N>& nb, std::vector<T>& nd)
+    static bool allZeroBytes(const T& v)
+    {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            if (p[i])
+                return false;
+        return true;
+    }
+
+    void copyOverlap(const std::array<Bounds, N>& nb, Storage& nd)
     {
         if (data_.empty() || nd.empty())
             return;
@@ -144,7 +223,11 @@ private:
             std::size_t newOff = 0;
             for (std::size_t d = 0; d < N; ++d)
                 newOff = newOff * std::size_t(nb[d].count()) + std::size_t(ix[d] - nb[d].lo);
-            nd[newOff] = std::move(data_[offset(ix)]);
+            T& from = data_[offset(ix)];
+            // An empty element of zeroed storage stays unwritten: its page
+            // in the new storage costs nothing until it is written.
+            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from))
+                nd[newOff] = std::move(from);
             std::size_t d = N;
             while (d > 0) {
                 --d;
@@ -158,7 +241,7 @@ private:
     }
 
     std::array<Bounds, N> bounds_;
-    std::vector<T> data_;
+    Storage data_;
 };
 
 } // namespace common

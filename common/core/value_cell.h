@@ -3,9 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <type_traits>
 #include <variant>
 
 namespace common {
+
+template <typename T>
+struct ZeroBytesAreEmpty;
 
 // A program-wide value that holds nothing, a number, a text or a flag,
 // whichever was last put into it. An empty cell reads as 0 and as "".
@@ -60,5 +64,14 @@ private:
     float single_ = 0.0f;
     QString text_;
 };
+
+} // namespace common
+
+namespace common {
+
+// An empty cell is all zero bytes (kind Empty, 0, 0, a null text), so arrays
+// of cells may come from zeroed storage.
+template <>
+struct ZeroBytesAreEmpty<Cell> : std::true_type {};
 
 } // namespace common

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 using common::Array;
 using common::Bounds;
 
@@ -52,4 +55,37 @@ TEST(Array, EmptyDimensionAndFiveDimensions)
     five(-1, 2, 1, 2, 0) = 3.f;
     five.redimPreserve(Bounds{-1, 0}, Bounds{1, 2}, Bounds{1, 2}, Bounds{1, 2}, Bounds{0, 2});
     EXPECT_EQ(five(-1, 2, 1, 2, 0), 3.f);
+}
+
+// Numbers and cells come from zeroed storage: every re-dimensioning after
+// writes gives empty elements again, and a preserving one keeps texts,
+// numbers and cleared cells alike.
+TEST(Array, ZeroedStorageIsEmptyAfterEveryRedim)
+{
+    Array<double, 2> d(Bounds{1, 300}, Bounds{0, 300});
+    d.fill(7.5);
+    d.redim(Bounds{1, 300}, Bounds{0, 300});
+    d.redimPreserve(Bounds{1, 400}, Bounds{0, 300});
+    for (int i : {1, 300, 400})
+        EXPECT_EQ(d(i, 150), 0.0) << i;
+    d(2, 2) = -0.0;
+    d.redimPreserve(Bounds{1, 2}, Bounds{0, 2});
+    EXPECT_TRUE(std::signbit(d(2, 2)));
+
+    Array<common::Cell, 2> c(Bounds{1, 100}, Bounds{1, 300});
+    c(1, 1) = common::Cell(QStringLiteral("Stab"));
+    c(1, 2) = common::Cell(2.5);
+    c(1, 3) = common::Cell(QStringLiteral("weg"));
+    c(1, 3).clear();
+    c.redimPreserve(Bounds{1, 100}, Bounds{1, 600});
+    EXPECT_EQ(c(1, 1).textValue(), QStringLiteral("Stab"));
+    EXPECT_EQ(c(1, 2).num(), 2.5);
+    for (const auto& [i, j] : {std::pair{1, 3}, {1, 600}, {100, 300}}) {
+        EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
+        EXPECT_EQ(c(i, j).num(), 0.0);
+        EXPECT_TRUE(c(i, j).str().isEmpty());
+        EXPECT_TRUE(c(i, j) == common::Cell());
+    }
+    c.redim(Bounds{1, 100}, Bounds{1, 600});
+    EXPECT_TRUE(c(1, 1).isEmpty());
 }

@@ -15,12 +15,18 @@ void BandMatrix::reset(int n, int w)
 
 BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress, int* failedRow)
 {
+    const BandSolveResult r = factoriseBand(band, progress, failedRow);
+    if (r == BandSolveResult::Solved)
+        substituteBand(band, u);
+    return r;
+}
+
+BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress, int* failedRow)
+{
     const int n = band.rows();
     const int w = band.width();
     if (n <= 0)
         return BandSolveResult::NoEquations;
-    if (int(u.size()) < n + 1)
-        u.resize(std::size_t(n + 1), 0.0);
     if (progress)
         progress->setRange(0, n);
 
@@ -28,32 +34,87 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink
     double* b = band.row(0);
 
     // Elimination. Row j = i + l - 1 takes t times row i, shifted so that
-    // column m of row i lands on column m - l + 1 of row j.
-    for (int i = 1; i <= n; ++i) {
+    // column m of row i lands on column m - l + 1 of row j. Rows go in pairs:
+    // row i first updates row i + 1, then every row below takes the updates
+    // of both in one sweep, row i's before row i + 1's, so that each entry
+    // sees the same operations in the same order as row after row.
+    auto pivotFails = [&](int i, double pivot) {
+        if (std::fabs(pivot) >= kPivotLimit)
+            return false;
+        if (failedRow)
+            *failedRow = i;
+        return true;
+    };
+    int i = 1;
+    while (i <= n) {
         if (progress)
             progress->setValue(i);
         double* ri = b + std::size_t(i) * stride;
         const double pivot = ri[1];
-        if (!(std::fabs(pivot) >= kPivotLimit)) {
-            if (failedRow)
-                *failedRow = i;
+        if (pivotFails(i, pivot))
             return BandSolveResult::Unstable;
-        }
         const int lmax = (n - i + 1) < w ? (n - i + 1) : w;
-        for (int l = 2; l <= lmax; ++l) {
-            double t = ri[l];
-            if (t == 0.0)
-                continue;
-            t /= pivot;
-            double* rj = b + std::size_t(i + l - 1) * stride;
-            const int count = lmax - l + 1;
-            const double* src = ri + l;
-            double* dst = rj + 1;
-            for (int k = 0; k < count; ++k)
-                dst[k] -= t * src[k];
-            ri[l] = t;
+        if (lmax < 2) {
+            ++i;
+            continue;
         }
+        double* r1 = ri + stride;
+        if (double t = ri[2]; t != 0.0) {
+            t /= pivot;
+            const int count = lmax - 1;
+            for (int k = 0; k < count; ++k)
+                r1[1 + k] -= t * ri[2 + k];
+            ri[2] = t;
+        }
+        if (progress)
+            progress->setValue(i + 1);
+        const double pivot1 = r1[1];
+        if (pivotFails(i + 1, pivot1))
+            return BandSolveResult::Unstable;
+        const int lmax1 = (n - i) < w ? (n - i) : w;
+        for (int j = i + 2; j <= i + lmax1; ++j) {
+            const int l = j - i + 1, l1 = j - i;
+            double t = l <= lmax ? ri[l] : 0.0;
+            double t1 = r1[l1];
+            const bool fromI = t != 0.0, fromI1 = t1 != 0.0;
+            if (fromI)
+                t /= pivot;
+            if (fromI1)
+                t1 /= pivot1;
+            double* dst = b + std::size_t(j) * stride + 1;
+            const double* src = ri + l;
+            const double* src1 = r1 + l1;
+            const int count = lmax - l + 1, count1 = lmax1 - l1 + 1;
+            int k = 0;
+            if (fromI && fromI1)
+                for (; k < count; ++k)
+                    dst[k] = (dst[k] - t * src[k]) - t1 * src1[k];
+            else if (fromI)
+                for (; k < count; ++k)
+                    dst[k] -= t * src[k];
+            if (fromI1)
+                for (; k < count1; ++k)
+                    dst[k] -= t1 * src1[k];
+            if (fromI)
+                ri[l] = t;
+            if (fromI1)
+                r1[l1] = t1;
+        }
+        i += 2;
     }
+    return BandSolveResult::Solved;
+}
+
+void substituteBand(const BandMatrix& factor, std::vector<double>& u)
+{
+    const int n = factor.rows();
+    const int w = factor.width();
+    if (n <= 0)
+        return;
+    if (int(u.size()) < n + 1)
+        u.resize(std::size_t(n + 1), 0.0);
+    const std::size_t stride = std::size_t(w + 1);
+    const double* b = factor.raw().data();
 
     // Forward substitution: U^T D y = f.
     for (int i = 1; i <= n; ++i) {
@@ -79,7 +140,6 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink
             s -= u[std::size_t(i + l - 1)] * ri[l];
         u[std::size_t(i)] = s;
     }
-    return BandSolveResult::Solved;
 }
 
 } // namespace planeframe

@@ -20,6 +20,7 @@ public:
     double operator()(int i, int l) const { return data_[std::size_t(i) * std::size_t(w_ + 1) + std::size_t(l)]; }
     double* row(int i) { return data_.data() + std::size_t(i) * std::size_t(w_ + 1); }
     const std::vector<double>& raw() const { return data_; }
+    bool operator==(const BandMatrix& o) const { return n_ == o.n_ && w_ == o.w_ && data_ == o.data_; }
 
 private:
     int n_ = 0;
@@ -39,5 +40,12 @@ enum class BandSolveResult { Solved, Unstable, NoEquations };
 // right-hand side. failedRow receives the row whose pivot failed.
 BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress = nullptr,
                           int* failedRow = nullptr);
+
+// The two halves of solveBand: the elimination alone (the band becomes its
+// factor), and the forward and back substitution of one right-hand side on a
+// band factorised before. factoriseBand then substituteBand gives exactly
+// what solveBand gives.
+BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress = nullptr, int* failedRow = nullptr);
+void substituteBand(const BandMatrix& factor, std::vector<double>& u);
 
 } // namespace planeframe

@@ -4,7 +4,9 @@
 
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <utility>
 
 namespace planeframe {
@@ -36,89 +38,83 @@ void put(Array<T, 2>& a, int slot, int bar, const T& v)
         a(slot, bar) = v;
 }
 
-void summarise(Model& m, int s, int b)
+// The values of the lines at one point of one bar (0 where a line does not
+// reach the slot or the bar).
+struct PointValues {
+    float ML, MR, QL, QR, NL, NR, W, SP, DX, DZ, x;
+};
+
+void begin(Extremes& e, const PointValues& v)
 {
-    // A line the slot or bar lies outside of reads as 0.
-    struct Line {
-        PointRun<const float> run;
-        float operator()(int i) const { return run.valid() ? run[i] : 0.0f; }
-    };
-    const Line ML{pointRun(std::as_const(m.MomentLeft), s, b)}, MR{pointRun(std::as_const(m.MomentRight), s, b)},
-        QL{pointRun(std::as_const(m.ShearLeft), s, b)}, QR{pointRun(std::as_const(m.ShearRight), s, b)},
-        NL{pointRun(std::as_const(m.NormalLeft), s, b)}, NR{pointRun(std::as_const(m.NormalRight), s, b)},
-        W{pointRun(std::as_const(m.DeflectionLine), s, b)}, SP{pointRun(std::as_const(m.SoilPressureLine), s, b)},
-        DX{pointRun(std::as_const(m.DisplacementXLine), s, b)}, DZ{pointRun(std::as_const(m.DisplacementZLine), s, b)};
-    const PointRun<const float> points = pointRun(std::as_const(m.BarPointX), b);
-    auto at = [](const Line& line, int i) { return line(i); };
-    auto px = [&](int i) { return points.valid() ? points[i] : 0.0f; };
-
-    Extremes e;
-    e.maxM = e.minM = at(MR, 0);
-    e.maxQ = e.minQ = at(QR, 0);
+    e.maxM = e.minM = v.MR;
+    e.maxQ = e.minQ = v.QR;
     e.maxAbsQ = std::fabs(e.maxQ);
-    e.maxN = e.minN = at(NR, 0);
+    e.maxN = e.minN = v.NR;
     e.maxAbsN = std::fabs(e.maxN);
-    e.defl = at(W, 0);
-    e.soil = at(SP, 0);
+    e.defl = v.W;
+    e.soil = v.SP;
+}
 
-    // Among equal values a non-strict test lets the later point win.
-    for (int i = 1; i < ResultPoints; ++i) {
-        const float x = px(i);
-        for (float v : {at(ML, i), at(MR, i)}) {
-            if (v >= e.maxM) {
-                e.maxM = v;
-                e.maxMx = x;
-            }
-            if (v <= e.minM) {
-                e.minM = v;
-                e.minMx = x;
-            }
+// An interior point; among equal values a non-strict test lets the later
+// point win.
+void step(Extremes& e, const PointValues& p)
+{
+    const float x = p.x;
+    for (float v : {p.ML, p.MR}) {
+        if (v >= e.maxM) {
+            e.maxM = v;
+            e.maxMx = x;
         }
-        const float qLeft = at(QL, i), qRight = at(QR, i);
-        if (std::fabs(qLeft) >= e.maxAbsQ)
-            e.maxAbsQ = std::fabs(qLeft);
-        if (std::fabs(qRight) > e.maxAbsQ)
-            e.maxAbsQ = std::fabs(qRight);
-        for (float v : {qLeft, qRight}) {
-            if (v > e.maxQ) {
-                e.maxQ = v;
-                e.maxQx = x;
-            }
-            if (v < e.minQ) {
-                e.minQ = v;
-                e.minQx = x;
-            }
+        if (v <= e.minM) {
+            e.minM = v;
+            e.minMx = x;
         }
-        for (float v : {at(NL, i), at(NR, i)}) {
-            if (std::fabs(v) >= e.maxAbsN)
-                e.maxAbsN = std::fabs(v);
-            if (v >= e.maxN) {
-                e.maxN = v;
-                e.maxNx = x;
-            }
-            if (v <= e.minN) {
-                e.minN = v;
-                e.minNx = x;
-            }
-        }
-        const float w = at(W, i);
-        if (std::fabs(w) >= std::fabs(e.defl)) {
-            e.defl = w;
-            e.deflX = x;
-        }
-        const float sp = at(SP, i);
-        if (std::fabs(sp) >= std::fabs(e.soil)) {
-            e.soil = sp;
-            e.soilX = Cell(x);
-        }
-        raise(m, 4, s, std::fabs(at(DX, i)));
-        raise(m, 4, s, std::fabs(at(DZ, i)));
     }
+    const float qLeft = p.QL, qRight = p.QR;
+    if (std::fabs(qLeft) >= e.maxAbsQ)
+        e.maxAbsQ = std::fabs(qLeft);
+    if (std::fabs(qRight) > e.maxAbsQ)
+        e.maxAbsQ = std::fabs(qRight);
+    for (float v : {qLeft, qRight}) {
+        if (v > e.maxQ) {
+            e.maxQ = v;
+            e.maxQx = x;
+        }
+        if (v < e.minQ) {
+            e.minQ = v;
+            e.minQx = x;
+        }
+    }
+    for (float v : {p.NL, p.NR}) {
+        if (std::fabs(v) >= e.maxAbsN)
+            e.maxAbsN = std::fabs(v);
+        if (v >= e.maxN) {
+            e.maxN = v;
+            e.maxNx = x;
+        }
+        if (v <= e.minN) {
+            e.minN = v;
+            e.minNx = x;
+        }
+    }
+    const float w = p.W;
+    if (std::fabs(w) >= std::fabs(e.defl)) {
+        e.defl = w;
+        e.deflX = x;
+    }
+    const float sp = p.SP;
+    if (std::fabs(sp) >= std::fabs(e.soil)) {
+        e.soil = sp;
+        e.soilX = Cell(x);
+    }
+}
 
-    // The bar end: its left values only.
+// The bar end: its left values only.
+void finish(Model& m, int s, int b, Extremes& e, const PointValues& p)
+{
     const Cell length = m.BarLength.inRange(b) ? m.BarLength(b) : Cell(0.0);
     const float xEnd = float(length.num());
-    const float mEnd = at(ML, ResultPoints);
+    const float mEnd = p.ML;
     if (mEnd > e.maxM) {
         e.maxM = mEnd;
         e.maxMx = xEnd;
@@ -127,7 +123,7 @@ void summarise(Model& m, int s, int b)
         e.minM = mEnd;
         e.minMx = xEnd;
     }
-    const float qEnd = at(QL, ResultPoints);
+    const float qEnd = p.QL;
     if (std::fabs(qEnd) > e.maxAbsQ)
         e.maxAbsQ = std::fabs(qEnd);
     if (qEnd >= e.maxQ) {
@@ -138,7 +134,7 @@ void summarise(Model& m, int s, int b)
         e.minQ = qEnd;
         e.minQx = xEnd;
     }
-    const float nEnd = at(NL, ResultPoints);
+    const float nEnd = p.NL;
     if (std::fabs(nEnd) > e.maxAbsN)
         e.maxAbsN = std::fabs(nEnd);
     if (nEnd >= e.maxN) {
@@ -149,12 +145,12 @@ void summarise(Model& m, int s, int b)
         e.minN = nEnd;
         e.minNx = xEnd;
     }
-    const float wEnd = at(W, ResultPoints);
+    const float wEnd = p.W;
     if (std::fabs(wEnd) > std::fabs(e.defl)) {
         e.defl = wEnd;
         e.deflX = xEnd;
     }
-    const float spEnd = at(SP, ResultPoints);
+    const float spEnd = p.SP;
     if (std::fabs(spEnd) >= std::fabs(e.soil)) {
         e.soil = spEnd;
         e.soilX = length;
@@ -185,6 +181,65 @@ void summarise(Model& m, int s, int b)
     raise(m, 3, s, e.maxAbsN);
     raise(m, 4, s, std::fabs(e.defl));
     raise(m, 5, s, std::fabs(e.soil));
+}
+
+// One line of a slot as rows of bars: point k of bar b at row(k)[b - 1] for
+// the bars 1..bars it holds.
+struct Rows {
+    const float* first = nullptr;
+    std::size_t stride = 0;
+    int bars = 0;
+
+    Rows(const Array<float, 3>& a, int slot, int wanted)
+    {
+        if (a.lbound(2) != 0 || a.ubound(2) < ResultPoints || a.lbound(3) != 1 || !a.inRange(slot, 0, 1))
+            return;
+        bars = std::min(wanted, a.ubound(3));
+        first = &a(slot, 0, 1);
+        stride = std::size_t(a.bounds(3).count());
+    }
+    explicit Rows(const Array<float, 2>& points, int wanted)
+    {
+        if (points.lbound(1) != 0 || points.ubound(1) < ResultPoints || points.lbound(2) != 1)
+            return;
+        bars = std::min(wanted, points.ubound(2));
+        first = points.size() ? &points(0, 1) : nullptr;
+        stride = std::size_t(points.bounds(2).count());
+    }
+    float at(int k, int b) const { return b <= bars ? first[std::size_t(k) * stride + std::size_t(b - 1)] : 0.0f; }
+};
+
+// The extremes of every bar of a slot, the bars of a point side by side:
+// each bar sees its points in the same order as along the bar.
+void summariseSlot(Model& m, int s, int bars)
+{
+    const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
+        QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
+        W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
+        DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars);
+    auto values = [&](int k, int b) {
+        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
+                           NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
+    };
+    std::vector<Extremes> e(std::size_t(bars + 1));
+    for (int b = 1; b <= bars; ++b)
+        begin(e[std::size_t(b)], values(0, b));
+    // The largest displacement of the slot only grows, so the order in which
+    // the points raise it does not matter.
+    const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
+    float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
+    for (int i = 1; i < ResultPoints; ++i)
+        for (int b = 1; b <= bars; ++b) {
+            const PointValues p = values(i, b);
+            step(e[std::size_t(b)], p);
+            for (float d : {std::fabs(p.DX), std::fabs(p.DZ)})
+                if (d > largest)
+                    largest = d;
+        }
+    if (slotMaxima)
+        m.ResultSlotMaxima(4, s) = largest;
+    for (int b = 1; b <= bars; ++b)
+        finish(m, s, b, e[std::size_t(b)], values(ResultPoints, b));
 }
 
 void shortForm(Model& m, int s, int b)
@@ -219,13 +274,16 @@ void ComputeBarSummaryValues(Analysis& a)
                 progress->setRange(0, bars);
                 progress->setValue(0);
             }
+            if (pass == 1) {
+                summariseSlot(m, s, bars);
+                if (progress)
+                    progress->setValue(bars);
+                continue;
+            }
             for (int b = 1; b <= bars; ++b) {
                 if (progress)
                     progress->setValue(b);
-                if (pass == 1)
-                    summarise(m, s, b);
-                else
-                    shortForm(m, s, b);
+                shortForm(m, s, b);
             }
         }
         if (progress)

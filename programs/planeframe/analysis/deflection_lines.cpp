@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
+#include <vector>
 
 namespace planeframe {
 
@@ -13,39 +14,75 @@ double sgn(double v)
     return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
 }
 
-// EI times the deflection at x of a simply supported beam of length L under
-// one load [kNm3]; xi = x / L.
-double loadTerm(const BarShape& g, const BarLoadTerms& r, double x, double xi)
+// The powers of xi = i / 300 and of 1 - xi that the beam formulas take at
+// the points, the same for every bar: worked out once instead of by pow at
+// every point of every bar.
+struct PointPowers {
+    double xi[ResultPoints + 1], xr[ResultPoints + 1];
+    double endMomentXi[ResultPoints + 1], endMomentXr[ResultPoints + 1]; // xi - xi^3, xr - xr^3
+    double lineXi[ResultPoints + 1], lineXr[ResultPoints + 1];           // 3 xi^4 - 10 xi^2 + 7
+    PointPowers()
+    {
+        for (int i = 0; i <= ResultPoints; ++i) {
+            const double a = double(i) / ResultPoints, r = 1.0 - a;
+            xi[i] = a;
+            xr[i] = r;
+            endMomentXi[i] = a - a * a * a;
+            endMomentXr[i] = r - r * r * r;
+            const double a2 = a * a, r2 = r * r;
+            lineXi[i] = 3 * (a2 * a2) - 10 * a * a + 7;
+            lineXr[i] = 3 * (r2 * r2) - 10 * r * r + 7;
+        }
+    }
+};
+
+const PointPowers& pointPowers()
 {
+    static const PointPowers p;
+    return p;
+}
+
+// One load of a bar with what does not depend on the point worked out: EI
+// times the deflection at x of a simply supported beam of length L under the
+// load [kNm3] is then a short polynomial in x or xi.
+struct LoadShape {
+    enum Kind { None, Force, Moment, Line } kind = None;
+    double a = 0;      // place of a point load
+    double P = 0, A = 0, C = 0;
+    double qa = 0, qe = 0, L4 = 0;
+};
+
+LoadShape shapeOf(const BarShape& g, const BarLoadTerms& r)
+{
+    LoadShape t;
     const double L = g.L, c = g.c, s = g.s, dx = g.dx, dz = g.dz;
     const double a = r.x;
+    t.a = a;
     if (r.type == 2) {
         double P = 0.0;
         switch (r.direction) {
         case 1: P = s * r.px; break;
         case 2: P = c * r.pz; break;
         case 3: P = r.pEntered; break;
-        default: return 0.0;
+        default: return t;
         }
         // Outside the bar the beam formula means nothing.
         if (a < 0.0 || a > L)
-            return 0.0;
-        const double A = P * (L - a) / L;
-        const double C = (A * L * L * L / 6 - P * (L - a) * (L - a) * (L - a) / 6) / L;
-        double t = C * x - A * x * x * x / 6;
-        if (x > a)
-            t += P * (x - a) * (x - a) * (x - a) / 6;
+            return t;
+        t.kind = LoadShape::Force;
+        t.P = P;
+        t.A = P * (L - a) / L;
+        t.C = (t.A * L * L * L / 6 - P * (L - a) * (L - a) * (L - a) / 6) / L;
         return t;
     }
     if (r.type == 3) {
         const double M = r.moment;
         if (a <= 0.0 || a > L || r.direction == 4)
-            return 0.0;
-        const double A = -M / L;
-        const double C = (M * (L - a) * (L - a) / 2 + A * L * L * L / 6) / L;
-        double t = C * x - A * x * x * x / 6;
-        if (x > a)
-            t -= M * (x - a) * (x - a) / 2;
+            return t;
+        t.kind = LoadShape::Moment;
+        t.P = M;
+        t.A = -M / L;
+        t.C = (M * (L - a) * (L - a) / 2 + t.A * L * L * L / 6) / L;
         return t;
     }
     if (r.type == 1) {
@@ -64,7 +101,7 @@ double loadTerm(const BarShape& g, const BarLoadTerms& r, double x, double xi)
             qa = r.qxa * dz * std::fabs(dz) / L2 + r.qza * dx * std::fabs(dx) / L2;
             qe = r.qxe * dz * std::fabs(dz) / L2 + r.qze * dx * std::fabs(dx) / L2;
             break;
-        default: return 0.0;
+        default: return t;
         }
         if (r.direction == 1 || r.direction == 2) {
             if (std::fabs(dx) < 1e-6) {
@@ -76,9 +113,34 @@ double loadTerm(const BarShape& g, const BarLoadTerms& r, double x, double xi)
                 qe = sgn(dx) * r.qze;
             }
         }
-        const double xr = 1.0 - xi;
-        return L2 * L2 / 360 *
-               (qa * xr * (3 * std::pow(xr, 4) - 10 * xr * xr + 7) + qe * xi * (3 * std::pow(xi, 4) - 10 * xi * xi + 7));
+        t.kind = LoadShape::Line;
+        t.qa = qa;
+        t.qe = qe;
+        t.L4 = L2 * L2 / 360;
+    }
+    return t;
+}
+
+double loadTerm(const LoadShape& t, double x, int i)
+{
+    switch (t.kind) {
+    case LoadShape::Force: {
+        double v = t.C * x - t.A * x * x * x / 6;
+        if (x > t.a)
+            v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
+        return v;
+    }
+    case LoadShape::Moment: {
+        double v = t.C * x - t.A * x * x * x / 6;
+        if (x > t.a)
+            v -= t.P * (x - t.a) * (x - t.a) / 2;
+        return v;
+    }
+    case LoadShape::Line: {
+        const PointPowers& p = pointPowers();
+        return t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
+    }
+    case LoadShape::None: break;
     }
     return 0.0;
 }
@@ -110,6 +172,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
+    std::vector<LoadShape> shapes;
     for (int b = 1; b <= bars; ++b) {
         if (progress)
             progress->setValue(b);
@@ -130,16 +193,19 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         const bool bends = L != 0.0 && EI != 0.0 && std::isfinite(EI);
 
         store(r, 0, g, 100 * u1, 100 * u2);
-        const std::vector<int>& own = loads.of(b);
+        shapes.clear();
+        for (int k : loads.of(b))
+            if (const LoadShape t = shapeOf(g, loads.records[std::size_t(k)]); t.kind != LoadShape::None)
+                shapes.push_back(t);
+        const PointPowers& pw = pointPowers();
         for (int i = 1; i <= ResultPoints; ++i) {
-            const double xi = double(i) / ResultPoints;
-            const double xr = 1.0 - xi;
+            const double xi = pw.xi[i];
             const double x = double(px[i]);
             double w = 0.0;
             if (bends) {
-                double S = L * L / 6 * ((xi - xi * xi * xi) * Me + (xr - xr * xr * xr) * Ma);
-                for (int k : own)
-                    S += loadTerm(g, loads.records[std::size_t(k)], x, xi);
+                double S = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
+                for (const LoadShape& t : shapes)
+                    S += loadTerm(t, x, i);
                 w = 100 * S / EI;
                 if (!std::isfinite(w))
                     w = 0.0;

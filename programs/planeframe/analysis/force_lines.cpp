@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
+#include <vector>
 
 namespace planeframe {
 
@@ -15,20 +16,30 @@ struct Forces {
     double M = 0, Q = 0, N = 0;
 };
 
-// The line-load terms of one record over [0, x]; every record contributes
-// its ordinates (the fields of other kinds hold 0).
-void addLineTerms(const BarShape& g, const BarLoadTerms& r, double x, Forces& f)
-{
-    const double L = g.L;
-    const double fz1 = r.qza * x + (r.qze - r.qza) * x * x / (2 * L);
-    const double fz2 = r.qza * x * x / 2 + (r.qze - r.qza) * x * x * x / (6 * L);
-    const double fx1 = r.qxa * x + (r.qxe - r.qxa) * x * x / (2 * L);
-    const double fx2 = r.qxa * x * x / 2 + (r.qxe - r.qxa) * x * x * x / (6 * L);
-    const double c = g.c, s = g.s;
-    f.M -= c * std::fabs(c) * fz2 + s * std::fabs(s) * fx2;
-    f.Q -= c * std::fabs(c) * fz1 + s * std::fabs(s) * fx1;
-    f.N += s * std::fabs(c) * fz1 - c * std::fabs(s) * fx1;
-}
+// One record's line-load terms with what does not depend on the point
+// worked out once per bar; every record contributes its ordinates (the
+// fields of other kinds hold 0). Each term is the same product, in the same
+// order, as written out at every point.
+struct LineTerms {
+    double qza, dqz, qxa, dqx, twoL, sixL, cc, ss, sc, cs;
+
+    LineTerms(const BarShape& g, const BarLoadTerms& r)
+        : qza(r.qza), dqz(r.qze - r.qza), qxa(r.qxa), dqx(r.qxe - r.qxa), twoL(2 * g.L), sixL(6 * g.L),
+          cc(g.c * std::fabs(g.c)), ss(g.s * std::fabs(g.s)), sc(g.s * std::fabs(g.c)), cs(g.c * std::fabs(g.s))
+    {
+    }
+    // The terms over [0, x].
+    void add(double x, Forces& f) const
+    {
+        const double fz1 = qza * x + dqz * x * x / twoL;
+        const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
+        const double fx1 = qxa * x + dqx * x * x / twoL;
+        const double fx2 = qxa * x * x / 2 + dqx * x * x * x / sixL;
+        f.M -= cc * fz2 + ss * fx2;
+        f.Q -= cc * fz1 + ss * fx1;
+        f.N += sc * fz1 - cs * fx1;
+    }
+};
 
 void addPointTerms(const BarShape& g, const BarLoadTerms& r, double x, Forces& f)
 {
@@ -81,6 +92,29 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                     pointRun(m.BarPointX, b)};
     };
 
+    // The six lines of a block of bars, built here and stored point by
+    // point, so that the stores of neighbouring bars share their cache lines.
+    constexpr std::size_t points = ResultPoints + 1;
+    constexpr int block = 16;
+    std::vector<float> buf(std::size_t(block) * 6 * points);
+    std::vector<Runs> pending;
+    pending.reserve(block);
+    auto flush = [&] {
+        for (int k = 0; k < 6; ++k)
+            for (int i = 0; i <= ResultPoints; ++i)
+                for (std::size_t j = 0; j < pending.size(); ++j) {
+                    const Runs& o = pending[j];
+                    const PointRun<float>* lines[6] = {&o.ML, &o.MR, &o.QL, &o.QR, &o.NL, &o.NR};
+                    (*lines[k])[i] = buf[(j * 6 + std::size_t(k)) * points + std::size_t(i)];
+                }
+        pending.clear();
+    };
+    struct Term {
+        LineTerms line;
+        const BarLoadTerms* rec;
+    };
+    std::vector<Term> terms;
+
     for (int b = 1; b <= bars; ++b) {
         if (progress)
             progress->setValue(b);
@@ -91,58 +125,63 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         const double L = g.L;
         const bool hasLength = L != 0.0;
         const Forces start{endForce(m, slot, 3, b), endForce(m, slot, 2, b), endForce(m, slot, 1, b)};
+        float* mL = buf.data() + pending.size() * 6 * points;
+        float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points;
 
-        r.ML[0] = r.MR[0] = float(start.M);
-        r.QL[0] = r.QR[0] = float(start.Q);
-        r.NL[0] = r.NR[0] = float(start.N);
-
-        r.ML[ResultPoints] = float(endForce(m, slot, 6, b));
-        r.QL[ResultPoints] = float(endForce(m, slot, 5, b));
-        r.NL[ResultPoints] = float(endForce(m, slot, 4, b));
-        r.MR[ResultPoints] = r.QR[ResultPoints] = r.NR[ResultPoints] = 0.0f;
+        mL[0] = mR[0] = float(start.M);
+        qL[0] = qR[0] = float(start.Q);
+        nL[0] = nR[0] = float(start.N);
+        mL[ResultPoints] = float(endForce(m, slot, 6, b));
+        qL[ResultPoints] = float(endForce(m, slot, 5, b));
+        nL[ResultPoints] = float(endForce(m, slot, 4, b));
+        mR[ResultPoints] = qR[ResultPoints] = nR[ResultPoints] = 0.0f;
         r.x[ResultPoints] = float(L);
 
-        const std::vector<int>& own = loads.of(b);
+        terms.clear();
+        bool pointLoads = false;
+        for (int k : loads.of(b)) {
+            const BarLoadTerms& rec = loads.records[std::size_t(k)];
+            terms.push_back(Term{LineTerms(g, rec), &rec});
+            pointLoads = pointLoads || rec.x > 0;
+        }
         for (int i = 1; i < ResultPoints; ++i) {
-            r.x[i] = float(i * L / ResultPoints);
-            const double x = double(r.x[i]);
+            const float xf = float(i * L / ResultPoints);
+            r.x[i] = xf;
+            const double x = double(xf);
+            // Line and point terms record after record, as one sum.
             Forces left{start.M + start.Q * x, start.Q, start.N};
-            for (int k : own) {
-                const BarLoadTerms& rec = loads.records[std::size_t(k)];
+            for (const Term& t : terms) {
                 if (hasLength)
-                    addLineTerms(g, rec, x, left);
-                if (rec.x > 0 && x - rec.x >= kPointTolerance)
-                    addPointTerms(g, rec, x, left);
+                    t.line.add(x, left);
+                if (t.rec->x > 0 && x - t.rec->x >= kPointTolerance)
+                    addPointTerms(g, *t.rec, x, left);
             }
             Forces right = left;
-            for (int k : own) {
-                const BarLoadTerms& rec = loads.records[std::size_t(k)];
-                if (rec.x > 0 && std::fabs(x - rec.x) < kPointTolerance)
-                    addPointTerms(g, rec, x, right);
-            }
-            r.ML[i] = float(left.M);
-            r.MR[i] = float(right.M);
-            r.QL[i] = float(left.Q);
-            r.QR[i] = float(right.Q);
-            r.NL[i] = float(left.N);
-            r.NR[i] = float(right.N);
+            if (pointLoads)
+                for (const Term& t : terms)
+                    if (t.rec->x > 0 && std::fabs(x - t.rec->x) < kPointTolerance)
+                        addPointTerms(g, *t.rec, x, right);
+            mL[i] = float(left.M);
+            mR[i] = float(right.M);
+            qL[i] = float(left.Q);
+            qR[i] = float(right.Q);
+            nL[i] = float(left.N);
+            nR[i] = float(right.N);
         }
-    }
 
-    // The normal force line runs from its first to its last interior value
-    // and is 0 outside the bar.
-    for (int b = 1; b <= bars; ++b) {
-        const Runs r = runsOf(b);
-        if (!r.valid() || !m.BarEndForces.inRange(int(slot), 6, b))
-            continue;
-        r.NL[0] = 0.0f;
-        r.NR[0] = r.NL[1];
-        r.NL[ResultPoints] = r.NR[ResultPoints - 1];
-        r.NR[ResultPoints] = 0.0f;
-        for (int i = 0; i <= ResultPoints; ++i)
-            for (const PointRun<float>* line : {&r.NL, &r.NR, &r.QL, &r.QR, &r.ML, &r.MR})
-                cutInPlace((*line)[i]);
+        // The normal force line runs from its first to its last interior
+        // value and is 0 outside the bar.
+        nL[0] = 0.0f;
+        nR[0] = nL[1];
+        nL[ResultPoints] = nR[ResultPoints - 1];
+        nR[ResultPoints] = 0.0f;
+        for (std::size_t i = 0; i < 6 * points; ++i)
+            cutInPlace(mL[i]);
+        pending.push_back(r);
+        if (int(pending.size()) == block)
+            flush();
     }
+    flush();
 }
 
 } // namespace planeframe

@@ -5,6 +5,7 @@
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/system_preparation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace planeframe {
@@ -99,52 +100,96 @@ struct BarLines {
     const Line* forces() const { return &mR; }
 };
 
-void clearBar(BarLines& l)
+// The eleven lines of one slot as rows of bars, point after point: element
+// (point, bar) at rows[line][point * stride[line] + bar - 1]. Bars 1..bars
+// lie inside every line; bars is 0 when the slot lies outside one of them.
+struct SlotRows {
+    static constexpr int Lines = 11;
+    float* rows[Lines] = {};
+    std::size_t stride[Lines] = {};
+    int bars = 0;
+
+    SlotRows(Model& m, int slot, int wanted)
+    {
+        Array<float, 3>* lines[Lines] = {&m.MomentRight,       &m.MomentLeft,        &m.ShearRight, &m.ShearLeft,
+                                         &m.NormalRight,       &m.NormalLeft,        &m.DisplacementXLine,
+                                         &m.DisplacementZLine, &m.AxialDisplacementLine, &m.DeflectionLine,
+                                         &m.SoilPressureLine};
+        bars = wanted;
+        for (int i = 0; i < Lines; ++i) {
+            Array<float, 3>& a = *lines[i];
+            if (a.lbound(2) != 0 || a.ubound(2) < ResultPoints || a.lbound(3) != 1 || !a.inRange(slot, 0, 1)) {
+                bars = 0;
+                return;
+            }
+            bars = std::min(bars, a.ubound(3));
+            rows[i] = &a(slot, 0, 1);
+            stride[i] = std::size_t(a.bounds(3).count());
+        }
+    }
+    // Line i at point k, bars from 1 on.
+    float* at(int i, int k) const { return rows[i] + std::size_t(k) * stride[i]; }
+};
+
+enum LineIndex { LmR, LmL, LqR, LqL, LnR, LnL, Ldx, Ldz, Laxial, Ldefl, Lsoil };
+
+void clearSlot(const SlotRows& l)
 {
-    for (int k = 0; k <= ResultPoints; ++k)
-        for (Line* x : {&l.mR, &l.mL, &l.qR, &l.qL, &l.nR, &l.nL, &l.dx, &l.dz, &l.axial, &l.defl, &l.soil})
-            (*x)[k] = 0.0f;
+    for (int i = 0; i < SlotRows::Lines; ++i)
+        for (int k = 0; k <= ResultPoints; ++k)
+            std::fill_n(l.at(i, k), l.bars, 0.0f);
 }
 
-void envelopeBar(BarLines& lo, BarLines& hi, const BarLines& c)
+// Every point of every bar of the minimum and maximum takes the combination's
+// value where it lies beyond; the same comparisons, point by point, as along
+// each bar, only with the bars of a point side by side in memory.
+void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int bars)
 {
-    const Line* cf[] = {&c.mR, &c.mL, &c.qR, &c.qL, &c.nR, &c.nL};
-    Line* lf[] = {&lo.mR, &lo.mL, &lo.qR, &lo.qL, &lo.nR, &lo.nL};
-    Line* hf[] = {&hi.mR, &hi.mL, &hi.qR, &hi.qL, &hi.nR, &hi.nL};
     for (int k = 0; k <= ResultPoints; ++k) {
-        for (int i = 0; i < 6; ++i)
-            if ((*lf[i])[k] > (*cf[i])[k])
-                (*lf[i])[k] = (*cf[i])[k];
-        // The displacement pair follows the last combination taken for the
-        // axial displacement or the deflection; the minimum also takes ties.
-        if (lo.axial[k] >= c.axial[k]) {
-            lo.axial[k] = c.axial[k];
-            lo.dx[k] = c.dx[k];
-            lo.dz[k] = c.dz[k];
+        for (int i = LmR; i <= LnL; ++i) {
+            float* l = lo.at(i, k);
+            float* h = hi.at(i, k);
+            const float* v = c.at(i, k);
+            for (int b = 0; b < bars; ++b) {
+                if (l[b] > v[b])
+                    l[b] = v[b];
+                if (h[b] < v[b])
+                    h[b] = v[b];
+            }
         }
-        if (lo.defl[k] >= c.defl[k]) {
-            lo.defl[k] = c.defl[k];
-            lo.dx[k] = c.dx[k];
-            lo.dz[k] = c.dz[k];
+        float *lAx = lo.at(Laxial, k), *lDe = lo.at(Ldefl, k), *lDx = lo.at(Ldx, k), *lDz = lo.at(Ldz, k);
+        float *hAx = hi.at(Laxial, k), *hDe = hi.at(Ldefl, k), *hDx = hi.at(Ldx, k), *hDz = hi.at(Ldz, k);
+        const float *cAx = c.at(Laxial, k), *cDe = c.at(Ldefl, k), *cDx = c.at(Ldx, k), *cDz = c.at(Ldz, k);
+        float *lSo = lo.at(Lsoil, k), *hSo = hi.at(Lsoil, k);
+        const float* cSo = c.at(Lsoil, k);
+        for (int b = 0; b < bars; ++b) {
+            // The displacement pair follows the last combination taken for the
+            // axial displacement or the deflection; the minimum also takes ties.
+            if (lAx[b] >= cAx[b]) {
+                lAx[b] = cAx[b];
+                lDx[b] = cDx[b];
+                lDz[b] = cDz[b];
+            }
+            if (lDe[b] >= cDe[b]) {
+                lDe[b] = cDe[b];
+                lDx[b] = cDx[b];
+                lDz[b] = cDz[b];
+            }
+            if (lSo[b] > cSo[b])
+                lSo[b] = cSo[b];
+            if (hAx[b] < cAx[b]) {
+                hAx[b] = cAx[b];
+                hDx[b] = cDx[b];
+                hDz[b] = cDz[b];
+            }
+            if (hDe[b] < cDe[b]) {
+                hDe[b] = cDe[b];
+                hDx[b] = cDx[b];
+                hDz[b] = cDz[b];
+            }
+            if (hSo[b] < cSo[b])
+                hSo[b] = cSo[b];
         }
-        if (lo.soil[k] > c.soil[k])
-            lo.soil[k] = c.soil[k];
-
-        for (int i = 0; i < 6; ++i)
-            if ((*hf[i])[k] < (*cf[i])[k])
-                (*hf[i])[k] = (*cf[i])[k];
-        if (hi.axial[k] < c.axial[k]) {
-            hi.axial[k] = c.axial[k];
-            hi.dx[k] = c.dx[k];
-            hi.dz[k] = c.dz[k];
-        }
-        if (hi.defl[k] < c.defl[k]) {
-            hi.defl[k] = c.defl[k];
-            hi.dx[k] = c.dx[k];
-            hi.dz[k] = c.dz[k];
-        }
-        if (hi.soil[k] < c.soil[k])
-            hi.soil[k] = c.soil[k];
     }
 }
 
@@ -193,13 +238,9 @@ void LfkCombinations::EvaluateLfkMaxMin(Analysis& a)
     const int bars = m.barCount();
     const int nodes = m.nodeCount();
 
-    for (int b = 1; b <= bars; ++b) {
-        BarLines l(m, lo, b), h(m, hi, b);
-        if (l.valid())
-            clearBar(l);
-        if (h.valid())
-            clearBar(h);
-    }
+    const SlotRows lRows(m, lo, bars), hRows(m, hi, bars);
+    clearSlot(lRows);
+    clearSlot(hRows);
     for (int n = 1; n <= nodes; ++n) {
         clearNode(m.SupportReactions, lo, n);
         clearNode(m.NodeDeformations, lo, n);
@@ -216,12 +257,8 @@ void LfkCombinations::EvaluateLfkMaxMin(Analysis& a)
         const int s = lf + i;
         if (p)
             p->setValue(i);
-        for (int b = 1; b <= bars; ++b) {
-            BarLines l(m, lo, b), h(m, hi, b);
-            const BarLines c(m, s, b);
-            if (l.valid() && h.valid() && c.valid())
-                envelopeBar(l, h, c);
-        }
+        const SlotRows cRows(m, s, bars);
+        envelopeSlot(lRows, hRows, cRows, std::min({lRows.bars, hRows.bars, cRows.bars}));
         for (int n = 1; n <= nodes; ++n) {
             envelopeNode(m.SupportReactions, lo, hi, s, n, false);
             envelopeNode(m.NodeDeformations, lo, hi, s, n, false);

@@ -4,6 +4,7 @@
 #include "programs/planeframe/shell/model.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace planeframe {
@@ -20,6 +21,9 @@ struct SolverState {
     Array<int, 2> NodeDofNumbers;
     int FreeDofCount = 0;
     int Bandwidth = 1;
+    // False: every pass factorises its matrix afresh (the plain path the
+    // reuse of a factorisation is checked against).
+    bool ReuseFactorisation = true;
     std::array<int, 7> BarCodeNumbers{}; // positions 1..6 of the bar in work
 
     // Row 1..6, column 1..6, bar 1..BarCount.
@@ -27,8 +31,29 @@ struct SolverState {
     Array<double, 3> BarTransformation;
     Array<double, 3> GlobalBarStiffness;
 
-    // Rows 0..FreeDofCount, band columns 0..Bandwidth; factorised in place.
+    // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled (moved
+    // into Factors when it is factorised).
     BandMatrix BandStiffness;
+    // The factors of the matrices factorised last, the most recent first,
+    // each with what its matrix was assembled from (the code numbers and the
+    // global bar matrices, which fix every entry of the band): a pass whose
+    // matrix would be assembled from the same substitutes on that factor and
+    // assembles nothing. At most KeptFactors, and no more than
+    // KeptFactorBytes together unless it is the one.
+    struct Factor {
+        Array<int, 2> codes;
+        Array<double, 3> bars;
+        BandMatrix factor;
+    };
+    static constexpr std::size_t KeptFactors = 4;
+    static constexpr std::size_t KeptFactorBytes = std::size_t(64) << 20;
+    std::vector<Factor> Factors;
+    // The kept factor this pass substitutes on (index into Factors), or -1
+    // when BandStiffness holds the assembled band to factorise.
+    int ReusedFactor = -1;
+    // Band factorisations and substitutions of the run (for the benchmark).
+    int Factorisations = 0;
+    int Substitutions = 0;
 
     // Component 1..6, bar 1..BarCount: clamped-end forces of the loads inside
     // each bar, global directions, for the slot built last.

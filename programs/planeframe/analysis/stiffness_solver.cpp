@@ -5,6 +5,7 @@
 #include "programs/planeframe/analysis/bar_matrices.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -202,6 +203,19 @@ void AssembleBandStiffnessMatrix(Analysis& a)
     SolverState& s = a.solver;
     const int n = s.FreeDofCount;
     const int w = s.Bandwidth;
+    // A matrix assembled from the same code numbers and bar matrices as a
+    // kept factor's is that factor's matrix, entry for entry.
+    s.ReusedFactor = -1;
+    if (s.ReuseFactorisation)
+        for (std::size_t k = 0; k < s.Factors.size(); ++k) {
+            const SolverState::Factor& f = s.Factors[k];
+            if (f.factor.rows() == n && f.factor.width() == w && f.codes == s.DofCodesFree
+                && f.bars == s.GlobalBarStiffness) {
+                s.ReusedFactor = int(k);
+                s.BandStiffness = BandMatrix();
+                return;
+            }
+        }
     s.BandStiffness.reset(n, w);
     const int bars = std::min(s.DofCodesFree.ubound(2), s.GlobalBarStiffness.ubound(3));
     if (ProgressSink* p = a.progress())
@@ -325,20 +339,46 @@ void SolveEquations(Analysis& a)
 {
     SolverState& s = a.solver;
     const int n = s.FreeDofCount;
-    if (n <= 0 || s.BandStiffness.rows() != n)
+    if (n <= 0 || (s.ReusedFactor < 0 && s.BandStiffness.rows() != n))
         return;
     s.SolutionVector.assign(std::size_t(n + 1), 0.0);
     for (int i = 1; i <= n && i < int(s.ReducedLoadVector.size()); ++i)
         s.SolutionVector[std::size_t(i)] = s.ReducedLoadVector[std::size_t(i)];
-    if (solveBand(s.BandStiffness, s.SolutionVector, a.progress()) == BandSolveResult::Unstable) {
-        platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
-                         QStringLiteral("Framora"));
-        if (a.view) {
-            a.view->setOutputButtonEnabled(false);
-            a.view->setOutputMenuEnabled(false);
+    auto& kept = s.Factors;
+    if (s.ReusedFactor >= 0 && std::size_t(s.ReusedFactor) < kept.size()) {
+        // The most recent first.
+        std::rotate(kept.begin(), kept.begin() + s.ReusedFactor, kept.begin() + s.ReusedFactor + 1);
+    } else {
+        if (s.BandStiffness.rows() != n)
+            return;
+        SolverState::Factor f{s.DofCodesFree, s.GlobalBarStiffness, std::move(s.BandStiffness)};
+        s.BandStiffness = BandMatrix();
+        ++s.Factorisations;
+        if (factoriseBand(f.factor, a.progress()) == BandSolveResult::Unstable) {
+            platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
+                             QStringLiteral("Framora"));
+            if (a.view) {
+                a.view->setOutputButtonEnabled(false);
+                a.view->setOutputMenuEnabled(false);
+            }
+            a.run.CalcErrorFlag = true;
+            return;
         }
-        a.run.CalcErrorFlag = true;
+        const std::size_t bytes = f.factor.raw().size() * sizeof(double);
+        std::size_t total = bytes;
+        std::size_t keep = 0;
+        while (keep < kept.size() && keep + 1 < SolverState::KeptFactors) {
+            total += kept[keep].factor.raw().size() * sizeof(double);
+            if (total > SolverState::KeptFactorBytes)
+                break;
+            ++keep;
+        }
+        kept.resize(keep);
+        kept.insert(kept.begin(), std::move(f));
     }
+    s.ReusedFactor = -1;
+    ++s.Substitutions;
+    substituteBand(kept.front().factor, s.SolutionVector);
 }
 
 } // namespace planeframe

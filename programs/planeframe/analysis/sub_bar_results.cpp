@@ -201,7 +201,7 @@ void beginSlotLines(Analysis& a, int slot)
     const Lines lines = modelLines(m);
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::swap(*lines[n], store.lines[n]);
-        lines[n]->redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount() + ResultBarReserve});
+        lines[n]->redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
     }
 }
 

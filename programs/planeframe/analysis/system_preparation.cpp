@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/stiffness_solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace planeframe {
@@ -71,11 +72,15 @@ void setHeldNode(Model& m, int n, double x, double z, bool rotationHeld)
         m.NodeSpring(d, n) = 0.0f;
 }
 
+// Room for at least the given loads in every load-case row, grown by half
+// at least, so that combination after combination does not copy the rows
+// again; rows and places not written cost no memory.
 template <typename T>
 void growLoads(Array<T, 2>& a, int loads)
 {
-    if (a.ubound(2) < loads)
-        a.redimPreserve(Bounds{1, LoadCaseSlots}, Bounds{1, loads});
+    const int now = a.ubound(2);
+    if (now < loads)
+        a.redimPreserve(Bounds{1, LoadCaseSlots}, Bounds{1, std::max(loads, now + now / 2)});
 }
 
 } // namespace

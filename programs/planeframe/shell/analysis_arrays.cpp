@@ -40,8 +40,9 @@ void AllocateLoadArrays(Model& m)
 
 void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 {
-    const Bounds bars{1, m.barCount() + ResultBarReserve};
-    const Bounds lineRange{1, (lineBars >= 0 ? lineBars : m.barCount()) + ResultBarReserve};
+    // The bars present, entered and generated: no reserve beyond them.
+    const Bounds bars{1, m.barCount()};
+    const Bounds lineRange{1, lineBars >= 0 ? lineBars : m.barCount()};
     const Bounds nodes{1, m.nodeCount()};
     const Bounds slotRange{1, std::clamp(slotCount, 1, ResultSlots)};
     const Bounds points{0, ResultPoints};

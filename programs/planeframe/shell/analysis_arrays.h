@@ -8,9 +8,10 @@ namespace planeframe {
 // load-case factor 1.0. Names and counts of load cases and combinations stay.
 void AllocateLoadArrays(Model& m);
 
-// Every result array for BarCount + 50 bars and NodeCount nodes, all zero,
-// with slotCount result slots (held to 1..ResultSlots). With lineBars given,
-// the twelve 301-point lines hold lineBars + 50 bars only.
+// Every result array for BarCount bars and NodeCount nodes, all zero, with
+// slotCount result slots (held to 1..ResultSlots). With lineBars given, the
+// twelve 301-point lines hold lineBars bars only. Fresh arrays cost memory
+// only where a run writes them.
 void AllocateResultArrays(Model& m, int slotCount = ResultSlots, int lineBars = -1);
 
 // The six combination sums of every point of the six force lines for bars

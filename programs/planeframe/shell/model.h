@@ -51,7 +51,6 @@ inline constexpr int ResetLoadCaseNames = 10;   // names after start-up and rese
 inline constexpr int FileLoadCaseNames = 100;   // names after reading a file
 inline constexpr int ResultSlots = 100;
 inline constexpr int ResultPoints = 300;        // points 0..300 along each bar
-inline constexpr int ResultBarReserve = 50;     // result arrays hold BarCount + 50 bars
 inline constexpr int NodeComponents = 3;        // vx, vz, phi
 inline constexpr int EndForceComponents = 6;
 inline constexpr int ExtremeKinds = 6;
@@ -221,7 +220,7 @@ struct Model {
     Int16 DesignResultsPresent = 0;        // -1 = design results current
     Cell ResultsFlagFileName;
 
-    // Result arrays (allocated by AllocateResultArrays); B = BarCount + 50,
+    // Result arrays (allocated by AllocateResultArrays); B = BarCount,
     // N = NodeCount, slot 1..100, point 0..300.
     Array<float, 2> BarPointX;             // point, bar
     Array<Cell, 3> BarEndForces;           // slot, component 1..6, bar

@@ -4,27 +4,39 @@
 // the band comparison with few repetitions) so that the test run proves it
 // works without spending minutes on it. Exits non-zero when the two solvers
 // disagree or a run does not finish.
+//
+// After the benchmark cases it prints, per form of the capacity frame, the
+// run time, the peak resident size over the model's, the bytes of the result
+// lines the run filled and the time of the run's band solves done bare (each
+// pass factorising afresh), whose ratio to the run time holds steady on a
+// busy machine; and the solver against OpenBLAS's dpbsv with one thread
+// (loaded at run time, so the product never needs it) on three bands.
 #include "../tests/capacity_frame.h"
 
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/system_preparation.h"
+#include "programs/planeframe/shell/result_sets.h"
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
                        double* b, const int* ldb, int* info);
@@ -199,6 +211,210 @@ std::string lapackName()
     return kind + " (" + path + ")";
 }
 
+
+double statusMB(const char* key)
+{
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const std::size_t len = std::strlen(key);
+    while (std::getline(f, line))
+        if (line.rfind(key, 0) == 0)
+            return std::atof(line.c_str() + len) / 1024.0;
+    return 0.0;
+}
+
+double seconds(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> t)
+{
+    if (t.empty())
+        return 0.0;
+    std::nth_element(t.begin(), t.begin() + std::ptrdiff_t(t.size() / 2), t.end());
+    return t[t.size() / 2];
+}
+
+// One factorisation and substitution of a band with its right-hand side,
+// the copy of both outside the clock; the median of the repetitions.
+double bareSolveSeconds(const BandMatrix& band, const std::vector<double>& rhs, int repetitions)
+{
+    std::vector<double> t;
+    for (int r = 0; r < repetitions; ++r) {
+        BandMatrix m = band;
+        std::vector<double> u = rhs;
+        const auto t0 = std::chrono::steady_clock::now();
+        if (factoriseBand(m) == BandSolveResult::Solved)
+            substituteBand(m, u);
+        t.push_back(seconds(t0));
+        benchmark::DoNotOptimize(u.data());
+    }
+    return median(t);
+}
+
+// The forms of the capacity frame the figures are given for.
+struct Form {
+    const char* name;
+    int option;
+    int haunched, bedded;
+};
+
+struct FormFigures {
+    double runSeconds = 0, modelMB = 0, peakMB = 0, linesMB = 0, bareSeconds = 0;
+    int sets = 0, passes = 0, factorisations = 0, equations = 0, bandwidth = 0, bars = 0;
+};
+
+// The bytes of the 301-point lines the run filled: eleven lines per
+// computed set, ten per envelope (no resultant), the soil pressure too
+// with bedded bars, for the bars as entered.
+double linesFilledMB(const Model& m)
+{
+    const ResultSetLayout l = resultSetLayout(m);
+    const int soil = m.BeddedBarCount > 0 ? 1 : 0;
+    const double perLine = double(ResultPoints + 1) * double(m.MomentLeft.ubound(3)) * sizeof(float);
+    const double lines = double(l.loadCases + l.combinations) * (11 + soil) + double(l.envelopes) * (10 + soil);
+    return lines * perLine / (1024.0 * 1024.0);
+}
+
+FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
+{
+    AnswerYes yes;
+    platform::Context::instance().setMessagePresenter(&yes);
+    FormFigures fig;
+    std::vector<double> times;
+    for (int rep = 0; rep < repetitions; ++rep) {
+        malloc_trim(0);
+        auto f = std::make_unique<Frame>();
+        buildCapacityFrame(*f, bays, storeys);
+        if (form.haunched > 0 || form.bedded > 0)
+            subdivideCapacityFrame(*f, form.haunched, form.bedded);
+        Analysis a(f->m);
+        CalculationRun run(a);
+        run.Form_Load();
+        run.Option1_Click(form.option);
+        const double model = statusMB("VmRSS:");
+        resetPeak();
+        const auto t0 = std::chrono::steady_clock::now();
+        run.ComStartCal_Click();
+        times.push_back(seconds(t0));
+        const double peak = peakMB();
+        if (!f->m.ResultsPresent) {
+            failed = true;
+            std::printf("FAILED: the run of form \"%s\" did not finish\n", form.name);
+            break;
+        }
+        fig.modelMB = model;
+        fig.peakMB = std::max(fig.peakMB, peak);
+        fig.linesMB = linesFilledMB(f->m);
+        fig.sets = f->m.ResultSetCount;
+        fig.bars = f->m.barCount();
+        fig.passes = a.solver.Substitutions;
+        fig.factorisations = a.solver.Factorisations;
+        fig.equations = a.solver.FreeDofCount;
+        fig.bandwidth = a.solver.Bandwidth;
+        if (rep == 0) {
+            // The last pass's matrix stands for every pass's: one bare
+            // solve of it per pass of the run. Assembled again, as the run
+            // keeps only its factor.
+            a.solver.ReuseFactorisation = false;
+            AssembleBandStiffnessMatrix(a);
+            const double one = bareSolveSeconds(a.solver.BandStiffness, a.solver.ReducedLoadVector,
+                                                repetitions > 1 ? 21 : 3);
+            fig.bareSeconds = one * fig.passes;
+        }
+    }
+    platform::Context::instance().setMessagePresenter(nullptr);
+    fig.runSeconds = median(times);
+    return fig;
+}
+
+// A symmetric positive definite band (diagonally dominant, entries from a
+// fixed sequence), in our storage and LAPACK's.
+struct SyntheticBand {
+    BandMatrix band;
+    std::vector<double> rhs, lapack;
+    int n = 0, kd = 0;
+
+    SyntheticBand(int n_, int w) : n(n_), kd(w - 1)
+    {
+        band.reset(n, w);
+        rhs.assign(std::size_t(n + 1), 0.0);
+        std::uint64_t x = 88172645463325252ull;
+        auto next = [&] {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            return double(x % 2000001) / 1000000.0 - 1.0;
+        };
+        for (int i = 1; i <= n; ++i) {
+            band(i, 1) = 2.0 * w + 1.0;
+            for (int l = 2; l <= w && i + l - 1 <= n; ++l)
+                band(i, l) = next();
+            rhs[std::size_t(i)] = next();
+        }
+        lapack.assign(std::size_t(kd + 1) * std::size_t(n), 0.0);
+        for (int i = 1; i <= n; ++i)
+            for (int l = 1; l <= kd + 1 && i + l - 1 <= n; ++l) {
+                const int j = i + l - 1;
+                lapack[std::size_t(j - 1) * std::size_t(kd + 1) + std::size_t(kd + i - j)] = band(i, l);
+            }
+    }
+};
+
+using Dpbsv = void (*)(const char*, const int*, const int*, const int*, double*, const int*, double*, const int*,
+                       int*);
+
+// OpenBLAS's dpbsv with one thread, loaded at run time; null without it.
+Dpbsv openBlasDpbsv()
+{
+    void* h = dlopen("libopenblas.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!h)
+        return nullptr;
+    if (auto threads = reinterpret_cast<void (*)(int)>(dlsym(h, "openblas_set_num_threads")))
+        threads(1);
+    return reinterpret_cast<Dpbsv>(dlsym(h, "dpbsv_"));
+}
+
+// Our solver and dpbsv timed in turn on copies made outside the clock;
+// medians, and the largest difference of the solutions.
+void compareSolvers(Dpbsv dpbsv, const BandMatrix& band, const std::vector<double>& rhs,
+                    const std::vector<double>& lapack, int n, int kd, int repetitions)
+{
+    std::vector<double> tOwn, tOther, x, y;
+    for (int r = 0; r < repetitions; ++r) {
+        BandMatrix m = band;
+        std::vector<double> u = rhs;
+        auto t0 = std::chrono::steady_clock::now();
+        if (factoriseBand(m) == BandSolveResult::Solved)
+            substituteBand(m, u);
+        tOwn.push_back(seconds(t0));
+        x.assign(u.begin() + 1, u.end());
+
+        std::vector<double> ab = lapack;
+        std::vector<double> b(rhs.begin() + 1, rhs.end());
+        const int nrhs = 1, ldab = kd + 1;
+        int info = 0;
+        t0 = std::chrono::steady_clock::now();
+        dpbsv("U", &n, &kd, &nrhs, ab.data(), &ldab, b.data(), &n, &info);
+        tOther.push_back(seconds(t0));
+        if (info != 0)
+            failed = true;
+        y = b;
+    }
+    double diff = 0, scale = 0;
+    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        diff = std::max(diff, std::abs(x[i] - y[i]));
+        scale = std::max(scale, std::abs(y[i]));
+    }
+    const double relative = scale > 0 ? diff / scale : diff;
+    if (!(relative < 1e-9))
+        failed = true;
+    const double own = median(tOwn), other = median(tOther);
+    std::printf("  n = %4d, band width %3d:  own %8.1f us   OpenBLAS %8.1f us   ratio %.2f   (difference %.2g)\n", n,
+                kd + 1, own * 1e6, other * 1e6, own / other, relative);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -255,6 +471,45 @@ int main(int argc, char** argv)
     std::printf("  peak_MB:         %s\n",
                 resetPeak() ? "peak resident size of the process while the case ran"
                             : "peak resident size of the process up to the case");
+
+    double load[3] = {};
+    if (getloadavg(load, 3) < 0)
+        load[0] = load[1] = load[2] = -1;
+    std::printf("\nWhole runs at the capacities through CalculationRun with the standard result computations\n");
+    std::printf("  machine:         %ld cores, load average %.1f %.1f %.1f\n", sysconf(_SC_NPROCESSORS_ONLN), load[0],
+                load[1], load[2]);
+    const Form forms[] = {
+        {"10 load cases (50 combinations defined)", CalculationRun::SingleLoadCases, 0, 0},
+        {"10 load cases + 50 combinations", CalculationRun::Combinations, 0, 0},
+        {"the same, 92 bars haunched and 8 bedded", CalculationRun::Combinations, 92, 8},
+    };
+    const int runs = smoke ? 1 : 5;
+    for (const Form& form : forms) {
+        const FormFigures g = runForm(form, bays, storeys, runs);
+        std::printf("  %s\n", form.name);
+        std::printf("    system:        %d bars as entered, %d equations, band width %d, %d sets, %d passes, "
+                    "%d factorisations\n",
+                    g.bars, g.equations, g.bandwidth, g.sets, g.passes, g.factorisations);
+        std::printf("    run time:      %.3f s (median of %d)\n", g.runSeconds, runs);
+        std::printf("    bare solves:   %.3f s (%d passes, each factorising afresh), run / bare solves %.1f\n",
+                    g.bareSeconds, g.passes, g.bareSeconds > 0 ? g.runSeconds / g.bareSeconds : 0.0);
+        std::printf("    lines filled:  %.1f MiB\n", g.linesMB);
+        std::printf("    memory:        model %.1f MiB before the run, peak %.1f MiB = %.2f x (model + lines)\n",
+                    g.modelMB, g.peakMB, g.peakMB / (g.modelMB + g.linesMB));
+    }
+
+    std::printf("\nBand solver against OpenBLAS dpbsv, one thread, band copies outside the clock\n");
+    if (const Dpbsv openblas = openBlasDpbsv()) {
+        const int reps = smoke ? 3 : 101;
+        compareSolvers(openblas, b.band, b.rhs, b.lapack, b.n, b.kd, reps);
+        for (const auto& [n, w] : {std::pair{1500, 60}, std::pair{1500, 150}}) {
+            const SyntheticBand s(smoke ? n / 10 : n, smoke ? w / 10 : w);
+            compareSolvers(openblas, s.band, s.rhs, s.lapack, s.n, s.kd, reps);
+        }
+    } else {
+        std::printf("  libopenblas.so.0 not found (scripts/bootstrap installs libopenblas-dev)\n");
+    }
+
     if (failed)
         std::printf("FAILED: a solver disagrees or a run did not finish\n");
     benchmark::Shutdown();

@@ -59,3 +59,43 @@ inline void buildCapacityFrame(Frame& f, int bays = kBays, int storeys = kStorey
 }
 
 } // namespace planeframe::test
+
+namespace planeframe::test {
+
+// Rectangular sections of 30 cm width for haunches: series 1, width and
+// height in rows 13 and 14.
+inline void rectangleSection(Model& m, int s, double b, double h)
+{
+    m.CrossSectionTable(s, CsName) = Cell(QStringLiteral("R"));
+    m.CrossSectionTable(s, CsE) = Cell(3000.0);
+    m.CrossSectionTable(s, CsArea) = Cell(b * h);
+    m.CrossSectionTable(s, CsInertia) = Cell(b * h * h * h / 12);
+    m.CrossSectionTable(s, CsSeries) = Cell(1);
+    m.CrossSectionTable(s, 13) = Cell(b);
+    m.CrossSectionTable(s, 14) = Cell(h);
+}
+
+// The capacity frame with beams subdivided by the run: the top beams
+// haunched from 50 to 70 cm, the first storey's beams bedded.
+inline void subdivideCapacityFrame(Frame& f, int haunched, int bedded)
+{
+    Model& m = f.m;
+    const int first = ++m.CrossSectionCount;
+    rectangleSection(m, first, 30, 50);
+    rectangleSection(m, ++m.CrossSectionCount, 30, 70);
+    int h = 0, bb = 0;
+    for (int b = m.barCount(); b >= 1 && h < haunched; --b)
+        if (m.BarTable(BarStartSection, b).num() == 2.0) {
+            m.BarTable(BarStartSection, b) = Cell(first);
+            m.BarTable(BarEndSection, b) = Cell(first + 1);
+            ++h;
+        }
+    for (int b = 1; b <= m.barCount() && bb < bedded; ++b)
+        if (m.BarTable(BarStartSection, b).num() == 2.0) {
+            m.BarBeddingModulus(b) = 10000.0f;
+            m.BarBeddingWidth(b) = 0.3f;
+            ++bb;
+        }
+}
+
+} // namespace planeframe::test

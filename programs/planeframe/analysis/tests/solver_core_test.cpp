@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 using namespace planeframe;
 
@@ -110,6 +113,57 @@ TEST_P(BandPivot, SmallPivotIsUnstableWhateverTheWidth)
 INSTANTIATE_TEST_SUITE_P(Limits, BandPivot,
                          testing::Values(PivotCase{0.00001, true}, PivotCase{0.0000099, false}, PivotCase{0.0, false},
                                          PivotCase{-5.0, true}, PivotCase{std::nan(""), false}));
+
+// Elimination row after row, as the textbook writes it: the factor must be
+// this one to the last bit, whatever order the solver sweeps the rows in.
+void eliminateRowByRow(BandMatrix& band)
+{
+    const int n = band.rows(), w = band.width();
+    for (int i = 1; i <= n; ++i) {
+        const int lmax = std::min(n - i + 1, w);
+        for (int l = 2; l <= lmax; ++l) {
+            if (band(i, l) == 0.0)
+                continue;
+            const double t = band(i, l) / band(i, 1);
+            for (int k = 0; k < lmax - l + 1; ++k)
+                band(i + l - 1, 1 + k) -= t * band(i, l + k);
+            band(i, l) = t;
+        }
+    }
+}
+
+struct BandShape {
+    int n, w;
+    int zeroEvery; // every so many off-diagonal entries are 0 (0: none)
+};
+
+class BandFactor : public testing::TestWithParam<BandShape> {};
+
+TEST_P(BandFactor, SameBitsAsRowByRow)
+{
+    const BandShape c = GetParam();
+    BandMatrix b;
+    b.reset(c.n, c.w);
+    std::uint32_t x = 12345;
+    int entry = 0;
+    for (int i = 1; i <= c.n; ++i) {
+        b(i, 1) = 3.0 * c.w + 1.0;
+        for (int l = 2; l <= c.w && i + l - 1 <= c.n; ++l) {
+            x = x * 1664525u + 1013904223u;
+            ++entry;
+            b(i, l) = c.zeroEvery && entry % c.zeroEvery == 0 ? 0.0 : double(x >> 8) / double(1 << 24) - 0.5;
+        }
+    }
+    BandMatrix reference = b;
+    eliminateRowByRow(reference);
+    ASSERT_EQ(factoriseBand(b), BandSolveResult::Solved);
+    EXPECT_TRUE(std::memcmp(b.raw().data(), reference.raw().data(), b.raw().size() * sizeof(double)) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BandFactor,
+                         testing::Values(BandShape{1, 1, 0}, BandShape{7, 1, 0}, BandShape{2, 2, 0},
+                                         BandShape{9, 4, 0}, BandShape{10, 4, 3}, BandShape{40, 13, 0},
+                                         BandShape{41, 13, 2}, BandShape{5, 12, 0}, BandShape{120, 31, 7}));
 
 TEST(BandSolver, NoEquationsIsNoError)
 {

@@ -337,8 +337,8 @@ TEST(SubBarRun, EverythingIsAsEnteredAfterwards)
         EXPECT_EQ(m.BarSelfWeight(b), 0.0f) << b; // the haunch sub-bars had it during the run
     // The 301-point lines are held for the bars as entered; the 29 sub-bars
     // and springs had theirs one slot at a time.
-    EXPECT_EQ(m.MomentRight.ubound(3), 2 + ResultBarReserve);
-    EXPECT_EQ(m.DeflectionLine.ubound(3), 2 + ResultBarReserve);
+    EXPECT_EQ(m.MomentRight.ubound(3), 2);
+    EXPECT_EQ(m.DeflectionLine.ubound(3), 2);
 }
 
 TEST(SubBarRun, TooManyGeneratedSectionsAreRefused)

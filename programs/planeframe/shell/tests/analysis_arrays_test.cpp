@@ -138,13 +138,15 @@ TEST(AnalysisArrays, ResultArraysFollowTheCounts)
         m.MomentLeft.redim(Bounds{1, 1}, Bounds{0, 0}, Bounds{1, 1});
         m.MomentLeft(1, 0, 1) = 9.0f;
         AllocateResultArrays(m);
-        const int b = bars + 50;
+        const int b = bars; // the bars present, no reserve
         EXPECT_EQ(m.BarPointX.ubound(2), b);
         EXPECT_EQ(m.MomentLeft.lbound(2), 0);
         EXPECT_EQ(m.MomentLeft.ubound(2), 300);
         EXPECT_EQ(m.MomentLeft.ubound(1), 100);
         EXPECT_EQ(m.MomentLeft.ubound(3), b);
-        EXPECT_EQ(m.MomentLeft(1, 0, 1), 0.0f);
+        if (bars > 0) {
+            EXPECT_EQ(m.MomentLeft(1, 0, 1), 0.0f);
+        }
         EXPECT_EQ(m.BarEndForces.ubound(2), 6);
         EXPECT_EQ(m.NodeDeformations.ubound(3), 5);
         EXPECT_EQ(m.SupportReactions.ubound(2), 3);
@@ -175,7 +177,7 @@ TEST(AnalysisArrays, ResultSlotsAreHeldToTheirRange)
         EXPECT_EQ(m.SupportReactions.ubound(1), c.expected);
         EXPECT_EQ(m.ResultSlotMaxima.ubound(2), c.expected);
         EXPECT_EQ(m.BarShortFormValues.ubound(3), c.expected);
-        EXPECT_EQ(m.MomentLeft.ubound(3), 52);
+        EXPECT_EQ(m.MomentLeft.ubound(3), 2);
     }
 }
 

@@ -945,7 +945,7 @@ TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
     EXPECT_EQ(back.MaxSoilPressureX(3, 1).num(), 1.5);
     EXPECT_FLOAT_EQ(back.SlotQuarterTable(2, 1, 3), 33.0f);
     EXPECT_EQ(back.ExtremeKindNames(6), QStringLiteral("min.N"));
-    EXPECT_EQ(back.MomentLeft.ubound(3), 51);
+    EXPECT_EQ(back.MomentLeft.ubound(3), 1);
 }
 
 TEST(ResultsFlagFile, TrueWithMissingRecordsGivesNoResults)
