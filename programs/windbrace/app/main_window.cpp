@@ -361,6 +361,8 @@ void Form1::Form_Load()
     state_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kTitle);
     state_.suite.CloseConfirmed = false;
+    // Centred at its final size: menus, toolbar and status bar included.
+    adjustSize();
     centerOnScreen();
     state_.suite.project.PositionText.clear();
     platform::doEvents();
