@@ -40,6 +40,7 @@ protected:
 TEST_F(Windbrace, StartsWithTheDefaultsAndTheirResults)
 {
     EXPECT_EQ(form->FileSaved(), 1);
+    EXPECT_EQ(form->variant().dataFileFilter, kDataFileFilter);
     EXPECT_TRUE(form->Option1[1]->Value());
     EXPECT_TRUE(form->Option2[0]->Value());
     EXPECT_TRUE(form->Option3[0]->Value());
