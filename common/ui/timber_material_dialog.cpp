@@ -1,5 +1,6 @@
 #include "common/ui/timber_material_dialog.h"
 
+#include "common/ui/guarded.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -45,6 +46,12 @@ const int kRowOrder[10] = {1, 0, 2, 6, 3, 4, 5, 7, 8, 9};
 
 constexpr int kBetaBox = 9;
 
+template <class F>
+void guard(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
 } // namespace
 
 int userMaterialNumberByName(const UserMaterialTable& table, const QString& name)
@@ -75,7 +82,7 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
     for (int i = 0; i < 3; ++i) {
         Command2[std::size_t(i)] = new QPushButton(actions[i], this);
         platform::setTwipsGeometry(Command2[std::size_t(i)], 120 + 2060 * i, 570, 2000, 400);
-        connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { Command2_Click(i); });
+        connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Command2_Click(i); }); });
     }
 
     auto* frame = new QGroupBox(this);
@@ -111,9 +118,9 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 6240, 6160, 495);
 
-    connect(Combo1, &platform::ComboBox::Click, this, [this] { Combo1_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
 }
 
 void Form99::fillList()

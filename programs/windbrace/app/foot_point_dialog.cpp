@@ -3,6 +3,7 @@
 #include "programs/windbrace/app/sketches.h"
 
 #include "platform/ui/controls.h"
+#include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
 
 #include <QButtonGroup>
@@ -39,7 +40,7 @@ Form4::Form4(FootPoint& foot) : foot_(foot)
     for (int i = 0; i < 2; ++i) {
         platform::setTwipsGeometry(Option1[std::size_t(i)], 100, 150 + 330 * i, 3700, 300);
         group->addButton(Option1[std::size_t(i)]);
-        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this] { Option1_Click(); });
+        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this] { common::guarded([&] { Option1_Click(); }, QStringLiteral(" Fehler")); });
     }
     Picture1 = new QLabel(this);
     Picture1->setAlignment(Qt::AlignCenter);
@@ -52,7 +53,7 @@ Form4::Form4(FootPoint& foot) : foot_(foot)
     platform::setTwipsGeometry(note, 120, 7420, 8760, 500);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(Command1, 120, 8040, 8760, 480);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
 }
 
 void Form4::Form_Load()

@@ -1,5 +1,6 @@
 #include "programs/windbrace/app/load_parameters_dialog.h"
 
+#include "common/ui/guarded.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
@@ -85,7 +86,7 @@ Form2::Form2(LoadParameters& loads, std::function<void()> taken) : loads_(loads)
     platform::setTwipsGeometry(picture, 120, 2820, 8160, 1900);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     platform::setTwipsGeometry(Command1, 120, 4800, 8160, 450);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
 }
 
 void Form2::Form_Load()
