@@ -68,32 +68,33 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
     , options_(std::move(options))
 {
     setWindowTitle(QStringLiteral("   Materialien anlegen / verwalten"));
-    setFixedBorder(true);
     setShowInTaskbar(false);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 6400, 6900);
+    platform::setTwipsSize(this, 8400, 6900);
+    // Fixed at the size just set.
+    setFixedBorder(true);
 
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Material:"), this), 120, 150, 900, 300);
     Combo1 = new platform::ComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    platform::setTwipsGeometry(Combo1, 1080, 120, 5160, 330);
+    platform::setTwipsGeometry(Combo1, 1080, 120, 7160, 330);
     const QString actions[3] = {QStringLiteral("Material bearbeiten"), QStringLiteral("Material löschen"),
                                 QStringLiteral("Neues Material anlegen")};
     for (int i = 0; i < 3; ++i) {
         Command2[std::size_t(i)] = new QPushButton(actions[i], this);
-        platform::setTwipsGeometry(Command2[std::size_t(i)], 120 + 2060 * i, 570, 2000, 400);
+        platform::setTwipsGeometry(Command2[std::size_t(i)], 120 + 2730 * i, 570, 2640, 400);
         connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Command2_Click(i); }); });
     }
 
     auto* frame = new QGroupBox(this);
-    platform::setTwipsGeometry(frame, 120, 1080, 6160, 5040);
+    platform::setTwipsGeometry(frame, 120, 1080, 8160, 5040);
     platform::setTwipsGeometry(new QLabel(QStringLiteral("Bezeichnung:"), frame), 120, 270, 1100, 300);
     Textbox1 = new QLineEdit(frame);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
     Textbox1->setMaxLength(40);
     platform::setTwipsGeometry(Textbox1, 1260, 240, 2700, 315);
     Check1 = new QCheckBox(QStringLiteral("Material als KERTO-Q Querschnitt  definieren"), frame);
-    platform::setTwipsGeometry(Check1, 4020, 180, 2080, 480);
+    platform::setTwipsGeometry(Check1, 4100, 240, 3980, 315);
     for (int row = 0; row < 10; ++row) {
         const int i = kRowOrder[row];
         const BoxSpec& s = kBoxes[i];
@@ -113,10 +114,10 @@ Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialo
         TextBox2[std::size_t(i)] = b;
     }
     Command3 = new QPushButton(QStringLiteral("Übernehmen"), frame);
-    platform::setTwipsGeometry(Command3, 4200, 4500, 1800, 400);
+    platform::setTwipsGeometry(Command3, 6200, 4500, 1800, 400);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück "));
-    platform::setTwipsGeometry(Command1, 120, 6240, 6160, 495);
+    platform::setTwipsGeometry(Command1, 120, 6240, 8160, 495);
 
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
     connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });

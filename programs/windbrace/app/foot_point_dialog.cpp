@@ -16,8 +16,9 @@ namespace windbrace {
 Form4::Form4(FootPoint& foot) : foot_(foot)
 {
     setWindowTitle(QStringLiteral(" Fusspunkt"));
-    setFixedBorder(true);
     platform::setTwipsSize(this, 9000, 8700);
+    // Fixed at the size just set.
+    setFixedBorder(true);
     auto label = [this](const QString& text, double l, double t, double w) {
         auto* x = new QLabel(text, this);
         platform::setTwipsGeometry(x, l, t, w, 300);

@@ -59,9 +59,10 @@ QPixmap sideLoadFigure()
 Form2::Form2(LoadParameters& loads, std::function<void()> taken) : loads_(loads), taken_(std::move(taken))
 {
     setWindowTitle(QStringLiteral("  Belastungsparameter"));
-    setFixedBorder(true);
     setKeyPreview(true);
-    platform::setTwipsSize(this, 8400, 5400);
+    platform::setTwipsSize(this, 8400, 6100);
+    // Fixed at the size just set.
+    setFixedBorder(true);
     auto* frame = new QGroupBox(this);
     platform::setTwipsGeometry(frame, 120, 60, 8160, 2700);
     for (int i = 0; i < 6; ++i) {
@@ -83,9 +84,9 @@ Form2::Form2(LoadParameters& loads, std::function<void()> taken) : loads_(loads)
     auto* picture = new QLabel(this);
     picture->setPixmap(sideLoadFigure());
     picture->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(picture, 120, 2820, 8160, 1900);
+    platform::setTwipsGeometry(picture, 120, 2820, 8160, 2640);
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
-    platform::setTwipsGeometry(Command1, 120, 4800, 8160, 450);
+    platform::setTwipsGeometry(Command1, 120, 5520, 8160, 450);
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, QStringLiteral(" Fehler")); });
 }
 

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Straps,
             4.3333, 6.5, 23.118, 3.5337, 41.0, "max. Ausnutzung Windrispenbänder = 0,09 <= 1,00",
             "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 4 Stck.",
             "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 4 Stck."},
+        // Left dormer H1 2, b1 0.5 on the mono-pitch roof: cheek x1 = 2 / 0.4 = 5,
+        // area 5, force 0.65 x 5 = 3.25, lever (5/3 + 0.5) / 0.92848 = 2.3336,
+        // share 2.3336 x 3.25 / 10.770 = 0.7042; Fd = 1.5 x 5.0375 / 0.81225 = 9.3023, 9.13 -> 10.
+        StrapCase{"mono-pitch left dormer", [](Model& m) { m.in.RoofType = 1; m.in.DormerOption = 2; }, 21.801,
+            10.7703, 5.0375, 7.5563, 35.679, 9.3023, 13.6, "max. Ausnutzung Windrispenbänder = 0,68 <= 1,00",
+            "erf. Anzahl Kammnägel zur Verankerung = 10 Stck.", ""},
         // Fd = 1.5 x 5.9583 / 2 / 0.91970 = 4.8590, 4.77 -> 5.
         StrapCase{"knee wall half", [](Model& m) { m.in.KneeWallHeight = 1; m.in.HalfKneeWall = true; }, 38.660,
             6.4031, 5.9583, 8.9375, 23.118, 4.8590, 13.6, "max. Ausnutzung Windrispenbänder = 0,36 <= 1,00",

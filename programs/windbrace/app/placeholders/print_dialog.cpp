@@ -10,8 +10,9 @@ namespace windbrace {
 Form6::Form6()
 {
     setWindowTitle(QStringLiteral("  Drucken"));
-    setFixedBorder(true);
     platform::setTwipsSize(this, 6000, 1500);
+    // Fixed at the size just set.
+    setFixedBorder(true);
     auto* note = new QLabel(QStringLiteral("Der Ausdruck der Berechnung folgt in einer späteren Version."), this);
     note->setWordWrap(true);
     platform::setTwipsGeometry(note, 120, 120, 5760, 600);
