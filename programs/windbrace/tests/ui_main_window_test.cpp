@@ -253,3 +253,16 @@ TEST_F(Windbrace, ManagerKeepsTheChosenUserMaterial)
     EXPECT_EQ(form->model().geo.RhoK, 520);
     EXPECT_EQ(readAll(file(QStringLiteral("Holzwerte.dat"))).count("\r\n"), 46);
 }
+
+TEST_F(Windbrace, CancelledSaveBeforeNewKeepsThePosition)
+{
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 20);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->FileSaved(), 0);
+}
