@@ -31,7 +31,7 @@ SuiteVariant suiteVariantFor(const QString& program)
     };
     static const Row rows[] = {
         {"planeframe", false, "Dateien von Framora 4.5 (*.fr4)|*.fr4|alle Dateien (*.*)|*.*", "fr4", 1, false, 0, true, false, true, 0},
-        {"windbrace", false, "Dateien (*.bcl)|*.bcl|alle Dateien (*.*)|*.*", "bcl", 8, false, 2, false, false, true, 1},
+        {"windbrace", false, "Datei Windrispenbänder (*.bcl)|*.bcl|alle Dateien (*.*)|*.*", "bcl", 8, false, 2, false, false, true, 1},
         {"padfooting", true, "Dateien von Padora 5.0 (*.pd2)|*.pd2|alle Dateien (*.*)|*.*", "pd2", 8, false, 1, true, true, true, 2},
         {"rafterpurlin", true, "Dateien von Raftune 5.0 (*.rt3)|*.rt3|alle Dateien (*.*)|*.*", "rt3", 8, false, 0, true, true, true, 1},
         {"weldseam", true, "Datei Weldira 2.0 (*.wds)|*.wds|alle Dateien (*.*)|*.*", "wds", 8, true, 2, true, true, true, 1},

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace common {
+
+// One user-defined timber material of "Holzwerte.dat".
+struct UserMaterial {
+    // 1 name, 2 fm,k, 3 ft,0,k, 4 fc,0,k, 5 E0,mean, 6 G,mean, 7 fv,k,
+    // 8 fc,90,k, 9 ft,90,k (N/mm²), 10 rho,k (kg/m³); index 0 unused.
+    std::array<Cell, 11> values;
+    // 1 beta,n (mm/min), 2 KERTO-Q flag (1 or 0), 3 to 5 carried as read;
+    // index 0 unused.
+    std::array<Cell, 6> extras;
+
+    enum Field { Name = 1, Fmk, Ft0k, Fc0k, E0mean, Gmean, Fvk, Fc90k, Ft90k, RhoK };
+    enum Extra { BetaN = 1, KertoQ };
+
+    QString name() const { return values[Name].str(); }
+    double rhoK() const { return values[RhoK].num(); }
+    bool isKertoQ() const { return extras[KertoQ].num() == 1.0; }
+};
+
+// The table of user materials that the timber programs share; never empty.
+struct UserMaterialTable {
+    static constexpr int kFields = 10;
+    static constexpr int kExtras = 5;
+    // The material manager adds up to this many; a file may hold more.
+    static constexpr int kMaxAdded = 50;
+
+    UserMaterialTable() : materials(1) {}
+
+    std::vector<UserMaterial> materials;
+
+    int count() const { return int(materials.size()); }
+    // 1-based; throws std::out_of_range outside 1 to count().
+    const UserMaterial& at(int number) const { return materials.at(std::size_t(number - 1)); }
+    UserMaterial& at(int number) { return materials.at(std::size_t(number - 1)); }
+    bool contains(int number) const { return number >= 1 && number <= count(); }
+};
+
+inline const QString kUserMaterialFileName = QStringLiteral("Holzwerte.dat");
+
+// Reads the file's form: the count n (0 or less counts as 1), n blocks of
+// the 10 values, then n blocks of the 5 extras, one value a line. Values
+// the file lacks stay empty. Returns false when not every value announced
+// was there (the table is still filled with what was read).
+bool readUserMaterialBytes(const QByteArray& bytes, UserMaterialTable& out);
+// Reads "Holzwerte.dat" at path; a missing file gives one empty material
+// and false.
+bool readUserMaterialFile(const QString& path, UserMaterialTable& out);
+
+// The whole table in the file's form, extras included.
+QByteArray userMaterialBytes(const UserMaterialTable& table);
+// Writes through a temporary file beside the target; false (with a German
+// reason in error) on failure, and the previous file stays.
+bool saveUserMaterialFile(const QString& path, const UserMaterialTable& table, QString* error = nullptr);
+
+} // namespace common

@@ -1,0 +1,165 @@
+#include "common/ui/timber_material_dialog.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace common;
+
+namespace {
+
+UserMaterial named(const QString& name, double rho)
+{
+    UserMaterial m;
+    m.values[UserMaterial::Name] = Cell(name);
+    m.values[UserMaterial::RhoK] = Cell(rho);
+    m.extras[UserMaterial::BetaN] = Cell(0.65);
+    m.extras[UserMaterial::KertoQ] = Cell(1);
+    m.extras[4] = Cell(QStringLiteral("frei"));
+    return m;
+}
+
+struct Manager : testing::Test {
+    QWidget opener;
+    UserMaterialTable table;
+    int returnedWith = 0;
+
+    QPointer<Form99> open(const QString& chosen = QString())
+    {
+        TimberMaterialDialogOptions o;
+        o.topmost = false;
+        o.returned = [this](int n) { returnedWith = n; };
+        return showTimberMaterialDialog(&opener, table, chosen, o);
+    }
+    QByteArray file() const
+    {
+        QFile f(platform::Context::instance().programFile(kUserMaterialFileName));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(Manager, DeletingTheOnlyMaterialIsRefused)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    QPointer<Form99> d = open();
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_EQ(d->TextBox2[8]->value(), 400);
+    {
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Mindestens ein Material muss in der Liste erhalten bleiben!"),
+            QStringLiteral("Hinweis"));
+        d->Command2[1]->click();
+    }
+    EXPECT_EQ(table.count(), 1);
+    // The fields were reset and locked before the message.
+    EXPECT_EQ(d->TextBox2[8]->value(), 1.0);
+    EXPECT_EQ(d->TextBox2[9]->value(), 0.8);
+    EXPECT_FALSE(d->Command3->isEnabled());
+    d->Command1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(d.isNull());
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(Manager, ReturnWritesThirtyOneLinesWithTheExtrasAndKeepsTheChosenMaterial)
+{
+    table.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500)};
+    QPointer<Form99> d = open(QStringLiteral("B"));
+    d->Command1->click();
+    const QByteArray bytes = file();
+    EXPECT_EQ(bytes.count("\r\n"), 31);
+    // Material 2's extras close the file whole: beta,n, the flag, the carried text.
+    EXPECT_TRUE(bytes.endsWith("0.65\r\n1\r\n\r\n\"frei\"\r\n\r\n")) << bytes.right(40).constData();
+    EXPECT_EQ(returnedWith, 2);
+}
+
+TEST_F(Manager, ChosenMaterialGoneGivesTheFirst)
+{
+    table.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500),
+                       named(QStringLiteral("C"), 600)};
+    QPointer<Form99> d = open(QStringLiteral("B"));
+    d->Combo1->setListIndex(1);
+    platform::test::ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    d->Command2[1]->click();
+    // The former third moved up with its values.
+    ASSERT_EQ(table.count(), 2);
+    EXPECT_EQ(table.at(2).name(), QStringLiteral("C"));
+    EXPECT_EQ(table.at(2).rhoK(), 600);
+    d->Command1->click();
+    EXPECT_EQ(returnedWith, 1);
+}
+
+TEST_F(Manager, FiftyMaterialsDisableAdding)
+{
+    table.materials.assign(49, named(QStringLiteral("M"), 420));
+    QPointer<Form99> d = open();
+    EXPECT_TRUE(d->Command2[2]->isEnabled());
+    d->Command2[2]->click();
+    d->Textbox1->setText(QStringLiteral("Neu"));
+    d->TextBox2[8]->setValue(455);
+    d->Check1->setChecked(false);
+    d->Command3->click();
+    ASSERT_EQ(table.count(), 50);
+    EXPECT_EQ(table.at(50).name(), QStringLiteral("Neu"));
+    EXPECT_EQ(table.at(50).rhoK(), 455);
+    EXPECT_EQ(table.at(50).extras[UserMaterial::BetaN].num(), 0.8);
+    EXPECT_FALSE(table.at(50).isKertoQ());
+    EXPECT_TRUE(table.at(50).extras[4].isEmpty());
+    EXPECT_FALSE(d->Command2[2]->isEnabled());
+    // After taking it over the list shows material 1.
+    EXPECT_EQ(d->SelectedMaterial, 1);
+    EXPECT_EQ(d->TextBox2[8]->value(), 420);
+    d->Command1->click();
+
+    QPointer<Form99> again = open();
+    EXPECT_FALSE(again->Command2[2]->isEnabled());
+    again->Combo1->setListIndex(3);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("wirklich gelöscht"), platform::vbYes);
+    again->Command2[1]->click();
+    EXPECT_TRUE(again->Command2[2]->isEnabled());
+    again->Command1->click();
+}
+
+TEST_F(Manager, EditingStoresTheBoxesByTheirFields)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    QPointer<Form99> d = open();
+    d->Command2[0]->click();
+    EXPECT_TRUE(d->Textbox1->isEnabled());
+    d->Textbox1->setText(QStringLiteral("Douglasie"));
+    const double values[10] = {2.5, 24, 14, 21, 2.5, 11000, 0.4, 690, 450, 0.7};
+    for (int i = 0; i < 10; ++i)
+        d->TextBox2[std::size_t(i)]->setValue(values[i]);
+    d->Command3->click();
+    const UserMaterial& m = table.at(1);
+    EXPECT_EQ(m.name(), QStringLiteral("Douglasie"));
+    EXPECT_EQ(m.values[UserMaterial::Fvk].num(), 2.5);
+    EXPECT_EQ(m.values[UserMaterial::Fmk].num(), 24);
+    EXPECT_EQ(m.values[UserMaterial::Ft0k].num(), 14);
+    EXPECT_EQ(m.values[UserMaterial::Fc0k].num(), 21);
+    EXPECT_EQ(m.values[UserMaterial::Fc90k].num(), 2.5);
+    EXPECT_EQ(m.values[UserMaterial::E0mean].num(), 11000);
+    EXPECT_EQ(m.values[UserMaterial::Ft90k].num(), 0.4);
+    EXPECT_EQ(m.values[UserMaterial::Gmean].num(), 690);
+    EXPECT_EQ(m.rhoK(), 450);
+    EXPECT_EQ(m.extras[UserMaterial::BetaN].num(), 0.7);
+    EXPECT_TRUE(m.isKertoQ());
+    EXPECT_EQ(m.extras[4].str(), QStringLiteral("frei"));
+    d->Command1->click();
+}

@@ -1,0 +1,282 @@
+#include "common/ui/timber_material_dialog.h"
+
+#include "common/ui/guarded.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace common {
+
+namespace {
+
+struct BoxSpec {
+    const char* label;
+    const char* unit;
+    double min, max;
+    const char* prec;
+    int length;
+    int field;    // of the ten values, or 0 for beta,n
+};
+
+// Box index 0 to 9; the box order is not the field order.
+const BoxSpec kBoxes[10] = {
+    {"fv,k =", "N/mm² (Schub)", 0.1, 1000, "", 7, UserMaterial::Fvk},
+    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7, UserMaterial::Fmk},
+    {"ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "", 7, UserMaterial::Ft0k},
+    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7, UserMaterial::Fc0k},
+    {"fc,90,k =", "N/mm² (Druck rechtw.)", 0.1, 1000, "", 7, UserMaterial::Fc90k},
+    {"E0,mean =", "N/mm² (E-Modul)", 0.1, 100000, "0.0", 9, UserMaterial::E0mean},
+    {"ft,90,k =", "N/mm² (Zug rechtw.)", 0.1, 1000, "", 7, UserMaterial::Ft90k},
+    {"G,mean =", "N/mm² (Schubmodul)", 0.1, 100000, "0.0", 9, UserMaterial::Gmean},
+    {"rho,k =", "kg/m³ (Rohdichte)", 0.1, 10000, "", 7, UserMaterial::RhoK},
+    {"beta,n =", "mm/min", 0, 1000, "0.00", 7, 0},
+};
+
+// Shown top to bottom in the order of the material's fields.
+const int kRowOrder[10] = {1, 0, 2, 6, 3, 4, 5, 7, 8, 9};
+
+constexpr int kBetaBox = 9;
+
+template <class F>
+void guard(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+} // namespace
+
+int userMaterialNumberByName(const UserMaterialTable& table, const QString& name)
+{
+    for (int i = 1; i <= table.count(); ++i)
+        if (table.at(i).name() == name)
+            return i;
+    return 1;
+}
+
+Form99::Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialogOptions options)
+    : table_(table)
+    , chosenName_(std::move(chosenName))
+    , options_(std::move(options))
+{
+    setWindowTitle(QStringLiteral("   Materialien anlegen / verwalten"));
+    setShowInTaskbar(false);
+    setKeyPreview(true);
+    platform::setTwipsSize(this, 8400, 6900);
+    // Fixed at the size just set.
+    setFixedBorder(true);
+
+    platform::setTwipsGeometry(new QLabel(QStringLiteral("Material:"), this), 120, 150, 900, 300);
+    Combo1 = new platform::ComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    platform::setTwipsGeometry(Combo1, 1080, 120, 7160, 330);
+    const QString actions[3] = {QStringLiteral("Material bearbeiten"), QStringLiteral("Material löschen"),
+                                QStringLiteral("Neues Material anlegen")};
+    for (int i = 0; i < 3; ++i) {
+        Command2[std::size_t(i)] = new QPushButton(actions[i], this);
+        platform::setTwipsGeometry(Command2[std::size_t(i)], 120 + 2730 * i, 570, 2640, 400);
+        connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Command2_Click(i); }); });
+    }
+
+    auto* frame = new QGroupBox(this);
+    platform::setTwipsGeometry(frame, 120, 1080, 8160, 5040);
+    platform::setTwipsGeometry(new QLabel(QStringLiteral("Bezeichnung:"), frame), 120, 270, 1100, 300);
+    Textbox1 = new QLineEdit(frame);
+    Textbox1->setObjectName(QStringLiteral("Textbox1"));
+    Textbox1->setMaxLength(40);
+    platform::setTwipsGeometry(Textbox1, 1260, 240, 2700, 315);
+    Check1 = new QCheckBox(QStringLiteral("Material als KERTO-Q Querschnitt  definieren"), frame);
+    platform::setTwipsGeometry(Check1, 4100, 240, 3980, 315);
+    for (int row = 0; row < 10; ++row) {
+        const int i = kRowOrder[row];
+        const BoxSpec& s = kBoxes[i];
+        auto* b = new platform::ValueBox2(frame);
+        b->setObjectName(QStringLiteral("TextBox2_%1").arg(i));
+        b->setLabeltext(QString::fromUtf8(s.label));
+        b->setDimension(QString::fromUtf8(s.unit));
+        b->setLabeltextwidth(1100);
+        b->setTextboxwidth(1100);
+        b->setDimlabelwidth(2400);
+        b->setMinvalue(s.min);
+        b->setMaxvalue(s.max);
+        if (*s.prec)
+            b->setPrec(QString::fromLatin1(s.prec));
+        b->setMaxlength(s.length);
+        platform::setTwipsGeometry(b, 120, 720 + 380 * row, 4700, 320);
+        TextBox2[std::size_t(i)] = b;
+    }
+    Command3 = new QPushButton(QStringLiteral("Übernehmen"), frame);
+    platform::setTwipsGeometry(Command3, 6200, 4500, 1800, 400);
+    Command1 = new QPushButton(QStringLiteral("Zurück"), this);
+    Command1->setToolTip(QStringLiteral("Zurück "));
+    platform::setTwipsGeometry(Command1, 120, 6240, 8160, 495);
+
+    connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
+}
+
+void Form99::fillList()
+{
+    Combo1->Clear();
+    for (const UserMaterial& m : table_.materials)
+        Combo1->AddItem(m.name());
+    Combo1->setListIndex(0);
+}
+
+void Form99::lockFields(bool enabled, bool clearName)
+{
+    Command3->setEnabled(enabled);
+    Textbox1->setEnabled(enabled);
+    if (clearName)
+        Textbox1->clear();
+    for (platform::ValueBox2* b : TextBox2) {
+        b->setInputenabled(enabled);
+        b->setEnabled(enabled);
+        b->setValue(1.0);
+    }
+    TextBox2[kBetaBox]->setValue(0.8);
+    Check1->setEnabled(enabled);
+}
+
+void Form99::Form_Load()
+{
+    fillList();
+    SelectedMaterial = 1;
+    lockFields(false, false);
+    Werte();
+    EditMode = 0;
+    Command2[2]->setEnabled(table_.count() < UserMaterialTable::kMaxAdded);
+}
+
+void Form99::Form_Resize()
+{
+    setTopmost(options_.topmost);
+}
+
+void Form99::Werte()
+{
+    if (!table_.contains(SelectedMaterial))
+        return;
+    const UserMaterial& m = table_.at(SelectedMaterial);
+    Textbox1->setText(m.name());
+    for (int i = 0; i < 10; ++i) {
+        const int field = kBoxes[i].field;
+        TextBox2[std::size_t(i)]->setValue(field ? m.values[std::size_t(field)].num()
+                                                 : m.extras[UserMaterial::BetaN].num());
+    }
+    Check1->setChecked(m.isKertoQ());
+}
+
+void Form99::Combo1_Click()
+{
+    lockFields(false, true);
+    SelectedMaterial = Combo1->ListIndex() + 1;
+    Werte();
+}
+
+void Form99::Command2_Click(int index)
+{
+    switch (index) {
+    case 0:
+        lockFields(true, false);
+        Werte();
+        EditMode = 1;
+        break;
+    case 1: {
+        lockFields(false, true);
+        if (table_.count() == 1) {
+            platform::MsgBox(QStringLiteral("Mindestens ein Material muss in der Liste erhalten bleiben!"),
+                platform::vbOKOnly | platform::vbCritical, QStringLiteral("Hinweis"));
+            return;
+        }
+        if (platform::MsgBox(QStringLiteral("Soll das Material wirklich gelöscht werden ?"),
+                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+            return;
+        if (table_.contains(SelectedMaterial))
+            table_.materials.erase(table_.materials.begin() + (SelectedMaterial - 1));
+        Command2[2]->setEnabled(table_.count() < UserMaterialTable::kMaxAdded);
+        fillList();
+        break;
+    }
+    case 2:
+        lockFields(true, true);
+        EditMode = 2;
+        break;
+    default: break;
+    }
+}
+
+void Form99::Command3_Click()
+{
+    platform::doEvents();
+    UserMaterial* target = nullptr;
+    if (EditMode == 1 && table_.contains(SelectedMaterial)) {
+        target = &table_.at(SelectedMaterial);
+    } else if (EditMode == 2) {
+        table_.materials.emplace_back();
+        target = &table_.materials.back();
+        if (table_.count() >= UserMaterialTable::kMaxAdded)
+            Command2[2]->setEnabled(false);
+    }
+    if (target) {
+        target->values[UserMaterial::Name] = Cell(Textbox1->text());
+        for (int i = 0; i < 10; ++i) {
+            const int field = kBoxes[i].field;
+            Cell& c = field ? target->values[std::size_t(field)] : target->extras[UserMaterial::BetaN];
+            c = Cell(TextBox2[std::size_t(i)]->value());
+        }
+        target->extras[UserMaterial::KertoQ] = Cell(Check1->isChecked() ? 1 : 0);
+    }
+    fillList();
+    lockFields(false, true);
+    SelectedMaterial = 1;
+    Werte();
+}
+
+void Form99::Command1_Click()
+{
+    platform::doEvents();
+    const QString path = platform::Context::instance().programFile(kUserMaterialFileName);
+    if (!saveUserMaterialFile(path, table_))
+        platform::MsgBox(QStringLiteral("Die Datei ") + kUserMaterialFileName
+                + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    if (options_.returned)
+        options_.returned(userMaterialNumberByName(table_, chosenName_));
+    unload();
+}
+
+void Form99::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    bool field = focus && (focus == Textbox1 || Combo1->isAncestorOf(focus) || focus == Combo1);
+    for (platform::ValueBox2* b : TextBox2)
+        field = field || (focus && b->isAncestorOf(focus));
+    if (field) {
+        keyAscii = 0;
+        focusNextField();
+    }
+}
+
+Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, const QString& chosenName,
+    TimberMaterialDialogOptions options)
+{
+    auto* d = new Form99(table, chosenName, std::move(options));
+    d->setDeleteOnUnload(true);
+    d->centerOnScreen();
+    d->showModeless(opener);
+    return d;
+}
+
+} // namespace common

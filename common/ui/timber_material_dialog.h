@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/core/user_materials.h"
+#include "common/ui/suite_dialog.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class ComboBox;
+class ValueBox2;
+}
+
+namespace common {
+
+// What differs between the timber programs that share the dialog.
+struct TimberMaterialDialogOptions {
+    // rafterpurlin, contrafter, timberbeam and timbercolumn keep it on top of
+    // their main window; windbrace does not.
+    bool topmost = true;
+    // "Zurück" wrote the file (or tried to): the program refills its list of
+    // user materials and chooses the material number given (1-based).
+    std::function<void(int chosen)> returned;
+};
+
+// The number of the material called name in table, or 1 when none is: the
+// main window keeps its user material across the manager.
+int userMaterialNumberByName(const UserMaterialTable& table, const QString& name);
+
+// "   Materialien anlegen / verwalten": lists, edits, adds and deletes the
+// user timber materials and writes them to "Holzwerte.dat" on "Zurück".
+class Form99 : public SuiteDialog {
+public:
+    // chosenName: the main window's user material, kept by name on "Zurück".
+    Form99(UserMaterialTable& table, QString chosenName, TimberMaterialDialogOptions options);
+
+    platform::ComboBox* Combo1;
+    std::array<QPushButton*, 3> Command2{};
+    QPushButton* Command3;
+    QPushButton* Command1;
+    QLineEdit* Textbox1;
+    QCheckBox* Check1;
+    std::array<platform::ValueBox2*, 10> TextBox2{};
+
+    int SelectedMaterial = 1;
+    int EditMode = 0;
+
+    void Werte();
+    void Combo1_Click();
+    void Command2_Click(int index);
+    void Command3_Click();
+    void Command1_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
+    void Form_Resize() override;
+
+private:
+    void fillList();
+    void lockFields(bool enabled, bool clearName);
+
+    UserMaterialTable& table_;
+    QString chosenName_;
+    TimberMaterialDialogOptions options_;
+};
+
+// Shows the manager modeless over opener.
+Form99* showTimberMaterialDialog(QWidget* opener, UserMaterialTable& table, const QString& chosenName,
+    TimberMaterialDialogOptions options);
+
+} // namespace common

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "programs/windbrace/analysis/model.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace windbrace {
+
+// The main window's numeric boxes, by their index.
+enum Box {
+    BoxHouseLength = 0, BoxRidgeHeight, BoxKneeWall, BoxLeftDormerHeight, BoxLeftDormerDistance,
+    BoxRightDormerHeight, BoxRightDormerDistance, BoxHouseWidth, BoxKmod, BoxLeftRoofWidth,
+    BoxNailsPerRafter, BoxStrapCount, BoxCount
+};
+
+enum class GeometryMessage { None, LeftDistance, LeftHeight, LeftRoofWidth, RightDistance, RightHeight };
+
+// A value the check changed: the window writes it into its box and shows
+// the message (None: a value below 0 that was raised to 0 without a word).
+struct GeometryCorrection {
+    int box;
+    double value;
+    GeometryMessage message;
+};
+
+// The text of a correction message (title " Hinweis").
+QString geometryMessageText(GeometryMessage m);
+inline const QString kGeometryMessageTitle = QStringLiteral(" Hinweis");
+
+// Checks and corrects the inputs of m.in, derives the pitches, B,re, the
+// dormer heights and rho,k into m.geo. Lengths and load parameters below 0
+// become 0 (a negative one would lower the bracing force); a user material
+// number outside the table becomes 1. Corrections come in the order their
+// messages are shown.
+std::vector<GeometryCorrection> CheckGeometry(Model& m);
+
+} // namespace windbrace

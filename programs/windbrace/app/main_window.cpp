@@ -1,0 +1,866 @@
+#include "programs/windbrace/app/main_window.h"
+
+#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/analysis/geometry.h"
+#include "programs/windbrace/app/foot_point_dialog.h"
+#include "programs/windbrace/app/load_parameters_dialog.h"
+#include "programs/windbrace/app/placeholders/print_dialog.h"
+#include "programs/windbrace/app/placeholders/result_view.h"
+#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/app/state.h"
+
+#include "common/core/project_data.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_question.h"
+#include "common/ui/suite_toolbar.h"
+#include "common/ui/system_info_dialog.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/qt_color.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+
+namespace windbrace {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE - Windrispenbänder");
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+struct BoxSpec {
+    const char* label;
+    const char* unit;
+    double min, max;
+    const char* prec;
+    double start;
+};
+
+// Box index order. H,D and the dormer sizes take 0 as their lower limit: a
+// negative height or distance would lower the bracing force.
+const BoxSpec kBoxes[12] = {
+    {"Hauslänge L =", "m", 1, 100, "", 15},
+    {"Höhe First H =", "m", 0.2, 100, "", 4},
+    {"Höhe Drempel H,D =", "m", 0, 100, "", 0},
+    {"Höhe Gaube links H1 =", "m", 0, 100, "", 2},
+    {"Abstand Gaube links b1 =", "m", 0, 100, "", 0.5},
+    {"Höhe Gaube rechts H2 =", "m", 0, 100, "", 2},
+    {"Abstand Gaube rechts b2 =", "m", 0, 100, "", 0.5},
+    {"Hausbreite B =", "m", 1, 200, "", 10},
+    {"kmod =", "[-]", 0.1, 10, "", 0.8},
+    {"Breite linke Dachseite B,li =", "m", 0.5, 190, "", 5},
+    {"Anzahl der Nägel je Sparren (konstruktiv) =", "Stck.", 1, 10, "0", 2},
+    {"Anzahl der Bänder nebeneinander =", "Stck.", 1, 4, "0", 1},
+};
+
+QString fileNameOf(const common::ProjectData& pd)
+{
+    return pd.CurrentFileName.str();
+}
+
+} // namespace
+
+Form1::Form1(WindbraceState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("windbrace")))
+    , CmDialog1(this)
+    , CmDialog3(this)
+    , state_(state)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(9);
+    f.setBold(true);
+    setFont(f);
+    buildMenu();
+    buildWindow();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Model& Form1::model()
+{
+    return state_.model;
+}
+
+int& Form1::FileSaved()
+{
+    return state_.FileSaved;
+}
+
+common::SuiteSettings& Form1::suite()
+{
+    return state_.suite;
+}
+
+Form1::~Form1()
+{
+    delete dialog_.data();
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+        cmd([this] { mnuFNew_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+        cmd([this] { mnuFOpen_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+        cmd([this] { mnuFSave_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+        cmd([this] { mnuFSaveAs_Click(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
+        cmd([] { common::startProjectManager(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+        cmd([this] { mnuFClose_Click(); }));
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"),
+        cmd([this] { common::showPageHeaderDialog(*this); }));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd([this] {
+        CmDialog3.Flags = platform::cdlPDPrintSetup;
+        CmDialog3.ShowPrinter();
+    }));
+    // Menus without items act on their own click.
+    auto top = [bar](const QString& caption, std::function<void()> f) {
+        QAction* a = bar->addAction(caption);
+        QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
+    };
+    top(QStringLiteral("Projektd&aten"), cmd([this] { common::showProjectDataDialog(*this); }));
+    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
+    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
+    top(QStringLiteral("&Vorbemerkungen"), cmd([this] {
+        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
+    }));
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
+    tb->addSeparatorButton();
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(4500, platform::sbrText, QStringLiteral("  Windrispenbänder - DIN 1052 (2008)"));
+    sb->addPanel(4000, platform::sbrText, QString(), true);
+    sb->addPanel(1500, platform::sbrDate);
+    sb->addPanel(1200, platform::sbrTime);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
+        guarded([&] { common::showCalendarDialog(*this); });
+    });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 15495, 10860);
+    area->setMinimumSize(area->size());
+
+    auto box = [this](QWidget* parent, int i, double left, double top, double labelWidth) {
+        const BoxSpec& s = kBoxes[i];
+        auto* b = new platform::ValueBox2(parent);
+        b->setObjectName(QStringLiteral("TextBox2_%1").arg(i));
+        b->setLabeltext(QString::fromUtf8(s.label));
+        b->setDimension(QString::fromUtf8(s.unit));
+        b->setLabeltextwidth(labelWidth);
+        b->setTextboxwidth(900);
+        b->setDimlabelwidth(600);
+        b->setMinvalue(s.min);
+        b->setMaxvalue(s.max);
+        if (*s.prec)
+            b->setPrec(QString::fromLatin1(s.prec));
+        b->setMaxlength(7);
+        platform::setTwipsGeometry(b, left, top, labelWidth + 1600, 300);
+        TextBox2[std::size_t(i)] = b;
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { recalcUnlessSuppressed(); }); });
+    };
+
+    const double colW = 6900;
+    QGroupBox* frame1 = frame(area, QStringLiteral("Systemangaben"), 120, 60, colW, 4560);
+    auto* roof = new QButtonGroup(this);
+    Option1[0] = new platform::OptionButton(QStringLiteral("Pultdach"), frame1);
+    Option1[1] = new platform::OptionButton(QStringLiteral("Satteldach"), frame1);
+    for (int i = 0; i < 2; ++i) {
+        platform::setTwipsGeometry(Option1[std::size_t(i)], 180, 300 + 300 * i, 1800, 280);
+        roof->addButton(Option1[std::size_t(i)]);
+    }
+    auto* frame6 = new QGroupBox(frame1);
+    platform::setTwipsGeometry(frame6, 2200, 200, 4560, 700);
+    auto* dormers = new QButtonGroup(this);
+    const QString dormerCaptions[4] = {QStringLiteral("keine Gauben"), QStringLiteral("Gaube links"),
+                                       QStringLiteral("Gaube rechts"), QStringLiteral("Gaube links + rechts")};
+    for (int i = 0; i < 4; ++i) {
+        Option2[std::size_t(i)] = new platform::OptionButton(dormerCaptions[i], frame6);
+        platform::setTwipsGeometry(Option2[std::size_t(i)], 100 + 2200 * (i % 2), 80 + 300 * (i / 2), 2200, 280);
+        dormers->addButton(Option2[std::size_t(i)]);
+    }
+    const int order[9] = {0, 7, 9, 1, 2, 3, 4, 5, 6};
+    for (int r = 0; r < 9; ++r)
+        box(frame1, order[r], 180, 1040 + 380 * r, 3400);
+
+    QGroupBox* frame5 = frame(area, QStringLiteral("Lasten"), 120, 4680, colW, 1500);
+    Command1 = new QPushButton(QStringLiteral("Belastungsparameter"), frame5);
+    Command1->setToolTip(QStringLiteral("Belastungsparameter festlegen"));
+    platform::setTwipsGeometry(Command1, 180, 280, 2600, 380);
+    Check1 = new platform::CheckBox(QStringLiteral("Drempelhöhe zur Hälfte mit ansetzen für Lasteinzugsfläche"), frame5);
+    platform::setTwipsGeometry(Check1, 180, 740, 6600, 300);
+    box(frame5, 8, 180, 1100, 3400);
+
+    QGroupBox* frame4 = frame(area, QStringLiteral("Material Sparren"), 120, 6240, colW, 800);
+    MaterialBox = new platform::ComboBox(frame4);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 180, 300, 3300, 330);
+    ComboMat = new platform::ComboBox(frame4);
+    ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(ComboMat, 3600, 300, 2500, 330);
+    ComProfile = new QPushButton(QStringLiteral("..."), frame4);
+    ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
+    platform::setTwipsGeometry(ComProfile, 6200, 290, 540, 350);
+
+    QGroupBox* frame3 = frame(area, QStringLiteral("SIMPSON / Strong-Tie© Windrispenband / Nägel"), 120, 7100, colW,
+        2200);
+    auto* pattern = new QButtonGroup(this);
+    const QString patternCaptions[3] = {QStringLiteral("ein Kreuz je Dachseite"),
+                                        QStringLiteral("zwei Kreuze je Dachseite"),
+                                        QStringLiteral("ein gedrehtes V je Dachseite")};
+    for (int i = 0; i < 3; ++i) {
+        Option3[std::size_t(i)] = new platform::OptionButton(patternCaptions[i], frame3);
+        platform::setTwipsGeometry(Option3[std::size_t(i)], 180, 280 + 290 * i, 3300, 280);
+        pattern->addButton(Option3[std::size_t(i)]);
+    }
+    Label5[1] = new QLabel(QStringLiteral("Windrispenband :"), frame3);
+    platform::setTwipsGeometry(Label5[1], 3600, 300, 1700, 300);
+    Combo1 = new platform::ComboBox(frame3);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    platform::setTwipsGeometry(Combo1, 5300, 270, 1400, 330);
+    Label5[5] = new QLabel(QStringLiteral("CNA Kammnägel :"), frame3);
+    platform::setTwipsGeometry(Label5[5], 3600, 700, 1700, 300);
+    Combo4 = new platform::ComboBox(frame3);
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    platform::setTwipsGeometry(Combo4, 5300, 670, 1400, 330);
+    box(frame3, 10, 180, 1200, 4200);
+    box(frame3, 11, 180, 1580, 4200);
+    Command2 = new QPushButton(frame3);
+    Command2->setToolTip(QStringLiteral("Einstellungen zum Fusspunkt"));
+    Command2->setIcon(QIcon(QPixmap::fromImage(footPointSketch(1).scaled(48, 36, Qt::KeepAspectRatio,
+        Qt::SmoothTransformation))));
+    Command2->setIconSize(QSize(48, 36));
+    Command2->setStyleSheet(QStringLiteral("background: white"));
+    platform::setTwipsGeometry(Command2, 6000, 1150, 780, 700);
+
+    QGroupBox* frame2 = frame(area, QStringLiteral("Bemessungsergebnisse"), 120, 9360, colW, 1440);
+    for (int i : {0, 2, 3}) {
+        Label5[std::size_t(i)] = new QLabel(frame2);
+        Label5[std::size_t(i)]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+    }
+    platform::setTwipsGeometry(Label5[0], 180, 300, 5800, 300);
+    platform::setTwipsGeometry(Label5[2], 180, 650, 5800, 300);
+    platform::setTwipsGeometry(Label5[3], 180, 1000, 5800, 300);
+    ComErgEin2 = new QPushButton(frame2);
+    ComErgEin2->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    ComErgEin2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    platform::setTwipsGeometry(ComErgEin2, 6100, 180, 615, 615);
+    ComErgDruck = new QPushButton(frame2);
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    ComErgDruck->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    platform::setTwipsGeometry(ComErgDruck, 6100, 800, 615, 615);
+
+    Picture1 = new QLabel(area);
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(Picture1, 7140, 120, 8295, 5200);
+    Picture5 = new QLabel(area);
+    Picture5->setFrameShape(QFrame::Box);
+    Picture5->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(Picture5, 7140, 5440, 8295, 5360);
+
+    auto recalc = [this] { guarded([&] { recalcUnlessSuppressed(); }); };
+    for (auto* o : Option1)
+        connect(o, &platform::OptionButton::Click, this, recalc);
+    for (auto* o : Option2)
+        connect(o, &platform::OptionButton::Click, this, recalc);
+    for (auto* o : Option3)
+        connect(o, &platform::OptionButton::Click, this, recalc);
+    connect(Check1, &platform::CheckBox::Click, this, recalc);
+    auto list = [this] { guarded([&] { listChanged(); }); };
+    connect(Combo1, &platform::ComboBox::Click, this, list);
+    connect(Combo4, &platform::ComboBox::Click, this, list);
+    connect(ComboMat, &platform::ComboBox::Click, this, [this] {
+        guarded([&] {
+            if (!SuppressRecalc)
+                model().in.UserMaterialIndex = std::int16_t(ComboMat->ListIndex() + 1);
+            listChanged();
+        });
+    });
+    connect(MaterialBox, &platform::ComboBox::Click, this, [this] {
+        guarded([&] {
+            ComboMat->setEnabled(MaterialBox->ListIndex() == kOtherMaterial - 1);
+            listChanged();
+        });
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
+    connect(ComProfile, &QPushButton::clicked, this, [this] { guarded([&] { ComProfile_Click(); }); });
+    connect(ComErgEin2, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEin2_Click(); }); });
+    connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
+}
+
+// --- start-up ---------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    state_.suite.print.PrintPageNumbers = -1;
+    setWindowTitle(kTitle);
+    state_.suite.CloseConfirmed = false;
+    // Centred at its final size: menus, toolbar and status bar included.
+    adjustSize();
+    centerOnScreen();
+    state_.suite.project.PositionText.clear();
+    platform::doEvents();
+    Einstellungenladen();
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kDataFileFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("bcl");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!state_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    ResetDisplay(1);
+    SuppressRecalc = true;
+    model().remarks.reset();
+    LoadUserMaterials();
+    MaterialBox->Clear();
+    for (int i = 1; i <= kTimberGradeCount; ++i)
+        MaterialBox->AddItem(QString::fromUtf8(TimberGradeNames[std::size_t(i)]));
+    Combo1->Clear();
+    for (int i = 1; i <= kStrapProductCount; ++i)
+        Combo1->AddItem(QString::fromUtf8(StrapSizes[std::size_t(i)]));
+    Combo4->Clear();
+    for (int i = 1; i <= kNailProductCount; ++i)
+        Combo4->AddItem(QString::fromUtf8(NailSizes[std::size_t(i)]));
+    setDefaultControls();
+    model().loads = LoadParameters{};
+    model().foot = FootPoint{};
+    SuppressRecalc = false;
+    Zuweisen();
+    FileSaved() = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::setDefaultControls()
+{
+    fillUserMaterialList(1);
+    ComboMat->setEnabled(false);
+    model().in.UserMaterialIndex = 1;
+    MaterialBox->setListIndex(5);
+    Combo1->setListIndex(1);
+    Combo4->setListIndex(0);
+    for (int i = 0; i < 12; ++i)
+        TextBox2[std::size_t(i)]->setValue(kBoxes[i].start);
+    Check1->setValue(0);
+    Option1[1]->setValue(true);
+    Option2[0]->setValue(true);
+    Option3[0]->setValue(true);
+    for (int i = 3; i <= 6; ++i)
+        TextBox2[std::size_t(i)]->setInputenabled(false);
+}
+
+void Form1::LoadUserMaterials()
+{
+    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
+        model().userMaterials);
+    const bool old = SuppressRecalc;
+    SuppressRecalc = true;
+    ComboMat->Clear();
+    for (const common::UserMaterial& m : model().userMaterials.materials)
+        ComboMat->AddItem(m.name());
+    SuppressRecalc = old;
+}
+
+void Form1::fillUserMaterialList(int chosen)
+{
+    const bool old = SuppressRecalc;
+    SuppressRecalc = true;
+    ComboMat->Clear();
+    for (const common::UserMaterial& m : model().userMaterials.materials)
+        ComboMat->AddItem(m.name());
+    ComboMat->setListIndex(chosen - 1);
+    SuppressRecalc = old;
+}
+
+void Form1::ResetDisplay(int mode)
+{
+    if (mode != 1)
+        return;
+    statusBar()->setPanelText(2, QString());
+}
+
+// --- recalculation ------------------------------------------------------------
+
+void Form1::recalcUnlessSuppressed()
+{
+    if (!SuppressRecalc)
+        Zuweisen();
+}
+
+void Form1::listChanged()
+{
+    recalcUnlessSuppressed();
+    FileSaved() = 0;
+}
+
+void Form1::Zuweisen()
+{
+    const bool gable = Option1[1]->Value();
+    TextBox2[9]->setInputenabled(gable);
+    Option2[2]->setEnabled(gable);
+    Option2[3]->setEnabled(gable);
+    if (!gable && (Option2[2]->Value() || Option2[3]->Value())) {
+        // The choice made here needs no run of its own: this one goes on with it.
+        const bool old = SuppressRecalc;
+        SuppressRecalc = true;
+        Option2[0]->setValue(true);
+        SuppressRecalc = old;
+    }
+    int dormer = 1;
+    for (int i = 0; i < 4; ++i)
+        if (Option2[std::size_t(i)]->Value())
+            dormer = i + 1;
+    Picture5->setPixmap(QPixmap::fromImage(roofSketch(gable ? 2 : 1, dormer)));
+    const bool left = dormer == 2 || dormer == 4;
+    const bool right = dormer == 3 || dormer == 4;
+    TextBox2[3]->setInputenabled(left);
+    TextBox2[4]->setInputenabled(left);
+    TextBox2[5]->setInputenabled(right);
+    TextBox2[6]->setInputenabled(right);
+    int pattern = 1;
+    for (int i = 0; i < 3; ++i)
+        if (Option3[std::size_t(i)]->Value())
+            pattern = i + 1;
+    Picture1->setPixmap(QPixmap::fromImage(patternSketch(pattern)));
+
+    ReadAndCheckGeometry();
+
+    for (int i : {0, 2, 3}) {
+        Label5[std::size_t(i)]->clear();
+        Label5[std::size_t(i)]->setStyleSheet(QString());
+    }
+    state_.labels = ComputeStraps(model());
+    Label5[0]->setText(state_.labels.utilisation);
+    if (state_.labels.overUtilised)
+        Label5[0]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    Label5[2]->setText(state_.labels.nailsLeft);
+    Label5[3]->setText(state_.labels.nailsRight);
+}
+
+void Form1::ReadAndCheckGeometry()
+{
+    Inputs& in = model().in;
+    in.MaterialIndex = std::int16_t(MaterialBox->ListIndex() + 1);
+    in.StrapProduct = std::int16_t(Combo1->ListIndex() + 1);
+    in.NailProduct = std::int16_t(Combo4->ListIndex() + 1);
+    in.HouseLength = TextBox2[0]->value();
+    in.RidgeHeight = TextBox2[1]->value();
+    in.KneeWallHeight = TextBox2[2]->value();
+    in.LeftDormerHeight = TextBox2[3]->value();
+    in.LeftDormerDistance = TextBox2[4]->value();
+    in.RightDormerHeight = TextBox2[5]->value();
+    in.RightDormerDistance = TextBox2[6]->value();
+    in.HouseWidth = TextBox2[7]->value();
+    in.Kmod = float(TextBox2[8]->value());
+    in.LeftRoofWidth = TextBox2[9]->value();
+    in.NailsPerRafter = TextBox2[10]->value();
+    in.StrapCount = std::int16_t(platform::roundHalfEven(TextBox2[11]->value()));
+    in.RoofType = Option1[0]->Value() ? 1 : 2;
+    for (int i = 0; i < 4; ++i)
+        if (Option2[std::size_t(i)]->Value())
+            in.DormerOption = std::int16_t(i + 1);
+    for (int i = 0; i < 3; ++i)
+        if (Option3[std::size_t(i)]->Value())
+            in.BracingPattern = std::int16_t(i + 1);
+    in.HalfKneeWall = Check1->Value() == 1;
+
+    const int userBefore = in.UserMaterialIndex;
+    const std::vector<GeometryCorrection> corrections = CheckGeometry(model());
+    if (in.UserMaterialIndex != userBefore)
+        fillUserMaterialList(in.UserMaterialIndex);
+    for (const GeometryCorrection& c : corrections) {
+        TextBox2[std::size_t(c.box)]->setValue(c.value);
+        if (c.message != GeometryMessage::None)
+            MsgBox(geometryMessageText(c.message), platform::vbOKOnly | platform::vbInformation, kGeometryMessageTitle);
+    }
+}
+
+// --- keys ---------------------------------------------------------------------
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool field = false;
+    for (platform::ValueBox2* b : TextBox2)
+        field = field || (focus && b->isAncestorOf(focus));
+    for (QWidget* w : {static_cast<QWidget*>(MaterialBox), static_cast<QWidget*>(Combo1),
+             static_cast<QWidget*>(Combo4), static_cast<QWidget*>(ComboMat)})
+        field = field || focus == w || (focus && w->isAncestorOf(focus));
+    if (field && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    FileSaved() = 0;
+}
+
+// --- data file ------------------------------------------------------------------
+
+void Form1::takeProjectIntoModel()
+{
+    const common::ProjectData& pd = state_.suite.project;
+    Model& m = model();
+    m.ProjectName = pd.ProjectName;
+    m.PositionNumber = pd.PositionNumber.str();
+    m.ProjectDate = pd.ProjectDate.str();
+    m.PositionText = pd.PositionText;
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    Zuweisen();
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = withDataFileExtension(fileNameOf(pd));
+    pd.CurrentFileName = common::Cell(path);
+    takeProjectIntoModel();
+    if (!saveDataFile(path, model())) {
+        QApplication::beep();
+        FileSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    FileSaved() = 1;
+    lastFileName_ = path;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    if (carryOn)
+        CarryOutFileCommand();
+    return true;
+}
+
+void Form1::openDataFile(const QString& path)
+{
+    state_.suite.project.CurrentFileName = common::Cell(path);
+    LoadDataFile();
+}
+
+void Form1::LoadDataFile()
+{
+    ResetDisplay(1);
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = fileNameOf(pd);
+    // Refused files leave the position and its file name as they were.
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+            QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(lastFileName_);
+        return;
+    }
+    Model m = model();
+    if (!readDataFile(path, m)) {
+        MsgBox(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+            platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(lastFileName_);
+        return;
+    }
+    model() = std::move(m);
+    pd.ProjectName = model().ProjectName;
+    pd.PositionNumber = common::Cell(model().PositionNumber);
+    pd.ProjectDate = common::Cell(model().ProjectDate);
+    pd.PositionText = model().PositionText;
+    SuppressRecalc = true;
+    setControlsFromModel();
+    FileSaved() = 0;
+    lastFileName_ = path;
+    setWindowTitle(path);
+    SuppressRecalc = false;
+    Zuweisen();
+}
+
+void Form1::setControlsFromModel()
+{
+    const Inputs in = model().in;
+    const double values[12] = {in.HouseLength, in.RidgeHeight, in.KneeWallHeight, in.LeftDormerHeight,
+        in.LeftDormerDistance, in.RightDormerHeight, in.RightDormerDistance, in.HouseWidth, double(in.Kmod),
+        in.LeftRoofWidth, in.NailsPerRafter, double(in.StrapCount)};
+    for (int i = 0; i < 12; ++i)
+        TextBox2[std::size_t(i)]->setValue(values[i]);
+    Option1[in.RoofType == 1 ? 0 : 1]->setValue(true);
+    Option2[std::size_t(in.DormerOption - 1)]->setValue(true);
+    Option3[std::size_t(in.BracingPattern - 1)]->setValue(true);
+    Check1->setValue(in.HalfKneeWall ? 1 : 0);
+    Combo1->setListIndex(in.StrapProduct - 1);
+    Combo4->setListIndex(in.NailProduct - 1);
+    MaterialBox->setListIndex(in.MaterialIndex - 1);
+    fillUserMaterialList(in.UserMaterialIndex);
+    model().in.UserMaterialIndex = in.UserMaterialIndex;
+}
+
+void Form1::NewDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    pd.PositionText.clear();
+    SuppressRecalc = true;
+    FileSaved() = 0;
+    model().remarks.reset();
+    setDefaultControls();
+    model().loads = LoadParameters{};
+    model().foot = FootPoint{};
+    SuppressRecalc = false;
+    ResetDisplay(1);
+    Zuweisen();
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    pd.CurrentFileName = common::Cell(QString());
+    lastFileName_.clear();
+    pd.PositionNumber = common::Cell(QStringLiteral("1"));
+    pd.ProjectDate = common::Cell(QString());
+    common::showProjectDataDialog(*this);
+    CmDialog1.FileName.clear();
+}
+
+// --- file commands ----------------------------------------------------------
+
+void Form1::AskToSaveChanges()
+{
+    if (FileSaved() == 1) {
+        if (PendingFileCommand == QLatin1String("O"))
+            CarryOutFileCommand();
+        return;
+    }
+    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+    case common::SaveChoice::Save:
+        // A save that did not happen stops the command: nothing unsaved is lost.
+        if (!SaveBeforeFileCommand())
+            PendingFileCommand.clear();
+        break;
+    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
+    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+    }
+}
+
+void Form1::CarryOutFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+    }
+}
+
+bool Form1::SaveBeforeFileCommand()
+{
+    return CmDialog1.FileName.isEmpty() ? ChooseFileToSave() : saveFile(true);
+}
+
+bool Form1::ChooseFileToSave()
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (fileNameOf(pd).isEmpty())
+        CmDialog1.FileName = pd.PositionNumber.str();
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
+    return saveFile(true);
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
+        return;
+    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    AskToSaveChanges();
+    if (PendingFileCommand == QLatin1String("N")) {
+        FileSaved() = 0;
+        NewDataFile();
+    }
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    state_.suite.project.CurrentFileName = common::Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    unload(platform::vbFormCode);
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    // Unsaved data are offered for saving before the end question.
+    if (FileSaved() == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] {
+        CmDialog3.Flags = platform::cdlPDPrintSetup;
+        CmDialog3.ShowPrinter();
+    };
+    c.options = [this] { common::showPageHeaderDialog(*this); };
+    c.calculator = [this] { common::showCalculatorDialog(*this); };
+    c.close = [this] { mnuFClose_Click(); };
+    common::suiteToolbarClick(index, c);
+}
+
+// --- dialogs of the position ------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(this);
+}
+
+void Form1::Command1_Click()
+{
+    Zuweisen();
+    showDialog(new Form2(model().loads, [this] { Zuweisen(); }));
+}
+
+void Form1::Command2_Click()
+{
+    Zuweisen();
+    showDialog(new Form4(model().foot));
+}
+
+void Form1::ComProfile_Click()
+{
+    Zuweisen();
+    common::TimberMaterialDialogOptions o;
+    o.topmost = false;
+    o.returned = [this](int chosen) {
+        fillUserMaterialList(chosen);
+        model().in.UserMaterialIndex = std::int16_t(chosen);
+        Zuweisen();
+    };
+    const QString chosenName = model().userMaterials.contains(model().in.UserMaterialIndex)
+        ? model().userMaterials.at(model().in.UserMaterialIndex).name()
+        : QString();
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, chosenName, o);
+    Zuweisen();
+    FileSaved() = 0;
+}
+
+void Form1::ComErgEin2_Click()
+{
+    Zuweisen();
+    showDialog(new Form23());
+}
+
+void Form1::ComErgDruck_Click()
+{
+    Zuweisen();
+    showDialog(new Form6());
+}
+
+} // namespace windbrace

@@ -1,0 +1,21 @@
+#include "programs/windbrace/app/main_window.h"
+#include "programs/windbrace/app/splash_texts.h"
+#include "programs/windbrace/app/state.h"
+
+#include "common/ui/splash_window.h"
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    windbrace::WindbraceState state;
+    windbrace::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, windbrace::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,181 @@
+// Strap and nail design against hand calculations: w = q (cpe,D + cpe,S),
+// per side p_r = cos(alpha) H w / 2, share p_r s / 3 (+ p_e s / 6 with the
+// knee wall), design 1.5 x the sum, Fd = design / 2 / cos(alpha,WR);
+// nails My,k = 0.3 600 4^2.6, fh,k = 0.082 rho,k 4^-0.3,
+// Rk = 1.4 sqrt(2 My,k fh,k 4) / 1000, Rd = Rk kmod / 1.1.
+
+#include "programs/windbrace/analysis/geometry.h"
+#include "programs/windbrace/analysis/straps.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+using namespace windbrace;
+
+namespace {
+
+struct StrapCase {
+    const char* what;
+    void (*setup)(Model&);
+    double pitchDeg, slope, forceChar, forceDesign, strapAngleDeg, strapForce, resistance;
+    const char* utilisation;
+    const char* nailsLeft;
+    const char* nailsRight;
+};
+
+void defaults(Model&) {}
+
+class Straps : public testing::TestWithParam<StrapCase> {};
+
+TEST_P(Straps, HandValues)
+{
+    const StrapCase& c = GetParam();
+    Model m;
+    c.setup(m);
+    EXPECT_TRUE(CheckGeometry(m).empty()) << c.what;
+    const StrapLabels l = ComputeStraps(m);
+    const Results& r = m.res;
+    EXPECT_NEAR(m.geo.PitchLeftDeg, c.pitchDeg, 0.005) << c.what;
+    EXPECT_NEAR(r.SlopeLengthLeft, c.slope, 0.0005) << c.what;
+    EXPECT_NEAR(r.BracingForceChar, c.forceChar, 0.0005) << c.what;
+    EXPECT_NEAR(r.BracingForceDesign, c.forceDesign, 0.0005) << c.what;
+    EXPECT_NEAR(r.StrapAngleLeftDeg, c.strapAngleDeg, 0.005) << c.what;
+    EXPECT_NEAR(r.StrapForceLeft, c.strapForce, 0.0005) << c.what;
+    EXPECT_DOUBLE_EQ(r.StrapResistance, c.resistance) << c.what;
+    EXPECT_EQ(l.utilisation, QString::fromUtf8(c.utilisation)) << c.what;
+    EXPECT_FALSE(l.overUtilised) << c.what;
+    EXPECT_EQ(l.nailsLeft, QString::fromUtf8(c.nailsLeft)) << c.what;
+    EXPECT_EQ(l.nailsRight, QString::fromUtf8(c.nailsRight)) << c.what;
+}
+
+// Defaults: alpha = atan(4/5) = 38.660°, s = sqrt(41) = 6.4031, p_r = 0.78087
+// x 4 x 0.65 / 2 = 1.01513, share 2.1667, two sides 4.3333 (a third of the
+// gable triangle 10 x 4 / 2 x 0.65 = 13), design 6.5; alpha,WR = atan(6.4031/15)
+// = 23.118°, Fd = 3.25 / 0.91970 = 3.5337, eta 0.2598; Rd 1.0193, 3.47 -> 4.
+// Mono-pitch: alpha = atan(0.4) = 21.801°, s = sqrt(116) = 10.770, p_r =
+// 0.92848 x 1.3 = 1.20702, share 4.3333; alpha,WR = atan(10.770/15) = 35.68°,
+// Fd = 6.5 / 0.81225 = 8.0025, eta 0.5884, 7.85 -> 8.
+// Pattern 2: w halved, design 3.25, alpha,WR = atan(6.4031/7.5) = 40.49°,
+// Fd = 1.625 / 0.76050 = 2.1368, 2.10 -> 3; pattern 3: 3.25 / 0.76050 = 4.2735, 4.19 -> 5.
+// Knee wall 1 m counted half: p_e = 0.78087 x 0.65 / 2 = 0.25378, p_r =
+// 0.78087 x 5 x 0.65 / 2 = 1.26891, share 1.01513 x 6.4031 / 3 + 0.25378 x
+// 6.4031 / 2 = 2.1667 + 0.8125 = 2.9792 per side.
+INSTANTIATE_TEST_SUITE_P(Roofs, Straps,
+    testing::Values(
+        StrapCase{"defaults", defaults, 38.660, 6.4031, 4.3333, 6.5, 23.118, 3.5337, 13.6,
+            "max. Ausnutzung Windrispenbänder = 0,26 <= 1,00",
+            "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 4 Stck.",
+            "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 4 Stck."},
+        StrapCase{"mono-pitch", [](Model& m) { m.in.RoofType = 1; }, 21.801, 10.7703, 4.3333, 6.5, 35.679, 8.0025,
+            13.6, "max. Ausnutzung Windrispenbänder = 0,59 <= 1,00",
+            "erf. Anzahl Kammnägel zur Verankerung = 8 Stck.", ""},
+        StrapCase{"two crosses", [](Model& m) { m.in.BracingPattern = 2; }, 38.660, 6.4031, 2.1667, 3.25, 40.492,
+            2.1368, 13.6, "max. Ausnutzung Windrispenbänder = 0,16 <= 1,00",
+            "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 3 Stck.",
+            "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 3 Stck."},
+        StrapCase{"turned V", [](Model& m) { m.in.BracingPattern = 3; }, 38.660, 6.4031, 4.3333, 6.5, 40.492, 4.2735,
+            13.6, "max. Ausnutzung Windrispenbänder = 0,31 <= 1,00",
+            "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 5 Stck.",
+            "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 5 Stck."},
+        // 40 x 3,0 counts as a 60 mm strap: 2 x 20.5.
+        StrapCase{"strap 3 twice", [](Model& m) { m.in.StrapProduct = 3; m.in.StrapCount = 2; }, 38.660, 6.4031,
+            4.3333, 6.5, 23.118, 3.5337, 41.0, "max. Ausnutzung Windrispenbänder = 0,09 <= 1,00",
+            "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 4 Stck.",
+            "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 4 Stck."},
+        // Left dormer H1 2, b1 0.5 on the mono-pitch roof: cheek x1 = 2 / 0.4 = 5,
+        // area 5, force 0.65 x 5 = 3.25, lever (5/3 + 0.5) / 0.92848 = 2.3336,
+        // share 2.3336 x 3.25 / 10.770 = 0.7042; Fd = 1.5 x 5.0375 / 0.81225 = 9.3023, 9.13 -> 10.
+        StrapCase{"mono-pitch left dormer", [](Model& m) { m.in.RoofType = 1; m.in.DormerOption = 2; }, 21.801,
+            10.7703, 5.0375, 7.5563, 35.679, 9.3023, 13.6, "max. Ausnutzung Windrispenbänder = 0,68 <= 1,00",
+            "erf. Anzahl Kammnägel zur Verankerung = 10 Stck.", ""},
+        // Fd = 1.5 x 5.9583 / 2 / 0.91970 = 4.8590, 4.77 -> 5.
+        StrapCase{"knee wall half", [](Model& m) { m.in.KneeWallHeight = 1; m.in.HalfKneeWall = true; }, 38.660,
+            6.4031, 5.9583, 8.9375, 23.118, 4.8590, 13.6, "max. Ausnutzung Windrispenbänder = 0,36 <= 1,00",
+            "erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 5 Stck.",
+            "erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 5 Stck."}));
+
+TEST(Straps, NailValuesOfTheDefaults)
+{
+    Model m;
+    CheckGeometry(m);
+    ComputeStraps(m);
+    // 4^2.6 = 36.758: 180 x 36.758 = 6616.5; 4^-0.3 = 0.65975: 28.7 x 0.65975 = 18.935.
+    EXPECT_NEAR(m.res.NailYieldMoment, 6616.5, 0.05);
+    EXPECT_NEAR(m.res.NailEmbedmentStrength, 18.935, 0.0005);
+    // sqrt(2 x 6616.5 x 18.935 x 4) = 1001.06: x 1.4 / 1000 = 1.4015; x 0.8 / 1.1 = 1.0193.
+    EXPECT_NEAR(m.res.NailResistanceChar, 1.4015, 0.0005);
+    EXPECT_NEAR(m.res.NailResistance, 1.0193, 0.0005);
+    EXPECT_NEAR(m.res.StrapForceRight, 3.5337, 0.0005);
+    EXPECT_NEAR(m.geo.PitchRightDeg, 38.660, 0.005);
+    // Foot point, per side Fx = 3.25, t = 3.25 x tan 23.118° = 1.3873,
+    // Fy = 0.78087 t = 1.0833, Fz = 0.62470 t = 0.8667.
+    EXPECT_NEAR(m.res.FootForceXLeft, 3.25, 1e-6);
+    EXPECT_NEAR(m.res.FootForceYLeft, 1.0833, 0.0005);
+    EXPECT_NEAR(m.res.FootForceZLeft, 0.8667, 0.0005);
+}
+
+TEST(Straps, NailCountAddsOneAtAnExactMultiple)
+{
+    struct Case {
+        double force, rd;
+        int nails;
+    };
+    // An exact multiple still takes one nail more.
+    for (const Case& c : {Case{3.0, 1.0, 4}, Case{2.999, 1.0, 3}, Case{6.0, 1.5, 5}, Case{0.5, 1.0, 1}})
+        EXPECT_EQ(anchorNailCount(c.force, c.rd), c.nails) << c.force << " / " << c.rd;
+}
+
+TEST(Straps, OverUtilisationIsDarkRedAndRoundedUp)
+{
+    // StrapForce = 13.6 x 1.001 on one strap 40 x 2,0, through the lateral load.
+    Model m;
+    CheckGeometry(m);
+    ComputeStraps(m);
+    const double cosWr = std::cos(m.res.StrapAngleLeft);
+    m.loads.LateralLoad = float((13.6 * 1.001 * 2 * cosWr - 6.5) / 6.4031242374328485);
+    CheckGeometry(m);
+    const StrapLabels l = ComputeStraps(m);
+    ASSERT_NEAR(m.res.EtaMax, 1.001, 1e-4);
+    EXPECT_TRUE(l.overUtilised);
+    EXPECT_EQ(l.utilisation, QStringLiteral("max. Ausnutzung Windrispenbänder = 1,01 > 1,00 !!!"));
+}
+
+TEST(Straps, PointSeparatorInTheLabel)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    Model m;
+    CheckGeometry(m);
+    EXPECT_EQ(ComputeStraps(m).utilisation, QStringLiteral("max. Ausnutzung Windrispenbänder = 0.26 <= 1,00"));
+}
+
+TEST(Straps, NegativeKneeWallCountsAsNone)
+{
+    // Left as typed, H,D = -2 with the half knee wall would give p_e = -0.50757
+    // and a share of 2.1667 - 1.6250 = 0.5417 per side, design 1.625.
+    Model m;
+    m.in.KneeWallHeight = -2;
+    m.in.HalfKneeWall = true;
+    const auto corrections = CheckGeometry(m);
+    ASSERT_EQ(corrections.size(), 1u);
+    EXPECT_EQ(corrections[0].box, BoxKneeWall);
+    EXPECT_EQ(corrections[0].value, 0.0);
+    EXPECT_EQ(corrections[0].message, GeometryMessage::None);
+    ComputeStraps(m);
+    EXPECT_NEAR(m.res.BracingForceChar, 4.3333, 0.0005);
+    EXPECT_NEAR(m.res.BracingForceDesign, 6.5, 0.0005);
+}
+
+TEST(Straps, NegativeLoadParametersCountAsZero)
+{
+    // cpe,Sog -0.5 would leave w = 0.15 instead of 0.65: pressure alone gives 0.4 x ... (a third).
+    Model m;
+    m.loads.CpeSuctionGable = -0.5;
+    CheckGeometry(m);
+    ComputeStraps(m);
+    EXPECT_EQ(m.loads.CpeSuctionGable, 0.0);
+    // w = 0.5 x 0.8 = 0.4: design 6.5 x 0.4 / 0.65 = 4.0.
+    EXPECT_NEAR(m.res.BracingForceDesign, 4.0, 0.0005);
+}
+
+} // namespace

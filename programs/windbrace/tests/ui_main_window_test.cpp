@@ -1,0 +1,268 @@
+#include "ui_test_support.h"
+
+#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/analysis/geometry.h"
+#include "programs/windbrace/app/foot_point_dialog.h"
+#include "programs/windbrace/app/load_parameters_dialog.h"
+
+#include "common/ui/timber_material_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace windbrace;
+using windbrace::test::MainWindowTest;
+using windbrace::test::openWindow;
+using windbrace::test::readAll;
+using windbrace::test::settle;
+using windbrace::test::writeAll;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
+class Windbrace : public MainWindowTest {
+protected:
+    QString label(int i) const { return form->Label5[std::size_t(i)]->text(); }
+    // Typing a value and leaving the box.
+    void type(int box, double v)
+    {
+        form->TextBox2[std::size_t(box)]->setValue(v);
+        form->Zuweisen();
+    }
+};
+
+} // namespace
+
+TEST_F(Windbrace, StartsWithTheDefaultsAndTheirResults)
+{
+    EXPECT_EQ(form->FileSaved(), 1);
+    EXPECT_EQ(form->variant().dataFileFilter, kDataFileFilter);
+    EXPECT_TRUE(form->Option1[1]->Value());
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_TRUE(form->Option3[0]->Value());
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_EQ(form->Combo1->Text(), QStringLiteral("40 x 2,0"));
+    EXPECT_EQ(form->Combo4->Text(), QStringLiteral("4,0 x 40"));
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_FALSE(form->TextBox2[std::size_t(i)]->inputenabled()) << i;
+    EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("  Windrispenbänder - DIN 1052 (2008)"));
+    EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,26 <= 1,00"));
+    EXPECT_EQ(label(2), QStringLiteral("erf. Anzahl Nägel zur Verankerung linke Dachfläche  = 4 Stck."));
+    EXPECT_EQ(label(3), QStringLiteral("erf. Anzahl Nägel zur Verankerung rechte Dachfläche = 4 Stck."));
+    // "anderes Material" offers the user materials.
+    form->MaterialBox->setListIndex(28);
+    EXPECT_TRUE(form->ComboMat->isEnabled());
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+TEST_F(Windbrace, LeftRoofWidthAtTheHouseWidthIsCorrectedOnce)
+{
+    messages.expectExactly(QStringLiteral("Die Breite B,li ist unzulässig und wird angepasst, bitte prüfen!"),
+        QStringLiteral(" Hinweis"));
+    type(BoxLeftRoofWidth, 10);
+    EXPECT_EQ(form->TextBox2[BoxLeftRoofWidth]->value(), 9.5);
+    // The corrected box passes the next run without a word.
+    form->Zuweisen();
+    EXPECT_EQ(messages.shown().size(), 1u);
+}
+
+TEST_F(Windbrace, MonoPitchRoofOffersOneDormerAndBlanksTheRightLine)
+{
+    form->Option2[2]->setValue(true);
+    EXPECT_TRUE(form->TextBox2[5]->inputenabled());
+    form->Option1[0]->setValue(true);
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_FALSE(form->Option2[2]->isEnabled());
+    EXPECT_FALSE(form->Option2[3]->isEnabled());
+    EXPECT_FALSE(form->TextBox2[BoxLeftRoofWidth]->inputenabled());
+    for (int i = 3; i <= 6; ++i)
+        EXPECT_FALSE(form->TextBox2[std::size_t(i)]->inputenabled()) << i;
+    // The dormer values stay in their boxes.
+    EXPECT_EQ(form->TextBox2[5]->value(), 2);
+    EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,59 <= 1,00"));
+    EXPECT_EQ(label(2), QStringLiteral("erf. Anzahl Kammnägel zur Verankerung = 8 Stck."));
+    EXPECT_TRUE(label(3).isEmpty());
+    form->Option1[1]->setValue(true);
+    EXPECT_TRUE(form->Option2[3]->isEnabled());
+}
+
+TEST_F(Windbrace, OverUtilisationIsDarkRedUntilTheNextRunFits)
+{
+    // L = 1 m: alpha,WR = atan(6.4031) = 81.12°, Fd = 3.25 / 0.15430 = 21.06 kN, eta 1.55.
+    type(BoxHouseLength, 1);
+    EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 1,55 > 1,00 !!!"));
+    EXPECT_TRUE(form->Label5[0]->styleSheet().contains(QStringLiteral("128, 0, 0")));
+    type(BoxHouseLength, 15);
+    EXPECT_TRUE(form->Label5[0]->styleSheet().isEmpty());
+}
+
+TEST_F(Windbrace, NegativeLengthsAndLoadsAreRefusedAtTyping)
+{
+    platform::ValueBox2* kneeWall = form->TextBox2[BoxKneeWall];
+    kneeWall->field()->setText(QStringLiteral("-2"));
+    kneeWall->field()->setModified(true);
+    kneeWall->commitEntry();
+    EXPECT_EQ(kneeWall->value(), 0);
+
+    form->Command1->click();
+    auto* d = openWindow<Form2>();
+    ASSERT_NE(d, nullptr);
+    for (platform::ValueBox2* b : d->Textbox1) {
+        const double before = b->value();
+        b->field()->setText(QStringLiteral("-0,5"));
+        b->field()->setModified(true);
+        b->commitEntry();
+        EXPECT_EQ(b->value(), before) << b->objectName().toStdString();
+    }
+    // q = 1.0: twice the default load, design 13 kN, Fd 7.067, eta 0.52.
+    d->Textbox1[0]->setValue(1.0);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(form->model().loads.VelocityPressure, 1.0);
+    EXPECT_EQ(label(0), QStringLiteral("max. Ausnutzung Windrispenbänder = 0,52 <= 1,00"));
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Windbrace, FootPointDialogStoresTheVariantAndKeepsTheBolt)
+{
+    form->Command2->click();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo16->Text(), QStringLiteral("Typ 105 mit Rippe"));
+    EXPECT_EQ(d->Combo1->Text(), QStringLiteral("Typ 170"));
+    EXPECT_EQ(d->DCombo2->Text(), QStringLiteral("12"));
+    EXPECT_TRUE(d->DCombo2->isEnabled());
+    d->Option1[1]->setValue(true);
+    EXPECT_FALSE(d->DCombo2->isEnabled());
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(form->model().foot.FootPointVariant, 2);
+    EXPECT_EQ(form->model().foot.BoltSize, 2);
+}
+
+TEST_F(Windbrace, NewPositionSavesSixteenLinesAndReadsBack)
+{
+    const QString path = file(QStringLiteral("dach"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray first = readAll(path + QStringLiteral(".bcl"));
+    EXPECT_EQ(first.count("\r\n"), 16);
+    EXPECT_TRUE(first.contains("\r\n6\r\n0.8\r\n1\r\n15,4,10,0,5,2,0.5,2,0.5\r\n2,2,1,1,1\r\n2,1\r\n#FALSE#\r\n"
+                               "0.5,0.8,0.5,0.8,0.5,0\r\n12,12,3,1,2\r\n"));
+    EXPECT_EQ(form->FileSaved(), 1);
+
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 1;
+    dialogs->answerFile(path + QStringLiteral(".bcl"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 15);
+    EXPECT_EQ(form->FileSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path + QStringLiteral(".bcl")), first);
+}
+
+TEST_F(Windbrace, RefusedFilesLeaveThePosition)
+{
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 1;
+    const QString upper = file(QStringLiteral("x.BCL"));
+    writeAll(upper, "irrelevant");
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->mnuFOpen_Click();
+
+    const QString damaged = file(QStringLiteral("kaputt.bcl"));
+    writeAll(damaged, "\"P\",\"1\",\"\"\r\n6\r\n0.8\r\n1\r\n15,4,10,0,5,2,0.5,2,0.5\r\n2,9,1,1,1\r\n");
+    messages.expectExactly(QStringLiteral("Die Datei ") + damaged
+            + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+        QStringLiteral(" Fehler"));
+    dialogs->answerFile(damaged);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 20);
+    EXPECT_EQ(form->model().in.HouseLength, 20);
+    EXPECT_EQ(form->FileSaved(), 1);
+}
+
+TEST_F(Windbrace, FailedSaveKeepsTheOldFileAndStopsTheNewFile)
+{
+    const QString path = file(QStringLiteral("dach.bcl"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray before = readAll(path);
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 0;
+    platform::DiskFault fault;
+    fault.bytesTaken = 10;
+    platform::Context::instance().setDiskFault(fault);
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+        QStringLiteral(" Fehler"));
+    form->mnuFNew_Click();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(readAll(path), before);
+    // No new position: the unsaved one stays.
+    EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 20);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+TEST_F(Windbrace, ClosingWithUnsavedDataAsksToSaveFirst)
+{
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 0);
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    messages.expectExactly(QStringLiteral("Wollen Sie das Programm wirklich beenden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(Windbrace, ManagerKeepsTheChosenUserMaterial)
+{
+    common::UserMaterialTable& t = form->model().userMaterials;
+    t.materials.resize(3);
+    const double rho[3] = {380, 420, 520};
+    for (int i = 1; i <= 3; ++i) {
+        t.at(i).values[common::UserMaterial::Name] = common::Cell(QStringLiteral("M%1").arg(i));
+        t.at(i).values[common::UserMaterial::RhoK] = common::Cell(rho[i - 1]);
+    }
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile->click();
+    auto* manager = openWindow<common::Form99>();
+    ASSERT_NE(manager, nullptr);
+    manager->Command1->click();
+    settle();
+    form->ComboMat->setListIndex(2);
+    EXPECT_EQ(form->model().geo.RhoK, 520);
+
+    form->ComProfile->click();
+    manager = openWindow<common::Form99>();
+    ASSERT_NE(manager, nullptr);
+    manager->Command1->click();
+    settle();
+    EXPECT_EQ(form->ComboMat->ListIndex(), 2);
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 3);
+    EXPECT_EQ(form->model().geo.RhoK, 520);
+    EXPECT_EQ(readAll(file(QStringLiteral("Holzwerte.dat"))).count("\r\n"), 46);
+}
+
+TEST_F(Windbrace, CancelledSaveBeforeNewKeepsThePosition)
+{
+    type(BoxHouseLength, 20);
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 20);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->FileSaved(), 0);
+}

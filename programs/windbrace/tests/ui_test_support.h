@@ -1,0 +1,90 @@
+#pragma once
+
+#include "programs/windbrace/app/main_window.h"
+#include "programs/windbrace/app/state.h"
+
+#include "common/ui/project_data_dialog.h"
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/common_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace windbrace::test {
+
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+template <class T>
+T* openWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// The main window after its start-up, with the project-data dialog closed.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialogs = std::make_unique<platform::ScriptedDialogs>(
+            [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+        form = std::make_unique<Form1>(state);
+        form->setProgramEndHandler([this] { ++programEnds; });
+        form->load();
+        closeProjectDialog();
+    }
+
+    void TearDown() override
+    {
+        settle();
+        form->FileSaved() = 1;
+        state.suite.CloseConfirmed = true;
+        form.reset();
+        settle();
+        dialogs.reset();
+    }
+
+    void closeProjectDialog()
+    {
+        auto* d = openWindow<common::ProjectDataDialog>();
+        ASSERT_NE(d, nullptr);
+        d->ComEnde->click();
+        settle();
+    }
+
+    QString file(const QString& name) const { return platform::test::testProgramFolder() + name; }
+
+    WindbraceState state;
+    platform::test::ScriptedMessages messages;
+    std::unique_ptr<platform::ScriptedDialogs> dialogs;
+    std::unique_ptr<Form1> form;
+    int programEnds = 0;
+};
+
+} // namespace windbrace::test
