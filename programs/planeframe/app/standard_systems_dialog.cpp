@@ -231,6 +231,7 @@ Form10::Form10(Form1& main)
 void Form10::Form_Load()
 {
     centerOnScreen();
+    mainWasEnabled_ = main_.isEnabled();
     main_.setEnabled(false);
     ComAuswahl->setEnabled(false);
     ComZoomAus->setEnabled(false);
@@ -382,6 +383,13 @@ void Form10::Form_KeyPress(int& keyAscii)
 }
 
 void Form10::Form_Resize() { setTopmost(true); }
+
+// The main window is disabled only while the dialog is open.
+void Form10::Form_Unload(bool& cancel)
+{
+    (void)cancel;
+    main_.setEnabled(mainWasEnabled_);
+}
 
 void Form10::Picture1_Click()
 {

@@ -63,6 +63,7 @@ protected:
     void Form_Load() override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_Resize() override;
+    void Form_Unload(bool& cancel) override;
 
 private:
     bool generate();
@@ -71,6 +72,7 @@ private:
 
     Form1& main_;
     double previewScale_ = 0;
+    bool mainWasEnabled_ = true;
     bool quiet_ = false; // no generator run while a refusal moves the focus
 };
 

@@ -121,6 +121,7 @@ TEST_F(StandardSystemsDialog, SixZoomClicksThenTheMessage)
 TEST_F(StandardSystemsDialog, CancelLeavesAnEmptySystem)
 {
     ASSERT_TRUE(GenerateStandardSystem(*model, ParallelChordTruss, dialog->values).ok());
+    EXPECT_FALSE(window->isEnabled());
     dialog->ComAbbruch_Click();
     EXPECT_EQ(model->nodeCount(), 0);
     EXPECT_EQ(model->barCount(), 0);
