@@ -186,7 +186,9 @@ Form10::Form10(Form1& main)
             b->setPrec(QStringLiteral("0"));
         b->setLabeltextwidth(2000);
         b->setTextboxwidth(1000);
-        platform::setTwipsGeometry(b, 120, 360 + 360 * i, 3900, 285);
+        b->setDimlabelwidth(400);
+        // A box without a unit hides its unit text; the narrower box keeps the captions aligned.
+        platform::setTwipsGeometry(b, 120, 360 + 360 * i, *boxSpecs[i].unit ? 3900 : 3500, 285);
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this, i] { EingabeText_LostFocus(i); });
         EingabeText[std::size_t(i)] = b;
     }
