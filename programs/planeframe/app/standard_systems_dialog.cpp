@@ -234,6 +234,7 @@ void Form10::Form_Load()
 {
     centerOnScreen();
     mainWasEnabled_ = main_.isEnabled();
+    opened_ = TakeSystemBackup(main_.model());
     main_.setEnabled(false);
     ComAuswahl->setEnabled(false);
     ComZoomAus->setEnabled(false);
@@ -421,6 +422,7 @@ void Form10::ComAbbruch_Click()
     m.CrossSectionCount = 0;
     m.BarCount = Cell(0);
     m.NodeCount = Cell(0);
+    DropResultsIfSystemChanged(m, opened_);
     if (unload())
         main_.own(new Form2(main_))->showModeless(&main_);
 }
@@ -430,6 +432,7 @@ void Form10::ComEnde_Click()
     // A refused value keeps the dialog open on its box.
     if (!generate())
         return;
+    DropResultsIfSystemChanged(main_.model(), opened_);
     if (unload())
         main_.own(new Form2(main_))->showModeless(&main_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/input/standard_systems.h"
+#include "programs/planeframe/input/system_commit.h"
 
 #include "platform/ui/form.h"
 
@@ -72,6 +73,7 @@ private:
 
     Form1& main_;
     double previewScale_ = 0;
+    SystemBackup opened_; // the system at opening: results of it go with it
     bool mainWasEnabled_ = true;
     bool quiet_ = false; // no generator run while a refusal moves the focus
 };

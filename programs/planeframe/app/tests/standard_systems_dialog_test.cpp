@@ -141,7 +141,9 @@ TEST_F(StandardSystemsDialog, TakeOverClosesOnlyAfterASuccessfulRun)
     EXPECT_EQ(box.pending(), 0);
     EXPECT_TRUE(dialog->isVisible());
     dialog->EingabeText[0]->setValue(4);
+    model->ResultsPresent = true; // results of the system that the dialog replaces
     dialog->ComEnde_Click();
+    EXPECT_FALSE(model->ResultsPresent);
     EXPECT_EQ(visibleWindows<Form10>(), 0);
     EXPECT_EQ(model->nodeCount(), 8);
     EXPECT_EQ(model->barCount(), 15);
