@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/haunch_info_window.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/app/standard_systems_dialog.h"
 #include "programs/planeframe/app/section_graphic_windows.h"
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"

@@ -132,24 +132,4 @@ void Form17::finish(bool cancelled)
         main_.own(new Form2(main_))->showModeless(&main_);
 }
 
-// --- standard systems
-
-Form10::Form10(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Standardsysteme"))
-{
-    setObjectName(QStringLiteral("Form10"));
-    ComAbbruch = addButton(QStringLiteral("Abbruch"));
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form10::ComAbbruch_Click);
-}
-
-void Form10::ComAbbruch_Click()
-{
-    Model& m = main_.model();
-    m.CrossSectionCount = 0;
-    m.NodeCount = Cell(0);
-    m.BarCount = Cell(0);
-    if (unload())
-        main_.own(new Form2(main_))->showModeless(&main_);
-}
-
 } // namespace planeframe

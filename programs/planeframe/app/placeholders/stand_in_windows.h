@@ -83,13 +83,4 @@ protected:
     void Form_Load() override;
 };
 
-// Standard systems: its "Abbruch" empties the system and shows the system
-// input again.
-class Form10 : public StandInWindow {
-public:
-    explicit Form10(Form1& main);
-    QPushButton* ComAbbruch;
-    void ComAbbruch_Click();
-};
-
 } // namespace planeframe

@@ -5,6 +5,7 @@
 #include "programs/planeframe/app/kmod_dialog.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
+#include "programs/planeframe/app/standard_systems_dialog.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 
 #include "common/ui/calculator_dialog.h"

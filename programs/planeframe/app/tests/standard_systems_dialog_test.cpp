@@ -1,0 +1,208 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/standard_systems_dialog.h"
+#include "programs/planeframe/app/system_input_dialog.h"
+
+#include "platform/core/colors.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/value_box.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+class StandardSystemsDialog : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        closeProjectDialog();
+        closeAllWindows();
+        dialog = window->own(new Form10(*window));
+        dialog->show();
+    }
+
+    bool inked(double x, double z) const
+    {
+        const QPointF d = dialog->Picture1->toDevice(x, z);
+        const QImage img = dialog->Picture1->Image();
+        // Dark blue, colour 1 of the palette; a pixel beside the point counts too.
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz) {
+                const QPoint p(int(std::lround(d.x())) + dx, int(std::lround(d.y())) + dz);
+                if (img.rect().contains(p) && img.pixelColor(p) == QColor(0, 0, 128))
+                    return true;
+            }
+        return false;
+    }
+
+    QString writeFile(const QByteArray& text)
+    {
+        const QString path = dir.filePath(QStringLiteral("binder.imp"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    Form10* dialog = nullptr;
+};
+
+QByteArray cadText(const char* supports)
+{
+    QByteArray t = "60,160\n80,200\n";
+    for (int i = 0; i < 6; ++i)
+        t += "100,240\n";
+    t += "0,0\n555,0\n6000,0\n3000,2000\n";
+    for (int i = 0; i < 17; ++i)
+        t += "555,0\n";
+    t += "1,3,1,0,0\n1,4,2,1,1\n3,4,2,1,1\n";
+    for (int i = 0; i < 32; ++i)
+        t += "555,0,0,0,0\n";
+    return t + supports;
+}
+
+TEST_F(StandardSystemsDialog, OpensOnTheParallelChordTruss)
+{
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(" Standardsysteme"));
+    EXPECT_EQ(dialog->StandardSystemType, 1);
+    const double shown[6] = {4, 1, 10, 4, 5, 10};
+    const bool enabled[6] = {true, false, true, true, false, false};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(dialog->EingabeText[std::size_t(i)]->value(), shown[i]) << i;
+        EXPECT_EQ(dialog->EingabeText[std::size_t(i)]->inputenabled(), enabled[i]) << i;
+    }
+    EXPECT_EQ(model->PureTruss, 1);
+    EXPECT_FALSE(dialog->ComAuswahl->isEnabled());
+    // L 10, H 4: 4500 / 10 = 450 per metre; P(10, 4) = (700 + 4500, 500 + 1800).
+    EXPECT_DOUBLE_EQ(dialog->previewScale(), 450);
+    EXPECT_TRUE(inked(5200, 2300));
+    EXPECT_TRUE(inked(700, 500));
+    EXPECT_TRUE(inked(2950, 1400)); // the diagonals cross mid-panel: (5 m, 2 m) is a vertical's point
+    EXPECT_FALSE(inked(3000, 4000));
+}
+
+TEST_F(StandardSystemsDialog, PreviewScaleTakesTheSmallerAxisScale)
+{
+    struct Case {
+        double w, h, zoom, s;
+    };
+    for (const Case c : {Case{10, 4, 1, 450}, Case{4, 10, 1, 450}, Case{15, 0, 1, 300}, Case{0, 0, 1, 1}, Case{0, 9, 1, 500},
+                         Case{10, 4, 1.15, 517.5}, Case{10, 4, 0, 450}})
+        EXPECT_NEAR(PreviewScale(c.w, c.h, c.zoom), c.s, 1e-9) << c.w << " " << c.h;
+}
+
+TEST_F(StandardSystemsDialog, SixZoomClicksThenTheMessage)
+{
+    ScriptedMessages box;
+    const double start = dialog->Picture1->Width();
+    for (int i = 0; i < 6; ++i)
+        dialog->Picture1_Click();
+    EXPECT_NEAR(dialog->Picture1->Width() / start, std::pow(1.15, 6), 0.01);
+    box.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    const double reached = dialog->Picture1->Width();
+    dialog->Picture1_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_DOUBLE_EQ(dialog->Picture1->Width(), reached);
+    dialog->ComZoomAus_Click();
+    EXPECT_NEAR(dialog->Picture1->Width(), start, 1);
+    EXPECT_EQ(dialog->PreviewZoomClicks, 0);
+}
+
+TEST_F(StandardSystemsDialog, CancelLeavesAnEmptySystem)
+{
+    ASSERT_TRUE(GenerateStandardSystem(*model, ParallelChordTruss, dialog->values).ok());
+    EXPECT_FALSE(window->isEnabled());
+    dialog->ComAbbruch_Click();
+    EXPECT_EQ(model->nodeCount(), 0);
+    EXPECT_EQ(model->barCount(), 0);
+    EXPECT_EQ(model->CrossSectionCount, 0);
+    EXPECT_EQ(visibleWindows<Form10>(), 0);
+    EXPECT_NE(window->systemInputDialog(), nullptr);
+}
+
+TEST_F(StandardSystemsDialog, TakeOverClosesOnlyAfterASuccessfulRun)
+{
+    ScriptedMessages box;
+    dialog->SystemOption_Click(2); // gable truss, six panels
+    EXPECT_DOUBLE_EQ(dialog->EingabeText[0]->value(), 6);
+    dialog->EingabeText[0]->setValue(5);
+    box.expectExactly(QStringLiteral("Anzahl Felder muß gerade sein!"), QStringLiteral("Hinweis"));
+    dialog->ComEnde_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->EingabeText[0]->setValue(4);
+    model->ResultsPresent = true; // results of the system that the dialog replaces
+    dialog->ComEnde_Click();
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_EQ(visibleWindows<Form10>(), 0);
+    EXPECT_EQ(model->nodeCount(), 8);
+    EXPECT_EQ(model->barCount(), 15);
+    EXPECT_EQ(model->PureTruss, 1);
+    EXPECT_NE(window->systemInputDialog(), nullptr);
+}
+
+TEST_F(StandardSystemsDialog, ArchOptionDrawsRadiusFiveAtOnce)
+{
+    dialog->SystemOption_Click(8);
+    EXPECT_TRUE(dialog->EingabeText[4]->inputenabled());
+    EXPECT_TRUE(dialog->EingabeText[5]->inputenabled());
+    EXPECT_FALSE(dialog->EingabeText[0]->inputenabled());
+    // Width 10, height 5: 4500 / 10 = 450; the crown at (700 + 2250, 500 + 2250).
+    EXPECT_DOUBLE_EQ(dialog->previewScale(), 450);
+    EXPECT_TRUE(inked(2950, 2750));
+    EXPECT_DOUBLE_EQ(dialog->values.SystemLength, 10);
+}
+
+TEST_F(StandardSystemsDialog, CadFileChoice)
+{
+    dialog->SystemOption_Click(9);
+    EXPECT_TRUE(dialog->ComAuswahl->isEnabled());
+    for (platform::ValueBox2* b : dialog->EingabeText)
+        EXPECT_FALSE(b->inputenabled());
+    ASSERT_TRUE(GenerateStandardSystem(*model, RafterRoof, dialog->values).ok());
+    ScriptedMessages box;
+    platform::ScriptedDialogs files([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    // Cancelled before any file: nothing.
+    files.cancelFile();
+    dialog->ComAuswahl_Click();
+    EXPECT_EQ(model->nodeCount(), 3);
+    ASSERT_EQ(files.fileRequests().size(), 1u);
+    EXPECT_EQ(files.fileRequests()[0].filter, QStringLiteral("Importdateien von Bramil-CAD (*.imp)|*.imp"));
+    // A damaged file: the message, and the system stays.
+    files.answerFile(writeFile(cadText("2\n1\n7\n")));
+    box.expectExactly(QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: Auflager 2 nennt keinen Knoten."),
+                      QStringLiteral("Fehler"));
+    dialog->ComAuswahl_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->nodeCount(), 3);
+    EXPECT_EQ(model->barCount(), 2);
+    // A sound one, then a cancel that does not read it again.
+    files.answerFile(writeFile(cadText("2\n1\n2\n")));
+    dialog->ComAuswahl_Click();
+    EXPECT_EQ(model->nodeCount(), 3);
+    EXPECT_EQ(model->barCount(), 3);
+    EXPECT_EQ(model->CrossSectionCount, 8);
+    model->NodeX(1) = Cell(0.5);
+    files.cancelFile();
+    dialog->ComAuswahl_Click();
+    EXPECT_DOUBLE_EQ(model->NodeX(1).num(), 0.5);
+    model->NodeX(1) = Cell(0.0);
+    dialog->ComEnde_Click();
+    EXPECT_EQ(visibleWindows<Form10>(), 0);
+    EXPECT_EQ(model->PureTruss, 0);
+    EXPECT_EQ(model->BarTable(BarHingeEndM, 2).toInt(), 0);
+    EXPECT_EQ(model->BarTable(BarHingeStartM, 2).toInt(), 1);
+}
+
+} // namespace
+} // namespace planeframe::test
