@@ -48,4 +48,7 @@ struct LoadDrawingFrame {
 LoadDrawingFrame DrawLoadGraphic(platform::Canvas& c, const Model& m, int loadCase, double zoom,
                                  const LoadDrawingStyle& style, double userWidth = 6000);
 
+// Top-left corner of the graphic load input's marker of a drawn node point.
+inline QPointF NodeMarkerTopLeft(QPointF nodePoint) { return nodePoint + QPointF(-10, 10); }
+
 } // namespace planeframe

@@ -55,6 +55,7 @@ TEST_P(LoadDrawingFit, ScaleAndNodePoint)
     ASSERT_EQ(f.NodePoints.size(), k.nodes.size());
     if (!k.nodes.empty()) {
         EXPECT_TRUE(near(f.NodePoints.back(), k.last, 1e-3)) << f.NodePoints.back().x() << " " << f.NodePoints.back().y();
+        EXPECT_TRUE(near(NodeMarkerTopLeft(f.NodePoints.back()), k.last + QPointF(-10, 10), 1e-3));
     }
 }
 
@@ -80,16 +81,19 @@ TEST(LoadDrawingFrame, UserScaleGrowsWithZoomAndSymbolsKeepTheirSize)
     p.node(12, 0);
     p.bar(1, 2);
     p.geometry();
-    for (double zoom : {1.0, 1.15}) {
-        platform::RecordingCanvas c;
-        draw(c, p.m, 2, Drawer::LoadGraphic, zoom);
-        EXPECT_DOUBLE_EQ(c.ScaleTop(), 6000);
-        EXPECT_NEAR(c.ScaleHeight(), -6000 * zoom, 1e-9);
-        EXPECT_NEAR(c.ScaleWidth(), 6000 * zoom, 1e-9);
-        // The fixed support at the left node: its bar 200 wide whatever the zoom.
-        EXPECT_TRUE(hasLine(c, {600, 500}, {800, 500}));
-        for (const RecordedPrimitive& circle : primitivesOf(c, Kind::Circle))
-            EXPECT_DOUBLE_EQ(circle.radius, 10);
+    for (Drawer d : {Drawer::LoadGraphic, Drawer::GraphicInput}) {
+        const double width = d == Drawer::LoadGraphic ? 6000 : 6000.0 * 15015 / 9255;
+        for (double zoom : {1.0, 1.15}) {
+            platform::RecordingCanvas c;
+            draw(c, p.m, 2, d, zoom);
+            EXPECT_DOUBLE_EQ(c.ScaleTop(), 6000);
+            EXPECT_NEAR(c.ScaleHeight(), -6000 * zoom, 1e-9);
+            EXPECT_NEAR(c.ScaleWidth(), width * zoom, 1e-6);
+            // The fixed support at the left node: its bar 200 wide whatever the zoom.
+            EXPECT_TRUE(hasLine(c, {600, 500}, {800, 500}));
+            for (const RecordedPrimitive& circle : primitivesOf(c, Kind::Circle))
+                EXPECT_DOUBLE_EQ(circle.radius, 10);
+        }
     }
 }
 
@@ -369,21 +373,31 @@ struct LegendCase {
     const char* name;
     Drawer drawer;
     int loadCase;
+    bool selfWeight;
     bool legend;
 };
 
 class SelfWeightLegend : public ::testing::TestWithParam<LegendCase> {};
 
-TEST_P(SelfWeightLegend, OnlyForLoadCaseOneEvenWithoutSelfWeight)
+TEST_P(SelfWeightLegend, OnlyForLoadCaseOne)
 {
     const LegendCase& k = GetParam();
     PictureModel p;
     p.node(0, 0);
     p.node(5, 0);
     p.bar(1, 2);
+    p.bar(1, 2);
     p.geometry();
+    p.m.BarSelfWeight.redim(Bounds{1, BarSlots});
+    p.m.BarSelfWeight(2) = k.selfWeight ? 25.0f : 0.0f;
     platform::RecordingCanvas c;
-    draw(c, p.m, k.loadCase, k.drawer);
+    const LoadDrawingFrame f = draw(c, p.m, k.loadCase, k.drawer);
+    const QPointF end(700 + 5 * f.DrawScale, 500);
+    int black = 0;
+    for (const RecordedPrimitive& l : primitivesOf(c, Kind::Line))
+        black += l.color == 0 && l.drawWidth == 3 && near(l.p1, {700, 500}) && near(l.p2, end, 1e-6);
+    // Only the second bar carries self weight.
+    EXPECT_EQ(black, k.legend && k.selfWeight ? 1 : 0);
     const RecordedPrimitive* text = c.findText(QStringLiteral("Stäbe mit Eigengewicht"));
     bool line = false;
     for (const RecordedPrimitive& l : primitivesOf(c, Kind::Line))
@@ -397,10 +411,12 @@ TEST_P(SelfWeightLegend, OnlyForLoadCaseOneEvenWithoutSelfWeight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SelfWeightLegend,
-                         ::testing::Values(LegendCase{"graphic1", Drawer::LoadGraphic, 1, true},
-                                           LegendCase{"graphic2", Drawer::LoadGraphic, 2, false},
-                                           LegendCase{"input1", Drawer::GraphicInput, 1, true},
-                                           LegendCase{"input2", Drawer::GraphicInput, 2, false}),
+                         ::testing::Values(LegendCase{"graphic1", Drawer::LoadGraphic, 1, true, true},
+                                           LegendCase{"graphic1NoSelfWeight", Drawer::LoadGraphic, 1, false, true},
+                                           LegendCase{"graphic2", Drawer::LoadGraphic, 2, true, false},
+                                           LegendCase{"input1", Drawer::GraphicInput, 1, true, true},
+                                           LegendCase{"input1NoSelfWeight", Drawer::GraphicInput, 1, false, true},
+                                           LegendCase{"input2", Drawer::GraphicInput, 2, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SupportSymbols, PinTurnedBy90HasItsBaseRightOfTheNode)
