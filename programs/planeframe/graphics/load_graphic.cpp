@@ -49,8 +49,13 @@ struct Drawing {
     {
         return QPointF(f.DrawScale * m.NodeX(node).num() + f.DrawOffsetX, f.DrawScale * m.NodeZ(node).num() + f.DrawOffsetZ);
     }
-    void line(QPointF a, QPointF b, ColorValue colour) { c.Line(a.x(), a.y(), b.x(), b.y(), colour); }
-    void line(double x1, double y1, double x2, double y2, ColorValue colour) { c.Line(x1, y1, x2, y2, colour); }
+    void line(QPointF a, QPointF b, ColorValue colour) { line(a.x(), a.y(), b.x(), b.y(), colour); }
+    // A value a damaged file left unusable draws nothing rather than a stray line.
+    void line(double x1, double y1, double x2, double y2, ColorValue colour)
+    {
+        if (std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2))
+            c.Line(x1, y1, x2, y2, colour);
+    }
 
     double load(const Array<Cell, 2>& a, int i) const { return num(a, lc, i); }
 
@@ -428,6 +433,8 @@ void Drawing::pointMoment(int i, int bar, int a)
     const double X = f.DrawOffsetX + f.DrawScale * m.NodeX(a).num() + f.DrawScale * (cs * x1);
     const double Y = f.DrawOffsetZ + f.DrawScale * m.NodeZ(a).num() + f.DrawScale * (sn * x1);
     const double moment = m.BarLoadMoment.inRange(lc, i) ? double(m.BarLoadMoment(lc, i)) : 0.0;
+    if (!std::isfinite(X) || !std::isfinite(Y))
+        return;
     c.Circle(X, Y, 200, Red, arcStart, arcEnd);
     c.Circle(X, Y, 15, Red);
     const double ha = 200 / std::sqrt(2.0), hb = ha - 15;
@@ -448,6 +455,8 @@ void Drawing::temperature(int bar, int a)
     const double dz = m.BarDz.inRange(bar) ? double(float(m.BarDz(bar) / 2)) : 0.0;
     const double mx = f.DrawOffsetX + f.DrawScale * m.NodeX(a).num() + f.DrawScale * (num(m.BarDx, bar) / 2);
     const double my = f.DrawOffsetZ + f.DrawScale * m.NodeZ(a).num() + f.DrawScale * dz;
+    if (!std::isfinite(mx) || !std::isfinite(my))
+        return;
     c.setCurrentX(mx + 20);
     c.setCurrentY(my + 20);
     c.Print(QStringLiteral("dT"));

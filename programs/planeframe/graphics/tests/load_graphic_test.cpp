@@ -460,6 +460,25 @@ TEST(DamagedLoads, MissingBarOrNodeDrawsNothing)
         for (const RecordedPrimitive& circle : primitivesOf(c, Kind::Circle))
             EXPECT_NE(circle.color, Red);
     }
+    // Unusable values on a real bar leave out what they would place.
+    const double nan = std::nan("");
+    int j = p.barLoad(2, 1, 1, 2);
+    p.m.BarLoadQzStart(2, j) = Cell(nan);
+    p.m.BarLoadQzEnd(2, j) = Cell(1.0);
+    j = p.barLoad(2, 2, 2, 3);
+    p.m.BarLoadX(2, j) = Cell(nan);
+    p.m.BarLoadPEntered(2, j) = Cell(5.0);
+    j = p.barLoad(2, 3, 3, 0);
+    p.m.BarLoadX(2, j) = Cell(nan);
+    p.m.BarLoadMoment(2, j) = 4;
+    for (Drawer d : {Drawer::LoadGraphic, Drawer::GraphicInput}) {
+        platform::RecordingCanvas c;
+        draw(c, p.m, 2, d);
+        for (const RecordedPrimitive& l : redLines(c))
+            EXPECT_TRUE(std::isfinite(l.p1.x() + l.p1.y() + l.p2.x() + l.p2.y()));
+        for (const RecordedPrimitive& circle : primitivesOf(c, Kind::Circle))
+            EXPECT_TRUE(std::isfinite(circle.p1.x() + circle.p1.y()));
+    }
 }
 
 } // namespace
