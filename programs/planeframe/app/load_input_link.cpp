@@ -51,7 +51,7 @@ public:
                 thumbnail->Zeichnen99(bar);
         }))->showModeless(dialog);
     }
-    void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_))->showModeless(dialog); }
+    void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_.model()))->showModeless(dialog); }
     void showGraphicInput() override { main_.own(new Form244(main_))->showModeless(&main_); }
 
 private:
@@ -66,14 +66,6 @@ Form4* openLoadInput(Form1& main)
     auto* dialog = main.own(new Form4(main.model(), std::make_unique<MainWindowLoadInputHost>(main)));
     dialog->showModeless(&main);
     return dialog;
-}
-
-Form11::Form11(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Lastgrafik für Lastfall Nummer ") + QString::number(main.model().CurrentLoadCase))
-{
-    setObjectName(QStringLiteral("Form11"));
-    ComEnde = addButton(QStringLiteral("Zurück"));
-    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 Form244::Form244(Form1& main)

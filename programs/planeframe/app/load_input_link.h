@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/planeframe/app/load_graphic_window.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 
 namespace planeframe {
@@ -9,13 +10,6 @@ class Form4;
 
 // Opens the load input on the main window (disabled while it is open).
 Form4* openLoadInput(Form1& main);
-
-// Load graphic "  Lastgrafik für Lastfall Nummer n".
-class Form11 : public StandInWindow {
-public:
-    explicit Form11(Form1& main);
-    QPushButton* ComEnde;
-};
 
 // Graphic load input "  Grafische Lasteingabe für Lastfall Nummer n"; its
 // end shows the load input again on the same load case.

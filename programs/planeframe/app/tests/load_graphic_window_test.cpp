@@ -1,0 +1,78 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/load_graphic_window.h"
+#include "programs/planeframe/input/load_input_dialog.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/window_shrink.h"
+
+namespace planeframe::test {
+namespace {
+
+using LoadGraphicWindow = MainWindowTest;
+
+template <class W>
+W* openForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<W*>(w); f && f->isLoaded())
+            return f;
+    return nullptr;
+}
+
+// From the load input's "Lastgrafik" on load case 2 to "Zurück".
+TEST_F(LoadGraphicWindow, ZoomsSixTimesAndShrinksBackToTheLoadInput)
+{
+    openFixture();
+    window->ComLasten_Click();
+    Form4* input = openForm<Form4>();
+    ASSERT_NE(input, nullptr);
+    model->BarLoadCount(1) = std::max<Int16>(model->BarLoadCount(1), 1);
+    if (model->LoadCaseCount < 2)
+        input->ComLFNew_Click();
+    model->CurrentLoadCase = 2;
+    input->ComLastBild_Click();
+    Form11* w = openForm<Form11>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  Lastgrafik für Lastfall Nummer 2"));
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_EQ(w->HScroll1->Max(), 32767);
+    EXPECT_DOUBLE_EQ(w->Picture1->Width(), w->Picture2->Width());
+    EXPECT_DOUBLE_EQ(w->Picture1->Height(), w->Picture2->Height());
+    const double scale = w->lastFrame().DrawScale;
+    for (int n = 1; n <= 6; ++n) {
+        w->Picture1_Click();
+        // The factor is set, not multiplied: the picture's growth carries the rest.
+        EXPECT_DOUBLE_EQ(w->LoadGraphicZoom, 1.15);
+        EXPECT_NEAR(w->lastFrame().DrawScale, 1.15 * scale, 1e-9);
+    }
+    EXPECT_NEAR(w->Picture1->Width(), 9975 * std::pow(1.15, 6), 6 * 15.0);
+    {
+        platform::test::ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Maximale Vergrößerung erreicht !"));
+        w->Picture1_Click();
+    }
+    const int hmax = w->HScroll1->Max();
+    w->ComZoomAus_Click();
+    EXPECT_EQ(w->ZoomClickCount, 0);
+    EXPECT_DOUBLE_EQ(w->LoadGraphicZoom, 1);
+    EXPECT_EQ(w->HScroll1->Max(), hmax);
+    EXPECT_NEAR(w->lastFrame().DrawScale, scale, 1e-9);
+    w->Picture1_Click();
+    EXPECT_EQ(w->ZoomClickCount, 1);
+
+    EXPECT_FALSE(input->isEnabled());
+    w->Command1_Click();
+    const std::vector<std::pair<int, int>> steps = {{11685, 8485}, {9685, 6485}, {7685, 4485},
+                                                    {5685, 2485},  {3685, 485},  {1685, 0}};
+    EXPECT_EQ(platform::lastShrinkSteps(*w), steps);
+    EXPECT_TRUE(input->isEnabled());
+    QApplication::processEvents();
+    EXPECT_EQ(openForm<Form11>(), nullptr);
+    input->ComEnde_Click();
+}
+
+} // namespace
+} // namespace planeframe::test
