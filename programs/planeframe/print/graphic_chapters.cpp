@@ -67,7 +67,7 @@ QString diagramTitle(SlotDiagram d)
 
 } // namespace
 
-void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const DiagramOptions& o,
+void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const PictureChapterOptions& o,
                        const SlotPicture& picture)
 {
     ++p.SectionCounter;
@@ -89,7 +89,7 @@ void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const D
     }
 }
 
-void PrintCombinedGraphics(Printout& p, const Model& m, const DiagramOptions& o, const SlotPicture& picture)
+void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture)
 {
     ++p.SectionCounter;
     const ResultSetLayout l = resultSetLayout(m);
@@ -113,7 +113,7 @@ void PrintCombinedGraphics(Printout& p, const Model& m, const DiagramOptions& o,
     }
 }
 
-void PrintSoilPressureGraphics(Printout& p, const Model& m, const DiagramOptions& o, const SlotPicture& picture)
+void PrintSoilPressureGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture)
 {
     ++p.SectionCounter;
     const ResultSetLayout l = resultSetLayout(m);

@@ -15,21 +15,21 @@ enum class SlotDiagram { Moment, Shear, Normal, Deformation, SoilPressure };
 // zoom 1, with or without values; empty when it cannot be drawn.
 using SlotPicture = std::function<QImage(SlotDiagram diagram, int slot, bool withValues)>;
 
-struct DiagramOptions {
+struct PictureChapterOptions {
     bool allResultSets = true;
     bool twoPerPage = true;
     bool withValues = true;
 };
 
 // One diagram per result set with its title, one or two per page.
-void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const DiagramOptions& o,
+void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const PictureChapterOptions& o,
                        const SlotPicture& picture);
 
 // Every result set on a page of its own with its M, Q, N and v pictures.
-void PrintCombinedGraphics(Printout& p, const Model& m, const DiagramOptions& o, const SlotPicture& picture);
+void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture);
 
 // The soil pressure of every result set, two per page.
-void PrintSoilPressureGraphics(Printout& p, const Model& m, const DiagramOptions& o, const SlotPicture& picture);
+void PrintSoilPressureGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture);
 
 // The system picture with section numbers (captioned) or dimensions,
 // 170 mm wide at x 15.
