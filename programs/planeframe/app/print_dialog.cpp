@@ -336,7 +336,14 @@ void Form6::defaultProcedures()
 {
     using S = PrintoutSection;
     auto set = [this](S s, std::function<void(Printout&)> f) { procedures[std::size_t(s)] = std::move(f); };
-    const auto sums = [this]() { return &main_.analysis().run.LoadReactionSums; };
+    // The run's sums; after a read of a results file, the table it carried.
+    const auto sums = [this]() -> const common::Array<float, 3>* {
+        const common::Array<float, 3>& run = main_.analysis().run.LoadReactionSums;
+        if (run.inRange(1, 1, 1))
+            return &run;
+        const common::Array<float, 3>& read = main_.model().SlotQuarterTable;
+        return read.inRange(1, 1, 1) ? &read : nullptr;
+    };
     const auto options = [this]() {
         return PictureChapterOptions{AllResultSets == -1, TwoGraphicsPerPage == -1, Check8->isChecked()};
     };
@@ -482,6 +489,9 @@ void Form6::Command1_Click()
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
+    // The pictures left the zoom fitted; the window shows its view again.
+    if (main_.model().ResultsPresent || main_.model().barCount() > 0)
+        main_.redrawCurrentView();
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);
