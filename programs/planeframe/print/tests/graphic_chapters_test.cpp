@@ -183,6 +183,14 @@ TEST_F(GraphicChapters, SectionPictureAndRemarks)
     EXPECT_EQ(line->page, 3);
     EXPECT_DOUBLE_EQ(line->p1.y(), 31);
     EXPECT_EQ(line->font.name, QStringLiteral("Courier New"));
+
+    // Opening the job, the remarks take the blank first page.
+    RecordingCanvas blank = RecordingCanvas::printerPage();
+    Printout q(blank, s);
+    q.PrintPageFrame();
+    q.PageCursorY = 30;
+    PrintRemarks(q, m);
+    EXPECT_EQ(blank.findText(QStringLiteral("Bemerkung"))->page, 1);
 }
 
 } // namespace

@@ -105,6 +105,49 @@ TEST_F(Chapters, LoadsAsFirstChapter)
     EXPECT_DOUBLE_EQ(p.PageCursorY, 86);
 }
 
+TEST_F(Chapters, LoadPicturesStayOnThePage)
+{
+    struct Case {
+        float y;
+        QSize pixels;
+        int page;
+        double top, width, height;
+    };
+    // The picture follows 6 + 2 + 6 + 5 + 5 + 7 = 31 mm below the chapter
+    // heading, 135 mm high at x 5 unless 195 mm of width come first; from
+    // 124 on it takes the next page.
+    const Case cases[] = {{92.9f, QSize(400, 400), 1, 123.9, 135, 135},
+                          {93, QSize(400, 400), 2, 30, 135, 135},
+                          {40, QSize(1920, 1080), 1, 71, 195, 195 * 1080.0 / 1920}};
+    m.LoadCaseCount = 1;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.y);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        Printout q(page, s);
+        q.PrintPageFrame();
+        q.PageCursorY = k.y;
+        std::vector<int> asked;
+        PrintLoads(q, m, &sums, [&](int lc) {
+            asked.push_back(lc);
+            QImage i(k.pixels, QImage::Format_RGB32);
+            i.fill(Qt::white);
+            return i;
+        });
+        EXPECT_EQ(asked, std::vector<int>({1}));
+        const RecordedPrimitive* pic = nullptr;
+        for (const RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Picture)
+                pic = &r;
+        ASSERT_TRUE(pic);
+        EXPECT_EQ(pic->page, k.page);
+        EXPECT_NEAR(pic->p1.x(), 5, 1e-9);
+        EXPECT_NEAR(pic->p1.y(), k.top, 1e-4);
+        EXPECT_NEAR(pic->p2.x() - pic->p1.x(), k.width, 1e-6);
+        EXPECT_NEAR(pic->p2.y() - pic->p1.y(), k.height, 1e-6);
+        EXPECT_LE(pic->p2.y(), 272);
+    }
+}
+
 TEST_F(Chapters, NodeLoadsContinueOnlyWhileRowsFollow)
 {
     m.LoadCaseCount = 3;
@@ -352,6 +395,13 @@ TEST_F(Chapters, ShortFormAndSoilPressuresUseTheModeSlots)
     int tables = 0;
     for (const QString& t : c.texts())
         tables += t.startsWith(QStringLiteral("Stabschnittgrößen für "));
+    EXPECT_EQ(tables, 2);
+
+    c.forget();
+    PrintSoilPressures(p, m, true);
+    tables = 0;
+    for (const QString& t : c.texts())
+        tables += t.startsWith(QStringLiteral("Bodenpressungen für "));
     EXPECT_EQ(tables, 2);
 
     // Soil pressures: rows for the bedded bars 2 and 5 only, without sign.
