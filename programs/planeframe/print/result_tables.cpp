@@ -152,14 +152,13 @@ void PrintExtremeInternalForces(Printout& p, const Model& m)
 {
     openChapter(p, m.CalculationMode == 2 ? QStringLiteral("Extremale Stabschnittgrößen aus Extremierung (gamma-fach):")
                                           : QStringLiteral("Extremale Stabschnittgrößen aus LFK (gamma-fach):"));
-    platform::Canvas& c = p.printer();
     RuledTableLayout t;
     t.lines = {20, 40, 60, 80, 100, 120, 140, 160};
     t.heads = {{21, QStringLiteral("Stab")},        {41, QStringLiteral("max.M [kNm]")}, {61, QStringLiteral("min.M [kNm]")},
                {81, QStringLiteral("max.Q [kN]")},  {101, QStringLiteral("min.Q [kN]")}, {121, QStringLiteral("max.N [kN]")},
                {141, QStringLiteral("min.N [kN]")}};
     t.continuation = QStringLiteral("Fortsetzung extr. Stabschnittgrößen :");
-    c.setFontBold(false);
+    t.headBold = false;
     RuledTable table(p, t);
     table.head(p.PageCursorY);
     const int bars = m.barCount();

@@ -31,7 +31,7 @@ void RuledTable::head(double y)
     platform::Canvas& c = p_.printer();
     p_.TableRowIndex = 0;
     c.setFontSize(t_.fontSize);
-    c.setFontBold(true);
+    c.setFontBold(t_.headBold);
     c.setFontUnderline(false);
     c.setDrawWidth(5);
     c.Line(t_.lines.front(), y, t_.lines.back(), y, QBColor(0));

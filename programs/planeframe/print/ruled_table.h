@@ -20,6 +20,8 @@ struct RuledTableLayout {
     double rowThreshold = 260;
     QString continuation; // "Fortsetzung ... :"
     bool continuationBold = true;
+    // Whether the heads of the first block are bold (continuation heads always are).
+    bool headBold = true;
     double continuationTop = 36;
     // Heads of the continuation pages where they differ from the first.
     std::vector<std::pair<double, QString>> continuationHeads;

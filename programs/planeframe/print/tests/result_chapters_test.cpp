@@ -433,6 +433,7 @@ TEST_F(Chapters, ExtremeForcesReadTheirValue)
     const int head = int(t.indexOf(QStringLiteral("min.N [kN]")));
     ASSERT_GE(head, 0);
     EXPECT_EQ(t.mid(head + 1, 7), QStringList({"1", "13,000", "23,000", "32,000", "42,000", "51,000", "61,000"}));
+    EXPECT_FALSE(exact(c, QStringLiteral("max.M [kNm]"))->font.bold);
 }
 
 } // namespace
