@@ -46,8 +46,7 @@ void Drawings::Zeichnen11(Int16& lfall)
     lastResultSet = lfall;
     ++drawCount;
     const bool shown = m.ShowValues.inRange(11) && m.ShowValues(11) == 1;
-    // The printout's value flag stays 0 until the printout sets it.
-    DiagramOptions o = diagramOptions(lfall, shown);
+    DiagramOptions o = diagramOptions(lfall, shown || w_.values().PrintValuesSoilPressure == 1);
     platform::ProgressBar& bar = *w_.ProgressBar1;
     bar.setMin(0);
     bar.setMax(double(o.bars.size()));

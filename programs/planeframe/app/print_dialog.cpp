@@ -2,7 +2,13 @@
 
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/output_choice.h"
+#include "programs/planeframe/print/calculation_notes.h"
+#include "programs/planeframe/print/graphic_chapters.h"
 #include "programs/planeframe/print/input_pages.h"
+#include "programs/planeframe/print/load_pages.h"
+#include "programs/planeframe/print/result_tables.h"
+#include "programs/planeframe/analysis/analysis_context.h"
+#include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/shell/messages.h"
 
 #include "platform/core/message_box.h"
@@ -46,6 +52,13 @@ QFont captionFont(double size = 8.25)
     return f;
 }
 
+
+void resetPrintValues(ShellValues& v)
+{
+    v.PrintValuesLoads = 0;
+    v.PrintValuesM = v.PrintValuesQ = v.PrintValuesN = v.PrintValuesV = 0;
+    v.PrintValuesSoilPressure = 0;
+}
 } // namespace
 
 Form6::Form6(Form1& main)
@@ -179,7 +192,7 @@ void Form6::Form_Load()
     ExportMode = 0;
     for (int v : {2, 3, 4, 5, 7, 8, 9})
         m.ShowValues(v) = 0;
-    main_.values().PrintValuesLoads = 0;
+    resetPrintValues(main_.values());
     main_.values().setWholeSystemGroup(m.barCount());
     Text1->setText(QStringLiteral("1"));
     if (Form12* choice = main_.outputChoice())
@@ -215,7 +228,7 @@ void Form6::Form_Load()
 void Form6::Form_Unload(bool& cancel)
 {
     (void)cancel;
-    main_.values().PrintValuesLoads = 0;
+    resetPrintValues(main_.values());
     main_.values().DrawingToPrinter = false;
     main_.setEnabled(true);
     if (Form12* choice = main_.outputChoice())
@@ -303,31 +316,106 @@ QImage Form6::systemPicture()
     return picture;
 }
 
+QImage Form6::mainPicture(const std::function<void()>& draw)
+{
+    platform::PictureBox& box = *main_.Picture1;
+    // Every picture shows the whole system at zoom 1.
+    main_.drawings().zoomFrame().reset(main_.ZoomStep, main_.model().ZoomFactor);
+    const double W = platform::pixelsToTwips(main_.client()->width());
+    const double H = platform::pixelsToTwips(main_.client()->height());
+    box.setWidth(std::abs(W - 120 - 135));
+    box.setHeight(std::abs(H - 765 - 360));
+    box.Cls();
+    draw();
+    const QImage picture = box.Image();
+    box.Cls();
+    return picture;
+}
+
 void Form6::defaultProcedures()
 {
-    procedures[std::size_t(PrintoutSection::SystemInput)] = [this](Printout& p) {
+    using S = PrintoutSection;
+    auto set = [this](S s, std::function<void(Printout&)> f) { procedures[std::size_t(s)] = std::move(f); };
+    // The run's sums; after a read of a results file, the table it carried.
+    const auto sums = [this]() -> const common::Array<float, 3>* {
+        const common::Array<float, 3>& run = main_.analysis().run.LoadReactionSums;
+        if (run.inRange(1, 1, 1))
+            return &run;
+        const common::Array<float, 3>& read = main_.model().SlotQuarterTable;
+        return read.inRange(1, 1, 1) ? &read : nullptr;
+    };
+    const auto options = [this]() {
+        return PictureChapterOptions{AllResultSets == -1, TwoGraphicsPerPage == -1, Check8->isChecked()};
+    };
+    const SlotPicture slotPicture = [this](SlotDiagram d, int slot, bool values) {
+        ShellValues& v = main_.values();
+        Int16 s = Int16(slot);
+        return mainPicture([&] {
+            Drawings& dr = main_.drawings();
+            const Int16 on = values ? 1 : 0;
+            switch (d) {
+            case SlotDiagram::Moment:
+                v.PrintValuesM = on;
+                dr.Zeichnen2(s);
+                break;
+            case SlotDiagram::Shear:
+                v.PrintValuesQ = on;
+                dr.Zeichnen3(s);
+                break;
+            case SlotDiagram::Normal:
+                v.PrintValuesN = on;
+                dr.Zeichnen4(s);
+                break;
+            case SlotDiagram::Deformation:
+                v.PrintValuesV = on;
+                dr.Zeichnen5(s);
+                break;
+            case SlotDiagram::SoilPressure:
+                v.PrintValuesSoilPressure = on;
+                dr.Zeichnen11(s);
+                break;
+            }
+        });
+    };
+    set(S::SystemInput, [this](Printout& p) {
         PrintSystemInput(p, main_.model(), systemPicture(), axesSymbol());
         PrintSectionsAndBars(p, main_.model());
-    };
-    procedures[std::size_t(PrintoutSection::Remarks)] = [this](Printout& p) {
-        const Model& m = main_.model();
-        p.pageBreak();
-        platform::Canvas& c = p.printer();
-        c.setFontName(QStringLiteral("Courier New"));
-        c.setFontSize(10);
-        double y = 30;
-        for (int i = 1; i <= m.RemarkLineCount && m.RemarkLines.inRange(i); ++i) {
-            if (y >= 264) {
-                p.pageBreak();
-                c.setFontName(QStringLiteral("Courier New"));
-                c.setFontSize(10);
-                y = 30;
-            }
-            printAt(c, 20, y, m.RemarkLines(i));
-            y += 5;
-        }
-        p.PageCursorY = float(y);
-    };
+    });
+    set(S::SectionNumberGraphic, [this](Printout& p) {
+        PrintSectionGraphic(p, SystemGraphicImage(main_.model(), main_.values().ProfileTables, SystemGraphicKind::SectionNumbers), true);
+    });
+    set(S::SectionDimensionGraphic, [this](Printout& p) {
+        PrintSectionGraphic(p, SystemGraphicImage(main_.model(), main_.values().ProfileTables, SystemGraphicKind::SectionDimensions), false);
+    });
+    set(S::Loads, [this, sums](Printout& p) {
+        LoadCasePicture picture;
+        if (Check6[0]->isChecked())
+            picture = [this](int lc) {
+                Int16 n = Int16(lc);
+                return mainPicture([&] { main_.drawings().Zeichnen1(n); });
+            };
+        PrintLoads(p, main_.model(), sums(), picture);
+    });
+    set(S::CalculationNotes, [this](Printout& p) { PrintCalculationNotes(p, main_.model()); });
+    set(S::SupportReactions, [this, sums](Printout& p) { PrintSupportReactions(p, main_.model(), sums(), AllResultSets == -1); });
+    set(S::BarEndForces, [this](Printout& p) { PrintBarEndForces(p, main_.model(), AllResultSets == -1); });
+    set(S::ExtremeInternalForces, [this](Printout& p) { PrintExtremeInternalForces(p, main_.model()); });
+    set(S::SoilPressures, [this](Printout& p) { PrintSoilPressures(p, main_.model(), AllResultSets == -1); });
+    const std::pair<S, SlotDiagram> diagrams[] = {{S::MomentGraphics, SlotDiagram::Moment},
+                                                  {S::ShearGraphics, SlotDiagram::Shear},
+                                                  {S::NormalForceGraphics, SlotDiagram::Normal},
+                                                  {S::DeformationGraphics, SlotDiagram::Deformation}};
+    for (const auto& [section, diagram] : diagrams)
+        set(section, [this, options, slotPicture, diagram](Printout& p) {
+            PrintDiagramPages(p, main_.model(), diagram, options(), slotPicture);
+        });
+    set(S::SoilPressureGraphics, [this, options, slotPicture](Printout& p) {
+        PrintSoilPressureGraphics(p, main_.model(), options(), slotPicture);
+    });
+    set(S::CombinedGraphics, [this, options, slotPicture](Printout& p) {
+        PrintCombinedGraphics(p, main_.model(), options(), slotPicture);
+    });
+    set(S::Remarks, [this](Printout& p) { PrintRemarks(p, main_.model()); });
 }
 
 void Form6::Command1_Click()
@@ -401,6 +489,9 @@ void Form6::Command1_Click()
     QString error;
     const PrintoutEnd end = runPrintout(job, choices(), procedures, &error);
     running_ = nullptr;
+    // The pictures left the zoom fitted; the window shows its view again.
+    if (main_.model().ResultsPresent || main_.model().barCount() > 0)
+        main_.redrawCurrentView();
     main_.setEnabled(true);
     Command1->setEnabled(true);
     Command2->setEnabled(true);

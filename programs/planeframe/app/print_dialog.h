@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -86,6 +87,9 @@ private:
     void closeAnimated();
     void defaultProcedures();
     QImage systemPicture();
+    // The main window's drawing box at the print size, fitted at zoom 1,
+    // with what draw puts on it.
+    QImage mainPicture(const std::function<void()>& draw);
 
     Form1& main_;
     Printout* running_ = nullptr;

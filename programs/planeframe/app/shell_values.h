@@ -27,6 +27,7 @@ struct ShellValues {
     Int16 PrintValuesLoads = 0;               // the printout prints the load values (1)
     // The printout draws the M, Q, N and deflection pictures with values (1).
     Int16 PrintValuesM = 0, PrintValuesQ = 0, PrintValuesN = 0, PrintValuesV = 0;
+    Int16 PrintValuesSoilPressure = 0;        // the soil-pressure pictures with values (1)
     bool PrintoutActive = false;              // the printout dialog is open
     double ZoomScale = 0;                     // cumulative zoom of the diagrams
     bool DrawingToPrinter = false;

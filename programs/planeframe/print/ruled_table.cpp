@@ -31,7 +31,7 @@ void RuledTable::head(double y)
     platform::Canvas& c = p_.printer();
     p_.TableRowIndex = 0;
     c.setFontSize(t_.fontSize);
-    c.setFontBold(true);
+    c.setFontBold(t_.headBold);
     c.setFontUnderline(false);
     c.setDrawWidth(5);
     c.Line(t_.lines.front(), y, t_.lines.back(), y, QBColor(0));
@@ -67,9 +67,10 @@ void RuledTable::row(const TableCells& cells, bool more)
     c.setForeColor(QBColor(0));
     c.setDrawWidth(1);
     c.setFontSize(10);
-    c.setFontBold(true);
+    c.setFontBold(t_.continuationBold);
     c.setFontUnderline(false);
     printAt(c, 20, 30, t_.continuation);
+    c.setFontBold(true);
     const double y = t_.continuationTop;
     p_.SectionY = y;
     c.setDrawWidth(5);

@@ -19,6 +19,9 @@ struct RuledTableLayout {
     // A row whose text y reaches this ends the page when more rows follow.
     double rowThreshold = 260;
     QString continuation; // "Fortsetzung ... :"
+    bool continuationBold = true;
+    // Whether the heads of the first block are bold (continuation heads always are).
+    bool headBold = true;
     double continuationTop = 36;
     // Heads of the continuation pages where they differ from the first.
     std::vector<std::pair<double, QString>> continuationHeads;

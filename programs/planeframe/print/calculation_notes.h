@@ -1,0 +1,12 @@
+#pragma once
+
+#include "programs/planeframe/print/printout.h"
+#include "programs/planeframe/shell/model.h"
+
+namespace planeframe {
+
+// "Angaben zur Berechnung:": how the run calculates, by mode; in mode 2 the
+// factors the extremization applies, in mode 3 the combination definitions.
+void PrintCalculationNotes(Printout& p, const Model& m);
+
+} // namespace planeframe

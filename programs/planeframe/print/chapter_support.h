@@ -1,0 +1,52 @@
+#pragma once
+
+#include "programs/planeframe/print/printout.h"
+#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/shell/result_sets.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace planeframe {
+
+// A stored number, or nothing when the index lies outside the array; a
+// printed line whose value is missing stays empty.
+inline double cellNumber(const Cell& c) { return c.num(); }
+inline double cellNumber(double v) { return v; }
+template <class T, std::size_t N, class... I>
+std::optional<double> stored(const common::Array<T, N>& a, I... i)
+{
+    if (!a.inRange(int(i)...))
+        return std::nullopt;
+    return cellNumber(a(int(i)...));
+}
+inline QString formatted(std::optional<double> v, int decimals)
+{
+    return v ? formatNumber(*v, decimals) : QString();
+}
+
+// The result slots a chapter prints: every set, or the envelopes alone.
+struct SlotRange {
+    int first = 1;
+    int last = 0;
+};
+SlotRange printedSlots(const ResultSetLayout& l, bool allResultSets);
+
+// The printer back to Arial at size, black, pen 1, at (20, y).
+void resetPrinter(platform::Canvas& c, double y, double size, bool underline);
+// A chapter heading, 12 pt bold underlined at (20, y); leaves 10 pt regular.
+void chapterHeading(platform::Canvas& c, double y, const QString& text);
+
+// The slot's title text: its name, and for a load case among all sets the
+// characteristic suffix.
+QString slotTitle(const Model& m, const ResultSetLayout& l, int slot, bool allResultSets);
+
+// Pastes a picture inside the box at (x, y) of at most w x h mm with its
+// proportions kept, never right of 200 mm or below 272 mm; returns where it
+// went (empty when nothing was pasted).
+QRectF pasteFitted(platform::Canvas& c, const QImage& picture, double x, double y, double w, double h);
+
+} // namespace planeframe

@@ -1,0 +1,179 @@
+#include "programs/planeframe/print/graphic_chapters.h"
+
+#include "programs/planeframe/print/chapter_support.h"
+
+namespace planeframe {
+
+namespace {
+
+// Nothing stands on the page below its frame yet.
+bool blankPage(const Printout& p) { return p.PageCursorY == 0 || p.PageCursorY == 30; }
+
+void newPage(Printout& p)
+{
+    p.pageBreak();
+    p.PageCursorY = 30;
+}
+
+void pictureTitle(Printout& p, const QString& text)
+{
+    platform::Canvas& c = p.printer();
+    resetPrinter(c, p.PageCursorY, 10, false);
+    c.setFontBold(true);
+    printAt(c, 20, p.PageCursorY, text);
+    c.setFontBold(false);
+}
+
+// Two pictures a page: titles at 30 and 152, pictures 115 mm high below
+// them, so the second ends at 272 above the footer.
+constexpr double kPairHeight = 115;
+constexpr double kPairAdvance = 122;
+constexpr double kPairLimit = 153;
+constexpr double kSingleHeight = 160;
+constexpr double kSingleAdvance = 170;
+constexpr double kSingleLimit = 125;
+constexpr double kLowestEdge = 272;
+
+// Title and picture at the cursor, on a new page when the picture would
+// reach below the lowest edge.
+void titledPicture(Printout& p, const QString& title, const QImage& image, double height, double advance,
+                   double limit)
+{
+    if (p.PageCursorY == 0)
+        p.PageCursorY = 30;
+    if (p.PageCursorY >= limit || p.PageCursorY + 5 + height > kLowestEdge)
+        newPage(p);
+    pictureTitle(p, title);
+    pasteFitted(p.printer(), image, 5, p.PageCursorY + 5, 195, height);
+    p.PageCursorY += float(advance);
+}
+
+QString diagramTitle(SlotDiagram d)
+{
+    switch (d) {
+    case SlotDiagram::Moment:
+        return QStringLiteral("Momentenlinien für ");
+    case SlotDiagram::Shear:
+        return QStringLiteral("Querkraftlinien für ");
+    case SlotDiagram::Normal:
+        return QStringLiteral("Normalkraftlinien für ");
+    case SlotDiagram::Deformation:
+        return QStringLiteral("Verformungsfigur für ");
+    case SlotDiagram::SoilPressure:
+        break;
+    }
+    return QStringLiteral("Grafik Bodenpressung für ");
+}
+
+} // namespace
+
+void PrintDiagramPages(Printout& p, const Model& m, SlotDiagram diagram, const PictureChapterOptions& o,
+                       const SlotPicture& picture)
+{
+    ++p.SectionCounter;
+    const ResultSetLayout l = resultSetLayout(m);
+    SlotRange r = printedSlots(l, o.allResultSets);
+    // The envelopes have no deflected shape.
+    if (diagram == SlotDiagram::Deformation) {
+        if (!o.allResultSets)
+            return;
+        r.last = l.firstEnvelope - 1;
+    }
+    for (int s = r.first; s <= r.last; ++s) {
+        const QImage image = picture ? picture(diagram, s, o.withValues) : QImage();
+        const QString title = diagramTitle(diagram) + slotTitle(m, l, s, o.allResultSets);
+        if (o.twoPerPage)
+            titledPicture(p, title, image, kPairHeight, kPairAdvance, kPairLimit);
+        else
+            titledPicture(p, title, image, kSingleHeight, kSingleAdvance, kSingleLimit);
+    }
+}
+
+void PrintCombinedGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture)
+{
+    ++p.SectionCounter;
+    const ResultSetLayout l = resultSetLayout(m);
+    const SlotRange r = printedSlots(l, o.allResultSets);
+    static const SlotDiagram order[] = {SlotDiagram::Moment, SlotDiagram::Shear, SlotDiagram::Normal,
+                                        SlotDiagram::Deformation};
+    for (int s = r.first; s <= r.last; ++s) {
+        if (!blankPage(p))
+            newPage(p);
+        p.PageCursorY = 30;
+        pictureTitle(p, QStringLiteral("M / Q / N / v - Linien für ") + slotTitle(m, l, s, o.allResultSets));
+        // Four 55 mm pictures at a 58 mm pitch end at 264.
+        const int count = s < l.firstEnvelope ? 4 : 3;
+        double top = 35;
+        for (int i = 0; i < count; ++i) {
+            top = 35 + 58 * i;
+            const QImage image = picture ? picture(order[i], s, o.withValues) : QImage();
+            pasteFitted(p.printer(), image, 60, top, 140, 55);
+        }
+        p.PageCursorY = float(top + 60);
+    }
+}
+
+void PrintSoilPressureGraphics(Printout& p, const Model& m, const PictureChapterOptions& o, const SlotPicture& picture)
+{
+    ++p.SectionCounter;
+    const ResultSetLayout l = resultSetLayout(m);
+    const SlotRange r = printedSlots(l, o.allResultSets);
+    for (int s = r.first; s <= r.last; ++s) {
+        const QString name = m.ResultSetNames.inRange(s) ? m.ResultSetNames(s) : QString();
+        QString title;
+        if (!o.allResultSets)
+            title = QStringLiteral("Grafik Bodenpressung für ") + name;
+        else if (s <= l.loadCases)
+            title = QStringLiteral("Grafik Bodenpressung für ") + name + QStringLiteral("  (charakt. Werte)");
+        else
+            title = QStringLiteral("Grafik Bodenpressung ") + name;
+        const QImage image = picture ? picture(SlotDiagram::SoilPressure, s, o.withValues) : QImage();
+        titledPicture(p, title, image, kPairHeight, kPairAdvance, kPairLimit);
+    }
+}
+
+void PrintSectionGraphic(Printout& p, const QImage& picture, bool numbers)
+{
+    platform::Canvas& c = p.printer();
+    const double h = picture.isNull() || picture.width() == 0 ? 0 : 170.0 * picture.height() / picture.width();
+    if (p.PageCursorY == 0)
+        p.PageCursorY = 30;
+    if (p.PageCursorY + h + 10 >= 270)
+        newPage(p);
+    const double y = p.PageCursorY;
+    resetPrinter(c, y, 10, false);
+    const QRectF at = pasteFitted(c, picture, 15, y, 170, h);
+    if (numbers)
+        printAt(c, 30, y + (at.isEmpty() ? h : at.height()) - 5, QStringLiteral("Querschnittsnummern"));
+    p.PageCursorY = float(y + (at.isEmpty() ? h : at.height()) + 10);
+}
+
+void PrintRemarks(Printout& p, const Model& m)
+{
+    platform::Canvas& c = p.printer();
+    if (!blankPage(p))
+        p.pageBreak();
+    resetPrinter(c, 30, 10, false);
+    p.PageCursorY = 30;
+    const int count = m.RemarkLineCount;
+    if (count <= 0)
+        return;
+    const double lh = c.TextHeight(QStringLiteral("lala")) + 1;
+    int n = 0;
+    for (int i = 1; i <= count; ++i) {
+        const double y = 30 + n * lh + 1;
+        c.setFontName(QStringLiteral("Courier New"));
+        if (m.RemarkLines.inRange(i) && !m.RemarkLines(i).isEmpty())
+            printAt(c, 20, y, m.RemarkLines(i));
+        c.setFontName(QStringLiteral("Arial"));
+        p.PageCursorY = float(y);
+        ++n;
+        if (p.PageCursorY >= 264 && i != count) {
+            p.pageBreak();
+            n = 0;
+            resetPrinter(c, 30, 10, false);
+        }
+    }
+}
+
+} // namespace planeframe
