@@ -6,6 +6,21 @@
 
 namespace padfooting {
 
+namespace {
+
+// What a stability check adds to the summary; the pass filled the rest.
+void fillStabilityResults(const AnalysisResults& a, CalculationResults& r)
+{
+    r.StabilityInsufficient = a.PositionSafetyTooLow;
+    r.BuoyancyMinEta = a.BuoyancyMinEta;
+    r.EccentricityMaxX = a.MaxStabilityEccentricityX;
+    r.EccentricityLimitX = a.AllowableEccentricityX;
+    r.EccentricityMaxY = a.MaxStabilityEccentricityY;
+    r.EccentricityLimitY = a.AllowableEccentricityY;
+}
+
+} // namespace
+
 CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis)
 {
     CalculationSteps s = placeholderSteps();
@@ -16,7 +31,7 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     };
     s.CheckStabilityDesignCollectives = [&analysis](Model& m, CalculationResults& r) {
         CheckStabilityDesignCollectives(m, analysis);
-        FillCalculationResults(analysis, r);
+        fillStabilityResults(analysis, r);
     };
     s.AnalyseGeneratedCombinations = [&tables, &analysis](Model& m, CalculationResults& r) {
         resetPass(m, r, 74);
@@ -26,7 +41,7 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     };
     s.CheckStabilityGeneratedCombinations = [&analysis](Model& m, CalculationResults& r) {
         CheckStabilityGeneratedCombinations(m, analysis);
-        FillCalculationResults(analysis, r);
+        fillStabilityResults(analysis, r);
     };
     s.AnalyseSnowAccidentCombinations = [&tables, &analysis](Model& m, CalculationResults& r) {
         resetPass(m, r, 76);
@@ -36,11 +51,10 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     };
     s.CheckStabilitySnowAccidentCombinations = [&analysis](Model& m, CalculationResults& r) {
         CheckStabilitySnowAccidentCombinations(m, analysis);
-        FillCalculationResults(analysis, r);
+        fillStabilityResults(analysis, r);
     };
-    s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
+    s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults&) {
         DesignUpliftReinforcement(m, tables, analysis);
-        FillCalculationResults(analysis, r);
     };
     return s;
 }

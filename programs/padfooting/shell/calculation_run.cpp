@@ -21,6 +21,10 @@ bool runCalculation(Model& m, CalculationResults& r, const CalculationSteps& s, 
     if (!runChecksAndSummary(m, unused, out))
         return false;
 
+    // A combination pass works in the collective arrays; the collectives
+    // entered for the other mode come back after the design steps.
+    const auto enteredN = m.CollectiveN, enteredHx = m.CollectiveHx, enteredHy = m.CollectiveHy;
+    const auto enteredMx = m.CollectiveMx, enteredMy = m.CollectiveMy;
     if (m.GenerateCombinations && m.SnowAccidental) {
         call(s.AnalyseSnowAccidentCombinations, m, r);
         call(s.CheckStabilitySnowAccidentCombinations, m, r);
@@ -58,6 +62,13 @@ bool runCalculation(Model& m, CalculationResults& r, const CalculationSteps& s, 
             m.CollectiveMx[k] = r.SavedCollectiveForces[k][3];
             m.CollectiveMy[k] = r.SavedCollectiveForces[k][4];
         }
+    if (m.GenerateCombinations) {
+        m.CollectiveN = enteredN;
+        m.CollectiveHx = enteredHx;
+        m.CollectiveHy = enteredHy;
+        m.CollectiveMx = enteredMx;
+        m.CollectiveMy = enteredMy;
+    }
     out = summaryFor(m, r);
     return true;
 }

@@ -222,6 +222,7 @@ TEST_F(MainWindowTest, AttachedSocketWeighsItsConcrete)
 
 TEST_F(MainWindowTest, StandInResultsFillTheSummary)
 {
+    state.steps.CheckStabilityGeneratedCombinations = {};
     state.steps.AnalyseGeneratedCombinations = [](Model&, CalculationResults& r) {
         r = CalculationResults{};
         r.MaxSoilPressure = 187.5;
@@ -544,9 +545,14 @@ TEST_F(MainWindowTest, TheRunAnalysesGeneratedCombinations)
         m.CharLoadN[KindS] = 100;
         m.CharLoadHx[KindWindPlusX] = 30;
         m.CharLoadMy[KindWindPlusX] = -60;
+        // Collectives entered for the other mode, which the pass works over.
+        m.CollectiveN[1] = 500;
+        m.CollectiveMy[2] = 40;
         Summary summary;
         ASSERT_TRUE(runCalculation(m, state.results, state.steps, summary));
         EXPECT_EQ(summary.line[0], QStringLiteral("max. Bodenpressung nach DIN 1054 = 138,482 kN/m²")) << snow;
         EXPECT_EQ(state.results.CombinationCount, snow ? 76 : 74);
+        EXPECT_EQ(m.CollectiveN[1], 500);
+        EXPECT_EQ(m.CollectiveMy[2], 40);
     }
 }
