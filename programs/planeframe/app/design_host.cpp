@@ -6,6 +6,7 @@
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
+#include "programs/planeframe/graphics/design_result_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,7 +58,14 @@ public:
         busy_ = nullptr;
     }
 
-    void showResults(QWidget* dialog) override { main_.own(new Form38(main_, dialog))->showModeless(dialog); }
+    void showResults(QWidget* dialog) override
+    {
+        Form38::Links links;
+        links.mainWindow = &main_;
+        links.designDialog = dialog;
+        links.showPrintout = [this](Form38& results) { main_.own(new Form39(main_))->showModeless(&results); };
+        main_.own(new Form38(main_.model(), main_.values().Design, links))->showModeless(dialog);
+    }
 
 private:
     Form1& main_;
