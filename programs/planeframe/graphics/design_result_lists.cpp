@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -346,6 +347,12 @@ void Form36::ShowDesignResultLists()
             list.addColumnHeader(QStringLiteral("Stab"), width);
             for (const Column& c : spec.columns)
                 list.addColumnHeader(QString::fromUtf8(c.header), width);
+            // A header wider than its share widens its column; the list scrolls.
+            for (int c = 0; c < list.columnCount(); ++c) {
+                const int share = list.columnWidth(c);
+                list.resizeColumnToContents(c);
+                list.setColumnWidth(c, std::max(share, list.columnWidth(c) + 8));
+            }
         }
         for (int bar = 1; bar <= bars; ++bar) {
             if (!spec.test(bar))
