@@ -366,6 +366,28 @@ TEST(DesignDiagrams, LabelsFollowShowValuesOrPrintout)
     }
 }
 
+TEST(DesignDiagrams, BarThatCouldNotBeCheckedGetsNoLabel)
+{
+    const struct {
+        int kind;
+        bool stress, shear;
+        int labels;
+    } cases[] = {{6, true, false, 0}, {6, false, true, 3}, {12, false, true, 0}, {12, true, false, 3}};
+    for (const auto& k : cases) {
+        DesignPicture p(6, 0, 0);
+        for (auto* a : {&p.d.UtilizationStress, &p.d.UtilizationShear})
+            fillPoints(*a, 1, [](int) { return 0.5; });
+        p.d.MaxUtilizationStress(1) = p.d.MaxUtilizationShear(1) = 0.5;
+        p.d.MaxUtilizationStressAll = p.d.MaxUtilizationShearAll = 0.5;
+        p.d.StressNotCheckable(1) = Flag(k.stress);
+        p.d.ShearNotCheckable(1) = Flag(k.shear);
+        p.draw(k.kind);
+        EXPECT_EQ(int(p.texts().size()) - 1, k.labels) << k.kind << k.stress << k.shear;
+        // The diagram itself stands.
+        EXPECT_EQ(p.lines(QBColor(k.kind == 6 ? 4 : 9)).size(), 332u);
+    }
+}
+
 TEST(DesignDiagrams, BucklingBandLabelAtMidBar)
 {
     const struct {

@@ -8,6 +8,7 @@
 #include "platform/ui/tab_pages.h"
 
 #include <QColor>
+#include <QPalette>
 #include <QTreeWidgetItem>
 
 #include <vector>
@@ -199,6 +200,31 @@ TEST_F(Lists, ConcreteTexts)
     EXPECT_EQ(shear.subItem(1, 10), QStringLiteral("VEd > VRd,max !!!"));
     EXPECT_EQ(shear.subItem(1, 11), QStringLiteral("2,50"));
     EXPECT_EQ(shear.subItem(2, 10), QStringLiteral("0,00"));
+}
+
+TEST_F(Lists, StripesNotCheckableAndClosing)
+{
+    build({{6, 0, 1, 0, 0}});
+    d.MaxUtilizationStress(1) = 0.8;
+    d.StressNotCheckable(1) = Flag(true);
+    QWidget graphics;
+    bool thumbnailClosed = false;
+    Form36::Links links;
+    links.graphicsWindow = &graphics;
+    links.closeThumbnail = [&] { thumbnailClosed = true; };
+    f = new Form36(m, d, links);
+    f->show();
+    EXPECT_FALSE(graphics.isEnabled());
+    EXPECT_EQ(f->ListView[4]->subItem(1, 4), QStringLiteral("nicht nachweisbar"));
+    // Every second row on RGB 224, 224, 224; a list without rows unstriped.
+    EXPECT_TRUE(f->ListView[4]->alternatingRowColors());
+    EXPECT_EQ(f->ListView[4]->palette().color(QPalette::AlternateBase), QColor(224, 224, 224));
+    EXPECT_FALSE(f->ListView[1]->alternatingRowColors());
+    // The window manager's close does what "Zurück" does.
+    f->close();
+    f = nullptr;
+    EXPECT_TRUE(graphics.isEnabled());
+    EXPECT_TRUE(thumbnailClosed);
 }
 
 TEST_F(Lists, UnreadableCellIsEmptyNotThePreviousRow)
