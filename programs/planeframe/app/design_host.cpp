@@ -70,9 +70,18 @@ public:
                 return;
             Form36::Links l;
             l.graphicsWindow = &results;
-            l.showThumbnail = [host] { if (host) host->showThumbnail(); };
-            l.highlightBar = [host](Int16 bar) { if (host) host->Zeichnen99(bar); };
-            l.closeThumbnail = [host] { if (host) host->closeThumbnail(); };
+            l.showThumbnail = [host] {
+                if (host)
+                    host->showThumbnail();
+            };
+            l.highlightBar = [host](Int16 bar) {
+                if (host)
+                    host->Zeichnen99(bar);
+            };
+            l.closeThumbnail = [host] {
+                if (host)
+                    host->closeThumbnail();
+            };
             host->main_.own(new Form36(host->main_.model(), host->main_.values().Design, l))->showModeless(&results);
         };
         main_.own(new Form38(main_.model(), main_.values().Design, links))->showModeless(dialog);

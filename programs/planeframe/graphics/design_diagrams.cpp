@@ -36,7 +36,10 @@ bool flagAt(const Array<T, 1>& a, int bar)
     return a.inRange(bar) && bool(a(bar));
 }
 
-double sgn(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
+double sgn(double v)
+{
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
 
 // A label is printed only when the value does not round to zero.
 bool roundsToZero(double v, int decimals)
@@ -47,15 +50,15 @@ bool roundsToZero(double v, int decimals)
 
 // Which bars a kind draws, judged by the start section.
 enum class Filter {
-    NotConcrete,     // kinds 3, 14, 5
-    Steel,           // kind 4: steel or steel free section
-    StressChecked,   // kinds 6, 12: e-e steel, timber, free sections
-    ElasticSteel,    // kind 7: e-e steel or steel free section
-    Designed,        // kind 11: steel, timber, free sections
-    Buckling,        // kind 13: steel, timber, steel free section, not haunched
-    PlasticSteel,    // kinds 8, 9, 10, 15
-    RolledSteel,     // kinds 16, 17: steel codes, not haunched
-    Concrete,        // kinds 1, 2
+    NotConcrete,   // kinds 3, 14, 5
+    Steel,         // kind 4: steel or steel free section
+    StressChecked, // kinds 6, 12: e-e steel, timber, free sections
+    ElasticSteel,  // kind 7: e-e steel or steel free section
+    Designed,      // kind 11: steel, timber, free sections
+    Buckling,      // kind 13: steel, timber, steel free section, not haunched
+    PlasticSteel,  // kinds 8, 9, 10, 15
+    RolledSteel,   // kinds 16, 17: steel codes, not haunched
+    Concrete,      // kinds 1, 2
 };
 
 bool haunched(const Model& m, int bar)
@@ -65,7 +68,10 @@ bool haunched(const Model& m, int bar)
     return m.BarTable(BarEndSection, bar).num() != m.BarTable(BarStartSection, bar).num();
 }
 
-int designMethod(const Model& m, int bar) { return m.SteelDesignMethod.inRange(bar) ? m.SteelDesignMethod(bar) : 0; }
+int designMethod(const Model& m, int bar)
+{
+    return m.SteelDesignMethod.inRange(bar) ? m.SteelDesignMethod(bar) : 0;
+}
 
 bool passes(const Model& m, int bar, Filter f)
 {
@@ -76,43 +82,35 @@ bool passes(const Model& m, int bar, Filter f)
     // A free section that the member design counts as steel.
     const bool steelFree = c == FreeSectionCode && countsAsSteel(m, s);
     switch (f) {
-    case Filter::NotConcrete:
-        return !isConcreteCode(c);
-    case Filter::Steel:
-        return countsAsSteel(m, s);
+    case Filter::NotConcrete: return !isConcreteCode(c);
+    case Filter::Steel: return countsAsSteel(m, s);
     case Filter::StressChecked:
         return (isSteelCode(c) && designMethod(m, bar) == 1) || isTimberCode(c) || c == FreeSectionCode;
-    case Filter::ElasticSteel:
-        return (isSteelCode(c) && designMethod(m, bar) == 1) || steelFree;
-    case Filter::Designed:
-        return isSteelCode(c) || isTimberCode(c) || c == FreeSectionCode;
-    case Filter::Buckling:
-        return !haunched(m, bar) && (isSteelCode(c) || isTimberCode(c) || steelFree);
-    case Filter::PlasticSteel:
-        return isSteelCode(c) && designMethod(m, bar) == 2;
-    case Filter::RolledSteel:
-        return !haunched(m, bar) && isSteelCode(c);
-    case Filter::Concrete:
-        return isConcreteCode(c);
+    case Filter::ElasticSteel: return (isSteelCode(c) && designMethod(m, bar) == 1) || steelFree;
+    case Filter::Designed: return isSteelCode(c) || isTimberCode(c) || c == FreeSectionCode;
+    case Filter::Buckling: return !haunched(m, bar) && (isSteelCode(c) || isTimberCode(c) || steelFree);
+    case Filter::PlasticSteel: return isSteelCode(c) && designMethod(m, bar) == 2;
+    case Filter::RolledSteel: return !haunched(m, bar) && isSteelCode(c);
+    case Filter::Concrete: return isConcreteCode(c);
     }
     return false;
 }
 
 // How a value label is placed and marked.
 enum class Labels {
-    Three,     // start, end and bar maximum
-    Middle,    // one label at mid-bar (the buckling band)
-    Maximum,   // the bar maximum alone (b/t)
+    Three,   // start, end and bar maximum
+    Middle,  // one label at mid-bar (the buckling band)
+    Maximum, // the bar maximum alone (b/t)
 };
 
 // One diagram kind drawn by the shared branch.
 struct BranchKind {
     int kind;
     Filter filter;
-    int side;        // +1: positive values on (sin, -cos), -1: on (-sin, cos)
-    int colour;      // palette index
-    bool bold;       // bold label above 1
-    int labelSign;   // label at x + 5 s, y + 15 s sgn(v)
+    int side;      // +1: positive values on (sin, -cos), -1: on (-sin, cos)
+    int colour;    // palette index
+    bool bold;     // bold label above 1
+    int labelSign; // label at x + 5 s, y + 15 s sgn(v)
     Labels labels;
     std::function<double(const DesignState&, int bar, int point)> value;
     std::function<double(const DesignState&, int bar)> barMax;
@@ -134,8 +132,8 @@ const BranchKind* branchKind(int kind)
          PERBAR(MaxStressTopX), ALL(MaxStressTopAll), FLAG(StressNotCheckable)},
         {14, Filter::NotConcrete, +1, 12, false, -1, Labels::Three, POINTS(StressBottom), PERBAR(MaxStressBottom),
          PERBAR(MaxStressBottomX), ALL(MaxStressBottomAll), FLAG(StressNotCheckable)},
-        {5, Filter::NotConcrete, -1, 9, false, +1, Labels::Three, POINTS(ShearStress), PERBAR(MaxTau),
-         PERBAR(MaxTauX), ALL(MaxTauAll), FLAG(ShearNotCheckable)},
+        {5, Filter::NotConcrete, -1, 9, false, +1, Labels::Three, POINTS(ShearStress), PERBAR(MaxTau), PERBAR(MaxTauX),
+         ALL(MaxTauAll), FLAG(ShearNotCheckable)},
         {4, Filter::Steel, -1, 4, false, +1, Labels::Three, POINTS(EquivalentStress), PERBAR(MaxEquivalentStress),
          PERBAR(MaxEquivalentStressX), ALL(MaxEquivalentStressAll), FLAG(StressNotCheckable)},
         {6, Filter::StressChecked, -1, 4, true, +1, Labels::Three, POINTS(UtilizationStress),
@@ -160,8 +158,8 @@ const BranchKind* branchKind(int kind)
          NOFLAG},
         {13, Filter::Buckling, -1, 4, true, +1, Labels::Middle,
          [](const DesignState& d, int b, int) { return at(d.MaxUtilizationBuckling, b); },
-         PERBAR(MaxUtilizationBuckling), [](const DesignState&, int) { return 0.0; },
-         ALL(MaxUtilizationBucklingAll), FLAG(BucklingNotCheckable)},
+         PERBAR(MaxUtilizationBuckling), [](const DesignState&, int) { return 0.0; }, ALL(MaxUtilizationBucklingAll),
+         FLAG(BucklingNotCheckable)},
         {16, Filter::RolledSteel, -1, 4, false, +1, Labels::Maximum, POINTS(UtilizationWebSlenderness),
          PERBAR(MaxUtilizationWebSlenderness), PERBAR(MaxUtilizationWebSlendernessX),
          ALL(MaxUtilizationWebSlendernessAll), NOFLAG},
@@ -190,10 +188,7 @@ struct BarFrame {
     const Model* m = nullptr;
     int bar = 0;
 
-    double xAt(int i) const
-    {
-        return m->BarPointX.inRange(i, bar) ? double(m->BarPointX(i, bar)) : 0.0;
-    }
+    double xAt(int i) const { return m->BarPointX.inRange(i, bar) ? double(m->BarPointX(i, bar)) : 0.0; }
     QPointF axis(double x) const { return A + s * x * t; }
     QPointF ordinate(double x, double v) const { return axis(x) + a * v * side; }
 };
@@ -273,7 +268,10 @@ void label(platform::Canvas& c, QPointF at, double dx, double dy, double value)
     c.Print(platform::formatNumber(value, "0.00"));
 }
 
-bool valuesOn(const DesignDiagramView& v) { return v.ShowValues == 1 || v.PrintValuesDesign == 1; }
+bool valuesOn(const DesignDiagramView& v)
+{
+    return v.ShowValues == 1 || v.PrintValuesDesign == 1;
+}
 
 void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, DesignDiagramView& v, const BranchKind& k)
 {
@@ -290,7 +288,9 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
             continue;
         drawOutline(
             c, f, colour,
-            [&](int i) { return i == 0 ? f.A + f.a * k.value(d, bar, 0) * f.side : f.ordinate(f.xAt(i), k.value(d, bar, i)); },
+            [&](int i) {
+                return i == 0 ? f.A + f.a * k.value(d, bar, 0) * f.side : f.ordinate(f.xAt(i), k.value(d, bar, i));
+            },
             [&](int i) { return k.value(d, bar, i); });
     }
     if (!valuesOn(v))
@@ -408,10 +408,18 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
     if (k == 1) {
         v.DiagramScale = d.MaxReinforcementAll != 0 ? 60.0 / std::fabs(d.MaxReinforcementAll) : 0.0;
         auto ratio = [&](int bar, int i) { return at(d.ReinforcementRatio, bar, i) > 9; };
-        const ReinforcementPass as1{+1, 1, -3, 1, [&](int b, int i) { return at(d.ReinforcementBottom, b, i); },
+        const ReinforcementPass as1{+1,
+                                    1,
+                                    -3,
+                                    1,
+                                    [&](int b, int i) { return at(d.ReinforcementBottom, b, i); },
                                     [&](int b) { return at(d.MaxReinforcementBottom, b); },
                                     [&](int b) { return at(d.MaxReinforcementBottomX, b); }};
-        const ReinforcementPass as2{-1, 9, 15, 0, [&](int b, int i) { return at(d.ReinforcementTop, b, i); },
+        const ReinforcementPass as2{-1,
+                                    9,
+                                    15,
+                                    0,
+                                    [&](int b, int i) { return at(d.ReinforcementTop, b, i); },
                                     [&](int b) { return at(d.MaxReinforcementTop, b); },
                                     [&](int b) { return at(d.MaxReinforcementTopX, b); }};
         // The ratio belongs to the point: both outlines drop to the axis there.
@@ -422,7 +430,11 @@ void Zeichnen555(platform::Canvas& c, const Model& m, const DesignState& d, Desi
         auto exceeded = [&](int bar, int i) {
             return d.ShearCapacityExceeded.inRange(bar, i) && bool(d.ShearCapacityExceeded(bar, i));
         };
-        const ReinforcementPass asv{-1, 9, 15, 2, [&](int b, int i) { return at(d.ShearReinforcement, b, i); },
+        const ReinforcementPass asv{-1,
+                                    9,
+                                    15,
+                                    2,
+                                    [&](int b, int i) { return at(d.ShearReinforcement, b, i); },
                                     [&](int b) { return at(d.MaxShearReinforcement, b); },
                                     [&](int b) { return at(d.MaxShearReinforcementX, b); }};
         drawReinforcementPass(c, m, d, v, asv, exceeded);

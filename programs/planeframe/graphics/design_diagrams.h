@@ -17,8 +17,8 @@ inline constexpr int DesignDiagramKinds = 17;
 
 // The drawing members of the design result window that outlive one call.
 struct DesignDiagramView {
-    double ZoomStep = 1;        // 1, or 1.2 once zoomed
-    Int16 ShowValues = 1;       // 1 = value labels
+    double ZoomStep = 1;         // 1, or 1.2 once zoomed
+    Int16 ShowValues = 1;        // 1 = value labels
     Int16 PrintValuesDesign = 0; // 1 = value labels whatever ShowValues says (the printout)
     // Written by every call.
     double ScaleX = 0, ScaleZ = 0, SystemScale = 1, OffsetX = 120, OffsetZ = 0, DiagramScale = 0;

@@ -54,7 +54,10 @@ QString fmt(std::optional<double> v, std::string_view pattern)
     return v ? platform::formatNumber(*v, pattern) : QString();
 }
 
-QString marked(std::optional<double> v) { return v ? MarkedUtilization(*v) : QString(); }
+QString marked(std::optional<double> v)
+{
+    return v ? MarkedUtilization(*v) : QString();
+}
 
 struct Column {
     const char* header;
@@ -184,7 +187,10 @@ void Form36::Form_Unload(bool& cancel)
         links_.closeThumbnail();
 }
 
-void Form36::ComAbbruch_Click() { unload(); }
+void Form36::ComAbbruch_Click()
+{
+    unload();
+}
 
 void Form36::ListView_ItemClick(int list)
 {
@@ -217,20 +223,23 @@ void Form36::ShowDesignResultLists()
     auto timber = [&](int bar) { return isTimberCode(code(bar)); };
     auto rectangularConcrete = [&](int bar) {
         const int s = startSectionOf(m, bar);
-        return isConcreteCode(code(bar)) && m.CrossSectionTable.inRange(s, CsSeries) &&
-               m.CrossSectionTable(s, CsSeries).num() == 1;
+        return isConcreteCode(code(bar)) && m.CrossSectionTable.inRange(s, CsSeries)
+            && m.CrossSectionTable(s, CsSeries).num() == 1;
     };
     auto freeSection = [&](int bar) { return code(bar) == FreeSectionCode && !steel(bar); };
 
     // A check that could not be made reads "nicht nachweisbar".
     auto eta = [&](const auto& arr, const Array<Flag, 1>& notCheckable) {
-        return [&arr, &notCheckable](int bar) { return flag(notCheckable, bar) ? kNotCheckable : marked(val(arr, bar)); };
+        return
+            [&arr, &notCheckable](int bar) { return flag(notCheckable, bar) ? kNotCheckable : marked(val(arr, bar)); };
     };
     auto num = [](const auto& arr, const char* pattern) {
         return [&arr, pattern](int bar) { return fmt(val(arr, bar), pattern); };
     };
     auto bt = [&](const auto& arr) {
-        return [&arr, &d](int bar) { return flag(d.BtCheckDone, bar) ? marked(val(arr, bar)) : QStringLiteral("kein Nachweis"); };
+        return [&arr, &d](int bar) {
+            return flag(d.BtCheckDone, bar) ? marked(val(arr, bar)) : QStringLiteral("kein Nachweis");
+        };
     };
     auto etaPlain = [](const auto& arr) { return [&arr](int bar) { return marked(val(arr, bar)); }; };
 
@@ -292,10 +301,11 @@ void Form36::ShowDesignResultLists()
           {"eta Knick,y [-]", eta(d.UtilizationBucklingY, d.BucklingNotCheckable), true},
           {"eta Knick,z [-]", eta(d.UtilizationBucklingZ, d.BucklingNotCheckable), true}}},
         {timber,
-         with(stresses, {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
-                         {"k,mod [-]", num(d.KmodStress, "0.00")},
-                         {"LFK Nr.", num(d.GoverningLfkStress, "0")},
-                         {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true}})},
+         with(stresses,
+              {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
+               {"k,mod [-]", num(d.KmodStress, "0.00")},
+               {"LFK Nr.", num(d.GoverningLfkStress, "0")},
+               {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true}})},
         {[&](int b) { return timber(b) && buckling(b); },
          {{"sk,y [m]", num(d.BucklingLengthY, "0.000")},
           {"sk,z [m]", num(d.BucklingLengthZ, "0.000")},
@@ -331,9 +341,10 @@ void Form36::ShowDesignResultLists()
           {"as,v,a [cm²/m]", asvEnd(1), true},
           {"as,v,e [cm²/m]", asvEnd(2), true}}},
         {freeSection,
-         with(stresses, {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
-                         {"LFK Nr.", num(d.GoverningLfkStress, "0")},
-                         {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true}})},
+         with(stresses,
+              {{"eta Sigma [-]", eta(d.MaxUtilizationStress, d.StressNotCheckable), true},
+               {"LFK Nr.", num(d.GoverningLfkStress, "0")},
+               {"eta Tau [-]", eta(d.MaxUtilizationShear, d.ShearNotCheckable), true}})},
     };
 
     for (int l = 1; l <= 8; ++l)

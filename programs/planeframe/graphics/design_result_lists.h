@@ -28,8 +28,8 @@ QString MarkedUtilization(double eta);
 class Form36 : public platform::Form {
 public:
     struct Links {
-        QPointer<QWidget> graphicsWindow;           // disabled while open
-        std::function<void()> showThumbnail;        // the system thumbnail beside the lists
+        QPointer<QWidget> graphicsWindow;            // disabled while open
+        std::function<void()> showThumbnail;         // the system thumbnail beside the lists
         std::function<void(Int16 bar)> highlightBar; // a row click
         std::function<void()> closeThumbnail;
     };

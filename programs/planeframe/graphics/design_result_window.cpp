@@ -50,8 +50,7 @@ constexpr ButtonLook Buttons[DesignDiagramKinds] = {
     {11, 10320, "maximale Ausnutzung", "max"},
 };
 
-QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double x, double y, double w,
-                    double h)
+QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double x, double y, double w, double h)
 {
     auto* b = new QPushButton(caption, parent);
     b->setToolTip(tip);
@@ -150,9 +149,7 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
 
     // What escapes a handler is shown and the window goes on.
-    auto guarded = [this](std::function<void()> f) {
-        return [this, f] { common::guarded(f, applicationTitle()); };
-    };
+    auto guarded = [this](std::function<void()> f) { return [this, f] { common::guarded(f, applicationTitle()); }; };
     for (int i = 0; i < DesignDiagramKinds; ++i)
         connect(ComGrafik[std::size_t(i)], &QPushButton::clicked, this, guarded([this, i] { ComGrafik_Click(i); }));
     connect(Check1, &platform::CheckBox::Click, this, guarded([this] { Check1_Click(); }));
@@ -276,6 +273,9 @@ void Form38::ComScreenshot_Click()
     common::SavePictureWithDialog(CmDialog1, *Picture1, r);
 }
 
-void Form38::ComAbbruch_Click() { unload(); }
+void Form38::ComAbbruch_Click()
+{
+    unload();
+}
 
 } // namespace planeframe

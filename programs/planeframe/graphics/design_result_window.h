@@ -35,8 +35,8 @@ class Form38 : public platform::Form {
 public:
     // What the window opens from the outside.
     struct Links {
-        QPointer<QWidget> mainWindow;     // disabled while the window is open
-        QPointer<QWidget> designDialog;   // disabled while open, enabled on closing
+        QPointer<QWidget> mainWindow;              // disabled while the window is open
+        QPointer<QWidget> designDialog;            // disabled while open, enabled on closing
         std::function<void(Form38&)> showLists;    // "Numerische Werte"
         std::function<void(Form38&)> showPrintout; // "Bemessungsergebnisse / Grafiken drucken"
     };

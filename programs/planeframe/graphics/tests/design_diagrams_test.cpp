@@ -168,28 +168,86 @@ TEST(DesignDiagrams, OutlineHatchingAndScalePerKind)
 {
     auto ramp = [](int i) { return 2.0 * i / 300; };
     const OutlineCase cases[] = {
-        {3, 1, 0, 1, 4, +1, [&](DesignState& d) { fillPoints(d.StressTop, 1, ramp); d.MaxStressTopAll = 2; }},
-        {14, 6, 0, 1, 12, +1, [&](DesignState& d) { fillPoints(d.StressBottom, 1, ramp); d.MaxStressBottomAll = 2; }},
-        {5, 42, 5, 1, 9, -1, [&](DesignState& d) { fillPoints(d.ShearStress, 1, ramp); d.MaxTauAll = 2; }},
+        {3, 1, 0, 1, 4, +1,
+         [&](DesignState& d) {
+             fillPoints(d.StressTop, 1, ramp);
+             d.MaxStressTopAll = 2;
+         }},
+        {14, 6, 0, 1, 12, +1,
+         [&](DesignState& d) {
+             fillPoints(d.StressBottom, 1, ramp);
+             d.MaxStressBottomAll = 2;
+         }},
+        {5, 42, 5, 1, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.ShearStress, 1, ramp);
+             d.MaxTauAll = 2;
+         }},
         {4, 42, 21.8, 1, 4, -1,
-         [&](DesignState& d) { fillPoints(d.EquivalentStress, 1, ramp); d.MaxEquivalentStressAll = 2; }},
-        {6, 6, 0, 0, 4, -1, [&](DesignState& d) { fillPoints(d.UtilizationStress, 1, ramp); d.MaxUtilizationStressAll = 2; }},
-        {12, 1, 0, 1, 9, -1, [&](DesignState& d) { fillPoints(d.UtilizationShear, 1, ramp); d.MaxUtilizationShearAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.EquivalentStress, 1, ramp);
+             d.MaxEquivalentStressAll = 2;
+         }},
+        {6, 6, 0, 0, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationStress, 1, ramp);
+             d.MaxUtilizationStressAll = 2;
+         }},
+        {12, 1, 0, 1, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationShear, 1, ramp);
+             d.MaxUtilizationShearAll = 2;
+         }},
         {7, 2, 0, 1, 4, -1,
-         [&](DesignState& d) { fillPoints(d.UtilizationEquivalent, 1, ramp); d.MaxUtilizationEquivalentAll = 2; }},
-        {11, 42, 3, 1, 4, -1, [&](DesignState& d) { fillPoints(d.MaxUtilizationPerPoint, 1, ramp); d.MaxUtilizationAll = 2; }},
-        {15, 1, 0, 2, 9, -1, [&](DesignState& d) { fillPoints(d.UtilizationNpl, 1, ramp); d.MaxUtilizationNplAll = 2; }},
-        {9, 1, 0, 2, 4, -1, [&](DesignState& d) { fillPoints(d.UtilizationMpl, 1, ramp); d.MaxUtilizationMplAll = 2; }},
-        {8, 3, 0, 2, 9, -1, [&](DesignState& d) { fillPoints(d.UtilizationVpl, 1, ramp); d.MaxUtilizationVplAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationEquivalent, 1, ramp);
+             d.MaxUtilizationEquivalentAll = 2;
+         }},
+        {11, 42, 3, 1, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.MaxUtilizationPerPoint, 1, ramp);
+             d.MaxUtilizationAll = 2;
+         }},
+        {15, 1, 0, 2, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationNpl, 1, ramp);
+             d.MaxUtilizationNplAll = 2;
+         }},
+        {9, 1, 0, 2, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationMpl, 1, ramp);
+             d.MaxUtilizationMplAll = 2;
+         }},
+        {8, 3, 0, 2, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationVpl, 1, ramp);
+             d.MaxUtilizationVplAll = 2;
+         }},
         {10, 4, 0, 2, 4, -1,
-         [&](DesignState& d) { fillPoints(d.UtilizationInteraction, 1, ramp); d.MaxUtilizationInteractionAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationInteraction, 1, ramp);
+             d.MaxUtilizationInteractionAll = 2;
+         }},
         {16, 1, 0, 2, 4, -1,
-         [&](DesignState& d) { fillPoints(d.UtilizationWebSlenderness, 1, ramp); d.MaxUtilizationWebSlendernessAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationWebSlenderness, 1, ramp);
+             d.MaxUtilizationWebSlendernessAll = 2;
+         }},
         {17, 1, 0, 1, 4, -1,
-         [&](DesignState& d) { fillPoints(d.UtilizationFlangeSlenderness, 1, ramp); d.MaxUtilizationFlangeSlendernessAll = 2; }},
-        {1, 35, 0, 1, 1, +1, [&](DesignState& d) { fillPoints(d.ReinforcementBottom, 1, ramp); d.MaxReinforcementAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationFlangeSlenderness, 1, ramp);
+             d.MaxUtilizationFlangeSlendernessAll = 2;
+         }},
+        {1, 35, 0, 1, 1, +1,
+         [&](DesignState& d) {
+             fillPoints(d.ReinforcementBottom, 1, ramp);
+             d.MaxReinforcementAll = 2;
+         }},
         {2, 33, 0, 1, 9, -1,
-         [&](DesignState& d) { fillPoints(d.ShearReinforcement, 1, ramp); d.MaxShearReinforcementAll = 2; }},
+         [&](DesignState& d) {
+             fillPoints(d.ShearReinforcement, 1, ramp);
+             d.MaxShearReinforcementAll = 2;
+         }},
     };
     for (const auto& k : cases) {
         DesignPicture p(k.code, k.row30, k.method);
@@ -284,16 +342,11 @@ struct LabelCase {
 TEST(DesignDiagrams, LabelTextsAndBoldRule)
 {
     const LabelCase cases[] = {
-        {"eta sigma 1", 6, 1.0, "1,00", false},
-        {"eta sigma 1.004", 6, 1.004, "1,00", true},
-        {"eta sigma 1.5", 6, 1.5, "1,50", true},
-        {"eta sigma 0.0004", 6, 0.0004, "", false},
-        {"eta sigma 0.004", 6, 0.004, "0,00", false},
-        {"N,pl 1.004", 15, 1.004, "1,00", true},
-        {"max 1.004", 11, 1.004, "1,00", true},
-        {"b/t web 1.004", 16, 1.004, "1,00", false},
-        {"b/t flange 1.5", 17, 1.5, "1,50", false},
-        {"sigma top 1.004", 3, 1.004, "1,00", false},
+        {"eta sigma 1", 6, 1.0, "1,00", false},         {"eta sigma 1.004", 6, 1.004, "1,00", true},
+        {"eta sigma 1.5", 6, 1.5, "1,50", true},        {"eta sigma 0.0004", 6, 0.0004, "", false},
+        {"eta sigma 0.004", 6, 0.004, "0,00", false},   {"N,pl 1.004", 15, 1.004, "1,00", true},
+        {"max 1.004", 11, 1.004, "1,00", true},         {"b/t web 1.004", 16, 1.004, "1,00", false},
+        {"b/t flange 1.5", 17, 1.5, "1,50", false},     {"sigma top 1.004", 3, 1.004, "1,00", false},
         {"sigma top -12.3", 3, -12.3, "-12,30", false},
     };
     for (const auto& k : cases) {
@@ -308,9 +361,16 @@ TEST(DesignDiagrams, LabelTextsAndBoldRule)
         };
         switch (k.kind) {
         case 3: set(p.d.StressTop, p.d.MaxStressTop, p.d.MaxStressTopX, p.d.MaxStressTopAll); break;
-        case 6: set(p.d.UtilizationStress, p.d.MaxUtilizationStress, p.d.MaxUtilizationStressX, p.d.MaxUtilizationStressAll); break;
-        case 11: set(p.d.MaxUtilizationPerPoint, p.d.MaxUtilizationBar, p.d.MaxUtilizationBarX, p.d.MaxUtilizationAll); break;
-        case 15: set(p.d.UtilizationNpl, p.d.MaxUtilizationNpl, p.d.MaxUtilizationNplX, p.d.MaxUtilizationNplAll); break;
+        case 6:
+            set(p.d.UtilizationStress, p.d.MaxUtilizationStress, p.d.MaxUtilizationStressX,
+                p.d.MaxUtilizationStressAll);
+            break;
+        case 11:
+            set(p.d.MaxUtilizationPerPoint, p.d.MaxUtilizationBar, p.d.MaxUtilizationBarX, p.d.MaxUtilizationAll);
+            break;
+        case 15:
+            set(p.d.UtilizationNpl, p.d.MaxUtilizationNpl, p.d.MaxUtilizationNplX, p.d.MaxUtilizationNplAll);
+            break;
         case 16:
             set(p.d.UtilizationWebSlenderness, p.d.MaxUtilizationWebSlenderness, p.d.MaxUtilizationWebSlendernessX,
                 p.d.MaxUtilizationWebSlendernessAll);
