@@ -6,6 +6,8 @@
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
+#include "programs/planeframe/graphics/design_result_lists.h"
+#include "programs/planeframe/graphics/design_result_window.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,7 +59,33 @@ public:
         busy_ = nullptr;
     }
 
-    void showResults(QWidget* dialog) override { main_.own(new Form38(main_, dialog))->showModeless(dialog); }
+    void showResults(QWidget* dialog) override
+    {
+        Form38::Links links;
+        links.mainWindow = &main_;
+        links.designDialog = dialog;
+        links.showPrintout = [this](Form38& results) { main_.own(new Form39(main_))->showModeless(&results); };
+        links.showLists = [host = QPointer<AppDesignHost>(this)](Form38& results) {
+            if (!host)
+                return;
+            Form36::Links l;
+            l.graphicsWindow = &results;
+            l.showThumbnail = [host] {
+                if (host)
+                    host->showThumbnail();
+            };
+            l.highlightBar = [host](Int16 bar) {
+                if (host)
+                    host->Zeichnen99(bar);
+            };
+            l.closeThumbnail = [host] {
+                if (host)
+                    host->closeThumbnail();
+            };
+            host->main_.own(new Form36(host->main_.model(), host->main_.values().Design, l))->showModeless(&results);
+        };
+        main_.own(new Form38(main_.model(), main_.values().Design, links))->showModeless(dialog);
+    }
 
 private:
     Form1& main_;

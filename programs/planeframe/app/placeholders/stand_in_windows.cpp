@@ -78,29 +78,14 @@ ResultTableWindow::ResultTableWindow(Form1& main, const QString& caption, const 
 ResultTableWindow* makeForm16(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Auflagerreaktionen"), "Form16"); }
 ResultTableWindow* makeForm20(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Knotenverformungen"), "Form20"); }
 
-// --- design results
+// --- design printout
 
-Form38::Form38(Form1& main, QWidget* designDialog)
-    : StandInWindow(main, QStringLiteral("  Ergebnisausgabe für Bemessung"))
-    , designDialog_(designDialog)
+Form39::Form39(Form1& main)
+    : StandInWindow(main, QStringLiteral("   Ausdruck Bemessungsergebnisse"))
 {
-    setObjectName(QStringLiteral("Form38"));
+    setObjectName(QStringLiteral("Form39"));
     ComEnde = addButton(QStringLiteral("Zurück"));
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
-}
-
-void Form38::Form_Load()
-{
-    main_.setEnabled(false);
-    if (designDialog_)
-        designDialog_->setEnabled(false);
-}
-
-void Form38::Form_Unload(bool& cancel)
-{
-    (void)cancel;
-    if (designDialog_)
-        designDialog_->setEnabled(true);
 }
 
 // --- graphic system input

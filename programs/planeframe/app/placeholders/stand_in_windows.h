@@ -55,19 +55,12 @@ public:
 ResultTableWindow* makeForm16(Form1& main);
 ResultTableWindow* makeForm20(Form1& main);
 
-// Design results "  Ergebnisausgabe für Bemessung": disables the main window
-// and the design dialog while it is open.
-class Form38 : public StandInWindow {
+// Design printout "   Ausdruck Bemessungsergebnisse": disables the design
+// result window while it is open.
+class Form39 : public StandInWindow {
 public:
-    Form38(Form1& main, QWidget* designDialog);
+    explicit Form39(Form1& main);
     QPushButton* ComEnde;
-
-protected:
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-
-private:
-    QPointer<QWidget> designDialog_;
 };
 
 // Graphic system input: keeps the node and bar counts of its opening, which

@@ -6,6 +6,7 @@
 #include "programs/planeframe/analysis/tests/frame_fixture.h"
 #include "programs/planeframe/app/design_host.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
+#include "programs/planeframe/graphics/design_result_window.h"
 #include "programs/planeframe/shell/design_tables.h"
 
 #include "platform/ui/controls.h"
@@ -229,7 +230,7 @@ TEST_F(DesignDialogs, ConcreteBeamFromTheOutputChoice)
     EXPECT_TRUE(results->isVisible());
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(visibleWindows<Form29>(), 0);
-    results->ComEnde->click();
+    results->ComAbbruch->click();
     EXPECT_TRUE(f->isEnabled());
     f->ComAbbruch_Click();
     EXPECT_TRUE(choice->isEnabled());

@@ -1,0 +1,532 @@
+#include "programs/planeframe/graphics/design_diagrams.h"
+
+#include "programs/planeframe/graphics/tests/picture_model.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+
+#include <cmath>
+#include <functional>
+
+namespace planeframe::test {
+namespace {
+
+using platform::QBColor;
+
+// A 10 m beam from (0, 0) to (10, 0), one section whose material and row 30
+// the cases set, and the design store dimensioned for it. Unzoomed on a
+// 15015 x 10095 frame: SystemScale 588 / 10 = 58.8, the beam at y 280 from
+// x 120 to 708.
+struct DesignPicture {
+    PictureModel pm;
+    Model& m = pm.m;
+    DesignState d;
+    DesignDiagramView v;
+    platform::RecordingCanvas canvas{QSizeF(1001, 673)};
+
+    explicit DesignPicture(int code = 1, double row30 = 0, int method = 1)
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        pm.node(0, 0);
+        pm.node(10, 0);
+        addBars(code, row30, method);
+    }
+
+    void addBars(int code, double row30, int method)
+    {
+        m.CrossSectionTable(1, CsMaterial) = Cell(code);
+        m.CrossSectionTable(1, 30) = Cell(row30);
+        pm.bar(1, 2);
+        m.SteelDesignMethod(1) = Int16(method);
+        pm.geometry();
+        AllocateResultArrays(m);
+        for (int b = 1; b <= m.barCount(); ++b)
+            for (int i = 0; i <= ResultPoints; ++i)
+                m.BarPointX(i, b) = float(m.BarLength(b).num() * i / ResultPoints);
+        AllocateDesignArrays(m, d);
+    }
+
+    void draw(int kind)
+    {
+        canvas.forget();
+        Zeichnen55(canvas, m, d, v, kind, 15015, 10095);
+    }
+
+    std::vector<RecordedPrimitive> lines(platform::ColorValue colour) const
+    {
+        std::vector<RecordedPrimitive> out;
+        for (const auto& p : canvas.primitives())
+            if (p.kind == Kind::Line && p.color == colour)
+                out.push_back(p);
+        return out;
+    }
+    std::vector<RecordedPrimitive> texts() const
+    {
+        std::vector<RecordedPrimitive> out;
+        for (const auto& p : canvas.primitives())
+            if (p.kind == Kind::Text)
+                out.push_back(p);
+        return out;
+    }
+};
+
+template <typename T>
+void fillPoints(Array<T, 2>& a, int bar, const std::function<double(int)>& f)
+{
+    for (int i = 0; i <= ResultPoints; ++i)
+        a(bar, i) = T(f(i));
+}
+
+TEST(DesignDiagrams, Titles)
+{
+    const char* expected[] = {
+        "",
+        "Längsbewehrung As,1 / As,2 [cm²]    (x = zul. Bewehrungsgrad überschritten)",
+        "Querkraftbewehrung as,v [cm²/m]    (x = VRd,max überschritten)",
+        "Längsspannungen Sigma oben [kN/cm²]",
+        "Vergleichsspannungen Sigma,v [kN/cm²]",
+        "Schubspannungen Tau [kN/cm²]",
+        "Ausnutzung eta Längsspannungen",
+        "Ausnutzung eta Vergleichsspannungen",
+        "Ausnutzung eta V,pl",
+        "Ausnutzung eta M,pl",
+        "Ausnutzung eta Interaktion e-p",
+        "maximale Ausnutzung",
+        "Ausnutzung eta Schubspannungen",
+        "Ausnutzung eta Knicknachweis",
+        "Längsspannungen Sigma unten [kN/cm²]",
+        "Ausnutzung eta N,pl",
+        "Ausnutzung b/t für Stege",
+        "Ausnutzung b/t für Flansche",
+        "",
+    };
+    DesignPicture p;
+    for (int kind = 0; kind <= 18; ++kind) {
+        p.draw(kind);
+        const auto t = p.texts();
+        const QString want = QString::fromUtf8(expected[kind]);
+        if (want.isEmpty()) {
+            EXPECT_TRUE(t.empty()) << kind;
+        } else {
+            ASSERT_EQ(t.size(), 1u) << kind;
+            EXPECT_EQ(t[0].text, want) << kind;
+            EXPECT_EQ(t[0].p1, QPointF(120, 590));
+            EXPECT_TRUE(t[0].font.bold && t[0].font.underline);
+        }
+        // Two node circles whatever the kind.
+        int circles = 0;
+        for (const auto& pr : p.canvas.primitives())
+            circles += pr.kind == Kind::Circle ? 1 : 0;
+        EXPECT_EQ(circles, 2) << kind;
+    }
+}
+
+TEST(DesignDiagrams, FitOfBeamAndOfColumnAfterIt)
+{
+    DesignPicture p;
+    p.draw(0);
+    EXPECT_DOUBLE_EQ(p.v.SystemScale, 58.8);
+    std::vector<QPointF> centres;
+    for (const auto& pr : p.canvas.primitives())
+        if (pr.kind == Kind::Circle)
+            centres.push_back(pr.p1);
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_NEAR(centres[0].x(), 120, 1e-9);
+    EXPECT_NEAR(centres[0].y(), 280, 1e-9);
+    EXPECT_NEAR(centres[1].x(), 708, 1e-9);
+
+    // The same view then draws a 5 m column: fitted by z alone,
+    // 330 / 5 = 66, from z (600 - 330) / 2 - 20 = 115 to 445.
+    p.m.NodeX(2) = Cell(0.0);
+    p.m.NodeZ(2) = Cell(5.0);
+    p.draw(0);
+    EXPECT_DOUBLE_EQ(p.v.SystemScale, 66);
+    centres.clear();
+    for (const auto& pr : p.canvas.primitives())
+        if (pr.kind == Kind::Circle)
+            centres.push_back(pr.p1);
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_NEAR(centres[0].y(), 115, 1e-9);
+    EXPECT_NEAR(centres[1].y(), 445, 1e-9);
+    EXPECT_NEAR(centres[1].x(), 120, 1e-9);
+}
+
+// One qualifying bar per kind with v_i = 2 i / 300 (largest 2 at the end):
+// 302 outline lines and 30 hatch lines in the kind's colour, the largest
+// ordinate 60 units on the kind's side, the hatch lines at points 8 ... 298.
+struct OutlineCase {
+    int kind;
+    int code;
+    double row30;
+    int method;
+    int colour;
+    int side; // +1 below a left-to-right beam
+    std::function<void(DesignState&)> fill;
+};
+
+TEST(DesignDiagrams, OutlineHatchingAndScalePerKind)
+{
+    auto ramp = [](int i) { return 2.0 * i / 300; };
+    const OutlineCase cases[] = {
+        {3, 1, 0, 1, 4, +1,
+         [&](DesignState& d) {
+             fillPoints(d.StressTop, 1, ramp);
+             d.MaxStressTopAll = 2;
+         }},
+        {14, 6, 0, 1, 12, +1,
+         [&](DesignState& d) {
+             fillPoints(d.StressBottom, 1, ramp);
+             d.MaxStressBottomAll = 2;
+         }},
+        {5, 42, 5, 1, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.ShearStress, 1, ramp);
+             d.MaxTauAll = 2;
+         }},
+        {4, 42, 21.8, 1, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.EquivalentStress, 1, ramp);
+             d.MaxEquivalentStressAll = 2;
+         }},
+        {6, 6, 0, 0, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationStress, 1, ramp);
+             d.MaxUtilizationStressAll = 2;
+         }},
+        {12, 1, 0, 1, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationShear, 1, ramp);
+             d.MaxUtilizationShearAll = 2;
+         }},
+        {7, 2, 0, 1, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationEquivalent, 1, ramp);
+             d.MaxUtilizationEquivalentAll = 2;
+         }},
+        {11, 42, 3, 1, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.MaxUtilizationPerPoint, 1, ramp);
+             d.MaxUtilizationAll = 2;
+         }},
+        {15, 1, 0, 2, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationNpl, 1, ramp);
+             d.MaxUtilizationNplAll = 2;
+         }},
+        {9, 1, 0, 2, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationMpl, 1, ramp);
+             d.MaxUtilizationMplAll = 2;
+         }},
+        {8, 3, 0, 2, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationVpl, 1, ramp);
+             d.MaxUtilizationVplAll = 2;
+         }},
+        {10, 4, 0, 2, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationInteraction, 1, ramp);
+             d.MaxUtilizationInteractionAll = 2;
+         }},
+        {16, 1, 0, 2, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationWebSlenderness, 1, ramp);
+             d.MaxUtilizationWebSlendernessAll = 2;
+         }},
+        {17, 1, 0, 1, 4, -1,
+         [&](DesignState& d) {
+             fillPoints(d.UtilizationFlangeSlenderness, 1, ramp);
+             d.MaxUtilizationFlangeSlendernessAll = 2;
+         }},
+        {1, 35, 0, 1, 1, +1,
+         [&](DesignState& d) {
+             fillPoints(d.ReinforcementBottom, 1, ramp);
+             d.MaxReinforcementAll = 2;
+         }},
+        {2, 33, 0, 1, 9, -1,
+         [&](DesignState& d) {
+             fillPoints(d.ShearReinforcement, 1, ramp);
+             d.MaxShearReinforcementAll = 2;
+         }},
+    };
+    for (const auto& k : cases) {
+        DesignPicture p(k.code, k.row30, k.method);
+        p.v.ShowValues = 0;
+        k.fill(p.d);
+        p.draw(k.kind);
+        EXPECT_DOUBLE_EQ(p.v.DiagramScale, 30) << k.kind;
+        auto all = p.lines(QBColor(k.colour));
+        // Kind 1 draws in dark blue, the axis colour: leave the axes out.
+        std::vector<RecordedPrimitive> ls;
+        for (const auto& l : all)
+            if (l.drawWidth == 1)
+                ls.push_back(l);
+        ASSERT_EQ(ls.size(), 332u) << k.kind;
+        double largest = 0;
+        for (const auto& l : ls)
+            largest = std::max(largest, k.side * (280 - l.p2.y()));
+        EXPECT_NEAR(largest, 60, 1e-4) << k.kind;
+        for (int h = 0; h < 30; ++h) {
+            const auto& l = ls[302 + h];
+            const int i = 8 + 10 * h;
+            const double x = 120 + 58.8 * 10.0 * i / 300;
+            EXPECT_NEAR(l.p1.x(), x, 1e-3) << k.kind << " hatch " << h;
+            EXPECT_NEAR(l.p1.y(), 280, 1e-9);
+            EXPECT_NEAR(l.p2.y(), 280 - k.side * 30 * 2.0 * i / 300, 1e-3) << k.kind << " hatch " << h;
+        }
+    }
+}
+
+TEST(DesignDiagrams, BarsThatAKindLeavesOut)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        int code;
+        double row30;
+        int method;
+        bool haunch;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"concrete in sigma top", 3, 35, 0, 1, false, false},
+        {"timber in sigma,v", 4, 6, 0, 1, false, false},
+        {"free 21.9 in sigma,v", 4, 42, 21.9, 1, false, false},
+        {"e-p steel in eta sigma", 6, 1, 0, 2, false, false},
+        {"free section in eta sigma", 6, 42, 5, 0, false, true},
+        {"free 32.7 with e-p in eta sigma,v", 7, 42, 32.7, 2, false, true},
+        {"e-e steel in N,pl", 15, 1, 0, 1, false, false},
+        {"aluminium in max", 11, 5, 0, 1, false, false},
+        {"haunched steel in buckling", 13, 1, 0, 1, true, false},
+        {"free 21.8 in buckling", 13, 42, 21.8, 1, false, true},
+        {"free 21.8 in b/t", 16, 42, 21.8, 1, false, false},
+        {"haunched steel in b/t", 17, 1, 0, 1, true, false},
+        {"steel in As", 1, 1, 0, 1, false, false},
+    };
+    for (const auto& k : cases) {
+        DesignPicture p(k.code, k.row30, k.method);
+        if (k.haunch) {
+            p.m.CrossSectionTable(2, CsMaterial) = Cell(k.code);
+            p.m.BarTable(BarEndSection, 1) = Cell(2);
+        }
+        p.draw(k.kind);
+        int thin = 0;
+        for (const auto& pr : p.canvas.primitives())
+            thin += pr.kind == Kind::Line && pr.drawWidth == 1 ? 1 : 0;
+        EXPECT_EQ(thin, k.drawn ? 332 : 0) << k.what;
+        EXPECT_EQ(p.lines(QBColor(1)).size(), k.kind == 1 ? 2u : 1u) << k.what;
+    }
+}
+
+TEST(DesignDiagrams, AllZeroDataGiveNoLabels)
+{
+    DesignPicture p(1, 0, 1);
+    for (int kind = 1; kind <= 17; ++kind) {
+        p.draw(kind);
+        EXPECT_EQ(p.texts().size(), 1u) << kind; // the title alone
+        EXPECT_EQ(p.v.DiagramScale, 0) << kind;
+    }
+}
+
+// Labels of a bar whose start, end and largest value are set; the beam runs
+// left to right, so the label of a positive value stands 15 units above the
+// ordinate end (kinds 4 to 17) or below it (kinds 3, 14).
+struct LabelCase {
+    const char* what;
+    int kind;
+    double value;
+    QString text; // empty: no label
+    bool bold;
+};
+
+TEST(DesignDiagrams, LabelTextsAndBoldRule)
+{
+    const LabelCase cases[] = {
+        {"eta sigma 1", 6, 1.0, "1,00", false},         {"eta sigma 1.004", 6, 1.004, "1,00", true},
+        {"eta sigma 1.5", 6, 1.5, "1,50", true},        {"eta sigma 0.0004", 6, 0.0004, "", false},
+        {"eta sigma 0.004", 6, 0.004, "0,00", false},   {"N,pl 1.004", 15, 1.004, "1,00", true},
+        {"max 1.004", 11, 1.004, "1,00", true},         {"b/t web 1.004", 16, 1.004, "1,00", false},
+        {"b/t flange 1.5", 17, 1.5, "1,50", false},     {"sigma top 1.004", 3, 1.004, "1,00", false},
+        {"sigma top -12.3", 3, -12.3, "-12,30", false},
+    };
+    for (const auto& k : cases) {
+        const int method = k.kind == 15 ? 2 : 1;
+        DesignPicture p(1, 0, method);
+        // The value at every point, and as the bar maximum at mid-bar (5 m).
+        auto set = [&](auto& points, auto& barMax, auto& barMaxX, auto& all) {
+            fillPoints(points, 1, [&](int) { return k.value; });
+            barMax(1) = k.value;
+            barMaxX(1) = 5;
+            all = std::fabs(k.value);
+        };
+        switch (k.kind) {
+        case 3: set(p.d.StressTop, p.d.MaxStressTop, p.d.MaxStressTopX, p.d.MaxStressTopAll); break;
+        case 6:
+            set(p.d.UtilizationStress, p.d.MaxUtilizationStress, p.d.MaxUtilizationStressX,
+                p.d.MaxUtilizationStressAll);
+            break;
+        case 11:
+            set(p.d.MaxUtilizationPerPoint, p.d.MaxUtilizationBar, p.d.MaxUtilizationBarX, p.d.MaxUtilizationAll);
+            break;
+        case 15:
+            set(p.d.UtilizationNpl, p.d.MaxUtilizationNpl, p.d.MaxUtilizationNplX, p.d.MaxUtilizationNplAll);
+            break;
+        case 16:
+            set(p.d.UtilizationWebSlenderness, p.d.MaxUtilizationWebSlenderness, p.d.MaxUtilizationWebSlendernessX,
+                p.d.MaxUtilizationWebSlendernessAll);
+            break;
+        case 17:
+            set(p.d.UtilizationFlangeSlenderness, p.d.MaxUtilizationFlangeSlenderness,
+                p.d.MaxUtilizationFlangeSlendernessX, p.d.MaxUtilizationFlangeSlendernessAll);
+            break;
+        }
+        p.draw(k.kind);
+        auto t = p.texts();
+        t.erase(t.begin()); // the title
+        if (k.text.isEmpty()) {
+            EXPECT_TRUE(t.empty()) << k.what;
+            continue;
+        }
+        // Three labels, or the maximum alone for b/t.
+        const bool bt = k.kind >= 16;
+        ASSERT_EQ(t.size(), bt ? 1u : 3u) << k.what;
+        for (const auto& l : t) {
+            EXPECT_EQ(l.text, k.text) << k.what;
+            EXPECT_EQ(l.font.bold, k.bold) << k.what;
+            EXPECT_FALSE(l.fontTransparent) << k.what;
+        }
+        // The maximum label at mid-bar: ordinate 60 long, 15 units further out.
+        const auto& mx = t.back();
+        const double sg = k.value > 0 ? 1 : -1;
+        if (k.kind == 3) {
+            EXPECT_NEAR(mx.p1.x(), 120 + 294 - 5, 1e-3) << k.what;
+            EXPECT_NEAR(mx.p1.y(), 280 - 60 * sg - 15 * sg, 1e-3) << k.what;
+        } else {
+            EXPECT_NEAR(mx.p1.x(), 120 + 294 + 5, 1e-3) << k.what;
+            EXPECT_NEAR(mx.p1.y(), 280 + 60 * sg + 15 * sg, 1e-3) << k.what;
+        }
+    }
+}
+
+TEST(DesignDiagrams, LabelsFollowShowValuesOrPrintout)
+{
+    const struct {
+        Int16 show, print;
+        bool labels;
+    } cases[] = {{1, 0, true}, {0, 1, true}, {0, 0, false}};
+    for (const auto& k : cases) {
+        DesignPicture p(6, 0, 0);
+        fillPoints(p.d.UtilizationShear, 1, [](int) { return 0.5; });
+        p.d.MaxUtilizationShear(1) = 0.5;
+        p.d.MaxUtilizationShearAll = 0.5;
+        p.v.ShowValues = k.show;
+        p.v.PrintValuesDesign = k.print;
+        p.draw(12);
+        EXPECT_EQ(p.texts().size(), k.labels ? 4u : 1u) << k.show << k.print;
+    }
+}
+
+TEST(DesignDiagrams, BarThatCouldNotBeCheckedGetsNoLabel)
+{
+    const struct {
+        int kind;
+        bool stress, shear;
+        int labels;
+    } cases[] = {{6, true, false, 0}, {6, false, true, 3}, {12, false, true, 0}, {12, true, false, 3}};
+    for (const auto& k : cases) {
+        DesignPicture p(6, 0, 0);
+        for (auto* a : {&p.d.UtilizationStress, &p.d.UtilizationShear})
+            fillPoints(*a, 1, [](int) { return 0.5; });
+        p.d.MaxUtilizationStress(1) = p.d.MaxUtilizationShear(1) = 0.5;
+        p.d.MaxUtilizationStressAll = p.d.MaxUtilizationShearAll = 0.5;
+        p.d.StressNotCheckable(1) = Flag(k.stress);
+        p.d.ShearNotCheckable(1) = Flag(k.shear);
+        p.draw(k.kind);
+        EXPECT_EQ(int(p.texts().size()) - 1, k.labels) << k.kind << k.stress << k.shear;
+        // The diagram itself stands.
+        EXPECT_EQ(p.lines(QBColor(k.kind == 6 ? 4 : 9)).size(), 332u);
+    }
+}
+
+TEST(DesignDiagrams, BucklingBandLabelAtMidBar)
+{
+    const struct {
+        double eta;
+        const char* text;
+        bool bold;
+    } cases[] = {{1.0, "1,00", false}, {1.004, "1,00", true}, {0.0004, "", false}};
+    for (const auto& k : cases) {
+        DesignPicture p(6, 0, 1);
+        p.d.MaxUtilizationBuckling(1) = float(k.eta);
+        p.d.MaxUtilizationBucklingAll = 1.5;
+        p.draw(13);
+        auto t = p.texts();
+        t.erase(t.begin());
+        if (!*k.text) {
+            EXPECT_TRUE(t.empty());
+            continue;
+        }
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].text, QString::fromUtf8(k.text));
+        EXPECT_EQ(t[0].font.bold, k.bold);
+        // Band 60 / 1.5 * eta high above the middle (414, 280).
+        EXPECT_NEAR(t[0].p1.x(), 419, 1e-3);
+        EXPECT_NEAR(t[0].p1.y(), 280 + 40 * k.eta + 15, 1e-3);
+    }
+}
+
+TEST(DesignDiagrams, ReinforcementMarks)
+{
+    const struct {
+        int kind;
+        double ratio;
+        bool exceeded;
+        Int16 show;
+    } cases[] = {
+        {1, 9.00, false, 1}, {1, 9.01, true, 1}, {1, 9.01, true, 0}, {2, 0, true, 0}, {2, 0, false, 1},
+    };
+    for (const auto& k : cases) {
+        DesignPicture p(35, 0, 1);
+        p.v.ShowValues = k.show;
+        // Point 150 (5 m) carries 2 cm² and the failure under test.
+        p.d.ReinforcementBottom(1, 150) = 2;
+        p.d.MaxReinforcementBottom(1) = 2;
+        p.d.MaxReinforcementBottomX(1) = 5;
+        p.d.MaxReinforcementAll = 2;
+        p.d.ReinforcementRatio(1, 150) = k.ratio;
+        p.d.ShearReinforcement(1, 150) = 2;
+        p.d.MaxShearReinforcement(1) = 2;
+        p.d.MaxShearReinforcementX(1) = 5;
+        p.d.MaxShearReinforcementAll = 2;
+        p.d.ShearCapacityExceeded(1, 150) = Flag(k.kind == 2 && k.exceeded);
+        p.draw(k.kind);
+        std::vector<RecordedPrimitive> marks;
+        for (const auto& t : p.texts())
+            if (t.text == QStringLiteral("x"))
+                marks.push_back(t);
+        ASSERT_EQ(marks.size(), k.exceeded ? 1u : 0u) << k.kind << " " << k.ratio << " " << k.show;
+        if (k.exceeded) {
+            EXPECT_NEAR(marks[0].p1.x(), 414, 1e-3);
+            EXPECT_NEAR(marks[0].p1.y(), k.kind == 2 ? 282 : 280, 1e-3);
+            EXPECT_EQ(marks[0].fontTransparent, k.kind == 2);
+        }
+        // The outline at point 150 lies on the axis when the point fails,
+        // 60 units out otherwise (below for As,1, above for as,v).
+        const auto ls = p.lines(QBColor(k.kind == 1 ? 1 : 9));
+        std::vector<RecordedPrimitive> thin;
+        for (const auto& l : ls)
+            if (l.drawWidth == 1)
+                thin.push_back(l);
+        ASSERT_GE(thin.size(), 151u);
+        const double want = k.exceeded ? 280 : (k.kind == 1 ? 220 : 340);
+        EXPECT_NEAR(thin[150].p2.y(), want, 1e-3) << k.kind << " " << k.ratio;
+        // The value label "2,00" of the maximum stands with values on only.
+        int labels = 0;
+        for (const auto& t : p.texts())
+            labels += t.text == QStringLiteral("2,00") ? 1 : 0;
+        EXPECT_EQ(labels, k.show ? 1 : 0);
+    }
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,257 @@
+#include "programs/planeframe/graphics/design_result_lists.h"
+
+#include "programs/planeframe/graphics/tests/picture_model.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/tab_pages.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QTreeWidgetItem>
+
+#include <vector>
+
+namespace planeframe::test {
+namespace {
+
+struct Section {
+    int code;
+    double row30;
+    int shape; // row 11
+    int method;
+    double betaY;
+};
+
+// One bar per section, side by side.
+struct Lists : ::testing::Test {
+    PictureModel pm;
+    Model& m = pm.m;
+    DesignState d;
+    Form36* f = nullptr;
+    std::vector<Int16> highlighted;
+
+    void build(const std::vector<Section>& sections)
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        pm.node(0, 0);
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const int s = int(i) + 1;
+            const Section& k = sections[i];
+            m.CrossSectionTable(s, CsMaterial) = Cell(k.code);
+            m.CrossSectionTable(s, 30) = Cell(k.row30);
+            m.CrossSectionTable(s, CsSeries) = Cell(k.shape);
+            pm.node(s * 2.0, 0);
+            const int b = pm.bar(s, s + 1);
+            m.BarTable(BarStartSection, b) = Cell(s);
+            m.BarTable(BarEndSection, b) = Cell(s);
+            m.SteelDesignMethod(b) = Int16(k.method);
+            m.BarBucklingBetaY(b) = Cell(k.betaY);
+        }
+        pm.geometry();
+        AllocateDesignArrays(m, d);
+    }
+    void TearDown() override
+    {
+        if (f)
+            f->unload();
+    }
+    void open()
+    {
+        Form36::Links links;
+        links.highlightBar = [this](Int16 bar) { highlighted.push_back(bar); };
+        f = new Form36(m, d, links);
+        f->show();
+    }
+    std::vector<int> rows(int list) const
+    {
+        std::vector<int> out;
+        const platform::ListView& l = *f->ListView[std::size_t(list)];
+        for (int r = 1; r <= l.itemCount(); ++r)
+            out.push_back(l.itemText(r).toInt());
+        return out;
+    }
+    QColor colour(int list, int row, int sub) const
+    {
+        return f->ListView[std::size_t(list)]->topLevelItem(row - 1)->foreground(sub).color();
+    }
+};
+
+TEST(DesignLists, MarkRule)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    const struct {
+        double eta;
+        const char* text;
+    } cases[] = {{1.0, "1,00"}, {1.004, "1,00 !!!"}, {0.9996, "1,00"}, {1.5, "1,50 !!!"}, {0, "0,00"}};
+    for (const auto& k : cases)
+        EXPECT_EQ(MarkedUtilization(k.eta), QString::fromUtf8(k.text)) << k.eta;
+}
+
+TEST_F(Lists, RowsByClassAndMethod)
+{
+    build({
+        {1, 0, 1, 1, 1.0},   // 1 steel e-e with a buckling factor
+        {1, 0, 1, 2, 0},     // 2 steel e-p
+        {42, 21.8, 1, 1, 1}, // 3 steel free section
+        {42, 21.9, 1, 1, 1}, // 4 free section
+        {5, 0, 1, 1, 1},     // 5 aluminium
+        {6, 0, 1, 0, 1},     // 6 timber with a buckling factor
+        {44, 0, 1, 0, 0},    // 7 timber without
+        {35, 0, 1, 0, 0},    // 8 rectangular concrete
+        {35, 0, 2, 0, 0},    // 9 concrete of another shape
+    });
+    m.SteelBarCount = 3;
+    m.TimberBarCount = 2;
+    m.ConcreteBarCount = 2;
+    m.FreeSectionBarCount = 1;
+    m.FreeSectionDesignActive = true;
+    open();
+    const std::vector<std::vector<int>> expected = {{}, {1, 3}, {2}, {1, 3}, {6, 7}, {6}, {8}, {8}, {4}};
+    for (int l = 1; l <= 8; ++l)
+        EXPECT_EQ(rows(l), expected[std::size_t(l)]) << "ListView" << l;
+    EXPECT_EQ(f->SSTab1->Tab(), 0);
+    EXPECT_EQ(f->ListView[1]->headerItem()->text(0), QStringLiteral("Stab"));
+    EXPECT_EQ(f->ListView[1]->headerItem()->text(5), QStringLiteral("eta Sigma [-]"));
+}
+
+TEST_F(Lists, FirstTabByClass)
+{
+    const struct {
+        const char* what;
+        Int16 steel, timber, concrete, free;
+        bool option;
+        int first;
+        std::vector<bool> enabled;
+    } cases[] = {
+        {"timber only", 0, 1, 0, 0, false, 1, {false, true, false, false}},
+        {"concrete only", 0, 0, 1, 0, false, 2, {false, false, true, false}},
+        {"free without option", 0, 0, 0, 1, false, 3, {false, false, false, false}},
+        {"steel and free with option", 1, 0, 0, 1, true, 0, {true, false, false, true}},
+    };
+    build({{1, 0, 1, 1, 0}});
+    for (const auto& k : cases) {
+        m.SteelBarCount = k.steel;
+        m.TimberBarCount = k.timber;
+        m.ConcreteBarCount = k.concrete;
+        m.FreeSectionBarCount = k.free;
+        m.FreeSectionDesignActive = k.option;
+        open();
+        EXPECT_EQ(f->SSTab1->Tab(), k.first) << k.what;
+        for (int t = 0; t < 4; ++t)
+            EXPECT_EQ(f->SSTab1->TabEnabled(t), k.enabled[std::size_t(t)]) << k.what << " tab " << t;
+        f->unload();
+        f = nullptr;
+    }
+}
+
+TEST_F(Lists, SteelCellsMarksAndWidthToThickness)
+{
+    build({{1, 0, 1, 1, 0}, {1, 0, 1, 1, 0}});
+    d.MaxStressTop(1) = -12.3456;
+    d.MaxUtilizationStress(1) = 1.0;
+    d.MaxUtilizationStress(2) = 1.004;
+    d.MaxUtilizationWebSlenderness(1) = 0.75;
+    d.MaxUtilizationFlangeSlenderness(1) = 1.2f;
+    d.BtCheckDone(1) = Flag(true);
+    d.MaxUtilizationWebSlenderness(2) = 0.5;
+    open();
+    platform::ListView& l = *f->ListView[1];
+    ASSERT_EQ(l.itemCount(), 2);
+    EXPECT_EQ(l.subItem(1, 1), QStringLiteral("-12,346"));
+    EXPECT_EQ(l.subItem(1, 5), QStringLiteral("1,00"));
+    EXPECT_EQ(l.subItem(2, 5), QStringLiteral("1,00 !!!"));
+    const QColor darkBlue(0, 0, 128);
+    EXPECT_EQ(colour(1, 1, 5), darkBlue);
+    EXPECT_EQ(colour(1, 2, 5), darkBlue);
+    EXPECT_EQ(l.subItem(1, 8), QStringLiteral("0,75"));
+    EXPECT_EQ(l.subItem(1, 9), QStringLiteral("1,20 !!!"));
+    EXPECT_EQ(l.subItem(2, 8), QStringLiteral("kein Nachweis"));
+    EXPECT_EQ(l.subItem(2, 9), QStringLiteral("kein Nachweis"));
+    EXPECT_NE(colour(1, 2, 8), darkBlue);
+}
+
+TEST_F(Lists, ConcreteTexts)
+{
+    build({{35, 0, 1, 0, 0}, {35, 0, 1, 0, 0}});
+    m.BarDesignAsPlate(1) = 1;
+    m.BarDesignAsPlate(2) = 2;
+    d.ReinforcementBottomSummary(1, 3) = 6.65;
+    d.ReinforcementBottomSummary(1, 4) = 3.0;
+    d.ReinforcementRatioExceeded(2) = Flag(true);
+    d.ShearCapacityExceededEnds(1, 1) = Flag(true);
+    d.ShearReinforcementEnds(1, 2) = 2.5f;
+    d.ShearStrutAngleEnds(1, 1) = 21.8f;
+    open();
+    platform::ListView& bending = *f->ListView[6];
+    ASSERT_EQ(bending.itemCount(), 2);
+    EXPECT_EQ(bending.subItem(1, 5), QStringLiteral("6,65"));
+    EXPECT_EQ(bending.subItem(1, 6), QStringLiteral("3,000"));
+    const char* flagged[] = {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"};
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(bending.subItem(2, k), QString::fromUtf8(flagged[k - 1])) << k;
+    EXPECT_EQ(colour(6, 2, 5), QColor(0, 0, 128));
+    platform::ListView& shear = *f->ListView[7];
+    ASSERT_EQ(shear.itemCount(), 2);
+    EXPECT_EQ(shear.subItem(1, 1), QStringLiteral("Balken"));
+    EXPECT_EQ(shear.subItem(2, 1), QStringLiteral("Platte"));
+    EXPECT_EQ(shear.subItem(1, 4), QStringLiteral("21,8"));
+    EXPECT_EQ(shear.subItem(1, 10), QStringLiteral("VEd > VRd,max !!!"));
+    EXPECT_EQ(shear.subItem(1, 11), QStringLiteral("2,50"));
+    EXPECT_EQ(shear.subItem(2, 10), QStringLiteral("0,00"));
+}
+
+TEST_F(Lists, StripesNotCheckableAndClosing)
+{
+    build({{6, 0, 1, 0, 0}});
+    d.MaxUtilizationStress(1) = 0.8;
+    d.StressNotCheckable(1) = Flag(true);
+    QWidget graphics;
+    bool thumbnailClosed = false;
+    Form36::Links links;
+    links.graphicsWindow = &graphics;
+    links.closeThumbnail = [&] { thumbnailClosed = true; };
+    f = new Form36(m, d, links);
+    f->show();
+    EXPECT_FALSE(graphics.isEnabled());
+    EXPECT_EQ(f->ListView[4]->subItem(1, 4), QStringLiteral("nicht nachweisbar"));
+    // Every second row on RGB 224, 224, 224; a list without rows unstriped.
+    EXPECT_TRUE(f->ListView[4]->alternatingRowColors());
+    EXPECT_EQ(f->ListView[4]->palette().color(QPalette::AlternateBase), QColor(224, 224, 224));
+    EXPECT_FALSE(f->ListView[1]->alternatingRowColors());
+    // The window manager's close does what "Zurück" does.
+    f->close();
+    f = nullptr;
+    EXPECT_TRUE(graphics.isEnabled());
+    EXPECT_TRUE(thumbnailClosed);
+}
+
+TEST_F(Lists, UnreadableCellIsEmptyNotThePreviousRow)
+{
+    build({{6, 0, 1, 0, 0}, {6, 0, 1, 0, 0}});
+    d.MaxStressTop(1) = 4.5;
+    d.MaxStressTop.redimPreserve(Bounds{1, 1});
+    open();
+    platform::ListView& l = *f->ListView[4];
+    ASSERT_EQ(l.itemCount(), 2);
+    EXPECT_EQ(l.subItem(1, 1), QStringLiteral("4,500"));
+    EXPECT_EQ(l.subItem(2, 1), QString());
+}
+
+TEST_F(Lists, RowClickHighlightsItsBar)
+{
+    build({{6, 0, 1, 0, 0}, {1, 0, 1, 1, 0}, {6, 0, 1, 0, 0}});
+    m.TimberBarCount = 2;
+    open();
+    ASSERT_EQ(highlighted, std::vector<Int16>{1});
+    platform::ListView& l = *f->ListView[4];
+    ASSERT_EQ(l.itemCount(), 2);
+    l.setSelected(2, true);
+    f->ListView_ItemClick(4);
+    EXPECT_EQ(f->ClickedBar, 3);
+    EXPECT_EQ(highlighted.back(), 3);
+}
+
+} // namespace
+} // namespace planeframe::test

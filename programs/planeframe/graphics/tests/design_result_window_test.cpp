@@ -1,0 +1,207 @@
+#include "programs/planeframe/graphics/design_result_window.h"
+
+#include "programs/planeframe/graphics/tests/picture_model.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <set>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+struct ResultWindow : ::testing::Test {
+    PictureModel pm;
+    Model& m = pm.m;
+    DesignState d;
+    QWidget mainWindow;
+    QWidget designDialog;
+    Form38* f = nullptr;
+
+    void SetUp() override
+    {
+        pm.node(0, 0);
+        pm.node(10, 0);
+        m.CrossSectionTable(1, CsMaterial) = Cell(1);
+        pm.bar(1, 2);
+        m.SteelDesignMethod(1) = 1;
+        pm.geometry();
+        AllocateResultArrays(m);
+        for (int i = 0; i <= ResultPoints; ++i)
+            m.BarPointX(i, 1) = float(10.0 * i / ResultPoints);
+        AllocateDesignArrays(m, d);
+        m.SteelBarCount = 1;
+        d.SteelElasticBarCount = 1;
+        d.BucklingBarCount = 1;
+    }
+    void TearDown() override
+    {
+        if (f)
+            f->unload();
+    }
+
+    void open()
+    {
+        Form38::Links links;
+        links.mainWindow = &mainWindow;
+        links.designDialog = &designDialog;
+        f = new Form38(m, d, links);
+        f->show();
+    }
+
+    std::set<int> enabledButtons() const
+    {
+        std::set<int> on;
+        for (int i = 0; i < DesignDiagramKinds; ++i)
+            if (f->ComGrafik[std::size_t(i)]->isEnabled())
+                on.insert(i);
+        return on;
+    }
+
+    // Whether anything is drawn in the title's band at the top of the picture.
+    bool titleDrawn() const
+    {
+        const QImage img = f->Picture1->Image();
+        for (int y = 2; y < 30; ++y)
+            for (int x = 120; x < 500; ++x)
+                if (img.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+        return false;
+    }
+};
+
+TEST(DesignResultButtons, KindOfEachButton)
+{
+    const int kinds[DesignDiagramKinds] = {1, 2, 3, 4, 5, 6, 14, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17};
+    for (int i = 0; i < DesignDiagramKinds; ++i) {
+        EXPECT_EQ(DiagramKindOfButton(i), kinds[i]) << i;
+        EXPECT_EQ(ButtonOfDiagramKind(kinds[i]), i) << i;
+    }
+    EXPECT_EQ(DiagramKindOfButton(17), -1);
+    EXPECT_EQ(ButtonOfDiagramKind(0), -1);
+}
+
+TEST_F(ResultWindow, ButtonRules)
+{
+    struct Case {
+        const char* what;
+        Int16 concrete, steel, timber, free, elastic, plastic, buckling;
+        bool freeOption;
+        std::set<int> enabled;
+    };
+    const Case cases[] = {
+        {"concrete only", 3, 0, 0, 0, 0, 0, 0, false, {0, 1}},
+        {"all classes", 1, 1, 1, 1, 1, 1, 1, true, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"no concrete", 0, 1, 1, 1, 1, 1, 1, false, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"free sections with the option", 0, 0, 0, 2, 0, 0, 1, true, {2, 4, 5, 6, 11, 12, 13}},
+        {"free sections without it", 0, 0, 0, 2, 0, 0, 1, false, {2, 4, 6, 11, 13}},
+        {"no buckling bar", 0, 1, 0, 0, 1, 0, 0, false, {2, 3, 4, 5, 6, 7, 11, 12, 15, 16}},
+        {"plastic steel only", 0, 1, 0, 0, 0, 1, 1, false, {2, 3, 4, 6, 8, 9, 10, 11, 13, 14, 15, 16}},
+        {"timber only", 0, 0, 2, 0, 0, 0, 1, false, {2, 4, 5, 6, 11, 12, 13}},
+    };
+    for (const auto& k : cases) {
+        m.ConcreteBarCount = k.concrete;
+        m.SteelBarCount = k.steel;
+        m.TimberBarCount = k.timber;
+        m.FreeSectionBarCount = k.free;
+        m.FreeSectionDesignActive = k.freeOption;
+        d.SteelElasticBarCount = k.elastic;
+        d.SteelPlasticBarCount = k.plastic;
+        d.BucklingBarCount = k.buckling;
+        open();
+        EXPECT_EQ(enabledButtons(), k.enabled) << k.what;
+        f->unload();
+        f = nullptr;
+    }
+}
+
+TEST_F(ResultWindow, SixZoomStepsThenTheLimit)
+{
+    open();
+    f->ComGrafik_Click(5);
+    const double w = f->Picture2->Width(), h = f->Picture2->Height();
+    for (int i = 0; i < 6; ++i)
+        f->Picture1_Click();
+    // 1.2^6 = 2.985984; the picture keeps whole pixels at every step.
+    EXPECT_NEAR(f->Picture1->Width() / w, 2.985984, 0.005);
+    EXPECT_NEAR(f->Picture1->Height() / h, 2.985984, 0.005);
+    EXPECT_DOUBLE_EQ(f->View.ZoomStep, 1.2);
+    const QImage before = f->Picture1->Image();
+    {
+        ScriptedMessages box;
+        box.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+        f->Picture1_Click();
+        EXPECT_EQ(box.pending(), 0);
+    }
+    EXPECT_NEAR(f->Picture1->Width() / w, 2.985984, 0.005);
+    EXPECT_EQ(f->Picture1->Image(), before);
+    f->ComZoomAus_Click();
+    EXPECT_DOUBLE_EQ(f->Picture1->Width(), w);
+    EXPECT_DOUBLE_EQ(f->View.ZoomStep, 1);
+    f->Picture1_Click();
+    EXPECT_NEAR(f->Picture1->Width() / w, 1.2, 0.001);
+}
+
+TEST_F(ResultWindow, CheckBoxRedrawsTheLastKind)
+{
+    for (int kind : {0, 6}) {
+        Form38::DiagramKind = Int16(kind);
+        open();
+        EXPECT_EQ(f->View.ShowValues, 1);
+        EXPECT_FALSE(titleDrawn()) << "the picture is empty on opening";
+        f->Check1->setValue(0);
+        EXPECT_EQ(f->View.ShowValues, 0);
+        EXPECT_EQ(titleDrawn(), kind != 0) << kind;
+        f->unload();
+        f = nullptr;
+    }
+}
+
+TEST_F(ResultWindow, ClosingGivesTheDesignDialogBackOnly)
+{
+    for (bool byButton : {true, false}) {
+        mainWindow.setEnabled(true);
+        open();
+        EXPECT_FALSE(mainWindow.isEnabled());
+        EXPECT_FALSE(designDialog.isEnabled());
+        if (byButton)
+            f->ComAbbruch->click();
+        else
+            f->close();
+        EXPECT_TRUE(designDialog.isEnabled()) << byButton;
+        EXPECT_FALSE(mainWindow.isEnabled()) << byButton;
+        f = nullptr;
+    }
+}
+
+TEST_F(ResultWindow, ScreenshotOfAZoomedPictureHoldsTheWholeImage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("neu.bmp"));
+    open();
+    f->ComGrafik_Click(5);
+    f->Picture1_Click();
+    f->Picture1_Click();
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    dialogs.answerFile(path);
+    f->ComScreenshot_Click();
+    ASSERT_EQ(dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), f->Picture1->Image().size());
+    // 1.44 times the frame in each direction.
+    EXPECT_NEAR(double(saved.width()) / (f->Picture2->Width() / 15.0), 1.44, 0.01);
+}
+
+} // namespace
+} // namespace planeframe::test
