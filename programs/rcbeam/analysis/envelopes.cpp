@@ -23,8 +23,14 @@ struct Options {
     bool noPsi0, perSpan, snowOnlyAccidental;
 };
 
-bool isSnow(int t) { return t == 6 || t == 7; }
-bool isSnowOrWind(int t) { return t >= 6 && t <= 8; }
+bool isSnow(int t)
+{
+    return t == 6 || t == 7;
+}
+bool isSnowOrWind(int t)
+{
+    return t >= 6 && t <= 8;
+}
 
 // Sums of the variable cases per action type, placed by sign or whole
 // (snow and wind on all spans together) or left out.
@@ -407,8 +413,11 @@ void accidentalEnvelopes(const Model& m, const BeamResults& r, Envelopes& e)
             merge(dm, i, side, x.min + g, x.max + g);
         }
     }
-    for (int j = 1; j <= n + 1; ++j) {
-        double cmin = 0, cmax = 0;
+    // The support values of one set of lines; the design takes each
+    // combination with its own partial factors.
+    auto supportExtremes = [&](const Array<double, 3>& dm, int j, double& cmin, double& cmax) {
+        cmin = 0;
+        cmax = 0;
         if (j == 1) {
             cmin = dm(0, 1, 3);
             cmax = dm(0, 2, 3);
@@ -435,6 +444,14 @@ void accidentalEnvelopes(const Model& m, const BeamResults& r, Envelopes& e)
                     cmax = dm(500, 2, 2);
             }
         }
+    };
+    e.FundamentalSupportMomentExtremes = e.SupportMomentExtremes;
+    e.AccidentalSupportMomentExtremes.redim(Bounds{1, n + 1}, Bounds{1, 2});
+    for (int j = 1; j <= n + 1; ++j) {
+        double cmin = 0, cmax = 0;
+        supportExtremes(e.AccidentalMomentLine, j, e.AccidentalSupportMomentExtremes(j, 1),
+                        e.AccidentalSupportMomentExtremes(j, 2));
+        supportExtremes(dm, j, cmin, cmax);
         auto raise = [&](double v) {
             if (std::abs(v) > e.MaxAbsDesignMoment) {
                 e.MaxAbsDesignMoment = std::abs(v);
@@ -483,12 +500,18 @@ void accidentalEnvelopes(const Model& m, const BeamResults& r, Envelopes& e)
             merge(dv, i, side, x.min + g, x.max + g);
         }
     }
+    e.FundamentalSupportShearExtremes = e.SupportShearExtremes;
+    e.AccidentalSupportShearExtremes.redim(Bounds{1, n + 1}, Bounds{1, 2}, Bounds{1, 2});
+    auto supportShears = [&](const Array<double, 3>& v, Array<double, 3>& se) {
+        for (int j = 1; j <= n + 1; ++j)
+            for (int l = 1; l <= 2; ++l) {
+                se(j, 1, l) = j == 1 ? v(500, l, 1) : v(500, l, j + 1);
+                se(j, 2, l) = j == n + 1 ? v(500, l, 2) : v(0, l, j + 2);
+            }
+    };
+    supportShears(e.AccidentalShearLine, e.AccidentalSupportShearExtremes);
     auto& se = e.SupportShearExtremes;
-    for (int j = 1; j <= n + 1; ++j)
-        for (int l = 1; l <= 2; ++l) {
-            se(j, 1, l) = j == 1 ? dv(500, l, 1) : dv(500, l, j + 1);
-            se(j, 2, l) = j == n + 1 ? dv(500, l, 2) : dv(0, l, j + 2);
-        }
+    supportShears(dv, se);
     for (int mem = 1; mem <= 2; ++mem)
         for (int l = 1; l <= 2; ++l)
             e.MaxAbsDesignShear = std::max(e.MaxAbsDesignShear, std::abs(dv(500, l, mem)));
@@ -548,8 +571,8 @@ void supportMomentZeroPoints(const Model& m, const BeamResults& r, Envelopes& e)
             const double mp = e.DesignMomentLine(p, 1, s + 2);
             if (std::floor(10000 * std::abs(mp)) == 0)
                 return true;
-            return p > 0 && p < PointCount &&
-                   sign(e.DesignMomentLine(p - 1, 1, s + 2)) != sign(e.DesignMomentLine(p + 1, 1, s + 2));
+            return p > 0 && p < PointCount
+                && sign(e.DesignMomentLine(p - 1, 1, s + 2)) != sign(e.DesignMomentLine(p + 1, 1, s + 2));
         };
         for (int p = 0; p <= PointCount; ++p)
             if (zero(p)) {

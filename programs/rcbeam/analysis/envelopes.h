@@ -8,7 +8,7 @@ namespace rcbeam {
 // beside them. Members: 1 left cantilever, 2 right cantilever, s + 2 span s;
 // line 1 the minimum, 2 the maximum.
 struct Envelopes {
-    Array<double, 2> PsiFactors; // (1 psi0 | 2 psi1 | 3 psi2, action type)
+    Array<double, 2> PsiFactors;       // (1 psi0 | 2 psi1 | 3 psi2, action type)
     Array<double, 3> DesignMomentLine; // (point, line, member)
     Array<double, 2> SupportMomentExtremes;
     Array<std::int16_t, 1> SupportLeadingAction;
@@ -32,6 +32,8 @@ struct Envelopes {
     Array<double, 3> AccidentalMomentLine, AccidentalShearLine;
     bool AccidentalMomentGoverns = false;
     bool AccidentalShearGoverns = false;
+    Array<double, 2> FundamentalSupportMomentExtremes, AccidentalSupportMomentExtremes;
+    Array<double, 3> FundamentalSupportShearExtremes, AccidentalSupportShearExtremes;
 
     Array<double, 3> CharacteristicSupportShears; // (support, 1 G | t + 1 type t, 1 left | 2 right side)
     Array<double, 2> SupportMomentZeroPoints;     // (span, 1 first | 2 last) [m]

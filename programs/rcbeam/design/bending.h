@@ -1,0 +1,61 @@
+#pragma once
+
+#include "programs/rcbeam/design/design_results.h"
+
+namespace rcbeam {
+
+// --- kd method for normal concrete
+struct KdResult {
+    double ks1 = 0, ks2 = 0, xd = 0;
+    double rho1 = 1, rho2 = 1;
+    bool beyondTables = false; // kd below the end of the compression-steel table
+};
+// Column 1..9 of the tables for concrete class 1..18.
+int kdTableColumn(int concreteClass);
+KdResult LookUpKdTable(const common::DesignTables& t, int concreteClass, double kd, double height,
+                       double effectiveDepth);
+// Correction factors for the steel's actual distance from the tension edge.
+void LookUpRhoFactors(const common::DesignTable& rho, double ks1, double height, double effectiveDepth, double& rho1,
+                      double& rho2);
+
+// --- lightweight concrete
+struct LightweightResult {
+    double fcd = 0, muEds = 0, omega1 = 0, omega2 = 0, sigma1 = 1, sigma2 = 1, xd = 0;
+};
+// moment [MNm], depth, width, edge distance [m]; accidental: the accidental
+// situation's gamma_c and steel stress.
+LightweightResult LookUpLightweightDesignTable(int concreteClass, double dryDensity, bool accidental, double moment,
+                                               double depth, double width, double edgeDistance);
+// Row 1..11 of the limit table for a dry density: the one at or below it.
+int lightweightLimitRow(double dryDensity);
+
+// --- T-sections
+struct TSection {
+    double area = 0, centroid = 0, inertia = 0, modulus = 0;
+    bool valid = false;
+};
+TSection ComputeTSectionModulus(double beff, double h, double hf, double bw);
+double LookUpTBeamWidthFactor(double hfd, double bbw);
+
+// --- fixed-end moments of the load rows of one span (design values, absolute)
+double FixedEndMomentPinnedFixed(const Model& m, const Array<double, 2>& psi, int span, double l, int leading);
+double FixedEndMomentFixedPinned(const Model& m, const Array<double, 2>& psi, int span, double l, int leading);
+void FixedEndMomentsFixedFixed(const Model& m, const Array<double, 2>& psi, int span, double l, int leading,
+                               double& left, double& right);
+
+// --- supports
+// Minimum support moment (65 % of the fixed-end moments) at an interior support.
+double MinimumSupportMoment(const Model& m, const Envelopes& e, int support);
+// Support moment of a pass (1 smallest, 2 largest moment) after rounding,
+// face moments and the minimum moment, before the lower bound 0.1 kNm.
+double SupportDesignMoment(const Model& m, const BeamResults& r, const Envelopes& e, const DesignSituation& s,
+                           int support, int pass, bool* minimumGoverns = nullptr);
+
+// fctm [N/mm²] of the class, with eta1 for lightweight concrete.
+double meanTensileStrength(int concreteClass, double dryDensity);
+
+// The bending design of the whole beam for every situation; the larger steel
+// of the situations is kept.
+void DesignBending(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d);
+
+} // namespace rcbeam

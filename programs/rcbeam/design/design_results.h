@@ -1,0 +1,88 @@
+#pragma once
+
+#include "programs/rcbeam/analysis/analysis_run.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rcbeam {
+
+// What the design of one beam leaves for the dialogs, the graphics and the
+// printout. Members: spans 1..n, n + 1 left and n + 2 right cantilever;
+// supports 1..n + 1 with side 1 left and side 2 right of the support.
+struct DesignResults {
+    // --- bending
+    Array<double, 3> RequiredSteelLine;    // (member, point, 1 top | 2 bottom | 3, 4 the largest-moment pass)
+    Array<double, 2> SupportRequiredSteel; // (support, layer as above)
+    Array<double, 1> SupportDesignMoments;
+    Array<std::int16_t, 1> MinimumSupportMomentGoverns;
+    Array<double, 1> MemberMinimumSteel;
+    Array<double, 3> SpanSteelMaxima; // (span, 1 value | 2 x, 1 top | 2 bottom)
+    double MaxRequiredSteel = 0;
+    bool ReinforcementRatioExceeded = false;
+    bool BendingDesignImpossible = false;
+    int DesignAborted = 0;
+    double SectionHeight = 0, SectionWidth = 0, EffectiveDepth = 0, FlangeThickness = 0;
+
+    // --- shear
+    Array<double, 2> ShearSteelLine; // (member, point) [cm²/m]
+    Array<double, 2> SupportShearSteel, SupportFaceShear, SupportReducedShear, SupportShearCapacityCt,
+        SupportShearCapacityMax, SupportStrutAngle, SupportStrutCot; // (support, side)
+    Array<double, 1> MemberMinimumShearSteel;
+    Array<double, 1> SpanMaxShearSteel, SpanMaxShearSteelX;
+    Array<double, 2> SupportShearUtilisation, SupportMaxLinkSpacing;
+    double PlateShearCapacityCt = 0, PlateMaxShear = 0;
+    double MaxShearSteel = 0, MaxMinimumShearSteel = 0;
+    bool ShearSteelRequired = false;
+    bool StrutCapacityExceeded = false;
+    Array<double, 1> EndAnchorageSteel; // 1 left, 2 right end support
+    Array<float, 1> SuspensionForce;
+    Array<double, 1> SuspensionSteel;
+    int IndirectSupportCount = 0;
+
+    // --- crack-width limitation
+    Array<double, 1> CrackSpanMoment, CrackSpanSteelStress, CrackSpanAllowedDiameter;
+    Array<std::int16_t, 1> CrackSpanLimitDiameter;
+    Array<double, 1> CrackSupportMoment, CrackSupportSteelStress;
+    Array<std::int16_t, 1> CrackSupportLimitDiameter, CrackSupportAllowedDiameter;
+
+    // --- composite joint
+    bool JointCheckApplies = false;
+    Array<std::int16_t, 1> SpanHasFlange;       // (span)
+    Array<std::int16_t, 1> CantileverHasFlange; // 1 left, 2 right
+    Array<double, 2> JointSteelLine;            // (member, point) [cm²/m]; plates [cm²/m²]
+    Array<double, 2> JointSteelAtSupports, JointShearFlowAtFace, JointShearFlowDesign, JointCapacityConcrete,
+        JointCapacityStrut; // (support, side)
+    Array<double, 1> JointSteelMaxPerSpan, JointSteelMaxX;
+    bool JointSteelRequired = false;
+    int JointCheckAborted = 0;
+    bool JointStrutCapacityExceeded = false;
+    QString JointAbortMessage; // the plate check's stop, to show
+    double JointMu = 0, JointCj = 0, JointNu = 0;
+
+    // --- flange shear of T-beams
+    Array<std::int16_t, 1> SpanFlangeShearChecked;
+    Array<double, 3> FlangeShearTable; // (span, sub-section, column 1..10)
+
+    // The moment lines of the situation under design (the shear design reads
+    // their signs for the chosen steel); set only while it runs.
+    const Array<double, 3>* momentLine = nullptr;
+};
+
+// One design combination: the lines it takes and whether its partial
+// factors are the accidental ones.
+struct DesignSituation {
+    const Array<double, 3>* momentLine = nullptr;
+    const Array<double, 2>* supportMoments = nullptr;
+    const Array<double, 3>* shearLine = nullptr;
+    const Array<double, 3>* supportShears = nullptr;
+    bool accidental = false;
+};
+
+// The fundamental situation (the design lines; without an accidental run
+// they are the only ones) and, when the accidental combination ran with snow
+// loads, the accidental one.
+std::vector<DesignSituation> designSituations(const Model& m, const Envelopes& e);
+
+} // namespace rcbeam

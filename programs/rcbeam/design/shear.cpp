@@ -1,0 +1,641 @@
+#include "programs/rcbeam/design/shear.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rcbeam {
+
+namespace {
+constexpr double Pi = 3.1415927;
+constexpr double AnchorageFyd = 43.478; // kN/cm²
+} // namespace
+
+ShearMaterial shearMaterial(const Model& m, bool accidental)
+{
+    static const double fck[9] = {12, 16, 20, 25, 30, 35, 40, 45, 50};
+    static const double rho[9] = {0.51, 0.61, 0.70, 0.83, 0.93, 1.02, 1.12, 1.21, 1.31};
+    ShearMaterial s;
+    const int c = m.ConcreteClass > 9 ? m.ConcreteClass - 9 : m.ConcreteClass;
+    if (c >= 1 && c <= 9) {
+        s.fck = fck[c - 1];
+        s.rhoWMin = rho[c - 1];
+    }
+    s.lightweight = m.ConcreteClass > 9;
+    s.eta1 = s.lightweight ? 0.4 + 0.6 * m.DryDensity / 2200 : 1;
+    s.gammaC = accidental ? 1.3 : (m.PrecastGammaC ? 1.35 : 1.5);
+    s.fyd = accidental ? 500 : 434.7826;
+    s.minAngle = s.lightweight ? 26.55 : 18.4;
+    s.fixedAngle = m.FixedStrutAngle;
+    s.angle = m.StrutAngle;
+    return s;
+}
+
+double shearLeverArm(double h, double d1, double d2, double cover)
+{
+    const double dmin = std::min(h - d1, h - d2);
+    const double z2 = cover <= 5 ? dmin - 2 * cover : dmin - cover - 3;
+    return std::min(0.9 * dmin, z2) / 100;
+}
+
+namespace {
+double kappa(double d)
+{
+    return d > 0 ? std::min(2.0, 1 + std::sqrt(200 / (10 * d))) : 2;
+}
+} // namespace
+
+double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d)
+{
+    if (d <= 0)
+        return 0;
+    double k1 = 0.0525;
+    if (d >= 80)
+        k1 = 0.0375;
+    else if (d > 60)
+        k1 = 0.0525 - 0.015 * (10 * d - 600) / 200;
+    // Bounded to 2 as in VRd,ct: the standard defines kappa once.
+    const double k = kappa(d);
+    const double vmin = k1 / mat.gammaC * std::sqrt(k * k * k * mat.eta1 * mat.fck);
+    return vmin * b * d / 10;
+}
+
+double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl)
+{
+    if (b <= 0 || d <= 0)
+        return 0;
+    const double rl = std::min(0.02, std::max(0.0, asl / (b * d)));
+    double v = 0.10 * kappa(d) * std::cbrt(100 * rl * mat.fck) * b * d / 10;
+    if (mat.lightweight)
+        v *= mat.eta1;
+    return std::max(v, ShearCapacityCtMin(mat, b, d));
+}
+
+double StrutAngle(const ShearMaterial& mat, double b, double z, double ved)
+{
+    if (mat.fixedAngle)
+        return mat.angle;
+    const double vrdc = 0.24 * std::cbrt(mat.fck) * (b / 100) * z;
+    if (ved == 0)
+        return mat.minAngle;
+    const double t = (1 - vrdc / (std::abs(ved) / 1000)) / 1.2;
+    double theta = std::atan(t) * 180 / Pi;
+    theta = std::clamp(theta, mat.minAngle, 60.0);
+    return theta;
+}
+
+double StrutCapacityMax(const ShearMaterial& mat, double b, double z, double theta)
+{
+    const double fcd = mat.lightweight ? 0.75 * mat.eta1 * 0.75 * mat.fck / mat.gammaC : 0.6375 * mat.fck / mat.gammaC;
+    const double t = std::tan(theta * Pi / 180);
+    if (t == 0)
+        return 0;
+    return fcd * (b / 100) * z / (1 / t + t) * 1000;
+}
+
+double RequiredShearSteel(const ShearMaterial& mat, double ved, double theta, double z)
+{
+    if (z <= 0)
+        return 0;
+    return (std::abs(ved) / 1000) * std::tan(theta * Pi / 180) / (mat.fyd * z) * 10000;
+}
+
+double MinimumShearSteel(const ShearMaterial& mat, double b)
+{
+    const double eta = mat.lightweight ? std::max(mat.eta1, 0.85) : 1;
+    return mat.rhoWMin * eta / 10 * b;
+}
+
+double EndSupportTensionForce(double ved, double z, double theta, double d)
+{
+    if (d <= 0)
+        return std::abs(ved) / 2;
+    const double t = std::tan(theta * Pi / 180);
+    const double al = t != 0 ? std::max(0.0, z / t / 2) : 0;
+    return std::max(std::abs(ved) * al / (d / 100), std::abs(ved) / 2);
+}
+
+// ---------------------------------------------------------------- the beam
+
+namespace {
+
+void clearShear(const Model& m, DesignResults& d)
+{
+    const int n = m.SpanCount;
+    d.ShearSteelLine.redim(Bounds{1, n + 2}, Bounds{0, PointCount});
+    for (auto* a : {&d.SupportShearSteel, &d.SupportFaceShear, &d.SupportReducedShear, &d.SupportShearCapacityCt,
+                    &d.SupportShearCapacityMax, &d.SupportStrutAngle, &d.SupportStrutCot, &d.SupportShearUtilisation,
+                    &d.SupportMaxLinkSpacing})
+        a->redim(Bounds{1, n + 1}, Bounds{1, 2});
+    d.MemberMinimumShearSteel.redim(Bounds{1, n + 2});
+    d.SpanMaxShearSteel.redim(Bounds{1, n});
+    d.SpanMaxShearSteelX.redim(Bounds{1, n});
+    d.PlateShearCapacityCt = d.PlateMaxShear = 0;
+    d.ShearSteelRequired = false;
+    d.StrutCapacityExceeded = false;
+}
+
+class ShearRun {
+public:
+    ShearRun(const Model& m, const BeamResults& r, const DesignSituation& s, DesignResults& d)
+        : m_(m)
+        , r_(r)
+        , line_(*s.shearLine)
+        , d_(d)
+        , mat_(shearMaterial(m, s.accidental))
+        , n_(m.SpanCount)
+        , plate_(m.SectionType == 2)
+    {
+        cover_ = std::max(m.ConcreteCoverTop, m.ConcreteCoverBottom);
+        ct_.redim(Bounds{1, n_ + 2}, Bounds{0, PointCount});
+    }
+    void run();
+
+private:
+    double ved(int j, int lineMember) const
+    {
+        return std::max(std::abs(line_(j, 1, lineMember)), std::abs(line_(j, 2, lineMember)));
+    }
+    // The first point at or beyond x on a span (side 0) or cantilever (1, 2).
+    int firstPointAtOrAfter(int span, int side, double x) const
+    {
+        for (int k = 0; k <= PointCount; ++k) {
+            const double px = side == 0 ? r_.PointX(k, span) : r_.CantileverPointX(k, side);
+            if (px >= x)
+                return k;
+        }
+        return PointCount;
+    }
+    double chosenBeamSpan(int i) const
+    {
+        return plate_ ? std::max(m_.ChosenSpanPlateSteel(i, 1), m_.ChosenSpanPlateSteel(i, 2))
+                      : std::max(m_.ChosenSpanSteel(i, 1), m_.ChosenSpanSteel(i, 2));
+    }
+    double chosenSupport(int k) const
+    {
+        return plate_ ? std::max(m_.ChosenSupportPlateSteel(k, 1), m_.ChosenSupportPlateSteel(k, 2))
+                      : std::max(m_.ChosenSupportSteel(k, 1), m_.ChosenSupportSteel(k, 2));
+    }
+    void span(int i);
+    void cantilever(int side);
+    void equalise(int k);
+
+    const Model& m_;
+    const BeamResults& r_;
+    const Array<double, 3>& line_;
+    DesignResults& d_;
+    ShearMaterial mat_;
+    int n_;
+    bool plate_;
+    double cover_ = 0;
+    Array<double, 2> ct_; // VRd,ct per point of a plate
+};
+
+void ShearRun::span(int i)
+{
+    const double L = m_.SpanData(i, 1);
+    const double b = m_.SpanSections(i, 1), h = m_.SpanSections(i, 2);
+    const double d = h - m_.AxisDistanceD1, dm = d / 100;
+    const double z = shearLeverArm(h, m_.AxisDistanceD1, m_.AxisDistanceD2, cover_);
+    const double wf = plate_ ? b / 100 : 1; // chosen plate steel is per metre
+    const bool choose = m_.ChooseReinforcement != 0;
+    const bool staggered = m_.StaggerSpanReinforcement != 0;
+    const double cSpan = chosenBeamSpan(i) * wf;
+    double cLeft = chosenSupport(i) * wf, cRight = chosenSupport(i + 1) * wf;
+    if (!staggered) {
+        cLeft = std::max(cLeft, cSpan);
+        cRight = std::max(cRight, cSpan);
+    }
+    const bool firstEnd = i == 1, lastEnd = i == n_;
+    const double aL
+        = (firstEnd && m_.LeftCantileverLength <= 0 ? m_.SupportWidths(i) / 3 : m_.SupportWidths(i) / 2) / 100;
+    const double aR
+        = (lastEnd && m_.RightCantileverLength <= 0 ? m_.SupportWidths(i + 1) / 3 : m_.SupportWidths(i + 1) / 2) / 100;
+    const double mBot = d_.SpanSteelMaxima(i, 1, 2);
+    const double mMin = d_.MemberMinimumSteel(i);
+    const auto& RSL = d_.RequiredSteelLine;
+    const auto& SRS = d_.SupportRequiredSteel;
+
+    struct PointLoad {
+        double x, g, q, f;
+    };
+    std::vector<PointLoad> loads;
+    for (int row = 1; row <= m_.LoadCount; ++row)
+        if (m_.LoadTable.inRange(row, 10) && int(m_.LoadTable(row, 1)) == i && int(m_.LoadTable(row, 2)) == 1)
+            loads.push_back({m_.LoadTable(row, 7), m_.LoadTable(row, 3), m_.LoadTable(row, 4), m_.LoadTable(row, 10)});
+    auto reduce = [&](double v, double beta, const PointLoad& p) {
+        const double fd = (1.35 * p.g + 1.5 * p.q) * p.f;
+        const double vb = std::abs(beta * fd);
+        if (vb != 0)
+            v = std::min(v, std::max(0.0, v - std::abs(fd) + vb));
+        return v;
+    };
+
+    for (int j = 0; j <= PointCount; ++j) {
+        const double x = r_.PointX(j, i);
+        double v = ved(j, i + 2);
+        if (x <= aL)
+            v = ved(firstPointAtOrAfter(i, 0, aL), i + 2);
+        if (x >= L - aR)
+            v = ved(firstPointAtOrAfter(i, 0, L - aR), i + 2);
+        const int k = j == 0 ? i : i + 1, side = j == 0 ? 2 : 1;
+        const bool end = j == 0 || j == PointCount;
+        const double thetaFace = StrutAngle(mat_, b, z, v);
+        if (end) {
+            d_.SupportFaceShear(k, side) = v;
+            d_.SupportStrutAngle(k, side) = thetaFace;
+            d_.SupportStrutCot(k, side) = 1 / std::tan(thetaFace * Pi / 180);
+        }
+        // Longitudinal steel taken for VRd,ct.
+        const bool chainEnd = (j == 0 && firstEnd) || (j == PointCount && lastEnd);
+        const double cEnd = j == 0 ? cLeft : cRight;
+        double asl = -1;
+        if (!plate_ && end) {
+            if (!staggered) {
+                asl = std::max(SRS(k, 1), mBot);
+                if (asl <= 0.5)
+                    asl = mMin;
+                if (choose)
+                    asl = std::max({asl, cEnd, cSpan});
+            } else if (chainEnd) {
+                const double f = EndSupportTensionForce(v, z, thetaFace, d);
+                asl = std::max({f / AnchorageFyd, SRS(k, 1), mBot / 4});
+                if (asl <= 0.5)
+                    asl = mMin / 4;
+                if (choose)
+                    asl = std::max(asl, cEnd);
+            } else {
+                asl = std::max(SRS(k, 1), mBot / 4);
+                if (asl <= 0.5)
+                    asl = mMin;
+                if (choose) {
+                    asl = std::max(asl, cSpan);
+                    if ((*d_.momentLine)(j, 1, i + 2) < 0)
+                        asl = std::max(asl, cEnd);
+                }
+            }
+        } else if (plate_) {
+            if (!staggered) {
+                asl = mBot;
+                if (RSL(i, j, 1) > 0)
+                    asl = std::max(asl, j <= 250 ? SRS(i, 1) : SRS(i + 1, 1));
+                asl *= wf;
+                if (asl <= 0.5)
+                    asl = mMin * wf;
+                if (choose) {
+                    asl = std::max(asl, cSpan);
+                    if (x <= 2.5 * dm)
+                        asl = std::max(asl, cLeft);
+                    if (x > L - 2.5 * dm)
+                        asl = std::max(asl, cRight);
+                }
+            } else if (chainEnd) {
+                const double f = EndSupportTensionForce(v, z, thetaFace, d);
+                asl = std::max(f / AnchorageFyd, std::max(RSL(i, j, 1), RSL(i, j, 2)) * wf);
+                if (asl <= 0.5)
+                    asl = mMin * wf / 4;
+                if (choose)
+                    asl = std::max(asl, cEnd);
+            } else {
+                asl = RSL(i, j, 2) * wf;
+                if (asl <= 0.5)
+                    asl = mMin * wf;
+                if (choose) {
+                    if (x <= 2.5 * dm)
+                        asl = std::max(asl, cLeft);
+                    if (x > L - 2.5 * dm)
+                        asl = std::max(asl, cRight);
+                }
+            }
+        }
+        if (asl >= 0) {
+            const double c = ShearCapacityCt(mat_, b, d, asl);
+            ct_(i, j) = c;
+            if (end)
+                d_.SupportShearCapacityCt(k, side) = c;
+        }
+        if (end) {
+            const double vmax = StrutCapacityMax(mat_, b, z, thetaFace);
+            d_.SupportShearCapacityMax(k, side) = vmax;
+            if (vmax < d_.SupportFaceShear(k, side))
+                d_.StrutCapacityExceeded = true;
+        }
+        // Reduction near direct supports.
+        if (m_.SupportKinds(i) == 1) {
+            double sL = aL + dm;
+            for (const PointLoad& p : loads)
+                if ((plate_ ? p.x < aL + 2.5 * dm : (aL + dm < p.x && p.x < aL + 2.5 * dm)) && (p.g != 0 || p.q != 0))
+                    sL = aL;
+            if (x <= sL)
+                v = ved(firstPointAtOrAfter(i, 0, sL), i + 2);
+            for (const PointLoad& p : loads)
+                if (p.x <= 2.5 * dm + m_.SupportWidths(i) / 300 && x <= p.x && dm > 0)
+                    v = reduce(v, p.x / (2.5 * dm), p);
+            if (j == 0)
+                d_.SupportReducedShear(i, 2) = v;
+        }
+        if (m_.SupportKinds(i + 1) == 1) {
+            double sR = aR + dm;
+            for (const PointLoad& p : loads)
+                if (p.x > L - (aR + 2.5 * dm) && p.x != L && (p.g != 0 || p.q != 0))
+                    sR = aR;
+            if (x >= L - sR)
+                v = ved(firstPointAtOrAfter(i, 0, L - sR), i + 2);
+            for (const PointLoad& p : loads)
+                if (p.x >= L - (2.5 * dm + m_.SupportWidths(i + 1) / 300) && x > p.x && dm > 0)
+                    v = reduce(v, (L - p.x) / (2.5 * dm), p);
+            if (j == PointCount)
+                d_.SupportReducedShear(i + 1, 1) = v;
+        }
+        const double theta = StrutAngle(mat_, b, z, v);
+        double asv = RequiredShearSteel(mat_, v, theta, z);
+        if (plate_) {
+            if (!(v > ct_(i, j) + 0.5))
+                asv = 0;
+        } else if (d_.SupportShearCapacityCt(i, 2) > v) {
+            asv = 0;
+        }
+        d_.ShearSteelLine(i, j) = asv;
+    }
+    d_.MemberMinimumShearSteel(i) = plate_ ? 0 : MinimumShearSteel(mat_, b);
+    auto& R = d_.SupportReducedShear;
+    auto& F = d_.SupportFaceShear;
+    if (R(i, 2) == 0)
+        R(i, 2) = F(i, 2);
+    if (R(i + 1, 1) == 0)
+        R(i + 1, 1) = F(i + 1, 1);
+    equalise(i);
+}
+
+void ShearRun::equalise(int k)
+{
+    auto& R = d_.SupportReducedShear;
+    auto& F = d_.SupportFaceShear;
+    if (std::abs(R(k, 2) - R(k, 1)) < 0.9)
+        R(k, 2) = R(k, 1);
+    if (std::abs(F(k, 2) - F(k, 1)) < 0.9)
+        F(k, 2) = F(k, 1);
+}
+
+void ShearRun::cantilever(int side)
+{
+    const int mem = n_ + side, k = side == 1 ? 1 : n_ + 1, sside = side == 1 ? 1 : 2;
+    const double Lk = side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength;
+    const double b = m_.CantileverSections(side == 1 ? 1 : 3), h = m_.CantileverSections(side == 1 ? 2 : 4);
+    const double d = h - m_.AxisDistanceD1, dm = d / 100;
+    const double z = shearLeverArm(h, m_.AxisDistanceD1, m_.AxisDistanceD2, cover_);
+    const double w = m_.SupportWidths(k) / 100;
+    const double wf = plate_ ? b / 100 : 1;
+    const double cEnd = chosenSupport(k) * wf;
+    const bool direct = m_.SupportKinds(k) == 1;
+    const auto& RSL = d_.RequiredSteelLine;
+    struct PointLoad {
+        double x, g, q, f;
+    };
+    std::vector<PointLoad> loads;
+    for (int row = 1; row <= m_.CantileverLoadCount; ++row)
+        if (m_.CantileverLoadTable.inRange(row, 10) && int(m_.CantileverLoadTable(row, 1)) == side
+            && int(m_.CantileverLoadTable(row, 2)) == 1)
+            loads.push_back({m_.CantileverLoadTable(row, 7), m_.CantileverLoadTable(row, 3),
+                             m_.CantileverLoadTable(row, 4), m_.CantileverLoadTable(row, 10)});
+    double asl = std::max(RSL(mem, PointCount, 1), RSL(mem, PointCount, 2)) * wf;
+    if (m_.ChooseReinforcement)
+        asl = std::max(asl, cEnd);
+    const double ct = ShearCapacityCt(mat_, b, d, asl);
+    for (int j = 0; j <= PointCount; ++j) {
+        const double x = r_.CantileverPointX(j, side);
+        double v = ved(j, side);
+        if ((!plate_ || side == 1 || direct) && x >= Lk - w / 2)
+            v = ved(firstPointAtOrAfter(0, side, Lk - w / 2), side);
+        const double thetaFace = StrutAngle(mat_, b, z, v);
+        if (j == PointCount) {
+            d_.SupportFaceShear(k, sside) = v;
+            d_.SupportStrutAngle(k, sside) = thetaFace;
+            d_.SupportStrutCot(k, sside) = 1 / std::tan(thetaFace * Pi / 180);
+            d_.SupportShearCapacityCt(k, sside) = ct;
+            const double vmax = StrutCapacityMax(mat_, b, z, thetaFace);
+            d_.SupportShearCapacityMax(k, sside) = vmax;
+            if (vmax < v)
+                d_.StrutCapacityExceeded = true;
+        }
+        ct_(mem, j) = ct;
+        if (direct) {
+            const double s = w / 2 + dm;
+            if (x >= Lk - s)
+                v = ved(firstPointAtOrAfter(0, side, Lk - s), side);
+            for (const PointLoad& p : loads) {
+                const bool applies = side == 1 ? (Lk - p.x <= 2.5 * dm + w / 2 && x < Lk - s && x > p.x && p.x < Lk)
+                                               : (p.x <= 2.5 * dm + w / 2 && x < Lk - s && x > Lk - p.x && p.x < Lk);
+                if (applies && dm > 0) {
+                    const double beta = side == 1 ? (Lk - p.x) / (2.5 * dm) : p.x / (2.5 * dm);
+                    const double fd = (1.35 * p.g + 1.5 * p.q) * p.f;
+                    const double vb = std::abs(beta * fd);
+                    if (vb != 0)
+                        v = std::min(v, std::max(0.0, v - std::abs(fd) + vb));
+                }
+            }
+            if (j == PointCount)
+                d_.SupportReducedShear(k, sside) = v;
+        } else if (j == PointCount) {
+            d_.SupportReducedShear(k, sside) = d_.SupportFaceShear(k, sside);
+        }
+        const double theta = StrutAngle(mat_, b, z, v);
+        double asv = RequiredShearSteel(mat_, v, theta, z);
+        if (d_.SupportShearCapacityCt(k, sside) > v)
+            asv = 0;
+        d_.ShearSteelLine(mem, j) = asv;
+    }
+    d_.MemberMinimumShearSteel(mem) = plate_ ? 0 : MinimumShearSteel(mat_, b);
+}
+
+void ShearRun::run()
+{
+    for (int i = 1; i <= n_; ++i)
+        span(i);
+    if (m_.LeftCantileverLength > 0)
+        cantilever(1);
+    if (m_.RightCantileverLength > 0)
+        cantilever(2);
+    auto& S = d_.SupportShearSteel;
+    for (int k = 2; k <= n_ + 1; ++k)
+        S(k, 1) = d_.ShearSteelLine(k - 1, PointCount);
+    for (int k = 1; k <= n_; ++k)
+        S(k, 2) = d_.ShearSteelLine(k, 0);
+    if (m_.LeftCantileverLength > 0)
+        S(1, 1) = d_.ShearSteelLine(n_ + 1, PointCount);
+    if (m_.RightCantileverLength > 0)
+        S(n_ + 1, 2) = d_.ShearSteelLine(n_ + 2, PointCount);
+    for (int k = 2; k <= n_; ++k)
+        if (std::abs(S(k, 2) - S(k, 1)) < 0.05)
+            S(k, 2) = S(k, 1);
+    if (plate_) {
+        double c = 0, v = 0;
+        for (int mem = 1; mem <= n_ + 2; ++mem)
+            for (int j = 0; j <= PointCount; ++j)
+                c = std::max(c, ct_(mem, j));
+        for (int k = 1; k <= n_ + 1; ++k)
+            for (int s = 1; s <= 2; ++s)
+                v = std::max(v, std::abs(d_.SupportReducedShear(k, s)));
+        d_.PlateShearCapacityCt = c;
+        d_.PlateMaxShear = v;
+    }
+}
+
+} // namespace
+
+void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d)
+{
+    clearShear(m, d);
+    d.EndAnchorageSteel.redim(Bounds{1, 2});
+    d.SuspensionForce.redim(Bounds{1, m.SpanCount + 1});
+    d.SuspensionSteel.redim(Bounds{1, m.SpanCount + 1});
+    if ((m.BeamLoadG == 0 && m.BeamLoadQ == 0 && m.LoadCount == 0 && m.CantileverLoadCount == 0 && !m.SelfWeightOn)
+        || !r.computed || m.SpanCount < 1)
+        return;
+    const auto situations = designSituations(m, e);
+    for (std::size_t i = 0; i < situations.size(); ++i) {
+        DesignResults one = d; // the bending results it reads
+        clearShear(m, one);
+        one.momentLine = situations[i].momentLine;
+        ShearRun(m, r, situations[i], one).run();
+        if (i == 0) {
+            one.momentLine = nullptr;
+            d = std::move(one);
+            continue;
+        }
+        // Keep, per point and support side, the situation that needs more steel.
+        auto& a = d.ShearSteelLine.raw();
+        const auto& b = one.ShearSteelLine.raw();
+        for (std::size_t p = 0; p < a.size(); ++p)
+            a[p] = std::max(a[p], b[p]);
+        for (int k = 1; k <= m.SpanCount + 1; ++k)
+            for (int s = 1; s <= 2; ++s) {
+                if (one.SupportShearSteel(k, s) > d.SupportShearSteel(k, s)) {
+                    for (auto pr : {std::pair{&d.SupportShearSteel, &one.SupportShearSteel},
+                                    {&d.SupportFaceShear, &one.SupportFaceShear},
+                                    {&d.SupportReducedShear, &one.SupportReducedShear},
+                                    {&d.SupportShearCapacityCt, &one.SupportShearCapacityCt},
+                                    {&d.SupportShearCapacityMax, &one.SupportShearCapacityMax},
+                                    {&d.SupportStrutAngle, &one.SupportStrutAngle},
+                                    {&d.SupportStrutCot, &one.SupportStrutCot}})
+                        (*pr.first)(k, s) = (*pr.second)(k, s);
+                }
+            }
+        d.StrutCapacityExceeded = d.StrutCapacityExceeded || one.StrutCapacityExceeded;
+        d.PlateMaxShear = std::max(d.PlateMaxShear, one.PlateMaxShear);
+    }
+    d.momentLine = nullptr;
+    SummarizeShearSteel(m, r, d);
+    ComputeMaxLinkSpacing(m, d);
+    ComputeEndAnchorageSteel(m, r, d);
+}
+
+void SummarizeShearSteel(const Model& m, const BeamResults& r, DesignResults& d)
+{
+    const int n = m.SpanCount;
+    d.MaxShearSteel = 0;
+    d.ShearSteelRequired = false;
+    for (int mem = 1; mem <= n + 2; ++mem) {
+        if ((mem == n + 1 && m.LeftCantileverLength == 0) || (mem == n + 2 && m.RightCantileverLength == 0))
+            continue;
+        for (int j = 0; j <= PointCount; ++j) {
+            double& v = d.ShearSteelLine(mem, j);
+            if (v < 0.1)
+                v = 0;
+            d.MaxShearSteel = std::max(d.MaxShearSteel, v);
+            if (v > 0)
+                d.ShearSteelRequired = true;
+        }
+    }
+    for (int i = 1; i <= n; ++i)
+        for (int j = 0; j <= PointCount; ++j)
+            if (d.ShearSteelLine(i, j) > d.SpanMaxShearSteel(i)) {
+                d.SpanMaxShearSteel(i) = d.ShearSteelLine(i, j);
+                d.SpanMaxShearSteelX(i) = r.PointX(j, i);
+            }
+    if (m.SectionType == 1) {
+        d.MaxMinimumShearSteel = 0;
+        for (int mem = 1; mem <= n + 2; ++mem)
+            d.MaxMinimumShearSteel = std::max(d.MaxMinimumShearSteel, d.MemberMinimumShearSteel(mem));
+    }
+}
+
+void ComputeMaxLinkSpacing(const Model& m, DesignResults& d)
+{
+    const int n = m.SpanCount;
+    for (int k = 1; k <= n + 1; ++k)
+        for (int side = 1; side <= 2; ++side) {
+            double u = 0;
+            if (d.SupportShearCapacityMax(k, side) != 0)
+                u = d.SupportReducedShear(k, side) / d.SupportShearCapacityMax(k, side);
+            d.SupportShearUtilisation(k, side) = u;
+            double h = -1;
+            if (side == 1)
+                h = k == 1 ? (m.LeftCantileverLength > 0 ? m.CantileverSections(2) : -1) : m.SpanSections(k - 1, 2);
+            else
+                h = k <= n ? m.SpanSections(k, 2) : (m.RightCantileverLength > 0 ? m.CantileverSections(4) : -1);
+            double e = 0;
+            if (u <= 0.3)
+                e = h < 0 ? 30 : std::min(0.7 * h, 30.0);
+            else if (u <= 0.6)
+                e = h < 0 ? 30 : std::min(0.5 * h, 30.0);
+            else
+                e = h < 0 ? 20 : std::min(0.25 * h, 20.0);
+            d.SupportMaxLinkSpacing(k, side) = e;
+        }
+}
+
+void ComputeEndAnchorageSteel(const Model& m, const BeamResults& r, DesignResults& d)
+{
+    const int n = m.SpanCount;
+    d.EndAnchorageSteel.redim(Bounds{1, 2});
+    for (int end = 1; end <= 2; ++end) {
+        const int k = end == 1 ? 1 : n + 1, span = end == 1 ? 1 : n;
+        const double cot = end == 1 ? d.SupportStrutCot(1, 2) : d.SupportStrutCot(n + 1, 1);
+        const double g = r.SupportForceSums.inRange(k, 1) ? r.SupportForceSums(k, 1) : 0;
+        double up = std::max(0.0, 1.35 * g), down = 1.35 * g;
+        for (int c = 1; c <= 13; ++c) {
+            const double v = r.SupportForcesMax.inRange(k, c) ? r.SupportForcesMax(k, c) : 0;
+            if (v > 0)
+                up += 1.5 * v;
+            else if (v < 0)
+                down += 1.5 * v;
+        }
+        const double ved = std::max(std::abs(up), std::abs(down));
+        const double dd = m.SpanSections(span, 2) - m.AxisDistanceD1, z = 0.9 * dd;
+        const double al = std::max(0.0, cot * z / 2);
+        double f = dd != 0 ? al / dd * ved : 0;
+        f = std::max(f, ved / 2);
+        // The support forces are those of the fundamental combination, so the
+        // steel takes its design strength.
+        double as = f / 43.5;
+        const double bottom = d.SpanSteelMaxima(span, 1, 2), top = d.SpanSteelMaxima(span, 1, 1);
+        as = std::max(as, bottom != 0 ? bottom / 4 : top / 4);
+        d.EndAnchorageSteel(end) = std::max(as, 0.0);
+    }
+    ComputeSuspensionReinforcement(m, r, d);
+}
+
+void ComputeSuspensionReinforcement(const Model& m, const BeamResults& r, DesignResults& d)
+{
+    const int n = m.SpanCount;
+    d.SuspensionForce.redim(Bounds{1, n + 1});
+    d.SuspensionSteel.redim(Bounds{1, n + 1});
+    d.IndirectSupportCount = 0;
+    for (int k = 1; k <= n + 1; ++k) {
+        const double g = r.SupportForceSums.inRange(k, 1) ? 1.35 * r.SupportForceSums(k, 1) : 0;
+        double a = g, b = g;
+        for (int c = 1; c <= 13; ++c) {
+            if (r.SupportForcesMax.inRange(k, c))
+                a += 1.5 * r.SupportForcesMax(k, c);
+            if (r.SupportForcesMin.inRange(k, c))
+                b += 1.5 * r.SupportForcesMin(k, c);
+        }
+        d.SuspensionForce(k) = float(std::abs(a) > std::abs(b) ? std::abs(a) : std::abs(b));
+        if (m.SupportKinds(k) == 2) {
+            ++d.IndirectSupportCount;
+            d.SuspensionSteel(k) = std::abs(d.SuspensionForce(k)) / 43.5;
+        }
+    }
+}
+
+} // namespace rcbeam

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "programs/rcbeam/design/design_results.h"
+
+namespace rcbeam {
+
+// Material and partial factors of the shear rules for one situation.
+struct ShearMaterial {
+    double fck = 0;
+    double rhoWMin = 0; // per mille
+    double eta1 = 1;
+    bool lightweight = false;
+    double gammaC = 1.5;
+    double fyd = 434.7826; // N/mm²
+    double minAngle = 18.4;
+    bool fixedAngle = false;
+    double angle = 45;
+};
+ShearMaterial shearMaterial(const Model& m, bool accidental);
+
+// Lever arm z [m] from the smaller effective depth and the larger cover [cm].
+double shearLeverArm(double h, double d1, double d2, double cover);
+double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);
+// max(VRd,ct, VRd,ct,min) [kN]; b, d [cm], As,l [cm²].
+double ShearCapacityCt(const ShearMaterial& mat, double b, double d, double asl);
+// Strut angle [degrees] for VEd [kN]; b [cm], z [m].
+double StrutAngle(const ShearMaterial& mat, double b, double z, double ved);
+double StrutCapacityMax(const ShearMaterial& mat, double b, double z, double theta);
+// asv [cm²/m].
+double RequiredShearSteel(const ShearMaterial& mat, double ved, double theta, double z);
+double MinimumShearSteel(const ShearMaterial& mat, double b);
+// Tension force [kN] to anchor at an end support; z [m], d [cm].
+double EndSupportTensionForce(double ved, double z, double theta, double d);
+
+// The shear design of the whole beam or plate, then the summary, the link
+// spacings, the end anchorage and the suspension steel.
+void DesignShear(const Model& m, const BeamResults& r, const Envelopes& e, DesignResults& d);
+
+void SummarizeShearSteel(const Model& m, const BeamResults& r, DesignResults& d);
+void ComputeMaxLinkSpacing(const Model& m, DesignResults& d);
+void ComputeEndAnchorageSteel(const Model& m, const BeamResults& r, DesignResults& d);
+void ComputeSuspensionReinforcement(const Model& m, const BeamResults& r, DesignResults& d);
+
+} // namespace rcbeam

@@ -1,0 +1,331 @@
+#include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/tests/design_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rcbeam;
+using rcbeam::test::analyse;
+using rcbeam::test::beam;
+
+namespace {
+
+const common::DesignTables& tables()
+{
+    static const common::DesignTables t = rcbeam::test::shippedTables();
+    return t;
+}
+
+} // namespace
+
+// C20/25, b 30, d 55, 150 kNm: kd = 55 / sqrt(150 / 0.3) and As from the
+// shipped ks.
+TEST(KdTable, DesignsARectangularSection)
+{
+    const double kd = 55 / std::sqrt(150 / 0.3);
+    EXPECT_NEAR(kd, 2.460, 5e-4);
+    const KdResult r = LookUpKdTable(tables(), 3, kd, 60, 55);
+    EXPECT_NEAR(r.ks1 * 150 / 55, 6.65, 0.005);
+    EXPECT_EQ(r.ks2, 0);
+}
+
+struct KdCase {
+    const char* what;
+    int concreteClass;
+    double kd, height, depth;
+    double ks1, ks2, xd;
+    bool beyond;
+};
+
+class KdEdges : public ::testing::TestWithParam<KdCase> {};
+
+TEST_P(KdEdges, FollowTheTableEnds)
+{
+    const KdCase& c = GetParam();
+    const KdResult r = LookUpKdTable(tables(), c.concreteClass, c.kd, c.height, c.depth);
+    EXPECT_NEAR(r.ks1, c.ks1, 1e-9) << c.what;
+    EXPECT_NEAR(r.ks2, c.ks2, 1e-9) << c.what;
+    EXPECT_NEAR(r.xd, c.xd, 1e-9) << c.what;
+    EXPECT_EQ(r.beyondTables, c.beyond) << c.what;
+}
+
+// Row 34 of column 3 holds kd 1.726, ks 2.817; the end row of the second
+// table 1.081; steel within 5 % of the height needs no correction.
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, KdEdges,
+    ::testing::Values(KdCase{"limit row", 3, 1.726, 60, 55, 2.817, 0, 0.45, false},
+                      KdCase{"above the first row", 3, 50, 60, 55, 2.2, 0, 0.013, false},
+                      KdCase{"lightweight class uses column class - 9", 12, 50, 60, 55, 2.2, 0, 0.013, false},
+                      KdCase{"end of the compression table", 3, 1.081, 100, 96, 2.6, 1.5, 0.45, false},
+                      KdCase{"beyond both tables", 3, 0.5, 60, 55, 10000, 10000, 0.45, true},
+                      KdCase{"no moment", 3, 0, 60, 55, 1, 0, 0.45, false}));
+
+TEST(KdTable, ARefusedTableDesignsNothing)
+{
+    common::DesignTables t = tables();
+    t.kd2 = common::DesignTable();
+    EXPECT_TRUE(LookUpKdTable(t, 3, 3.0, 60, 55).beyondTables);
+}
+
+struct LightCase {
+    const char* what;
+    double density, mu, edge; // edge distance over depth
+    double omega1, omega2, xd, sigma1, sigma2;
+};
+
+class Lightweight : public ::testing::TestWithParam<LightCase> {};
+
+// LC20/22 (fck 20): fcd = 0.75 * 20 / 1.5 = 10 MN/m², so on b = d = 1 m the
+// moment in MNm is ten times muEds.
+TEST_P(Lightweight, FollowsTheBuiltInTables)
+{
+    const LightCase& c = GetParam();
+    const LightweightResult r = LookUpLightweightDesignTable(12, c.density, false, 10 * c.mu, 1, 1, c.edge);
+    EXPECT_NEAR(r.fcd, 10, 1e-12);
+    EXPECT_NEAR(r.omega1, c.omega1, 1e-6) << c.what;
+    EXPECT_NEAR(r.omega2, c.omega2, 1e-6) << c.what;
+    EXPECT_NEAR(r.xd, c.xd, 1e-6) << c.what;
+    EXPECT_NEAR(r.sigma1, c.sigma1, 1e-6) << c.what;
+    if (c.sigma2 > 0) {
+        EXPECT_NEAR(r.sigma2, c.sigma2, 1e-6) << c.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Lightweight,
+    ::testing::Values(
+        LightCase{"small moment", 1300, 0.005, 0.05, 0.005, 0, 0.0185, 434.8, 0},
+        LightCase{"base block row 33", 1300, 0.33, 0.05, 0.438, 0, 0.71, 192.8, 0},
+        LightCase{"between rows 41 and 42", 1300, 0.345, 0.05, 0.463, 0, 0.716, 202.25, 0},
+        LightCase{"row 48", 1300, 0.41, 0.05, 0.624, 0, 0.966, 18, 0},
+        // 1300 kg/m³: mu_lim 0.202, omega_lim 0.231; omega2 = (0.411 - 0.202) / 0.95.
+        LightCase{"compression steel", 1300, 0.411, 0.05, 0.231 + 0.209 / 0.95, 0.209 / 0.95, 1, 435, 434.8},
+        // 1000 kg/m³ takes its own limit row (0.19, 0.216), not the one of 1100.
+        LightCase{"limit row at the density", 1000, 0.401, 0.05, 0.216 + 0.211 / 0.95, 0.211 / 0.95, 1, 435, 403.6},
+        LightCase{"row 40", 1000, 0.40, 0.05, 0.609, 0, 0.986, 6.5, 0},
+        LightCase{"below the first density", 950, 0.5, 0.05, 0.216 + 0.31 / 0.95, 0.31 / 0.95, 1, 435, 403.6},
+        LightCase{"d2/d 0.10", 2000, 0.5, 0.10, 0.255 + 0.279 / 0.9, 0.279 / 0.9, 1, 435, 434.8},
+        LightCase{"d2/d 0.15", 2000, 0.5, 0.15, 0.255 + 0.279 / 0.85, 0.279 / 0.85, 1, 435, 378.2},
+        LightCase{"d2/d 0.20", 2000, 0.5, 0.20, 0.255 + 0.279 / 0.8, 0.279 / 0.8, 1, 435, 283.6}));
+
+TEST(Lightweight, TheAccidentalSituationTakesItsOwnFactors)
+{
+    const LightweightResult r = LookUpLightweightDesignTable(12, 2000, true, 6, 1, 1, 0.05);
+    EXPECT_NEAR(r.fcd, 0.75 * 20 / 1.3, 1e-12);
+    EXPECT_EQ(r.sigma1, 500);
+    EXPECT_EQ(lightweightLimitRow(1099), 1);
+    EXPECT_EQ(lightweightLimitRow(1100), 2);
+    EXPECT_EQ(lightweightLimitRow(2500), 11);
+}
+
+TEST(TSection, SectionModulusOfRectangleAndTee)
+{
+    const TSection r = ComputeTSectionModulus(30, 60, 15, 30);
+    EXPECT_NEAR(r.area, 1800, 1e-9);
+    EXPECT_NEAR(r.centroid, 30, 1e-9);
+    EXPECT_NEAR(r.inertia, 540000, 1e-6);
+    EXPECT_NEAR(r.modulus, 18000, 1e-6);
+    // Flange 100 x 15 at 52.5, web 30 x 45 at 22.5.
+    const TSection t = ComputeTSectionModulus(100, 60, 15, 30);
+    const double zs = (1500 * 52.5 + 1350 * 22.5) / 2850;
+    const double is = 100 * std::pow(15, 3) / 12 + 1500 * std::pow(52.5 - zs, 2) + 30 * std::pow(45, 3) / 12
+        + 1350 * std::pow(22.5 - zs, 2);
+    EXPECT_NEAR(t.area, 2850, 1e-9);
+    EXPECT_NEAR(t.centroid, zs, 1e-9);
+    EXPECT_NEAR(t.inertia, is, 1e-4);
+    EXPECT_NEAR(t.modulus, 23385.3, 0.1);
+    EXPECT_FALSE(ComputeTSectionModulus(0, 0, 0, 0).valid);
+}
+
+TEST(TSection, WidthFactorSteps)
+{
+    const struct {
+        double hfd, bbw, factor;
+    } cases[] = {{0.05, 4.5, 0.32},
+                 {0.6, 3, 1.0},
+                 {0.5, 5, 1.0},
+                 {0.47, 5, 0.98},
+                 {0.03, 5, 0.30},
+                 {0.05, 1.2, 0.71},
+                 {0.10, 2.25, (62 + 55) / 200.0},
+                 {0.20, 7, 0.60}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(LookUpTBeamWidthFactor(c.hfd, c.bbw), c.factor, 1e-12) << c.hfd << " " << c.bbw;
+}
+
+TEST(FixedEndMoments, InfluenceOfTheLoadRows)
+{
+    const Array<double, 2> psi = standardPsiFactors();
+    Model m = beam({4}, 0);
+    rcbeam::test::addLoad(m, 1, 1, 10, 0, 2); // midspan point load G
+    double l = 0, r = 0;
+    FixedEndMomentsFixedFixed(m, psi, 1, 4, 1, l, r);
+    EXPECT_NEAR(l, 0.8775 * 10 * 4 / 8, 1e-12);
+    EXPECT_NEAR(r, 0.8775 * 10 * 4 / 8, 1e-12);
+
+    // A concentrated moment at midspan adds M/4 at one end and takes it off the other.
+    Model mm = beam({4}, 0);
+    rcbeam::test::addLoad(mm, 1, 2, 10, 0, 0);
+    rcbeam::test::addLoad(mm, 1, 3, 10, 0, 2);
+    rcbeam::test::addLoad(mm, 2, 2, 99, 99, 0); // another span's row
+    FixedEndMomentsFixedFixed(mm, psi, 1, 4, 1, l, r);
+    EXPECT_NEAR(l, 0.8775 * (10 * 16 / 12.0 - 10 / 4.0), 1e-12);
+    EXPECT_NEAR(r, 0.8775 * (10 * 16 / 12.0 + 10 / 4.0), 1e-12);
+
+    Model u = beam({6}, 0);
+    rcbeam::test::addLoad(u, 1, 2, 10, 0, 0);
+    EXPECT_NEAR(FixedEndMomentPinnedFixed(u, psi, 1, 6, 1), 39.4875, 1e-12);
+    Model q = beam({6}, 0);
+    rcbeam::test::addLoad(q, 1, 2, 0, 10, 0, 0, 2);
+    EXPECT_NEAR(FixedEndMomentPinnedFixed(q, psi, 1, 6, 1), 0.975 * 0.7 * 45, 1e-12);
+    EXPECT_NEAR(FixedEndMomentPinnedFixed(q, psi, 1, 6, 2), 0.975 * 45, 1e-12);
+
+    // Point load 1 m from the fixed end of a fixed-pinned span: P a b (l + b) / (2 l²).
+    Model p = beam({4}, 0);
+    rcbeam::test::addLoad(p, 1, 1, 10, 0, 1);
+    EXPECT_NEAR(FixedEndMomentFixedPinned(p, psi, 1, 4, 1), 0.8775 * 10 * 1 * 3 * 7 / 32.0, 1e-12);
+    // A full partial trapezoid equals the uniform load.
+    Model t = beam({6}, 0);
+    rcbeam::test::addLoad(t, 1, 5, 10, 0, 0, 6);
+    FixedEndMomentsFixedFixed(t, psi, 1, 6, 1, l, r);
+    EXPECT_NEAR(l, 0.8775 * 30, 1e-9);
+    EXPECT_NEAR(r, 0.8775 * 30, 1e-9);
+}
+
+// The two 6 m spans of g 10, q 5 with 24 cm supports: |M| 94.50, |Vd| 78.75
+// beside support 2.
+class TwoSpans : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m = beam({6, 6}, 10, 5);
+        s = analyse(m);
+        ASSERT_NEAR(s.run.envelopes.SupportMomentExtremes(2, 1), -94.5, 1e-6);
+    }
+    double moment(bool rounding, bool face)
+    {
+        m.MomentRounding = rounding ? -1 : 0;
+        m.FaceMoments = face ? -1 : 0;
+        const DesignSituation sit = designSituations(m, s.run.envelopes).front();
+        return SupportDesignMoment(m, s.run.results, s.run.envelopes, sit, 2, 1);
+    }
+    Model m;
+    AnalysisState s;
+};
+
+TEST_F(TwoSpans, SupportMomentReductions)
+{
+    EXPECT_NEAR(moment(false, false), 94.5, 1e-3);
+    EXPECT_NEAR(moment(false, true), 94.5 - 24 * 78.75 / 200, 1e-3);
+    EXPECT_NEAR(moment(true, false), 94.5 - 24 * (1.35 * 75 + 1.5 * 37.5) / 800, 1e-3);
+    const double lc = 6 - 0.24;
+    EXPECT_NEAR(MinimumSupportMoment(m, s.run.envelopes, 2), (0.8775 * 10 + 0.975 * 5) * lc * lc / 8, 1e-9);
+    EXPECT_NEAR(MinimumSupportMoment(m, s.run.envelopes, 2), 56.61, 0.005);
+}
+
+TEST_F(TwoSpans, MinimumMomentGovernsAFaceMomentBelowIt)
+{
+    m.SupportWidths(2) = 200; // a wide support: face moment 94.5 - 78.75 = 15.75
+    m.FaceMoments = -1;
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    const double lc = 6 - 2.0;
+    EXPECT_NEAR(d.SupportDesignMoments(2), (0.8775 * 10 + 0.975 * 5) * lc * lc / 8, 1e-9);
+    EXPECT_EQ(d.MinimumSupportMomentGoverns(2), -1);
+    EXPECT_EQ(d.MinimumSupportMomentGoverns(1), 0);
+}
+
+TEST(BendingDesign, MinimumSteelAndSpanMaximum)
+{
+    Model m = beam({6}, 10);
+    m.ConcreteClass = 5; // C30/37
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    EXPECT_NEAR(d.MemberMinimumSteel(1), 0.185 * 2.9 / 500 * 30 * 3600 / 55, 1e-9);
+    EXPECT_NEAR(d.MemberMinimumSteel(1), 2.107, 5e-4);
+    EXPECT_EQ(d.DesignAborted, 0);
+    EXPECT_FALSE(d.BendingDesignImpossible);
+    // 1.35 * 45 kNm at midspan; the largest bottom steel lies there.
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 2, 2), 3.0, 1e-9);
+    const double kd = 55 / std::sqrt(1.35 * 45 / 0.3);
+    const KdResult k = LookUpKdTable(m.designTables, 5, kd, 60, 55);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * 1.35 * 45 / 55, 1e-9);
+    // Ends of the hinged span carry no moment: cleared below 0.1 cm².
+    EXPECT_EQ(d.SupportRequiredSteel(1, 1), 0);
+}
+
+// g 10 and snow 5 kN/m on 6 m with the exceptional snow 2.3-fold: the
+// fundamental 94.5 kNm needs more steel than 0.87 times that of the
+// accidental 45 + 2.3 * 22.5 = 96.75 kNm.
+TEST(BendingDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
+{
+    Model m = beam({6}, 10, 5);
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    AnalysisState s = analyse(m);
+    ASSERT_TRUE(s.run.envelopes.AccidentalMomentGoverns);
+    ASSERT_NEAR(s.run.envelopes.AccidentalMomentLine(250, 2, 3), 96.75, 1e-6);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    const KdResult k = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(94.5 / 0.3), 60, 55);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * 94.5 / 55, 1e-9);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), 3.96, 0.005);
+}
+
+TEST(BendingDesign, PlateSteelPerMetreAndPrecastFactor)
+{
+    Model m = beam({5}, 10, 0, 200, 20);
+    m.SectionType = 2;
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    Model precast = m;
+    precast.PrecastGammaC = -1;
+    DesignResults p;
+    DesignBending(precast, s.run.results, s.run.envelopes, p);
+    // 1.35 * 10 * 25 / 8 kNm on 2 m, d 15 cm: steel per metre is half of it.
+    const double md = 1.35 * 250 / 8;
+    const KdResult k = LookUpKdTable(m.designTables, 3, 15 / std::sqrt(md / 2), 20, 15);
+    EXPECT_NEAR(d.SpanSteelMaxima(1, 1, 2), k.ks1 * md / 15 / 2, 1e-9);
+    EXPECT_NEAR(p.SpanSteelMaxima(1, 1, 2), 0.92 * d.SpanSteelMaxima(1, 1, 2), 1e-9);
+    EXPECT_NEAR(d.MemberMinimumSteel(1), 0.185 * 2.2 / 500 * 200 * 400 / 15 / 2, 1e-9);
+}
+
+TEST(BendingDesign, TooSmallASectionIsImpossible)
+{
+    Model m = beam({8}, 200, 0, 20, 25);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    EXPECT_TRUE(d.BendingDesignImpossible);
+    EXPECT_TRUE(d.ReinforcementRatioExceeded);
+}
+
+// A T-beam 30/60 with a flange 100/15: sagging uses the effective width
+// (the compression zone stays in the flange), hogging over the inner support
+// the web alone.
+TEST(BendingDesign, TBeamUsesTheFlangeOnlyInCompression)
+{
+    Model m = beam({6, 6}, 10);
+    for (int i = 1; i <= 2; ++i) {
+        m.SpanSections(i, 3) = 100;
+        m.SpanSections(i, 4) = 15;
+    }
+    computeSectionValues(m);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    const int p = 188; // 2.256 m, near the largest sagging moment
+    const double M = s.run.envelopes.DesignMomentLine(p, 2, 3), beff = m.EffectiveWidths(1, p);
+    ASSERT_GT(beff, 30);
+    const KdResult k = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(M / (beff / 100)), 60, 55);
+    ASSERT_LT(k.xd * 60, 15);
+    EXPECT_NEAR(d.RequiredSteelLine(1, p, 2), k.ks1 * M / 55, 1e-9);
+    const double ms = std::abs(s.run.envelopes.SupportMomentExtremes(2, 1));
+    const KdResult t = LookUpKdTable(m.designTables, 3, 55 / std::sqrt(ms / 0.3), 60, 55);
+    EXPECT_NEAR(d.SupportRequiredSteel(2, 1), t.ks1 * ms / 55, 1e-9);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "programs/rcbeam/analysis/analysis_run.h"
+#include "programs/rcbeam/analysis/section_values.h"
+#include "programs/rcbeam/design/design_results.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace rcbeam::test {
+
+inline common::DesignTables shippedTables()
+{
+    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+    common::DesignTables t;
+    t.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+    t.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+    t.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+    return t;
+}
+
+// Rectangular spans b x h on pinned ends under the beam-wide g and q (type 1),
+// the shipped tables, face moments off.
+inline Model beam(std::vector<double> spans, double g, double q = 0, double b = 30, double h = 60)
+{
+    Model m;
+    m.SpanCount = std::int16_t(spans.size());
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        m.SpanData(i, 0) = i;
+        m.SpanData(i, 1) = spans[std::size_t(i - 1)];
+        m.SpanData(i, 2) = 1;
+        m.SpanSections(i, 1) = m.SpanSections(i, 3) = b;
+        m.SpanSections(i, 2) = m.SpanSections(i, 4) = h;
+    }
+    m.BeamLoadG = g;
+    m.BeamLoadQ = q;
+    m.FaceMoments = 0;
+    m.designTables = shippedTables();
+    computeSectionValues(m);
+    return m;
+}
+
+inline void addLoad(Model& m, int span, int kind, double g, double q, double x, double c = 0, int type = 1)
+{
+    const int row = m.LoadCount + 1;
+    m.LoadTable.redimPreserve(Bounds{1, row}, Bounds{1, 10});
+    const double v[10] = {double(span), double(kind), g, q, g, q, x, c, double(type), 1};
+    for (int k = 0; k < 10; ++k)
+        m.LoadTable(row, k + 1) = v[k];
+    m.LoadCount = std::int16_t(row);
+}
+
+inline AnalysisState analyse(Model& m)
+{
+    AnalysisState s;
+    RunBeamAnalysis(m, s);
+    return s;
+}
+
+} // namespace rcbeam::test

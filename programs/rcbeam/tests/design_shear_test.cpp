@@ -1,0 +1,335 @@
+#include "programs/rcbeam/design/bending.h"
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/design/serviceability.h"
+#include "programs/rcbeam/design/shear.h"
+#include "programs/rcbeam/tests/design_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rcbeam;
+using rcbeam::test::analyse;
+using rcbeam::test::beam;
+
+// C30/37, 30/60, d1 = d2 = 5, cover 3.5, VEd 200 kN, As,l 10 cm² by hand
+// (DIN 1045-1 eq. 70 to 77).
+TEST(ShearRules, BeamSectionByHand)
+{
+    Model m = beam({6}, 10);
+    m.ConcreteClass = 5;
+    const ShearMaterial mat = shearMaterial(m, false);
+    const double z = shearLeverArm(60, 5, 5, 3.5);
+    EXPECT_NEAR(z, 0.48, 1e-12);
+    EXPECT_NEAR(ShearCapacityCtMin(mat, 30, 55), 64.20, 0.005);
+    EXPECT_NEAR(ShearCapacityCt(mat, 30, 55, 10), 69.55, 0.005);
+    const double theta = StrutAngle(mat, 30, z, 200);
+    EXPECT_NEAR(theta, 21.10, 0.005);
+    EXPECT_NEAR(StrutCapacityMax(mat, 30, z, theta), 616.7, 0.05);
+    EXPECT_NEAR(RequiredShearSteel(mat, 200, theta, z), 3.70, 0.005);
+    EXPECT_NEAR(MinimumShearSteel(mat, 30), 2.79, 1e-12);
+    // A small shear takes the lowest angle, a fixed angle stays.
+    EXPECT_NEAR(StrutAngle(mat, 30, z, 20), 18.4, 1e-12);
+    m.FixedStrutAngle = true;
+    m.StrutAngle = 40;
+    EXPECT_EQ(StrutAngle(shearMaterial(m, false), 30, z, 20), 40);
+    // The accidental situation: gamma_c 1.3 and fyd 500.
+    const ShearMaterial acc = shearMaterial(m, true);
+    EXPECT_EQ(acc.gammaC, 1.3);
+    EXPECT_EQ(acc.fyd, 500);
+}
+
+// Plate b 100, d 13: kappa 1 + sqrt(200/130) = 2.24 is bounded to 2.
+TEST(ShearRules, KappaBoundedInTheLowerLimit)
+{
+    Model m = beam({6}, 10);
+    m.ConcreteClass = 5;
+    const ShearMaterial mat = shearMaterial(m, false);
+    EXPECT_NEAR(ShearCapacityCtMin(mat, 100, 13), 0.0525 / 1.5 * std::sqrt(8 * 30) * 100 * 13 / 10, 1e-9);
+    EXPECT_NEAR(ShearCapacityCtMin(mat, 100, 13), 70.49, 0.005);
+    // kappa1 between 60 and 80 cm.
+    EXPECT_NEAR(ShearCapacityCtMin(mat, 30, 70),
+                0.045 / 1.5 * std::sqrt(std::pow(1 + std::sqrt(200.0 / 700), 3) * 30) * 30 * 70 / 10, 1e-9);
+    // Lightweight 1600 kg/m³: eta1 0.836, the minimum links with 0.85.
+    m.ConcreteClass = 14;
+    m.DryDensity = 1600;
+    const ShearMaterial lc = shearMaterial(m, false);
+    EXPECT_NEAR(lc.eta1, 0.4 + 0.6 * 1600 / 2200, 1e-12);
+    EXPECT_NEAR(MinimumShearSteel(lc, 30), 0.93 * 0.85 / 10 * 30, 1e-12);
+    EXPECT_NEAR(StrutAngle(lc, 30, 0.48, 20), 26.55, 1e-12);
+}
+
+TEST(ShearSummary, LinkSpacingBands)
+{
+    Model m = beam({6, 6}, 10, 0, 30, 50);
+    m.SpanSections(2, 2) = 100;
+    DesignResults d;
+    for (auto* a :
+         {&d.SupportReducedShear, &d.SupportShearCapacityMax, &d.SupportShearUtilisation, &d.SupportMaxLinkSpacing})
+        a->redim(Bounds{1, 3}, Bounds{1, 2});
+    const struct {
+        int k, side;
+        double u, spacing;
+    } cases[] = {{1, 2, 0.25, 30}, {2, 1, 0.5, 25}, {1, 1, 0.7, 20}, {2, 2, 0.7, 25}, {3, 1, 0.3, 30}, {3, 2, 0.6, 30}};
+    for (const auto& c : cases) {
+        d.SupportShearCapacityMax(c.k, c.side) = 100;
+        d.SupportReducedShear(c.k, c.side) = 100 * c.u;
+    }
+    d.SupportReducedShear(1, 2) = 25;
+    d.SupportReducedShear(2, 1) = 50;
+    d.SupportReducedShear(1, 1) = 70;
+    d.SupportShearCapacityMax(2, 2) = 100;
+    d.SupportReducedShear(2, 2) = 70;
+    ComputeMaxLinkSpacing(m, d);
+    // Span 1 is 50 cm: 0.7 h = 35 -> 30, 0.5 h = 25; span 2 is 100 cm: 0.25 h = 25 -> 20.
+    EXPECT_EQ(d.SupportMaxLinkSpacing(1, 2), 30);
+    EXPECT_EQ(d.SupportMaxLinkSpacing(2, 1), 25);
+    EXPECT_EQ(d.SupportMaxLinkSpacing(1, 1), 20); // no member left of support 1
+    EXPECT_EQ(d.SupportMaxLinkSpacing(2, 2), 20);
+    EXPECT_EQ(d.SupportMaxLinkSpacing(3, 1), std::min(0.7 * 100, 30.0));
+    EXPECT_EQ(d.SupportMaxLinkSpacing(3, 2), 30); // no member right of the last support
+}
+
+// One span, permanent support force 100 kN: VEd 135 kN, z = 0.9 * 55.
+TEST(EndAnchorage, SteelForTheShiftedTensionForce)
+{
+    Model m = beam({6}, 10);
+    BeamResults r;
+    r.SupportForceSums.redim(Bounds{1, 2}, Bounds{1, 2});
+    r.SupportForcesMax.redim(Bounds{1, 2}, Bounds{1, 13});
+    r.SupportForcesMin.redim(Bounds{1, 2}, Bounds{1, 13});
+    r.SupportForceSums(1, 1) = r.SupportForceSums(2, 1) = 100;
+    m.SupportKinds(2) = 2;
+    DesignResults d;
+    d.SupportStrutCot.redim(Bounds{1, 2}, Bounds{1, 2});
+    d.SpanSteelMaxima.redim(Bounds{1, 1}, Bounds{1, 2}, Bounds{1, 2});
+    d.SupportStrutCot(1, 2) = 1;
+    d.SupportStrutCot(2, 1) = 3;
+    ComputeEndAnchorageSteel(m, r, d);
+    EXPECT_NEAR(d.EndAnchorageSteel(1), 67.5 / 43.5, 1e-12);       // 1.55
+    EXPECT_NEAR(d.EndAnchorageSteel(2), 1.35 * 135 / 43.5, 1e-12); // 4.19
+    EXPECT_NEAR(d.EndAnchorageSteel(1), 1.55, 0.005);
+    EXPECT_NEAR(d.EndAnchorageSteel(2), 4.19, 0.005);
+    d.SpanSteelMaxima(1, 1, 2) = 20;
+    ComputeEndAnchorageSteel(m, r, d);
+    EXPECT_EQ(d.EndAnchorageSteel(1), 5);
+    EXPECT_FLOAT_EQ(d.SuspensionForce(2), 135);
+    EXPECT_EQ(d.SuspensionSteel(1), 0);
+    EXPECT_NEAR(d.SuspensionSteel(2), 135 / 43.5, 1e-5);
+    EXPECT_EQ(d.IndirectSupportCount, 1);
+}
+
+class ShearDesign : public ::testing::Test {
+protected:
+    void design(Model& mm)
+    {
+        s = analyse(mm);
+        DesignBending(mm, s.run.results, s.run.envelopes, d);
+        DesignShear(mm, s.run.results, s.run.envelopes, d);
+    }
+    AnalysisState s;
+    DesignResults d;
+};
+
+// 6 m, g 10 on 24 cm end supports: face at w/3 = 0.08 m, the first grid
+// point beyond it is 0.084 m; the design sections at 0.08 + d = 0.63 m
+// from either end lie at the grid points 0.636 m and 5.376 m.
+TEST_F(ShearDesign, FaceAndDesignSectionOfADirectSupport)
+{
+    Model m = beam({6}, 10);
+    m.ConcreteClass = 5;
+    design(m);
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), 13.5 * (3 - 0.084), 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), 13.5 * (3 - 0.636), 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(2, 1), 13.5 * (5.376 - 3), 1e-9);
+    EXPECT_FALSE(d.ShearSteelRequired);
+    EXPECT_EQ(d.MaxShearSteel, 0);
+    EXPECT_NEAR(d.MemberMinimumShearSteel(1), 2.79, 1e-12);
+    EXPECT_FALSE(d.StrutCapacityExceeded);
+    // Indirect: the face value stands.
+    Model i = beam({6}, 10);
+    i.SupportKinds(1) = 2;
+    design(i);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), d.SupportFaceShear(1, 2), 1e-12);
+}
+
+// A point load 1.5 d from the face moves the section to the face and is
+// reduced by beta = xF / (2.5 d).
+TEST_F(ShearDesign, PointLoadNearADirectSupport)
+{
+    Model m = beam({6}, 0);
+    rcbeam::test::addLoad(m, 1, 1, 100, 0, 0.905);
+    design(m);
+    const double face = 135 * (6 - 0.905) / 6;
+    EXPECT_NEAR(d.SupportFaceShear(1, 2), face, 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), face - 135 + 0.905 / 1.375 * 135, 1e-9);
+    EXPECT_TRUE(d.ShearSteelRequired);
+}
+
+TEST(Deflection, UniformLoadAndCantilever)
+{
+    Model m = beam({6}, 10);
+    AnalysisState s = analyse(m);
+    const double ei = 2491.4 * 540000;
+    EXPECT_NEAR(s.deflection.DeflectionLine(250, 1, 1), 5 * 10 * 1296 / 384.0 * 1e6 / ei, 1e-9);
+    EXPECT_NEAR(s.deflection.SpanMaxDeflection(1), 0.1254, 5e-5);
+    EXPECT_NEAR(s.deflection.SpanMaxDeflectionX(1), 3.0, 1e-12);
+
+    // A left cantilever of 2 m loaded alone: tip q Lk^4 / 8 + (q Lk² / 2) L / 3 * Lk over EI.
+    Model c = beam({6}, 0);
+    c.LeftEndCondition = 2;
+    c.LeftCantileverLength = 2;
+    c.CantileverSections(1) = c.CantileverSections(5) = 30;
+    c.CantileverSections(2) = c.CantileverSections(6) = 60;
+    computeSectionValues(c);
+    c.CantileverLoadCount = 1;
+    c.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double row[10] = {1, 2, 10, 0, 10, 0, 0, 0, 1, 1};
+    for (int k = 0; k < 10; ++k)
+        c.CantileverLoadTable(1, k + 1) = row[k];
+    AnalysisState t = analyse(c);
+    // The rotation comes from the slope of the span's first interval.
+    const double tip = (10 * 16 / 8.0 + 20 * 6 / 3.0 * 2) * 1e6 / ei;
+    EXPECT_NEAR(t.deflection.DeflectionLine(0, 2, 2), tip, tip * 5e-3);
+    EXPECT_NEAR(t.deflection.CantileverMaxDeflection(1), tip, tip * 5e-3);
+    EXPECT_LT(t.deflection.SpanMaxDeflection(1), 0); // the span rises
+}
+
+TEST(CrackControl, LimitDiameters)
+{
+    const struct {
+        double sigma;
+        int cls, ds;
+    } cases[] = {{160, 1, 28}, {160, 2, 28}, {161, 1, 42}, {300, 2, 16}, {300, 1, 12},
+                 {450, 1, 5},  {450, 2, 7},  {600, 2, 7},  {220, 2, 30}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitBarDiameter(c.sigma, c.cls), c.ds) << c.sigma << " class " << c.cls;
+}
+
+TEST(CrackControl, SpanAndHingedSupports)
+{
+    Model m = beam({6}, 10);
+    AnalysisState s = analyse(m);
+    DesignResults d;
+    DesignBending(m, s.run.results, s.run.envelopes, d);
+    CheckCrackControl(m, s.run.envelopes, d);
+    // Quasi-permanent 45 kNm on the larger of the required and the minimum steel.
+    const double as = std::max(d.SpanSteelMaxima(1, 1, 2), d.MemberMinimumSteel(1)) / 1e4;
+    const double sigma = 0.045 / (as * 0.9 * 0.55);
+    EXPECT_NEAR(d.CrackSpanMoment(1), 45, 1e-6);
+    EXPECT_NEAR(d.CrackSpanSteelStress(1), sigma, 1e-6);
+    EXPECT_EQ(d.CrackSpanLimitDiameter(1), LimitBarDiameter(sigma, 2));
+    EXPECT_EQ(d.CrackSupportSteelStress(1), 0);
+    EXPECT_EQ(d.CrackSupportLimitDiameter(1), 0);
+    EXPECT_EQ(d.CrackSupportAllowedDiameter(2), 0);
+}
+
+TEST(ChosenReinforcement, ProvidedSteel)
+{
+    Model m;
+    m.ChosenSpanBarCounts(1, 1, 6) = 2; // Ø16
+    m.ChosenSpanBarCounts(1, 1, 4) = 3; // Ø12
+    m.ChosenLinkFlags(2, 1, 2) = 1;     // Ø8, two legs, 15 cm
+    m.ChosenLinkLegs(2, 1, 2) = 2;
+    m.ChosenLinkSpacings(2, 1, 2) = 15;
+    m.ChosenLinkFlags(3, 1, 3) = 1; // no legs: nothing
+    ChosenFlags f = ComputeChosenReinforcement(m);
+    EXPECT_NEAR(m.ChosenSpanSteel(1, 1), 2 * 2.01 + 3 * 1.131, 1e-12);
+    EXPECT_NEAR(m.ChosenLinkSteel(2, 1), 0.503 * 2 / 0.15, 1e-12);
+    EXPECT_EQ(m.ChosenLinkSteel(3, 1), 0);
+    EXPECT_TRUE(f.span);
+    EXPECT_TRUE(f.links);
+    EXPECT_FALSE(f.support);
+
+    m.SectionType = 2;
+    m.ChosenSpanMeshFlags(1, 1, 3) = 1; // Ø10 at 20 cm
+    m.ChosenSpanMeshSpacings(1, 1, 3) = 20;
+    m.ChosenSpanMeshFlags(1, 1, 10) = 2; // two layers of Q188
+    f = ComputeChosenReinforcement(m);
+    EXPECT_NEAR(m.ChosenSpanPlateSteel(1, 1), 0.785 / 0.2 + 2 * 1.88, 1e-12);
+    EXPECT_NEAR(m.ChosenSpanSteel(1, 1), 7.413, 1e-12); // the beam choice stays
+    EXPECT_FALSE(f.links);
+}
+
+TEST(DesignSequence, StopsAndReports)
+{
+    Model none = beam({6}, 0);
+    AnalysisState s;
+    DesignResults d;
+    DesignOutcome o = RunDesignSequence(none, s, d, DesignCommand::Choice);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].text, QStringLiteral("Es wurde noch keine Belastung eingegeben!"));
+    EXPECT_FALSE(o.proceed);
+
+    // 5.5 cm over the support leaves 0.5 cm of depth: the design stops and
+    // nothing after it runs.
+    Model flat = beam({6}, 10, 0, 30, 5.5);
+    o = RunDesignSequence(flat, s, d, DesignCommand::Choice);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].text,
+              QStringLiteral("Bemessung kann nicht durchgeführt werden, da die Geometrie unzulässig ist !"));
+    EXPECT_TRUE(o.messages[0].warning);
+    EXPECT_FALSE(o.proceed);
+    EXPECT_EQ(d.DesignAborted, 1);
+    EXPECT_EQ(d.ShearSteelLine.raw().size(), 0u);
+    EXPECT_EQ(flat.AnalysisCurrent, 0);
+
+    Model refused = beam({6}, 10);
+    refused.designTables.kd = common::DesignTable();
+    o = RunDesignSequence(refused, s, d, DesignCommand::Choice);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].text,
+              QStringLiteral("Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!"));
+    EXPECT_TRUE(o.messages[0].error);
+    EXPECT_FALSE(o.proceed);
+
+    Model ok = beam({6}, 10);
+    o = RunDesignSequence(ok, s, d, DesignCommand::Print);
+    EXPECT_TRUE(o.messages.empty());
+    EXPECT_TRUE(o.proceed);
+    EXPECT_EQ(ok.AnalysisCurrent, -1);
+    EXPECT_EQ(ok.DesignWorkHeight, 60);
+}
+
+TEST(DesignSequence, FlagsReportedBeforeTheResults)
+{
+    Model m = beam({6}, 10);
+    DesignResults d;
+    d.StrutCapacityExceeded = true;
+    d.ReinforcementRatioExceeded = true;
+    DesignOutcome o = ReportDesignFlags(m, d);
+    ASSERT_EQ(o.messages.size(), 2u);
+    EXPECT_EQ(
+        o.messages[0].text,
+        QStringLiteral(
+            "An mindestens einer Stelle des Trägers ist der zulässige Bewehrungsgehalt überschritten --> Mue > 8%!"));
+    EXPECT_EQ(o.messages[1].title, QStringLiteral("Hinweis"));
+    EXPECT_TRUE(o.proceed);
+    d.BendingDesignImpossible = true;
+    o = ReportDesignFlags(m, d);
+    ASSERT_EQ(o.messages.size(), 1u);
+    EXPECT_EQ(o.messages[0].title, QStringLiteral("Fehler"));
+    EXPECT_FALSE(o.proceed);
+}
+
+// g 100 and snow 50 kN/m on 6 m with the exceptional snow: the accidental
+// combination (100 + 2.3 * 50 = 215 kN/m) raises the shear envelope, yet the
+// fundamental one (1.35 * 100 + 1.5 * 50 = 210 kN/m) with fyd 435 and
+// gamma_c 1.5 needs more links at the design section 0.636 m from the support.
+TEST_F(ShearDesign, AccidentalFactorsOnlyWhereTheAccidentalCombinationGoverns)
+{
+    Model m = beam({6}, 100, 50);
+    m.BeamLoadQActionType = 6;
+    m.HasSnowLoads = true;
+    m.SnowExceptional23 = -1;
+    design(m);
+    ASSERT_TRUE(s.run.envelopes.AccidentalShearGoverns);
+    const double z = 0.48;
+    const ShearMaterial fund = shearMaterial(m, false), acc = shearMaterial(m, true);
+    const double vf = 210 * (3 - 0.636), va = 215 * (3 - 0.636);
+    const double asvF = RequiredShearSteel(fund, vf, StrutAngle(fund, 30, z, vf), z);
+    const double asvA = RequiredShearSteel(acc, va, StrutAngle(acc, 30, z, va), z);
+    ASSERT_GT(asvF, asvA);
+    EXPECT_NEAR(d.ShearSteelLine(1, 53), asvF, 1e-9);
+    EXPECT_NEAR(d.SupportReducedShear(1, 2), vf, 1e-9);
+}

@@ -1,0 +1,221 @@
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/graphics/design_results_dialog.h"
+#include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/tests/design_fixture.h"
+#include "programs/rcbeam/tests/ui_test_support.h"
+
+#include "platform/core/context.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/tab_pages.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace rcbeam;
+using common::Cell;
+
+namespace {
+
+class DesignDialogs : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Context::instance().setDecimalSeparator(QLatin1Char(',')); }
+    void TearDown() override { rcbeam::test::settle(); }
+
+    // Two 6 m spans of g 10, q 5; support 2 is 2 m wide, so its minimum
+    // moment governs the face moment.
+    void designTwoSpans(bool minimum = true, int sectionType = 1)
+    {
+        m = rcbeam::test::beam({6, 6}, 10, 5);
+        m.SupportWidths(2) = 200;
+        m.FaceMoments = -1;
+        m.MinimumReinforcement = minimum;
+        m.SectionType = std::int16_t(sectionType);
+        const DesignOutcome o = RunDesignSequence(m, s, d, DesignCommand::Print);
+        ASSERT_TRUE(o.proceed);
+    }
+
+    Model m;
+    AnalysisState s;
+    DesignResults d;
+    platform::test::ScriptedMessages messages;
+};
+
+} // namespace
+
+TEST_F(DesignDialogs, ResultListsShowMinimumsMomentsAndUnits)
+{
+    designTwoSpans(false);
+    QWidget below;
+    below.show();
+    auto* f = new Form20(m, d, &below);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_FALSE(below.isVisible());
+    EXPECT_FALSE(below.isEnabled());
+    ASSERT_EQ(f->ListView1->itemCount(), 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(f->ListView1->subItem(r, 3), QStringLiteral("nicht ermittelt"));
+        EXPECT_EQ(f->ListView3->subItem(r, 3), QStringLiteral("nicht ermittelt"));
+        EXPECT_EQ(f->ListView3->subItem(r, 4), QStringLiteral("nicht ermittelt"));
+    }
+    EXPECT_EQ(f->ListView2->subItem(1, 3), QStringLiteral("nicht ermittelt"));
+    EXPECT_TRUE(f->ListView1->subItem(2, 4).endsWith(QStringLiteral(" *)")));
+    EXPECT_FALSE(f->ListView1->subItem(1, 4).endsWith(QStringLiteral(" *)")));
+    // (0.8775 g + 0.975 q) 4² / 8 = 27.30 kNm.
+    EXPECT_EQ(f->ListView1->subItem(2, 4), QStringLiteral("27,30 *)"));
+    EXPECT_EQ(f->ListView1->headerItem()->text(1), QStringLiteral("erf. As oben [cm²]"));
+
+    f->ComRiss_Click();
+    Form19* crack = f->crackDialog();
+    ASSERT_NE(crack, nullptr);
+    EXPECT_FALSE(f->isVisible());
+    // Hinged end supports carry no quasi-permanent moment.
+    EXPECT_EQ(crack->ListView1->subItem(1, 2), QStringLiteral("0,00"));
+    EXPECT_EQ(crack->ListView1->subItem(1, 4), QStringLiteral("0"));
+    EXPECT_EQ(crack->ListView2->itemCount(), 2);
+    crack->ComEnde_Click();
+    rcbeam::test::settle();
+    EXPECT_TRUE(f->isVisible());
+    f->ComEnde_Click();
+    rcbeam::test::settle();
+    EXPECT_TRUE(below.isVisible());
+    EXPECT_TRUE(below.isEnabled());
+}
+
+TEST_F(DesignDialogs, EndSupportsOfAHingedBeamAndPlateHeaders)
+{
+    designTwoSpans(true);
+    auto* f = new Form20(m, d);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_EQ(f->ListView1->subItem(1, 3), QStringLiteral("0,00"));
+    EXPECT_EQ(f->ListView1->subItem(3, 3), QStringLiteral("0,00"));
+    f->ComEnde_Click();
+
+    designTwoSpans(true, 2);
+    auto* p = new Form20(m, d);
+    p->setDeleteOnUnload(true);
+    p->show();
+    EXPECT_EQ(p->ListView1->headerItem()->text(1), QStringLiteral("erf.As oben [cm²/m]"));
+    EXPECT_EQ(p->ListView1->headerItem()->text(3), QStringLiteral("min.As [cm²/m]"));
+    EXPECT_EQ(p->ListView2->headerItem()->text(3), QStringLiteral("min.As unten [cm²/m]"));
+    EXPECT_EQ(p->ListView3->headerItem()->text(1), QStringLiteral("asq - links [cm²/m]"));
+    p->ComEnde_Click();
+}
+
+TEST_F(DesignDialogs, BeamChoiceSumsStoresAndDeletes)
+{
+    designTwoSpans(true);
+    QWidget mainWindow;
+    auto* f = new Form11(m, d, &mainWindow);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_FALSE(mainWindow.isEnabled());
+    EXPECT_FALSE(f->SSTab1->isEnabled());
+    EXPECT_FALSE(f->Frame9->isEnabled()); // no left cantilever
+    f->Check1->setValue(1);
+    EXPECT_TRUE(f->SSTab1->isEnabled());
+    EXPECT_TRUE(f->ComFelder[0]->isEnabled());
+    EXPECT_FALSE(f->ComFelder[1]->isEnabled());
+
+    // Two Ø16 and three Ø12 in the bottom of span 1.
+    f->Tabelle[1]->setValue(Cell(6), Cell(2), Cell(2.0));
+    f->Tabelle[1]->setValue(Cell(4), Cell(2), Cell(3.0));
+    f->Tabelle_OnEndEditing(1);
+    EXPECT_EQ(f->Label[4]->text(), QStringLiteral("Summe gew.As = 7,41 cm²"));
+    EXPECT_EQ(f->Label[1]->text(), QStringLiteral("Feld Nummer 1"));
+    // Links Ø8, two legs at 15 cm; a row with no legs gives nothing.
+    f->Tabelle[6]->setValue(Cell(2), Cell(2), Cell(1.0));
+    f->Tabelle[6]->setValue(Cell(2), Cell(3), Cell(15.0));
+    f->Tabelle[6]->setValue(Cell(2), Cell(4), Cell(2.0));
+    f->Tabelle[6]->setValue(Cell(3), Cell(2), Cell(1.0));
+    f->Tabelle[6]->setValue(Cell(3), Cell(4), Cell(0.0));
+    f->Tabelle_OnEndEditing(6);
+    EXPECT_EQ(f->Label[14]->text(), QStringLiteral("Summe gew.as = 6,71 cm²/m"));
+    EXPECT_EQ(f->Tabelle[6]->Value(Cell(3), Cell(5)).num(), 0);
+    // A hinged end support needs no links: the minimum of the span is shown.
+    EXPECT_EQ(f->Label[15]->text(), QStringLiteral("erf.as = 2,10 cm²/m (Mindestbewehrung)"));
+    EXPECT_TRUE(f->Label[18]->text().startsWith(QStringLiteral("max. zulässig e = 30,0 cm (VEd/VRd,max = ")));
+    EXPECT_EQ(f->Label[20]->text(), QStringLiteral("---")); // no joint check, no flange
+
+    f->ComFelder_Click(0);
+    EXPECT_EQ(f->CurrentSpan, 2);
+    EXPECT_FALSE(f->ComFelder[0]->isEnabled());
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 2);
+    // The provided steel of a position is stored when it is shown.
+    f->ComFelder_Click(1);
+    EXPECT_NEAR(m.ChosenSpanSteel(1, 1), 2 * 2.01 + 3 * 1.131, 1e-12);
+
+    messages.expectExactly(QStringLiteral("Bewehrung für die Stütze 1 löschen ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    f->Delete_Click(7);
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(f->Tabelle[6]->Value(Cell(k), Cell(2)).num(), 0);
+        EXPECT_EQ(f->Tabelle[6]->Value(Cell(k), Cell(3)).num(), 10);
+        EXPECT_EQ(f->Tabelle[6]->Value(Cell(k), Cell(4)).num(), 2);
+    }
+    f->Command1_Click();
+    rcbeam::test::settle();
+    EXPECT_EQ(m.ChooseReinforcement, -1);
+    EXPECT_EQ(m.ChosenSpanBarCounts(1, 1, 6), 2);
+    EXPECT_TRUE(mainWindow.isEnabled());
+}
+
+// A T-beam with its joint checked shows the joint steel beside the support.
+TEST_F(DesignDialogs, BeamChoiceShowsTheJointSteelOfFlangedMembers)
+{
+    m = rcbeam::test::beam({6}, 20);
+    m.SpanSections(1, 3) = 100;
+    m.SpanSections(1, 4) = 15;
+    computeSectionValues(m);
+    m.HasTSection = true;
+    m.CheckJoint = -1;
+    ASSERT_TRUE(RunDesignSequence(m, s, d, DesignCommand::Choice).proceed);
+    ASSERT_GT(d.JointSteelAtSupports(1, 2), 0);
+    auto* f = new Form11(m, d);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_EQ(f->Label[20]->text(), QStringLiteral("---")); // no member left of support 1
+    EXPECT_EQ(f->Label[21]->text(),
+              QStringLiteral("erf.as-Fuge = ") + platform::formatNumber(d.JointSteelAtSupports(1, 2), "0.00")
+                  + QStringLiteral(" cm²/m"));
+    f->Command1_Click();
+}
+
+TEST_F(DesignDialogs, PlateChoiceMeshesSpacingAndDuctility)
+{
+    designTwoSpans(true, 2);
+    auto* f = new Form21(m, d);
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->Check1->setValue(1);
+    // Two layers of Q188 and Ø12 at 15 cm in the bottom of span 1.
+    f->Combo1[std::size_t(Form21::comboIndex(1, 10))]->setListIndex(2);
+    f->Tabelle[1]->setValue(Cell(4), Cell(2), Cell(1.0));
+    f->Tabelle[1]->setValue(Cell(4), Cell(3), Cell(15.0));
+    f->Tabelle_OnEndEditing(1);
+    EXPECT_EQ(f->Label[4]->text(), QStringLiteral("Summe gew.As = 11,30 cm²/m"));
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    f->RecalculatePlateChoice();
+    EXPECT_EQ(f->Label[4]->text(), QStringLiteral("Summe gew.As = 11.30 cm²/m"));
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    // A spacing below 5 cm is raised to 5 cm.
+    f->Tabelle[1]->setValue(Cell(3), Cell(2), Cell(1.0));
+    f->Tabelle[1]->setValue(Cell(3), Cell(3), Cell(2.0));
+    f->Tabelle_OnEndEditing(1);
+    EXPECT_EQ(f->Tabelle[1]->Value(Cell(3), Cell(3)).num(), 5);
+    EXPECT_NEAR(f->Tabelle[1]->Value(Cell(3), Cell(4)).num(), 0.785 / 0.05, 1e-9);
+    EXPECT_FALSE(f->ComFelder[1]->isEnabled());
+
+    f->Option1[1]->setValue(true);
+    f->Command1_Click();
+    rcbeam::test::settle();
+    EXPECT_EQ(m.MeshDuctility, 2);
+    EXPECT_EQ(m.ReinforcementNames(10), QStringLiteral("Q188B"));
+    EXPECT_EQ(m.ChosenSpanMeshFlags(1, 1, 10), 2);
+    EXPECT_NEAR(m.ChosenSpanPlateSteel(1, 1), 2 * 1.88 + 1.131 / 0.15 + 0.785 / 0.05, 1e-9);
+}
