@@ -40,7 +40,11 @@ QString fmt(double v, const char* pattern)
 
 const common::PageFrameStyle& pageFrameStyle()
 {
-    static const common::PageFrameStyle style{QStringLiteral("Crackel 3.3")};
+    static const common::PageFrameStyle style = [] {
+        common::PageFrameStyle s;
+        s.programLine = QStringLiteral("Crackel 3.3");
+        return s;
+    }();
     return style;
 }
 

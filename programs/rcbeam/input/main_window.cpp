@@ -13,6 +13,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
@@ -136,33 +137,7 @@ void Form1::buildMenu()
     bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnuSysConfig_Click));
     bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
 
-    // The toolbar's commands and graphics come with their own issue; the
-    // file commands are here already.
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2600, Check3);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) {
-        guarded([&] {
-            switch (i) {
-            case 0: mnuFNew_Click(); break;
-            case 1: mnuFOpen_Click(); break;
-            case 2: mnuFSave_Click(); break;
-            case 3: mnuFSaveAs_Click(); break;
-            case 5: mnuoptions_Click(); break;
-            case 6: mnupocketcalc_Click(); break;
-            default: break;
-            }
-        });
-    });
+    buildToolbar();
     statusBar()->addPanel(4000, 0, QStringLiteral("Concrava - DIN 1045-1"), true);
 }
 
@@ -175,11 +150,9 @@ void Form1::buildWindow()
             b->setEnabled(false);
     };
     QWidget* area = client();
-    Picture1 = new QLabel(area);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
-    Picture1->setStyleSheet(QStringLiteral("background: white"));
-    platform::setTwipsGeometry(Picture1, 120, 60, 14880, 3900);
+    Picture1 = new platform::PictureBox(area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(120, 60, 14880, 3900);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     platform::setTwipsGeometry(HScroll1, 120, 3960, 14880, 255);
     SSTab1 = new platform::TabPages(area);
@@ -377,6 +350,7 @@ void Form1::buildOptionsPage(QWidget* page)
     ComRiss = button(design, QStringLiteral("Vorgaben für Rißnachweis"), QString(), 5000, 1200, 3000, 400);
     ComGrafik = button(design, QStringLiteral("Grafik für Ausdruck laden"), QString(), 5000, 1650, 3000, 400);
     ComLager = button(design, QStringLiteral("Auflagerbreiten etc."), QString(), 5000, 2100, 3000, 400);
+    ComBewWahl = button(design, QStringLiteral("Bewehrungswahl"), QString(), 5000, 2550, 3000, 400);
 }
 
 void Form1::buildRemarksPage(QWidget* page)
@@ -727,7 +701,7 @@ void Form1::ClearGraphic(int mode)
     (void)mode;
     m_.CurrentGraphic = 0;
     if (Picture1)
-        Picture1->clear();
+        Picture1->Cls();
 }
 
 void Form1::Zeichnen(int graphic)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/input_rules.h"
 #include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/design/design_results.h"
+#include "programs/rcbeam/design/design_sequence.h"
 
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
@@ -13,6 +16,7 @@
 #include "programs/rcbeam/input/click_label.h"
 
 #include <QLabel>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -25,6 +29,7 @@ namespace platform {
 class CheckBox;
 class ComboBox;
 class OptionButton;
+class PictureBox;
 class ScrollBar;
 class TabPages;
 class ValueBox2;
@@ -77,10 +82,18 @@ public:
                 *Command10 = nullptr, *Command14 = nullptr;
     QPushButton *ComLager = nullptr, *ComLastart = nullptr, *ComRiss = nullptr, *ComGrafik = nullptr,
                 *ComKragLasten = nullptr, *ComInfo = nullptr;
-    QLabel* Picture1 = nullptr;
+    QPushButton* ComBewWahl = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar* HScroll1 = nullptr;
     platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2; // screenshots
     platform::CommonDialog CmDialog3;
+
+    // --- results of the last analysis and design run
+    AnalysisState analysis;
+    DesignResults design;
+    int ZoomStepCount = 0;
+    double DrawingScale = 0; // 0: the fitted view
 
     // --- window state
     bool FillingControls = false;
@@ -159,6 +172,12 @@ public:
     void ComTextWeg_Click();
     void Command5_Click();
     void ComKragLasten_Click();
+    // The toolbar's click with the button's index 1..34.
+    void Toolbar1_ButtonClick(int index);
+    void ComBewWahl_Click();
+    // The dialogs a result command opened last (none when closed).
+    QPointer<QWidget> limitValuesDialog;
+    QPointer<QWidget> choiceDialog;
     // The re-layout of the window for its present size.
     void relayout();
 
@@ -168,6 +187,7 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+    void startPrintJob(int code) override;
 
 protected:
     void Form_Load() override;
@@ -179,6 +199,17 @@ protected:
 
 private:
     void buildMenu();
+    void buildToolbar();
+    // Load check of the result commands: false (after the hint) on an
+    // unloaded beam.
+    bool beamLoaded();
+    bool hasLoads() const;
+    void analyseIfDue();
+    // The design and the messages of a command; false when it stops.
+    bool designFor(DesignCommand command);
+    void resetDrawingArea();
+    void redrawCurrentGraphic();
+    void saveScreenshot();
     void buildWindow();
     void buildSpansPage(QWidget* page);
     void buildLoadsPage(QWidget* page);
