@@ -131,6 +131,19 @@ double BeamLimitValues::spanMinMoment(int span, bool x) const
     return x ? at(s_.run.envelopes.SpanMinDesignMomentX, span) : at(s_.run.envelopes.SpanMinDesignMoment, span);
 }
 
+double BeamLimitValues::supportForceMax(int support, int t) const
+{
+    return at(s_.run.results.SupportForcesMax, support, t);
+}
+double BeamLimitValues::supportForceMin(int support, int t) const
+{
+    return at(s_.run.results.SupportForcesMin, support, t);
+}
+double BeamLimitValues::characteristicSupportShear(int support, int k, int side) const
+{
+    return at(s_.run.envelopes.CharacteristicSupportShears, support, k, side);
+}
+
 void BeamLimitValues::showDesignResults(QWidget* below)
 {
     const DesignOutcome o = ReportDesignFlags(m_, d_);
@@ -235,9 +248,8 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
     connect(Command4, &QPushButton::clicked, this, [this] { guard([&] { Command4_Click(); }); });
     connect(Comm2, &QPushButton::clicked, this, [this] { guard([&] { src_->askPrintSettings(); }); });
-    // Form14 and Form28 come with their own change.
-    Command5->setEnabled(false);
-    Command6->setEnabled(false);
+    connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
+    connect(Command6, &QPushButton::clicked, this, [this] { guard([&] { Command6_Click(); }); });
     connect(List1, &platform::ListBox::Click, this, [this] { guard([&] { List1_Click(); }); });
     connect(List1, &QListWidget::currentRowChanged, this, [this] { guard([&] { List1_Click(); }); });
     setFixedBorder(true);
@@ -315,6 +327,11 @@ void Form22::Form_Unload(bool&)
 {
     if (opener_)
         opener_->setEnabled(true);
+}
+
+void Form22::Form_Resize()
+{
+    setTopmost(true);
 }
 
 void Form22::ShowSpanForceList()
@@ -416,6 +433,20 @@ void Form22::Command4_Click()
     src_->showDesignResults(this);
 }
 
+void Form22::Command5_Click()
+{
+    auto* f = new Form14(*src_, this);
+    f->setDeleteOnUnload(true);
+    f->show();
+}
+
+void Form22::Command6_Click()
+{
+    auto* f = new Form28(*src_, this);
+    f->setDeleteOnUnload(true);
+    f->show();
+}
+
 void Form22::Druck()
 {
     platform::PrintSetup setup;
@@ -507,6 +538,131 @@ void Form22::printList(platform::PagedCanvas& c)
     }
     src_->printPageFooter(c);
     c.EndDoc();
+}
+
+// --- support forces and characteristic shears per load case ----------------
+
+namespace {
+
+QGroupBox* actionTypeLegend(QWidget* parent, const QString& caption, double l, double t, double w)
+{
+    static const char* const legend[13] = {" 1 = Kategorie A - Wohn - u. Aufenthaltsräume",
+                                           " 2 = Kategorie B - Büros",
+                                           " 3 = Kategorie C - Versammlungsräume",
+                                           " 4 = Kategorie D - Verkaufsräume",
+                                           " 5 = Kategorie E - Lagerräume",
+                                           " 6 = Schneelast für Orte bis NN +1000m",
+                                           " 7 = Schneelast für Orte über NN +1000m",
+                                           " 8 = Windlasten",
+                                           " 9 = Temperatur (nicht Brand)",
+                                           " 10 = Kategorie F - Fahrzeuglast <= 30 kN",
+                                           " 11 = Kategorie G - 30 kN < Fahrzeuglast <= 160 kN",
+                                           " 12 = Kategorie H - Dächer",
+                                           " 13 = sonstige Einwirkungen"};
+    auto* g = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(g, l, t, w, 3450);
+    for (int i = 0; i < 13; ++i)
+        label(g, QString::fromUtf8(legend[i]), 120, 270 + 240 * i, w - 240, 240);
+    return g;
+}
+
+} // namespace
+
+Form14::Form14(const LimitValuesSource& source, QWidget* opener)
+    : platform::Form(nullptr, Qt::Dialog)
+    , src_(source)
+    , opener_(opener)
+{
+    setWindowTitle(QStringLiteral("   Auflagerlasten aus Einzellastfällen jeweils max/min"));
+    platform::setTwipsGeometry(this, 0, 0, 11865, 8505);
+    auto* frame1 = new QGroupBox(QString(), this);
+    platform::setTwipsGeometry(frame1, 120, 60, 11625, 3500);
+    ListView2 = list(frame1, 105, 150, 11415, 3255);
+    actionTypeLegend(this, QStringLiteral("EWA = Einwirkungsarten (veränderliche Einwirkungen)"), 120, 3650, 6200);
+    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 7450, 11625, 450);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
+    setFixedBorder(true);
+    setControlBox(false);
+    setShowInTaskbar(false);
+}
+
+void Form14::Form_Load()
+{
+    if (opener_)
+        opener_->setEnabled(false);
+    ListView2->addColumnHeader(QStringLiteral("Auflager Nr."), 1000);
+    ListView2->addColumnHeader(QStringLiteral("aus g [kN]"), 1400);
+    for (int t = 1; t <= 13; ++t)
+        ListView2->addColumnHeader(QStringLiteral("aus EWA %1 [kN]").arg(t), t <= 9 ? 1400 : 1500);
+    for (int i = 1; i <= src_.spanCount() + 1; ++i) {
+        const int r = ListView2->addItem(fmt(i, "0"));
+        ListView2->setSubItem(r, 1, fmt(src_.supportForceSum(i, 1), "0.00"));
+        for (int t = 1; t <= 13; ++t)
+            ListView2->setSubItem(r, 1 + t,
+                                  fmt(src_.supportForceMax(i, t), "0.00") + QStringLiteral(" / ")
+                                      + fmt(src_.supportForceMin(i, t), "0.00"));
+    }
+    centerOnScreen();
+}
+
+void Form14::Form_Unload(bool&)
+{
+    if (opener_)
+        opener_->setEnabled(true);
+}
+
+void Form14::Form_Resize()
+{
+    setTopmost(true);
+}
+
+Form28::Form28(const LimitValuesSource& source, QWidget* opener)
+    : platform::Form(nullptr, Qt::Dialog)
+    , src_(source)
+    , opener_(opener)
+{
+    setWindowTitle(QStringLiteral(" charakt. Querkräfte für Einzellastfälle"));
+    platform::setTwipsGeometry(this, 0, 0, 15375, 7590);
+    auto* frame1 = new QGroupBox(QStringLiteral("Werte in kN"), this);
+    platform::setTwipsGeometry(frame1, 120, 60, 15135, 2600);
+    ListView3 = list(frame1, 120, 240, 14895, 2295);
+    actionTypeLegend(this, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 120, 2750, 6200);
+    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 6550, 15135, 450);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
+    setFixedBorder(true);
+    setControlBox(false);
+    setShowInTaskbar(false);
+}
+
+void Form28::Form_Load()
+{
+    if (opener_)
+        opener_->setEnabled(false);
+    ListView3->addColumnHeader(QStringLiteral("Auflager Nr. "), 1000);
+    ListView3->addColumnHeader(QStringLiteral("|max.Vk,li| [kN] EW g"), 2000);
+    ListView3->addColumnHeader(QStringLiteral("|max.Vk,re| [kN] EW g"), 2000);
+    for (int t = 1; t <= 13; ++t) {
+        ListView3->addColumnHeader(QStringLiteral("|max.Vk,li| [kN] EW %1").arg(t), 2000);
+        ListView3->addColumnHeader(QStringLiteral("|max.Vk,re| [kN] EW %1").arg(t), 2000);
+    }
+    for (int i = 1; i <= src_.spanCount() + 1; ++i) {
+        const int r = ListView3->addItem(fmt(i, "0"));
+        for (int k = 1; k <= 14; ++k)
+            for (int side = 1; side <= 2; ++side)
+                ListView3->setSubItem(r, 2 * (k - 1) + side, fmt(src_.characteristicSupportShear(i, k, side), "0.00"));
+    }
+    centerOnScreen();
+}
+
+void Form28::Form_Unload(bool&)
+{
+    if (opener_)
+        opener_->setEnabled(true);
+}
+
+void Form28::Form_Resize()
+{
+    setTopmost(true);
 }
 
 } // namespace rcbeam

@@ -49,6 +49,11 @@ public:
     virtual double supportShearExtreme(int support, int side, int k) const = 0;
     virtual double spanMaxMoment(int span, bool at) const = 0; // the moment, or with at its place
     virtual double spanMinMoment(int span, bool at) const = 0;
+    // Per action type t 1..13.
+    virtual double supportForceMax(int support, int t) const = 0;
+    virtual double supportForceMin(int support, int t) const = 0;
+    // k 1 permanent, t + 1 action type t; side 1 left, 2 right.
+    virtual double characteristicSupportShear(int support, int k, int side) const = 0;
     // The design results behind "Bewehrungs - Anzeige": messages, then the
     // design dialog over the given window.
     virtual void showDesignResults(QWidget* below) = 0;
@@ -89,6 +94,9 @@ public:
     double supportShearExtreme(int support, int side, int k) const override;
     double spanMaxMoment(int span, bool at) const override;
     double spanMinMoment(int span, bool at) const override;
+    double supportForceMax(int support, int t) const override;
+    double supportForceMin(int support, int t) const override;
+    double characteristicSupportShear(int support, int k, int side) const override;
     void showDesignResults(QWidget* below) override;
     void askPrintSettings() override;
     void printPageFrame(platform::PagedCanvas& page) override;
@@ -99,6 +107,42 @@ private:
     const AnalysisState& s_;
     const DesignResults& d_;
     common::SuiteHost* host_;
+};
+
+// "   Auflagerlasten aus Einzellastfällen jeweils max/min": per support the
+// force from g and per action type its largest and smallest force.
+class Form14 : public platform::Form {
+public:
+    Form14(const LimitValuesSource& source, QWidget* opener);
+    platform::ListView* ListView2;
+    std::array<QPushButton*, 1> Command1{};
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+
+private:
+    const LimitValuesSource& src_;
+    QPointer<QWidget> opener_;
+};
+
+// " charakt. Querkräfte für Einzellastfälle": the largest characteristic
+// shears beside every support, for g and per action type.
+class Form28 : public platform::Form {
+public:
+    Form28(const LimitValuesSource& source, QWidget* opener);
+    platform::ListView* ListView3;
+    std::array<QPushButton*, 1> Command1{};
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+
+private:
+    const LimitValuesSource& src_;
+    QPointer<QWidget> opener_;
 };
 
 // " Grenzwerte für M, Q und Auflagerkräfte": support forces, restraint
@@ -130,6 +174,8 @@ public:
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
     void List1_Click();
     // Prints the span list as shown; a cancelled printer set-up prints
     // nothing.
@@ -141,6 +187,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
 
 private:
     std::unique_ptr<LimitValuesSource> src_;

@@ -94,6 +94,36 @@ TEST_F(LimitValues, ListsShowTheHandValues)
     }
 }
 
+// Per load case: n + 1 rows, g and the 13 action types; the unloaded types
+// read zero.
+TEST_F(LimitValues, PerActionTypeListsHaveEverySupport)
+{
+    f->Command5->click();
+    auto* forces = openWindow<Form14>();
+    ASSERT_NE(forces, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    ASSERT_EQ(forces->ListView2->itemCount(), 2);
+    EXPECT_EQ(forces->ListView2->subItem(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(forces->ListView2->subItem(2, 1), QStringLiteral("25,00"));
+    EXPECT_EQ(forces->ListView2->subItem(2, 14), QStringLiteral("0,00 / 0,00"));
+    EXPECT_EQ(forces->ListView2->headerItem()->text(14), QStringLiteral("aus EWA 13 [kN]"));
+    forces->Command1[0]->click();
+    settle();
+    EXPECT_TRUE(f->isEnabled());
+
+    f->Command6->click();
+    auto* shears = openWindow<Form28>();
+    ASSERT_NE(shears, nullptr);
+    ASSERT_EQ(shears->ListView3->itemCount(), 2);
+    EXPECT_EQ(shears->ListView3->columnCount(), 29);
+    EXPECT_EQ(shears->ListView3->headerItem()->text(28), QStringLiteral("|max.Vk,re| [kN] EW 13"));
+    EXPECT_EQ(shears->ListView3->subItem(1, 2), QStringLiteral("25,00")); // right of support 1, from g
+    EXPECT_EQ(shears->ListView3->subItem(2, 1), QStringLiteral("25,00")); // left of support 2
+    EXPECT_EQ(shears->ListView3->subItem(2, 28), QStringLiteral("0,00"));
+    shears->Command1[0]->click();
+    settle();
+}
+
 namespace {
 
 // The main window as the printout's host, with numbered pages and the footer.
