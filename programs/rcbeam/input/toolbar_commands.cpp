@@ -2,6 +2,7 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/graphics/force_lines_dialog.h"
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
@@ -223,13 +224,15 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 15: draw(1, false); break;
     case 16: draw(8, false); break;
     case 17: draw(10, false); break;
-    case 18:
-        // The dialog of the force lines per load case comes with its own
-        // change; until then the command runs the analysis only.
+    case 18: {
         if (!beamLoaded())
             return;
         analyseIfDue();
+        auto* f = new Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
+        f->setDeleteOnUnload(true);
+        opened(f);
         break;
+    }
     case 19:
     case 20:
     case 23:

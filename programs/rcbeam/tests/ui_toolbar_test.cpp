@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/rcbeam/graphics/design_results_dialog.h"
+#include "programs/rcbeam/graphics/force_lines_dialog.h"
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
@@ -114,6 +115,15 @@ TEST_F(Toolbar, ResultCommandsAnalyseAndDraw)
         EXPECT_EQ(model.AnalysisCurrent, -1);
         EXPECT_EQ(model.CurrentGraphic, c.graphic);
     }
+    model.AnalysisCurrent = 0;
+    click(18);
+    EXPECT_EQ(model.AnalysisCurrent, -1);
+    Form10* lines = openWindow<Form10>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    lines->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
 }
 
 // A refused bending design stops the As line, the result view and the
