@@ -70,6 +70,7 @@ void Form1::connectHandlers()
     connect(ComTextWeg, &QPushButton::clicked, this, [this] { guarded([&] { ComTextWeg_Click(); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { guarded([&] { Command5_Click(); }); });
     connect(ComKragLasten, &QPushButton::clicked, this, [this] { guarded([&] { ComKragLasten_Click(); }); });
+    connectDialogButtons();
     connect(ComBewWahl, &QPushButton::clicked, this, [this] { guarded([&] { ComBewWahl_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] {
         m_.RedrawAlways = Check3->Value() == 1 ? -1 : 0;

@@ -175,6 +175,9 @@ public:
     // The toolbar's click with the button's index 1..34.
     void Toolbar1_ButtonClick(int index);
     void ComBewWahl_Click();
+    void ComLager_Click();
+    void Command11_Click(int index);
+    int ColumnDialogSide = 1; // 1 left, 2 right end
     // The dialogs a result command opened last (none when closed).
     QPointer<QWidget> limitValuesDialog;
     QPointer<QWidget> choiceDialog;
@@ -200,6 +203,9 @@ protected:
 private:
     void buildMenu();
     void buildToolbar();
+    void connectDialogButtons();
+    // What every input dialog's button does right after the opening.
+    void afterDialogOpened();
     // Load check of the result commands: false (after the hint) on an
     // unloaded beam.
     bool beamLoaded();

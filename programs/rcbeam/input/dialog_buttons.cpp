@@ -1,0 +1,85 @@
+// The main window's buttons that open the beam dialogs.
+#include "programs/rcbeam/input/main_window.h"
+
+#include "programs/rcbeam/input/support_dialogs.h"
+
+#include "common/ui/guarded.h"
+
+#include <QPushButton>
+
+namespace rcbeam {
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+void open(platform::Form* f)
+{
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
+}
+
+} // namespace
+
+void Form1::connectDialogButtons()
+{
+    ComLager->setEnabled(true);
+    connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
+    for (int i = 0; i < 2; ++i)
+        connect(Command11[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guarded([&] { Command11_Click(i); }); });
+}
+
+void Form1::afterDialogOpened()
+{
+    markOutOfDate();
+    Zeichnen1();
+    markChanged();
+}
+
+void Form1::ComLager_Click()
+{
+    open(new Form2(SupportValues{m_.SpanCount, &m_.SupportKinds, &m_.SupportWidths}, this));
+    afterDialogOpened();
+}
+
+void Form1::Command11_Click(int index)
+{
+    ColumnDialogSide = index == 0 ? 1 : 2;
+    ColumnValues v;
+    const int side = ColumnDialogSide;
+    v.arrangement = side == 1 ? &m_.LeftColumnArrangement : &m_.RightColumnArrangement;
+    v.farEnds = side == 1 ? &m_.LeftColumnFarEnds : &m_.RightColumnFarEnds;
+    const int support = side == 1 ? 1 : m_.SpanCount + 1;
+    if (!m_.SupportWidths.inRange(support))
+        m_.SupportWidths.redimPreserve(Bounds{1, std::max(25, support)});
+    v.supportWidth = &m_.SupportWidths(support);
+    Model& m = m_;
+    if (side == 1) {
+        double* f[6] = {&m.LeftLowerColumnHeight, &m.LeftLowerColumnWidth, &m.LeftLowerColumnDepth,
+                        &m.LeftUpperColumnHeight, &m.LeftUpperColumnWidth, &m.LeftUpperColumnDepth};
+        for (int i = 0; i < 6; ++i) {
+            double* p = f[i];
+            v.get[std::size_t(i)] = [p] { return *p; };
+            v.set[std::size_t(i)] = [p](double x) { *p = x; };
+        }
+    } else {
+        v.get[0] = [&m] { return double(m.RightLowerColumnHeight); };
+        v.set[0] = [&m](double x) { m.RightLowerColumnHeight = float(x); };
+        double* f[5] = {&m.RightLowerColumnWidth, &m.RightLowerColumnDepth, &m.RightUpperColumnHeight,
+                        &m.RightUpperColumnWidth, &m.RightUpperColumnDepth};
+        for (int i = 0; i < 5; ++i) {
+            double* p = f[i];
+            v.get[std::size_t(i + 1)] = [p] { return *p; };
+            v.set[std::size_t(i + 1)] = [p](double x) { *p = x; };
+        }
+    }
+    open(new Form29(side, std::move(v), this, [this] { Zeichnen1(); }));
+    afterDialogOpened();
+}
+
+} // namespace rcbeam
