@@ -1,6 +1,7 @@
 // The main window's buttons that open the beam dialogs.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/input/design_settings_dialogs.h"
 #include "programs/rcbeam/input/support_dialogs.h"
 
 #include "common/ui/guarded.h"
@@ -30,6 +31,32 @@ void Form1::connectDialogButtons()
 {
     ComLager->setEnabled(true);
     connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
+    for (QPushButton* b : {Command7, Command8, Command9, ComRiss})
+        b->setEnabled(true);
+    connect(Command7, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            TransferInput();
+            open(new Form27(m_, this));
+            afterDialogOpened();
+        });
+    });
+    connect(Command8, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            TransferInput();
+            open(new Form555(m_, this));
+            afterDialogOpened();
+        });
+    });
+    connect(Command9, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            open(new Form25(m_, this));
+            if (m_.RedrawAlways)
+                Zeichnen1();
+            markOutOfDate();
+            markChanged();
+        });
+    });
+    connect(ComRiss, &QPushButton::clicked, this, [this] { guarded([&] { open(new Form17(m_, this)); }); });
     for (int i = 0; i < 2; ++i)
         connect(Command11[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guarded([&] { Command11_Click(i); }); });
 }
