@@ -2,6 +2,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/input/design_settings_dialogs.h"
+#include "programs/rcbeam/input/print_picture_dialogs.h"
 #include "programs/rcbeam/input/support_dialogs.h"
 
 #include "common/ui/guarded.h"
@@ -31,6 +32,8 @@ void Form1::connectDialogButtons()
 {
     ComLager->setEnabled(true);
     connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
+    ComGrafik->setEnabled(true);
+    connect(ComGrafik, &QPushButton::clicked, this, [this] { guarded([&] { open(new Form12(m_, this)); }); });
     for (QPushButton* b : {Command7, Command8, Command9, ComRiss})
         b->setEnabled(true);
     connect(Command7, &QPushButton::clicked, this, [this] {
