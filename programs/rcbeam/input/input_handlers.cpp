@@ -3,6 +3,8 @@
 // results out of date, file changed, redraw where asked.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/remarks_dialogs.h"
@@ -685,7 +687,16 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    // The cantilever-loads dialog comes with the dialogs of the toolbar issue.
+    auto* f = new Form4(m_, this, [this] { Zeichnen1(); });
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+    markOutOfDate();
+    markChanged();
+    m_.RemarkTargetBeamLoad = Cell();
+    m_.RemarkTargetLoadRow = Cell();
 }
 
 // --- remarks ---------------------------------------------------------------
