@@ -2,6 +2,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/input/design_settings_dialogs.h"
+#include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
 #include "programs/rcbeam/input/support_dialogs.h"
 
@@ -32,6 +33,21 @@ void Form1::connectDialogButtons()
 {
     ComLager->setEnabled(true);
     connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
+    for (QPushButton* b : {Command6, ComLastart})
+        b->setEnabled(true);
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            TransferInput();
+            open(new Form26(m_, this, this));
+            afterDialogOpened();
+        });
+    });
+    connect(ComLastart, &QPushButton::clicked, this, [this] {
+        guarded([&] {
+            TransferInput();
+            open(new Form7(this));
+        });
+    });
     ComGrafik->setEnabled(true);
     connect(ComGrafik, &QPushButton::clicked, this, [this] { guarded([&] { open(new Form12(m_, this)); }); });
     for (QPushButton* b : {Command7, Command8, Command9, ComRiss})

@@ -4,6 +4,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -598,13 +599,21 @@ void Form1::Com2_Click(int index)
         Com2[1]->setEnabled(false);
         break;
     case 3:
-        // The load-copying dialog comes with the dialogs of the toolbar issue.
         if (rows == 0)
             MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
                    QStringLiteral(" Hinweis"));
         else if (rows >= MaxLoadRows)
             MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        else {
+            auto* f = new Form444(m_, this, [this] {
+                fillLoadTable();
+                Zeichnen1();
+            });
+            f->setDeleteOnUnload(true);
+            f->show();
+            f->raise();
+        }
         done = false;
         break;
     default: done = false; break;

@@ -145,8 +145,7 @@ void Form1::buildWindow()
 {
     // The dialogs behind these buttons come with their own issue.
     const auto placeholders = [this] {
-        for (QPushButton* b : {Command1, Command2, Command3, Command4, Command6, Command10, Command14, ComLastart,
-                               ComInfo})
+        for (QPushButton* b : {Command1, Command2, Command3, Command4, Command10, Command14, ComInfo})
             b->setEnabled(false);
     };
     QWidget* area = client();
