@@ -2,13 +2,19 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/input/design_settings_dialogs.h"
+#include "programs/rcbeam/input/info_forms.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
 #include "programs/rcbeam/input/support_dialogs.h"
 
 #include "common/ui/guarded.h"
+#include "platform/core/message_box.h"
 
 #include <QPushButton>
+
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace rcbeam {
 
@@ -33,6 +39,38 @@ void Form1::connectDialogButtons()
 {
     ComLager->setEnabled(true);
     connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
+    const std::pair<QPushButton*, std::function<platform::Form*()>> infos[] = {
+        {Command1, [this] { return new Form9(this); }},
+        {Command2, [this] { return new Form23(this); }},
+        {Command4, [this] { return new Form24(this); }},
+        {ComInfo, [this] { return new Form16(this); }},
+    };
+    for (const auto& [b, make] : infos) {
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, [make] { guarded([&] { open(make()); }); });
+    }
+    // The information boxes of the load options.
+    const std::tuple<QPushButton*, QString, int, QString> boxes[] = {
+        {Command3,
+         QStringLiteral("Die veränderlichen Lasten werden für den Nachweis der Tragfähigkeit nicht mit Psi0 abgemindert "
+                        "(Empfehlung)!\nDadurch ergeben sich evtl. etwas größere Stützmomente und Querkräfte an "
+                        "Innenstützen bei unterschiedlichen\nEinwirkungsarten in verschiedenen Feldern (sichere "
+                        "Seite).\nDies gilt nicht bei außergewöhnlichen Bemessungssituationen, hier werden die Psi1 "
+                        "und Psi2 - Werte angesetzt!"),
+         platform::vbQuestion, QStringLiteral("  Hinweis zu Psi - Werten")},
+        {Command14,
+         QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. Lasten "
+                        "immer 1,00-fach eingeben!"),
+         platform::vbInformation, QStringLiteral(" Hinweis zu außergew. Schneelasten")},
+        {Command10, QStringLiteral("Die Schneelasten werden ausschließlich in den außergewöhnlichen LFK 1,0-fach angesetzt."),
+         platform::vbInformation, QStringLiteral(" Hinweis zu außergew. Schneelasten")},
+    };
+    for (const auto& [b, text, icon, title] : boxes) {
+        b->setEnabled(true);
+        connect(b, &QPushButton::clicked, this, [text, icon, title] {
+            platform::MsgBox(text, platform::vbOKOnly | icon, title);
+        });
+    }
     for (QPushButton* b : {Command6, ComLastart})
         b->setEnabled(true);
     connect(Command6, &QPushButton::clicked, this, [this] {

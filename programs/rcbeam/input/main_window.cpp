@@ -143,11 +143,6 @@ void Form1::buildMenu()
 
 void Form1::buildWindow()
 {
-    // The dialogs behind these buttons come with their own issue.
-    const auto placeholders = [this] {
-        for (QPushButton* b : {Command1, Command2, Command3, Command4, Command10, Command14, ComInfo})
-            b->setEnabled(false);
-    };
     QWidget* area = client();
     Picture1 = new platform::PictureBox(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -160,7 +155,6 @@ void Form1::buildWindow()
     buildLoadsPage(SSTab1->addPage(QStringLiteral("Belastungen")));
     buildOptionsPage(SSTab1->addPage(QStringLiteral("Material / Bemessung")));
     buildRemarksPage(SSTab1->addPage(QStringLiteral("Bemerkungen")));
-    placeholders();
 }
 
 void Form1::buildSpansPage(QWidget* page)
