@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace rcbeam {
 
 namespace {
@@ -270,14 +272,22 @@ void Form22::Form_Load()
     Command1[1]->setEnabled(false);
     Command1[2]->setEnabled(n > 1);
 
-    for (const char* h : {"Auflager Nr.", "max. Auflagerkraft [kN]", "min. Auflagerkraft [kN]", "aus g [kN]",
-                          "aus q [kN]", "Volllast g+q [kN]"})
-        ListView2->addColumnHeader(QString::fromUtf8(h), 1200);
-    for (const char* h : {"Auflager Nr. ", "min.Md [kNm]", "max.Md [kNm]", "min.Vd links [kN]", "max.Vd links [kN]",
-                          "min.Vd rechts [kN]", "max.Vd rechts [kN]"})
-        ListView3->addColumnHeader(QString::fromUtf8(h), 1500);
-    for (const char* h : {"Feld Nr.", "x [m]", "min.Md [kNm]", "max.Md [kNm]", "min.Vd [kN]", "max.Vd [kN]"})
-        ListView1->addColumnHeader(QString::fromUtf8(h), 1250);
+    const std::pair<const char*, double> forceHeads[] = {{"Auflager Nr.", 1000},      {"max. Auflagerkraft [kN]", 1900},
+                                                         {"min. Auflagerkraft [kN]", 1900}, {"aus g [kN]", 1000},
+                                                         {"aus q [kN]", 1200},        {"Volllast g+q [kN]", 1500}};
+    for (const auto& [h, w] : forceHeads)
+        ListView2->addColumnHeader(QString::fromUtf8(h), w);
+    const std::pair<const char*, double> supportHeads[]
+        = {{"Auflager Nr. ", 1100},     {"min.Md [kNm]", 1300},       {"max.Md [kNm]", 1300},
+           {"min.Vd links [kN]", 1700}, {"max.Vd links [kN]", 1700}, {"min.Vd rechts [kN]", 1800},
+           {"max.Vd rechts [kN]", 1800}};
+    for (const auto& [h, w] : supportHeads)
+        ListView3->addColumnHeader(QString::fromUtf8(h), w);
+    const std::pair<const char*, double> spanHeads[] = {{"Feld Nr.", 1200},     {"x [m]", 900},
+                                                        {"min.Md [kNm]", 1400}, {"max.Md [kNm]", 1400},
+                                                        {"min.Vd [kN]", 1300},  {"max.Vd [kN]", 1300}};
+    for (const auto& [h, w] : spanHeads)
+        ListView1->addColumnHeader(QString::fromUtf8(h), w);
     for (int i = 1; i <= n + 1; ++i) {
         int r = ListView3->addItem(fmt(i, "0"));
         ListView3->setSubItem(r, 1, fmt(src_->supportMomentExtreme(i, 1), "0.00"));

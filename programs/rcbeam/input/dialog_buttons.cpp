@@ -9,6 +9,7 @@
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/tab_pages.h"
 
 #include <QPushButton>
 
@@ -37,6 +38,7 @@ void open(platform::Form* f)
 
 void Form1::connectDialogButtons()
 {
+    connect(SSTab1, &platform::TabPages::DblClick, this, [this] { guarded([&] { SSTab1_DblClick(); }); });
     ComLager->setEnabled(true);
     connect(ComLager, &QPushButton::clicked, this, [this] { guarded([&] { ComLager_Click(); }); });
     const std::pair<QPushButton*, std::function<platform::Form*()>> infos[] = {

@@ -138,7 +138,13 @@ void Form1::buildMenu()
     bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
 
     buildToolbar();
-    statusBar()->addPanel(4000, 0, QStringLiteral("Concrava - DIN 1045-1"), true);
+    platform::StatusBar* bar1 = statusBar();
+    bar1->addPanel(4000, platform::sbrText, QStringLiteral("Concrava - DIN 1045-1"), true);
+    bar1->addPanel(4000, platform::sbrText);
+    bar1->addPanel(1500, platform::sbrDate);
+    bar1->addPanel(1200, platform::sbrTime);
+    connect(bar1, &platform::StatusBar::PanelClick, this,
+            [this](int) { guarded([&] { common::showCalendarDialog(*this); }); });
 }
 
 void Form1::buildWindow()
@@ -147,6 +153,7 @@ void Form1::buildWindow()
     Picture1 = new platform::PictureBox(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->Move(120, 60, 14880, 3900);
+    Picture1->setCursor(drawingCursor());
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     platform::setTwipsGeometry(HScroll1, 120, 3960, 14880, 255);
     SSTab1 = new platform::TabPages(area);
@@ -691,7 +698,10 @@ void Form1::mnupocketcalc_Click()
 
 void Form1::ClearGraphic(int mode)
 {
-    (void)mode;
+    if (mode != 1)
+        return;
+    if (statusBar()->panelCount() >= 2)
+        statusBar()->setPanelText(2, QString());
     m_.CurrentGraphic = 0;
     if (Picture1)
         Picture1->Cls();

@@ -15,6 +15,7 @@
 
 #include "programs/rcbeam/input/click_label.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPointer>
 
@@ -183,6 +184,9 @@ public:
     QPointer<QWidget> choiceDialog;
     // The re-layout of the window for its present size.
     void relayout();
+    // The drawing area's own pointer: a magnifier for the zoom clicks.
+    static QCursor drawingCursor();
+    void SSTab1_DblClick();
 
     // --- SuiteHost
     QWidget* mainWindow() override { return this; }

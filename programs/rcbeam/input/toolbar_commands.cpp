@@ -90,6 +90,32 @@ void showMessage(const DesignMessage& msg)
 
 } // namespace
 
+QCursor Form1::drawingCursor()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 4));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    g.setPen(QPen(Qt::black, 2));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    g.drawLine(8, 12, 16, 12);
+    g.drawLine(12, 8, 12, 16);
+    return QCursor(p, 12, 12);
+}
+
+void Form1::SSTab1_DblClick()
+{
+    TransferInput();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+    m_.AnalysisCurrent = 0;
+    m_.DesignCurrent = 0;
+}
+
 void Form1::buildToolbar()
 {
     platform::Toolbar* tb = toolbar();
@@ -160,7 +186,22 @@ void Form1::analyseIfDue()
 bool Form1::designFor(DesignCommand command)
 {
     design = DesignResults();
-    const DesignOutcome o = RunDesignSequence(m_, analysis, design, command, [this] { TransferSystemInput(); });
+    DesignOutcome o = RunDesignSequence(m_, analysis, design, command, [this] { TransferSystemInput(); });
+    // The two lines report the flags of their own check only.
+    const auto strut = [](const DesignMessage& x) { return x.text.contains(QStringLiteral("Druckstrebe")); };
+    if (command == DesignCommand::SteelLine)
+        std::erase_if(o.messages, strut);
+    if (command == DesignCommand::ShearGraphic && o.proceed) {
+        const QString hint = QStringLiteral("Hinweis");
+        if (design.StrutCapacityExceeded)
+            o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                                 "Druckstrebe VRd,max überschritten!"),
+                                  hint});
+        if (design.JointStrutCapacityExceeded)
+            o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                                 "Druckstrebe vRd,max in der Verbundfuge überschritten!"),
+                                  hint});
+    }
     for (const DesignMessage& msg : o.messages)
         showMessage(msg);
     return o.proceed;
@@ -194,11 +235,17 @@ void Form1::saveScreenshot()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The command's own wait cursor; restored whatever happens.
+    // The hourglass while the command runs; afterwards, on every path, the
+    // drawing area's own pointer again.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+        platform::PictureBox* picture;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            picture->setCursor(drawingCursor());
+        }
+    } restore{Picture1};
     platform::Toolbar* tb = toolbar();
     const auto draw = [this](int graphic, bool clear) {
         if (clear)
@@ -213,14 +260,14 @@ void Form1::Toolbar1_ButtonClick(int index)
         }
     };
     switch (index) {
-    case 1: Picture1->unsetCursor(); mnuFNew_Click(); break;
-    case 2: Picture1->unsetCursor(); mnuFOpen_Click(); break;
+    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
+    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
     case 3: mnuFSave_Click(); break;
     case 4: mnuFSaveAs_Click(); break;
     case 7: mnuoptiondruck_Click(); break;
     case 8: common::showPageHeaderDialog(*this); break;
     case 10: common::showCalculatorDialog(*this); break;
-    case 12: Picture1->unsetCursor(); mnuFClose_Click(); break;
+    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
     case 15: draw(1, false); break;
     case 16: draw(8, false); break;
     case 17: draw(10, false); break;

@@ -5,7 +5,10 @@
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
+#include "common/ui/calculator_dialog.h"
 #include "platform/core/context.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/picture_box.h"
@@ -194,4 +197,38 @@ TEST_F(Toolbar, ScreenshotAsksBeforeReplacing)
     messages.expect(QStringLiteral("bild.bmp"), platform::vbYes);
     click(34);
     EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+
+    // A write that fails says so.
+    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
+    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+    click(34);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("fehlt/bild.bmp"))));
+}
+
+// The smaller commands around the toolbar: a double click on the input tabs
+// puts the results out of date, a click on the status bar opens the
+// calendar, ClearGraphic with mode 1 only.
+TEST_F(Toolbar, TabsStatusBarAndClearing)
+{
+    loadBeam();
+    click(19);
+    ASSERT_EQ(model.AnalysisCurrent, -1);
+    emit form->SSTab1->DblClick();
+    EXPECT_EQ(model.AnalysisCurrent, 0);
+    EXPECT_EQ(model.DesignCurrent, 0);
+    EXPECT_EQ(model.CurrentGraphic, 1); // redrawn: "Grafik stets aktualisieren" is on
+
+    emit form->statusBar()->PanelClick(3);
+    auto* calendar = openWindow<common::CalendarDialog>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->unload();
+    settle();
+
+    ASSERT_EQ(form->statusBar()->panelCount(), 4);
+    form->statusBar()->setPanelText(2, QStringLiteral("Zoom 2"));
+    form->ClearGraphic(0);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    form->ClearGraphic(1);
+    EXPECT_EQ(model.CurrentGraphic, 0);
+    EXPECT_TRUE(form->statusBar()->panelText(2).isEmpty());
 }
