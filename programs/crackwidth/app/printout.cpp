@@ -2,6 +2,7 @@
 
 #include "programs/crackwidth/app/report_texts.h"
 
+#include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
@@ -13,7 +14,6 @@ using platform::PagedCanvas;
 namespace {
 
 constexpr platform::ColorValue kBlack = 0x000000;
-constexpr platform::ColorValue kGrey = 0x808080;
 
 void font(PagedCanvas& c, const QString& name, double size, bool bold, bool italic = false, bool underline = false)
 {
@@ -36,77 +36,26 @@ QString fmt(double v, const char* pattern)
     return platform::formatNumber(v, pattern);
 }
 
-bool cellOn(const common::Cell& c)
-{
-    return !c.isEmpty() && c.num() != 0;
-}
-
 } // namespace
+
+const common::PageFrameStyle& pageFrameStyle()
+{
+    static const common::PageFrameStyle style = [] {
+        common::PageFrameStyle s;
+        s.programLine = QStringLiteral("Crackel 3.3");
+        return s;
+    }();
+    return style;
+}
 
 void PrintPageFrame(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo)
 {
-    const common::PageHeaderSettings& h = s.header;
-    c.setScaleMode(platform::vbMillimeters);
-    font(c, QStringLiteral("Arial"), 10, true);
-    c.setForeColor(kBlack);
-    c.setDrawWidth(4);
-
-    const int t = h.HeaderTemplateIndex;
-    const bool outer = t >= 0 && t <= 4;
-    const bool shadow = t == 0 || t == 1 || t == 3;
-    const bool inner = t == 3 || t == 4;
-    if (outer)
-        c.Line(20, 5, 195, 23, kBlack, LineKind::Box);
-    if (shadow) {
-        c.Line(22, 23.3, 197, 25, kGrey, LineKind::FilledBox);
-        c.Line(195.3, 8, 197, 23.3, kGrey, LineKind::FilledBox);
-    }
-    if (inner)
-        c.Line(22, 7.5, 194, 20.5, kBlack, LineKind::Box);
-
-    double column = 24;
-    if (cellOn(h.PrintLogo)) {
-        if (!logo.isNull())
-            c.PaintPicture(logo, 23, 6, 15, 15);
-        column = 40;
-    }
-    c.setFontUnderline(false);
-    if (h.PrintProgramName && t != 5) {
-        font(c, QStringLiteral("Arial"), 10, true);
-        text(c, column, 6, QStringLiteral("Crackel 3.3"));
-    }
-    if (t == 0) {
-        font(c, QStringLiteral("Arial"), 10, false);
-        text(c, column, 12, common::predefinedHeaderLine1());
-        text(c, column, 17, common::predefinedHeaderLine2());
-    } else {
-        const bool withProgram = h.PrintProgramName;
-        font(c, h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str(), 10,
-             cellOn(h.HeaderLine1Bold), cellOn(h.HeaderLine1Italic), cellOn(h.HeaderLine1Underline));
-        text(c, column, withProgram ? 12 : 6, h.HeaderLine1.str());
-        font(c, h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName, 10,
-             cellOn(h.HeaderLine2Bold), cellOn(h.HeaderLine2Italic), h.HeaderLine2Underline);
-        text(c, column, withProgram ? 17 : 11, h.HeaderLine2.str());
-    }
-    if (s.print.PrintPageNumbers == -1) {
-        font(c, QStringLiteral("Arial"), 10, false);
-        text(c, 170, 6, common::pageMark(s, c.Page()));
-    }
+    common::PrintPageFrame(c, s, logo, pageFrameStyle());
 }
 
 void PrintPageFooter(PagedCanvas& c, const common::SuiteSettings& s, common::SettingsFiles& files)
 {
-    if (cellOn(s.header.PrintFooter)) {
-        c.setDrawWidth(5);
-        c.Line(20, 274, 195, 280, kBlack, LineKind::Box);
-        font(c, QStringLiteral("Arial"), 8, true);
-        text(c, 25, 275, QStringLiteral("Projekt :  ") + s.project.ProjectName.str());
-        text(c, 155, 275, QStringLiteral("Position :  ") + s.project.PositionNumber.str());
-        c.setFontBold(false);
-        c.setDrawWidth(1);
-    }
-    if (s.print.PrintPageNumbers == -1 && s.header.PageSubNumberStart == 0)
-        files.updatePageCounter(s, c.Page());
+    common::PrintPageFooter(c, s, files, pageFrameStyle());
 }
 
 void printResultPage(PagedCanvas& c, const CrackState& st, const QImage& logo, common::SettingsFiles& files)

@@ -65,6 +65,45 @@ int fitToSpan(LoadRow& row, double L)
     return n;
 }
 
+bool copySpanLoads(Model& m, int from, int to)
+{
+    std::vector<int> source;
+    for (int r = 1; r <= m.LoadCount; ++r)
+        if (m.LoadTable.inRange(r, 1) && m.LoadTable(r, 1) == from)
+            source.push_back(r);
+    const int total = m.LoadCount + int(source.size());
+    if (total > MaxLoadRows)
+        return false;
+    if (!source.empty()) {
+        m.LoadTable.redimPreserve(Bounds{1, total}, Bounds{1, 10});
+        if (!m.LoadRemarks.inRange(2, total))
+            m.LoadRemarks.redimPreserve(Bounds{1, 3}, Bounds{1, std::max(total, MaxLoadRows)});
+        int row = m.LoadCount;
+        for (int r : source) {
+            ++row;
+            for (int c = 1; c <= 10; ++c)
+                m.LoadTable(row, c) = m.LoadTable(r, c);
+            m.LoadTable(row, 1) = to;
+            m.LoadRemarks(2, row) = m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString();
+        }
+        m.LoadCount = std::int16_t(total);
+    }
+    for (int r = 1; r <= m.LoadCount; ++r) {
+        const double L = m.spanLength(int(m.LoadTable(r, 1)));
+        double& x = m.LoadTable(r, 7);
+        double& c = m.LoadTable(r, 8);
+        if (x > L)
+            x = L;
+        if (c > L)
+            c = L;
+        if (m.LoadTable(r, 2) == 5 && x + c > L) {
+            x = 0;
+            c = L;
+        }
+    }
+    return true;
+}
+
 void sortLoadsBySpan(std::vector<LoadRow>& rows)
 {
     std::stable_sort(rows.begin(), rows.end(), [](const LoadRow& a, const LoadRow& b) { return a.v[1] < b.v[1]; });

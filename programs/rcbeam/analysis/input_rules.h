@@ -29,6 +29,11 @@ void applyExtentRules(LoadRow& row, double spanLength);
 // the number of values changed.
 int fitToSpan(LoadRow& row, double spanLength);
 
+// Appends copies of the loads of span from (with their remarks) as loads of
+// span to, then fits every load row to its own span. Copies that would not
+// all fit into the table copy none: false, and nothing changed.
+bool copySpanLoads(Model& m, int from, int to);
+
 // Stable sort by span number (rows of one span keep their order).
 void sortLoadsBySpan(std::vector<LoadRow>& rows);
 

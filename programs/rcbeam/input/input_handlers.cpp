@@ -3,6 +3,9 @@
 // results out of date, file changed, redraw where asked.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
+
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/remarks_dialogs.h"
@@ -70,6 +73,8 @@ void Form1::connectHandlers()
     connect(ComTextWeg, &QPushButton::clicked, this, [this] { guarded([&] { ComTextWeg_Click(); }); });
     connect(Command5, &QPushButton::clicked, this, [this] { guarded([&] { Command5_Click(); }); });
     connect(ComKragLasten, &QPushButton::clicked, this, [this] { guarded([&] { ComKragLasten_Click(); }); });
+    connectDialogButtons();
+    connect(ComBewWahl, &QPushButton::clicked, this, [this] { guarded([&] { ComBewWahl_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] {
         m_.RedrawAlways = Check3->Value() == 1 ? -1 : 0;
         if (m_.RedrawAlways && !FillingControls)
@@ -594,13 +599,21 @@ void Form1::Com2_Click(int index)
         Com2[1]->setEnabled(false);
         break;
     case 3:
-        // The load-copying dialog comes with the dialogs of the toolbar issue.
         if (rows == 0)
             MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
                    QStringLiteral(" Hinweis"));
         else if (rows >= MaxLoadRows)
             MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        else {
+            auto* f = new Form444(m_, this, [this] {
+                fillLoadTable();
+                Zeichnen1();
+            });
+            f->setDeleteOnUnload(true);
+            f->show();
+            f->raise();
+        }
         done = false;
         break;
     default: done = false; break;
@@ -683,7 +696,16 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    // The cantilever-loads dialog comes with the dialogs of the toolbar issue.
+    auto* f = new Form4(m_, this, [this] { Zeichnen1(); });
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+    markOutOfDate();
+    markChanged();
+    m_.RemarkTargetBeamLoad = Cell();
+    m_.RemarkTargetLoadRow = Cell();
 }
 
 // --- remarks ---------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/toolbar.h"
@@ -136,50 +137,23 @@ void Form1::buildMenu()
     bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnuSysConfig_Click));
     bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
 
-    // The toolbar's commands and graphics come with their own issue; the
-    // file commands are here already.
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2600, Check3);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) {
-        guarded([&] {
-            switch (i) {
-            case 0: mnuFNew_Click(); break;
-            case 1: mnuFOpen_Click(); break;
-            case 2: mnuFSave_Click(); break;
-            case 3: mnuFSaveAs_Click(); break;
-            case 5: mnuoptions_Click(); break;
-            case 6: mnupocketcalc_Click(); break;
-            default: break;
-            }
-        });
-    });
-    statusBar()->addPanel(4000, 0, QStringLiteral("Concrava - DIN 1045-1"), true);
+    buildToolbar();
+    platform::StatusBar* bar1 = statusBar();
+    bar1->addPanel(4000, platform::sbrText, QStringLiteral("Concrava - DIN 1045-1"), true);
+    bar1->addPanel(4000, platform::sbrText);
+    bar1->addPanel(1500, platform::sbrDate);
+    bar1->addPanel(1200, platform::sbrTime);
+    connect(bar1, &platform::StatusBar::PanelClick, this,
+            [this](int) { guarded([&] { common::showCalendarDialog(*this); }); });
 }
 
 void Form1::buildWindow()
 {
-    // The dialogs behind these buttons come with their own issue.
-    const auto placeholders = [this] {
-        for (QPushButton* b : {Command1, Command2, Command3, Command4, Command6, Command7, Command8, Command9, Command10,
-                               Command14, ComLager, ComLastart, ComRiss, ComGrafik, ComInfo})
-            b->setEnabled(false);
-    };
     QWidget* area = client();
-    Picture1 = new QLabel(area);
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
-    Picture1->setStyleSheet(QStringLiteral("background: white"));
-    platform::setTwipsGeometry(Picture1, 120, 60, 14880, 3900);
+    Picture1 = new platform::PictureBox(area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(120, 60, 14880, 3900);
+    Picture1->setCursor(drawingCursor());
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     platform::setTwipsGeometry(HScroll1, 120, 3960, 14880, 255);
     SSTab1 = new platform::TabPages(area);
@@ -188,7 +162,6 @@ void Form1::buildWindow()
     buildLoadsPage(SSTab1->addPage(QStringLiteral("Belastungen")));
     buildOptionsPage(SSTab1->addPage(QStringLiteral("Material / Bemessung")));
     buildRemarksPage(SSTab1->addPage(QStringLiteral("Bemerkungen")));
-    placeholders();
 }
 
 void Form1::buildSpansPage(QWidget* page)
@@ -377,6 +350,7 @@ void Form1::buildOptionsPage(QWidget* page)
     ComRiss = button(design, QStringLiteral("Vorgaben für Rißnachweis"), QString(), 5000, 1200, 3000, 400);
     ComGrafik = button(design, QStringLiteral("Grafik für Ausdruck laden"), QString(), 5000, 1650, 3000, 400);
     ComLager = button(design, QStringLiteral("Auflagerbreiten etc."), QString(), 5000, 2100, 3000, 400);
+    ComBewWahl = button(design, QStringLiteral("Bewehrungswahl"), QString(), 5000, 2550, 3000, 400);
 }
 
 void Form1::buildRemarksPage(QWidget* page)
@@ -724,10 +698,13 @@ void Form1::mnupocketcalc_Click()
 
 void Form1::ClearGraphic(int mode)
 {
-    (void)mode;
+    if (mode != 1)
+        return;
+    if (statusBar()->panelCount() >= 2)
+        statusBar()->setPanelText(2, QString());
     m_.CurrentGraphic = 0;
     if (Picture1)
-        Picture1->clear();
+        Picture1->Cls();
 }
 
 void Form1::Zeichnen(int graphic)

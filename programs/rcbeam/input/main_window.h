@@ -1,7 +1,10 @@
 #pragma once
 
+#include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/input_rules.h"
 #include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/design/design_results.h"
+#include "programs/rcbeam/design/design_sequence.h"
 
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
@@ -12,7 +15,9 @@
 
 #include "programs/rcbeam/input/click_label.h"
 
+#include <QCursor>
 #include <QLabel>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -25,6 +30,7 @@ namespace platform {
 class CheckBox;
 class ComboBox;
 class OptionButton;
+class PictureBox;
 class ScrollBar;
 class TabPages;
 class ValueBox2;
@@ -77,10 +83,18 @@ public:
                 *Command10 = nullptr, *Command14 = nullptr;
     QPushButton *ComLager = nullptr, *ComLastart = nullptr, *ComRiss = nullptr, *ComGrafik = nullptr,
                 *ComKragLasten = nullptr, *ComInfo = nullptr;
-    QLabel* Picture1 = nullptr;
+    QPushButton* ComBewWahl = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar* HScroll1 = nullptr;
     platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2; // screenshots
     platform::CommonDialog CmDialog3;
+
+    // --- results of the last analysis and design run
+    AnalysisState analysis;
+    DesignResults design;
+    int ZoomStepCount = 0;
+    double DrawingScale = 0; // 0: the fitted view
 
     // --- window state
     bool FillingControls = false;
@@ -159,8 +173,20 @@ public:
     void ComTextWeg_Click();
     void Command5_Click();
     void ComKragLasten_Click();
+    // The toolbar's click with the button's index 1..34.
+    void Toolbar1_ButtonClick(int index);
+    void ComBewWahl_Click();
+    void ComLager_Click();
+    void Command11_Click(int index);
+    int ColumnDialogSide = 1; // 1 left, 2 right end
+    // The dialogs a result command opened last (none when closed).
+    QPointer<QWidget> limitValuesDialog;
+    QPointer<QWidget> choiceDialog;
     // The re-layout of the window for its present size.
     void relayout();
+    // The drawing area's own pointer: a magnifier for the zoom clicks.
+    static QCursor drawingCursor();
+    void SSTab1_DblClick();
 
     // --- SuiteHost
     QWidget* mainWindow() override { return this; }
@@ -168,6 +194,7 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+    void startPrintJob(int code) override;
 
 protected:
     void Form_Load() override;
@@ -179,6 +206,20 @@ protected:
 
 private:
     void buildMenu();
+    void buildToolbar();
+    void connectDialogButtons();
+    // What every input dialog's button does right after the opening.
+    void afterDialogOpened();
+    // Load check of the result commands: false (after the hint) on an
+    // unloaded beam.
+    bool beamLoaded();
+    bool hasLoads() const;
+    void analyseIfDue();
+    // The design and the messages of a command; false when it stops.
+    bool designFor(DesignCommand command);
+    void resetDrawingArea();
+    void redrawCurrentGraphic();
+    void saveScreenshot();
     void buildWindow();
     void buildSpansPage(QWidget* page);
     void buildLoadsPage(QWidget* page);

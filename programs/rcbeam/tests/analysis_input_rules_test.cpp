@@ -170,3 +170,72 @@ TEST(CantileverLoads, LoadsOfARemovedCantileverGoWithIt)
     EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
     EXPECT_EQ(m.LoadRemarks(3, 3), QString());
 }
+
+namespace {
+// Spans of 8 m and 5 m with the given load rows (span, kind, x, length).
+Model copyModel(const std::vector<std::array<double, 4>>& loads)
+{
+    Model m;
+    m.SpanCount = 2;
+    m.SpanData.redim(Bounds{1, 2}, Bounds{0, 2});
+    m.SpanData(1, 1) = 8;
+    m.SpanData(2, 1) = 5;
+    m.LoadTable.redim(Bounds{1, int(loads.size())}, Bounds{1, 10});
+    m.LoadRemarks.redim(Bounds{1, 3}, Bounds{1, MaxLoadRows});
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const int r = int(i) + 1;
+        m.LoadTable(r, 1) = loads[i][0];
+        m.LoadTable(r, 2) = loads[i][1];
+        m.LoadTable(r, 3) = r; // G left tells the rows apart
+        m.LoadTable(r, 7) = loads[i][2];
+        m.LoadTable(r, 8) = loads[i][3];
+        m.LoadRemarks(2, r) = QStringLiteral("L%1").arg(r);
+    }
+    m.LoadCount = std::int16_t(loads.size());
+    return m;
+}
+} // namespace
+
+// Span 1's three loads onto the 5 m span 2: the point load at 6 m moves to
+// 5 m, the partial trapezoid 2 + 4 m becomes 0 + 5 m; the originals stay.
+TEST(CopySpanLoads, CopiesFitToTheTargetSpan)
+{
+    Model m = copyModel({{1, 1, 6, 0}, {1, 5, 2, 4}, {2, 2, 0, 0}, {1, 2, 0, 0}});
+    ASSERT_TRUE(copySpanLoads(m, 1, 2));
+    ASSERT_EQ(m.LoadCount, 7);
+    const double want[7][4] = {{1, 1, 6, 0}, {1, 5, 2, 4}, {2, 2, 0, 0}, {1, 2, 0, 0},
+                               {2, 1, 5, 0}, {2, 5, 0, 5}, {2, 2, 0, 0}};
+    const double g[7] = {1, 2, 3, 4, 1, 2, 4};
+    for (int r = 1; r <= 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(m.LoadTable(r, 1), want[r - 1][0]);
+        EXPECT_EQ(m.LoadTable(r, 2), want[r - 1][1]);
+        EXPECT_EQ(m.LoadTable(r, 3), g[r - 1]);
+        EXPECT_EQ(m.LoadTable(r, 7), want[r - 1][2]);
+        EXPECT_EQ(m.LoadTable(r, 8), want[r - 1][3]);
+    }
+    EXPECT_EQ(m.LoadRemarks(2, 6), QStringLiteral("L2"));
+
+    // Onto itself: the span's loads double.
+    Model self = copyModel({{2, 2, 0, 0}, {1, 2, 0, 0}});
+    ASSERT_TRUE(copySpanLoads(self, 2, 2));
+    EXPECT_EQ(self.LoadCount, 3);
+    EXPECT_EQ(self.LoadTable(3, 1), 2);
+}
+
+// 98 rows and three to copy: none is copied, not the first two.
+TEST(CopySpanLoads, CopiesThatDoNotAllFitCopyNone)
+{
+    std::vector<std::array<double, 4>> rows(95, {2, 2, 0, 0});
+    for (int i = 0; i < 3; ++i)
+        rows.push_back({1, 1, 9, 0}); // beyond its span: no fitting either
+    Model m = copyModel(rows);
+    EXPECT_FALSE(copySpanLoads(m, 1, 2));
+    EXPECT_EQ(m.LoadCount, 98);
+    EXPECT_EQ(m.LoadTable(98, 7), 9);
+    rows.pop_back();
+    Model fits = copyModel(rows);
+    EXPECT_TRUE(copySpanLoads(fits, 1, 2));
+    EXPECT_EQ(fits.LoadCount, 99);
+    EXPECT_EQ(fits.LoadTable(99, 7), 5);
+}

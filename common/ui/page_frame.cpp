@@ -1,0 +1,114 @@
+#include "common/ui/page_frame.h"
+
+#include "common/core/settings_files.h"
+#include "platform/ui/canvas.h"
+
+namespace common {
+
+using platform::LineKind;
+using platform::PagedCanvas;
+
+namespace {
+
+constexpr platform::ColorValue kBlack = 0x000000;
+constexpr platform::ColorValue kGrey = 0x808080;
+
+void font(PagedCanvas& c, const QString& name, double size, bool bold, bool italic = false, bool underline = false)
+{
+    c.setFontName(name);
+    c.setFontSize(size);
+    c.setFontBold(bold);
+    c.setFontItalic(italic);
+    c.setFontUnderline(underline);
+}
+
+void text(PagedCanvas& c, double x, double y, const QString& t)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.Print(t);
+}
+
+bool cellOn(const Cell& c)
+{
+    return !c.isEmpty() && c.num() != 0;
+}
+
+} // namespace
+
+void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, const PageFrameStyle& style)
+{
+    const PageHeaderSettings& h = s.header;
+    c.setScaleMode(platform::vbMillimeters);
+    font(c, QStringLiteral("Arial"), 10, true);
+    c.setForeColor(kBlack);
+    c.setDrawWidth(4);
+
+    const int t = h.HeaderTemplateIndex;
+    const bool outer = t >= 0 && t <= 4;
+    const bool shadow = t == 0 || t == 1 || t == 3;
+    const bool inner = t == 3 || t == 4;
+    if (outer)
+        c.Line(20, 5, 195, 23, kBlack, LineKind::Box);
+    if (shadow) {
+        c.Line(22, 23.3, 197, 25, kGrey, LineKind::FilledBox);
+        c.Line(195.3, 8, 197, 23.3, kGrey, LineKind::FilledBox);
+    }
+    if (inner) {
+        const QRectF& b = style.innerBox;
+        c.Line(b.left(), b.top(), b.right(), b.bottom(), kBlack, LineKind::Box);
+    }
+
+    double column = 24;
+    if (cellOn(h.PrintLogo)) {
+        if (!logo.isNull())
+            c.PaintPicture(logo, 23, 6, 15, 15);
+        column = 40;
+    }
+    c.setFontUnderline(false);
+    if (h.PrintProgramName && t != 5) {
+        font(c, QStringLiteral("Arial"), 10, true);
+        text(c, column, 6, style.programLine);
+    }
+    if (t == 0) {
+        font(c, QStringLiteral("Arial"), 10, false);
+        text(c, column, 12, predefinedHeaderLine1());
+        text(c, column, 17, predefinedHeaderLine2());
+    } else {
+        const bool withProgram = h.PrintProgramName;
+        font(c, h.HeaderLine1FontName.str().isEmpty() ? QStringLiteral("Arial") : h.HeaderLine1FontName.str(), 10,
+             cellOn(h.HeaderLine1Bold), cellOn(h.HeaderLine1Italic), cellOn(h.HeaderLine1Underline));
+        text(c, column, withProgram ? 12 : 6, h.HeaderLine1.str());
+        font(c, h.HeaderLine2FontName.isEmpty() ? QStringLiteral("Arial") : h.HeaderLine2FontName, 10,
+             cellOn(h.HeaderLine2Bold), cellOn(h.HeaderLine2Italic), h.HeaderLine2Underline);
+        text(c, column, withProgram ? 17 : 11, h.HeaderLine2.str());
+    }
+    if (s.print.PrintPageNumbers == -1) {
+        font(c, QStringLiteral("Arial"), 10, false);
+        text(c, 170, 6, style.pageMark ? style.pageMark(c.Page()) : pageMark(s, c.Page()));
+    }
+    font(c, QStringLiteral("Arial"), 10, false);
+    c.setDrawWidth(1);
+    c.setForeColor(kBlack);
+}
+
+void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& files, const PageFrameStyle& style)
+{
+    if (cellOn(s.header.PrintFooter)) {
+        c.setDrawWidth(5);
+        c.Line(20, 274, 195, 280, kBlack, LineKind::Box);
+        font(c, QStringLiteral("Arial"), 8, true);
+        text(c, 25, 275, QStringLiteral("Projekt :  ") + s.project.ProjectName.str());
+        text(c, 155, 275, QStringLiteral("Position :  ") + s.project.PositionNumber.str());
+        c.setFontBold(false);
+        c.setDrawWidth(1);
+    }
+    if (s.print.PrintPageNumbers == -1 && s.header.PageSubNumberStart == 0) {
+        if (style.updateCounter)
+            style.updateCounter(c.Page());
+        else
+            files.updatePageCounter(s, c.Page());
+    }
+}
+
+} // namespace common

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class PagedCanvas;
+}
+
+namespace common {
+
+struct SuiteSettings;
+class SettingsFiles;
+
+// What differs between the programs' page frames.
+struct PageFrameStyle {
+    QString programLine; // bold at the top of the header, e.g. "Crackel 3.3"
+    QRectF innerBox = QRectF(QPointF(22, 7.5), QPointF(194, 20.5));
+    // The page mark at (170, 6); empty: pageMark of the settings.
+    std::function<QString(int page)> pageMark;
+    // Called by the footer on a numbered page without sub-number; empty:
+    // the page counter file "DSeite.dat" is written.
+    std::function<void(int page)> updateCounter;
+};
+
+// The page header: frames of the chosen template, logo, program line, the
+// two header lines and the page mark. Leaves the canvas in millimetres,
+// Arial 10 pt regular, line width 1, black.
+void PrintPageFrame(platform::PagedCanvas& page, const SuiteSettings& s, const QImage& logo,
+                    const PageFrameStyle& style);
+// The footer box with project and position when the footer is on, then the
+// page counter (plain page numbers only).
+void PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, SettingsFiles& files,
+                     const PageFrameStyle& style);
+
+} // namespace common

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "programs/rcbeam/analysis/input_rules.h"
+#include "programs/rcbeam/analysis/model.h"
+
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace rcbeam {
+
+// "   Kragarmlasten": the load table of the cantilevers.
+class Form4 : public platform::Form {
+public:
+    Form4(Model& m, QWidget* opener = nullptr, std::function<void()> redraw = {});
+    sheetbox::SheetBox4* Tabelle1;
+    std::array<QPushButton*, 3> Com1{};
+    QGroupBox* Frame9;
+    QPushButton* Command1;
+    int SelectedCantileverLoadRow = 0;
+
+    void Tabelle1_OnEndEditing();
+    void Tabelle1_ClickRow();
+    void Com1_Click(int index);
+    void Command1_Click();
+    // The side of row r (1 left, 2 right), 0 when not known.
+    int rowSide(int r);
+    LoadRow row(int r);
+    void writeRow(int r, const LoadRow& row);
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+
+private:
+    bool both() const { return m_.LeftCantileverLength > 0 && m_.RightCantileverLength > 0; }
+    Model& m_;
+    QPointer<QWidget> opener_;
+    std::function<void()> redraw_;
+};
+
+} // namespace rcbeam

@@ -1,0 +1,93 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+namespace {
+// A load row: side entry, kind, G left, x, length.
+LoadRow cantileverRow(double entry, double kind, double g, double x, double c)
+{
+    LoadRow r;
+    r.v = {0, entry, kind, g, 0, g, 0, x, c, 1, 1};
+    return r;
+}
+} // namespace
+
+TEST(CantileverLoads, RowsFollowTheirCantileverAndStoreTheSide)
+{
+    platform::test::ScriptedMessages messages;
+    const struct {
+        double left, right;
+        double entry, kind, x, c;
+        double wantX, wantC;
+        int storedSide;
+    } cases[] = {
+        {0, 1.5, 1, 1, 2.0, 0, 0, 0, 2},     // point load beyond the only (right) cantilever
+        {1.0, 2.0, 2, 5, 1.5, 1.0, 1.5, 0.5, 2}, // partial trapezoid on "rechts"
+        {1.0, 2.0, 1, 5, 1.5, 1.0, 0, 1.0, 1},   // the same on "links"
+        {1.5, 0, 1, 1, 1.0, 0, 1.0, 0, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.left * 10 + k.entry);
+        Model m;
+        m.LeftCantileverLength = k.left;
+        m.RightCantileverLength = k.right;
+        QWidget opener;
+        int redraws = 0;
+        auto* f = new Form4(m, &opener, [&] { ++redraws; });
+        f->setDeleteOnUnload(true);
+        f->show();
+        EXPECT_FALSE(opener.isEnabled());
+        f->Com1_Click(0);
+        ASSERT_EQ(f->Tabelle1->Rowcount(), 1);
+        f->writeRow(1, cantileverRow(k.entry, k.kind, 3, k.x, k.c));
+        f->Tabelle1_OnEndEditing();
+        EXPECT_NEAR(f->row(1).x(), k.wantX, 1e-12);
+        EXPECT_NEAR(f->row(1).length(), k.wantC, 1e-12);
+        f->Command1->click();
+        settle();
+        EXPECT_TRUE(opener.isEnabled());
+        EXPECT_EQ(redraws, 1);
+        ASSERT_EQ(m.CantileverLoadCount, 1);
+        EXPECT_EQ(m.CantileverLoadTable(1, 1), k.storedSide);
+        EXPECT_EQ(m.CantileverLoadTable(1, 3), 3);
+    }
+}
+
+// After the left cantilever went, its rows open on the single entry
+// "rechts" and are stored on the right; an empty table leaves none.
+TEST(CantileverLoads, SingleCantileverTakesEveryRow)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.RightCantileverLength = 2;
+    m.CantileverLoadCount = 2;
+    m.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
+    for (int i = 1; i <= 2; ++i) {
+        m.CantileverLoadTable(i, 1) = i;
+        m.CantileverLoadTable(i, 2) = 2;
+        m.CantileverLoadTable(i, 3) = 4;
+    }
+    auto* f = new Form4(m);
+    f->setDeleteOnUnload(true);
+    f->show();
+    ASSERT_EQ(f->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(f->row(1).v[1], 1);
+    EXPECT_EQ(f->row(2).v[1], 1);
+    f->Command1->click();
+    settle();
+    EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(m.CantileverLoadTable(2, 1), 2);
+
+    f = new Form4(m);
+    f->setDeleteOnUnload(true);
+    f->show();
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    f->Com1_Click(2);
+    f->Command1->click();
+    settle();
+    EXPECT_EQ(m.CantileverLoadCount, 0);
+}

@@ -1,0 +1,40 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/input/info_forms.h"
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+// Every hint button opens its window over the disabled main window, and
+// "Zurück" gives the main window back; the three load-option buttons only
+// show their boxes.
+TEST_F(MainWindowTest, HintButtons)
+{
+    const struct {
+        QPushButton* Form1::*button;
+        const char* part; // a text of the window, empty for the sketches
+    } cases[] = {{&Form1::Command1, "wehrung am Auflager mit l          oder"},
+                 {&Form1::Command2, "Das Programm prüft nicht die Bedingung b>5*h !"},
+                 {&Form1::Command4, ""},
+                 {&Form1::ComInfo, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        (form.get()->*c.button)->click();
+        auto* f = openWindow<InfoForm>();
+        ASSERT_NE(f, nullptr);
+        EXPECT_FALSE(form->isEnabled());
+        if (*c.part) {
+            EXPECT_TRUE(f->texts().contains(QString::fromUtf8(c.part)));
+        }
+        f->Command1->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+    messages.expectExactly(QStringLiteral("Die Schneelasten werden ausschließlich in den außergewöhnlichen LFK 1,0-fach "
+                                          "angesetzt."),
+                           QStringLiteral(" Hinweis zu außergew. Schneelasten"));
+    form->Command10->click();
+    messages.expect(QStringLiteral("(Empfehlung)!\nDadurch"));
+    form->Command3->click();
+    EXPECT_EQ(messages.shown().last().icon(), platform::vbQuestion);
+}

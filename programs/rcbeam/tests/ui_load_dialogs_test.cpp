@@ -1,0 +1,57 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/input/load_dialogs.h"
+
+#include "common/ui/item_remark_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/value_box.h"
+
+#include <QLineEdit>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+TEST_F(MainWindowTest, StripLoadsWithTheirRemark)
+{
+    form->Command6->click();
+    auto* f = openWindow<Form26>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    f->activateWindow();
+    f->Textbox3[1]->field()->setFocus();
+    settle();
+    EXPECT_EQ(model.RemarkTargetBeamLoad.num(), 4);
+    platform::test::pressKey(f->Textbox3[1]->field(), Qt::Key_F5);
+    auto* remark = openWindow<common::ItemRemarkDialog>();
+    ASSERT_NE(remark, nullptr);
+    remark->Text1->setText(QStringLiteral("Estrich"));
+    remark->Command1->click();
+    settle();
+    EXPECT_EQ(model.LoadRemarks(1, 4), QStringLiteral("Estrich"));
+    f->Textbox3[0]->setValue(1.5);
+    f->Textbox3[1]->setValue(-2);
+    f->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(model.StripLoadG, 1.5);
+    EXPECT_EQ(model.StripLoadQ, -2);
+}
+
+TEST_F(MainWindowTest, LoadCopyRefusesWhatDoesNotFit)
+{
+    // 99 rows on span 1: their copies cannot fit.
+    std::vector<std::array<double, 10>> rows(99, {1, 2, 1, 0, 1, 0, 0, 0, 1, 1});
+    editLoads(rows);
+    ASSERT_EQ(model.LoadCount, 99);
+    form->Com2_Click(3);
+    auto* f = openWindow<Form444>();
+    ASSERT_NE(f, nullptr);
+    messages.expectExactly(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"), QStringLiteral(" Hinweis"));
+    f->Command2->click();
+    EXPECT_EQ(model.LoadCount, 99);
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 99);
+    f->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}

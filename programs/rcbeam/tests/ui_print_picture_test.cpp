@@ -1,0 +1,93 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/input/print_picture_dialogs.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+TEST(PrintPicture, SizeKeepsTheAspectWithinTheLimits)
+{
+    const struct {
+        double W, H;
+        bool widthMode;
+        double given, width, height;
+    } cases[] = {
+        {3000, 1000, true, 150, 150, 50},
+        {1000, 3000, true, 100, 80, 240},           // 300 mm capped
+        {3000, 1000, false, 100, 170, 170.0 / 3},   // 300 mm capped
+        {1000, 1000, false, 120, 120, 120},
+        {0, 0, true, 90, 90, 90},                   // no picture: square
+    };
+    for (const auto& c : cases) {
+        const PrintPictureSize s = FitPrintPictureSize(c.widthMode, c.W, c.H, c.given, c.given);
+        EXPECT_NEAR(s.width, c.width, 1e-9) << c.W << "x" << c.H;
+        EXPECT_NEAR(s.height, c.height, 1e-9) << c.W << "x" << c.H;
+    }
+}
+
+TEST(PrintPicture, DialogSizesChoosesAndRestores)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    platform::test::ScriptedMessages messages;
+    const QString folder = platform::test::testProgramFolder();
+    QImage wide(300, 100, QImage::Format_RGB32), tall(100, 300, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    tall.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(folder + QStringLiteral("wide.bmp")));
+    ASSERT_TRUE(tall.save(folder + QStringLiteral("tall.jpg")));
+
+    Model m;
+    m.PrintPicturePath = folder + QStringLiteral("wide.bmp");
+    auto* f = new Form12(m);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_EQ(f->Textbox1[0]->value(), 100); // size 0 shows 100
+    EXPECT_FALSE(f->Textbox1[1]->isEnabled());
+    f->Option1[1]->setChecked(true); // height 100 mm
+    EXPECT_EQ(m.PrintPictureWidth, 170);
+    EXPECT_NEAR(m.PrintPictureHeight.num(), 170.0 / 3, 1e-9);
+    EXPECT_EQ(f->Textbox1[1]->text(), QStringLiteral("57"));
+
+    // Two clicks, then "Abbruch": the path of before, the picture again.
+    f->ComLadenGrafik->click();
+    auto* b = openWindow<Form18>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(f->isEnabled());
+    b->showFolder(folder);
+    EXPECT_EQ(b->File1->count(), 2);
+    b->File1_Click(QStringLiteral("tall.jpg"));
+    EXPECT_EQ(m.PrintPicturePath, folder + QStringLiteral("tall.jpg"));
+    b->File1_Click(QStringLiteral("wide.bmp"));
+    b->Com2->click();
+    settle();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(m.PrintPicturePath, folder + QStringLiteral("wide.bmp"));
+    EXPECT_EQ(f->naturalPicture.width(), 300);
+
+    f->ComLadenGrafik->click();
+    b = openWindow<Form18>();
+    ASSERT_NE(b, nullptr);
+    b->showFolder(folder.chopped(1)); // no trailing slash: one is added
+    b->File1_Click(QStringLiteral("tall.jpg"));
+    b->Com1->click();
+    settle();
+    EXPECT_EQ(m.PrintPicturePath, folder + QStringLiteral("tall.jpg"));
+    f->Option1[0]->setChecked(true);
+    f->Textbox1[0]->setValue(100);
+    f->FitPrintPictureSize(true);
+    EXPECT_EQ(m.PrintPictureWidth, 80);
+    EXPECT_EQ(m.PrintPictureHeight.num(), 240);
+
+    f->Command2->click();
+    f->Command1->click();
+    settle();
+    EXPECT_TRUE(m.PrintPicturePath.isEmpty());
+}

@@ -1,0 +1,97 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/input/support_dialogs.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+// Stored kinds outside 1..2 show and store as 1, widths of 0 or less as 24;
+// both arrays come back with 25 supports.
+TEST(SupportDefinition, ShowsDefaultsAndStoresTwentyFiveSupports)
+{
+    platform::test::ScriptedMessages messages;
+    Array<std::int16_t, 1> kinds(Bounds{1, 3});
+    Array<double, 1> widths(Bounds{1, 3});
+    const struct {
+        std::int16_t kind;
+        double width;
+        double shownKind, shownWidth;
+    } rows[3] = {{3, 0, 1, 24}, {0, -5, 1, 24}, {2, 30, 2, 30}};
+    for (int i = 1; i <= 3; ++i) {
+        kinds(i) = rows[i - 1].kind;
+        widths(i) = rows[i - 1].width;
+    }
+    QWidget opener;
+    auto* f = new Form2(SupportValues{2, &kinds, &widths}, &opener);
+    f->setDeleteOnUnload(true);
+    f->show();
+    EXPECT_FALSE(opener.isEnabled());
+    ASSERT_EQ(f->Tabelle1->Rowcount(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(f->Tabelle1->Value(Cell(i), Cell(1)).num(), rows[i - 1].shownKind) << i;
+        EXPECT_EQ(f->Tabelle1->Value(Cell(i), Cell(2)).num(), rows[i - 1].shownWidth) << i;
+    }
+    f->Command1->click();
+    settle();
+    EXPECT_TRUE(opener.isEnabled());
+    ASSERT_TRUE(kinds.inRange(25));
+    ASSERT_FALSE(kinds.inRange(26));
+    ASSERT_TRUE(widths.inRange(25));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(kinds(i), rows[i - 1].shownKind);
+        EXPECT_EQ(widths(i), rows[i - 1].shownWidth);
+    }
+    EXPECT_EQ(kinds(4), 0);
+    EXPECT_EQ(widths(25), 0);
+}
+
+TEST_F(MainWindowTest, ColumnDialogSetsTheEndSupportWidth)
+{
+    form->Option2[5]->setChecked(true); // " Einspannung Stütze"
+    form->Option1[3]->setChecked(true);
+    model.RightColumnArrangement = 3;
+    model.RightLowerColumnDepth = 35;
+    model.SupportWidths(2) = 24;
+    form->Command11[1]->click();
+    auto* f = openWindow<Form29>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Eingabe der Stützengeometrie rechtes Trägerende"));
+    EXPECT_EQ(f->shownSketch, 5);
+    for (auto* b : f->Textbox1)
+        EXPECT_TRUE(b->isEnabled());
+
+    // Column above only: the lower boxes grey, their values kept.
+    f->Option1[1]->setChecked(true);
+    EXPECT_EQ(f->shownSketch, 4);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(f->Textbox1[std::size_t(i)]->isEnabled(), i >= 3) << i;
+    f->Textbox1[5]->setValue(40);
+    f->Option2[1]->setChecked(true);
+    f->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(model.RightColumnArrangement, 2);
+    EXPECT_EQ(model.RightUpperColumnDepth, 40);
+    EXPECT_EQ(model.RightLowerColumnDepth, 35);
+    EXPECT_EQ(model.RightColumnFarEnds, 2);
+    EXPECT_EQ(model.SupportWidths(model.SpanCount + 1), 40);
+    EXPECT_EQ(model.FileSaved, 0);
+
+    // "Abbruch" keeps everything.
+    const double leftWidth = model.SupportWidths(1);
+    form->Command11[0]->click();
+    f = openWindow<Form29>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->shownSketch, 0);
+    f->Textbox1[2]->setValue(50);
+    f->Option1[2]->setChecked(true);
+    f->Command1->click();
+    settle();
+    EXPECT_EQ(model.LeftColumnArrangement, 1);
+    EXPECT_EQ(model.LeftLowerColumnDepth, 30);
+    EXPECT_EQ(model.SupportWidths(1), leftWidth);
+}

@@ -1,0 +1,234 @@
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/graphics/design_results_dialog.h"
+#include "programs/rcbeam/graphics/force_lines_dialog.h"
+#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "programs/rcbeam/input/reinforcement_choice.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "platform/core/context.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/value_box.h"
+
+#include <QFileInfo>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+namespace {
+
+const QString kNoLoads = QStringLiteral("Es wurde noch keine Belastung eingegeben!");
+const QString kBendingFailed
+    = QStringLiteral("Biegebemessung nicht möglich, bitte Querschnittsabmessungen oder Betongüte ändern!");
+
+class Toolbar : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+    }
+
+    // The default 5 m span under a beam-wide g.
+    void loadBeam(double g = 10)
+    {
+        form->Textbox3[0]->setValue(g);
+        form->TransferInput();
+        ASSERT_EQ(model.BeamLoadG, g);
+    }
+
+    void click(int index) { form->Toolbar1_ButtonClick(index); }
+    // Closes what a command opened, so the next one starts alike.
+    void closeDialogs()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<platform::Form*>(w); f && f != form.get() && f->isVisible())
+                f->unload();
+        settle();
+    }
+};
+
+} // namespace
+
+// Without loads the result commands only show the hint; the drawing and
+// view commands still work.
+TEST_F(Toolbar, UnloadedBeamStopsEveryResultCommand)
+{
+    for (int index : {18, 19, 20, 21, 22, 23, 24, 26, 27, 28}) {
+        SCOPED_TRACE(index);
+        model.CurrentGraphic = 1;
+        messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
+        click(index);
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(model.CurrentGraphic, 1);
+        EXPECT_EQ(openWindow<Form22>(), nullptr);
+    }
+    messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
+    form->ComBewWahl->click();
+    EXPECT_EQ(openWindow<Form11>(), nullptr);
+
+    // Strip loads alone are no load.
+    model.StripLoadG = 5;
+    messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
+    click(19);
+    model.StripLoadG = 0;
+
+    const struct {
+        int index;
+        int graphic;
+    } drawing[] = {{15, 1}, {16, 8}, {17, 10}};
+    for (const auto& c : drawing) {
+        model.ZoomFactor = 3;
+        form->ZoomStepCount = 4;
+        click(c.index);
+        EXPECT_EQ(model.CurrentGraphic, c.graphic);
+        EXPECT_EQ(form->ZoomStepCount, 0);
+    }
+    click(30);
+    form->toolbar()->setButtonValue(30, true);
+    click(30);
+    EXPECT_EQ(model.GraphicValuesOn, 0);
+    form->toolbar()->setButtonValue(31, true);
+    click(31);
+    EXPECT_EQ(model.GraphicValuesOn, 1);
+    click(32);
+    EXPECT_EQ(model.CurrentGraphic, 10); // redrawn, not forgotten
+    dialogs->cancelFile();
+    click(34);
+    EXPECT_EQ(dialogs->pending(), 0);
+}
+
+TEST_F(Toolbar, ResultCommandsAnalyseAndDraw)
+{
+    loadBeam();
+    const struct {
+        int index;
+        int graphic;
+    } cases[] = {{19, 4}, {20, 5}, {21, 2}, {22, 3}, {23, 7}, {24, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        model.AnalysisCurrent = 0;
+        click(c.index);
+        EXPECT_EQ(model.AnalysisCurrent, -1);
+        EXPECT_EQ(model.CurrentGraphic, c.graphic);
+    }
+    model.AnalysisCurrent = 0;
+    click(18);
+    EXPECT_EQ(model.AnalysisCurrent, -1);
+    Form10* lines = openWindow<Form10>();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    lines->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// A refused bending design stops the As line, the result view and the
+// print; the shear line and the limit values still open. The design runs
+// on every command, the analysis only when due.
+TEST_F(Toolbar, FailedBendingDesignStopsOnlyTheBendingResults)
+{
+    loadBeam();
+    click(21);
+    EXPECT_EQ(model.CurrentGraphic, 2);
+    ASSERT_EQ(model.AnalysisCurrent, -1);
+
+    model.designTables.kd = common::DesignTable();
+    model.CurrentGraphic = 1;
+    for (int index : {21, 27, 28}) {
+        SCOPED_TRACE(index);
+        messages.expectExactly(kBendingFailed, QStringLiteral("Fehler"));
+        click(index);
+        EXPECT_EQ(messages.pending(), 0);
+        EXPECT_EQ(model.CurrentGraphic, 1);
+    }
+    click(22);
+    EXPECT_EQ(model.CurrentGraphic, 3);
+    click(26);
+    Form22* f = openWindow<Form22>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    // Its design display refuses as well.
+    messages.expectExactly(kBendingFailed, QStringLiteral("Fehler"));
+    f->Command4->click();
+    EXPECT_EQ(openWindow<Form20>(), nullptr);
+    f->Command1[0]->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+
+    messages.expectExactly(kBendingFailed, QStringLiteral("Fehler"));
+    form->ComBewWahl->click();
+    EXPECT_EQ(openWindow<Form11>(), nullptr);
+}
+
+TEST_F(Toolbar, ReinforcementChoiceOpensTheBeamOrThePlateForm)
+{
+    loadBeam();
+    form->ComBewWahl->click();
+    EXPECT_NE(openWindow<Form11>(), nullptr);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(model.DesignCurrent, 0);
+    closeDialogs();
+
+    form->Option3[1]->setChecked(true); // plate
+    form->ComBewWahl->click();
+    EXPECT_NE(openWindow<Form21>(), nullptr);
+    closeDialogs();
+}
+
+TEST_F(Toolbar, ScreenshotAsksBeforeReplacing)
+{
+    const QString path = file(QStringLiteral("bild.bmp"));
+    writeAll(path, "alt");
+    dialogs->answerFile(path).cancelFile();
+    messages.expect(QStringLiteral("bild.bmp"), platform::vbNo);
+    click(34);
+    EXPECT_EQ(readAll(path), QByteArray("alt"));
+    ASSERT_EQ(dialogs->fileRequests().size(), 2u); // asked again after "Nein"
+    EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+
+    dialogs->answerFile(path);
+    messages.expect(QStringLiteral("bild.bmp"), platform::vbYes);
+    click(34);
+    EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+
+    // A write that fails says so.
+    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
+    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+    click(34);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("fehlt/bild.bmp"))));
+}
+
+// The smaller commands around the toolbar: a double click on the input tabs
+// puts the results out of date, a click on the status bar opens the
+// calendar, ClearGraphic with mode 1 only.
+TEST_F(Toolbar, TabsStatusBarAndClearing)
+{
+    loadBeam();
+    click(19);
+    ASSERT_EQ(model.AnalysisCurrent, -1);
+    emit form->SSTab1->DblClick();
+    EXPECT_EQ(model.AnalysisCurrent, 0);
+    EXPECT_EQ(model.DesignCurrent, 0);
+    EXPECT_EQ(model.CurrentGraphic, 1); // redrawn: "Grafik stets aktualisieren" is on
+
+    emit form->statusBar()->PanelClick(3);
+    auto* calendar = openWindow<common::CalendarDialog>();
+    ASSERT_NE(calendar, nullptr);
+    calendar->unload();
+    settle();
+
+    ASSERT_EQ(form->statusBar()->panelCount(), 4);
+    form->statusBar()->setPanelText(2, QStringLiteral("Zoom 2"));
+    form->ClearGraphic(0);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    form->ClearGraphic(1);
+    EXPECT_EQ(model.CurrentGraphic, 0);
+    EXPECT_TRUE(form->statusBar()->panelText(2).isEmpty());
+}
