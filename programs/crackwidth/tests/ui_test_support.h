@@ -5,6 +5,7 @@
 #include "common/ui/project_data_dialog.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"
 
@@ -18,33 +19,10 @@
 
 namespace crackwidth::test {
 
-inline void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-template <class T>
-T* openWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
-}
+using platform::test::openWindow;
+using platform::test::readAll;
+using platform::test::settle;
+using platform::test::writeAll;
 
 // The main window after its start-up, with the project-data dialog closed.
 class MainWindowTest : public ::testing::Test {

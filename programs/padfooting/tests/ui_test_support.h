@@ -5,6 +5,7 @@
 #include "common/ui/project_data_dialog.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/value_box.h"
@@ -19,24 +20,10 @@
 
 namespace padfooting::test {
 
-inline void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using platform::test::openWindow;
+using platform::test::readAll;
+using platform::test::settle;
+using platform::test::writeAll;
 
 inline QList<QByteArray> fileLines(const QByteArray& bytes)
 {
@@ -46,15 +33,6 @@ inline QList<QByteArray> fileLines(const QByteArray& bytes)
     for (QByteArray& s : l)
         s.chop(s.endsWith('\r') ? 1 : 0);
     return l;
-}
-
-template <class T>
-T* openWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
 }
 
 // Types a value into a box and leaves it, as the engineer does.

@@ -4,6 +4,7 @@
 
 #include "common/ui/project_data_dialog.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/widget_test_helpers.h"
 #include "platform/testing/test_environment.h"
 #include "platform/ui/common_dialog.h"
 
@@ -17,24 +18,10 @@
 
 namespace rcbeam::test {
 
-inline void settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using platform::test::openWindow;
+using platform::test::readAll;
+using platform::test::settle;
+using platform::test::writeAll;
 
 inline QString fixturePath(const char* name) { return QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name); }
 
@@ -43,15 +30,6 @@ inline void installDesignTables()
     for (const char* name : {"kdTab.dat", "kdTab2.dat", "RhoTab.dat"})
         ASSERT_TRUE(platform::test::copyIntoProgramFolder(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/") +
                                                           QLatin1String(name)));
-}
-
-template <class T>
-T* openWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<T*>(w); t && t->isVisible())
-            return t;
-    return nullptr;
 }
 
 // The main window after its start-up, with the project-data dialog closed.
