@@ -3,10 +3,12 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
+#include "programs/padfooting/design/punching.h"
 
 namespace padfooting {
 
-CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis)
+CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis,
+                                  DesignResults& design)
 {
     CalculationSteps s = placeholderSteps();
     s.AnalyseDesignCollectives = [&tables, &analysis](Model& m, CalculationResults& r) {
@@ -37,6 +39,10 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     s.CheckStabilitySnowAccidentCombinations = [&analysis](Model& m, CalculationResults& r) {
         CheckStabilitySnowAccidentCombinations(m, analysis);
         FillCalculationResults(analysis, r);
+    };
+    s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
+        DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
+        fillPunchingSummary(design.punching, r);
     };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
         DesignUpliftReinforcement(m, tables, analysis);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "programs/padfooting/design/punching.h"
+
+namespace padfooting {
+
+// What the design steps of the last calculation leave for the dialogs, the
+// view and the printout.
+struct DesignResults {
+    PunchingResults punching;
+};
+
+} // namespace padfooting
