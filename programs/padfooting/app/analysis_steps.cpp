@@ -4,6 +4,7 @@
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
 #include "programs/padfooting/design/punching.h"
+#include "programs/padfooting/design/shear.h"
 
 namespace padfooting {
 
@@ -43,6 +44,10 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
         DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
         fillPunchingSummary(design.punching, r);
+    };
+    s.DesignShear = [&analysis, &design](Model& m, CalculationResults& r) {
+        DesignShear(m, analysis, design.punching.shearSectionActive, r.StabilityInsufficient, design.shear);
+        fillShearSummary(design.shear, r);
     };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
         DesignUpliftReinforcement(m, tables, analysis);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/design/punching.h"
+#include "programs/padfooting/design/shear.h"
 
 namespace padfooting {
 
@@ -8,6 +9,7 @@ namespace padfooting {
 // view and the printout.
 struct DesignResults {
     PunchingResults punching;
+    ShearResults shear;
 };
 
 } // namespace padfooting
