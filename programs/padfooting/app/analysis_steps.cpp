@@ -3,6 +3,7 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
+#include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
 #include "programs/padfooting/design/shear.h"
 
@@ -44,6 +45,15 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
         DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
         fillPunchingSummary(design.punching, r);
+    };
+    s.ComputeDistributionWidths = [&design](Model& m, CalculationResults& r) {
+        // The run has trimmed the row counter; the widths read the last complete row.
+        design.punching.check.rowCount = r.PunchingSectionCount;
+        ComputeDistributionWidths(m, design.punching, design.LoadedAreaWidthX, design.LoadedAreaWidthY);
+    };
+    s.ComputeColumnReinforcement = [&analysis, &design](Model& m, CalculationResults& r) {
+        design.column = ComputeColumnReinforcement(m, analysis);
+        r.ColumnTensionAs = design.column.tensionAs;
     };
     s.DesignShear = [&analysis, &design](Model& m, CalculationResults& r) {
         DesignShear(m, analysis, design.punching.shearSectionActive, r.StabilityInsufficient, design.shear);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
 #include "programs/padfooting/design/shear.h"
 
@@ -10,6 +11,8 @@ namespace padfooting {
 struct DesignResults {
     PunchingResults punching;
     ShearResults shear;
+    double LoadedAreaWidthX = 0, LoadedAreaWidthY = 0; // cm
+    ColumnConnection column;
 };
 
 } // namespace padfooting
