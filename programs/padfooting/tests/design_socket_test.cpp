@@ -1,0 +1,76 @@
+#include "programs/padfooting/design/column_section.h"
+#include "programs/padfooting/design/socket.h"
+
+#include <gtest/gtest.h>
+
+using namespace padfooting;
+
+namespace {
+
+TEST(MaterialLaws, ByHand)
+{
+    // parabola: -fc (1 - (1 - eps/eps_c2)^2) = -10 (1 - 0.25) at half the peak strain
+    EXPECT_DOUBLE_EQ(ConcreteStressParabolaRectangle(-0.001, -0.002, 10, 2), -7.5);
+    EXPECT_DOUBLE_EQ(ConcreteStressParabolaRectangle(-0.003, -0.002, 10, 2), -10);
+    EXPECT_DOUBLE_EQ(ConcreteStressParabolaRectangle(0.001, -0.002, 10, 2), 0);
+    const double fyd = 50 / 1.15, ftd = 52.5 / 1.15, eyd = 0.0025 / 1.15;
+    EXPECT_NEAR(SteelStressBilinear(0.001, eyd, 0.025, fyd, ftd), 20.0, 1e-9); // Es 20000 kN/cm2
+    EXPECT_NEAR(SteelStressBilinear(-0.025, eyd, 0.025, fyd, ftd), -ftd, 1e-9);
+}
+
+TEST(IntegrationTable, EdgeCases)
+{
+    EXPECT_EQ(RequiredMechanicalRatio(0, 0, 17, 30, 30, 6), 0);
+    // Compression well inside the plain section: 0.
+    EXPECT_EQ(RequiredMechanicalRatio(-500, 0, 17, 30, 30, 6), 0);
+    // Centric compression: nu = -3000 / (900 * 1.7) = -1.961 = -(1 + omega) with the bars at fyd.
+    EXPECT_NEAR(RequiredMechanicalRatio(-3000, 0, 17, 30, 30, 6), 0.961, 0.01);
+    // Beyond omega 2 (nu -3.27 and -13.1): 100.
+    EXPECT_EQ(RequiredMechanicalRatio(-5000, 0, 17, 30, 30, 6), 100);
+    EXPECT_EQ(RequiredMechanicalRatio(-20000, 0, 17, 30, 30, 6), 100);
+}
+
+// Column 30 x 30, ds 6, C30/37 (fcd 17 N/mm2).
+struct FaceRow {
+    const char* name;
+    double N, M;
+    double asCompression, tol, tensionForce;
+};
+
+class ColumnFaceCase : public ::testing::TestWithParam<FaceRow> {};
+
+TEST_P(ColumnFaceCase, ByHand)
+{
+    const FaceRow& k = GetParam();
+    const ColumnFace f = designColumnFace(k.N, k.M, 30, 30, 6, 30, false);
+    EXPECT_FALSE(f.overloaded);
+    EXPECT_NEAR(f.asCompression, k.asCompression, k.tol);
+    EXPECT_NEAR(f.tensionForce, k.tensionForce, 0.01 + 43.5 * k.tol);
+}
+
+// Pure bending: omega 0.295 -> 0.295 * 900 / (434.78 / 17) / 2 = 5.19 cm2 a face.
+// Compression: (2000 - 0.09 * 17 * 1000) / 43.5 / 4 = 2.70 cm2, no tension.
+// Tension without moment: 100 / 4 / 43.5 a face, Zs 25 kN.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColumnFaceCase,
+    ::testing::Values(FaceRow{"bending", 0, 50, 5.19, 0.02, 5.19 * 43.5},
+                      FaceRow{"compression", -2000, 0, 2.701, 0.001, 0},
+                      FaceRow{"tension", 100, 0, 100 / 4.0 / 43.5, 1e-6, 25}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(ColumnFace, TensionWithMomentCountsTheFaceInTension)
+{
+    // Fs = (10 - 100 * 0.09) / 0.216 + 100 = 104.6 kN > 0
+    const ColumnFace f = designColumnFace(100, 10, 30, 30, 6, 30, false);
+    EXPECT_GT(f.asCompression, 0);
+    EXPECT_DOUBLE_EQ(f.asTension, f.asCompression);
+    EXPECT_NEAR(f.tensionForce, float(f.asTension) * 43.5, 1e-6);
+}
+
+TEST(IntegrationTable, OmegaOfPureBending)
+{
+    // mu = 100 * 50 / (30 * 30^2 * 1.7) = 0.1089 at d1/h 0.2
+    EXPECT_NEAR(RequiredMechanicalRatio(0, 50, 17, 30, 30, 6), 0.295, 0.003);
+}
+
+} // namespace
