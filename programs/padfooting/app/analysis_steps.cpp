@@ -6,6 +6,7 @@
 #include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
 #include "programs/padfooting/design/shear.h"
+#include "programs/padfooting/design/socket.h"
 
 namespace padfooting {
 
@@ -58,6 +59,18 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     s.DesignShear = [&analysis, &design](Model& m, CalculationResults& r) {
         DesignShear(m, analysis, design.punching.shearSectionActive, r.StabilityInsufficient, design.shear);
         fillShearSummary(design.shear, r);
+    };
+    s.DesignSocket = [&tables, &analysis, &design](Model& m, CalculationResults& r) {
+        SocketResults& k = design.socket;
+        DesignSocket(m, analysis, tables, k);
+        r.SocketColumnOverloaded = k.columnOverloaded;
+        r.SocketEccentricityTooLarge = k.largeEccentricityHint;
+        r.SocketEccentricityTooSmall = k.smallEccentricityEverywhere;
+        r.SocketHeightInsufficient = k.socketHeightInsufficient;
+        r.ColumnTensionInSocket = k.smoothSocketTension;
+        r.RequiredSocketHeight = k.requiredSocketHeight;
+        r.ColumnRebarRequiredMax[0] = float(k.maxColumnAsTension[1]);
+        r.ColumnRebarRequiredMax[1] = float(k.maxColumnAsTension[2]);
     };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
         DesignUpliftReinforcement(m, tables, analysis);

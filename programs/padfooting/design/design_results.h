@@ -3,6 +3,7 @@
 #include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
 #include "programs/padfooting/design/shear.h"
+#include "programs/padfooting/design/socket.h"
 
 namespace padfooting {
 
@@ -13,6 +14,7 @@ struct DesignResults {
     ShearResults shear;
     double LoadedAreaWidthX = 0, LoadedAreaWidthY = 0; // cm
     ColumnConnection column;
+    SocketResults socket;
 };
 
 } // namespace padfooting

@@ -74,3 +74,88 @@ TEST(IntegrationTable, OmegaOfPureBending)
 }
 
 } // namespace
+
+namespace {
+
+// Column 30 x 30, ds 6, attached socket bo 40, to 20, hk 60, one combination.
+struct SocketFixture {
+    Model m;
+    AnalysisResults a;
+    common::DesignTables tables; // the vertical kd design is not checked here
+    SocketFixture()
+    {
+        m.ColumnWidthX = m.ColumnWidthY = 30;
+        m.SocketCoverDs = 6;
+        m.SocketKind = 2;
+        m.ProfiledSocketWalls = true;
+        m.SocketTopWidthX = m.SocketTopWidthY = m.SocketBottomWidthX = 40;
+        m.SocketBottomWidthY = 40;
+        m.SocketWallX = 20;
+        m.SocketWallY = 20;
+        m.SocketHeight = 60;
+        m.ColumnConcreteClass = 3;
+        m.ConcreteClass = 3;
+        a.SocketLoadCount = 1;
+        a.CombinationActive[1] = true;
+    }
+};
+
+TEST(SocketHeft411, TieForceMinimumAndHeight)
+{
+    SocketFixture f;
+    f.m.SocketDesignMethod = 1;
+    f.m.AutoColumnRebar = true;
+    f.a.SocketLoadN[1] = -500;
+    f.a.SocketLoadMy[1] = 50;
+    SocketResults s;
+    DesignSocket(f.m, f.a, f.tables, s);
+    // e/d = 50 / 500 * 100 / 30 = 0.333: Bh = (0.276 + 0.641 / 3) * 500
+    EXPECT_NEAR(s.horizontalForce[1][1], 244.83, 0.01);
+    // 244.83 / 43.5 / 2 = 2.81 lies below 0.003 * (80 * 80 - 40 * 40) / 4 = 3.60
+    EXPECT_NEAR(s.horizontalAs[1][1], 3.60, 1e-9);
+    // 1.19 * 1.5 * 30 * 35 / 20 = 93.7 cm > hk 60
+    EXPECT_NEAR(s.requiredSocketHeight, 93.71, 0.01);
+    EXPECT_TRUE(s.socketHeightInsufficient);
+    EXPECT_TRUE(s.smallEccentricity[1]); // direction y carries no moment: e/d 0
+}
+
+TEST(SocketDbv, LengthsByHand)
+{
+    EXPECT_NEAR(basicAnchorageLength(6, 3, 1, false), 75.65, 0.005); // 16 mm / 4 * 435 / 2.3 / 10
+    EXPECT_NEAR(basicAnchorageLength(6, 3, 1, true), 50.43, 0.005);  // bond 1.5 * 2.3
+}
+
+struct LapRow {
+    const char* name;
+    float phi;
+    double lap;
+};
+
+class DbvLap : public ::testing::TestWithParam<LapRow> {};
+
+// Given bars (As,T = As,prov), 16 mm, C20/25: z = 21.6, a = 6 + 10 + 5 = 21,
+// Z = 21.6 / 42.6 Zs. At 60 degrees the lap carries Z (not T = 0.293 Zs):
+// ls = 2 * 75.652 * 0.50704 + (21 - 1.6) - 6.4 = 89.72 cm.
+TEST_P(DbvLap, LapCarriesTheForceHandedOver)
+{
+    const LapRow& k = GetParam();
+    SocketFixture f;
+    f.m.SocketDesignMethod = 2;
+    f.m.AutoColumnRebar = false;
+    f.m.ColumnRebarRequired12 = f.m.ColumnRebarProvided12 = 10;
+    f.m.ColumnRebarRequired34 = f.m.ColumnRebarProvided34 = 10;
+    f.m.ColumnMaxBarSize = 6;
+    f.m.SocketStrutAngle = k.phi;
+    SocketResults s;
+    DesignSocket(f.m, f.a, f.tables, s);
+    const double Zs = 10 * 43.5;
+    EXPECT_NEAR(s.tieT1Extra[1][1], Zs * 21.6 / 42.6, 0.01);
+    EXPECT_NEAR(s.requiredLapLength, k.lap, 0.01);
+}
+
+// At 30 degrees (pi as 3.1415) T = 1.73210 Z: 2 * 75.652 * 0.878248 + 13 = 145.883 cm.
+INSTANTIATE_TEST_SUITE_P(Cases, DbvLap,
+                         ::testing::Values(LapRow{"phi60", 60, 89.72}, LapRow{"phi30", 30, 145.883}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+} // namespace
