@@ -300,6 +300,63 @@ void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& ou
     out.providedLapLength = float(base - 6);
 }
 
+void DesignSocketSmoothBlock(const Model& m, const AnalysisResults& a, SocketResults& out)
+{
+    const int count = std::clamp(a.SocketLoadCount, 0, MaxCases);
+    for (int k = 1; k <= count; ++k)
+        if (a.SocketLoadN[k] > 0)
+            out.smoothSocketTension = true;
+    const double t = (m.SocketDepth - double(m.SocketTf)) / 100;
+    for (int k = 1; k <= count; ++k) {
+        if (!active(a, k) || t == 0)
+            continue;
+        const double steel = a.CombinationAccidental[k] ? 50 : 43.5;
+        for (int d = 1; d <= 2; ++d) {
+            const bool x = d == 1;
+            const double M = x ? a.SocketLoadMy[k] : a.SocketLoadMx[k];
+            const double H = x ? a.SocketLoadHx[k] : a.SocketLoadHy[k];
+            const double bo = x ? m.SocketTopWidthX : m.SocketTopWidthY;
+            const double axis = x ? m.ColumnAxisX : m.ColumnAxisY;
+            const double L = x ? m.FootingWidthX : m.FootingWidthY;
+            const double B = x ? m.FootingWidthY : m.FootingWidthX;
+            const double axisAcross = x ? m.ColumnAxisY : m.ColumnAxisX;
+            const double bAcross = x ? m.ColumnWidthY : m.ColumnWidthX;
+            const double P = 1.5 * M / t + (x ? -1.25 : 1.25) * H;
+            const double Po = std::abs(P);
+            const bool towardsOrigin = x ? P > 0 : P < 0;
+            const double l = towardsOrigin ? (axis - bo / 2) / 100 : (L - axis - bo / 2) / 100;
+            const double Z2 = Po / 2;
+            const double eAcross = std::abs(B / 2 - axisAcross) / 100;
+            const double Beff = B / 100 - 2 * eAcross;
+            double Z1 = 0;
+            if (l > 0)
+                Z1 = Beff <= l ? 0.25 * Po * (1 - bAcross / 100 / l) : 0.25 * Po * (Beff - bAcross / 100) / l;
+            const double ZR = float(0.082 * Po);
+            out.chengZ2[k][d] = Z2;
+            out.chengZ1[k][d] = Z1;
+            out.chengZR[k][d] = ZR;
+            out.horizontalAs[k][d] = Z2 / steel;
+            out.horizontalAs2[k][d] = Z1 / steel;
+            out.verticalAs[k][d] = ZR / steel;
+        }
+        for (int d = 1; d <= 2; ++d) {
+            if (out.horizontalAs[k][d] > out.maxHorizontalAs[d]) {
+                out.maxHorizontalAs[d] = out.horizontalAs[k][d];
+                out.chengZ2AtMax[d] = out.chengZ2[k][d];
+                (d == 1 ? out.maxHorizontalAsCombinationX : out.maxHorizontalAsCombinationY) = k;
+            }
+            if (out.horizontalAs2[k][d] > out.maxHorizontalAs2[d]) {
+                out.maxHorizontalAs2[d] = out.horizontalAs2[k][d];
+                out.chengZ1AtMax[d] = out.chengZ1[k][d];
+            }
+            if (out.verticalAs[k][d] > out.maxVerticalAs[d]) {
+                out.maxVerticalAs[d] = out.verticalAs[k][d];
+                out.chengZRAtMax[d] = out.chengZR[k][d];
+            }
+        }
+    }
+}
+
 void DesignSocket(const Model& m, const AnalysisResults& a, const common::DesignTables& t, SocketResults& out)
 {
     DesignSocketColumns(m, a, out);
@@ -310,6 +367,8 @@ void DesignSocket(const Model& m, const AnalysisResults& a, const common::Design
         DesignSocketHeft411(m, a, t, out);
     else if (m.SocketDesignMethod == 2 && (m.SocketKind == 2 || m.SocketKind == 3))
         DesignSocketDbv(m, a, out);
+    else if (m.SocketKind == 3 && m.SocketDesignMethod == 3)
+        DesignSocketSmoothBlock(m, a, out);
 }
 
 } // namespace padfooting

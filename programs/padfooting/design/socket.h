@@ -26,6 +26,8 @@ struct SocketResults {
     std::array<double, 3> maxColumnAsCompression{}, maxColumnAsTension{}, maxColumnTensionForce{};
     SocketTable horizontalForce{}, designMoment{}, verticalAs{}, horizontalAs{};
     SocketTable tieT1{}, tieT1Extra{}, tieT3{};
+    SocketTable chengZ1{}, chengZ2{}, chengZR{}, horizontalAs2{};
+    std::array<double, 3> maxHorizontalAs2{}, chengZ1AtMax{}, chengZ2AtMax{}, chengZRAtMax{};
     std::array<double, 3> maxVerticalAs{}, maxHorizontalAs{}, maxHorizontalForce{};
     std::array<double, 3> maxTieT1{}, maxTieT1Extra{}, maxTieT3{};
     // Anchorage and lap lengths of the column bars (cm): required and offered.
@@ -52,6 +54,8 @@ double heft411TieForce(double eOverD, double N, double H, double Zs, bool profil
 // block), anchorage and lap lengths of the column bars.
 void DesignSocketHeft411(const Model& m, const AnalysisResults& a, const common::DesignTables& t, SocketResults& out);
 void DesignSocketDbv(const Model& m, const AnalysisResults& a, SocketResults& out);
+// Smooth block-footing socket: wall pressure and the ties Z1, Z2, ZR.
+void DesignSocketSmoothBlock(const Model& m, const AnalysisResults& a, SocketResults& out);
 
 // Basic anchorage length lb (cm) of the column bars: bar index 1..10, column
 // concrete 1..9, bond 1 good / 2 moderate; block footings bond 1.5 times better.

@@ -159,3 +159,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, DbvLap,
                          [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST(SocketSmoothBlock, TiesByHand)
+{
+    // Block 200 x 200, column 30 x 30 centred (ax 100), opening 40, tk 60, tf 5.
+    Model m;
+    m.SocketKind = 3;
+    m.SocketDesignMethod = 3;
+    m.ProfiledSocketWalls = false;
+    m.FootingWidthX = m.FootingWidthY = 200;
+    m.ColumnAxisX = m.ColumnAxisY = 100;
+    m.ColumnWidthX = m.ColumnWidthY = 30;
+    m.SocketTopWidthX = m.SocketTopWidthY = 40;
+    m.SocketDepth = 60;
+    m.SocketTf = 5;
+    AnalysisResults a;
+    a.SocketLoadCount = 2;
+    a.CombinationActive[1] = a.CombinationActive[2] = true;
+    a.SocketLoadMy[1] = 50;
+    a.SocketLoadHx[1] = 10;
+    a.SocketLoadN[2] = 5; // tension in a smooth socket
+    SocketResults s;
+    common::DesignTables t;
+    DesignSocket(m, a, t, s);
+    // P = 1.5 * 50 / 0.55 - 1.25 * 10 = 123.86; l = 0.80 m; Beff 2.0 > l
+    EXPECT_NEAR(s.chengZ2[1][1], 61.93, 0.005);
+    EXPECT_NEAR(s.chengZ1[1][1], 0.25 * 123.8636 * (2.0 - 0.30) / 0.80, 0.005); // 65.80
+    EXPECT_NEAR(s.chengZR[1][1], 10.16, 0.005);
+    EXPECT_NEAR(s.horizontalAs[1][1], 61.93 / 43.5, 0.001);
+    EXPECT_EQ(s.chengZ2[2][1], 0);
+    EXPECT_TRUE(s.smoothSocketTension);
+}
+
+} // namespace
