@@ -5,6 +5,7 @@
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
 #include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
+#include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/design/shear.h"
 #include "programs/padfooting/design/socket.h"
 
@@ -71,6 +72,10 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
         r.RequiredSocketHeight = k.requiredSocketHeight;
         r.ColumnRebarRequiredMax[0] = float(k.maxColumnAsTension[1]);
         r.ColumnRebarRequiredMax[1] = float(k.maxColumnAsTension[2]);
+    };
+    s.SumChosenReinforcement = [&design](Model& m, CalculationResults&) {
+        const bool raised = design.punching.checked && design.punching.check.longitudinalRaised;
+        design.chosen = SumChosenReinforcement(m, raised, design.SocketBarAreas);
     };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults& r) {
         DesignUpliftReinforcement(m, tables, analysis);

@@ -2,6 +2,7 @@
 
 #include "programs/padfooting/design/column_connection.h"
 #include "programs/padfooting/design/punching.h"
+#include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/design/shear.h"
 #include "programs/padfooting/design/socket.h"
 
@@ -15,6 +16,8 @@ struct DesignResults {
     double LoadedAreaWidthX = 0, LoadedAreaWidthY = 0; // cm
     ColumnConnection column;
     SocketResults socket;
+    Row<double, SocketRebarItems> SocketBarAreas{}; // items 0..13 at 1..14
+    ChosenReinforcementFlags chosen;
 };
 
 } // namespace padfooting
