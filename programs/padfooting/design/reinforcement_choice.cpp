@@ -9,16 +9,6 @@ namespace padfooting {
 
 namespace {
 
-struct Entry {
-    const char* name;
-    float area;
-};
-constexpr Entry Table[ReinforcementRows] = {
-    {"Ø6", 0.283f},   {"Ø8", 0.503f},   {"Ø10", 0.785f},  {"Ø12", 1.131f},  {"Ø14", 1.54f},   {"Ø16", 2.01f},
-    {"Ø20", 3.14f},   {"Ø25", 4.91f},   {"Ø28", 6.16f},   {"Q188A", 1.88f}, {"Q257A", 2.57f}, {"Q335A", 3.35f},
-    {"Q377A", 3.77f}, {"Q513A", 5.13f}, {"Q424A", 4.24f}, {"Q524A", 5.24f}, {"Q636A", 6.36f}, {"Q188B", 1.88f},
-    {"Q257B", 2.57f}, {"Q335B", 3.35f}, {"Q424B", 4.24f}, {"Q524B", 5.24f}, {"Q636B", 6.36f}};
-
 // Caption of the required value of each item; item 7 has none.
 const char* requiredCaption(int item)
 {
@@ -56,29 +46,19 @@ double requiredValue(const SocketResults& s, int item)
 
 } // namespace
 
-float reinforcementArea(int row)
-{
-    return (row >= 1 && row <= ReinforcementRows) ? Table[row - 1].area : 0.0f;
-}
-
-QString reinforcementName(int row)
-{
-    return (row >= 1 && row <= ReinforcementRows) ? QString::fromUtf8(Table[row - 1].name) : QString();
-}
-
 double meshArea(int mesh)
 {
-    return (mesh >= 1 && mesh <= 14) ? reinforcementArea(9 + mesh) : 0.0;
+    return (mesh >= 1 && mesh <= 14) ? ReinforcementArea(9 + mesh) : 0.0;
 }
 
 double uniformProvidedArea(int count, int diameter, int mesh, double widthCm)
 {
-    return count * double(reinforcementArea(diameter)) + meshArea(mesh) * widthCm / 100;
+    return count * double(ReinforcementArea(diameter)) + meshArea(mesh) * widthCm / 100;
 }
 
 float stripProvidedArea(int count, int diameter, int mesh, double widthCm)
 {
-    return float(meshArea(mesh) * widthCm / 800 + count * double(reinforcementArea(diameter)));
+    return float(meshArea(mesh) * widthCm / 800 + count * double(ReinforcementArea(diameter)));
 }
 
 int socketItemFactor(int item)
@@ -92,7 +72,7 @@ int socketItemFactor(int item)
 
 double socketItemArea(int item, double count, int diameter)
 {
-    return socketItemFactor(item) * count * double(reinforcementArea(diameter));
+    return socketItemFactor(item) * count * double(ReinforcementArea(diameter));
 }
 
 QString socketItemLabel(const Model& m, const SocketResults& s, int item)

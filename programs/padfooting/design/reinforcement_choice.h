@@ -2,16 +2,11 @@
 
 #include "programs/padfooting/design/socket.h"
 #include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/shell/tables.h"
 
 #include <QString>
 
 namespace padfooting {
-
-inline constexpr int ReinforcementRows = 23;
-
-// Bars (rows 1..9, cm2 a bar) and welded meshes (rows 10..23, cm2/m).
-float reinforcementArea(int row);
-QString reinforcementName(int row);
 
 // Mesh choice 0 (none) .. 14: its area in cm2/m.
 double meshArea(int mesh);
