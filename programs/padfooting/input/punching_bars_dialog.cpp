@@ -35,10 +35,10 @@ Form11::Form11(Model& m, const PunchingResults& punching)
     setWindowTitle(QStringLiteral("   Zusätzliche Längsbewehrung  festlegen (Durchstanzen)"));
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
-    setFixedBorder(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
     platform::setTwipsSize(this, 6390, 3990);
+    setFixedBorder(true); // after the size: it keeps the size it finds
     auto* frame2 = new QGroupBox(this);
     platform::setTwipsGeometry(frame2, 120, 0, 6135, 3375);
     auto direction = [&](const QString& caption, double top, QLabel*& required, platform::ValueBox2*& count,

@@ -75,11 +75,11 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
-    setFixedBorder(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
     const double W = 12600;
     platform::setTwipsSize(this, W, 8400);
+    setFixedBorder(true); // after the size: it keeps the size it finds
     auto* top = frame(QString(), this, 120, 0, W - 240, 500);
     Check1 = new platform::CheckBox(QStringLiteral("Bewehrung auswählen"), top);
     platform::setTwipsGeometry(Check1, 120, 150, 3000, 285);
