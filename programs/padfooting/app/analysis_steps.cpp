@@ -3,6 +3,11 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
+#include "programs/padfooting/design/column_connection.h"
+#include "programs/padfooting/design/punching.h"
+#include "programs/padfooting/design/reinforcement_choice.h"
+#include "programs/padfooting/design/shear.h"
+#include "programs/padfooting/design/socket.h"
 
 namespace padfooting {
 
@@ -21,7 +26,8 @@ void fillStabilityResults(const AnalysisResults& a, CalculationResults& r)
 
 } // namespace
 
-CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis)
+CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis,
+                                  DesignResults& design)
 {
     CalculationSteps s = placeholderSteps();
     s.AnalyseDesignCollectives = [&tables, &analysis](Model& m, CalculationResults& r) {
@@ -52,6 +58,39 @@ CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisRe
     s.CheckStabilitySnowAccidentCombinations = [&analysis](Model& m, CalculationResults& r) {
         CheckStabilitySnowAccidentCombinations(m, analysis);
         fillStabilityResults(analysis, r);
+    };
+    s.DesignPunchingShear = [&analysis, &design](Model& m, CalculationResults& r) {
+        DesignPunchingShear(m, analysis, r.GapingJointExceeded || r.StabilityInsufficient, design.punching);
+        fillPunchingSummary(design.punching, r);
+    };
+    s.ComputeDistributionWidths = [&design](Model& m, CalculationResults& r) {
+        // The run has trimmed the row counter; the widths read the last complete row.
+        design.punching.check.rowCount = r.PunchingSectionCount;
+        ComputeDistributionWidths(m, design.punching, design.LoadedAreaWidthX, design.LoadedAreaWidthY);
+    };
+    s.ComputeColumnReinforcement = [&analysis, &design](Model& m, CalculationResults& r) {
+        design.column = ComputeColumnReinforcement(m, analysis);
+        r.ColumnTensionAs = design.column.tensionAs;
+    };
+    s.DesignShear = [&analysis, &design](Model& m, CalculationResults& r) {
+        DesignShear(m, analysis, design.punching.shearSectionActive, r.StabilityInsufficient, design.shear);
+        fillShearSummary(design.shear, r);
+    };
+    s.DesignSocket = [&tables, &analysis, &design](Model& m, CalculationResults& r) {
+        SocketResults& k = design.socket;
+        DesignSocket(m, analysis, tables, k);
+        r.SocketColumnOverloaded = k.columnOverloaded;
+        r.SocketEccentricityTooLarge = k.largeEccentricityHint;
+        r.SocketEccentricityTooSmall = k.smallEccentricityEverywhere;
+        r.SocketHeightInsufficient = k.socketHeightInsufficient;
+        r.ColumnTensionInSocket = k.smoothSocketTension;
+        r.RequiredSocketHeight = k.requiredSocketHeight;
+        r.ColumnRebarRequiredMax[0] = float(k.maxColumnAsTension[1]);
+        r.ColumnRebarRequiredMax[1] = float(k.maxColumnAsTension[2]);
+    };
+    s.SumChosenReinforcement = [&design](Model& m, CalculationResults&) {
+        const bool raised = design.punching.checked && design.punching.check.longitudinalRaised;
+        design.chosen = SumChosenReinforcement(m, raised, design.SocketBarAreas);
     };
     s.DesignUpliftReinforcement = [&tables, &analysis](Model& m, CalculationResults&) {
         DesignUpliftReinforcement(m, tables, analysis);

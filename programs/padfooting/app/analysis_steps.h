@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/analysis/results.h"
+#include "programs/padfooting/design/design_results.h"
 #include "programs/padfooting/shell/calculation_run.h"
 
 #include "common/core/design_tables.h"
@@ -10,7 +11,8 @@ namespace padfooting {
 // The steps of a calculation run: the analysis passes (design collectives or
 // generated combinations), their stability checks and the uplift
 // reinforcement work on `analysis` with the design tables; the design steps
-// still missing are stand-ins. Both objects must outlive the steps.
-CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis);
+// leave theirs in `design`. All three must outlive the steps.
+CalculationSteps calculationSteps(const common::DesignTables& tables, AnalysisResults& analysis,
+                                  DesignResults& design);
 
 } // namespace padfooting

@@ -6,6 +6,7 @@
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/app/placeholders/result_windows.h"
 #include "programs/padfooting/app/socket_dialog.h"
+#include "programs/padfooting/input/reinforcement_dialog.h"
 #include "programs/padfooting/shell/tables.h"
 
 #include "common/core/settings_files.h"
@@ -588,7 +589,7 @@ bool Form1::resultButtonChecks(ResultButton which)
 void Form1::ComBew_Click()
 {
     if (resultButtonChecks(ResultButton::Choice))
-        track(new Form21)->showModeless(this);
+        track(new Form21(state_.model, state_.analysis, state_.design))->showModeless(this);
 }
 
 void Form1::ComErgEins_Click()

@@ -28,7 +28,8 @@ struct PadState {
     common::PositionRemarks remarks;
     common::DesignTables tables;
     AnalysisResults analysis;
-    CalculationSteps steps = calculationSteps(tables, analysis);
+    DesignResults design;
+    CalculationSteps steps = calculationSteps(tables, analysis, design);
 
     // Passed between the main window and the collective copy.
     int CopySourceCollective = 0;

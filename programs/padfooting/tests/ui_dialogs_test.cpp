@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/padfooting/app/info_windows.h"
+#include "programs/padfooting/app/placeholders/analysis_steps.h"
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/socket_dialog.h"
 
@@ -549,6 +550,7 @@ TEST_F(SocketDialog, YGeometryCopiesXAndNoSocketClosesUnchecked)
 TEST_F(DialogTest, SafetyFactorsOpenWithTheirDefaultsAndRecalculateOnClosing)
 {
     // A buoyancy safety that follows the favourable factor, as the check does.
+    state.steps = placeholderSteps();
     state.steps.CheckStabilityGeneratedCombinations = [](Model& m, CalculationResults& r) {
         r.BuoyancyMinEta = m.GammaGStb / 0.95;
     };

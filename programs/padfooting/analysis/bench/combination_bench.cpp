@@ -4,6 +4,7 @@
 // scripts/bench runs it in a release build; --smoke runs each case once so
 // that the test run proves it works.
 #include "programs/padfooting/analysis/combinations.h"
+#include "programs/padfooting/design/socket.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,23 @@ void generatedPass(benchmark::State& state, bool snowAccidental)
     state.counters["socket cases"] = r.SocketLoadCount;
 }
 
+// The socket design (column stage with the N-M integration, then Heft 411)
+// over the socket load list of the accidental-snow pass with impact.
+void socketDesign(benchmark::State& state)
+{
+    Model m = loadedFooting(true);
+    m.AutoColumnRebar = true;
+    m.SocketDesignMethod = 1;
+    AnalysisResults r;
+    AnalyseSnowAccidentCombinations(m, tables(), r);
+    SocketResults s;
+    for (auto _ : state) {
+        DesignSocket(m, r, tables(), s);
+        benchmark::DoNotOptimize(s.maxVerticalAs[1]);
+    }
+    state.counters["socket cases"] = r.SocketLoadCount;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +108,8 @@ int main(int argc, char** argv)
         return 2;
     auto* persistent = benchmark::RegisterBenchmark("Padfooting/generated pass", generatedPass, false);
     auto* snow = benchmark::RegisterBenchmark("Padfooting/generated pass, accidental snow", generatedPass, true);
-    for (auto* b : {persistent, snow}) {
+    auto* socket = benchmark::RegisterBenchmark("Padfooting/socket design", socketDesign);
+    for (auto* b : {persistent, snow, socket}) {
         b->Unit(benchmark::kMicrosecond);
         if (smoke)
             b->Iterations(1);

@@ -27,12 +27,6 @@ void PlaceholderWindow::ComEnde_Click()
     unload();
 }
 
-Form21::Form21()
-    : PlaceholderWindow(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"),
-                        QStringLiteral("Die Bewehrungswahl folgt mit der Bemessung."))
-{
-}
-
 Form6::Form6()
     : PlaceholderWindow(QStringLiteral("   Drucken "), QStringLiteral("Der Ausdruck folgt mit der Bemessung."))
 {

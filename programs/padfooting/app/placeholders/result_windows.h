@@ -21,13 +21,6 @@ public:
     void ComEnde_Click();
 };
 
-// "  Bewehrung entsprechend Bemessung festlegen"
-class Form21 : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    Form21();
-};
-
 // "   Drucken "
 class Form6 : public PlaceholderWindow {
     Q_OBJECT

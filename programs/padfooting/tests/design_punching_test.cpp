@@ -1,0 +1,236 @@
+#include "programs/padfooting/analysis/combinations.h"
+#include "programs/padfooting/design/punching.h"
+
+#include <gtest/gtest.h>
+
+using namespace padfooting;
+
+namespace {
+
+// 2 x 2 m, column 40 x 40 centred, dm 0.55, As 20 cm2 each way, C20/25.
+PunchingInput interiorInput()
+{
+    PunchingInput in;
+    in.dm = in.dx = in.dy = 0.55;
+    in.a = in.b = 0.40;
+    in.cy1 = in.cy2 = in.cx1 = in.cx2 = 0.80;
+    in.load = 1000;
+    in.soilPressure = 250;
+    in.asX = in.asY = 20;
+    in.fck = 20;
+    in.rhoWMin = 0.6 * 0.70 / 1000;
+    in.bxCm = in.byCm = 200;
+    in.lxCm = in.lyCm = 40;
+    return in;
+}
+
+TEST(PunchingCheck, InteriorAtOneDmWithoutReinforcement)
+{
+    const PunchingCheck c = checkPunchingPerimeter(interiorInput(), perimeterSetOneDm(0.55));
+    EXPECT_TRUE(c.flags.interior);
+    EXPECT_DOUBLE_EQ(c.beta, 1.05);
+    EXPECT_NEAR(c.uCrit, 5.0557, 1e-4);
+    EXPECT_NEAR(c.aCrit, 1.9903, 1e-4);
+    EXPECT_NEAR(c.vedCal, 502.42, 0.01);
+    EXPECT_NEAR(c.vedCrit, 104.35, 0.01);
+    EXPECT_NEAR(c.ku, 1.3418, 1e-4);
+    EXPECT_NEAR(c.kappa, 1.603, 1e-3);
+    EXPECT_NEAR(c.vRdct, 254.7, 0.1);
+    EXPECT_NEAR(c.vRdmax, 382.0, 0.1);
+    EXPECT_FALSE(c.reinforcementRequired);
+
+    PunchingResults p;
+    p.classification.outcome = PunchingOutcome::CheckOneDm;
+    p.checked = true;
+    p.check = c;
+    CalculationResults r;
+    fillPunchingSummary(p, r);
+    Model m;
+    EXPECT_EQ(summaryFor(m, r).line[2],
+              QStringLiteral("vRd,ct >= ved,crit ==> keine Durchstanzbewehrung erforderlich !"));
+}
+
+// Edge and corner perimeters by hand (a = b = 0.40, r = dm = 0.55), and the
+// sway beta that only wins where it is larger.
+struct CaseRow {
+    const char* name;
+    double cy1, cx1;
+    double noelting;
+    double beta, u;
+};
+
+class PunchingCase : public ::testing::TestWithParam<CaseRow> {};
+
+TEST_P(PunchingCase, BetaAndPerimeter)
+{
+    const CaseRow& k = GetParam();
+    PunchingInput in = interiorInput();
+    in.cy1 = k.cy1;
+    in.cx1 = k.cx1;
+    in.useNoelting = true;
+    in.noeltingBeta = k.noelting;
+    const PunchingCheck c = checkPunchingPerimeter(in, perimeterSetOneDm(0.55));
+    EXPECT_DOUBLE_EQ(c.beta, k.beta);
+    EXPECT_NEAR(c.uCrit, k.u, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PunchingCase,
+    ::testing::Values(CaseRow{"interior_at_dm", 0.55, 0.55, 1.0, 1.05, 1.6 + 6.283 * 0.55},
+                      CaseRow{"interior_sway", 0.80, 0.80, 1.2, 1.2, 1.6 + 6.283 * 0.55},
+                      CaseRow{"edge_y1", 0.30, 0.80, 1.0, 1.4, 3.1415 * 0.55 + 0.6 + 0.8 + 0.4},
+                      CaseRow{"corner_sway", 0.30, 0.30, 1.2, 1.5, 0.8 + 1.57075 * 0.55 + 0.6}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// 300 x 300 x 60, column 40 centred, As 30 cm2 each way, Vd 2500 kN on 9 m2.
+struct Fixture15 {
+    Model m;
+    AnalysisResults a;
+    Fixture15()
+    {
+        m.FootingWidthX = m.FootingWidthY = 300;
+        m.FootingDepth = 60;
+        m.ColumnWidthX = m.ColumnWidthY = 40;
+        m.ColumnAxisX = m.ColumnAxisY = 150;
+        m.RebarCoverD2 = 5;
+        m.RebarCoverD4 = 5;
+        m.ConcreteClass = 3;
+        m.PunchingAlwaysHeft525 = false;
+        m.PunchingCompactOnly = false;
+        m.GenerateCombinations = false;
+        m.StirrupRowSpacing = 0.75f;
+        a.RequiredAsXBottom = a.RequiredAsYBottom = 30;
+        a.ColumnDesignN[1] = 2500;
+        a.DesignEffectivePressure[1] = 2500.0 / 9;
+    }
+};
+
+TEST(PunchingDesign, OneAndHalfDmRaisesRatioAndPlacesRows)
+{
+    Fixture15 f;
+    f.m.AutoIncreaseLongitudinalRebar = false;
+    PunchingResults p;
+    DesignPunchingShear(f.m, f.a, false, p);
+    ASSERT_EQ(p.classification.outcome, PunchingOutcome::CheckOneAndHalfDm);
+    EXPECT_NEAR(p.check.vedCrit, 309.18, 0.01);
+    EXPECT_NEAR(p.check.vRdmax, 284.72, 0.05);
+    EXPECT_TRUE(p.check.impossible);
+
+    f.m.AutoIncreaseLongitudinalRebar = true;
+    DesignPunchingShear(f.m, f.a, false, p);
+    const PunchingCheck& c = p.check;
+    EXPECT_TRUE(c.longitudinalRaised);
+    EXPECT_TRUE(c.reinforcementRequired);
+    EXPECT_FALSE(c.impossible);
+    EXPECT_NEAR(c.rhoL, 0.002328, 1e-6);
+    EXPECT_NEAR(c.vRdct, 206.12, 0.01);
+    EXPECT_NEAR(c.extraAsX, 5.75, 0.01);
+    EXPECT_NEAR(c.extraAsY, 5.75, 0.01);
+    EXPECT_NEAR(c.extraWidthX, 2.05, 1e-6);
+    EXPECT_NEAR(c.rows[1][1], 0.275, 1e-6);
+    EXPECT_NEAR(c.rows[1][2], 3.328, 1e-3);
+    EXPECT_NEAR(c.rows[1][3], 39.93, 0.01);
+    EXPECT_NEAR(c.rows[1][4], 7.69, 0.01);
+    EXPECT_NEAR(c.rows[2][1], 0.6875, 1e-6);
+    EXPECT_NEAR(c.rows[2][3], 18.61, 0.01);
+    EXPECT_NEAR(c.rows[2][4], 10.26, 0.01);
+    EXPECT_NEAR(c.la, 1.5125, 1e-6);
+    EXPECT_FALSE(c.outerPerimeterChecked);
+    EXPECT_EQ(c.rowCount, 2);
+}
+
+TEST(PunchingDesign, GeneratedScanCoversAccidentalSnowEntries)
+{
+    // The label says 1.5 * 0.5 for snow in pairs 19 and 20.
+    EXPECT_DOUBLE_EQ(GeneratedCombination(19).factor[KindS], 0.75);
+    EXPECT_DOUBLE_EQ(GeneratedCombination(20).factor[KindS], 0.75);
+
+    Fixture15 f;
+    f.m.GenerateCombinations = true;
+    f.m.SnowAccidental = true;
+    f.a.CombinationCount = 76;
+    for (int k = 1; k <= 76; ++k)
+        f.a.ColumnDesignN[k] = 1000 + k % 5;
+    f.a.ColumnDesignN[75] = 2500;
+    f.a.CombinationAccidental[75] = true;
+    f.a.DesignEffectivePressure[75] = 2500.0 / 9;
+    PunchingResults p;
+    DesignPunchingShear(f.m, f.a, false, p);
+    EXPECT_EQ(p.governingCase, 75);
+    EXPECT_DOUBLE_EQ(p.load, 2500);
+    EXPECT_TRUE(p.governingAccidental);
+    EXPECT_DOUBLE_EQ(p.check.fyd, 500);
+}
+
+TEST(PunchingDesign, OnlyLiftingCollectives)
+{
+    Fixture15 f;
+    for (int k = 1; k <= 10; ++k)
+        f.a.ColumnDesignN[k] = -10;
+    PunchingResults p;
+    DesignPunchingShear(f.m, f.a, false, p);
+    EXPECT_TRUE(p.onlyUplift);
+    f.a.ColumnDesignN[10] = 0; // an empty collective is not lifting
+    DesignPunchingShear(f.m, f.a, false, p);
+    EXPECT_FALSE(p.onlyUplift);
+    EXPECT_DOUBLE_EQ(p.load, 0);
+}
+
+struct ClassRowCase {
+    const char* name;
+    double cy1, cy2, cx1, cx2;
+    bool always;
+    PunchingOutcome outcome;
+    bool compact;
+};
+
+class FootingClass : public ::testing::TestWithParam<ClassRowCase> {};
+
+TEST_P(FootingClass, Outcome)
+{
+    const ClassRowCase& k = GetParam();
+    PunchingOptions o;
+    o.alwaysHeft525 = k.always;
+    const PunchingClassification c = classifyFooting(k.cy1, k.cy2, k.cx1, k.cx2, 0.55, o);
+    EXPECT_EQ(c.outcome, k.outcome);
+    EXPECT_EQ(c.compact, k.compact);
+}
+
+using O = PunchingOutcome;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FootingClass,
+    ::testing::Values(ClassRowCase{"compact_080", 0.80, 0.80, 0.80, 0.80, false, O::CheckOneDm, true},
+                      ClassRowCase{"plain_130", 1.30, 1.30, 1.30, 1.30, false, O::CheckOneAndHalfDm, false},
+                      ClassRowCase{"plain_130_heft525", 1.30, 1.30, 1.30, 1.30, true, O::CheckOneDm, false},
+                      ClassRowCase{"all_at_dm", 0.55, 0.55, 0.55, 0.55, false, O::CheckOneDm, true},
+                      ClassRowCase{"all_within_dm", 0.50, 0.50, 0.50, 0.50, false, O::PerimeterOutside, true},
+                      ClassRowCase{"one_edge_close", 0.50, 1.00, 1.00, 1.00, false, O::CheckOneAndHalfDm, false},
+                      ClassRowCase{"edge_and_between", 0.50, 1.00, 0.70, 1.00, false, O::CheckOneAndHalfDm, false},
+                      ClassRowCase{"compact_perimeter_cut", 0.50, 0.50, 0.70, 0.70, false, O::ReplacedByShear, true},
+                      ClassRowCase{"cut_checked_compact", 1.00, 1.00, 0.70, 0.70, false, O::CheckOneDm, true},
+                      ClassRowCase{"cut_edge_within_dm", 1.00, 1.00, 0.50, 0.50, false, O::ReplacedByShear, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PunchingDesign, PerimeterOutsideOnlyWithoutShearAtD)
+{
+    PunchingOptions o;
+    o.shearAtDistanceD = false;
+    EXPECT_TRUE(classifyFooting(0.5, 0.5, 0.5, 0.5, 0.55, o).perimeterOutside);
+    o.shearAtDistanceD = true;
+    EXPECT_FALSE(classifyFooting(0.5, 0.5, 0.5, 0.5, 0.55, o).perimeterOutside);
+}
+
+TEST(PunchingDesign, CountedLoadedArea)
+{
+    const struct {
+        double a, b, dm, ea, eb;
+    } rows[] = {{1.00, 0.30, 0.40, 0.60, 0.30}, {1.00, 1.00, 0.30, 0.84, 0.84}, {0.30, 1.00, 0.40, 0.30, 0.60}};
+    for (const auto& r : rows) {
+        double a = r.a, b = r.b;
+        limitLoadedArea(a, b, r.dm);
+        EXPECT_NEAR(a, r.ea, 1e-9);
+        EXPECT_NEAR(b, r.eb, 1e-9);
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "ui_test_support.h"
+
+#include "programs/padfooting/input/punching_bars_dialog.h"
+
+#include "platform/ui/controls.h"
+
+#include <QLabel>
+
+using namespace padfooting;
+using namespace padfooting::test;
+
+namespace {
+
+TEST(PunchingBarsDialog, ChoosesStoresAndClears)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    PunchingResults p;
+    p.check.extraAsX = 5.75;
+    p.check.extraAsY = 0;
+    auto* f = new Form11(m, p);
+    f->show();
+    EXPECT_EQ(f->Combo3->List(f->Combo3->ListIndex()), QStringLiteral("Ø8")); // empty table
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("(0,00 cm²)"));
+    EXPECT_EQ(f->Label3[0]->text(), QStringLiteral("erforderliche Bewehrung = 5,75 cm² "));
+    EXPECT_EQ(f->Label3[3]->text(), QStringLiteral("erforderliche Bewehrung = 0,00 cm² "));
+
+    f->Combo3->setListIndex(3); // Ø12
+    enter(f->Textbox1, 12);
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("(13,57 cm²)")); // 12 * 1.131
+    EXPECT_EQ(m.PunchingExtraBars[1][1], 12);
+    EXPECT_EQ(m.PunchingExtraBars[2][1], 4);
+
+    messages.expect(QStringLiteral("Bewehrung löschen ?"), platform::vbNo);
+    f->Command3->click();
+    EXPECT_EQ(m.PunchingExtraBars[1][1], 12);
+    messages.expect(QStringLiteral("Bewehrung löschen ?"), platform::vbYes);
+    f->Command3->click();
+    EXPECT_EQ(m.PunchingExtraBars[1][1], 0);
+    EXPECT_EQ(f->Combo3->List(f->Combo3->ListIndex()), QStringLiteral("Ø8"));
+    f->Command1->click();
+    settle();
+}
+
+} // namespace
+
+#include "programs/padfooting/input/reinforcement_dialog.h"
+
+#include "platform/ui/tab_pages.h"
+
+namespace {
+
+TEST(ReinforcementDialog, ShowsProvidedAreasAndClears)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.FootingWidthX = 240;
+    m.FootingWidthY = 200;
+    m.RebarDistribution = 2;
+    m.ReinforcementChosen = true;
+    m.SocketKind = 2;
+    AnalysisResults a;
+    a.RequiredAsXBottom = 14.2;
+    DesignResults d;
+    d.socket.maxHorizontalAs = {0, 3.6, 3.6};
+    auto* f = new Form21(m, a, d);
+    f->show();
+    EXPECT_EQ(f->SSTab1->Tab(), 0);
+    EXPECT_FALSE(f->SSTab1->TabEnabled(1));
+    EXPECT_FALSE(f->Command6->isEnabled()); // punching raised nothing
+    EXPECT_EQ(f->Label3[0]->text(), QStringLiteral("erforderliche Bewehrung = 14,20 cm² "));
+    // 4 stirrups Ø10 as four legs a side: 4 * 4 * 0.785
+    EXPECT_EQ(f->Label18[1]->text(), QStringLiteral("= 12,56 cm²  (erf.As,h = 3,60 cm²)"));
+
+    f->Combo1->setListIndex(1); // Q188A
+    f->Combo3->setListIndex(3); // Ø12
+    enter(f->Textbox1, 10);
+    // 10 * 1.131 + 1.88 * 200 / 100
+    EXPECT_EQ(f->Label5->text(), QStringLiteral("(15,07 cm² inkl. Grundmatte)"));
+
+    messages.expect(QStringLiteral("Biegebewehrung löschen ?"), platform::vbNo);
+    f->Command3->click();
+    EXPECT_EQ(m.UniformBarsX[1], 10);
+    messages.expect(QStringLiteral("Biegebewehrung löschen ?"), platform::vbYes);
+    f->Command3->click();
+    EXPECT_EQ(m.UniformBarsX[1], 0);
+    EXPECT_EQ(m.BaseMesh[1], 0);
+    EXPECT_EQ(m.SocketRebarCounts[2], 4);
+    f->Command1->click();
+    EXPECT_TRUE(m.ReinforcementChosen);
+    settle();
+}
+
+TEST(ReinforcementDialog, StripsAfterHeft240)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.FootingWidthY = 240;
+    m.RebarDistribution = 1;
+    m.ReinforcementChosen = true;
+    AnalysisResults a;
+    DesignResults d;
+    auto* f = new Form21(m, a, d);
+    f->show();
+    EXPECT_EQ(f->SSTab1->Tab(), 1);
+    EXPECT_FALSE(f->SSTab1->TabEnabled(2)); // no socket
+    f->Combo2->setListIndex(2); // Q257A
+    f->Combo5[0]->setListIndex(2); // Ø10
+    enter(f->Textbox3[0], 3);
+    // 2.57 * 240 / 800 + 3 * 0.785
+    EXPECT_EQ(f->Label11[0]->text(), QStringLiteral("3,13"));
+    f->Command4->click(); // every strip takes strip 1's diameter
+    EXPECT_EQ(m.BendingBarsY[8][2], 3);
+    f->Command1->click();
+    settle();
+}
+
+} // namespace
