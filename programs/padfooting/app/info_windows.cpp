@@ -37,11 +37,11 @@ Form14::Form14(Form1& main)
 {
     setWindowTitle(QStringLiteral("  Sicherheitsbeiwerte nach DIN 1054 (11.2005)"));
     setShowInTaskbar(false);
-    setFixedBorder(true);
     setDeleteOnUnload(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
     platform::setTwipsSize(this, 6900, 4200);
+    setFixedBorder(true); // fixes the size it has, so after sizing
     struct Row {
         const char* index;
         const char* remark;
@@ -115,10 +115,10 @@ PictureWindow::PictureWindow(Kind kind)
     setWindowTitle(basis ? QStringLiteral("   Info zur Grundlage der Berechnung")
                          : QStringLiteral(" Info zum Grundwasser / Auftrieb"));
     setShowInTaskbar(false);
-    setFixedBorder(true);
     setDeleteOnUnload(true);
     const double w = basis ? 12615 : 4935, h = basis ? 9510 : 3990;
     platform::setTwipsSize(this, w, h);
+    setFixedBorder(true); // fixes the size it has, so after sizing
     Picture1 = new QLabel(this);
     platform::setTwipsGeometry(Picture1, 0, 0, w, h - 600);
     Picture1->setPixmap(QPixmap::fromImage(basis ? calculationBasisPicture(Picture1->size())
