@@ -27,6 +27,7 @@ Form20::Form20(const Model& m, bool hiddenUse)
     , hiddenUse_(hiddenUse)
 {
     setWindowTitle(QStringLiteral("  Infografiken Bewehrung Köcher"));
+    setControlBox(false);
     setShowInTaskbar(false);
     setDeleteOnUnload(true);
     platform::setTwipsSize(this, kWidth, kShortHeight);

@@ -146,6 +146,9 @@ TEST(SocketGraphicsDialog, OpensOverTheChoiceAndGivesItBack)
     auto* f = new Form21(m, a, d);
     f->show();
     EXPECT_EQ(f->Command7->toolTip(), QStringLiteral("Grafiken für Köcherbewehrung anzeigen"));
+    f->SSTab1->setTab(2);
+    settle();
+    EXPECT_LE(f->Command7->geometry().right(), f->Command7->parentWidget()->width()); // fits its page
     f->Command7->click();
     settle();
     QList<Form20*> open;
