@@ -1,7 +1,13 @@
 #include "programs/padfooting/app/pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace padfooting {
 
@@ -279,6 +285,215 @@ QImage loadMappingPicture(const QSize& size)
                                QStringLiteral("alternierender Wind: Wind -x und Wind -y umgekehrt")};
     for (int i = 0; i < lines.size(); ++i)
         text(p, w * 0.05, h * 0.1 + i * 22, lines[i]);
+    return img;
+}
+
+} // namespace padfooting
+
+namespace padfooting {
+
+namespace {
+
+const QColor kBar(200, 30, 30);
+const QColor kColumn(120, 120, 120);
+
+// A label with a thin leader line to the bar it names.
+void callout(QPainter& p, QPointF at, QPointF textAt, const QString& label)
+{
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(textAt + QPointF(0, -4), at);
+    text(p, textAt.x() + 2, textAt.y(), label);
+}
+
+void barDot(QPainter& p, QPointF c)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBar);
+    p.drawEllipse(c, 3, 3);
+}
+
+void teeth(QPainter& p, double x, double top, double bottom, double depth)
+{
+    QPainterPath path;
+    for (double y = top + 4; y < bottom - 6; y += 10)
+        path.addRect(QRectF(depth < 0 ? x + depth : x, y, std::abs(depth), 5));
+    p.fillPath(path, kLine);
+}
+
+// Width chain below a section: ticks at each x, the texts between them.
+void dimensionChain(QPainter& p, double y, const std::vector<double>& xs, const QStringList& labels)
+{
+    p.setPen(QPen(kLine, 1));
+    p.drawLine(QPointF(xs.front(), y), QPointF(xs.back(), y));
+    for (double x : xs)
+        p.drawLine(QPointF(x, y - 4), QPointF(x, y + 4));
+    const QFontMetricsF fm(p.font());
+    for (int i = 0; i + 1 < int(xs.size()) && i < labels.size(); ++i) {
+        const double mid = (xs[std::size_t(i)] + xs[std::size_t(i) + 1]) / 2;
+        text(p, mid - fm.horizontalAdvance(labels[i]) / 2, y + fm.ascent() + 4, labels[i]);
+    }
+}
+
+void attachedSocketSection(QPainter& p, double w, double h, bool profiled)
+{
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    const QRectF footing(w * 0.04, h * 0.62, w * 0.92, h * 0.22);
+    p.drawRect(footing);
+    const double top = h * 0.16, wall = w * 0.1;
+    const QRectF left(w * 0.28, top, wall, footing.top() - top);
+    const QRectF right(w * 0.62, top, wall, footing.top() - top);
+    p.drawRect(left);
+    p.drawRect(right);
+    if (profiled) {
+        teeth(p, left.right(), top, left.bottom(), 4);
+        teeth(p, right.left(), top, right.bottom(), -4);
+    }
+    // The precast column set in, on its grout bed.
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kColumn);
+    p.drawRect(QRectF(w * 0.42, h * 0.03, w * 0.16, footing.top() - h * 0.03 - h * 0.03));
+    // U-shaped vertical bars through both walls into the footing.
+    p.setPen(QPen(kBar, 2));
+    p.setBrush(Qt::NoBrush);
+    const double l1 = left.left() + 6, l2 = left.right() - 6, r1 = right.left() + 6, r2 = right.right() - 6;
+    const double bottom = footing.bottom() - 8;
+    for (auto [a, b] : {std::pair{l1, l2}, std::pair{r1, r2}}) {
+        QPainterPath u;
+        u.moveTo(a, top + 6);
+        u.lineTo(a, bottom);
+        u.lineTo(b, bottom);
+        u.lineTo(b, top + 6);
+        p.drawPath(u);
+    }
+    // Horizontal stirrups in the upper part of both walls.
+    for (int i = 0; i < 4; ++i) {
+        const double y = top + 10 + i * h * 0.05;
+        for (const QRectF& r : {left, right}) {
+            barDot(p, {r.left() + 6, y});
+            barDot(p, {r.right() - 6, y});
+        }
+    }
+    callout(p, {l1, top + h * 0.28}, {w * 0.02, top + h * 0.34}, QStringLiteral("erf.As,v"));
+    callout(p, {right.right() - 6, top + 10}, {w * 0.76, top - 2}, QStringLiteral("erf.As,h"));
+    text(p, w * 0.04, h * 0.95,
+         profiled ? QStringLiteral("aufgesetzter Köcher, profiliert") : QStringLiteral("aufgesetzter Köcher, glatt"));
+}
+
+void blockSocketSection(QPainter& p, double w, double h, bool profiled)
+{
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    const QRectF block(w * 0.04, h * 0.2, w * 0.92, h * 0.58);
+    p.drawRect(block);
+    const QRectF hole(w * 0.38, block.top(), w * 0.24, block.height() * 0.62);
+    p.setBrush(Qt::white);
+    p.drawRect(hole);
+    if (profiled) {
+        teeth(p, hole.left(), hole.top(), hole.bottom(), 4);
+        teeth(p, hole.right(), hole.top(), hole.bottom(), -4);
+    }
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kColumn);
+    p.drawRect(QRectF(w * 0.42, h * 0.03, w * 0.16, hole.bottom() - h * 0.05));
+    const double d = hole.width(), cl = hole.left() - 0.4 * d, cr = hole.right() + 0.4 * d;
+    // Vertical bars beside the socket.
+    p.setPen(QPen(kBar, 2));
+    for (double x : {hole.left() - 7, hole.right() + 7})
+        p.drawLine(QPointF(x, block.top() + 6), QPointF(x, block.bottom() - 8));
+    if (profiled) {
+        for (int i = 0; i < 5; ++i) {
+            const double y = block.top() + 10 + i * (hole.height() - 14) / 4;
+            barDot(p, {hole.left() - 14, y});
+            barDot(p, {hole.right() + 14, y});
+        }
+        callout(p, {hole.left() - 7, hole.bottom() - 10}, {w * 0.06, hole.bottom() + 6}, QStringLiteral("erf.As,v"));
+        callout(p, {hole.right() + 14, block.top() + 10}, {w * 0.72, block.top() - 6}, QStringLiteral("erf.As,h"));
+        text(p, w * 0.04, h * 0.95, QStringLiteral("Blockfundament, Köcher profiliert"));
+        return;
+    }
+    // Two horizontal layers at two heights over the width 0,4d + d + 0,4d.
+    const double y1 = block.top() + 10, y2 = hole.bottom() - 8;
+    p.setPen(QPen(kBar, 2));
+    for (double y : {y1, y2}) {
+        p.drawLine(QPointF(cl, y), QPointF(hole.left() - 2, y));
+        p.drawLine(QPointF(hole.right() + 2, y), QPointF(cr, y));
+    }
+    callout(p, {hole.left() - 7, (y1 + y2) / 2}, {w * 0.05, (y1 + y2) / 2 + 4}, QStringLiteral("As,v"));
+    callout(p, {cr, y1}, {w * 0.8, y1 - 8}, QStringLiteral("As1,h"));
+    callout(p, {cr, y2}, {w * 0.8, y2 + 16}, QStringLiteral("As2,h"));
+    dimensionChain(p, block.bottom() + 10, {cl, hole.left(), hole.right(), cr},
+                   {QStringLiteral("0,4d"), QStringLiteral("d"), QStringLiteral("0,4d")});
+    text(p, w * 0.04, h * 0.97, QStringLiteral("Blockfundament, Köcher glatt"));
+}
+
+} // namespace
+
+QImage socketReinforcementPicture(const QSize& size, int variant)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    if (variant <= 1)
+        attachedSocketSection(p, w, h, variant == 1);
+    else
+        blockSocketSection(p, w, h, variant == 3);
+    return img;
+}
+
+QImage socketLoopPlanPicture(const QSize& size)
+{
+    QImage img = blank(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = img.width(), h = img.height();
+    const double s = std::min(w, h);
+    const QPointF c(w * 0.5, h * 0.5);
+    auto square = [&](double half) { return QRectF(c.x() - half, c.y() - half, 2 * half, 2 * half); };
+    p.setPen(QPen(kLine, 2));
+    p.setBrush(kConcrete);
+    p.drawRect(square(s * 0.4));
+    const QRectF hole = square(s * 0.14);
+    p.setBrush(Qt::white);
+    p.drawRect(hole);
+    p.setBrush(kColumn);
+    p.drawRect(square(s * 0.09));
+    // Closed loops: x loops long in x, y loops long in y; inner 1, outer 2.
+    p.setBrush(Qt::NoBrush);
+    const QColor xLoop = kBar, yLoop(30, 90, 200);
+    const double in = s * 0.2, out = s * 0.27;
+    p.setPen(QPen(xLoop, 2));
+    p.drawRect(QRectF(c.x() - out - 4, c.y() - in, 2 * (out + 4), 2 * in));
+    p.drawRect(QRectF(c.x() - out - 10, c.y() - out, 2 * (out + 10), 2 * out));
+    p.setPen(QPen(yLoop, 2));
+    p.drawRect(QRectF(c.x() - in, c.y() - out - 4, 2 * in, 2 * (out + 4)));
+    p.drawRect(QRectF(c.x() - out, c.y() - out - 10, 2 * out, 2 * (out + 10)));
+    // Vertical bars along the socket walls.
+    for (int i = -1; i <= 1; ++i) {
+        barDot(p, {c.x() + i * s * 0.08, hole.top() - 6});
+        barDot(p, {c.x() + i * s * 0.08, hole.bottom() + 6});
+        barDot(p, {hole.left() - 6, c.y() + i * s * 0.08});
+        barDot(p, {hole.right() + 6, c.y() + i * s * 0.08});
+    }
+    const double right = c.x() + s * 0.42;
+    callout(p, {c.x() + out, c.y() - in}, {right, c.y() - in - 6}, QStringLiteral("As1,h,x"));
+    callout(p, {c.x() + out + 10, c.y() - out}, {right, c.y() - out - 12}, QStringLiteral("As2,h,x"));
+    callout(p, {c.x() - in, c.y() + out}, {w * 0.02, c.y() + out + 28}, QStringLiteral("As1,h,y"));
+    callout(p, {c.x() - out, c.y() + out + 10}, {w * 0.02, c.y() + out + 46}, QStringLiteral("As2,h,y"));
+    callout(p, {hole.right() + 6, c.y()}, {right, c.y() + 20}, QStringLiteral("As v,x"));
+    callout(p, {c.x(), hole.bottom() + 6}, {right, c.y() + out + 40}, QStringLiteral("As v,y"));
+    // Axes: x to the right, y downwards.
+    p.setPen(QPen(kLine, 1));
+    const QPointF o(w * 0.04, h * 0.06);
+    p.drawLine(o, o + QPointF(40, 0));
+    p.drawLine(o + QPointF(40, 0), o + QPointF(34, -4));
+    p.drawLine(o + QPointF(40, 0), o + QPointF(34, 4));
+    p.drawLine(o, o + QPointF(0, 40));
+    p.drawLine(o + QPointF(0, 40), o + QPointF(-4, 34));
+    p.drawLine(o + QPointF(0, 40), o + QPointF(4, 34));
+    text(p, o.x() + 44, o.y() + 4, QStringLiteral("x"));
+    text(p, o.x() - 3, o.y() + 54, QStringLiteral("y"));
     return img;
 }
 

@@ -24,5 +24,11 @@ QImage groundwaterPicture(const QSize& size);
 QImage calculationBasisPicture(const QSize& size);
 QImage columnAxesPicture(const QSize& size);
 QImage loadMappingPicture(const QSize& size);
+// The socket reinforcement sketches: sections through an attached socket with
+// smooth (0) or profiled (1) walls, through a block footing with a smooth (2)
+// or profiled (3) socket; and the plan of the smooth block socket with its
+// horizontal loops.
+QImage socketReinforcementPicture(const QSize& size, int variant);
+QImage socketLoopPlanPicture(const QSize& size);
 
 } // namespace padfooting

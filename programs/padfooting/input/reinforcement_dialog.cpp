@@ -2,6 +2,7 @@
 
 #include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/input/punching_bars_dialog.h"
+#include "programs/padfooting/input/socket_graphics_dialog.h"
 #include "programs/padfooting/shell/tables.h"
 
 #include "platform/core/message_box.h"
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace padfooting {
 
@@ -201,6 +203,11 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         SocketCombo[std::size_t(it.item)] = list(f, 4550, t - 15, true);
         Label18[std::size_t(it.item)] = label(QString(), f, 120, t + 250, 5500);
     }
+    Command7 = new QPushButton(socket);
+    Command7->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    Command7->setToolTip(QStringLiteral("Grafiken für Köcherbewehrung anzeigen"));
+    platform::setTwipsGeometry(Command7, 11955, 480, 330, 5820);
+    connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setToolTip(QStringLiteral("Eingaben beenden"));
@@ -254,6 +261,13 @@ void Form21::Form_Load()
         SocketFrames[std::size_t(k)]->setEnabled(k == on || k == on + 1);
     ShowChosenReinforcement();
     FillingControls = false;
+}
+
+void Form21::Command7_Click()
+{
+    // Modeless over this dialog: it stays disabled until the graphic unloads.
+    auto* d = new Form20(m_);
+    d->showModeless(this);
 }
 
 void Form21::Form_Resize()

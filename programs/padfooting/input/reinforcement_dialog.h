@@ -59,6 +59,7 @@ public:
     std::array<platform::ComboBox*, 14> SocketCombo{};
     std::array<QLabel*, 14> Label18{};
     std::array<QGroupBox*, 6> SocketFrames{}; // Frame8 .. Frame13
+    QPushButton* Command7; // the socket info graphic
 
     void StoreChosenReinforcement();
     void ShowChosenReinforcement();
@@ -67,6 +68,7 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command1_Click();
+    void Command7_Click();
 
 protected:
     void Form_Load() override;

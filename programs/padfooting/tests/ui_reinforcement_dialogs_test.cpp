@@ -116,3 +116,119 @@ TEST(ReinforcementDialog, StripsAfterHeft240)
 }
 
 } // namespace
+
+#include "programs/padfooting/input/socket_graphics_dialog.h"
+
+#include <QPixmap>
+
+namespace {
+
+bool hasDrawing(const QImage& img)
+{
+    // A sketch is more than its white ground.
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != white)
+                return true;
+    return false;
+}
+
+TEST(SocketGraphicsDialog, OpensOverTheChoiceAndGivesItBack)
+{
+    platform::test::ScriptedMessages messages;
+    Model m;
+    m.ReinforcementChosen = true;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    AnalysisResults a;
+    DesignResults d;
+    auto* f = new Form21(m, a, d);
+    f->show();
+    EXPECT_EQ(f->Command7->toolTip(), QStringLiteral("Grafiken für Köcherbewehrung anzeigen"));
+    f->SSTab1->setTab(2);
+    settle();
+    EXPECT_LE(f->Command7->geometry().right(), f->Command7->parentWidget()->width()); // fits its page
+    f->Command7->click();
+    settle();
+    QList<Form20*> open;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<Form20*>(w); x && x->isVisible())
+            open.append(x);
+    ASSERT_EQ(open.size(), 1);
+    Form20* g = open.front();
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("  Infografiken Bewehrung Köcher"));
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_TRUE(g->topmost());
+    EXPECT_FALSE(g->Picture2->isVisible()); // attached socket: no plan
+    // Attached socket with profiled walls shows sketch 1.
+    EXPECT_EQ(g->Picture1->pixmap().toImage(), g->Picture3(1).convertToFormat(g->Picture1->pixmap().toImage().format()));
+    EXPECT_EQ(g->ComEnde->toolTip(), QStringLiteral("Zurück zur Bewehrungswahl"));
+    g->ComEnde->click();
+    settle();
+    EXPECT_TRUE(f->isEnabled());
+    f->Command1->click();
+    settle();
+}
+
+// Which sketch the dialog shows for each socket, and whether the plan shows.
+struct ShownCase {
+    int kind, method;
+    bool profiled;
+    int sketch;
+    bool plan;
+};
+
+class SocketGraphicsShown : public ::testing::TestWithParam<ShownCase> {};
+
+TEST_P(SocketGraphicsShown, PicksTheSketchOfTheSocket)
+{
+    const ShownCase c = GetParam();
+    Model m;
+    m.SocketKind = std::int16_t(c.kind);
+    m.SocketDesignMethod = std::int16_t(c.method);
+    m.ProfiledSocketWalls = c.profiled;
+    auto* g = new Form20(m);
+    g->show();
+    settle();
+    EXPECT_EQ(g->Picture2->isVisible(), c.plan);
+    const QImage shown = g->Picture1->pixmap().toImage();
+    EXPECT_EQ(shown, g->Picture3(c.sketch).convertToFormat(shown.format()));
+    // The plan lies below the section and the button below both.
+    const QWidget* last = c.plan ? static_cast<QWidget*>(g->Picture2) : g->Picture1;
+    EXPECT_GT(g->ComEnde->y(), last->geometry().bottom());
+    EXPECT_LE(g->ComEnde->geometry().bottom(), g->height());
+    g->ComEnde->click();
+    settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sockets, SocketGraphicsShown,
+                         ::testing::Values(ShownCase{2, 2, false, 0, false}, ShownCase{2, 2, true, 1, false},
+                                           ShownCase{3, 2, false, 2, false}, ShownCase{3, 2, true, 3, false},
+                                           ShownCase{3, 3, true, 4, true}, ShownCase{3, 3, false, 4, true}));
+
+TEST(SocketGraphicsDialog, HiddenUseHandsOverEverySketchWithoutShowing)
+{
+    Model m;
+    m.SocketKind = 3;
+    m.SocketDesignMethod = 3;
+    auto* g = new Form20(m, true);
+    g->load();
+    settle();
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_FALSE(g->topmost());
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const QImage img = g->Picture3(i);
+        EXPECT_EQ(img.size(), g->Picture1->size());
+        EXPECT_TRUE(hasDrawing(img));
+    }
+    EXPECT_EQ(g->Picture3(2), g->Picture3(4)); // the same sketch twice
+    EXPECT_NE(g->Picture3(0), g->Picture3(1));
+    EXPECT_TRUE(g->Picture3(5).isNull());
+    EXPECT_EQ(g->planPicture().size(), g->Picture2->size());
+    EXPECT_TRUE(hasDrawing(g->planPicture()));
+    delete g;
+}
+
+} // namespace
