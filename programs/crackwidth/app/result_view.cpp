@@ -3,14 +3,7 @@
 #include "programs/crackwidth/app/report_texts.h"
 
 #include "platform/core/number_format.h"
-#include "platform/core/message_box.h"
-#include "platform/ui/common_dialog.h"
 #include "platform/ui/rich_text.h"
-#include "platform/ui/twips.h"
-
-#include <QFileInfo>
-#include <QPushButton>
-#include <QStyle>
 
 namespace crackwidth {
 
@@ -140,100 +133,14 @@ void BuildResultReport(platform::RichTextBox& box, const CrackState& st)
 }
 
 Form23::Form23(const CrackState& state)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , state_(state)
+    : common::ResultViewWindow([&state](platform::RichTextBox& box) { BuildResultReport(box, state); },
+                               [&state] { return state.sketch; })
 {
-    setWindowTitle(QStringLiteral("  Ergebnis - Einsicht"));
-    setControlBox(false);
-    platform::setTwipsSize(this, 12255, 6360);
-    setFixedBorder(true);
-    Rbox1 = new platform::RichTextBox(this);
     platform::FontSpec font;
     font.name = QStringLiteral("Courier New");
     font.size = 9.75;
     font.bold = true;
     Rbox1->setDesignFont(font);
-    Rbox1->setToolTip(QStringLiteral("Alle Werte auf einen Blick"));
-    platform::setTwipsGeometry(Rbox1, 120, 120, 12015, 5655);
-    auto button = [this](QStyle::StandardPixmap picture, const QString& tip, int left, int width) {
-        auto* b = new QPushButton(this);
-        b->setIcon(style()->standardIcon(picture));
-        b->setToolTip(tip);
-        platform::setTwipsGeometry(b, left, 5880, width, 375);
-        return b;
-    };
-    Command1 = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Systembild einfügen"), 9600, 735);
-    ComSave = button(QStyle::SP_DialogSaveButton, QStringLiteral("Speichert den Text als .RTF Datei"), 10560, 375);
-    Command2 = button(QStyle::SP_FileDialogDetailedView, QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), 11160, 375);
-    ComEnde = button(QStyle::SP_DialogCloseButton, QStringLiteral("Zurück zum Hauptfenster"), 11760, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
-}
-
-void Form23::Form_Load()
-{
-    centerOnScreen();
-    Rbox1->setLocked(true);
-    BuildResultView();
-}
-
-void Form23::Form_Resize()
-{
-    setTopmost(true);
-}
-
-void Form23::BuildResultView()
-{
-    BuildResultReport(*Rbox1, state_);
-}
-
-void Form23::Command1_Click()
-{
-    Rbox1->setLocked(false);
-    if (!state_.sketch.isNull())
-        Rbox1->insertPicture(state_.sketch);
-}
-
-void Form23::Command2_Click()
-{
-    platform::doEvents();
-    Rbox1->setLocked(false);
-    Rbox1->copyAll();
-    Rbox1->setSelStart(0);
-    // The copy goes through the box, which keeps the focus for typing.
-    Rbox1->setFocus();
-}
-
-bool Form23::ComSave_Click()
-{
-    platform::CommonDialog dlg(this);
-    dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
-    dlg.DefaultExt = QStringLiteral("rtf");
-    dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
-    if (dlg.ShowSave() == platform::DialogResult::Cancelled)
-        return false;
-    QString path = dlg.FileName;
-    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
-        path += QStringLiteral(".rtf");
-        if (QFileInfo::exists(path)
-            && platform::MsgBox(QFileInfo(path).fileName() + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
-                                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
-                != platform::vbYes)
-            return false;
-    }
-    if (!Rbox1->SaveFile(path)) {
-        platform::MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Fehler"));
-        return false;
-    }
-    return true;
-}
-
-void Form23::ComEnde_Click()
-{
-    unload();
 }
 
 } // namespace crackwidth

@@ -1,0 +1,117 @@
+#include "common/ui/result_view_window.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/twips.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStyle>
+
+namespace common {
+
+ResultViewWindow::ResultViewWindow(ReportWriter writeReport, PictureSource picture, int widthTwips,
+                                   int heightTwips)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , writeReport_(std::move(writeReport))
+    , picture_(std::move(picture))
+{
+    setWindowTitle(QStringLiteral("  Ergebnis - Einsicht"));
+    setControlBox(false);
+    platform::setTwipsSize(this, widthTwips, heightTwips);
+    setFixedBorder(true);
+    Rbox1 = new platform::RichTextBox(this);
+    Rbox1->setToolTip(QStringLiteral("Alle Werte auf einen Blick"));
+    const int buttonTop = heightTwips - 480;
+    platform::setTwipsGeometry(Rbox1, 120, 120, widthTwips - 240, buttonTop - 225);
+    auto button = [this, buttonTop](QStyle::StandardPixmap face, const QString& tip, int left, int width) {
+        auto* b = new QPushButton(this);
+        b->setIcon(style()->standardIcon(face));
+        b->setToolTip(tip);
+        platform::setTwipsGeometry(b, left, buttonTop, width, 375);
+        return b;
+    };
+    Command1 = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Systembild einfügen"), widthTwips - 2655, 735);
+    ComSave = button(QStyle::SP_DialogSaveButton, QStringLiteral("Speichert den Text als .RTF Datei"),
+                     widthTwips - 1695, 375);
+    Command2 = button(QStyle::SP_FileDialogDetailedView,
+                      QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), widthTwips - 1095, 375);
+    ComEnde = button(QStyle::SP_DialogCloseButton, QStringLiteral("Zurück zum Hauptfenster"), widthTwips - 495, 375);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+}
+
+void ResultViewWindow::Form_Load()
+{
+    centerOnScreen();
+    BuildResultView();
+}
+
+void ResultViewWindow::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void ResultViewWindow::BuildResultView()
+{
+    Rbox1->setLocked(true);
+    Rbox1->clear();
+    if (writeReport_)
+        writeReport_(*Rbox1);
+    Rbox1->setSelStart(0);
+}
+
+void ResultViewWindow::Command1_Click()
+{
+    Rbox1->setLocked(false);
+    const QImage picture = picture_ ? picture_() : QImage();
+    if (!picture.isNull())
+        Rbox1->insertPicture(picture);
+}
+
+void ResultViewWindow::Command2_Click()
+{
+    platform::doEvents();
+    Rbox1->setLocked(false);
+    Rbox1->copyAll();
+    Rbox1->setSelStart(0);
+    // The copy goes through the box, which keeps the focus for typing.
+    Rbox1->setFocus();
+}
+
+bool ResultViewWindow::ComSave_Click()
+{
+    platform::CommonDialog dlg(this);
+    dlg.Filter = QStringLiteral("Rich-Text-Format (*.RTF)|*.RTF");
+    dlg.DefaultExt = QStringLiteral("rtf");
+    dlg.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist | platform::cdlOFNHideReadOnly;
+    if (dlg.ShowSave() == platform::DialogResult::Cancelled)
+        return false;
+    QString path = dlg.FileName;
+    if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive)) {
+        // The dialog asked about the name as typed, not about the one written.
+        path += QStringLiteral(".rtf");
+        if (QFileInfo::exists(path)
+            && platform::MsgBox(QFileInfo(path).fileName()
+                                    + QStringLiteral(" ist bereits vorhanden.\nMöchten Sie sie ersetzen?"),
+                                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Speichern unter"))
+                != platform::vbYes)
+            return false;
+    }
+    if (!Rbox1->SaveFile(path)) {
+        platform::MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Fehler"));
+        return false;
+    }
+    return true;
+}
+
+void ResultViewWindow::ComEnde_Click()
+{
+    unload();
+}
+
+} // namespace common

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QPushButton;
+
+namespace platform {
+class RichTextBox;
+}
+
+namespace common {
+
+// "  Ergebnis - Einsicht": the whole calculation as one rich-text report,
+// with the system picture, save as RTF, copy and "Zurück". The programs give
+// the report writer and the picture; the window is the same for all.
+class ResultViewWindow : public platform::Form {
+    Q_OBJECT
+public:
+    using ReportWriter = std::function<void(platform::RichTextBox&)>;
+    using PictureSource = std::function<QImage()>;
+
+    // Client size in twips; the box fills it above the row of buttons.
+    ResultViewWindow(ReportWriter writeReport, PictureSource picture, int widthTwips = 12255,
+                     int heightTwips = 6360);
+
+    platform::RichTextBox* Rbox1;
+    QPushButton* Command1;
+    QPushButton* ComSave;
+    QPushButton* Command2;
+    QPushButton* ComEnde;
+
+    // Writes the report afresh into the emptied box, caret at its start.
+    void BuildResultView();
+    // Puts the picture at the caret, straight into the report: the user's
+    // clipboard is left alone.
+    void Command1_Click();
+    // Copies the whole report to the clipboard.
+    void Command2_Click();
+    // Save dialog: ".rtf" added when missing, an existing file replaced only
+    // after a question, a failed write reported. False when nothing was written.
+    bool ComSave_Click();
+    void ComEnde_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    ReportWriter writeReport_;
+    PictureSource picture_;
+};
+
+} // namespace common
