@@ -392,18 +392,21 @@ void PrintSteelChecks(Printout& p, const Model& m, const DesignState& d)
 void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
 {
     const BarKinds k{m};
-    // A bar above 9 % reinforcement shows texts in place of all eight values.
+    // A bar above 9 % reinforcement shows texts in place of all eight values;
+    // a bar the design could not reach says so in place of its largest values.
     const auto as = [&d](double headX, const char* head, const Array<double, 2>& summary, int column,
-                         std::string_view pattern, const char* exceeded) {
+                         std::string_view pattern) {
         const double cellX = headX + 1;
-        return CheckColumn{headX, head, cellX, [&d, &summary, column, pattern, exceeded, cellX](int bar) {
+        const bool largest = column == 3;
+        return CheckColumn{headX, head, cellX, [&d, &summary, column, pattern, largest, cellX](int bar) {
+                               if (isSet(d.ConcreteNotCheckable, bar))
+                                   return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
                                if (isSet(d.ReinforcementRatioExceeded, bar))
-                                   return RuledCell{cellX, QString::fromUtf8(exceeded), false};
+                                   return RuledCell{
+                                       cellX, largest ? QStringLiteral("Mü > 9% unzul.") : QStringLiteral("---"), false};
                                return RuledCell{cellX, fmt(at(summary, bar, column), pattern), false};
                            }};
     };
-    const char* dash = "---";
-    const char* ratio = "Mü > 9% unzul.";
     const CheckTable bending{
         "Stahlbetonbemessung für Biegung nach DIN 1045(2008):",
         {"(Index a = Stabanfang, Index e = Stabende, Index 1 = Bewehrung unten, Index 2 = Bewehrung oben)"},
@@ -412,27 +415,33 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
         "Fortsetzung Stahlbetonbemessung:",
         [k](int bar) { return k.rectangularConcrete(bar); },
         {
-            as(41, "As,1,a [cm²]", d.ReinforcementBottomSummary, 1, "0.00", dash),
-            as(61, "As,2,a [cm²]", d.ReinforcementTopSummary, 1, "0.00", dash),
-            as(81, "As,1,e [cm²]", d.ReinforcementBottomSummary, 2, "0.00", dash),
-            as(101, "As,2,e [cm²]", d.ReinforcementTopSummary, 2, "0.00", dash),
-            as(121, "max.As,1 [cm²]", d.ReinforcementBottomSummary, 3, "0.00", ratio),
-            as(141, "x-max.As,1 [m]", d.ReinforcementBottomSummary, 4, "0.000", dash),
-            as(161, "max.As,2 [cm²]", d.ReinforcementTopSummary, 3, "0.00", ratio),
-            as(181, "x-max.As,2 [m]", d.ReinforcementTopSummary, 4, "0.000", dash),
+            as(41, "As,1,a [cm²]", d.ReinforcementBottomSummary, 1, "0.00"),
+            as(61, "As,2,a [cm²]", d.ReinforcementTopSummary, 1, "0.00"),
+            as(81, "As,1,e [cm²]", d.ReinforcementBottomSummary, 2, "0.00"),
+            as(101, "As,2,e [cm²]", d.ReinforcementTopSummary, 2, "0.00"),
+            as(121, "max.As,1 [cm²]", d.ReinforcementBottomSummary, 3, "0.00"),
+            as(141, "x-max.As,1 [m]", d.ReinforcementBottomSummary, 4, "0.000"),
+            as(161, "max.As,2 [cm²]", d.ReinforcementTopSummary, 3, "0.00"),
+            as(181, "x-max.As,2 [m]", d.ReinforcementTopSummary, 4, "0.000"),
         },
         {},
     };
     printCheckTable(p, m, bending);
 
-    const auto end = [](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
-        return number(
-            headX, head, [&a, e](int bar) { return at(a, bar, e); }, pattern);
+    const auto end = [&d](double headX, const char* head, const Array<float, 2>& a, int e, std::string_view pattern) {
+        const double cellX = headX + 1;
+        return CheckColumn{headX, head, cellX, [&d, &a, e, pattern, cellX](int bar) {
+                               if (isSet(d.ConcreteNotCheckable, bar))
+                                   return RuledCell{cellX, QStringLiteral("---"), false};
+                               return RuledCell{cellX, fmt(at(a, bar, e), pattern), false};
+                           }};
     };
     // At an end where VEd exceeds VRd,max the remark stands in place of asq.
     const auto asq = [&d](double headX, const char* head, int e) {
         const double cellX = headX + 1;
         return CheckColumn{headX, head, cellX, [&d, e, cellX](int bar) {
+                               if (isSet(d.ConcreteNotCheckable, bar))
+                                   return RuledCell{cellX, kNotCheckable, false};
                                if (isSet(d.ShearCapacityExceededEnds, bar, e))
                                    return RuledCell{cellX, QStringLiteral("VEd > VRd,max !!!"), false};
                                return RuledCell{cellX, fmt(at(d.ShearReinforcementEnds, bar, e), "0.00"), false};

@@ -520,6 +520,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"0,000", "0,000", "0,000", "nicht nachweisbar", "0,00", "1", "1,50 !!!", "0,60", "3"}, {6}},
         RowCase{"bending flagged", comma, Chapter::Concrete, 35, flaggedBending,
                 {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"}, {}},
+        RowCase{"bending not checkable", comma, Chapter::Concrete, 35,
+                [](Model&, DesignState& d) { d.ConcreteNotCheckable(1) = true; },
+                {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}, {}},
         RowCase{"bending ratio 9", comma, Chapter::Concrete, 35, ratioNine,
                 {"4,13", "0,00", "0,00", "0,00", "16,20", "2,500", "0,00", "0,000"}, {}}));
 
@@ -564,6 +567,17 @@ TEST_F(CheckTables, ShearRows)
         }
         EXPECT_TRUE(row[1].contains(QChar(',')));
     }
+}
+
+// A concrete bar the design could not reach (no design tables) shows no
+// shear values and says so in both asq cells.
+TEST_F(CheckTables, ShearRowOfAnUndesignedBar)
+{
+    bars({section(35)});
+    d.ConcreteNotCheckable(1) = true;
+    PrintConcreteChecks(p, m, d);
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"1", "---", "---", "---", "---", "---", "---", "---", "---",
+                                                           "nicht nachweisbar", "nicht nachweisbar"}));
 }
 
 TEST_F(CheckTables, ShearRowWithDecimalPoint)
