@@ -22,7 +22,7 @@ using platform::QBColor;
 
 constexpr double FontSize = 6;
 // Bar numbers per line of the remark under the shear table.
-constexpr int RemarkBarsPerLine = 30;
+constexpr int RemarkBarsPerLine = 25;
 
 // One column after "Stab": its head and how a bar's cell reads.
 struct CheckColumn {
@@ -398,14 +398,14 @@ void PrintConcreteChecks(Printout& p, const Model& m, const DesignState& d)
                          std::string_view pattern) {
         const double cellX = headX + 1;
         const bool largest = column == 3;
-        return CheckColumn{headX, head, cellX, [&d, &summary, column, pattern, largest, cellX](int bar) {
-                               if (isSet(d.ConcreteNotCheckable, bar))
-                                   return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
-                               if (isSet(d.ReinforcementRatioExceeded, bar))
-                                   return RuledCell{
-                                       cellX, largest ? QStringLiteral("Mü > 9% unzul.") : QStringLiteral("---"), false};
-                               return RuledCell{cellX, fmt(at(summary, bar, column), pattern), false};
-                           }};
+        return CheckColumn{
+            headX, head, cellX, [&d, &summary, column, pattern, largest, cellX](int bar) {
+                if (isSet(d.ConcreteNotCheckable, bar))
+                    return RuledCell{cellX, largest ? kNotCheckable : QStringLiteral("---"), false};
+                if (isSet(d.ReinforcementRatioExceeded, bar))
+                    return RuledCell{cellX, largest ? QStringLiteral("Mü > 9% unzul.") : QStringLiteral("---"), false};
+                return RuledCell{cellX, fmt(at(summary, bar, column), pattern), false};
+            }};
     };
     const CheckTable bending{
         "Stahlbetonbemessung für Biegung nach DIN 1045(2008):",

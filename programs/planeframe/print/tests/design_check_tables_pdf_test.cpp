@@ -162,8 +162,8 @@ TEST_F(DesignChecksPdf, EveryTableWithTheHandValues)
     EXPECT_TRUE(line(R"(^\s*2\s+-1,500\s+1,500\s+0,000\s+1,500\s+0,07\s+0,00\s)").hasMatch());
     // Concrete bending: As,1 at both ends and along the bar, the last
     // largest value of a constant requirement at the bar end.
-    const QRegularExpressionMatch bending = line(
-        R"(^\s*3\s+(\d+,\d\d)\s+\d+,\d\d\s+(\d+,\d\d)\s+\d+,\d\d\s+(\d+,\d\d)\s+6,000\s+\d+,\d\d\s+6,000\s*$)");
+    const QRegularExpressionMatch bending
+        = line(R"(^\s*3\s+(\d+,\d\d)\s+\d+,\d\d\s+(\d+,\d\d)\s+\d+,\d\d\s+(\d+,\d\d)\s+6,000\s+\d+,\d\d\s+6,000\s*$)");
     ASSERT_TRUE(bending.hasMatch()) << text.toStdString();
     for (int i = 1; i <= 3; ++i)
         EXPECT_NEAR(bending.captured(i).replace(QChar(','), QChar('.')).toDouble(), 6.65, 0.0665) << i;

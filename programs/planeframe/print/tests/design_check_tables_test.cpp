@@ -53,8 +53,8 @@ std::vector<const RecordedPrimitive*> rowOf(const RecordingCanvas& c, int bar, i
     if (!head)
         return row;
     for (const RecordedPrimitive& p : c.primitives())
-        if (p.kind == Kind::Text && p.page == head->page && std::abs(p.p1.y() - head->p1.y()) < 1e-9
-            && p.font.size == 6 && p.p1.x() >= 21)
+        if (p.kind == Kind::Text && p.page == head->page && std::abs(p.p1.y() - head->p1.y()) < 1e-9 && p.font.size == 6
+            && p.p1.x() >= 21)
             row.push_back(&p);
     std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
     return row;
@@ -141,7 +141,7 @@ struct TableCase {
     const char* heading;
     const char* continuation;
     Chapter chapter;
-    int code;      // material of the listed bars
+    int code; // material of the listed bars
     int shape;
     double row30;
     int method;    // SteelDesignMethod
@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):", "Fortsetzung Spannungsnachweise Holz:",
                   Chapter::Timber, 11, ShapeRectangle, 0, 1, false, 0, 200, true},
         TableCase{"Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):",
-                  "Fortsetzung Stabilitätsnachweise Holz:", Chapter::Timber, 11, ShapeRectangle, 0, 1, true, 1, 200, false},
+                  "Fortsetzung Stabilitätsnachweise Holz:", Chapter::Timber, 11, ShapeRectangle, 0, 1, true, 1, 200,
+                  false},
         TableCase{"Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):",
                   "Fortsetzung Nachweise Stahl:", Chapter::Steel, 1, ShapeRectangle, 0, 1, false, 0, 195, true},
         TableCase{"Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):",
@@ -236,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"Beulnachweis über Verhältnis b/t nach DIN 18800:", "Fortsetzung Beulnachweise Stahl:",
                   Chapter::Steel, FreeSectionCode, 0, 21.8, 1, false, 0, 120, false},
         TableCase{"Nachweise Knicken/Stabilität für Stahlquerschnitte nach DIN 18800:",
-                  "Fortsetzung Stabilitätsnachweise Stahl:", Chapter::Steel, 2, ShapeRectangle, 0, 2, true, 1, 200, false},
+                  "Fortsetzung Stabilitätsnachweise Stahl:", Chapter::Steel, 2, ShapeRectangle, 0, 2, true, 1, 200,
+                  false},
         TableCase{"Stahlbetonbemessung für Biegung nach DIN 1045(2008):", "Fortsetzung Stahlbetonbemessung:",
                   Chapter::Concrete, 35, ShapeRectangle, 0, 1, false, 1, 200, true},
         TableCase{"Stahlbetonbemessung für Querkraft nach DIN 1045(2008):", "Fortsetzung Stahlbetonbemessung:",
@@ -257,8 +259,9 @@ TEST_F(CheckTables, LegendTexts)
                                         "rechtwinklig zur z-Achse, d.h. in y-Richtung)");
     EXPECT_TRUE(text(c, axes, 0));
     EXPECT_TRUE(text(c, axes, 1));
-    EXPECT_TRUE(text(c, QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Index 1 = Bewehrung unten, "
-                                       "Index 2 = Bewehrung oben)")));
+    EXPECT_TRUE(text(c,
+                     QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Index 1 = Bewehrung unten, "
+                                    "Index 2 = Bewehrung oben)")));
     EXPECT_TRUE(text(c, QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Art: 1 = Balken, 2 = Platte)")));
     EXPECT_TRUE(text(c, QStringLiteral("VRd,ct und VRd,max in kN")));
 }
@@ -276,7 +279,8 @@ TEST_F(CheckTables, BlockStartThresholds)
         bars({section(11)});
         p.PageCursorY = k.cursor;
         PrintTimberChecks(p, m, d);
-        const RecordedPrimitive* h = text(c, QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):"));
+        const RecordedPrimitive* h
+            = text(c, QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):"));
         ASSERT_TRUE(h);
         EXPECT_EQ(h->page, k.page) << k.cursor;
         EXPECT_DOUBLE_EQ(h->p1.y(), k.y) << k.cursor;
@@ -295,8 +299,10 @@ TEST_F(CheckTables, ShearTableBreaksFromTwoHundredForty)
         Printout pr(rc, s);
         pr.PageCursorY = float(start - 24 - line6());
         PrintConcreteChecks(pr, m, d);
-        const RecordedPrimitive* bending = text(rc, QStringLiteral("Stahlbetonbemessung für Biegung nach DIN 1045(2008):"));
-        const RecordedPrimitive* shear = text(rc, QStringLiteral("Stahlbetonbemessung für Querkraft nach DIN 1045(2008):"));
+        const RecordedPrimitive* bending
+            = text(rc, QStringLiteral("Stahlbetonbemessung für Biegung nach DIN 1045(2008):"));
+        const RecordedPrimitive* shear
+            = text(rc, QStringLiteral("Stahlbetonbemessung für Querkraft nach DIN 1045(2008):"));
         ASSERT_TRUE(bending && shear);
         EXPECT_EQ(bending->page, 1);
         EXPECT_EQ(shear->page, page) << start;
@@ -379,7 +385,7 @@ struct RowCase {
     Chapter chapter;
     int code;
     std::function<void(Model&, DesignState&)> fill;
-    QStringList cells; // after the bar number
+    QStringList cells;     // after the bar number
     std::vector<int> bold; // indices into cells
 };
 
@@ -494,37 +500,63 @@ const QChar point('.');
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, CheckTableRow,
-    ::testing::Values(
-        RowCase{"S1 elastic", comma, Chapter::Steel, 1, s1, kS1Comma, {}},
-        RowCase{"S1 elastic, point", point, Chapter::Steel, 1, s1, kS1Point, {}},
-        RowCase{"marks",
-                comma,
-                Chapter::Steel,
-                1,
-                marks,
-                {"0,000", "0,000", "0,000", "0,000", "1,00", "1,00 !!!", "1,01 !!!"},
-                {5, 6}},
-        RowCase{"b/t marks plain", comma, Chapter::Steel, FreeSectionCode,
-                [](Model& m, DesignState& d) {
-                    m.CrossSectionTable(1, 30) = Cell(32.7);
-                    btMarks(m, d);
-                    m.SteelDesignMethod(1) = 2; // free sections count as e-e whatever their method
-                    d.MaxUtilizationStress(1) = 0.5;
-                },
-                // The e-e row first, then the b/t row of the same bar.
-                {"0,000", "0,000", "0,000", "0,000", "0,50", "0,00", "0,00"},
-                {}},
-        RowCase{"timber reset", comma, Chapter::Timber, 11, [](Model&, DesignState&) {},
-                {"0,000", "0,000", "0,000", "0,00", "0,00", "1", "0,00", "0,00", "1"}, {}},
-        RowCase{"timber not checkable", comma, Chapter::Timber, 11, timberNotCheckable,
-                {"0,000", "0,000", "0,000", "nicht nachweisbar", "0,00", "1", "1,50 !!!", "0,60", "3"}, {6}},
-        RowCase{"bending flagged", comma, Chapter::Concrete, 35, flaggedBending,
-                {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"}, {}},
-        RowCase{"bending not checkable", comma, Chapter::Concrete, 35,
-                [](Model&, DesignState& d) { d.ConcreteNotCheckable(1) = true; },
-                {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"}, {}},
-        RowCase{"bending ratio 9", comma, Chapter::Concrete, 35, ratioNine,
-                {"4,13", "0,00", "0,00", "0,00", "16,20", "2,500", "0,00", "0,000"}, {}}));
+    ::testing::Values(RowCase{"S1 elastic", comma, Chapter::Steel, 1, s1, kS1Comma, {}},
+                      RowCase{"S1 elastic, point", point, Chapter::Steel, 1, s1, kS1Point, {}},
+                      RowCase{"marks",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              marks,
+                              {"0,000", "0,000", "0,000", "0,000", "1,00", "1,00 !!!", "1,01 !!!"},
+                              {5, 6}},
+                      RowCase{"b/t marks plain",
+                              comma,
+                              Chapter::Steel,
+                              FreeSectionCode,
+                              [](Model& m, DesignState& d) {
+                                  m.CrossSectionTable(1, 30) = Cell(32.7);
+                                  btMarks(m, d);
+                                  m.SteelDesignMethod(1) = 2; // free sections count as e-e whatever their method
+                                  d.MaxUtilizationStress(1) = 0.5;
+                              },
+                              // The e-e row first, then the b/t row of the same bar.
+                              {"0,000", "0,000", "0,000", "0,000", "0,50", "0,00", "0,00"},
+                              {}},
+                      RowCase{"timber reset",
+                              comma,
+                              Chapter::Timber,
+                              11,
+                              [](Model&, DesignState&) {},
+                              {"0,000", "0,000", "0,000", "0,00", "0,00", "1", "0,00", "0,00", "1"},
+                              {}},
+                      RowCase{"timber not checkable",
+                              comma,
+                              Chapter::Timber,
+                              11,
+                              timberNotCheckable,
+                              {"0,000", "0,000", "0,000", "nicht nachweisbar", "0,00", "1", "1,50 !!!", "0,60", "3"},
+                              {6}},
+                      RowCase{"bending flagged",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              flaggedBending,
+                              {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"},
+                              {}},
+                      RowCase{"bending not checkable",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              [](Model&, DesignState& d) { d.ConcreteNotCheckable(1) = true; },
+                              {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"},
+                              {}},
+                      RowCase{"bending ratio 9",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              ratioNine,
+                              {"4,13", "0,00", "0,00", "0,00", "16,20", "2,500", "0,00", "0,000"},
+                              {}}));
 
 // The b/t table of the free steel section: the mark stays plain.
 TEST_F(CheckTables, WidthToThicknessRows)
@@ -576,8 +608,9 @@ TEST_F(CheckTables, ShearRowOfAnUndesignedBar)
     bars({section(35)});
     d.ConcreteNotCheckable(1) = true;
     PrintConcreteChecks(p, m, d);
-    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1), (QStringList{"1", "---", "---", "---", "---", "---", "---", "---", "---",
-                                                           "nicht nachweisbar", "nicht nachweisbar"}));
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1),
+              (QStringList{"1", "---", "---", "---", "---", "---", "---", "---", "---", "nicht nachweisbar",
+                           "nicht nachweisbar"}));
 }
 
 TEST_F(CheckTables, ShearRowWithDecimalPoint)
@@ -587,8 +620,8 @@ TEST_F(CheckTables, ShearRowWithDecimalPoint)
     pointValues(m, d);
     PrintConcreteChecks(p, m, d);
     const QStringList row = textsOf(rowOf(c, 1, 1)).mid(1);
-    EXPECT_EQ(row, (QStringList{"1", "12.346", "0.000", "21.8", "0.00", "0.000", "0.000", "0.0", "0.00", "0.00",
-                                "0.00"}));
+    EXPECT_EQ(row,
+              (QStringList{"1", "12.346", "0.000", "21.8", "0.00", "0.000", "0.000", "0.0", "0.00", "0.00", "0.00"}));
 }
 
 // ---------------------------------------------------------------- mends
