@@ -46,14 +46,28 @@ void RuledTable::head(double y)
 
 void RuledTable::row(const TableCells& cells, bool more)
 {
+    std::vector<RuledCell> plain;
+    plain.reserve(cells.size());
+    for (const auto& [x, text] : cells)
+        plain.push_back({x, text, false});
+    weightedRow(plain, more);
+}
+
+void RuledTable::weightedRow(const std::vector<RuledCell>& cells, bool more)
+{
     platform::Canvas& c = p_.printer();
     const int k = p_.TableRowIndex;
     const double top = p_.TableTopY + k * double(p_.TableRowHeight);
     const double bottom = top + p_.TableRowHeight;
     for (double x : t_.lines)
         c.Line(x, top, x, bottom, QBColor(0));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        printAt(c, cells[i].first, top + 1, cells[i].second, i + 1 == cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (cells[i].bold)
+            c.setFontBold(true);
+        printAt(c, cells[i].x, top + 1, cells[i].text, i + 1 == cells.size());
+        if (cells[i].bold)
+            c.setFontBold(false);
+    }
     c.Line(t_.lines.front(), bottom, t_.lines.back(), bottom, QBColor(0));
     p_.PageCursorY = float(top + 1);
     p_.TableRowIndex = k + 1;

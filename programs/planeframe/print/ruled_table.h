@@ -29,6 +29,13 @@ struct RuledTableLayout {
 
 using TableCells = std::vector<std::pair<double, QString>>;
 
+// A cell that may stand in bold (an overload mark).
+struct RuledCell {
+    double x = 0;
+    QString text;
+    bool bold = false;
+};
+
 // Draws a ruled table row by row on the printout's table cursors: the head
 // box, the rows and the continuation pages with the heads again.
 class RuledTable {
@@ -40,6 +47,8 @@ public:
     // One row; more tells whether another row of this table follows, which
     // alone lets the row end the page.
     void row(const TableCells& cells, bool more);
+    // row() with cells of their own weight; the row font stays regular.
+    void weightedRow(const std::vector<RuledCell>& cells, bool more);
     // Runs at a continuation page, before the page is left.
     std::function<void()> onBreak;
 

@@ -1,0 +1,685 @@
+#include "programs/planeframe/print/design_check_tables.h"
+
+#include "programs/planeframe/design/concrete_design.h"
+#include "programs/planeframe/sections/shape_sections.h"
+#include "programs/planeframe/shell/material_classes.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace planeframe::test {
+namespace {
+
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+using Kind = RecordedPrimitive::Kind;
+
+// Height of one 6 pt line on the recording printer.
+double line6()
+{
+    RecordingCanvas probe = RecordingCanvas::printerPage();
+    probe.setScaleMode(platform::vbMillimeters);
+    probe.setFontName(QStringLiteral("arial"));
+    probe.setFontSize(6);
+    return probe.TextHeight(QStringLiteral("lala"));
+}
+
+const RecordedPrimitive* text(const RecordingCanvas& c, const QString& t, int nth = 0)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && p.text == t && nth-- == 0)
+            return &p;
+    return nullptr;
+}
+
+// The texts of the body row of a bar: its number at x 21 in 6 pt, then the
+// cells on the same line, left to right.
+std::vector<const RecordedPrimitive*> rowOf(const RecordingCanvas& c, int bar, int nth = 0)
+{
+    const QString number = QString::number(bar);
+    const RecordedPrimitive* head = nullptr;
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && p.text == number && p.p1.x() == 21 && p.font.size == 6 && nth-- == 0) {
+            head = &p;
+            break;
+        }
+    std::vector<const RecordedPrimitive*> row;
+    if (!head)
+        return row;
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && p.page == head->page && std::abs(p.p1.y() - head->p1.y()) < 1e-9 && p.font.size == 6
+            && p.p1.x() >= 21)
+            row.push_back(&p);
+    std::stable_sort(row.begin(), row.end(), [](auto* a, auto* b) { return a->p1.x() < b->p1.x(); });
+    return row;
+}
+
+QStringList textsOf(const std::vector<const RecordedPrimitive*>& row)
+{
+    QStringList t;
+    for (const RecordedPrimitive* p : row)
+        t << p->text;
+    return t;
+}
+
+bool ruleAt(const RecordingCanvas& c, int page, double y, double right, int width)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Line && p.page == page && p.p1.x() == 20 && p.p2.x() == right
+            && std::abs(p.p1.y() - y) < 1e-9 && std::abs(p.p2.y() - y) < 1e-9 && p.drawWidth == width)
+            return true;
+    return false;
+}
+
+enum class Chapter { Timber, Steel, Concrete };
+
+class CheckTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        separator = platform::Context::instance().decimalSeparator();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    }
+    void TearDown() override { platform::Context::instance().setDecimalSeparator(separator); }
+    void reset()
+    {
+        m.resetToEmptyPosition();
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    }
+
+    // A section of a material code and shape; row 30 as given.
+    int section(int code, int shape = ShapeRectangle, double row30 = 0)
+    {
+        const int s = ++m.CrossSectionCount;
+        m.CrossSectionTable(s, CsMaterial) = Cell(code);
+        m.CrossSectionTable(s, CsSeries) = Cell(shape);
+        m.CrossSectionTable(s, 30) = Cell(row30);
+        return s;
+    }
+    // Bars on the given start sections; the result store at its reset values.
+    void bars(const std::vector<int>& sections)
+    {
+        m.BarCount = Cell(int(sections.size()));
+        for (int b = 1; b <= int(sections.size()); ++b)
+            m.BarTable(BarStartSection, b) = Cell(sections[std::size_t(b - 1)]);
+        AllocateDesignArrays(m, d);
+        // What the buckling preparation dimensions.
+        const Bounds range{1, int(sections.size())};
+        for (auto* a : {&d.BucklingLengthY, &d.BucklingLengthZ, &d.BucklingSlendernessY, &d.BucklingReductionY,
+                        &d.BucklingReductionZ})
+            a->redim(range);
+        d.BucklingSlendernessZ.redim(range);
+    }
+    void print(Chapter ch)
+    {
+        if (ch == Chapter::Timber)
+            PrintTimberChecks(p, m, d);
+        else if (ch == Chapter::Steel)
+            PrintSteelChecks(p, m, d);
+        else
+            PrintConcreteChecks(p, m, d);
+    }
+
+    QChar separator;
+    common::SuiteSettings s;
+    Model m;
+    DesignState d;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    Printout p{c, s};
+};
+
+// ---------------------------------------------------------------- the frame
+
+struct TableCase {
+    const char* heading;
+    const char* continuation;
+    Chapter chapter;
+    int code; // material of the listed bars
+    int shape;
+    double row30;
+    int method;    // SteelDesignMethod
+    bool buckling; // beta,z 1
+    int legendLines;
+    double right;
+    bool first; // the first table its chapter prints here
+};
+
+class CheckTableFrame : public CheckTables, public ::testing::WithParamInterface<TableCase> {};
+
+// 80 listed bars run over a page: heading, legend and head box on the first
+// page, the continuation heading and the head box at 36 on the next, its
+// first row at 43; the page breaks after the first row at 260 or below.
+TEST_P(CheckTableFrame, HeadingLegendAndContinuation)
+{
+    const TableCase& t = GetParam();
+    const int s = section(t.code, t.shape, t.row30);
+    bars(std::vector<int>(80, s));
+    for (int b = 1; b <= 80; ++b) {
+        m.SteelDesignMethod(b) = Int16(t.method);
+        m.BarBucklingBetaZ(b) = t.buckling ? 1.0f : 0.0f;
+    }
+    print(t.chapter);
+    const QString heading = QString::fromUtf8(t.heading);
+    const RecordedPrimitive* h = text(c, heading);
+    ASSERT_TRUE(h) << t.heading;
+    EXPECT_EQ(h->p1.x(), 20);
+    EXPECT_TRUE(h->font.bold && h->font.underline);
+    EXPECT_EQ(h->font.size, 12);
+    const double y0 = h->p1.y();
+    if (t.first) {
+        EXPECT_EQ(y0, 30) << t.heading;
+    }
+    // The legend lines, 4 mm apart, and the head box below them.
+    int legend = 0;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (q.kind == Kind::Text && q.page == h->page && q.font.size == 6 && q.p1.x() == 20 && q.p1.y() > y0
+            && q.p1.y() < y0 + 6 + 4 * t.legendLines) {
+            EXPECT_DOUBLE_EQ(q.p1.y(), y0 + 6 + 4 * legend);
+            ++legend;
+        }
+    EXPECT_EQ(legend, t.legendLines);
+    const double top = y0 + 6 + 4 * t.legendLines;
+    EXPECT_TRUE(ruleAt(c, h->page, top, t.right, 5)) << t.heading;
+    EXPECT_TRUE(ruleAt(c, h->page, top + 3 + line6(), t.right, 5)) << t.heading;
+
+    // Both concrete tables share their continuation text: the one after this heading.
+    const RecordedPrimitive* cont = nullptr;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (&q > h && q.kind == Kind::Text && q.text == QString::fromUtf8(t.continuation) && !cont)
+            cont = &q;
+    ASSERT_TRUE(cont) << t.continuation;
+    EXPECT_EQ(cont->p1, QPointF(20, 30));
+    EXPECT_EQ(cont->font.size, 10);
+    EXPECT_FALSE(cont->font.bold || cont->font.underline);
+    EXPECT_TRUE(ruleAt(c, cont->page, 36, t.right, 5));
+    EXPECT_TRUE(ruleAt(c, cont->page, 42, t.right, 5));
+    // Rows of this table only: those after the heading.
+    std::vector<const RecordedPrimitive*> rows;
+    bool after = false;
+    for (const RecordedPrimitive& q : c.primitives()) {
+        if (after && q.kind == Kind::Text && q.font.size == 12)
+            break; // the next table
+        after = after || &q == h;
+        if (after && q.kind == Kind::Text && q.p1.x() == 21 && q.font.size == 6 && !q.font.bold)
+            rows.push_back(&q);
+    }
+    ASSERT_EQ(rows.size(), 80u);
+    int firstOnNext = 0;
+    while (rows[std::size_t(firstOnNext)]->page == h->page)
+        ++firstOnNext;
+    ASSERT_GT(firstOnNext, 1);
+    EXPECT_EQ(rows[std::size_t(firstOnNext)]->page, cont->page);
+    EXPECT_DOUBLE_EQ(rows[std::size_t(firstOnNext)]->p1.y(), 43);
+    EXPECT_GE(rows[std::size_t(firstOnNext - 1)]->p1.y(), 260);
+    EXPECT_LT(rows[std::size_t(firstOnNext - 2)]->p1.y(), 260);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllEight, CheckTableFrame,
+    ::testing::Values(
+        TableCase{"Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):", "Fortsetzung Spannungsnachweise Holz:",
+                  Chapter::Timber, 11, ShapeRectangle, 0, 1, false, 0, 200, true},
+        TableCase{"Nachweise Knicken/Stabilität für Holzquerschnitte nach DIN 1052 (2008):",
+                  "Fortsetzung Stabilitätsnachweise Holz:", Chapter::Timber, 11, ShapeRectangle, 0, 1, true, 1, 200,
+                  false},
+        TableCase{"Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-elastisch):",
+                  "Fortsetzung Nachweise Stahl:", Chapter::Steel, 1, ShapeRectangle, 0, 1, false, 0, 195, true},
+        TableCase{"Nachweise Stahlquerschnitte nach DIN 18800 (Verfahren elastisch-plastisch):",
+                  "Fortsetzung Nachweise Stahl:", Chapter::Steel, 1, ShapeRectangle, 0, 2, false, 0, 200, true},
+        // A free steel section is listed only in the b/t and e-e tables.
+        TableCase{"Beulnachweis über Verhältnis b/t nach DIN 18800:", "Fortsetzung Beulnachweise Stahl:",
+                  Chapter::Steel, FreeSectionCode, 0, 21.8, 1, false, 0, 120, false},
+        TableCase{"Nachweise Knicken/Stabilität für Stahlquerschnitte nach DIN 18800:",
+                  "Fortsetzung Stabilitätsnachweise Stahl:", Chapter::Steel, 2, ShapeRectangle, 0, 2, true, 1, 200,
+                  false},
+        TableCase{"Stahlbetonbemessung für Biegung nach DIN 1045(2008):", "Fortsetzung Stahlbetonbemessung:",
+                  Chapter::Concrete, 35, ShapeRectangle, 0, 1, false, 1, 200, true},
+        TableCase{"Stahlbetonbemessung für Querkraft nach DIN 1045(2008):", "Fortsetzung Stahlbetonbemessung:",
+                  Chapter::Concrete, 35, ShapeRectangle, 0, 1, false, 2, 200, false}));
+
+TEST_F(CheckTables, LegendTexts)
+{
+    const int t = section(11);
+    const int st = section(1);
+    const int co = section(35);
+    bars({t, st, co});
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    m.BarBucklingBetaY(2) = Cell(1.0);
+    PrintTimberChecks(p, m, d);
+    PrintSteelChecks(p, m, d);
+    PrintConcreteChecks(p, m, d);
+    const QString axes = QStringLiteral("(Index y = rechtwinklig zur y-Achse, d.h. in z-Richtung und Index z = "
+                                        "rechtwinklig zur z-Achse, d.h. in y-Richtung)");
+    EXPECT_TRUE(text(c, axes, 0));
+    EXPECT_TRUE(text(c, axes, 1));
+    EXPECT_TRUE(text(c,
+                     QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Index 1 = Bewehrung unten, "
+                                    "Index 2 = Bewehrung oben)")));
+    EXPECT_TRUE(text(c, QStringLiteral("(Index a = Stabanfang, Index e = Stabende, Art: 1 = Balken, 2 = Platte)")));
+    EXPECT_TRUE(text(c, QStringLiteral("VRd,ct und VRd,max in kN")));
+}
+
+// A table starts a new page from its threshold on: 245, or 240 for shear.
+TEST_F(CheckTables, BlockStartThresholds)
+{
+    struct Case {
+        float cursor;
+        int page;
+        double y;
+    };
+    for (const Case k : {Case{0, 1, 30}, Case{244.9f, 1, 244.9f}, Case{245, 2, 30}}) {
+        c.forget();
+        bars({section(11)});
+        p.PageCursorY = k.cursor;
+        PrintTimberChecks(p, m, d);
+        const RecordedPrimitive* h
+            = text(c, QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):"));
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->page, k.page) << k.cursor;
+        EXPECT_DOUBLE_EQ(h->p1.y(), k.y) << k.cursor;
+        p.PageCursorY = 0;
+    }
+}
+
+// The bending table of one bar ends 24 mm + one line below its start: the
+// shear table then starts at 238 on the page, at 241 on a new one.
+TEST_F(CheckTables, ShearTableBreaksFromTwoHundredForty)
+{
+    for (const auto& [start, page] : {std::pair{238.0, 1}, std::pair{241.0, 2}}) {
+        reset();
+        bars({section(35)});
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout pr(rc, s);
+        pr.PageCursorY = float(start - 24 - line6());
+        PrintConcreteChecks(pr, m, d);
+        const RecordedPrimitive* bending
+            = text(rc, QStringLiteral("Stahlbetonbemessung für Biegung nach DIN 1045(2008):"));
+        const RecordedPrimitive* shear
+            = text(rc, QStringLiteral("Stahlbetonbemessung für Querkraft nach DIN 1045(2008):"));
+        ASSERT_TRUE(bending && shear);
+        EXPECT_EQ(bending->page, 1);
+        EXPECT_EQ(shear->page, page) << start;
+        EXPECT_NEAR(shear->p1.y(), page == 1 ? start : 30, 1e-4) << start;
+    }
+}
+
+// The row that reaches 260 ends the page unless it is the structure's last
+// bar; a break with no row left leaves the next block below the heads.
+TEST_F(CheckTables, RowBreakAtTwoHundredSixty)
+{
+    const double h = line6() + 2;
+    const double first = 40 + line6();
+    const int reach = int(std::ceil((260 - first) / h)) + 1; // rows up to the one at 260 or below
+    struct Case {
+        int timber, others, pages;
+        double cursorAfter; // 0: 10 below the last row
+    };
+    for (const Case k : {Case{reach, 0, 1, 0}, Case{reach, 1, 2, 52}, Case{reach + 1, 0, 2, 53}}) {
+        reset();
+        const int t = section(11);
+        const int st = section(1);
+        std::vector<int> list(std::size_t(k.timber), t);
+        list.insert(list.end(), std::size_t(k.others), st);
+        bars(list);
+        RecordingCanvas rc = RecordingCanvas::printerPage();
+        Printout pr(rc, s);
+        PrintTimberChecks(pr, m, d);
+        EXPECT_EQ(rc.Page(), k.pages) << k.timber << " " << k.others;
+        const auto last = rowOf(rc, k.timber);
+        ASSERT_FALSE(last.empty());
+        EXPECT_GE(rowOf(rc, reach).front()->p1.y(), 260);
+        const double expected = k.cursorAfter != 0 ? k.cursorAfter : last.front()->p1.y() + 10;
+        EXPECT_NEAR(pr.PageCursorY, expected, 1e-4) << k.timber << " " << k.others;
+        EXPECT_EQ(pr.SectionY, double(pr.PageCursorY));
+        EXPECT_EQ(bool(text(rc, QStringLiteral("Fortsetzung Spannungsnachweise Holz:"))), k.pages == 2);
+    }
+}
+
+// Each table is printed when a bar passes its own filter: concrete T-beams,
+// free sections of other materials and timber bars without a buckling factor
+// print no heading and leave the page state alone.
+TEST_F(CheckTables, TablesWithoutListedBarsPrintNothing)
+{
+    struct Case {
+        const char* what;
+        Chapter chapter;
+        int code, shape;
+        double row30;
+        const char* absent;
+        bool untouched; // no table of the chapter printed
+    };
+    const Case cases[] = {
+        {"T-beam", Chapter::Concrete, 35, ShapeT, 0, "Stahlbetonbemessung", true},
+        {"free timber section", Chapter::Steel, FreeSectionCode, ShapeRectangle, 10, "Nachweise", true},
+        {"free steel, no e-p", Chapter::Steel, FreeSectionCode, ShapeRectangle, 21.8, "elastisch-plastisch", false},
+        {"timber, no factor", Chapter::Timber, 11, ShapeRectangle, 0, "Knicken", false},
+        {"steel only", Chapter::Timber, 1, ShapeRectangle, 0, "Holz", true},
+    };
+    for (const Case& k : cases) {
+        reset();
+        bars({section(k.code, k.shape, k.row30)});
+        c.forget();
+        p.PageCursorY = 100;
+        print(k.chapter);
+        for (const RecordedPrimitive& q : c.primitives())
+            EXPECT_FALSE(q.kind == Kind::Text && q.text.contains(QString::fromUtf8(k.absent))) << k.what;
+        if (k.untouched) {
+            EXPECT_EQ(p.PageCursorY, 100) << k.what;
+            EXPECT_TRUE(c.primitives().isEmpty()) << k.what;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the rows
+
+struct RowCase {
+    const char* what;
+    QChar separator;
+    Chapter chapter;
+    int code;
+    std::function<void(Model&, DesignState&)> fill;
+    QStringList cells;     // after the bar number
+    std::vector<int> bold; // indices into cells
+};
+
+class CheckTableRow : public CheckTables, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(CheckTableRow, Cells)
+{
+    const RowCase& r = GetParam();
+    platform::Context::instance().setDecimalSeparator(r.separator);
+    bars({section(r.code)});
+    r.fill(m, d);
+    print(r.chapter);
+    const auto row = rowOf(c, 1);
+    ASSERT_FALSE(row.empty()) << r.what;
+    EXPECT_EQ(textsOf(row).mid(1), r.cells) << r.what;
+    for (std::size_t i = 1; i < row.size(); ++i) {
+        const bool bold = std::find(r.bold.begin(), r.bold.end(), int(i - 1)) != r.bold.end();
+        EXPECT_EQ(row[i]->font.bold, bold) << r.what << " cell " << i;
+    }
+}
+
+void s1(Model&, DesignState& d)
+{
+    // IPE 200 under N -200 kN, M 20 kNm, V 30 kN: -200/28.48 -+ 2000/194.3,
+    // 30/10.72; eta 17.316/21.82, 2.799/12.60.
+    d.MaxStressTop(1) = -17.316;
+    d.MaxStressBottom(1) = 3.271;
+    d.MaxTau(1) = 2.799;
+    d.MaxEquivalentStress(1) = 17.981f;
+    d.MaxUtilizationStress(1) = 0.7937;
+    d.MaxUtilizationShear(1) = 0.2222;
+}
+
+const QStringList kS1Comma{"-17,316", "3,271", "2,799", "17,981", "0,79", "0,22", "0,00"};
+const QStringList kS1Point{"-17.316", "3.271", "2.799", "17.981", "0.79", "0.22", "0.00"};
+
+void marks(Model&, DesignState& d)
+{
+    d.MaxUtilizationStress(1) = 1;
+    d.MaxUtilizationShear(1) = 1.004;
+    d.MaxUtilizationEquivalent(1) = 1.006f;
+}
+
+void btMarks(Model&, DesignState& d)
+{
+    d.BtCheckDone(1) = true;
+    d.MaxUtilizationWebSlenderness(1) = 1.004;
+    d.MaxUtilizationFlangeSlenderness(1) = 1;
+}
+
+void flaggedBending(Model&, DesignState& d)
+{
+    for (int k = 1; k <= 4; ++k)
+        d.ReinforcementBottomSummary(1, k) = d.ReinforcementTopSummary(1, k) = 5;
+    d.MaxReinforcementRatio(1) = 9.5f;
+    d.ReinforcementRatioExceeded(1) = true;
+}
+
+void ratioNine(Model&, DesignState& d)
+{
+    d.ReinforcementBottomSummary(1, 1) = 4.125;
+    d.ReinforcementBottomSummary(1, 3) = 16.2;
+    d.ReinforcementBottomSummary(1, 4) = 2.5;
+    d.ReinforcementTopSummary(1, 2) = 0.004;
+    d.MaxReinforcementRatio(1) = 9.0f;
+}
+
+// The worked shear point of C25/30, 30/60, d 55 cm, VEd 200 kN, As 10 cm²,
+// minimum reinforcement on, stored as the design stores it.
+void workedShear(Model& m, DesignState& d)
+{
+    ShearInput in;
+    in.classIndex = 4;
+    in.b = 30, in.h = 60, in.d1 = in.d2 = 5;
+    in.VEd = 200, in.As = 10;
+    in.coverTop = in.coverBottom = 3;
+    in.minimum = true;
+    const ShearPoint r = designShearPoint(in);
+    for (int e = 1; e <= 2; ++e) {
+        d.ShearResistanceVRdctEnds(1, e) = float(r.VRdCt);
+        d.ShearResistanceVRdmaxEnds(1, e) = float(r.VRdMax);
+        d.ShearStrutAngleEnds(1, e) = r.theta;
+        d.ShearStrutAngleCotEnds(1, e) = r.cotTheta;
+        d.ShearReinforcementEnds(1, e) = float(r.asw);
+    }
+    m.BarDesignAsPlate(1) = 2;
+}
+
+void bothEndsExceeded(Model& m, DesignState& d)
+{
+    workedShear(m, d);
+    d.ShearCapacityExceededEnds(1, 1) = true;
+    d.ShearCapacityExceededEnds(1, 2) = true;
+}
+
+void pointValues(Model&, DesignState& d)
+{
+    d.ShearResistanceVRdctEnds(1, 1) = 12.3456f;
+    d.ShearStrutAngleEnds(1, 1) = 21.84f;
+}
+
+void timberNotCheckable(Model&, DesignState& d)
+{
+    d.StressNotCheckable(1) = true;
+    d.MaxUtilizationShear(1) = 1.5;
+    d.KmodShear(1) = 0.6f;
+    d.GoverningLfkShear(1) = 3;
+}
+
+const QChar comma(',');
+const QChar point('.');
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CheckTableRow,
+    ::testing::Values(RowCase{"S1 elastic", comma, Chapter::Steel, 1, s1, kS1Comma, {}},
+                      RowCase{"S1 elastic, point", point, Chapter::Steel, 1, s1, kS1Point, {}},
+                      RowCase{"marks",
+                              comma,
+                              Chapter::Steel,
+                              1,
+                              marks,
+                              {"0,000", "0,000", "0,000", "0,000", "1,00", "1,00 !!!", "1,01 !!!"},
+                              {5, 6}},
+                      RowCase{"b/t marks plain",
+                              comma,
+                              Chapter::Steel,
+                              FreeSectionCode,
+                              [](Model& m, DesignState& d) {
+                                  m.CrossSectionTable(1, 30) = Cell(32.7);
+                                  btMarks(m, d);
+                                  m.SteelDesignMethod(1) = 2; // free sections count as e-e whatever their method
+                                  d.MaxUtilizationStress(1) = 0.5;
+                              },
+                              // The e-e row first, then the b/t row of the same bar.
+                              {"0,000", "0,000", "0,000", "0,000", "0,50", "0,00", "0,00"},
+                              {}},
+                      RowCase{"timber reset",
+                              comma,
+                              Chapter::Timber,
+                              11,
+                              [](Model&, DesignState&) {},
+                              {"0,000", "0,000", "0,000", "0,00", "0,00", "1", "0,00", "0,00", "1"},
+                              {}},
+                      RowCase{"timber not checkable",
+                              comma,
+                              Chapter::Timber,
+                              11,
+                              timberNotCheckable,
+                              {"0,000", "0,000", "0,000", "nicht nachweisbar", "0,00", "1", "1,50 !!!", "0,60", "3"},
+                              {6}},
+                      RowCase{"bending flagged",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              flaggedBending,
+                              {"---", "---", "---", "---", "Mü > 9% unzul.", "---", "Mü > 9% unzul.", "---"},
+                              {}},
+                      RowCase{"bending not checkable",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              [](Model&, DesignState& d) { d.ConcreteNotCheckable(1) = true; },
+                              {"---", "---", "---", "---", "nicht nachweisbar", "---", "nicht nachweisbar", "---"},
+                              {}},
+                      RowCase{"bending ratio 9",
+                              comma,
+                              Chapter::Concrete,
+                              35,
+                              ratioNine,
+                              {"4,13", "0,00", "0,00", "0,00", "16,20", "2,500", "0,00", "0,000"},
+                              {}}));
+
+// The b/t table of the free steel section: the mark stays plain.
+TEST_F(CheckTables, WidthToThicknessRows)
+{
+    const int free = section(FreeSectionCode, ShapeRectangle, 32.7);
+    const int rolled = section(2);
+    bars({free, rolled});
+    btMarks(m, d);
+    PrintSteelChecks(p, m, d);
+    // Bar 1: e-e row, then its b/t row; bar 2 without the b/t check.
+    const auto bt1 = rowOf(c, 1, 1);
+    EXPECT_EQ(textsOf(bt1).mid(1), (QStringList{"1,00 !!!", "1,00"}));
+    ASSERT_EQ(bt1.size(), 3u);
+    EXPECT_FALSE(bt1[1]->font.bold);
+    EXPECT_EQ(bt1[1]->p1.x(), 42);
+    EXPECT_EQ(bt1[2]->p1.x(), 82);
+    EXPECT_EQ(textsOf(rowOf(c, 2, 1)).mid(1), (QStringList{"kein Nachweis", "kein Nachweis"}));
+}
+
+// The shear table's worked point: VRd,ct 65.45, VRd,max 541.98, theta
+// 21.97°, cot 2.478, a_sw 3.79 cm²/m; both ends flagged keep every value but asq.
+TEST_F(CheckTables, ShearRows)
+{
+    for (bool exceeded : {false, true}) {
+        reset();
+        bars({section(35)});
+        (exceeded ? bothEndsExceeded : workedShear)(m, d);
+        c.forget();
+        PrintConcreteChecks(p, m, d);
+        const QStringList row = textsOf(rowOf(c, 1, 1)).mid(1);
+        ASSERT_EQ(row.size(), 11);
+        EXPECT_EQ(row[0], QStringLiteral("2"));
+        for (int e : {0, 1}) {
+            const auto num = [](QString t) { return t.replace(QChar(','), QChar('.')).toDouble(); };
+            EXPECT_NEAR(num(row[1 + 4 * e]), 65.45, 0.0015);
+            EXPECT_NEAR(num(row[2 + 4 * e]), 541.98, 0.0015);
+            EXPECT_EQ(row[3 + 4 * e], QStringLiteral("22,0"));
+            EXPECT_EQ(row[4 + 4 * e], QStringLiteral("2,48"));
+            EXPECT_EQ(row[9 + e], exceeded ? QStringLiteral("VEd > VRd,max !!!") : QStringLiteral("3,79"));
+        }
+        EXPECT_TRUE(row[1].contains(QChar(',')));
+    }
+}
+
+// A concrete bar the design could not reach (no design tables) shows no
+// shear values and says so in both asq cells.
+TEST_F(CheckTables, ShearRowOfAnUndesignedBar)
+{
+    bars({section(35)});
+    d.ConcreteNotCheckable(1) = true;
+    PrintConcreteChecks(p, m, d);
+    EXPECT_EQ(textsOf(rowOf(c, 1, 1)).mid(1),
+              (QStringList{"1", "---", "---", "---", "---", "---", "---", "---", "---", "nicht nachweisbar",
+                           "nicht nachweisbar"}));
+}
+
+TEST_F(CheckTables, ShearRowWithDecimalPoint)
+{
+    platform::Context::instance().setDecimalSeparator(QChar('.'));
+    bars({section(35)});
+    pointValues(m, d);
+    PrintConcreteChecks(p, m, d);
+    const QStringList row = textsOf(rowOf(c, 1, 1)).mid(1);
+    EXPECT_EQ(row,
+              (QStringList{"1", "12.346", "0.000", "21.8", "0.00", "0.000", "0.000", "0.0", "0.00", "0.00", "0.00"}));
+}
+
+// ---------------------------------------------------------------- mends
+
+// Free sections of steel are checked e-e, for b/t and buckling: their proof
+// is printed in all three tables; a free section of another material is not.
+TEST_F(CheckTables, FreeSteelSectionsArePrinted)
+{
+    const int steel = section(FreeSectionCode, ShapeRectangle, 21.8);
+    const int other = section(FreeSectionCode, ShapeRectangle, 10);
+    const int rolled = section(1);
+    bars({steel, other, rolled});
+    for (int b = 1; b <= 3; ++b)
+        m.BarBucklingBetaY(b) = Cell(1.0);
+    m.SteelDesignMethod(3) = 2;
+    d.UtilizationBucklingY(1) = 0.874;
+    PrintSteelChecks(p, m, d);
+    const auto listed = [&](int bar) {
+        QStringList heads;
+        for (int nth = 0; !rowOf(c, bar, nth).empty(); ++nth)
+            heads << QString::number(rowOf(c, bar, nth).size());
+        return heads;
+    };
+    // Bar 1: e-e (8 texts), b/t (3), stability (11); bar 3: e-p (9), b/t, stability.
+    EXPECT_EQ(listed(1), (QStringList{"8", "3", "11"}));
+    EXPECT_TRUE(listed(2).isEmpty());
+    EXPECT_EQ(listed(3), (QStringList{"9", "3", "11"}));
+    ASSERT_EQ(rowOf(c, 1, 2).size(), 11u);
+    EXPECT_EQ(rowOf(c, 1, 2)[9]->text, QStringLiteral("0,87"));
+}
+
+// VEd above VRd,max at an inner point is named under the shear table; a bar
+// failing only at an end shows it in its asq cell.
+TEST_F(CheckTables, InnerShearFailureIsNamed)
+{
+    const int rect = section(35);
+    const int steel = section(1);
+    bars({rect, rect, rect, steel, rect, rect, rect});
+    d.ShearCapacityExceeded(3, 150) = true;
+    d.ShearCapacityExceeded(7, 1) = true;
+    d.ShearCapacityExceeded(7, 299) = true;
+    d.ShearCapacityExceeded(5, 0) = true; // an end: not named
+    d.ShearCapacityExceeded(6, 300) = true;
+    PrintConcreteChecks(p, m, d);
+    const RecordedPrimitive* remark = text(c, QStringLiteral("VEd > VRd,max im Feld: Stab 3, 7 !!!"));
+    ASSERT_TRUE(remark);
+    EXPECT_TRUE(remark->font.bold);
+    const auto last = rowOf(c, 7, 1);
+    ASSERT_FALSE(last.empty());
+    const double rowBottom = last.front()->p1.y() - 1 + line6() + 2;
+    EXPECT_NEAR(remark->p1.y(), rowBottom + 2, 1e-4);
+    EXPECT_NEAR(p.PageCursorY, remark->p1.y() + 10, 1e-4);
+    // Without inner failures no remark.
+    d.ShearCapacityExceeded.fill(Flag(false));
+    c.forget();
+    PrintConcreteChecks(p, m, d);
+    EXPECT_FALSE(c.findText(QStringLiteral("im Feld")));
+}
+
+} // namespace
+} // namespace planeframe::test
