@@ -139,6 +139,8 @@ struct DesignState {
 
     // --- Checks that could not be made, per bar (shown as kNotCheckable)
     Array<Flag, 1> StressNotCheckable, ShearNotCheckable, BucklingNotCheckable; // bar
+    // Steel bars whose section has no plastic resistances for the e-p check.
+    Array<Flag, 1> PlasticNotCheckable; // bar
     // Concrete bars left undesigned because a design table was refused.
     Array<Flag, 1> ConcreteNotCheckable; // bar
 

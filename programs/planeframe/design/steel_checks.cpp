@@ -436,6 +436,13 @@ void CheckSteelElasticPlastic(const Model& m, const ProfileTable& profiles, Desi
             // The stored resistances hold fy,d = fy/1.1.
             const double f = accidental(m, k) ? 1.1 : 1.1 / double(m.SteelGammaM);
             for (int j = 0; j <= ResultPoints; ++j) {
+                // Without plastic resistances the quotients would read 0, a
+                // passed check: the bar is marked instead.
+                if (!(sectionValue(d, DsNpl, j, i) > 0) || !(sectionValue(d, DsMpl, j, i) > 0)
+                    || !(sectionValue(d, DsVpl, j, i) > 0)) {
+                    d.PlasticNotCheckable(i) = true;
+                    continue;
+                }
                 const double M = atPoint(m.MomentLeft, m.MomentRight, slot, j, i);
                 const double N = atPoint(m.NormalLeft, m.NormalRight, slot, j, i);
                 const double V = atPoint(m.ShearLeft, m.ShearRight, slot, j, i);

@@ -241,7 +241,6 @@ void Form36::ShowDesignResultLists()
             return flag(d.BtCheckDone, bar) ? marked(val(arr, bar)) : QStringLiteral("kein Nachweis");
         };
     };
-    auto etaPlain = [](const auto& arr) { return [&arr](int bar) { return marked(val(arr, bar)); }; };
 
     const std::vector<Column> stresses = {
         {"max.Sigma,o [kN/cm²]", num(d.MaxStressTop, "0.000")},
@@ -283,10 +282,10 @@ void Form36::ShowDesignResultLists()
                {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness)}})},
         {[&](int b) { return isSteelCode(code(b)) && method(b) == 2; },
          with(with(stresses, {{"max.Sigma,V [kN/cm²]", num(d.MaxEquivalentStress, "0.000")}}),
-              {{"eta N,pl [-]", etaPlain(d.MaxUtilizationNpl), true},
-               {"eta M,pl [-]", etaPlain(d.MaxUtilizationMpl), true},
-               {"eta Q,pl [-]", etaPlain(d.MaxUtilizationVpl), true},
-               {"eta Interakt.,pl [-]", etaPlain(d.MaxUtilizationInteraction), true},
+              {{"eta N,pl [-]", eta(d.MaxUtilizationNpl, d.PlasticNotCheckable), true},
+               {"eta M,pl [-]", eta(d.MaxUtilizationMpl, d.PlasticNotCheckable), true},
+               {"eta Q,pl [-]", eta(d.MaxUtilizationVpl, d.PlasticNotCheckable), true},
+               {"eta Interakt.,pl [-]", eta(d.MaxUtilizationInteraction, d.PlasticNotCheckable), true},
                {"eta b/t - Steg [-]", bt(d.MaxUtilizationWebSlenderness)},
                {"eta b/t - Flansch [-]", bt(d.MaxUtilizationFlangeSlenderness)}})},
         {[&](int b) { return steel(b) && buckling(b); },

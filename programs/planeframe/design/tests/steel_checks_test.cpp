@@ -168,6 +168,31 @@ TEST(SteelHandCase, IpeTwoHundredElasticPlasticAndBuckling)
     EXPECT_NEAR(d.MaxUtilizationBuckling(1), 0.874, 5e-4);
 }
 
+// A plastic bar whose section has no plastic resistances is not checkable:
+// its quotients would otherwise read 0, a passed check.
+TEST(SteelHandCase, PlasticCheckWithoutPlasticValuesIsNotPassed)
+{
+    SteelSetup x;
+    const int s = x.rolled(1, 1, kIpe200);
+    x.beam(4, s);
+    x.beam(4, s);
+    x.prepare();
+    x.method(1, 2);
+    x.method(2, 2);
+    x.combinations(1);
+    for (int b : {1, 2})
+        x.forces(x.slot(1), b, 20, -200, 30);
+    Injected v{28.48, 194.3, 194.3, 10.72, 1943, 28.48 * 21.8, 10.72 * 21.8 / std::sqrt(3.0), 220.6 * 21.8};
+    x.run(v);
+    // Bar 2 loses its plastic moment at one point.
+    x.d.DesignSectionValues(DsMpl, 150, 2) = 0;
+    x.d.MaxUtilizationNpl.fill(0);
+    CheckSteelElasticPlastic(x.m, x.profiles, x.d);
+    EXPECT_FALSE(x.d.PlasticNotCheckable(1));
+    EXPECT_NEAR(x.d.MaxUtilizationNpl(1), 0.322, 5e-4);
+    EXPECT_TRUE(x.d.PlasticNotCheckable(2));
+}
+
 TEST(SteelHandCase, ReductionFactorsAndMomentFactor)
 {
     // DIN 18800-2 kappa at lambda,bar 0.521 (a 0.918, b 0.875) and 0.961 (b 0.622).
