@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolBar>
 
 namespace planeframe {
 
@@ -67,6 +68,11 @@ QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys)
     field->setFont(f);
     field->installEventFilter(new FieldFilter(field, keys));
     return field;
+}
+
+void compactToolbar(QToolBar& toolbar)
+{
+    toolbar.setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; font-size: 7pt; }"));
 }
 
 } // namespace planeframe

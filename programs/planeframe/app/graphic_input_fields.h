@@ -3,6 +3,7 @@
 #include <QString>
 
 class QLineEdit;
+class QToolBar;
 class QWidget;
 
 namespace planeframe {
@@ -17,5 +18,8 @@ bool acceptFieldKey(FieldKeys keys, QString& text);
 // A centred text field of at most maxLength characters that selects its
 // whole text when it gets the focus.
 QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys);
+
+// Small captions, so that every button of a graphic input's toolbar fits.
+void compactToolbar(QToolBar& toolbar);
 
 } // namespace planeframe

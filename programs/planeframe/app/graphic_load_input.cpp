@@ -66,6 +66,7 @@ Form244::Form244(Form1& main)
     Toolbar1 = new platform::Toolbar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     platform::setTwipsGeometry(Toolbar1, 0, MenuHeight, 15465, 480);
+    compactToolbar(*Toolbar1);
     struct Tool {
         const char* caption;
         const char* tip;
@@ -94,7 +95,8 @@ Form244::Form244(Form1& main)
     Toolbar1->addPlaceholder(100);
     Toolbar1->addButton(QStringLiteral("Eingabe beenden"), QIcon(), platform::tbrDefault, QStringLiteral("Ende"));
     Toolbar1->addPlaceholder(900);
-    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack));
+    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack),
+                       platform::tbrDefault, QStringLiteral("rückgängig"));
 
     Picture2 = new platform::PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));

@@ -117,6 +117,7 @@ Form17::Form17(Form1& main)
     Toolbar1 = new platform::Toolbar(this);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     platform::setTwipsGeometry(Toolbar1, 0, MenuHeight, 15465, 480);
+    compactToolbar(*Toolbar1);
     auto button = [this](const QString& name, const QString& tip, int style = platform::tbrDefault) {
         return Toolbar1->addButton(tip, QIcon(), style, name);
     };
@@ -140,7 +141,8 @@ Form17::Form17(Form1& main)
     Toolbar1->addPlaceholder(100);
     button(QStringLiteral("Info"), QStringLiteral("Info"));
     Toolbar1->addPlaceholder(1200);
-    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack));
+    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack),
+                       platform::tbrDefault, QStringLiteral("rückgängig"));
     for (int b : {3, 8, 9, 10, 11, 12, 13, 14})
         Toolbar1->setButtonEnabled(b, false);
 
