@@ -181,7 +181,7 @@ void Form244::Form_Load()
     setTopmost(true);
     Model& m = model_;
     const int lc = m.CurrentLoadCase;
-    m.GraphicInputReturnCase = Int16(lc);
+    main_.values().ReturnLoadCase = Int16(lc);
     main_.values().PickedNode = 0;
     main_.values().PickedEndNode = 0;
     BarPickStep = 0;
@@ -373,7 +373,7 @@ void Form244::ComOK_Click()
 void Form244::backToLoadInput()
 {
     markers_.clear();
-    model_.GraphicInputReturnCase = model_.CurrentLoadCase;
+    main_.values().ReturnLoadCase = model_.CurrentLoadCase;
     if (unload())
         openLoadInput(main_);
 }

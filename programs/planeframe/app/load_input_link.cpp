@@ -54,6 +54,7 @@ public:
     }
     void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_.model()))->showModeless(dialog); }
     void showGraphicInput() override { main_.own(new Form244(main_))->showModeless(&main_); }
+    Int16& returnLoadCase() override { return main_.values().ReturnLoadCase; }
 
 private:
     Form1& main_;

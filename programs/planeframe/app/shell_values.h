@@ -46,6 +46,9 @@ struct ShellValues {
     float GraphicInputMode = 0;
     int PickedNode = 0;
     int PickedEndNode = 0;
+    // The load case the load input reopens on after the graphic load input;
+    // 0 for an ordinary opening.
+    Int16 ReturnLoadCase = 0;
 
     // The group graphics cover the bars 1..barCount.
     void setWholeSystemGroup(int barCount);

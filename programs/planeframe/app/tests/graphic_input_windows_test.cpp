@@ -290,7 +290,7 @@ TEST_F(GraphicInput, SelfWeightOnlyInTheFirstLoadCase)
         EXPECT_EQ(g->Toolbar1->buttonEnabled(16), lc == 1);
         EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
         EXPECT_FALSE(g->ComOK->isEnabled());
-        EXPECT_EQ(model->GraphicInputReturnCase, lc);
+        EXPECT_EQ(values->ReturnLoadCase, lc);
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_TRUE(window->ComRechnen->isEnabledTo(window.get()));
     EXPECT_EQ(openForm<Form26>(), nullptr);
     EXPECT_FALSE(window->Picture2->isEnabled());
-    EXPECT_EQ(model->GraphicInputReturnCase, 0);
+    EXPECT_EQ(window->values().ReturnLoadCase, 0);
 }
 
 } // namespace
