@@ -226,6 +226,33 @@ TEST_F(GraphicInput, BarToolsSupportsAndCancel)
     EXPECT_NE(window->systemInputDialog(), nullptr);
 }
 
+TEST_F(GraphicInput, NodeDeletionShowsItsNoticesInOrder)
+{
+    setNodes({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    addBar(4, 5);
+    model->NodeLoadCount(1) = Cell(1);
+    model->NodeLoadNode(1, 1) = Cell(5);
+    ComputeBarGeometry(*model);
+    ScriptedMessages box;
+    Form17* g = open<Form17>();
+    box.expectExactly(QStringLiteral("Diesem Knotenpunkt ist ein Stab zugeordnet, er kann nicht gelöscht werden !"),
+                      QStringLiteral("Hinweis"));
+    click(g, 4);
+    g->Toolbar1_ButtonClick(3);
+    EXPECT_EQ(values->PickedNode, 4); // still selected after a refusal
+    click(g, 3);
+    box.expect(QStringLiteral("Die vorhandenen Auflager werden angepaßt"))
+        .expect(QStringLiteral("Die vorhandenen Knotenlasten werden angepaßt"))
+        .expect(QStringLiteral("Die vorhandenen Stäbe werden angepaßt"));
+    g->Toolbar1_ButtonClick(3);
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 4"));
+    EXPECT_EQ(model->BarTable(BarStartNode, 1).toInt(), 3);
+    EXPECT_EQ(model->NodeLoadNode(1, 1).toInt(), 4);
+    EXPECT_EQ(g->markers().size(), 4u);
+    EXPECT_EQ(values->PickedNode, 0);
+}
+
 TEST_F(GraphicInput, FinishAfterAChangeDropsTheResults)
 {
     const QString flag = platform::test::testProgramFolder() + "graphic.fq4";
