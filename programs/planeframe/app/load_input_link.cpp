@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/bar_list_dialog.h"
 #include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/input/load_input_dialog.h"
 
 #include "platform/ui/picture_box.h"
@@ -53,6 +54,7 @@ public:
     }
     void showLoadGraphic(QWidget* dialog) override { main_.own(new Form11(main_.model()))->showModeless(dialog); }
     void showGraphicInput() override { main_.own(new Form244(main_))->showModeless(&main_); }
+    Int16& returnLoadCase() override { return main_.values().ReturnLoadCase; }
 
 private:
     Form1& main_;
@@ -66,25 +68,6 @@ Form4* openLoadInput(Form1& main)
     auto* dialog = main.own(new Form4(main.model(), std::make_unique<MainWindowLoadInputHost>(main)));
     dialog->showModeless(&main);
     return dialog;
-}
-
-Form244::Form244(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Grafische Lasteingabe für Lastfall Nummer ") + QString::number(main.model().CurrentLoadCase))
-{
-    setObjectName(QStringLiteral("Form244"));
-    ComAbbruch = addButton(QStringLiteral("Abbruch"));
-    ComBeenden = addButton(QStringLiteral("Beenden"));
-    connect(ComAbbruch, &QPushButton::clicked, this, &Form244::finish);
-    connect(ComBeenden, &QPushButton::clicked, this, &Form244::finish);
-}
-
-void Form244::Form_Load() { main_.model().GraphicInputReturnCase = main_.model().CurrentLoadCase; }
-
-void Form244::finish()
-{
-    main_.model().GraphicInputReturnCase = main_.model().CurrentLoadCase;
-    if (unload())
-        openLoadInput(main_);
 }
 
 } // namespace planeframe

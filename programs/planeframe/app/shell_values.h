@@ -38,8 +38,17 @@ struct ShellValues {
     DesignState Design;
     // Node and bar counts when the graphic system input last opened; empty
     // until it has opened once.
-    Cell GraphicInputNodeCountBackup;
-    Cell GraphicInputBarCountBackup;
+    Cell BackupNodeCount;
+    Int16 BackupBarCount = 0;
+    // Picking state of the graphic inputs, read by their dialogs as they
+    // open: tool 0 none, 1 new bar, 2 edit bar; the picked node or start
+    // node, and the end node.
+    float GraphicInputMode = 0;
+    int PickedNode = 0;
+    int PickedEndNode = 0;
+    // The load case the load input reopens on after the graphic load input;
+    // 0 for an ordinary opening.
+    Int16 ReturnLoadCase = 0;
 
     // The group graphics cover the bars 1..barCount.
     void setWholeSystemGroup(int barCount);

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/system_input_dialog.h"
 
 #include "programs/planeframe/app/bar_list_dialog.h"
+#include "programs/planeframe/app/graphic_system_input.h"
 #include "programs/planeframe/app/haunch_info_window.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
@@ -1129,8 +1130,8 @@ void Form2::ComStandardSys_Click()
     // Any system the dialog holds now is lost, also one entered since an
     // empty opening.
     const bool present = m.CrossSectionCount > 0 || Tabelle1->Rows() > 0 || Tabelle2->Rows() > 0 ||
-                         backup_.crossSectionCount > 0 || main_.values().GraphicInputNodeCountBackup.toInt() > 0 ||
-                         main_.values().GraphicInputBarCountBackup.toInt() > 0;
+                         backup_.crossSectionCount > 0 || main_.values().BackupNodeCount.toInt() > 0 ||
+                         main_.values().BackupBarCount > 0;
     if (present && platform::MsgBox(QStringLiteral("Das vorhandene System wird gelöscht ?"),
                                     platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
         return;

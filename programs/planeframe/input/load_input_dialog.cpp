@@ -452,8 +452,9 @@ void Form4::Form_Load()
         Option1[0]->setValue(true);
         TextLFName->clear();
     }
-    if (m.GraphicInputReturnCase != 0 && m.GraphicInputReturnCase <= m.LoadCaseCount) {
-        m.CurrentLoadCase = m.GraphicInputReturnCase;
+    const Int16 returnCase = host_->returnLoadCase();
+    if (returnCase != 0 && returnCase <= m.LoadCaseCount) {
+        m.CurrentLoadCase = returnCase;
         step([this] { Zuweisen(); });
         step([this] { Zuweisen2(); });
         loadCaseOneRule();
@@ -532,7 +533,7 @@ void Form4::DropResultsIfLoadsChanged()
 void Form4::Form_Unload(bool& cancel)
 {
     (void)cancel;
-    m_.GraphicInputReturnCase = 0;
+    host_->returnLoadCase() = 0;
     host_->closeThumbnail();
     if (QWidget* main = host_->mainWindow())
         main->setEnabled(true);

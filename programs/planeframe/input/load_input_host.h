@@ -37,6 +37,12 @@ public:
     virtual void showLoadGraphic(QWidget* dialog) { (void)dialog; }
     // The graphic load input, opened after the dialog has closed.
     virtual void showGraphicInput() {}
+    // The load case the dialog reopens on after the graphic load input; 0
+    // for an ordinary opening.
+    virtual Int16& returnLoadCase() { return returnLoadCase_; }
+
+private:
+    Int16 returnLoadCase_ = 0;
 };
 
 } // namespace planeframe

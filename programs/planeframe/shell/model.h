@@ -158,7 +158,6 @@ struct Model {
     // --- Load cases and loads
     Int16 LoadCaseCount = 0;               // 0..10
     Int16 CurrentLoadCase = 1;             // the load case the load input shows
-    Int16 GraphicInputReturnCase = 0;      // load case the load input reopens on; 0 = ordinary opening
     Array<QString, 1> LoadCaseName;        // 1..10 after reset, 1..100 after a read
     Array<float, 1> LoadCaseFactor;        // load case 1..100
     Array<Int16, 1> LoadCaseCategory;      // load case 1..100: 1 permanent, 2 snow, 3 wind, 4 imposed

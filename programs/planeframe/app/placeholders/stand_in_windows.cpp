@@ -88,33 +88,4 @@ Form39::Form39(Form1& main)
     connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
-// --- graphic system input
-
-Form17::Form17(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Grafische Systemeingabe"))
-{
-    setObjectName(QStringLiteral("Form17"));
-    ComAbbruch = addButton(QStringLiteral("Abbruch"));
-    ComBeenden = addButton(QStringLiteral("Beenden"));
-    connect(ComAbbruch, &QPushButton::clicked, this, [this] { finish(true); });
-    connect(ComBeenden, &QPushButton::clicked, this, [this] { finish(false); });
-}
-
-void Form17::Form_Load()
-{
-    main_.setEnabled(false);
-    main_.values().GraphicInputNodeCountBackup = main_.model().NodeCount;
-    main_.values().GraphicInputBarCountBackup = main_.model().BarCount;
-}
-
-void Form17::finish(bool cancelled)
-{
-    if (cancelled) {
-        main_.model().NodeCount = main_.values().GraphicInputNodeCountBackup;
-        main_.model().BarCount = main_.values().GraphicInputBarCountBackup;
-    }
-    if (unload())
-        main_.own(new Form2(main_))->showModeless(&main_);
-}
-
 } // namespace planeframe

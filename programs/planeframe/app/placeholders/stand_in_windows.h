@@ -63,17 +63,4 @@ public:
     QPushButton* ComEnde;
 };
 
-// Graphic system input: keeps the node and bar counts of its opening, which
-// its "Abbruch" gives back; either end shows the system input again.
-class Form17 : public StandInWindow {
-public:
-    explicit Form17(Form1& main);
-    QPushButton* ComBeenden;
-    QPushButton* ComAbbruch;
-    void finish(bool cancelled);
-
-protected:
-    void Form_Load() override;
-};
-
 } // namespace planeframe

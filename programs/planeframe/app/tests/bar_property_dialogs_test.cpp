@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/app/bar_list_dialog.h"
 #include "programs/planeframe/app/design_host.h"
+#include "programs/planeframe/app/graphic_system_input.h"
 #include "programs/planeframe/app/kmod_dialog.h"
 #include "programs/planeframe/app/placeholders/stand_in_windows.h"
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
@@ -449,7 +450,7 @@ TEST_F(BarDialogs, GraphicInputChecksTheInputFirst)
             auto* graphic = opened<Form17>("Form17");
             ASSERT_NE(graphic, nullptr) << c.what;
             EXPECT_EQ(window->systemInputDialog(), nullptr);
-            graphic->ComBeenden->click();
+            graphic->mnuEnde_Click();
             ASSERT_NE(window->systemInputDialog(), nullptr);
         }
     }

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/load_input_link.h"
+#include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/input/load_input_dialog.h"
 
 #include "platform/ui/picture_box.h"
@@ -48,7 +49,7 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_EQ(graphic->windowTitle(), QStringLiteral("  Grafische Lasteingabe für Lastfall Nummer %1").arg(lc));
     EXPECT_FALSE(window->isEnabled());
 
-    graphic->finish();
+    graphic->mnuEnde_Click();
     QApplication::processEvents();
     Form4* again = openForm<Form4>();
     ASSERT_NE(again, nullptr);
@@ -63,7 +64,7 @@ TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)
     EXPECT_TRUE(window->ComRechnen->isEnabledTo(window.get()));
     EXPECT_EQ(openForm<Form26>(), nullptr);
     EXPECT_FALSE(window->Picture2->isEnabled());
-    EXPECT_EQ(model->GraphicInputReturnCase, 0);
+    EXPECT_EQ(window->values().ReturnLoadCase, 0);
 }
 
 } // namespace

@@ -1,0 +1,78 @@
+#include "programs/planeframe/app/graphic_input_fields.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolBar>
+
+namespace planeframe {
+
+namespace {
+
+class FieldFilter : public QObject {
+public:
+    FieldFilter(QLineEdit* field, FieldKeys keys) : QObject(field), field_(field), keys_(keys) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            QTimer::singleShot(0, field_, [f = field_] {
+                if (f)
+                    f->selectAll();
+            });
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            QString text = key->text();
+            if (text.isEmpty() || !text.at(0).isPrint() || key->modifiers() & Qt::ControlModifier)
+                return false;
+            if (!acceptFieldKey(keys_, text))
+                return true;
+            if (text != key->text()) {
+                field_->insert(text);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QLineEdit> field_;
+    FieldKeys keys_;
+};
+
+} // namespace
+
+bool acceptFieldKey(FieldKeys keys, QString& text)
+{
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    if (c.isDigit() && c.unicode() < 128)
+        return true;
+    if (keys == FieldKeys::Digits)
+        return false;
+    if (c == QLatin1Char(','))
+        text = QStringLiteral(".");
+    return c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-');
+}
+
+QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys)
+{
+    auto* field = new QLineEdit(parent);
+    field->setMaxLength(maxLength);
+    field->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    field->setFont(f);
+    field->installEventFilter(new FieldFilter(field, keys));
+    return field;
+}
+
+void compactToolbar(QToolBar& toolbar)
+{
+    toolbar.setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; font-size: 7pt; }"));
+}
+
+} // namespace planeframe

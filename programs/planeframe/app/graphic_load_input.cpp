@@ -1,0 +1,395 @@
+#include "programs/planeframe/app/graphic_load_input.h"
+
+#include "programs/planeframe/app/graphic_input_fields.h"
+#include "programs/planeframe/app/load_input_link.h"
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/shell_values.h"
+#include "programs/planeframe/graphics/load_graphic.h"
+#include "programs/planeframe/input/load_tables.h"
+#include "programs/planeframe/shell/messages.h"
+
+#include "common/ui/guarded.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/zoom_frame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+
+namespace planeframe {
+
+namespace {
+
+constexpr double MenuHeight = 330;
+
+enum : int {
+    BtnSelfWeight = 16,
+    BtnZoomIn = 18,
+    BtnZoomOut = 19,
+    BtnEnd = 21,
+    BtnUndo = 23,
+};
+
+QString withNumber(const QString& text, int n) { return text + QString::number(n); }
+
+const QString TenText = QStringLiteral("10.000");
+
+} // namespace
+
+Form244::Form244(Form1& main)
+    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , main_(main)
+    , model_(main.model())
+{
+    setObjectName(QStringLiteral("Form244"));
+    setWindowTitle(QStringLiteral("  Grafische Lasteingabe für Lastfall Nummer ") + QString::number(model_.CurrentLoadCase));
+    setDeleteOnUnload(true);
+    setControlBox(false);
+    setShowInTaskbar(false);
+    platform::setTwipsSize(this, 15465, 10860 + MenuHeight);
+    setFixedBorder(true);
+    setKeyPreview(true);
+    setEnterMovesFocus(true);
+
+    auto* menu = new QMenuBar(this);
+    platform::setTwipsGeometry(menu, 0, 0, 15465, MenuHeight);
+    QMenu* mnuEingabe = menu->addMenu(QStringLiteral("Eingabe"));
+    mnuEnde = mnuEingabe->addAction(QStringLiteral("&Beenden"));
+    mnuAbbruch = mnuEingabe->addAction(QStringLiteral("Abbruch"));
+
+    Toolbar1 = new platform::Toolbar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    platform::setTwipsGeometry(Toolbar1, 0, MenuHeight, 15465, 480);
+    compactToolbar(*Toolbar1);
+    struct Tool {
+        const char* caption;
+        const char* tip;
+    };
+    Toolbar1->addPlaceholder(150);
+    const Tool nodeTools[3] = {{"Fx", "Knotenlast horizontal"}, {"Fz", "Knotenlast vertikal"}, {"M", "Knotenmoment"}};
+    for (const Tool& t : nodeTools)
+        Toolbar1->addButton(QString::fromUtf8(t.tip), QIcon(), platform::tbrDefault, QString::fromUtf8(t.caption));
+    Toolbar1->addPlaceholder(340);
+    Toolbar1->addPlaceholder(50);
+    const Tool barTools[10] = {{"q vert.", "Gleichlast / Trapezlast vertikal"},
+                               {"q hor.", "Gleichlast / Trapezlast horizontal"},
+                               {"q quer", "Gleichlast quer zur Stabachse"},
+                               {"P vert.", "Einzellast vertikal"},
+                               {"P hor.", "Einzellast horizontal"},
+                               {"P quer", "Einzellast quer zur Stabachse"},
+                               {"P längs", "Einzellast parallel zur Stabachse"},
+                               {"Mom.", "Einzelmoment"},
+                               {"dT", "Temperaturschwankung dT"},
+                               {"g", "Eigengewicht in kN/m³"}};
+    for (const Tool& t : barTools)
+        Toolbar1->addButton(QString::fromUtf8(t.tip), QIcon(), platform::tbrDefault, QString::fromUtf8(t.caption));
+    Toolbar1->addPlaceholder(400);
+    Toolbar1->addButton(QStringLiteral("Zoom ein"), QIcon(), platform::tbrDefault, QStringLiteral("Zoom ein"));
+    Toolbar1->addButton(QStringLiteral("Zoom aus"), QIcon(), platform::tbrDefault, QStringLiteral("Zoom aus"));
+    Toolbar1->addPlaceholder(100);
+    Toolbar1->addButton(QStringLiteral("Eingabe beenden"), QIcon(), platform::tbrDefault, QStringLiteral("Ende"));
+    Toolbar1->addPlaceholder(900);
+    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack),
+                       platform::tbrDefault, QStringLiteral("rückgängig"));
+
+    Picture2 = new platform::PictureBox(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    platform::setTwipsGeometry(Picture2, 120, 480 + MenuHeight, 15015, 9255);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 15015, 9255);
+    Picture1->setMousePointer(platform::vbCrosshair);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
+    platform::setTwipsGeometry(HScroll1, 120, 9735 + MenuHeight, 15015, 255);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
+    platform::setTwipsGeometry(VScroll1, 15135, 480 + MenuHeight, 255, 9255);
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        s->setSingleStep(100);
+        s->setPageStep(100);
+        s->setMax(0);
+    }
+
+    const char* labels[3] = {"Last am Anfang :", "Last am Ende :", "Abstand x :"};
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    for (int k = 0; k < 3; ++k) {
+        Label1[k] = new QLabel(QString::fromUtf8(labels[k]), this);
+        Label1[k]->setFont(bold);
+        Label1[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        platform::setTwipsGeometry(Label1[k], 120 + k * 3600, 10050 + MenuHeight, 1800, 315);
+        Text1[k] = makeInputField(this, 10, FieldKeys::Number);
+        Text1[k]->setFont(bold);
+        platform::setTwipsGeometry(Text1[k], 2000 + k * 3600, 10050 + MenuHeight, 1440, 315);
+    }
+    ComOK = new QPushButton(QStringLiteral("Übernehmen"), this);
+    ComOK->setToolTip(QStringLiteral("Werte übernehmen"));
+    ComOK->setFont(bold);
+    platform::setTwipsGeometry(ComOK, 11160, 10020 + MenuHeight, 3975, 375);
+
+    StatusBar1 = new platform::StatusBar(this);
+    platform::setTwipsGeometry(StatusBar1, 0, 10485 + MenuHeight, 15465, 375);
+    StatusBar1->addPanel(1440, platform::sbrText, QStringLiteral("Knoten Nr.: "));
+    StatusBar1->addPanel(1800);
+    StatusBar1->addPanel(1800);
+    StatusBar1->addPanel(1800);
+    StatusBar1->addPanel(1800, platform::sbrText, QString(), true);
+
+    platform::ZoomRule rule;
+    rule.growth = 1.15;
+    rule.factorAfter = [](int) { return 1.15; };
+    rule.maxSteps = 8;
+    rule.limitMessage = [] { ShowMessage(2, 0); };
+    zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+
+    auto guard = [](auto f) { return [f] { common::guarded(f, applicationTitle()); }; };
+    connect(Toolbar1, &platform::Toolbar::ButtonClick, this,
+            [this](int b) { common::guarded([this, b] { Toolbar1_ButtonClick(b); }, applicationTitle()); });
+    connect(Picture1, &platform::PictureBox::MouseDown, this, [this](int, int, double x, double y) {
+        common::guarded([this, x, y] { Picture1_MouseDown(x, y); }, applicationTitle());
+    });
+    connect(Picture1, &platform::PictureBox::MouseMove, this, [this](int, int, double x, double y) {
+        common::guarded([this, x, y] { Picture1_MouseMove(x, y); }, applicationTitle());
+    });
+    connect(Picture2, &platform::PictureBox::Click, this, guard([this] { ResetPick(); }));
+    connect(ComOK, &QPushButton::clicked, this, guard([this] { ComOK_Click(); }));
+    connect(mnuEnde, &QAction::triggered, this, guard([this] { mnuEnde_Click(); }));
+    connect(mnuAbbruch, &QAction::triggered, this, guard([this] { mnuAbbruch_Click(); }));
+    // A load across the bar is uniform.
+    connect(Text1[0], &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (BarLoadMode == 3)
+            Text1[1]->setText(t);
+    });
+    auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        connect(s, &platform::ScrollBar::Change, this, scroll);
+        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    }
+}
+
+Form244::~Form244() = default;
+
+void Form244::Form_Load()
+{
+    centerOnScreen();
+    setTopmost(true);
+    Model& m = model_;
+    const int lc = m.CurrentLoadCase;
+    main_.values().ReturnLoadCase = Int16(lc);
+    main_.values().PickedNode = 0;
+    main_.values().PickedEndNode = 0;
+    BarPickStep = 0;
+    NodeLoadMode = 0;
+    BarLoadMode = 0;
+    ComOK->setEnabled(false);
+    for (int k = 0; k < 3; ++k)
+        enableValues(k, false);
+    StatusBar1->setPanelText(4, withNumber(QStringLiteral("Knoten : "), m.nodeCount()));
+    StatusBar1->setPanelText(5, withNumber(QStringLiteral("Stäbe: "), m.barCount()));
+    Toolbar1->setButtonEnabled(BtnSelfWeight, lc == 1);
+    Toolbar1->setButtonEnabled(BtnUndo, false);
+    opening_ = TakeLoadCaseCopy(m, lc);
+    LoadGraphicZoomStep = 1;
+    LoadGraphicZoomCount = 0;
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    zeichnen();
+}
+
+void Form244::zeichnen()
+{
+    const double width = Picture2->Height() > 0 ? Picture2->Width() * 6000 / Picture2->Height() : 6000;
+    const LoadDrawingFrame frame = DrawLoadGraphic(*Picture1, model_, model_.CurrentLoadCase, LoadGraphicZoomStep,
+                                                   GraphicLoadInputStyle(), width);
+    markers_.clear();
+    for (QPointF p : frame.NodePoints)
+        markers_.push_back(NodeMarkerTopLeft(p));
+}
+
+void Form244::enableValues(int box, bool on)
+{
+    Label1[box]->setEnabled(on);
+    Text1[box]->setEnabled(on);
+    if (!on)
+        Text1[box]->clear();
+}
+
+void Form244::Toolbar1_ButtonClick(int b)
+{
+    if ((b >= 2 && b <= 4) || (b >= 7 && b <= 16)) {
+        chooseMode(b);
+        return;
+    }
+    switch (b) {
+    case BtnZoomIn:
+        if (zoom_->step(LoadGraphicZoomCount, LoadGraphicZoomStep, true) == platform::ZoomFrame::Step::Zoomed)
+            zeichnen();
+        break;
+    case BtnZoomOut:
+        zoom_->reset(LoadGraphicZoomCount, LoadGraphicZoomStep);
+        zeichnen();
+        break;
+    case BtnEnd:
+        mnuEnde_Click();
+        break;
+    case BtnUndo:
+        if (!undo_)
+            break;
+        RestoreLoadCaseCopy(model_, *undo_);
+        Toolbar1->setButtonEnabled(BtnUndo, false);
+        zeichnen();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form244::chooseMode(int b)
+{
+    ResetPick();
+    if (b <= 4) {
+        NodeLoadMode = Int16(b - 1);
+        BarLoadMode = 0;
+        StatusBar1->setPanelWidth(1, 4300);
+        StatusBar1->setPanelText(1, QStringLiteral("Bitte klicken Sie auf den Knotenpunkt !"));
+        return;
+    }
+    BarLoadMode = Int16(b - 6);
+    NodeLoadMode = 0;
+    BarPickStep = 0;
+    StatusBar1->setPanelWidth(1, b == 8 ? 4000 : 4300);
+    StatusBar1->setPanelText(1, QStringLiteral("Bitte klicken Sie auf den Stabanfangsknoten !"));
+}
+
+void Form244::ResetPick()
+{
+    NodeLoadMode = 0;
+    BarLoadMode = 0;
+    BarPickStep = 0;
+    main_.values().PickedNode = 0;
+    main_.values().PickedEndNode = 0;
+    ComOK->setEnabled(false);
+    for (int k = 0; k < 3; ++k)
+        enableValues(k, false);
+    StatusBar1->setPanelWidth(1, 1440);
+    StatusBar1->setPanelText(1, QStringLiteral("Knoten Nr.: "));
+    StatusBar1->setPanelText(2, QString());
+    StatusBar1->setPanelText(3, QString());
+}
+
+void Form244::PickNode(int n)
+{
+    ShellValues& v = main_.values();
+    if (NodeLoadMode > 0) {
+        v.PickedNode = n;
+        StatusBar1->setPanelText(1, withNumber(QStringLiteral("Knoten Nr.: "), n));
+        ComOK->setEnabled(true);
+        enableValues(0, true);
+        Text1[0]->setText(TenText);
+        Text1[0]->setFocus();
+        return;
+    }
+    if (BarLoadMode <= 0)
+        return;
+    if (BarPickStep == 0) {
+        BarPickStep = 1;
+        v.PickedNode = n;
+        StatusBar1->setPanelText(1, QStringLiteral("Bitte klicken Sie auf den Stabendknoten !"));
+        StatusBar1->setPanelText(2, withNumber(QStringLiteral("Anfang : "), n));
+        // The values of an earlier pick must not land on the bar of this one.
+        ComOK->setEnabled(false);
+        for (int k = 0; k < 3; ++k)
+            enableValues(k, false);
+        return;
+    }
+    BarPickStep = 0;
+    v.PickedEndNode = n;
+    StatusBar1->setPanelText(3, withNumber(QStringLiteral("Ende : "), n));
+    const int refusal = BarPickRefusal(model_, 2, v.PickedNode, v.PickedEndNode);
+    if (refusal != 0) {
+        ShowMessage(refusal, 0);
+        ResetPick();
+        return;
+    }
+    PickedBar = Int16(FindBar(model_, v.PickedNode, v.PickedEndNode));
+    StatusBar1->setPanelWidth(1, 1440);
+    for (int k = 1; k <= 3; ++k)
+        StatusBar1->setPanelText(k, QString());
+    ComOK->setEnabled(true);
+    enableValues(0, true);
+    Text1[0]->setText(TenText);
+    if (BarLoadMode <= 3) {
+        enableValues(1, BarLoadMode != 3);
+        Text1[1]->setText(TenText);
+    }
+    if (BarLoadMode >= 4 && BarLoadMode <= 8) {
+        enableValues(2, true);
+        Text1[2]->setText(QStringLiteral("1.000"));
+    }
+    Text1[0]->setFocus();
+}
+
+void Form244::Picture1_MouseMove(double x, double y)
+{
+    const int n = HitNode(markers_, x, y);
+    StatusBar1->setPanelText(3, n > 0 ? withNumber(QStringLiteral("Knoten : "), n) : QString());
+}
+
+void Form244::Picture1_MouseDown(double x, double y)
+{
+    const int n = HitNode(markers_, x, y);
+    if (n > 0)
+        PickNode(n);
+    else
+        ResetPick();
+}
+
+void Form244::ComOK_Click()
+{
+    const LoadPick pick{NodeLoadMode, BarLoadMode, main_.values().PickedNode, PickedBar};
+    std::optional<LoadCaseCopy> copy;
+    const TakeOverResult r = TakeOverLoad(model_, model_.CurrentLoadCase, pick, fieldValue(Text1[0]->text()),
+                                          fieldValue(Text1[1]->text()), fieldValue(Text1[2]->text()), copy);
+    if (copy) {
+        undo_ = std::move(copy);
+        Toolbar1->setButtonEnabled(BtnUndo, true);
+    }
+    if (r.message != 0) {
+        ShowMessage(r.message, 0);
+        if (r.focus >= 0 && r.focus <= 2)
+            Text1[r.focus]->setFocus();
+    }
+    if (r.written)
+        zeichnen();
+    if (r.endsPick)
+        ResetPick();
+}
+
+void Form244::backToLoadInput()
+{
+    markers_.clear();
+    main_.values().ReturnLoadCase = model_.CurrentLoadCase;
+    if (unload())
+        openLoadInput(main_);
+}
+
+void Form244::mnuEnde_Click()
+{
+    opening_.reset();
+    backToLoadInput();
+}
+
+void Form244::mnuAbbruch_Click()
+{
+    if (opening_)
+        RestoreLoadCaseCopy(model_, *opening_);
+    opening_.reset();
+    backToLoadInput();
+}
+
+} // namespace planeframe

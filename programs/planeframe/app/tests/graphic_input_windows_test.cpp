@@ -1,0 +1,366 @@
+#include "programs/planeframe/app/tests/main_window_fixture.h"
+
+#include "programs/planeframe/app/graphic_load_input.h"
+#include "programs/planeframe/app/graphic_system_input.h"
+#include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+// Nodes (0, 0), (5, 0), (5, 3) with node 1 pinned, bars 1-2 and 2-3, one
+// section, three load cases.
+class GraphicInput : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        closeAllWindows();
+        setNodes({{0, 0}, {5, 0}, {5, 3}});
+        Model& m = *model;
+        m.CrossSectionCount = 1;
+        m.CrossSectionTable(1, CsName) = Cell(QStringLiteral("Q1"));
+        m.CrossSectionTable(1, CsE) = Cell(21000);
+        m.CrossSectionTable(1, CsMaterial) = Cell(3);
+        addBar(1, 2);
+        addBar(2, 3);
+        SetSupportKind(m, 1, 1);
+        AllocateLoadArrays(m);
+        m.LoadCaseCount = 3;
+        m.CurrentLoadCase = 1;
+        ComputeBarGeometry(m);
+    }
+
+    void setNodes(const std::vector<QPointF>& nodes)
+    {
+        Model& m = *model;
+        const int n = int(nodes.size());
+        m.NodeCount = Cell(n);
+        m.NodeX.redim(Bounds{1, n});
+        m.NodeZ.redim(Bounds{1, n});
+        m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, n});
+        for (int i = 1; i <= n; ++i) {
+            m.NodeX(i) = Cell(nodes[size_t(i - 1)].x());
+            m.NodeZ(i) = Cell(nodes[size_t(i - 1)].y());
+            for (int d = 1; d <= NodeComponents; ++d)
+                m.NodeFreedom(d, i) = Cell(1);
+        }
+        m.BarCount = Cell(0);
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    }
+
+    void addBar(int a, int e)
+    {
+        Model& m = *model;
+        const int b = m.barCount() + 1;
+        m.BarCount = Cell(b);
+        m.BarTable(BarStartNode, b) = Cell(a);
+        m.BarTable(BarEndNode, b) = Cell(e);
+        m.BarTable(BarStartSection, b) = Cell(1);
+        m.BarTable(BarEndSection, b) = Cell(1);
+        for (int c = BarHingeStartN; c <= BarHingeEndM; ++c)
+            m.BarTable(c, b) = Cell(0);
+    }
+
+    template <class W>
+    W* open()
+    {
+        auto* w = window->own(new W(*window));
+        w->showModeless(window.get());
+        w->activateWindow();
+        return w;
+    }
+
+    template <class W>
+    W* opened(const char* name)
+    {
+        return dynamic_cast<W*>(window->openWindow(name));
+    }
+
+    template <class W>
+    void click(W* w, int node)
+    {
+        const QPointF p = w->markers().at(size_t(node - 1));
+        w->Picture1_MouseDown(p.x() + 5, p.y() - 5);
+    }
+};
+
+TEST_F(GraphicInput, OpensWithOneNodeWithoutBars)
+{
+    setNodes({{1, 1}});
+    model->BarCount = Cell(2); // dropped with fewer than two nodes
+    Form17* g = open<Form17>();
+    EXPECT_EQ(g->windowTitle(), QStringLiteral(" Grafische Systemeingabe"));
+    EXPECT_FALSE(window->isEnabled());
+    for (int b : {5, 6, 23})
+        EXPECT_FALSE(g->Toolbar1->buttonEnabled(b)) << b;
+    EXPECT_TRUE(g->Toolbar1->buttonEnabled(2));
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 1"));
+    EXPECT_EQ(g->StatusBar1->panelText(5), QStringLiteral("Stäbe: 0"));
+    EXPECT_EQ(model->barCount(), 0);
+    EXPECT_EQ(values->BackupNodeCount.toInt(), 1);
+    EXPECT_EQ(values->BackupBarCount, 0);
+}
+
+TEST_F(GraphicInput, NinthZoomStepIsRefused)
+{
+    ScriptedMessages box;
+    Form17* g = open<Form17>();
+    const double width = g->Picture1->Width();
+    for (int k = 0; k < 8; ++k)
+        g->Toolbar1_ButtonClick(16);
+    EXPECT_NEAR(g->Picture1->Width(), width * std::pow(1.15, 8), 20);
+    const QPointF corner = g->markers().at(1);
+    box.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    g->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(g->markers().at(1), corner);
+    g->Toolbar1_ButtonClick(17);
+    EXPECT_DOUBLE_EQ(g->Picture1->Width(), width);
+    EXPECT_EQ(g->InputZoomStepCount, 0);
+}
+
+TEST_F(GraphicInput, NodeDialogChecksCoordinatesAndTheNodeLimit)
+{
+    ScriptedMessages box;
+    Form17* g = open<Form17>();
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(g->isEnabled());
+    d->ComNeu_Click();
+    EXPECT_EQ(model->nodeCount(), 4);
+    EXPECT_EQ(d->Text1[0]->text(), QStringLiteral("4"));
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 4"));
+    d->Text1[1]->setText(QStringLiteral("500.01"));
+    box.expectExactly(QStringLiteral("Koordinaten nur von 0 bis 500 m gültig !"), QStringLiteral("Hinweis"));
+    d->ComUebern_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->NodeX(4).num(), 0.0);
+    d->Text1[1]->setText(QStringLiteral("2.5"));
+    d->Text1[2]->setText(QStringLiteral("1"));
+    d->ComUebern_Click();
+    EXPECT_EQ(model->NodeX(4).num(), 2.5);
+    EXPECT_EQ(model->NodeZ(4).num(), 1.0);
+
+    model->NodeCount = Cell(MaxNodes);
+    box.expectExactly(QStringLiteral("Maximale Knotenanzahl erreicht ! (Esc)"), QStringLiteral("Hinweis"));
+    d->ComNeu_Click();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(model->nodeCount(), MaxNodes);
+    EXPECT_FALSE(d->ComNeu->isEnabled());
+    EXPECT_FALSE(d->ComUebern->isEnabled());
+}
+
+TEST_F(GraphicInput, PickedNodeShowsItsCoordinatesWithAPoint)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    model->NodeX(2) = Cell(2.5);
+    Form17* g = open<Form17>();
+    click(g, 2);
+    EXPECT_EQ(g->StatusBar1->panelText(1), QStringLiteral("Knoten Nr.: 2"));
+    EXPECT_TRUE(g->Toolbar1->buttonEnabled(3));
+    g->Toolbar1_ButtonClick(2);
+    auto* d = opened<NodeDialog>("NodeDialog");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("2.5"));
+    EXPECT_FALSE(d->ComNeu->isEnabled());
+    EXPECT_EQ(values->PickedNode, 0); // the tool was reset after the opening
+}
+
+TEST_F(GraphicInput, BarToolsSupportsAndCancel)
+{
+    ScriptedMessages box;
+    Form17* g = open<Form17>();
+    // A support on node 3.
+    click(g, 3);
+    g->Toolbar1_ButtonClick(11);
+    EXPECT_EQ(model->NodeFreedom(3, 3).toInt(), 0);
+    EXPECT_TRUE(g->Toolbar1->buttonEnabled(14));
+    // A new bar 1-3 through the bar dialog.
+    g->Toolbar1_ButtonClick(5);
+    click(g, 1);
+    EXPECT_EQ(g->StatusBar1->panelText(2), QStringLiteral("Anfang : 1"));
+    click(g, 3);
+    auto* d = opened<BarDialog>("Form19");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(model->barCount(), 3);
+    EXPECT_EQ(d->Text1[1]->text(), QStringLiteral("1"));
+    EXPECT_FALSE(d->ComDel->isEnabled());
+    d->ComEnde_Click();
+    EXPECT_EQ(model->BarTable(BarEndNode, 3).toInt(), 3);
+    // The same pair once more is refused.
+    g->Toolbar1_ButtonClick(5);
+    click(g, 3);
+    click(g, 1);
+    d = opened<BarDialog>("Form19");
+    ASSERT_NE(d, nullptr);
+    box.expect(QStringLiteral("Bei Stabeingabe: Stäbe dürfen nicht mehrfach vorhanden sein !"));
+    d->ComEnde_Click();
+    d->ComAbbruch_Click();
+    EXPECT_EQ(model->barCount(), 3);
+    // Editing a pair that no bar joins.
+    g->Toolbar1_ButtonClick(6);
+    click(g, 1);
+    box.expect(QStringLiteral("Anfangsknoten darf nicht Endknoten sein !"));
+    click(g, 1);
+    EXPECT_EQ(box.pending(), 0);
+
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->barCount(), 2);
+    EXPECT_EQ(model->NodeFreedom(3, 3).toInt(), 1);
+    EXPECT_NE(window->systemInputDialog(), nullptr);
+}
+
+TEST_F(GraphicInput, NodeDeletionShowsItsNoticesInOrder)
+{
+    setNodes({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    addBar(4, 5);
+    model->NodeLoadCount(1) = Cell(1);
+    model->NodeLoadNode(1, 1) = Cell(5);
+    ComputeBarGeometry(*model);
+    ScriptedMessages box;
+    Form17* g = open<Form17>();
+    box.expectExactly(QStringLiteral("Diesem Knotenpunkt ist ein Stab zugeordnet, er kann nicht gelöscht werden !"),
+                      QStringLiteral("Hinweis"));
+    click(g, 4);
+    g->Toolbar1_ButtonClick(3);
+    EXPECT_EQ(values->PickedNode, 4); // still selected after a refusal
+    click(g, 3);
+    box.expect(QStringLiteral("Die vorhandenen Auflager werden angepaßt"))
+        .expect(QStringLiteral("Die vorhandenen Knotenlasten werden angepaßt"))
+        .expect(QStringLiteral("Die vorhandenen Stäbe werden angepaßt"));
+    g->Toolbar1_ButtonClick(3);
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(g->StatusBar1->panelText(4), QStringLiteral("Knoten : 4"));
+    EXPECT_EQ(model->BarTable(BarStartNode, 1).toInt(), 3);
+    EXPECT_EQ(model->NodeLoadNode(1, 1).toInt(), 4);
+    EXPECT_EQ(g->markers().size(), 4u);
+    EXPECT_EQ(values->PickedNode, 0);
+}
+
+TEST_F(GraphicInput, FinishAfterAChangeDropsTheResults)
+{
+    const QString flag = platform::test::testProgramFolder() + "graphic.fq4";
+    for (bool changed : {false, true}) {
+        closeAllWindows();
+        QFile::remove(flag);
+        model->ResultsPresent = true;
+        model->ResultsFlagFileName = Cell(flag);
+        Form17* g = open<Form17>();
+        if (changed) {
+            click(g, 3);
+            g->Toolbar1_ButtonClick(8);
+        }
+        g->mnuEnde_Click();
+        EXPECT_EQ(model->ResultsPresent, !changed);
+        EXPECT_EQ(QFile::exists(flag), changed);
+        if (changed) {
+            QFile f(flag);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("#FALSE#\r\n"));
+        }
+        EXPECT_NE(window->systemInputDialog(), nullptr);
+    }
+}
+
+TEST_F(GraphicInput, UndoTakesBackTheLastEditingStep)
+{
+    ScriptedMessages box;
+    model->NodeZ(3) = Cell(3.3);
+    Form17* g = open<Form17>();
+    click(g, 3);
+    g->Toolbar1_ButtonClick(9);
+    EXPECT_TRUE(g->Toolbar1->buttonEnabled(23));
+    g->Toolbar1_ButtonClick(23);
+    EXPECT_EQ(model->NodeFreedom(2, 3).toInt(), 1);
+    EXPECT_EQ(model->NodeZ(3).num(), 3.3);
+    EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
+}
+
+TEST_F(GraphicInput, FailedOpeningReturnsToTheSystemInput)
+{
+    ScriptedMessages box;
+    model->NodeX.redim(Bounds{1, 1}); // fewer coordinates than nodes
+    box.expect(QStringLiteral("nicht geöffnet werden"));
+    open<Form17>();
+    QApplication::processEvents();
+    EXPECT_EQ(box.pending(), 0);
+    EXPECT_EQ(opened<Form17>("Form17"), nullptr);
+    EXPECT_NE(window->systemInputDialog(), nullptr);
+    EXPECT_FALSE(window->isEnabled());
+}
+
+// --- graphic load input
+
+TEST_F(GraphicInput, SelfWeightOnlyInTheFirstLoadCase)
+{
+    for (int lc : {1, 3}) {
+        closeAllWindows();
+        model->CurrentLoadCase = Int16(lc);
+        Form244* g = open<Form244>();
+        EXPECT_EQ(g->windowTitle(), QStringLiteral("  Grafische Lasteingabe für Lastfall Nummer %1").arg(lc));
+        EXPECT_EQ(g->Toolbar1->buttonEnabled(16), lc == 1);
+        EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
+        EXPECT_FALSE(g->ComOK->isEnabled());
+        EXPECT_EQ(values->ReturnLoadCase, lc);
+    }
+}
+
+TEST_F(GraphicInput, UndoAfterTwoTakeOversGivesTheStateAfterTheFirst)
+{
+    Form244* g = open<Form244>();
+    for (const char* value : {"12,5", "20"}) {
+        g->Toolbar1_ButtonClick(10); // point load, vertical
+        click(g, 1);
+        click(g, 2);
+        ASSERT_TRUE(g->ComOK->isEnabled());
+        EXPECT_EQ(g->Text1[2]->text(), QStringLiteral("1.000"));
+        g->Text1[0]->setText(QString::fromUtf8(value).replace(QLatin1Char(','), QLatin1Char('.')));
+        g->Text1[2]->setText(QStringLiteral("2"));
+        g->ComOK_Click();
+        EXPECT_FALSE(g->ComOK->isEnabled());
+    }
+    EXPECT_EQ(model->BarLoadCount(1), 2);
+    g->Toolbar1_ButtonClick(23);
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_EQ(model->BarLoadPz(1, 1).num(), 12.5);
+    EXPECT_EQ(model->BarLoadX(1, 1).num(), 2.0);
+    EXPECT_FALSE(g->Toolbar1->buttonEnabled(23));
+
+    g->mnuAbbruch_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+}
+
+TEST_F(GraphicInput, NewBarPickHoldsTheValuesBack)
+{
+    Form244* g = open<Form244>();
+    g->Toolbar1_ButtonClick(7);
+    click(g, 1);
+    click(g, 2);
+    EXPECT_TRUE(g->ComOK->isEnabled());
+    EXPECT_EQ(g->Text1[1]->text(), QStringLiteral("10.000"));
+    click(g, 2); // the start of a new pick
+    EXPECT_FALSE(g->ComOK->isEnabled());
+    EXPECT_FALSE(g->Text1[0]->isEnabled());
+    click(g, 3);
+    EXPECT_EQ(g->PickedBar, 2);
+    EXPECT_TRUE(g->ComOK->isEnabled());
+}
+
+} // namespace
+} // namespace planeframe::test
