@@ -5,13 +5,14 @@
 #include "programs/planeframe/print/ruled_table.h"
 #include "programs/planeframe/shell/material_classes.h"
 
+#include "platform/core/number_format.h"
+
 #include <QPainter>
 
 #include <exception>
 #include <vector>
 
 namespace planeframe {
-
 
 namespace {
 
@@ -39,16 +40,26 @@ void endTable(Printout& p)
     p.SectionY = p.PageCursorY;
 }
 
-QString cellText(const Cell& c) { return c.str(); }
+QString cellText(const Cell& c)
+{
+    return c.str();
+}
 
 std::optional<double> sectionValue(const DesignState& d, int section, int column)
 {
     return stored(d.SectionCharacteristicValues, section, column);
 }
 
-QString sectionNumber(const DesignState& d, int section, int column, int decimals)
+// A number in the pattern with the suite's decimal separator; nothing for a
+// value that is not there.
+QString patterned(std::optional<double> v, std::string_view pattern)
 {
-    return formatted(sectionValue(d, section, column), decimals);
+    return v ? platform::formatNumber(*v, pattern) : QString();
+}
+
+QString sectionNumber(const DesignState& d, int section, int column, std::string_view pattern)
+{
+    return patterned(sectionValue(d, section, column), pattern);
 }
 
 QString crossSectionName(const Model& m, int section, int length)
@@ -58,7 +69,10 @@ QString crossSectionName(const Model& m, int section, int length)
     return cellText(m.CrossSectionTable(section, CsName)).left(length);
 }
 
-int barMaterial(const Model& m, int bar) { return materialCodeOf(m, startSectionOf(m, bar)); }
+int barMaterial(const Model& m, int bar)
+{
+    return materialCodeOf(m, startSectionOf(m, bar));
+}
 
 // The rows of one table, printed so that only a row with a later one behind
 // it can end the page, and a table without rows prints nothing at all.
@@ -80,23 +94,6 @@ public:
     {
     }
 
-    void run()
-    {
-        p_.PrintPageFrame();
-        resetPrinter(c_, 30, 12, true);
-        p_.SectionY = 30;
-        p_.PageCursorY = 30;
-        if (m_.TimberBarCount > 0)
-            timber();
-        if (m_.SteelBarCount > 0)
-            steel();
-        if (m_.ConcreteBarCount > 0)
-            concrete();
-        if (d_.BucklingBarCount >= 1)
-            buckling();
-    }
-
-private:
     void tick()
     {
         if (!tick_.isNull())
@@ -134,33 +131,43 @@ private:
     void timber()
     {
         openSection(p_, QStringLiteral("Parameter Holzbemessung DIN 1052(2008):"));
-        gammaLine(formatNumber(m_.TimberGammaM, 3) + QStringLiteral(" [-] (bzw. 1,00 bei außergew. LFK)"));
+        gammaLine(platform::formatNumber(m_.TimberGammaM, "0.000")
+                  + QStringLiteral(" [-] (bzw. 1,00 bei außergew. LFK)"));
         line(6, QStringLiteral("Nutzungsklasse NKL = ") + QString::number(m_.ServiceClass));
-        line(4, m_.SiteAltitude > 1000 ? QStringLiteral("Höhe über NN größer 1000m (für kmod-Werte)")
-                                       : QStringLiteral("Höhe über NN kleiner/gleich 1000m (für kmod-Werte)"));
+        line(4,
+             m_.SiteAltitude > 1000 ? QStringLiteral("Höhe über NN größer 1000m (für kmod-Werte)")
+                                    : QStringLiteral("Höhe über NN kleiner/gleich 1000m (für kmod-Werte)"));
         if (m_.GlulamBendingIncrease)
             line(4, QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!"));
         if (m_.KertoBendingReduction)
             line(4, QStringLiteral("fm,d wird für KERTO-S bei h>300 mm abgemindert!"));
-        line(4, m_.ShearStrengthIncrease
-                    ? QStringLiteral("fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, um 30% erhöht")
-                    : QStringLiteral("fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, nicht erhöht"));
-        line(4, m_.BucklingCreep ? QStringLiteral("Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% "
-                                                  "in NKL2 und NKL3 angesetzt!")
-                                 : QStringLiteral("Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% "
-                                                  "in NKL2 und NKL3 nicht angesetzt!"));
+        line(4,
+             m_.ShearStrengthIncrease
+                 ? QStringLiteral(
+                     "fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, um 30% erhöht")
+                 : QStringLiteral(
+                     "fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, nicht erhöht"));
+        line(4,
+             m_.BucklingCreep
+                 ? QStringLiteral("Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% "
+                                  "in NKL2 und NKL3 angesetzt!")
+                 : QStringLiteral("Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% "
+                                  "in NKL2 und NKL3 nicht angesetzt!"));
         caption(6, QStringLiteral("kmod-Werte:"));
         p_.SectionY += 5;
         RuledTableLayout l;
         l.lines = {20, 40, 60, 80, 100};
-        l.heads = {{21, QStringLiteral("LED")}, {41, QStringLiteral("NKL 1")}, {61, QStringLiteral("NKL 2")}, {81, QStringLiteral("NKL 3")}};
+        l.heads = {{21, QStringLiteral("LED")},
+                   {41, QStringLiteral("NKL 1")},
+                   {61, QStringLiteral("NKL 2")},
+                   {81, QStringLiteral("NKL 3")}};
         RuledTable t(p_, l);
         t.head(p_.SectionY);
         static const char* const durations[] = {"ständig", "lang", "mittel", "kurz"};
         for (int i = 1; i <= LoadDurations; ++i) {
             TableCells cells{{21, QString::fromUtf8(durations[i - 1])}};
             for (int k = 1; k <= ServiceClasses; ++k)
-                cells.push_back({21.0 + 20 * k, formatted(stored(m_.KmodTable, k, i), 2)});
+                cells.push_back({21.0 + 20 * k, patterned(stored(m_.KmodTable, k, i), "0.00")});
             // The four rows stay together at the top of the first page.
             t.row(cells, false);
         }
@@ -170,13 +177,16 @@ private:
     void steel()
     {
         openSection(p_, QStringLiteral("Parameter Stahlbemessung DIN 18800:"));
-        gammaLine(formatNumber(m_.SteelGammaM, 3) + QStringLiteral(" [-] (bzw. 1,00 bei außergew. LFK)"));
-        line(6, m_.SteelAngleStressIncrease
-                    ? QStringLiteral("Bei Winkelquerschnitten werden die Längsspannungen um 30% erhöht!")
-                    : QStringLiteral("Bei Winkelquerschnitten werden die Längsspannungen nicht um 30% erhöht!"));
-        line(4, m_.SteelLocalPlasticity
-                    ? QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird um 10% erhöht!")
-                    : QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird nicht um 10% erhöht!"));
+        gammaLine(platform::formatNumber(m_.SteelGammaM, "0.000")
+                  + QStringLiteral(" [-] (bzw. 1,00 bei außergew. LFK)"));
+        line(6,
+             m_.SteelAngleStressIncrease
+                 ? QStringLiteral("Bei Winkelquerschnitten werden die Längsspannungen um 30% erhöht!")
+                 : QStringLiteral("Bei Winkelquerschnitten werden die Längsspannungen nicht um 30% erhöht!"));
+        line(4,
+             m_.SteelLocalPlasticity
+                 ? QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird um 10% erhöht!")
+                 : QStringLiteral("Die zulässige Vergleichsspannung im Verfahren e-e wird nicht um 10% erhöht!"));
         line(4, QStringLiteral("Der Nachweis b/t erfolgt nur für nicht gevoutete Doppel-T Querschnitte"));
         std::vector<int> bars;
         for (int b = 1; b <= m_.barCount(); ++b)
@@ -199,8 +209,9 @@ private:
         t.head(p_.SectionY);
         printRows<int>(t, bars, [this](const int& b) {
             const bool elastic = m_.SteelDesignMethod.inRange(b) && m_.SteelDesignMethod(b) == 1;
-            return TableCells{{21, QString::number(b)},
-                              {41, elastic ? QStringLiteral("elastisch - elastisch") : QStringLiteral("elastisch - plastisch")}};
+            return TableCells{
+                {21, QString::number(b)},
+                {41, elastic ? QStringLiteral("elastisch - elastisch") : QStringLiteral("elastisch - plastisch")}};
         });
         endTable(p_);
     }
@@ -214,19 +225,24 @@ private:
         line(4, QStringLiteral("Bemessung erfolgt nur für Stäbe mit Rechteckquerschnitt"));
         line(4, QStringLiteral("Grenze x/d <= 0,45 bei Biegung wird eingehalten"));
         // The minimum reinforcement follows the concrete standard.
-        line(4, m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird angesetzt")
-                                                : QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt"));
-        line(4, QStringLiteral("Betondeckung der Längsbewehrung oben = ") + formatNumber(m_.ConcreteCoverTop.num(), 1)
-                    + QStringLiteral(" cm"));
-        line(4, QStringLiteral("Betondeckung der Längsbewehrung unten = ") + formatNumber(m_.ConcreteCoverBottom, 1)
-                    + QStringLiteral(" cm"));
+        line(4,
+             m_.ConsiderMinimumReinforcement ? QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird angesetzt")
+                                             : QStringLiteral("Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt"));
+        line(4,
+             QStringLiteral("Betondeckung der Längsbewehrung oben = ")
+                 + platform::formatNumber(m_.ConcreteCoverTop.num(), "0.0") + QStringLiteral(" cm"));
+        line(4,
+             QStringLiteral("Betondeckung der Längsbewehrung unten = ")
+                 + platform::formatNumber(m_.ConcreteCoverBottom, "0.0") + QStringLiteral(" cm"));
         // The shear design fixes theta when the strut angle is set.
-        line(4, m_.ShearDesignActive ? QStringLiteral("Druckstrebenwinkel Theta wird fest mit ")
-                                           + formatNumber(m_.ConcreteStrutAngle.num(), 1) + QStringLiteral("° angesetzt")
-                                     : QStringLiteral("Druckstrebenwinkel Theta wird vom Programm minimiert angesetzt"));
-        line(4, m_.ReinforcementStaggered
-                    ? QStringLiteral("Längsbewehrung wird zur Ermittlung von VRd,ct als gestaffelt angesetzt")
-                    : QStringLiteral("Längsbewehrung wird zur Ermittlung von VRd,ct als nicht gestaffelt angesetzt"));
+        line(4,
+             m_.ShearDesignActive ? QStringLiteral("Druckstrebenwinkel Theta wird fest mit ")
+                     + platform::formatNumber(m_.ConcreteStrutAngle.num(), "0.0") + QStringLiteral("° angesetzt")
+                                  : QStringLiteral("Druckstrebenwinkel Theta wird vom Programm minimiert angesetzt"));
+        line(4,
+             m_.ReinforcementStaggered
+                 ? QStringLiteral("Längsbewehrung wird zur Ermittlung von VRd,ct als gestaffelt angesetzt")
+                 : QStringLiteral("Längsbewehrung wird zur Ermittlung von VRd,ct als nicht gestaffelt angesetzt"));
         p_.SectionY += 10;
         p_.PageCursorY = float(p_.SectionY);
     }
@@ -274,12 +290,12 @@ private:
                 if (!r.steel)
                     return QStringLiteral("---");
                 return d_.SectionCharacteristicValues.inRange(r.section, column)
-                           ? cellText(d_.SectionCharacteristicValues(r.section, column))
-                           : QString();
+                    ? cellText(d_.SectionCharacteristicValues(r.section, column))
+                    : QString();
             };
             return TableCells{{21, QString::number(r.bar)},
-                              {45, formatted(stored(m_.BarBucklingBetaY, r.bar), 3)},
-                              {75, formatted(stored(m_.BarBucklingBetaZ, r.bar), 3)},
+                              {45, patterned(stored(m_.BarBucklingBetaY, r.bar), "0.000")},
+                              {75, patterned(stored(m_.BarBucklingBetaZ, r.bar), "0.000")},
                               {105, curve(16)},
                               {135, curve(17)},
                               {161, r.steel ? QStringLiteral("Stahlquerschnitt") : QStringLiteral("Holzquerschnitt")}};
@@ -287,6 +303,7 @@ private:
         endTable(p_);
     }
 
+private:
     Printout& p_;
     platform::Canvas& c_;
     const Model& m_;
@@ -327,7 +344,39 @@ QImage tickBoxPicture()
 
 void PrintDesignParameters(Printout& p, const Model& m, const DesignState& d, const QImage& tickBox)
 {
-    ParameterPages(p, m, d, tickBox).run();
+    p.PrintPageFrame();
+    resetPrinter(p.printer(), 30, 12, true);
+    p.SectionY = 30;
+    p.PageCursorY = 30;
+    ParameterPages pages(p, m, d, tickBox);
+    if (m.TimberBarCount > 0)
+        pages.timber();
+    if (m.SteelBarCount > 0)
+        pages.steel();
+    if (m.ConcreteBarCount > 0)
+        pages.concrete();
+    if (d.BucklingBarCount >= 1)
+        pages.buckling();
+}
+
+void PrintTimberParameters(Printout& p, const Model& m, const QImage& tickBox)
+{
+    ParameterPages(p, m, DesignState(), tickBox).timber();
+}
+
+void PrintSteelParameters(Printout& p, const Model& m, const QImage& tickBox)
+{
+    ParameterPages(p, m, DesignState(), tickBox).steel();
+}
+
+void PrintConcreteParameters(Printout& p, const Model& m, const QImage& tickBox)
+{
+    ParameterPages(p, m, DesignState(), tickBox).concrete();
+}
+
+void PrintBucklingFactors(Printout& p, const Model& m, const DesignState& d)
+{
+    ParameterPages(p, m, d, QImage()).buckling();
 }
 
 void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
@@ -343,10 +392,10 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
     if (m.TimberBarCount > 0) {
         RuledTableLayout l;
         l.lines = {20, 30, 65, 80, 95, 110, 125, 140, 155, 170, 185, 200};
-        l.heads = {{21, QStringLiteral("Quer.Nr")},       {31, QStringLiteral("Material")},
-                   {66, QStringLiteral("A [cm²]")},       {81, QStringLiteral("Wo [cm³]")},
-                   {96, QStringLiteral("Wu [cm³]")},      {111, QStringLiteral("iy [cm]")},
-                   {126, QStringLiteral("iz [cm]")},      {140.5, QStringLiteral("fc,0,k [N/mm²]")},
+        l.heads = {{21, QStringLiteral("Quer.Nr")},         {31, QStringLiteral("Material")},
+                   {66, QStringLiteral("A [cm²]")},         {81, QStringLiteral("Wo [cm³]")},
+                   {96, QStringLiteral("Wu [cm³]")},        {111, QStringLiteral("iy [cm]")},
+                   {126, QStringLiteral("iz [cm]")},        {140.5, QStringLiteral("fc,0,k [N/mm²]")},
                    {156, QStringLiteral("ft,0,k [N/mm²]")}, {171, QStringLiteral("fm,k [N/mm²]")},
                    {186, QStringLiteral("fv,k [N/mm²]")}};
         l.continuationHeads = l.heads;
@@ -358,55 +407,66 @@ void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d)
             return code >= 6 && code <= 32;
         });
         sectionTable(p, QStringLiteral("Bemessungskennwerte für Holzquerschnitte:"), l, rows, [&](int i) {
-            return TableCells{{23, QString::number(i)},           {31, crossSectionName(m, i, 36)},
-                              {66, sectionNumber(d, i, 20, 2)},   {81, sectionNumber(d, i, 18, 2)},
-                              {96, sectionNumber(d, i, 19, 2)},   {111, sectionNumber(d, i, 22, 2)},
-                              {126, sectionNumber(d, i, 23, 2)},  {141, sectionNumber(d, i, 7, 2)},
-                              {156, sectionNumber(d, i, 8, 2)},   {171, sectionNumber(d, i, 9, 2)},
-                              {186, sectionNumber(d, i, 10, 2)}};
+            return TableCells{{23, QString::number(i)},
+                              {31, crossSectionName(m, i, 36)},
+                              {66, sectionNumber(d, i, 20, "0.00")},
+                              {81, sectionNumber(d, i, 18, "0.00")},
+                              {96, sectionNumber(d, i, 19, "0.00")},
+                              {111, sectionNumber(d, i, 22, "0.00")},
+                              {126, sectionNumber(d, i, 23, "0.00")},
+                              {141, sectionNumber(d, i, 7, "0.00")},
+                              {156, sectionNumber(d, i, 8, "0.00")},
+                              {171, sectionNumber(d, i, 9, "0.00")},
+                              {186, sectionNumber(d, i, 10, "0.00")}};
         });
     }
     if (m.SteelBarCount > 0) {
         RuledTableLayout l;
         l.lines = {20, 30, 60, 75, 90, 105, 120, 130, 140, 155, 170, 185, 200};
-        l.heads = {{21, QStringLiteral("Quer.Nr")},    {31, QStringLiteral("Material/Profil")},
-                   {61, QStringLiteral("A [cm²]")},    {76, QStringLiteral("Wo [cm³]")},
-                   {91, QStringLiteral("Wu [cm³]")},   {106, QStringLiteral("Aq [cm²]")},
-                   {121, QStringLiteral("iy [cm]")},   {131, QStringLiteral("iz [cm]")},
+        l.heads = {{21, QStringLiteral("Quer.Nr")},      {31, QStringLiteral("Material/Profil")},
+                   {61, QStringLiteral("A [cm²]")},      {76, QStringLiteral("Wo [cm³]")},
+                   {91, QStringLiteral("Wu [cm³]")},     {106, QStringLiteral("Aq [cm²]")},
+                   {121, QStringLiteral("iy [cm]")},     {131, QStringLiteral("iz [cm]")},
                    {141, QStringLiteral("fyk [N/mm²]")}, {156, QStringLiteral("N,pl [kN]")},
-                   {171, QStringLiteral("M,pl [kNm]")}, {186, QStringLiteral("V,pl [kN]")}};
+                   {171, QStringLiteral("M,pl [kNm]")},  {186, QStringLiteral("V,pl [kN]")}};
         l.continuation = QStringLiteral("Fortsetzung Kennwerte Stahlquerschnitte:");
         const auto rows = select([&](int i) { return isSteelCode(materialCodeOf(m, i)); });
         sectionTable(p, QStringLiteral("Bemessungskennwerte für Stahlquerschnitte:"), l, rows, [&](int i) {
-            return TableCells{{23, QString::number(i)},          {31, crossSectionName(m, i, 27)},
-                              {61, sectionNumber(d, i, 20, 2)},  {76, sectionNumber(d, i, 18, 2)},
-                              {91, sectionNumber(d, i, 19, 2)},  {106, sectionNumber(d, i, 21, 2)},
-                              {121, sectionNumber(d, i, 22, 2)}, {131, sectionNumber(d, i, 23, 2)},
-                              {141, sectionNumber(d, i, 5, 2)},  {156, sectionNumber(d, i, 2, 2)},
-                              {171, sectionNumber(d, i, 4, 2)},  {186, sectionNumber(d, i, 3, 2)}};
+            return TableCells{{23, QString::number(i)},
+                              {31, crossSectionName(m, i, 27)},
+                              {61, sectionNumber(d, i, 20, "0.00")},
+                              {76, sectionNumber(d, i, 18, "0.00")},
+                              {91, sectionNumber(d, i, 19, "0.00")},
+                              {106, sectionNumber(d, i, 21, "0.00")},
+                              {121, sectionNumber(d, i, 22, "0.00")},
+                              {131, sectionNumber(d, i, 23, "0.00")},
+                              {141, sectionNumber(d, i, 5, "0.00")},
+                              {156, sectionNumber(d, i, 2, "0.00")},
+                              {171, sectionNumber(d, i, 4, "0.00")},
+                              {186, sectionNumber(d, i, 3, "0.00")}};
         });
     }
     if (m.ConcreteBarCount > 0) {
         RuledTableLayout l;
         l.lines = {20, 35, 65, 80, 95, 110, 125, 145, 165};
-        l.heads = {{21, QStringLiteral("Querschnitt")}, {36, QStringLiteral("Betongüte")},
-                   {66, QStringLiteral("b [cm]")},      {81, QStringLiteral("h [cm]")},
-                   {96, QStringLiteral("d1 [cm]")},     {111, QStringLiteral("d2 [cm]")},
+        l.heads = {{21, QStringLiteral("Querschnitt")},  {36, QStringLiteral("Betongüte")},
+                   {66, QStringLiteral("b [cm]")},       {81, QStringLiteral("h [cm]")},
+                   {96, QStringLiteral("d1 [cm]")},      {111, QStringLiteral("d2 [cm]")},
                    {126, QStringLiteral("fck [N/mm²]")}, {145.5, QStringLiteral("fctm [N/mm²]")}};
         l.continuation = QStringLiteral("Fortsetzung Kennwerte Betonquerschnitte:");
         const auto rows = select([&](int i) {
             return isConcreteCode(materialCodeOf(m, i)) && m.CrossSectionTable.inRange(i, CsSeries)
-                   && m.CrossSectionTable(i, CsSeries).num() == 1;
+                && m.CrossSectionTable(i, CsSeries).num() == 1;
         });
         sectionTable(p, QStringLiteral("Bemessungskennwerte für Betonquerschnitte:"), l, rows, [&](int i) {
             return TableCells{{23, QString::number(i)},
                               {36, crossSectionName(m, i, 30)},
-                              {66, formatted(stored(m.CrossSectionTable, i, 13), 1)},
-                              {81, formatted(stored(m.CrossSectionTable, i, 14), 1)},
-                              {96, sectionNumber(d, i, 13, 1)},
-                              {111, sectionNumber(d, i, 14, 1)},
-                              {126, sectionNumber(d, i, 6, 1)},
-                              {146, sectionNumber(d, i, 15, 1)}};
+                              {66, patterned(stored(m.CrossSectionTable, i, 13), "0.0")},
+                              {81, patterned(stored(m.CrossSectionTable, i, 14), "0.0")},
+                              {96, sectionNumber(d, i, 13, "0.0")},
+                              {111, sectionNumber(d, i, 14, "0.0")},
+                              {126, sectionNumber(d, i, 6, "0.0")},
+                              {146, sectionNumber(d, i, 15, "0.0")}};
         });
     }
 }
@@ -420,8 +480,8 @@ bool diagramStartsNewPage(double y, double height)
 void PrintDesignDiagramPage(Printout& p, const QImage& picture)
 {
     platform::Canvas& c = p.printer();
-    const double aspect = picture.isNull() || picture.width() <= 0 ? DesignDiagramAspect
-                                                                    : double(picture.height()) / picture.width();
+    const double aspect
+        = picture.isNull() || picture.width() <= 0 ? DesignDiagramAspect : double(picture.height()) / picture.width();
     const double height = DesignDiagramWidth * aspect;
     if (diagramStartsNewPage(p.PageCursorY, height)) {
         p.pageBreak();

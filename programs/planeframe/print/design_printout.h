@@ -19,7 +19,8 @@ namespace planeframe {
 
 // The design diagram kinds in the order they are printed: the boxes from
 // top to bottom, the two reinforcement diagrams last.
-inline constexpr std::array<int, 17> DesignDiagramPrintOrder = {3, 14, 5, 4, 6, 12, 7, 15, 9, 8, 10, 16, 17, 13, 11, 1, 2};
+inline constexpr std::array<int, 17> DesignDiagramPrintOrder
+    = {3, 14, 5, 4, 6, 12, 7, 15, 9, 8, 10, 16, 17, 13, 11, 1, 2};
 
 // Printed width of a diagram and the aspect of the design window's frame
 // (15015 x 10095 twips): 127.74 mm high.
@@ -47,6 +48,11 @@ QImage tickBoxPicture();
 // Design parameters of timber, steel and concrete and the buckling factors;
 // frames the first page itself.
 void PrintDesignParameters(Printout& p, const Model& m, const DesignState& d, const QImage& tickBox);
+// The four sections of the parameters, each from the carried y (PageCursorY).
+void PrintTimberParameters(Printout& p, const Model& m, const QImage& tickBox);
+void PrintSteelParameters(Printout& p, const Model& m, const QImage& tickBox);
+void PrintConcreteParameters(Printout& p, const Model& m, const QImage& tickBox);
+void PrintBucklingFactors(Printout& p, const Model& m, const DesignState& d);
 // Characteristic values of the timber, steel and concrete sections.
 void PrintSectionDesignValues(Printout& p, const Model& m, const DesignState& d);
 
