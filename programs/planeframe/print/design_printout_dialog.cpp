@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace planeframe {
 
@@ -259,6 +260,19 @@ void Form39::Command1_Click()
 {
     if (closing_ || running_)
         return;
+    // Nothing escapes the click: the run itself discards a begun document.
+    try {
+        print();
+    } catch (const std::exception& e) {
+        running_ = false;
+        platform::MsgBox(QStringLiteral("Der Ausdruck konnte nicht erstellt werden.\n")
+                             + QString::fromLocal8Bit(e.what()),
+                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+    }
+}
+
+void Form39::print()
+{
     platform::PrintSetup setup;
     setup.PD_PrintSetup = true;
     setup.ShowPrinter(nullptr);

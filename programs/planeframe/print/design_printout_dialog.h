@@ -86,6 +86,7 @@ private:
     void off(std::initializer_list<QWidget*> boxes);
     void offDiagrams(std::initializer_list<int> indices);
     void gateDiagrams();
+    void print();
     void closeAnimated();
 
     Model& model_;
