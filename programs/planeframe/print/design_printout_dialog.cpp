@@ -76,7 +76,6 @@ Form39::Form39(Model& model, const DesignState& design, Links links)
     setWindowTitle(QStringLiteral("   Ausdruck Bemessungsergebnisse"));
     setDeleteOnUnload(true);
     setControlBox(false);
-    setFixedBorder(true);
     setShowInTaskbar(false);
     setFont(boxFont());
 
@@ -140,6 +139,8 @@ Form39::Form39(Model& model, const DesignState& design, Links links)
     connect(Command1, &QPushButton::clicked, this, &Form39::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form39::Command2_Click);
     platform::setTwipsSize(this, 4935, 10725);
+    // Fixed at its own size, not at the default one.
+    setFixedBorder(true);
 }
 
 Form39::~Form39() = default;
@@ -329,6 +330,8 @@ void Form39::closeAnimated()
 {
     closing_ = true;
     closingSteps_.clear();
+    // The fixed border would hold the size.
+    setFixedBorder(false);
     const double h0 = platform::twipsHeight(this);
     for (double h = h0; h >= 0; h -= 800) {
         QApplication::processEvents();

@@ -215,6 +215,9 @@ TEST_F(DesignPrintDialog, PrintRunsOnceAndCloses)
     EXPECT_EQ(steps.front(), h0);
     for (std::size_t i = 1; i < steps.size(); ++i)
         EXPECT_EQ(steps[i - 1] - steps[i], 800);
+    // The dialog did shrink: its fixed border does not hold it.
+    EXPECT_EQ(h0, 10725);
+    EXPECT_LT(platform::twipsHeight(dialog), 800);
 }
 
 TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsNothing)
