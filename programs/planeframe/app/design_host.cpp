@@ -9,6 +9,9 @@
 #include "programs/planeframe/graphics/design_result_lists.h"
 #include "programs/planeframe/graphics/design_result_window.h"
 
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -64,7 +67,25 @@ public:
         Form38::Links links;
         links.mainWindow = &main_;
         links.designDialog = dialog;
-        links.showPrintout = [this](Form38& results) { main_.own(new Form39(main_))->showModeless(&results); };
+        links.showPrintout = [this](Form38& results) {
+            Form39::Links l = designPrintoutLinks(results);
+            const DesignDiagramPicture draw = l.diagramPicture;
+            l.diagramPicture = [this, draw](int kind) {
+                // The main window's next drawing starts unzoomed.
+                main_.model().ZoomFactor = 0;
+                main_.values().ZoomScale = 0;
+                return draw(kind);
+            };
+            l.dialogOpen = [this](bool open) { main_.values().PrintoutActive = open; };
+            l.resetPrintValues = [this] {
+                ShellValues& v = main_.values();
+                v.PrintValuesLoads = 0;
+                v.PrintValuesM = v.PrintValuesQ = v.PrintValuesN = v.PrintValuesV = 0;
+                v.PrintValuesSoilPressure = 0;
+            };
+            l.logo = main_.logoImage();
+            main_.own(new Form39(main_.model(), main_.values().Design, l))->showModeless(&results);
+        };
         links.showLists = [host = QPointer<AppDesignHost>(this)](Form38& results) {
             if (!host)
                 return;
@@ -94,6 +115,38 @@ private:
 };
 
 } // namespace
+
+Form39::Links designPrintoutLinks(Form38& results)
+{
+    Form39::Links l;
+    l.designWindow = &results;
+    const QPointer<Form38> w(&results);
+    l.setPrintValuesDesign = [w](Int16 v) {
+        if (w)
+            w->View.PrintValuesDesign = v;
+    };
+    l.showValues = [w](bool on) {
+        if (w)
+            w->Check1->setValue(on ? 1 : 0);
+    };
+    l.diagramPicture = [w](int kind) -> QImage {
+        if (!w)
+            return {};
+        platform::PictureBox& picture = *w->Picture1;
+        picture.Cls();
+        picture.setWidth(w->Picture2->Width());
+        picture.setHeight(w->Picture2->Height());
+        w->Zeichnen55(kind);
+        picture.setAutoRedraw(false);
+        const QImage image = picture.Image();
+        // The window shows nothing until it draws again.
+        picture.setPicture(QImage());
+        picture.Cls();
+        picture.setAutoRedraw(true);
+        return image;
+    };
+    return l;
+}
 
 Form37* makeForm37(Form1& main)
 {

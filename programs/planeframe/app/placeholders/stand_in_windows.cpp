@@ -78,14 +78,6 @@ ResultTableWindow::ResultTableWindow(Form1& main, const QString& caption, const 
 ResultTableWindow* makeForm16(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Auflagerreaktionen"), "Form16"); }
 ResultTableWindow* makeForm20(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Knotenverformungen"), "Form20"); }
 
-// --- design printout
-
-Form39::Form39(Form1& main)
-    : StandInWindow(main, QStringLiteral("   Ausdruck Bemessungsergebnisse"))
-{
-    setObjectName(QStringLiteral("Form39"));
-    ComEnde = addButton(QStringLiteral("Zurück"));
-    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 } // namespace planeframe

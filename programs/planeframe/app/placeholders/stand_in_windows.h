@@ -55,12 +55,6 @@ public:
 ResultTableWindow* makeForm16(Form1& main);
 ResultTableWindow* makeForm20(Form1& main);
 
-// Design printout "   Ausdruck Bemessungsergebnisse": disables the design
-// result window while it is open.
-class Form39 : public StandInWindow {
-public:
-    explicit Form39(Form1& main);
-    QPushButton* ComEnde;
 };
 
 } // namespace planeframe

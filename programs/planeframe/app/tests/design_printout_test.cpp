@@ -1,0 +1,150 @@
+// A designed frame of a timber, a steel and a concrete bar printed from the
+// design result window to a PDF file.
+#include "programs/planeframe/app/design_host.h"
+#include "programs/planeframe/graphics/design_result_window.h"
+
+#include "programs/planeframe/design/design_run.h"
+#include "programs/planeframe/design/tests/design_fixture.h"
+
+#include "common/core/design_tables.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace planeframe::test {
+namespace {
+
+void loadTables(Model& m)
+{
+    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+    const auto kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+    const auto kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+    const auto rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+    m.KdTable.redim(Bounds{1, 12}, Bounds{1, kd.rows()});
+    for (int r = 1; r <= kd.rows(); ++r)
+        for (int c = 1; c <= 12; ++c)
+            m.KdTable(c, r) = Cell(kd.at(r, c));
+    m.KdTableRows = Cell((long long)kd.rows());
+    m.KdTable2.redim(Bounds{1, 11}, Bounds{1, kd2.rows()});
+    for (int r = 1; r <= kd2.rows(); ++r)
+        for (int c = 1; c <= 11; ++c)
+            m.KdTable2(c, r) = Cell(kd2.at(r, c));
+    m.KdTable2Rows = Cell((long long)kd2.rows());
+    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, rho.rows()});
+    for (int r = 1; r <= rho.rows(); ++r)
+        for (int c = 1; c <= 14; ++c)
+            m.RhoTable(c, r) = float(rho.at(r, c));
+    m.RhoTableRows = Int16(rho.rows());
+}
+
+// Three beams of 4, 4 and 6 m under one permanent load case: timber C24
+// 10/20, steel S235 10/20 (elastic-elastic), C20/25 30/60.
+struct DesignedFrame : DesignFixture {
+    DesignedFrame()
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        m.LoadCaseCount = 1;
+        m.LoadCaseCategory(1) = 1;
+        m.CalculationMode = 3;
+        setTerm(1, 1, 1, 1.0, 1.0);
+        beam(4, rectangle(11, 10, 20));
+        beam(4, rectangle(1, 10, 20, 21000));
+        const int c = rectangle(35, 30, 60, 3000);
+        m.CrossSectionTable(c, 21) = Cell(5.0);
+        m.CrossSectionTable(c, 22) = Cell(5.0);
+        beam(6, c);
+        m.SteelDesignMethod(2) = 1;
+        prepare();
+        const int slot = m.LoadCaseCount + 1;
+        forces(slot, 1, 10, 0, 0);
+        forces(slot, 2, 10, 0, 0);
+        forces(slot, 3, 150, 0, 0);
+        m.ResultsPresent = true;
+        loadTables(m);
+    }
+};
+
+TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
+{
+    DesignedFrame x;
+    ASSERT_TRUE(RunDesign(x.m, x.profiles, x.d));
+    x.m.Suite.header.HeaderTemplateIndex = 1;
+    x.m.Suite.header.PrintFooter = Cell(true);
+    x.m.Suite.header.PrintPageNumbersByDefault = Cell(true);
+    x.m.Suite.header.PrintForceDiagramsByDefault = Cell(true);
+    x.m.Suite.print.PrintPageNumbers = -1;
+    x.m.project().ProjectName = Cell(QStringLiteral("Halle Nord"));
+
+    const QString pdf = platform::test::testProgramFolder() + QStringLiteral("bemessung.pdf");
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    QWidget designDialog;
+    Form38::Links links;
+    links.designDialog = &designDialog;
+    QPointer<Form39> printout;
+    links.showPrintout = [&](Form38& w) {
+        printout = new Form39(x.m, x.d, designPrintoutLinks(w));
+        printout->showModeless(&w);
+    };
+    auto* results = new Form38(x.m, x.d, links);
+    results->show();
+    results->Check1->setValue(0);
+    results->ComDruck->click();
+    ASSERT_TRUE(printout);
+    EXPECT_FALSE(results->isEnabled());
+    printout->Command1_Click();
+    platform::setPrintSetupHook(nullptr);
+    platform::Printer::instance().reset();
+    ASSERT_FALSE(printout && printout->isLoaded());
+    EXPECT_TRUE(results->isEnabled());
+    // The run ticked " Werte anzeigen" for the values in the diagrams.
+    EXPECT_EQ(results->Check1->Value(), 1);
+    results->unload();
+    delete results;
+    platform::test::settle();
+
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Page 1: the parameters (timber to about 108 mm, steel to 157, concrete
+    // to 209) and the timber and steel section values (to about 253); page 2:
+    // the concrete section values and the first diagram (to about 183 mm);
+    // then one page for each of the other 11 diagrams the materials allow
+    // (12 kinds: neither e-p steel nor a buckling factor).
+    const int pages = int(text.count(QChar('\f')));
+    EXPECT_EQ(pages, 13);
+    for (int i = 1; i <= pages; ++i)
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(i))) << i;
+    EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
+    for (const char* heading :
+         {"Parameter Holzbemessung DIN 1052(2008):", "Parameter Stahlbemessung DIN 18800:",
+          "Parameter Stahlbetonbemessung DIN 1045-1 (2008):", "Mindestbewehrung nach DIN 1045-1 wird angesetzt",
+          "Bemessungskennwerte für Holzquerschnitte:", "Bemessungskennwerte für Stahlquerschnitte:",
+          "Bemessungskennwerte für Betonquerschnitte:", "elastisch - elastisch", "Halle Nord"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << heading;
+    const QStringList pageTexts = text.split(QChar('\f'));
+    ASSERT_GE(pageTexts.size(), 2);
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Bemessungskennwerte für Betonquerschnitte:")));
+}
+
+} // namespace
+} // namespace planeframe::test

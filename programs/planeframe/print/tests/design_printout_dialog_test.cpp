@@ -1,0 +1,268 @@
+#include "programs/planeframe/print/design_printout_dialog.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace planeframe::test {
+namespace {
+
+using platform::RecordingCanvas;
+
+struct Counts {
+    int steel, timber, concrete, elastic, plastic, buckling;
+};
+
+class DesignPrintDialog : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog && dialog->isLoaded())
+            dialog->unload();
+    }
+
+    Form39* open(Counts k)
+    {
+        m->SteelBarCount = Int16(k.steel);
+        m->TimberBarCount = Int16(k.timber);
+        m->ConcreteBarCount = Int16(k.concrete);
+        d.SteelElasticBarCount = Int16(k.elastic);
+        d.SteelPlasticBarCount = Int16(k.plastic);
+        d.BucklingBarCount = Int16(k.buckling);
+        Form39::Links l;
+        l.designWindow = &designWindow;
+        l.setPrintValuesDesign = [this](Int16 v) { printValuesDesign = v; };
+        l.showValues = [this](bool on) { valuesShown = on ? 1 : 0; };
+        l.dialogOpen = [this](bool on) { dialogOpen = on; };
+        l.resetPrintValues = [this] { ++resets; };
+        l.diagramPicture = [this](int kind) {
+            if (brokenPicture)
+                throw std::runtime_error("Bild fehlt");
+            drawn.push_back(kind);
+            QImage img(1001, 673, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        dialog = new Form39(*m, d, l);
+        dialog->target = &page;
+        dialog->showModeless(&designWindow);
+        return dialog;
+    }
+
+    void answerSetup(bool ok)
+    {
+        platform::setPrintSetupHook([this, ok](platform::PrintSetupChoice&) {
+            ++setups;
+            return ok;
+        });
+    }
+
+    std::vector<platform::CheckBox*> chapterAndDiagramBoxes() const
+    {
+        std::vector<platform::CheckBox*> v{dialog->Check1, dialog->Check4, dialog->Check5,
+                                           dialog->Check9, dialog->Check7, dialog->Check3};
+        v.insert(v.end(), dialog->Check6.begin(), dialog->Check6.end());
+        return v;
+    }
+
+    bool closed() const { return !dialog || !dialog->isLoaded(); }
+
+    std::unique_ptr<Model> m = std::make_unique<Model>();
+    DesignState d;
+    QWidget designWindow;
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    QPointer<Form39> dialog;
+    Int16 printValuesDesign = -1;
+    int valuesShown = -1;
+    bool dialogOpen = false;
+    int resets = 0;
+    int setups = 0;
+    bool brokenPicture = false;
+    std::vector<int> drawn;
+};
+
+struct GateCase {
+    const char* name;
+    Counts counts;
+    std::vector<const char*> disabled; // captions of the boxes off
+};
+
+class DesignPrintGates : public DesignPrintDialog, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(DesignPrintGates, BoxesFollowTheMaterials)
+{
+    m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
+    Form39* f = open(GetParam().counts);
+    std::set<QString> off;
+    for (const char* c : GetParam().disabled)
+        off.insert(QString::fromUtf8(c));
+    auto check = [&](const char* when) {
+        for (platform::CheckBox* b : chapterAndDiagramBoxes()) {
+            const bool gated = off.count(b->text()) != 0;
+            EXPECT_EQ(b->isEnabled(), !gated) << when << ": " << b->text().toStdString();
+            if (gated) {
+                EXPECT_FALSE(b->isChecked()) << when << ": " << b->text().toStdString();
+            }
+        }
+    };
+    check("load");
+    f->Check3->setChecked(false);
+    for (platform::CheckBox* b : f->Check6) {
+        EXPECT_FALSE(b->isEnabled());
+        EXPECT_FALSE(b->isChecked());
+    }
+    f->Check3->setChecked(true);
+    check("graphics on again");
+    for (platform::CheckBox* b : f->Check6)
+        EXPECT_FALSE(b->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignPrintGates,
+    ::testing::Values(GateCase{"NoConcrete",
+                               {2, 1, 0, 1, 1, 1},
+                               {"Betonbemessung drucken", "Grafik As - Verteilung", "Grafik asq - Verteilung"}},
+                      GateCase{"ConcreteOnly",
+                               {0, 0, 3, 0, 0, 0},
+                               {"Holzbemessung drucken", "Stahlbemessung drucken", "Grafik Sigma,o", "Grafik Sigma,u",
+                                "Grafik Tau", "Grafik Sigma,V", "Grafik eta Sigma", "Grafik eta Tau",
+                                "Grafik eta Sigma,V", "Grafik eta N,pl", "Grafik eta M,pl", "Grafik eta V,pl",
+                                "Grafik eta Interaktion,pl", "Grafik eta b/t - Steg", "Grafik eta b/t - Flansch",
+                                "Grafik eta Knicken", "Grafik eta max"}},
+                      GateCase{"TimberWithoutBuckling",
+                               {0, 2, 0, 0, 0, 0},
+                               {"Stahlbemessung drucken", "Betonbemessung drucken", "Grafik As - Verteilung",
+                                "Grafik asq - Verteilung", "Grafik Sigma,V", "Grafik eta Sigma,V", "Grafik eta N,pl",
+                                "Grafik eta M,pl", "Grafik eta V,pl", "Grafik eta Interaktion,pl",
+                                "Grafik eta b/t - Steg", "Grafik eta b/t - Flansch", "Grafik eta Knicken"}},
+                      GateCase{"SteelAllElastic",
+                               {2, 0, 0, 2, 0, 1},
+                               {"Holzbemessung drucken", "Betonbemessung drucken", "Grafik As - Verteilung",
+                                "Grafik asq - Verteilung", "Grafik eta N,pl", "Grafik eta M,pl", "Grafik eta V,pl",
+                                "Grafik eta Interaktion,pl"}}),
+    [](const ::testing::TestParamInfo<GateCase>& i) { return std::string(i.param.name); });
+
+TEST_F(DesignPrintDialog, LoadFollowsTheDefaultsAndUnloadGivesBack)
+{
+    m->Suite.print.PrintPageNumbers = -1;
+    m->Suite.header.PrintPageNumbersByDefault = Cell(false);
+    m->Suite.header.PrintForceDiagramsByDefault = Cell(false);
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("   Ausdruck Bemessungsergebnisse"));
+    EXPECT_TRUE(dialogOpen);
+    EXPECT_EQ(printValuesDesign, 0);
+    EXPECT_FALSE(designWindow.isEnabled());
+    EXPECT_FALSE(f->Check12->isChecked());
+    EXPECT_FALSE(f->Textbox1->inputenabled());
+    for (platform::CheckBox* b : f->Check6) {
+        EXPECT_TRUE(b->isEnabled());
+        EXPECT_FALSE(b->isChecked());
+    }
+    f->Check12->setChecked(true);
+    EXPECT_TRUE(f->Textbox1->inputenabled());
+    f->Command2_Click();
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_FALSE(dialogOpen);
+    EXPECT_TRUE(designWindow.isEnabled());
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(DesignPrintDialog, PrintRunsOnceAndCloses)
+{
+    m->Suite.print.PrintPageNumbers = -1;
+    m->Suite.header.PrintPageNumbersByDefault = Cell(true);
+    m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
+    Form39* f = open({0, 1, 0, 0, 0, 0});
+    ASSERT_TRUE(f->Check12->isChecked());
+    f->Textbox1->setValue(7);
+    f->Check1->setChecked(false);
+    f->Check4->setChecked(false);
+    answerSetup(true);
+    const double h0 = platform::twipsHeight(f);
+    f->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    ASSERT_TRUE(closed());
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_EQ(m->Suite.print.FirstPageNumber, 7);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 7")));
+    EXPECT_EQ(printValuesDesign, 1);
+    EXPECT_EQ(valuesShown, 1);
+    // Timber allows sigma,o, sigma,u, tau, eta sigma, eta tau and eta max.
+    EXPECT_EQ(drawn, std::vector<int>({3, 14, 5, 6, 12, 11}));
+    // One animation: from the dialog's height down to 0 in steps of 800 twips.
+    ASSERT_TRUE(dialog);
+    const std::vector<double>& steps = dialog->closingSteps();
+    ASSERT_EQ(steps.size(), std::size_t(h0 / 800) + 1);
+    EXPECT_EQ(steps.front(), h0);
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i - 1] - steps[i], 800);
+    // The dialog did shrink: its fixed border does not hold it.
+    EXPECT_EQ(h0, 10725);
+    EXPECT_LT(platform::twipsHeight(dialog), 800);
+}
+
+TEST_F(DesignPrintDialog, CancelInThePrinterSetupPrintsNothing)
+{
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    answerSetup(false);
+    f->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_EQ(printValuesDesign, 0);
+}
+
+TEST_F(DesignPrintDialog, StartPageAboveSixteenBitsIsRefused)
+{
+    m->Suite.print.PrintPageNumbers = -1;
+    m->Suite.header.PrintPageNumbersByDefault = Cell(true);
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(f->Textbox1->maxvalue(), 32767);
+    const auto type = [f](const QString& text) {
+        f->Textbox1->field()->selectAll();
+        f->Textbox1->field()->del();
+        platform::test::typeText(f->Textbox1->field(), text);
+        f->Textbox1->commitEntry();
+    };
+    type(QStringLiteral("40000"));
+    EXPECT_EQ(f->Textbox1->value(), 1);
+    type(QStringLiteral("32767"));
+    EXPECT_EQ(f->Textbox1->value(), 32767);
+}
+
+TEST_F(DesignPrintDialog, FailureDiscardsTheDocumentAndKeepsTheDialog)
+{
+    m->Suite.header.PrintForceDiagramsByDefault = Cell(true);
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    brokenPicture = true;
+    answerSetup(true);
+    platform::test::ScriptedMessages messages;
+    messages.expect(QStringLiteral("Bild fehlt"));
+    f->Command1_Click();
+    EXPECT_FALSE(closed());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,576 @@
+#include "programs/planeframe/print/design_printout.h"
+
+#include "programs/planeframe/design/design_preparation.h"
+#include "programs/planeframe/print/design_check_tables.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace planeframe::test {
+namespace {
+
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+using Kind = RecordedPrimitive::Kind;
+
+// Height of "lala" in Arial at a size on the printer, as the tables measure it.
+double lineHeight(double points)
+{
+    RecordingCanvas r = RecordingCanvas::printerPage();
+    r.setFontSize(points);
+    return r.TextHeight(QStringLiteral("lala"));
+}
+
+struct Placed {
+    const char* text;
+    double x, y;
+    int page = 1;
+};
+
+class DesignPages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+        m.CrossSectionCount = 0;
+        p = std::make_unique<Printout>(c, s);
+    }
+
+    int section(int code, const QString& name, int shape = 1)
+    {
+        const int i = ++m.CrossSectionCount;
+        m.CrossSectionTable(i, CsName) = Cell(name);
+        m.CrossSectionTable(i, CsMaterial) = Cell(code);
+        m.CrossSectionTable(i, CsSeries) = Cell(shape);
+        return i;
+    }
+
+    int bar(int sec)
+    {
+        const int b = m.barCount() + 1;
+        m.BarCount = Cell(b);
+        m.BarTable(BarStartSection, b) = Cell(sec);
+        m.BarTable(BarEndSection, b) = Cell(sec);
+        return b;
+    }
+
+    const RecordedPrimitive* text(const QString& t, int page = 0) const
+    {
+        for (const RecordedPrimitive& q : c.primitives())
+            if (q.kind == Kind::Text && q.text == t && (page == 0 || q.page == page))
+                return &q;
+        return nullptr;
+    }
+
+    void expectPlaced(const std::vector<Placed>& want) const
+    {
+        for (const Placed& w : want) {
+            const RecordedPrimitive* q = text(QString::fromUtf8(w.text), w.page);
+            ASSERT_TRUE(q) << w.text;
+            EXPECT_NEAR(q->p1.x(), w.x, 1e-4) << w.text;
+            EXPECT_NEAR(q->p1.y(), w.y, 1e-4) << w.text;
+        }
+    }
+
+    int lines(double x1, double y1, double x2, double y2, int width) const
+    {
+        int n = 0;
+        for (const RecordedPrimitive& q : c.primitives())
+            n += q.kind == Kind::Line && std::abs(q.p1.x() - x1) < 1e-4 && std::abs(q.p1.y() - y1) < 1e-4
+                && std::abs(q.p2.x() - x2) < 1e-4 && std::abs(q.p2.y() - y2) < 1e-4 && q.drawWidth == width;
+        return n;
+    }
+
+    Model m;
+    DesignState d;
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    std::unique_ptr<Printout> p;
+};
+
+// --- thresholds
+
+TEST(DesignPageThresholds, OneTable)
+{
+    const std::pair<double, double> table[] = {
+        {design_page::DiagramPageBreak, 170},     {design_page::ConcreteSectionBreak, 226},
+        {design_page::BucklingSectionBreak, 240}, {design_page::ShearTableBreak, 240},
+        {design_page::TableBreak, 245},           {design_page::RowBreak, 260},
+    };
+    for (const auto& [value, mm] : table)
+        EXPECT_EQ(value, mm);
+}
+
+struct DiagramBreakCase {
+    double y;
+    bool newPage;
+};
+
+class DiagramBreak : public ::testing::TestWithParam<DiagramBreakCase> {};
+
+// 190 * 10095 / 15015 = 127.742 mm; the footer box starts at 274.
+TEST_P(DiagramBreak, EndsAboveTheFooter)
+{
+    EXPECT_EQ(diagramStartsNewPage(GetParam().y, 190 * DesignDiagramAspect), GetParam().newPage) << GetParam().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiagramBreak,
+                         ::testing::Values(DiagramBreakCase{30, false}, DiagramBreakCase{146.25, false},
+                                           DiagramBreakCase{146.27, true}, DiagramBreakCase{157.742, true},
+                                           DiagramBreakCase{170.1, true}));
+
+// --- timber parameters
+
+struct TimberCase {
+    bool glulam, kerto, shear, creep;
+    int altitude;
+    std::vector<Placed> placed;
+    double caption; // y of "kmod-Werte:"
+};
+
+class TimberParameters : public DesignPages, public ::testing::WithParamInterface<TimberCase> {};
+
+TEST_P(TimberParameters, LinesAndKmodTable)
+{
+    const TimberCase& k = GetParam();
+    m.TimberBarCount = 1;
+    m.TimberGammaM = 1.3f;
+    m.ServiceClass = 2;
+    m.GlulamBendingIncrease = k.glulam;
+    m.KertoBendingReduction = k.kerto;
+    m.ShearStrengthIncrease = k.shear;
+    m.BucklingCreep = k.creep;
+    m.SiteAltitude = Int16(k.altitude);
+    // The values of a new project: service class across, load duration down.
+    const float kmod[4][3] = {{0.6f, 0.6f, 0.5f}, {0.7f, 0.7f, 0.55f}, {0.8f, 0.8f, 0.65f}, {0.9f, 0.9f, 0.7f}};
+    m.KmodTable.redim(Bounds{1, 3}, Bounds{1, 4});
+    for (int ld = 1; ld <= 4; ++ld)
+        for (int sc = 1; sc <= 3; ++sc)
+            m.KmodTable(sc, ld) = kmod[ld - 1][sc - 1];
+    PrintDesignParameters(*p, m, d, tickBoxPicture());
+
+    expectPlaced({{"Parameter Holzbemessung DIN 1052(2008):", 20, 30},
+                  {"g", 28, 36},
+                  {"M = 1,300 [-] (bzw. 1,00 bei außergew. LFK)", 30, 38},
+                  {"Nutzungsklasse NKL = 2", 28, 44},
+                  {"kmod-Werte:", 20, k.caption}});
+    expectPlaced(k.placed);
+    EXPECT_EQ(text(QStringLiteral("g"))->font.name, QStringLiteral("Symbol"));
+    const double h = lineHeight(8);
+    const double yT = k.caption + 5;
+    EXPECT_EQ(lines(20, yT, 100, yT, 5), 1);
+    expectPlaced({{"LED", 21, yT + 2}, {"NKL 1", 41, yT + 2}, {"NKL 2", 61, yT + 2}, {"NKL 3", 81, yT + 2}});
+    const char* rows[4][4] = {{"ständig", "0,60", "0,60", "0,50"},
+                              {"lang", "0,70", "0,70", "0,55"},
+                              {"mittel", "0,80", "0,80", "0,65"},
+                              {"kurz", "0,90", "0,90", "0,70"}};
+    for (int r = 0; r < 4; ++r) {
+        const double y = yT + 3 + h + r * (h + 2) + 1;
+        const QString label = QString::fromUtf8(rows[r][0]);
+        const RecordedPrimitive* first = text(label);
+        ASSERT_TRUE(first) << rows[r][0];
+        EXPECT_NEAR(first->p1.y(), y, 1e-4);
+        // The cells of the row in their columns, at the row's y.
+        int found = 0;
+        for (const RecordedPrimitive& q : c.primitives())
+            for (int col = 1; col < 4; ++col)
+                found += q.kind == Kind::Text && q.text == QString::fromUtf8(rows[r][col])
+                    && std::abs(q.p1.x() - (21 + 20 * col)) < 1e-4 && std::abs(q.p1.y() - y) < 1e-4;
+        EXPECT_EQ(found, 3) << rows[r][0];
+    }
+    EXPECT_NEAR(p->PageCursorY, yT + h + 3 + 3 * (h + 2) + 11, 1e-3);
+    EXPECT_EQ(c.Page(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimberParameters,
+    ::testing::Values(
+        TimberCase{
+            true,
+            true,
+            true,
+            true,
+            100,
+            {{"Höhe über NN kleiner/gleich 1000m (für kmod-Werte)", 28, 48},
+             {"fm,d wird für BSH mit h<=600 mm erhöht!", 28, 52},
+             {"fm,d wird für KERTO-S bei h>300 mm abgemindert!", 28, 56},
+             {"fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, um 30% erhöht", 28, 60},
+             {"Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% in NKL2 und NKL3 angesetzt!",
+              28, 64}},
+            70},
+        TimberCase{false,
+                   true,
+                   true,
+                   true,
+                   1001,
+                   {{"Höhe über NN größer 1000m (für kmod-Werte)", 28, 48},
+                    {"fm,d wird für KERTO-S bei h>300 mm abgemindert!", 28, 52}},
+                   66},
+        TimberCase{false,
+                   false,
+                   false,
+                   false,
+                   1000,
+                   {{"Höhe über NN kleiner/gleich 1000m (für kmod-Werte)", 28, 48},
+                    {"fv,d wird in Bereichen, welche min. 1,50m vom Hirnholzende entfernt sind, nicht erhöht", 28, 52},
+                    {"Beim Knicknachweis wird der Kriecheinfluss bei ständigem Lastanteil >70% in NKL2 und NKL3 nicht "
+                     "angesetzt!",
+                     28, 56}},
+                   62}));
+
+// --- steel parameters
+
+struct SteelCase {
+    QChar decimal;
+    const char* gamma;
+};
+
+class SteelParameters : public DesignPages, public ::testing::WithParamInterface<SteelCase> {};
+
+TEST_P(SteelParameters, LinesAndMethodPerBar)
+{
+    platform::Context::instance().setDecimalSeparator(GetParam().decimal);
+    const int steel = section(1, QStringLiteral("IPE 200 - S235 (St37)"));
+    const int timber = section(11, QStringLiteral("Nadelholz C24"));
+    bar(steel);
+    bar(steel);
+    bar(timber);
+    bar(steel);
+    m.SteelDesignMethod(1) = 1;
+    m.SteelDesignMethod(2) = 0;
+    m.SteelDesignMethod(4) = 2;
+    m.SteelBarCount = 3;
+    m.SteelGammaM = 1.1f;
+    m.SteelAngleStressIncrease = false;
+    m.SteelLocalPlasticity = true;
+    PrintDesignParameters(*p, m, d, tickBoxPicture());
+    expectPlaced({{"Parameter Stahlbemessung DIN 18800:", 20, 30},
+                  {"g", 28, 36},
+                  {"Bei Winkelquerschnitten werden die Längsspannungen nicht um 30% erhöht!", 28, 44},
+                  {"Die zulässige Vergleichsspannung im Verfahren e-e wird um 10% erhöht!", 28, 48},
+                  {"Der Nachweis b/t erfolgt nur für nicht gevoutete Doppel-T Querschnitte", 28, 52},
+                  {"Bemessungsverfahren (stabweise):", 20, 57},
+                  {"Stab", 21, 64},
+                  {"Bemessungsverfahren", 41, 64}});
+    EXPECT_TRUE(text(QStringLiteral("M = ") + QString::fromUtf8(GetParam().gamma)
+                     + QStringLiteral(" [-] (bzw. 1,00 bei außergew. LFK)")));
+    const double h = lineHeight(8);
+    const auto rowY = [h](int r) { return 65 + h + r * (h + 2) + 1; };
+    expectPlaced({{"1", 21, rowY(0)}, {"elastisch - elastisch", 41, rowY(0)}, {"2", 21, rowY(1)}, {"4", 21, rowY(2)}});
+    EXPECT_FALSE(text(QStringLiteral("3")));
+    int plastic = 0;
+    for (const RecordedPrimitive& q : c.primitives())
+        plastic += q.kind == Kind::Text && q.text == QStringLiteral("elastisch - plastisch");
+    EXPECT_EQ(plastic, 2);
+    EXPECT_EQ(lines(20, 62, 100, 62, 5), 1);
+    EXPECT_NEAR(p->PageCursorY, rowY(2) + 10, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, SteelParameters,
+                         ::testing::Values(SteelCase{QChar(','), "1,100"}, SteelCase{QChar('.'), "1.100"}));
+
+// Rows fill the page down to 260 mm; a break needs a later steel row.
+TEST_F(DesignPages, SteelMethodTableContinuesOnlyForALaterRow)
+{
+    const double h = lineHeight(8);
+    // First row whose text top reaches 260: 66 + h + r (h + 2) >= 260.
+    const int r = int(std::ceil((260 - 66 - h) / (h + 2)));
+    const int steel = section(3, QStringLiteral("typ. Stahlquerschnitt S235 (St37)"));
+    const int timber = section(11, QStringLiteral("Nadelholz C24"));
+    for (int i = 0; i <= r; ++i)
+        bar(steel);
+    bar(timber);
+    m.SteelBarCount = Int16(r + 1);
+    p->PageCursorY = 30;
+    PrintSteelParameters(*p, m, tickBoxPicture());
+    // The row at 260 is the last steel row: no page follows it.
+    EXPECT_EQ(c.Page(), 1);
+    EXPECT_NEAR(p->PageCursorY, 66 + h + r * (h + 2) + 10, 1e-3);
+
+    c.forget();
+    Printout q(c, s);
+    m.SteelDesignMethod(bar(steel)) = 2;
+    m.SteelBarCount = Int16(r + 2);
+    q.PageCursorY = 30;
+    PrintSteelParameters(q, m, tickBoxPicture());
+    EXPECT_EQ(c.Page(), 2);
+    expectPlaced(
+        {{"Fortsetzung Bemessungsverfahren:", 20, 30, 2}, {"Stab", 21, 38, 2}, {"elastisch - plastisch", 41, 43, 2}});
+    EXPECT_FALSE(text(QStringLiteral("Fortsetzung Bemessungsverfahren:"))->font.bold);
+    EXPECT_EQ(lines(20, 36, 100, 36, 5), 1);
+    EXPECT_EQ(lines(40, 36, 40, 42, 5), 1);
+    EXPECT_NEAR(q.PageCursorY, 53, 1e-4);
+}
+
+// --- concrete parameters
+
+struct ConcreteCase {
+    float savedY;
+    int page;
+    double y0;
+    bool minimum, fixedAngle, staggered;
+    std::vector<const char*> texts; // lines 5, 8 and 9
+};
+
+class ConcreteParameters : public DesignPages, public ::testing::WithParamInterface<ConcreteCase> {};
+
+TEST_P(ConcreteParameters, NineLinesFromTheThreshold)
+{
+    const ConcreteCase& k = GetParam();
+    m.ConcreteBarCount = 1;
+    m.ConcreteCoverTop = Cell(2.5);
+    m.ConcreteCoverBottom = 10;
+    m.ConsiderMinimumReinforcement = k.minimum;
+    m.ShearDesignActive = k.fixedAngle;
+    m.ConcreteStrutAngle = Cell(18.4);
+    m.ReinforcementStaggered = k.staggered;
+    p->PageCursorY = k.savedY;
+    PrintConcreteParameters(*p, m, tickBoxPicture());
+    const double y0 = k.y0;
+    EXPECT_EQ(c.Page(), k.page);
+    expectPlaced({{"Parameter Stahlbetonbemessung DIN 1045-1 (2008):", 20, y0, k.page},
+                  {"M = 1,50 [-] (bzw. 1,30 bei außergew. LFK)", 30, y0 + 8, k.page},
+                  {"Betonstahl Bst500", 28, y0 + 14, k.page},
+                  {"Bemessung erfolgt nur für Stäbe mit Rechteckquerschnitt", 28, y0 + 18, k.page},
+                  {"Grenze x/d <= 0,45 bei Biegung wird eingehalten", 28, y0 + 22, k.page},
+                  {k.texts[0], 28, y0 + 26, k.page},
+                  {"Betondeckung der Längsbewehrung oben = 2,5 cm", 28, y0 + 30, k.page},
+                  {"Betondeckung der Längsbewehrung unten = 10,0 cm", 28, y0 + 34, k.page},
+                  {k.texts[1], 28, y0 + 38, k.page},
+                  {k.texts[2], 28, y0 + 42, k.page}});
+    EXPECT_NEAR(p->PageCursorY, y0 + 52, 1e-3);
+    EXPECT_NEAR(p->SectionY, y0 + 52, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConcreteParameters,
+    ::testing::Values(ConcreteCase{226,
+                                   2,
+                                   30,
+                                   true,
+                                   true,
+                                   false,
+                                   {"Mindestbewehrung nach DIN 1045-1 wird angesetzt",
+                                    "Druckstrebenwinkel Theta wird fest mit 18,4° angesetzt",
+                                    "Längsbewehrung wird zur Ermittlung von VRd,ct als nicht gestaffelt angesetzt"}},
+                      ConcreteCase{225.9f,
+                                   1,
+                                   double(225.9f),
+                                   false,
+                                   false,
+                                   true,
+                                   {"Mindestbewehrung nach DIN 1045-1 wird nicht angesetzt",
+                                    "Druckstrebenwinkel Theta wird vom Programm minimiert angesetzt",
+                                    "Längsbewehrung wird zur Ermittlung von VRd,ct als gestaffelt angesetzt"}}));
+
+// --- buckling factors
+
+struct BucklingCase {
+    float savedY;
+    int page;
+    double y0;
+};
+
+class BucklingFactors : public DesignPages, public ::testing::WithParamInterface<BucklingCase> {};
+
+TEST_P(BucklingFactors, SteelAndTimberRows)
+{
+    const BucklingCase& k = GetParam();
+    const int steel = section(1, QStringLiteral("HEB 200 - S235 (St37)"));
+    const int timber = section(11, QStringLiteral("Nadelholz C24"));
+    const int concrete = section(36, QStringLiteral("Beton C25/30"));
+    bar(steel);
+    bar(concrete);
+    bar(timber);
+    m.BarBucklingBetaY(1) = Cell(1.0);
+    m.BarBucklingBetaZ(1) = 0.5f;
+    m.BarBucklingBetaY(2) = Cell(2.0);
+    m.BarBucklingBetaY(3) = Cell(1.0);
+    m.BarBucklingBetaZ(3) = 0;
+    d.BucklingBarCount = 3;
+    d.SectionCharacteristicValues.redim(Bounds{1, 3}, Bounds{1, SectionCharacteristicColumns});
+    d.SectionCharacteristicValues(steel, 16) = Cell(QStringLiteral("b"));
+    d.SectionCharacteristicValues(steel, 17) = Cell(QStringLiteral("c"));
+    p->PageCursorY = k.savedY;
+    PrintBucklingFactors(*p, m, d);
+    const double y0 = k.y0;
+    expectPlaced({{"Parameter für Knicknachweis von Stäben mit Holz- bzw. Stahlquerschnitt:", 20, y0, k.page},
+                  {"beta,y = 0 und beta,z = 0 ---> Knicknachweis wird nicht geführt", 20, y0 + 10, k.page},
+                  {"Beiwert beta,y", 41, y0 + 17, k.page}});
+    EXPECT_EQ(lines(20, y0 + 15, 190, y0 + 15, 5), 1);
+    if (k.page == 2) {
+        const double y = y0 + 19 + lineHeight(8);
+        expectPlaced({{"1", 21, y, 2},
+                      {"1,000", 45, y, 2},
+                      {"0,500", 75, y, 2},
+                      {"b", 105, y, 2},
+                      {"c", 135, y, 2},
+                      {"Stahlquerschnitt", 161, y, 2},
+                      {"0,000", 75, y + lineHeight(8) + 2, 2},
+                      {"Holzquerschnitt", 161, y + lineHeight(8) + 2, 2}});
+        int dashes = 0;
+        for (const RecordedPrimitive& q : c.primitives())
+            dashes += q.kind == Kind::Text && q.text == QStringLiteral("---");
+        EXPECT_EQ(dashes, 2);
+        // The concrete bar has no row.
+        EXPECT_FALSE(text(QStringLiteral("2,000")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BucklingFactors,
+                         ::testing::Values(BucklingCase{240, 2, 30}, BucklingCase{239.9f, 1, double(239.9f)}));
+
+// --- section values
+
+TEST_F(DesignPages, SectionValuesFromThePreparedTable)
+{
+    section(11, QStringLiteral("Nadelholz C24 mit einem sehr langen Namen!")); // 42 characters
+    const int st = section(3, QStringLiteral("typ. Stahlquerschnitt S235 (St37)"));
+    const int co = section(36, QStringLiteral("Beton C25/30"));
+    section(24, QStringLiteral("Brettschichtholz GL24h"));
+    section(36, QStringLiteral("Beton T"), 2);
+    m.CrossSectionTable(st, 24) = Cell(436.0);
+    m.CrossSectionTable(st, 25) = Cell(2500.0);
+    m.CrossSectionTable(st, 29) = Cell(125.9);
+    m.CrossSectionTable(st, CsArea) = Cell(20.0);
+    m.CrossSectionTable(co, 13) = Cell(30.0);
+    m.CrossSectionTable(co, 14) = Cell(60.0);
+    m.CrossSectionTable(co, 22) = Cell(3.0);
+    m.CrossSectionTable(co, 21) = Cell(3.5);
+    CopySectionProperties(m, d);
+    m.TimberBarCount = 1;
+    m.SteelBarCount = 1;
+    m.ConcreteBarCount = 1;
+    p->PageCursorY = 100;
+    PrintSectionDesignValues(*p, m, d);
+    const double h = lineHeight(6);
+    const double r0 = 110 + h;
+    expectPlaced({{"Bemessungskennwerte für Holzquerschnitte:", 20, 100},
+                  {"Quer.Nr", 21, 108},
+                  {"fc,0,k [N/mm²]", 140.5, 108},
+                  {"1", 23, r0},
+                  {"Nadelholz C24 mit einem sehr langen ", 31, r0},
+                  {"21,00", 141, r0},
+                  {"14,00", 156, r0},
+                  {"2,00", 186, r0},
+                  {"4", 23, r0 + h + 2},
+                  {"16,50", 156, r0 + h + 2},
+                  {"2,50", 186, r0 + h + 2}});
+    int bending24 = 0;
+    for (const RecordedPrimitive& q : c.primitives())
+        bending24 += q.kind == Kind::Text && q.text == QStringLiteral("24,00") && std::abs(q.p1.x() - 171) < 1e-4;
+    EXPECT_EQ(bending24, 2);
+    // The steel table follows 10 mm below the last timber row.
+    const double y1 = r0 + h + 2 + 10;
+    const double s0 = y1 + 10 + h;
+    expectPlaced({{"Bemessungskennwerte für Stahlquerschnitte:", 20, y1},
+                  {"typ. Stahlquerschnitt S235 ", 31, s0},
+                  {"20,00", 61, s0},
+                  {"240,00", 141, s0},
+                  {"436,00", 156, s0},
+                  {"25,00", 171, s0},
+                  {"125,90", 186, s0}});
+    const double y2 = s0 + 10;
+    const double c0 = y2 + 10 + h;
+    expectPlaced({{"Bemessungskennwerte für Betonquerschnitte:", 20, y2},
+                  {"fctm [N/mm²]", 145.5, y2 + 8},
+                  {"Beton C25/30", 36, c0},
+                  {"30,0", 66, c0},
+                  {"60,0", 81, c0},
+                  {"3,0", 96, c0},
+                  {"3,5", 111, c0},
+                  {"25,0", 126, c0},
+                  {"2,6", 146, c0}});
+    EXPECT_FALSE(text(QStringLiteral("Beton T")));
+    EXPECT_NEAR(p->PageCursorY, c0 + 10, 1e-3);
+}
+
+// A table whose sections are all of other materials prints nothing.
+TEST_F(DesignPages, SectionTableWithoutRowsPrintsNothing)
+{
+    section(42, QStringLiteral("freier Querschnitt"));
+    m.SteelBarCount = 1;
+    p->PageCursorY = 100;
+    PrintSectionDesignValues(*p, m, d);
+    EXPECT_TRUE(c.primitives().isEmpty());
+    EXPECT_EQ(p->PageCursorY, 100);
+}
+
+// --- the run
+
+TEST_F(DesignPages, RunPrintsTheDiagramsInTheirOrderOnePerPage)
+{
+    s.print.PrintPageNumbers = -1;
+    s.print.FirstPageNumber = 5;
+    DesignPrintChoices ch;
+    ch.diagrams.fill(true);
+    std::vector<int> drawn;
+    const auto picture = [&](int kind) {
+        drawn.push_back(kind);
+        QImage img(1001, 673, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        return img;
+    };
+    QString error;
+    ASSERT_EQ(runDesignPrintout(*p, m, d, ch, picture, &error), PrintoutEnd::Done);
+    EXPECT_EQ(drawn, std::vector<int>({3, 14, 5, 4, 6, 12, 7, 15, 9, 8, 10, 16, 17, 13, 11, 1, 2}));
+    int pictures = 0;
+    for (const RecordedPrimitive& q : c.primitives())
+        if (q.kind == Kind::Picture) {
+            ++pictures;
+            EXPECT_EQ(q.page, pictures);
+            EXPECT_NEAR(q.p1.x(), 15, 1e-9);
+            EXPECT_NEAR(q.p1.y(), 30, 1e-9);
+            EXPECT_NEAR(q.p2.x() - q.p1.x(), 190, 1e-9);
+            EXPECT_NEAR(q.p2.y() - q.p1.y(), 127.742, 1e-3);
+        }
+    EXPECT_EQ(pictures, 17);
+    expectPlaced({{"Seite 5", 175, 6, 1}, {"Seite 6", 175, 6, 2}, {"Seite 21", 175, 6, 17}});
+    EXPECT_EQ(c.documentsEnded(), 1);
+}
+
+TEST_F(DesignPages, NothingChosenPrintsOneFramedPage)
+{
+    s.header.HeaderTemplateIndex = 5;
+    s.header.PrintProgramName = true;
+    s.header.PrintLogo = Cell(true);
+    s.header.HeaderLine1 = Cell(QStringLiteral("Büro"));
+    s.header.HeaderLine2 = Cell(QStringLiteral("Straße 1"));
+    s.header.PrintFooter = Cell(true);
+    s.project.ProjectName = Cell(QStringLiteral("P1"));
+    s.project.PositionNumber = Cell(QStringLiteral("3.1"));
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    Printout q(c, s, logo);
+    ASSERT_EQ(runDesignPrintout(q, m, d, DesignPrintChoices{}, {}), PrintoutEnd::Done);
+    EXPECT_EQ(c.Page(), 1);
+    expectPlaced({{"Büro", 40, 12}, {"Straße 1", 40, 17}, {"Projekt :  P1", 25, 275}, {"Position :  3.1", 155, 275}});
+    int boxes = 0;
+    for (const RecordedPrimitive& r : c.primitives())
+        boxes += r.kind == Kind::Box && r.p1.y() < 30;
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(c.documentsEnded(), 1);
+}
+
+TEST_F(DesignPages, FailureDiscardsTheDocument)
+{
+    DesignPrintChoices ch;
+    ch.diagrams[3] = true;
+    QString error;
+    const auto broken = [](int) -> QImage { throw std::out_of_range("Index außerhalb"); };
+    EXPECT_EQ(runDesignPrintout(*p, m, d, ch, broken, &error), PrintoutEnd::Failed);
+    EXPECT_EQ(c.documentsKilled(), 1);
+    EXPECT_EQ(c.documentsEnded(), 0);
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace
+} // namespace planeframe::test
