@@ -4,6 +4,9 @@
 
 #include "platform/core/number_format.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace planeframe {
 
 using platform::Workbook;
