@@ -260,24 +260,34 @@ TEST(WorkbookExportSize, DISABLED_FiveHundredBarsAndSixtyTwoSets)
             for (int v = 1; v <= 8; ++v)
                 m.BarShortFormValues(v, b, k) = float(b * 0.37 + v * k * 0.011);
     // Drawings of the main window's size with a few hundred lines each.
-    auto drawing = [](int routine, int index) {
+    qint64 drawingMs = 0;
+    auto drawing = [&drawingMs](int routine, int index) {
+        QElapsedTimer d;
+        d.start();
         QImage img(1150, 640, QImage::Format_RGB32);
         img.fill(Qt::white);
         QPainter p(&img);
         for (int i = 0; i < 500; ++i)
             p.drawLine((i * 7 + routine) % 1150, (i * 13 + index) % 640, (i * 29) % 1150, (i * 31 + routine) % 640);
         p.drawText(20, 20, QStringLiteral("Grafik %1/%2").arg(routine).arg(index));
+        p.end();
+        drawingMs += d.elapsed();
         return img;
     };
-    QElapsedTimer t;
-    t.start();
-    std::unique_ptr<platform::Workbook> wb = platform::Workbook::create();
-    ASSERT_TRUE(wb);
-    ExportAnalysis(*wb, m, drawing);
-    ASSERT_TRUE(wb->release(QStringLiteral("Gross")));
-    const qint64 ms = t.elapsed();
-    const qint64 bytes = QFileInfo(wb->filePath()).size();
-    std::printf("export of 500 bars and 62 result sets: %lld ms, %lld bytes, %d sheets\n", ms, bytes, wb->sheetCount());
+    for (const bool withPictures : {false, true}) {
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<platform::Workbook> wb = platform::Workbook::create();
+        ASSERT_TRUE(wb);
+        ExportAnalysis(*wb, m, withPictures ? ExportPicture(drawing) : ExportPicture());
+        const qint64 filled = t.elapsed();
+        ASSERT_TRUE(wb->release(QStringLiteral("Gross")));
+        const qint64 ms = t.elapsed();
+        const qint64 bytes = QFileInfo(wb->filePath()).size();
+        std::printf("export of 500 bars and 62 result sets%s: %lld ms (%lld ms filling, %lld ms of it drawing), %lld bytes, "
+                    "%d sheets\n",
+                    withPictures ? " with pictures" : "", ms, filled, drawingMs, bytes, wb->sheetCount());
+    }
 }
 
 } // namespace
