@@ -257,3 +257,36 @@ TEST_F(ResultWindows, ExtremizationCaptionAndNoCombinationColumn)
 
 } // namespace
 } // namespace planeframe::test
+
+namespace planeframe::test {
+namespace {
+
+TEST_F(ResultWindows, BarButtonsAtTheEnds)
+{
+    struct Case {
+        int bars;
+        const char* clicks; // '<' and '>' in order
+        int bar;
+        bool back, forward;
+    };
+    const Case cases[] = {
+        {1, "", 1, true, false},  {1, "<", 1, false, false}, {3, "<", 1, false, true},
+        {3, ">>", 3, true, false}, {3, ">><", 2, true, true}, {3, ">><<", 1, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.clicks);
+        m.BarCount = Cell(k.bars);
+        auto* f = open<Form14>();
+        for (const char* c = k.clicks; *c; ++c)
+            *c == '<' ? f->ComBack_Click() : f->ComVor_Click();
+        EXPECT_EQ(f->CurrentBar, k.bar);
+        EXPECT_EQ(f->ComBack->isEnabled(), k.back);
+        EXPECT_EQ(f->ComVor->isEnabled(), k.forward);
+        EXPECT_EQ(f->ListView1->itemText(1), QString::number(k.bar));
+        f->unload();
+        platform::test::settle();
+    }
+}
+
+} // namespace
+} // namespace planeframe::test
