@@ -20,6 +20,12 @@ DocumentOpener& documentOpener()
     return opener;
 }
 
+ProgramStarter& programStarter()
+{
+    static ProgramStarter starter;
+    return starter;
+}
+
 bool openWithDesktop(const QUrl& url)
 {
     if (const DocumentOpener& o = documentOpener())
@@ -85,7 +91,10 @@ bool startProgram(const QString& fileName, const QStringList& arguments)
     const QString path = findProgram(fileName);
     if (path.isEmpty())
         return false;
-    return QProcess::startDetached(path, arguments, QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const ProgramStarter& s = programStarter())
+        return s(path, arguments, folder);
+    return QProcess::startDetached(path, arguments, folder);
 }
 
 bool startProgramOrSay(const QString& fileName, const QString& title, const QStringList& arguments)
@@ -129,6 +138,8 @@ bool showHelpContents(const QString& helpFile)
     }
     return true;
 }
+
+void setProgramStarter(ProgramStarter starter) { programStarter() = std::move(starter); }
 
 void setDocumentOpener(DocumentOpener opener) { documentOpener() = std::move(opener); }
 

@@ -21,6 +21,11 @@ bool startProgram(const QString& fileName, const QStringList& arguments = {});
 // As startProgram, and "Programm nicht gefunden !" when it fails.
 bool startProgramOrSay(const QString& fileName, const QString& title = QString(), const QStringList& arguments = {});
 
+// How a found program is started (its path, arguments and working folder);
+// tests replace it to see what would run.
+using ProgramStarter = std::function<bool(const QString& path, const QStringList& arguments, const QString& folder)>;
+void setProgramStarter(ProgramStarter starter);
+
 // Opens a web address (http and https only) with the desktop's browser.
 bool openAddress(const QUrl& address);
 

@@ -135,6 +135,8 @@ public:
     void openDataFile(const QString& path) override;
     void saveFile() override;
     QWidget* systemInputDialog() override;
+    // Print jobs 2, 3 (max/min forces) and 6 (node deformations).
+    void startPrintJob(int code) override;
 
     // --- file commands
     void mnuFNew_Click();

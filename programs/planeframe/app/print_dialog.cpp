@@ -7,6 +7,7 @@
 #include "programs/planeframe/print/input_pages.h"
 #include "programs/planeframe/print/load_pages.h"
 #include "programs/planeframe/print/result_tables.h"
+#include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/graphics/section_graphics.h"
 #include "programs/planeframe/shell/messages.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/workbook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -332,6 +334,42 @@ QImage Form6::mainPicture(const std::function<void()>& draw)
     return picture;
 }
 
+void Form6::exportWorkbook()
+{
+    Command1->setCursor(Qt::WaitCursor);
+    ShellValues& v = main_.values();
+    const Int16 values = Check8->isChecked() ? 1 : 0;
+    v.PrintValuesM = v.PrintValuesQ = v.PrintValuesN = v.PrintValuesV = values;
+    if (std::unique_ptr<platform::Workbook> wb = platform::Workbook::create()) {
+        platform::PictureBox& box = *main_.Picture1;
+        // The main window's drawings at their present zoom.
+        const auto picture = [this, &box](int routine, int index) {
+            const double W = platform::pixelsToTwips(main_.client()->width());
+            const double H = platform::pixelsToTwips(main_.client()->height());
+            box.setWidth(std::abs(W - 120 - 135));
+            box.setHeight(std::abs(H - 765 - 360));
+            box.Cls();
+            Int16 k = Int16(index);
+            Drawings& dr = main_.drawings();
+            switch (routine) {
+            case 1: dr.Zeichnen1(k); break;
+            case 2: dr.Zeichnen2(k); break;
+            case 3: dr.Zeichnen3(k); break;
+            case 4: dr.Zeichnen4(k); break;
+            default: dr.Zeichnen5(k); break;
+            }
+            const QImage image = box.Image();
+            box.Cls();
+            return image;
+        };
+        ExportAnalysis(*wb, main_.model(), picture);
+        wb->release(main_.model().project().PositionNumber.str());
+        if (main_.model().ResultsPresent || main_.model().barCount() > 0)
+            main_.redrawCurrentView();
+    }
+    Command1->unsetCursor();
+}
+
 void Form6::defaultProcedures()
 {
     using S = PrintoutSection;
@@ -450,9 +488,7 @@ void Form6::Command1_Click()
     RemarksToPrint = m.RemarkLineCount != 0 ? -1 : 0;
     m.ShowNumbers = Check8->isChecked() ? -1 : 0;
     if (ExportMode == 1) {
-        // No spreadsheet application can be driven here.
-        platform::MsgBox(QStringLiteral("Konnte Excel nicht finden !"), platform::vbOKOnly | platform::vbCritical,
-                         QStringLiteral("Problem"));
+        exportWorkbook();
         unload();
         return;
     }

@@ -85,6 +85,8 @@ protected:
 
 private:
     void closeAnimated();
+    // The analysis into a new workbook of the spreadsheet application.
+    void exportWorkbook();
     void defaultProcedures();
     QImage systemPicture();
     // The main window's drawing box at the print size, fitted at zoom 1,

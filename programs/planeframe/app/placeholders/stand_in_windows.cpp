@@ -42,12 +42,15 @@ Form9::Form9(Form1& main)
     : StandInWindow(main, QStringLiteral("  Ergebniswerte der Einzelstäbe"))
 {
     setObjectName(QStringLiteral("Form9"));
+    ComGrenz = addButton(QStringLiteral("Grenzwerte"));
+    connect(ComGrenz, &QPushButton::clicked, this, [this] { main_.own(makeForm14(main_, this))->showModeless(this); });
     ComEnde = addButton(QStringLiteral("Zurück"));
     connect(ComEnde, &QPushButton::clicked, this, &Form9::close_);
 }
 
 void Form9::Form_Load()
 {
+    ComGrenz->setEnabled(main_.model().CalculationMode != 1);
     if (Form12* choice = main_.outputChoice()) {
         choice->setEnabled(false);
         choice->hide();
@@ -63,21 +66,6 @@ void Form9::close_()
         choice->show();
     }
     unload();
-}
-
-// --- result tables
-
-ResultTableWindow::ResultTableWindow(Form1& main, const QString& caption, const char* name)
-    : StandInWindow(main, caption)
-{
-    setObjectName(QLatin1String(name));
-    ComEnde = addButton(QStringLiteral("Zurück"));
-    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
-}
-
-ResultTableWindow* makeForm16(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Auflagerreaktionen"), "Form16"); }
-ResultTableWindow* makeForm20(Form1& main) { return new ResultTableWindow(main, QStringLiteral("  Knotenverformungen"), "Form20"); }
-
 }
 
 } // namespace planeframe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/app/print_dialog.h"
+#include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -35,6 +36,7 @@ class Form9 : public StandInWindow {
 public:
     explicit Form9(Form1& main);
     QPushButton* ComEnde;
+    QPushButton* ComGrenz; // "Grenzwerte": the max/min forces of each bar
     void close_();
     // Printouts of one bar and of all bars.
     void Druck(Int16& bar) { (void)bar; }
@@ -42,19 +44,6 @@ public:
 
 protected:
     void Form_Load() override;
-};
-
-// Support reactions "  Auflagerreaktionen" (Form16) and node deformations
-// "  Knotenverformungen" (Form20).
-class ResultTableWindow : public StandInWindow {
-public:
-    ResultTableWindow(Form1& main, const QString& caption, const char* name);
-    QPushButton* ComEnde;
-    void Druck() {}
-};
-ResultTableWindow* makeForm16(Form1& main);
-ResultTableWindow* makeForm20(Form1& main);
-
 };
 
 } // namespace planeframe

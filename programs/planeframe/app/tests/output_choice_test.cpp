@@ -102,6 +102,8 @@ TEST_F(OutputWindows, ResultWindowsDisableTheChoice)
                 opened = f;
             else if (auto* d = dynamic_cast<Form37*>(w); d && d->isLoaded())
                 opened = d;
+            else if (auto* r = dynamic_cast<ResultTableWindow*>(w); r && r->isLoaded())
+                opened = r;
         ASSERT_NE(opened, nullptr);
         opened->unload();
         EXPECT_TRUE(choice->isEnabled()) << index;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "platform/testing/ui_input.h"
+#include "platform/testing/workbook_hooks.h"
+#include "platform/testing/xlsx_reader.h"
 
 namespace planeframe::test {
 namespace {
@@ -146,6 +148,7 @@ TEST_F(PrintDialog, ExportLocksThePageChoices)
         EXPECT_TRUE(w->isEnabled()) << w->metaObject()->className();
     // The export asks for no printer and closes the dialog.
     answerSetup(true);
+    platform::test::FakeSpreadsheetApplication noApplication(false);
     platform::test::ScriptedMessages messages;
     messages.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
     f->Command1_Click();
@@ -274,6 +277,36 @@ TEST_F(PrintDialog, SystemPictureStaysOnThePage)
             EXPECT_LE(q.p2.y(), 287);
         }
     EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(PrintDialog, ExportWritesTheAnalysisWorkbook)
+{
+    openFixture();
+    model->project().PositionNumber = Cell(QStringLiteral("Pos 7"));
+    Form6* f = open();
+    ASSERT_TRUE(f);
+    f->Option1->click();
+    answerSetup(true);
+    platform::test::FakeSpreadsheetApplication app;
+    f->Command1_Click();
+    EXPECT_EQ(setups, 0);
+    EXPECT_TRUE(closed());
+    ASSERT_EQ(app.files().size(), 1);
+    EXPECT_TRUE(app.files()[0].endsWith(QStringLiteral("/Pos 7.xlsx")));
+    const platform::test::XlsxFile x(app.files()[0]);
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("Knotenkoordinaten [m]"));
+    EXPECT_EQ(x.cell(2, 1, 1).value, QStringLiteral("Querschnittswerte"));
+    EXPECT_EQ(x.cell(3, 1, 1).value, QStringLiteral("Stabwerte"));
+    EXPECT_EQ(x.cell(3, 2 + model->barCount(), 1).value, QString::number(model->barCount()));
+    // Each load case has its picture sheet with the drawing at A2.
+    int pictureSheets = 0;
+    for (int s = 1; s <= x.sheetCount(); ++s)
+        if (x.cell(s, 1, 1).value.startsWith(QStringLiteral("System und Belastung für Lastfall Nr. "))) {
+            ++pictureSheets;
+            EXPECT_EQ(x.pictureAnchors(s), (std::vector<std::pair<int, int>>{{2, 1}})) << s;
+        }
+    EXPECT_EQ(pictureSheets, model->LoadCaseCount);
 }
 
 TEST_F(PrintDialog, PrintsToPdf)

@@ -1,0 +1,150 @@
+#include "platform/ui/workbook.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/workbook_hooks.h"
+#include "platform/testing/xlsx_reader.h"
+
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using platform::test::FakeSpreadsheetApplication;
+using platform::test::XlsxFile;
+
+TEST(Workbook, CellsSheetsAndPicturesReadBack)
+{
+    FakeSpreadsheetApplication app;
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    wb->setText(1, 1, QStringLiteral("Knotenkoordinaten [m]"));
+    wb->setNumber(3, 2, double(1.1f), QStringLiteral("0.0000"));
+    wb->setNumber(4, 2, 0.00004, QStringLiteral("0.000000"));
+    wb->setNumber(5, 1, 9);
+    wb->setText(3, 7, QStringLiteral("fest"));
+    // A later value replaces the earlier one, as a spring replaces "fest".
+    wb->setNumber(3, 7, double(5000.0f));
+    wb->setText(2, 9, QStringLiteral("---"));
+    wb->setNumber(0, 1, 1);
+    wb->addSheet();
+    wb->addSheet();
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    wb->insertPicture(2, 3, picture);
+    wb->setText(1, 1, QStringLiteral("Grafiken für LF 1: ständig"));
+    EXPECT_EQ(wb->activeSheet(), 3);
+    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 12/a")));
+
+    ASSERT_EQ(app.started.size(), 1u);
+    const QString file = wb->filePath();
+    EXPECT_EQ(app.started[0], (QStringList{platform::test::testProgramFolder() + QStringLiteral("tabellen"),
+                                           QStringLiteral("--calc"), file}));
+    EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Pos. 12_a.xlsx"));
+    EXPECT_TRUE(QFileInfo(file).absolutePath().contains(QStringLiteral("bramil-export-")));
+
+    const XlsxFile x(file);
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.sheetNames(), (QStringList{QStringLiteral("Tabelle1"), QStringLiteral("Tabelle2"), QStringLiteral("Tabelle3")}));
+    struct Expect {
+        int row, col;
+        const char* value;
+        bool text;
+        const char* format;
+    };
+    // float(1.1) = 1.10000002384185791015625, written with 16 digits.
+    const Expect cells[] = {
+        {1, 1, "Knotenkoordinaten [m]", true, ""},
+        {3, 2, "1.100000023841858", false, "0.0000"},
+        {4, 2, "4E-05", false, "0.000000"},
+        {5, 1, "9", false, ""},
+        {3, 7, "5000", false, ""},
+        {2, 9, "---", true, ""},
+    };
+    for (const Expect& e : cells) {
+        SCOPED_TRACE(e.value);
+        const XlsxFile::Cell c = x.cell(1, e.row, e.col);
+        EXPECT_EQ(c.value, QString::fromUtf8(e.value));
+        EXPECT_EQ(c.isText, e.text);
+        EXPECT_EQ(c.format, QString::fromUtf8(e.format));
+    }
+    EXPECT_EQ(x.rows(1), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(x.rows(2).empty());
+    EXPECT_EQ(x.cell(3, 1, 1).value, QStringLiteral("Grafiken für LF 1: ständig"));
+    EXPECT_EQ(x.pictureAnchors(3), (std::vector<std::pair<int, int>>{{2, 3}}));
+    EXPECT_TRUE(x.pictureAnchors(1).empty());
+}
+
+TEST(Workbook, WithoutAnApplicationOnlyTheMessage)
+{
+    FakeSpreadsheetApplication app(false);
+    platform::test::ScriptedMessages msgs;
+    msgs.expectExactly(QStringLiteral("Konnte Excel nicht finden !"), QStringLiteral("Problem"));
+    EXPECT_FALSE(Workbook::create());
+    ASSERT_EQ(msgs.shown().size(), 1);
+    EXPECT_EQ(msgs.shown()[0].icon(), vbCritical);
+    EXPECT_TRUE(app.started.empty());
+}
+
+TEST(Workbook, FailedStartIsReportedWithThePath)
+{
+    FakeSpreadsheetApplication app(true, false);
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    wb->setNumber(1, 1, 2);
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("konnte nicht gestartet werden"));
+    EXPECT_FALSE(wb->release(QString()));
+    EXPECT_EQ(QFileInfo(wb->filePath()).fileName(), QStringLiteral("Export.xlsx"));
+    ASSERT_EQ(msgs.shown().size(), 1);
+    EXPECT_TRUE(msgs.shown()[0].text.contains(wb->filePath()));
+    // The workbook is there for the user all the same.
+    EXPECT_EQ(XlsxFile(wb->filePath()).cell(1, 1, 1).value, QStringLiteral("2"));
+}
+
+TEST(Workbook, UnwritableFolderIsReported)
+{
+    FakeSpreadsheetApplication app;
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    // A temporary folder that is a file: nothing can be made in it.
+    const QString notAFolder = platform::test::testProgramFolder() + QStringLiteral("kein-ordner");
+    QFile f(notAFolder);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    platform::test::ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("kein-ordner"));
+    EXPECT_FALSE(wb->release(QStringLiteral("A")));
+    tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+    EXPECT_TRUE(app.started.empty());
+}
+
+struct ExecCase {
+    const char* line;
+    QStringList expected; // program first
+};
+
+class DesktopExec : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(DesktopExec, FieldCodesAndQuoting)
+{
+    const ExecCase& k = GetParam();
+    const std::optional<DesktopCommand> c = desktopExecCommand(QString::fromUtf8(k.line), QStringLiteral("/tmp/a b.xlsx"));
+    if (k.expected.isEmpty()) {
+        EXPECT_FALSE(c);
+        return;
+    }
+    ASSERT_TRUE(c);
+    EXPECT_EQ(QStringList{c->program} + c->arguments, k.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DesktopExec,
+    ::testing::Values(ExecCase{"libreoffice --calc %U", {"libreoffice", "--calc", "/tmp/a b.xlsx"}},
+                      ExecCase{"gnumeric %f", {"gnumeric", "/tmp/a b.xlsx"}},
+                      ExecCase{"tabelle", {"tabelle", "/tmp/a b.xlsx"}},
+                      ExecCase{"\"/opt/my app/calc\" -n %i %c %F", {"/opt/my app/calc", "-n", "/tmp/a b.xlsx"}},
+                      ExecCase{"calc --title=\"100%% \\\"x\\\"\" %u", {"calc", "--title=100% \"x\"", "/tmp/a b.xlsx"}},
+                      ExecCase{"   ", {}}));

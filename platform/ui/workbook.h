@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// How the desktop opens a document type: a program and its arguments, in
+// which "%f" stands for the document's path.
+struct DesktopCommand {
+    QString program;
+    QStringList arguments;
+};
+
+// The MIME type of .xlsx workbooks.
+QString workbookMimeType();
+
+// The command of a desktop entry's Exec line for one file: field codes %f,
+// %F, %u, %U become the path (as one argument), %% a percent sign, the others
+// go; without a file code the path is appended. Quoting and escapes follow
+// the desktop-entry rules. Nothing when the line holds no program.
+std::optional<DesktopCommand> desktopExecCommand(const QString& execLine, const QString& path);
+
+// The desktop's application for a MIME type (xdg-mime and its desktop
+// entry); nothing when there is none. Tests replace the lookup.
+using DesktopApplicationLookup = std::function<std::optional<DesktopCommand>(const QString& mimeType)>;
+std::optional<DesktopCommand> desktopApplicationFor(const QString& mimeType);
+void setDesktopApplicationLookup(DesktopApplicationLookup lookup);
+
+// A new workbook that goes to the desktop's spreadsheet application: cells
+// of the active sheet by row and column from 1, sheets named "Tabelle1",
+// "Tabelle2", ... in the order they were added, pictures at an anchor cell.
+// Nothing is written to disk until release().
+class Workbook {
+public:
+    // A workbook with its first sheet active; nothing, after "Konnte Excel
+    // nicht finden !", when the desktop has no application for workbooks.
+    static std::unique_ptr<Workbook> create();
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // Adds a sheet behind the others and makes it the active one.
+    void addSheet();
+    int sheetCount() const { return int(sheets_.size()); }
+    int activeSheet() const { return active_; }
+
+    // A number, shown with a format code ("0.000") or in the general format.
+    // A cell outside the sheet's range is left out.
+    void setNumber(int row, int column, double value, const QString& formatCode = QString());
+    void setText(int row, int column, const QString& text);
+    // A picture with its top-left corner at the cell, stored as PNG.
+    void insertPicture(int row, int column, const QImage& picture);
+
+    // Writes the workbook into a new file "<name>.xlsx" (else "Export.xlsx")
+    // in a fresh temporary folder and opens it with the application. A
+    // failure is reported in German with the file's path; false then.
+    bool release(const QString& name);
+    // The file written by release().
+    QString filePath() const { return filePath_; }
+
+private:
+    explicit Workbook(DesktopCommand application);
+    struct Cell {
+        bool isText = false;
+        double number = 0;
+        QString text;
+        QString format;
+    };
+    struct Picture {
+        int row = 0, column = 0;
+        QByteArray png;
+    };
+    struct Sheet {
+        std::map<std::pair<int, int>, Cell> cells;
+        std::vector<Picture> pictures;
+    };
+    bool write(const QString& path, QString* error) const;
+    Sheet& sheet() { return sheets_[std::size_t(active_ - 1)]; }
+
+    DesktopCommand application_;
+    std::vector<Sheet> sheets_;
+    int active_ = 1;
+    QString filePath_;
+};
+
+// The file name a workbook gets for a name: characters that a file name
+// cannot hold become "_"; "Export" when nothing is left.
+QString workbookFileName(const QString& name);
+
+} // namespace platform

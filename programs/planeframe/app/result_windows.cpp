@@ -1,0 +1,90 @@
+#include "programs/planeframe/app/result_windows.h"
+
+#include "programs/planeframe/analysis/analysis_context.h"
+#include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/app/output_choice.h"
+#include "programs/planeframe/app/thumbnail_window.h"
+
+#include "common/ui/print_settings_dialog.h"
+
+#include <memory>
+
+namespace planeframe {
+
+namespace {
+
+ResultWindowLinks linksFor(Form1& main, QWidget* opener)
+{
+    ResultWindowLinks l;
+    l.opener = opener;
+    // Each window shows its own thumbnail and closes it again.
+    auto thumb = std::make_shared<QPointer<Form26>>();
+    l.showThumbnail = [&main, thumb] {
+        if (!*thumb)
+            *thumb = main.own(new Form26(main));
+        (*thumb)->show();
+    };
+    l.markNode = [thumb](double node) {
+        if (*thumb)
+            (*thumb)->Zeichnen999(node);
+    };
+    l.markBar = [&main, thumb](double bar) {
+        Form26* t = thumb->data();
+        if (!t)
+            t = dynamic_cast<Form26*>(main.openWindow("Form26"));
+        if (t)
+            t->Zeichnen99(bar);
+    };
+    l.closeThumbnail = [thumb] {
+        if (*thumb)
+            (*thumb)->unload();
+    };
+    l.showPrintSettings = [&main] { common::showPrintSettingsDialog(main); };
+    // The run's sums; after a read of a results file, the table it carried.
+    l.sums = [&main]() -> const Array<float, 3>* {
+        const Array<float, 3>& run = main.analysis().run.LoadReactionSums;
+        if (run.inRange(1, 1, 1))
+            return &run;
+        const Array<float, 3>& read = main.model().SlotQuarterTable;
+        return read.inRange(1, 1, 1) ? &read : nullptr;
+    };
+    l.logo = [&main] { return main.logoImage(); };
+    return l;
+}
+
+} // namespace
+
+Form16* makeForm16(Form1& main) { return new Form16(main.model(), main.model().Suite, linksFor(main, main.outputChoice())); }
+
+Form20* makeForm20(Form1& main) { return new Form20(main.model(), main.model().Suite, linksFor(main, main.outputChoice())); }
+
+Form14* makeForm14(Form1& main, QWidget* singleBarWindow)
+{
+    ResultWindowLinks l = linksFor(main, singleBarWindow);
+    l.showThumbnail = {};
+    l.closeThumbnail = {};
+    return new Form14(main.model(), main.model().Suite, std::move(l));
+}
+
+void Form1::startPrintJob(int code)
+{
+    switch (code) {
+    case 2:
+        if (auto* f = dynamic_cast<Form14*>(openWindow("Form14"))) {
+            Int16 bar = model_.Suite.print.PrintBarNumber;
+            f->Druck(bar);
+        }
+        break;
+    case 3:
+        if (auto* f = dynamic_cast<Form14*>(openWindow("Form14")))
+            f->druck2();
+        break;
+    case 6:
+        if (auto* f = dynamic_cast<Form20*>(openWindow("Form20")))
+            f->Druck();
+        break;
+    default: break;
+    }
+}
+
+} // namespace planeframe

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "programs/planeframe/graphics/result_table_windows.h"
+
+namespace planeframe {
+
+class Form1;
+
+// The result table windows with their links to the main window: the
+// thumbnail, the print settings, the sums of the last run.
+Form16* makeForm16(Form1& main);
+Form20* makeForm20(Form1& main);
+// Opened from the single-bar window, which it disables while it is open.
+Form14* makeForm14(Form1& main, QWidget* singleBarWindow);
+
+} // namespace planeframe

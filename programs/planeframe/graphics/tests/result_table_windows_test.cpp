@@ -1,0 +1,292 @@
+#include "programs/planeframe/graphics/result_table_windows.h"
+
+#include "programs/planeframe/graphics/result_table_rows.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/shell/result_sets.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/testing/workbook_hooks.h"
+#include "platform/testing/xlsx_reader.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/window_shrink.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace planeframe::test {
+namespace {
+
+// 2 load cases and 3 combinations; nodes 3 and 7 held, 7 turned.
+struct ResultWindows : ::testing::Test {
+    Model m;
+    common::SuiteSettings settings;
+    Array<float, 3> sums;
+    QWidget opener;
+    std::vector<double> marked, barsMarked;
+    int printSettingsShown = 0;
+    int thumbnailsClosed = 0;
+
+    void SetUp() override
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        m.resetToEmptyPosition();
+        m.NodeCount = Cell(8);
+        m.BarCount = Cell(3);
+        m.LoadCaseCount = 2;
+        m.LoadCaseName(1) = QStringLiteral("G");
+        m.LoadCaseName(2) = QStringLiteral("S");
+        AllocateResultArrays(m);
+        m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 8});
+        for (int n = 1; n <= 8; ++n)
+            for (int d = 1; d <= 3; ++d)
+                m.NodeFreedom(d, n) = Cell(1);
+        m.NodeFreedom(2, 3) = Cell(0);
+        m.NodeFreedom(1, 7) = Cell(0);
+        m.SupportRotation(7) = 30;
+        mode(3, 3);
+        sums.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
+        opener.show();
+    }
+
+    void mode(int calculationMode, int lfk)
+    {
+        m.CalculationMode = Int16(calculationMode);
+        m.LfkCount = Int16(lfk);
+        BuildResultSetNames(m);
+    }
+
+    ResultWindowLinks links()
+    {
+        ResultWindowLinks l;
+        l.opener = &opener;
+        l.markNode = [this](double n) { marked.push_back(n); };
+        l.markBar = [this](double b) { barsMarked.push_back(b); };
+        l.showPrintSettings = [this] { ++printSettingsShown; };
+        l.closeThumbnail = [this] { ++thumbnailsClosed; };
+        l.sums = [this] { return &sums; };
+        return l;
+    }
+
+    template <class W>
+    W* open()
+    {
+        auto* w = new W(m, settings, links());
+        w->showModeless(&opener);
+        platform::test::settle();
+        return w;
+    }
+};
+
+TEST_F(ResultWindows, SupportReactionsListSumsAndMarks)
+{
+    m.SupportReactions(1, 2, 3) = -12.3456f;
+    sums(2, 1, 5) = 1.5f;
+    auto* f = open<Form16>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  Auflagerreaktionen"));
+    EXPECT_FALSE(opener.isEnabled());
+    EXPECT_TRUE(f->topmost());
+    ASSERT_EQ(f->LFListe->ListCount(), 7);
+    EXPECT_EQ(f->LFListe->List(5), QStringLiteral("min-Werte aus LFK (gamma-fach)"));
+    // Opening marks the lowest held node.
+    EXPECT_EQ(marked, (std::vector<double>{3}));
+    ASSERT_EQ(f->ListView1->itemCount(), 2);
+    EXPECT_EQ(f->ListView1->itemText(1), QStringLiteral("3"));
+    EXPECT_EQ(f->ListView1->subItem(1, 2), QStringLiteral("-12,346"));
+    EXPECT_EQ(f->ListView1->subItem(1, 1), QStringLiteral("0,000"));
+    EXPECT_EQ(f->ListView1->itemText(2), QStringLiteral("7 (gedreht, lokal)"));
+    f->ListView1_ItemClick(2);
+    EXPECT_EQ(marked.back(), 7);
+
+    struct Case {
+        int entry;
+        const char* line0;
+    };
+    for (const Case& k : {Case{4, "Summe Lagerkräfte x-Richtung (global) = 1,500 kN"},
+                          Case{5, "Summe Lagerkräfte x-Richtung (global) = ---"},
+                          Case{6, "Summe Lagerkräfte x-Richtung (global) = ---"},
+                          Case{0, "Summe Lagerkräfte x-Richtung (global) = 0,000 kN"}}) {
+        f->LFListe->setListIndex(k.entry);
+        EXPECT_EQ(f->ShownResultSlot, k.entry + 1);
+        EXPECT_EQ(f->Label2[0]->text(), QString::fromUtf8(k.line0)) << k.entry;
+    }
+    f->LFListe->setListIndex(6);
+    EXPECT_EQ(f->Label2[3]->text(), QStringLiteral("Summe Lasten z-Richtung (global) = ---"));
+    f->unload();
+}
+
+TEST_F(ResultWindows, EnvelopesHaveNoSumsInEveryMode)
+{
+    // Mode 2 with combinations on file: the envelopes are slots 3 and 4.
+    mode(2, 3);
+    EXPECT_EQ(SupportSumLines(m, &sums, 3)[0], QStringLiteral("Summe Lagerkräfte x-Richtung (global) = ---"));
+    EXPECT_EQ(SupportSumLines(m, &sums, 4)[2], QStringLiteral("Summe Lasten x-Richtung (global) = ---"));
+    EXPECT_EQ(SupportSumLines(m, &sums, 2)[2], QStringLiteral("Summe Lasten x-Richtung (global) = 0,000 kN"));
+    mode(1, 3);
+    EXPECT_EQ(SupportSumLines(m, nullptr, 2)[1], QStringLiteral("Summe Lagerkräfte z-Richtung (global) = 0,000 kN"));
+}
+
+TEST_F(ResultWindows, ZurueckShrinksOnceAndGivesTheOpenerBack)
+{
+    auto* f = open<Form16>();
+    ASSERT_EQ(std::lround(platform::twipsHeight(f)), 11085);
+    const QPointer<Form16> alive(f);
+    // A second press arrives while the window shrinks.
+    QTimer::singleShot(0, f->ComEnde, [f] { f->ComEnde->click(); });
+    f->ComEnde->click();
+    EXPECT_TRUE(opener.isEnabled());
+    EXPECT_EQ(thumbnailsClosed, 1);
+    if (alive) {
+        // From 11085 twips in steps of 600: floor(11085 / 600) + 1 passes.
+        const std::vector<std::pair<int, int>> steps = platform::lastShrinkSteps(*f);
+        ASSERT_EQ(steps.size(), 19u);
+        EXPECT_EQ(steps.front(), std::make_pair(11085, 5375));
+        EXPECT_EQ(steps.back(), std::make_pair(285, 0));
+    }
+    platform::test::settle();
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(thumbnailsClosed, 1);
+}
+
+TEST_F(ResultWindows, NodeDeformationsFormatsPrintJobAndExport)
+{
+    m.NodeDeformations(1, 1, 2) = 1.23456;
+    m.NodeDeformations(1, 3, 2) = 0.0012346;
+    m.NodeDeformations(2, 2, 8) = -0.5;
+    auto* f = open<Form20>();
+    EXPECT_EQ(marked, (std::vector<double>{1}));
+    ASSERT_EQ(f->ListView1->itemCount(), 8);
+    EXPECT_EQ(f->ListView1->subItem(2, 1), QStringLiteral("1,2346"));
+    EXPECT_EQ(f->ListView1->subItem(2, 3), QStringLiteral("0,001235"));
+    f->ListView1_ItemClick(8);
+    EXPECT_EQ(marked.back(), 8);
+    f->LFListe->setListIndex(1);
+    EXPECT_EQ(f->ListView1->subItem(8, 2), QStringLiteral("-0,5000"));
+    f->ComDruck_Click();
+    EXPECT_EQ(settings.print.PendingPrintJob, 6);
+    EXPECT_EQ(printSettingsShown, 1);
+
+    platform::test::FakeSpreadsheetApplication app;
+    f->ComExport_Click();
+    ASSERT_EQ(app.files().size(), 1);
+    const platform::test::XlsxFile x(app.files()[0]);
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("Knotenverformungen aus LF 2: S"));
+    EXPECT_EQ(x.cell(1, 10, 3).value, QStringLiteral("-0.5"));
+    f->unload();
+}
+
+TEST_F(ResultWindows, CancelledPrinterSetupPrintsNothing)
+{
+    auto* f = open<Form20>();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    for (bool ok : {false, true}) {
+        platform::setPrintSetupHook([ok](platform::PrintSetupChoice&) { return ok; });
+        f->Druck();
+        EXPECT_EQ(page.documentsEnded(), ok ? 1 : 0);
+        EXPECT_EQ(page.primitives().isEmpty(), !ok);
+    }
+    platform::setPrintSetupHook({});
+    f->unload();
+}
+
+TEST_F(ResultWindows, MaxMinForcesRowsBarsAndPrintQuestion)
+{
+    m.BarExtremeTable(3, 2, 1) = 4.5f;
+    m.BarExtremeTable(1, 5, 1) = 2;
+    auto* f = open<Form14>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Lastkollektiven"));
+    EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("aus LFK Nummer"));
+    ASSERT_EQ(f->ListView1->itemCount(), 6);
+    EXPECT_EQ(f->ListView1->subItem(1, 1), QStringLiteral("max.M"));
+    EXPECT_EQ(f->ListView1->subItem(6, 1), QStringLiteral("min.N"));
+    EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("2"));
+    EXPECT_EQ(f->ListView1->subItem(2, 6), QStringLiteral("---"));
+    EXPECT_EQ(f->ListView1->subItem(3, 3), QStringLiteral("4,500"));
+    EXPECT_TRUE(f->ComVor->isEnabled());
+    EXPECT_EQ(barsMarked, (std::vector<double>{1}));
+    f->ComVor_Click();
+    f->ComVor_Click();
+    EXPECT_EQ(f->CurrentBar, 3);
+    EXPECT_FALSE(f->ComVor->isEnabled());
+    EXPECT_EQ(barsMarked.back(), 3);
+    f->List1->setListIndex(0);
+    EXPECT_FALSE(f->ComBack->isEnabled());
+    f->ComVor_Click();
+
+    platform::test::ScriptedMessages msgs;
+    msgs.expectExactly(QStringLiteral("Werte für alle Stäbe drucken ?"), QStringLiteral("Achtung"), platform::vbNo);
+    msgs.expectExactly(QStringLiteral("Werte für alle Stäbe drucken ?"), QStringLiteral("Achtung"), platform::vbYes);
+    f->Comm2_Click(0);
+    EXPECT_EQ(settings.print.PendingPrintJob, 2);
+    EXPECT_EQ(settings.print.PrintBarNumber, 2);
+    f->ComVor_Click();
+    f->Comm2_Click(0);
+    EXPECT_EQ(settings.print.PendingPrintJob, 3);
+    EXPECT_EQ(settings.print.PrintBarNumber, 2);
+    EXPECT_EQ(printSettingsShown, 2);
+    EXPECT_EQ(msgs.shown()[0].style, platform::vbYesNo | platform::vbExclamation);
+
+    // Closing gives the single-bar window back.
+    EXPECT_FALSE(opener.isEnabled());
+    const QPointer<Form14> alive(f);
+    f->Comm2_Click(1);
+    platform::test::settle();
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+TEST_F(ResultWindows, ExtremizationCaptionAndNoCombinationColumn)
+{
+    mode(2, 0);
+    m.BarExtremeTable(1, 5, 1) = 2;
+    auto* f = open<Form14>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("  min / max Werte der Stabschnittgrößen aus Extremierung"));
+    EXPECT_EQ(f->ListView1->headerItem()->text(6), QStringLiteral("---"));
+    EXPECT_EQ(f->ListView1->subItem(1, 6), QStringLiteral("---"));
+    f->unload();
+}
+
+} // namespace
+} // namespace planeframe::test
+
+namespace planeframe::test {
+namespace {
+
+TEST_F(ResultWindows, BarButtonsAtTheEnds)
+{
+    struct Case {
+        int bars;
+        const char* clicks; // '<' and '>' in order
+        int bar;
+        bool back, forward;
+    };
+    const Case cases[] = {
+        {1, "", 1, true, false},  {1, "<", 1, false, false}, {3, "<", 1, false, true},
+        {3, ">>", 3, true, false}, {3, ">><", 2, true, true}, {3, ">><<", 1, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.clicks);
+        m.BarCount = Cell(k.bars);
+        auto* f = open<Form14>();
+        for (const char* c = k.clicks; *c; ++c)
+            *c == '<' ? f->ComBack_Click() : f->ComVor_Click();
+        EXPECT_EQ(f->CurrentBar, k.bar);
+        EXPECT_EQ(f->ComBack->isEnabled(), k.back);
+        EXPECT_EQ(f->ComVor->isEnabled(), k.forward);
+        EXPECT_EQ(f->ListView1->itemText(1), QString::number(k.bar));
+        f->unload();
+        platform::test::settle();
+    }
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,294 @@
+#include "programs/planeframe/print/workbook_export.h"
+#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/shell/result_sets.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/workbook_hooks.h"
+#include "platform/testing/xlsx_reader.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace planeframe::test {
+namespace {
+
+using platform::test::FakeSpreadsheetApplication;
+using platform::test::XlsxFile;
+
+class WorkbookExport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m.resetToEmptyPosition();
+        m.NodeCount = common::Cell(10);
+        m.BarCount = common::Cell(3);
+        m.LoadCaseCount = 2;
+        m.LoadCaseName(1) = QStringLiteral("Eigengewicht");
+        m.LoadCaseName(2) = QStringLiteral("Wind");
+        AllocateLoadArrays(m);
+        AllocateResultArrays(m);
+        m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 10});
+        for (int n = 1; n <= 10; ++n)
+            for (int d = 1; d <= 3; ++d)
+                m.NodeFreedom(d, n) = common::Cell(1);
+        m.NodeX.redim(Bounds{1, 10});
+        m.NodeZ.redim(Bounds{1, 10});
+        m.NodeX(1) = common::Cell(1.1);
+    }
+
+    void mode(int calculationMode, int lfk)
+    {
+        m.CalculationMode = Int16(calculationMode);
+        m.LfkCount = Int16(lfk);
+        BuildResultSetNames(m);
+    }
+
+    // Writes the workbook as the program would and reads it back.
+    XlsxFile written(const std::function<void(platform::Workbook&)>& fill)
+    {
+        std::unique_ptr<platform::Workbook> wb = platform::Workbook::create();
+        EXPECT_TRUE(wb);
+        if (!wb)
+            return XlsxFile(QString());
+        fill(*wb);
+        EXPECT_TRUE(wb->release(QStringLiteral("Pos 1")));
+        return XlsxFile(wb->filePath());
+    }
+
+    FakeSpreadsheetApplication app;
+    Model m;
+};
+
+TEST_F(WorkbookExport, SupportsSpringsAndSinglePrecision)
+{
+    mode(1, 0);
+    for (int n : {2, 5, 9}) {
+        m.NodeFreedom(1, n) = common::Cell(0);
+        m.NodeFreedom(2, n) = common::Cell(0);
+    }
+    m.NodeSpring(2, 5) = 5000;
+    // A spring on a free node lists nothing.
+    m.NodeSpring(1, 4) = 100;
+    const XlsxFile x = written([&](platform::Workbook& wb) { ExportAnalysis(wb, m, {}); });
+    ASSERT_TRUE(x.ok());
+    struct Cell {
+        int row, col;
+        const char* value;
+        bool text;
+    };
+    const Cell cells[] = {{1, 5, "Auflagerknoten", true}, {3, 5, "2", false},    {4, 5, "5", false},
+                          {5, 5, "9", false},             {3, 6, "fest", true},  {3, 7, "fest", true},
+                          {3, 8, "frei", true},           {4, 7, "5000", false}, {4, 6, "fest", true}};
+    for (const Cell& k : cells) {
+        SCOPED_TRACE(k.value);
+        EXPECT_EQ(x.cell(1, k.row, k.col).value, QString::fromUtf8(k.value));
+        EXPECT_EQ(x.cell(1, k.row, k.col).isText, k.text);
+    }
+    EXPECT_FALSE(x.has(1, 6, 5));
+    // float(1.1) = 1.10000002384185791015625.
+    EXPECT_EQ(x.cell(1, 3, 2).value, QStringLiteral("1.100000023841858"));
+    EXPECT_EQ(x.cell(1, 3, 2).format, QStringLiteral("0.0000"));
+    EXPECT_EQ(x.sheetNames().value(0), QStringLiteral("Tabelle1"));
+}
+
+TEST_F(WorkbookExport, BarLoadRowsAndTheirDashes)
+{
+    mode(1, 0);
+    m.BarLoadCount(1) = 3;
+    auto load = [&](int i, int type, int dir) {
+        m.BarLoadBar(1, i) = common::Cell(1);
+        m.BarLoadType(1, i) = common::Cell(type);
+        m.BarLoadDirection(1, i) = Int16(dir);
+    };
+    load(1, 1, 4);
+    load(2, 3, 2);
+    m.BarLoadMoment(1, 2) = 7.5f;
+    m.BarLoadX(1, 2) = common::Cell(0.1f);
+    load(3, 4, 1);
+    m.BarLoadPEntered(1, 3) = common::Cell(20.0f);
+    m.LoadCaseFactor(1) = 1.5f;
+    const XlsxFile x = written([&](platform::Workbook& wb) { ExportAnalysis(wb, m, {}); });
+    // Sheets 1-3 hold the system; the bar loads of load case 1 come next.
+    const int s = 4;
+    EXPECT_EQ(x.cell(s, 1, 1).value, QStringLiteral("Stablasten für LF 1"));
+    EXPECT_EQ(x.cell(s, 1, 5).value, QStringLiteral("LF - Faktor = 1,50"));
+    EXPECT_EQ(x.cell(s, 8, 7).value, QStringLiteral("Abstand x [m]"));
+    EXPECT_EQ(x.rows(s), (std::vector<int>{1, 3, 4, 5, 6, 8, 9, 10, 11}));
+    // Uniform load along the bar axis: no values, "---" at the distance.
+    EXPECT_FALSE(x.has(s, 9, 5));
+    EXPECT_FALSE(x.has(s, 9, 6));
+    EXPECT_EQ(x.cell(s, 9, 7).value, QStringLiteral("---"));
+    EXPECT_TRUE(x.cell(s, 9, 7).isText);
+    EXPECT_EQ(x.cell(s, 10, 5).value, QStringLiteral("7.5"));
+    EXPECT_EQ(x.cell(s, 10, 6).value, QStringLiteral("---"));
+    // float(0.1) = 0.100000001490116119384765625.
+    EXPECT_EQ(x.cell(s, 10, 7).value, QStringLiteral("0.1000000014901161"));
+    EXPECT_EQ(x.cell(s, 10, 7).format, QStringLiteral("0.0000"));
+    EXPECT_EQ(x.cell(s, 11, 5).value, QStringLiteral("20"));
+    EXPECT_EQ(x.cell(s, 11, 7).value, QStringLiteral("---"));
+    // Then one picture sheet per load case.
+    EXPECT_EQ(x.cell(s + 1, 1, 1).value, QStringLiteral("System und Belastung für Lastfall Nr. 1 :"));
+}
+
+TEST_F(WorkbookExport, ReactionBlocksOneBelowTheOther)
+{
+    m.LoadCaseCount = 3;
+    m.LoadCaseName(3) = QStringLiteral("Schnee");
+    mode(1, 0);
+    for (int n : {1, 4})
+        m.NodeFreedom(2, n) = common::Cell(0);
+    m.SupportReactions(2, 2, 4) = 12.5f;
+    const XlsxFile x = written([&](platform::Workbook& wb) { ExportAnalysis(wb, m, {}); });
+    // System sheets, three picture sheets, then the reactions.
+    const int s = 3 + 3 + 1;
+    EXPECT_EQ(x.rows(s), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14}));
+    EXPECT_EQ(x.cell(s, 6, 1).value, QStringLiteral("Auflagerreaktionen für LF 2: Wind  (charakt. Werte)"));
+    EXPECT_EQ(x.cell(s, 9, 1).value, QStringLiteral("4"));
+    EXPECT_EQ(x.cell(s, 9, 3).value, QStringLiteral("12.5"));
+    EXPECT_EQ(x.cell(s, 9, 3).format, QStringLiteral("0.000"));
+}
+
+TEST_F(WorkbookExport, CombinationsGiveSevenBlocksAndSevenPictureSheets)
+{
+    mode(3, 3);
+    m.BarShortFormValues(7, 2, 1) = 4.0f;
+    m.BarShortFormValues(8, 2, 1) = 0.0f;
+    m.MaxDeflection(1, 3) = common::Cell(-0.25);
+    std::vector<std::pair<int, int>> drawn;
+    const XlsxFile x = written([&](platform::Workbook& wb) {
+        ExportAnalysis(wb, m, [&](int routine, int index) {
+            drawn.emplace_back(routine, index);
+            QImage img(20, 10, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        });
+    });
+    // 3 system sheets, 2 load pictures, reactions, end forces, 7 pictures.
+    ASSERT_EQ(x.sheetCount(), 3 + 2 + 2 + 7);
+    EXPECT_EQ(x.sheetNames().back(), QStringLiteral("Tabelle14"));
+    const int forces = 7;
+    // Block k starts at (k - 1)(3 + 3) + 1.
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_TRUE(x.cell(forces, (k - 1) * 6 + 1, 1).value.startsWith(QStringLiteral("Stabschnittgrößen für "))) << k;
+    EXPECT_EQ(x.cell(forces, 13, 1).value, QStringLiteral("Stabschnittgrößen für LFK 1 (gamma-fach)"));
+    EXPECT_EQ(x.cell(forces, 37, 1).value, QStringLiteral("Stabschnittgrößen für max-Werte aus LFK (gamma-fach)"));
+    EXPECT_FALSE(x.has(forces, 43, 1));
+    EXPECT_EQ(x.cell(forces, 3, 9).value, QStringLiteral("---"));
+    EXPECT_EQ(x.cell(forces, 4, 9).value, QStringLiteral("0"));
+    EXPECT_EQ(x.cell(forces, 5, 10).value, QStringLiteral("0.25"));
+    EXPECT_EQ(x.cell(forces, 5, 10).format, QStringLiteral("0.0000"));
+    for (int k = 1; k <= 7; ++k) {
+        EXPECT_EQ(x.pictureAnchors(7 + k), (std::vector<std::pair<int, int>>{{2, 1}, {2, 3}, {2, 5}, {2, 7}})) << k;
+    }
+    EXPECT_EQ(x.pictureAnchors(4), (std::vector<std::pair<int, int>>{{2, 1}}));
+    EXPECT_EQ(drawn.size(), 2u + 7u * 4u);
+    EXPECT_EQ(drawn.back(), std::make_pair(5, 7));
+}
+
+TEST_F(WorkbookExport, NodeDeformationsAreNumbers)
+{
+    m.NodeCount = common::Cell(3);
+    mode(1, 0);
+    m.NodeDeformations(1, 1, 2) = 1.23456;
+    m.NodeDeformations(1, 3, 2) = 0.00004;
+    const XlsxFile x = written([&](platform::Workbook& wb) { ExportNodeDeformations(wb, m, 1); });
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("Knotenverformungen aus LF 1: Eigengewicht"));
+    EXPECT_EQ(x.cell(1, 2, 4).value, QStringLiteral("Phi [rad]"));
+    EXPECT_EQ(x.rows(1), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(x.cell(1, 4, 1).value, QStringLiteral("2"));
+    EXPECT_EQ(x.cell(1, 4, 2).value, QStringLiteral("1.23456"));
+    EXPECT_EQ(x.cell(1, 4, 2).format, QStringLiteral("0.0000"));
+    // A small rotation stays a number and keeps its six decimals.
+    EXPECT_FALSE(x.cell(1, 4, 4).isText);
+    EXPECT_EQ(x.cell(1, 4, 4).value, QStringLiteral("4E-05"));
+    EXPECT_EQ(x.cell(1, 4, 4).format, QStringLiteral("0.000000"));
+}
+
+TEST_F(WorkbookExport, BarExtremesOfOneBar)
+{
+    mode(3, 2);
+    m.BarExtremeTable(2, 1, 3) = 1.1f;
+    m.BarExtremeTable(1, 5, 3) = 2;
+    const XlsxFile x = written([&](platform::Workbook& wb) { ExportBarExtremes(wb, m, 3); });
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("min / max Werte der Stabschnittgrößen aus Lastkollektiven für Stab 3"));
+    EXPECT_EQ(x.cell(1, 3, 7).value, QStringLiteral("LFK Nummer"));
+    EXPECT_EQ(x.rows(1), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(x.cell(1, 4, 1).format, QStringLiteral("0"));
+    EXPECT_EQ(x.cell(1, 4, 2).value, QStringLiteral("max.M"));
+    EXPECT_EQ(x.cell(1, 9, 2).value, QStringLiteral("min.N"));
+    EXPECT_EQ(x.cell(1, 5, 3).value, QStringLiteral("1.100000023841858"));
+    EXPECT_EQ(x.cell(1, 4, 7).value, QStringLiteral("2"));
+    EXPECT_EQ(x.cell(1, 5, 7).value, QStringLiteral("--"));
+}
+
+} // namespace
+} // namespace planeframe::test
+
+namespace planeframe::test {
+namespace {
+
+// A measurement, not a check: run with --gtest_also_run_disabled_tests to see
+// the time and size of an export at the input limits.
+TEST(WorkbookExportSize, DISABLED_FiveHundredBarsAndSixtyTwoSets)
+{
+    FakeSpreadsheetApplication app;
+    Model m;
+    m.resetToEmptyPosition();
+    m.NodeCount = common::Cell(501);
+    m.BarCount = common::Cell(500);
+    m.LoadCaseCount = 10;
+    m.CalculationMode = 3;
+    m.LfkCount = 50;
+    AllocateLoadArrays(m);
+    AllocateResultArrays(m);
+    BuildResultSetNames(m);
+    m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 501});
+    m.NodeX.redim(Bounds{1, 501});
+    m.NodeZ.redim(Bounds{1, 501});
+    for (int n = 1; n <= 501; ++n) {
+        m.NodeX(n) = common::Cell(0.5 * n);
+        for (int d = 1; d <= 3; ++d)
+            m.NodeFreedom(d, n) = common::Cell(n % 50 == 1 ? 0 : 1);
+    }
+    for (int k = 1; k <= 62; ++k)
+        for (int b = 1; b <= 500; ++b)
+            for (int v = 1; v <= 8; ++v)
+                m.BarShortFormValues(v, b, k) = float(b * 0.37 + v * k * 0.011);
+    // Drawings of the main window's size with a few hundred lines each.
+    qint64 drawingMs = 0;
+    auto drawing = [&drawingMs](int routine, int index) {
+        QElapsedTimer d;
+        d.start();
+        QImage img(1150, 640, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        for (int i = 0; i < 500; ++i)
+            p.drawLine((i * 7 + routine) % 1150, (i * 13 + index) % 640, (i * 29) % 1150, (i * 31 + routine) % 640);
+        p.drawText(20, 20, QStringLiteral("Grafik %1/%2").arg(routine).arg(index));
+        p.end();
+        drawingMs += d.elapsed();
+        return img;
+    };
+    for (const bool withPictures : {false, true}) {
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<platform::Workbook> wb = platform::Workbook::create();
+        ASSERT_TRUE(wb);
+        ExportAnalysis(*wb, m, withPictures ? ExportPicture(drawing) : ExportPicture());
+        const qint64 filled = t.elapsed();
+        ASSERT_TRUE(wb->release(QStringLiteral("Gross")));
+        const qint64 ms = t.elapsed();
+        const qint64 bytes = QFileInfo(wb->filePath()).size();
+        std::printf("export of 500 bars and 62 result sets%s: %lld ms (%lld ms filling, %lld ms of it drawing), %lld bytes, "
+                    "%d sheets\n",
+                    withPictures ? " with pictures" : "", ms, filled, drawingMs, bytes, wb->sheetCount());
+    }
+}
+
+} // namespace
+} // namespace planeframe::test
