@@ -513,6 +513,13 @@ TEST_F(BeamGraphics, SteelLabelsAtEndsWithoutCantilevers)
     EXPECT_EQ(last->color, QBColor(4));
     EXPECT_NE(as.textAt(platform::formatNumber(startSteel, "0.0"), 550, 2300 - sy * startSteel + 200), nullptr);
     EXPECT_NE(as.textAt(QStringLiteral("As - Linie [cm²]"), 500, 500), nullptr);
+    // The other layer at the span's start, set apart from anything else.
+    d.RequiredSteelLine(1, 0, 2) = 0.25 * d.MaxRequiredSteel;
+    const double top = d.RequiredSteelLine(1, 0, 2);
+    Drawn marked = draw(Zeichnen2, m, s, d);
+    const RecordedPrimitive* first = marked.textAt(platform::formatNumber(top, "0.0"), 550, 2300 - 400 + 200);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->color, QBColor(6));
 }
 
 } // namespace
