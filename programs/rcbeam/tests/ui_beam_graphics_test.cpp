@@ -256,6 +256,87 @@ TEST_F(BeamGraphics, UniformLoadLabelsAndHeads)
     EXPECT_EQ(heads, 22);
 }
 
+// One line of a load symbol, worked out by hand.
+struct SymbolCase {
+    const char* name;
+    std::function<void(Model&)> build;
+    QPointF from, to;
+    int colour;
+};
+
+class LoadSymbols : public BeamGraphics, public ::testing::WithParamInterface<SymbolCase> {};
+
+TEST_P(LoadSymbols, LineAtHandPlace)
+{
+    const SymbolCase& c = GetParam();
+    Model m = beam({5}, 0);
+    c.build(m);
+    Drawn d = draw(Zeichnen1, m);
+    bool found = false;
+    for (const RecordedPrimitive& p : d.of(Kind::Line, QBColor(c.colour)))
+        found |= std::abs(p.p1.x() - c.from.x()) < 0.01 && std::abs(p.p1.y() - c.from.y()) < 0.01 &&
+                 std::abs(p.p2.x() - c.to.x()) < 0.01 && std::abs(p.p2.y() - c.to.y()) < 0.01;
+    EXPECT_TRUE(found);
+}
+
+void cantileverRow(Model& m, std::array<double, 10> row)
+{
+    const int r = m.CantileverLoadCount + 1;
+    m.CantileverLoadTable.redimPreserve(Bounds{1, r}, Bounds{1, 10});
+    for (int k = 1; k <= 10; ++k)
+        m.CantileverLoadTable(r, k) = row[std::size_t(k - 1)];
+    m.CantileverLoadCount = std::int16_t(r);
+}
+
+// 5 m span: u = 9816.88 / 5 = 1963.377 per metre. With 1 m cantilevers on
+// both sides the beam is 7 m: u = 1402.412.
+constexpr double U5 = (BeamEnd - 500) / 5, U7 = (BeamEnd - 500) / 7;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadSymbols,
+    ::testing::Values(
+        // Ends -2 and 4: one layer of 4, s = 650 / 4 = 162.5; drawn signed, on a
+        // base raised by 2 s + 50 = 375 to 1725: top from 1400 to 2375.
+        SymbolCase{"partial_trapezoid_of_opposite_signs",
+                   [](Model& m) { addRow(m, {1, 5, -2, 0, 4, 0, 1, 2, 1, 1}); }, {500 + U5, 1400},
+                   {500 + 3 * U5, 2375}, 0},
+        // Ends -2 and -4: s = 162.5, base raised by 4 s + 50 = 700 to 2050.
+        SymbolCase{"trapezoid_below_a_raised_base", [](Model& m) { addRow(m, {1, 4, -2, 0, -4, 0, 0, 0, 1, 1}); },
+                   {500, 1725}, {500 + 5 * U5, 1400}, 0},
+        // G 10 and 5 at x 2: two layers of 15, r = 1800 / 15 = 120; the second
+        // row starts 1200 + 50 above the first.
+        SymbolCase{"second_point_load_stacks_on_the_first",
+                   [](Model& m) {
+                       addRow(m, {1, 1, 10, 0, 0, 0, 2, 0, 1, 1});
+                       addRow(m, {1, 1, 5, 0, 0, 0, 2, 0, 1, 1});
+                   },
+                   {500 + 2 * U5, 2600}, {500 + 2 * U5, 3200}, 0},
+        SymbolCase{"variable_point_load_50_above_its_permanent_part",
+                   [](Model& m) { addRow(m, {1, 1, 10, 5, 0, 0, 2, 0, 1, 1}); }, {500 + 2 * U5, 2600},
+                   {500 + 2 * U5, 3200}, 3},
+        // A point load at x 0 stands at the free end of the left cantilever
+        // and at the support of the right one; one layer of 10: r = 65.
+        SymbolCase{"left_cantilever_point_load_at_the_free_end",
+                   [](Model& m) {
+                       m.LeftCantileverLength = m.RightCantileverLength = 1;
+                       cantileverRow(m, {1, 1, 10, 0, 0, 0, 0, 0, 1, 1});
+                   },
+                   {500, 1350}, {500, 2000}, 0},
+        SymbolCase{"right_cantilever_point_load_at_the_support",
+                   [](Model& m) {
+                       m.LeftCantileverLength = m.RightCantileverLength = 1;
+                       cantileverRow(m, {2, 1, 10, 0, 0, 0, 0, 0, 1, 1});
+                   },
+                   {500 + 6 * U7, 1350}, {500 + 6 * U7, 2000}, 0},
+        // Cantilever uniform load: six hatch lines, the fourth at 3/5 of it.
+        SymbolCase{"cantilever_uniform_load_hatch",
+                   [](Model& m) {
+                       m.LeftCantileverLength = m.RightCantileverLength = 1;
+                       cantileverRow(m, {2, 2, 10, 0, 0, 0, 0, 0, 1, 1});
+                   },
+                   {500 + 6.6 * U7, 1350}, {500 + 6.6 * U7, 2000}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Factor -1 on G 10 is the load G -10: the same drawing, heads pointing up.
 TEST_F(BeamGraphics, NegativeFactorDrawsLikeNegativeLoad)
 {
