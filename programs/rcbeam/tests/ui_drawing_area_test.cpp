@@ -10,6 +10,7 @@
 #include "platform/ui/toolbar.h"
 
 #include <cmath>
+#include <vector>
 
 namespace rcbeam::test {
 namespace {
@@ -119,6 +120,42 @@ TEST_F(DrawingArea, OffscreenPictureOfTheFrameSize)
     EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white));
     EXPECT_EQ(model.CurrentGraphic, 1); // the window keeps its graphic
     EXPECT_NEAR(form->DrawingScale, 1.15, 1e-12);
+}
+
+// The area by itself, with a procedure of its own: the zoom protocol as a
+// graphic sees it, and a frame too wide for the scroll bar's range.
+TEST(DrawingAreaAlone, ZoomProtocolAndClampedScrollRange)
+{
+    platform::test::ScriptedMessages messages;
+    QWidget window;
+    std::int16_t current = 0;
+    double zoomFactor = 0, drawingScale = 0;
+    int steps = 0;
+    BeamDrawingArea area(&window, {current, zoomFactor, drawingScale, steps}, QCursor(Qt::CrossCursor));
+    bool redraw = true;
+    area.redrawAlways = [&] { return redraw; };
+    area.setRedrawAlways = [&](bool on) { redraw = on; };
+    std::vector<std::pair<double, bool>> seen; // text scale and redraw switch per drawing
+    area.setProcedure(4, [&](platform::Canvas&, double scale) { seen.emplace_back(scale, redraw); });
+    area.place(0, 0, 30000, 3000);
+    area.freshStart();
+    area.draw(4);
+    EXPECT_EQ(current, 4);
+    EXPECT_EQ(zoomFactor, 1);
+    for (int i = 0; i < 7; ++i)
+        area.Picture1_Click();
+    ASSERT_EQ(seen.size(), 8u);
+    EXPECT_EQ(seen[0], std::make_pair(1.0, true));
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_NEAR(seen[std::size_t(n)].first, std::pow(1.15, n), 1e-12);
+        EXPECT_FALSE(seen[std::size_t(n)].second); // input redraws held off while the click runs
+    }
+    EXPECT_TRUE(redraw);
+    // 30000 x (1.15^7 - 1) = 49800 twips overhang: the bar reaches as far as it can.
+    EXPECT_EQ(area.HScroll1->Max(), 32767);
+    EXPECT_NEAR(area.VScroll1->Max(), 3000 * (std::pow(1.15, 7) - 1), 7 * 15);
+    area.RedrawCurrentGraphic(); // no step pending: the scale stays
+    EXPECT_NEAR(seen.back().first, std::pow(1.15, 7), 1e-12);
 }
 
 } // namespace
