@@ -411,6 +411,61 @@ TEST_F(BeamGraphics, TrueDimensionsHangFromOneTopLine)
     EXPECT_NE(d.textAt(QStringLiteral("10,00"), 500 + 5 * s - 200, 1150), nullptr);
 }
 
+struct TrueDimensionCase {
+    const char* name;
+    std::function<void(Model&)> build;
+    int greyBoxes, flangeBoxes, supportBoxes;
+    std::vector<double> dottedHeads; // heights of the columns' dotted end lines
+    bool overall;
+};
+
+class TrueDimensions : public BeamGraphics, public ::testing::WithParamInterface<TrueDimensionCase> {};
+
+TEST_P(TrueDimensions, MembersSupportsAndColumns)
+{
+    const TrueDimensionCase& c = GetParam();
+    Model m = beam({5}, 0, 0, 30, 50);
+    m.SupportWidths.redim(Bounds{1, 25});
+    m.SupportWidths(1) = m.SupportWidths(2) = 30;
+    c.build(m);
+    Drawn d = draw(Zeichnen8, m);
+    EXPECT_EQ(d.of(Kind::FilledBox, QBColor(7)).size(), c.greyBoxes);
+    EXPECT_EQ(d.of(Kind::FilledBox, QBColor(8)).size(), c.flangeBoxes);
+    EXPECT_EQ(d.of(Kind::Box, QBColor(4)).size(), c.supportBoxes);
+    std::vector<double> dotted;
+    for (const RecordedPrimitive& p : d.of(Kind::Line, QBColor(0)))
+        if (p.drawStyle == platform::vbDot)
+            dotted.push_back(p.p1.y());
+    EXPECT_EQ(dotted, c.dottedHeads);
+    EXPECT_EQ(d.canvas.findText(QStringLiteral("6,00")) != nullptr, c.overall);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrueDimensions,
+    ::testing::Values(
+        TrueDimensionCase{"one_span", [](Model&) {}, 1, 0, 2, {}, false},
+        TrueDimensionCase{"flange_by_its_depth_alone", [](Model& m) { m.SpanSections(1, 4) = 15; }, 1, 1, 2, {}, false},
+        TrueDimensionCase{"upper_column_only",
+                          [](Model& m) {
+                              m.LeftEndCondition = 3;
+                              m.LeftColumnArrangement = 2;
+                          },
+                          2, 0, 1, {4200}, false},
+        TrueDimensionCase{"columns_below_and_above",
+                          [](Model& m) {
+                              m.LeftEndCondition = 3;
+                              m.LeftColumnArrangement = 3;
+                          },
+                          3, 0, 1, {400, 4200}, false},
+        TrueDimensionCase{"cantilever_without_flange",
+                          [](Model& m) {
+                              m.LeftCantileverLength = 1;
+                              m.CantileverSections(1) = m.CantileverSections(5) = 30;
+                              m.CantileverSections(2) = m.CantileverSections(6) = 50;
+                          },
+                          2, 0, 2, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BeamGraphics, EffectiveWidthsOfATBeamSpan)
 {
     Model m = beam({5}, 0, 0, 30, 50);
@@ -482,6 +537,64 @@ TEST_F(BeamGraphics, MomentTitleAxisAndFlatLines)
         }
     EXPECT_EQ(d.canvas.texts().count(QStringLiteral("0,00")), 2 * 3 + 2);
 }
+
+struct TitleCase {
+    const char* name;
+    void (*graphic)(platform::Canvas&, const GraphicInput&);
+    const char* first;
+    const char* greek; // empty: a title of one piece
+    QPointF greekAt;
+    const char* last;
+    double lastX;
+    double axisY;
+};
+
+class DiagramTitles : public BeamGraphics, public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(DiagramTitles, PiecesAndAxis)
+{
+    const TitleCase& c = GetParam();
+    Model m = beam({5}, 0);
+    m.MinimumReinforcement = true; // the asv diagram rather than its message
+    const AnalysisState s = zeroResults(m);
+    DesignResults r;
+    r.RequiredSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount}, Bounds{1, 4});
+    r.SpanSteelMaxima.redim(Bounds{1, 1}, Bounds{1, 2}, Bounds{1, 2});
+    r.ShearSteelLine.redim(Bounds{1, 3}, Bounds{0, PointCount});
+    r.SpanMaxShearSteel.redim(Bounds{1, 1});
+    r.SpanMaxShearSteelX.redim(Bounds{1, 1});
+    AnalysisState withDeflection = s;
+    withDeflection.deflection.DeflectionLine.redim(Bounds{0, PointCount}, Bounds{1, 3}, Bounds{1, 2});
+    withDeflection.deflection.SpanMaxDeflection.redim(Bounds{1, 1});
+    withDeflection.deflection.SpanMaxDeflectionX.redim(Bounds{1, 1});
+    Drawn d = draw(c.graphic, m, withDeflection, r);
+    const RecordedPrimitive* first = d.textAt(QString::fromUtf8(c.first), 500, 500);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->font.size, 12);
+    EXPECT_EQ(first->color, QBColor(9));
+    EXPECT_FALSE(first->font.bold);
+    if (*c.greek) {
+        const RecordedPrimitive* greek = d.textAt(QString::fromUtf8(c.greek), c.greekAt.x(), c.greekAt.y());
+        ASSERT_NE(greek, nullptr);
+        EXPECT_EQ(greek->font.name, QStringLiteral("Symbol"));
+        EXPECT_NE(d.textAt(QString::fromUtf8(c.last), c.lastX, 500), nullptr);
+    }
+    const auto axis = d.of(Kind::Line, QBColor(1));
+    ASSERT_FALSE(axis.isEmpty());
+    EXPECT_EQ(axis[0].p1, QPointF(500, c.axisY));
+    EXPECT_NEAR(axis[0].p2.x(), BeamEnd, 0.01);
+    EXPECT_EQ(axis[0].drawWidth, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiagramTitles,
+    ::testing::Values(TitleCase{"Md", Zeichnen4, "Md [kNm]", "g", {1600, 500}, "- fach", 1800, 2300},
+                      TitleCase{"Mqs", Zeichnen9, "Mqs [kNm]", "y", {1600, 510}, "- fach (quasi-ständig)", 1800, 2300},
+                      TitleCase{"Vd", Zeichnen5, "Vd [kN]", "g", {1400, 500}, "- fach", 1600, 2300},
+                      TitleCase{"f", Zeichnen7, "f [cm]", "g", {1600, 500}, " = 1,00 (Zustand I)", 1800, 2300},
+                      TitleCase{"As", Zeichnen2, "As - Linie [cm²]", "", {}, "", 0, 2300},
+                      TitleCase{"asv", Zeichnen3, "asq - Linie [cm²/m]", "", {}, "", 0, 1800}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ShearMessageCase {
     const char* name;
