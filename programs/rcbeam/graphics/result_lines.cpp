@@ -82,7 +82,7 @@ struct LineFrame {
         c.setFontSize(8 * in.DrawingScale);
         c.setFontItalic(false);
     }
-    // Title of three pieces; the middle one a Greek letter of the Symbol face.
+    // Title in three runs; the middle one a Greek letter of the Symbol face.
     void title(const QString& first, const QString& greek, double gx, double gy, const QString& last, double lx)
     {
         font(c, "Arial", 12, palette(9));

@@ -481,7 +481,7 @@ TEST_F(BeamGraphics, EffectiveWidthsOfATBeamSpan)
     // One span, l0 = 5 m: beff = 2 min(0.2 * 0.5 + 0.5, 1, 0.5) + 0.3 = 1.3 m,
     // the whole flange: "130,0" at the start, middle and end.
     EXPECT_EQ(d.canvas.texts().count(QStringLiteral("130,0")), 3);
-    // 500 strips of flange and web, and the end pieces over both supports.
+    // 500 strips of flange and web, and the end strips over both supports.
     EXPECT_EQ(d.of(Kind::FilledBox, QBColor(7)).size(), 502);
     EXPECT_EQ(d.of(Kind::FilledBox, QBColor(3)).size(), 502);
     m.GraphicValuesOn = 0;
@@ -542,7 +542,7 @@ struct TitleCase {
     const char* name;
     void (*graphic)(platform::Canvas&, const GraphicInput&);
     const char* first;
-    const char* greek; // empty: a title of one piece
+    const char* greek; // empty: a title of one run
     QPointF greekAt;
     const char* last;
     double lastX;
@@ -551,7 +551,7 @@ struct TitleCase {
 
 class DiagramTitles : public BeamGraphics, public ::testing::WithParamInterface<TitleCase> {};
 
-TEST_P(DiagramTitles, PiecesAndAxis)
+TEST_P(DiagramTitles, RunsAndAxis)
 {
     const TitleCase& c = GetParam();
     Model m = beam({5}, 0);
