@@ -1,6 +1,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/table_frame.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -150,12 +151,7 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    Picture1 = new platform::PictureBox(area);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(120, 60, 14880, 3900);
-    Picture1->setCursor(drawingCursor());
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-    platform::setTwipsGeometry(HScroll1, 120, 3960, 14880, 255);
+    buildDrawingArea(area);
     SSTab1 = new platform::TabPages(area);
     platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
     buildSpansPage(SSTab1->addPage(QStringLiteral("System")));
@@ -694,7 +690,7 @@ void Form1::mnupocketcalc_Click()
     common::showCalculatorDialog(*this);
 }
 
-// --- graphics (the drawings come with their own issue) ----------------------
+// --- graphics ---------------------------------------------------------------
 
 void Form1::ClearGraphic(int mode)
 {
@@ -702,16 +698,11 @@ void Form1::ClearGraphic(int mode)
         return;
     if (statusBar()->panelCount() >= 2)
         statusBar()->setPanelText(2, QString());
-    m_.CurrentGraphic = 0;
-    if (Picture1)
-        Picture1->Cls();
+    if (drawingArea)
+        drawingArea->clearGraphic();
+    else
+        m_.CurrentGraphic = 0;
 }
 
-void Form1::Zeichnen(int graphic)
-{
-    m_.CurrentGraphic = std::int16_t(graphic);
-    if (m_.ZoomFactor == 0)
-        m_.ZoomFactor = 1;
-}
 
 } // namespace rcbeam

@@ -16,6 +16,7 @@
 #include "programs/rcbeam/input/click_label.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 
@@ -37,6 +38,8 @@ class ValueBox2;
 }
 
 namespace rcbeam {
+
+class BeamDrawingArea;
 
 // The main window: spans, end conditions, loads, material and design
 // options and the remark box of one beam position, with the file commands.
@@ -84,8 +87,12 @@ public:
     QPushButton *ComLager = nullptr, *ComLastart = nullptr, *ComRiss = nullptr, *ComGrafik = nullptr,
                 *ComKragLasten = nullptr, *ComInfo = nullptr;
     QPushButton* ComBewWahl = nullptr;
+    // The drawing area: Picture1 inside Picture2 with both scroll bars.
+    BeamDrawingArea* drawingArea = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog2; // screenshots
     platform::CommonDialog CmDialog3;
@@ -122,6 +129,9 @@ public:
     void SortLoadsBySpan();
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
+    // The graphic of a code drawn onto a picture of Picture2's size with a
+    // white background (printout, result view); the window keeps its own.
+    QImage drawGraphicOffscreen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
     void Zeichnen8() { Zeichnen(8); }
     void inputRedraw() { Zeichnen(m_.CurrentGraphic == 8 ? 8 : 1); }
@@ -221,6 +231,7 @@ private:
     void redrawCurrentGraphic();
     void saveScreenshot();
     void buildWindow();
+    void buildDrawingArea(QWidget* area);
     void buildSpansPage(QWidget* page);
     void buildLoadsPage(QWidget* page);
     void buildOptionsPage(QWidget* page);

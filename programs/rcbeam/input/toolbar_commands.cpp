@@ -2,6 +2,7 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/graphics/drawing_area.h"
 #include "programs/rcbeam/graphics/force_lines_dialog.h"
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
@@ -210,16 +211,12 @@ bool Form1::designFor(DesignCommand command)
 void Form1::resetDrawingArea()
 {
     // The drawing area fills its frame again, in the fitted view.
-    Picture1->Move(120, 60, 14880, 3900);
-    m_.ZoomFactor = 0;
-    DrawingScale = 0;
-    ZoomStepCount = 0;
+    drawingArea->freshStart();
 }
 
 void Form1::redrawCurrentGraphic()
 {
-    if (m_.CurrentGraphic != 0)
-        Zeichnen(m_.CurrentGraphic);
+    drawingArea->RedrawCurrentGraphic();
 }
 
 void Form1::saveScreenshot()

@@ -1,6 +1,8 @@
 // The window half of the input transfer: the controls of the main window
 // into the program-wide values, and the values back into the controls.
 #include "programs/rcbeam/input/main_window.h"
+
+#include "programs/rcbeam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/table_frame.h"
 #include "programs/rcbeam/analysis/section_values.h"
 
@@ -473,8 +475,8 @@ void Form1::relayout()
     fillLoadTable();
     FillingControls = filling;
     updateSpanButtons();
-    if (m_.CurrentGraphic != 0)
-        Zeichnen(m_.CurrentGraphic);
+    drawingArea->frameResized();
+    drawingArea->RedrawCurrentGraphic();
 }
 
 } // namespace rcbeam
