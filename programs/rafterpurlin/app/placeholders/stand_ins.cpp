@@ -4,6 +4,7 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace rafterpurlin {
@@ -14,10 +15,14 @@ StandInDialog::StandInDialog(const QString& caption, std::function<void()> onRet
     : onReturn_(std::move(onReturn))
 {
     setWindowTitle(caption);
-    platform::setTwipsSize(this, 5400, 1500);
+    platform::setTwipsSize(this, 6000, 1500);
+    // Fixed at the size just set.
+    setFixedBorder(true);
+    auto* note = new QLabel(QStringLiteral("Dieses Fenster folgt in einer späteren Version."), this);
+    note->setWordWrap(true);
+    platform::setTwipsGeometry(note, 120, 120, 5760, 600);
     auto* back = new QPushButton(QStringLiteral("Zurück"), this);
-    back->setToolTip(QStringLiteral("Zurück"));
-    platform::setTwipsGeometry(back, 120, 480, 5100, 495);
+    platform::setTwipsGeometry(back, 120, 840, 5760, 480);
     connect(back, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
