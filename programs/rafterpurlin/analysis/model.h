@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace rafterpurlin {
 
@@ -39,6 +40,14 @@ struct PositionDefaults {
     Int16 DefaultSiteAltitude = 300;
     float DefaultBuildingHeight = 8;
     Int16 DefaultNorthLowland = 0;
+};
+
+// One place of "D.dat" or "DUser.dat": 1 postal code, 2 place name,
+// 3 district, 4 region, 5 state, 6 area code, 7 altitude, 8 snow-zone text,
+// 9 wind zone, 10 lowland flag, 11 island flag, 12 snow flag, 13 map x,
+// 14 map y; index 0 unused.
+struct PlaceRecord {
+    std::array<common::Cell, 15> fields;
 };
 
 // Every input value of one purlin position (flags hold -1 or 0).
@@ -187,6 +196,9 @@ struct Model {
     PositionDefaults defaults;
     common::UserMaterialTable userMaterials;
     common::PositionRemarks remarks;
+    // The places of "D.dat", then the UserPlaceCount of "DUser.dat".
+    std::vector<PlaceRecord> PlaceList;
+    int UserPlaceCount = 0;
     // Record 1 and 2 of the data file.
     common::Cell ProjectName;
     QString PositionNumber = QStringLiteral("1");

@@ -14,4 +14,14 @@ inline const QString kDefaultsFileName = QStringLiteral("Standard.dat");
 PositionDefaults readPositionDefaults(const QByteArray& bytes);
 PositionDefaults readPositionDefaultsFile(const QString& path);
 
+inline const QString kPlaceFileName = QStringLiteral("D.dat");
+inline const QString kUserPlaceFileName = QStringLiteral("DUser.dat");
+
+// Appends the places of one place list: the count, then 14 fields a place.
+// A postal code of 4 characters gets a leading "0", an area code that does
+// not start with "0" gets one. Returns the number of places appended; a
+// place cut short is not appended.
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out);
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
+
 } // namespace rafterpurlin

@@ -491,6 +491,10 @@ void Form1::Form_Load()
     model().defaults =
         readPositionDefaultsFile(platform::Context::instance().programFile(kDefaultsFileName));
     model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
+    model().PlaceList.clear();
+    readPlaceListFile(platform::Context::instance().programFile(kPlaceFileName), model().PlaceList);
+    model().UserPlaceCount =
+        readPlaceListFile(platform::Context::instance().programFile(kUserPlaceFileName), model().PlaceList);
     MaterialBox->Clear();
     for (int i = 1; i <= common::kTimberClassCount; ++i)
         MaterialBox->AddItem(common::timberClassName(i));
@@ -500,7 +504,7 @@ void Form1::Form_Load()
     setNewPosition(model());
     model().in.ReservedValue = 0;
     setNewPositionControls();
-    model().AnalysisValid = false;
+    invalidate();
     Ruecksetzen();
     Zuweisen();
     LoadingInputs = false;
@@ -597,7 +601,7 @@ void Form1::fillSpanTable()
 void Form1::Com1_Click(int index)
 {
     Ruecksetzen();
-    model().AnalysisValid = false;
+    invalidate();
     switch (index) {
     case 0: {
         if (Tabelle1->Rows() >= kMaxSpans) {
@@ -672,7 +676,7 @@ void Form1::Tabelle1_OnEndEditing()
     if (changed == 0)
         return;
     Ruecksetzen();
-    model().AnalysisValid = false;
+    invalidate();
     if (!LoadingInputs)
         Zuweisen();
 }
@@ -736,7 +740,7 @@ void Form1::Check_Click()
     if (readingInputs_)
         return;
     Ruecksetzen();
-    model().AnalysisValid = false;
+    invalidate();
     if (!LoadingInputs)
         Zuweisen();
     FileSaved() = 0;
@@ -893,11 +897,16 @@ void Form1::showLabels(const ResultLabels& labels)
     }
 }
 
+void Form1::invalidate()
+{
+    model().AnalysisValid = false;
+    model().DesignValid = false;
+}
+
 void Form1::Ruecksetzen()
 {
     showLabels(resetLabels());
-    model().AnalysisValid = false;
-    model().DesignValid = false;
+    invalidate();
 }
 
 void Form1::RunCalculation()
@@ -964,7 +973,7 @@ void Form1::Command1_Click()
         Ruecksetzen();
         Zuweisen();
     }));
-    model().AnalysisValid = false;
+    invalidate();
     Zeichnen(1);
     FileSaved() = 0;
 }
@@ -972,7 +981,7 @@ void Form1::Command1_Click()
 void Form1::Command2_Click()
 {
     showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten definieren"), [this] { Ruecksetzen(); }));
-    model().AnalysisValid = false;
+    invalidate();
     Zeichnen(1);
     FileSaved() = 0;
 }
@@ -987,7 +996,7 @@ void Form1::Command3_Click()
 {
     ReadMainInputs();
     showDialog(new StandInDialog(QStringLiteral("  Nachweis für Längsdruckkraft"), nullptr));
-    model().AnalysisValid = false;
+    invalidate();
     Ruecksetzen();
     Zeichnen(1);
     FileSaved() = 0;
@@ -1247,7 +1256,7 @@ void Form1::NewDataFile()
     InputSnapshot.fill(0);
     setNewPosition(model());
     setNewPositionControls();
-    model().AnalysisValid = false;
+    invalidate();
     LoadingInputs = false;
     Ruecksetzen();
     Zuweisen();

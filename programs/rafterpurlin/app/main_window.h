@@ -95,6 +95,8 @@ public:
     // --- members ---
     void Zuweisen();
     void Ruecksetzen();
+    // The results and the design no longer belong to the inputs.
+    void invalidate();
     void RunCalculation();
     void ReadMainInputs();
     void Zeichnen(int graphic);
