@@ -323,13 +323,13 @@ void Form1::buildWindow()
     const double tops1[3] = {840, 1200, 480};
     for (int i = 0; i < 3; ++i) {
         Textbox1[std::size_t(i)] = makeBox(frame2, QStringLiteral("Textbox1_%1").arg(i), kTextbox1[i], 3720,
-            tops1[i], 1500, 400);
+            tops1[i], 1650, 400);
         connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
             [this] { guarded([&] { Textbox1_GotFocus(); }); });
         connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
             [this] { guarded([&] { Textbox1_LostFocus(); }); });
     }
-    TextBox2[6] = makeBox(frame2, QStringLiteral("TextBox2_6"), kTextBox2[6], 3720, 1680, 1500, 400);
+    TextBox2[6] = makeBox(frame2, QStringLiteral("TextBox2_6"), kTextBox2[6], 3720, 1680, 1650, 400);
     auto* sketch = new QLabel(QStringLiteral("b  ×  h,  α"), frame2);
     sketch->setFrameShape(QFrame::Box);
     sketch->setAlignment(Qt::AlignCenter);
@@ -369,7 +369,7 @@ void Form1::buildWindow()
     for (int r = 0; r < 6; ++r) {
         const int i = order[r];
         TextBox2[std::size_t(i)] = makeBox(frame6, QStringLiteral("TextBox2_%1").arg(i), kTextBox2[i], 120,
-            960 + 300 * r, 1000, 1900);
+            960 + 300 * r, 1000, 2200);
     }
     auto* frame8 = new QGroupBox(frame6);
     platform::setTwipsGeometry(frame8, 4440, 160, 10455, 540);
@@ -564,6 +564,13 @@ void Form1::Form_KeyPress(int& keyAscii)
     FileSaved() = 0;
 }
 
+void Form1::Form_Resize()
+{
+    // The picture keeps its drawing only at its size: the system again.
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    Zeichnen(1);
+}
+
 // --- span table and inputs ------------------------------------------------------
 
 void Form1::setUpSpanTable(bool startUp)
@@ -572,8 +579,9 @@ void Form1::setUpSpanTable(bool startUp)
     Tabelle1->setRows(1);
     Tabelle1->setColCaption(Cell(1), QStringLiteral("Feldlänge [m]"));
     Tabelle1->setElement(Cell(1), 1);
+    // The width the resize handler gives the column: the table's less 640.
     if (startUp)
-        Tabelle1->setColWidth(Cell(1), 3380);
+        Tabelle1->setColWidth(Cell(1), 2655 - 640);
     Tabelle1->setCellPrec(Cell(1), QStringLiteral("0.000"));
     Tabelle1->setCellLocked(Cell(1), false);
     Tabelle1->setCellmaxLength(Cell(1), 7);

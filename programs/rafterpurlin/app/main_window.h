@@ -159,6 +159,7 @@ protected:
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyPress(int& keyAscii) override;
+    void Form_Resize() override;
 
 private:
     void buildMenu();
