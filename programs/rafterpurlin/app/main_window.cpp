@@ -465,8 +465,9 @@ void Form1::Form_Load()
     centerOnScreen();
     model().remarks.reset();
     s.project.PositionText.clear();
-    LoadUserMaterials();
+    // Filling the list runs its handler: nothing to read yet.
     LoadingInputs = true;
+    LoadUserMaterials();
     ComboMat->setListIndex(0);
     LoadingInputs = false;
     ComboMat->setEnabled(false);
