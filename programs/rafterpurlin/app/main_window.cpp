@@ -158,7 +158,7 @@ Form1::Form1(RafterpurlinState& state)
     setFont(f);
     buildMenu();
     buildWindow();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    relayout_.setForm(client());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         guarded([&] {
             const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
@@ -376,7 +376,7 @@ void Form1::buildWindow()
     for (int i : {0, 1, 3}) {
         const double left = i == 0 ? 135 : i == 1 ? 1920 : 3600;
         Textbox5[std::size_t(i)] = makeBox(frame8, QStringLiteral("Textbox5_%1").arg(i), kTextbox5[i], left, 180,
-            i == 3 ? 1700 : i == 0 ? 800 : 0, 300);
+            i == 3 ? 1700 : i == 0 ? 800 : 0, i == 0 ? 150 : 300);
         connect(Textbox5[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
             [this] { guarded([&] { Textbox5_GotFocus(); }); });
         connect(Textbox5[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
@@ -386,14 +386,18 @@ void Form1::buildWindow()
     Command5 = new QPushButton(QStringLiteral("?"), frame8);
     Command5->setToolTip(QStringLiteral("Info zur Einflussbreite"));
     platform::setTwipsGeometry(Command5, 6840, 195, 255, 255);
-    auto* gamma = new QLabel(QStringLiteral("γ"), frame8);
+    auto* gamma = Label4 = new QLabel(QStringLiteral("γ"), frame8);
     QFont gf(QStringLiteral("Arial"));
     gf.setPointSizeF(14.25);
     gf.setBold(true);
     gamma->setFont(gf);
     platform::setTwipsGeometry(gamma, 7960, 60, 300, 420);
-    platform::setTwipsGeometry(new QLabel(QStringLiteral(" M"), frame8), 8080, 300, 300, 200);
+    Label5_1 = new QLabel(QStringLiteral(" M"), frame8);
+    platform::setTwipsGeometry(Label5_1, 8080, 300, 300, 200);
     TextBox2[4] = makeBox(frame8, QStringLiteral("TextBox2_4"), kTextBox2[4], 8395, 180, 200, 400);
+    for (QWidget* w : {static_cast<QWidget*>(Textbox5[0]), static_cast<QWidget*>(Textbox5[1]),
+             static_cast<QWidget*>(Textbox5[3]), static_cast<QWidget*>(TextBox2[4])})
+        pinned_.push_back({w, platform::twipsLeft(w), platform::twipsWidth(w)});
     for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
         connect(TextBox2[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
             [this] { guarded([&] { TextBox2_LostFocus(); }); });
@@ -567,6 +571,22 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 void Form1::Form_Resize()
 {
+    relayout_.Resize();
+    // What the proportional move must not shift.
+    for (const Pinned& p : pinned_)
+        platform::setTwipsGeometry(p.widget, p.left, platform::twipsTop(p.widget), p.width,
+            platform::twipsHeight(p.widget));
+    const double factorLeft = platform::twipsLeft(TextBox2[4]);
+    const double factorTop = platform::twipsTop(TextBox2[4]);
+    platform::setTwipsPosition(Label4, factorLeft - 435, factorTop - 120);
+    platform::setTwipsPosition(Label5_1, factorLeft - 315, factorTop + 120);
+    // The table again, its column as wide as the table allows.
+    const double width = platform::twipsWidth(Tabelle1);
+    Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
+    if (model().in.SpanCount >= 1)
+        fillSpanTable();
+    SelectedSpanRow = 0;
+    Com1[1]->setEnabled(false);
     // The picture keeps its drawing only at its size: the system again.
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     Zeichnen(1);

@@ -3,6 +3,7 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
+#include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -188,6 +190,17 @@ private:
     // The file the position on screen came from or went to.
     QString lastFileName_;
     std::function<void()> endProgram_;
+    // The controls grow and shrink with the window; the section boxes and
+    // the partial factor keep their place and width in their strip.
+    common::FormResize relayout_{QStringList(), true};
+    struct Pinned {
+        QWidget* widget;
+        double left;
+        double width;
+    };
+    std::vector<Pinned> pinned_;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5_1 = nullptr;
 };
 
 } // namespace rafterpurlin

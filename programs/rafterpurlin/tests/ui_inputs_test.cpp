@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QFileInfo>
@@ -207,4 +208,23 @@ TEST_F(Inputs, DialogButtonsMarkThePositionChangedAndDropTheResults)
     d->unload();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Inputs, ResizingGrowsTheControlsAndShowsTheSystemAgain)
+{
+    form->show();
+    settle();
+    const int pictureWidth = form->Picture2->width();
+    form->Toolbar1_ButtonClick(24);
+    EXPECT_EQ(form->state().CurrentGraphic, 3);
+    form->resize(form->width() * 3 / 2, form->height());
+    settle();
+    EXPECT_GT(form->Picture2->width(), pictureWidth * 5 / 4);
+    EXPECT_EQ(form->Picture1->width(), form->Picture2->width());
+    EXPECT_EQ(form->state().CurrentGraphic, 1);
+    // The spans survive the rebuilt table.
+    EXPECT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 3.0);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(2), Cell(1)).num(), 2.5);
+    EXPECT_EQ(platform::twipsLeft(form->Textbox5[1]), 1920);
 }
