@@ -393,3 +393,21 @@ TEST_F(HandOver, PosdatOpensItsFileAndIsEmptied)
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
     EXPECT_EQ(form->FileSaved(), 0);
 }
+
+class HandOverWrongFile : public MainWindowTest {
+protected:
+    void prepareFolder() override
+    {
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + file(QStringLiteral("pos.txt")).toUtf8() + "\"\r\n");
+        messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
+        closeProjectDialogAtStart = false;
+    }
+};
+
+TEST_F(HandOverWrongFile, IsRefusedWithoutTheProjectDialog)
+{
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+    EXPECT_TRUE(form->isEnabled());
+}
