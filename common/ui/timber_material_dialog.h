@@ -24,6 +24,9 @@ struct TimberMaterialDialogOptions {
     // rafterpurlin, contrafter, timberbeam and timbercolumn keep it on top of
     // their main window; windbrace does not.
     bool topmost = true;
+    // Reads "Holzwerte.dat" again when the dialog opens, so that materials
+    // another timber program added since the start survive "Zurück".
+    bool reloadFile = false;
     // "Zurück" wrote the file (or tried to): the program refills its list of
     // user materials and chooses the material number given (1-based).
     std::function<void(int chosen)> returned;

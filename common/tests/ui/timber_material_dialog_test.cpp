@@ -35,10 +35,11 @@ struct Manager : testing::Test {
     UserMaterialTable table;
     int returnedWith = 0;
 
-    QPointer<Form99> open(const QString& chosen = QString())
+    QPointer<Form99> open(const QString& chosen = QString(), bool reloadFile = false)
     {
         TimberMaterialDialogOptions o;
         o.topmost = false;
+        o.reloadFile = reloadFile;
         o.returned = [this](int n) { returnedWith = n; };
         return showTimberMaterialDialog(&opener, table, chosen, o);
     }
@@ -162,4 +163,33 @@ TEST_F(Manager, EditingStoresTheBoxesByTheirFields)
     EXPECT_TRUE(m.isKertoQ());
     EXPECT_EQ(m.extras[4].str(), QStringLiteral("frei"));
     d->Command1->click();
+}
+
+TEST_F(Manager, ReloadingTakesWhatAnotherProgramAddedAndKeepsAnUnreadableFileOut)
+{
+    table.materials = {named(QStringLiteral("A"), 400)};
+    UserMaterialTable onDisk;
+    onDisk.materials = {named(QStringLiteral("A"), 400), named(QStringLiteral("B"), 500)};
+    ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), onDisk));
+    // Without the option the table of the start stays.
+    QPointer<Form99> d = open();
+    EXPECT_EQ(d->Combo1->ListCount(), 1);
+    d->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(saveUserMaterialFile(platform::Context::instance().programFile(kUserMaterialFileName), onDisk));
+    d = open(QString(), true);
+    EXPECT_EQ(d->Combo1->ListCount(), 2);
+    EXPECT_EQ(table.count(), 2);
+    d->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A file cut short is not taken over.
+    QFile f(platform::Context::instance().programFile(kUserMaterialFileName));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("3\r\n\"X\"\r\n");
+    f.close();
+    d = open(QString(), true);
+    EXPECT_EQ(d->Combo1->ListCount(), 2);
+    d->unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,201 @@
+#include "programs/rafterpurlin/analysis/calculation.h"
+
+#include "common/core/timber_strengths.h"
+#include "platform/core/number_format.h"
+
+#include <cmath>
+
+namespace rafterpurlin {
+
+namespace {
+
+// Positions are typed to the centimetre: a difference of exactly 0,10 m
+// that binary arithmetic makes 0.10000000000000009 still counts as 0,10.
+constexpr double kTolerance = 1e-9;
+
+QString two(double v)
+{
+    return platform::formatNumber(v, "0.00");
+}
+
+// One utilisation label: the unrounded value decides the mark.
+ResultLabel etaLabel(const QString& head, double eta, const QString& over, const QString& equal,
+    const QString& under, const QString& tail = QString())
+{
+    ResultLabel l;
+    l.colour = eta > 1.0 ? LabelColour::DarkRed : LabelColour::Black;
+    l.text = head + two(eta) + (eta > 1.0 ? over : eta == 1.0 ? equal : under) + tail;
+    return l;
+}
+
+} // namespace
+
+QString runStopMessage(RunStop stop)
+{
+    switch (stop) {
+    case RunStop::NotPossible: return QStringLiteral("Die Berechnung konnte nicht durchgeführt werden!");
+    case RunStop::HingeInLeftCantilever: return QStringLiteral("Gelenk im linken Kragarm unzulässig!");
+    case RunStop::HingeInRightCantilever: return QStringLiteral("Gelenk im rechten Kragarm unzulässig!");
+    case RunStop::HingeAtEnd: return QStringLiteral("Gelenk am Trägerende unzulässig!");
+    case RunStop::HingesTooClose: return QStringLiteral("Gelenke müssen mehr als 0,10m auseinander liegen!");
+    case RunStop::Unstable: return kUnstableMessage;
+    case RunStop::None:
+    case RunStop::NotComputed: break;
+    }
+    return QString();
+}
+
+RunStop checkRunInputs(const Model& m)
+{
+    const Position& p = m.in;
+    if (p.SpanCount < 1 || p.SpanCount > kMaxSpans)
+        return RunStop::NotPossible;
+    for (int i = 1; i <= p.SpanCount; ++i)
+        if (!p.SpanLength.inRange(i) || !(p.SpanLength(i) > 0))
+            return RunStop::NotPossible;
+    if (!(p.SectionWidth > 0) || !(p.SectionHeight > 0) || !(p.E0Mean > 0) || !(p.GammaM > 0))
+        return RunStop::NotPossible;
+    if (p.MaterialIndex == common::kOtherTimberMaterial && !m.userMaterials.contains(p.UserMaterialIndex))
+        return RunStop::NotPossible;
+    return RunStop::None;
+}
+
+RunStop checkHingePositions(const Position& p, double totalLength)
+{
+    const double left = p.CantileverLeft;
+    const double right = p.CantileverRight;
+    for (int k = 1; k <= p.HingeCount; ++k) {
+        if (!p.HingePosition.inRange(k))
+            return RunStop::NotPossible;
+        const double x = p.HingePosition(k);
+        if (left > 0 && x <= left + kTolerance)
+            return RunStop::HingeInLeftCantilever;
+        if (right > 0 && x >= totalLength - right - kTolerance)
+            return RunStop::HingeInRightCantilever;
+        // Not only exactly at the end: beyond it is no place for a hinge either.
+        if (left == 0 && x <= kTolerance)
+            return RunStop::HingeAtEnd;
+        if (right == 0 && x >= totalLength - kTolerance)
+            return RunStop::HingeAtEnd;
+        for (int j = 1; j <= p.HingeCount; ++j)
+            if (j != k && p.HingePosition.inRange(j)
+                && std::abs(x - p.HingePosition(j)) <= kMinHingeDistance + kTolerance)
+                return RunStop::HingesTooClose;
+    }
+    return RunStop::None;
+}
+
+RunOutcome runCalculation(Model& m, PurlinRunServices& s)
+{
+    RunOutcome out;
+    m.AnalysisValid = false;
+    m.DesignValid = false;
+    m.res = Results();
+    out.stop = checkRunInputs(m);
+    if (out.stop != RunStop::None)
+        return out;
+
+    bool complete = true;
+    bool failed = false;
+    auto stage = [&](StageResult r) {
+        if (r == StageResult::NotComputed)
+            complete = false;
+        else if (r == StageResult::Failed)
+            failed = true;
+        else if (r == StageResult::Unstable)
+            m.SystemUnstable = 1;
+    };
+    stage(s.DimensionResultArrays(m));
+    stage(s.SolveFrame(m));
+    if (m.SystemUnstable == 1) {
+        out.unstable = true;
+        out.stop = RunStop::Unstable;
+        return out;
+    }
+    stage(s.CombineLoadCases(m));
+    stage(s.CheckDeflections(m));
+    stage(s.CollectSupportForces(m));
+    stage(s.DesignCrossSection(m));
+    stage(s.CheckBearingPressure(m));
+    if (m.in.UpliftCheckOn)
+        stage(s.ComputeUpliftForces(m));
+    if (m.in.HingeJointType > 1 && m.in.HingeCount > 0)
+        stage(s.CheckHingeJoints(m));
+    if (m.in.AxialForceNd != 0)
+        stage(s.CheckAxialCompression(m));
+
+    out.stop = checkHingePositions(m.in, m.TotalLength);
+    if (out.stop != RunStop::None)
+        return out;
+    if (failed) {
+        out.stop = RunStop::NotPossible;
+        return out;
+    }
+    if (!complete) {
+        out.stop = RunStop::NotComputed;
+        return out;
+    }
+    m.AnalysisValid = true;
+    m.DesignValid = true;
+    return out;
+}
+
+ResultLabels resetLabels()
+{
+    ResultLabels l;
+    l[4] = {QStringLiteral("Biegung: eta nicht berechnet ! "), LabelColour::Black};
+    l[1] = {QStringLiteral("Querkraft: eta nicht berechnet ! "), LabelColour::Black};
+    l[3] = {QStringLiteral("Durchbiegung: eta nicht berechnet ! "), LabelColour::Black};
+    l[7] = {QStringLiteral("Auflagerpressung: eta nicht berechnet ! "), LabelColour::Black};
+    l[8] = {QStringLiteral(" "), LabelColour::Black};
+    for (int i : {0, 2, 5, 6})
+        l[std::size_t(i)] = {QStringLiteral(" "), LabelColour::Keep};
+    return l;
+}
+
+ResultLabels resultLabels(const Model& m)
+{
+    const Results& r = m.res;
+    const Position& p = m.in;
+    ResultLabels l = resetLabels();
+    const QString combination =
+        r.CombinationNames.inRange(r.GoverningCombination) ? r.CombinationNames(r.GoverningCombination) : QString();
+    l[4] = etaLabel(QStringLiteral("Biegung:  eta = "), r.EtaBending, QStringLiteral(" > 1,00 !!!    LFK="),
+        QStringLiteral(" = 1,00    LFK="), QStringLiteral(" < 1,00    LFK="),
+        combination + QStringLiteral("    |max.Sigma,d| = ") + two(r.MaxBendingStress) + QStringLiteral(" N/mm²"));
+    l[1] = etaLabel(QStringLiteral("Querkraft:  eta = "), r.EtaShear,
+        QStringLiteral(" > 1,00 !!!   |max.Tau,z,d| = "), QStringLiteral(" = 1,00   |max.Tau,z,d| = "),
+        QStringLiteral(" < 1,00   |max.Tau,z,d| = "),
+        two(r.MaxShearStressZ) + QStringLiteral(" N/mm²") + QStringLiteral("   |max.Tau,y,d| = ")
+            + two(r.MaxShearStress) + QStringLiteral(" N/mm²"));
+    l[7] = etaLabel(QStringLiteral("Auflagerpressung:  max.eta = "), r.EtaBearing, QStringLiteral(" > 1,00 !!!"),
+        QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
+    l[3] = etaLabel(QStringLiteral("Durchbiegung:  max.eta = "), r.EtaDeflection, QStringLiteral(" > 1,00 !!!!!!"),
+        QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
+    if (p.AxialForceNd > 0)
+        l[8] = etaLabel(QStringLiteral("Knicknachweis:  max.eta = "), r.EtaCompression,
+            QStringLiteral(" > 1,00 !!!!!!"), QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
+    else
+        l[8] = {QStringLiteral(" "), LabelColour::Keep};
+    l[0] = {QStringLiteral("|max.Myd| / |max.Mzd| = ") + two(r.MaxDesignMomentY) + QStringLiteral(" kNm / ")
+                + two(r.MaxDesignMomentZ)
+                + (r.AccidentalGoverns ? QStringLiteral(" kNm (außergew.LFK)") : QStringLiteral(" kNm (Grundkombination)")),
+        LabelColour::Keep};
+    l[2] = {QStringLiteral("|max.Vzd| / |max.Vyd| = ") + two(r.MaxDesignShearZ) + QStringLiteral(" kN / ")
+                + two(r.MaxDesignShearY)
+                + (r.ShearAccidentalGoverns != 0 ? QStringLiteral(" kN (außergew.LFK)")
+                                                 : QStringLiteral(" kN (Grundkombination)")),
+        LabelColour::Keep};
+    l[5] = {QStringLiteral("ext.w,fin Feld = ") + two(r.MaxDeflectionField)
+                + QStringLiteral(" cm als resultierende Verformung"),
+        LabelColour::Keep};
+    if (p.CantileverLeft != 0 || p.CantileverRight != 0)
+        l[6] = {QStringLiteral("ext.w,fin Kragarm = ") + two(r.MaxDeflectionCantilever)
+                    + QStringLiteral(" cm als resultierende Verformung"),
+            LabelColour::Keep};
+    else
+        l[6] = {QString(), LabelColour::Keep};
+    return l;
+}
+
+} // namespace rafterpurlin

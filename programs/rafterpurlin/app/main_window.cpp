@@ -1,0 +1,1407 @@
+#include "programs/rafterpurlin/app/main_window.h"
+
+#include "programs/rafterpurlin/analysis/calculation.h"
+#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/analysis/startup_files.h"
+#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/app/state.h"
+
+#include "common/core/timber_strengths.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_picture.h"
+#include "common/ui/save_question.h"
+#include "common/ui/system_info_dialog.h"
+#include "common/ui/timber_material_dialog.h"
+#include "controls/sheetbox/sheetbox2.h"
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace rafterpurlin {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
+const QString kError = QStringLiteral(" Fehler");
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), kError);
+}
+
+// The six strength boxes of the material choice, by box index.
+constexpr int kStrengthBoxes[6] = {0, 1, 2, 3, 5, 8};
+
+struct BoxSpec {
+    const char* label;
+    const char* unit;
+    double min, max;
+    const char* prec;
+    int length;
+};
+
+const BoxSpec kTextbox1[3] = {
+    {"Kragarm links =", "m", 0, 5, "0.00", 7},
+    {"Kragarm rechts =", "m", 0, 5, "0.00", 7},
+    {"Dachneigung =", "°", 0, 89, "0.0", 4},
+};
+
+const BoxSpec kTextBox2[9] = {
+    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7},
+    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7},
+    {"fv,k =", "N/mm² (Schub)", 0.1, 1000, "", 7},
+    {"fc,90,k =", "N/mm² (Druck rechtw.)", 0.1, 1000, "", 7},
+    {"=", "[-]", 0.1, 1000, "", 7},
+    {"E0,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
+    {"Gebäudetiefe d =", "m", 1, 100, "0.0", 7},
+    {"", "", 0, 0, "", 0},
+    {"ft,90,k =", "N/mm² (Zug rechtw.)", 0.1, 1000, "", 7},
+};
+
+const BoxSpec kTextbox5[4] = {
+    {"b / h =", "/", 1, 200, "0.0", 0},
+    {"", "cm", 1, 500, "0.0", 0},
+    {"", "", 0, 0, "", 0},
+    {"Einflussbreite e =", "cm", 5, 3000, "0.0", 7},
+};
+
+platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const BoxSpec& s, double l, double t,
+    double labelWidth, double unitWidth)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(QString::fromUtf8(s.label));
+    b->setDimension(QString::fromUtf8(s.unit));
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(900);
+    b->setDimlabelwidth(unitWidth);
+    b->setMinvalue(s.min);
+    b->setMaxvalue(s.max);
+    if (*s.prec)
+        b->setPrec(QString::fromLatin1(s.prec));
+    if (s.length)
+        b->setMaxlength(s.length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + unitWidth, 285);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    f->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
+    return f;
+}
+
+// "Berechnung läuft ...": shown while the calculation runs.
+class WaitWindow : public QWidget {
+public:
+    WaitWindow()
+        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        platform::setTwipsSize(this, 8175, 735);
+        auto* b = new QPushButton(QStringLiteral("Berechnung läuft ..."), this);
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(20.25);
+        f.setBold(true);
+        f.setItalic(true);
+        b->setFont(f);
+        b->setGeometry(rect());
+        setEnabled(false);
+    }
+};
+
+} // namespace
+
+Form1::Form1(RafterpurlinState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("rafterpurlin")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , CmDialog3(this)
+    , state_(state)
+    , standIns_(std::make_unique<StandInRunServices>())
+    , services_(standIns_.get())
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    buildMenu();
+    buildWindow();
+    relayout_.setForm(client());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        guarded([&] {
+            const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
+            if (inTable && !tableHasFocus_) {
+                tableHasFocus_ = true;
+                Tabelle1_GotFocus();
+            } else if (!inTable && tableHasFocus_) {
+                tableHasFocus_ = false;
+                Tabelle1_LostFocus();
+            }
+        });
+    });
+}
+
+Form1::~Form1()
+{
+    delete dialog_.data();
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+Model& Form1::model()
+{
+    return state_.model;
+}
+
+int& Form1::FileSaved()
+{
+    return state_.FileSaved;
+}
+
+common::SuiteSettings& Form1::suite()
+{
+    return state_.suite;
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+        cmd([this] { mnuFNew_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+        cmd([this] { mnuFOpen_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+        cmd([this] { mnuFSave_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+        cmd([this] { mnuFSaveAs_Click(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
+        cmd([] { common::startProjectManager(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+        cmd([this] { mnuFClose_Click(); }));
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"),
+        cmd([this] { common::showPageHeaderDialog(*this); }));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd([this] { printerSetup(); }));
+    // Menus without items act on their own click.
+    auto top = [bar](const QString& caption, std::function<void()> f) {
+        QAction* a = bar->addAction(caption);
+        QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
+    };
+    top(QStringLiteral("Projektd&aten"), cmd([this] { common::showProjectDataDialog(*this); }));
+    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
+    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
+    top(QStringLiteral("&Vorbemerkungen"), cmd([this] {
+        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
+    }));
+    top(QStringLiteral("Standardeinstellungen"), cmd([this] {
+        showDialog(new StandInDialog(QStringLiteral("  Standardwerte einstellen"), nullptr));
+        Ruecksetzen();
+        Zuweisen();
+    }));
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    struct Button {
+        int index;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+        int style;
+    };
+    const Button buttons[] = {
+        {1, "Neue Datei", QStyle::SP_FileIcon, platform::tbrDefault},
+        {2, "Datei öffnen", QStyle::SP_DialogOpenButton, platform::tbrDefault},
+        {3, "Datei sichern", QStyle::SP_DialogSaveButton, platform::tbrDefault},
+        {4, "Datei speichern unter", QStyle::SP_DriveFDIcon, platform::tbrDefault},
+        {7, "Drucker einrichten", QStyle::SP_ComputerIcon, platform::tbrDefault},
+        {8, "Optionen", QStyle::SP_FileDialogDetailedView, platform::tbrDefault},
+        {10, "Taschenrechner", QStyle::SP_FileDialogListView, platform::tbrDefault},
+        {12, "Programm beenden", QStyle::SP_DialogCloseButton, platform::tbrDefault},
+        {14, "Eingabewerte / Ergebnisse in RTF - Fenster", QStyle::SP_FileDialogContentsView, platform::tbrDefault},
+        {16, "Grafiken für Schnittgrößen aus einzelnen Lastfällen anzeigen", QStyle::SP_FileDialogInfoView,
+            platform::tbrDefault},
+        {18, "Ergebnisse einsehen", QStyle::SP_FileDialogListView, platform::tbrDefault},
+        {20, "Ausdruck", QStyle::SP_DialogSaveButton, platform::tbrDefault},
+        {22, "System und Lasten grafisch darstellen", QStyle::SP_TitleBarShadeButton, platform::tbrDefault},
+        {23, "Myd - Linie ", QStyle::SP_ArrowDown, platform::tbrDefault},
+        {24, "Mzd - Linie", QStyle::SP_ArrowUp, platform::tbrDefault},
+        {25, "Vzd - Linie", QStyle::SP_ArrowRight, platform::tbrDefault},
+        {26, "Vyd - Linie", QStyle::SP_ArrowLeft, platform::tbrDefault},
+        {27, "wz,fin - Linie", QStyle::SP_MediaSeekForward, platform::tbrDefault},
+        {28, "wy,fin - Linie", QStyle::SP_MediaSeekBackward, platform::tbrDefault},
+        {30, "Werte aus", QStyle::SP_DialogNoButton, platform::tbrButtonGroup},
+        {31, "Werte ein", QStyle::SP_DialogYesButton, platform::tbrButtonGroup},
+        {32, "Zoom in", QStyle::SP_BrowserReload, platform::tbrDefault},
+        {35, "Grafik sichern", QStyle::SP_DesktopIcon, platform::tbrDefault},
+    };
+    int next = 1;
+    for (const Button& b : buttons) {
+        while (next < b.index) {
+            tb->addSeparatorButton();
+            ++next;
+        }
+        tb->addButton(QString::fromUtf8(b.tip), st->standardIcon(b.icon), b.style);
+        ++next;
+    }
+    tb->setButtonValue(31, true);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(7000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true);
+    sb->addPanel(7000, platform::sbrText, QStringLiteral(" Raftune - DIN 1052 (2008)"));
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
+        guarded([&] { common::showCalendarDialog(*this); });
+    });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 15255, 10020);
+    area->setMinimumSize(area->size());
+
+    Picture2 = new platform::PictureBox(area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    platform::setTwipsGeometry(Picture2, 120, 60, 14775, 4455);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setBackColor(platform::QBColor(15));
+    platform::setTwipsGeometry(Picture1, 0, 0, 14775, 4455);
+
+    // --- dimensions and loads ---
+    QGroupBox* frame2 = frame(area, QStringLiteral("Abmessungen u. Belastung"), 120, 4860, 15015, 2250);
+    Tabelle1 = new sheetbox::SheetBox2(frame2);
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    platform::setTwipsGeometry(Tabelle1, 120, 240, 2655, 1935);
+    const char* rowTips[3] = {"Zeile hinzufügen", "Zeile entfernen", "alle Zeilen entfernen"};
+    const QStyle::StandardPixmap rowIcons[3] = {QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon,
+                                                QStyle::SP_DialogResetButton};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(frame2);
+        b->setToolTip(QString::fromUtf8(rowTips[i]));
+        b->setIcon(style()->standardIcon(rowIcons[i]));
+        platform::setTwipsGeometry(b, 2880, 240 + 660 * i, 615, 615);
+        Com1[std::size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
+    }
+    const double tops1[3] = {840, 1200, 480};
+    for (int i = 0; i < 3; ++i) {
+        Textbox1[std::size_t(i)] = makeBox(frame2, QStringLiteral("Textbox1_%1").arg(i), kTextbox1[i], 3720,
+            tops1[i], 1650, 400);
+        connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
+            [this] { guarded([&] { Textbox1_GotFocus(); }); });
+        connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
+            [this] { guarded([&] { Textbox1_LostFocus(); }); });
+    }
+    TextBox2[6] = makeBox(frame2, QStringLiteral("TextBox2_6"), kTextBox2[6], 3720, 1680, 1650, 400);
+    auto* sketch = new QLabel(QStringLiteral("b  ×  h,  α"), frame2);
+    sketch->setFrameShape(QFrame::Box);
+    sketch->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(sketch, 6720, 160, 1935, 1960);
+    Command1 = new QPushButton(QStringLiteral("Gelenke definieren"), frame2);
+    platform::setTwipsGeometry(Command1, 9000, 240, 2775, 375);
+    Command2 = new QPushButton(QStringLiteral("Auflagerbreiten definieren"), frame2);
+    platform::setTwipsGeometry(Command2, 11880, 240, 2805, 375);
+    Check7 = new platform::CheckBox(QStringLiteral("Randpfette (Pfette am Traufrand, parallel zur Traufe)"), frame2);
+    platform::setTwipsGeometry(Check7, 9000, 720, 5000, 240);
+    Check2 = new platform::CheckBox(QStringLiteral("bei Pultdach an hoher Traufe (ansonsten tiefe Traufe)"), frame2);
+    platform::setTwipsGeometry(Check2, 9240, 960, 4700, 240);
+    Command4 = new QPushButton(QStringLiteral("?"), frame2);
+    Command4->setToolTip(QStringLiteral("Info"));
+    platform::setTwipsGeometry(Command4, 14040, 960, 255, 255);
+    Check1 = new platform::CheckBox(QStringLiteral("Pfette in y-Richtung gehalten (z.B. durch Dachscheibe)"), frame2);
+    platform::setTwipsGeometry(Check1, 9000, 1320, 5700, 240);
+    ComGLast = new QPushButton(QStringLiteral("Belastungen / Dachparameter"), frame2);
+    ComGLast->setToolTip(QStringLiteral("Grundlasten eingeben"));
+    platform::setTwipsGeometry(ComGLast, 9000, 1680, 5775, 450);
+
+    // --- material and design ---
+    QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2835);
+    MaterialBox = new platform::ComboBox(frame6);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 120, 260, 3735, 330);
+    ComboMat = new platform::ComboBox(frame6);
+    ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(ComboMat, 120, 600, 3735, 330);
+    ComProfile = new QPushButton(QStringLiteral("..."), frame6);
+    ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
+    platform::setTwipsGeometry(ComProfile, 3960, 600, 360, 330);
+    ComInfo3 = new QPushButton(QStringLiteral("?"), frame6);
+    ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
+    platform::setTwipsGeometry(ComInfo3, 4080, 960, 255, 255);
+    const int order[6] = {1, 2, 3, 0, 8, 5};
+    for (int r = 0; r < 6; ++r) {
+        const int i = order[r];
+        TextBox2[std::size_t(i)] = makeBox(frame6, QStringLiteral("TextBox2_%1").arg(i), kTextBox2[i], 120,
+            960 + 300 * r, 1000, 2200);
+    }
+    auto* frame8 = new QGroupBox(frame6);
+    platform::setTwipsGeometry(frame8, 4440, 160, 10455, 540);
+    for (int i : {0, 1, 3}) {
+        const double left = i == 0 ? 135 : i == 1 ? 1920 : 3600;
+        Textbox5[std::size_t(i)] = makeBox(frame8, QStringLiteral("Textbox5_%1").arg(i), kTextbox5[i], left, 180,
+            i == 3 ? 1700 : i == 0 ? 800 : 0, i == 0 ? 150 : 300);
+        connect(Textbox5[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
+            [this] { guarded([&] { Textbox5_GotFocus(); }); });
+        connect(Textbox5[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
+            [this] { guarded([&] { Textbox5_LostFocus(); }); });
+    }
+    platform::setTwipsGeometry(Textbox5[3], 3600, 180, 3100, 285);
+    Command5 = new QPushButton(QStringLiteral("?"), frame8);
+    Command5->setToolTip(QStringLiteral("Info zur Einflussbreite"));
+    platform::setTwipsGeometry(Command5, 6840, 195, 255, 255);
+    auto* gamma = Label4 = new QLabel(QStringLiteral("γ"), frame8);
+    QFont gf(QStringLiteral("Arial"));
+    gf.setPointSizeF(14.25);
+    gf.setBold(true);
+    gamma->setFont(gf);
+    platform::setTwipsGeometry(gamma, 7960, 60, 300, 420);
+    Label5_1 = new QLabel(QStringLiteral(" M"), frame8);
+    platform::setTwipsGeometry(Label5_1, 8080, 300, 300, 200);
+    TextBox2[4] = makeBox(frame8, QStringLiteral("TextBox2_4"), kTextBox2[4], 8395, 180, 200, 400);
+    for (QWidget* w : {static_cast<QWidget*>(Textbox5[0]), static_cast<QWidget*>(Textbox5[1]),
+             static_cast<QWidget*>(Textbox5[3]), static_cast<QWidget*>(TextBox2[4])})
+        pinned_.push_back({w, platform::twipsLeft(w), platform::twipsWidth(w)});
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        connect(TextBox2[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
+            [this] { guarded([&] { TextBox2_LostFocus(); }); });
+
+    auto* frame4 = new QGroupBox(frame6);
+    platform::setTwipsGeometry(frame4, 4440, 715, 10455, 2045);
+    const int labelOrder[9] = {4, 1, 7, 3, 8, 0, 2, 5, 6};
+    const double labelTops[9] = {140, 340, 560, 760, 980, 1200, 1395, 1590, 1785};
+    for (int r = 0; r < 9; ++r) {
+        auto* l = new QLabel(frame4);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
+        platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
+        Label2[std::size_t(labelOrder[r])] = l;
+    }
+    Command6 = new QPushButton(QStringLiteral("Nachweis Gelenke"), frame4);
+    platform::setTwipsGeometry(Command6, 7800, 240, 2565, 375);
+    Command3 = new QPushButton(QStringLiteral("Nachweis Längsdruckkraft"), frame4);
+    platform::setTwipsGeometry(Command3, 7800, 680, 2565, 375);
+    ComBemOpt = new QPushButton(QStringLiteral("Bemessungsparameter"), frame4);
+    platform::setTwipsGeometry(ComBemOpt, 7800, 1120, 2565, 375);
+    ComStartCalc = new QPushButton(QStringLiteral("Bemessung starten"), frame4);
+    platform::setTwipsGeometry(ComStartCalc, 7800, 1560, 2565, 375);
+
+    auto click = [this](QPushButton* b, void (Form1::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { (this->*f)(); }); });
+    };
+    click(Command1, &Form1::Command1_Click);
+    click(Command2, &Form1::Command2_Click);
+    click(Command3, &Form1::Command3_Click);
+    click(Command6, &Form1::Command6_Click);
+    click(ComBemOpt, &Form1::ComBemOpt_Click);
+    click(ComGLast, &Form1::ComGLast_Click);
+    click(ComStartCalc, &Form1::ComStartCalc_Click);
+    click(ComProfile, &Form1::ComProfile_Click);
+    const auto info = platform::vbOKOnly | platform::vbInformation;
+    connect(Command5, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Werte sind in Dachneigung gemessen anzugeben. Immer die jeweilige Einflussbreite "
+                              "eingeben, auch bei Randpfetten beachten! Hier ist meist der halbe Pfettenabstand zu "
+                              "wählen!"),
+            info, QStringLiteral(" Hinweis zur Einflussfläche"));
+    });
+    connect(ComInfo3, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!"), info,
+            QStringLiteral(" Info"));
+    });
+    connect(Command4, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Für die Bemessung an der hohen Traufe wird der Wind unter 180° Anströmung angesetzt!")
+                + QChar(10) + QStringLiteral("Auflagerreaktionen werden auch für Anströmung unter 0° und 90° ermittelt!"),
+            info, QStringLiteral(" Info zur Randpfette bei Pultdächern"));
+    });
+    for (platform::CheckBox* c : {Check1, Check2, Check7})
+        connect(c, &platform::CheckBox::Click, this, [this] { guarded([&] { Check_Click(); }); });
+    connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
+    connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
+    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
+    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_OnStartEditing(); }); };
+    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
+}
+
+// --- start-up and closing ---------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    common::SuiteSettings& s = state_.suite;
+    s.print.PrintPageNumbers = -1;
+    s.CloseConfirmed = false;
+    setWindowTitle(kTitle);
+    adjustSize();
+    centerOnScreen();
+    model().remarks.reset();
+    s.project.PositionText.clear();
+    // Filling the list runs its handler: nothing to read yet.
+    LoadingInputs = true;
+    LoadUserMaterials();
+    ComboMat->setListIndex(0);
+    LoadingInputs = false;
+    ComboMat->setEnabled(false);
+    model().in.UserMaterialIndex = 1;
+    platform::doEvents();
+    Einstellungenladen();
+    state_.ZoomFactor = 0;
+    ZoomSteps = 0;
+    state_.GraphicValuesOn = 1;
+    state_.CurrentGraphic = 1;
+    FileSaved() = 0;
+    state_.GraphicDrawn = 0;
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kDataFileFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("rt3");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!s.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = s.project.ProjectPath;
+    s.project.CurrentFileName = Cell(QString());
+    LoadingInputs = true;
+    model().defaults =
+        readPositionDefaultsFile(platform::Context::instance().programFile(kDefaultsFileName));
+    model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
+    model().PlaceList.clear();
+    readPlaceListFile(platform::Context::instance().programFile(kPlaceFileName), model().PlaceList);
+    model().UserPlaceCount =
+        readPlaceListFile(platform::Context::instance().programFile(kUserPlaceFileName), model().PlaceList);
+    MaterialBox->Clear();
+    for (int i = 1; i <= common::kTimberClassCount; ++i)
+        MaterialBox->AddItem(common::timberClassName(i));
+    MaterialBox->setListIndex(5);
+    setUpSpanTable(true);
+    Com1[1]->setEnabled(false);
+    setNewPosition(model());
+    model().in.ReservedValue = 0;
+    setNewPositionControls();
+    invalidate();
+    Ruecksetzen();
+    Zuweisen();
+    LoadingInputs = false;
+    s.project.PositionNumber = Cell(QStringLiteral("1"));
+    s.project.ProjectDate = Cell(QString());
+    FileSaved() = 1;
+    HandedOverFileOpened = false;
+    common::OpenHandedOverFile(*this);
+    HandedOverFileOpened = HandedOverFileOpened || s.FileHandedOver;
+    if (!HandedOverFileOpened)
+        common::showProjectDataDialog(*this);
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    // Unsaved data are offered for saving before the end question.
+    if (state_.suite.CloseConfirmed || FileSaved() == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    AskSaveBeforeFileCommand();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool field = focus && (focus == MaterialBox || MaterialBox->isAncestorOf(focus));
+    for (platform::ValueBox2* b : TextBox2)
+        field = field || (b && focus && b->isAncestorOf(focus));
+    for (platform::ValueBox2* b : Textbox1)
+        field = field || (focus && b->isAncestorOf(focus));
+    for (platform::ValueBox2* b : Textbox5)
+        field = field || (b && focus && b->isAncestorOf(focus));
+    if (field && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    FileSaved() = 0;
+}
+
+void Form1::Form_Resize()
+{
+    relayout_.Resize();
+    // What the proportional move must not shift.
+    for (const Pinned& p : pinned_)
+        platform::setTwipsGeometry(p.widget, p.left, platform::twipsTop(p.widget), p.width,
+            platform::twipsHeight(p.widget));
+    const double factorLeft = platform::twipsLeft(TextBox2[4]);
+    const double factorTop = platform::twipsTop(TextBox2[4]);
+    platform::setTwipsPosition(Label4, factorLeft - 435, factorTop - 120);
+    platform::setTwipsPosition(Label5_1, factorLeft - 315, factorTop + 120);
+    // The table again, its column as wide as the table allows.
+    const double width = platform::twipsWidth(Tabelle1);
+    Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
+    if (model().in.SpanCount >= 1)
+        fillSpanTable();
+    SelectedSpanRow = 0;
+    Com1[1]->setEnabled(false);
+    // The picture keeps its drawing only at its size: the system again.
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    Zeichnen(1);
+}
+
+// --- span table and inputs ------------------------------------------------------
+
+void Form1::setUpSpanTable(bool startUp)
+{
+    Tabelle1->setCols(1);
+    Tabelle1->setRows(1);
+    Tabelle1->setColCaption(Cell(1), QStringLiteral("Feldlänge [m]"));
+    Tabelle1->setElement(Cell(1), 1);
+    // The width the resize handler gives the column: the table's less 640.
+    if (startUp)
+        Tabelle1->setColWidth(Cell(1), 2655 - 640);
+    Tabelle1->setCellPrec(Cell(1), QStringLiteral("0.000"));
+    Tabelle1->setCellLocked(Cell(1), false);
+    Tabelle1->setCellmaxLength(Cell(1), 7);
+    Tabelle1->setCellValidation(Cell(1), true);
+    Tabelle1->setCellmaxValue(Cell(1), Cell(30.0));
+    Tabelle1->setCellminValue(Cell(1), Cell(0.1));
+    Tabelle1->RemoveRow(Cell(1));
+    SelectedSpanRow = 0;
+    Tabelle1->AddRow();
+    Tabelle1->AddRow();
+    Tabelle1->setValue(Cell(1), Cell(1), Cell(3.0));
+    Tabelle1->setValue(Cell(2), Cell(1), Cell(2.5));
+}
+
+void Form1::fillSpanTable()
+{
+    Tabelle1->Refresh();
+    const Position& p = model().in;
+    for (int i = 1; i <= p.SpanCount; ++i) {
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(i), Cell(1), Cell(p.SpanLength(i)));
+    }
+}
+
+void Form1::Com1_Click(int index)
+{
+    Ruecksetzen();
+    invalidate();
+    switch (index) {
+    case 0: {
+        if (Tabelle1->Rows() >= kMaxSpans) {
+            Com1[0]->setEnabled(false);
+            return;
+        }
+        Tabelle1->AddRow();
+        const int rows = Tabelle1->Rows();
+        const Cell length = rows >= 2 ? Tabelle1->Value(Cell(rows - 1), Cell(1)) : Cell(5.0);
+        Tabelle1->setValue(Cell(rows), Cell(1), length);
+        if (rows >= kMaxSpans)
+            Com1[0]->setEnabled(false);
+        break;
+    }
+    case 1:
+        if (SelectedSpanRow == 0 || Tabelle1->Rows() < 2) {
+            Com1[1]->setEnabled(false);
+            return;
+        }
+        Tabelle1->RemoveRow(Cell(SelectedSpanRow));
+        Com1[1]->setEnabled(false);
+        Com1[0]->setEnabled(Tabelle1->Rows() < kMaxSpans);
+        SelectedSpanRow = 0;
+        break;
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+            return;
+        Tabelle1->Refresh();
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(1), Cell(1), Cell(5.0));
+        Com1[0]->setEnabled(true);
+        Com1[1]->setEnabled(false);
+        break;
+    default: return;
+    }
+    if (!LoadingInputs)
+        Zuweisen();
+}
+
+void Form1::Tabelle1_ClickRow()
+{
+    SelectedSpanRow = Tabelle1->SelRow();
+    Com1[1]->setEnabled(true);
+}
+
+void Form1::Tabelle1_GotFocus()
+{
+    SpanLengthSnapshot.fill(0);
+    const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
+    for (int i = 1; i <= rows; ++i)
+        SpanLengthSnapshot[std::size_t(i)] = Tabelle1->Value(Cell(i), Cell(1)).num();
+}
+
+void Form1::Tabelle1_OnStartEditing()
+{
+    Tabelle1_GotFocus();
+    FileSaved() = 0;
+}
+
+void Form1::Tabelle1_OnEndEditing()
+{
+    platform::doEvents();
+    int changed = 0;
+    const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
+    for (int i = 1; i <= rows; ++i) {
+        const double v = Tabelle1->Value(Cell(i), Cell(1)).num();
+        if (v != SpanLengthSnapshot[std::size_t(i)])
+            ++changed;
+        SpanLengthSnapshot[std::size_t(i)] = v;
+    }
+    if (changed == 0)
+        return;
+    Ruecksetzen();
+    invalidate();
+    if (!LoadingInputs)
+        Zuweisen();
+}
+
+void Form1::Tabelle1_LostFocus()
+{
+    Com1[0]->setEnabled(Tabelle1->Rows() < kMaxSpans);
+}
+
+void Form1::Textbox1_GotFocus()
+{
+    for (int i = 0; i < 3; ++i)
+        InputSnapshot[std::size_t(i + 1)] = float(Textbox1[std::size_t(i)]->value());
+}
+
+void Form1::Textbox1_LostFocus()
+{
+    if (LoadingInputs)
+        return;
+    int changed = 0;
+    for (int i = 0; i < 3; ++i)
+        if (float(Textbox1[std::size_t(i)]->value()) != InputSnapshot[std::size_t(i + 1)])
+            ++changed;
+    if (changed) {
+        Ruecksetzen();
+        Zuweisen();
+    }
+}
+
+void Form1::Textbox5_GotFocus()
+{
+    InputSnapshot[6] = float(Textbox5[0]->value());
+    InputSnapshot[7] = float(Textbox5[1]->value());
+    InputSnapshot[9] = float(Textbox5[3]->value());
+}
+
+void Form1::Textbox5_LostFocus()
+{
+    // The influence width is never smaller than the section width.
+    if (Textbox5[3]->value() < Textbox5[0]->value())
+        Textbox5[3]->setValue(Textbox5[0]->value());
+    if (LoadingInputs)
+        return;
+    if (float(Textbox5[0]->value()) != InputSnapshot[6] || float(Textbox5[1]->value()) != InputSnapshot[7]
+        || float(Textbox5[3]->value()) != InputSnapshot[9]) {
+        Ruecksetzen();
+        Zuweisen();
+    }
+}
+
+void Form1::TextBox2_LostFocus()
+{
+    if (LoadingInputs)
+        return;
+    Ruecksetzen();
+    Zuweisen();
+}
+
+void Form1::Check_Click()
+{
+    if (readingInputs_)
+        return;
+    Ruecksetzen();
+    invalidate();
+    if (!LoadingInputs)
+        Zuweisen();
+    FileSaved() = 0;
+}
+
+// --- material choice ---------------------------------------------------------------
+
+void Form1::LoadUserMaterials()
+{
+    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
+        model().userMaterials);
+    ComboMat->Clear();
+    for (const common::UserMaterial& m : model().userMaterials.materials)
+        ComboMat->AddItem(m.name());
+}
+
+void Form1::showMaterialValues(int userMaterial)
+{
+    if (!model().userMaterials.contains(userMaterial))
+        return;
+    const common::UserMaterial& u = model().userMaterials.at(userMaterial);
+    auto put = [&](int box, int field, double fallback) {
+        const double v = u.values[std::size_t(field)].num();
+        TextBox2[std::size_t(box)]->setValue(v == 0 ? fallback : v);
+    };
+    put(0, common::UserMaterial::Fc0k, 21);
+    put(1, common::UserMaterial::Fmk, 24);
+    put(2, common::UserMaterial::Fvk, 3.0);
+    put(3, common::UserMaterial::Fc90k, 2.5);
+    put(5, common::UserMaterial::E0mean, 10000);
+    put(8, common::UserMaterial::Ft90k, 0.4);
+}
+
+void Form1::MaterialBox_Click()
+{
+    const int k = MaterialBox->ListIndex();
+    const bool other = k == common::kOtherTimberMaterial - 1;
+    for (int i : kStrengthBoxes) {
+        TextBox2[std::size_t(i)]->setInputenabled(other);
+        TextBox2[std::size_t(i)]->setEnabled(other);
+    }
+    ComboMat->setEnabled(other);
+    ComProfile->setEnabled(other);
+    if (k >= 0 && !other) {
+        const common::TimberStrengths s = common::timberClassStrengths(k + 1);
+        TextBox2[0]->setValue(s.fc0k);
+        TextBox2[1]->setValue(s.fmk);
+        TextBox2[2]->setValue(s.fvk);
+        TextBox2[3]->setValue(s.fc90k);
+        TextBox2[5]->setValue(s.e0mean);
+        TextBox2[8]->setValue(s.ft90k);
+    } else if (other) {
+        showMaterialValues(model().in.UserMaterialIndex);
+    }
+    Ruecksetzen();
+    Zuweisen();
+    FileSaved() = 0;
+}
+
+void Form1::ComboMat_Click()
+{
+    if (LoadingInputs) {
+        FileSaved() = 0;
+        return;
+    }
+    model().in.UserMaterialIndex = Int16(ComboMat->ListIndex() + 1);
+    showMaterialValues(model().in.UserMaterialIndex);
+    Zuweisen();
+    Ruecksetzen();
+    FileSaved() = 0;
+}
+
+void Form1::fillUserMaterialList()
+{
+    ComboMat->Clear();
+    for (const common::UserMaterial& m : model().userMaterials.materials)
+        ComboMat->AddItem(m.name());
+    ComboMat->setListIndex(0);
+}
+
+void Form1::ComProfile_Click()
+{
+    Ruecksetzen();
+    Zuweisen();
+    common::TimberMaterialDialogOptions o;
+    o.reloadFile = true;
+    // The manager's list starts at its first material, so does ours.
+    o.returned = [this](int) { fillUserMaterialList(); };
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, QString(), o);
+    Zuweisen();
+    FileSaved() = 0;
+}
+
+// --- reading, resetting, calculating ------------------------------------------------
+
+void Form1::ReadMainInputs()
+{
+    Model& m = model();
+    Position& p = m.in;
+    p.SectionWidth = float(Textbox5[0]->value());
+    p.SectionHeight = float(Textbox5[1]->value());
+    p.MaterialIndex = Int16(MaterialBox->ListIndex() + 1);
+    p.InfluenceWidth = Textbox5[3]->value();
+    p.BuildingDepth = float(TextBox2[6]->value());
+    p.Fc0k = TextBox2[0]->value();
+    p.Fmk = TextBox2[1]->value();
+    p.Fvk = TextBox2[2]->value();
+    p.Fc90k = TextBox2[3]->value();
+    p.Ft90k = TextBox2[8]->value();
+    p.E0Mean = TextBox2[5]->value();
+    p.GammaM = float(TextBox2[4]->value());
+    m.DensityRhoK = 0;
+    if (p.MaterialIndex == common::kOtherTimberMaterial && m.userMaterials.contains(p.UserMaterialIndex)) {
+        const double rho = m.userMaterials.at(p.UserMaterialIndex).rhoK();
+        m.DensityRhoK = rho == 0 ? 450 : rho;
+    }
+    const int rows = Tabelle1->Rows();
+    p.SpanCount = Int16(std::min(rows, kMaxSpans));
+    for (int i = 1; i <= p.SpanCount; ++i)
+        p.SpanLength(i) = Tabelle1->Value(Cell(i), Cell(1)).num();
+    p.CantileverLeft = Textbox1[0]->value();
+    p.CantileverRight = float(Textbox1[1]->value());
+    p.RoofPitch = Textbox1[2]->value();
+    m.FlatRoof = !(p.RoofPitch >= kFlatRoofPitch);
+    p.HeldInY = Check1->Value() == 1 ? -1 : 0;
+    p.HighEaves = Check2->Value() == 1 ? 1 : 2;
+    p.EdgePurlin = Check7->Value() == 1 ? -1 : 0;
+    const bool highEavesPossible = Check7->Value() == 1 && p.RoofForm == 3 && !m.FlatRoof;
+    Check2->setEnabled(highEavesPossible);
+    if (!highEavesPossible && Check2->Value() != 0) {
+        readingInputs_ = true;
+        Check2->setValue(0);
+        readingInputs_ = false;
+        p.HighEaves = 2;
+    }
+    m.TotalLength = totalLength(p);
+    buildLoadsAndModel(m);
+}
+
+void Form1::Zuweisen()
+{
+    ReadMainInputs();
+    Zeichnen(1);
+}
+
+void Form1::showLabels(const ResultLabels& labels)
+{
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Label2[i]->setText(labels[i].text);
+        if (labels[i].colour == LabelColour::Black)
+            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
+        else if (labels[i].colour == LabelColour::DarkRed)
+            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    }
+}
+
+void Form1::invalidate()
+{
+    model().AnalysisValid = false;
+    model().DesignValid = false;
+}
+
+void Form1::Ruecksetzen()
+{
+    showLabels(resetLabels());
+    invalidate();
+}
+
+void Form1::RunCalculation()
+{
+    platform::doEvents();
+    auto wait = std::make_unique<WaitWindow>();
+    wait->move(wait->screen()->geometry().center() - wait->rect().center());
+    wait->show();
+    platform::doEvents();
+    Ruecksetzen();
+    const RunOutcome out = runCalculation(model(), *services_);
+    wait.reset();
+    setEnabled(true);
+    if (out.unstable)
+        MsgBox(kUnstableMessage, platform::vbOKOnly | platform::vbExclamation);
+    switch (out.stop) {
+    case RunStop::None: showLabels(resultLabels(model())); return;
+    case RunStop::NotComputed:
+    case RunStop::Unstable: Ruecksetzen(); return;
+    default:
+        MsgBox(runStopMessage(out.stop), platform::vbOKOnly | platform::vbCritical, kError);
+        Ruecksetzen();
+        return;
+    }
+}
+
+void Form1::ComStartCalc_Click()
+{
+    model().SystemUnstable = 0;
+    Zuweisen();
+    if (!model().AnalysisValid)
+        RunCalculation();
+}
+
+bool Form1::resultAccess()
+{
+    model().SystemUnstable = 0;
+    Zuweisen();
+    if (!model().AnalysisValid)
+        RunCalculation();
+    return model().SystemUnstable != 1;
+}
+
+void Form1::Zeichnen(int graphic)
+{
+    state_.CurrentGraphic = graphic;
+    drawStandInGraphic(*Picture1, model(), graphic);
+    state_.GraphicDrawn = 1;
+}
+
+// --- dialogs ----------------------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(this);
+}
+
+void Form1::Command1_Click()
+{
+    showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] {
+        Ruecksetzen();
+        Zuweisen();
+    }));
+    invalidate();
+    Zeichnen(1);
+    FileSaved() = 0;
+}
+
+void Form1::Command2_Click()
+{
+    showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten definieren"), [this] { Ruecksetzen(); }));
+    invalidate();
+    Zeichnen(1);
+    FileSaved() = 0;
+}
+
+void Form1::Command6_Click()
+{
+    if (resultAccess())
+        showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] { Ruecksetzen(); }));
+}
+
+void Form1::Command3_Click()
+{
+    ReadMainInputs();
+    showDialog(new StandInDialog(QStringLiteral("  Nachweis für Längsdruckkraft"), nullptr));
+    invalidate();
+    Ruecksetzen();
+    Zeichnen(1);
+    FileSaved() = 0;
+}
+
+void Form1::ComBemOpt_Click()
+{
+    showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), [this] { Ruecksetzen(); }));
+    FileSaved() = 0;
+}
+
+void Form1::ComGLast_Click()
+{
+    Zuweisen();
+    showDialog(new StandInDialog(QStringLiteral("  Grundlasten eingeben"), [this] {
+        model().in.WindAreasFromBuildingEdge = 1;
+        Ruecksetzen();
+        Zuweisen();
+    }));
+    FileSaved() = 0;
+}
+
+void Form1::printerSetup()
+{
+    CmDialog3.Flags = platform::cdlPDPrintSetup;
+    CmDialog3.ShowPrinter();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFNew_Click(); break;
+    case 2: mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: printerSetup(); break;
+    case 8: common::showPageHeaderDialog(*this); break;
+    case 10: common::showCalculatorDialog(*this); break;
+    case 12: mnuFClose_Click(); break;
+    case 14:
+        if (resultAccess())
+            showDialog(new StandInDialog(QStringLiteral("  Eingabewerte / Ergebnisse"), nullptr));
+        break;
+    case 16:
+        if (resultAccess())
+            showDialog(new StandInDialog(
+                QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"), nullptr));
+        break;
+    case 18:
+        if (resultAccess())
+            showDialog(new StandInDialog(QStringLiteral(" Ergebnisse einsehen"), nullptr));
+        break;
+    case 20:
+        if (resultAccess())
+            showDialog(new StandInDialog(QStringLiteral("  Drucken "), nullptr));
+        break;
+    case 22: Zeichnen(1); break;
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+        if (resultAccess())
+            Zeichnen(index - 21);
+        break;
+    case 30:
+        if (toolbar()->buttonValue(30))
+            state_.GraphicValuesOn = 0;
+        Zeichnen(state_.CurrentGraphic);
+        break;
+    case 31:
+        if (toolbar()->buttonValue(31))
+            state_.GraphicValuesOn = 1;
+        Zeichnen(state_.CurrentGraphic);
+        break;
+    case 32:
+        Picture1->Cls();
+        Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+        state_.ZoomFactor = 0;
+        state_.ZoomScale = 0;
+        ZoomSteps = 0;
+        Zeichnen(state_.CurrentGraphic);
+        break;
+    case 35: {
+        common::SavePictureRequest r;
+        r.title = QStringLiteral("Screenshot sichern");
+        r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+        r.defaultExt = QStringLiteral("bmp");
+        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+        break;
+    }
+    default: break;
+    }
+}
+
+// --- data file ----------------------------------------------------------------------
+
+void Form1::takeProjectIntoModel()
+{
+    const common::ProjectData& pd = state_.suite.project;
+    Model& m = model();
+    m.ProjectName = pd.ProjectName;
+    m.PositionNumber = pd.PositionNumber.str();
+    m.ProjectDate = pd.ProjectDate.str();
+    m.PositionText = pd.PositionText;
+}
+
+void Form1::takeProjectFromModel()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const Model& m = model();
+    pd.ProjectName = m.ProjectName;
+    pd.PositionNumber = Cell(m.PositionNumber);
+    pd.ProjectDate = Cell(m.ProjectDate);
+    pd.PositionText = m.PositionText;
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    platform::doEvents();
+    Zuweisen();
+    common::ProjectData& pd = state_.suite.project;
+    // Never a file called ".rt3": a position without a name gets one first.
+    if (pd.CurrentFileName.str().isEmpty())
+        return ChooseFileToSave(carryOn);
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    pd.CurrentFileName = Cell(path);
+    takeProjectIntoModel();
+    QString error;
+    if (!saveDataFile(path, model(), &error)) {
+        FileSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    FileSaved() = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    if (carryOn)
+        RunFileCommandWithoutSave();
+    return true;
+}
+
+void Form1::openDataFile(const QString& path)
+{
+    state_.suite.project.CurrentFileName = Cell(path);
+    HandedOverFileOpened = true;
+    LoadDataFile();
+}
+
+void Form1::setNewPositionControls()
+{
+    Textbox1[0]->setValue(0);
+    Textbox1[1]->setValue(0);
+    Textbox1[2]->setValue(10);
+    const double values[9] = {21, 24, 2, 2.5, 1.3, 11000, 10, 0, 0.4};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        TextBox2[std::size_t(i)]->setValue(values[i]);
+    Textbox5[0]->setValue(8);
+    Textbox5[1]->setValue(16);
+    Textbox5[3]->setValue(300);
+    for (int i : {0, 1, 2, 3, 5})
+        TextBox2[std::size_t(i)]->setInputenabled(false);
+    Check1->setValue(0);
+    Check2->setValue(0);
+    Check7->setValue(0);
+}
+
+void Form1::setControlsFromModel()
+{
+    // The file's own material values: the list's handler below overwrites them.
+    const Position p = model().in;
+    SelectedSpanRow = 0;
+    fillSpanTable();
+    Textbox1[0]->setValue(p.CantileverLeft);
+    Textbox1[1]->setValue(p.CantileverRight);
+    Textbox1[2]->setValue(p.RoofPitch);
+    TextBox2[6]->setValue(p.BuildingDepth);
+    Textbox5[0]->setValue(p.SectionWidth);
+    Textbox5[1]->setValue(p.SectionHeight);
+    Textbox5[3]->setValue(p.InfluenceWidth);
+    Check1->setValue(p.HeldInY == -1 ? 1 : 0);
+    Check7->setValue(p.EdgePurlin == -1 ? 1 : 0);
+    Check2->setValue(p.HighEaves == 1 ? 1 : 0);
+    MaterialBox->setListIndex(p.MaterialIndex - 1);
+    ComboMat->setListIndex(p.UserMaterialIndex - 1);
+    model().in.UserMaterialIndex = p.UserMaterialIndex;
+    TextBox2[0]->setValue(p.Fc0k);
+    TextBox2[1]->setValue(p.Fmk);
+    TextBox2[2]->setValue(p.Fvk);
+    TextBox2[3]->setValue(p.Fc90k);
+    TextBox2[8]->setValue(p.Ft90k);
+    TextBox2[4]->setValue(p.GammaM);
+    TextBox2[5]->setValue(p.E0Mean);
+}
+
+void Form1::LoadDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    const auto refuse = [this] {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
+    };
+    if (!path.isEmpty() && !hasDataFileExtension(path)) {
+        refuse();
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    if (path.isEmpty()) {
+        Zuweisen();
+        return;
+    }
+    Model m = model();
+    // A damaged file never mixes with the open position.
+    if (!readDataFile(path, m)) {
+        refuse();
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
+        return;
+    }
+    Ruecksetzen();
+    LoadingInputs = true;
+    platform::doEvents();
+    model() = std::move(m);
+    takeProjectFromModel();
+    setControlsFromModel();
+    FileSaved() = 0;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    LoadingInputs = false;
+    Zuweisen();
+    Ruecksetzen();
+    Picture1->Cls();
+    Zeichnen(1);
+}
+
+void Form1::NewDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    model().remarks.reset();
+    pd.PositionText.clear();
+    LoadingInputs = true;
+    FileSaved() = 0;
+    SelectedSpanRow = 0;
+    pd.CurrentFileName = Cell(QString());
+    CmDialog1.FileName.clear();
+    lastFileName_.clear();
+    ComboMat->setListIndex(0);
+    ComboMat->setEnabled(false);
+    model().in.UserMaterialIndex = 1;
+    MaterialBox->setListIndex(5);
+    setUpSpanTable(false);
+    SpanLengthSnapshot.fill(0);
+    InputSnapshot.fill(0);
+    setNewPosition(model());
+    setNewPositionControls();
+    invalidate();
+    LoadingInputs = false;
+    Ruecksetzen();
+    Zuweisen();
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    common::showProjectDataDialog(*this);
+    FileSaved() = 0;
+}
+
+// --- file commands ------------------------------------------------------------------
+
+void Form1::AskSaveBeforeFileCommand()
+{
+    if (FileSaved() != 1) {
+        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+        case common::SaveChoice::Save:
+            // A save that did not happen stops the command: nothing unsaved is lost.
+            if (!SaveBeforeFileCommand())
+                PendingFileCommand.clear();
+            break;
+        case common::SaveChoice::Discard: RunFileCommandWithoutSave(); break;
+        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+        }
+        return;
+    }
+    if (PendingFileCommand == QLatin1String("N"))
+        NewDataFile();
+    else if (PendingFileCommand == QLatin1String("O"))
+        RunFileCommandWithoutSave();
+}
+
+bool Form1::SaveBeforeFileCommand()
+{
+    const bool saved = CmDialog1.FileName.isEmpty() ? ChooseFileToSave(false) : saveFile(false);
+    if (!saved)
+        return false;
+    if (PendingFileCommand == QLatin1String("N"))
+        NewDataFile();
+    else if (PendingFileCommand == QLatin1String("O"))
+        ChooseFileToOpen();
+    return true;
+}
+
+void Form1::RunFileCommandWithoutSave()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        NewDataFile();
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+    }
+}
+
+bool Form1::ChooseFileToSave(bool carryOn)
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty()) {
+        const QString number = pd.PositionNumber.str();
+        CmDialog1.FileName = pd.PositionText.isEmpty() ? number : number + QStringLiteral("-") + pd.PositionText;
+    }
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty())
+        return false;
+    pd.CurrentFileName = Cell(CmDialog1.FileName);
+    return saveFile(carryOn);
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    const QString before = CmDialog1.FileName;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
+        CmDialog1.FileName = before;
+        return;
+    }
+    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    AskSaveBeforeFileCommand();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskSaveBeforeFileCommand();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    state_.suite.project.CurrentFileName = Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskSaveBeforeFileCommand();
+    if (PendingFileCommand != QLatin1String("E"))
+        return;
+    state_.suite.CloseConfirmed = true;
+    if (!unload(platform::vbFormCode))
+        state_.suite.CloseConfirmed = false;
+}
+
+} // namespace rafterpurlin

@@ -1,0 +1,206 @@
+#pragma once
+
+// Qt first: moc reads the standard headers after it.
+#include <QPointer>
+
+#include "common/ui/form_resize.h"
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class PictureBox;
+class ValueBox2;
+}
+
+namespace sheetbox::v2 {
+class SheetBox;
+}
+
+namespace rafterpurlin {
+
+struct RafterpurlinState;
+struct Model;
+struct ResultLabel;
+class PurlinRunServices;
+
+// The main window: span table, geometry, section and material inputs, the
+// nine result labels, the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+    Q_OBJECT
+public:
+    explicit Form1(RafterpurlinState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    sheetbox::v2::SheetBox* Tabelle1 = nullptr;
+    std::array<QPushButton*, 3> Com1{};
+    std::array<platform::ValueBox2*, 3> Textbox1{};
+    std::array<platform::ValueBox2*, 9> TextBox2{};
+    // Indexes 0, 1 and 3.
+    std::array<platform::ValueBox2*, 4> Textbox5{};
+    platform::CheckBox* Check1 = nullptr;
+    platform::CheckBox* Check2 = nullptr;
+    platform::CheckBox* Check7 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* ComGLast = nullptr;
+    QPushButton* ComBemOpt = nullptr;
+    QPushButton* ComStartCalc = nullptr;
+    QPushButton* ComInfo3 = nullptr;
+    QPushButton* ComProfile = nullptr;
+    platform::ComboBox* MaterialBox = nullptr;
+    platform::ComboBox* ComboMat = nullptr;
+    std::array<QLabel*, 9> Label2{};
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+    platform::CommonDialog CmDialog3;
+
+    // --- window state ---
+    QString PendingFileCommand;
+    bool LoadingInputs = false;
+    bool HandedOverFileOpened = false;
+    int SelectedSpanRow = 0;
+    float ZoomSteps = 0;
+    // Slots 1 to 20.
+    std::array<double, 21> SpanLengthSnapshot{};
+    std::array<float, 11> InputSnapshot{};
+
+    RafterpurlinState& state() { return state_; }
+    Model& model();
+    int& FileSaved();
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // The calculation stages; the stand-ins unless a test sets others.
+    void setRunServices(PurlinRunServices* services) { services_ = services; }
+
+    // --- members ---
+    void Zuweisen();
+    void Ruecksetzen();
+    // The results and the design no longer belong to the inputs.
+    void invalidate();
+    void RunCalculation();
+    void ReadMainInputs();
+    void Zeichnen(int graphic);
+    void LoadUserMaterials();
+    void Einstellungenladen();
+    // False when the position was not written (the old file stays).
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void NewDataFile();
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void Toolbar1_ButtonClick(int index);
+    void Com1_Click(int index);
+    void Tabelle1_ClickRow();
+    void Tabelle1_GotFocus();
+    void Tabelle1_OnStartEditing();
+    void Tabelle1_OnEndEditing();
+    void Tabelle1_LostFocus();
+    void Textbox1_GotFocus();
+    void Textbox1_LostFocus();
+    void Textbox5_GotFocus();
+    void Textbox5_LostFocus();
+    void TextBox2_LostFocus();
+    void Check_Click();
+    void MaterialBox_Click();
+    void ComboMat_Click();
+    void ComProfile_Click();
+    void ComStartCalc_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command6_Click();
+    void ComBemOpt_Click();
+    void ComGLast_Click();
+
+    void AskSaveBeforeFileCommand();
+    // False when the position was not saved (cancelled or failed).
+    bool SaveBeforeFileCommand();
+    void RunFileCommandWithoutSave();
+    bool ChooseFileToSave(bool carryOn);
+    void ChooseFileToOpen();
+
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override;
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+    void Form_Resize() override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    void setUpSpanTable(bool startUp);
+    void fillSpanTable();
+    void setNewPositionControls();
+    void setControlsFromModel();
+    void showMaterialValues(int userMaterial);
+    void fillUserMaterialList();
+    void showLabels(const std::array<ResultLabel, 9>& labels);
+    bool resultAccess();
+    void showDialog(platform::Form* dialog);
+    void takeProjectIntoModel();
+    void takeProjectFromModel();
+    void printerSetup();
+
+    RafterpurlinState& state_;
+    std::unique_ptr<PurlinRunServices> standIns_;
+    PurlinRunServices* services_ = nullptr;
+    QPointer<platform::Form> dialog_;
+    QPointer<QWidget> tableFocus_;
+    bool tableHasFocus_ = false;
+    // Set while the input reading unchecks Check2: no handler run of its own.
+    bool readingInputs_ = false;
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    std::function<void()> endProgram_;
+    // The controls grow and shrink with the window; the section boxes and
+    // the partial factor keep their place and width in their strip.
+    common::FormResize relayout_{QStringList(), true};
+    struct Pinned {
+        QWidget* widget;
+        double left;
+        double width;
+    };
+    std::vector<Pinned> pinned_;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5_1 = nullptr;
+};
+
+} // namespace rafterpurlin

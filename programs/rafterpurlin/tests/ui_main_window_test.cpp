@@ -1,0 +1,413 @@
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+
+#include "controls/sheetbox/sheetbox2.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLabel>
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::openWindow;
+using rafterpurlin::test::readAll;
+using rafterpurlin::test::settle;
+using rafterpurlin::test::writeAll;
+using common::Cell;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
+
+// Stages that all run and leave a hand-set design.
+class DoneServices : public PurlinRunServices {
+public:
+    int runs = 0;
+    StageResult DimensionResultArrays(Model&) override
+    {
+        ++runs;
+        return StageResult::Done;
+    }
+    StageResult SolveFrame(Model&) override { return StageResult::Done; }
+    StageResult CombineLoadCases(Model&) override { return StageResult::Done; }
+    StageResult CheckDeflections(Model&) override { return StageResult::Done; }
+    StageResult CollectSupportForces(Model&) override { return StageResult::Done; }
+    StageResult DesignCrossSection(Model& m) override
+    {
+        m.res.EtaBending = 0.5f;
+        m.res.GoverningCombination = 1;
+        m.res.CombinationNames(1) = QStringLiteral("1,35*g");
+        m.res.MaxBendingStress = 7.0;
+        return StageResult::Done;
+    }
+    StageResult CheckBearingPressure(Model&) override { return StageResult::Done; }
+    StageResult ComputeUpliftForces(Model&) override { return StageResult::Done; }
+    StageResult CheckHingeJoints(Model&) override { return StageResult::Done; }
+    StageResult CheckAxialCompression(Model&) override { return StageResult::Done; }
+};
+
+class Rafterpurlin : public MainWindowTest {
+protected:
+    QString label(int i) const { return form->Label2[std::size_t(i)]->text(); }
+    double span(int row) const { return form->Tabelle1->Value(Cell(row), Cell(1)).num(); }
+    QString boxText(platform::ValueBox2* b) const { return b->field()->text(); }
+    void setHinges(std::initializer_list<double> xs)
+    {
+        Position& p = form->model().in;
+        p.HingeCount = Int16(xs.size());
+        int k = 0;
+        for (double x : xs)
+            p.HingePosition(++k) = x;
+    }
+};
+
+} // namespace
+
+TEST_F(Rafterpurlin, StartsWithTheNewPositionAndItsTexts)
+{
+    EXPECT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(1), 3.0);
+    EXPECT_EQ(span(2), 2.5);
+    EXPECT_EQ(boxText(form->Textbox1[2]), QStringLiteral("10,0"));
+    EXPECT_EQ(boxText(form->Textbox5[0]), QStringLiteral("8,0"));
+    EXPECT_EQ(boxText(form->Textbox5[1]), QStringLiteral("16,0"));
+    EXPECT_EQ(boxText(form->Textbox5[3]), QStringLiteral("300,0"));
+    EXPECT_EQ(boxText(form->TextBox2[5]), QStringLiteral("11000,0"));
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    const double values[9] = {21, 24, 2.0, 2.5, 1.3, 11000, 10, 0, 0.4};
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 8})
+        EXPECT_EQ(form->TextBox2[std::size_t(i)]->value(), values[i]) << i;
+    for (int i : {0, 1, 2, 3, 5, 8})
+        EXPECT_FALSE(form->TextBox2[std::size_t(i)]->inputenabled()) << i;
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    EXPECT_FALSE(form->ComProfile->isEnabled());
+    EXPECT_EQ(form->statusBar()->panelText(2), QStringLiteral(" Raftune - DIN 1052 (2008)"));
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    EXPECT_EQ(label(1), QStringLiteral("Querkraft: eta nicht berechnet ! "));
+    EXPECT_EQ(label(3), QStringLiteral("Durchbiegung: eta nicht berechnet ! "));
+    EXPECT_EQ(label(7), QStringLiteral("Auflagerpressung: eta nicht berechnet ! "));
+    EXPECT_EQ(form->FileSaved(), 1);
+    // No "Standard.dat": the replacements.
+    const PositionDefaults& d = form->model().defaults;
+    EXPECT_EQ(d.DefaultSnowLoadSk, 0.89f);
+    EXPECT_EQ(d.DefaultQref, 0.32);
+    EXPECT_EQ(d.DefaultSiteAltitude, 300);
+    EXPECT_EQ(d.DefaultBuildingHeight, 8.0f);
+    EXPECT_EQ(form->model().TotalLength, 5.5);
+}
+
+TEST_F(Rafterpurlin, NewPositionSavesItsFixtureAndReadsBackToTheSameBytes)
+{
+    const QString path = file(QStringLiteral("x"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray first = readAll(path + QStringLiteral(".rt3"));
+    EXPECT_EQ(first.count("\r\n"), 33);
+    // The position set up at start-up keeps its reserved value at 0.
+    EXPECT_TRUE(first.contains("\r\n0,#FALSE#,#FALSE#,#TRUE#,#TRUE#\r\n"));
+    EXPECT_EQ(form->FileSaved(), 1);
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".rt3"));
+
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    form->FileSaved() = 1;
+    dialogs->answerFile(path + QStringLiteral(".rt3"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 10);
+    EXPECT_EQ(form->FileSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path + QStringLiteral(".rt3")), first);
+}
+
+TEST_F(Rafterpurlin, OpenedFileFillsTheWindowWithItsOwnMaterialValues)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.SpanCount = 3;
+    m.in.SpanLength(3) = 4.0;
+    m.in.CantileverLeft = 0.8;
+    m.in.EdgePurlin = -1;
+    m.in.MaterialIndex = 29;
+    m.in.Fmk = 31.5;
+    const QString path = file(QStringLiteral("pos.rt3"));
+    ASSERT_TRUE(saveDataFile(path, m));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rows(), 3);
+    EXPECT_EQ(span(3), 4.0);
+    EXPECT_EQ(form->Textbox1[0]->value(), 0.8);
+    EXPECT_EQ(form->Check7->Value(), 1);
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("anderes Material"));
+    EXPECT_EQ(form->TextBox2[1]->value(), 31.5);
+    EXPECT_EQ(form->model().in.Fmk, 31.5);
+    EXPECT_EQ(form->model().TotalLength, 3 + 2.5 + 4 + 0.8);
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+}
+
+TEST_F(Rafterpurlin, RefusedFilesKeepThePosition)
+{
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    form->FileSaved() = 1;
+    const QString damaged = file(QStringLiteral("kaputt.rt3"));
+    QByteArray bytes = dataFileBytes(form->model());
+    bytes.replace("\r\n2\r\n3\r\n", "\r\n21\r\n3\r\n");
+    writeAll(damaged, bytes);
+    const QString text = file(QStringLiteral("x.txt"));
+    writeAll(text, dataFileBytes(form->model()));
+    for (const QString& path : {damaged, text, file(QStringLiteral("x.RT3"))}) {
+        messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->Textbox1[2]->value(), 25) << path.toStdString();
+        EXPECT_EQ(form->model().in.RoofPitch, 25) << path.toStdString();
+        EXPECT_EQ(form->FileSaved(), 1);
+    }
+    // After "x.RT3" the position has no file: saving asks for a name and
+    // never writes ".rt3".
+    dialogs->cancelFile();
+    form->mnuFSave_Click();
+    ASSERT_EQ(dialogs->fileRequests().size(), 4u);
+    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Save);
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+}
+
+TEST_F(Rafterpurlin, CancelledSaveAsLeavesNoNamelessFile)
+{
+    const QString path = file(QStringLiteral("a.rt3"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->cancelFile();
+    d->ComEnde->click();
+    settle();
+    // The file dialog still names a.rt3; the position does not.
+    dialogs->answerFile(file(QStringLiteral("b")));
+    form->mnuFSave_Click();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("b.rt3"))));
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".rt3"))));
+}
+
+TEST_F(Rafterpurlin, YesToTheSaveQuestionThenCancelStopsTheNewPosition)
+{
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    // The proposal is the position number.
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
+}
+
+TEST_F(Rafterpurlin, NewCommandAnswersSetCaptions)
+{
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" <Neue Datei> "));
+    closeProjectDialog();
+    state.suite.project.PositionText = QStringLiteral("Dach");
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("neu")));
+    form->mnuFNew_Click();
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1-Dach"));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("neu.rt3"))));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+}
+
+TEST_F(Rafterpurlin, CloseBoxAsksToSaveBeforeTheEndQuestion)
+{
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    messages.expectExactly(kEndQuestion, QStringLiteral("Achtung"), platform::vbNo);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 0);
+    // "Schließen" ends without the end question.
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(Rafterpurlin, HingeRefusalsResetTheLabels)
+{
+    DoneServices s;
+    form->setRunServices(&s);
+    form->Textbox1[0]->setValue(0.5);
+    setHinges({0.5});
+    messages.expectExactly(QStringLiteral("Gelenk im linken Kragarm unzulässig!"), QStringLiteral(" Fehler"));
+    form->ComStartCalc_Click();
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    EXPECT_FALSE(form->model().AnalysisValid);
+
+    form->Textbox1[0]->setValue(0);
+    setHinges({2.0, 2.1});
+    messages.expectExactly(QStringLiteral("Gelenke müssen mehr als 0,10m auseinander liegen!"), QStringLiteral(" Fehler"));
+    form->ComStartCalc_Click();
+    setHinges({2.0, 2.2});
+    form->ComStartCalc_Click();
+    EXPECT_TRUE(form->model().AnalysisValid);
+    EXPECT_TRUE(label(4).startsWith(QStringLiteral("Biegung:  eta = 0,50 < 1,00    LFK=1,35*g    |max.Sigma,d| = 7,00")))
+        << label(4).toStdString();
+    form->setRunServices(nullptr);
+}
+
+TEST_F(Rafterpurlin, StandInsLeaveTheLabelsAndAnImpossibleRunSaysSo)
+{
+    form->ComStartCalc_Click();
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+
+    DoneServices s;
+    form->setRunServices(&s);
+    form->Textbox5[1]->setValue(0);
+    messages.expectExactly(QStringLiteral("Die Berechnung konnte nicht durchgeführt werden!"), QStringLiteral(" Fehler"));
+    form->ComStartCalc_Click();
+    EXPECT_EQ(s.runs, 0);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_FALSE(label(4).contains(QStringLiteral("eta = 0")));
+
+    // Valid results are not calculated again.
+    form->Textbox5[1]->setValue(16);
+    form->ComStartCalc_Click();
+    form->ComStartCalc_Click();
+    EXPECT_EQ(s.runs, 1);
+    form->setRunServices(nullptr);
+}
+
+TEST_F(Rafterpurlin, RowButtonsKeepOneToTwentySpans)
+{
+    for (int i = 0; i < 18; ++i)
+        form->Com1_Click(0);
+    EXPECT_EQ(form->Tabelle1->Rows(), 20);
+    EXPECT_EQ(span(20), 2.5);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    EXPECT_EQ(form->model().in.SpanCount, 20);
+    // Nothing picked: nothing removed.
+    form->Com1_Click(1);
+    EXPECT_EQ(form->Tabelle1->Rows(), 20);
+    form->SelectedSpanRow = 1;
+    form->Com1_Click(1);
+    EXPECT_EQ(form->Tabelle1->Rows(), 19);
+    EXPECT_TRUE(form->Com1[0]->isEnabled());
+    EXPECT_EQ(form->SelectedSpanRow, 0);
+
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbNo);
+    form->Com1_Click(2);
+    EXPECT_EQ(form->Tabelle1->Rows(), 19);
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    form->Com1_Click(2);
+    EXPECT_EQ(form->Tabelle1->Rows(), 1);
+    EXPECT_EQ(span(1), 5.0);
+    form->Com1_Click(0);
+    EXPECT_EQ(span(2), 5.0);
+    EXPECT_EQ(form->model().TotalLength, 10.0);
+}
+
+TEST_F(Rafterpurlin, InputsResetOnlyWhenChanged)
+{
+    DoneServices s;
+    form->setRunServices(&s);
+    form->ComStartCalc_Click();
+    ASSERT_TRUE(form->model().AnalysisValid);
+    form->Textbox1_GotFocus();
+    form->Textbox1_LostFocus();
+    EXPECT_TRUE(form->model().AnalysisValid);
+    form->Textbox1[1]->setValue(1.2);
+    form->Textbox1_LostFocus();
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_EQ(form->model().in.CantileverRight, 1.2f);
+
+    // e below b becomes b.
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[3]->setValue(8);
+    form->Textbox5_LostFocus();
+    EXPECT_EQ(form->Textbox5[3]->value(), 10);
+    EXPECT_EQ(form->model().in.InfluenceWidth, 10);
+    form->setRunServices(nullptr);
+}
+
+TEST_F(Rafterpurlin, MaterialChoiceFillsAndLocksTheBoxes)
+{
+    form->MaterialBox->setListIndex(11);
+    form->MaterialBox->setListIndex(12);
+    EXPECT_EQ(form->TextBox2[8]->value(), 0.5);
+    EXPECT_EQ(form->TextBox2[3]->value(), 8.0);
+    EXPECT_EQ(form->model().in.Fc90k, 8.0);
+    EXPECT_EQ(form->model().in.MaterialIndex, 13);
+    EXPECT_FALSE(form->TextBox2[3]->inputenabled());
+
+    // One user material without fv,k: the default 3.0.
+    common::UserMaterial u;
+    u.values[common::UserMaterial::Name] = Cell(QStringLiteral("Eigen"));
+    u.values[common::UserMaterial::Fmk] = Cell(30.0);
+    form->model().userMaterials.materials = {u};
+    form->MaterialBox->setListIndex(28);
+    EXPECT_EQ(form->TextBox2[2]->value(), 3.0);
+    EXPECT_EQ(form->TextBox2[1]->value(), 30.0);
+    EXPECT_EQ(form->TextBox2[5]->value(), 10000.0);
+    EXPECT_TRUE(form->TextBox2[2]->inputenabled());
+    EXPECT_TRUE(form->ComboMat->isEnabled());
+    EXPECT_TRUE(form->ComProfile->isEnabled());
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+class HandOver : public MainWindowTest {
+protected:
+    void prepareFolder() override
+    {
+        Model m;
+        setNewPosition(m);
+        m.in.RoofPitch = 35;
+        ASSERT_TRUE(saveDataFile(file(QStringLiteral("pos.rt3")), m));
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + file(QStringLiteral("pos.rt3")).toUtf8() + "\"\r\n");
+        closeProjectDialogAtStart = false;
+    }
+};
+
+TEST_F(HandOver, PosdatOpensItsFileAndIsEmptied)
+{
+    EXPECT_EQ(form->Textbox1[2]->value(), 35);
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("pos.rt3")));
+    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+class HandOverWrongFile : public MainWindowTest {
+protected:
+    void prepareFolder() override
+    {
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + file(QStringLiteral("pos.txt")).toUtf8() + "\"\r\n");
+        messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
+        closeProjectDialogAtStart = false;
+    }
+};
+
+TEST_F(HandOverWrongFile, IsRefusedWithoutTheProjectDialog)
+{
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+    EXPECT_TRUE(form->isEnabled());
+}

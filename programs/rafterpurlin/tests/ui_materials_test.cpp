@@ -1,0 +1,111 @@
+#include "ui_test_support.h"
+
+#include "common/core/user_materials.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QLineEdit>
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::openWindow;
+using rafterpurlin::test::readAll;
+using rafterpurlin::test::settle;
+using common::Cell;
+
+namespace {
+
+common::UserMaterialTable tableOf(std::initializer_list<const char*> names)
+{
+    common::UserMaterialTable t;
+    t.materials.clear();
+    for (const char* n : names) {
+        common::UserMaterial m;
+        m.values[common::UserMaterial::Name] = Cell(QString::fromUtf8(n));
+        m.values[common::UserMaterial::Fmk] = Cell(26.0);
+        m.values[common::UserMaterial::Fvk] = Cell(2.5);
+        m.extras[common::UserMaterial::KertoQ] = Cell(0);
+        t.materials.push_back(m);
+    }
+    return t;
+}
+
+class Manager : public MainWindowTest {
+protected:
+    void prepareFolder() override
+    {
+        ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), tableOf({"Eigen A"})));
+    }
+
+    common::Form99* open()
+    {
+        form->MaterialBox->setListIndex(28);
+        form->ComProfile->click();
+        return openWindow<common::Form99>();
+    }
+};
+
+} // namespace
+
+TEST_F(Manager, LastMaterialCannotBeDeleted)
+{
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    messages.expectExactly(QStringLiteral("Mindestens ein Material muss in der Liste erhalten bleiben!"),
+        QStringLiteral("Hinweis"));
+    d->Command2_Click(1);
+    EXPECT_EQ(d->TextBox2[0]->value(), 1.0);
+    EXPECT_EQ(d->TextBox2[9]->value(), 0.8);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(form->model().userMaterials.count(), 1);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Manager, AnotherProgramsMaterialSurvivesZurueck)
+{
+    // Another timber program added one since this one started.
+    ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), tableOf({"Eigen A", "Fremd B"})));
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->ListCount(), 2);
+    d->Command2_Click(2);
+    d->Textbox1->setText(QStringLiteral("Neu C"));
+    d->TextBox2[0]->setValue(3.5);
+    d->Command3_Click();
+    d->Command1_Click();
+    settle();
+    const QByteArray bytes = readAll(file(common::kUserMaterialFileName));
+    // 1 + 10n + 5n lines for n = 3.
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 30 + 15);
+    EXPECT_TRUE(bytes.contains("\"Fremd B\""));
+    EXPECT_TRUE(bytes.contains("\"Neu C\""));
+    // The main window's list starts at the first material, its values shown.
+    EXPECT_EQ(form->ComboMat->ListCount(), 3);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(form->model().in.UserMaterialIndex, 1);
+    EXPECT_EQ(form->TextBox2[1]->value(), 26.0);
+    EXPECT_EQ(form->TextBox2[2]->value(), 2.5);
+}
+
+TEST_F(Manager, FiftyMaterialsDisableAdding)
+{
+    std::vector<std::string> names;
+    common::UserMaterialTable t = tableOf({});
+    for (int i = 1; i <= 49; ++i) {
+        common::UserMaterial m;
+        m.values[common::UserMaterial::Name] = Cell(QStringLiteral("M%1").arg(i));
+        t.materials.push_back(m);
+    }
+    ASSERT_TRUE(common::saveUserMaterialFile(file(common::kUserMaterialFileName), t));
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Command2[2]->isEnabled());
+    d->Command2_Click(2);
+    d->Command3_Click();
+    EXPECT_FALSE(d->Command2[2]->isEnabled());
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(form->ComboMat->ListCount(), 50);
+}
