@@ -65,7 +65,7 @@ common::TextWriter writerFor(const Model& m)
               i16(m.SnowWindPerSpan), i16(m.GirderCount), i16(m.SnowExceptional23)}); // 20
     for (int k = 1; k <= 3; ++k)                                    // 21
         for (int j = 1; j <= MaxLoadRows; ++j)
-            w.record({txt(at(m.LoadRemarks, j, k))});
+            w.record({txt(at(m.LoadRemarks, k, j))});
     w.record({i16(m.FireProtection), i16(m.CorrosionProtectionNote)}); // 22
     w.record({i16(m.RemarkLineCount)});                             // 23
     for (int i = 1; i <= m.RemarkLineCount; ++i)                    // 24
@@ -223,7 +223,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target)
         f(m.SnowExceptional23);
         for (int k = 1; k <= 3; ++k)
             for (int j = 1; j <= MaxLoadRows; ++j)
-                f(m.LoadRemarks, j, k);
+                f(m.LoadRemarks, k, j);
         f(m.FireProtection);
         f(m.CorrosionProtectionNote);
         std::int16_t a = 0;

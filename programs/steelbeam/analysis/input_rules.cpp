@@ -94,7 +94,7 @@ CantileverFit fitCantileverLoads(Model& m)
             ++fit.adjusted;
         }
         kept.push_back(v);
-        remarks.push_back(m.LoadRemarks.inRange(i, 3) ? m.LoadRemarks(i, 3) : QString());
+        remarks.push_back(m.LoadRemarks.inRange(3, i) ? m.LoadRemarks(3, i) : QString());
     }
     const int n = int(kept.size());
     m.CantileverLoadCount = std::int16_t(n);
@@ -104,7 +104,7 @@ CantileverFit fitCantileverLoads(Model& m)
             m.CantileverLoadTable(i, c) = kept[std::size_t(i - 1)][std::size_t(c)];
     if (fit.removed > 0)
         for (int i = 1; i <= MaxLoadRows; ++i)
-            m.LoadRemarks(i, 3) = i <= n ? remarks[std::size_t(i - 1)] : QString();
+            m.LoadRemarks(3, i) = i <= n ? remarks[std::size_t(i - 1)] : QString();
     return fit;
 }
 

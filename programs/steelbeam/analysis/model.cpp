@@ -101,7 +101,7 @@ void resetInput(Model& m)
     m.SnowExceptionalOnly = 0;
     m.LoadPosition = 1;
     m.HasSnowLoads = false;
-    m.LoadRemarks.redim(Bounds{1, MaxLoadRows}, Bounds{1, 3});
+    m.LoadRemarks.redim(Bounds{1, 3}, Bounds{1, MaxLoadRows});
     m.RemarkBoxLines.redim(Bounds{1, RemarkBoxLineCount});
     m.RemarkLines.redim(Bounds{1, MaxRemarkLines});
     m.RemarkLineCount = 0;

@@ -83,7 +83,7 @@ struct Model {
     std::int16_t SnowExceptionalOnly = 0;
     std::int16_t LoadPosition = 1; // 1 top, 2 centre, 3 bottom
     bool HasSnowLoads = false;
-    // (row 1..100, column): 2 the load rows, 3 the cantilever-load rows.
+    // (column, row 1..100): column 2 the load rows, 3 the cantilever-load rows.
     Array<QString, 2> LoadRemarks;
 
     // --- texts, picture, project data

@@ -75,9 +75,9 @@ TEST(SteelbeamDataFile, FixtureReadsIntoTheModelAndWritesBackByteForByte)
     EXPECT_EQ(m.ZetaChoice, 4);
     EXPECT_EQ(m.SelfWeightOn, -1);
     EXPECT_EQ(m.GirderCount, 1);
-    EXPECT_EQ(m.LoadRemarks(1, 2), QStringLiteral("Wand"));
-    EXPECT_EQ(m.LoadRemarks(4, 2), QStringLiteral("Moment"));
-    EXPECT_EQ(m.LoadRemarks(2, 3), QStringLiteral("Rinne"));
+    EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Wand"));
+    EXPECT_EQ(m.LoadRemarks(2, 4), QStringLiteral("Moment"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("Rinne"));
     EXPECT_EQ(m.LoadRemarks(1, 1), QString());
     ASSERT_EQ(m.RemarkLineCount, 3);
     EXPECT_EQ(m.RemarkLines(1), QStringLiteral("Erste Bemerkung"));

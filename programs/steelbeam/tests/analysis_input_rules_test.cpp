@@ -142,7 +142,7 @@ TEST(SteelbeamRules, CantileverLoadFitting)
         for (int i = 1; i <= 3; ++i) {
             for (int k = 1; k <= 10; ++k)
                 m.CantileverLoadTable(i, k) = table[i - 1][k - 1];
-            m.LoadRemarks(i, 3) = QString::number(i);
+            m.LoadRemarks(3, i) = QString::number(i);
         }
         const CantileverFit fit = fitCantileverLoads(m);
         EXPECT_EQ(m.CantileverLoadCount, c.rows) << c.what;
@@ -160,11 +160,11 @@ TEST(SteelbeamRules, CantileverLoadFitting)
     m.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
     m.CantileverLoadTable(1, 1) = 1;
     m.CantileverLoadTable(2, 1) = 2;
-    m.LoadRemarks(1, 3) = QStringLiteral("links");
-    m.LoadRemarks(2, 3) = QStringLiteral("rechts");
+    m.LoadRemarks(3, 1) = QStringLiteral("links");
+    m.LoadRemarks(3, 2) = QStringLiteral("rechts");
     fitCantileverLoads(m);
-    EXPECT_EQ(m.LoadRemarks(1, 3), QStringLiteral("rechts"));
-    EXPECT_EQ(m.LoadRemarks(2, 3), QString());
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QString());
 }
 
 TEST(SteelbeamRules, SnowLoads)
