@@ -152,7 +152,7 @@ void Form1::buildMenu()
     buildToolbar();
     platform::StatusBar* status = statusBar();
     status->addPanel(5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Stahlträger"), true);
-    status->addPanel(5000, platform::sbrText);
+    status->addPanel(5000, platform::sbrText, QStringLiteral("  Steelva - DIN 18800"));
 }
 
 void Form1::buildWindow()

@@ -1,5 +1,7 @@
 #include "programs/steelbeam/analysis/data_file.h"
 
+#include "platform/core/context.h"
+#include "platform/core/file_save.h"
 #include "platform/testing/test_environment.h"
 
 #include <QFile>
@@ -190,15 +192,17 @@ TEST(SteelbeamDataFile, DamagedAndShortFiles)
 
 TEST(SteelbeamDataFile, FailedSaveKeepsTheOldFile)
 {
-    const QString folder = platform::test::testProgramFolder();
-    const QString path = folder + "pos.svt";
-    Model m;
-    ASSERT_TRUE(saveDataFile(path, m));
-    const QByteArray before = dataFileBytes(m);
+    const QString path = platform::test::testProgramFolder() + "pos.svt";
+    ASSERT_TRUE(saveDataFile(path, Model()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
     Model other;
     other.SpanCount = 2;
-    EXPECT_FALSE(saveDataFile(folder + "missing-folder/pos.svt", other));
-    QFile f(path);
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    EXPECT_FALSE(saveDataFile(path, other));
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
 }
