@@ -55,7 +55,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({i16(m.SteelGrade), txt(m.OtherMaterialName), dbl(m.YieldStrength), dbl(m.OtherMaterialModulus)}); // 13
     for (int i = 1; i <= RemarkBoxLineCount; ++i)                   // 14
         w.record({txt(at(m.RemarkBoxLines, i))});
-    w.record({txt(m.PrintPicturePath), dbl(m.PrintPictureHeight), dbl(m.PrintPictureWidth)}); // 15
+    w.record({txt(m.PrintPicturePath), Field::any(m.PrintPictureHeight), dbl(m.PrintPictureWidth)}); // 15
     w.record({txt(pd.PositionText)});                               // 16
     w.record({i16(m.SelectedProfileIndex), i16(m.ProfileSeries), i16(m.ProfileRotated)}); // 17
     w.record({i16(m.StressMethod), i16(m.CompressionFlangeRestraint), dbl(m.RestraintSpacing)}); // 18
@@ -199,7 +199,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target)
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkBoxLines, i);
         f(m.PrintPicturePath);
-        f(m.PrintPictureHeight);
+        f.any(m.PrintPictureHeight);
         f(m.PrintPictureWidth);
         f(pd.PositionText);
         f(m.SelectedProfileIndex);

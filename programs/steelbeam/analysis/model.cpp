@@ -106,7 +106,7 @@ void resetInput(Model& m)
     m.RemarkLines.redim(Bounds{1, MaxRemarkLines});
     m.RemarkLineCount = 0;
     m.PrintPicturePath.clear();
-    m.PrintPictureHeight = 0;
+    m.PrintPictureHeight = common::Cell(0);
     m.PrintPictureWidth = 0;
 }
 

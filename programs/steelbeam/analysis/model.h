@@ -3,6 +3,7 @@
 #include "common/core/array.h"
 #include "common/core/profile_table.h"
 #include "common/core/settings_files.h"
+#include "common/core/value_cell.h"
 
 #include <QString>
 
@@ -91,7 +92,7 @@ struct Model {
     Array<QString, 1> RemarkLines;    // the position remarks
     std::int16_t RemarkLineCount = 0;
     QString PrintPicturePath;
-    double PrintPictureHeight = 0;
+    common::Cell PrintPictureHeight = common::Cell(0);
     double PrintPictureWidth = 0;
     common::SuiteSettings suite;
 

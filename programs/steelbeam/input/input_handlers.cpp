@@ -3,6 +3,10 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/steelbeam/input/main_window.h"
 
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
+#include "programs/rcbeam/input/print_picture_dialogs.h"
+
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/remarks_dialogs.h"
@@ -200,6 +204,19 @@ void Form1::connectHandlers()
     on(ComLastart, &QPushButton::clicked, [this] {
         platform::doEvents();
         TransferInput();
+        auto* f = new rcbeam::Form7(this);
+        f->setDeleteOnUnload(true);
+        f->show();
+        f->raise();
+    });
+    on(ComGrafik, &QPushButton::clicked, [this] {
+        auto* f = new rcbeam::Form12(rcbeam::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+                                                               m_.PrintPictureHeight, [this] { markOutOfDate(); }},
+                                     this);
+        f->setDeleteOnUnload(true);
+        connect(f, &platform::Form::unloadedForm, this, [this] { markChanged(); });
+        f->show();
+        f->raise();
     });
     on(ComKragLasten, &QPushButton::clicked, [this] { ComKragLasten_Click(); });
     on(ComErgEins, &QPushButton::clicked, [this] { TransferInput(); });
@@ -520,8 +537,24 @@ void Form1::Com2_Click(int index)
         else if (rows >= MaxLoadRows)
             MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        else
+        else {
             TransferInput();
+            auto copy = [this](int from, int to) {
+                TransferLoadInput();
+                std::vector<LoadRow> loads = loadRows();
+                if (!rcbeam::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
+                    return false;
+                writeLoadRows(loads);
+                markOutOfDate();
+                markChanged();
+                TransferInput();
+                return true;
+            };
+            auto* f = new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
+            f->setDeleteOnUnload(true);
+            f->show();
+            f->raise();
+        }
         done = false;
         break;
     default: done = false; break;
@@ -559,11 +592,27 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
+    QStringList legend;
+    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
+        legend << QString::fromUtf8(l);
+    auto* f = new rcbeam::Form4(rcbeam::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
+                                                            m_.CantileverLoadCount, m_.CantileverLoadTable,
+                                                            m_.LoadRemarks, RemarkTargetCantileverRow, legend,
+                                                            ActionTypeCount},
+                                this, [this] {
+                                    markChanged();
+                                    markOutOfDate();
+                                    TransferInput();
+                                    Zeichnen1();
+                                });
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
     redrawIfSet();
     markOutOfDate();
+    markChanged();
     RemarkTargetBeamLoad = Cell(0);
     RemarkTargetLoadRow = Cell(0);
-    RemarkTargetCantileverRow = 0;
 }
 
 // --- remarks ---------------------------------------------------------------

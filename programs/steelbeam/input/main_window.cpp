@@ -390,7 +390,8 @@ void Form1::Form_Load()
     m_.RemarkLines.redim(Bounds{1, MaxRemarkLines});
     m_.RemarkLineCount = 0;
     m_.PrintPicturePath.clear();
-    m_.PrintPictureHeight = m_.PrintPictureWidth = 0;
+    m_.PrintPictureHeight = Cell(0);
+    m_.PrintPictureWidth = 0;
     setUpSpansTable(4300);
     setUpLoadTable();
     LoadTableSnapshot = {};
