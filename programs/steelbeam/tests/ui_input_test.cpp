@@ -1,6 +1,8 @@
 #include "ui_test_support.h"
 
 #include "programs/steelbeam/analysis/data_file.h"
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -173,4 +175,33 @@ TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
     }
     EXPECT_EQ(form->Textbox5->value(), 360);
     EXPECT_FALSE(form->Textbox5->inputenabled());
+}
+
+// The concrete beam's dialogs on the steel beam's values.
+TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
+{
+    editSpans({6, 3});
+    editLoads({load(1, 1, 10, 5)});
+    form->Com2_Click(3);
+    auto* copy = openWindow<rcbeam::Form444>();
+    ASSERT_NE(copy, nullptr);
+    copy->Combo1->setListIndex(0);
+    copy->Combo2->setListIndex(1);
+    copy->Command2_Click();
+    copy->unload();
+    settle();
+    EXPECT_EQ(column(1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(column(7), (std::vector<double>{5, 3})); // pulled back onto the 3 m span
+    EXPECT_EQ(model.LoadCount, 2);
+
+    form->Option2[2]->setValue(true);
+    form->ComKragLasten_Click();
+    auto* cantilever = openWindow<rcbeam::Form4>();
+    ASSERT_NE(cantilever, nullptr);
+    EXPECT_EQ(cantilever->Tabelle1->CellmaxValue(Cell(9)).num(), 4);
+    cantilever->Com1_Click(0);
+    cantilever->Command1_Click();
+    settle();
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // only the right cantilever exists
 }
