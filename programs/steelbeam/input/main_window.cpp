@@ -6,6 +6,7 @@
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/program_info_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/system_info_dialog.h"
@@ -13,6 +14,7 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/twips.h"
@@ -148,6 +150,12 @@ void Form1::buildMenu()
     bar->addAction(QStringLiteral("Projektd&aten"), this, cmd(&Form1::mnuProjekt_Click));
     bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnuSysConfig_Click));
     bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
+    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
+    platform::addMenuCommand(help, QStringLiteral("&Programmhilfe"),
+                             [] { guarded([] { platform::showHelpContents(QStringLiteral("sv20.hlp")); }); });
+    platform::addMenuCommand(help, QStringLiteral("&Info"), [this] {
+        guarded([this] { common::showProgramInfoDialog(*this, common::steelbeamProgramInfo()); });
+    });
 
     buildToolbar();
     platform::StatusBar* status = statusBar();
