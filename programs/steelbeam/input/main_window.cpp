@@ -39,6 +39,9 @@ namespace {
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*");
 constexpr int kRemarkColumns = 64;
+// "Druckgurt im Abstand von max. " and its box, in the width our fonts take.
+constexpr double kRestraintOptionWidth = 3250;
+constexpr double kRestraintBoxLeft = 3300;
 
 template <class F>
 void guarded(F&& f)
@@ -201,7 +204,7 @@ void Form1::buildSpansPage(QWidget* page)
     const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
     const char* texts[4] = {"+", "-", "alle -", "einfügen"};
     for (int i = 0; i < 4; ++i)
-        Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 900 * i, 3350, 850, 400);
+        Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3350, 1000, 400);
     auto* profileLabel = new QLabel(QStringLiteral("Profil:"), spans);
     platform::setTwipsGeometry(profileLabel, 5250, 300, 800, 255);
     ComboProfile = new platform::ComboBox(spans);
@@ -246,7 +249,7 @@ void Form1::buildLoadsPage(QWidget* page)
     const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
     const char* texts[4] = {"+", "-", "alle -", "kopieren"};
     for (int i = 0; i < 4; ++i)
-        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 900 * i, 3050, 850, 400);
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3050, 1000, 400);
     for (int i = 0; i < 2; ++i) {
         Textbox3[i] = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i),
                                i == 0 ? QStringLiteral("Gleichlast g über gesamten Träger :")
@@ -257,9 +260,9 @@ void Form1::buildLoadsPage(QWidget* page)
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
     platform::setTwipsGeometry(ComboLast, 5460, 3920, 2900, 330);
     Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 4400, 3900);
-    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 8600, 3050, 4300);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 8600, 3350, 4300);
-    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 8600, 3650, 4300);
+    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3050, 5400);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3350, 5400);
+    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7500, 3650, 5400);
     Command14 = button(Frame5, QStringLiteral("i"), QString(), 12950, 3350, 285, 285);
     auto* positionGroup = new QButtonGroup(this);
     const char* positions[3] = {"Lastangriff oben", "Lastangriff Mitte", "Lastangriff unten"};
@@ -294,6 +297,10 @@ void Form1::buildOptionsPage(QWidget* page)
                         0.1, 10000, "0.0", 9, 700);
     Textbox6 = valueBox(material, QStringLiteral("Textbox6"), QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120, 1750,
                         0.1, 1000000, "0.0", 9, 700);
+    for (platform::ValueBox2* b : {Textbox5, Textbox6}) {
+        b->setTextboxwidth(1200);
+        platform::setTwipsGeometry(b, 120, platform::twipsTop(b), 2700, 300);
+    }
 
     QGroupBox* design = frame(Frame6, QStringLiteral("Bemessungsoptionen"), 4840, 120, 4900, 2500);
     auto* methodGroup = new QButtonGroup(this);
@@ -309,20 +316,21 @@ void Form1::buildOptionsPage(QWidget* page)
 
     QGroupBox* ltb = frame(Frame6, QStringLiteral("Biegedrillknicken"), 9860, 120, 4780, 4700);
     Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), ltb);
-    platform::setTwipsGeometry(Label6, 120, 340, 1900, 255);
+    platform::setTwipsGeometry(Label6, 120, 340, 1700, 255);
     ComboPsi = new platform::ComboBox(ltb);
     ComboPsi->setObjectName(QStringLiteral("ComboPsi"));
-    platform::setTwipsGeometry(ComboPsi, 2000, 300, 2200, 330);
-    Command1 = button(ltb, QStringLiteral("i"), QStringLiteral("Info"), 4300, 300, 300, 300);
+    platform::setTwipsGeometry(ComboPsi, 1800, 300, 2600, 330);
+    Command1 = button(ltb, QStringLiteral("i"), QStringLiteral("Info"), 4420, 300, 300, 300);
     Check7 = check(ltb, QStringLiteral("MKi,y,d bei Trägerhöhen h<=600mm vereinfacht berechnen (sichere Seite)"), 120, 850,
                    4500);
     Check7->setToolTip(Check7->text());
     auto* restraintGroup = new QButtonGroup(this);
     Option4[0] = option(ltb, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1300, 4500);
     Option4[1] = option(ltb, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1650, 4500);
-    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, 2895);
-    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), 2900, 2000, 0, 100,
-                        "0.00", 7, 0);
+    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, kRestraintOptionWidth);
+    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), kRestraintBoxLeft, 2000, 0,
+                        100, "0.00", 7, 0);
+    Textbox2->setTextboxwidth(700);
     Textbox2->setDimlabelwidth(900);
 }
 

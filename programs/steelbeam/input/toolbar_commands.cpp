@@ -76,8 +76,8 @@ void Form1::buildToolbar()
     gap(70);                                                                                          // 11
     tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton)); // 12
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(3400, Check3);                                                                 // 13
-    gap(600);                                                                                         // 14
+    tb->addPlaceholder(2700, Check3);                                                                 // 13
+    gap(60);                                                                                          // 14
     tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S"))); // 15
     tb->addButton(QStringLiteral("Momentenlinie Msd"), glyphIcon(QStringLiteral("M"), Qt::red));      // 16
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), glyphIcon(QStringLiteral("V"), Qt::blue));    // 17
