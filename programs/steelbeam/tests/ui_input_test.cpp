@@ -205,3 +205,22 @@ TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
     ASSERT_EQ(model.CantileverLoadCount, 1);
     EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // only the right cantilever exists
 }
+
+TEST_F(MainWindowTest, SpanTableEditsAndClearing)
+{
+    editSpans({4, 6});
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    editSpans({4, 6}); // an edit that changes nothing
+    EXPECT_TRUE(model.AnalysisCurrent);
+
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    form->Com1_Click(2);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbYes);
+    form->Com1_Click(2);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(model.SpanCount, 1);
+    EXPECT_EQ(model.spanLength(1), 5);
+}
