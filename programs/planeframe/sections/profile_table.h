@@ -1,62 +1,26 @@
 #pragma once
 
-#include "common/core/value_cell.h"
+#include "common/core/profile_table.h"
 
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <vector>
 
 namespace planeframe {
 
-inline constexpr int kProfileSeriesCapacity = 50;
-inline constexpr int kProfileRowCapacity = 500;
-inline constexpr int kProfileColumnCapacity = 25;
+using common::kProfileColumnCapacity;
+using common::kProfileRowCapacity;
+using common::kProfileSeriesCapacity;
+using common::ProfileSeriesInfo;
+using common::ProfileTable;
+
 // planeframe fills series 1 to 29.
 inline constexpr int kProfileSeriesCount = 29;
-
-// One series of the profile list: its label, its file in the program folder
-// and the number of values of each row (designation included).
-struct ProfileSeriesInfo {
-    const char* label;
-    const char* fileName;
-    int valuesPerRow;
-};
 
 // The 29 series in the order of loading; element 0 is series 1.
 const std::array<ProfileSeriesInfo, kProfileSeriesCount>& ProfileSeriesList();
 
-// Profile values by (series, column, row), each counted from 1. A cell that
-// was never read, or lies outside the table, is empty (0 in arithmetic).
-class ProfileTable {
-public:
-    ProfileTable();
-
-    // Row count of a series as the file gave it (0 for a series not loaded).
-    std::int16_t count(int series) const;
-    const common::Cell& value(int series, int column, int row) const;
-    // Numeric value of a cell: empty 0, a text that is no number NaN.
-    double number(int series, int column, int row) const;
-
-    void setCount(int series, std::int16_t count);
-    // Stores a value; false when the place lies outside the table or beyond
-    // the rows the series holds.
-    bool setValue(int series, int column, int row, const common::Cell& value);
-
-    // Reads one profile file into a series: the count, then count rows of
-    // valuesPerRow values each, spread over the lines in any way. A missing
-    // file or unreadable count gives count 1 with one empty row.
-    void readSeries(int series, const QString& path, int valuesPerRow);
-
-private:
-    using Row = std::array<common::Cell, kProfileColumnCapacity>;
-    std::array<std::int16_t, kProfileSeriesCapacity> counts_{};
-    std::array<std::vector<Row>, kProfileSeriesCapacity> rows_;
-};
-
-// Reads the 29 profile files from a folder into a fresh table. Reports
-// nothing: a file that is missing gives its series one empty row.
+// Reads the 29 profile files from a folder into a fresh table.
 ProfileTable LoadProfileTables(const QString& folder);
 
 } // namespace planeframe

@@ -65,42 +65,57 @@ int fitToSpan(LoadRow& row, double L)
     return n;
 }
 
-bool copySpanLoads(Model& m, int from, int to)
+bool copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::function<double(int)>& spanLength)
 {
-    std::vector<int> source;
-    for (int r = 1; r <= m.LoadCount; ++r)
-        if (m.LoadTable.inRange(r, 1) && m.LoadTable(r, 1) == from)
-            source.push_back(r);
-    const int total = m.LoadCount + int(source.size());
-    if (total > MaxLoadRows)
-        return false;
-    if (!source.empty()) {
-        m.LoadTable.redimPreserve(Bounds{1, total}, Bounds{1, 10});
-        if (!m.LoadRemarks.inRange(2, total))
-            m.LoadRemarks.redimPreserve(Bounds{1, 3}, Bounds{1, std::max(total, MaxLoadRows)});
-        int row = m.LoadCount;
-        for (int r : source) {
-            ++row;
-            for (int c = 1; c <= 10; ++c)
-                m.LoadTable(row, c) = m.LoadTable(r, c);
-            m.LoadTable(row, 1) = to;
-            m.LoadRemarks(2, row) = m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString();
+    std::vector<LoadRow> copies;
+    for (const LoadRow& r : rows)
+        if (r.v[1] == from) {
+            copies.push_back(r);
+            copies.back().v[1] = to;
         }
-        m.LoadCount = std::int16_t(total);
-    }
-    for (int r = 1; r <= m.LoadCount; ++r) {
-        const double L = m.spanLength(int(m.LoadTable(r, 1)));
-        double& x = m.LoadTable(r, 7);
-        double& c = m.LoadTable(r, 8);
+    if (rows.size() + copies.size() > std::size_t(MaxLoadRows))
+        return false;
+    rows.insert(rows.end(), copies.begin(), copies.end());
+    for (LoadRow& r : rows) {
+        const double L = spanLength(int(r.v[1]));
+        double& x = r.x();
+        double& c = r.length();
         if (x > L)
             x = L;
         if (c > L)
             c = L;
-        if (m.LoadTable(r, 2) == 5 && x + c > L) {
+        if (r.v[2] == 5 && x + c > L) {
             x = 0;
             c = L;
         }
     }
+    return true;
+}
+
+bool copySpanLoads(Model& m, int from, int to)
+{
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= m.LoadCount; ++r) {
+        LoadRow row;
+        for (int c = 1; c <= 10; ++c)
+            row.v[std::size_t(c)] = m.LoadTable.inRange(r, c) ? m.LoadTable(r, c) : 0.0;
+        row.remark = m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString();
+        rows.push_back(row);
+    }
+    if (!copySpanLoadRows(rows, from, to, [&m](int span) { return m.spanLength(span); }))
+        return false;
+    const int total = int(rows.size());
+    if (total > 0) {
+        m.LoadTable.redimPreserve(Bounds{1, total}, Bounds{1, 10});
+        if (!m.LoadRemarks.inRange(2, total))
+            m.LoadRemarks.redimPreserve(Bounds{1, 3}, Bounds{1, std::max(total, MaxLoadRows)});
+    }
+    for (int r = 1; r <= total; ++r) {
+        for (int c = 1; c <= 10; ++c)
+            m.LoadTable(r, c) = rows[std::size_t(r - 1)].v[std::size_t(c)];
+        m.LoadRemarks(2, r) = rows[std::size_t(r - 1)].remark;
+    }
+    m.LoadCount = std::int16_t(total);
     return true;
 }
 

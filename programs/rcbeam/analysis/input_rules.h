@@ -3,6 +3,7 @@
 #include "programs/rcbeam/analysis/model.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace rcbeam {
@@ -33,6 +34,8 @@ int fitToSpan(LoadRow& row, double spanLength);
 // span to, then fits every load row to its own span. Copies that would not
 // all fit into the table copy none: false, and nothing changed.
 bool copySpanLoads(Model& m, int from, int to);
+// The same on the rows of any beam program's load table.
+bool copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::function<double(int)>& spanLength);
 
 // Stable sort by span number (rows of one span keep their order).
 void sortLoadsBySpan(std::vector<LoadRow>& rows);

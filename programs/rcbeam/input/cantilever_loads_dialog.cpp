@@ -39,15 +39,35 @@ const Column kColumns[11] = {{"Kragarm", 2, 1775, "", 0, false, 0, 0},
                              {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -5000, 5000},
                              {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, 300},
                              {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, 300},
-                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 13},
+                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, ActionTypeCount},
                              {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
                              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
 
 } // namespace
 
+CantileverLoadStore cantileverLoadStoreOf(Model& m)
+{
+    static const char* const legend[ActionTypeCount] = {
+        " 1 = Kategorie A - Wohn - u. Aufenthaltsräume", " 2 = Kategorie B - Büros", " 3 = Kategorie C - Versammlungsräume",
+        " 4 = Kategorie D - Verkaufsräume", " 5 = Kategorie E - Lagerräume", " 6 = Schneelast für Orte bis NN +1000m",
+        " 7 = Schneelast für Orte über NN +1000m", " 8 = Windlasten", " 9 = Temperatur (nicht Brand)",
+        " 10 = Kategorie F - Fahrzeuglast <= 30 kN", " 11 = Kategorie G - 30 kN < Fahrzeuglast <= 160 kN",
+        " 12 = Kategorie H - Dächer", " 13 = sonstige Einwirkungen"};
+    QStringList lines;
+    for (const char* l : legend)
+        lines << QString::fromUtf8(l);
+    return {m.LeftCantileverLength, m.RightCantileverLength, m.CantileverLoadCount, m.CantileverLoadTable,
+            m.LoadRemarks, m.RemarkTargetCantileverRow, lines, ActionTypeCount};
+}
+
 Form4::Form4(Model& m, QWidget* opener, std::function<void()> redraw)
+    : Form4(cantileverLoadStoreOf(m), opener, std::move(redraw))
+{
+}
+
+Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> redraw)
     : platform::Form(nullptr, Qt::Dialog)
-    , m_(m)
+    , m_(std::move(store))
     , opener_(opener)
     , redraw_(std::move(redraw))
 {
@@ -68,14 +88,8 @@ Form4::Form4(Model& m, QWidget* opener, std::function<void()> redraw)
     }
     Frame9 = new QGroupBox(QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), this);
     platform::setTwipsGeometry(Frame9, 120, 3850, 6200, 3500);
-    const char* legend[ActionTypeCount] = {
-        " 1 = Kategorie A - Wohn - u. Aufenthaltsräume", " 2 = Kategorie B - Büros", " 3 = Kategorie C - Versammlungsräume",
-        " 4 = Kategorie D - Verkaufsräume", " 5 = Kategorie E - Lagerräume", " 6 = Schneelast für Orte bis NN +1000m",
-        " 7 = Schneelast für Orte über NN +1000m", " 8 = Windlasten", " 9 = Temperatur (nicht Brand)",
-        " 10 = Kategorie F - Fahrzeuglast <= 30 kN", " 11 = Kategorie G - 30 kN < Fahrzeuglast <= 160 kN",
-        " 12 = Kategorie H - Dächer", " 13 = sonstige Einwirkungen"};
-    for (int i = 0; i < ActionTypeCount; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(legend[i]), Frame9);
+    for (int i = 0; i < int(m_.actionLegend.size()); ++i) {
+        auto* l = new QLabel(m_.actionLegend[i], Frame9);
         platform::setTwipsGeometry(l, 120, 270 + 240 * i, 5900, 240);
     }
     Command1 = new QPushButton(QStringLiteral("Übernehmen"), this);
@@ -109,7 +123,7 @@ void Form4::Form_Load()
             Tabelle1->setCellValidation(Cell(c), col.check);
             if (col.check) {
                 Tabelle1->setCellminValue(Cell(c), Cell(col.min));
-                Tabelle1->setCellmaxValue(Cell(c), Cell(col.max));
+                Tabelle1->setCellmaxValue(Cell(c), Cell(c == 9 ? double(m_.maxActionType) : col.max));
             }
         }
     }

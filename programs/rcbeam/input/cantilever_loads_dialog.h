@@ -7,6 +7,7 @@
 #include "platform/ui/form.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -16,10 +17,25 @@ class QPushButton;
 
 namespace rcbeam {
 
+// What the cantilever-load dialog edits, wherever a beam program keeps it.
+struct CantileverLoadStore {
+    const double& LeftCantileverLength;
+    const double& RightCantileverLength;
+    std::int16_t& CantileverLoadCount;
+    Array<double, 2>& CantileverLoadTable;
+    Array<QString, 2>& LoadRemarks; // column 3, row
+    std::int16_t& RemarkTargetCantileverRow;
+    QStringList actionLegend;       // the lines of "Einwirkungsarten"
+    int maxActionType;
+};
+// The concrete beam's: its 13 action types.
+CantileverLoadStore cantileverLoadStoreOf(Model& m);
+
 // "   Kragarmlasten": the load table of the cantilevers.
 class Form4 : public platform::Form {
 public:
     Form4(Model& m, QWidget* opener = nullptr, std::function<void()> redraw = {});
+    Form4(CantileverLoadStore store, QWidget* opener = nullptr, std::function<void()> redraw = {});
     sheetbox::SheetBox4* Tabelle1;
     std::array<QPushButton*, 3> Com1{};
     QGroupBox* Frame9;
@@ -43,7 +59,7 @@ protected:
 
 private:
     bool both() const { return m_.LeftCantileverLength > 0 && m_.RightCantileverLength > 0; }
-    Model& m_;
+    CantileverLoadStore m_;
     QPointer<QWidget> opener_;
     std::function<void()> redraw_;
 };

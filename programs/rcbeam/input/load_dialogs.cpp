@@ -133,8 +133,16 @@ void Form26::Form_Resize()
 // =================================================================== Form444
 
 Form444::Form444(Model& m, QWidget* opener, std::function<void()> refill)
+    : Form444([&m] { return int(m.SpanCount); }, [&m](int from, int to) { return copySpanLoads(m, from, to); }, opener,
+              std::move(refill))
+{
+}
+
+Form444::Form444(std::function<int()> spanCount, std::function<bool(int, int)> copy, QWidget* opener,
+                 std::function<void()> refill)
     : platform::Form(nullptr, Qt::Dialog)
-    , m_(m)
+    , spanCount_(std::move(spanCount))
+    , copy_(std::move(copy))
     , opener_(opener)
     , refill_(std::move(refill))
 {
@@ -163,7 +171,7 @@ void Form444::Form_Load()
     if (opener_)
         opener_->setEnabled(false);
     for (platform::ComboBox* c : {Combo1, Combo2}) {
-        for (int s = 1; s <= m_.SpanCount; ++s)
+        for (int s = 1; s <= spanCount_(); ++s)
             c->AddItem(QString::number(s));
         c->setListIndex(0);
     }
@@ -176,7 +184,7 @@ void Form444::Command2_Click()
     if (from < 1 || to < 1)
         return;
     // All or nothing: a table that cannot take every copy keeps its loads.
-    if (!copySpanLoads(m_, from, to)) {
+    if (!copy_(from, to)) {
         platform::MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                          platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         return;

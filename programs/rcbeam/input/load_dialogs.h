@@ -49,6 +49,10 @@ class Form444 : public platform::Form {
 public:
     // refill writes the load values back into the load table and redraws.
     Form444(Model& m, QWidget* opener = nullptr, std::function<void()> refill = {});
+    // Any beam program: its span count and its copy (false when the table
+    // cannot take the copies).
+    Form444(std::function<int()> spanCount, std::function<bool(int, int)> copy, QWidget* opener = nullptr,
+            std::function<void()> refill = {});
     platform::ComboBox* Combo1;
     platform::ComboBox* Combo2;
     QPushButton* Command1; // " Zurück"
@@ -61,7 +65,8 @@ protected:
     void Form_Resize() override;
 
 private:
-    Model& m_;
+    std::function<int()> spanCount_;
+    std::function<bool(int, int)> copy_;
     QPointer<QWidget> opener_;
     std::function<void()> refill_;
 };

@@ -437,12 +437,7 @@ void Form1::LoadDesignTables()
 
 void Form1::Form_QueryUnload(bool& cancel, int)
 {
-    // Closing the window asks about unsaved data as the close command does.
-    if (m_.suite.CloseConfirmed)
-        return;
-    m_.PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (m_.PendingFileCommand.isEmpty())
+    if (!mayClose())
         cancel = true;
 }
 
@@ -471,20 +466,7 @@ bool Form1::saveFile(bool carryOn)
     common::ProjectData& pd = m_.suite.project;
     const QString path = withDataFileExtension(pd.CurrentFileName.str());
     pd.CurrentFileName = Cell(path);
-    QString error;
-    if (!saveDataFile(path, m_, &error)) {
-        // The old file stays as it was, and the position still counts as unsaved.
-        QApplication::beep();
-        m_.FileSaved = 0;
-        MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-        return false;
-    }
-    m_.FileSaved = 1;
-    setWindowTitle(path);
-    if (carryOn && m_.suite.SaveAsPending != 1)
-        CarryOutFileCommand();
-    return true;
+    return finishSave(saveDataFile(path, m_), path, carryOn);
 }
 
 void Form1::LoadDataFile()
@@ -536,126 +518,6 @@ void Form1::NewDataFile()
     m_.suite.project.ProjectDate = Cell(QString());
     mnuProjekt_Click();
     m_.suite.project.CurrentFileName = Cell(QString());
-}
-
-// --- file commands -------------------------------------------------------
-
-void Form1::AskToSaveChanges()
-{
-    if (m_.FileSaved != 1) {
-        switch (common::askToSaveBeforeFileCommand(m_.PendingFileCommand)) {
-        case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
-        case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-        case common::SaveChoice::Cancel: m_.PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (m_.PendingFileCommand == QLatin1String("O"))
-        CarryOutFileCommand();
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (m_.PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (m_.PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-bool Form1::SaveBeforeFileCommand()
-{
-    const QString command = m_.PendingFileCommand;
-    const bool saved = CmDialog1.FileName.isEmpty() ? dialog2() : saveFile(true);
-    // A save that did not happen stops the command, so nothing unsaved is lost.
-    if (!saved) {
-        m_.PendingFileCommand.clear();
-        return false;
-    }
-    if (command == QLatin1String("N"))
-        NewDataFile();
-    return true;
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    m_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-bool Form1::dialog2()
-{
-    common::ProjectData& pd = m_.suite.project;
-    const QString before = CmDialog1.FileName;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = pd.PositionText.isEmpty() ? pd.PositionNumber.str()
-                                                       : pd.PositionNumber.str() + QStringLiteral("-") + pd.PositionText;
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled) {
-        // The proposal is no name of the position: the next save asks again.
-        CmDialog1.FileName = before;
-        return false;
-    }
-    pd.CurrentFileName = Cell(CmDialog1.FileName);
-    return saveFile(true);
-}
-
-void Form1::mnuFNew_Click()
-{
-    m_.PendingFileCommand = QStringLiteral("N");
-    if (m_.FileSaved == 1) {
-        CarryOutFileCommand();
-        NewDataFile();
-        return;
-    }
-    const common::SaveChoice choice = common::askToSaveBeforeFileCommand(m_.PendingFileCommand);
-    if (choice == common::SaveChoice::Cancel) {
-        m_.PendingFileCommand.clear();
-    } else if (choice == common::SaveChoice::Discard) {
-        CarryOutFileCommand();
-        NewDataFile();
-    } else {
-        SaveBeforeFileCommand();
-    }
-}
-
-void Form1::mnuFOpen_Click()
-{
-    m_.PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    m_.PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    m_.PendingFileCommand = QStringLiteral("su");
-    m_.suite.project.CurrentFileName = Cell(QString());
-    m_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    m_.PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (m_.PendingFileCommand.isEmpty())
-        return;
-    m_.suite.CloseConfirmed = true;
-    const std::int16_t saved = m_.FileSaved;
-    m_.FileSaved = 1;
-    if (!unload(platform::vbFormCode)) {
-        m_.suite.CloseConfirmed = false;
-        m_.FileSaved = saved;
-    }
 }
 
 void Form1::mnuExplorer_Click()

@@ -13,6 +13,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
+#include "programs/rcbeam/input/beam_file_commands.h"
 #include "programs/rcbeam/input/click_label.h"
 
 #include <QCursor>
@@ -43,7 +44,7 @@ class BeamDrawingArea;
 
 // The main window: spans, end conditions, loads, material and design
 // options and the remark box of one beam position, with the file commands.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public BeamFileCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -122,10 +123,10 @@ public:
     void Einstellungensichern() override;
     void LoadDesignTables();
     // False when the file could not be written (the old one stays then).
-    bool saveFile(bool carryOn);
+    bool saveFile(bool carryOn) override;
     void saveFile() override { saveFile(true); }
-    void LoadDataFile();
-    void NewDataFile();
+    void LoadDataFile() override;
+    void NewDataFile() override;
     void SortLoadsBySpan();
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
@@ -139,22 +140,12 @@ public:
     void dialogValuesChanged();
 
     // --- commands
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void mnuExplorer_Click();
     void mnuoptions_Click();
     void mnuoptiondruck_Click();
     void mnuProjekt_Click();
     void mnuSysConfig_Click();
     void mnupocketcalc_Click();
-    void AskToSaveChanges();
-    void CarryOutFileCommand();
-    bool SaveBeforeFileCommand();
-    void ChooseFileToOpen();
-    bool dialog2();
 
     // --- input handlers
     void Tabelle1_GotFocus();
@@ -207,6 +198,15 @@ public:
     void startPrintJob(int code) override;
 
 protected:
+    // --- BeamFileCommands
+    std::int16_t& dataSaved() override { return m_.FileSaved; }
+    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return m_.suite; }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { mnuProjekt_Click(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeWindow() override { return unload(platform::vbFormCode); }
+
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;

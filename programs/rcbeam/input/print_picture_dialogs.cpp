@@ -76,8 +76,15 @@ PrintPictureSize FitPrintPictureSize(bool widthMode, double W, double H, double 
 // ==================================================================== Form12
 
 Form12::Form12(Model& m, QWidget* opener)
+    : Form12(PrintPictureStore{m.PrintPicturePath, m.PrintPictureWidth, m.PrintPictureHeight,
+                               [&m] { m.AnalysisCurrent = m.DesignCurrent = 0; }},
+             opener)
+{
+}
+
+Form12::Form12(PrintPictureStore store, QWidget* opener)
     : platform::Form(nullptr, Qt::Dialog)
-    , m_(m)
+    , m_(std::move(store))
     , opener_(opener)
 {
     setWindowTitle(QStringLiteral("  Grafik für Ausdruck laden und einfügen"));
@@ -168,8 +175,8 @@ void Form12::Form_Resize()
 
 void Form12::Form_KeyPress(int&)
 {
-    m_.AnalysisCurrent = 0;
-    m_.DesignCurrent = 0;
+    if (m_.outOfDate)
+        m_.outOfDate();
 }
 
 void Form12::FitPrintPictureSize(bool widthMode)

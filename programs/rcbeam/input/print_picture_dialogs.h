@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QFileSystemModel;
@@ -33,10 +34,20 @@ PrintPictureSize FitPrintPictureSize(bool widthMode, double W, double H, double 
 
 class Form18;
 
+// The picture of the printout, wherever a beam program keeps it.
+struct PrintPictureStore {
+    QString& PrintPicturePath;
+    double& PrintPictureWidth;
+    Cell& PrintPictureHeight;
+    // A key typed in the dialog puts the results out of date.
+    std::function<void()> outOfDate;
+};
+
 // "  Grafik für Ausdruck laden und einfügen".
 class Form12 : public platform::Form {
 public:
     Form12(Model& m, QWidget* opener = nullptr);
+    Form12(PrintPictureStore store, QWidget* opener = nullptr);
     QLabel* Picture1;          // preview
     QImage naturalPicture;     // the hidden box: the picture at its own size
     std::array<platform::OptionButton*, 2> Option1{};
@@ -51,7 +62,7 @@ public:
     // Loads the picture of PrintPicturePath into both boxes (empty when it
     // cannot be read).
     void loadPicture();
-    Model& model() { return m_; }
+    PrintPictureStore& model() { return m_; }
 
 protected:
     void Form_Load() override;
@@ -60,7 +71,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    Model& m_;
+    PrintPictureStore m_;
     QPointer<QWidget> opener_;
 };
 

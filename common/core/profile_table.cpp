@@ -1,4 +1,4 @@
-#include "programs/planeframe/sections/profile_table.h"
+#include "common/core/profile_table.h"
 
 #include "common/core/text_form.h"
 
@@ -7,49 +7,13 @@
 #include <algorithm>
 #include <limits>
 
-namespace planeframe {
-
-const std::array<ProfileSeriesInfo, kProfileSeriesCount>& ProfileSeriesList()
-{
-    static const std::array<ProfileSeriesInfo, kProfileSeriesCount> list = {{
-        {"IPE", "IPE.dat", 8},
-        {"IPEa", "IPEa.dat", 8},
-        {"IPEo", "IPEo.dat", 8},
-        {"IPEv", "IPEv.dat", 8},
-        {"HEA", "HEA.dat", 8},
-        {"HEAA", "HEAA.dat", 8},
-        {"HEB", "HEB.dat", 8},
-        {"HEM", "HEM.dat", 8},
-        {"HD", "HD.dat", 8},
-        {"HL", "HL.dat", 8},
-        {"HP", "HP.dat", 8},
-        {"L - gleichsch.", "Lgleich.dat", 6},
-        {"L - ungleichsch.", "Lungleich.dat", 6},
-        {"U - Profil", "U.dat", 15},
-        {"UAP", "UAP.dat", 6},
-        {"UPE", "UPE.dat", 6},
-        {"Quadratrohr - kalt", "QROk.dat", 6},
-        {"Quadratrohr - warm", "QROw.dat", 6},
-        {"Rechteckrohr - kalt", "RROk.dat", 6},
-        {"Rechteckrohr - warm", "RROw.dat", 6},
-        {"Rohre - kalt", "ROk.dat", 3},
-        {"Rohre - warm", "ROw.dat", 3},
-        {"T - Profil", "T.dat", 11},
-        {"1/2 IPE", "IPEhalb.dat", 11},
-        {"1/2 HEA", "HEAhalb.dat", 11},
-        {"1/2 HEB", "HEBhalb.dat", 11},
-        {"1/2 HEM", "HEMhalb.dat", 11},
-        {"Z - Profil", "Z.dat", 10},
-        {"I-Profil", "I.dat", 11},
-    }};
-    return list;
-}
+namespace common {
 
 namespace {
 
-const common::Cell& emptyCell()
+const Cell& emptyCell()
 {
-    static const common::Cell cell;
+    static const Cell cell;
     return cell;
 }
 
@@ -67,7 +31,7 @@ std::int16_t ProfileTable::count(int series) const
     return seriesInRange(series) ? counts_[std::size_t(series - 1)] : std::int16_t(0);
 }
 
-const common::Cell& ProfileTable::value(int series, int column, int row) const
+const Cell& ProfileTable::value(int series, int column, int row) const
 {
     if (!seriesInRange(series) || column < 1 || column > kProfileColumnCapacity || row < 1)
         return emptyCell();
@@ -93,7 +57,7 @@ void ProfileTable::setCount(int series, std::int16_t count)
     rows_[std::size_t(series - 1)].resize(std::size_t(std::clamp<int>(count, 0, kProfileRowCapacity)));
 }
 
-bool ProfileTable::setValue(int series, int column, int row, const common::Cell& value)
+bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
 {
     if (!seriesInRange(series) || column < 1 || column > kProfileColumnCapacity || row < 1)
         return false;
@@ -109,7 +73,7 @@ void ProfileTable::readSeries(int series, const QString& path, int valuesPerRow)
     if (!seriesInRange(series))
         return;
     std::int16_t count = 0;
-    common::TextReader reader;
+    TextReader reader;
     const bool opened = reader.open(path);
     if (opened)
         reader.readInt16(count);
@@ -123,7 +87,7 @@ void ProfileTable::readSeries(int series, const QString& path, int valuesPerRow)
     const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
     for (int row = 1; row <= stored; ++row) {
         for (int column = 1; column <= columns; ++column) {
-            common::Cell cell;
+            Cell cell;
             if (!reader.readAny(cell))
                 return; // the file ended early: the rest stays empty
             setValue(series, column, row, cell);
@@ -131,16 +95,16 @@ void ProfileTable::readSeries(int series, const QString& path, int valuesPerRow)
     }
 }
 
-ProfileTable LoadProfileTables(const QString& folder)
+ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series)
 {
     ProfileTable table;
     const QDir dir(folder);
-    const auto& list = ProfileSeriesList();
-    for (int series = 1; series <= kProfileSeriesCount; ++series) {
-        const ProfileSeriesInfo& info = list[std::size_t(series - 1)];
-        table.readSeries(series, dir.filePath(QString::fromLatin1(info.fileName)), info.valuesPerRow);
+    const int n = std::min<int>(int(series.size()), kProfileSeriesCapacity);
+    for (int s = 1; s <= n; ++s) {
+        const ProfileSeriesInfo& info = series[std::size_t(s - 1)];
+        table.readSeries(s, dir.filePath(QString::fromLatin1(info.fileName)), info.valuesPerRow);
     }
     return table;
 }
 
-} // namespace planeframe
+} // namespace common

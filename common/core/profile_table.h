@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/core/value_cell.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace common {
+
+inline constexpr int kProfileSeriesCapacity = 50;
+inline constexpr int kProfileRowCapacity = 500;
+inline constexpr int kProfileColumnCapacity = 25;
+
+// One series of a program's profile list: its label, its file in the
+// program folder and the number of values of each row (designation included).
+struct ProfileSeriesInfo {
+    const char* label;
+    const char* fileName;
+    int valuesPerRow;
+};
+
+// Profile values by (series, column, row), each counted from 1. A cell that
+// was never read, or lies outside the table, is empty (0 in arithmetic).
+class ProfileTable {
+public:
+    ProfileTable();
+
+    // Row count of a series as the file gave it (0 for a series not loaded).
+    std::int16_t count(int series) const;
+    const Cell& value(int series, int column, int row) const;
+    // Numeric value of a cell: empty 0, a text that is no number NaN.
+    double number(int series, int column, int row) const;
+
+    void setCount(int series, std::int16_t count);
+    // Stores a value; false when the place lies outside the table or beyond
+    // the rows the series holds.
+    bool setValue(int series, int column, int row, const Cell& value);
+
+    // Reads one profile file into a series: the count, then count rows of
+    // valuesPerRow values each, spread over the lines in any way. A missing
+    // file or unreadable count gives count 1 with one empty row.
+    void readSeries(int series, const QString& path, int valuesPerRow);
+
+private:
+    using Row = std::array<Cell, kProfileColumnCapacity>;
+    std::array<std::int16_t, kProfileSeriesCapacity> counts_{};
+    std::array<std::vector<Row>, kProfileSeriesCapacity> rows_;
+};
+
+// Reads the files of a series list from a folder into a fresh table; element
+// 0 of the list is series 1. Reports nothing: a file that is missing gives
+// its series one empty row.
+ProfileTable LoadProfileTables(const QString& folder, std::span<const ProfileSeriesInfo> series);
+
+} // namespace common

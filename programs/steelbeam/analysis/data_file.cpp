@@ -1,0 +1,248 @@
+#include "programs/steelbeam/analysis/data_file.h"
+
+#include "common/core/text_form.h"
+
+#include <QFile>
+
+namespace steelbeam {
+
+using common::Cell;
+using common::Field;
+
+bool hasDataFileExtension(const QString& path)
+{
+    return path.size() >= 3 && path.right(3) == QLatin1String("svt");
+}
+
+QString withDataFileExtension(const QString& path)
+{
+    return hasDataFileExtension(path) ? path : path + QStringLiteral(".svt");
+}
+
+namespace {
+
+template <class T, std::size_t N, class... I>
+T at(const Array<T, N>& a, I... idx)
+{
+    return a.inRange(idx...) ? a(idx...) : T{};
+}
+
+Field i16(std::int16_t v) { return Field::int16(v); }
+Field dbl(double v) { return Field::dbl(v); }
+Field txt(const QString& v) { return Field::text(v); }
+
+common::TextWriter writerFor(const Model& m)
+{
+    common::TextWriter w;
+    const common::ProjectData& pd = m.suite.project;
+    w.record({i16(m.SpanCount)});                                   // 1
+    w.record({i16(m.RightEndCondition), i16(m.LeftEndCondition)}); // 2
+    for (int i = 1; i <= m.SpanCount; ++i)                          // 3
+        w.record({dbl(at(m.SpanData, i, 0)), dbl(at(m.SpanData, i, 1)), dbl(at(m.SpanData, i, 2))});
+    w.record({dbl(m.LeftCantileverLength)});                        // 4
+    w.record({dbl(m.RightCantileverLength)});                       // 5
+    w.record({i16(m.LoadCount)});                                   // 6
+    w.record({i16(m.CantileverLoadCount)});                         // 7
+    w.record({dbl(m.BeamLoadG)});                                   // 8
+    w.record({dbl(m.BeamLoadQ), i16(m.BeamLoadQActionType)});       // 9
+    for (int i = 1; i <= m.LoadCount; ++i)                          // 10
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.LoadTable, i, c))});
+    for (int i = 1; i <= m.CantileverLoadCount; ++i)                // 11
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.CantileverLoadTable, i, c))});
+    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    w.record({i16(m.SteelGrade), txt(m.OtherMaterialName), dbl(m.YieldStrength), dbl(m.OtherMaterialModulus)}); // 13
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)                   // 14
+        w.record({txt(at(m.RemarkBoxLines, i))});
+    w.record({txt(m.PrintPicturePath), Field::any(m.PrintPictureHeight), dbl(m.PrintPictureWidth)}); // 15
+    w.record({txt(pd.PositionText)});                               // 16
+    w.record({i16(m.SelectedProfileIndex), i16(m.ProfileSeries), i16(m.ProfileRotated)}); // 17
+    w.record({i16(m.StressMethod), i16(m.CompressionFlangeRestraint), dbl(m.RestraintSpacing)}); // 18
+    w.record({i16(m.WeldedProfile), i16(m.LoadPosition), i16(m.ApplyAlphaPlStar), dbl(m.PartialFactorSteel),
+              Field::boolean(m.SteelLocalPlasticity), Field::boolean(m.SteelAngleStressIncrease)}); // 19
+    w.record({i16(m.ZetaChoice), Field::boolean(m.SimplifiedCriticalMoment), i16(m.SelfWeightOn),
+              i16(m.SnowWindPerSpan), i16(m.GirderCount), i16(m.SnowExceptional23)}); // 20
+    for (int k = 1; k <= 3; ++k)                                    // 21
+        for (int j = 1; j <= MaxLoadRows; ++j)
+            w.record({txt(at(m.LoadRemarks, k, j))});
+    w.record({i16(m.FireProtection), i16(m.CorrosionProtectionNote)}); // 22
+    w.record({i16(m.RemarkLineCount)});                             // 23
+    for (int i = 1; i <= m.RemarkLineCount; ++i)                    // 24
+        w.record({txt(at(m.RemarkLines, i))});
+    w.record({i16(m.SnowExceptionalOnly)});                         // 25
+    return w;
+}
+
+// Reads fields in file order; a field that is not there or not of its kind
+// leaves its target as it was.
+class Fields {
+public:
+    explicit Fields(const QByteArray& bytes) : r_(bytes) {}
+
+    enum class Count { Read, End, Bad };
+    // A count min..max; a field that is no such number marks the file damaged.
+    Count count(std::int16_t& out, int min, int max)
+    {
+        if (r_.onlyBlankLinesLeft())
+            return Count::End;
+        std::int16_t v = 0;
+        if (!r_.readInt16(v) || v < min || v > max)
+            return Count::Bad;
+        out = v;
+        return Count::Read;
+    }
+    void operator()(std::int16_t& v) { r_.readInt16(v); }
+    void operator()(double& v) { r_.readDouble(v); }
+    void operator()(bool& v) { r_.readBool(v); }
+    void operator()(QString& v) { r_.readText(v); }
+    void any(Cell& v) { r_.readAny(v); }
+    template <class T, std::size_t N, class... I>
+    void operator()(Array<T, N>& a, I... idx)
+    {
+        T v = a.inRange(idx...) ? a(idx...) : T{};
+        (*this)(v);
+        if (a.inRange(idx...))
+            a(idx...) = v;
+    }
+
+private:
+    common::TextReader r_;
+};
+
+// A load kind or action read from a file: 0 is a cell never filled in.
+bool inRangeOrEmpty(double v, int max)
+{
+    return v == 0 || (v >= 1 && v <= max && v == double(int(v)));
+}
+
+bool rowsValid(const Array<double, 2>& t, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        if (!inRangeOrEmpty(at(t, i, 2), LoadKindCount) || !inRangeOrEmpty(at(t, i, 9), ActionTypeCount))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray dataFileBytes(const Model& m)
+{
+    return writerFor(m).bytes();
+}
+
+bool saveDataFile(const QString& path, const Model& m, QString* error)
+{
+    return writerFor(m).saveTo(path, error);
+}
+
+ReadOutcome readDataFile(const QString& path, Model& m)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return ReadOutcome::Missing;
+    return readDataBytes(f.readAll(), m);
+}
+
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target)
+{
+    // The position is read into a copy that starts as a new file, so neither
+    // a short file nor a refused one mixes with the open position.
+    Model m = target;
+    resetInput(m);
+    common::ProjectData& pd = m.suite.project;
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    pd.PositionText.clear();
+
+    Fields f(bytes);
+    using C = Fields::Count;
+    auto body = [&]() -> bool {
+        C c = f.count(m.SpanCount, 1, MaxSpans); // 1
+        if (c != C::Read)
+            return false; // not even a span: no position of ours
+        const int n = m.SpanCount;
+        f(m.RightEndCondition);
+        f(m.LeftEndCondition);
+        m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
+        for (int i = 1; i <= n; ++i) {
+            f(m.SpanData, i, 0);
+            f(m.SpanData, i, 1);
+            f(m.SpanData, i, 2);
+        }
+        f(m.LeftCantileverLength);
+        f(m.RightCantileverLength);
+        if ((c = f.count(m.LoadCount, 0, MaxLoadRows)) != C::Read)
+            return c == C::End;
+        if ((c = f.count(m.CantileverLoadCount, 0, MaxLoadRows)) != C::Read)
+            return c == C::End;
+        f(m.BeamLoadG);
+        f(m.BeamLoadQ);
+        f(m.BeamLoadQActionType);
+        if (m.LoadCount > 0)
+            m.LoadTable.redim(Bounds{1, m.LoadCount}, Bounds{1, 10});
+        for (int i = 1; i <= m.LoadCount; ++i)
+            for (int k = 1; k <= 10; ++k)
+                f(m.LoadTable, i, k);
+        if (m.CantileverLoadCount > 0)
+            m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
+        for (int i = 1; i <= m.CantileverLoadCount; ++i)
+            for (int k = 1; k <= 10; ++k)
+                f(m.CantileverLoadTable, i, k);
+        f.any(pd.ProjectName);
+        f.any(pd.PositionNumber);
+        f.any(pd.ProjectDate);
+        f(m.SteelGrade);
+        f(m.OtherMaterialName);
+        f(m.YieldStrength);
+        f(m.OtherMaterialModulus);
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            f(m.RemarkBoxLines, i);
+        f(m.PrintPicturePath);
+        f.any(m.PrintPictureHeight);
+        f(m.PrintPictureWidth);
+        f(pd.PositionText);
+        f(m.SelectedProfileIndex);
+        if ((c = f.count(m.ProfileSeries, 1, SeriesCount)) != C::Read)
+            return c == C::End;
+        f(m.ProfileRotated);
+        f(m.StressMethod);
+        f(m.CompressionFlangeRestraint);
+        f(m.RestraintSpacing);
+        f(m.WeldedProfile);
+        f(m.LoadPosition);
+        f(m.ApplyAlphaPlStar);
+        f(m.PartialFactorSteel);
+        f(m.SteelLocalPlasticity);
+        f(m.SteelAngleStressIncrease);
+        f(m.ZetaChoice);
+        f(m.SimplifiedCriticalMoment);
+        f(m.SelfWeightOn);
+        f(m.SnowWindPerSpan);
+        f(m.GirderCount);
+        f(m.SnowExceptional23);
+        for (int k = 1; k <= 3; ++k)
+            for (int j = 1; j <= MaxLoadRows; ++j)
+                f(m.LoadRemarks, k, j);
+        f(m.FireProtection);
+        f(m.CorrosionProtectionNote);
+        std::int16_t a = 0;
+        if ((c = f.count(a, 0, MaxRemarkLines)) != C::Read)
+            return c == C::End;
+        m.RemarkLineCount = a;
+        m.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : MaxRemarkLines});
+        for (int i = 1; i <= a; ++i)
+            f(m.RemarkLines, i);
+        f(m.SnowExceptionalOnly);
+        return true;
+    };
+    if (!body())
+        return ReadOutcome::Damaged;
+    if (m.BeamLoadQActionType < 1 || m.BeamLoadQActionType > ActionTypeCount || !rowsValid(m.LoadTable, m.LoadCount)
+        || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount))
+        return ReadOutcome::Damaged;
+    target = std::move(m);
+    return ReadOutcome::Loaded;
+}
+
+} // namespace steelbeam

@@ -1,0 +1,261 @@
+// The toolbar of the main window: file commands, graphics and the result
+// commands, which run the analysis and the design when they are due.
+#include "programs/steelbeam/input/main_window.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/save_picture.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace steelbeam {
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+// Small pictures of our own: a glyph in a colour.
+QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
+{
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(text.size() > 2 ? 9 : 12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(colour);
+    g.drawText(p.rect(), Qt::AlignCenter, text);
+    return QIcon(p);
+}
+
+} // namespace
+
+QCursor Form1::drawingCursor()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 4));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    g.setPen(QPen(Qt::darkBlue, 2));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    return QCursor(p, 12, 12);
+}
+
+void Form1::buildToolbar()
+{
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));               // 1
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));     // 2
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));    // 3
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon)); // 4
+    gap(50);                                                                                          // 5
+    gap(20);                                                                                          // 6
+    tb->addButton(QStringLiteral("Drucker einrichten"), glyphIcon(QStringLiteral("Dr")));            // 7
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));   // 8
+    gap(30);                                                                                          // 9
+    tb->addButton(QStringLiteral("Taschenrechner"), glyphIcon(QStringLiteral("+-")));                // 10
+    gap(70);                                                                                          // 11
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton)); // 12
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
+    tb->addPlaceholder(2700, Check3);                                                                 // 13
+    gap(60);                                                                                          // 14
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S"))); // 15
+    tb->addButton(QStringLiteral("Momentenlinie Msd"), glyphIcon(QStringLiteral("M"), Qt::red));      // 16
+    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), glyphIcon(QStringLiteral("V"), Qt::blue));    // 17
+    tb->addButton(QStringLiteral("Verformungslinie"), glyphIcon(QStringLiteral("f"), Qt::darkCyan));  // 18
+    gap(160);                                                                                         // 19
+    tb->addButton(QStringLiteral("Grafik Längsspannungen Sigma"), glyphIcon(QStringLiteral("σ"), Qt::darkRed)); // 20
+    tb->addButton(QStringLiteral("Grafik Schubspannungen Tau"), glyphIcon(QStringLiteral("τ"), Qt::darkBlue));  // 21
+    tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), glyphIcon(QStringLiteral("σv"), Qt::darkMagenta)); // 22
+    tb->addButton(QStringLiteral("Ausnutzung eta"), glyphIcon(QStringLiteral("η"), Qt::darkGreen));   // 23
+    gap(160);                                                                                         // 24
+    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), glyphIcon(QStringLiteral("M,Q"))); // 25
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), glyphIcon(QStringLiteral("RTF"))); // 26
+    tb->addButton(QStringLiteral("Ausdruck"), glyphIcon(QStringLiteral("P")));                       // 27
+    gap(360);                                                                                         // 28
+    tb->addButton(QStringLiteral("Werte aus"), glyphIcon(QStringLiteral("0,0"), Qt::gray), platform::tbrButtonGroup); // 29
+    tb->addButton(QStringLiteral("Werte ein"), glyphIcon(QStringLiteral("1,5")), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Zoom in"), glyphIcon(QStringLiteral("1:1")));                      // 31
+    gap(160);                                                                                         // 32
+    tb->addButton(QStringLiteral("Grafik sichern"), glyphIcon(QStringLiteral("BMP")));               // 33
+    tb->setButtonValue(30, true);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+bool Form1::beamLoaded()
+{
+    if (!m_.carriesNoLoad())
+        return true;
+    platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
+void Form1::resetDrawingArea()
+{
+    // The drawing area fills its frame again, in the fitted view.
+    Picture1->Move(0, 0, 14895, 3900);
+    m_.ZoomFactor = 0;
+    m_.DrawingScale = 0;
+    ZoomSteps = 0;
+}
+
+void Form1::redrawCurrentGraphic()
+{
+    if (m_.CurrentGraphic != 0)
+        Zeichnen(m_.CurrentGraphic);
+}
+
+void Form1::saveScreenshot()
+{
+    CmDialog2.FileName.clear();
+    CmDialog2.FilterIndex = 1;
+    common::SavePictureRequest request;
+    request.title = QStringLiteral("Grafik sichern");
+    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    request.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+}
+
+void Form1::ClearGraphic(int mode)
+{
+    if (mode != 1)
+        return;
+    // The panel of the graphics' notes rests on the program's line.
+    if (statusBar()->panelCount() >= 2)
+        statusBar()->setPanelText(2, QStringLiteral("  Steelva - DIN 18800"));
+    m_.CurrentGraphic = 0;
+    if (Picture1)
+        Picture1->Cls();
+}
+
+void Form1::Zeichnen(int graphic)
+{
+    // The drawings come with their own work: each one names itself the
+    // current graphic on a cleared drawing area.
+    if (m_.ZoomFactor == 0)
+        m_.ZoomFactor = 1;
+    Picture1->Cls();
+    m_.CurrentGraphic = std::int16_t(graphic);
+}
+
+void Form1::RunBeamAnalysis()
+{
+    TransferInput();
+    if (m_.carriesNoLoad())
+        return;
+    markOutOfDate();
+    ++AnalysisRuns;
+    m_.AnalysisCurrent = true;
+}
+
+void Form1::DesignSteelBeam()
+{
+    ++DesignRuns;
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    // The hourglass while the command runs; afterwards, on every path, the
+    // drawing area's own pointer again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        platform::PictureBox* picture;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            picture->setCursor(drawingCursor());
+        }
+    } restore{Picture1};
+    platform::Toolbar* tb = toolbar();
+    const auto draw = [this](int graphic) {
+        Picture1->Cls();
+        resetDrawingArea();
+        Zeichnen(graphic);
+    };
+    const auto analysed = [this] {
+        if (!beamLoaded())
+            return false;
+        if (!m_.AnalysisCurrent)
+            RunBeamAnalysis();
+        return true;
+    };
+    const auto designed = [&] {
+        if (!analysed())
+            return false;
+        TransferSystemInput();
+        DesignSteelBeam();
+        return true;
+    };
+    switch (index) {
+    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
+    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuoptiondruck_Click(); break;
+    case 8: mnuoptions_Click(); break;
+    case 10: mnupocketcalc_Click(); break;
+    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
+    case 15:
+        resetDrawingArea();
+        Zeichnen1();
+        break;
+    case 16:
+    case 17:
+    case 18:
+        if (analysed())
+            draw(index == 16 ? 4 : index == 17 ? 5 : 7);
+        break;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        if (designed())
+            draw(index == 20 ? 2 : index == 21 ? 3 : index == 22 ? 8 : 9);
+        break;
+    case 25:
+    case 26:
+    case 27:
+        // The force tables, the result view and the printout come with
+        // their own work; the command brings the results up to date.
+        designed();
+        break;
+    case 29:
+    case 30:
+        if (tb->buttonValue(index)) {
+            m_.GraphicValuesOn = index == 29 ? 0 : 1;
+            redrawCurrentGraphic();
+        }
+        break;
+    case 31:
+        Picture1->Cls();
+        resetDrawingArea();
+        if (m_.CurrentGraphic == 0)
+            Picture1->setCursor(Qt::ArrowCursor);
+        redrawCurrentGraphic();
+        break;
+    case 33: saveScreenshot(); break;
+    default: break;
+    }
+}
+
+} // namespace steelbeam

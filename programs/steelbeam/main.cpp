@@ -1,0 +1,19 @@
+#include "programs/steelbeam/input/main_window.h"
+#include "programs/steelbeam/input/splash_texts.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    steelbeam::Model model;
+    steelbeam::Form1 mainWindow(model);
+    auto* splash = new common::SplashWindow(&mainWindow, steelbeam::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,225 @@
+#include "programs/steelbeam/analysis/data_file.h"
+
+#include "platform/core/context.h"
+#include "platform/core/file_save.h"
+#include "platform/testing/test_environment.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace steelbeam;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+QByteArray joined(const QList<QByteArray>& lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+} // namespace
+
+TEST(SteelbeamDataFile, FixtureReadsIntoTheModelAndWritesBackByteForByte)
+{
+    const QByteArray bytes = fixture("two_spans.svt");
+    ASSERT_FALSE(bytes.isEmpty());
+    Model m;
+    ASSERT_EQ(readDataBytes(bytes, m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.SpanCount, 2);
+    EXPECT_EQ(m.SpanData(1, 1), 4.5);
+    EXPECT_EQ(m.SpanData(2, 0), 2);
+    EXPECT_EQ(m.SpanData(2, 1), 6);
+    EXPECT_EQ(m.RightEndCondition, 2); // record 2 holds the right end first
+    EXPECT_EQ(m.LeftEndCondition, 0);
+    EXPECT_EQ(m.LeftCantileverLength, 0);
+    EXPECT_EQ(m.RightCantileverLength, 1.5);
+    EXPECT_EQ(m.BeamLoadG, 2.5);
+    EXPECT_EQ(m.BeamLoadQ, 3);
+    EXPECT_EQ(m.BeamLoadQActionType, 2);
+    ASSERT_EQ(m.LoadCount, 4);
+    const double rows[4][10] = {{1, 1, 10, 5, 0, 0, 2, 0, 1, 1},
+                                {2, 2, 1.5, 2, 0, 0, 0, 0, 1, 1},
+                                {2, 5, 1, 2, 3, 4, 1, 2, 3, 1},
+                                {1, 3, 4, 0, 0, 0, 2.25, 0, 1, 1}};
+    for (int i = 1; i <= 4; ++i)
+        for (int c = 1; c <= 10; ++c)
+            EXPECT_EQ(m.LoadTable(i, c), rows[i - 1][c - 1]) << i << "," << c;
+    ASSERT_EQ(m.CantileverLoadCount, 2);
+    EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(m.CantileverLoadTable(1, 3), 5);
+    EXPECT_EQ(m.CantileverLoadTable(2, 2), 2);
+    EXPECT_EQ(m.suite.project.ProjectName.str(), QStringLiteral("Halle 3"));
+    EXPECT_EQ(m.suite.project.PositionNumber.str(), QStringLiteral("12"));
+    EXPECT_EQ(m.suite.project.ProjectDate.str(), QStringLiteral("19.12.2026"));
+    EXPECT_EQ(m.suite.project.PositionText, QStringLiteral("Dachträger"));
+    EXPECT_EQ(m.SteelGrade, 1);
+    EXPECT_EQ(m.YieldStrength, 240);
+    EXPECT_EQ(m.OtherMaterialModulus, 20000);
+    EXPECT_EQ(m.RemarkBoxLines(2), QStringLiteral("Zeile zwei"));
+    EXPECT_EQ(m.SelectedProfileIndex, 5);
+    EXPECT_EQ(m.ProfileSeries, 1);
+    EXPECT_EQ(m.ApplyAlphaPlStar, -1);
+    EXPECT_EQ(m.PartialFactorSteel, 1.1);
+    EXPECT_TRUE(m.SteelLocalPlasticity);
+    EXPECT_EQ(m.ZetaChoice, 4);
+    EXPECT_EQ(m.SelfWeightOn, -1);
+    EXPECT_EQ(m.GirderCount, 1);
+    EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Wand"));
+    EXPECT_EQ(m.LoadRemarks(2, 4), QStringLiteral("Moment"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QStringLiteral("Rinne"));
+    EXPECT_EQ(m.LoadRemarks(1, 1), QString());
+    ASSERT_EQ(m.RemarkLineCount, 3);
+    EXPECT_EQ(m.RemarkLines(1), QStringLiteral("Erste Bemerkung"));
+    EXPECT_EQ(m.RemarkLines(3), QStringLiteral("Dritte"));
+    EXPECT_EQ(dataFileBytes(m), bytes);
+}
+
+TEST(SteelbeamDataFile, UnloadedBeamWritesSpansButNoLoadRecords)
+{
+    const Model m;
+    const QList<QByteArray> lines = linesOf(dataFileBytes(m));
+    // 1 + 1 + one span + 6 records + 12..20 (1 + 1 + 8 + 1 + 1 + 1 + 1 + 1 + 1)
+    // + 300 remarks + 22 + 23 + 25.
+    ASSERT_EQ(lines.size(), 3 + 6 + 16 + 300 + 3);
+    EXPECT_EQ(lines[2], QByteArray("1,5,1\r"));
+    EXPECT_EQ(lines[8], QByteArray("0,1\r")); // q 0, action 1; no record 10 or 11 follows
+    EXPECT_EQ(lines[lines.size() - 2], QByteArray("0\r")); // no remark lines
+}
+
+TEST(SteelbeamDataFile, ExtensionRules)
+{
+    struct Case {
+        const char* name;
+        bool accepted;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"x", false, "x.svt"},
+        {"x.svt", true, "x.svt"},
+        {"x.SVT", false, "x.SVT.svt"},
+        {"y.SVT", false, "y.SVT.svt"},
+        {"vt", false, "vt.svt"},
+        {"abcsvt", true, "abcsvt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hasDataFileExtension(QString::fromLatin1(c.name)), c.accepted) << c.name;
+        EXPECT_EQ(withDataFileExtension(QString::fromLatin1(c.name)), QString::fromLatin1(c.written)) << c.name;
+    }
+}
+
+TEST(SteelbeamDataFile, NoRemarkLinesGiveTwoHundredEmptyOnes)
+{
+    Model m;
+    m.RemarkLineCount = 5;
+    m.RemarkLines.redim(Bounds{1, 5});
+    ASSERT_EQ(readDataBytes(dataFileBytes(Model()), m), ReadOutcome::Loaded);
+    EXPECT_EQ(m.RemarkLineCount, 0);
+    ASSERT_TRUE(m.RemarkLines.inRange(200));
+    EXPECT_FALSE(m.RemarkLines.inRange(201));
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_TRUE(m.RemarkLines(i).isEmpty()) << i;
+}
+
+// Damaged files are refused and the open position stays; short files take
+// the new-file values for what they lack.
+TEST(SteelbeamDataFile, DamagedAndShortFiles)
+{
+    const QList<QByteArray> good = linesOf(fixture("two_spans.svt"));
+    ASSERT_EQ(good.size(), 392);
+    auto with = [&](int line, const char* text) {
+        QList<QByteArray> l = good;
+        l[line] = QByteArray(text) + '\r';
+        return joined(l);
+    };
+    auto firstLines = [&](int n) { return joined(good.mid(0, n)); };
+    // Line numbers (from 0): 0 spans, 6 loads, 7 cantilever loads, 9 q and its
+    // action, 10.. load rows (kind at 11, action at 18), 82 record 17,
+    // 387 remark count.
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        ReadOutcome outcome;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray(), ReadOutcome::Damaged},
+        {"no spans", with(0, "0"), ReadOutcome::Damaged},
+        {"eleven spans", with(0, "11"), ReadOutcome::Damaged},
+        {"span count text", with(0, "\"zwei\""), ReadOutcome::Damaged},
+        {"load rows 101", with(6, "101"), ReadOutcome::Damaged},
+        {"load rows -1", with(6, "-1"), ReadOutcome::Damaged},
+        {"cantilever rows 101", with(7, "101"), ReadOutcome::Damaged},
+        {"beam q action 5", with(9, "3,5"), ReadOutcome::Damaged},
+        {"load kind 6", with(11, "6"), ReadOutcome::Damaged},
+        {"load action 13", with(18, "13"), ReadOutcome::Damaged},
+        {"cantilever action 5", with(58, "5"), ReadOutcome::Damaged},
+        {"series 31", with(82, "5,31,0"), ReadOutcome::Damaged},
+        {"series 0", with(82, "5,0,0"), ReadOutcome::Damaged},
+        {"remark lines 201", with(387, "201"), ReadOutcome::Damaged},
+        {"all but record 25", firstLines(391), ReadOutcome::Loaded},
+        {"up to record 17", firstLines(83), ReadOutcome::Loaded},
+        {"spans only", firstLines(4), ReadOutcome::Loaded},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.SpanCount = 3;
+        m.SnowExceptionalOnly = -1;
+        m.FireProtection = 3;
+        const QByteArray before = dataFileBytes(m);
+        EXPECT_EQ(readDataBytes(c.bytes, m), c.outcome) << c.what;
+        if (c.outcome == ReadOutcome::Damaged) {
+            EXPECT_EQ(dataFileBytes(m), before) << c.what;
+        } else {
+            EXPECT_EQ(m.SpanCount, 2) << c.what;
+            // Not in the file: the new-file values, never the old position's.
+            EXPECT_EQ(m.SnowExceptionalOnly, 0) << c.what;
+            EXPECT_EQ(m.FireProtection, 1) << c.what;
+        }
+    }
+}
+
+TEST(SteelbeamDataFile, FailedSaveKeepsTheOldFile)
+{
+    const QString path = platform::test::testProgramFolder() + "pos.svt";
+    ASSERT_TRUE(saveDataFile(path, Model()));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    Model other;
+    other.SpanCount = 2;
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    EXPECT_FALSE(saveDataFile(path, other));
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST(SteelbeamProfiles, ThirtySeriesFromTheShippedTables)
+{
+    const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
+    // No own-profile file ships: one empty row.
+    EXPECT_EQ(t.count(OwnProfileSeries), 1);
+    EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
+    // "I.dat" is series 30 with 11 values a row: I 80 h 80, b 42, A 7.6, Iy 77.86.
+    EXPECT_EQ(t.count(30), 20);
+    EXPECT_EQ(t.value(30, 1, 1).str(), QStringLiteral("I 80"));
+    EXPECT_EQ(t.number(30, 2, 1), 80);
+    EXPECT_EQ(t.number(30, 3, 1), 42);
+    EXPECT_EQ(t.number(30, 9, 1), 7.6);
+    EXPECT_EQ(t.number(30, 10, 1), 77.86);
+    EXPECT_EQ(t.count(31), 0);
+}

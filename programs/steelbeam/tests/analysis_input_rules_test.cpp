@@ -1,0 +1,197 @@
+#include "programs/steelbeam/analysis/input_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace steelbeam;
+
+namespace {
+
+LoadRow row(double span, double kind, double x, double length)
+{
+    LoadRow r;
+    r.v = {0, span, kind, 1, 1, 0, 0, x, length, 1, 1};
+    return r;
+}
+
+Model beam(std::initializer_list<double> spans)
+{
+    Model m;
+    m.SpanCount = std::int16_t(spans.size());
+    int i = 0;
+    for (double L : spans) {
+        ++i;
+        m.SpanData(i, 0) = i;
+        m.SpanData(i, 1) = L;
+        m.SpanData(i, 2) = 1;
+    }
+    return m;
+}
+
+} // namespace
+
+// V,pl,z,Rd = fy · A-Vz / (√3 · 1.1 · 10) for the grade asked: 240 N/mm²
+// on 10 cm² gives 125.97 kN.
+TEST(SteelbeamRules, OwnProfileGrade)
+{
+    struct Case {
+        double fy;
+        int expectedFy;
+        int grade;
+    };
+    const Case cases[] = {{240, 240, 1}, {360, 360, 2}, {355, 355, 3}, {239.6, 240, 1}, {100, 100, 3}};
+    for (const Case& c : cases) {
+        const double v = c.fy * 10.0 / (std::sqrt(3.0) * 11.0);
+        const int fy = ownProfileYieldStrength(v, 10.0);
+        EXPECT_EQ(fy, c.expectedFy) << c.fy;
+        EXPECT_EQ(gradeForYieldStrength(fy), c.grade) << c.fy;
+    }
+    EXPECT_EQ(ownProfileYieldStrength(125.97, 0), 0); // an empty own profile
+}
+
+TEST(SteelbeamRules, OptionsBySeries)
+{
+    struct Case {
+        int series, kind;
+        bool forceElastic, plastic, alphaPl, angle, welded;
+    };
+    const Case cases[] = {
+        {1, 0, false, true, true, false, false},   {11, 0, false, true, true, false, false},
+        {12, 0, true, false, false, true, false},  {13, 0, true, false, false, true, false},
+        {14, 0, true, false, false, false, false}, {16, 0, true, false, false, false, false},
+        {17, 0, false, true, false, false, false}, {22, 0, false, true, false, false, false},
+        {23, 0, true, false, false, false, false}, {28, 0, true, false, false, false, false},
+        {29, 1, true, true, true, false, true},    {29, 4, true, true, false, false, true},
+        // Own angles, channels, tees, Z and free shapes check elastically only.
+        {29, 2, true, false, false, false, true},  {29, 3, true, false, false, false, true},
+        {29, 7, true, false, false, false, true},  {29, 8, true, false, false, false, true},
+        {29, 9, true, false, false, false, true},  {30, 0, true, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const SeriesOptions o = seriesOptions(c.series, c.kind);
+        EXPECT_EQ(o.forceElastic, c.forceElastic) << c.series << "/" << c.kind;
+        EXPECT_EQ(o.plasticOffered, c.plastic) << c.series << "/" << c.kind;
+        EXPECT_EQ(o.alphaPlOffered, c.alphaPl) << c.series << "/" << c.kind;
+        EXPECT_EQ(o.angleIncrease, c.angle) << c.series << "/" << c.kind;
+        EXPECT_EQ(o.weldedOffered, c.welded) << c.series << "/" << c.kind;
+    }
+}
+
+TEST(SteelbeamRules, ProfileRowAfterSeriesChange)
+{
+    EXPECT_EQ(profileRowFor(5, 26), 5); // fifth IPE → fifth HEB
+    EXPECT_EQ(profileRowFor(25, 20), 20); // beyond the new series: its last row
+    EXPECT_EQ(profileRowFor(0, 20), 1);
+    EXPECT_EQ(profileRowFor(3, 0), 1);
+}
+
+TEST(SteelbeamRules, SpanLoadFitting)
+{
+    struct Case {
+        const char* what;
+        LoadRow in;
+        double x, length, span;
+        int adjustments;
+    };
+    // Spans of 4 m and 6 m.
+    const Case cases[] = {
+        {"point load at 5 m on 4 m", row(1, 1, 5, 0), 4, 0, 1, 1},
+        {"fits", row(2, 1, 5, 0), 5, 0, 2, 0},
+        {"partial trapezoid 3 + 2 on 4 m", row(1, 5, 3, 2), 0, 4, 1, 1},
+        {"partial trapezoid longer than the span", row(1, 5, 1, 5), 0, 4, 1, 2},
+        {"x and length beyond", row(1, 5, 6, 7), 0, 4, 1, 3},
+        {"span 3 of two", row(3, 1, 5, 0), 5, 0, 2, 0},
+    };
+    const Model m = beam({4, 6});
+    for (const Case& c : cases) {
+        std::vector<LoadRow> rows{c.in};
+        EXPECT_EQ(fitSpanLoads(rows, m), c.adjustments) << c.what;
+        EXPECT_EQ(rows[0].x(), c.x) << c.what;
+        EXPECT_EQ(rows[0].length(), c.length) << c.what;
+        EXPECT_EQ(rows[0].span(), c.span) << c.what;
+    }
+}
+
+TEST(SteelbeamRules, CantileverLoadFitting)
+{
+    struct Case {
+        const char* what;
+        double left, right;
+        int rows, removed, adjusted;
+        double firstSide, firstX;
+    };
+    // Rows: left point load at 2 m, right partial trapezoid x 0.5 length 1,
+    // right point load at 0.2 m.
+    const Case cases[] = {
+        {"both long enough", 3, 2, 3, 0, 0, 1, 2},
+        {"left shortened", 1.5, 2, 3, 0, 1, 1, 1.5},
+        {"right shortened", 3, 1, 3, 0, 1, 1, 2},
+        {"left removed: its load goes", 0, 2, 2, 1, 0, 2, 0.5},
+        {"right removed", 3, 0, 1, 2, 0, 1, 2},
+        {"both removed", 0, 0, 0, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.LeftCantileverLength = c.left;
+        m.RightCantileverLength = c.right;
+        m.CantileverLoadCount = 3;
+        m.CantileverLoadTable.redim(Bounds{1, 3}, Bounds{1, 10});
+        const double table[3][10] = {{1, 1, 5, 0, 0, 0, 2, 0, 1, 1}, {2, 5, 1, 1, 2, 2, 0.5, 1, 1, 1},
+                                     {2, 1, 3, 0, 0, 0, 0.2, 0, 1, 1}};
+        for (int i = 1; i <= 3; ++i) {
+            for (int k = 1; k <= 10; ++k)
+                m.CantileverLoadTable(i, k) = table[i - 1][k - 1];
+            m.LoadRemarks(3, i) = QString::number(i);
+        }
+        const CantileverFit fit = fitCantileverLoads(m);
+        EXPECT_EQ(m.CantileverLoadCount, c.rows) << c.what;
+        EXPECT_EQ(fit.removed, c.removed) << c.what;
+        EXPECT_EQ(fit.adjusted, c.adjusted) << c.what;
+        if (c.rows > 0) {
+            EXPECT_EQ(m.CantileverLoadTable(1, 1), c.firstSide) << c.what;
+            EXPECT_EQ(m.CantileverLoadTable(1, 7), c.firstX) << c.what;
+        }
+    }
+    // The remarks move with their rows.
+    Model m;
+    m.RightCantileverLength = 2;
+    m.CantileverLoadCount = 2;
+    m.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
+    m.CantileverLoadTable(1, 1) = 1;
+    m.CantileverLoadTable(2, 1) = 2;
+    m.LoadRemarks(3, 1) = QStringLiteral("links");
+    m.LoadRemarks(3, 2) = QStringLiteral("rechts");
+    fitCantileverLoads(m);
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("rechts"));
+    EXPECT_EQ(m.LoadRemarks(3, 2), QString());
+}
+
+TEST(SteelbeamRules, SnowLoads)
+{
+    struct Case {
+        const char* what;
+        int beamAction;
+        double beamQ;
+        double rowAction, rowQLeft, rowQRight;
+        bool snow;
+    };
+    const Case cases[] = {
+        {"beam-wide q as snow", 2, 3, 1, 0, 0, true},
+        {"beam-wide snow of 0", 2, 0, 1, 0, 0, false},
+        {"row of snow with Q right", 1, 3, 2, 0, 4, true},
+        {"row of snow without Q", 1, 3, 2, 0, 0, false},
+        {"row of wind", 1, 3, 3, 5, 5, false},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.BeamLoadQActionType = std::int16_t(c.beamAction);
+        m.BeamLoadQ = c.beamQ;
+        m.LoadCount = 1;
+        m.LoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        m.LoadTable(1, 9) = c.rowAction;
+        m.LoadTable(1, 4) = c.rowQLeft;
+        m.LoadTable(1, 6) = c.rowQRight;
+        EXPECT_EQ(hasSnowLoads(m), c.snow) << c.what;
+    }
+}

@@ -1,0 +1,226 @@
+#include "ui_test_support.h"
+
+#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QPushButton>
+
+using namespace steelbeam;
+using namespace steelbeam::test;
+
+namespace {
+const QString kAdjusted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
+} // namespace
+
+TEST_F(MainWindowTest, AtMostTenSpans)
+{
+    for (int i = 0; i < 9; ++i)
+        form->Com1_Click(0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 10);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    EXPECT_FALSE(form->Com1[3]->isEnabled());
+    form->Com1_Click(0);
+    form->SelectedSpanRow = 2;
+    form->Com1_Click(3);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 10);
+    EXPECT_EQ(model.SpanCount, 10);
+}
+
+TEST_F(MainWindowTest, InsertingBeforeSpanTwoRenumbersLaterLoads)
+{
+    editSpans({4, 5, 6});
+    editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
+    form->Com1_Click(3); // no row picked: nothing happens
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 3);
+    form->SelectedSpanRow = 2;
+    form->Com1_Click(3);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 4);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(2), Cell(1)).num(), 5.0);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(3), Cell(1)).num(), 5.0);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(4), Cell(1)).num(), 6.0);
+    EXPECT_EQ(column(1), (std::vector<double>{1, 3, 4}));
+    EXPECT_EQ(model.SpanCount, 4);
+}
+
+TEST_F(MainWindowTest, SortingBySpanKeepsOrderAndRemarks)
+{
+    editSpans({4, 5, 6});
+    editLoads({load(3, 1, 1, 1), load(1, 1, 2, 1), load(2, 1, 3, 1), load(1, 1, 4, 1)});
+    const char* remarks[4] = {"drei", "eins a", "zwei", "eins b"};
+    for (int r = 1; r <= 4; ++r)
+        form->Tabelle2->setValue(Cell(r), Cell(11), Cell(QString::fromLatin1(remarks[r - 1])));
+    form->SortLoadsBySpan();
+    EXPECT_EQ(column(1), (std::vector<double>{1, 1, 2, 3}));
+    EXPECT_EQ(column(3), (std::vector<double>{2, 4, 3, 1}));
+    EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(11)).str(), QStringLiteral("eins a"));
+    EXPECT_EQ(form->Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("eins b"));
+    EXPECT_EQ(form->Tabelle2->Value(Cell(4), Cell(11)).str(), QStringLiteral("drei"));
+    EXPECT_EQ(model.LoadRemarks(2, 3), QStringLiteral("zwei"));
+}
+
+TEST_F(MainWindowTest, ShorterSpanPullsItsLoadsBackWithOneMessage)
+{
+    editSpans({6});
+    editLoads({load(1, 1, 10, 5), load(1, 1, 5, 5.5)});
+    messages.expectExactly(kAdjusted, QStringLiteral("Hinweis"));
+    editSpans({4});
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(column(7), (std::vector<double>{4, 4}));
+    EXPECT_EQ(model.LoadTable(1, 7), 4);
+}
+
+TEST_F(MainWindowTest, SeriesChangeKeepsTheRowOrTakesTheLast)
+{
+    struct Case {
+        int row, series, expectedRow;
+        const char* name;
+    };
+    const Case cases[] = {
+        {5, 7, 5, "HEB 180"}, // the fifth IPE gives the fifth HEB
+        {22, 30, 20, "I 600"}, // beyond "I-Profil": its last row
+    };
+    for (const Case& c : cases) {
+        form->ComboProfile->setListIndex(0);
+        form->ComboProfile2->setListIndex(c.row - 1);
+        ASSERT_EQ(model.SelectedProfileIndex, c.row);
+        form->ComboProfile->setListIndex(c.series - 1);
+        EXPECT_EQ(model.ProfileSeries, c.series) << c.name;
+        EXPECT_EQ(form->ComboProfile2->ListIndex(), c.expectedRow - 1) << c.name;
+        EXPECT_EQ(model.SelectedProfileIndex, c.expectedRow) << c.name;
+        EXPECT_EQ(model.ProfileName, QString::fromLatin1(c.name)) << c.name;
+    }
+}
+
+TEST_F(MainWindowTest, OptionsFollowTheSeries)
+{
+    struct Case {
+        int series;
+        bool plastic, alphaPl, angleEnabled, angleChecked;
+    };
+    const Case cases[] = {{12, false, false, true, true}, {13, false, false, true, true},
+                          {14, false, false, false, true}, {17, true, false, false, true},
+                          {1, true, true, false, true},   {30, true, true, false, true}};
+    for (const Case& c : cases) {
+        form->ComboProfile->setListIndex(c.series - 1);
+        EXPECT_EQ(form->Option3[1]->isEnabled(), c.plastic) << c.series;
+        EXPECT_EQ(form->Check4->isEnabled(), c.alphaPl) << c.series;
+        EXPECT_EQ(form->Check5->isEnabled(), c.angleEnabled) << c.series;
+        EXPECT_EQ(form->Check5->Value() == 1, c.angleChecked) << c.series;
+        EXPECT_FALSE(form->Check2->isEnabled()) << c.series;
+    }
+    // Only the angles keep the increase in the model.
+    form->ComboProfile->setListIndex(11);
+    EXPECT_TRUE(model.SteelAngleStressIncrease);
+    form->ComboProfile->setListIndex(13);
+    EXPECT_FALSE(model.SteelAngleStressIncrease);
+}
+
+TEST_F(MainWindowTest, StoredPlasticMethodByTheSeriesOfTheFile)
+{
+    struct Case {
+        int series;
+        bool plastic;
+    };
+    for (const Case& c : {Case{30, false}, Case{1, true}, Case{20, true}}) {
+        Model stored;
+        stored.ProfileSeries = std::int16_t(c.series);
+        stored.StressMethod = 2;
+        const QString path = file(QStringLiteral("s%1.svt").arg(c.series));
+        ASSERT_TRUE(saveDataFile(path, stored));
+        model.DataSaved = 1;
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(form->Option3[1]->isChecked(), c.plastic) << c.series;
+        EXPECT_EQ(model.StressMethod, c.plastic ? 2 : 1) << c.series;
+    }
+}
+
+// Own profiles: the grade stored with the profile, the options by its kind.
+class OwnProfiles : public MainWindowTest {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        // V,pl,z,Rd = fy · A-Vz / (√3 · 11) on A-Vz 10 cm²: 240 → 125.9673,
+        // 355 → 186.3266, 360 → 188.9510.
+        return "3\r\n" + ownProfileRow("Eigen I", 1, 10, 125.9673) + ownProfileRow("Eigen L", 2, 10, 186.3266) +
+               ownProfileRow("Eigen T", 7, 10, 188.9510);
+    }
+};
+
+TEST_F(OwnProfiles, GradeAndOptionsFromTheProfile)
+{
+    struct Case {
+        int row;
+        int grade;
+        bool plastic, alphaPl;
+    };
+    const Case cases[] = {{1, 1, true, true}, {2, 3, false, false}, {3, 2, false, false}};
+    form->Option2[5]->setValue(true); // "anderes Material:" before
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    for (const Case& c : cases) {
+        form->ComboProfile2->setListIndex(c.row - 1);
+        EXPECT_EQ(model.SteelGrade, c.grade) << c.row;
+        EXPECT_TRUE(form->Option2[3 + c.grade - 1]->isChecked()) << c.row;
+        for (int i = 3; i <= 5; ++i)
+            EXPECT_EQ(form->Option2[i]->isEnabled(), i == 3 + c.grade - 1) << c.row << "/" << i;
+        form->ProfilTabelle();
+        EXPECT_TRUE(form->Option3[0]->isChecked()) << c.row;
+        EXPECT_EQ(form->Option3[1]->isEnabled(), c.plastic) << c.row;
+        EXPECT_EQ(form->Check4->isEnabled(), c.alphaPl) << c.row;
+        EXPECT_TRUE(form->Check2->isEnabled()) << c.row;
+    }
+    EXPECT_EQ(form->Textbox5->value(), 360);
+    EXPECT_FALSE(form->Textbox5->inputenabled());
+}
+
+// The concrete beam's dialogs on the steel beam's values.
+TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
+{
+    editSpans({6, 3});
+    editLoads({load(1, 1, 10, 5)});
+    form->Com2_Click(3);
+    auto* copy = openWindow<rcbeam::Form444>();
+    ASSERT_NE(copy, nullptr);
+    copy->Combo1->setListIndex(0);
+    copy->Combo2->setListIndex(1);
+    copy->Command2_Click();
+    copy->unload();
+    settle();
+    EXPECT_EQ(column(1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(column(7), (std::vector<double>{5, 3})); // pulled back onto the 3 m span
+    EXPECT_EQ(model.LoadCount, 2);
+
+    form->Option2[2]->setValue(true);
+    form->ComKragLasten_Click();
+    auto* cantilever = openWindow<rcbeam::Form4>();
+    ASSERT_NE(cantilever, nullptr);
+    EXPECT_EQ(cantilever->Tabelle1->CellmaxValue(Cell(9)).num(), 4);
+    cantilever->Com1_Click(0);
+    cantilever->Command1_Click();
+    settle();
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // only the right cantilever exists
+}
+
+TEST_F(MainWindowTest, SpanTableEditsAndClearing)
+{
+    editSpans({4, 6});
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    editSpans({4, 6}); // an edit that changes nothing
+    EXPECT_TRUE(model.AnalysisCurrent);
+
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    form->Com1_Click(2);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbYes);
+    form->Com1_Click(2);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(model.SpanCount, 1);
+    EXPECT_EQ(model.spanLength(1), 5);
+}

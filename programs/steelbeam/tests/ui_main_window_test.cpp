@@ -1,0 +1,352 @@
+#include "ui_test_support.h"
+
+#include "programs/steelbeam/analysis/data_file.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace steelbeam;
+using namespace steelbeam::test;
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+} // namespace
+
+TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
+{
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5.0);
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[0]->isChecked());
+    EXPECT_EQ(form->Option1[0]->text(), QStringLiteral(" gelenkig gelagert"));
+    EXPECT_FALSE(form->Textbox1[0]->inputenabled());
+    EXPECT_EQ(form->Textbox1[0]->value(), 1.0);
+    // The boxes reach the model with the start-up's transfer.
+    EXPECT_EQ(model.BeamLoadG, 5);
+    EXPECT_EQ(model.BeamLoadQ, 10);
+    EXPECT_EQ(model.SelfWeightOn, -1);
+    EXPECT_EQ(form->ComboProfile->Text(), QStringLiteral("IPE"));
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("IPE 80"));
+    EXPECT_EQ(model.ProfileName, QStringLiteral("IPE 80"));
+    EXPECT_EQ(form->ComboProfile->ListCount(), 30);
+    EXPECT_TRUE(form->Option2[3]->isChecked());
+    EXPECT_EQ(form->Option2[3]->text(), QStringLiteral("S235"));
+    EXPECT_EQ(form->Textbox5->value(), 240);
+    EXPECT_FALSE(form->Textbox5->inputenabled());
+    EXPECT_EQ(form->Textbox6->value(), 20000);
+    EXPECT_FALSE(form->Textbox6->inputenabled());
+    EXPECT_EQ(model.ElasticModulus, 21000);
+    EXPECT_EQ(form->Textbox7->value(), 1.1);
+    EXPECT_TRUE(form->Option3[0]->isChecked());
+    EXPECT_TRUE(form->Option4[0]->isChecked());
+    EXPECT_EQ(form->ComboPsi->Text(), QStringLiteral("Zeta automatisch ermitteln"));
+    EXPECT_EQ(form->statusBar()->panelText(2), QStringLiteral("  Steelva - DIN 18800"));
+    EXPECT_EQ(form->CmDialog1.Filter, QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(model.DataSaved, 1);
+    EXPECT_FALSE(model.AnalysisCurrent);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+}
+
+TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
+{
+    installProfiles();
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString target = platform::test::testProgramFolder() + QStringLiteral("pos.svt");
+    ASSERT_TRUE(QFile::copy(fixturePath("two_spans.svt"), target));
+    const QString posdat = platform::test::testProgramFolder() + QStringLiteral("Posdat.dat");
+    writeAll(posdat, "\"" + target.toUtf8() + "\"\r\n");
+    Model model;
+    {
+        Form1 form(model);
+        form.load();
+        settle();
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+        EXPECT_TRUE(form.HandedOverFileOpened);
+        EXPECT_EQ(form.Tabelle1->Rowcount(), 2);
+        EXPECT_EQ(form.Tabelle2->Rowcount(), 4);
+        EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Decke"));
+        EXPECT_EQ(form.ComboProfile2->Text(), QStringLiteral("IPE 160")); // row 5
+        EXPECT_TRUE(form.Option2[2]->isChecked());
+        EXPECT_EQ(model.RightCantileverLength, 1.5);
+        EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
+        model.DataSaved = 1;
+        model.suite.CloseConfirmed = true;
+    }
+    settle();
+}
+
+TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
+{
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case& c : {Case{"x", "x.svt"}, Case{"x.SVT", "x.SVT.svt"}, Case{"y.svt", "y.svt"}}) {
+        form->CmDialog1.FileName.clear();
+        model.suite.project.CurrentFileName = Cell(QString());
+        dialogs->answerFile(file(QString::fromLatin1(c.chosen)));
+        form->mnuFSave_Click();
+        EXPECT_TRUE(QFileInfo::exists(file(QString::fromLatin1(c.written)))) << c.chosen;
+        EXPECT_EQ(model.DataSaved, 1) << c.chosen;
+    }
+    EXPECT_EQ(readAll(file(QStringLiteral("x.svt"))), dataFileBytes(model));
+
+    // A name that does not end in "svt" is not opened.
+    writeAll(file(QStringLiteral("y.SVT")), readAll(fixturePath("two_spans.svt")));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("y.SVT")));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, NewWithCancelKeepsTheInputAndWithNoResets)
+{
+    form->Com1_Click(0);
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 2);
+    messages.expect(kSaveQuestion, platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+
+    messages.expect(kSaveQuestion, platform::vbNo);
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(model.SpanCount, 1);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    // After "Neu" the save asks for a name.
+    dialogs->cancelFile();
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().size(), 1u);
+}
+
+// --- mends ---------------------------------------------------------------
+
+TEST_F(MainWindowTest, CloseBoxAsksTheSaveQuestionFirst)
+{
+    model.DataSaved = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
+{
+    form->Com1_Click(0);
+    model.DataSaved = 0;
+    // New: "Ja", then the save dialog cancelled.
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+
+    // Open: "Ja", then a save that cannot be written.
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("voll")));
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    form->mnuFOpen_Click();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_EQ(dialogs->pending(), 0); // no open dialog followed
+
+    // Close: "Ja", cancelled.
+    form->CmDialog1.FileName.clear();
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFClose_Click();
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheOldFile)
+{
+    const QString path = file(QStringLiteral("pos.svt"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+    form->Com1_Click(0);
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    const bool written = form->saveFile(false);
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_EQ(readAll(path), before);
+}
+
+TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
+{
+    QByteArray bytes = readAll(fixturePath("two_spans.svt"));
+    bytes.replace(0, 1, "12"); // twelve spans
+    writeAll(file(QStringLiteral("bad.svt")), bytes);
+    form->Com1_Click(0);
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("bad.svt")));
+    messages.expect(QStringLiteral("beschädigt"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(model.SpanCount, 2);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, ShortOlderFileTakesNewFileValues)
+{
+    // The position had "Schnee ausschl. einfach außergewöhnlich": an older
+    // file without record 25 must not keep it (it would design for the
+    // accidental combination alone).
+    form->Check11->setValue(1);
+    ASSERT_EQ(model.SnowExceptionalOnly, -1);
+    QByteArray bytes = readAll(fixturePath("two_spans.svt"));
+    bytes.chop(3); // "0\r\n" of record 25
+    writeAll(file(QStringLiteral("old.svt")), bytes);
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("old.svt")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Check11->Value(), 0);
+    EXPECT_EQ(model.SnowExceptionalOnly, 0);
+}
+
+TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"alpha,pl", [&] { form->Check4->setValue(0); }},
+        {"angle increase", [&] { form->Check5->setValue(0); }},
+        {"local plasticity", [&] { form->Check6->setValue(0); }},
+        {"simplified MKi", [&] { form->Check7->setValue(0); }},
+        {"self weight", [&] { form->Check8->setValue(0); }},
+        {"snow per span", [&] { form->Check9->setValue(1); }},
+        {"corrosion note", [&] { form->Check10->setValue(1); }},
+        {"snow exceptional only", [&] { form->Check11->setValue(1); }},
+        {"snow 2.3 times", [&] { form->Check12->setValue(1); }},
+        {"action of q", [&] { form->ComboLast->setListIndex(1); }},
+    };
+    for (const Case& c : cases) {
+        model.DataSaved = 1;
+        c.act();
+        EXPECT_EQ(model.DataSaved, 0) << c.what;
+    }
+    EXPECT_EQ(model.SelfWeightOn, 0);
+    EXPECT_EQ(model.BeamLoadQActionType, 2);
+    EXPECT_EQ(model.CorrosionProtectionNote, -1);
+}
+
+TEST_F(MainWindowTest, ChangedGirderCountPutsTheAnalysisOutOfDate)
+{
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    form->Textbox1_GotFocus(2);
+    form->Textbox1[2]->setValue(3);
+    model.DataSaved = 1;
+    form->Textbox1_LostFocus(2);
+    EXPECT_EQ(model.GirderCount, 3);
+    EXPECT_FALSE(model.AnalysisCurrent);
+    EXPECT_EQ(model.DataSaved, 0);
+    const int runs = form->AnalysisRuns;
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(form->AnalysisRuns, runs + 1);
+}
+
+TEST_F(MainWindowTest, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
+{
+    editSpans({4, 5, 6});
+    editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
+    form->SelectedSpanRow = 1;
+    messages.expect(QStringLiteral("Mit Feld 1 wurden auch seine Lasten entfernt"));
+    form->Com1_Click(1);
+    EXPECT_EQ(model.SpanCount, 2);
+    EXPECT_EQ(column(1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(column(3), (std::vector<double>{20, 30}));
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, RemovedCantileverTakesItsLoads)
+{
+    form->Option1[2]->setValue(true);
+    form->Option2[2]->setValue(true);
+    model.CantileverLoadCount = 2;
+    model.CantileverLoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
+    model.CantileverLoadTable(1, 1) = 1;
+    model.CantileverLoadTable(1, 3) = 5;
+    model.CantileverLoadTable(2, 1) = 2;
+    model.CantileverLoadTable(2, 3) = 7;
+    messages.expect(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"));
+    form->Option1[0]->setValue(true);
+    ASSERT_EQ(model.CantileverLoadCount, 1);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2); // the right one's, never the left one moved over
+    EXPECT_EQ(model.CantileverLoadTable(1, 3), 7);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, ActionTypesAreOneToFour)
+{
+    EXPECT_EQ(form->Tabelle2->CellmaxValue(Cell(9)).num(), 4);
+    EXPECT_EQ(form->Tabelle2->CellminValue(Cell(9)).num(), 1);
+}
+
+TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
+{
+    const QString path = file(QStringLiteral("neu.bmp"));
+    dialogs->answerFile(path);
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+
+    messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
+    dialogs->answerFile(path).cancelFile();
+    writeAll(path, "alt");
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(readAll(path), QByteArray("alt"));
+
+    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
+    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, UnloadedBeamRefusesTheResultCommands)
+{
+    form->Check8->setValue(0);
+    form->Textbox3[0]->setValue(0);
+    form->Textbox3[1]->setValue(0);
+    form->TransferInput();
+    for (int index : {16, 17, 18, 20, 21, 22, 23, 25, 26, 27}) {
+        messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
+        form->Toolbar1_ButtonClick(index);
+        EXPECT_EQ(messages.pending(), 0) << index;
+    }
+    form->Toolbar1_ButtonClick(15);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(form->AnalysisRuns, 0);
+}
+
+TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
+{
+    form->Toolbar1_ButtonClick(16);
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(form->AnalysisRuns, 1);
+    EXPECT_EQ(model.CurrentGraphic, 4);
+    const int designs = form->DesignRuns;
+    form->Toolbar1_ButtonClick(27);
+    form->Toolbar1_ButtonClick(27);
+    EXPECT_EQ(form->DesignRuns, designs + 2);
+    form->Toolbar1_ButtonClick(23);
+    EXPECT_EQ(model.CurrentGraphic, 9);
+}
