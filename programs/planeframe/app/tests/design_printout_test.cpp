@@ -127,11 +127,13 @@ TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     // Page 1: the parameters (timber to about 108 mm, steel to 157, concrete
     // to 209) and the timber and steel section values (to about 253); page 2:
-    // the concrete section values and the first diagram (to about 183 mm);
-    // then one page for each of the other 11 diagrams the materials allow
-    // (12 kinds: neither e-p steel nor a buckling factor).
+    // the concrete section values and five check tables of one row each
+    // (timber stresses, steel e-e and b/t, concrete bending and shear, about
+    // 25 mm each, to about 190 mm), which leave no room for a diagram of
+    // 127.74 mm above the footer; then one page for each of the 12 diagrams
+    // the materials allow (neither e-p steel nor a buckling factor).
     const int pages = int(text.count(QChar('\f')));
-    EXPECT_EQ(pages, 13);
+    EXPECT_EQ(pages, 14);
     for (int i = 1; i <= pages; ++i)
         EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(i))) << i;
     EXPECT_EQ(text.count(QStringLiteral("Projekt :")), pages);
@@ -144,6 +146,8 @@ TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
     const QStringList pageTexts = text.split(QChar('\f'));
     ASSERT_GE(pageTexts.size(), 2);
     EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Bemessungskennwerte für Betonquerschnitte:")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Spannungsnachweise Holzquerschnitte nach DIN 1052 (2008):")));
+    EXPECT_TRUE(pageTexts[1].contains(QStringLiteral("Stahlbetonbemessung für Querkraft nach DIN 1045(2008):")));
 }
 
 } // namespace
