@@ -85,7 +85,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     }
     if (s.print.PrintPageNumbers == -1) {
         font(c, QStringLiteral("Arial"), 10, false);
-        text(c, 170, 6, style.pageMark ? style.pageMark(c.Page()) : pageMark(s, c.Page()));
+        text(c, style.pageMarkX, 6, style.pageMark ? style.pageMark(c.Page()) : pageMark(s, c.Page()));
     }
     font(c, QStringLiteral("Arial"), 10, false);
     c.setDrawWidth(1);

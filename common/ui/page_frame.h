@@ -19,8 +19,9 @@ class SettingsFiles;
 struct PageFrameStyle {
     QString programLine; // bold at the top of the header, e.g. "Crackel 3.3"
     QRectF innerBox = QRectF(QPointF(22, 7.5), QPointF(194, 20.5));
-    // The page mark at (170, 6); empty: pageMark of the settings.
+    // The page mark at (pageMarkX, 6); empty: pageMark of the settings.
     std::function<QString(int page)> pageMark;
+    double pageMarkX = 170;
     // Called by the footer on a numbered page without sub-number; empty:
     // the page counter file "DSeite.dat" is written.
     std::function<void(int page)> updateCounter;

@@ -4,7 +4,9 @@
 #include "programs/masonrywall/analysis/data_file.h"
 #include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/option_dialogs.h"
-#include "programs/masonrywall/app/placeholders/output.h"
+#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/graphics/wall_drawing.h"
+#include "programs/masonrywall/print/printout.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -21,6 +23,8 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -543,9 +547,25 @@ void Form1::showLines()
 
 void Form1::Zeichnen()
 {
-    if (model().ZoomFactor == 0)
-        model().ZoomFactor = 1;
-    drawWallSketch(*Picture1, model());
+    DrawWallSection(*Picture1, model());
+    SetZoomCursor();
+}
+
+void Form1::ResetZoom()
+{
+    zoomFrame().reset(ZoomStepCount, model().ZoomFactor);
+}
+
+void Form1::SetZoomCursor()
+{
+    Picture1->setMousePointer(platform::vbCrosshair);
+    ComZoomAus->unsetCursor();
+}
+
+QImage Form1::drawingPicture()
+{
+    // Drawn off the screen, so the window's canvas keeps its background.
+    return WallSectionPicture(model(), Picture1->Width(), Picture1->Height());
 }
 
 void Form1::MaterialBox_Click()
@@ -594,15 +614,14 @@ void Form1::Picture1_Click()
     Picture1->setMousePointer(platform::vbHourglass);
     if (zoomFrame().step(ZoomStepCount, model().ZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
         Zeichnen();
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetZoomCursor();
 }
 
 void Form1::ComZoomAus_Click()
 {
     ComZoomAus->setCursor(Qt::WaitCursor);
-    zoomFrame().reset(ZoomStepCount, model().ZoomFactor);
+    ResetZoom();
     Zeichnen();
-    ComZoomAus->unsetCursor();
 }
 
 void Form1::ComScreenShot_Click()
@@ -616,9 +635,35 @@ void Form1::ComScreenShot_Click()
 
 void Form1::ComDruck_Click()
 {
-    // The printed drawing comes with the drawing itself; the set-up is there.
-    CmDialog2.Flags = platform::cdlPDPrintSetup;
-    CmDialog2.ShowPrinter();
+    PrintSystemDrawing();
+}
+
+void Form1::PrintSystemDrawing()
+{
+    prtDlg = std::make_unique<platform::PrintSetup>();
+    prtDlg->PD_PrintSetup = true;
+    prtDlg->ShowPrinter(nullptr);
+    // Cancel prints nothing.
+    if (prtDlg->Cancelled())
+        return;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
+    PrintPictures pictures;
+    pictures.wall = drawingPicture();
+    pictures.logo = logoImage();
+    PrintDrawingPage(p, state_.suite, pictures);
+    if (!p.documentOpen()) {
+        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Drucken"));
+        Zeichnen();
+        return;
+    }
+    p.EndDoc();
+    Zeichnen();
 }
 
 // --- data file -------------------------------------------------------------------
@@ -946,7 +991,7 @@ void Form1::ComErgEins_Click()
                QStringLiteral(" Fehler"));
         return;
     }
-    auto* view = new Form23(model());
+    auto* view = new Form23(state_);
     view->setDeleteOnUnload(true);
     view->showModeless(this);
 }
@@ -963,7 +1008,22 @@ void Form1::ComErgDruck_Click()
 
 void Form1::Ergebnisdruck()
 {
-    // The printed calculation comes with the printout itself.
+    prtDlg = std::make_unique<platform::PrintSetup>();
+    prtDlg->PD_PrintSetup = true;
+    prtDlg->ShowPrinter(nullptr);
+    if (prtDlg->Cancelled())
+        return;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Berechnung wurde nicht gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
+    PrintPictures pictures;
+    pictures.wall = drawingPicture();
+    pictures.loading = LoadingPicture();
+    pictures.logo = logoImage();
+    PrintCalculation(p, model(), state_.suite, pictures);
 }
 
 } // namespace masonrywall

@@ -7,6 +7,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
+#include <QImage>
 #include <QPointer>
 
 #include <array>
@@ -22,6 +23,7 @@ class CheckBox;
 class ComboBox;
 class OptionButton;
 class PictureBox;
+class PrintSetup;
 class ScrollBar;
 class ValueBox2;
 class ZoomFrame;
@@ -85,6 +87,13 @@ public:
     void Zuordnen();
     void Berechnung();
     void Zeichnen();
+    // The canvas back to the viewport's size and scale, no zoom; no redraw.
+    void ResetZoom();
+    void SetZoomCursor();
+    // The drawing on one page under the page header.
+    void PrintSystemDrawing();
+    // The drawing as the printouts take it: the canvas's size, on white.
+    QImage drawingPicture();
     void Message(int code);
     // False when nothing was written (the pending command stops then).
     bool saveFile(bool checked);
@@ -151,6 +160,8 @@ private:
 
     WallState& state_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
+    // The printer set-up of the last printout.
+    std::unique_ptr<platform::PrintSetup> prtDlg;
     QPointer<Form24> loadCompilation_;
     std::function<void()> endProgram_;
 };

@@ -1,5 +1,7 @@
 #include "programs/masonrywall/app/option_dialogs.h"
 
+#include "programs/masonrywall/graphics/wall_drawing.h"
+
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -148,58 +150,12 @@ void Form6::leave()
 
 // --- information ----------------------------------------------------------------
 
-namespace {
-
-// The load sketch: a wall with Nd on its head and MEd in its plane, then a
-// wall with the shear force VEd at its foot.
-QPixmap loadSketch(int w, int h)
-{
-    QPixmap pix(w, h);
-    pix.fill(Qt::white);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setFont(arialBold(8.25));
-    const QColor wall(200, 120, 90);
-    auto wallBox = [&](int top, int height) {
-        p.setPen(Qt::black);
-        p.setBrush(wall);
-        p.drawRect(w / 4, top, w / 2, height);
-        p.drawText(QRect(w / 4, top + height + 2, w / 2, 16), Qt::AlignCenter, QStringLiteral("b"));
-    };
-    // Line load Nd and the moment MEd.
-    wallBox(60, 120);
-    p.setPen(QPen(Qt::blue, 2));
-    for (int x = w / 4; x <= 3 * w / 4; x += w / 16)
-        p.drawLine(x, 30, x, 56);
-    p.drawText(QRect(0, 8, w, 18), Qt::AlignCenter, QStringLiteral("Nd [kN/m]"));
-    p.drawArc(QRect(w / 2 - 30, 90, 60, 60), 30 * 16, 300 * 16);
-    p.drawText(QRect(0, 150, w, 18), Qt::AlignCenter, QStringLiteral("MEd [kNm]"));
-    // In-plane shear.
-    p.setPen(Qt::black);
-    p.drawText(QRect(0, 220, w, 18), Qt::AlignCenter, QStringLiteral("Scheibenschub"));
-    wallBox(250, 130);
-    p.drawText(QRect(w / 4 - 22, 250, 20, 130), Qt::AlignCenter, QStringLiteral("h"));
-    p.setPen(QPen(Qt::red, 2));
-    p.drawLine(w / 4 - 40, 376, 3 * w / 4, 376);
-    p.drawLine(3 * w / 4, 376, 3 * w / 4 - 8, 370);
-    p.drawLine(3 * w / 4, 376, 3 * w / 4 - 8, 382);
-    p.drawText(QRect(0, 390, w / 4, 18), Qt::AlignCenter, QStringLiteral("VEd"));
-    p.setPen(Qt::black);
-    p.setFont(arialBold(7));
-    p.drawText(QRect(8, 420, w - 16, h - 424), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("Das Programm setzt VEd am Wandfuß an; VEd wird nicht mit der Wandhöhe multipliziert "
-                              "und nicht zu MEd addiert."));
-    return pix;
-}
-
-} // namespace
-
 Form7::Form7() : SmallDialog(QStringLiteral("  Info zu Belastung"), 3990, 8565, QStringLiteral("Zurück"))
 {
     ComEnde->setObjectName(QStringLiteral("Command1"));
     Picture1 = new QLabel(this);
     platform::setTwipsGeometry(Picture1, 120, 120, 3750, 7000);
-    Picture1->setPixmap(loadSketch(Picture1->width(), Picture1->height()));
+    Picture1->setPixmap(QPixmap::fromImage(LoadingPicture(Picture1->width(), Picture1->height())));
     auto* note = new QLabel(QStringLiteral("Bei Wandbreite b >= 1,00m wird die Belastung in kN/m (je Meter Wandbreite) "
                                            "angesetzt, ebenso die aufnehmbare Kraft NRd!"),
                             this);

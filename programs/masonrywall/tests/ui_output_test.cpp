@@ -1,0 +1,639 @@
+// The wall drawing, the page frame and the printed calculation on the
+// recording surface.
+#include "programs/masonrywall/graphics/wall_drawing.h"
+#include "programs/masonrywall/print/printout.h"
+
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace masonrywall {
+namespace {
+
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+using Kind = RecordedPrimitive::Kind;
+
+constexpr platform::ColorValue kBlue = platform::RGB(0, 0, 128);
+constexpr platform::ColorValue kRed = platform::RGB(128, 0, 0);
+
+const RecordedPrimitive* exactText(const RecordingCanvas& c, const QString& t, int page = 0)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && p.text == t && (page == 0 || p.page == page))
+            return &p;
+    return nullptr;
+}
+
+const RecordedPrimitive* textStarting(const RecordingCanvas& c, const QString& t, int page = 0)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Text && p.text.startsWith(t) && (page == 0 || p.page == page))
+            return &p;
+    return nullptr;
+}
+
+// --- the wall section -------------------------------------------------------------
+
+struct DrawingCase {
+    const char* name;
+    std::function<void(Model&)> set;
+    QRectF wall;            // foot-left corner and the drawn size
+    double dimensionX;      // the vertical height dimension line
+    double dimensionFrom, dimensionTo;
+    int axes;               // dash-dot support axes
+    std::vector<const char*> texts;
+    std::vector<const char*> absent;
+    bool arrow;
+};
+
+// s = 4200 / 2.65 = 1584.906 units per metre, W = 0.24 s = 380.377.
+constexpr double kW = 0.24 * 4200 / 2.65;
+
+const DrawingCase kDrawingCases[] = {
+    {"Defaults", [](Model&) {}, QRectF(3000, 400, kW, 4200), 3000 + kW + 900, 340, 4660, 2,
+     {"- zweiseitig gehaltene Wand, A = 0,600 m²", "- Zwischenauflager, flächig aufgelagerte Decke",
+      "- Deckenstützweite l = 5,000 m", "hs = 2,650 m", " d = 24,00 cm", "Nd = 50,000 kN bzw. kN/m"},
+     {},
+     true},
+    {"EndSupport", [](Model& m) { m.SupportPosition = 2; }, QRectF(1000, 400, kW, 4200), 1000 + kW + 1400, 340,
+     4660, 1, {"- Endauflager, flächig aufgelagerte Decke", "hs = 2,650 m"}, {}, true},
+    {"NoLoad", [](Model& m) { m.AxialLoad = 0; }, QRectF(3000, 400, kW, 4200), 3000 + kW + 900, 340, 4660, 2,
+     {"hs = 2,650 m"}, {"Nd = "}, false},
+    // s = Z = 1: no division, the wall shrinks to a line at the foot.
+    {"NoHeight", [](Model& m) { m.WallHeight = 0; }, QRectF(3000, 400, 0.24, 0), 3000 + 0.24 + 900, 340, 460, 2,
+     {"hs = 0,000 m"}, {}, true},
+    {"FourSidedCentred",
+     [](Model& m) {
+         m.SupportKind = 3;
+         m.SlabBearsFully = false;
+         m.WallWidth = 1.25f;
+         m.SlabSpan = 6.5f;
+     },
+     QRectF(3000, 400, kW, 4200), 3000 + kW + 900, 340, 4660, 2,
+     {"- vierseitig gehaltene Wand, A = 0,300 m²", "- Zwischenauflager, zentriert aufgelagerte Decke",
+      "- Deckenstützweite l = 6,500 m"},
+     {},
+     true},
+    {"UnknownSupportKind", [](Model& m) { m.SupportKind = 4; }, QRectF(3000, 400, kW, 4200), 3000 + kW + 900, 340,
+     4660, 2, {"- Zwischenauflager, flächig aufgelagerte Decke"}, {"gehaltene Wand"}, true},
+};
+
+class WallDrawing : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(WallDrawing, ElementsStandWhereTheScaleSaysTheyDo)
+{
+    const DrawingCase& k = GetParam();
+    Model m;
+    k.set(m);
+    RecordingCanvas c(QSizeF(409, 417));
+    DrawWallSection(c, m);
+    const RecordedPrimitive* wall = nullptr;
+    int axes = 0, red = 0;
+    const RecordedPrimitive* dimension = nullptr;
+    for (const RecordedPrimitive& p : c.primitives()) {
+        if (p.kind == Kind::Box && p.color == kBlue && p.fillStyle == platform::vbHorizontalLine)
+            wall = &p;
+        if (p.kind == Kind::Line && p.drawStyle == platform::vbDashDot)
+            ++axes;
+        if (p.kind == Kind::Line && p.color == kRed) {
+            ++red;
+            EXPECT_EQ(p.drawWidth, 3);
+        }
+        if (p.kind == Kind::Line && p.p1.x() == p.p2.x() && std::abs(p.p1.x() - k.dimensionX) < 0.01)
+            dimension = &p;
+    }
+    ASSERT_NE(wall, nullptr);
+    EXPECT_NEAR(wall->p1.x(), k.wall.left(), 0.01);
+    EXPECT_NEAR(wall->p1.y(), k.wall.top(), 0.01);
+    EXPECT_NEAR(wall->p2.x(), k.wall.left() + k.wall.width(), 0.01);
+    EXPECT_NEAR(wall->p2.y(), k.wall.top() + k.wall.height(), 0.01);
+    ASSERT_NE(dimension, nullptr);
+    EXPECT_NEAR(dimension->p1.y(), k.dimensionFrom, 0.01);
+    EXPECT_NEAR(dimension->p2.y(), k.dimensionTo, 0.01);
+    EXPECT_EQ(axes, k.axes);
+    EXPECT_EQ(red, k.arrow ? 3 : 0);
+    for (const char* t : k.texts)
+        EXPECT_NE(exactText(c, QString::fromUtf8(t)), nullptr) << t;
+    for (const char* t : k.absent)
+        EXPECT_EQ(c.findText(QString::fromUtf8(t)), nullptr) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallDrawing, ::testing::ValuesIn(kDrawingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WallDrawing, DefaultLabelsAndArrowSitAtTheirPoints)
+{
+    Model m;
+    RecordingCanvas c(QSizeF(409, 417));
+    DrawWallSection(c, m);
+    const double xc = 3000 + kW / 2;
+    const RecordedPrimitive* nd = exactText(c, QStringLiteral("Nd = 50,000 kN bzw. kN/m"));
+    ASSERT_NE(nd, nullptr);
+    EXPECT_NEAR(nd->p1.x(), xc + 100, 0.01);
+    EXPECT_NEAR(nd->p1.y(), 5340, 0.01);
+    EXPECT_EQ(nd->color, kRed);
+    EXPECT_DOUBLE_EQ(nd->font.size, 8);
+    const RecordedPrimitive* hs = exactText(c, QStringLiteral("hs = 2,650 m"));
+    ASSERT_NE(hs, nullptr);
+    EXPECT_NEAR(hs->p1.x(), 3000 + kW + 600, 0.01);
+    EXPECT_NEAR(hs->p1.y(), 2540, 0.01);
+    EXPECT_FALSE(hs->fontTransparent) << "the height label hides the dimension line";
+    const RecordedPrimitive* d = exactText(c, QStringLiteral(" d = 24,00 cm"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->p1.x(), 1600, 0.01);
+    EXPECT_NEAR(d->p1.y(), 400 + 4200 / 3.5 + 240, 0.01);
+    const RecordedPrimitive* first = textStarting(c, QStringLiteral("- zweiseitig"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->font.bold);
+    EXPECT_EQ(first->p1, QPointF(1000, 6100));
+}
+
+TEST(WallDrawing, OneZoomStepEnlargesTheWallButNotTheFixedPartsOrTexts)
+{
+    // The canvas grows by 1.15 and the zoom factor becomes 1.15.
+    struct View {
+        QSizeF size;
+        double zoom;
+    };
+    const View views[2] = {{QSizeF(600, 612.1), 1.0}, {QSizeF(690, 703.915), 1.15}};
+    double wallPixels[2], slabPixels[2], textSize[2];
+    for (int i = 0; i < 2; ++i) {
+        Model m;
+        m.ZoomFactor = views[i].zoom;
+        RecordingCanvas c(views[i].size);
+        DrawWallSection(c, m);
+        for (const RecordedPrimitive& p : c.primitives()) {
+            if (p.kind == Kind::Box && p.fillStyle == platform::vbHorizontalLine)
+                wallPixels[i] = c.toDevice(p.p1.x(), p.p1.y()).y() - c.toDevice(p.p2.x(), p.p2.y()).y();
+            if (p.kind == Kind::Box && p.fillStyle == platform::vbDownwardDiagonal)
+                slabPixels[i] = c.toDevice(p.p2.x(), 0).x() - c.toDevice(p.p1.x(), 0).x();
+        }
+        textSize[i] = c.findText(QStringLiteral("Nd = "))->font.size;
+    }
+    // 4200 units of 612.1 / 6121 pixels: 420 pixels, then 483.
+    EXPECT_NEAR(wallPixels[0], 420, 0.01);
+    EXPECT_NEAR(wallPixels[1], 420 * 1.15, 0.01);
+    EXPECT_NEAR(slabPixels[0], 450, 0.01);
+    EXPECT_NEAR(slabPixels[1], 450, 0.01);
+    EXPECT_EQ(textSize[0], textSize[1]);
+}
+
+TEST(WallDrawing, AZoomFactorOfZeroBecomesOne)
+{
+    Model m;
+    m.ZoomFactor = 0;
+    RecordingCanvas c(QSizeF(600, 612.1));
+    DrawWallSection(c, m);
+    EXPECT_EQ(m.ZoomFactor, 1);
+    EXPECT_NEAR(c.ScaleWidth(), 6000, 1e-9);
+    EXPECT_NEAR(c.ScaleHeight(), -6121, 1e-9);
+}
+
+// --- page frame ---------------------------------------------------------------------
+
+struct FrameCase {
+    int templateIndex;
+    bool outer, shadow, inner, programLine;
+};
+
+const FrameCase kFrameCases[] = {
+    {0, true, true, false, true},   {1, true, true, false, true},  {2, true, false, false, true},
+    {3, true, true, true, true},    {4, true, false, true, true},  {5, false, false, false, false},
+    {7, true, false, false, true}, // outside: drawn as template 2
+};
+
+class PageFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(PageFrame, TemplateChoosesFramesShadowAndProgramLine)
+{
+    const FrameCase& k = GetParam();
+    common::SuiteSettings s;
+    s.header.HeaderTemplateIndex = Int16(k.templateIndex);
+    s.header.PrintProgramName = true;
+    s.header.HeaderLine1 = common::Cell(QStringLiteral("Zeile eins"));
+    s.header.HeaderLine2 = common::Cell(QStringLiteral("Zeile zwei"));
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    Kopfdruck(c, s, QImage());
+    bool outer = false, inner = false;
+    int shadows = 0;
+    for (const RecordedPrimitive& p : c.primitives()) {
+        if (p.kind == Kind::Box && p.p1 == QPointF(20, 5) && p.p2 == QPointF(195, 23))
+            outer = true;
+        if (p.kind == Kind::Box && p.p1 == QPointF(22, 7.5) && p.p2 == QPointF(194, 20.5))
+            inner = true;
+        if (p.kind == Kind::FilledBox && p.color == platform::RGB(128, 128, 128))
+            ++shadows;
+    }
+    EXPECT_EQ(outer, k.outer);
+    EXPECT_EQ(inner, k.inner);
+    EXPECT_EQ(shadows, k.shadow ? 2 : 0);
+    const RecordedPrimitive* program = exactText(c, QStringLiteral("Brickora 3.1"));
+    EXPECT_EQ(program != nullptr, k.programLine);
+    if (program) {
+        EXPECT_TRUE(program->font.bold);
+        EXPECT_EQ(program->p1, QPointF(24, 6));
+    }
+    // Template 0 prints its own lines instead of the user's.
+    EXPECT_EQ(exactText(c, QStringLiteral("Zeile eins")) != nullptr, k.templateIndex != 0);
+    EXPECT_EQ(c.findText(QStringLiteral("Seite")), nullptr) << "page numbers are off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, PageFrame, ::testing::ValuesIn(kFrameCases),
+                         [](const auto& info) { return "Template" + std::to_string(info.param.templateIndex); });
+
+TEST(PageFrame, PageNumbersCountFromTheFirstNumberAt175)
+{
+    common::SuiteSettings s;
+    s.print.PrintPageNumbers = -1;
+    s.print.FirstPageNumber = 7;
+    // Sub-number, index and "Blatt" do not reach this header.
+    s.header.PageSubNumberStart = 2;
+    s.header.PrintSheetInsteadOfPage = true;
+    s.print.PageNumberIndex = QStringLiteral("a");
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            c.NewPage();
+        Kopfdruck(c, s, QImage());
+    }
+    const RecordedPrimitive* third = exactText(c, QStringLiteral("Seite 9"), 3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->p1, QPointF(175, 6));
+    EXPECT_NE(exactText(c, QStringLiteral("Seite 7"), 1), nullptr);
+
+    // The drawing page never carries one.
+    RecordingCanvas drawing = RecordingCanvas::printerPage();
+    PrintDrawingPage(drawing, s, PrintPictures{QImage(20, 20, QImage::Format_RGB32), QImage(), QImage()});
+    EXPECT_EQ(drawing.findText(QStringLiteral("Seite")), nullptr);
+    bool painted = false;
+    for (const RecordedPrimitive& p : drawing.primitives())
+        painted = painted || (p.kind == Kind::Picture && p.p1 == QPointF(30, 50) && p.p2 == QPointF(160, 184));
+    EXPECT_TRUE(painted);
+}
+
+TEST(PageFrame, FooterBandWithProjectAndPositionOnlyWhenOn)
+{
+    common::SuiteSettings s;
+    s.project.ProjectName = common::Cell(QStringLiteral("Neubau"));
+    s.project.PositionNumber = common::Cell(QStringLiteral("12"));
+    RecordingCanvas off = RecordingCanvas::printerPage();
+    off.setFontSize(12);
+    PrintPageFooter(off, s);
+    EXPECT_TRUE(off.primitives().isEmpty());
+    EXPECT_EQ(off.FontSize(), 12);
+
+    s.header.PrintFooter = common::Cell(true);
+    RecordingCanvas on = RecordingCanvas::printerPage();
+    on.setScaleMode(platform::vbMillimeters);
+    PrintPageFooter(on, s);
+    bool band = false;
+    for (const RecordedPrimitive& p : on.primitives())
+        band = band || (p.kind == Kind::Box && p.p1 == QPointF(20, 274) && p.p2 == QPointF(195, 280) && p.drawWidth == 5);
+    EXPECT_TRUE(band);
+    const RecordedPrimitive* project = exactText(on, QStringLiteral("Projekt :  Neubau"));
+    const RecordedPrimitive* position = exactText(on, QStringLiteral("Position :  12"));
+    ASSERT_NE(project, nullptr);
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(project->p1, QPointF(25, 275));
+    EXPECT_EQ(position->p1.x(), 155);
+    EXPECT_TRUE(project->font.bold);
+    EXPECT_DOUBLE_EQ(project->font.size, 8);
+}
+
+// --- the calculation page --------------------------------------------------------------
+
+// A checked wall without any optional block: no remarks, two-sided held,
+// no roof slab, no load compilation, no shear, no moment, no load sums.
+Model plainWall()
+{
+    Model m;
+    m.results.DesignAxialForce = 111.34;
+    m.results.AxialResistance = 512.258;
+    m.results.EffectiveSupportKind = 1;
+    return m;
+}
+
+// Every optional block, with all three remark lines.
+Model fullWall()
+{
+    Model m = plainWall();
+    for (int i = 1; i <= 3; ++i)
+        m.remarks.PreliminaryRemarkLines(i) = QStringLiteral("Vorbemerkung %1").arg(i);
+    m.SupportKind = 2;
+    m.RoofSlab = true;
+    m.PrintLoadCompilation = true;
+    m.ShearForce = 40;
+    m.HasShearForce = true;
+    m.DesignMoment = 60;
+    m.PermanentLoadSum = 20;
+    m.VariableLoadSum = 10;
+    m.PermanentLoadCount = 1;
+    m.results.ShearResistance = 53.104;
+    return m;
+}
+
+PrintPictures pictures()
+{
+    return PrintPictures{QImage(40, 40, QImage::Format_RGB32), QImage(24, 46, QImage::Format_RGB32), QImage()};
+}
+
+const RecordedPrimitive* picture(const RecordingCanvas& c, double x)
+{
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == Kind::Picture && p.p1.x() == x)
+            return &p;
+    return nullptr;
+}
+
+TEST(CalculationPage, LinesOfAPlainWallStandAtTheirPositions)
+{
+    const Model m = plainWall();
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    const double y = PrintCalculationPage(c, m, s, pictures());
+    EXPECT_EQ(y, 167);
+    const std::pair<const char*, double> rows[] = {
+        {"Position: ", 28}, {"Mauerwerk nach DIN 1053-100", 33}, {"Systemwerte : ", 40}, {"Höhe hs = 2,650 m", 46},
+        {"Wanddicke d = 24,00 cm", 50}, {"Wandbreite b = 2,500 m", 54}, {"Deckenstützweite l = 5,000 m", 58},
+        {"- zweiseitig gehaltene Wand", 63}, {"- Zwischenauflager", 67}, {"- Wand oder Pfeiler (Steine", 71},
+        {"- flächig aufgelagerte Decke", 75}, {"Material =  ", 81}, {"- Druckfestigkeit fk = 2,200 MN/m²", 86},
+        {"- Hohlblocksteine", 90}, {"- Stoßfugen vermörtelt", 94}, {"Belastung :", 102},
+        {"Vertikallast Nd am Wandkopf = 50,000 kN bzw. kN/m ", 108}, {"Eigengewicht der Wand = 10,000 kN/m³", 113},
+        {"Gesamtlast NEd am Wandfuß = 111,340 kN bzw. kN/m  ", 117}, {"Moment MEd", 121}, {"min.Nd am Wandkopf", 125},
+        {"(am Wandfuss min.Nd,u = ", 129}, {"Nachweise :", 137}, {"Nachweis für Längsdruckkraft:", 142},
+        {"hk  = ", 146}, {"phi1  = ", 150}, {"phi2  =  ", 154}, {"phi3  =  ", 158}, {"phi  =  ", 162},
+        {"NEd = 111,340 kN/m  <=  NRd = 512,258 kN/m", 167},
+    };
+    for (const auto& [text, at] : rows) {
+        const RecordedPrimitive* p = textStarting(c, QString::fromUtf8(text));
+        ASSERT_NE(p, nullptr) << text;
+        EXPECT_EQ(p->p1, QPointF(20, at)) << text;
+    }
+    EXPECT_TRUE(textStarting(c, QStringLiteral("Systemwerte"))->font.underline);
+    EXPECT_TRUE(textStarting(c, QStringLiteral("NEd = "))->font.bold);
+    EXPECT_FALSE(textStarting(c, QStringLiteral("Höhe"))->font.bold);
+    EXPECT_DOUBLE_EQ(textStarting(c, QStringLiteral("Mauerwerk"))->font.size, 12);
+    const RecordedPrimitive* wall = picture(c, 135);
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->p1.y(), 40);
+    EXPECT_EQ(wall->p2, QPointF(200, 106));
+    const RecordedPrimitive* loading = picture(c, 150);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->p1.y(), 108);
+    EXPECT_EQ(loading->p2, QPointF(190, 183));
+    for (const char* absent : {"Exzentrizität", "Schubnachweis", "Lasten am Wandfuss", "Längsschubkraft", "Lastzusammenstellung"})
+        EXPECT_EQ(c.findText(QString::fromUtf8(absent)), nullptr) << absent;
+}
+
+struct VerdictCase {
+    const char* name;
+    std::function<void(Model&)> set;
+    const char* line;
+};
+
+const VerdictCase kVerdicts[] = {
+    {"PerMetre", [](Model&) {}, "NEd = 111,340 kN/m  <=  NRd = 512,258 kN/m"},
+    {"WidthOneIsPerMetre", [](Model& m) { m.WallWidth = 1.0f; }, "NEd = 111,340 kN/m  <=  NRd = 512,258 kN/m"},
+    {"NarrowWallInKn", [](Model& m) { m.WallWidth = 0.999f; }, "NEd = 111,340 kN  <=  NRd = 512,258 kN"},
+    {"EqualPasses", [](Model& m) { m.results.AxialResistance = 111.34; }, "NEd = 111,340 kN/m  <=  NRd = 111,340 kN/m"},
+    {"Exceeded", [](Model& m) { m.results.AxialResistance = 100; }, "NEd = 111,340 kN/m  >  NRd = 100,000 kN/m !!!"},
+    // b / 6 = 0,5: equal is no gaping joint.
+    {"NoGapingJoint",
+     [](Model& m) {
+         m.WallWidth = 3;
+         m.DesignMoment = 10;
+         m.results.Eccentricity = 0.5;
+     },
+     "Randdehnung epsilon,Rk = keine klaffende Fuge, Nachweis entfällt!"},
+    {"StrainAtItsLimit",
+     [](Model& m) {
+         m.WallWidth = 3;
+         m.DesignMoment = 10;
+         m.results.Eccentricity = 0.5001;
+         m.results.EdgeStrain = 0.0001;
+     },
+     "Randdehnung epsilon,Rk = 0,000100  <=  0,00010"},
+    {"StrainAboveItsLimit",
+     [](Model& m) {
+         m.WallWidth = 3;
+         m.DesignMoment = 10;
+         m.results.Eccentricity = 0.6;
+         m.results.EdgeStrain = 0.00012;
+     },
+     "Randdehnung epsilon,Rk = 0,000120  >  0,00010 !!!"},
+    {"ShearExceeded",
+     [](Model& m) {
+         m.HasShearForce = true;
+         m.ShearForce = 40;
+         m.results.ShearResistance = 31.147;
+     },
+     "VEd = 40,000 kN  >  VRd = 31,147 kN !!!"},
+    {"SpanAboveSix", [](Model& m) { m.SlabSpan = 6.001f; }, "Deckenstützweite l = 6,001 m --> Zentrierleisten vorsehen!"},
+    {"Concrete", [](Model& m) { m.MaterialIndex = 57; }, "- Wand oder Pfeiler "},
+    // The accidental combination compiles with 1.0 on both parts.
+    {"CompilationNote", [](Model& m) { m.PrintLoadCompilation = true; },
+     "(s. nachfolgende Lastzusammenstellung --> Nd = 1,35 x gk + 1,50 x qk)"},
+    {"AccidentalCompilationNote",
+     [](Model& m) {
+         m.PrintLoadCompilation = true;
+         m.AccidentalCombination = true;
+     },
+     "(s. nachfolgende Lastzusammenstellung --> Nd = 1,00 x gk + 1,00 x qk)"},
+};
+
+class CalculationVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(CalculationVerdict, PrintsItsLine)
+{
+    Model m = plainWall();
+    GetParam().set(m);
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    PrintCalculationPage(c, m, s, pictures());
+    EXPECT_NE(exactText(c, QString::fromUtf8(GetParam().line)), nullptr) << c.texts().join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalculationVerdict, ::testing::ValuesIn(kVerdicts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculationPage, ABlockThatWouldReachTheFooterMovesToTheNextPage)
+{
+    const Model m = fullWall();
+    common::SuiteSettings s;
+    s.header.PrintFooter = common::Cell(true);
+    s.header.PrintProgramName = true;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    const double y = PrintCalculationPage(c, m, s, pictures());
+    EXPECT_EQ(textStarting(c, QStringLiteral("Vorbemerkung 3"))->p1.y(), 48);
+    EXPECT_EQ(textStarting(c, QStringLiteral("Systemwerte"))->p1.y(), 58);
+    // The shear block ends at 260 and stays; the foot loads would end at 275.
+    const RecordedPrimitive* verdict = textStarting(c, QStringLiteral("VEd = 40,000"));
+    ASSERT_NE(verdict, nullptr);
+    EXPECT_EQ(verdict->page, 1);
+    EXPECT_EQ(verdict->p1.y(), 260);
+    const RecordedPrimitive* head = textStarting(c, QStringLiteral("Lasten am Wandfuss"));
+    const RecordedPrimitive* last = textStarting(c, QStringLiteral("N aus q  =  "));
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(head->page, 2);
+    EXPECT_EQ(head->p1.y(), 30);
+    EXPECT_EQ(last->p1.y(), 39);
+    EXPECT_EQ(y, 39);
+    // Page 1 closed by its footer, page 2 opened by its header.
+    EXPECT_NE(exactText(c, QStringLiteral("Projekt :  "), 1), nullptr);
+    EXPECT_NE(exactText(c, QStringLiteral("Brickora 3.1"), 2), nullptr);
+    for (const RecordedPrimitive& p : c.primitives()) {
+        const bool footer = p.text.startsWith(QStringLiteral("Projekt")) || p.text.startsWith(QStringLiteral("Position :"));
+        if (p.kind == Kind::Text && p.page == 1 && !footer) {
+            EXPECT_LE(p.p1.y(), 264) << p.text.toStdString();
+        }
+    }
+}
+
+// --- load compilation and remarks ------------------------------------------------------
+
+Model withLoads(int permanent, int variable)
+{
+    Model m = plainWall();
+    m.PrintLoadCompilation = true;
+    for (int r = 1; r <= permanent; ++r) {
+        m.PermanentLoads(1, r) = common::Cell(QStringLiteral("Decke %1").arg(r));
+        m.PermanentLoads(2, r) = common::Cell(2.5 * r);
+    }
+    for (int r = 1; r <= variable; ++r) {
+        m.VariableLoads(1, r) = common::Cell(QStringLiteral("Nutzlast %1").arg(r));
+        m.VariableLoads(2, r) = common::Cell(1.5);
+    }
+    m.PermanentLoadCount = Int16(permanent);
+    m.VariableLoadCount = Int16(variable);
+    m.PermanentLoadSum = 12.5f;
+    m.VariableLoadSum = 3;
+    return m;
+}
+
+struct TableBreakCase {
+    const char* name;
+    int permanent;
+    double entry; // running position handed over
+    int headingPage;
+    double headingAt;
+};
+
+// 20 rows need a line position below 270 - 118 = 152; 3 rows from 200.3 stay (210 < 237).
+const TableBreakCase kTableBreaks[] = {
+    {"TwentyRowsFrom151Stay", 20, 141, 1, 151},
+    {"TwentyRowsFrom152Move", 20, 142, 2, 30},
+    {"ThreeRowsFrom210Stay", 3, 200.3, 1, 210},
+};
+
+class LoadTables : public ::testing::TestWithParam<TableBreakCase> {};
+
+TEST_P(LoadTables, PermanentTableBreaksByItsBudget)
+{
+    const TableBreakCase& k = GetParam();
+    const Model m = withLoads(k.permanent, 0);
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    PrintLoadPages(c, m, s, pictures(), k.entry);
+    const RecordedPrimitive* heading = exactText(c, QStringLiteral("Lastzusammenstellung : "));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->page, k.headingPage);
+    EXPECT_EQ(heading->p1, QPointF(20, k.headingAt));
+    EXPECT_TRUE(heading->font.bold && heading->font.underline);
+    EXPECT_EQ(exactText(c, QStringLiteral("a) ständige Lasten (charakt. Werte): "))->p1.y(), k.headingAt + 6);
+    EXPECT_EQ(c.documentsEnded(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadTables, ::testing::ValuesIn(kTableBreaks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadTables, RowsAreCutAndSummedAsStored)
+{
+    Model m = withLoads(2, 0);
+    // A table taken over from the dialog carries its formulas.
+    m.PermanentLoads.redimPreserve(common::Bounds{1, 3}, common::Bounds{1, kLoadRows});
+    m.PermanentLoads(1, 1) = common::Cell(QString(60, QLatin1Char('x')));
+    m.PermanentLoads(3, 1) = common::Cell(QStringLiteral("2*1,25"));
+    common::SuiteSettings s;
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    PrintLoadPages(c, m, s, pictures(), 60);
+    EXPECT_NE(exactText(c, QString(45, QLatin1Char('x'))), nullptr);
+    EXPECT_NE(exactText(c, QStringLiteral("2*1,25")), nullptr);
+    EXPECT_NE(exactText(c, QStringLiteral("2,500")), nullptr);
+    EXPECT_NE(exactText(c, QStringLiteral("5,000")), nullptr);
+    // The stored sum, not the rows added up.
+    const RecordedPrimitive* sum = exactText(c, QStringLiteral("12,500"));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_TRUE(sum->font.bold);
+    EXPECT_EQ(sum->p1.x(), 171);
+    // The variable table without rows: head and a sum row of 3,000.
+    EXPECT_NE(exactText(c, QStringLiteral("b) veränderliche Lasten (charakt. Werte): ")), nullptr);
+    EXPECT_NE(exactText(c, QStringLiteral("3,000")), nullptr);
+    // The heads are ruled with width 5 up to 200 mm.
+    bool thickHead = false;
+    for (const RecordedPrimitive& p : c.primitives())
+        thickHead = thickHead || (p.kind == Kind::Line && p.drawWidth == 5 && p.p1.x() == 20 && p.p2.x() == 200);
+    EXPECT_TRUE(thickHead);
+}
+
+TEST(Remarks, LinesBreakAt264AndTheLastNeverBreaks)
+{
+    for (const int count : {3, 40}) {
+        Model m = plainWall();
+        m.remarks.RemarkLineCount = Int16(count);
+        for (int i = 1; i <= count; ++i)
+            m.remarks.RemarkLines(i) = QStringLiteral("Bemerkung %1").arg(i);
+        common::SuiteSettings s;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        // Line position 240: the first line at 241.
+        PrintLoadPages(c, m, s, pictures(), 230);
+        const RecordedPrimitive* first = exactText(c, QStringLiteral("Bemerkung 1"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->p1.y(), 241);
+        EXPECT_EQ(first->font.name, QStringLiteral("Courier New"));
+        int lastOnFirstPage = 0;
+        for (int i = 1; i <= count; ++i) {
+            const RecordedPrimitive* p = exactText(c, QStringLiteral("Bemerkung %1").arg(i));
+            ASSERT_NE(p, nullptr);
+            if (p->page == 1)
+                lastOnFirstPage = i;
+        }
+        const double lastY = exactText(c, QStringLiteral("Bemerkung %1").arg(lastOnFirstPage))->p1.y();
+        const double before = exactText(c, QStringLiteral("Bemerkung %1").arg(lastOnFirstPage - 1))->p1.y();
+        if (count == 3) {
+            EXPECT_EQ(lastOnFirstPage, 3) << "few lines stay on the page";
+            continue;
+        }
+        // The line that reached 264 is the last of its page; the next is at 31.
+        EXPECT_GE(std::nearbyint(lastY), 264);
+        EXPECT_LT(std::nearbyint(before), 264);
+        const RecordedPrimitive* next = exactText(c, QStringLiteral("Bemerkung %1").arg(lastOnFirstPage + 1));
+        EXPECT_EQ(next->page, 2);
+        EXPECT_EQ(next->p1.y(), 31);
+        EXPECT_EQ(c.documentsEnded(), 1);
+    }
+}
+
+TEST(Remarks, TheFirstLineBreaksOnlyAbove264)
+{
+    const std::pair<double, std::pair<int, double>> cases[] = {{254, {1, 265}}, {255, {2, 31}}};
+    for (const auto& [entry, expected] : cases) {
+        Model m = plainWall();
+        m.remarks.RemarkLineCount = 1;
+        m.remarks.RemarkLines(1) = QStringLiteral("Eine Bemerkung");
+        common::SuiteSettings s;
+        RecordingCanvas c = RecordingCanvas::printerPage();
+        PrintLoadPages(c, m, s, pictures(), entry);
+        const RecordedPrimitive* p = exactText(c, QStringLiteral("Eine Bemerkung"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->page, expected.first) << entry;
+        EXPECT_EQ(p->p1.y(), expected.second) << entry;
+    }
+}
+
+} // namespace
+} // namespace masonrywall

@@ -1,0 +1,227 @@
+// The result view, the drawing printout and the printed calculation from the
+// main window.
+#include "programs/masonrywall/tests/ui_test_support.h"
+
+#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/print/report.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/rich_text.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace masonrywall::test {
+namespace {
+
+// The shear wall of the main-window tests: end support, 2,50 m high, 2,00 m
+// wide, MEd 60, VEd 40, min. Nd 50.
+void shearWall(Form1& f)
+{
+    f.Option3[1]->setValue(true);
+    f.MaterialBox->setListIndex(29);
+    f.model().BrickType = 2;
+    f.model().ShearWallKind = 1;
+    f.model().DesignSituation = 2;
+    f.Textbox1[0]->setValue(2.5);
+    f.Textbox1[1]->setValue(2.0);
+    f.Textbox1[3]->setValue(4.0);
+    f.Textbox3->setValue(3.9);
+    f.Textbox5->setValue(14);
+    f.Textbox2[0]->setValue(100);
+    f.Textbox2[1]->setValue(60);
+    f.Textbox2[2]->setValue(40);
+    enter(f.Textbox2[3], 50);
+}
+
+TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
+{
+    // Views that earlier tests left open are not this one.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form23*>(w))
+            delete w;
+    shearWall(*form);
+    form->ComErgEins->click();
+    auto* view = openWindow<Form23>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(view->Command1->isEnabled());
+    EXPECT_FALSE(view->ComSave->isEnabled());
+    EXPECT_FALSE(view->Command2->isEnabled());
+    const QString text = view->Rbox1->Text();
+    for (const char* part : {
+             "\n\n\nEingabewerte und Ergebnisse :\n\n\n",
+             "\nSystemwerte : \n-------------\n",
+             "Höhe hs = 2,500 m\n",
+             "- Endauflager\n",
+             "Längsschubkraft VEd = 40,000 kN (für Nachweis Scheibenschub in seltener Bemessungssituation)\n"
+             "Wand mit Wind- oder Erddruckbelastung quer zur Wandebene\n",
+             "Nachweis für Längsdruckkraft:\nhk  = ",
+             "NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m\n\n",
+             "Exzentrizität e  =  ",
+             "Randdehnung epsilon,Rk = 0,000063  <=  0,00010\n\n",
+             "Schubnachweis für Scheibenschub:\nalpha,s  =  ",
+             "VEd = 40,000 kN  <=  VRd = 53,104 kN\n\n",
+         })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n\n\n")));
+    view->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST(ResultReport, ConcreteRowsAndTheFallbackNote)
+{
+    struct Case {
+        int row;
+        int supportKind;
+        std::vector<const char*> parts;
+    };
+    const Case cases[] = {
+        {56, 1, {"Druckfestigkeit fk = ", "- Wand oder Pfeiler (Steine mit Lochanteil < 35 %)\n"}},
+        {57, 1, {"Druckfestigkeit fck = ", "- Wand oder Pfeiler \n"}},
+        {8, 3, {"Die Wand wurde wegen b > 30d (oder h > 3,50 m) als zweiseitig gehalten\ngerechnet !\n\nhk  = "}},
+    };
+    for (const Case& k : cases) {
+        Model m;
+        m.MaterialIndex = Int16(k.row);
+        m.SupportKind = Int16(k.supportKind);
+        m.results.EffectiveSupportKind = 1;
+        common::ProjectData project;
+        platform::RichTextBox box;
+        BuildResultReport(box, m, project);
+        for (const char* part : k.parts)
+            EXPECT_TRUE(box.Text().contains(QString::fromUtf8(part))) << k.row << ": " << part;
+    }
+}
+
+class PrintOut : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    QString pdfText(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return QString();
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1); // a hang meets the test timeout
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    void printTo(const QString& pdf)
+    {
+        platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
+            c.pdfFile = pdf;
+            return true;
+        });
+    }
+};
+
+TEST_F(PrintOut, CancelledDrawingPrintoutPrintsNothing)
+{
+    const QString pdf = file(QStringLiteral("grafik.pdf"));
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
+    platform::Printer::instance().setOutputPdf(pdf);
+    form->ComDruck->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+}
+
+TEST_F(PrintOut, MissingPrinterIsReported)
+{
+    platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+        c.printerName = QStringLiteral("kein Drucker dieses Namens");
+        c.pdfFile.clear();
+        return true;
+    });
+    messages.expect(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."));
+    form->ComDruck->click();
+}
+
+TEST_F(PrintOut, ZoomedDrawingPrintsOnOnePageAndTheWindowKeepsItsView)
+{
+    form->Picture1_Click();
+    form->Picture1_Click();
+    const double width = form->Picture1->Width();
+    const platform::ColorValue back = form->Picture1->BackColor();
+    const QImage before = form->Picture1->Image();
+    state.suite.print.PrintPageNumbers = -1;
+    state.suite.header.PrintFooter = common::Cell(true);
+    state.suite.project.ProjectName = common::Cell(QStringLiteral("Neubau"));
+    const QString pdf = file(QStringLiteral("grafik.pdf"));
+    printTo(pdf);
+    form->ComDruck->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(form->Picture1->Width(), width);
+    EXPECT_EQ(form->Picture1->BackColor(), back);
+    EXPECT_EQ(form->Picture1->Image(), before);
+    EXPECT_EQ(state.model.ZoomFactor, 1.15);
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(text.count(QChar('\f')), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Projekt :")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Neubau")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Seite")));
+}
+
+TEST_F(PrintOut, SavedShearWallWithLoadsPrintsFromPageThree)
+{
+    shearWall(*form);
+    Model& m = state.model;
+    m.PermanentLoads(1, 1) = common::Cell(QStringLiteral("Decke über EG"));
+    m.PermanentLoads(2, 1) = common::Cell(30.0);
+    m.PermanentLoads(1, 2) = common::Cell(QStringLiteral("Estrich"));
+    m.PermanentLoads(2, 2) = common::Cell(12.5);
+    m.VariableLoads(1, 1) = common::Cell(QStringLiteral("Nutzlast"));
+    m.VariableLoads(2, 1) = common::Cell(20.0);
+    m.PermanentLoadCount = 2;
+    m.VariableLoadCount = 1;
+    m.PermanentLoadSum = 42.5f;
+    m.VariableLoadSum = 20;
+    dialogs->answerFile(file(QStringLiteral("scheibe")));
+    form->mnuFSave_Click();
+    const QString path = file(QStringLiteral("scheibe.bk3"));
+    ASSERT_TRUE(QFile::exists(path));
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(m.PermanentLoadCount, 2);
+
+    state.suite.print.PrintPageNumbers = -1;
+    state.suite.print.FirstPageNumber = 3;
+    m.PrintLoadCompilation = true;
+    const QString pdf = file(QStringLiteral("berechnung.pdf"));
+    printTo(pdf);
+    form->Ergebnisdruck();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(text.count(QChar('\f')), 2);
+    // G = 14 kN/m³ · 0,24 m · 2,50 m = 8,4 kN/m, plus 42,5: N aus g = 50,900.
+    for (const char* part : {"Mauerwerk nach DIN 1053-100", "Seite 3", "Seite 4",
+                             "NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m", "VEd = 40,000 kN  <=  VRd = 53,104 kN",
+                             "N aus g  =  50,900 kN bzw. kN/m", "N aus q  =  20,000 kN bzw. kN/m", "Lastzusammenstellung",
+                             "Decke über EG", "Summe =", "42,500", "20,000"})
+        // The text tool writes runs of blanks as one.
+        EXPECT_TRUE(text.simplified().contains(QString::fromUtf8(part).simplified())) << part << "\n" << text.toStdString();
+    const qsizetype secondPage = text.indexOf(QChar('\f'));
+    EXPECT_GT(text.indexOf(QStringLiteral("Lastzusammenstellung :")), secondPage);
+}
+
+} // namespace
+} // namespace masonrywall::test
