@@ -4,12 +4,27 @@
 
 namespace platform {
 
+namespace {
+
+// A fixed border clamps a plain resize to the old size; the size asked for
+// becomes the new fixed size instead, so forms may fix their border before
+// they size themselves.
+void resizeKeepingFixed(QWidget* w, QSize size)
+{
+    if (w->minimumSize() == w->maximumSize() && w->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        w->setFixedSize(size);
+    else
+        w->resize(size);
+}
+
+} // namespace
+
 void setTwipsGeometry(QWidget* w, double left, double top, double width, double height)
 {
     if (!w)
         return;
     w->move(twipsToPixels(left), twipsToPixels(top));
-    w->resize(qMax(0, twipsToPixels(width)), qMax(0, twipsToPixels(height)));
+    resizeKeepingFixed(w, QSize(qMax(0, twipsToPixels(width)), qMax(0, twipsToPixels(height))));
 }
 
 void setTwipsPosition(QWidget* w, double left, double top)
@@ -21,7 +36,7 @@ void setTwipsPosition(QWidget* w, double left, double top)
 void setTwipsSize(QWidget* w, double width, double height)
 {
     if (w)
-        w->resize(qMax(0, twipsToPixels(width)), qMax(0, twipsToPixels(height)));
+        resizeKeepingFixed(w, QSize(qMax(0, twipsToPixels(width)), qMax(0, twipsToPixels(height))));
 }
 
 double twipsLeft(const QWidget* w) { return w ? pixelsToTwips(w->x()) : 0.0; }

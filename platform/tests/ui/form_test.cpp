@@ -267,3 +267,16 @@ TEST(Form, ModelessDialogIsTransientForItsOpenersWindow)
     first.unload();
     EXPECT_TRUE(main.isEnabled());
 }
+
+// A form that fixes its border before it sizes itself takes the size it asks
+// for, and its closing animation can still shrink it.
+TEST(FormFixedBorder, SizeAskedForAfterFixingHolds)
+{
+    platform::Form form;
+    form.setFixedBorder(true);
+    platform::setTwipsSize(&form, 4935, 11145);
+    EXPECT_EQ(form.size(), QSize(platform::twipsToPixels(4935), platform::twipsToPixels(11145)));
+    platform::setTwipsSize(&form, 4935, 600);
+    EXPECT_EQ(form.height(), platform::twipsToPixels(600));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+}
