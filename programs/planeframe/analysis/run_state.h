@@ -67,6 +67,8 @@ struct RunState {
     EndDisplacements BarEnds;
     SubBarTables SubBars;
     SlotLineStore SlotLines;
+    // Scratch of the internal-force lines: one slot's lines, bar after bar.
+    std::vector<float> LineScratch;
 };
 
 } // namespace planeframe
