@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -24,6 +25,9 @@ namespace detail {
 // from calloc.
 void* allocateZeroed(std::size_t bytes);
 void freeZeroed(void* p, std::size_t bytes) noexcept;
+// Gives the whole pages of [p, p + bytes) back to the system when the block
+// of blockBytes at base was mapped on its own; they read as zero again.
+void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept;
 } // namespace detail
 
 // Storage of an array. Numbers (and cells) come zeroed and are not written
@@ -155,6 +159,25 @@ public:
     // Every element back to its empty value; the shape stays.
     void clear() { data_.assign(data_.size(), T{}); }
     void fill(const T& v) { data_.assign(data_.size(), v); }
+    // Empties every element whose first index lies in lo..hi (the shape
+    // stays); of zeroed storage their whole pages go back to the system and
+    // cost nothing until written again.
+    void emptySlices(int lo, int hi)
+    {
+        const Bounds& b = bounds_[0];
+        lo = std::max(lo, b.lo);
+        hi = std::min(hi, b.hi);
+        if (hi < lo || data_.empty())
+            return;
+        const std::size_t per = data_.size() / std::size_t(b.count());
+        T* first = data_.data() + std::size_t(lo - b.lo) * per;
+        const std::size_t n = std::size_t(hi - lo + 1) * per;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(first[i]))
+                first[i] = T{};
+        if constexpr (ArrayAllocator<T>::zeroed)
+            detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+    }
     // Drops the storage (an unallocated array).
     void erase()
     {

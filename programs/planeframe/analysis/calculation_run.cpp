@@ -251,10 +251,13 @@ void CalculationRun::ComStartCal_Click()
                 return abortNotConverged();
         }
         if (m.CalculationMode == 3) {
-            if (services_.combinations)
-                services_.combinations->BuildLfkLoadSets(a_);
+            // Each combination's load set lives while its slot is solved:
+            // after the run the sets are emptied in any case.
             for (int k = 1; k <= m.LfkCount; ++k) {
+                if (services_.combinations)
+                    services_.combinations->BuildLfkLoadSet(a_, k);
                 const CaseOutcome o = solveCase(Int16(lf + k), true);
+                releaseLoadRow(m, lf + k);
                 if (o == CaseOutcome::Unstable)
                     return abortUnstable();
                 if (o == CaseOutcome::NotConverged)

@@ -145,12 +145,12 @@ double loadTerm(const LoadShape& t, double x, int i)
     return 0.0;
 }
 
-struct Runs {
-    PointRun<float> X, Z, along, across, length;
-    bool valid() const { return X.valid() && Z.valid() && along.valid() && across.valid() && length.valid(); }
+// The five lines of one bar in the scratch, point after point.
+struct BarRows {
+    float *X, *Z, *along, *across, *length;
 };
 
-void store(const Runs& r, int i, const BarShape& g, double X, double Z)
+void store(const BarRows& r, int i, const BarShape& g, double X, double Z)
 {
     const double c = g.c, s = g.s;
     r.X[i] = float(X);
@@ -172,17 +172,33 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
+    // Built bar after bar in the run's scratch, stored row by row over the
+    // slot's bars at the end (as the force lines).
+    Array<float, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
+                                 &m.DeflectionLine, &m.ResultantDisplacementLine};
+    constexpr std::size_t points = ResultPoints + 1;
+    constexpr std::size_t perBar = 5 * points;
+    std::vector<float>& buf = a.run.LineScratch;
+    buf.resize(std::size_t(bars) * perBar);
+    std::vector<char> built(std::size_t(bars) + 1, 0);
+    bool allBuilt = true;
+
     std::vector<LoadShape> shapes;
     for (int b = 1; b <= bars; ++b) {
         if (progress)
             progress->setValue(b);
-        const Runs r{pointRun(m.DisplacementXLine, slot, b), pointRun(m.DisplacementZLine, slot, b),
-                     pointRun(m.AxialDisplacementLine, slot, b), pointRun(m.DeflectionLine, slot, b),
-                     pointRun(m.ResultantDisplacementLine, slot, b)};
+        bool inRange = true;
+        for (Array<float, 3>* l : lines)
+            inRange = inRange && pointRun(*l, slot, b).valid();
         const PointRun<float> px = pointRun(m.BarPointX, b);
-        if (!r.valid() || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
-            !d.BarEndDisplacementsGlobal.inRange(6, b))
+        if (!inRange || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
+            !d.BarEndDisplacementsGlobal.inRange(6, b)) {
+            allBuilt = false;
             continue;
+        }
+        built[std::size_t(b)] = 1;
+        float* first = buf.data() + std::size_t(b - 1) * perBar;
+        const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const double u1 = d.BarEndDisplacementsGlobal(1, b), u2 = d.BarEndDisplacementsGlobal(2, b);
@@ -215,6 +231,32 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             store(r, i, g, X, Z);
         }
     }
+
+    int firstBar = 1;
+    while (firstBar <= bars && !built[std::size_t(firstBar)])
+        ++firstBar;
+    if (firstBar > bars)
+        return;
+    for (std::size_t k = 0; k < 5; ++k)
+        for (int i = 0; i <= ResultPoints; ++i) {
+            Array<float, 3>& line = *lines[k];
+            const float* from = buf.data() + k * points + std::size_t(i);
+            if (!line.inRange(int(slot), i, 1)) {
+                for (int b = firstBar; b <= bars; ++b)
+                    if (built[std::size_t(b)])
+                        line(int(slot), i, b) = from[std::size_t(b - 1) * perBar];
+                continue;
+            }
+            // Bars 1..bars follow each other in a row.
+            float* to = &line(int(slot), i, 1);
+            if (allBuilt)
+                for (int j = 0; j < bars; ++j)
+                    to[j] = from[std::size_t(j) * perBar];
+            else
+                for (int j = firstBar - 1; j < bars; ++j)
+                    if (built[std::size_t(j) + 1])
+                        to[j] = from[std::size_t(j) * perBar];
+        }
 }
 
 } // namespace planeframe

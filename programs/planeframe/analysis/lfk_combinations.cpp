@@ -12,9 +12,7 @@ namespace planeframe {
 
 void LfkCombinations::BuildLfkLoadSets(Analysis& a)
 {
-    Model& m = a.model;
-    const int lf = m.LoadCaseCount;
-    const int lfk = m.LfkCount;
+    const int lfk = a.model.LfkCount;
     if (ProgressSink* p = a.progress()) {
         p->setValue(0);
         p->setRange(0, lfk);
@@ -22,56 +20,63 @@ void LfkCombinations::BuildLfkLoadSets(Analysis& a)
     for (int k = 1; k <= lfk; ++k) {
         if (ProgressSink* p = a.progress())
             p->setValue(k);
-        const int row = lf + k;
-        if (!m.BarLoadCount.inRange(row) || !m.NodeLoadCount.inRange(row))
-            continue;
-        const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
-        // Room for every member load first, so that nothing is cut off.
-        int barTotal = 0, nodeTotal = 0;
-        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
-            const int lc = int(m.LfkTerms(1, t, k));
-            if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
-                barTotal += m.BarLoadCount(lc);
-                nodeTotal += m.NodeLoadCount(lc).toInt();
-            }
-        }
-        ensureBarLoadCapacity(m, barTotal);
-        ensureNodeLoadCapacity(m, nodeTotal);
-
-        int nb = 0, nn = 0;
-        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
-            const int lc = int(m.LfkTerms(1, t, k));
-            if (lc < 1 || lc > lf || !m.BarLoadCount.inRange(lc))
-                continue;
-            const double gamma = m.LfkTerms(2, t, k);
-            // Psi,0 counts in single precision; each value is (value x Gamma,F) x Psi,0.
-            const double psi = double(float(m.LfkTerms(3, t, k)));
-            auto scaled = [&](double v) { return (v * gamma) * psi; };
-            for (int j = 1; j <= m.BarLoadCount(lc) && m.BarLoadBar.inRange(lc, j); ++j) {
-                ++nb;
-                m.BarLoadBar(row, nb) = m.BarLoadBar(lc, j);
-                m.BarLoadType(row, nb) = m.BarLoadType(lc, j);
-                m.BarLoadDirection(row, nb) = m.BarLoadDirection(lc, j);
-                m.BarLoadX(row, nb) = m.BarLoadX(lc, j);
-                for (auto* arr : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
-                                  &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
-                    (*arr)(row, nb) = Cell(scaled((*arr)(lc, j).num()));
-                m.BarLoadQnEnd(row, nb) = float(scaled(double(m.BarLoadQnEnd(lc, j))));
-                m.BarLoadMoment(row, nb) = float(scaled(double(m.BarLoadMoment(lc, j))));
-            }
-            const int nodeLoads = m.NodeLoadCount(lc).toInt();
-            for (int j = 1; j <= nodeLoads && m.NodeLoadNode.inRange(lc, j); ++j) {
-                ++nn;
-                m.NodeLoadNode(row, nn) = m.NodeLoadNode(lc, j);
-                for (auto* arr : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
-                    (*arr)(row, nn) = Cell(scaled((*arr)(lc, j).num()));
-            }
-        }
-        m.BarLoadCount(row) = Int16(std::min(nb, 32767));
-        m.NodeLoadCount(row) = Cell(nn);
+        BuildLfkLoadSet(a, k);
     }
     if (ProgressSink* p = a.progress())
         p->setValue(0);
+}
+
+void LfkCombinations::BuildLfkLoadSet(Analysis& a, int k)
+{
+    Model& m = a.model;
+    const int lf = m.LoadCaseCount;
+    const int row = lf + k;
+    if (k < 1 || k > m.LfkCount || !m.BarLoadCount.inRange(row) || !m.NodeLoadCount.inRange(row))
+        return;
+    const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
+    // Room for every member load first, so that nothing is cut off.
+    int barTotal = 0, nodeTotal = 0;
+    for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+        const int lc = int(m.LfkTerms(1, t, k));
+        if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
+            barTotal += m.BarLoadCount(lc);
+            nodeTotal += m.NodeLoadCount(lc).toInt();
+        }
+    }
+    ensureBarLoadCapacity(m, barTotal);
+    ensureNodeLoadCapacity(m, nodeTotal);
+
+    int nb = 0, nn = 0;
+    for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+        const int lc = int(m.LfkTerms(1, t, k));
+        if (lc < 1 || lc > lf || !m.BarLoadCount.inRange(lc))
+            continue;
+        const double gamma = m.LfkTerms(2, t, k);
+        // Psi,0 counts in single precision; each value is (value x Gamma,F) x Psi,0.
+        const double psi = double(float(m.LfkTerms(3, t, k)));
+        auto scaled = [&](double v) { return (v * gamma) * psi; };
+        for (int j = 1; j <= m.BarLoadCount(lc) && m.BarLoadBar.inRange(lc, j); ++j) {
+            ++nb;
+            m.BarLoadBar(row, nb) = m.BarLoadBar(lc, j);
+            m.BarLoadType(row, nb) = m.BarLoadType(lc, j);
+            m.BarLoadDirection(row, nb) = m.BarLoadDirection(lc, j);
+            m.BarLoadX(row, nb) = m.BarLoadX(lc, j);
+            for (auto* arr : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
+                              &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
+                (*arr)(row, nb) = Cell(scaled((*arr)(lc, j).num()));
+            m.BarLoadQnEnd(row, nb) = float(scaled(double(m.BarLoadQnEnd(lc, j))));
+            m.BarLoadMoment(row, nb) = float(scaled(double(m.BarLoadMoment(lc, j))));
+        }
+        const int nodeLoads = m.NodeLoadCount(lc).toInt();
+        for (int j = 1; j <= nodeLoads && m.NodeLoadNode.inRange(lc, j); ++j) {
+            ++nn;
+            m.NodeLoadNode(row, nn) = m.NodeLoadNode(lc, j);
+            for (auto* arr : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
+                (*arr)(row, nn) = Cell(scaled((*arr)(lc, j).num()));
+        }
+    }
+    m.BarLoadCount(row) = Int16(std::min(nb, 32767));
+    m.NodeLoadCount(row) = Cell(nn);
 }
 
 namespace {
