@@ -239,19 +239,27 @@ private:
             if (common[d].count() == 0)
                 return;
         }
+        // Row by row along the last dimension, which is contiguous in both.
+        const std::size_t run = std::size_t(common[N - 1].count());
         std::array<int, N> ix;
         for (std::size_t d = 0; d < N; ++d)
             ix[d] = common[d].lo;
         while (true) {
-            std::size_t newOff = 0;
-            for (std::size_t d = 0; d < N; ++d)
+            std::size_t newOff = 0, oldOff = 0;
+            for (std::size_t d = 0; d < N; ++d) {
                 newOff = newOff * std::size_t(nb[d].count()) + std::size_t(ix[d] - nb[d].lo);
-            T& from = data_[offset(ix)];
-            // An empty element of zeroed storage stays unwritten: its page
-            // in the new storage costs nothing until it is written.
-            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from))
-                nd[newOff] = std::move(from);
-            std::size_t d = N;
+                oldOff = oldOff * std::size_t(bounds_[d].count()) + std::size_t(ix[d] - bounds_[d].lo);
+            }
+            T* from = data_.data() + oldOff;
+            T* to = nd.data() + newOff;
+            for (std::size_t k = 0; k < run; ++k)
+                // An empty element of zeroed storage stays unwritten: its
+                // page in the new storage costs nothing until it is written.
+                if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from[k]))
+                    to[k] = std::move(from[k]);
+            if constexpr (N == 1)
+                return;
+            std::size_t d = N - 1;
             while (d > 0) {
                 --d;
                 if (++ix[d] <= common[d].hi)

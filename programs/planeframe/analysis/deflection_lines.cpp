@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/deflection_lines.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <cmath>
@@ -214,9 +215,12 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             if (const LoadShape t = shapeOf(g, loads.records[std::size_t(k)]); t.kind != LoadShape::None)
                 shapes.push_back(t);
         const PointPowers& pw = pointPowers();
+        float xs[ResultPoints + 1];
+        for (int i = 0; i <= ResultPoints; ++i)
+            xs[i] = px[i];
         for (int i = 1; i <= ResultPoints; ++i) {
             const double xi = pw.xi[i];
-            const double x = double(px[i]);
+            const double x = double(xs[i]);
             double w = 0.0;
             if (bends) {
                 double S = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
@@ -230,6 +234,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             const double Z = (L != 0.0 ? w * g.dx / L : 0.0) + 100 * (u2 + xi * (u5 - u2));
             store(r, i, g, X, Z);
         }
+        summariseBarDeflection(a, b, xs, r.across, r.X, r.Z);
     }
 
     int firstBar = 1;

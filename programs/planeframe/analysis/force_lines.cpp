@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/force_lines.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <algorithm>
@@ -169,6 +170,7 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         PointTerms point;
         bool hasPoint;
     };
+    beginSlotSummary(a, slot);
     std::vector<Term> terms;
     PointSums left, right;
     double xs[kInterior];
@@ -257,6 +259,7 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         nR[ResultPoints] = 0.0f;
         for (std::size_t i = 0; i < 6 * points; ++i)
             cutInPlace(mL[i]);
+        summariseBarForces(a, b, mL);
     }
 
     // Point 0 of the positions is never written.

@@ -69,6 +69,7 @@ struct RunState {
     SlotLineStore SlotLines;
     // Scratch of the internal-force lines: one slot's lines, bar after bar.
     std::vector<float> LineScratch;
+    SlotSummaryState Summary;
 };
 
 } // namespace planeframe
