@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -173,19 +174,42 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
-    // Built bar after bar in the run's scratch, stored row by row over the
-    // slot's bars at the end (as the force lines).
+    // Built bar after bar in the run's scratch, stored row by row over a
+    // block of bars (as the force lines).
     Array<float, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
                                  &m.DeflectionLine, &m.ResultantDisplacementLine};
+    constexpr int block = 128;
     constexpr std::size_t points = ResultPoints + 1;
     constexpr std::size_t perBar = 5 * points;
     std::vector<float>& buf = a.run.LineScratch;
-    buf.resize(std::size_t(bars) * perBar);
-    std::vector<char> built(std::size_t(bars) + 1, 0);
+    buf.resize(std::size_t(std::min(bars, block)) * perBar);
+    std::vector<char> built(std::size_t(block), 0);
     bool allBuilt = true;
+    auto storeBlock = [&](int lo, int hi) {
+        for (std::size_t k = 0; k < 5; ++k)
+            for (int i = 0; i <= ResultPoints; ++i) {
+                Array<float, 3>& line = *lines[k];
+                const float* from = buf.data() + k * points + std::size_t(i);
+                if (allBuilt) {
+                    // The block's bars follow each other in a row.
+                    float* to = &line(int(slot), i, lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        to[j] = from[std::size_t(j) * perBar];
+                } else {
+                    for (int b = lo; b <= hi; ++b)
+                        if (built[std::size_t(b - lo)])
+                            line(int(slot), i, b) = from[std::size_t(b - lo) * perBar];
+                }
+            }
+    };
 
     std::vector<LoadShape> shapes;
     for (int b = 1; b <= bars; ++b) {
+        const int lo = (b - 1) / block * block + 1, hi = std::min(bars, lo + block - 1);
+        if (b == lo) {
+            allBuilt = true;
+            std::fill(built.begin(), built.end(), 0);
+        }
         if (progress)
             progress->setValue(b);
         bool inRange = true;
@@ -195,10 +219,12 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         if (!inRange || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
             !d.BarEndDisplacementsGlobal.inRange(6, b)) {
             allBuilt = false;
+            if (b == hi)
+                storeBlock(lo, hi);
             continue;
         }
-        built[std::size_t(b)] = 1;
-        float* first = buf.data() + std::size_t(b - 1) * perBar;
+        built[std::size_t(b - lo)] = 1;
+        float* first = buf.data() + std::size_t(b - lo) * perBar;
         const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
@@ -235,33 +261,9 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             store(r, i, g, X, Z);
         }
         summariseBarDeflection(a, b, xs, r.across, r.X, r.Z);
+        if (b == hi)
+            storeBlock(lo, hi);
     }
-
-    int firstBar = 1;
-    while (firstBar <= bars && !built[std::size_t(firstBar)])
-        ++firstBar;
-    if (firstBar > bars)
-        return;
-    for (std::size_t k = 0; k < 5; ++k)
-        for (int i = 0; i <= ResultPoints; ++i) {
-            Array<float, 3>& line = *lines[k];
-            const float* from = buf.data() + k * points + std::size_t(i);
-            if (!line.inRange(int(slot), i, 1)) {
-                for (int b = firstBar; b <= bars; ++b)
-                    if (built[std::size_t(b)])
-                        line(int(slot), i, b) = from[std::size_t(b - 1) * perBar];
-                continue;
-            }
-            // Bars 1..bars follow each other in a row.
-            float* to = &line(int(slot), i, 1);
-            if (allBuilt)
-                for (int j = 0; j < bars; ++j)
-                    to[j] = from[std::size_t(j) * perBar];
-            else
-                for (int j = firstBar - 1; j < bars; ++j)
-                    if (built[std::size_t(j) + 1])
-                        to[j] = from[std::size_t(j) * perBar];
-        }
 }
 
 } // namespace planeframe

@@ -14,6 +14,8 @@ namespace {
 constexpr double kPointTolerance = 0.001;
 constexpr float kLineZero = 0.005f;
 constexpr int kInterior = ResultPoints - 1; // points 1..299
+// Bars built in the scratch before they are stored.
+constexpr int kLineBlock = 128;
 
 // The running sums of one bar at its interior points, index i - 1.
 struct PointSums {
@@ -155,15 +157,37 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
-    // The lines of the slot are built bar after bar in the run's scratch
-    // and stored point after point over all bars at the end: the stores run
-    // straight through the slot's rows instead of striding across them.
+    // The lines of a block of bars are built bar after bar in the run's
+    // scratch and stored point after point over the block's bars: the
+    // stores run along the slot's rows instead of striding across them.
     constexpr std::size_t points = ResultPoints + 1;
     constexpr std::size_t perBar = 7 * points; // ML, MR, QL, QR, NL, NR, x
     std::vector<float>& buf = a.run.LineScratch;
-    buf.resize(std::size_t(bars) * perBar);
-    std::vector<char> built(std::size_t(bars) + 1, 0);
+    buf.resize(std::size_t(std::min(bars, kLineBlock)) * perBar);
+    std::vector<char> built(std::size_t(kLineBlock), 0);
     bool allBuilt = true;
+    Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+                                 &m.NormalRight};
+    // Point 0 of the positions is never written.
+    auto store = [&](int lo, int hi) {
+        for (std::size_t k = 0; k < 7; ++k)
+            for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
+                const float* from = buf.data() + k * points + std::size_t(i);
+                auto at = [&](int b) -> float& {
+                    return k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
+                };
+                if (allBuilt) {
+                    // The block's bars follow each other in a row.
+                    float* to = &at(lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        to[j] = from[std::size_t(j) * perBar];
+                } else {
+                    for (int b = lo; b <= hi; ++b)
+                        if (built[std::size_t(b - lo)])
+                            at(b) = from[std::size_t(b - lo) * perBar];
+                }
+            }
+    };
 
     struct Term {
         LineTerms line;
@@ -176,22 +200,30 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     double xs[kInterior];
 
     for (int b = 1; b <= bars; ++b) {
+        const int lo = (b - 1) / kLineBlock * kLineBlock + 1;
+        if (b == lo) {
+            allBuilt = true;
+            std::fill(built.begin(), built.end(), 0);
+        }
         if (progress)
             progress->setValue(b);
         const bool inRange = pointRun(m.MomentLeft, slot, b).valid() && pointRun(m.MomentRight, slot, b).valid()
                           && pointRun(m.ShearLeft, slot, b).valid() && pointRun(m.ShearRight, slot, b).valid()
                           && pointRun(m.NormalLeft, slot, b).valid() && pointRun(m.NormalRight, slot, b).valid()
                           && pointRun(m.BarPointX, b).valid();
+        const int hi = std::min(bars, lo + kLineBlock - 1);
         if (!inRange || !m.BarEndForces.inRange(int(slot), 6, b)) {
             allBuilt = false;
+            if (b == hi)
+                store(lo, hi);
             continue;
         }
-        built[std::size_t(b)] = 1;
+        built[std::size_t(b - lo)] = 1;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const bool hasLength = L != 0.0;
         const double mA = endForce(m, slot, 3, b), qA = endForce(m, slot, 2, b), nA = endForce(m, slot, 1, b);
-        float* mL = buf.data() + std::size_t(b - 1) * perBar;
+        float* mL = buf.data() + std::size_t(b - lo) * perBar;
         float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points,
               *px = nR + points;
 
@@ -260,38 +292,9 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         for (std::size_t i = 0; i < 6 * points; ++i)
             cutInPlace(mL[i]);
         summariseBarForces(a, b, mL);
+        if (b == hi)
+            store(lo, hi);
     }
-
-    // Point 0 of the positions is never written.
-    int first = 1;
-    while (first <= bars && !built[std::size_t(first)])
-        ++first;
-    if (first > bars)
-        return;
-    Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
-                                 &m.NormalRight};
-    for (std::size_t k = 0; k < 7; ++k)
-        for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
-            const float* from = buf.data() + k * points + std::size_t(i);
-            const bool row = k == 6 ? m.BarPointX.inRange(i, 1) : lines[k]->inRange(int(slot), i, 1);
-            if (!row) {
-                for (int b = first; b <= bars; ++b)
-                    if (built[std::size_t(b)]) {
-                        float& to = k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
-                        to = from[std::size_t(b - 1) * perBar];
-                    }
-                continue;
-            }
-            // Bars 1..bars follow each other in a row.
-            float* to = k == 6 ? &m.BarPointX(i, 1) : &(*lines[k])(int(slot), i, 1);
-            if (allBuilt)
-                for (int j = 0; j < bars; ++j)
-                    to[j] = from[std::size_t(j) * perBar];
-            else
-                for (int j = first - 1; j < bars; ++j)
-                    if (built[std::size_t(j) + 1])
-                        to[j] = from[std::size_t(j) * perBar];
-        }
 }
 
 } // namespace planeframe
