@@ -155,11 +155,11 @@ void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int
             float* l = lo.at(i, k);
             float* h = hi.at(i, k);
             const float* v = c.at(i, k);
+            // Selects written back unconditionally, so that the loop runs
+            // on whole vectors; an element not taken keeps its bits.
             for (int b = 0; b < bars; ++b) {
-                if (l[b] > v[b])
-                    l[b] = v[b];
-                if (h[b] < v[b])
-                    h[b] = v[b];
+                l[b] = l[b] > v[b] ? v[b] : l[b];
+                h[b] = h[b] < v[b] ? v[b] : h[b];
             }
         }
         float *lAx = lo.at(Laxial, k), *lDe = lo.at(Ldefl, k), *lDx = lo.at(Ldx, k), *lDz = lo.at(Ldz, k);
@@ -170,30 +170,27 @@ void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int
         for (int b = 0; b < bars; ++b) {
             // The displacement pair follows the last combination taken for the
             // axial displacement or the deflection; the minimum also takes ties.
-            if (lAx[b] >= cAx[b]) {
-                lAx[b] = cAx[b];
-                lDx[b] = cDx[b];
-                lDz[b] = cDz[b];
-            }
-            if (lDe[b] >= cDe[b]) {
-                lDe[b] = cDe[b];
-                lDx[b] = cDx[b];
-                lDz[b] = cDz[b];
-            }
-            if (lSo[b] > cSo[b])
-                lSo[b] = cSo[b];
-            if (hAx[b] < cAx[b]) {
-                hAx[b] = cAx[b];
-                hDx[b] = cDx[b];
-                hDz[b] = cDz[b];
-            }
-            if (hDe[b] < cDe[b]) {
-                hDe[b] = cDe[b];
-                hDx[b] = cDx[b];
-                hDz[b] = cDz[b];
-            }
-            if (hSo[b] < cSo[b])
-                hSo[b] = cSo[b];
+            float dx = lDx[b], dz = lDz[b];
+            const bool loAx = lAx[b] >= cAx[b];
+            lAx[b] = loAx ? cAx[b] : lAx[b];
+            dx = loAx ? cDx[b] : dx;
+            dz = loAx ? cDz[b] : dz;
+            const bool loDe = lDe[b] >= cDe[b];
+            lDe[b] = loDe ? cDe[b] : lDe[b];
+            lDx[b] = loDe ? cDx[b] : dx;
+            lDz[b] = loDe ? cDz[b] : dz;
+            lSo[b] = lSo[b] > cSo[b] ? cSo[b] : lSo[b];
+            dx = hDx[b];
+            dz = hDz[b];
+            const bool hiAx = hAx[b] < cAx[b];
+            hAx[b] = hiAx ? cAx[b] : hAx[b];
+            dx = hiAx ? cDx[b] : dx;
+            dz = hiAx ? cDz[b] : dz;
+            const bool hiDe = hDe[b] < cDe[b];
+            hDe[b] = hiDe ? cDe[b] : hDe[b];
+            hDx[b] = hiDe ? cDx[b] : dx;
+            hDz[b] = hiDe ? cDz[b] : dz;
+            hSo[b] = hSo[b] < cSo[b] ? cSo[b] : hSo[b];
         }
     }
 }
