@@ -105,16 +105,17 @@ TEST(Array, EmptySlicesGiveTheirPagesBack)
         for (int j = 1; j <= 2000; ++j)
             c(i, j) = j % 7 == 0 ? Cell(QStringLiteral("Last %1").arg(j)) : Cell(i + j * 0.5);
     c.emptySlices(40, 42);
-    for (int i = 40; i <= 42; ++i)
-        for (int j : {1, 7, 1000, 2000})
-            EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
-    EXPECT_EQ(c(39, 2000).textValue(), QStringLiteral("Last 2000"));
-    EXPECT_EQ(c(43, 1).num(), 43.5);
+    // Looked at before anything reads it (a read maps a zero page in).
     const long page = sysconf(_SC_PAGESIZE);
     void* inside = reinterpret_cast<void*>(std::uintptr_t(&c(41, 1000)) / std::uintptr_t(page) * std::uintptr_t(page));
     unsigned char resident = 1;
     ASSERT_EQ(mincore(inside, std::size_t(page), &resident), 0);
     EXPECT_EQ(resident & 1, 0);
+    for (int i = 40; i <= 42; ++i)
+        for (int j : {1, 7, 1000, 2000})
+            EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
+    EXPECT_EQ(c(39, 1995).textValue(), QStringLiteral("Last 1995"));
+    EXPECT_EQ(c(43, 1).num(), 43.5);
     c(41, 1000) = Cell(3.0);
     EXPECT_EQ(c(41, 1000).num(), 3.0);
 
