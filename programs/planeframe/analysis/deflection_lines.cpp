@@ -123,28 +123,36 @@ LoadShape shapeOf(const BarShape& g, const BarLoadTerms& r)
     return t;
 }
 
-double loadTerm(const LoadShape& t, double x, int i)
+// The load's terms added at points 1..300 (positions as stored).
+void addLoadTerms(const LoadShape& t, const float* xs, double* S)
 {
     switch (t.kind) {
-    case LoadShape::Force: {
-        double v = t.C * x - t.A * x * x * x / 6;
-        if (x > t.a)
-            v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
-        return v;
-    }
-    case LoadShape::Moment: {
-        double v = t.C * x - t.A * x * x * x / 6;
-        if (x > t.a)
-            v -= t.P * (x - t.a) * (x - t.a) / 2;
-        return v;
-    }
+    case LoadShape::Force:
+        for (int i = 1; i <= ResultPoints; ++i) {
+            const double x = double(xs[i]);
+            double v = t.C * x - t.A * x * x * x / 6;
+            if (x > t.a)
+                v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
+            S[i] += v;
+        }
+        return;
+    case LoadShape::Moment:
+        for (int i = 1; i <= ResultPoints; ++i) {
+            const double x = double(xs[i]);
+            double v = t.C * x - t.A * x * x * x / 6;
+            if (x > t.a)
+                v -= t.P * (x - t.a) * (x - t.a) / 2;
+            S[i] += v;
+        }
+        return;
     case LoadShape::Line: {
         const PointPowers& p = pointPowers();
-        return t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
+        for (int i = 1; i <= ResultPoints; ++i)
+            S[i] += t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
+        return;
     }
-    case LoadShape::None: break;
+    case LoadShape::None: return;
     }
-    return 0.0;
 }
 
 // The five lines of one bar in the scratch, point after point.
@@ -244,15 +252,20 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         float xs[ResultPoints + 1];
         for (int i = 0; i <= ResultPoints; ++i)
             xs[i] = px[i];
+        // Load after load over all points, each point summing them in the
+        // loads' order.
+        double S[ResultPoints + 1];
+        if (bends) {
+            for (int i = 1; i <= ResultPoints; ++i)
+                S[i] = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
+            for (const LoadShape& t : shapes)
+                addLoadTerms(t, xs, S);
+        }
         for (int i = 1; i <= ResultPoints; ++i) {
             const double xi = pw.xi[i];
-            const double x = double(xs[i]);
             double w = 0.0;
             if (bends) {
-                double S = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
-                for (const LoadShape& t : shapes)
-                    S += loadTerm(t, x, i);
-                w = 100 * S / EI;
+                w = 100 * S[i] / EI;
                 if (!std::isfinite(w))
                     w = 0.0;
             }
