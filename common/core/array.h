@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstddef>
@@ -24,6 +25,9 @@ namespace detail {
 // from calloc.
 void* allocateZeroed(std::size_t bytes);
 void freeZeroed(void* p, std::size_t bytes) noexcept;
+// Gives the whole pages of [p, p + bytes) back to the system when the block
+// of blockBytes at base was mapped on its own; they read as zero again.
+void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept;
 } // namespace detail
 
 // Storage of an array. Numbers (and cells) come zeroed and are not written
@@ -155,6 +159,25 @@ public:
     // Every element back to its empty value; the shape stays.
     void clear() { data_.assign(data_.size(), T{}); }
     void fill(const T& v) { data_.assign(data_.size(), v); }
+    // Empties every element whose first index lies in lo..hi (the shape
+    // stays); of zeroed storage their whole pages go back to the system and
+    // cost nothing until written again.
+    void emptySlices(int lo, int hi)
+    {
+        const Bounds& b = bounds_[0];
+        lo = std::max(lo, b.lo);
+        hi = std::min(hi, b.hi);
+        if (hi < lo || data_.empty())
+            return;
+        const std::size_t per = data_.size() / std::size_t(b.count());
+        T* first = data_.data() + std::size_t(lo - b.lo) * per;
+        const std::size_t n = std::size_t(hi - lo + 1) * per;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(first[i]))
+                first[i] = T{};
+        if constexpr (ArrayAllocator<T>::zeroed)
+            detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+    }
     // Drops the storage (an unallocated array).
     void erase()
     {
@@ -216,19 +239,27 @@ private:
             if (common[d].count() == 0)
                 return;
         }
+        // Row by row along the last dimension, which is contiguous in both.
+        const std::size_t run = std::size_t(common[N - 1].count());
         std::array<int, N> ix;
         for (std::size_t d = 0; d < N; ++d)
             ix[d] = common[d].lo;
         while (true) {
-            std::size_t newOff = 0;
-            for (std::size_t d = 0; d < N; ++d)
+            std::size_t newOff = 0, oldOff = 0;
+            for (std::size_t d = 0; d < N; ++d) {
                 newOff = newOff * std::size_t(nb[d].count()) + std::size_t(ix[d] - nb[d].lo);
-            T& from = data_[offset(ix)];
-            // An empty element of zeroed storage stays unwritten: its page
-            // in the new storage costs nothing until it is written.
-            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from))
-                nd[newOff] = std::move(from);
-            std::size_t d = N;
+                oldOff = oldOff * std::size_t(bounds_[d].count()) + std::size_t(ix[d] - bounds_[d].lo);
+            }
+            T* from = data_.data() + oldOff;
+            T* to = nd.data() + newOff;
+            for (std::size_t k = 0; k < run; ++k)
+                // An empty element of zeroed storage stays unwritten: its
+                // page in the new storage costs nothing until it is written.
+                if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from[k]))
+                    to[k] = std::move(from[k]);
+            if constexpr (N == 1)
+                return;
+            std::size_t d = N - 1;
             while (d > 0) {
                 --d;
                 if (++ix[d] <= common[d].hi)

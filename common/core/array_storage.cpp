@@ -1,7 +1,9 @@
 #include "common/core/array.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -26,6 +28,17 @@ void* allocateZeroed(std::size_t bytes)
     if (void* p = std::calloc(bytes ? bytes : 1, 1))
         return p;
     throw std::bad_alloc();
+}
+
+void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept
+{
+    if (!base || blockBytes < kMappedFrom || bytes == 0)
+        return;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (std::uintptr_t(p) + page - 1) / page * page;
+    const std::uintptr_t to = (std::uintptr_t(p) + bytes) / page * page;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 void freeZeroed(void* p, std::size_t bytes) noexcept

@@ -35,10 +35,10 @@ const Cell& ProfileTable::value(int series, int column, int row) const
 {
     if (!seriesInRange(series) || column < 1 || column > kProfileColumnCapacity || row < 1)
         return emptyCell();
-    const auto& rows = rows_[std::size_t(series - 1)];
-    if (std::size_t(row) > rows.size())
+    const Series& s = series_[std::size_t(series - 1)];
+    if (row > s.rows || column > s.width)
         return emptyCell();
-    return rows[std::size_t(row - 1)][std::size_t(column - 1)];
+    return s.cells[std::size_t(row - 1) * std::size_t(s.width) + std::size_t(column - 1)];
 }
 
 double ProfileTable::number(int series, int column, int row) const
@@ -49,22 +49,38 @@ double ProfileTable::number(int series, int column, int row) const
     return v;
 }
 
+void ProfileTable::widen(Series& s, int width)
+{
+    if (width <= s.width)
+        return;
+    std::vector<common::Cell> cells(std::size_t(s.rows) * std::size_t(width));
+    for (int r = 0; r < s.rows; ++r)
+        for (int c = 0; c < s.width; ++c)
+            cells[std::size_t(r) * std::size_t(width) + std::size_t(c)] =
+                std::move(s.cells[std::size_t(r) * std::size_t(s.width) + std::size_t(c)]);
+    s.cells.swap(cells);
+    s.width = width;
+}
+
 void ProfileTable::setCount(int series, std::int16_t count)
 {
     if (!seriesInRange(series))
         return;
     counts_[std::size_t(series - 1)] = count;
-    rows_[std::size_t(series - 1)].resize(std::size_t(std::clamp<int>(count, 0, kProfileRowCapacity)));
+    Series& s = series_[std::size_t(series - 1)];
+    s.rows = std::clamp<int>(count, 0, kProfileRowCapacity);
+    s.cells.resize(std::size_t(s.rows) * std::size_t(s.width));
 }
 
 bool ProfileTable::setValue(int series, int column, int row, const Cell& value)
 {
     if (!seriesInRange(series) || column < 1 || column > kProfileColumnCapacity || row < 1)
         return false;
-    auto& rows = rows_[std::size_t(series - 1)];
-    if (std::size_t(row) > rows.size())
+    Series& s = series_[std::size_t(series - 1)];
+    if (row > s.rows)
         return false;
-    rows[std::size_t(row - 1)][std::size_t(column - 1)] = value;
+    widen(s, column);
+    s.cells[std::size_t(row - 1) * std::size_t(s.width) + std::size_t(column - 1)] = value;
     return true;
 }
 
@@ -85,6 +101,7 @@ void ProfileTable::readSeries(int series, const QString& path, int valuesPerRow)
         return;
     const int stored = std::min<int>(count, kProfileRowCapacity);
     const int columns = std::min(valuesPerRow, kProfileColumnCapacity);
+    widen(series_[std::size_t(series - 1)], columns);
     for (int row = 1; row <= stored; ++row) {
         for (int column = 1; column <= columns; ++column) {
             Cell cell;

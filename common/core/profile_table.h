@@ -46,9 +46,16 @@ public:
     void readSeries(int series, const QString& path, int valuesPerRow);
 
 private:
-    using Row = std::array<Cell, kProfileColumnCapacity>;
+    // The rows of a series side by side, each as wide as the widest column
+    // stored: a series holds what its file gives, not the full capacity.
+    struct Series {
+        int rows = 0, width = 0;
+        std::vector<Cell> cells; // (row - 1) * width + column - 1
+    };
+    void widen(Series& s, int width);
+
     std::array<std::int16_t, kProfileSeriesCapacity> counts_{};
-    std::array<std::vector<Row>, kProfileSeriesCapacity> rows_;
+    std::array<Series, kProfileSeriesCapacity> series_;
 };
 
 // Reads the files of a series list from a folder into a fresh table; element

@@ -38,7 +38,7 @@ bool Cell::toNumber(double& out) const
     }
 }
 
-double Cell::num() const
+double Cell::textNum() const
 {
     double v = 0.0;
     return toNumber(v) ? v : 0.0;

@@ -39,7 +39,16 @@ public:
 
     // Numeric value: empty 0, flag -1/0, text converted in the suite's
     // locale (0 when it is no number).
-    double num() const;
+    double num() const
+    {
+        // The numbers inline: the calculations read cells in their inner loops.
+        switch (kind_) {
+        case Kind::Empty: return 0.0;
+        case Kind::Single: return single_;
+        case Kind::Text: return textNum();
+        default: return number_;
+        }
+    }
     float single() const;
     // Whole-number value, rounded half to even and limited to 16 bits.
     std::int16_t int16() const;
@@ -59,6 +68,8 @@ public:
     bool operator==(const Cell& other) const;
 
 private:
+    double textNum() const;
+
     Kind kind_ = Kind::Empty;
     double number_ = 0.0;
     float single_ = 0.0f;

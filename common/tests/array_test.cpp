@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 using common::Array;
@@ -88,4 +92,40 @@ TEST(Array, ZeroedStorageIsEmptyAfterEveryRedim)
     }
     c.redim(Bounds{1, 100}, Bounds{1, 600});
     EXPECT_TRUE(c(1, 1).isEmpty());
+}
+
+// Emptied slices read as empty and their neighbours keep their values; the
+// whole pages among them of a large array go back to the system, and texts
+// in them are released first (a leak would fail the test run).
+TEST(Array, EmptySlicesGiveTheirPagesBack)
+{
+    using common::Cell;
+    Array<Cell, 2> c(Bounds{1, 100}, Bounds{1, 2000});
+    for (int i = 1; i <= 100; ++i)
+        for (int j = 1; j <= 2000; ++j)
+            c(i, j) = j % 7 == 0 ? Cell(QStringLiteral("Last %1").arg(j)) : Cell(i + j * 0.5);
+    c.emptySlices(40, 42);
+    // Looked at before anything reads it (a read maps a zero page in).
+    const long page = sysconf(_SC_PAGESIZE);
+    void* inside = reinterpret_cast<void*>(std::uintptr_t(&c(41, 1000)) / std::uintptr_t(page) * std::uintptr_t(page));
+    unsigned char resident = 1;
+    ASSERT_EQ(mincore(inside, std::size_t(page), &resident), 0);
+    EXPECT_EQ(resident & 1, 0);
+    for (int i = 40; i <= 42; ++i)
+        for (int j : {1, 7, 1000, 2000})
+            EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
+    EXPECT_EQ(c(39, 1995).textValue(), QStringLiteral("Last 1995"));
+    EXPECT_EQ(c(43, 1).num(), 43.5);
+    c(41, 1000) = Cell(3.0);
+    EXPECT_EQ(c(41, 1000).num(), 3.0);
+
+    Array<float, 2> small(Bounds{1, 3}, Bounds{1, 4});
+    small.fill(1.0f);
+    small.emptySlices(2, 2);
+    small.emptySlices(5, 9);
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(small(1, j), 1.0f);
+        EXPECT_EQ(small(2, j), 0.0f);
+        EXPECT_EQ(small(3, j), 1.0f);
+    }
 }

@@ -118,7 +118,10 @@ void PictureBox::resizeImage(QSize size)
     // A box of no size still keeps a pixel, so drawing into it is harmless;
     // a runaway zoom must not take all memory.
     size = size.expandedTo(QSize(1, 1)).boundedTo(QSize(maxImageSide, maxImageSide));
-    if (image_.size() == size)
+    if (imageSize_ == size)
+        return;
+    imageSize_ = size;
+    if (blank_)
         return;
     QImage next(size, QImage::Format_RGB32);
     next.setDotsPerMeterX(dotsPerMeter96);
@@ -131,6 +134,29 @@ void PictureBox::resizeImage(QSize size)
     image_ = next;
 }
 
+void PictureBox::materialise()
+{
+    if (!blank_)
+        return;
+    QImage next(imageSize_, QImage::Format_RGB32);
+    next.setDotsPerMeterX(dotsPerMeter96);
+    next.setDotsPerMeterY(dotsPerMeter96);
+    next.fill(toQColor(BackColor()));
+    image_ = next;
+    blank_ = false;
+}
+
+QImage PictureBox::Image() const
+{
+    if (!blank_)
+        return image_;
+    QImage blank(imageSize_, QImage::Format_RGB32);
+    blank.setDotsPerMeterX(dotsPerMeter96);
+    blank.setDotsPerMeterY(dotsPerMeter96);
+    blank.fill(toQColor(BackColor()));
+    return blank;
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -139,6 +165,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 
 template <class F> void PictureBox::paint(F&& f)
 {
+    materialise();
     {
         QPainter p(&image_);
         detail::preparePainter(p, *this, true);
@@ -185,8 +212,15 @@ void PictureBox::drawPicture(const QImage& picture, QPointF topLeft, QPointF bot
 
 void PictureBox::clear()
 {
+    if (picture_.isNull()) {
+        image_ = QImage();
+        blank_ = true;
+        update();
+        return;
+    }
+    materialise();
     image_.fill(toQColor(BackColor()));
-    if (!picture_.isNull()) {
+    {
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
@@ -198,6 +232,7 @@ void PictureBox::setPicture(const QImage& picture)
     picture_ = picture;
     // The new background shows at once, under nothing drawn since.
     if (!picture_.isNull()) {
+        materialise();
         QPainter p(&image_);
         p.drawImage(0, 0, picture_);
     }
@@ -216,7 +251,7 @@ bool PictureBox::SavePicture(const QString& path) const
     QByteArray bmp;
     QBuffer buffer(&bmp);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+    if (!Image().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
         return false;
     return saveFileAtomically(path, bmp);
 }
@@ -292,7 +327,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.fillRect(event->rect(), toQColor(BackColor()));
-    p.drawImage(event->rect().topLeft(), image_, event->rect());
+    if (!blank_)
+        p.drawImage(event->rect().topLeft(), image_, event->rect());
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

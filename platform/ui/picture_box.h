@@ -65,7 +65,7 @@ public:
 
     // --- the persistent image and the background picture ---
     // The drawing as it stands (a copy).
-    QImage Image() const { return image_; }
+    QImage Image() const;
     // The background picture; Cls clears to the back colour and lays it
     // under the drawing again. An empty image drops it.
     QImage Picture() const { return picture_; }
@@ -86,7 +86,7 @@ public:
 
     // Canvas
     double dpi() const override { return 96.0; }
-    QSizeF deviceSize() const override { return QSizeF(image_.size()); }
+    QSizeF deviceSize() const override { return QSizeF(imageSize_); }
 
 signals:
     // Coordinates in the box's user units.
@@ -117,9 +117,15 @@ protected:
 private:
     template <class F> void paint(F&& f);
     void resizeImage(QSize size);
+    // The image as pixels, for drawing into it.
+    void materialise();
     void applyPointer();
 
+    // Until something is drawn the image holds the back colour alone and
+    // has no pixels: a box nobody draws into costs no memory.
     QImage image_;
+    QSize imageSize_;
+    bool blank_ = true;
     QImage picture_;
     QPixmap mouseIcon_;
     bool autoRedraw_ = true;

@@ -170,6 +170,30 @@ TEST_F(PictureBoxTest, ClsClearsToBackColourAndResetsThePoint)
     EXPECT_EQ(box.CurrentY(), 0);
 }
 
+// A box nobody has drawn into shows its back colour at any size; a drawing
+// then lands on that colour and survives a resize, and Cls blanks it again.
+TEST_F(PictureBoxTest, UndrawnBoxIsItsBackColourAtAnySize)
+{
+    box.setBackColor(QBColor(14)); // yellow
+    box.Move(0, 0, 500 * 15, 320 * 15);
+    QImage img = box.Image();
+    EXPECT_EQ(img.size(), QSize(500, 320));
+    EXPECT_EQ(img.pixelColor(499, 319), QColor(255, 255, 0));
+    EXPECT_EQ(box.ScaleWidth(), 500 * 15);
+
+    box.setScaleMode(vbPixels);
+    box.Line(10, 10, 20, 20, red, LineKind::Box);
+    box.Move(0, 0, 600 * 15, 350 * 15);
+    img = box.Image();
+    EXPECT_EQ(img.size(), QSize(600, 350));
+    EXPECT_EQ(img.pixelColor(10, 15), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(300, 200), QColor(255, 255, 0));
+    EXPECT_EQ(img.pixelColor(599, 349), QColor(255, 255, 0));
+
+    box.Cls();
+    EXPECT_EQ(box.Image().pixelColor(10, 15), QColor(255, 255, 0));
+}
+
 TEST_F(PictureBoxTest, FillStylesAndPictureBackground)
 {
     box.setScaleMode(vbPixels);

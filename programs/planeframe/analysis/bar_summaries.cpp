@@ -13,17 +13,7 @@ namespace planeframe {
 
 namespace {
 
-// Running extremes of one bar and slot, in the precision they are stored in.
-struct Extremes {
-    float maxM = 0, maxMx = 0, minM = 0, minMx = 0;
-    float maxAbsQ = 0;
-    float maxQ = 0, maxQx = 0, minQ = 0, minQx = 0;
-    float maxAbsN = 0;
-    float maxN = 0, maxNx = 0, minN = 0, minNx = 0;
-    float defl = 0, deflX = 0;
-    float soil = 0;
-    Cell soilX = Cell(0);
-};
+using Extremes = BarExtremes;
 
 void raise(Model& m, int kind, int slot, float v)
 {
@@ -44,23 +34,27 @@ struct PointValues {
     float ML, MR, QL, QR, NL, NR, W, SP, DX, DZ, x;
 };
 
+void beginForces(Extremes& e, float MR, float QR, float NR)
+{
+    e.maxM = e.minM = MR;
+    e.maxQ = e.minQ = QR;
+    e.maxAbsQ = std::fabs(e.maxQ);
+    e.maxN = e.minN = NR;
+    e.maxAbsN = std::fabs(e.maxN);
+}
+
 void begin(Extremes& e, const PointValues& v)
 {
-    e.maxM = e.minM = v.MR;
-    e.maxQ = e.minQ = v.QR;
-    e.maxAbsQ = std::fabs(e.maxQ);
-    e.maxN = e.minN = v.NR;
-    e.maxAbsN = std::fabs(e.maxN);
+    beginForces(e, v.MR, v.QR, v.NR);
     e.defl = v.W;
     e.soil = v.SP;
 }
 
 // An interior point; among equal values a non-strict test lets the later
-// point win.
-void step(Extremes& e, const PointValues& p)
+// point win. Each quantity's extremes depend on its own values only.
+void stepForces(Extremes& e, float ML, float MR, float QL, float QR, float NL, float NR, float x)
 {
-    const float x = p.x;
-    for (float v : {p.ML, p.MR}) {
+    for (float v : {ML, MR}) {
         if (v >= e.maxM) {
             e.maxM = v;
             e.maxMx = x;
@@ -70,7 +64,7 @@ void step(Extremes& e, const PointValues& p)
             e.minMx = x;
         }
     }
-    const float qLeft = p.QL, qRight = p.QR;
+    const float qLeft = QL, qRight = QR;
     if (std::fabs(qLeft) >= e.maxAbsQ)
         e.maxAbsQ = std::fabs(qLeft);
     if (std::fabs(qRight) > e.maxAbsQ)
@@ -85,7 +79,7 @@ void step(Extremes& e, const PointValues& p)
             e.minQx = x;
         }
     }
-    for (float v : {p.NL, p.NR}) {
+    for (float v : {NL, NR}) {
         if (std::fabs(v) >= e.maxAbsN)
             e.maxAbsN = std::fabs(v);
         if (v >= e.maxN) {
@@ -97,16 +91,29 @@ void step(Extremes& e, const PointValues& p)
             e.minNx = x;
         }
     }
-    const float w = p.W;
+}
+
+void stepDeflection(Extremes& e, float w, float x)
+{
     if (std::fabs(w) >= std::fabs(e.defl)) {
         e.defl = w;
         e.deflX = x;
     }
-    const float sp = p.SP;
+}
+
+void stepSoil(Extremes& e, float sp, float x)
+{
     if (std::fabs(sp) >= std::fabs(e.soil)) {
         e.soil = sp;
         e.soilX = Cell(x);
     }
+}
+
+void step(Extremes& e, const PointValues& p)
+{
+    stepForces(e, p.ML, p.MR, p.QL, p.QR, p.NL, p.NR, p.x);
+    stepDeflection(e, p.W, p.x);
+    stepSoil(e, p.SP, p.x);
 }
 
 // The bar end: its left values only.
@@ -261,6 +268,98 @@ void shortForm(Model& m, int s, int b)
 
 } // namespace
 
+void beginSlotSummary(Analysis& a, int slot)
+{
+    SlotSummaryState& st = a.run.Summary;
+    st.slot = 0;
+    if (!st.enabled)
+        return;
+    st.slot = slot;
+    st.bars = std::min(a.run.OriginalBarCount, std::max(a.model.barCount(), 0));
+    st.forces = st.deflections = 0;
+    st.largest = 0.0f;
+    st.extremes.assign(std::size_t(st.bars) + 1, Extremes{});
+}
+
+void summariseBarForces(Analysis& a, int bar, const float* lines)
+{
+    SlotSummaryState& st = a.run.Summary;
+    if (st.slot == 0 || bar > st.bars)
+        return;
+    // The bars are summarised in their order, each once.
+    if (bar != st.forces + 1) {
+        st.slot = 0;
+        return;
+    }
+    constexpr int n = ResultPoints + 1;
+    const float *ML = lines, *MR = ML + n, *QL = MR + n, *QR = QL + n, *NL = QR + n, *NR = NL + n, *X = NR + n;
+    Extremes& e = st.extremes[std::size_t(bar)];
+    beginForces(e, MR[0], QR[0], NR[0]);
+    for (int i = 1; i < ResultPoints; ++i)
+        stepForces(e, ML[i], MR[i], QL[i], QR[i], NL[i], NR[i], X[i]);
+    e.endM = ML[ResultPoints];
+    e.endQ = QL[ResultPoints];
+    e.endN = NL[ResultPoints];
+    st.forces = bar;
+}
+
+void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w, const float* dx, const float* dz)
+{
+    SlotSummaryState& st = a.run.Summary;
+    if (st.slot == 0 || bar > st.bars)
+        return;
+    if (bar != st.deflections + 1 || st.forces != st.bars) {
+        st.slot = 0;
+        return;
+    }
+    Extremes& e = st.extremes[std::size_t(bar)];
+    // Lines without bedding hold no soil pressure.
+    e.defl = w[0];
+    e.soil = 0.0f;
+    float largest = st.largest;
+    for (int i = 1; i < ResultPoints; ++i) {
+        stepDeflection(e, w[i], x[i]);
+        stepSoil(e, 0.0f, x[i]);
+        for (float d : {std::fabs(dx[i]), std::fabs(dz[i])})
+            if (d > largest)
+                largest = d;
+    }
+    st.largest = largest;
+    e.endW = w[ResultPoints];
+    st.deflections = bar;
+}
+
+void finishSlotSummary(Analysis& a, int slot)
+{
+    Model& m = a.model;
+    SlotSummaryState& st = a.run.Summary;
+    if (std::size_t(std::max(slot, 0)) >= st.done.size())
+        st.done.resize(std::size_t(std::max(slot, 0)) + 1, 0);
+    const bool complete = st.slot == slot && st.forces == st.bars && st.deflections == st.bars;
+    st.done[std::size_t(slot)] = complete;
+    st.slot = 0;
+    if (!complete)
+        return;
+    // A slot solved again starts from nothing, as the summaries after the
+    // run would.
+    for (int k = 1; k <= SlotMaximaRows; ++k)
+        if (m.ResultSlotMaxima.inRange(k, slot))
+            m.ResultSlotMaxima(k, slot) = 0.0f;
+    if (m.ResultSlotMaxima.inRange(4, slot))
+        m.ResultSlotMaxima(4, slot) = st.largest;
+    for (int b = 1; b <= st.bars; ++b) {
+        const Extremes& e = st.extremes[std::size_t(b)];
+        PointValues end{};
+        end.ML = e.endM;
+        end.QL = e.endQ;
+        end.NL = e.endN;
+        end.W = e.endW;
+        end.SP = 0.0f;
+        Extremes copy = e;
+        finish(m, slot, b, copy, end);
+    }
+}
+
 void ComputeBarSummaryValues(Analysis& a)
 {
     Model& m = a.model;
@@ -275,7 +374,9 @@ void ComputeBarSummaryValues(Analysis& a)
                 progress->setValue(0);
             }
             if (pass == 1) {
-                summariseSlot(m, s, bars);
+                const std::vector<char>& taken = a.run.Summary.done;
+                if (std::size_t(s) >= taken.size() || !taken[std::size_t(s)])
+                    summariseSlot(m, s, bars);
                 if (progress)
                     progress->setValue(bars);
                 continue;

@@ -16,6 +16,19 @@ namespace planeframe {
 // larger in magnitude, see MaxAbsShearX.
 void ComputeBarSummaryValues(Analysis& a);
 
+// The summaries of one slot taken in its lines' pass instead, bar after bar
+// with the points in their order along the bar, so that no line is read
+// back: the force lines give moment, shear and normal force, the deflection
+// lines the deflection and the slot's largest displacement, and finishing
+// stores what ComputeBarSummaryValues would, which then leaves the slot out.
+// Only while Summary.enabled (a run whose lines stay as computed) and only
+// when every bar as entered went through both passes of the slot.
+void beginSlotSummary(Analysis& a, int slot);
+// lines: ML, MR, QL, QR, NL, NR and the positions, 301 points each.
+void summariseBarForces(Analysis& a, int bar, const float* lines);
+void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w, const float* dx, const float* dz);
+void finishSlotSummary(Analysis& a, int slot);
+
 // Where the largest absolute shear force of the bar lies [m].
 float MaxAbsShearX(const Model& m, int slot, int bar);
 

@@ -1,6 +1,7 @@
 #include "programs/planeframe/analysis/calculation_run.h"
 
 #include "platform/core/message_box.h"
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/extremization.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/sub_bar_generation.h"
@@ -8,6 +9,7 @@
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
+#include <cmath>
 #include <exception>
 
 namespace planeframe {
@@ -66,6 +68,16 @@ void emptyCombinationRows(Model& m)
         if (m.NodeLoadCount.inRange(s))
             m.NodeLoadCount(s) = Cell(0);
     }
+}
+
+// The positions of the points come from the bar lengths alike in the pass
+// and after the run only when every length is a number.
+bool finiteBarLengths(const Model& m, int bars)
+{
+    for (int b = 1; b <= bars; ++b)
+        if (!m.BarLength.inRange(b) || !std::isfinite(m.BarLength(b).num()))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -240,6 +252,11 @@ void CalculationRun::ComStartCal_Click()
                           || (r.SavedBeddedBarCount > 0 && !r.SubBars.BeddedSubBars.empty());
         AllocateResultArrays(m, runResultSlotCount(m), r.SlotLines.active ? r.OriginalBarCount : -1);
         ComputeBarGeometry(m);
+        // Without sub-bars, bedding and extremization the lines of a slot
+        // stay as they are computed: their summaries are taken in the pass.
+        r.Summary.enabled = !r.SlotLines.active && r.SavedHaunchedBarCount == 0 && r.SavedBeddedBarCount == 0
+                         && m.BeddedBarCount == 0 && (m.CalculationMode == 1 || m.CalculationMode == 3)
+                         && finiteBarLengths(m, r.OriginalBarCount);
 
         // The cases.
         const int lf = m.LoadCaseCount;
@@ -251,10 +268,13 @@ void CalculationRun::ComStartCal_Click()
                 return abortNotConverged();
         }
         if (m.CalculationMode == 3) {
-            if (services_.combinations)
-                services_.combinations->BuildLfkLoadSets(a_);
+            // Each combination's load set lives while its slot is solved:
+            // after the run the sets are emptied in any case.
             for (int k = 1; k <= m.LfkCount; ++k) {
+                if (services_.combinations)
+                    services_.combinations->BuildLfkLoadSet(a_, k);
                 const CaseOutcome o = solveCase(Int16(lf + k), true);
+                releaseLoadRow(m, lf + k);
                 if (o == CaseOutcome::Unstable)
                     return abortUnstable();
                 if (o == CaseOutcome::NotConverged)
@@ -385,6 +405,7 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
         res->ComputeSupportReactions(a_, slot);
         res->ComputeInternalForceLines(a_, slot);
         res->ComputeDeflectionLines(a_, slot);
+        finishSlotSummary(a_, slot);
         endSlotLines(a_, slot);
     }
     return true;

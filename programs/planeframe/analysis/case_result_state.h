@@ -3,6 +3,7 @@
 #include "programs/planeframe/shell/model.h"
 
 #include <array>
+#include <vector>
 
 namespace planeframe {
 
@@ -33,6 +34,31 @@ struct SlotLineStore {
 struct EndDisplacements {
     Array<double, 2> BarEndDisplacementsGlobal;
     Array<double, 2> BarEndDisplacementsLocal;
+};
+
+// Running extremes of one bar and slot, in the precision they are stored
+// in, with the bar end's left values they are finished with.
+struct BarExtremes {
+    float maxM = 0, maxMx = 0, minM = 0, minMx = 0;
+    float maxAbsQ = 0;
+    float maxQ = 0, maxQx = 0, minQ = 0, minQx = 0;
+    float maxAbsN = 0;
+    float maxN = 0, maxNx = 0, minN = 0, minNx = 0;
+    float defl = 0, deflX = 0;
+    float soil = 0;
+    Cell soilX = Cell(0);
+    float endM = 0, endQ = 0, endN = 0, endW = 0;
+};
+
+// The summaries of a slot taken in its lines' pass (see bar_summaries.h).
+struct SlotSummaryState {
+    bool enabled = false; // the run's lines stay as they are computed
+    int slot = 0;         // the slot being summarised; 0 = none
+    int bars = 0;         // the bars as entered
+    int forces = 0, deflections = 0; // bars each pass has summarised
+    float largest = 0;
+    std::vector<BarExtremes> extremes; // bar 1..bars
+    std::vector<char> done;            // per slot: its summaries are stored
 };
 
 } // namespace planeframe

@@ -1,7 +1,9 @@
 #include "programs/planeframe/analysis/deflection_lines.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -121,36 +123,44 @@ LoadShape shapeOf(const BarShape& g, const BarLoadTerms& r)
     return t;
 }
 
-double loadTerm(const LoadShape& t, double x, int i)
+// The load's terms added at points 1..300 (positions as stored).
+void addLoadTerms(const LoadShape& t, const float* xs, double* S)
 {
     switch (t.kind) {
-    case LoadShape::Force: {
-        double v = t.C * x - t.A * x * x * x / 6;
-        if (x > t.a)
-            v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
-        return v;
-    }
-    case LoadShape::Moment: {
-        double v = t.C * x - t.A * x * x * x / 6;
-        if (x > t.a)
-            v -= t.P * (x - t.a) * (x - t.a) / 2;
-        return v;
-    }
+    case LoadShape::Force:
+        for (int i = 1; i <= ResultPoints; ++i) {
+            const double x = double(xs[i]);
+            double v = t.C * x - t.A * x * x * x / 6;
+            if (x > t.a)
+                v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
+            S[i] += v;
+        }
+        return;
+    case LoadShape::Moment:
+        for (int i = 1; i <= ResultPoints; ++i) {
+            const double x = double(xs[i]);
+            double v = t.C * x - t.A * x * x * x / 6;
+            if (x > t.a)
+                v -= t.P * (x - t.a) * (x - t.a) / 2;
+            S[i] += v;
+        }
+        return;
     case LoadShape::Line: {
         const PointPowers& p = pointPowers();
-        return t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
+        for (int i = 1; i <= ResultPoints; ++i)
+            S[i] += t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
+        return;
     }
-    case LoadShape::None: break;
+    case LoadShape::None: return;
     }
-    return 0.0;
 }
 
-struct Runs {
-    PointRun<float> X, Z, along, across, length;
-    bool valid() const { return X.valid() && Z.valid() && along.valid() && across.valid() && length.valid(); }
+// The five lines of one bar in the scratch, point after point.
+struct BarRows {
+    float *X, *Z, *along, *across, *length;
 };
 
-void store(const Runs& r, int i, const BarShape& g, double X, double Z)
+void store(const BarRows& r, int i, const BarShape& g, double X, double Z)
 {
     const double c = g.c, s = g.s;
     r.X[i] = float(X);
@@ -172,17 +182,58 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
+    // Built bar after bar in the run's scratch, stored row by row over a
+    // block of bars (as the force lines).
+    Array<float, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
+                                 &m.DeflectionLine, &m.ResultantDisplacementLine};
+    constexpr int block = 128;
+    constexpr std::size_t points = ResultPoints + 1;
+    constexpr std::size_t perBar = 5 * points;
+    std::vector<float>& buf = a.run.LineScratch;
+    buf.resize(std::size_t(std::min(bars, block)) * perBar);
+    std::vector<char> built(std::size_t(block), 0);
+    bool allBuilt = true;
+    auto storeBlock = [&](int lo, int hi) {
+        for (std::size_t k = 0; k < 5; ++k)
+            for (int i = 0; i <= ResultPoints; ++i) {
+                Array<float, 3>& line = *lines[k];
+                const float* from = buf.data() + k * points + std::size_t(i);
+                if (allBuilt) {
+                    // The block's bars follow each other in a row.
+                    float* to = &line(int(slot), i, lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        to[j] = from[std::size_t(j) * perBar];
+                } else {
+                    for (int b = lo; b <= hi; ++b)
+                        if (built[std::size_t(b - lo)])
+                            line(int(slot), i, b) = from[std::size_t(b - lo) * perBar];
+                }
+            }
+    };
+
     std::vector<LoadShape> shapes;
     for (int b = 1; b <= bars; ++b) {
+        const int lo = (b - 1) / block * block + 1, hi = std::min(bars, lo + block - 1);
+        if (b == lo) {
+            allBuilt = true;
+            std::fill(built.begin(), built.end(), 0);
+        }
         if (progress)
             progress->setValue(b);
-        const Runs r{pointRun(m.DisplacementXLine, slot, b), pointRun(m.DisplacementZLine, slot, b),
-                     pointRun(m.AxialDisplacementLine, slot, b), pointRun(m.DeflectionLine, slot, b),
-                     pointRun(m.ResultantDisplacementLine, slot, b)};
+        bool inRange = true;
+        for (Array<float, 3>* l : lines)
+            inRange = inRange && pointRun(*l, slot, b).valid();
         const PointRun<float> px = pointRun(m.BarPointX, b);
-        if (!r.valid() || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
-            !d.BarEndDisplacementsGlobal.inRange(6, b))
+        if (!inRange || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
+            !d.BarEndDisplacementsGlobal.inRange(6, b)) {
+            allBuilt = false;
+            if (b == hi)
+                storeBlock(lo, hi);
             continue;
+        }
+        built[std::size_t(b - lo)] = 1;
+        float* first = buf.data() + std::size_t(b - lo) * perBar;
+        const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const double u1 = d.BarEndDisplacementsGlobal(1, b), u2 = d.BarEndDisplacementsGlobal(2, b);
@@ -198,15 +249,23 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             if (const LoadShape t = shapeOf(g, loads.records[std::size_t(k)]); t.kind != LoadShape::None)
                 shapes.push_back(t);
         const PointPowers& pw = pointPowers();
+        float xs[ResultPoints + 1];
+        for (int i = 0; i <= ResultPoints; ++i)
+            xs[i] = px[i];
+        // Load after load over all points, each point summing them in the
+        // loads' order.
+        double S[ResultPoints + 1];
+        if (bends) {
+            for (int i = 1; i <= ResultPoints; ++i)
+                S[i] = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
+            for (const LoadShape& t : shapes)
+                addLoadTerms(t, xs, S);
+        }
         for (int i = 1; i <= ResultPoints; ++i) {
             const double xi = pw.xi[i];
-            const double x = double(px[i]);
             double w = 0.0;
             if (bends) {
-                double S = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
-                for (const LoadShape& t : shapes)
-                    S += loadTerm(t, x, i);
-                w = 100 * S / EI;
+                w = 100 * S[i] / EI;
                 if (!std::isfinite(w))
                     w = 0.0;
             }
@@ -214,6 +273,9 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             const double Z = (L != 0.0 ? w * g.dx / L : 0.0) + 100 * (u2 + xi * (u5 - u2));
             store(r, i, g, X, Z);
         }
+        summariseBarDeflection(a, b, xs, r.across, r.X, r.Z);
+        if (b == hi)
+            storeBlock(lo, hi);
     }
 }
 

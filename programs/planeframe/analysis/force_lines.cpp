@@ -1,7 +1,9 @@
 #include "programs/planeframe/analysis/force_lines.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,49 +13,125 @@ namespace {
 
 constexpr double kPointTolerance = 0.001;
 constexpr float kLineZero = 0.005f;
+constexpr int kInterior = ResultPoints - 1; // points 1..299
+// Bars built in the scratch before they are stored.
+constexpr int kLineBlock = 128;
 
-struct Forces {
-    double M = 0, Q = 0, N = 0;
+// The running sums of one bar at its interior points, index i - 1.
+struct PointSums {
+    double M[kInterior], Q[kInterior], N[kInterior];
 };
 
 // One record's line-load terms with what does not depend on the point
-// worked out once per bar; every record contributes its ordinates (the
-// fields of other kinds hold 0). Each term is the same product, in the same
-// order, as written out at every point.
+// worked out once per bar. Each term is the same product, in the same order,
+// as written out at every point; a part whose ordinates are both 0 adds a
+// zero there and is left out (only the sign of a zero could differ, and the
+// stored lines hold no signed zero), unless a non-finite factor could turn
+// it into something else.
 struct LineTerms {
     double qza, dqz, qxa, dqx, twoL, sixL, cc, ss, sc, cs;
+    enum Kind { Nothing, General, ZOnly, ZUniform, XOnly, XUniform } kind = General;
 
     LineTerms(const BarShape& g, const BarLoadTerms& r)
         : qza(r.qza), dqz(r.qze - r.qza), qxa(r.qxa), dqx(r.qxe - r.qxa), twoL(2 * g.L), sixL(6 * g.L),
           cc(g.c * std::fabs(g.c)), ss(g.s * std::fabs(g.s)), sc(g.s * std::fabs(g.c)), cs(g.c * std::fabs(g.s))
     {
+        const bool finite = std::isfinite(twoL) && std::isfinite(sixL) && std::isfinite(cc) && std::isfinite(ss)
+                         && std::isfinite(sc) && std::isfinite(cs) && std::isfinite(qza) && std::isfinite(dqz)
+                         && std::isfinite(qxa) && std::isfinite(dqx) && twoL != 0.0;
+        if (!finite)
+            return;
+        const bool z = qza != 0.0 || dqz != 0.0, x = qxa != 0.0 || dqx != 0.0;
+        if (!z && !x)
+            kind = Nothing;
+        else if (!x)
+            kind = dqz == 0.0 ? ZUniform : ZOnly;
+        else if (!z)
+            kind = dqx == 0.0 ? XUniform : XOnly;
     }
-    // The terms over [0, x].
-    void add(double x, Forces& f) const
+
+    // The terms over [0, x] at every interior point.
+    void add(const double* xs, PointSums& f) const
     {
-        const double fz1 = qza * x + dqz * x * x / twoL;
-        const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
-        const double fx1 = qxa * x + dqx * x * x / twoL;
-        const double fx2 = qxa * x * x / 2 + dqx * x * x * x / sixL;
-        f.M -= cc * fz2 + ss * fx2;
-        f.Q -= cc * fz1 + ss * fx1;
-        f.N += sc * fz1 - cs * fx1;
+        switch (kind) {
+        case Nothing: return;
+        case General:
+            for (int i = 0; i < kInterior; ++i) {
+                const double x = xs[i];
+                const double fz1 = qza * x + dqz * x * x / twoL;
+                const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
+                const double fx1 = qxa * x + dqx * x * x / twoL;
+                const double fx2 = qxa * x * x / 2 + dqx * x * x * x / sixL;
+                f.M[i] -= cc * fz2 + ss * fx2;
+                f.Q[i] -= cc * fz1 + ss * fx1;
+                f.N[i] += sc * fz1 - cs * fx1;
+            }
+            return;
+        case ZOnly:
+            for (int i = 0; i < kInterior; ++i) {
+                const double x = xs[i];
+                const double fz1 = qza * x + dqz * x * x / twoL;
+                const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
+                f.M[i] -= cc * fz2;
+                f.Q[i] -= cc * fz1;
+                f.N[i] += sc * fz1;
+            }
+            return;
+        case ZUniform:
+            for (int i = 0; i < kInterior; ++i) {
+                const double x = xs[i];
+                const double fz1 = qza * x;
+                const double fz2 = qza * x * x / 2;
+                f.M[i] -= cc * fz2;
+                f.Q[i] -= cc * fz1;
+                f.N[i] += sc * fz1;
+            }
+            return;
+        case XOnly:
+            for (int i = 0; i < kInterior; ++i) {
+                const double x = xs[i];
+                const double fx1 = qxa * x + dqx * x * x / twoL;
+                const double fx2 = qxa * x * x / 2 + dqx * x * x * x / sixL;
+                f.M[i] -= ss * fx2;
+                f.Q[i] -= ss * fx1;
+                f.N[i] -= cs * fx1;
+            }
+            return;
+        case XUniform:
+            for (int i = 0; i < kInterior; ++i) {
+                const double x = xs[i];
+                const double fx1 = qxa * x;
+                const double fx2 = qxa * x * x / 2;
+                f.M[i] -= ss * fx2;
+                f.Q[i] -= ss * fx1;
+                f.N[i] -= cs * fx1;
+            }
+            return;
+        }
     }
 };
 
-void addPointTerms(const BarShape& g, const BarLoadTerms& r, double x, Forces& f)
-{
-    const double across = g.c * r.pz + g.s * r.px;
-    const double along = g.c * r.px - g.s * r.pz;
-    f.M += r.moment;
-    if (r.direction != 4)
-        f.M -= (x - r.x) * across;
-    if (r.direction == 3)
-        f.Q -= r.pEntered;
-    else if (r.direction != 4)
-        f.Q -= across;
-    f.N -= r.direction == 4 ? r.pEntered : along;
-}
+// A record's point terms, with what does not depend on the point worked out.
+struct PointTerms {
+    double a, moment, across, dQ, dN;
+    bool across4; // direction 4 acts along the axis only
+
+    PointTerms(const BarShape& g, const BarLoadTerms& r)
+        : a(r.x), moment(r.moment), across(g.c * r.pz + g.s * r.px),
+          dQ(r.direction == 3 ? r.pEntered : g.c * r.pz + g.s * r.px),
+          dN(r.direction == 4 ? r.pEntered : g.c * r.px - g.s * r.pz), across4(r.direction == 4)
+    {
+    }
+    void add(double x, double& M, double& Q, double& N) const
+    {
+        M += moment;
+        if (!across4) {
+            M -= (x - a) * across;
+            Q -= dQ;
+        }
+        N -= dN;
+    }
+};
 
 // The lines are stored as singles and compared as such.
 void cutInPlace(float& v)
@@ -79,94 +157,130 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     if (progress)
         progress->setRange(0, bars);
 
-    struct Runs {
-        PointRun<float> ML, MR, QL, QR, NL, NR, x;
-        bool valid() const
-        {
-            return ML.valid() && MR.valid() && QL.valid() && QR.valid() && NL.valid() && NR.valid() && x.valid();
-        }
-    };
-    auto runsOf = [&](int b) {
-        return Runs{pointRun(m.MomentLeft, slot, b), pointRun(m.MomentRight, slot, b), pointRun(m.ShearLeft, slot, b),
-                    pointRun(m.ShearRight, slot, b), pointRun(m.NormalLeft, slot, b), pointRun(m.NormalRight, slot, b),
-                    pointRun(m.BarPointX, b)};
+    // The lines of a block of bars are built bar after bar in the run's
+    // scratch and stored point after point over the block's bars: the
+    // stores run along the slot's rows instead of striding across them.
+    constexpr std::size_t points = ResultPoints + 1;
+    constexpr std::size_t perBar = 7 * points; // ML, MR, QL, QR, NL, NR, x
+    std::vector<float>& buf = a.run.LineScratch;
+    buf.resize(std::size_t(std::min(bars, kLineBlock)) * perBar);
+    std::vector<char> built(std::size_t(kLineBlock), 0);
+    bool allBuilt = true;
+    Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+                                 &m.NormalRight};
+    // Point 0 of the positions is never written.
+    auto store = [&](int lo, int hi) {
+        for (std::size_t k = 0; k < 7; ++k)
+            for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
+                const float* from = buf.data() + k * points + std::size_t(i);
+                auto at = [&](int b) -> float& {
+                    return k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
+                };
+                if (allBuilt) {
+                    // The block's bars follow each other in a row.
+                    float* to = &at(lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        to[j] = from[std::size_t(j) * perBar];
+                } else {
+                    for (int b = lo; b <= hi; ++b)
+                        if (built[std::size_t(b - lo)])
+                            at(b) = from[std::size_t(b - lo) * perBar];
+                }
+            }
     };
 
-    // The six lines of a block of bars, built here and stored point by
-    // point, so that the stores of neighbouring bars share their cache lines.
-    constexpr std::size_t points = ResultPoints + 1;
-    constexpr int block = 16;
-    std::vector<float> buf(std::size_t(block) * 6 * points);
-    std::vector<Runs> pending;
-    pending.reserve(block);
-    auto flush = [&] {
-        for (int k = 0; k < 6; ++k)
-            for (int i = 0; i <= ResultPoints; ++i)
-                for (std::size_t j = 0; j < pending.size(); ++j) {
-                    const Runs& o = pending[j];
-                    const PointRun<float>* lines[6] = {&o.ML, &o.MR, &o.QL, &o.QR, &o.NL, &o.NR};
-                    (*lines[k])[i] = buf[(j * 6 + std::size_t(k)) * points + std::size_t(i)];
-                }
-        pending.clear();
-    };
     struct Term {
         LineTerms line;
-        const BarLoadTerms* rec;
+        PointTerms point;
+        bool hasPoint;
     };
+    beginSlotSummary(a, slot);
     std::vector<Term> terms;
+    PointSums left, right;
+    double xs[kInterior];
 
     for (int b = 1; b <= bars; ++b) {
+        const int lo = (b - 1) / kLineBlock * kLineBlock + 1;
+        if (b == lo) {
+            allBuilt = true;
+            std::fill(built.begin(), built.end(), 0);
+        }
         if (progress)
             progress->setValue(b);
-        const Runs r = runsOf(b);
-        if (!r.valid() || !m.BarEndForces.inRange(int(slot), 6, b))
+        const bool inRange = pointRun(m.MomentLeft, slot, b).valid() && pointRun(m.MomentRight, slot, b).valid()
+                          && pointRun(m.ShearLeft, slot, b).valid() && pointRun(m.ShearRight, slot, b).valid()
+                          && pointRun(m.NormalLeft, slot, b).valid() && pointRun(m.NormalRight, slot, b).valid()
+                          && pointRun(m.BarPointX, b).valid();
+        const int hi = std::min(bars, lo + kLineBlock - 1);
+        if (!inRange || !m.BarEndForces.inRange(int(slot), 6, b)) {
+            allBuilt = false;
+            if (b == hi)
+                store(lo, hi);
             continue;
+        }
+        built[std::size_t(b - lo)] = 1;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const bool hasLength = L != 0.0;
-        const Forces start{endForce(m, slot, 3, b), endForce(m, slot, 2, b), endForce(m, slot, 1, b)};
-        float* mL = buf.data() + pending.size() * 6 * points;
-        float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points;
+        const double mA = endForce(m, slot, 3, b), qA = endForce(m, slot, 2, b), nA = endForce(m, slot, 1, b);
+        float* mL = buf.data() + std::size_t(b - lo) * perBar;
+        float *mR = mL + points, *qL = mR + points, *qR = qL + points, *nL = qR + points, *nR = nL + points,
+              *px = nR + points;
 
-        mL[0] = mR[0] = float(start.M);
-        qL[0] = qR[0] = float(start.Q);
-        nL[0] = nR[0] = float(start.N);
+        mL[0] = mR[0] = float(mA);
+        qL[0] = qR[0] = float(qA);
+        nL[0] = nR[0] = float(nA);
         mL[ResultPoints] = float(endForce(m, slot, 6, b));
         qL[ResultPoints] = float(endForce(m, slot, 5, b));
         nL[ResultPoints] = float(endForce(m, slot, 4, b));
         mR[ResultPoints] = qR[ResultPoints] = nR[ResultPoints] = 0.0f;
-        r.x[ResultPoints] = float(L);
+        px[0] = 0.0f;
+        px[ResultPoints] = float(L);
 
         terms.clear();
         bool pointLoads = false;
         for (int k : loads.of(b)) {
             const BarLoadTerms& rec = loads.records[std::size_t(k)];
-            terms.push_back(Term{LineTerms(g, rec), &rec});
+            terms.push_back(Term{LineTerms(g, rec), PointTerms(g, rec), rec.x > 0});
             pointLoads = pointLoads || rec.x > 0;
         }
+        // Every term takes the stored single-precision position, read back
+        // through volatile: GCC 12 at -O3 forwarded the unrounded double of
+        // the vectorised loop's tail instead.
+        for (int i = 1; i < ResultPoints; ++i)
+            px[i] = float(i * L / ResultPoints);
+        const volatile float* stored = px;
         for (int i = 1; i < ResultPoints; ++i) {
-            const float xf = float(i * L / ResultPoints);
-            r.x[i] = xf;
-            const double x = double(xf);
-            // Line and point terms record after record, as one sum.
-            Forces left{start.M + start.Q * x, start.Q, start.N};
-            for (const Term& t : terms) {
-                if (hasLength)
-                    t.line.add(x, left);
-                if (t.rec->x > 0 && x - t.rec->x >= kPointTolerance)
-                    addPointTerms(g, *t.rec, x, left);
-            }
-            Forces right = left;
-            if (pointLoads)
-                for (const Term& t : terms)
-                    if (t.rec->x > 0 && std::fabs(x - t.rec->x) < kPointTolerance)
-                        addPointTerms(g, *t.rec, x, right);
-            mL[i] = float(left.M);
-            mR[i] = float(right.M);
-            qL[i] = float(left.Q);
-            qR[i] = float(right.Q);
-            nL[i] = float(left.N);
-            nR[i] = float(right.N);
+            const double x = double(stored[i]);
+            xs[i - 1] = x;
+            left.M[i - 1] = mA + qA * x;
+            left.Q[i - 1] = qA;
+            left.N[i - 1] = nA;
+        }
+        // Record after record, each point summing its terms in the records'
+        // order: the line terms, then the point terms of a record left of it.
+        for (const Term& t : terms) {
+            if (hasLength)
+                t.line.add(xs, left);
+            if (t.hasPoint)
+                for (int i = 0; i < kInterior; ++i)
+                    if (xs[i] - t.point.a >= kPointTolerance)
+                        t.point.add(xs[i], left.M[i], left.Q[i], left.N[i]);
+        }
+        right = left;
+        if (pointLoads)
+            for (const Term& t : terms)
+                if (t.hasPoint)
+                    for (int i = 0; i < kInterior; ++i)
+                        if (std::fabs(xs[i] - t.point.a) < kPointTolerance)
+                            t.point.add(xs[i], right.M[i], right.Q[i], right.N[i]);
+        for (int i = 1; i < ResultPoints; ++i) {
+            mL[i] = float(left.M[i - 1]);
+            mR[i] = float(right.M[i - 1]);
+            qL[i] = float(left.Q[i - 1]);
+            qR[i] = float(right.Q[i - 1]);
+            nL[i] = float(left.N[i - 1]);
+            nR[i] = float(right.N[i - 1]);
         }
 
         // The normal force line runs from its first to its last interior
@@ -177,11 +291,10 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         nR[ResultPoints] = 0.0f;
         for (std::size_t i = 0; i < 6 * points; ++i)
             cutInPlace(mL[i]);
-        pending.push_back(r);
-        if (int(pending.size()) == block)
-            flush();
+        summariseBarForces(a, b, mL);
+        if (b == hi)
+            store(lo, hi);
     }
-    flush();
 }
 
 } // namespace planeframe

@@ -12,9 +12,7 @@ namespace planeframe {
 
 void LfkCombinations::BuildLfkLoadSets(Analysis& a)
 {
-    Model& m = a.model;
-    const int lf = m.LoadCaseCount;
-    const int lfk = m.LfkCount;
+    const int lfk = a.model.LfkCount;
     if (ProgressSink* p = a.progress()) {
         p->setValue(0);
         p->setRange(0, lfk);
@@ -22,56 +20,63 @@ void LfkCombinations::BuildLfkLoadSets(Analysis& a)
     for (int k = 1; k <= lfk; ++k) {
         if (ProgressSink* p = a.progress())
             p->setValue(k);
-        const int row = lf + k;
-        if (!m.BarLoadCount.inRange(row) || !m.NodeLoadCount.inRange(row))
-            continue;
-        const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
-        // Room for every member load first, so that nothing is cut off.
-        int barTotal = 0, nodeTotal = 0;
-        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
-            const int lc = int(m.LfkTerms(1, t, k));
-            if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
-                barTotal += m.BarLoadCount(lc);
-                nodeTotal += m.NodeLoadCount(lc).toInt();
-            }
-        }
-        ensureBarLoadCapacity(m, barTotal);
-        ensureNodeLoadCapacity(m, nodeTotal);
-
-        int nb = 0, nn = 0;
-        for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
-            const int lc = int(m.LfkTerms(1, t, k));
-            if (lc < 1 || lc > lf || !m.BarLoadCount.inRange(lc))
-                continue;
-            const double gamma = m.LfkTerms(2, t, k);
-            // Psi,0 counts in single precision; each value is (value x Gamma,F) x Psi,0.
-            const double psi = double(float(m.LfkTerms(3, t, k)));
-            auto scaled = [&](double v) { return (v * gamma) * psi; };
-            for (int j = 1; j <= m.BarLoadCount(lc) && m.BarLoadBar.inRange(lc, j); ++j) {
-                ++nb;
-                m.BarLoadBar(row, nb) = m.BarLoadBar(lc, j);
-                m.BarLoadType(row, nb) = m.BarLoadType(lc, j);
-                m.BarLoadDirection(row, nb) = m.BarLoadDirection(lc, j);
-                m.BarLoadX(row, nb) = m.BarLoadX(lc, j);
-                for (auto* arr : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
-                                  &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
-                    (*arr)(row, nb) = Cell(scaled((*arr)(lc, j).num()));
-                m.BarLoadQnEnd(row, nb) = float(scaled(double(m.BarLoadQnEnd(lc, j))));
-                m.BarLoadMoment(row, nb) = float(scaled(double(m.BarLoadMoment(lc, j))));
-            }
-            const int nodeLoads = m.NodeLoadCount(lc).toInt();
-            for (int j = 1; j <= nodeLoads && m.NodeLoadNode.inRange(lc, j); ++j) {
-                ++nn;
-                m.NodeLoadNode(row, nn) = m.NodeLoadNode(lc, j);
-                for (auto* arr : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
-                    (*arr)(row, nn) = Cell(scaled((*arr)(lc, j).num()));
-            }
-        }
-        m.BarLoadCount(row) = Int16(std::min(nb, 32767));
-        m.NodeLoadCount(row) = Cell(nn);
+        BuildLfkLoadSet(a, k);
     }
     if (ProgressSink* p = a.progress())
         p->setValue(0);
+}
+
+void LfkCombinations::BuildLfkLoadSet(Analysis& a, int k)
+{
+    Model& m = a.model;
+    const int lf = m.LoadCaseCount;
+    const int row = lf + k;
+    if (k < 1 || k > m.LfkCount || !m.BarLoadCount.inRange(row) || !m.NodeLoadCount.inRange(row))
+        return;
+    const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
+    // Room for every member load first, so that nothing is cut off.
+    int barTotal = 0, nodeTotal = 0;
+    for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+        const int lc = int(m.LfkTerms(1, t, k));
+        if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
+            barTotal += m.BarLoadCount(lc);
+            nodeTotal += m.NodeLoadCount(lc).toInt();
+        }
+    }
+    ensureBarLoadCapacity(m, barTotal);
+    ensureNodeLoadCapacity(m, nodeTotal);
+
+    int nb = 0, nn = 0;
+    for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
+        const int lc = int(m.LfkTerms(1, t, k));
+        if (lc < 1 || lc > lf || !m.BarLoadCount.inRange(lc))
+            continue;
+        const double gamma = m.LfkTerms(2, t, k);
+        // Psi,0 counts in single precision; each value is (value x Gamma,F) x Psi,0.
+        const double psi = double(float(m.LfkTerms(3, t, k)));
+        auto scaled = [&](double v) { return (v * gamma) * psi; };
+        for (int j = 1; j <= m.BarLoadCount(lc) && m.BarLoadBar.inRange(lc, j); ++j) {
+            ++nb;
+            m.BarLoadBar(row, nb) = m.BarLoadBar(lc, j);
+            m.BarLoadType(row, nb) = m.BarLoadType(lc, j);
+            m.BarLoadDirection(row, nb) = m.BarLoadDirection(lc, j);
+            m.BarLoadX(row, nb) = m.BarLoadX(lc, j);
+            for (auto* arr : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd,
+                              &m.BarLoadQnStart, &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered})
+                (*arr)(row, nb) = Cell(scaled((*arr)(lc, j).num()));
+            m.BarLoadQnEnd(row, nb) = float(scaled(double(m.BarLoadQnEnd(lc, j))));
+            m.BarLoadMoment(row, nb) = float(scaled(double(m.BarLoadMoment(lc, j))));
+        }
+        const int nodeLoads = m.NodeLoadCount(lc).toInt();
+        for (int j = 1; j <= nodeLoads && m.NodeLoadNode.inRange(lc, j); ++j) {
+            ++nn;
+            m.NodeLoadNode(row, nn) = m.NodeLoadNode(lc, j);
+            for (auto* arr : {&m.NodeLoadFx, &m.NodeLoadFz, &m.NodeLoadM})
+                (*arr)(row, nn) = Cell(scaled((*arr)(lc, j).num()));
+        }
+    }
+    m.BarLoadCount(row) = Int16(std::min(nb, 32767));
+    m.NodeLoadCount(row) = Cell(nn);
 }
 
 namespace {
@@ -150,11 +155,11 @@ void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int
             float* l = lo.at(i, k);
             float* h = hi.at(i, k);
             const float* v = c.at(i, k);
+            // Selects written back unconditionally, so that the loop runs
+            // on whole vectors; an element not taken keeps its bits.
             for (int b = 0; b < bars; ++b) {
-                if (l[b] > v[b])
-                    l[b] = v[b];
-                if (h[b] < v[b])
-                    h[b] = v[b];
+                l[b] = l[b] > v[b] ? v[b] : l[b];
+                h[b] = h[b] < v[b] ? v[b] : h[b];
             }
         }
         float *lAx = lo.at(Laxial, k), *lDe = lo.at(Ldefl, k), *lDx = lo.at(Ldx, k), *lDz = lo.at(Ldz, k);
@@ -165,30 +170,27 @@ void envelopeSlot(const SlotRows& lo, const SlotRows& hi, const SlotRows& c, int
         for (int b = 0; b < bars; ++b) {
             // The displacement pair follows the last combination taken for the
             // axial displacement or the deflection; the minimum also takes ties.
-            if (lAx[b] >= cAx[b]) {
-                lAx[b] = cAx[b];
-                lDx[b] = cDx[b];
-                lDz[b] = cDz[b];
-            }
-            if (lDe[b] >= cDe[b]) {
-                lDe[b] = cDe[b];
-                lDx[b] = cDx[b];
-                lDz[b] = cDz[b];
-            }
-            if (lSo[b] > cSo[b])
-                lSo[b] = cSo[b];
-            if (hAx[b] < cAx[b]) {
-                hAx[b] = cAx[b];
-                hDx[b] = cDx[b];
-                hDz[b] = cDz[b];
-            }
-            if (hDe[b] < cDe[b]) {
-                hDe[b] = cDe[b];
-                hDx[b] = cDx[b];
-                hDz[b] = cDz[b];
-            }
-            if (hSo[b] < cSo[b])
-                hSo[b] = cSo[b];
+            float dx = lDx[b], dz = lDz[b];
+            const bool loAx = lAx[b] >= cAx[b];
+            lAx[b] = loAx ? cAx[b] : lAx[b];
+            dx = loAx ? cDx[b] : dx;
+            dz = loAx ? cDz[b] : dz;
+            const bool loDe = lDe[b] >= cDe[b];
+            lDe[b] = loDe ? cDe[b] : lDe[b];
+            lDx[b] = loDe ? cDx[b] : dx;
+            lDz[b] = loDe ? cDz[b] : dz;
+            lSo[b] = lSo[b] > cSo[b] ? cSo[b] : lSo[b];
+            dx = hDx[b];
+            dz = hDz[b];
+            const bool hiAx = hAx[b] < cAx[b];
+            hAx[b] = hiAx ? cAx[b] : hAx[b];
+            dx = hiAx ? cDx[b] : dx;
+            dz = hiAx ? cDz[b] : dz;
+            const bool hiDe = hDe[b] < cDe[b];
+            hDe[b] = hiDe ? cDe[b] : hDe[b];
+            hDx[b] = hiDe ? cDx[b] : dx;
+            hDz[b] = hiDe ? cDz[b] : dz;
+            hSo[b] = hSo[b] < cSo[b] ? cSo[b] : hSo[b];
         }
     }
 }

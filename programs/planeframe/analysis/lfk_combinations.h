@@ -10,6 +10,7 @@ namespace planeframe {
 class LfkCombinations : public CombinationComputations {
 public:
     void BuildLfkLoadSets(Analysis& a) override;
+    void BuildLfkLoadSet(Analysis& a, int k) override;
     void EvaluateLfkMaxMin(Analysis& a) override;
     void BuildLfkExtremeTable(Analysis& a) override;
 };

@@ -29,6 +29,8 @@ public:
     virtual ~CombinationComputations() = default;
     // Load sets of the combinations into load-array rows LoadCaseCount + k.
     virtual void BuildLfkLoadSets(Analysis& a) = 0;
+    // The load set of combination k alone.
+    virtual void BuildLfkLoadSet(Analysis& a, int k) = 0;
     // Minimum into slot LF + LFK + 1, maximum into LF + LFK + 2.
     virtual void EvaluateLfkMaxMin(Analysis& a) = 0;
     virtual void BuildLfkExtremeTable(Analysis& a) = 0;

@@ -67,6 +67,9 @@ struct RunState {
     EndDisplacements BarEnds;
     SubBarTables SubBars;
     SlotLineStore SlotLines;
+    // Scratch of the internal-force lines: one slot's lines, bar after bar.
+    std::vector<float> LineScratch;
+    SlotSummaryState Summary;
 };
 
 } // namespace planeframe

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/shell/result_sets.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <cmath>
@@ -219,6 +220,15 @@ void endSlotLines(Analysis& a, int slot)
     for (std::size_t n = 0; n < kept.size(); ++n) {
         const Array<float, 3>& from = *working[n];
         Array<float, 3>& to = *kept[n];
+        // Row by row: the bars lying in both side by side.
+        int bars = entered;
+        while (bars >= 1 && !(from.inRange(slot, ResultPoints, bars) && to.inRange(slot, ResultPoints, bars)))
+            --bars;
+        if (bars >= 1 && from.lbound(3) == 1 && to.lbound(3) == 1 && from.lbound(2) == 0 && to.lbound(2) == 0) {
+            for (int j = 0; j <= ResultPoints; ++j)
+                std::copy_n(&from(slot, j, 1), bars, &to(slot, j, 1));
+            continue;
+        }
         for (int b = 1; b <= entered; ++b) {
             if (!from.inRange(slot, ResultPoints, b) || !to.inRange(slot, ResultPoints, b))
                 continue;

@@ -215,6 +215,32 @@ void ensureNodeLoadCapacity(Model& m, int loads)
     growLoads(m.NodeLoadM, loads);
 }
 
+void releaseLoadRow(Model& m, int row)
+{
+    if (m.BarLoadCount.inRange(row))
+        m.BarLoadCount(row) = 0;
+    if (m.NodeLoadCount.inRange(row))
+        m.NodeLoadCount(row) = Cell(0);
+    m.BarLoadBar.emptySlices(row, row);
+    m.BarLoadType.emptySlices(row, row);
+    m.BarLoadDirection.emptySlices(row, row);
+    m.BarLoadQxStart.emptySlices(row, row);
+    m.BarLoadQxEnd.emptySlices(row, row);
+    m.BarLoadQzStart.emptySlices(row, row);
+    m.BarLoadQzEnd.emptySlices(row, row);
+    m.BarLoadQnStart.emptySlices(row, row);
+    m.BarLoadQnEnd.emptySlices(row, row);
+    m.BarLoadPx.emptySlices(row, row);
+    m.BarLoadPz.emptySlices(row, row);
+    m.BarLoadPEntered.emptySlices(row, row);
+    m.BarLoadMoment.emptySlices(row, row);
+    m.BarLoadX.emptySlices(row, row);
+    m.NodeLoadNode.emptySlices(row, row);
+    m.NodeLoadFx.emptySlices(row, row);
+    m.NodeLoadFz.emptySlices(row, row);
+    m.NodeLoadM.emptySlices(row, row);
+}
+
 void GenerateLoads(Analysis& a)
 {
     Model& m = a.model;

@@ -38,5 +38,8 @@ void ComputeLoadSums(Analysis& a, Int16 slot);
 void ensureBarLoadCapacity(Model& m, int loads);
 // The four node-load arrays likewise.
 void ensureNodeLoadCapacity(Model& m, int loads);
+// Load-array row `row` emptied, counts 0, its memory given back: a
+// combination's load set once its slot is solved.
+void releaseLoadRow(Model& m, int row);
 
 } // namespace planeframe

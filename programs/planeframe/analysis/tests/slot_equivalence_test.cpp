@@ -4,6 +4,7 @@
 #include "capacity_frame.h"
 
 #include "platform/testing/scripted_messages.h"
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/case_results.h"
 
 #include <gtest/gtest.h>
@@ -197,5 +198,94 @@ TEST(SlotEquivalence, BracesFailInSomeSlots)
     EXPECT_GT(o.factorisations, 1);
     EXPECT_EQ(plain.factorisations, plain.substitutions);
 }
+
+} // namespace
+
+namespace {
+
+// The braced portal on plain supports: no bedding, no haunch, so that the
+// run takes the summaries in the lines' pass, braces still failing.
+void plainBracedPortal(Frame& f)
+{
+    bracedPortal(f);
+    f.m.BarBeddingModulus(1) = 0.0f;
+    f.m.BarTable(BarEndSection, 4) = f.m.BarTable(BarStartSection, 4);
+    // Hinged at both column feet instead of the bedding.
+    for (int n : {1, 2})
+        for (int d : {1, 2})
+            f.m.NodeFreedom(d, n) = Cell(0);
+}
+
+void smallPlainFrame(Frame& f)
+{
+    buildCapacityFrame(f, 4, 3);
+}
+
+struct SummaryCase {
+    const char* name;
+    void (*build)(Frame&);
+    int option;
+};
+
+class SummariesInPass : public testing::TestWithParam<SummaryCase> {};
+
+// The summaries the run took while it built the lines are those taken from
+// the stored lines afterwards, slot by slot, bit for bit; a slot solved
+// again (a brace switched off) keeps nothing of its earlier pass.
+TEST_P(SummariesInPass, AsTakenFromTheStoredLines)
+{
+    Frame f;
+    GetParam().build(f);
+    Model& m = f.m;
+    Analysis a(m);
+    CalculationRun run(a);
+    int passes = 0;
+    run.onPass = [&](int, int pass) { passes = std::max(passes, pass); };
+    ScriptedMessages msgs;
+    msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+    run.Form_Load();
+    run.Option1_Click(GetParam().option);
+    run.ComStartCal_Click();
+    ASSERT_TRUE(m.ResultsPresent);
+    EXPECT_EQ(passes > 1, m.CompressionFailureBarCount > 0);
+    int taken = 0;
+    for (char d : a.run.Summary.done)
+        taken += d ? 1 : 0;
+    EXPECT_EQ(taken, m.LoadCaseCount + (GetParam().option == CalculationRun::Combinations ? m.LfkCount : 0));
+
+    const Model inPass = m;
+    m.ResultSlotMaxima.clear();
+    Analysis fresh(m);
+    ComputeBarSummaryValues(fresh);
+#define SAME(x) expectSameBits(#x, inPass.x, m.x)
+    SAME(MaxMoment);
+    SAME(MinMoment);
+    SAME(MaxMomentX);
+    SAME(MinMomentX);
+    SAME(MaxShear);
+    SAME(MinShear);
+    SAME(MaxShearX);
+    SAME(MinShearX);
+    SAME(MaxAbsShear);
+    SAME(MaxNormal);
+    SAME(MaxNormalSigned);
+    SAME(MaxNormalSignedX);
+    SAME(MinNormal);
+    SAME(MinNormalX);
+    SAME(MaxDeflection);
+    SAME(MaxDeflectionX);
+    SAME(MaxSoilPressure);
+    SAME(MaxSoilPressureX);
+    SAME(ResultSlotMaxima);
+    SAME(BarShortFormValues);
+#undef SAME
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, SummariesInPass,
+    testing::Values(SummaryCase{"BracedPortalCombinations", plainBracedPortal, CalculationRun::Combinations},
+                    SummaryCase{"BracedPortalLoadCases", plainBracedPortal, CalculationRun::SingleLoadCases},
+                    SummaryCase{"CapacityFrameCombinations", smallPlainFrame, CalculationRun::Combinations}),
+    [](const testing::TestParamInfo<SummaryCase>& i) { return std::string(i.param.name); });
 
 } // namespace
