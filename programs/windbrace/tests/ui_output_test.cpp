@@ -375,6 +375,12 @@ TEST_F(Output, ResultViewSaveAsRtf)
     messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden."), platform::vbYes);
     EXPECT_TRUE(view->ComSave_Click());
     EXPECT_TRUE(readAll(path).startsWith("{\\rtf1"));
+
+    // A file that cannot be written is reported, not passed over.
+    writeAll(file(QStringLiteral("kein_ordner")), "eine Datei");
+    dialogs->answerFile(file(QStringLiteral("kein_ordner/bericht")));
+    messages.expect(QStringLiteral("Die Datei konnte nicht gespeichert werden"));
+    EXPECT_FALSE(view->ComSave_Click());
     view->ComEnde->click();
     settle();
 }
