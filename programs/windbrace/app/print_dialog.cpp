@@ -32,7 +32,7 @@ Form6::Form6(Form1& main)
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(kCaption);
     setControlBox(false);
-    platform::setTwipsSize(this, 4815, 3960);
+    platform::setTwipsSize(this, 4815, 3240);
     setFixedBorder(true);
 
     Check12 = new platform::CheckBox(QStringLiteral("Seitenzahl drucken"), this);
