@@ -4,8 +4,8 @@
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/app/foot_point_dialog.h"
 #include "programs/windbrace/app/load_parameters_dialog.h"
-#include "programs/windbrace/app/placeholders/print_dialog.h"
-#include "programs/windbrace/app/placeholders/result_view.h"
+#include "programs/windbrace/app/print_dialog.h"
+#include "programs/windbrace/app/result_view.h"
 #include "programs/windbrace/app/sketches.h"
 #include "programs/windbrace/app/state.h"
 
@@ -854,13 +854,13 @@ void Form1::ComProfile_Click()
 void Form1::ComErgEin2_Click()
 {
     Zuweisen();
-    showDialog(new Form23());
+    showDialog(new Form23(state_));
 }
 
 void Form1::ComErgDruck_Click()
 {
     Zuweisen();
-    showDialog(new Form6());
+    showDialog(new Form6(*this));
 }
 
 } // namespace windbrace

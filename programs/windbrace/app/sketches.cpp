@@ -1,5 +1,7 @@
 #include "programs/windbrace/app/sketches.h"
 
+#include <cmath>
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -202,6 +204,44 @@ QImage footPointSketch(int variant)
     label(p, QPointF(300, 40), QStringLiteral("Windrispenband seitlich am Sparren"));
     label(p, QPointF(300, 56), QStringLiteral("herunterführen und vernageln"));
     caption(p, h);
+    return img;
+}
+
+QImage footForceSketch()
+{
+    // 35 x 30 mm on the page: keep that proportion.
+    const int w = 350, h = 300;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The timber member at the foot point, in a slanted view.
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(235, 205, 150));
+    p.drawPolygon(QPolygonF({QPointF(40, 200), QPointF(250, 200), QPointF(300, 160), QPointF(90, 160)}));
+    p.setBrush(QColor(215, 180, 120));
+    p.drawPolygon(QPolygonF({QPointF(40, 200), QPointF(250, 200), QPointF(250, 240), QPointF(40, 240)}));
+    p.drawPolygon(QPolygonF({QPointF(250, 200), QPointF(300, 160), QPointF(300, 200), QPointF(250, 240)}));
+    p.setBrush(Qt::NoBrush);
+    const QPointF foot(170, 180);
+    // The strap force comes in along the strap.
+    p.setPen(QPen(QColor(200, 0, 0), 4));
+    p.drawLine(QPointF(320, 40), foot);
+    label(p, QPointF(250, 60), QStringLiteral("Fd"));
+    auto arrow = [&p](QPointF from, QPointF to, const QString& name, QPointF at) {
+        p.setPen(QPen(Qt::blue, 3));
+        p.drawLine(from, to);
+        const QPointF d = to - from;
+        const double len = std::hypot(d.x(), d.y());
+        const QPointF u = d / len, n(-u.y(), u.x());
+        p.setBrush(Qt::blue);
+        p.drawPolygon(QPolygonF({to, to - u * 14 + n * 6, to - u * 14 - n * 6}));
+        p.setBrush(Qt::NoBrush);
+        label(p, at, name);
+    };
+    arrow(foot, QPointF(60, 180), QStringLiteral("Fxd"), QPointF(40, 172));
+    arrow(foot, QPointF(120, 230), QStringLiteral("Fyd"), QPointF(80, 262));
+    arrow(foot, QPointF(170, 80), QStringLiteral("Fzd"), QPointF(180, 90));
     return img;
 }
 

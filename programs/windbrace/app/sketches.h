@@ -14,5 +14,7 @@ QImage patternSketch(int bracingPattern);
 // The eaves corner of foot-point variant 1 (with a side timber) or 2 (with a
 // plank as wind block).
 QImage footPointSketch(int variant);
+// A timber member at the foot point with the strap force and Fxd, Fyd, Fzd.
+QImage footForceSketch();
 
 } // namespace windbrace

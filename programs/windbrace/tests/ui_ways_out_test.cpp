@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         WayOut{"menu after new", {QStringLiteral("menu:Neu"), QStringLiteral("button:Zurück"),
                                   QStringLiteral("menu:Schließen"), QStringLiteral("button:Nein"),
                                   QStringLiteral("button:Ja")}},
+        // The print dialog and the result view give the main window back.
+        WayOut{"after the print dialog", {QStringLiteral("button:Werte ausdrucken"), QStringLiteral("button:Abbruch"),
+                                          QStringLiteral("menu:Schließen"), QStringLiteral("button:Ja")}},
+        WayOut{"after the result view", {QStringLiteral("button:Ergebnisse einsehen"),
+                                         QStringLiteral("button:Zurück zum Hauptfenster"),
+                                         QStringLiteral("menu:Schließen"), QStringLiteral("button:Ja")}},
         // No to the end question keeps the program; the toolbar ends it then.
         WayOut{"frame refused, then toolbar", {QStringLiteral("frame"), QStringLiteral("button:Nein"),
                                                QStringLiteral("tool:Programm beenden"), QStringLiteral("button:Ja")}}),

@@ -1,0 +1,31 @@
+#include "programs/windbrace/app/result_view.h"
+
+#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/print/report.h"
+
+#include "platform/ui/rich_text.h"
+
+namespace windbrace {
+
+Form23::Form23(const WindbraceState& state)
+    : common::ResultViewWindow(
+          [&state](platform::RichTextBox& box) {
+              BuildResultReport(box, state.model, state.suite.project, reportPictures(state.model));
+          },
+          [&state] { return patternSketch(state.model.in.BracingPattern); }, 15375, 11145)
+{
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+}
+
+void Form23::Form_Unload(bool&)
+{
+    // "Zurück" leaves nothing behind; the next opening builds afresh.
+    Rbox1->clear();
+}
+
+} // namespace windbrace
