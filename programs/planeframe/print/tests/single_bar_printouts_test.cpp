@@ -7,6 +7,14 @@
 #include "platform/testing/xlsx_reader.h"
 #include "platform/ui/recording_canvas.h"
 
+#include "platform/core/context.h"
+#include "platform/ui/printer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace planeframe::test {
@@ -156,6 +164,34 @@ TEST_F(SingleBarPrintouts, LinesPictureOnItsPage)
     Printout q{other, s};
     PrintBarLinesPage(q, m, 3, 4, picture(1, 3));
     EXPECT_FALSE(other.findText(QStringLiteral("Grafiken für Stab")));
+}
+
+TEST_F(SingleBarPrintouts, ThreeBarsToPdfMakeThreePages)
+{
+    SingleBarModel three(2, 3);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("staebe.pdf"));
+    platform::Printer& printer = platform::Printer::instance();
+    printer.setOutputPdf(pdf);
+    ASSERT_TRUE(printer.available());
+    {
+        Printout job(printer, s);
+        PrintAllSingleBarPages(job, three.m, 1, picture);
+        printer.EndDoc();
+    }
+    printer.reset();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess proc;
+    proc.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    const QString text = QString::fromUtf8(proc.readAllStandardOutput());
+    EXPECT_EQ(text.count(QChar('\f')), 3);
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_TRUE(text.contains(QStringLiteral("Ergebniswerte für Stab %1 (aus LF 1: Eigengewicht)").arg(b))) << b;
 }
 
 class SingleBarExport : public ::testing::Test {
