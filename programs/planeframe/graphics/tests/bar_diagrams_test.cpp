@@ -238,15 +238,15 @@ TEST(BarLineDiagrams, DeflectionSideAndRatioOfItsOwn)
     const QList<RecordedPrimitive> points = of(c, Kind::Point);
     ASSERT_EQ(points.size(), 1);
     EXPECT_EQ(points.front().p1, QPointF(200, 873));
-    int shape = 0;
+    std::vector<QPointF> shape;
     for (const RecordedPrimitive& p : of(c, Kind::Line))
-        if (p.color == Blue && p.p2.y() < 1500 && p.drawWidth == 1) {
-            ++shape;
-            EXPECT_DOUBLE_EQ(p.p2.y(), 873);
-            EXPECT_NEAR(p.p2.x(), 200 + 5600 * (p.p2.x() - 200) / 5600, 1e-9);
-        }
-    EXPECT_EQ(shape, 300);
-    EXPECT_TRUE(reaches(c, 5800, 873));
+        if (p.color == Blue && p.drawWidth == 1 && p.p2.y() < 1500)
+            shape.push_back(p.p2);
+    ASSERT_EQ(shape.size(), 300u);
+    for (std::size_t k = 0; k < shape.size(); ++k) {
+        EXPECT_DOUBLE_EQ(shape[k].y(), 873);
+        EXPECT_NEAR(shape[k].x(), 200 + 5600.0 * double(k + 1) / 300, 1e-3) << k;
+    }
 }
 
 } // namespace
