@@ -384,6 +384,38 @@ TEST_F(SingleBarWindow, LinesWindowWithItsPrintout)
     f->Comm2_Click(1);
 }
 
+TEST_F(SingleBarWindow, BeddedBarAndTheShortOverview)
+{
+    results(1, 2, 1, 0);
+    model->BarBeddingModulus(2) = 20000;
+    for (int i = 0; i <= ResultPoints; ++i)
+        model->SoilPressureLine(1, i, 2) = -25.5f;
+    model->MaxSoilPressure(1, 2) = -25.5f;
+    Form9* f = open();
+    ASSERT_TRUE(f);
+    f->ComVor_Click();
+    EXPECT_TRUE(f->Comm1[5]->isEnabled());
+    EXPECT_EQ(f->Label2[6]->text(), QString::fromUtf8("max.Sigma,B (absolut) :  25,500 kN/m²"));
+    EXPECT_EQ(f->ListView1->subItem(31, 8), QStringLiteral("-25,500"));
+    f->Comm1_Click(5);
+    EXPECT_EQ(f->DiagramKind, 5);
+    f->Pic1_Click();
+    EXPECT_GT(f->Pic1->Width(), f->Pic2->Width());
+    f->ComZoomAus_Click();
+    EXPECT_EQ(f->Pic1->Width(), f->Pic2->Width());
+
+    f->Command1_Click();
+    Form28* overview = shown<Form28>();
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->DetailBar, 2);
+    EXPECT_EQ(model->CurrentLoadCase, 1);
+    EXPECT_FALSE(f->isEnabled());
+    overview->ComEnde_Click();
+    platform::test::settle();
+    EXPECT_TRUE(f->isEnabled());
+    f->Comm2_Click(1);
+}
+
 TEST_F(SingleBarWindow, ExportWritesTheBarShown)
 {
     results(1, 2, 1, 0);
