@@ -810,7 +810,7 @@ void Form1::mnuGrafikGruppen_Click()
 void Form1::mnuEinzelstaebe_Click()
 {
     buttonsonandoff1(1);
-    own(new Form9(*this))->showModeless(this);
+    own(makeForm9(*this))->showModeless(this);
     setEnabled(true);
 }
 

@@ -119,7 +119,7 @@ void Form12::ComAuswahl_Click(int index)
         closingAnimation();
         break;
     }
-    case 1: main_.own(new Form9(main_))->showModeless(this); break;
+    case 1: main_.own(makeForm9(main_))->showModeless(this); break;
     case 8: main_.own(makeForm20(main_))->showModeless(this); break;
     case 2: main_.own(makeForm16(main_))->showModeless(this); break;
     case 3: makeForm37(main_)->showModeless(this); break;

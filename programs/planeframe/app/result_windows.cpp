@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/output_choice.h"
 #include "programs/planeframe/app/thumbnail_window.h"
+#include "programs/planeframe/graphics/bar_force_table.h"
 
 #include "common/ui/print_settings_dialog.h"
 
@@ -66,6 +67,37 @@ Form14* makeForm14(Form1& main, QWidget* singleBarWindow)
     return new Form14(main.model(), main.model().Suite, std::move(l));
 }
 
+Form32* makeForm32(Form1& main, QWidget* singleBarWindow)
+{
+    ResultWindowLinks l = linksFor(main, singleBarWindow);
+    l.showThumbnail = {};
+    l.closeThumbnail = {};
+    return new Form32(main.model(), main.model().Suite, std::move(l), main.values().LineDiagramBar,
+                      main.values().LineDiagramSlot);
+}
+
+Form9* makeForm9(Form1& main)
+{
+    SingleBarLinks single;
+    single.enableCalculate = [&main] { main.setCalculateEnabled(true); };
+    auto self = std::make_shared<QPointer<Form9>>();
+    single.showLineDiagrams = [&main, self](Int16 bar, Int16 slot) {
+        main.values().LineDiagramBar = bar;
+        main.values().LineDiagramSlot = slot;
+        main.own(makeForm32(main, self->data()))->showModeless(self->data());
+    };
+    single.showShortOverview = [&main, self](Int16 bar, Int16 slot) {
+        main.model().CurrentLoadCase = slot;
+        auto* f = main.own(new Form28(main.model()));
+        f->DetailBar = bar;
+        f->showModeless(self->data());
+    };
+    single.showLimitValues = [&main, self] { main.own(makeForm14(main, self->data()))->showModeless(self->data()); };
+    auto* f = new Form9(main.model(), main.model().Suite, linksFor(main, main.outputChoice()), std::move(single));
+    *self = f;
+    return f;
+}
+
 void Form1::startPrintJob(int code)
 {
     switch (code) {
@@ -81,6 +113,20 @@ void Form1::startPrintJob(int code)
         break;
     case 6:
         if (auto* f = dynamic_cast<Form20*>(openWindow("Form20")))
+            f->Druck();
+        break;
+    case 10:
+        if (auto* f = dynamic_cast<Form9*>(openWindow("Form9"))) {
+            Int16 bar = model_.Suite.print.PrintBarNumber;
+            f->Druck(bar);
+        }
+        break;
+    case 11:
+        if (auto* f = dynamic_cast<Form9*>(openWindow("Form9")))
+            f->druck2();
+        break;
+    case 14:
+        if (auto* f = dynamic_cast<Form32*>(openWindow("Form32")))
             f->Druck();
         break;
     default: break;

@@ -49,6 +49,10 @@ struct ShellValues {
     // The load case the load input reopens on after the graphic load input;
     // 0 for an ordinary opening.
     Int16 ReturnLoadCase = 0;
+    // The bar and result set the M/Q/N/v window shows, set by the
+    // single-bar window just before it opens it.
+    Int16 LineDiagramBar = 0;
+    Int16 LineDiagramSlot = 0;
 
     // The group graphics cover the bars 1..barCount.
     void setWholeSystemGroup(int barCount);

@@ -17,6 +17,11 @@ void ExportNodeDeformations(platform::Workbook& wb, const Model& m, int slot);
 // The max/min internal forces of one bar on the active sheet.
 void ExportBarExtremes(platform::Workbook& wb, const Model& m, int bar);
 
+// The values, extreme values and four diagrams (kind 1 M, 2 Q, 3 N, 4 v)
+// of one bar and result slot on the active sheet.
+void ExportSingleBar(platform::Workbook& wb, const Model& m, int bar, int slot,
+                     const std::function<QImage(int kind)>& picture);
+
 // The drawings the analysis export places: routine 1 the system and loads
 // of a load case, 2 to 5 the moments, shears, normal forces and deformed
 // shape of a result set.

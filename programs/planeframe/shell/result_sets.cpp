@@ -19,6 +19,29 @@ ResultSetLayout resultSetLayout(const Model& m)
     return l;
 }
 
+std::optional<QString> resultSetSuffix(const Model& m, int slot)
+{
+    const ResultSetLayout l = resultSetLayout(m);
+    if (slot >= 1 && slot <= l.loadCases) {
+        if (!m.LoadCaseName.inRange(slot))
+            return std::nullopt;
+        return QStringLiteral(" (aus LF ") + QString::number(slot) + QStringLiteral(": ") + m.LoadCaseName(slot)
+               + QStringLiteral(")");
+    }
+    if (slot <= l.loadCases || l.envelopes == 0)
+        return std::nullopt;
+    if (m.CalculationMode == 2)
+        return slot == l.minimumSlot() ? QStringLiteral(" (min.Werte aus Extremierung)")
+                                       : QStringLiteral(" (max.Werte aus Extremierung)");
+    if (slot < l.firstEnvelope)
+        return QStringLiteral(" (aus LFK ") + QString::number(slot - l.loadCases) + QStringLiteral(")");
+    if (slot == l.minimumSlot())
+        return QStringLiteral(" (min.Werte aus LFK)");
+    if (slot == l.maximumSlot())
+        return QStringLiteral(" (max.Werte aus LFK)");
+    return std::nullopt;
+}
+
 void BuildResultSetNames(Model& m)
 {
     const ResultSetLayout l = resultSetLayout(m);

@@ -2,6 +2,8 @@
 
 #include "programs/planeframe/shell/model.h"
 
+#include <optional>
+
 namespace planeframe {
 
 // Where the result sets of the current calculation mode lie: the load cases
@@ -21,6 +23,12 @@ struct ResultSetLayout {
 };
 
 ResultSetLayout resultSetLayout(const Model& m);
+
+// What a bar's caption or title says of a result slot: " (aus LF 2: Wind)",
+// " (aus LFK 1)", " (min.Werte aus LFK)", " (max.Werte aus Extremierung)".
+// Nothing for a slot that names no set of the mode (or a load case without
+// a name entry); the caller then keeps its caption or prints no title.
+std::optional<QString> resultSetSuffix(const Model& m, int slot);
 
 // "LF i: name" per load case, "LFK k (gamma-fach)" per combination and the
 // two envelope names of the mode, into ResultSetNames and ResultSetCount.

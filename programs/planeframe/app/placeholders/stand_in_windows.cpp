@@ -36,36 +36,4 @@ QPushButton* StandInWindow::addButton(const QString& caption)
     return b;
 }
 
-// --- single-bar results
-
-Form9::Form9(Form1& main)
-    : StandInWindow(main, QStringLiteral("  Ergebniswerte der Einzelstäbe"))
-{
-    setObjectName(QStringLiteral("Form9"));
-    ComGrenz = addButton(QStringLiteral("Grenzwerte"));
-    connect(ComGrenz, &QPushButton::clicked, this, [this] { main_.own(makeForm14(main_, this))->showModeless(this); });
-    ComEnde = addButton(QStringLiteral("Zurück"));
-    connect(ComEnde, &QPushButton::clicked, this, &Form9::close_);
-}
-
-void Form9::Form_Load()
-{
-    ComGrenz->setEnabled(main_.model().CalculationMode != 1);
-    if (Form12* choice = main_.outputChoice()) {
-        choice->setEnabled(false);
-        choice->hide();
-    }
-}
-
-void Form9::close_()
-{
-    main_.setCalculateEnabled(true);
-    // The output choice that opened this window is usable again.
-    if (Form12* choice = main_.outputChoice()) {
-        choice->setEnabled(true);
-        choice->show();
-    }
-    unload();
-}
-
 } // namespace planeframe

@@ -31,19 +31,4 @@ protected:
     QLabel* note_;
 };
 
-// Single-bar results "  Ergebniswerte der Einzelstäbe".
-class Form9 : public StandInWindow {
-public:
-    explicit Form9(Form1& main);
-    QPushButton* ComEnde;
-    QPushButton* ComGrenz; // "Grenzwerte": the max/min forces of each bar
-    void close_();
-    // Printouts of one bar and of all bars.
-    void Druck(Int16& bar) { (void)bar; }
-    void druck2() {}
-
-protected:
-    void Form_Load() override;
-};
-
 } // namespace planeframe

@@ -138,7 +138,8 @@ TEST_F(ResultWindowLinks, MaxMinForcesFromTheSingleBarWindow)
     platform::test::settle();
     EXPECT_FALSE(shown<Form14>());
     EXPECT_TRUE(single->isEnabled());
-    single->close_();
+    single->Comm2_Click(1);
+    platform::test::settle();
 }
 
 TEST_F(ResultWindowLinks, SingleLoadCasesHaveNoLimitValues)
@@ -148,7 +149,8 @@ TEST_F(ResultWindowLinks, SingleLoadCasesHaveNoLimitValues)
     auto* single = shown<Form9>();
     ASSERT_TRUE(single);
     EXPECT_FALSE(single->ComGrenz->isEnabled());
-    single->close_();
+    single->Comm2_Click(1);
+    platform::test::settle();
 }
 
 } // namespace

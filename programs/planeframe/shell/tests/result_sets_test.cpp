@@ -49,3 +49,48 @@ TEST_P(Layout, SlotsAndNamesOfTheMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Layout, testing::ValuesIn(kLayouts));
+
+namespace {
+
+struct SuffixCase {
+    int mode, loadCases, lfk, slot;
+    const char* suffix; // nullptr: the slot names no set
+};
+
+const SuffixCase kSuffixes[] = {
+    {3, 3, 2, 2, " (aus LF 2: Wind)"},
+    {3, 3, 2, 4, " (aus LFK 1)"},
+    {3, 3, 2, 5, " (aus LFK 2)"},
+    {3, 3, 2, 6, " (min.Werte aus LFK)"},
+    {3, 3, 2, 7, " (max.Werte aus LFK)"},
+    {3, 3, 2, 8, nullptr},
+    {2, 3, 0, 4, " (min.Werte aus Extremierung)"},
+    {2, 3, 0, 5, " (max.Werte aus Extremierung)"},
+    // Combinations kept from an earlier mode do not shift the envelopes.
+    {2, 3, 4, 4, " (min.Werte aus Extremierung)"},
+    {1, 3, 2, 3, " (aus LF 3: C)"},
+    {1, 3, 2, 4, nullptr},
+    {1, 3, 0, 0, nullptr},
+};
+
+class Suffix : public testing::TestWithParam<SuffixCase> {};
+
+} // namespace
+
+TEST_P(Suffix, NamesTheSetOfTheSlot)
+{
+    const SuffixCase& c = GetParam();
+    Model m;
+    m.CalculationMode = Int16(c.mode);
+    m.LoadCaseCount = Int16(c.loadCases);
+    m.LfkCount = Int16(c.lfk);
+    m.LoadCaseName(2) = QStringLiteral("Wind");
+    m.LoadCaseName(3) = QStringLiteral("C");
+    const std::optional<QString> s = resultSetSuffix(m, c.slot);
+    if (!c.suffix)
+        EXPECT_FALSE(s.has_value());
+    else
+        EXPECT_EQ(s.value_or(QStringLiteral("<none>")), QString::fromUtf8(c.suffix));
+}
+
+INSTANTIATE_TEST_SUITE_P(Slots, Suffix, testing::ValuesIn(kSuffixes));
