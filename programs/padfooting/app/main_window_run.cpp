@@ -5,6 +5,7 @@
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/app/placeholders/result_windows.h"
+#include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/app/socket_dialog.h"
 #include "programs/padfooting/input/reinforcement_dialog.h"
 #include "programs/padfooting/shell/tables.h"
@@ -612,7 +613,7 @@ void Form1::ComGrafik_Click()
         MsgBox(failure, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }
-    track(new Form16)->showModeless(this);
+    track(new Form16(state_.model, state_.design))->showModeless(this);
 }
 
 // --- common dialogs ------------------------------------------------------------------
