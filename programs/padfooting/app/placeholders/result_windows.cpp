@@ -32,10 +32,4 @@ Form6::Form6()
 {
 }
 
-Form23::Form23()
-    : PlaceholderWindow(QStringLiteral("  Ergebnis - Einsicht"),
-                        QStringLiteral("Die Ergebnis-Einsicht folgt mit der Bemessung."))
-{
-}
-
 } // namespace padfooting

@@ -28,11 +28,4 @@ public:
     Form6();
 };
 
-// "  Ergebnis - Einsicht"
-class Form23 : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    Form23();
-};
-
 } // namespace padfooting
