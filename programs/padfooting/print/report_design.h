@@ -21,6 +21,7 @@ QString betaLine(double beta, bool noelting);
 
 // The socket chapters and the chosen reinforcement.
 void AppendSocketDesign(ReportWriter& w, const ReportInput& in);
+void AppendSocketResults(ReportWriter& w, const ReportInput& in);
 void AppendChosenReinforcement(ReportWriter& w, const ReportInput& in);
 
 // The plan sketch of the shear sections I to IV (266 x 245).
