@@ -4,6 +4,7 @@
 #include "programs/padfooting/print/result_report.h"
 
 #include "platform/core/colors.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
 #include <QTextCursor>
@@ -207,6 +208,173 @@ TEST(ResultReport, SoilPressureRowsMarkWhatFails)
     EXPECT_TRUE(t.contains(QStringLiteral("\n2\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t260,000\tPressung zu groß!\n")));
     EXPECT_TRUE(r.bold(QStringLiteral("Pressung zu groß!")));
     EXPECT_FALSE(r.bold(QStringLiteral("Nachweis erfüllt")));
+}
+
+TEST(ResultReport, EccentricityMarksItsOwnRatiosAndTheAnalysisRemark)
+{
+    // bx = by = 2 m: q = (ex / 2)^2. ex 0.667 m -> 0.11122 (bold), 0.6666 m -> 0.11109 (regular).
+    Report r;
+    AnalysisResults& a = r.st.analysis;
+    a.CombinationCount = 3;
+    a.CombinationActive[1] = a.CombinationActive[2] = a.CombinationActive[3] = true;
+    a.CombinationEccentricityX[1] = 0.667;
+    a.CombinationEccentricityX[2] = 0.6666;
+    a.CombinationEccentricityX[3] = 1.234;
+    a.CombinationEccentricityY[3] = -1.5;
+    a.GapingJointInadmissibleTotal[3] = true;
+    a.GapingJoint[2] = true;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t66,7\t\t0,0\t\t0,1112\t\t\t0,0000\t\t\tkeine klaff.Fuge\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t\t66,7\t\t0,0\t\t0,1111\t\t\t0,0000\t\t\tzul.klaff.Fuge\n")));
+    // 123.4 cm takes one tab before ey; -150 cm keeps two.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t123,4\t-150,0\t\t0,9432\t\t\t0,0000\t\t\tunzul.klaff.Fuge!\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("0,1112")));
+    EXPECT_FALSE(r.bold(QStringLiteral("0,1111")));
+    EXPECT_TRUE(r.bold(QStringLiteral("unzul.klaff.Fuge!")));
+}
+
+TEST(ResultReport, SlidingRowsFailBelowTheirEditionsLimit)
+{
+    struct Case {
+        int edition;
+        double eta;
+        bool fails;
+    };
+    for (const Case c : {Case{1, 1.5, false}, Case{1, 1.499, true}, Case{2, 1.0, false}, Case{2, 0.999, true}}) {
+        Report r;
+        r.st.model.Din1054Edition = std::int16_t(c.edition);
+        AnalysisResults& a = r.st.analysis;
+        a.CombinationCount = 1;
+        a.CombinationActive[1] = true;
+        a.SlidingSafety[1] = c.eta;
+        const QString t = r.build();
+        const QString row = QStringLiteral("eta [-]\n1\t\t") + platform::formatNumber(c.eta, "0.000")
+                            + (c.fails ? QStringLiteral(" !!!\n") : QStringLiteral("\n"));
+        EXPECT_TRUE(t.contains(row)) << c.edition << " " << c.eta;
+    }
+}
+
+TEST(ResultReport, StabilityAndBuoyancyVerdicts)
+{
+    Report r;
+    Model& m = r.st.model;
+    AnalysisResults& a = r.st.analysis;
+    m.GroundwaterAboveBase = false;
+    a.MinLiftOffSafety = 1.0;
+    a.GoverningStabilisingLoad = 120;
+    a.GoverningDestabilisingLoad = 80.5;
+    QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("G,sub = 1,10 [-] (bzw. 1,00 bei außergew. LFK)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = 120,00 kN / "
+                                          "max.Fd,entlastend = 80,50 kN)\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")));
+
+    a.MinLiftOffSafety = NothingActsUpward;
+    m.GroundwaterAboveBase = true;
+    m.Din1054Edition = 1;
+    a.BuoyancyForce = 12.5;
+    a.BuoyancyMinEta = 1.10;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Es sind keine resultierenden, abhebenden Lasten vorhanden --> Nachweis kann entfallen!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("F,Auftrieb = -12,500 kN\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend\n\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend")));
+
+    m.Din1054Edition = 2;
+    m.GammaGDst = 1.05;
+    a.BuoyancyMinEta = NothingActsUpward;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("A,d = -13,125 kN (Auftriebskraft)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Es sind keine abhebenden Lasten vorhanden --> Nachweis entfällt!")));
+}
+
+TEST(ResultReport, CombinationListWithTheSnowSetAndImpactInY)
+{
+    Report r;
+    Model& m = r.st.model;
+    AnalysisResults& a = r.st.analysis;
+    m.GenerateCombinations = true;
+    m.SnowAccidental = true;
+    m.SocketKind = 2;
+    m.CharLoadHy[9] = 30;
+    a.CombinationActive[1] = a.CombinationActive[75] = true;
+    a.CombinationNames[1] = QStringLiteral("1,35*G");
+    a.CombinationNames[75] = QStringLiteral("1,00*G + 2,3*S");
+    a.CombinationNames[77] = QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)");
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK1: 1,35*G\nLFK75: 1,00*G + 2,3*S\n"
+                                          "LFK77: + 1,00*G + Anprall,y (nur für Köcherbemessung)\nLFK78: + ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("LFK79")));
+}
+
+TEST(ResultReport, SocketChapterForASmoothBlockAfterCheng)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 3;
+    m.ProfiledSocketWalls = false;
+    m.SocketDesignMethod = 3;
+    SocketResults& s = r.st.design.socket;
+    s.maxVerticalAs[1] = 3.25;
+    s.maxHorizontalAs2[2] = 1.5;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Köcherbemessung:\n---------------\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Köcher mit glatter Köcherwandung!\nbo,x = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nd1 = 6,0 cm\n\nDie Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("ds = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As,v,x = 3,25 cm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As2,h,y = 1,50 cm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal)\n")));
+}
+
+TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    m.SocketDesignMethod = 2;
+    m.CheckColumnAnchorage = true;
+    m.ColumnMaxBarSize = 10;
+    AnalysisResults& a = r.st.analysis;
+    a.SocketLoadCount = 1;
+    a.CombinationActive[1] = true;
+    SocketResults& s = r.st.design.socket;
+    s.tieT1[1][1] = 10.25;
+    s.tieT1Extra[1][1] = 2.5;
+    s.requiredAnchorageTension = s.providedAnchorageTension = 40;
+    s.requiredLapLength = 50;
+    s.providedLapLength = 45;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("max.Durchmesser der Stützenbewehrung: 32 mm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("T1 [kN]\tT2 [kN]\tT3 [kN]\terf.As,v,x [cm²]\terf.As,h,x [cm²]\n1\t12,75  \t")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("erf.ls = 50,0 cm > vorh.ls = 45,0 cm !!! --> nicht ausreichend!\n\n")));
+}
+
+TEST(ResultReport, ChosenReinforcement)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.ReinforcementChosen = true;
+    m.RebarDistribution = 1;
+    m.BaseMesh[1] = 3;
+    for (int i = 1; i <= 8; ++i)
+        m.BendingBarsX[std::size_t(i)] = {0, 4, 4, 4.52f};
+    r.st.design.chosen.bending = true;
+    QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Gewählte Längsbewehrung:\n------------------------\nGrundmatte: Q335A\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
+
+    m.RebarDistribution = 2;
+    m.BaseMesh[1] = 0;
+    m.UniformBarsX = {0, 6, 5, 9.24};
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("x - Richtung: 6Ø14 (= 9,24 cm²)\n")));
+
+    r.st.design.chosen.bending = false;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("------------------------\nKeine Längsbewehrung gewählt!")));
 }
 
 } // namespace
