@@ -402,7 +402,7 @@ QImage dimensionSketchBackground(bool attachedSocket)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     // Isometric axes: x along the rear edge, y towards the front (down right), z down.
-    const QPointF RL(150, 80), X(300, 0), Y(90, 110), Z(0, 90);
+    const QPointF RL(150, 105), X(300, 0), Y(90, 110), Z(0, 80);
     const QPointF RR = RL + X, FL = RL + Y, FR = FL + X;
     auto face = [&](const QList<QPointF>& pts, QColor fill) {
         p.setPen(QPen(Qt::black, 1.5));
@@ -454,14 +454,21 @@ QImage dimensionSketchBackground(bool attachedSocket)
         for (QPointF q : {a, b})
             p.drawLine(q + QPointF(-4, 4), q + QPointF(4, -4));
     };
-    dim(RL + Z + QPointF(-25, 0), FL + Z + QPointF(-25, 0));       // by, along the left face
-    dim(FL + Z + QPointF(0, 20), FR + Z + QPointF(0, 20));         // bx, below the front face
-    dim(FL + QPointF(0, 6), FL + 0.5 * X + QPointF(0, 6));         // ax, front top edge
-    dim(RR + QPointF(12, 0), RR + 0.5 * Y + QPointF(12, 0));       // ay, right top edge
-    dim(FR + QPointF(18, 0), FR + Z + QPointF(18, 0));             // tf
-    const QPointF ca = P - 0.09 * X - 0.105 * Y + QPointF(0, -122);
+    // Placed so that the numbers of the sketch stand beside them.
+    auto extension = [&](QPointF a, QPointF b) { p.drawLine(a, b); };
+    const QPointF byOffset(-60, 0);
+    extension(RL + Z, RL + Z + byOffset);
+    extension(FL + Z, FL + Z + byOffset);
+    dim(RL + Z + byOffset, FL + Z + byOffset);                     // by, along the left face
+    extension(FL + Z, FL + Z + QPointF(0, 18));
+    extension(FR + Z, FR + Z + QPointF(0, 18));
+    dim(FL + Z + QPointF(0, 13), FR + Z + QPointF(0, 13));         // bx, below the front face
+    dim(FL + QPointF(0, 10), FL + 0.5 * X + QPointF(0, 10));       // ax, front top edge
+    dim(RR + QPointF(-12, 0), RR + 0.5 * Y + QPointF(-12, 0));     // ay, right top edge
+    dim(FR + QPointF(8, 0), FR + Z + QPointF(8, 0));               // tf
+    const QPointF ca = P - 0.09 * X - 0.105 * Y + QPointF(0, -116);
     dim(ca, ca + 0.18 * X);                                        // bsx
-    dim(ca + 0.18 * X + QPointF(8, 0), ca + 0.18 * X + 0.21 * Y + QPointF(8, 0)); // bsy
+    dim(ca + 0.18 * X + QPointF(10, 6), ca + 0.18 * X + 0.21 * Y + QPointF(10, 6)); // bsy
     QFont f(QStringLiteral("Arial"), 9);
     f.setBold(true);
     f.setUnderline(true);
