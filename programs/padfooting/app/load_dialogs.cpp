@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
-#include "programs/padfooting/app/placeholders/result_windows.h"
+#include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/shell/column_loads.h"
 
 #include "common/core/settings_files.h"
@@ -792,7 +792,7 @@ void Form12::commitLineLoads()
 void Form12::showGraphic(int mode)
 {
     main_.state().LoadGraphicMode = mode;
-    auto* g = new Form13(mode);
+    auto* g = new Form13(main_.model(), mode);
     graphic_ = g;
     hide();
     connect(g, &platform::Form::unloadedForm, this, [this] { show(); });

@@ -5,6 +5,8 @@
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/app/placeholders/result_windows.h"
+#include "programs/padfooting/graphics/check_windows.h"
+#include "programs/padfooting/print/result_view.h"
 #include "programs/padfooting/app/socket_dialog.h"
 #include "programs/padfooting/input/reinforcement_dialog.h"
 #include "programs/padfooting/shell/tables.h"
@@ -595,7 +597,7 @@ void Form1::ComBew_Click()
 void Form1::ComErgEins_Click()
 {
     if (resultButtonChecks(ResultButton::View))
-        track(new Form23)->showModeless(this);
+        track(new Form23(state_))->showModeless(this);
 }
 
 void Form1::ComErgDruck_Click()
@@ -612,7 +614,7 @@ void Form1::ComGrafik_Click()
         MsgBox(failure, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return;
     }
-    track(new Form16)->showModeless(this);
+    track(new Form16(state_.model, state_.design))->showModeless(this);
 }
 
 // --- common dialogs ------------------------------------------------------------------

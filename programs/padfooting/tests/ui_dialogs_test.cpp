@@ -4,6 +4,10 @@
 #include "programs/padfooting/app/placeholders/analysis_steps.h"
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/socket_dialog.h"
+#include "programs/padfooting/graphics/check_windows.h"
+#include "programs/padfooting/graphics/load_graphics.h"
+
+#include "platform/ui/picture_box.h"
 
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/ui/controls.h"
@@ -455,6 +459,24 @@ TEST_F(AdditionalLoads, DeletingARowTakesItsRemarkAlong)
     EXPECT_EQ(state.model.PointLoads[1][2], 20);
     EXPECT_EQ(state.model.LoadRemarks[1][2], QStringLiteral("P2"));
     EXPECT_EQ(state.model.LoadRemarks[2][2], QStringLiteral("P3"));
+}
+
+TEST_F(AdditionalLoads, CheckGraphicShowsTheEnteredLoadsInPlaceOfTheDialog)
+{
+    d->Com2_Click(0);
+    d->Com2_Click(0);
+    d->Command2_Click();
+    settle();
+    auto* g = openWindow<Form13>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->windowTitle(), QStringLiteral("  Kontrollgrafik Zusatzlasten"));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(state.model.PointLoadCount, 2);
+    EXPECT_EQ(g->Picture1->Image(), loadGraphicImage(state.model, LoadGraphicKind::PointLoads));
+    g->ComEnde->click();
+    settle();
+    EXPECT_EQ(openWindow<Form13>(), nullptr);
+    EXPECT_TRUE(d->isVisible());
 }
 
 TEST_F(AdditionalLoads, FiftyRowsAtMost)

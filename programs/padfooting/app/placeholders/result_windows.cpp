@@ -32,23 +32,4 @@ Form6::Form6()
 {
 }
 
-Form16::Form16()
-    : PlaceholderWindow(QStringLiteral("  Grafische Kontrolle"),
-                        QStringLiteral("Die Zeichnung von Fundament und Stütze folgt."))
-{
-}
-
-Form13::Form13(int mode)
-    : PlaceholderWindow(QStringLiteral("  Kontrollgrafik Zusatzlasten"),
-                        mode == 2 ? QStringLiteral("Die Zeichnung der Linienlasten folgt.")
-                                  : QStringLiteral("Die Zeichnung der Einzellasten folgt."))
-{
-}
-
-Form23::Form23()
-    : PlaceholderWindow(QStringLiteral("  Ergebnis - Einsicht"),
-                        QStringLiteral("Die Ergebnis-Einsicht folgt mit der Bemessung."))
-{
-}
-
 } // namespace padfooting

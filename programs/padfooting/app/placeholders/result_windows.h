@@ -28,25 +28,4 @@ public:
     Form6();
 };
 
-// "  Grafische Kontrolle"
-class Form16 : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    Form16();
-};
-
-// "  Kontrollgrafik Zusatzlasten"; mode 1 point loads, 2 line loads.
-class Form13 : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    explicit Form13(int mode);
-};
-
-// "  Ergebnis - Einsicht"
-class Form23 : public PlaceholderWindow {
-    Q_OBJECT
-public:
-    Form23();
-};
-
 } // namespace padfooting

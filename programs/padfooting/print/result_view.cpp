@@ -1,0 +1,59 @@
+#include "programs/padfooting/print/result_view.h"
+
+#include "programs/padfooting/graphics/footing_drawing.h"
+#include "programs/padfooting/print/result_report.h"
+
+#include "common/ui/guarded.h"
+#include "platform/ui/form.h"
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+namespace padfooting {
+
+namespace {
+
+ReportInput reportInput(const PadState& s)
+{
+    return ReportInput{s.model, s.suite.project, s.analysis, s.design, s.results};
+}
+
+} // namespace
+
+Form23::Form23(const PadState& state)
+    : common::ResultViewWindow([&state](platform::RichTextBox& box) { padfooting::BuildResultView(box, reportInput(state)); },
+                               {}, 15270, 10695)
+    , state_(state)
+{
+    setObjectName(QStringLiteral("Form23"));
+    setDeleteOnUnload(true);
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+    // Both pictures go in, and the box keeps its lock, unlike the common buttons.
+    disconnect(Command1, &QPushButton::clicked, this, nullptr);
+    disconnect(Command2, &QPushButton::clicked, this, nullptr);
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { common::guarded([this] { InsertSystemPictures(); }, QStringLiteral(" Fehler")); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { common::guarded([this] { CopyReport(); }, QStringLiteral(" Fehler")); });
+}
+
+void Form23::InsertSystemPictures()
+{
+    Rbox1->insertPicture(dimensionSketchImage(state_.model));
+    Rbox1->insertPicture(footingDrawingImage(state_.model, punchingFigure(state_.design.punching)));
+    Rbox1->setLocked(true);
+}
+
+void Form23::CopyReport()
+{
+    platform::doEvents();
+    Rbox1->copyAll();
+    Rbox1->setSelStart(0);
+    Rbox1->setFocus();
+}
+
+} // namespace padfooting

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "programs/padfooting/app/pad_state.h"
+
+#include "common/ui/result_view_window.h"
+
+namespace padfooting {
+
+// "  Ergebnis - Einsicht": the report of the last calculation, with the
+// dimension sketch and the footing drawing on request.
+class Form23 : public common::ResultViewWindow {
+    Q_OBJECT
+public:
+    explicit Form23(const PadState& state);
+
+    // The sketch, then the footing drawing, at the caret; the box stays locked.
+    void InsertSystemPictures();
+    // The whole report to the clipboard; the box stays locked.
+    void CopyReport();
+
+private:
+    const PadState& state_;
+};
+
+} // namespace padfooting

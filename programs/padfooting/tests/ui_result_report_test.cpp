@@ -1,0 +1,381 @@
+// The result report through its plain text and its character runs.
+#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/print/report_design.h"
+#include "programs/padfooting/print/result_report.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/rich_text.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace padfooting::test {
+namespace {
+
+struct Report {
+    PadState st;
+    platform::RichTextBox box;
+
+    Report()
+    {
+        st.suite.project.ProjectName = Cell(QStringLiteral("Halle Nord"));
+        st.suite.project.PositionNumber = Cell(QStringLiteral("12"));
+        st.suite.project.PositionText = QStringLiteral("Einzelfundament");
+        st.suite.project.ProjectDate = Cell(QStringLiteral("19.12.2026"));
+    }
+    QString build()
+    {
+        box.clear();
+        BuildResultView(box, ReportInput{st.model, st.suite.project, st.analysis, st.design, st.results});
+        return box.Text();
+    }
+    // The character format in the middle of the first occurrence of text.
+    QTextCharFormat formatOf(const QString& text)
+    {
+        QTextCursor c = box.document()->find(text);
+        EXPECT_FALSE(c.isNull()) << text.toStdString();
+        QTextCursor mid(box.document());
+        mid.setPosition(c.selectionStart() + int(text.size()) / 2 + 1);
+        return mid.charFormat();
+    }
+    bool bold(const QString& text) { return formatOf(text).fontWeight() >= QFont::Bold; }
+};
+
+TEST(ResultReport, HeadAndFirstHeading)
+{
+    Report r;
+    const QString t = r.build();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPadora nach DIN 1045-1 (2011) und DIN 1054\n\n"
+                                            "Projekt :\tHalle Nord\nPosition :\t12\tEinzelfundament\nDatum :\t19.12.2026\n\n\n\n"
+                                            "Systemwerte :\n-------------\n")));
+    const QTextCharFormat title = r.formatOf(QStringLiteral("Eingabedaten und Ergebnisse :"));
+    EXPECT_EQ(title.fontPointSize(), 14);
+    EXPECT_GE(title.fontWeight(), QFont::Bold);
+    EXPECT_EQ(title.foreground().color(), QColor(0, 0, 128));
+    const QTextCharFormat program = r.formatOf(QStringLiteral("Padora nach DIN 1045-1 (2011) und DIN 1054"));
+    EXPECT_EQ(program.fontPointSize(), 10);
+    EXPECT_GE(program.fontWeight(), QFont::Bold);
+    EXPECT_EQ(program.foreground().color(), QColor(0, 0, 0));
+    EXPECT_FALSE(r.bold(QStringLiteral("cm (Fundamentbreite x - Richtung)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("bx = 200,0 cm (Fundamentbreite x - Richtung)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bewehrungsabstände:\n-------------------\n")));
+    EXPECT_TRUE(r.box.Locked());
+    EXPECT_EQ(r.box.SelStart(), 0);
+}
+
+TEST(ResultReport, LoadTableTabsFollowTheSignedValue)
+{
+    // "One tab fewer after 100 or more": 150 takes one tab before Hx, -150 two.
+    struct Case {
+        double N;
+        const char* row;
+    };
+    for (const Case c : {Case{150, "ständige Lasten\t\t\t150,00\t0,00\t\t0,00"},
+                         Case{-150, "ständige Lasten\t\t\t-150,00\t\t0,00\t\t0,00"},
+                         Case{99.994, "ständige Lasten\t\t\t99,99\t\t0,00"}}) {
+        Report r;
+        r.st.model.GenerateCombinations = true;
+        r.st.model.CharLoadN[1] = c.N;
+        EXPECT_TRUE(r.build().contains(QString::fromUtf8(c.row))) << c.N;
+    }
+}
+
+TEST(ResultReport, DesignCollectivesLeaveGapsForEmptyOnes)
+{
+    Report r;
+    r.st.model.GenerateCombinations = false;
+    for (int k = 1; k <= EditedCollectives; ++k)
+        r.st.analysis.CaseEmpty[k] = k != 1 && k != 3;
+    r.st.model.CollectiveN[3] = 250;
+    r.st.model.CollectiveSurcharge[3] = 10;
+    r.st.model.CollectiveSoilHeight[3] = 120;
+    r.st.model.CollectiveSoilUnitWeight[3] = 18;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("My [kNm]\n1\t\t500,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n3\t\t250,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("\n2\t\t")));
+    // The soil height of 100 or more takes one tab more.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t10,00\t\t\t\t120\t\t\t\t18,00\n")));
+}
+
+TEST(ResultReport, InadmissibleGapingJointLeavesOnlyTheNoDesignChapter)
+{
+    Report r;
+    r.st.analysis.ImpermissibleGapingJoint = true;
+    r.st.model.RemarkLines = {QString(), QStringLiteral("Bemerkung eins")};
+    r.st.model.RemarkLineCount = 1;
+    const QString t = r.build();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Bemessung:\n----------\nBei allen Lastfallkollektiven entsteht eine unzulässige "
+                                          "klaffende Fuge !\nEs konnte keine Bemessung durchgeführt werden !\n\n\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Bemessung für Biegung:")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Durchstanznachweis:")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Bemerkung eins")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Es konnte keine Bemessung durchgeführt werden !")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Bei allen Lastfallkollektiven entsteht")));
+
+    r.st.analysis.ImpermissibleGapingJoint = false;
+    const QString designed = r.build();
+    EXPECT_TRUE(designed.contains(QStringLiteral("Bemessung für Biegung:\n----------------------\n")));
+    EXPECT_TRUE(designed.contains(QStringLiteral("\n\nBemerkung eins\n\n\n\n")));
+}
+
+TEST(ResultReport, BendingDesignImpossibleSaysSoInTheBendingChapter)
+{
+    Report r;
+    r.st.analysis.BendingDesignImpossible = true;
+    const QString t = r.build();
+    const int chapter = int(t.indexOf(QStringLiteral("Bemessung für Biegung / erf. Längsbewehrung:")));
+    const int note = int(t.indexOf(QStringLiteral("Biegebemessung nicht möglich (Druckzone zu klein)")));
+    ASSERT_GE(chapter, 0);
+    EXPECT_GT(note, chapter);
+    EXPECT_LT(note, t.indexOf(QStringLiteral("Durchstanznachweis:")));
+}
+
+TEST(ResultReport, BetaLines)
+{
+    struct Case {
+        double beta;
+        bool noelting;
+        const char* text;
+    };
+    for (const Case c : {Case{1.05, false, "Bemessung als Innenstütze, d.h. beta = 1,05 (unverschiebliches System)"},
+                         Case{1.4, false, "Bemessung als Randstütze, d.h. beta = 1,40 (unverschiebliches System)"},
+                         Case{1.5, false, "Bemessung als Eckstütze, d.h. beta = 1,50 (unverschiebliches System)"},
+                         Case{1.0500001, false, "Bemessung als Eckstütze, d.h. beta = 1,05 (unverschiebliches System)"},
+                         Case{1.27, true, "Bemessung als verschiebliches System nach NÖLTING, beta = 1,27"}})
+        EXPECT_EQ(betaLine(c.beta, c.noelting), QString::fromUtf8(c.text)) << c.beta;
+}
+
+TEST(ResultReport, PunchingNumbersInPerCentAndThePerimeterVariant)
+{
+    Report r;
+    Model& m = r.st.model;
+    PunchingResults& p = r.st.design.punching;
+    m.PunchingAlwaysHeft525 = false;
+    m.PunchingCompactOnly = false;
+    p.classification.outcome = PunchingOutcome::CheckOneDm;
+    p.classification.compact = true;
+    p.checked = true;
+    p.dm = 0.4f;
+    p.check.beta = 1.05;
+    p.check.rhoLX = 0.0025;
+    p.check.rhoLY = 0.004;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("dm = 0,400 m (mittlere stat. Höhe) \n1.5 x dm = 0,600 m (Abstand kritischer "
+                                          "Rundschnitt) \nAlle Randabstände sind kleiner als 1.5 x dm --> gedrungenes "
+                                          "Fundament!\nKritischer Rundschnitt im Abstand von 1,00 x dm = 0,400 m vom "
+                                          "Stützenrand:\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bemessung als Innenstütze, d.h. beta = 1,05 (unverschiebliches System)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral(" kN (Ved,cal = Ved - A,crit x SigmaBm)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("rho,l,x = 0,250 % (Bewehrungsgehalt x - Richtung)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("rho,l,y = 0,400 % (Bewehrungsgehalt y - Richtung)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("-gedrungene Fundamente werden nach DIN 1045-1 bemessen (nicht Heft 525 DAfStb)\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("==> vRd,ct >= ved,crit ==> keine Durchstanzbewehrung erforderlich !")));
+}
+
+TEST(ResultReport, CutOffFootingShowsTheShearSections)
+{
+    Report r;
+    PunchingResults& p = r.st.design.punching;
+    p.classification.outcome = PunchingOutcome::ReplacedByShear;
+    p.shearSectionActive = {false, true, false, true, true};
+    r.st.design.shear.maxVed[1] = 123.456;
+    r.st.design.shear.maxAsv[1] = 4.5;
+    r.st.design.shear.vRdmaxExceeded[3] = true;
+    r.st.design.shear.maxVed[2] = 99;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("--> Querkraftbemessung jeweils im Abstand d vom Stützenrand\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Schnitt I-I: Ved = 123,46 kN --> erf.as,v = 4,50 cm²/m\n"
+                                          "Schnitt II-II: Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!\n"
+                                          "Schnitt III-III: VRd,max überschritten, Bemessung nicht möglich!!!\n")));
+}
+
+TEST(ResultReport, SoilPressureRowsMarkWhatFails)
+{
+    Report r;
+    AnalysisResults& a = r.st.analysis;
+    r.st.model.AllowableSoilPressure = 250;
+    a.CombinationCount = 2;
+    a.CombinationActive[1] = a.CombinationActive[2] = true;
+    a.SoilPressureCorners[1] = {0, 100, 50, 40, 30};
+    a.MaxCornerPressure[1] = 100;
+    a.EffectiveSoilPressure[1] = 250;
+    a.EffectiveSoilPressure[2] = 260;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t50,000\t\t40,000\t\t30,000\t\t100,000\t250,000\tNachweis erfüllt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t0,000\t\t260,000\tPressung zu groß!\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Pressung zu groß!")));
+    EXPECT_FALSE(r.bold(QStringLiteral("Nachweis erfüllt")));
+}
+
+TEST(ResultReport, EccentricityMarksItsOwnRatiosAndTheAnalysisRemark)
+{
+    // bx = by = 2 m: q = (ex / 2)^2. ex 0.667 m -> 0.11122 (bold), 0.6666 m -> 0.11109 (regular).
+    Report r;
+    AnalysisResults& a = r.st.analysis;
+    a.CombinationCount = 3;
+    a.CombinationActive[1] = a.CombinationActive[2] = a.CombinationActive[3] = true;
+    a.CombinationEccentricityX[1] = 0.667;
+    a.CombinationEccentricityX[2] = 0.6666;
+    a.CombinationEccentricityX[3] = 1.234;
+    a.CombinationEccentricityY[3] = -1.5;
+    a.GapingJointInadmissibleTotal[3] = true;
+    a.GapingJoint[2] = true;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t66,7\t\t0,0\t\t0,1112\t\t\t0,0000\t\t\tkeine klaff.Fuge\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t\t66,7\t\t0,0\t\t0,1111\t\t\t0,0000\t\t\tzul.klaff.Fuge\n")));
+    // 123.4 cm takes one tab before ey; -150 cm keeps two.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\t\t123,4\t-150,0\t\t0,9432\t\t\t0,0000\t\t\tunzul.klaff.Fuge!\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("0,1112")));
+    EXPECT_FALSE(r.bold(QStringLiteral("0,1111")));
+    EXPECT_TRUE(r.bold(QStringLiteral("unzul.klaff.Fuge!")));
+}
+
+TEST(ResultReport, SlidingRowsFailBelowTheirEditionsLimit)
+{
+    struct Case {
+        int edition;
+        double eta;
+        bool fails;
+    };
+    for (const Case c : {Case{1, 1.5, false}, Case{1, 1.499, true}, Case{2, 1.0, false}, Case{2, 0.999, true}}) {
+        Report r;
+        r.st.model.Din1054Edition = std::int16_t(c.edition);
+        AnalysisResults& a = r.st.analysis;
+        a.CombinationCount = 1;
+        a.CombinationActive[1] = true;
+        a.SlidingSafety[1] = c.eta;
+        const QString t = r.build();
+        const QString row = QStringLiteral("eta [-]\n1\t\t") + platform::formatNumber(c.eta, "0.000")
+                            + (c.fails ? QStringLiteral(" !!!\n") : QStringLiteral("\n"));
+        EXPECT_TRUE(t.contains(row)) << c.edition << " " << c.eta;
+    }
+}
+
+TEST(ResultReport, StabilityAndBuoyancyVerdicts)
+{
+    Report r;
+    Model& m = r.st.model;
+    AnalysisResults& a = r.st.analysis;
+    m.GroundwaterAboveBase = false;
+    a.MinLiftOffSafety = 1.0;
+    a.GoverningStabilisingLoad = 120;
+    a.GoverningDestabilisingLoad = 80.5;
+    QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("G,sub = 1,10 [-] (bzw. 1,00 bei außergew. LFK)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = 120,00 kN / "
+                                          "max.Fd,entlastend = 80,50 kN)\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")));
+
+    a.MinLiftOffSafety = NothingActsUpward;
+    m.GroundwaterAboveBase = true;
+    m.Din1054Edition = 1;
+    a.BuoyancyForce = 12.5;
+    a.BuoyancyMinEta = 1.10;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Es sind keine resultierenden, abhebenden Lasten vorhanden --> Nachweis kann entfallen!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("F,Auftrieb = -12,500 kN\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend\n\n")));
+    EXPECT_TRUE(r.bold(QStringLiteral("min.eta = 1,10 >= 1,10 --> ausreichend")));
+
+    m.Din1054Edition = 2;
+    m.GammaGDst = 1.05;
+    a.BuoyancyMinEta = NothingActsUpward;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("A,d = -13,125 kN (Auftriebskraft)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Es sind keine abhebenden Lasten vorhanden --> Nachweis entfällt!")));
+}
+
+TEST(ResultReport, CombinationListWithTheSnowSetAndImpactInY)
+{
+    Report r;
+    Model& m = r.st.model;
+    AnalysisResults& a = r.st.analysis;
+    m.GenerateCombinations = true;
+    m.SnowAccidental = true;
+    m.SocketKind = 2;
+    m.CharLoadHy[9] = 30;
+    a.CombinationActive[1] = a.CombinationActive[75] = true;
+    a.CombinationNames[1] = QStringLiteral("1,35*G");
+    a.CombinationNames[75] = QStringLiteral("1,00*G + 2,3*S");
+    a.CombinationNames[77] = QStringLiteral("1,00*G + Anprall,y (nur für Köcherbemessung)");
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK1: 1,35*G\nLFK75: 1,00*G + 2,3*S\n"
+                                          "LFK77: + 1,00*G + Anprall,y (nur für Köcherbemessung)\nLFK78: + ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("LFK79")));
+}
+
+TEST(ResultReport, SocketChapterForASmoothBlockAfterCheng)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 3;
+    m.ProfiledSocketWalls = false;
+    m.SocketDesignMethod = 3;
+    SocketResults& s = r.st.design.socket;
+    s.maxVerticalAs[1] = 3.25;
+    s.maxHorizontalAs2[2] = 1.5;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Köcherbemessung:\n---------------\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Köcher mit glatter Köcherwandung!\nbo,x = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nd1 = 6,0 cm\n\nDie Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("ds = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As,v,x = 3,25 cm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.erf.As2,h,y = 1,50 cm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Bemessung y-Richtung: (v=vertikal, h=horizontal)\n")));
+}
+
+TEST(ResultReport, AttachedSocketAfterTheDbvSumsT1AndChecksTheLengths)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.SocketKind = 2;
+    m.ProfiledSocketWalls = true;
+    m.SocketDesignMethod = 2;
+    m.CheckColumnAnchorage = true;
+    m.ColumnMaxBarSize = 10;
+    AnalysisResults& a = r.st.analysis;
+    a.SocketLoadCount = 1;
+    a.CombinationActive[1] = true;
+    SocketResults& s = r.st.design.socket;
+    s.tieT1[1][1] = 10.25;
+    s.tieT1Extra[1][1] = 2.5;
+    s.requiredAnchorageTension = s.providedAnchorageTension = 40;
+    s.requiredLapLength = 50;
+    s.providedLapLength = 45;
+    const QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("max.Durchmesser der Stützenbewehrung: 32 mm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("T1 [kN]\tT2 [kN]\tT3 [kN]\terf.As,v,x [cm²]\terf.As,h,x [cm²]\n1\t12,75  \t")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("erf.ls = 50,0 cm > vorh.ls = 45,0 cm !!! --> nicht ausreichend!\n\n")));
+}
+
+TEST(ResultReport, ChosenReinforcement)
+{
+    Report r;
+    Model& m = r.st.model;
+    m.ReinforcementChosen = true;
+    m.RebarDistribution = 1;
+    m.BaseMesh[1] = 3;
+    for (int i = 1; i <= 8; ++i)
+        m.BendingBarsX[std::size_t(i)] = {0, 4, 4, 4.52f};
+    r.st.design.chosen.bending = true;
+    QString t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("Gewählte Längsbewehrung:\n------------------------\nGrundmatte: Q335A\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("bx/8:\t4Ø12  (vorh.As = 4,52 cm²)\nvorh.As - Werte sind inklusive Grundmatte!\n\n")));
+
+    m.RebarDistribution = 2;
+    m.BaseMesh[1] = 0;
+    m.UniformBarsX = {0, 6, 5, 9.24};
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("x - Richtung: 6Ø14 (= 9,24 cm²)\n")));
+
+    r.st.design.chosen.bending = false;
+    t = r.build();
+    EXPECT_TRUE(t.contains(QStringLiteral("------------------------\nKeine Längsbewehrung gewählt!")));
+}
+
+} // namespace
+} // namespace padfooting::test

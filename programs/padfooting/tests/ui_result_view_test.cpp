@@ -1,0 +1,98 @@
+// The result view window: opening, pictures, copy and the RTF save.
+#include "programs/padfooting/print/result_view.h"
+#include "programs/padfooting/tests/ui_test_support.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace padfooting::test {
+namespace {
+
+class ResultView : public MainWindowTest {
+protected:
+    Form23* open()
+    {
+        form->ComErgEins->click();
+        settle();
+        return openWindow<Form23>();
+    }
+    void close(Form23* v)
+    {
+        v->ComEnde->click();
+        settle();
+    }
+};
+
+TEST_F(ResultView, OpensLockedOverTheDisabledMainWindow)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("meins"));
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(v->Rbox1->Locked());
+    EXPECT_EQ(v->Rbox1->SelStart(), 0);
+    const int pictures = int(v->Rbox1->Text().count(QChar(0xFFFC)));
+    EXPECT_GE(pictures, 5); // covers, load directions, corners, groundwater, soil
+
+    // Sketch and drawing go in at the caret; the clipboard stays the user's.
+    v->Command1->click();
+    EXPECT_EQ(v->Rbox1->Text().count(QChar(0xFFFC)), pictures + 2);
+    EXPECT_TRUE(v->Rbox1->Locked());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
+
+    v->Command2->click();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Eingabedaten und Ergebnisse :\nPadora")));
+    EXPECT_TRUE(v->Rbox1->Locked());
+    close(v);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(openWindow<Form23>(), nullptr);
+}
+
+TEST_F(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndCancelWritesNothing)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    dialogs->answerFile(file(QStringLiteral("bericht")));
+    EXPECT_TRUE(v->ComSave_Click());
+    const QByteArray rtf = readAll(file(QStringLiteral("bericht.rtf")));
+    ASSERT_TRUE(rtf.startsWith("{\\rtf"));
+
+    // Read back: the bold title run, an umlaut, and a gamma in the Symbol font.
+    QMap<QByteArray, QByteArray> fonts;
+    const QRegularExpression entry(QStringLiteral(R"(\{\\f(\d+)\\\w+\\fcharset\d+ ([^;]*);\})"));
+    for (auto it = entry.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+        const auto mm = it.next();
+        fonts[mm.captured(2).toLatin1()] = mm.captured(1).toLatin1();
+    }
+    ASSERT_TRUE(fonts.contains("Symbol"));
+    EXPECT_TRUE(rtf.contains("\\fs28\\b\\cf") && rtf.contains("Eingabedaten und Ergebnisse :"));
+    EXPECT_TRUE(rtf.contains("Bewehrungsabst\\'e4nde:"));
+    EXPECT_TRUE(rtf.contains("{\\f" + fonts["Symbol"] + "\\fs24"));
+    const QRegularExpression gamma(QStringLiteral(R"(\{\\f%1\\fs24[^ ]* g\})").arg(QString::fromLatin1(fonts["Symbol"])));
+    EXPECT_TRUE(gamma.match(QString::fromLatin1(rtf)).hasMatch());
+
+    // An existing file is replaced only after "Ja".
+    writeAll(file(QStringLiteral("alt.rtf")), "alt");
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
+    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("alt")));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+
+    // Cancel writes nothing, not even to the name of the earlier save.
+    writeAll(file(QStringLiteral("bericht.rtf")), "vorher");
+    dialogs->cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("bericht.rtf"))), QByteArray("vorher"));
+    close(v);
+}
+
+} // namespace
+} // namespace padfooting::test
