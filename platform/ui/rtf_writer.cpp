@@ -82,6 +82,24 @@ void appendEscaped(QByteArray& out, const QString& text)
     }
 }
 
+// A Symbol-face run keeps its Latin letter for readers that know only the
+// face's own code page, and names the Greek letter in Unicode first for the
+// readers that have no Symbol font with that code page (LibreOffice shows a
+// blank otherwise).
+void appendSymbolRun(QByteArray& out, const QString& greek)
+{
+    const QString latin = greekToSymbol(greek);
+    for (qsizetype i = 0; i < greek.size(); ++i) {
+        if (latin[i] != greek[i] && latin[i].unicode() < 0x7F) {
+            // The fallback as an escape, so no letter runs on into the control word.
+            out += "\\u" + QByteArray::number(int(std::int16_t(greek[i].unicode()))) + "\\'"
+                   + QByteArray::number(latin[i].unicode(), 16);
+        } else {
+            appendEscaped(out, QString(latin[i]));
+        }
+    }
+}
+
 QByteArray pictureGroup(const QImage& image, double shownWidth, double shownHeight)
 {
     QByteArray png;
@@ -159,8 +177,10 @@ QByteArray documentToRtf(const QTextDocument& document)
             if (f.hasProperty(QTextFormat::ForegroundBrush))
                 body += "\\cf" + QByteArray::number(colorIndex(f.foreground().color()));
             body += ' ';
-            const QString text = f.property(SymbolRun).toBool() ? greekToSymbol(fragment.text()) : fragment.text();
-            appendEscaped(body, text);
+            if (f.property(SymbolRun).toBool())
+                appendSymbolRun(body, fragment.text());
+            else
+                appendEscaped(body, fragment.text());
             body += '}';
         }
     }

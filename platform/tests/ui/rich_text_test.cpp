@@ -194,7 +194,8 @@ RtfDocument readRtf(const QByteArray& in)
                     emitText(QStringLiteral("\t"));
                 else if (word == "u") {
                     emitText(QString(QChar(char16_t(n < 0 ? n + 65536 : n))));
-                    ++i; // the one fallback character
+                    // the one fallback character, a hex escape counting as one
+                    i += (i + 1 < in.size() && in[i + 1] == '\\' && i + 2 < in.size() && in[i + 2] == '\'') ? 4 : 1;
                 }
             }
         } else if (ch == '\r' || ch == '\n') {
@@ -336,7 +337,9 @@ TEST(RichTextBox, SavedRtfReadsBackWithItsFormats)
     for (const RtfRun& r : doc.runs)
         if (r.font == QStringLiteral("Symbol"))
             symbolTexts.append(r.text);
-    EXPECT_EQ(symbolTexts, QStringList{QStringLiteral("g")}); // the Latin letter, in the Symbol face
+    // Unicode readers take the Greek letter; older ones the Latin letter of the Symbol face.
+    EXPECT_EQ(symbolTexts, QStringList{QStringLiteral("γ")});
+    EXPECT_TRUE(raw.contains("\\u947\\'67"));
 
     const RtfRun* warn = doc.runWith(QStringLiteral("nicht erfüllt"));
     ASSERT_NE(warn, nullptr);
@@ -344,7 +347,10 @@ TEST(RichTextBox, SavedRtfReadsBackWithItsFormats)
     EXPECT_EQ(warn->halfPoints, 24);
 
     // Paragraphs: one \par per LF of the text, plus the closing one.
-    EXPECT_EQ(doc.text(), QString(expectedText).remove(QChar(0xFFFC)) + QStringLiteral("\n"));
+    // The Symbol letter reads back as its Greek letter.
+    QString wanted = QString(expectedText).remove(QChar(0xFFFC));
+    wanted[wanted.indexOf(QStringLiteral("g = "))] = QChar(0x03B3);
+    EXPECT_EQ(doc.text(), wanted + QStringLiteral("\n"));
 
     ASSERT_EQ(doc.pictures.size(), 1);
     EXPECT_EQ(doc.pictureKinds.value(0), QByteArray("pngblip"));

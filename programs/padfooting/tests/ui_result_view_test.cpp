@@ -72,7 +72,7 @@ TEST_F(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndCancelWritesNothing
     EXPECT_TRUE(rtf.contains("\\fs28\\b\\cf") && rtf.contains("Eingabedaten und Ergebnisse :"));
     EXPECT_TRUE(rtf.contains("Bewehrungsabst\\'e4nde:"));
     EXPECT_TRUE(rtf.contains("{\\f" + fonts["Symbol"] + "\\fs24"));
-    const QRegularExpression gamma(QStringLiteral(R"(\{\\f%1\\fs24[^ ]* g\})").arg(QString::fromLatin1(fonts["Symbol"])));
+    const QRegularExpression gamma(QStringLiteral(R"(\{\\f%1\\fs24[^ ]* \\u947\\'67\})").arg(QString::fromLatin1(fonts["Symbol"])));
     EXPECT_TRUE(gamma.match(QString::fromLatin1(rtf)).hasMatch());
 
     // An existing file is replaced only after "Ja".
