@@ -1,0 +1,420 @@
+// The printed chapters on the recording printer, over the analysis and
+// design of small beams.
+#include "design_fixture.h"
+
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/print/chapters.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+
+namespace {
+
+// The 2 x 6 m beam of g 10, q 5 kN/m on 24 cm supports, analysed and designed.
+struct PrintedBeam {
+    explicit PrintedBeam(Model model)
+        : m(std::move(model))
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        m.SupportWidths.redim(Bounds{1, 25});
+        m.SupportKinds.redim(Bounds{1, 25});
+        for (int i = 1; i <= 25; ++i) {
+            m.SupportWidths(i) = 24;
+            m.SupportKinds(i) = 1;
+        }
+        m.NoPsi0 = 0;
+        computeSectionValues(m);
+        s = analyse(m);
+        RunDesignSequence(m, s, d, DesignCommand::Print);
+    }
+    BeamPrintout printout()
+    {
+        BeamPrintout p(c, m, s, d, files);
+        p.drawGraphic = [](int) {
+            QImage img(20, 10, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        return p;
+    }
+    // Text primitives that begin with part, in drawing order.
+    std::vector<RecordedPrimitive> texts(const QString& part) const
+    {
+        std::vector<RecordedPrimitive> v;
+        for (const RecordedPrimitive& r : c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.text.startsWith(part))
+                v.push_back(r);
+        return v;
+    }
+    RecordedPrimitive text(const QString& part) const
+    {
+        const auto v = texts(part);
+        EXPECT_FALSE(v.empty()) << part.toStdString();
+        return v.empty() ? RecordedPrimitive() : v.front();
+    }
+
+    Model m;
+    AnalysisState s;
+    DesignResults d;
+    common::SettingsFiles files{common::SettingsForm::Long};
+    RecordingCanvas c = RecordingCanvas::printerPage();
+};
+
+Model twoSpans() { return beam({6, 6}, 10, 5, 30, 60); }
+
+std::vector<QString> headings(const RecordingCanvas& c)
+{
+    static const QStringList known = {
+        QStringLiteral("Position: "), QStringLiteral("Systemwerte :"), QStringLiteral("Belastung: (EWA"),
+        QStringLiteral("Feldschnittgrößen"), QStringLiteral("Auflagerkräfte (ohne"), QStringLiteral("Md - Grenzlinie"),
+        QStringLiteral("Vd - Grenzlinie"), QStringLiteral("f - Grenzlinie"), QStringLiteral("Mqs - Linie"),
+        QStringLiteral("Auflagerpressungen:"), QStringLiteral("Aufhängebewehrung:"), QStringLiteral("As - Linie"),
+        QStringLiteral("asv - Linie"), QStringLiteral("Zusatz")};
+    std::vector<QString> v;
+    for (const QString& t : c.texts())
+        for (const QString& k : known)
+            if (t.startsWith(k))
+                v.push_back(k);
+    return v;
+}
+
+} // namespace
+
+// The chapters follow in their fixed order, each by its option; the design
+// options print nothing without "Bemessung drucken".
+TEST(PrintRun, ChaptersInTheirOrderByOption)
+{
+    const QString P = QStringLiteral("Position: "), S = QStringLiteral("Systemwerte :"),
+                  B = QStringLiteral("Belastung: (EWA"), F1 = QStringLiteral("Feldschnittgrößen"),
+                  A = QStringLiteral("Auflagerkräfte (ohne"), Md = QStringLiteral("Md - Grenzlinie"),
+                  Vd = QStringLiteral("Vd - Grenzlinie"), f = QStringLiteral("f - Grenzlinie"),
+                  Mqs = QStringLiteral("Mqs - Linie"), AP = QStringLiteral("Auflagerpressungen:"),
+                  As = QStringLiteral("As - Linie"), asv = QStringLiteral("asv - Linie"), R = QStringLiteral("Zusatz");
+    struct Case {
+        const char* name;
+        std::function<void(PrintOptions&, Model&)> set;
+        std::vector<QString> expected;
+    };
+    const Case cases[] = {
+        {"defaults", [](PrintOptions&, Model&) {}, {P, S, B, F1, A, Md, Vd, As, asv}},
+        {"all lines and pressures",
+         [](PrintOptions& o, Model&) {
+             o.DeflectionLine = o.QuasiPermanentMomentLine = o.PrintBearingPressures = true;
+         },
+         {P, S, B, F1, A, Md, Vd, f, Mqs, AP, As, asv}},
+        {"no design chapter",
+         [](PrintOptions& o, Model&) {
+             o.PrintBearingPressures = true;
+             o.PrintDesign = false;
+             o.DesignMomentLine = o.DesignShearLine = false;
+         },
+         {P, S, B, F1, A, As, asv}},
+        {"remarks last", [](PrintOptions& o, Model& m) {
+             o.RequiredSteelLine = o.ShearSteelLine = false;
+             m.remarks.RemarkLines(1) = QStringLiteral("Zusatz 1");
+             m.remarks.RemarkLineCount = 1;
+         },
+         {P, S, B, F1, A, Md, Vd, R}},
+        {"remarks need their option", [](PrintOptions& o, Model& m) {
+             o.RequiredSteelLine = o.ShearSteelLine = false;
+             o.PrintRemarksAndPicture = false;
+             m.remarks.RemarkLines(1) = QStringLiteral("Zusatz 1");
+             m.remarks.RemarkLineCount = 1;
+         },
+         {P, S, B, F1, A, Md, Vd}},
+        {"no load", [](PrintOptions&, Model& m) { m.BeamLoadG = m.BeamLoadQ = 0; }, {P, S}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        k.set(p.opt, b.m);
+        ASSERT_TRUE(RunBeamPrintout(p));
+        EXPECT_EQ(headings(b.c), k.expected);
+        EXPECT_EQ(b.c.documentsEnded(), 1);
+    }
+}
+
+// Page 1 with all three graphics: position and title, the pictures 70 mm
+// apart, and the system values on page 2.
+TEST(PrintSystemValues, FirstPageWithAllGraphics)
+{
+    Model m = twoSpans();
+    m.suite.project.PositionNumber = common::Cell(QStringLiteral("12a"));
+    m.suite.project.PositionText = QStringLiteral("Unterzug");
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k : {1, 5})
+        m.CantileverSections(k) = 30;
+    for (int k : {2, 6})
+        m.CantileverSections(k) = 50;
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = true;
+    p.opt.PrintRemarksAndPicture = false;
+    PrintSystemValues(p);
+
+    const RecordedPrimitive pos = b.text(QStringLiteral("Position: "));
+    EXPECT_EQ(pos.text, QStringLiteral("Position: 12a  Unterzug"));
+    EXPECT_EQ(pos.p1, QPointF(20, 28));
+    EXPECT_EQ(pos.font.size, 12);
+    const RecordedPrimitive title = b.text(QStringLiteral("Stahlbetonbalken nach DIN 1045-1 (2008)"));
+    EXPECT_EQ(title.p1, QPointF(20, 34));
+    EXPECT_TRUE(title.font.underline);
+
+    std::vector<QRectF> pictures;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Picture && r.page == 1)
+            pictures.emplace_back(r.p1, r.p2);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pictures[std::size_t(i)], QRectF(20, 45 + 70 * i, 160, 62)) << i;
+
+    // 255 after the graphics: the system values begin on page 2 at 30.
+    const RecordedPrimitive sv = b.text(QStringLiteral("Systemwerte :"));
+    EXPECT_EQ(sv.page, 2);
+    EXPECT_EQ(sv.p1, QPointF(20, 30));
+    EXPECT_EQ(b.text(QStringLiteral("links:  ")).p1, QPointF(20, 38));
+    const RecordedPrimitive cantilever = b.text(QStringLiteral("Kragarm, l = "));
+    EXPECT_EQ(cantilever.text, QStringLiteral("Kragarm, l = 1,500 m -->  b0/h0/bpo/hpo = 30,00 / 50,00 / 30,00 / 50,00 cm"));
+    EXPECT_EQ(cantilever.p1, QPointF(35, 38));
+    EXPECT_EQ(b.text(QStringLiteral("rechts gelenkig gelagert")).p1, QPointF(20, 44));
+    // The span table: one row per span, one more for the last support.
+    EXPECT_EQ(b.texts(QStringLiteral("6,000")).size(), 2u);
+    EXPECT_EQ(b.texts(QStringLiteral("direkt")).size(), 3u);
+    EXPECT_EQ(b.texts(QStringLiteral("24,0")).size(), 3u);
+}
+
+// The remarks block (limit 225) also moves to page 2 after three graphics.
+TEST(PrintSystemValues, RemarksAfterThreeGraphicsOnPageTwo)
+{
+    Model m = twoSpans();
+    m.InputRemarkLines.redim(Bounds{1, 9});
+    m.InputRemarkLines(1) = QStringLiteral("Zeile eins");
+    m.InputRemarkLines(3) = QStringLiteral("Zeile drei");
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = true;
+    PrintSystemValues(p);
+    const RecordedPrimitive first = b.text(QStringLiteral("Zeile eins"));
+    EXPECT_EQ(first.page, 2);
+    EXPECT_EQ(first.p1, QPointF(20, 30));
+    EXPECT_EQ(first.font.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(b.text(QStringLiteral("Zeile drei")).p1, QPointF(20, 40));
+    // Three lines of 5 mm and 5 mm below: the system values at 50.
+    EXPECT_EQ(b.text(QStringLiteral("Systemwerte :")).p1, QPointF(20, 50));
+}
+
+TEST(PrintBeamLoads, HeadingAndContinuationPage)
+{
+    for (const bool noPsi0 : {false, true}) {
+        SCOPED_TRACE(noPsi0);
+        Model m = twoSpans();
+        PrintedBeam b(std::move(m));
+        b.m.NoPsi0 = noPsi0 ? -1 : 0;
+        for (int i = 0; i < 60; ++i)
+            addLoad(b.m, 1 + i % 2, 1, 1, 0, 1);
+        BeamPrintout p = b.printout();
+        p.PrintLineY = 0;
+        PrintBeamLoads(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("Belastung: (EWA = Einwirkungsart)"));
+        EXPECT_EQ(h.text, noPsi0 ? QStringLiteral("Belastung: (EWA = Einwirkungsart) -> Psi0 - Werte nicht berücksichtigt !")
+                                 : QStringLiteral("Belastung: (EWA = Einwirkungsart)"));
+        EXPECT_EQ(h.p1, QPointF(20, 30));
+        EXPECT_TRUE(h.font.underline);
+        // The 60 rows run past 260 mm: page 2 goes on under its heading at 30,
+        // its first row 1 mm below the rule at 40.
+        const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Belastung Felder :"));
+        EXPECT_EQ(cont.page, 2);
+        EXPECT_EQ(cont.p1, QPointF(20, 30));
+        int firstRowOnPage2 = 0;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.page == 2 && r.p1.x() == 23) {
+                EXPECT_DOUBLE_EQ(r.p1.y(), 41);
+                firstRowOnPage2 = r.text.toInt();
+                break;
+            }
+        EXPECT_GT(firstRowOnPage2, 30);
+        EXPECT_EQ(b.texts(QStringLiteral("Fortsetzung")).size(), 1u);
+    }
+}
+
+TEST(PrintInternalForces, TwoSpanValuesAndSupportForces)
+{
+    PrintedBeam b(twoSpans());
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 0;
+    PrintInternalForces(p);
+    // Independent values: support 2 -1.35 * 45 - 1.5 * 22.5; span 1 R² / (2 qd)
+    // with R = 1.35 * 22.5 + 1.5 * 13.125 and qd = 21; G reaction 1.25 * 10 * 6.
+    // The support moment, and the smallest moment of either span at its end.
+    EXPECT_EQ(b.texts(QStringLiteral("-94,500")).size(), 3u);
+    EXPECT_EQ(b.texts(QStringLiteral("59,67")).size(), 2u);
+    EXPECT_EQ(b.text(QStringLiteral("-78,750")).p1.x(), 83);
+    const auto g = b.texts(QStringLiteral("75,00"));
+    EXPECT_TRUE(std::any_of(g.begin(), g.end(), [](const RecordedPrimitive& r) { return r.p1.x() == 83; }));
+    // Two spans: the zero points of the support moments are printed.
+    EXPECT_FALSE(b.texts(QStringLiteral("Momentennullpunkte (für Stützmomente):")).empty());
+}
+
+// Blocks of 80 mm: from a fresh page at 30, 110 and 190, the fourth on the
+// next page.
+TEST(PrintedLineDiagrams, ThreeBlocksAPage)
+{
+    PrintedBeam b(twoSpans());
+    BeamPrintout p = b.printout();
+    for (int i = 0; i < 4; ++i)
+        PrintDesignMomentDiagram(p);
+    const auto titles = b.texts(QStringLiteral("Md - Grenzlinie [kNm]"));
+    ASSERT_EQ(titles.size(), 4u);
+    const std::pair<int, double> expected[] = {{1, 30}, {1, 110}, {1, 190}, {2, 30}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(titles[i].page, expected[i].first) << i;
+        EXPECT_EQ(titles[i].p1, QPointF(20, expected[i].second)) << i;
+    }
+    EXPECT_EQ(p.PrintLineY, 110);
+}
+
+// No block reaches the footer box: Md, Vd and Mqs begin a new page from
+// 200 mm, the deflection block from 214 mm.
+TEST(PrintedLineDiagrams, PageBreakThresholds)
+{
+    struct Case {
+        void (*print)(BeamPrintout&);
+        const char* title;
+        double y;
+        bool newPage;
+    };
+    const Case cases[] = {
+        {PrintDesignMomentDiagram, "Md - Grenzlinie", 199.9, false},
+        {PrintDesignMomentDiagram, "Md - Grenzlinie", 200, true},
+        {PrintDesignShearDiagram, "Vd - Grenzlinie", 199.9, false},
+        {PrintDesignShearDiagram, "Vd - Grenzlinie", 200, true},
+        {PrintQuasiPermanentMomentDiagram, "Mqs - Linie", 200, true},
+        {PrintDeflectionDiagram, "f - Grenzlinie", 213.9, false},
+        {PrintDeflectionDiagram, "f - Grenzlinie", 214, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.title) + " " + std::to_string(k.y));
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        p.PrintLineY = k.y;
+        k.print(p);
+        const RecordedPrimitive t = b.text(QString::fromUtf8(k.title));
+        EXPECT_EQ(t.page, k.newPage ? 2 : 1);
+        EXPECT_DOUBLE_EQ(t.p1.y(), k.newPage ? 30 : k.y);
+        // A block that leaves a page ends it with the footer's counter and its
+        // lowest label stays above the footer box.
+        double lowest = 0;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.page == t.page && r.font.size == 8)
+                lowest = std::max(lowest, r.p1.y() + 3.5);
+        EXPECT_LT(lowest, 274);
+    }
+}
+
+// Values at the supports and span maxima, placed from the beam's geometry:
+// x = 20 + 160 / 12 m per metre, the axis 41 mm below the block top,
+// 25 mm for the largest value.
+TEST(PrintedLineDiagrams, MomentAndShearLabels)
+{
+    for (const bool noPsi0 : {false, true}) {
+        PrintedBeam b(twoSpans());
+        b.m.NoPsi0 = noPsi0 ? -1 : 0;
+        BeamPrintout p = b.printout();
+        PrintDesignMomentDiagram(p);
+        PrintDesignShearDiagram(p);
+        EXPECT_FALSE(b.texts(noPsi0 ? QStringLiteral("Md - Grenzlinie [kNm] (Psi0-Werte nicht berücksichtigt):")
+                                    : QStringLiteral("Md - Grenzlinie [kNm]"))
+                         .empty());
+        EXPECT_FALSE(b.texts(noPsi0 ? QStringLiteral("Vd - Grenzlinie [kN] (Psi0-Werte nicht berücksichtigt):")
+                                    : QStringLiteral("Vd - Grenzlinie [kN]"))
+                         .empty());
+        if (noPsi0)
+            continue;
+        // Support 2 (line 1): -94.50 is the largest magnitude, 25 mm above the
+        // axis at 71, its label 3 mm further up.
+        const RecordedPrimitive support = b.text(QStringLiteral("-94,50"));
+        EXPECT_DOUBLE_EQ(support.p1.x(), 20 + 80 + 1);
+        EXPECT_NEAR(support.p1.y(), 71 - 25 - 3, 1e-9);
+        // Span 1: 59.67 at x = R / qd = 2.384 m, on the nearest point 2.388 m.
+        const RecordedPrimitive span = b.text(QStringLiteral("59,67"));
+        EXPECT_NEAR(span.p1.x(), 20 + 160.0 / 12 * 2.388 + 1, 1e-6);
+        EXPECT_NEAR(span.p1.y(), 71 + 25 * 59.67 / 94.5 + 3, 0.01);
+        // Vd: -78.75 left and +78.75 right of support 2 in the block at 110.
+        const RecordedPrimitive left = b.text(QStringLiteral("-78,75"));
+        EXPECT_DOUBLE_EQ(left.p1.x(), 101);
+        const RecordedPrimitive right = b.text(QStringLiteral("78,75"));
+        EXPECT_NEAR(right.p1.y(), 151 - 25 - 3, 1e-9);
+    }
+}
+
+// A failed plate joint design prints the asv title with its message and no
+// diagram.
+TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessage)
+{
+    PrintedBeam b(twoSpans());
+    b.m.SectionType = 2;
+    b.m.CheckJoint = -1;
+    b.d.JointCheckAborted = 1;
+    b.d.JointAbortMessage =
+        QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 2 überschritten! ");
+    BeamPrintout p = b.printout();
+    PrintShearSteelDiagram(p);
+    EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
+    EXPECT_EQ(b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben")).text, b.d.JointAbortMessage);
+    for (const RecordedPrimitive& r : b.c.primitives())
+        EXPECT_FALSE(r.kind == RecordedPrimitive::Kind::Line && r.page == 1 && r.p1.y() > 30) << "a diagram line";
+}
+
+// Without cantilevers the end-support labels of the As block take the
+// values of the end spans.
+TEST(PrintedLineDiagrams, RequiredSteelLabelsWithoutCantilevers)
+{
+    PrintedBeam b(twoSpans());
+    auto& rs = b.d.RequiredSteelLine;
+    rs(2, PointCount, 1) = 7.7;
+    rs(4, PointCount, 1) = 0;
+    rs(1, 0, 2) = 8.8;
+    rs(3, PointCount, 2) = 0;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("7,7")).p1.x(), 181);
+    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("8,8")).p1.x(), 21);
+    EXPECT_EQ(b.text(QStringLiteral("As - Linie [cm²]")).p1, QPointF(20, 30));
+}
+
+TEST(PrintSupportTables, BearingPressuresAndSuspension)
+{
+    PrintedBeam b(twoSpans());
+    b.m.SupportKinds(2) = 2;
+    b.d.SuspensionForce.redim(Bounds{1, 3});
+    b.d.SuspensionSteel.redim(Bounds{1, 3});
+    b.d.SuspensionForce(2) = 43.5f;
+    b.d.SuspensionSteel(2) = 1;
+    b.s.run.results.SupportPressures(3) = -1;
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 240;
+    PrintBearingPressureTable(p);
+    const RecordedPrimitive title = b.text(QStringLiteral("Auflagerpressungen: (---- = nur abhebende Lasten)"));
+    EXPECT_EQ(title.page, 2);
+    EXPECT_EQ(title.p1, QPointF(20, 30));
+    // 157.5 kN on 24 x 30 cm: 2.19 N/mm².
+    EXPECT_EQ(b.text(QStringLiteral("157,50")).p1.x(), 41);
+    EXPECT_EQ(b.text(QStringLiteral("2,19")).p1.x(), 71);
+    EXPECT_EQ(b.texts(QStringLiteral("----")).size(), 2u); // support 3, uplift only
+    PrintSuspensionTable(p);
+    EXPECT_EQ(b.texts(QStringLiteral("43,50")).size(), 1u);
+    EXPECT_EQ(b.text(QStringLiteral("43,50")).p1.y(), b.text(QStringLiteral("1,00")).p1.y());
+}
