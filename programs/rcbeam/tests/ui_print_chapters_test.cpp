@@ -418,3 +418,29 @@ TEST(PrintSupportTables, BearingPressuresAndSuspension)
     EXPECT_EQ(b.texts(QStringLiteral("43,50")).size(), 1u);
     EXPECT_EQ(b.text(QStringLiteral("43,50")).p1.y(), b.text(QStringLiteral("1,00")).p1.y());
 }
+
+// The additional remarks in Courier New at the pitch of an Arial line + 1 mm,
+// going on at 31 mm of the next page without a title.
+TEST(PrintSupportTables, AdditionalRemarksRunOver)
+{
+    PrintedBeam b(twoSpans());
+    for (int i = 1; i <= 80; ++i)
+        b.m.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    b.m.remarks.RemarkLineCount = 80;
+    BeamPrintout p = b.printout();
+    PrintAdditionalRemarks(p);
+    const auto lines = b.texts(QStringLiteral("Zeile "));
+    ASSERT_EQ(lines.size(), 80u);
+    EXPECT_EQ(lines[0].p1, QPointF(20, 31));
+    EXPECT_EQ(lines[0].font.name, QStringLiteral("Courier New"));
+    const double pitch = lines[1].p1.y() - lines[0].p1.y();
+    EXPECT_GT(pitch, 1);
+    std::size_t firstOnPage2 = 0;
+    while (firstOnPage2 < lines.size() && lines[firstOnPage2].page == 1)
+        ++firstOnPage2;
+    ASSERT_LT(firstOnPage2, lines.size());
+    EXPECT_GE(lines[firstOnPage2 - 1].p1.y(), 264);
+    EXPECT_LT(lines[firstOnPage2 - 1].p1.y() - pitch, 264);
+    EXPECT_DOUBLE_EQ(lines[firstOnPage2].p1.y(), 31);
+    EXPECT_TRUE(b.texts(QStringLiteral("Fortsetzung")).empty());
+}

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -233,6 +234,12 @@ TEST_F(PrintDialog, TwoSpanBeamIntoPdf)
             for (const char* s : {"Seite 12", "Seite 13", "-94,50", "59,67", "-78,75", "78,75", "75,00",
                                   "Auflagerpressungen:", "157,50", "2,19"})
                 EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+            // The deflection right after the opening, with the section values
+            // of the file: g on both spans and q on one, f = (10 * 0.00538 +
+            // 5 * 0.00912) kN/m * (6 m)^4 / (2491.4 kN/cm² * 540000 cm⁴) = 0.096 cm.
+            const int f = text.indexOf(QStringLiteral("f - Grenzlinie [cm]"));
+            ASSERT_GE(f, 0);
+            EXPECT_EQ(text.mid(f, 400).count(QStringLiteral("0,10")), 2);
             const int pages = text.count(QChar(u'\f'));
             EXPECT_GE(pages, 3);
             EXPECT_EQ(readAll(file(common::kPageCounterFile)).trimmed(), QByteArray::number(11 + pages));
@@ -242,4 +249,28 @@ TEST_F(PrintDialog, TwoSpanBeamIntoPdf)
             EXPECT_EQ(readAll(file(common::kPageCounterFile)), QByteArray("11\r\n"));
         }
     }
+}
+
+// "Druck stoppen" is taken at the next page break: the document is killed
+// and the dialog closes.
+TEST_F(PrintDialog, StopKillsTheDocumentAtTheNextPage)
+{
+    openTwoSpans();
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    // Delivered while the first page frame lets events through.
+    QTimer::singleShot(0, f->Command3, &QPushButton::click);
+    f->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    int lastPage = 0;
+    for (const auto& p : page.primitives())
+        lastPage = std::max(lastPage, p.page);
+    EXPECT_EQ(lastPage, 1);
+    EXPECT_TRUE(form->isEnabled());
 }
