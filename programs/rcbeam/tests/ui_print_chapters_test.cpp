@@ -444,3 +444,57 @@ TEST(PrintSupportTables, AdditionalRemarksRunOver)
     EXPECT_DOUBLE_EQ(lines[firstOnPage2].p1.y(), 31);
     EXPECT_TRUE(b.texts(QStringLiteral("Fortsetzung")).empty());
 }
+
+// Ten spans whose table begins at 226 mm: the span and support tables go
+// on under their continuation heading instead of running into the footer.
+TEST(PrintSystemValues, SpanTableContinuesOnANewPage)
+{
+    Model m = beam({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10);
+    m.InputRemarkLines.redim(Bounds{1, 9});
+    m.InputRemarkLines(3) = QStringLiteral("Zeile drei");
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = true;
+    // Graphics to 185, remarks 3 x 5 + 5 to 205, system values 21 mm to 226.
+    PrintSystemValues(p);
+    EXPECT_EQ(b.text(QStringLiteral("Systemwerte :")).p1, QPointF(20, 205));
+    EXPECT_EQ(b.text(QStringLiteral("Feldlänge [m]")).p1, QPointF(38, 228));
+    const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Systemwerte :"));
+    EXPECT_EQ(cont.page, 2);
+    EXPECT_EQ(cont.p1, QPointF(20, 30));
+    double lowest = 0;
+    int spansOnPage2 = 0;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Text) {
+            if (r.page == 1)
+                lowest = std::max(lowest, r.p1.y());
+            if (r.page == 2 && r.p1.x() == 23)
+                ++spansOnPage2;
+        }
+    EXPECT_LT(lowest, 268);
+    EXPECT_GT(spansOnPage2, 0);
+    // Every span and support printed once.
+    EXPECT_EQ(b.texts(QStringLiteral("5,000")).size(), 10u);
+    EXPECT_EQ(b.texts(QStringLiteral("direkt")).size(), 11u);
+}
+
+// A heading block that ends at the foot of the page puts the load table on
+// the next page under its continuation heading.
+TEST(PrintBeamLoads, HeaderBlockKeepsAboveTheFooter)
+{
+    PrintedBeam b(twoSpans());
+    Model& m = b.m;
+    m.StripLoadG = m.StripLoadQ = 1;
+    m.SelfWeightOn = -1;
+    m.SnowWindPerSpan = 0;
+    m.SnowExceptional23 = m.SnowExceptionalOnly = -1;
+    addLoad(m, 1, 1, 1, 0, 1);
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 189; // below the heading's limit of 190 with strip loads
+    PrintBeamLoads(p);
+    EXPECT_EQ(b.text(QStringLiteral("Belastung: (EWA")).page, 1);
+    const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Belastung Felder :"));
+    EXPECT_EQ(cont.page, 2);
+    EXPECT_EQ(b.text(QStringLiteral("Lastarten : ")).page, 2);
+    EXPECT_EQ(b.text(QStringLiteral("Nr.")).page, 2);
+}
