@@ -498,3 +498,56 @@ TEST(PrintBeamLoads, HeaderBlockKeepsAboveTheFooter)
     EXPECT_EQ(b.text(QStringLiteral("Lastarten : ")).page, 2);
     EXPECT_EQ(b.text(QStringLiteral("Nr.")).page, 2);
 }
+
+// The end moments at restrained ends, under the support forces, and the
+// heading variants of the design forces.
+TEST(PrintInternalForces, RestraintMomentsAndHeadings)
+{
+    struct Case {
+        int left, right;
+        bool noPsi0, accidentalSnow;
+        std::vector<QString> lines;
+        const char* heading;
+    };
+    const QString L = QStringLiteral("Momente am linken Lager:  M(g) = -12,34 kNm  /  M(q) = 5,00/-1,00 kNm (max/min)");
+    const QString R = QStringLiteral("Momente am rechten Lager:  M(g) = -6,00 kNm  /  M(q) = 2,50/0,00 kNm (max/min)");
+    const Case cases[] = {
+        {0, 4, false, false, {}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten):"},
+        {1, 0, true, false, {L}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten, aber ohne Psi0-Werte):"},
+        {3, 1, true, true, {L, R},
+         "Feldschnittgrößen (mit Teilsicherheitsbeiwerten, bei außergew. LFK mit Psi1 und Psi2-Werten):"},
+        {0, 3, false, true, {R}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten):"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.heading);
+        PrintedBeam b(twoSpans());
+        b.m.LeftEndCondition = std::int16_t(k.left);
+        b.m.RightEndCondition = std::int16_t(k.right);
+        b.m.NoPsi0 = k.noPsi0 ? -1 : 0;
+        b.m.SnowExceptional23 = k.accidentalSnow ? -1 : 0;
+        b.m.HasSnowLoads = k.accidentalSnow;
+        auto& r = b.s.run.results;
+        r.EndMomentSums(1, 1) = -12.34;
+        r.EndMomentSums(1, 2) = 5;
+        r.EndMomentMinSum(1) = -1;
+        r.EndMomentSums(2, 1) = -6;
+        r.EndMomentSums(2, 2) = 2.5;
+        r.EndMomentMinSum(2) = 0;
+        BeamPrintout p = b.printout();
+        PrintInternalForces(p);
+        EXPECT_EQ(b.text(QStringLiteral("Feldschnittgrößen")).text, QString::fromUtf8(k.heading));
+        const auto lines = b.texts(QStringLiteral("Momente am "));
+        ASSERT_EQ(lines.size(), k.lines.size());
+        // The last support-force row: its text 1 mm below its top.
+        const auto rows = b.texts(QStringLiteral("3"));
+        double lastRow = 0;
+        for (const RecordedPrimitive& t : rows)
+            if (t.text == QStringLiteral("3") && t.p1.x() == 23)
+                lastRow = std::max(lastRow, t.p1.y());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, k.lines[i]);
+            EXPECT_EQ(lines[i].p1.x(), 20);
+            EXPECT_NEAR(lines[i].p1.y(), lastRow - 1 + 7 + 4 * double(i), 1e-9);
+        }
+    }
+}
