@@ -551,3 +551,43 @@ TEST(PrintInternalForces, RestraintMomentsAndHeadings)
         }
     }
 }
+
+// The effective widths: spans at their start, middle and end, a cantilever
+// with the width at its support in all three columns.
+TEST(PrintSystemValues, EffectiveWidthTable)
+{
+    Model m = twoSpans();
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k : {3, 7})
+        m.CantileverSections(k) = 30;
+    for (int k : {4, 8})
+        m.CantileverSections(k) = 60;
+    PrintedBeam b(std::move(m));
+    auto& w = b.m.EffectiveWidths;
+    w.redim(Bounds{1, 4}, Bounds{0, PointCount});
+    for (int member = 1; member <= 4; ++member) {
+        w(member, 0) = 10 * member + 1;
+        w(member, 250) = 10 * member + 2;
+        w(member, PointCount) = 10 * member + 3;
+    }
+    BeamPrintout p = b.printout();
+    p.opt.PrintSystemGraphic = p.opt.PrintRemarksAndPicture = false;
+    p.opt.PrintEffectiveWidthTable = -1;
+    PrintSystemValues(p);
+    const RecordedPrimitive title = b.text(QStringLiteral("Effektive Breiten:"));
+    EXPECT_TRUE(title.font.underline);
+    std::vector<QStringList> rows;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Text && r.p1.y() > title.p1.y() + 12) {
+            if (r.p1.x() == 23)
+                rows.push_back({r.text});
+            else if (!rows.empty() && (r.p1.x() == 53 || r.p1.x() == 83 || r.p1.x() == 113))
+                rows.back() << r.text;
+        }
+    const std::vector<QStringList> expected = {{"1", "11,0", "12,0", "13,0"},
+                                               {"2", "21,0", "22,0", "23,0"},
+                                               {"Kragarm rechts", "43,0", "43,0", "43,0"}};
+    EXPECT_EQ(rows, expected);
+}
