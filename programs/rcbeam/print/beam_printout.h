@@ -147,9 +147,8 @@ struct TableLayout {
     double fontSize = 8;
     double rowLimit = 260;     // a row whose text y reaches this ends the page
     QString continuation;
-    double continuationSize = 12;
-    double continuationFontSize = 8;
-    // Verticals that only some rows have (none: all edges).
+    double continuationSize = 12;     // the continuation heading
+    double continuationFontSize = 8;  // the rows after it, at their first height
     double left() const { return edges.front(); }
     double right() const { return edges.back(); }
 };

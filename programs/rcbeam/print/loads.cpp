@@ -42,7 +42,7 @@ void loadTable(BeamPrintout& p, bool cantilever)
     RuledTable t(p, layout);
     t.header(p.DiagramTopY, {{23, QStringLiteral("Nr.")},
                              {31, QStringLiteral("Art")},
-                             {cantilever ? 38.0 : 38.0, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
+                             {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
                              {50, QStringLiteral("G links")},
                              {65, QStringLiteral("Q links ")},
                              {80, QStringLiteral("G rechts ")},
@@ -110,10 +110,9 @@ void PrintBeamLoads(BeamPrintout& p)
         printAt(c, 20, p.DiagramTopY, text);
     };
     const QString qType = F(m.BeamLoadQActionType, "0");
-    line(0, m.LoadRemarks.inRange(1, 1) && !remark(m, 1, 1).isEmpty()
-                ? QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m, (") +
-                      remark(m, 1, 1) + QStringLiteral(")")
-                : QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m"));
+    const QString gRemark = remark(m, 1, 1);
+    line(0, QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") +
+                (gRemark.isEmpty() ? QStringLiteral(" kN/m") : QStringLiteral(" kN/m, (") + gRemark + QStringLiteral(")")));
     line(6, withRemark(QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
                            QStringLiteral(" kN/m aus Einwirkungsart ") + qType,
                        remark(m, 1, 2)));

@@ -591,3 +591,20 @@ TEST(PrintSystemValues, EffectiveWidthTable)
                                                {"Kragarm rechts", "43,0", "43,0", "43,0"}};
     EXPECT_EQ(rows, expected);
 }
+
+TEST(PrintBeamLoads, RemarksBehindTheirLoads)
+{
+    PrintedBeam b(twoSpans());
+    Model& m = b.m;
+    addLoad(m, 2, 2, 1.5, 0, 0, 6, 1);
+    m.LoadRemarks(1, 1) = QStringLiteral("Decke");
+    m.LoadRemarks(1, 2) = QStringLiteral("Nutzlast");
+    m.LoadRemarks(2, 1) = QStringLiteral("Estrich");
+    BeamPrintout p = b.printout();
+    PrintBeamLoads(p);
+    EXPECT_EQ(b.text(QStringLiteral("g über")).text, QStringLiteral("g über Gesamtlänge = 10,000 kN/m, (Decke)"));
+    EXPECT_EQ(b.text(QStringLiteral("q über")).text,
+              QStringLiteral("q über Gesamtlänge = 5,000 kN/m aus Einwirkungsart 1, (Nutzlast)"));
+    EXPECT_EQ(b.text(QStringLiteral("Estrich")).p1.x(), 170);
+    EXPECT_EQ(b.text(QStringLiteral("1,500")).p1.x(), 50);
+}
