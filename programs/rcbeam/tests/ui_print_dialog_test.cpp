@@ -274,3 +274,33 @@ TEST_F(PrintDialog, StopKillsTheDocumentAtTheNextPage)
     EXPECT_EQ(lastPage, 1);
     EXPECT_TRUE(form->isEnabled());
 }
+
+// The asv line can be chosen only where it has something to show; the
+// remarks box only with remarks or a picture.
+TEST_F(PrintDialog, ShearLineAndRemarksBoxes)
+{
+    struct Case {
+        int section;
+        bool minimum, shear, remark, enabled;
+    };
+    for (const Case k : {Case{2, true, false, false, false}, Case{1, true, false, true, true},
+                         Case{1, false, false, false, false}, Case{2, false, true, true, true}}) {
+        SCOPED_TRACE(k.section * 100 + k.minimum * 10 + k.shear);
+        model.SectionType = std::int16_t(k.section);
+        model.MinimumReinforcement = k.minimum;
+        model.InputRemarkLines.redim(Bounds{1, 9});
+        if (k.remark)
+            model.InputRemarkLines(2) = QStringLiteral("Bemerkung");
+        DesignResults d;
+        d.ShearSteelRequired = k.shear;
+        auto* f = new Form6(model, form->analysis, d, *form, {});
+        f->setDeleteOnUnload(true);
+        f->showModeless(form.get());
+        EXPECT_EQ(f->Check1[3]->isEnabled(), k.enabled);
+        EXPECT_EQ(f->Check1[3]->isChecked(), k.enabled);
+        EXPECT_EQ(f->Check1[8]->isEnabled(), k.remark);
+        EXPECT_EQ(f->Check1[8]->isChecked(), k.remark);
+        f->unload();
+        settle();
+    }
+}
