@@ -608,3 +608,24 @@ TEST(PrintBeamLoads, RemarksBehindTheirLoads)
     EXPECT_EQ(b.text(QStringLiteral("Estrich")).p1.x(), 170);
     EXPECT_EQ(b.text(QStringLiteral("1,500")).p1.x(), 50);
 }
+
+// Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
+// Md block only line 1 there without a cantilever, on the axis.
+TEST(PrintedLineDiagrams, EndSupportLabels)
+{
+    for (const bool quasi : {false, true}) {
+        SCOPED_TRACE(quasi);
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        if (quasi)
+            PrintQuasiPermanentMomentDiagram(p);
+        else
+            PrintDesignMomentDiagram(p);
+        std::vector<double> ys;
+        for (const RecordedPrimitive& r : b.texts(QStringLiteral("0,00")))
+            if (r.p1.x() == 21)
+                ys.push_back(r.p1.y());
+        const std::vector<double> expected = quasi ? std::vector<double>{74, 74} : std::vector<double>{71};
+        EXPECT_EQ(ys, expected);
+    }
+}
