@@ -167,7 +167,6 @@ void BeamLimitValues::askPrintSettings()
     common::showPrintSettingsDialog(*host_);
 }
 
-namespace {
 const common::PageFrameStyle& beamPageFrame()
 {
     static const common::PageFrameStyle style = [] {
@@ -178,7 +177,6 @@ const common::PageFrameStyle& beamPageFrame()
     }();
     return style;
 }
-} // namespace
 
 void BeamLimitValues::printPageFrame(platform::PagedCanvas& page)
 {

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace common {
 class SuiteHost;
+struct PageFrameStyle;
 }
 
 namespace platform {
@@ -63,6 +64,9 @@ public:
     virtual void printPageFrame(platform::PagedCanvas& page) = 0;
     virtual void printPageFooter(platform::PagedCanvas& page) = 0;
 };
+
+// The page frame and footer of rcbeam's printed pages.
+const common::PageFrameStyle& beamPageFrame();
 
 // rcbeam's results for the dialog.
 class BeamLimitValues : public LimitValuesSource {

@@ -1,4 +1,5 @@
 #include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/analysis/section_values.h"
 
 #include "programs/rcbeam/analysis/data_file.h"
 #include "programs/rcbeam/graphics/drawing_area.h"
@@ -491,6 +492,9 @@ void Form1::LoadDataFile()
     }
     pd.CurrentFileName = Cell(path);
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
+    // The file keeps no section values; an analysis straight after the
+    // opening (print, deflection line) needs them.
+    computeSectionValues(m_);
     FillingControls = true;
     fillControls();
     m_.FileSaved = 0;

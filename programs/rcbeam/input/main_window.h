@@ -183,6 +183,9 @@ public:
     // The dialogs a result command opened last (none when closed).
     QPointer<QWidget> limitValuesDialog;
     QPointer<QWidget> choiceDialog;
+    QPointer<QWidget> printDialog;
+    // The print dialog, made afresh for every print command.
+    void openPrintDialog();
     // The re-layout of the window for its present size.
     void relayout();
     // The drawing area's own pointer: a magnifier for the zoom clicks.

@@ -6,6 +6,7 @@
 #include "programs/rcbeam/graphics/force_lines_dialog.h"
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/print/print_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -308,13 +309,20 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     }
     case 27:
-    case 28:
-        // The result view and the print dialog come with the printout; the
-        // command already refuses what they could not show.
+        // The result view comes with the report; the command already refuses
+        // what it could not show.
         if (!beamLoaded())
             return;
         analyseIfDue();
-        designFor(index == 27 ? DesignCommand::ResultView : DesignCommand::Print);
+        designFor(DesignCommand::ResultView);
+        break;
+    case 28:
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        if (!designFor(DesignCommand::Print))
+            return;
+        openPrintDialog();
         break;
     case 30:
     case 31:
@@ -331,6 +339,21 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 34: saveScreenshot(); break;
     default: break;
     }
+}
+
+void Form1::openPrintDialog()
+{
+    PrintWindowHooks hooks;
+    hooks.drawGraphic = [this](int code) { return drawGraphicOffscreen(code); };
+    // The window shows the graphic printed last, in the fitted view.
+    hooks.graphicPrinted = [this](int code) {
+        resetDrawingArea();
+        Zeichnen(code);
+    };
+    auto* f = new Form6(m_, analysis, design, *this, std::move(hooks));
+    f->setDeleteOnUnload(true);
+    printDialog = f;
+    f->showModeless(this);
 }
 
 void Form1::startPrintJob(int code)

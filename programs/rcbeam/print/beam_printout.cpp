@@ -1,0 +1,140 @@
+#include "programs/rcbeam/print/beam_printout.h"
+
+#include "programs/rcbeam/graphics/limit_values_dialog.h"
+
+#include "common/ui/page_frame.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/canvas.h"
+
+namespace rcbeam {
+
+BeamPrintout::BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
+                           const DesignResults& design, common::SettingsFiles& files, QImage logo)
+    : c(printer)
+    , m(model)
+    , a(analysis)
+    , d(design)
+    , files_(files)
+    , logo_(std::move(logo))
+{
+}
+
+void BeamPrintout::PrintPageFrame()
+{
+    if (onFrame)
+        onFrame();
+    common::PrintPageFrame(c, m.suite, logo_, beamPageFrame());
+}
+
+void BeamPrintout::Projektdaten()
+{
+    common::PrintPageFooter(c, m.suite, files_, beamPageFrame());
+}
+
+void BeamPrintout::finishPage()
+{
+    if (stopRequested)
+        throw PrintStopped();
+    Projektdaten();
+    c.NewPage();
+    PrintLineY = 0;
+}
+
+void BeamPrintout::beginBlock(double threshold)
+{
+    if (PrintLineY >= threshold)
+        finishPage();
+    if (PrintLineY == 0) {
+        PrintPageFrame();
+        PrintLineY = BodyTop;
+    }
+    DiagramTopY = PrintLineY;
+    setFont(c, 10);
+    c.setDrawWidth(1);
+    c.setDrawStyle(platform::vbSolid);
+    ++PrintBlockCount;
+}
+
+QString F(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
+
+QString F(std::optional<double> v, const char* pattern) { return v ? F(*v, pattern) : QString(); }
+
+void printAt(platform::Canvas& c, double x, double y, const QString& text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.Print(text);
+}
+
+void setFont(platform::Canvas& c, double size, bool underline, const QString& name)
+{
+    c.setFontName(name);
+    c.setFontSize(size);
+    c.setFontBold(false);
+    c.setFontItalic(false);
+    c.setFontUnderline(underline);
+    c.setForeColor(0x000000);
+}
+
+void heading(platform::Canvas& c, double y, const QString& text, double size)
+{
+    setFont(c, size, true);
+    printAt(c, 20, y, text);
+    c.setFontUnderline(false);
+}
+
+RuledTable::RuledTable(BeamPrintout& p, TableLayout layout)
+    : p_(p)
+    , t_(std::move(layout))
+{
+}
+
+void RuledTable::header(double top, const std::vector<std::pair<double, QString>>& heads, double textOffset,
+                        double bottomGap)
+{
+    platform::Canvas& c = p_.c;
+    setFont(c, t_.fontSize);
+    const double th = c.TextHeight(QStringLiteral("lala"));
+    c.setDrawWidth(5);
+    c.Line(t_.left(), top, t_.right(), top, 0x000000);
+    for (const auto& [x, text] : heads)
+        printAt(c, x, top + textOffset, text);
+    H_ = top + textOffset + th + bottomGap;
+    for (double x : t_.edges)
+        c.Line(x, top, x, H_, 0x000000);
+    c.Line(t_.left(), H_, t_.right(), H_, 0x000000);
+    c.setDrawWidth(1);
+    rowHeight_ = th + 2;
+    r_ = 0;
+}
+
+double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, bool last)
+{
+    platform::Canvas& c = p_.c;
+    const double top = H_ + r_ * rowHeight_;
+    const double bottom = top + rowHeight_;
+    step([&] {
+        for (double x : t_.edges)
+            c.Line(x, top, x, bottom, 0x000000);
+    });
+    for (const auto& [x, text] : cells)
+        step([&] { printAt(c, x, top + 1, text); });
+    step([&] { c.Line(t_.left(), bottom, t_.right(), bottom, 0x000000); });
+    const double textY = top + 1;
+    p_.PrintLineY = textY;
+    ++r_;
+    if (p_.PrintLineY >= t_.rowLimit && !last) {
+        p_.finishPage();
+        p_.PrintPageFrame();
+        setFont(c, t_.continuationSize);
+        c.setDrawWidth(1);
+        printAt(c, 20, 30, t_.continuation);
+        c.Line(t_.left(), 40, t_.right(), 40, 0x000000);
+        setFont(c, t_.continuationFontSize);
+        H_ = 40;
+        r_ = 0;
+    }
+    return textY;
+}
+
+} // namespace rcbeam

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "programs/rcbeam/analysis/analysis_run.h"
+#include "programs/rcbeam/design/design_results.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+class Canvas;
+class PagedCanvas;
+}
+
+namespace common {
+class SettingsFiles;
+}
+
+namespace rcbeam {
+
+// What one print run prints, taken from the print dialog's boxes at OK.
+struct PrintOptions {
+    bool PrintSystemGraphic = true;
+    bool PrintTrueDimensionGraphic = false;
+    bool PrintRemarksAndPicture = true;
+    bool PrintSupportForcesPerLoadCase = false;
+    bool PrintChosenReinforcement = false;
+    bool PrintEffectiveWidthGraphic = false;
+    bool PrintDesign = true;
+    bool PrintCrackControl = false;
+    bool PrintBearingPressures = false;
+    bool PrintSuspension = false;
+    std::int16_t PrintEffectiveWidthTable = 0;
+    std::int16_t PrintTenthPointSteel = 0;
+    std::int16_t PrintShearsPerLoadCase = 0;
+    // The line diagrams, by their boxes.
+    bool DesignMomentLine = true;
+    bool DesignShearLine = true;
+    bool DeflectionLine = false;
+    bool QuasiPermanentMomentLine = false;
+    bool RequiredSteelLine = true;
+    bool ShearSteelLine = true;
+};
+
+// Thrown at a page break once "Druck stoppen" was pressed.
+struct PrintStopped : std::runtime_error {
+    PrintStopped() : std::runtime_error("print run stopped") {}
+};
+
+// The state every chapter of the printout continues from: the printer, the
+// data printed, the options and the page flow.
+class BeamPrintout {
+public:
+    BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
+                 const DesignResults& design, common::SettingsFiles& files, QImage logo = {});
+
+    platform::PagedCanvas& c;
+    Model& m;
+    const AnalysisState& a;
+    const DesignResults& d;
+    PrintOptions opt;
+
+    // Where the next block goes [mm]; 0: a new page without its frame yet.
+    double PrintLineY = 0;
+    // Top of the block being printed [mm].
+    double DiagramTopY = 0;
+    // Blocks begun in this run; the frame knows the first page by it.
+    std::int16_t PrintBlockCount = 0;
+
+    // The print picture and the cross-section legend of page 1.
+    QImage printPicture;
+    QImage sectionLegend;
+    // A graphic of the main window by its code, drawn off-screen for page 1,
+    // and what the window does once a graphic was printed.
+    std::function<QImage(int)> drawGraphic;
+    std::function<void(int)> graphicPrinted;
+    // Runs at every page frame: "Druck stoppen" on, pending events through.
+    std::function<void()> onFrame;
+    bool stopRequested = false;
+
+    // The header of the current page.
+    void PrintPageFrame();
+    // The footer of the current page and the page counter.
+    void Projektdaten();
+    // Footer, new page, PrintLineY = 0; throws PrintStopped after a stop.
+    void finishPage();
+    // The page flow at a block start: a new page at or above the threshold,
+    // the frame on a fresh page, the block's top at 30 there. Leaves Arial,
+    // regular, black, pen 1; counts the block.
+    void beginBlock(double threshold);
+
+    // The y of a fresh page's body.
+    static constexpr double BodyTop = 30;
+
+private:
+    common::SettingsFiles& files_;
+    QImage logo_;
+};
+
+// --- printing helpers -----------------------------------------------------
+
+QString F(double v, const char* pattern);
+// F of a value that may be missing: empty then.
+QString F(std::optional<double> v, const char* pattern);
+// Text with its top-left corner at (x, y).
+void printAt(platform::Canvas& c, double x, double y, const QString& text);
+// Arial of a size, black, not bold, underlined as asked.
+void setFont(platform::Canvas& c, double size, bool underline = false, const QString& name = QStringLiteral("Arial"));
+// A chapter heading at (20, y), 12 pt underlined; leaves the underline off.
+void heading(platform::Canvas& c, double y, const QString& text, double size = 12);
+
+// Array values that may lie outside the array: nothing then.
+template <class A, class... I>
+std::optional<double> at(const A& a, I... i)
+{
+    if (!a.inRange(int(i)...))
+        return std::nullopt;
+    return double(a(int(i)...));
+}
+template <class A, class... I>
+double valueOr0(const A& a, I... i)
+{
+    return a.inRange(int(i)...) ? double(a(int(i)...)) : 0.0;
+}
+
+// A print step that cannot be done is left out; a stop goes through.
+template <class F>
+void step(F&& f)
+{
+    try {
+        f();
+    } catch (const PrintStopped&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+// A ruled table of the printout: a thick header box, thin rows, and a
+// continuation page with its heading once a row reaches the limit.
+struct TableLayout {
+    std::vector<double> edges; // x of the verticals, the right edge last
+    double fontSize = 8;
+    double rowLimit = 260;     // a row whose text y reaches this ends the page
+    QString continuation;
+    double continuationSize = 12;     // the continuation heading
+    double continuationFontSize = 8;  // the rows after it, at their first height
+    double left() const { return edges.front(); }
+    double right() const { return edges.back(); }
+};
+
+class RuledTable {
+public:
+    RuledTable(BeamPrintout& p, TableLayout layout);
+    // Header box from top: texts at top + textOffset, bottom at
+    // top + textOffset + TH + bottomGap.
+    void header(double top, const std::vector<std::pair<double, QString>>& heads, double textOffset = 2,
+                double bottomGap = 1);
+    // One row; last: no page break after it. Returns the row's text y.
+    double row(const std::vector<std::pair<double, QString>>& cells, bool last);
+    double headerBottom() const { return H_; }
+    double rowHeight() const { return rowHeight_; }
+
+private:
+    BeamPrintout& p_;
+    TableLayout t_;
+    double H_ = 0;
+    double rowHeight_ = 0;
+    int r_ = 0;
+};
+
+} // namespace rcbeam

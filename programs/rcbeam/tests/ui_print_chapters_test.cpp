@@ -1,0 +1,631 @@
+// The printed chapters on the recording printer, over the analysis and
+// design of small beams.
+#include "design_fixture.h"
+
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/print/chapters.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+
+namespace {
+
+// The 2 x 6 m beam of g 10, q 5 kN/m on 24 cm supports, analysed and designed.
+struct PrintedBeam {
+    explicit PrintedBeam(Model model)
+        : m(std::move(model))
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        m.SupportWidths.redim(Bounds{1, 25});
+        m.SupportKinds.redim(Bounds{1, 25});
+        for (int i = 1; i <= 25; ++i) {
+            m.SupportWidths(i) = 24;
+            m.SupportKinds(i) = 1;
+        }
+        m.NoPsi0 = 0;
+        computeSectionValues(m);
+        s = analyse(m);
+        RunDesignSequence(m, s, d, DesignCommand::Print);
+    }
+    BeamPrintout printout()
+    {
+        BeamPrintout p(c, m, s, d, files);
+        p.drawGraphic = [](int) {
+            QImage img(20, 10, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        return p;
+    }
+    // Text primitives that begin with part, in drawing order.
+    std::vector<RecordedPrimitive> texts(const QString& part) const
+    {
+        std::vector<RecordedPrimitive> v;
+        for (const RecordedPrimitive& r : c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.text.startsWith(part))
+                v.push_back(r);
+        return v;
+    }
+    RecordedPrimitive text(const QString& part) const
+    {
+        const auto v = texts(part);
+        EXPECT_FALSE(v.empty()) << part.toStdString();
+        return v.empty() ? RecordedPrimitive() : v.front();
+    }
+
+    Model m;
+    AnalysisState s;
+    DesignResults d;
+    common::SettingsFiles files{common::SettingsForm::Long};
+    RecordingCanvas c = RecordingCanvas::printerPage();
+};
+
+Model twoSpans() { return beam({6, 6}, 10, 5, 30, 60); }
+
+std::vector<QString> headings(const RecordingCanvas& c)
+{
+    static const QStringList known = {
+        QStringLiteral("Position: "), QStringLiteral("Systemwerte :"), QStringLiteral("Belastung: (EWA"),
+        QStringLiteral("Feldschnittgrößen"), QStringLiteral("Auflagerkräfte (ohne"), QStringLiteral("Md - Grenzlinie"),
+        QStringLiteral("Vd - Grenzlinie"), QStringLiteral("f - Grenzlinie"), QStringLiteral("Mqs - Linie"),
+        QStringLiteral("Auflagerpressungen:"), QStringLiteral("Aufhängebewehrung:"), QStringLiteral("As - Linie"),
+        QStringLiteral("asv - Linie"), QStringLiteral("Zusatz")};
+    std::vector<QString> v;
+    for (const QString& t : c.texts())
+        for (const QString& k : known)
+            if (t.startsWith(k))
+                v.push_back(k);
+    return v;
+}
+
+} // namespace
+
+// The chapters follow in their fixed order, each by its option; the design
+// options print nothing without "Bemessung drucken".
+TEST(PrintRun, ChaptersInTheirOrderByOption)
+{
+    const QString P = QStringLiteral("Position: "), S = QStringLiteral("Systemwerte :"),
+                  B = QStringLiteral("Belastung: (EWA"), F1 = QStringLiteral("Feldschnittgrößen"),
+                  A = QStringLiteral("Auflagerkräfte (ohne"), Md = QStringLiteral("Md - Grenzlinie"),
+                  Vd = QStringLiteral("Vd - Grenzlinie"), f = QStringLiteral("f - Grenzlinie"),
+                  Mqs = QStringLiteral("Mqs - Linie"), AP = QStringLiteral("Auflagerpressungen:"),
+                  As = QStringLiteral("As - Linie"), asv = QStringLiteral("asv - Linie"), R = QStringLiteral("Zusatz");
+    struct Case {
+        const char* name;
+        std::function<void(PrintOptions&, Model&)> set;
+        std::vector<QString> expected;
+    };
+    const Case cases[] = {
+        {"defaults", [](PrintOptions&, Model&) {}, {P, S, B, F1, A, Md, Vd, As, asv}},
+        {"all lines and pressures",
+         [](PrintOptions& o, Model&) {
+             o.DeflectionLine = o.QuasiPermanentMomentLine = o.PrintBearingPressures = true;
+         },
+         {P, S, B, F1, A, Md, Vd, f, Mqs, AP, As, asv}},
+        {"no design chapter",
+         [](PrintOptions& o, Model&) {
+             o.PrintBearingPressures = true;
+             o.PrintDesign = false;
+             o.DesignMomentLine = o.DesignShearLine = false;
+         },
+         {P, S, B, F1, A, As, asv}},
+        {"remarks last", [](PrintOptions& o, Model& m) {
+             o.RequiredSteelLine = o.ShearSteelLine = false;
+             m.remarks.RemarkLines(1) = QStringLiteral("Zusatz 1");
+             m.remarks.RemarkLineCount = 1;
+         },
+         {P, S, B, F1, A, Md, Vd, R}},
+        {"remarks need their option", [](PrintOptions& o, Model& m) {
+             o.RequiredSteelLine = o.ShearSteelLine = false;
+             o.PrintRemarksAndPicture = false;
+             m.remarks.RemarkLines(1) = QStringLiteral("Zusatz 1");
+             m.remarks.RemarkLineCount = 1;
+         },
+         {P, S, B, F1, A, Md, Vd}},
+        {"no load", [](PrintOptions&, Model& m) { m.BeamLoadG = m.BeamLoadQ = 0; }, {P, S}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        k.set(p.opt, b.m);
+        ASSERT_TRUE(RunBeamPrintout(p));
+        EXPECT_EQ(headings(b.c), k.expected);
+        EXPECT_EQ(b.c.documentsEnded(), 1);
+    }
+}
+
+// Page 1 with all three graphics: position and title, the pictures 70 mm
+// apart, and the system values on page 2.
+TEST(PrintSystemValues, FirstPageWithAllGraphics)
+{
+    Model m = twoSpans();
+    m.suite.project.PositionNumber = common::Cell(QStringLiteral("12a"));
+    m.suite.project.PositionText = QStringLiteral("Unterzug");
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k : {1, 5})
+        m.CantileverSections(k) = 30;
+    for (int k : {2, 6})
+        m.CantileverSections(k) = 50;
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = true;
+    p.opt.PrintRemarksAndPicture = false;
+    PrintSystemValues(p);
+
+    const RecordedPrimitive pos = b.text(QStringLiteral("Position: "));
+    EXPECT_EQ(pos.text, QStringLiteral("Position: 12a  Unterzug"));
+    EXPECT_EQ(pos.p1, QPointF(20, 28));
+    EXPECT_EQ(pos.font.size, 12);
+    const RecordedPrimitive title = b.text(QStringLiteral("Stahlbetonbalken nach DIN 1045-1 (2008)"));
+    EXPECT_EQ(title.p1, QPointF(20, 34));
+    EXPECT_TRUE(title.font.underline);
+
+    std::vector<QRectF> pictures;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Picture && r.page == 1)
+            pictures.emplace_back(r.p1, r.p2);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(pictures[std::size_t(i)], QRectF(20, 45 + 70 * i, 160, 62)) << i;
+
+    // 255 after the graphics: the system values begin on page 2 at 30.
+    const RecordedPrimitive sv = b.text(QStringLiteral("Systemwerte :"));
+    EXPECT_EQ(sv.page, 2);
+    EXPECT_EQ(sv.p1, QPointF(20, 30));
+    EXPECT_EQ(b.text(QStringLiteral("links:  ")).p1, QPointF(20, 38));
+    const RecordedPrimitive cantilever = b.text(QStringLiteral("Kragarm, l = "));
+    EXPECT_EQ(cantilever.text, QStringLiteral("Kragarm, l = 1,500 m -->  b0/h0/bpo/hpo = 30,00 / 50,00 / 30,00 / 50,00 cm"));
+    EXPECT_EQ(cantilever.p1, QPointF(35, 38));
+    EXPECT_EQ(b.text(QStringLiteral("rechts gelenkig gelagert")).p1, QPointF(20, 44));
+    // The span table: one row per span, one more for the last support.
+    EXPECT_EQ(b.texts(QStringLiteral("6,000")).size(), 2u);
+    EXPECT_EQ(b.texts(QStringLiteral("direkt")).size(), 3u);
+    EXPECT_EQ(b.texts(QStringLiteral("24,0")).size(), 3u);
+}
+
+// The remarks block (limit 225) also moves to page 2 after three graphics.
+TEST(PrintSystemValues, RemarksAfterThreeGraphicsOnPageTwo)
+{
+    Model m = twoSpans();
+    m.InputRemarkLines.redim(Bounds{1, 9});
+    m.InputRemarkLines(1) = QStringLiteral("Zeile eins");
+    m.InputRemarkLines(3) = QStringLiteral("Zeile drei");
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = p.opt.PrintEffectiveWidthGraphic = true;
+    PrintSystemValues(p);
+    const RecordedPrimitive first = b.text(QStringLiteral("Zeile eins"));
+    EXPECT_EQ(first.page, 2);
+    EXPECT_EQ(first.p1, QPointF(20, 30));
+    EXPECT_EQ(first.font.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(b.text(QStringLiteral("Zeile drei")).p1, QPointF(20, 40));
+    // Three lines of 5 mm and 5 mm below: the system values at 50.
+    EXPECT_EQ(b.text(QStringLiteral("Systemwerte :")).p1, QPointF(20, 50));
+}
+
+TEST(PrintBeamLoads, HeadingAndContinuationPage)
+{
+    for (const bool noPsi0 : {false, true}) {
+        SCOPED_TRACE(noPsi0);
+        Model m = twoSpans();
+        PrintedBeam b(std::move(m));
+        b.m.NoPsi0 = noPsi0 ? -1 : 0;
+        for (int i = 0; i < 60; ++i)
+            addLoad(b.m, 1 + i % 2, 1, 1, 0, 1);
+        BeamPrintout p = b.printout();
+        p.PrintLineY = 0;
+        PrintBeamLoads(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("Belastung: (EWA = Einwirkungsart)"));
+        EXPECT_EQ(h.text, noPsi0 ? QStringLiteral("Belastung: (EWA = Einwirkungsart) -> Psi0 - Werte nicht berücksichtigt !")
+                                 : QStringLiteral("Belastung: (EWA = Einwirkungsart)"));
+        EXPECT_EQ(h.p1, QPointF(20, 30));
+        EXPECT_TRUE(h.font.underline);
+        // The 60 rows run past 260 mm: page 2 goes on under its heading at 30,
+        // its first row 1 mm below the rule at 40.
+        const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Belastung Felder :"));
+        EXPECT_EQ(cont.page, 2);
+        EXPECT_EQ(cont.p1, QPointF(20, 30));
+        int firstRowOnPage2 = 0;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.page == 2 && r.p1.x() == 23) {
+                EXPECT_DOUBLE_EQ(r.p1.y(), 41);
+                firstRowOnPage2 = r.text.toInt();
+                break;
+            }
+        EXPECT_GT(firstRowOnPage2, 30);
+        EXPECT_EQ(b.texts(QStringLiteral("Fortsetzung")).size(), 1u);
+    }
+}
+
+TEST(PrintInternalForces, TwoSpanValuesAndSupportForces)
+{
+    PrintedBeam b(twoSpans());
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 0;
+    PrintInternalForces(p);
+    // Independent values: support 2 -1.35 * 45 - 1.5 * 22.5; span 1 R² / (2 qd)
+    // with R = 1.35 * 22.5 + 1.5 * 13.125 and qd = 21; G reaction 1.25 * 10 * 6.
+    // The support moment, and the smallest moment of either span at its end.
+    EXPECT_EQ(b.texts(QStringLiteral("-94,500")).size(), 3u);
+    EXPECT_EQ(b.texts(QStringLiteral("59,67")).size(), 2u);
+    EXPECT_EQ(b.text(QStringLiteral("-78,750")).p1.x(), 83);
+    const auto g = b.texts(QStringLiteral("75,00"));
+    EXPECT_TRUE(std::any_of(g.begin(), g.end(), [](const RecordedPrimitive& r) { return r.p1.x() == 83; }));
+    // Two spans: the zero points of the support moments are printed.
+    EXPECT_FALSE(b.texts(QStringLiteral("Momentennullpunkte (für Stützmomente):")).empty());
+}
+
+// Blocks of 80 mm: from a fresh page at 30, 110 and 190, the fourth on the
+// next page.
+TEST(PrintedLineDiagrams, ThreeBlocksAPage)
+{
+    PrintedBeam b(twoSpans());
+    BeamPrintout p = b.printout();
+    for (int i = 0; i < 4; ++i)
+        PrintDesignMomentDiagram(p);
+    const auto titles = b.texts(QStringLiteral("Md - Grenzlinie [kNm]"));
+    ASSERT_EQ(titles.size(), 4u);
+    const std::pair<int, double> expected[] = {{1, 30}, {1, 110}, {1, 190}, {2, 30}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(titles[i].page, expected[i].first) << i;
+        EXPECT_EQ(titles[i].p1, QPointF(20, expected[i].second)) << i;
+    }
+    EXPECT_EQ(p.PrintLineY, 110);
+}
+
+// No block reaches the footer box: Md, Vd and Mqs begin a new page from
+// 200 mm, the deflection block from 214 mm.
+TEST(PrintedLineDiagrams, PageBreakThresholds)
+{
+    struct Case {
+        void (*print)(BeamPrintout&);
+        const char* title;
+        double y;
+        bool newPage;
+    };
+    const Case cases[] = {
+        {PrintDesignMomentDiagram, "Md - Grenzlinie", 199.9, false},
+        {PrintDesignMomentDiagram, "Md - Grenzlinie", 200, true},
+        {PrintDesignShearDiagram, "Vd - Grenzlinie", 199.9, false},
+        {PrintDesignShearDiagram, "Vd - Grenzlinie", 200, true},
+        {PrintQuasiPermanentMomentDiagram, "Mqs - Linie", 200, true},
+        {PrintDeflectionDiagram, "f - Grenzlinie", 213.9, false},
+        {PrintDeflectionDiagram, "f - Grenzlinie", 214, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.title) + " " + std::to_string(k.y));
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        p.PrintLineY = k.y;
+        k.print(p);
+        const RecordedPrimitive t = b.text(QString::fromUtf8(k.title));
+        EXPECT_EQ(t.page, k.newPage ? 2 : 1);
+        EXPECT_DOUBLE_EQ(t.p1.y(), k.newPage ? 30 : k.y);
+        // A block that leaves a page ends it with the footer's counter and its
+        // lowest label stays above the footer box.
+        double lowest = 0;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.page == t.page && r.font.size == 8)
+                lowest = std::max(lowest, r.p1.y() + 3.5);
+        EXPECT_LT(lowest, 274);
+    }
+}
+
+// Values at the supports and span maxima, placed from the beam's geometry:
+// x = 20 + 160 / 12 m per metre, the axis 41 mm below the block top,
+// 25 mm for the largest value.
+TEST(PrintedLineDiagrams, MomentAndShearLabels)
+{
+    for (const bool noPsi0 : {false, true}) {
+        PrintedBeam b(twoSpans());
+        b.m.NoPsi0 = noPsi0 ? -1 : 0;
+        BeamPrintout p = b.printout();
+        PrintDesignMomentDiagram(p);
+        PrintDesignShearDiagram(p);
+        EXPECT_FALSE(b.texts(noPsi0 ? QStringLiteral("Md - Grenzlinie [kNm] (Psi0-Werte nicht berücksichtigt):")
+                                    : QStringLiteral("Md - Grenzlinie [kNm]"))
+                         .empty());
+        EXPECT_FALSE(b.texts(noPsi0 ? QStringLiteral("Vd - Grenzlinie [kN] (Psi0-Werte nicht berücksichtigt):")
+                                    : QStringLiteral("Vd - Grenzlinie [kN]"))
+                         .empty());
+        if (noPsi0)
+            continue;
+        // Support 2 (line 1): -94.50 is the largest magnitude, 25 mm above the
+        // axis at 71, its label 3 mm further up.
+        const RecordedPrimitive support = b.text(QStringLiteral("-94,50"));
+        EXPECT_DOUBLE_EQ(support.p1.x(), 20 + 80 + 1);
+        EXPECT_NEAR(support.p1.y(), 71 - 25 - 3, 1e-9);
+        // Span 1: 59.67 at x = R / qd = 2.384 m, on the nearest point 2.388 m.
+        const RecordedPrimitive span = b.text(QStringLiteral("59,67"));
+        EXPECT_NEAR(span.p1.x(), 20 + 160.0 / 12 * 2.388 + 1, 1e-6);
+        EXPECT_NEAR(span.p1.y(), 71 + 25 * 59.67 / 94.5 + 3, 0.01);
+        // Vd: -78.75 left and +78.75 right of support 2 in the block at 110.
+        const RecordedPrimitive left = b.text(QStringLiteral("-78,75"));
+        EXPECT_DOUBLE_EQ(left.p1.x(), 101);
+        const RecordedPrimitive right = b.text(QStringLiteral("78,75"));
+        EXPECT_NEAR(right.p1.y(), 151 - 25 - 3, 1e-9);
+    }
+}
+
+// A failed plate joint design prints the asv title with its message and no
+// diagram.
+TEST(PrintedLineDiagrams, FailedJointDesignPrintsItsMessage)
+{
+    PrintedBeam b(twoSpans());
+    b.m.SectionType = 2;
+    b.m.CheckJoint = -1;
+    b.d.JointCheckAborted = 1;
+    b.d.JointAbortMessage =
+        QStringLiteral("Tragfähigkeit der Betondruckstreben bei Verbundfuge überschritten(vRdj,max) in Feld 2 überschritten! ");
+    BeamPrintout p = b.printout();
+    PrintShearSteelDiagram(p);
+    EXPECT_EQ(b.text(QStringLiteral("asv - Linie / Fugenbewehrung [cm²/m²]")).p1, QPointF(20, 30));
+    EXPECT_EQ(b.text(QStringLiteral("Tragfähigkeit der Betondruckstreben")).text, b.d.JointAbortMessage);
+    for (const RecordedPrimitive& r : b.c.primitives())
+        EXPECT_FALSE(r.kind == RecordedPrimitive::Kind::Line && r.page == 1 && r.p1.y() > 30) << "a diagram line";
+}
+
+// Without cantilevers the end-support labels of the As block take the
+// values of the end spans.
+TEST(PrintedLineDiagrams, RequiredSteelLabelsWithoutCantilevers)
+{
+    PrintedBeam b(twoSpans());
+    auto& rs = b.d.RequiredSteelLine;
+    rs(2, PointCount, 1) = 7.7;
+    rs(4, PointCount, 1) = 0;
+    rs(1, 0, 2) = 8.8;
+    rs(3, PointCount, 2) = 0;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("7,7")).p1.x(), 181);
+    EXPECT_DOUBLE_EQ(b.text(QStringLiteral("8,8")).p1.x(), 21);
+    EXPECT_EQ(b.text(QStringLiteral("As - Linie [cm²]")).p1, QPointF(20, 30));
+}
+
+TEST(PrintSupportTables, BearingPressuresAndSuspension)
+{
+    PrintedBeam b(twoSpans());
+    b.m.SupportKinds(2) = 2;
+    b.d.SuspensionForce.redim(Bounds{1, 3});
+    b.d.SuspensionSteel.redim(Bounds{1, 3});
+    b.d.SuspensionForce(2) = 43.5f;
+    b.d.SuspensionSteel(2) = 1;
+    b.s.run.results.SupportPressures(3) = -1;
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 240;
+    PrintBearingPressureTable(p);
+    const RecordedPrimitive title = b.text(QStringLiteral("Auflagerpressungen: (---- = nur abhebende Lasten)"));
+    EXPECT_EQ(title.page, 2);
+    EXPECT_EQ(title.p1, QPointF(20, 30));
+    // 157.5 kN on 24 x 30 cm: 2.19 N/mm².
+    EXPECT_EQ(b.text(QStringLiteral("157,50")).p1.x(), 41);
+    EXPECT_EQ(b.text(QStringLiteral("2,19")).p1.x(), 71);
+    EXPECT_EQ(b.texts(QStringLiteral("----")).size(), 2u); // support 3, uplift only
+    PrintSuspensionTable(p);
+    EXPECT_EQ(b.texts(QStringLiteral("43,50")).size(), 1u);
+    EXPECT_EQ(b.text(QStringLiteral("43,50")).p1.y(), b.text(QStringLiteral("1,00")).p1.y());
+}
+
+// The additional remarks in Courier New at the pitch of an Arial line + 1 mm,
+// going on at 31 mm of the next page without a title.
+TEST(PrintSupportTables, AdditionalRemarksRunOver)
+{
+    PrintedBeam b(twoSpans());
+    for (int i = 1; i <= 80; ++i)
+        b.m.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    b.m.remarks.RemarkLineCount = 80;
+    BeamPrintout p = b.printout();
+    PrintAdditionalRemarks(p);
+    const auto lines = b.texts(QStringLiteral("Zeile "));
+    ASSERT_EQ(lines.size(), 80u);
+    EXPECT_EQ(lines[0].p1, QPointF(20, 31));
+    EXPECT_EQ(lines[0].font.name, QStringLiteral("Courier New"));
+    const double pitch = lines[1].p1.y() - lines[0].p1.y();
+    EXPECT_GT(pitch, 1);
+    std::size_t firstOnPage2 = 0;
+    while (firstOnPage2 < lines.size() && lines[firstOnPage2].page == 1)
+        ++firstOnPage2;
+    ASSERT_LT(firstOnPage2, lines.size());
+    EXPECT_GE(lines[firstOnPage2 - 1].p1.y(), 264);
+    EXPECT_LT(lines[firstOnPage2 - 1].p1.y() - pitch, 264);
+    EXPECT_DOUBLE_EQ(lines[firstOnPage2].p1.y(), 31);
+    EXPECT_TRUE(b.texts(QStringLiteral("Fortsetzung")).empty());
+}
+
+// Ten spans whose table begins at 226 mm: the span and support tables go
+// on under their continuation heading instead of running into the footer.
+TEST(PrintSystemValues, SpanTableContinuesOnANewPage)
+{
+    Model m = beam({5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 10);
+    m.InputRemarkLines.redim(Bounds{1, 9});
+    m.InputRemarkLines(3) = QStringLiteral("Zeile drei");
+    PrintedBeam b(std::move(m));
+    BeamPrintout p = b.printout();
+    p.opt.PrintTrueDimensionGraphic = true;
+    // Graphics to 185, remarks 3 x 5 + 5 to 205, system values 21 mm to 226.
+    PrintSystemValues(p);
+    EXPECT_EQ(b.text(QStringLiteral("Systemwerte :")).p1, QPointF(20, 205));
+    EXPECT_EQ(b.text(QStringLiteral("Feldlänge [m]")).p1, QPointF(38, 228));
+    const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Systemwerte :"));
+    EXPECT_EQ(cont.page, 2);
+    EXPECT_EQ(cont.p1, QPointF(20, 30));
+    double lowest = 0;
+    int spansOnPage2 = 0;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Text) {
+            if (r.page == 1)
+                lowest = std::max(lowest, r.p1.y());
+            if (r.page == 2 && r.p1.x() == 23)
+                ++spansOnPage2;
+        }
+    EXPECT_LT(lowest, 268);
+    EXPECT_GT(spansOnPage2, 0);
+    // Every span and support printed once.
+    EXPECT_EQ(b.texts(QStringLiteral("5,000")).size(), 10u);
+    EXPECT_EQ(b.texts(QStringLiteral("direkt")).size(), 11u);
+}
+
+// A heading block that ends at the foot of the page puts the load table on
+// the next page under its continuation heading.
+TEST(PrintBeamLoads, HeaderBlockKeepsAboveTheFooter)
+{
+    PrintedBeam b(twoSpans());
+    Model& m = b.m;
+    m.StripLoadG = m.StripLoadQ = 1;
+    m.SelfWeightOn = -1;
+    m.SnowWindPerSpan = 0;
+    m.SnowExceptional23 = m.SnowExceptionalOnly = -1;
+    addLoad(m, 1, 1, 1, 0, 1);
+    BeamPrintout p = b.printout();
+    p.PrintLineY = 189; // below the heading's limit of 190 with strip loads
+    PrintBeamLoads(p);
+    EXPECT_EQ(b.text(QStringLiteral("Belastung: (EWA")).page, 1);
+    const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Belastung Felder :"));
+    EXPECT_EQ(cont.page, 2);
+    EXPECT_EQ(b.text(QStringLiteral("Lastarten : ")).page, 2);
+    EXPECT_EQ(b.text(QStringLiteral("Nr.")).page, 2);
+}
+
+// The end moments at restrained ends, under the support forces, and the
+// heading variants of the design forces.
+TEST(PrintInternalForces, RestraintMomentsAndHeadings)
+{
+    struct Case {
+        int left, right;
+        bool noPsi0, accidentalSnow;
+        std::vector<QString> lines;
+        const char* heading;
+    };
+    const QString L = QStringLiteral("Momente am linken Lager:  M(g) = -12,34 kNm  /  M(q) = 5,00/-1,00 kNm (max/min)");
+    const QString R = QStringLiteral("Momente am rechten Lager:  M(g) = -6,00 kNm  /  M(q) = 2,50/0,00 kNm (max/min)");
+    const Case cases[] = {
+        {0, 4, false, false, {}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten):"},
+        {1, 0, true, false, {L}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten, aber ohne Psi0-Werte):"},
+        {3, 1, true, true, {L, R},
+         "Feldschnittgrößen (mit Teilsicherheitsbeiwerten, bei außergew. LFK mit Psi1 und Psi2-Werten):"},
+        {0, 3, false, true, {R}, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten):"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.heading);
+        PrintedBeam b(twoSpans());
+        b.m.LeftEndCondition = std::int16_t(k.left);
+        b.m.RightEndCondition = std::int16_t(k.right);
+        b.m.NoPsi0 = k.noPsi0 ? -1 : 0;
+        b.m.SnowExceptional23 = k.accidentalSnow ? -1 : 0;
+        b.m.HasSnowLoads = k.accidentalSnow;
+        auto& r = b.s.run.results;
+        r.EndMomentSums(1, 1) = -12.34;
+        r.EndMomentSums(1, 2) = 5;
+        r.EndMomentMinSum(1) = -1;
+        r.EndMomentSums(2, 1) = -6;
+        r.EndMomentSums(2, 2) = 2.5;
+        r.EndMomentMinSum(2) = 0;
+        BeamPrintout p = b.printout();
+        PrintInternalForces(p);
+        EXPECT_EQ(b.text(QStringLiteral("Feldschnittgrößen")).text, QString::fromUtf8(k.heading));
+        const auto lines = b.texts(QStringLiteral("Momente am "));
+        ASSERT_EQ(lines.size(), k.lines.size());
+        // The last support-force row: its text 1 mm below its top.
+        const auto rows = b.texts(QStringLiteral("3"));
+        double lastRow = 0;
+        for (const RecordedPrimitive& t : rows)
+            if (t.text == QStringLiteral("3") && t.p1.x() == 23)
+                lastRow = std::max(lastRow, t.p1.y());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, k.lines[i]);
+            EXPECT_EQ(lines[i].p1.x(), 20);
+            EXPECT_NEAR(lines[i].p1.y(), lastRow - 1 + 7 + 4 * double(i), 1e-9);
+        }
+    }
+}
+
+// The effective widths: spans at their start, middle and end, a cantilever
+// with the width at its support in all three columns.
+TEST(PrintSystemValues, EffectiveWidthTable)
+{
+    Model m = twoSpans();
+    m.RightEndCondition = 2;
+    m.RightCantileverLength = 2;
+    m.CantileverSections.redim(Bounds{1, 8});
+    for (int k : {3, 7})
+        m.CantileverSections(k) = 30;
+    for (int k : {4, 8})
+        m.CantileverSections(k) = 60;
+    PrintedBeam b(std::move(m));
+    auto& w = b.m.EffectiveWidths;
+    w.redim(Bounds{1, 4}, Bounds{0, PointCount});
+    for (int member = 1; member <= 4; ++member) {
+        w(member, 0) = 10 * member + 1;
+        w(member, 250) = 10 * member + 2;
+        w(member, PointCount) = 10 * member + 3;
+    }
+    BeamPrintout p = b.printout();
+    p.opt.PrintSystemGraphic = p.opt.PrintRemarksAndPicture = false;
+    p.opt.PrintEffectiveWidthTable = -1;
+    PrintSystemValues(p);
+    const RecordedPrimitive title = b.text(QStringLiteral("Effektive Breiten:"));
+    EXPECT_TRUE(title.font.underline);
+    std::vector<QStringList> rows;
+    for (const RecordedPrimitive& r : b.c.primitives())
+        if (r.kind == RecordedPrimitive::Kind::Text && r.p1.y() > title.p1.y() + 12) {
+            if (r.p1.x() == 23)
+                rows.push_back({r.text});
+            else if (!rows.empty() && (r.p1.x() == 53 || r.p1.x() == 83 || r.p1.x() == 113))
+                rows.back() << r.text;
+        }
+    const std::vector<QStringList> expected = {{"1", "11,0", "12,0", "13,0"},
+                                               {"2", "21,0", "22,0", "23,0"},
+                                               {"Kragarm rechts", "43,0", "43,0", "43,0"}};
+    EXPECT_EQ(rows, expected);
+}
+
+TEST(PrintBeamLoads, RemarksBehindTheirLoads)
+{
+    PrintedBeam b(twoSpans());
+    Model& m = b.m;
+    addLoad(m, 2, 2, 1.5, 0, 0, 6, 1);
+    m.LoadRemarks(1, 1) = QStringLiteral("Decke");
+    m.LoadRemarks(1, 2) = QStringLiteral("Nutzlast");
+    m.LoadRemarks(2, 1) = QStringLiteral("Estrich");
+    BeamPrintout p = b.printout();
+    PrintBeamLoads(p);
+    EXPECT_EQ(b.text(QStringLiteral("g über")).text, QStringLiteral("g über Gesamtlänge = 10,000 kN/m, (Decke)"));
+    EXPECT_EQ(b.text(QStringLiteral("q über")).text,
+              QStringLiteral("q über Gesamtlänge = 5,000 kN/m aus Einwirkungsart 1, (Nutzlast)"));
+    EXPECT_EQ(b.text(QStringLiteral("Estrich")).p1.x(), 170);
+    EXPECT_EQ(b.text(QStringLiteral("1,500")).p1.x(), 50);
+}
+
+// Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
+// Md block only line 1 there without a cantilever, on the axis.
+TEST(PrintedLineDiagrams, EndSupportLabels)
+{
+    for (const bool quasi : {false, true}) {
+        SCOPED_TRACE(quasi);
+        PrintedBeam b(twoSpans());
+        BeamPrintout p = b.printout();
+        if (quasi)
+            PrintQuasiPermanentMomentDiagram(p);
+        else
+            PrintDesignMomentDiagram(p);
+        std::vector<double> ys;
+        for (const RecordedPrimitive& r : b.texts(QStringLiteral("0,00")))
+            if (r.p1.x() == 21)
+                ys.push_back(r.p1.y());
+        const std::vector<double> expected = quasi ? std::vector<double>{74, 74} : std::vector<double>{71};
+        EXPECT_EQ(ys, expected);
+    }
+}
