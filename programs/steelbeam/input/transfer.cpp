@@ -3,6 +3,8 @@
 // profile lists.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "programs/steelbeam/analysis/beam_analysis.h"
+
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
@@ -386,8 +388,9 @@ void Form1::TransferSystemInput()
         if (Option6[i]->Value())
             m.FireProtection = std::int16_t(i + 1);
 
-    // 17: the section values come with the analysis; an own profile's kind.
+    // 17: the section values of the chosen row; an own profile's kind.
     m.ProfileKind = series == OwnProfileSeries ? std::int16_t(kind) : std::int16_t(0);
+    ComputeSectionValues(m.Section, SectionInput{ProfileTable, series, row, m.YieldStrength, m.PartialFactorSteel});
     // 18.
     if (!(series == 12 || series == 13 || (series == OwnProfileSeries && m.ProfileKind == 2)))
         m.SteelAngleStressIncrease = false;
@@ -435,7 +438,7 @@ void Form1::TransferLoadInput()
         MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
     m.HasSnowLoads = hasSnowLoads(m);
-    // The load cases are built with the analysis.
+    m.Results.LoadCases = BuildLoadCases(m);
 }
 
 LoadRow Form1::loadRow(int r)
