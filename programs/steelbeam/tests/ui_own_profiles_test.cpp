@@ -17,7 +17,7 @@ using namespace steelbeam::test;
 
 namespace {
 
-class OwnProfiles : public MainWindowTest {
+class OwnProfileFile : public MainWindowTest {
 protected:
     QByteArray ownProfiles() const override
     {
@@ -34,7 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(OwnProfiles, EditorAddsDeletesAndWritesTheList)
+TEST_F(OwnProfileFile, EditorAddsDeletesAndWritesTheList)
 {
     OwnProfileEditor* e = openEditor();
     ASSERT_NE(e, nullptr);
@@ -90,7 +90,7 @@ TEST_F(OwnProfiles, EditorAddsDeletesAndWritesTheList)
     }
 }
 
-TEST_F(OwnProfiles, TheLastProfileStays)
+TEST_F(OwnProfileFile, TheLastProfileStays)
 {
     OwnProfileEditor* e = openEditor();
     ASSERT_NE(e, nullptr);
@@ -106,7 +106,7 @@ TEST_F(OwnProfiles, TheLastProfileStays)
 }
 
 // A save that cannot be made says so and keeps the file and the editor.
-TEST_F(OwnProfiles, FailedWriteKeepsTheFile)
+TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
 {
     const QString path = file(QStringLiteral("Profildatei.dat"));
     const QByteArray before = readAll(path);
@@ -128,7 +128,7 @@ TEST_F(OwnProfiles, FailedWriteKeepsTheFile)
 
 // The view shows the values of the chosen profile with two decimals, the
 // buckling block only for I-shaped profiles.
-TEST_F(OwnProfiles, SectionValueView)
+TEST_F(OwnProfileFile, SectionValueView)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
     const struct {
@@ -154,8 +154,9 @@ TEST_F(OwnProfiles, SectionValueView)
             EXPECT_EQ(v->Text1[9]->text(), QStringLiteral("4813,93"));
             EXPECT_EQ(v->Text1[13]->text(), QStringLiteral("12988,09"));
         }
-        if (c.series == 14)
+        if (c.series == 14) {
             EXPECT_EQ(v->Text1[9]->text(), QStringLiteral("0,00"));
+        }
         v->Command1->click();
         settle();
         EXPECT_TRUE(form->isEnabled());
