@@ -11,6 +11,7 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,26 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);
+    setKeyPreview(true);
+}
+
+void OwnProfileEditor::Form_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    // Enter stays with the fields and the list; elsewhere it moves on.
+    const QWidget* f = QApplication::focusWidget();
+    const auto within = [f](const QWidget* w) { return f && w && (f == w || w->isAncestorOf(f)); };
+    if (within(Textbox1) || within(Combo1))
+        return;
+    for (const auto* b : Textbox2)
+        if (within(b))
+            return;
+    for (const auto* o : Option1)
+        if (within(o))
+            return;
+    keyAscii = 0;
+    focusNextField();
 }
 
 int OwnProfileEditor::count() const { return table_.count(OwnProfileSeries); }

@@ -54,6 +54,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     void fillList();

@@ -4,6 +4,7 @@
 #include "programs/steelbeam/input/own_profile_editor.h"
 
 #include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -161,4 +162,23 @@ TEST_F(OwnProfileFile, SectionValueView)
         settle();
         EXPECT_TRUE(form->isEnabled());
     }
+}
+
+// Enter moves on from a button but stays in the designation box.
+TEST_F(OwnProfileFile, EnterMovesOnOutsideTheFields)
+{
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->activateWindow();
+    e->Command2[2]->click(); // the fields open for a new profile
+    e->Textbox1->setFocus();
+    settle();
+    platform::test::pressEnter(e->Textbox1);
+    EXPECT_TRUE(e->Textbox1->hasFocus());
+    e->Command2[0]->setFocus();
+    settle();
+    platform::test::pressEnter(e->Command2[0]);
+    EXPECT_FALSE(e->Command2[0]->hasFocus());
+    e->unload();
+    settle();
 }
