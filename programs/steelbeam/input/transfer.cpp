@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <cmath>
@@ -391,6 +392,19 @@ void Form1::TransferSystemInput()
     // 17: the section values of the chosen row; an own profile's kind.
     m.ProfileKind = series == OwnProfileSeries ? std::int16_t(kind) : std::int16_t(0);
     ComputeSectionValues(m.Section, SectionInput{ProfileTable, series, row, m.YieldStrength, m.PartialFactorSteel});
+    // α* is offered for an own profile of kind I only; the box is cleared
+    // here without a transfer of its own.
+    if (series == OwnProfileSeries) {
+        Check4->setEnabled(true);
+        Label3->setEnabled(true);
+        if (m.Section.ProfileKind != 1) {
+            Label3->setEnabled(false);
+            const QSignalBlocker quiet(Check4);
+            Check4->setValue(0);
+            Check4->setEnabled(false);
+            m.ApplyAlphaPlStar = 0;
+        }
+    }
     // 18.
     if (!(series == 12 || series == 13 || (series == OwnProfileSeries && m.ProfileKind == 2)))
         m.SteelAngleStressIncrease = false;

@@ -182,3 +182,22 @@ TEST_F(OwnProfileFile, EnterMovesOnOutsideTheFields)
     e->unload();
     settle();
 }
+
+// α* only for an own profile of kind I, also when the row changes within
+// the own profiles.
+TEST_F(OwnProfileFile, AlphaPlOnlyForOwnIProfiles)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    form->ComboProfile2->setListIndex(0);
+    ASSERT_EQ(model.Section.ProfileKind, 1);
+    EXPECT_TRUE(form->Check4->isEnabled());
+    form->Check4->setValue(1);
+    form->ComboProfile2->setListIndex(1);
+    EXPECT_EQ(model.Section.ProfileKind, 6);
+    EXPECT_EQ(form->Check4->Value(), 0);
+    EXPECT_FALSE(form->Check4->isEnabled());
+    EXPECT_EQ(model.ApplyAlphaPlStar, 0);
+    form->ComboProfile2->setListIndex(0);
+    EXPECT_TRUE(form->Check4->isEnabled());
+    EXPECT_EQ(form->Check4->Value(), 0);
+}
