@@ -38,8 +38,8 @@ struct AnalysisResults {
     common::Array<double, 2> SupportForceTotals; // (support, 1 min | 2 max)
     common::Array<double, 2> SupportForceParts;  // (support, 1 permanent | 2 positive maxima)
     common::Array<double, 1> SupportForceQMin, SupportForceFullLoad;
-    common::Array<double, 2> SupportForcesMax, SupportForcesMin;       // (support, action 1..13)
-    common::Array<double, 3> CharacteristicSupportShears;              // (support, 1 g | a + 1, side)
+    common::Array<double, 2> SupportForcesMax, SupportForcesMin; // (support, action 1..13)
+    common::Array<double, 3> CharacteristicSupportShears;        // (support, 1 g | a + 1, side)
 
     // --- design envelopes
     common::Array<double, 3> DesignMomentLine, DesignShearLine; // (point, line, member)

@@ -11,14 +11,23 @@ using rcbeam::LoadCase;
 
 namespace {
 
-const char* const kActionNames[ActionTypeCount] = {"1 = Nutzlasten", "2 = Schnee", "3 = Wind",
-                                                   "4 = sonstige veränderliche Einwirkungen"};
+const char* const kActionNames[ActionTypeCount]
+    = {"1 = Nutzlasten", "2 = Schnee", "3 = Wind", "4 = sonstige veränderliche Einwirkungen"};
 
-QString actionName(int a) { return QString::fromUtf8(kActionNames[a - 1]); }
+QString actionName(int a)
+{
+    return QString::fromUtf8(kActionNames[a - 1]);
+}
 
-int spanCountOf(const Model& m) { return std::clamp<int>(m.SpanCount, 1, MaxSpans); }
+int spanCountOf(const Model& m)
+{
+    return std::clamp<int>(m.SpanCount, 1, MaxSpans);
+}
 
-int rounded(double v) { return std::isfinite(v) ? int(std::nearbyint(v)) : 0; }
+int rounded(double v)
+{
+    return std::isfinite(v) ? int(std::nearbyint(v)) : 0;
+}
 
 template <class A, class... I>
 double at(const A& a, I... idx)
@@ -28,7 +37,10 @@ double at(const A& a, I... idx)
 
 } // namespace
 
-double SteelSelfWeight(double area) { return area / 10000 * 78.5; }
+double SteelSelfWeight(double area)
+{
+    return area / 10000 * 78.5;
+}
 
 rcbeam::LoadCaseTable BuildLoadCases(const Model& m)
 {
@@ -67,7 +79,8 @@ rcbeam::LoadCaseTable BuildLoadCases(const Model& m)
             for (int a = 1; a <= ActionTypeCount; ++a) {
                 LoadCase& c = t.at(4 * (j - 1) + a);
                 c.actionType = a;
-                c.name = QStringLiteral("veränderliche Einwirkungen - Feld %1 - aus Einwirkung: ").arg(j) + actionName(a);
+                c.name
+                    = QStringLiteral("veränderliche Einwirkungen - Feld %1 - aus Einwirkung: ").arg(j) + actionName(a);
                 if (rounded(load(r, 1)) == j && rounded(load(r, 9)) == a)
                     c.spanLoads.push_back(spanLoad(j, rounded(load(r, 2)), load(r, 7), load(r, 8),
                                                    load(r, 4) * load(r, 10), load(r, 6) * load(r, 10)));
@@ -96,8 +109,9 @@ rcbeam::LoadCaseTable BuildLoadCases(const Model& m)
             if (rounded(cant(r, 9)) != a)
                 continue;
             const int side = rounded(cant(r, 1));
-            const CaseLoad l{side, rounded(cant(r, 2)), side == 1 ? cant(r, 7) : m.RightCantileverLength - cant(r, 7),
-                             cant(r, 8), cant(r, 4) * cant(r, 10), cant(r, 6) * cant(r, 10)};
+            const CaseLoad l{
+                side,       rounded(cant(r, 2)),      side == 1 ? cant(r, 7) : m.RightCantileverLength - cant(r, 7),
+                cant(r, 8), cant(r, 4) * cant(r, 10), cant(r, 6) * cant(r, 10)};
             if (side == 1)
                 t.at(4 * n + a).cantileverLoads.push_back(l);
             else if (side == 2)
@@ -199,20 +213,17 @@ struct EndTerms {
 // A linear load rising from 0 at the span's left end to p at t.
 EndTerms triangleTerms(double p, double t, double len)
 {
-    return {-(p * t * t / 3) * (1 - 1.5 * t / len + 0.6 * t * t / (len * len)), -(p * t * t * t / (4 * len)) * (1 - 0.8 * t / len),
-            p * t * (3 - 2 * t / len) / 6, -p * t * t / (3 * len)};
+    return {-(p * t * t / 3) * (1 - 1.5 * t / len + 0.6 * t * t / (len * len)),
+            -(p * t * t * t / (4 * len)) * (1 - 0.8 * t / len), p * t * (3 - 2 * t / len) / 6, -p * t * t / (3 * len)};
 }
 
 EndTerms spanLoadTerms(const CaseLoad& l, double len)
 {
     const double al = l.x / len, be = 1 - al;
     switch (l.kind) {
-    case 1:
-        return {-l.left * len * al * be * be, -l.left * len * al * al * be, l.left * be, -l.left * al};
-    case 2:
-        return {-l.left * len * len / 12, -l.left * len * len / 12, l.left * len / 2, -l.left * len / 2};
-    case 3:
-        return {l.left * be * (3 * al - 1), -l.left * al * (3 * be - 1), -l.left / len, -l.left / len};
+    case 1: return {-l.left * len * al * be * be, -l.left * len * al * al * be, l.left * be, -l.left * al};
+    case 2: return {-l.left * len * len / 12, -l.left * len * len / 12, l.left * len / 2, -l.left * len / 2};
+    case 3: return {l.left * be * (3 * al - 1), -l.left * al * (3 * be - 1), -l.left / len, -l.left / len};
     case 4: {
         const double q1 = l.left, q2 = l.right;
         return {-len * len * (3 * q1 + 2 * q2) / 60, -len * len * (2 * q1 + 3 * q2) / 60, len * (2 * q1 + q2) / 6,
@@ -236,8 +247,7 @@ EndTerms spanLoadTerms(const CaseLoad& l, double len)
         t.v1 -= minus.v1;
         return t;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -274,9 +284,7 @@ void SolveSupportMoments(Model& m, int k)
                 mo = q1 * len * len / 2;
                 f = q1 * len;
                 break;
-            case 3:
-                (left ? ml : mr) += q1;
-                break;
+            case 3: (left ? ml : mr) += q1; break;
             case 4:
                 mo = len * len * (left ? 2 * q1 + q2 : q1 + 2 * q2) / 6;
                 f = len * (q1 + q2) / 2;
@@ -286,8 +294,7 @@ void SolveSupportMoments(Model& m, int k)
                           : c * q1 * (len - x + c / 2) + c * (q2 - q1) / 2 * (len - x + 2 * c / 3);
                 f = c * (q1 + q2) / 2;
                 break;
-            default:
-                break;
+            default: break;
             }
             if (left) {
                 ml -= mo;
@@ -815,23 +822,26 @@ Part powerTerm(double coef, double t, int n, double denom)
     return {coef * std::pow(t, n) / denom, coef * n * std::pow(t, n - 1) / denom};
 }
 
-Part operator+(Part a, Part b) { return {a.w + b.w, a.dw + b.dw}; }
-Part operator-(Part a, Part b) { return {a.w - b.w, a.dw - b.dw}; }
+Part operator+(Part a, Part b)
+{
+    return {a.w + b.w, a.dw + b.dw};
+}
+Part operator-(Part a, Part b)
+{
+    return {a.w - b.w, a.dw - b.dw};
+}
 
 // The cantilever load at x: its W and W'; side 2 mirrors the ordinates.
 Part cantileverPart(const CaseLoad& l, int side, double len, double x)
 {
     switch (l.kind) {
-    case 2:
-        return powerTerm(l.left, x, 4, 24);
+    case 2: return powerTerm(l.left, x, 4, 24);
     case 4: {
         const double qf = side == 1 ? l.left : l.right, qs = side == 1 ? l.right : l.left;
         return len > 0 ? powerTerm(qf, x, 4, 24) + powerTerm(qs - qf, x, 5, 120 * len) : Part{};
     }
-    case 1:
-        return x >= l.x ? powerTerm(l.left, x - l.x, 3, 6) : Part{};
-    case 3:
-        return x >= l.x ? powerTerm(side == 1 ? -l.left : l.left, x - l.x, 2, 2) : Part{};
+    case 1: return x >= l.x ? powerTerm(l.left, x - l.x, 3, 6) : Part{};
+    case 3: return x >= l.x ? powerTerm(side == 1 ? -l.left : l.left, x - l.x, 2, 2) : Part{};
     case 5: {
         const double c = l.length;
         if (c <= 0)
@@ -845,8 +855,7 @@ Part cantileverPart(const CaseLoad& l, int side, double len, double x)
             p = p - (powerTerm(qe, x - a - c, 4, 24) + powerTerm(qe - qs, x - a - c, 5, 120 * c));
         return p;
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -877,7 +886,8 @@ double spanLoadTerm(const CaseLoad& l, double len, double x, double xi)
     case 4: {
         const double q1 = l.left, q2 = l.kind == 2 ? l.left : l.right;
         return std::pow(len, 4) / 360
-               * (q1 * xi_ * (7 - 10 * xi_ * xi_ + 3 * std::pow(xi_, 4)) + q2 * xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
+            * (q1 * xi_ * (7 - 10 * xi_ * xi_ + 3 * std::pow(xi_, 4))
+               + q2 * xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4)));
     }
     case 5: {
         const double c = l.length, q1 = l.left, q2 = l.right;
@@ -885,10 +895,10 @@ double spanLoadTerm(const CaseLoad& l, double len, double x, double xi)
             return 0;
         const double b = len - a - c;
         const double ar = (q1 * c * (c / 2 + b) + (q2 - q1) * (c / 2) * (c / 3 + b)) / len;
-        const double phi = (ar * std::pow(len, 3) / 6 - q1 * std::pow(len - a, 4) / 24
-                            - (q2 - q1) * std::pow(len - a, 5) / (120 * c) + q2 * std::pow(len - a - c, 4) / 24
-                            + (q2 - q1) * std::pow(len - a - c, 5) / (120 * c))
-                           / len;
+        const double phi
+            = (ar * std::pow(len, 3) / 6 - q1 * std::pow(len - a, 4) / 24 - (q2 - q1) * std::pow(len - a, 5) / (120 * c)
+               + q2 * std::pow(len - a - c, 4) / 24 + (q2 - q1) * std::pow(len - a - c, 5) / (120 * c))
+            / len;
         double s = phi * x - ar * x * x * x / 6;
         if (x > a)
             s += q1 * std::pow(x - a, 4) / 24 + (q2 - q1) * std::pow(x - a, 5) / (120 * c);
@@ -896,8 +906,7 @@ double spanLoadTerm(const CaseLoad& l, double len, double x, double xi)
             s -= q2 * std::pow(x - a - c, 4) / 24 + (q2 - q1) * std::pow(x - a - c, 5) / (120 * c);
         return s;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -937,7 +946,8 @@ void ComputeDeflectionLine(Model& m)
                         sum += float(spanLoadTerm(l, len, x, xi));
                 if (lc.beamLoad != 0)
                     sum += float(std::pow(len, 4) / 360 * lc.beamLoad
-                                 * (xi_ * (7 - 10 * xi_ * xi_ + 3 * std::pow(xi_, 4)) + xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4))));
+                                 * (xi_ * (7 - 10 * xi_ * xi_ + 3 * std::pow(xi_, 4))
+                                    + xi * (7 - 10 * xi * xi + 3 * std::pow(xi, 4))));
                 r.SpanDeflections(pt, k, s) = double(float(sum / float(ei) * 100));
             }
         }
@@ -951,8 +961,9 @@ void ComputeDeflectionLine(Model& m)
         const double ls = m.spanLength(span);
         for (int k = 1; k <= p; ++k) {
             const LoadCase& lc = r.LoadCases.at(k);
-            const double delta = side == 1 ? r.SpanDeflections(1, k, 1) - r.SpanDeflections(0, k, 1)
-                                           : r.SpanDeflections(PointCount - 1, k, n) - r.SpanDeflections(PointCount, k, n);
+            const double delta = side == 1
+                ? r.SpanDeflections(1, k, 1) - r.SpanDeflections(0, k, 1)
+                : r.SpanDeflections(PointCount - 1, k, n) - r.SpanDeflections(PointCount, k, n);
             const double phi = ls > 0 ? (delta / 100) / (ls / PointCount) : 0;
             std::vector<CaseLoad> loads;
             if (lc.beamLoad != 0)

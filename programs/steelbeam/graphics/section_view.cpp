@@ -20,11 +20,21 @@ struct Line {
     const char* unit;
 };
 
-const Line kLines[16] = {{"Profil-Bezeichnung:", ""}, {"Iy:", "cm^4"},       {"Iz:", "cm^4"},
-                         {"Wyo:", "cm³"},               {"Wyu:", "cm³"},        {"Wzo:", "cm³"},
-                         {"Wzu:", "cm³"},               {"A-Vz:", "cm²"},       {"A-Vy:", "cm²"},
-                         {"M,pl,y,Rd:", "kNcm"},        {"M,pl,z,Rd:", "kNcm"}, {"V,pl,z,Rd:", "kN"},
-                         {"V,pl,y,Rd:", "kN"},          {"Iw:", "cm^6"},        {"It:", "cm^4"},
+const Line kLines[16] = {{"Profil-Bezeichnung:", ""},
+                         {"Iy:", "cm^4"},
+                         {"Iz:", "cm^4"},
+                         {"Wyo:", "cm³"},
+                         {"Wyu:", "cm³"},
+                         {"Wzo:", "cm³"},
+                         {"Wzu:", "cm³"},
+                         {"A-Vz:", "cm²"},
+                         {"A-Vy:", "cm²"},
+                         {"M,pl,y,Rd:", "kNcm"},
+                         {"M,pl,z,Rd:", "kNcm"},
+                         {"V,pl,z,Rd:", "kN"},
+                         {"V,pl,y,Rd:", "kN"},
+                         {"Iw:", "cm^6"},
+                         {"It:", "cm^4"},
                          {"izg:", "cm"}};
 
 QLabel* label(QWidget* parent, const QString& text, double l, double t, double w)
@@ -78,9 +88,8 @@ SectionValuesView::SectionValuesView(const Model& m, const common::ProfileTable&
     Command1 = new QPushButton(QStringLiteral("Zurück"), this);
     Command1->setToolTip(QStringLiteral("Zurück "));
     platform::setTwipsGeometry(Command1, 120, 8000, 5655, 375);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        common::guarded([&] { unload(); }, QStringLiteral(" Fehler"));
-    });
+    connect(Command1, &QPushButton::clicked, this,
+            [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);

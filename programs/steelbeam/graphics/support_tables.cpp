@@ -19,7 +19,10 @@ double at(const A& a, I... idx)
     return a.inRange(idx...) ? a(idx...) : 0.0;
 }
 
-QString fmt(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
+QString fmt(double v, const char* pattern)
+{
+    return platform::formatNumber(v, pattern);
+}
 
 QPushButton* backButton(QWidget* parent, double top, double width)
 {
@@ -37,7 +40,10 @@ QPushButton* backButton(QWidget* parent, double top, double width)
 
 // --- the dialog's values -------------------------------------------------------
 
-double SteelLimitValues::pointX(int point, int span) const { return at(m_.Results.PointX, point, span); }
+double SteelLimitValues::pointX(int point, int span) const
+{
+    return at(m_.Results.PointX, point, span);
+}
 double SteelLimitValues::cantileverPointX(int point, int side) const
 {
     return at(m_.Results.CantileverPointX, point, side);
@@ -50,7 +56,10 @@ double SteelLimitValues::supportForceSum(int support, int k) const
 {
     return at(m_.Results.SupportForceParts, support, k);
 }
-double SteelLimitValues::supportForceQMin(int support) const { return at(m_.Results.SupportForceQMin, support); }
+double SteelLimitValues::supportForceQMin(int support) const
+{
+    return at(m_.Results.SupportForceQMin, support);
+}
 double SteelLimitValues::supportForceTotal(int support) const
 {
     return at(m_.Results.SupportForceFullLoad, support);
@@ -121,7 +130,10 @@ double SteelForceLines::spanShear(int point, int span, int k) const
 {
     return at(m_.Results.SpanShears, point, span, k);
 }
-double SteelForceLines::pointX(int point, int span) const { return at(m_.Results.PointX, point, span); }
+double SteelForceLines::pointX(int point, int span) const
+{
+    return at(m_.Results.PointX, point, span);
+}
 double SteelForceLines::cantileverMoment(int point, int side, int k) const
 {
     return at(m_.Results.CantileverMoments, point, side, k);
@@ -141,10 +153,7 @@ double SteelForceLines::supportMoment(int support, int k) const
 
 // --- the two tables -----------------------------------------------------------
 
-Form14::Form14(const Model& m, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
-    , m_(m)
-    , opener_(opener)
+Form14::Form14(const Model& m, QWidget* opener) : platform::Form(nullptr, Qt::Dialog), m_(m), opener_(opener)
 {
     setWindowTitle(QStringLiteral("   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils max/min"));
     platform::setTwipsGeometry(this, 0, 0, 11865, 4230);
@@ -153,9 +162,8 @@ Form14::Form14(const Model& m, QWidget* opener)
     ListView2 = new platform::ListView(frame1);
     platform::setTwipsGeometry(ListView2, 105, 150, 11415, 3255);
     Command1[0] = backButton(this, 3640, 11625);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
-        common::guarded([&] { unload(); }, QStringLiteral(" Fehler"));
-    });
+    connect(Command1[0], &QPushButton::clicked, this,
+            [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);
@@ -165,12 +173,9 @@ void Form14::Form_Load()
 {
     if (opener_)
         opener_->setEnabled(false);
-    const std::pair<const char*, double> heads[] = {{"Auflager Nr.", 1000},
-                                                    {"aus g [kN]", 1400},
-                                                    {"aus Nutzlasten [kN]", 2000},
-                                                    {"aus Schnee [kN]", 2000},
-                                                    {"aus Wind [kN]", 2000},
-                                                    {"aus sonst. veränderl. Lasten [kN]", 2900}};
+    const std::pair<const char*, double> heads[]
+        = {{"Auflager Nr.", 1000},    {"aus g [kN]", 1400},    {"aus Nutzlasten [kN]", 2000},
+           {"aus Schnee [kN]", 2000}, {"aus Wind [kN]", 2000}, {"aus sonst. veränderl. Lasten [kN]", 2900}};
     for (const auto& [h, w] : heads)
         ListView2->addColumnHeader(QString::fromUtf8(h), w);
     const AnalysisResults& r = m_.Results;
@@ -196,10 +201,7 @@ void Form14::Form_Resize()
     setTopmost(true);
 }
 
-Form11::Form11(const Model& m, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
-    , m_(m)
-    , opener_(opener)
+Form11::Form11(const Model& m, QWidget* opener) : platform::Form(nullptr, Qt::Dialog), m_(m), opener_(opener)
 {
     setWindowTitle(QStringLiteral(" charakt. Querkräfte für Einzellastfälle"));
     platform::setTwipsGeometry(this, 0, 0, 15375, 2940);
@@ -208,9 +210,8 @@ Form11::Form11(const Model& m, QWidget* opener)
     ListView3 = new platform::ListView(frame1);
     platform::setTwipsGeometry(ListView3, 120, 150, 14895, 1935);
     Command1[0] = backButton(this, 2280, 15135);
-    connect(Command1[0], &QPushButton::clicked, this, [this] {
-        common::guarded([&] { unload(); }, QStringLiteral(" Fehler"));
-    });
+    connect(Command1[0], &QPushButton::clicked, this,
+            [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);

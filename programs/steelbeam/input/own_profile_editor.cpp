@@ -31,7 +31,7 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
-const char* const kKinds[9] = {"I - Profil", "L - Profil", "U - Profil", "Quadratrohr", "Rechteckrohr",
+const char* const kKinds[9] = {"I - Profil", "L - Profil", "U - Profil", "Quadratrohr",   "Rechteckrohr",
                                "Rohr",       "T - Profil", "Z - Profil", "eigenes Profil"};
 
 struct Box {
@@ -39,11 +39,11 @@ struct Box {
     const char* unit;
 };
 
-const Box kBoxes[19] = {{"A =", "cm²"},          {"Iy =", "cm^4"},       {"Iz =", "cm^4"},     {"Wyo =", "cm³"},
-                        {"Wyu =", "cm³"},        {"Wzo =", "cm³"},       {"Wzu =", "cm³"},     {"AVz =", "cm²"},
-                        {"AVy =", "cm²"},        {"M,pl,y,Rd =", "kNcm"}, {"M,pl,z,Rd =", "kNcm"}, {"V,pl,z,Rd =", "kN"},
-                        {"V,pl,y,Rd =", "kN"},   {"Iw =", "cm^6"},       {"It =", "cm^4"},     {"izg =", "cm"},
-                        {"h-Profil =", "mm"},    {"b-Profil =", "mm"},   {"t-Flansch =", "mm"}};
+const Box kBoxes[19] = {{"A =", "cm²"},        {"Iy =", "cm^4"},        {"Iz =", "cm^4"},        {"Wyo =", "cm³"},
+                        {"Wyu =", "cm³"},      {"Wzo =", "cm³"},        {"Wzu =", "cm³"},        {"AVz =", "cm²"},
+                        {"AVy =", "cm²"},      {"M,pl,y,Rd =", "kNcm"}, {"M,pl,z,Rd =", "kNcm"}, {"V,pl,z,Rd =", "kN"},
+                        {"V,pl,y,Rd =", "kN"}, {"Iw =", "cm^6"},        {"It =", "cm^4"},        {"izg =", "cm"},
+                        {"h-Profil =", "mm"},  {"b-Profil =", "mm"},    {"t-Flansch =", "mm"}};
 
 QPushButton* button(QWidget* parent, const QString& text, double l, double t, double w)
 {
@@ -85,17 +85,18 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     Picture1->setStyleSheet(QStringLiteral("background: white"));
     platform::setTwipsGeometry(Picture1, 3400, 1020, 2200, 2200);
 
-    const char* frames[3] = {"geometrische Querschnittswerte:", "Plastische Querschnittswerte:",
-                             "Werte für Biegedrillknicken:"};
+    const char* frames[3]
+        = {"geometrische Querschnittswerte:", "Plastische Querschnittswerte:", "Werte für Biegedrillknicken:"};
     std::array<QGroupBox*, 3> frame{};
     for (int f = 0; f < 3; ++f) {
         frame[std::size_t(f)] = new QGroupBox(QString::fromUtf8(frames[f]), this);
         platform::setTwipsGeometry(frame[std::size_t(f)], 120 + 3830 * f, 3400, 3700, 3600);
     }
-    auto* note = new QLabel(QStringLiteral("Die plastischen Querschnittswerte sind von der Streckgrenze fyd ab- hängig! "
-                                           "Wenn die Stahlsorte ge- ändert wird, müssen auch die plas- tischen "
-                                           "Kennwerte angepasst wer- den!"),
-                            frame[1]);
+    auto* note
+        = new QLabel(QStringLiteral("Die plastischen Querschnittswerte sind von der Streckgrenze fyd ab- hängig! "
+                                    "Wenn die Stahlsorte ge- ändert wird, müssen auch die plas- tischen "
+                                    "Kennwerte angepasst wer- den!"),
+                     frame[1]);
     note->setWordWrap(true);
     platform::setTwipsGeometry(note, 120, 1650, 3460, 1800);
     for (int i = 0; i < 19; ++i) {
@@ -117,7 +118,8 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
 
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([&] { Combo1_Click(); }); });
     for (int i = 0; i < 3; ++i)
-        connect(Command2[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guarded([&] { Command2_Click(i); }); });
+        connect(Command2[std::size_t(i)], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { Command2_Click(i); }); });
     for (int i = 0; i < 9; ++i)
         connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this,
                 [this, i] { guarded([&] { Option1_Click(i); }); });
@@ -148,7 +150,10 @@ void OwnProfileEditor::Form_KeyPress(int& keyAscii)
     focusNextField();
 }
 
-int OwnProfileEditor::count() const { return table_.count(OwnProfileSeries); }
+int OwnProfileEditor::count() const
+{
+    return table_.count(OwnProfileSeries);
+}
 
 void OwnProfileEditor::fillList()
 {
@@ -272,8 +277,7 @@ void OwnProfileEditor::Command2_Click(int index)
         Option1_Click(0);
         OwnProfileEditMode = 2;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

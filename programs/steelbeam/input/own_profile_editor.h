@@ -16,7 +16,7 @@ namespace platform {
 class ComboBox;
 class OptionButton;
 class ValueBox2;
-}
+} // namespace platform
 
 namespace steelbeam {
 

@@ -12,12 +12,12 @@ struct SectionValues {
     double SectionIy = 0, SectionIz = 0; // cm⁴
     double SectionWy = 0, SectionWz = 0; // cm³
     double SectionWyo = 0, SectionWyu = 0, SectionWzo = 0, SectionWzu = 0;
-    double ShearAreaVz = 0, ShearAreaVy = 0;         // cm²
-    double PlasticMomentY = 0, PlasticMomentZ = 0;   // kNcm
-    double PlasticShearZ = 0, PlasticShearY = 0;     // kN
-    double TorsionConstant = 0;                      // cm⁴
-    double WarpingConstant = 0;                      // cm⁶
-    double GyrationRadiusIzg = 0;                    // cm
+    double ShearAreaVz = 0, ShearAreaVy = 0;                        // cm²
+    double PlasticMomentY = 0, PlasticMomentZ = 0;                  // kNcm
+    double PlasticShearZ = 0, PlasticShearY = 0;                    // kN
+    double TorsionConstant = 0;                                     // cm⁴
+    double WarpingConstant = 0;                                     // cm⁶
+    double GyrationRadiusIzg = 0;                                   // cm
     double ProfileHeight = 0, FlangeWidth = 0, FlangeThickness = 0; // mm
     double WebSlenderness = 0, FlangeSlenderness = 0;
     int ProfileKind = 0; // of an own profile
@@ -28,8 +28,8 @@ struct SectionInput {
     const common::ProfileTable& table;
     int series = 0;
     int row = 0;
-    double yieldStrength = 240;  // fy,k [N/mm²]
-    double partialFactor = 1.1;  // γM
+    double yieldStrength = 240; // fy,k [N/mm²]
+    double partialFactor = 1.1; // γM
 };
 
 void ComputeISectionValues(SectionValues& s, const SectionInput& in);

@@ -432,3 +432,26 @@ TEST(SteelbeamRun, NoLoadChangesNothingAndRunsRepeat)
     // Every case keeps only its own loads after the run.
     EXPECT_EQ(m.Results.LoadCases.at(m.Results.LoadCaseCount).spanLoads.size(), 2u);
 }
+
+// A trapezoid and its mirror give mirrored lines; a load on span 1 alone
+// lifts the unloaded span 2 (w of an end moment M at its left end:
+// M L² / (6 E I) (ξ' − ξ'³), here with M = −q L² / 16 of two equal spans).
+TEST(SteelbeamDeflection, TrapezoidMirrorAndTheNeighbourSpan)
+{
+    Model a = beam({5}), b = beam({5});
+    setLoads(a, {{1, 4, 8, 0, 2, 0, 0, 5, 1, 1}});
+    setLoads(b, {{1, 4, 2, 0, 8, 0, 0, 5, 1, 1}});
+    analyse(a);
+    analyse(b);
+    const int p = a.Results.LoadCaseCount;
+    for (int pt : {50, 125, 200, 250})
+        EXPECT_NEAR(a.Results.SpanDeflections(pt, p, 1), b.Results.SpanDeflections(500 - pt, p, 1), 1e-5) << pt;
+    EXPECT_LT(a.Results.SpanMaxDeflectionX(1), 2.5);
+
+    const double q = 10, L = 6;
+    Model m = beam({L, L});
+    m.BeamLoadQ = q;
+    analyse(m);
+    const double ei = 21000 * 1943.17 / 10000, mEnd = -q * L * L / 16, xi_ = 0.5;
+    EXPECT_NEAR(m.Results.SpanDeflections(250, 1, 2), mEnd * L * L / (6 * ei) * (xi_ - xi_ * xi_ * xi_) * 100, 1e-5);
+}

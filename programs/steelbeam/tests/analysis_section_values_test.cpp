@@ -56,14 +56,22 @@ TEST(SteelbeamSections, RolledIpe200FromTheShippedRow)
         const char* what;
         double got, want, tol;
     } expect[] = {
-        {"A", s.SectionArea, 28.48, 0.005},          {"Iy", s.SectionIy, 1943.17, 0.005},
-        {"Iz", s.SectionIz, 142.37, 0.005},          {"Wyo", s.SectionWyo, 194.32, 0.005},
-        {"Wyu", s.SectionWyu, 194.32, 0.005},        {"A-Vz", s.ShearAreaVz, 10.72, 0.005},
-        {"A-Vy", s.ShearAreaVy, 11.33, 0.005},       {"Mpl,y", s.PlasticMomentY, 4813.93, 0.005},
-        {"Vpl,z", s.PlasticShearZ, 135.09, 0.005},   {"It", s.TorsionConstant, 6.98, 0.005},
-        {"Iw", s.WarpingConstant, 12988.09, 0.005},  {"izg", s.GyrationRadiusIzg, 2.52, 0.005},
-        {"web c/t", s.WebSlenderness, 28.39, 0.005}, {"flange c/t", s.FlangeSlenderness, 4.14, 0.005},
-        {"h", s.ProfileHeight, 200, 0},              {"b", s.FlangeWidth, 100, 0},
+        {"A", s.SectionArea, 28.48, 0.005},
+        {"Iy", s.SectionIy, 1943.17, 0.005},
+        {"Iz", s.SectionIz, 142.37, 0.005},
+        {"Wyo", s.SectionWyo, 194.32, 0.005},
+        {"Wyu", s.SectionWyu, 194.32, 0.005},
+        {"A-Vz", s.ShearAreaVz, 10.72, 0.005},
+        {"A-Vy", s.ShearAreaVy, 11.33, 0.005},
+        {"Mpl,y", s.PlasticMomentY, 4813.93, 0.005},
+        {"Vpl,z", s.PlasticShearZ, 135.09, 0.005},
+        {"It", s.TorsionConstant, 6.98, 0.005},
+        {"Iw", s.WarpingConstant, 12988.09, 0.005},
+        {"izg", s.GyrationRadiusIzg, 2.52, 0.005},
+        {"web c/t", s.WebSlenderness, 28.39, 0.005},
+        {"flange c/t", s.FlangeSlenderness, 4.14, 0.005},
+        {"h", s.ProfileHeight, 200, 0},
+        {"b", s.FlangeWidth, 100, 0},
         {"tf", s.FlangeThickness, 8.5, 0},
     };
     for (const Expect& e : expect)
@@ -179,9 +187,9 @@ TEST(SteelbeamSections, TaperedISeries)
 // a rolled profile computed before (the divisions fail).
 TEST(SteelbeamSections, OwnProfileAndRowOfZeros)
 {
-    const SectionValues s = compute(oneRow(29, {1, 30, 2000, 150, 200, 190, 30, 29, 11, 11.5, 4800, 1000, 130, 200,
-                                                13000, 7, 2.5, 220, 110, 9}),
-                                    29, 1);
+    const SectionValues s = compute(
+        oneRow(29, {1, 30, 2000, 150, 200, 190, 30, 29, 11, 11.5, 4800, 1000, 130, 200, 13000, 7, 2.5, 220, 110, 9}),
+        29, 1);
     EXPECT_EQ(s.ProfileKind, 1);
     EXPECT_EQ(s.SectionArea, 30);
     EXPECT_EQ(s.SectionWyu, 190);

@@ -62,16 +62,24 @@ Model largestBeam()
     m.LoadTable.redim(Bounds{1, MaxLoadRows}, Bounds{1, 10});
     for (int r = 1; r <= MaxLoadRows; ++r) {
         const int span = 1 + (r - 1) % MaxSpans, kind = 1 + (r - 1) % LoadKindCount;
-        const double values[10] = {double(span), double(kind), 1.0 + r % 3, 2.0 + r % 5, 1.5, 2.5, 0.7, 1.8,
-                                   double(1 + r % ActionTypeCount), 1};
+        const double values[10] = {double(span),
+                                   double(kind),
+                                   1.0 + r % 3,
+                                   2.0 + r % 5,
+                                   1.5,
+                                   2.5,
+                                   0.7,
+                                   1.8,
+                                   double(1 + r % ActionTypeCount),
+                                   1};
         for (int c = 1; c <= 10; ++c)
             m.LoadTable(r, c) = values[c - 1];
     }
     m.CantileverLoadCount = 8;
     m.CantileverLoadTable.redim(Bounds{1, 8}, Bounds{1, 10});
     for (int r = 1; r <= 8; ++r) {
-        const double values[10] = {double(1 + r % 2), double(1 + r % LoadKindCount), 1, 2, 1, 2, 0.2, 0.8,
-                                   double(1 + r % ActionTypeCount), 1};
+        const double values[10] = {
+            double(1 + r % 2), double(1 + r % LoadKindCount), 1, 2, 1, 2, 0.2, 0.8, double(1 + r % ActionTypeCount), 1};
         for (int c = 1; c <= 10; ++c)
             m.CantileverLoadTable(r, c) = values[c - 1];
     }
