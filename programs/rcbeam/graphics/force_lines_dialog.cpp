@@ -97,16 +97,16 @@ Form10::Form10(std::unique_ptr<ForceLinesSource> source, QWidget* opener)
     setShowInTaskbar(false);
 }
 
-int Form10::caseForEntry(int p, int count, bool left, bool right)
+int Form10::caseForEntry(int p, int count, bool left, bool right, int group)
 {
     if (left && right)
         return p;
     if (!left && !right)
-        return p == count - 26 ? count : p;
-    if (p == count - 13)
+        return p == count - 2 * group ? count : p;
+    if (p == count - group)
         return count;
-    if (right && p > count - 27)
-        return p + 13;
+    if (right && p > count - 2 * group - 1)
+        return p + group;
     return p;
 }
 
@@ -116,17 +116,17 @@ void Form10::Form_Load()
         opener_->setEnabled(false);
     ShownLoadCase = 1;
     DrawLoadCaseForceLines(1);
-    const int count = src_->caseCount();
+    const int count = src_->caseCount(), g = src_->casesPerGroup();
     {
         const QSignalBlocker quiet(Combo1);
         Combo1->Clear();
-        for (int i = 1; i <= count - 27; ++i)
+        for (int i = 1; i <= count - 2 * g - 1; ++i)
             Combo1->AddItem(src_->caseName(i));
         if (src_->cantileverLength(1) > 0)
-            for (int i = count - 26; i <= count - 14; ++i)
+            for (int i = count - 2 * g; i <= count - g - 1; ++i)
                 Combo1->AddItem(src_->caseName(i));
         if (src_->cantileverLength(2) > 0)
-            for (int i = count - 13; i <= count - 1; ++i)
+            for (int i = count - g; i <= count - 1; ++i)
                 Combo1->AddItem(src_->caseName(i));
         if (count >= 1)
             Combo1->AddItem(src_->caseName(count));
@@ -152,7 +152,8 @@ void Form10::Combo1_Click()
     const int p = Combo1->ListIndex() + 1;
     if (p < 1)
         return;
-    ShownLoadCase = caseForEntry(p, src_->caseCount(), src_->cantileverLength(1) > 0, src_->cantileverLength(2) > 0);
+    ShownLoadCase = caseForEntry(p, src_->caseCount(), src_->cantileverLength(1) > 0, src_->cantileverLength(2) > 0,
+                                 src_->casesPerGroup());
     DrawLoadCaseForceLines(ShownLoadCase);
 }
 

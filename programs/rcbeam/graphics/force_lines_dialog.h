@@ -40,6 +40,8 @@ public:
     // The main drawing's zoom and drawing scale; 0 counts as 1.
     virtual double zoomFactor() const = 0;
     virtual double drawingScale() const = 0;
+    // Load cases per span and per cantilever in the numbering (rcbeam 13).
+    virtual int casesPerGroup() const { return 13; }
 };
 
 // rcbeam's analysis results for the dialog.
@@ -87,8 +89,9 @@ public:
     QPushButton* ComEnde;
     int ShownLoadCase = 1;
 
-    // The load case of list entry p (1 = first) with count cases.
-    static int caseForEntry(int p, int count, bool left, bool right);
+    // The load case of list entry p (1 = first) with count cases, group
+    // cases per span and cantilever.
+    static int caseForEntry(int p, int count, bool left, bool right, int group = 13);
     void Combo1_Click();
     void DrawLoadCaseForceLines(int k);
     // The drawing of load case k on any surface.

@@ -197,10 +197,10 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     , src_(std::move(source))
     , opener_(opener)
 {
-    setWindowTitle(QStringLiteral(" Grenzwerte für M, Q und Auflagerkräfte"));
+    setWindowTitle(src_->dialogCaption());
     platform::setTwipsGeometry(this, 0, 0, 11400, 10300);
 
-    auto* forces = new QGroupBox(QStringLiteral("Auflagerkräfte (Gamma = 1,00)"), this);
+    auto* forces = new QGroupBox(src_->supportForcesCaption(), this);
     platform::setTwipsGeometry(forces, 120, 60, 11160, 3000);
     ListView2 = list(forces, 120, 270, 7300, 2200);
     const char* heads[2] = {"linkes Lager:", "rechtes Lager:"};
@@ -241,6 +241,8 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
                       120, 9660, 11160);
     Command1[0] = button(this, QStringLiteral("Zurück"), QString(), 120, 10080, 11160);
     platform::setTwipsGeometry(this, 0, 0, 11400, 10560);
+    Command4->setVisible(src_->offersReinforcement());
+    Comm2->setVisible(src_->offersPrint());
 
     for (int i = 0; i < 3; ++i)
         connect(Command1[std::size_t(i)], &QPushButton::clicked, this, [this, i] { guard([&] { Command1_Click(i); }); });
@@ -443,6 +445,8 @@ void Form22::Command4_Click()
 
 void Form22::Command5_Click()
 {
+    if (src_->showSupportForcesPerCase(this))
+        return;
     auto* f = new Form14(*src_, this);
     f->setDeleteOnUnload(true);
     f->show();
@@ -450,6 +454,8 @@ void Form22::Command5_Click()
 
 void Form22::Command6_Click()
 {
+    if (src_->showCharacteristicShears(this))
+        return;
     auto* f = new Form28(*src_, this);
     f->setDeleteOnUnload(true);
     f->show();

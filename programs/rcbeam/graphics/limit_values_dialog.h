@@ -63,6 +63,25 @@ public:
     // Header and footer of every printed page.
     virtual void printPageFrame(platform::PagedCanvas& page) = 0;
     virtual void printPageFooter(platform::PagedCanvas& page) = 0;
+
+    // What another beam program's dialog shows differently; rcbeam's by
+    // default.
+    virtual QString dialogCaption() const { return QStringLiteral(" Grenzwerte für M, Q und Auflagerkräfte"); }
+    virtual QString supportForcesCaption() const { return QStringLiteral("Auflagerkräfte (Gamma = 1,00)"); }
+    virtual bool offersReinforcement() const { return true; }
+    virtual bool offersPrint() const { return true; }
+    // The program's own tables per load case over the dialog; false shows
+    // rcbeam's.
+    virtual bool showSupportForcesPerCase(QWidget* below)
+    {
+        (void)below;
+        return false;
+    }
+    virtual bool showCharacteristicShears(QWidget* below)
+    {
+        (void)below;
+        return false;
+    }
 };
 
 // The page frame and footer of rcbeam's printed pages.

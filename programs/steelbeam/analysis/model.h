@@ -1,5 +1,8 @@
 #pragma once
 
+#include "programs/steelbeam/analysis/analysis_results.h"
+#include "programs/steelbeam/sections/section_values.h"
+
 #include "common/core/array.h"
 #include "common/core/profile_table.h"
 #include "common/core/settings_files.h"
@@ -95,6 +98,10 @@ struct Model {
     common::Cell PrintPictureHeight = common::Cell(0);
     double PrintPictureWidth = 0;
     common::SuiteSettings suite;
+
+    // --- section values of the chosen profile and the results of the last run
+    SectionValues Section;
+    AnalysisResults Results;
 
     // --- run state
     bool AnalysisCurrent = false;

@@ -3,6 +3,9 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/steelbeam/input/main_window.h"
 
+#include "programs/steelbeam/graphics/section_view.h"
+#include "programs/steelbeam/input/own_profile_editor.h"
+
 #include "programs/rcbeam/input/cantilever_loads_dialog.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
@@ -219,9 +222,17 @@ void Form1::connectHandlers()
         f->raise();
     });
     on(ComKragLasten, &QPushButton::clicked, [this] { ComKragLasten_Click(); });
-    on(ComErgEins, &QPushButton::clicked, [this] { TransferInput(); });
+    on(ComErgEins, &QPushButton::clicked, [this] {
+        TransferInput();
+        auto* f = new SectionValuesView(m_, ProfileTable, this);
+        f->setDeleteOnUnload(true);
+        f->show();
+    });
     on(ComProfile, &QPushButton::clicked, [this] {
         TransferInput();
+        auto* f = new OwnProfileEditor(ProfileTable, [this] { ProfilTabelle(); }, this);
+        f->setDeleteOnUnload(true);
+        f->show();
         markOutOfDate();
         TransferInput();
     });

@@ -2,6 +2,9 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/graphics/support_tables.h"
+
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
@@ -163,9 +166,8 @@ void Form1::RunBeamAnalysis()
     TransferInput();
     if (m_.carriesNoLoad())
         return;
-    markOutOfDate();
     ++AnalysisRuns;
-    m_.AnalysisCurrent = true;
+    AnalyseBeam(m_);
 }
 
 void Form1::DesignSteelBeam()
@@ -233,6 +235,12 @@ void Form1::Toolbar1_ButtonClick(int index)
             draw(index == 20 ? 2 : index == 21 ? 3 : index == 22 ? 8 : 9);
         break;
     case 25:
+        if (designed()) {
+            auto* f = new rcbeam::Form22(std::make_unique<SteelLimitValues>(m_), this);
+            f->setDeleteOnUnload(true);
+            f->show();
+        }
+        break;
     case 26:
     case 27:
         // The force tables, the result view and the printout come with

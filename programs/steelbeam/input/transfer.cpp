@@ -3,6 +3,8 @@
 // profile lists.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "programs/steelbeam/analysis/beam_analysis.h"
+
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include <cmath>
@@ -386,8 +389,22 @@ void Form1::TransferSystemInput()
         if (Option6[i]->Value())
             m.FireProtection = std::int16_t(i + 1);
 
-    // 17: the section values come with the analysis; an own profile's kind.
+    // 17: the section values of the chosen row; an own profile's kind.
     m.ProfileKind = series == OwnProfileSeries ? std::int16_t(kind) : std::int16_t(0);
+    ComputeSectionValues(m.Section, SectionInput{ProfileTable, series, row, m.YieldStrength, m.PartialFactorSteel});
+    // α* is offered for an own profile of kind I only; the box is cleared
+    // here without a transfer of its own.
+    if (series == OwnProfileSeries) {
+        Check4->setEnabled(true);
+        Label3->setEnabled(true);
+        if (m.Section.ProfileKind != 1) {
+            Label3->setEnabled(false);
+            const QSignalBlocker quiet(Check4);
+            Check4->setValue(0);
+            Check4->setEnabled(false);
+            m.ApplyAlphaPlStar = 0;
+        }
+    }
     // 18.
     if (!(series == 12 || series == 13 || (series == OwnProfileSeries && m.ProfileKind == 2)))
         m.SteelAngleStressIncrease = false;
@@ -435,7 +452,7 @@ void Form1::TransferLoadInput()
         MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
                platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
     m.HasSnowLoads = hasSnowLoads(m);
-    // The load cases are built with the analysis.
+    m.Results.LoadCases = BuildLoadCases(m);
 }
 
 LoadRow Form1::loadRow(int r)

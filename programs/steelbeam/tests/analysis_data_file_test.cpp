@@ -1,4 +1,5 @@
 #include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/analysis/input_rules.h"
 
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
@@ -211,9 +212,15 @@ TEST(SteelbeamProfiles, ThirtySeriesFromTheShippedTables)
 {
     const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
     EXPECT_EQ(t.value(1, 1, 1).str(), QStringLiteral("IPE 80"));
-    // No own-profile file ships: one empty row.
-    EXPECT_EQ(t.count(OwnProfileSeries), 1);
-    EXPECT_TRUE(t.value(OwnProfileSeries, 1, 1).isEmpty());
+    // Our own-profile file: an I profile, a square tube and a T, each with
+    // the plastic shear of S235 (fy = 10 · 1.1 · √3 · V,pl,z / A-Vz = 240).
+    ASSERT_EQ(t.count(OwnProfileSeries), 3);
+    const int kinds[3] = {1, 4, 7};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(t.number(OwnProfileSeries, 2, r), kinds[r - 1]);
+        EXPECT_EQ(ownProfileYieldStrength(t.number(OwnProfileSeries, 14, r), t.number(OwnProfileSeries, 10, r)), 240)
+            << r;
+    }
     // "I.dat" is series 30 with 11 values a row: I 80 h 80, b 42, A 7.6, Iy 77.86.
     EXPECT_EQ(t.count(30), 20);
     EXPECT_EQ(t.value(30, 1, 1).str(), QStringLiteral("I 80"));

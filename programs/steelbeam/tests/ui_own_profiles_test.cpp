@@ -1,0 +1,203 @@
+#include "ui_test_support.h"
+
+#include "programs/steelbeam/graphics/section_view.h"
+#include "programs/steelbeam/input/own_profile_editor.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace steelbeam;
+using namespace steelbeam::test;
+
+namespace {
+
+class OwnProfileFile : public MainWindowTest {
+protected:
+    QByteArray ownProfiles() const override
+    {
+        return "2\r\n" + ownProfileRow("Eigen A", 1, 10, 125.97) + ownProfileRow("Eigen B", 6, 10, 125.97);
+    }
+
+    OwnProfileEditor* openEditor()
+    {
+        form->ComProfile->click();
+        settle();
+        return openWindow<OwnProfileEditor>();
+    }
+};
+
+} // namespace
+
+TEST_F(OwnProfileFile, EditorAddsDeletesAndWritesTheList)
+{
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    ASSERT_EQ(e->Combo1->ListCount(), 2);
+    EXPECT_EQ(e->Textbox1->text(), QStringLiteral("Eigen A"));
+    EXPECT_FALSE(e->Textbox1->isEnabled());
+    EXPECT_FALSE(e->Command3->isEnabled());
+    EXPECT_EQ(e->ShownSketch, 0); // kind 1: the I section
+
+    // A new profile goes to the end; the list then shows the first one.
+    e->Command2[2]->click();
+    EXPECT_EQ(e->OwnProfileEditMode, 2);
+    e->Textbox1->setText(QStringLiteral("Neu"));
+    e->Option1[3]->setValue(true);
+    for (int i = 0; i < 19; ++i)
+        e->Textbox2[std::size_t(i)]->setValue(1.5 + i);
+    e->Command3->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 3);
+    EXPECT_EQ(e->Combo1->List(2), QStringLiteral("Neu"));
+    EXPECT_EQ(e->Combo1->ListIndex(), 0);
+    EXPECT_FALSE(e->Command3->isEnabled());
+    EXPECT_EQ(form->ProfileTable.number(OwnProfileSeries, 2, 3), 4);
+    EXPECT_EQ(form->ProfileTable.number(OwnProfileSeries, 21, 3), 19.5);
+
+    // "Nein" changes nothing; "Ja" moves the following profiles up.
+    messages.expectExactly(QStringLiteral("Soll das Profil wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    e->Command2[1]->click();
+    EXPECT_EQ(e->Combo1->ListCount(), 3);
+    EXPECT_TRUE(e->Textbox1->text().isEmpty());
+    messages.expectExactly(QStringLiteral("Soll das Profil wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    e->Command2[1]->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 2);
+    EXPECT_EQ(e->Combo1->List(0), QStringLiteral("Eigen B"));
+    EXPECT_EQ(messages.pending(), 0);
+
+    // "Zurück" writes the count and 21 lines a profile that read back equal.
+    e->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    const QByteArray bytes = readAll(file(QStringLiteral("Profildatei.dat")));
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 2 * 21);
+    EXPECT_TRUE(bytes.startsWith("2\r\n\"Eigen B\"\r\n6\r\n"));
+    const common::ProfileTable back = LoadProfileTables(platform::Context::instance().programFolder());
+    ASSERT_EQ(back.count(OwnProfileSeries), 2);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(back.value(OwnProfileSeries, 1, r).str(), form->ProfileTable.value(OwnProfileSeries, 1, r).str());
+        for (int v = 2; v <= 21; ++v)
+            EXPECT_EQ(back.number(OwnProfileSeries, v, r), form->ProfileTable.number(OwnProfileSeries, v, r))
+                << r << " " << v;
+    }
+}
+
+TEST_F(OwnProfileFile, TheLastProfileStays)
+{
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    messages.expect(QStringLiteral("gelöscht"), platform::vbYes);
+    e->Command2[1]->click();
+    ASSERT_EQ(e->Combo1->ListCount(), 1);
+    messages.expectExactly(QStringLiteral("Mindestens ein Profil muss in der Liste erhalten bleiben!"),
+                           QStringLiteral("Hinweis"));
+    e->Command2[1]->click();
+    EXPECT_EQ(e->Combo1->ListCount(), 1);
+    e->unload();
+    settle();
+}
+
+// A save that cannot be made says so and keeps the file and the editor.
+TEST_F(OwnProfileFile, FailedWriteKeepsTheFile)
+{
+    const QString path = file(QStringLiteral("Profildatei.dat"));
+    const QByteArray before = readAll(path);
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    // A folder in place of the temporary file's target makes the rename fail.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir().mkdir(path));
+    messages.expect(QStringLiteral("Die Profildatei konnte nicht gespeichert werden !"));
+    e->Command1->click();
+    settle();
+    EXPECT_EQ(openWindow<OwnProfileEditor>(), e);
+    EXPECT_EQ(messages.pending(), 0);
+    QDir().rmdir(path);
+    writeAll(path, before);
+    e->unload();
+    settle();
+}
+
+// The view shows the values of the chosen profile with two decimals, the
+// buckling block only for I-shaped profiles.
+TEST_F(OwnProfileFile, SectionValueView)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        int series, row;
+        bool buckling;
+        int sketch;
+    } cases[] = {{1, 7, true, 0}, {14, 1, false, 4}, {29, 1, true, 0}, {29, 2, false, 1}, {30, 1, true, 0}};
+    for (const auto& c : cases) {
+        form->ComboProfile->setListIndex(c.series - 1);
+        form->ComboProfile2->setListIndex(c.row - 1);
+        form->ComErgEins->click();
+        settle();
+        auto* v = openWindow<SectionValuesView>();
+        ASSERT_NE(v, nullptr) << c.series;
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("   Querschnittswerte"));
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_EQ(v->Text1[0]->text(), model.ProfileName) << c.series;
+        EXPECT_EQ(v->BucklingHeading->isVisibleTo(v), c.buckling) << c.series;
+        EXPECT_EQ(v->Text1[14]->isVisibleTo(v), c.buckling) << c.series;
+        EXPECT_EQ(v->ShownSketch, c.sketch) << c.series;
+        if (c.series == 1) {
+            EXPECT_EQ(v->Text1[1]->text(), QStringLiteral("1943,17"));
+            EXPECT_EQ(v->Text1[9]->text(), QStringLiteral("4813,93"));
+            EXPECT_EQ(v->Text1[13]->text(), QStringLiteral("12988,09"));
+        }
+        if (c.series == 14) {
+            EXPECT_EQ(v->Text1[9]->text(), QStringLiteral("0,00"));
+        }
+        v->Command1->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+// Enter moves on from a button but stays in the designation box.
+TEST_F(OwnProfileFile, EnterMovesOnOutsideTheFields)
+{
+    OwnProfileEditor* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->activateWindow();
+    e->Command2[2]->click(); // the fields open for a new profile
+    e->Textbox1->setFocus();
+    settle();
+    platform::test::pressEnter(e->Textbox1);
+    EXPECT_TRUE(e->Textbox1->hasFocus());
+    e->Command2[0]->setFocus();
+    settle();
+    platform::test::pressEnter(e->Command2[0]);
+    EXPECT_FALSE(e->Command2[0]->hasFocus());
+    e->unload();
+    settle();
+}
+
+// α* only for an own profile of kind I, also when the row changes within
+// the own profiles.
+TEST_F(OwnProfileFile, AlphaPlOnlyForOwnIProfiles)
+{
+    form->ComboProfile->setListIndex(OwnProfileSeries - 1);
+    form->ComboProfile2->setListIndex(0);
+    ASSERT_EQ(model.Section.ProfileKind, 1);
+    EXPECT_TRUE(form->Check4->isEnabled());
+    form->Check4->setValue(1);
+    form->ComboProfile2->setListIndex(1);
+    EXPECT_EQ(model.Section.ProfileKind, 6);
+    EXPECT_EQ(form->Check4->Value(), 0);
+    EXPECT_FALSE(form->Check4->isEnabled());
+    EXPECT_EQ(model.ApplyAlphaPlStar, 0);
+    form->ComboProfile2->setListIndex(0);
+    EXPECT_TRUE(form->Check4->isEnabled());
+    EXPECT_EQ(form->Check4->Value(), 0);
+}
