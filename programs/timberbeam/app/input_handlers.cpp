@@ -779,6 +779,9 @@ void Form1::relayout()
             platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
                                        platform::twipsHeight(SSTab1) - 480);
     platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    // The labels of the load category and duration stay above "KLED...".
+    platform::setTwipsPosition(Label6[0], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 555);
+    platform::setTwipsPosition(Label6[1], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 315);
     platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
     platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
     // The tables are built again from the values, in their new width.

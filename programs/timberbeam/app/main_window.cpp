@@ -249,11 +249,11 @@ void Form1::buildLoadsPage(QWidget* page)
     Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
     Tabelle2 = new sheetbox::SheetBox4(Frame5);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
-    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 2200);
+    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 1900);
     const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
     const char* texts[4] = {"+", "-", "alle -", "kopieren"};
     for (int i = 0; i < 4; ++i)
-        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 2550, 1000, 380);
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 2230, 1000, 360);
     // z loads left, y loads right of them.
     const char* names[11] = {"gz =", "qz aus q =", "gz =", "gy =", "qy aus q =", "qz aus s =", "qz aus w =",
                              "qz aus qs =", "qy aus s =", "qy aus w =", "qy aus qs ="};
@@ -263,29 +263,30 @@ void Form1::buildLoadsPage(QWidget* page)
         for (int side = 0; side < 2; ++side) {
             const int i = side == 0 ? zBoxes[k] : yBoxes[k];
             auto* b = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i), QString::fromUtf8(names[i]),
-                               QStringLiteral("kN/m"), 4500 + 3000 * side, 3000 + 330 * k, -10000, 10000, "0.00", 12,
-                               1000);
+                               QStringLiteral("kN/m"), 4450 + 2600 * side, 2700 + 310 * k, -10000, 10000, "0.00", 12,
+                               1100, 550);
             b->setToolTip(QStringLiteral("Taste F5 drücken, um zu den Lasten Bemerkungen einzugeben / zu ändern"));
             Textbox3[std::size_t(i)] = b;
         }
     }
-    Frame13 = frame(Frame5, QString(), 120, 3000, 4200, 1000);
-    Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 2295);
+    Frame13 = frame(Frame5, QString(), 120, 2650, 4200, 1000);
+    Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 3000);
     Textbox3[2] = valueBox(Frame13, QStringLiteral("Textbox3_2"), QStringLiteral("gz ="), QStringLiteral("kN/m³"), 120,
                            600, 0, 100, "0.00", 12, 600);
-    Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 120, 4150, 4200);
-    Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 10600, 3000, 4100);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 10600, 3300, 3800);
-    Command14 = button(Frame5, QStringLiteral("i"), QString(), 14420, 3300, 255, 255);
-    Check5 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 10600, 3600, 4100);
+    Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 4500, 4300, 4000);
+    Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 9700, 2700, 4700);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 9700, 3000, 4650);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 14380, 3015, 255, 255);
+    Check5 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 9700, 3300, 4700);
     auto* altitude = new QButtonGroup(this);
-    Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 10600, 3900, 2050);
-    Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12650, 3900, 2050);
-    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 4500, 4700 - 320, 1300, 320);
-    Label6[0] = label(Frame5, QString(), 4500, 4700 - 320 - 555, 1500);
-    Label6[1] = label(Frame5, QString(), 4500, 4700 - 320 - 315, 1500);
-    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 4500 + 1400, 4380, 1500, 320);
-    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 4500 + 3000, 4380, 1800, 320);
+    Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 9700, 3650, 2400);
+    Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12150, 3650, 2400);
+    // The two labels of the load category and duration stand above "KLED...".
+    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 120, 4400, 1300, 320);
+    Label6[0] = label(Frame5, QString(), 120, 4400 - 555, 2000);
+    Label6[1] = label(Frame5, QString(), 120, 4400 - 315, 2000);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 4400, 1300, 320);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 2880, 4400, 1440, 320);
 
     Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
     const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
@@ -327,10 +328,13 @@ void Form1::buildMaterialPage(QWidget* page)
         const Box& b = boxes[r];
         TextBox2[std::size_t(b.index)] =
             valueBox(material, QStringLiteral("TextBox2_%1").arg(b.index), QString::fromUtf8(b.label),
-                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, 0.1, b.max, b.prec, b.length, 1000, 2500);
+                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, 0.1, b.max, b.prec, b.length, 1000, 2900);
     }
-    Label4 = label(material, QStringLiteral("γ"), 600, 1200 + 360 * 6, 200);
-    Label5 = label(material, QStringLiteral(" M"), 720, 1200 + 360 * 6 + 80, 300);
+    // gamma M: the letter and its index before the box's "=".
+    TextBox2[4]->setLabeltextwidth(500);
+    platform::setTwipsGeometry(TextBox2[4], 620, 1200 + 360 * 6, 500 + 900 + 2900, 300);
+    Label4 = label(material, QStringLiteral("γ"), 120, 1200 + 360 * 6, 200);
+    Label5 = label(material, QStringLiteral(" M"), 240, 1200 + 360 * 6 + 80, 300);
     ComInfo3 = button(material, QStringLiteral("i"), QString(), 4400, 1200, 255, 255);
     ComInfo4 = button(material, QStringLiteral("i"), QString(), 4400, 1200 + 360 * 6, 255, 255);
 
