@@ -236,7 +236,7 @@ void Form1::fillControls()
     QStringList lines;
     for (int i = 1; i <= RemarkBoxLineCount; ++i)
         lines << (m_.RemarkLines.inRange(i) ? m_.RemarkLines(i) : QString());
-    Text1->setPlainText(lines.join(QStringLiteral("\r\n")));
+    Text1->setPlainText(lines.join(QLatin1Char('\n')));
     LastAcceptedRemarkText = Text1->toPlainText();
     Com1[1]->setEnabled(false);
     Com2[1]->setEnabled(false);

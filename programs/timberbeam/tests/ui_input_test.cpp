@@ -274,3 +274,17 @@ TEST_F(MainWindowTest, InputDialogsKeepTheMainWindowDisabledUntilZurueck)
     EXPECT_TRUE(form->lastDialog.isNull());
     EXPECT_EQ(model.DataSaved, 0);
 }
+
+TEST_F(MainWindowTest, LoadCopyMarksTheFileChanged)
+{
+    editLoads({load(1, 1, 10, 1)});
+    form->Com2_Click(3);
+    auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Lasten kopieren"));
+    model.DataSaved = 1;
+    dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    settle();
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_TRUE(form->isEnabled());
+}

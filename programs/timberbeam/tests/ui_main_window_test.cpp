@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
 
 using namespace timberbeam;
 using namespace timberbeam::test;
@@ -116,6 +117,9 @@ TEST(TimberbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
         EXPECT_EQ(form.Check1->Value(), 1);
         EXPECT_TRUE(form.Option3[1]->isChecked());
         EXPECT_EQ(model.RightCantileverLength, 1.5);
+        // The remark box holds its eight lines, the empty ones too.
+        EXPECT_EQ(form.Text1->toPlainText(), QStringLiteral("Dach\nPfette\n\n\n\n\n\n"));
+        EXPECT_EQ(model.RemarkLines(2), QStringLiteral("Pfette"));
         EXPECT_EQ(model.DataSaved, 0);
         EXPECT_EQ(form.windowTitle(), target);
         EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
