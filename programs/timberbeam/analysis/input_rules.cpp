@@ -238,6 +238,9 @@ void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
 {
     const int n = std::min<int>(int(rows.size()), MaxLoadRows);
     m.LoadCount = std::int16_t(n);
+    // Remarks of rows that are gone are not saved with the position.
+    for (int r = n + 1; r <= MaxLoadRows; ++r)
+        m.LoadRemarks(2, r).clear();
     if (n == 0)
         return; // the table keeps its old rows; the count governs
     m.LoadTable.redim(Bounds{1, n}, Bounds{1, 10});

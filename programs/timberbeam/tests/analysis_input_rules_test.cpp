@@ -165,6 +165,11 @@ TEST(TimberLoadTransfer, LoadsThatNoLongerFitAreFittedAndCounted)
         EXPECT_EQ(out.rows[0].v[8], 1);
         EXPECT_EQ(out.adjusted, 1);
         EXPECT_EQ(m.LoadRemarks(2, 1), QStringLiteral("Teil"));
+        // A row taken away takes its remark along.
+        in.rows.clear();
+        transferLoadInput(in, m);
+        EXPECT_EQ(m.LoadCount, 0);
+        EXPECT_TRUE(m.LoadRemarks(2, 1).isEmpty());
     }
     {
         // Rows that fit are not touched.
