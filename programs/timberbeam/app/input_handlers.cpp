@@ -518,86 +518,23 @@ void Form1::Tabelle2_LostFocus()
     applyRowRulesToTable();
 }
 
-void Form1::Com2_Click(int index)
+void Form1::loadRowsChanged()
 {
-    platform::doEvents();
-    markOutOfDate();
-    const int rows = Tabelle2->Rowcount();
-    bool done = true;
-    switch (index) {
-    case 0: {
-        if (rows >= MaxLoadRows) {
-            Com2[0]->setEnabled(false);
-            done = false;
-            break;
-        }
-        Tabelle2->AddRow();
-        const int now = Tabelle2->Rowcount();
-        LoadRow row;
-        if (now >= 2) {
-            row = loadRow(now - 1);
-            row.remark.clear();
-            rcbeam::clampSpan(row, m_.SpanCount);
-        } else {
-            row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
-        }
-        writeLoadRow(now, row);
-        Com2[0]->setEnabled(Tabelle2->Rowcount() < MaxLoadRows);
-        break;
-    }
-    case 1: {
-        if (rows == 0 || SelectedLoadRow < 1 || SelectedLoadRow > rows) {
-            Com2[1]->setEnabled(false);
-            done = false;
-            break;
-        }
-        std::vector<LoadRow> loads = loadRows();
-        loads.erase(loads.begin() + (SelectedLoadRow - 1));
-        writeLoadRows(loads);
-        // The remark of the removed row does not stay behind the last row.
-        if (m_.LoadRemarks.inRange(2, rows))
-            m_.LoadRemarks(2, rows).clear();
-        Com2[1]->setEnabled(false);
-        Com2[0]->setEnabled(true);
-        SelectedLoadRow = 0;
-        break;
-    }
-    case 2:
-        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
-                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
-            done = false;
-            break;
-        }
-        Tabelle2->Refresh();
-        Com2[0]->setEnabled(true);
-        Com2[1]->setEnabled(false);
-        break;
-    case 3:
-        if (rows == 0)
-            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
-                   QStringLiteral(" Hinweis"));
-        else if (rows >= MaxLoadRows)
-            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
-                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        else {
-            TransferInput();
-            showDialog(new StandInDialog(QStringLiteral("  Lasten kopieren"), this, [this] {
-                markChanged();
-                TransferInput();
-                redrawIfSet();
-            }));
-        }
-        done = false;
-        break;
-    default: done = false; break;
-    }
-    if (!done)
-        return;
     markChanged();
     if (FillingControls)
         return;
     TransferInput();
     redrawIfSet();
+}
+
+void Form1::openLoadCopy()
+{
+    TransferInput();
+    showDialog(new StandInDialog(QStringLiteral("  Lasten kopieren"), this, [this] {
+        markChanged();
+        TransferInput();
+        redrawIfSet();
+    }));
 }
 
 void Form1::SortLoadsBySpan()

@@ -5,6 +5,7 @@
 #include "programs/timberbeam/app/placeholders/stand_ins.h"
 
 #include "programs/rcbeam/input/beam_file_commands.h"
+#include "programs/rcbeam/input/beam_load_rows.h"
 
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
@@ -39,7 +40,10 @@ namespace timberbeam {
 // The main window: spans, ends, girders, loads about both axes, material,
 // section, fire, vibration and snow options and the remarks of one timber
 // beam position, with the file commands, the toolbar and the driver.
-class Form1 : public platform::MainForm, public common::SuiteHost, public rcbeam::BeamFileCommands {
+class Form1 : public platform::MainForm,
+              public common::SuiteHost,
+              public rcbeam::BeamFileCommands,
+              public rcbeam::BeamLoadRowCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -137,7 +141,6 @@ public:
     void Tabelle2_OnEndEditing();
     void Tabelle2_ClickRow();
     void Tabelle2_LostFocus();
-    void Com2_Click(int index);
     void Textbox1_GotFocus(int index);
     void Textbox1_LostFocus(int index);
     void Textbox3_GotFocus(int index);
@@ -170,6 +173,16 @@ protected:
     void showProjectData() override { mnuProjekt_Click(); }
     void setCaption(const QString& caption) override { setWindowTitle(caption); }
     bool closeWindow() override { return unload(platform::vbFormCode); }
+
+    // --- BeamLoadRowCommands
+    sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }
+    QPushButton* loadRowButton(int index) override { return Com2[std::size_t(index)]; }
+    int& selectedLoadRow() override { return SelectedLoadRow; }
+    int loadSpanCount() override { return m_.SpanCount; }
+    QString* loadRowRemark(int r) override { return m_.LoadRemarks.inRange(2, r) ? &m_.LoadRemarks(2, r) : nullptr; }
+    void loadRowsOutOfDate() override { markOutOfDate(); }
+    void loadRowsChanged() override;
+    void openLoadCopy() override;
 
     void Form_Load() override;
     void Form_Resize() override;

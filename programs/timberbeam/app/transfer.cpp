@@ -334,11 +334,7 @@ void Form1::TransferLoadInput()
 
 LoadRow Form1::loadRow(int r)
 {
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[std::size_t(k)] = Tabelle2->Value(Cell(r), Cell(k)).num();
-    row.remark = Tabelle2->Value(Cell(r), Cell(11)).str();
-    return row;
+    return tableLoadRow(r);
 }
 
 std::vector<LoadRow> Form1::loadRows()
@@ -351,10 +347,7 @@ std::vector<LoadRow> Form1::loadRows()
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    for (int k = 1; k <= 10; ++k)
-        Tabelle2->setValue(Cell(r), Cell(k),
-                           k == 2 ? Cell::int16(std::int16_t(row.v[std::size_t(k)])) : Cell(row.v[std::size_t(k)]));
-    Tabelle2->setValue(Cell(r), Cell(11), Cell(row.remark));
+    writeTableLoadRow(r, row);
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
