@@ -16,7 +16,7 @@ bool appendsCantileverItems(const Model& m, int lc)
 
 void runBeamAnalysis(Model& m, BeamSteps& s)
 {
-    m.CombinationTexts.redim(Bounds{1, 10});
+    m.CombinationTexts.redim(Bounds{1, 9});
     if (m.NoLoadsEntered)
         return;
     m.AnalysisCurrent = m.DesignCurrent = false;

@@ -645,12 +645,12 @@ void Form1::Form_KeyPress(int& keyAscii)
     markChanged();
     if (within(Text1, active))
         return;
+    markOutOfDate();
     const bool list = within(MaterialBox, active) || within(ComboMat, active) || within(Tabelle1, active) ||
                       within(Tabelle2, active);
     if (!list && keyAscii == platform::vbKeyReturn) {
         keyAscii = 0;
         focusNextField();
-        markOutOfDate();
     }
 }
 
