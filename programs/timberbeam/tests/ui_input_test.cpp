@@ -1,9 +1,13 @@
 #include "ui_test_support.h"
 
+#include "common/ui/item_remark_dialog.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -287,4 +291,25 @@ TEST_F(MainWindowTest, LoadCopyMarksTheFileChanged)
     settle();
     EXPECT_EQ(model.DataSaved, 0);
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, F5OnABeamWideLoadEditsItsRemark)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    form->SSTab1->setTab(1);
+    settle();
+    QWidget* field = form->Textbox3[5]->field();
+    field->setFocus();
+    settle();
+    if (!field->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    platform::test::pressKey(field, Qt::Key_F5);
+    settle();
+    auto* dlg = openWindow<common::ItemRemarkDialog>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->Text1->setText(QStringLiteral("Schnee Dach"));
+    dlg->Command1->click();
+    settle();
+    EXPECT_EQ(model.LoadRemarks(1, 5), QStringLiteral("Schnee Dach"));
 }
