@@ -5,9 +5,9 @@
 cmake_minimum_required(VERSION 3.25)
 
 # "<program>:<owner>" pairs where a program links a library target that
-# another program owns and shares: steelbeam the beam rules, file commands
-# and beam dialogs of rcbeam.
-set(allowed_program_pairs "steelbeam:rcbeam")
+# another program owns and shares: steelbeam and timberbeam the beam rules,
+# file commands and beam dialogs of rcbeam.
+set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam")
 
 set(layers platform common controls programs)
 

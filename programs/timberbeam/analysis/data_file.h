@@ -1,0 +1,35 @@
+#pragma once
+
+#include "programs/timberbeam/analysis/model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace timberbeam {
+
+// True when the name ends in exactly "tb3" (upper case does not count).
+bool hasDataFileExtension(const QString& path);
+// The name the writer uses: ".tb3" appended unless it ends in "tb3".
+QString withDataFileExtension(const QString& path);
+
+// The 32 records of a position as the writer puts them on disk.
+QByteArray dataFileBytes(const Model& m);
+// Writes the file beside itself and renames it over the old one; false (and
+// the old file untouched) when that fails.
+bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
+
+enum class ReadOutcome { Loaded, Missing, Damaged };
+
+struct ReadResult {
+    ReadOutcome outcome = ReadOutcome::Damaged;
+    // Load rows whose action (5 to 13) was read as 4, "sonstige".
+    int actionsTakenAsOther = 0;
+};
+
+// Reads a position into m. A short file gives the new-file values for what
+// it does not hold; a file with a count, end condition or load kind out of
+// range is refused and m stays as it was, as it does for a missing file.
+ReadResult readDataBytes(const QByteArray& bytes, Model& m);
+ReadResult readDataFile(const QString& path, Model& m);
+
+} // namespace timberbeam

@@ -1,0 +1,364 @@
+#include "programs/timberbeam/analysis/input_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace timberbeam {
+
+bool isPointKind(int k) { return k == 1 || k == 3 || k == 6 || k == 8; }
+bool isUniformKind(int k) { return k == 2 || k == 7; }
+bool isTrapezoidKind(int k) { return k == 4 || k == 9; }
+bool isPartialKind(int k) { return k == 5 || k == 10; }
+
+namespace {
+
+int kindOf(const LoadRow& r) { return int(std::lround(r.v[2])); }
+
+// The one fitting rule: x at most L; a partial trapezoid ends at the support.
+int fitExtent(LoadRow& row, double L, bool lengthToo)
+{
+    int n = 0;
+    if (row.x() > L) {
+        row.x() = L;
+        ++n;
+    }
+    if (lengthToo && row.length() > L) {
+        row.length() = L;
+        ++n;
+    }
+    if (isPartialKind(kindOf(row)) && row.x() + row.length() > L) {
+        if (row.x() < L) {
+            row.length() = L - row.x();
+        } else {
+            row.x() = 0;
+            row.length() = L;
+        }
+        ++n;
+    }
+    return n;
+}
+
+bool namesSpan(const LoadRow& r, const Model& m)
+{
+    const double s = r.v[1];
+    return s >= 1 && s <= m.SpanCount && s == std::floor(s);
+}
+
+} // namespace
+
+void applyRowRules(std::vector<LoadRow>& rows, const Model& m)
+{
+    for (LoadRow& r : rows) // R1
+        rcbeam::clampSpan(r, m.SpanCount);
+    for (LoadRow& r : rows) { // R2..R4
+        const int k = kindOf(r);
+        if (isUniformKind(k)) {
+            r.v[5] = r.v[6] = 0;
+            r.x() = r.length() = 0;
+        } else if (isTrapezoidKind(k)) {
+            r.x() = r.length() = 0;
+        } else if (isPointKind(k)) {
+            r.v[5] = r.v[6] = 0;
+            r.length() = 0;
+        }
+    }
+    for (LoadRow& r : rows) {
+        if (!namesSpan(r, m))
+            continue; // no span to fit to: the row keeps its values
+        const double L = m.spanLength(int(r.v[1]));
+        const bool partial = isPartialKind(kindOf(r));
+        if (partial && r.length() == 0) { // R5
+            r.x() = 0;
+            r.length() = L;
+        }
+        fitExtent(r, L, false); // R6, R7
+        if (partial) {          // R8
+            auto sameSign = [](double left, double& right) {
+                if (left != 0 && right != 0 && (left > 0) != (right > 0))
+                    right = left;
+            };
+            sameSign(r.v[3], r.v[5]);
+            sameSign(r.v[4], r.v[6]);
+        }
+    }
+}
+
+int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
+{
+    int n = 0;
+    for (LoadRow& r : rows) {
+        if (r.v[1] > m.SpanCount) {
+            r.v[1] = m.SpanCount;
+            ++n;
+        }
+        if (!namesSpan(r, m))
+            continue;
+        n += fitExtent(r, m.spanLength(int(r.v[1])), true);
+    }
+    return n;
+}
+
+int fitCantileverLoads(Model& m)
+{
+    int n = 0;
+    std::vector<std::array<double, 11>> kept;
+    std::vector<QString> remarks;
+    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
+        LoadRow r;
+        for (int c = 1; c <= 10; ++c)
+            r.v[std::size_t(c)] = m.CantileverLoadTable.inRange(i, c) ? m.CantileverLoadTable(i, c) : 0.0;
+        const double Lc = r.v[1] == 1 ? m.LeftCantileverLength : r.v[1] == 2 ? m.RightCantileverLength : 0.0;
+        if (!(Lc > 0)) {
+            ++n; // the row goes with its cantilever
+            continue;
+        }
+        n += fitExtent(r, Lc, true);
+        kept.push_back(r.v);
+        remarks.push_back(m.LoadRemarks.inRange(3, i) ? m.LoadRemarks(3, i) : QString());
+    }
+    const int count = int(kept.size());
+    if (count != m.CantileverLoadCount || n > 0) {
+        m.CantileverLoadTable.redim(Bounds{1, std::max(count, 1)}, Bounds{1, 10});
+        for (int i = 1; i <= count; ++i)
+            for (int c = 1; c <= 10; ++c)
+                m.CantileverLoadTable(i, c) = kept[std::size_t(i - 1)][std::size_t(c)];
+        for (int i = 1; i <= MaxLoadRows; ++i)
+            m.LoadRemarks(3, i) = i <= count ? remarks[std::size_t(i - 1)] : QString();
+        m.CantileverLoadCount = std::int16_t(count);
+    }
+    return n;
+}
+
+void insertSpanSupports(Model& m, int at)
+{
+    // Span at and the later ones move right: a new support follows support at.
+    for (int i = SupportSlots; i > at + 1; --i) {
+        m.SupportWidths(i) = m.SupportWidths(i - 1);
+        m.SupportKc90(i) = m.SupportKc90(i - 1);
+    }
+    if (at + 1 <= SupportSlots) {
+        m.SupportWidths(at + 1) = NewSupportWidth;
+        m.SupportKc90(at + 1) = NewSupportKc90;
+    }
+}
+
+void removeSpanSupports(Model& m, int removed, int spanCountBefore)
+{
+    // The two supports of the span become one; the beam's ends stay ends.
+    const int gone = removed == spanCountBefore ? removed : removed + 1;
+    for (int i = gone; i < SupportSlots; ++i) {
+        m.SupportWidths(i) = m.SupportWidths(i + 1);
+        m.SupportKc90(i) = m.SupportKc90(i + 1);
+    }
+    m.SupportWidths(SupportSlots) = NewSupportWidth;
+    m.SupportKc90(SupportSlots) = NewSupportKc90;
+}
+
+double fractileFactor(int index)
+{
+    if (index >= 1 && index <= 12)
+        return 2.0 / 3.0;
+    if (index >= 13 && index <= MaterialCount)
+        return 5.0 / 6.0;
+    return 0;
+}
+
+SystemOutcome transferSystemInput(const SystemInput& in, Model& m)
+{
+    SystemOutcome out;
+    const int rows = std::min<int>(int(in.spanLengths.size()), MaxSpans);
+    m.SpanCount = std::int16_t(rows);
+    if (rows > 0) {
+        m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
+        for (int s = 1; s <= rows; ++s) {
+            m.SpanData(s, 0) = s;
+            m.SpanData(s, 1) = in.spanLengths[std::size_t(s - 1)];
+            m.SpanData(s, 2) = 1;
+        }
+    }
+    m.LeftEndCondition = std::int16_t(std::clamp(in.leftEnd, 0, 2));
+    m.RightEndCondition = std::int16_t(std::clamp(in.rightEnd, 0, 2));
+    m.LeftCantileverLength = m.LeftEndCondition == 2 ? in.leftLength : 0.0;
+    m.RightCantileverLength = m.RightEndCondition == 2 ? in.rightLength : 0.0;
+    out.leftLengthEnabled = m.LeftEndCondition == 2;
+    out.rightLengthEnabled = m.RightEndCondition == 2;
+
+    static const char* const categories[4] = {"A,B", "C,D", "E", "sonst."};
+    if (m.ImposedLoadCategory >= 1 && m.ImposedLoadCategory <= 4)
+        out.categoryLabel = QStringLiteral("Kat.: ") + QString::fromLatin1(categories[m.ImposedLoadCategory - 1]);
+    static const char* const durations[4] = {"lang", "mittel", "kurz", "sehr kurz"};
+    const int d = m.LoadDurationClass >= 1 && m.LoadDurationClass <= 3 ? m.LoadDurationClass : 4;
+    out.durationLabel = QStringLiteral("KLED = ") + QString::fromLatin1(durations[d - 1]);
+
+    m.SectionWidth = in.width;
+    m.SectionHeight = in.height;
+    m.MaterialIndex = std::int16_t(in.materialListIndex + 1);
+    m.GirderCount = std::int16_t(std::nearbyint(in.girders)); // half to even
+    m.BendingStrength = in.fmk;
+    m.ShearStrength = in.fvk;
+    m.CompressionStrengthParallel = in.fc0k;
+    m.CompressionStrengthPerpendicular = in.fc90k;
+    m.MaterialFactor = in.gammaM;
+    m.ElasticModulusMean = in.e0mean;
+    m.ShearModulusMean = in.gmean;
+    if (const double f = fractileFactor(m.MaterialIndex); f > 0) {
+        m.ElasticModulus05 = f * m.ElasticModulusMean;
+        m.ShearModulus05 = f * m.ShearModulusMean;
+    }
+    m.ElasticModulusKnCm2 = m.ElasticModulusMean / 10;
+    m.FireDesign = in.fire;
+    m.FireDuration = std::int16_t(in.fireOption == 0 ? 1 : in.fireOption == 1 ? 2 : 3);
+    m.FireExposureSides = in.threeSided ? 1 : 2;
+    m.VibrationCheck = in.vibration;
+
+    m.LongestSpanLength = 0;
+    m.LongestSpan = 1;
+    for (int s = 1; s <= m.SpanCount; ++s)
+        if (m.LongestSpanLength < m.spanLength(s)) {
+            m.LongestSpanLength = m.spanLength(s);
+            m.LongestSpan = std::int16_t(s);
+        }
+    return out;
+}
+
+std::vector<LoadRow> modelLoadRows(const Model& m)
+{
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= m.LoadCount; ++r) {
+        LoadRow row;
+        for (int c = 1; c <= 10; ++c)
+            row.v[std::size_t(c)] = m.LoadTable.inRange(r, c) ? m.LoadTable(r, c) : 0.0;
+        row.remark = m.LoadRemarks.inRange(2, r) ? m.LoadRemarks(2, r) : QString();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
+{
+    const int n = std::min<int>(int(rows.size()), MaxLoadRows);
+    m.LoadCount = std::int16_t(n);
+    // Remarks of rows that are gone are not saved with the position.
+    for (int r = n + 1; r <= MaxLoadRows; ++r)
+        m.LoadRemarks(2, r).clear();
+    if (n == 0)
+        return; // the table keeps its old rows; the count governs
+    m.LoadTable.redim(Bounds{1, n}, Bounds{1, 10});
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= 10; ++c)
+            m.LoadTable(r, c) = rows[std::size_t(r - 1)].v[std::size_t(c)];
+        m.LoadRemarks(2, r) = rows[std::size_t(r - 1)].remark;
+    }
+}
+
+LoadOutcome transferLoadInput(LoadInput in, Model& m)
+{
+    LoadOutcome out;
+    const auto& b = in.beamLoads;
+    m.BeamLoadGz = b[0];
+    m.BeamLoadQz = b[1];
+    m.BeamLoadGy = b[2];
+    m.BeamLoadQy = b[3];
+    m.BeamLoadSz = b[4];
+    m.BeamLoadWz = b[5];
+    m.BeamLoadQsz = b[6];
+    m.BeamLoadSy = b[7];
+    m.BeamLoadWy = b[8];
+    m.BeamLoadQsy = b[9];
+    m.TimberUnitWeight = in.unitWeight;
+    m.SelfWeightOn = in.selfWeight;
+    m.SnowWindPerSpan = in.perSpan;
+    m.AccidentalSnow = in.accidentalSnow;
+    m.SnowExceptionalOnly = in.exceptionalOnly;
+    m.SiteAltitude = in.altitudeUpTo1000 ? 300 : 3000;
+    m.UniformLoadActionKind = 1;
+
+    if (in.rows.size() > std::size_t(MaxLoadRows))
+        in.rows.resize(std::size_t(MaxLoadRows));
+    out.adjusted += fitSpanLoads(in.rows, m);
+    setModelLoadRows(m, in.rows);
+    out.rows = std::move(in.rows);
+    if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0 && m.CantileverLoadCount > 0) {
+        m.CantileverLoadCount = 0;
+        m.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+        for (int i = 1; i <= MaxLoadRows; ++i)
+            m.LoadRemarks(3, i).clear();
+        ++out.adjusted;
+    } else {
+        out.adjusted += fitCantileverLoads(m);
+    }
+
+    // Actions and axes of what is loaded.
+    auto carries = [&m](int action) {
+        auto any = [action](const Array<double, 2>& t, int count) {
+            for (int i = 1; i <= count; ++i)
+                if (t.inRange(i, 9) && t(i, 9) == action && (t(i, 4) != 0 || t(i, 6) != 0))
+                    return true;
+            return false;
+        };
+        return any(m.LoadTable, m.LoadCount) || any(m.CantileverLoadTable, m.CantileverLoadCount);
+    };
+    m.HasSnowLoads = m.BeamLoadSz != 0 || m.BeamLoadSy != 0 || carries(2);
+    m.HasImposedOrOtherLoads = m.BeamLoadQz != 0 || m.BeamLoadQy != 0 || m.BeamLoadQsz != 0 || m.BeamLoadQsy != 0 ||
+                               carries(1) || carries(4);
+    m.HasWindLoads = m.BeamLoadWz != 0 || m.BeamLoadWy != 0 || carries(3);
+    m.SnowLoadPresent = m.HasSnowLoads;
+
+    int z = 0, y = 0;
+    for (double v : {m.BeamLoadGz, m.BeamLoadQz, m.BeamLoadSz, m.BeamLoadWz, m.BeamLoadQsz})
+        z += v != 0;
+    for (double v : {m.BeamLoadGy, m.BeamLoadQy, m.BeamLoadSy, m.BeamLoadWy, m.BeamLoadQsy})
+        y += v != 0;
+    z += m.SelfWeightOn;
+    auto countKinds = [&](const Array<double, 2>& t, int count) {
+        for (int i = 1; i <= count; ++i) {
+            const int k = t.inRange(i, 2) ? int(std::lround(t(i, 2))) : 0;
+            if (k >= 1 && k <= 5)
+                ++z;
+            else if (k >= 6 && k <= 10)
+                ++y;
+        }
+    };
+    countKinds(m.LoadTable, m.LoadCount);
+    countKinds(m.CantileverLoadTable, m.CantileverLoadCount);
+    m.LoadsOnBothAxes = z > 0 && y > 0;
+    m.LoadsOnZOnly = z > 0 && y == 0;
+    m.LoadsOnYOnly = y > 0 && z == 0;
+
+    bool anyBeamLoad = false;
+    for (double v : b)
+        anyBeamLoad = anyBeamLoad || v != 0;
+    m.NoLoadsEntered = !(m.LoadCount > 0 || m.CantileverLoadCount > 0 || m.SelfWeightOn || anyBeamLoad);
+
+    // Point loads within 2.5 h of a support.
+    m.PointLoadNearSupport.redim(Bounds{1, MemberSlots}, Bounds{1, 2});
+    const double d = 2.5 * m.SectionHeight / 100;
+    auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
+    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
+        const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
+        if (!isPoint(m.CantileverLoadTable(i, 2)))
+            continue;
+        if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
+            m.PointLoadNearSupport(1, 1) = 1;
+        if (side == 2 && m.RightCantileverLength > 0 && x <= d)
+            m.PointLoadNearSupport(2, 1) = 1;
+    }
+    for (int i = 1; i <= m.LoadCount; ++i) {
+        const double s = m.LoadTable(i, 1);
+        if (!isPoint(m.LoadTable(i, 2)) || s < 1 || s > m.SpanCount || s + 2 > MemberSlots)
+            continue;
+        const int span = int(s);
+        const double x = m.LoadTable(i, 7);
+        if (x <= d)
+            m.PointLoadNearSupport(span + 2, 1) = 1;
+        if (x >= m.spanLength(span) - d)
+            m.PointLoadNearSupport(span + 2, 2) = 1;
+    }
+    m.HasPointLoadsNearSupports = m.PointLoadNearSupport(1, 1) != 0 || m.PointLoadNearSupport(2, 1) != 0;
+    for (int s = 3; s <= m.SpanCount + 2 && s <= MemberSlots; ++s)
+        m.HasPointLoadsNearSupports = m.HasPointLoadsNearSupports || m.PointLoadNearSupport(s, 1) != 0 ||
+                                      m.PointLoadNearSupport(s, 2) != 0;
+    return out;
+}
+
+} // namespace timberbeam

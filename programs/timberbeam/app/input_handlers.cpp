@@ -1,0 +1,737 @@
+// The input handlers of the main window. Every change of a stored value
+// marks the file changed; what else a handler does follows its row of the
+// event table (results out of date, transfer, redraw).
+#include "programs/timberbeam/app/main_window.h"
+
+#include "programs/rcbeam/input/load_dialogs.h"
+#include "programs/rcbeam/input/print_picture_dialogs.h"
+
+#include "common/ui/guarded.h"
+#include "common/ui/item_remark_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace timberbeam {
+
+using platform::MsgBox;
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+bool within(const QWidget* outer, const QWidget* w)
+{
+    return w && outer && (w == outer || outer->isAncestorOf(w));
+}
+
+void info(const QString& text)
+{
+    MsgBox(text, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Info"));
+}
+
+} // namespace
+
+void Form1::connectHandlers()
+{
+    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    for (int i = 0; i < 4; ++i) {
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+    }
+    auto on = [this](auto* sender, auto signal, std::function<void()> f) {
+        connect(sender, signal, this, [f] { guarded(f); });
+    };
+
+    // End conditions, fire duration and altitude: changed, transfer, redraw.
+    auto optionClick = [this] {
+        markChanged();
+        if (!FillingControls) {
+            TransferInput();
+            redrawIfSet();
+        }
+        markOutOfDate();
+    };
+    for (auto* o : Option1)
+        on(o, &platform::OptionButton::Click, optionClick);
+    for (auto* o : Option2)
+        on(o, &platform::OptionButton::Click, optionClick);
+    for (auto* o : Option3)
+        on(o, &platform::OptionButton::Click, optionClick);
+    for (auto* o : Option4)
+        on(o, &platform::OptionButton::Click, optionClick);
+
+    // Check boxes: each one is a stored value.
+    auto checkBox = [this, on](platform::CheckBox* box, bool redraw, std::function<void()> before,
+                               std::function<void()> after) {
+        on(box, &platform::CheckBox::Click, [=, this] {
+            if (before)
+                before();
+            markChanged();
+            if (!FillingControls)
+                TransferInput();
+            markOutOfDate();
+            if (redraw)
+                redrawIfSet();
+            if (after)
+                after();
+        });
+    };
+    checkBox(Check1, true, {}, [this] {
+        const bool on = Check1->Value() == 1;
+        for (auto* o : Option3)
+            o->setEnabled(on);
+        Check2->setEnabled(on);
+    });
+    checkBox(Check2, false, {}, {});
+    checkBox(Check4, true, {}, {});
+    checkBox(Check9, true, {}, {});
+    checkBox(Check12, true, [this] {
+        if (Check12->Value() == 1)
+            Check5->setValue(0);
+    }, {});
+    checkBox(Check5, true, [this] {
+        if (Check5->Value() == 1)
+            Check12->setValue(0);
+    }, {});
+    checkBox(Check8, true, {}, [this] { Textbox3[2]->setInputenabled(Check8->Value() == 1); });
+    on(Check3, &platform::CheckBox::Click, [this] {
+        m_.RedrawAlways = Check3->Value() == 1;
+        if (m_.RedrawAlways && !FillingControls)
+            Zeichnen1();
+    });
+    on(SSTab1, &platform::TabPages::Click, [this] {
+        if (!FillingControls)
+            TransferInput();
+        redrawIfSet();
+        markOutOfDate();
+    });
+    on(MaterialBox, &platform::ComboBox::Click, [this] { MaterialBox_Click(); });
+    on(ComboMat, &platform::ComboBox::Click, [this] { ComboMat_Click(); });
+    for (int i : {0, 1, 2, 3, 4, 5, 7})
+        on(TextBox2[std::size_t(i)], &platform::ValueBoxBase::lostFocus, [this] {
+            m_.DesignCurrent = false;
+            TransferInput();
+        });
+    for (int i = 0; i < 3; ++i) {
+        on(Textbox1[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox1_GotFocus(i); });
+        on(Textbox1[i], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox1_LostFocus(i); });
+    }
+    for (int i = 0; i < 11; ++i) {
+        on(Textbox3[std::size_t(i)], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox3_GotFocus(i); });
+        on(Textbox3[std::size_t(i)], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox3_LostFocus(i); });
+    }
+    for (auto* b : Textbox5) {
+        on(b, &platform::ValueBoxBase::gotFocus, [this] { Textbox5_GotFocus(); });
+        on(b, &platform::ValueBoxBase::lostFocus, [this] { Textbox5_LostFocus(); });
+    }
+
+    // Buttons of the input area.
+    on(Command1, &QPushButton::clicked, [this] {
+        showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"), this,
+                                     [this] { markChanged(); }));
+        markOutOfDate();
+        Zeichnen1();
+        markChanged();
+    });
+    on(ComKLED, &QPushButton::clicked, [this] {
+        showDialog(new StandInDialog(QStringLiteral("  KLED / Nutzlastkategorie"), this, [this] {
+            markChanged();
+            TransferSystemInput();
+        }));
+        markChanged();
+    });
+    on(ComBemOpt, &QPushButton::clicked, [this] {
+        showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), this, [this] { markChanged(); }));
+        markChanged();
+    });
+    on(ComProfile, &QPushButton::clicked, [this] { ComProfile_Click(); });
+    on(ComKragLasten, &QPushButton::clicked, [this] { ComKragLasten_Click(); });
+    on(ComLastart, &QPushButton::clicked, [this] {
+        platform::doEvents();
+        TransferInput();
+        auto* f = new rcbeam::Form7(this);
+        f->setDeleteOnUnload(true);
+        lastDialog = f;
+        dialogs_.emplace_back(f);
+        f->show();
+        f->raise();
+    });
+    on(ComGrafik, &QPushButton::clicked, [this] {
+        auto* f = new rcbeam::Form12(rcbeam::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+                                                               m_.PrintPictureHeight, [this] { markOutOfDate(); }},
+                                     this);
+        f->setDeleteOnUnload(true);
+        connect(f, &platform::Form::unloadedForm, this, [this] { markChanged(); });
+        lastDialog = f;
+        dialogs_.emplace_back(f);
+        f->show();
+        f->raise();
+    });
+    on(Command2, &QPushButton::clicked, [this] { Command2_Click(); });
+    on(ComTextWeg, &QPushButton::clicked, [this] {
+        Text1->clear();
+        markChanged();
+    });
+    on(ComInfo3, &QPushButton::clicked,
+       [] { info(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!")); });
+    on(ComInfo4, &QPushButton::clicked,
+       [] { info(QStringLiteral("Gamma,M wird bei außergewöhnlichen LFK automatisch auf 1,00 gesetzt!")); });
+    on(ComInfo5, &QPushButton::clicked, [] {
+        info(QStringLiteral("Für den Schwingungsnachweis werden nur ständige Lasten und Nutzlasten angesetzt,") +
+             QChar(10) +
+             QStringLiteral("kein Schnee/Wind! Der Nachweis wird für die Felder geführt, nicht für Kragarme!") +
+             QChar(10) + QStringLiteral("Der Nachweis wird nur für die Durchbiegung in z-Richtung geführt!"));
+    });
+    on(Command14, &QPushButton::clicked, [] {
+        MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. Lasten "
+                              "immer 1,00-fach eingeben!"),
+               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
+    });
+    on(ComStartCalc, &QPushButton::clicked, [this] { ComStartCalc_Click(); });
+    on(Text1, &QTextEdit::textChanged, [this] { Text1_Change(); });
+}
+
+void Form1::showDialog(platform::Form* f)
+{
+    f->setDeleteOnUnload(true);
+    lastDialog = f;
+    std::erase_if(dialogs_, [](const QPointer<QWidget>& d) { return d.isNull(); });
+    dialogs_.emplace_back(f);
+    f->show();
+    f->raise();
+}
+
+void Form1::focusMoved(QWidget* old, QWidget* now)
+{
+    if (rebuilding_ > 0)
+        return;
+    if (within(Tabelle1, old) && !within(Tabelle1, now))
+        Tabelle1_LostFocus();
+    if (within(Tabelle1, now) && !within(Tabelle1, old))
+        Tabelle1_GotFocus();
+    if (within(Tabelle2, old) && !within(Tabelle2, now))
+        Tabelle2_LostFocus();
+    if (within(Tabelle2, now) && !within(Tabelle2, old))
+        Tabelle2_GotFocus();
+    if (old == Text1 || (old && Text1->isAncestorOf(old)))
+        TransferInput();
+}
+
+// --- spans table -----------------------------------------------------------
+
+void Form1::Tabelle1_GotFocus()
+{
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r)
+        SpanTableSnapshot[std::size_t(r)] = Tabelle1->Value(Cell(r), Cell(1)).num();
+}
+
+void Form1::Tabelle1_OnEndEditing()
+{
+    platform::doEvents();
+    int changes = 0;
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
+        const double v = Tabelle1->Value(Cell(r), Cell(1)).num();
+        if (v != SpanTableSnapshot[std::size_t(r)])
+            ++changes;
+        SpanTableSnapshot[std::size_t(r)] = v;
+    }
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
+    if (!FillingControls) {
+        TransferInput();
+        redrawIfSet();
+    }
+}
+
+void Form1::Tabelle1_ClickRow()
+{
+    SelectedSpanRow = Tabelle1->SelRow();
+    Com1[1]->setEnabled(true);
+    Com1[3]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
+}
+
+void Form1::Tabelle1_LostFocus()
+{
+    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
+}
+
+void Form1::Com1_Click(int index)
+{
+    markOutOfDate();
+    const int rows = Tabelle1->Rowcount();
+    bool done = true;
+    switch (index) {
+    case 0:
+        if (rows >= MaxSpans) {
+            done = false;
+            break;
+        }
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(rows + 1), Cell(1), rows >= 1 ? Tabelle1->Value(Cell(rows), Cell(1)) : Cell(5.0));
+        // The new end support is a new one.
+        if (rows + 2 <= SupportSlots) {
+            m_.SupportWidths(rows + 2) = NewSupportWidth;
+            m_.SupportKc90(rows + 2) = NewSupportKc90;
+        }
+        break;
+    case 3: {
+        const int at = SelectedSpanRow;
+        if (at < 1 || at > rows || rows >= MaxSpans) {
+            done = false;
+            break;
+        }
+        Tabelle1->AddInRow(Cell(at));
+        Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
+        insertSpanSupports(m_, at);
+        std::vector<LoadRow> loads = loadRows();
+        rcbeam::insertSpanLoads(loads, at);
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
+        break;
+    }
+    case 1: {
+        if (SelectedSpanRow < 1 || SelectedSpanRow > rows || rows < 2) {
+            Com1[1]->setEnabled(false);
+            done = false;
+            break;
+        }
+        const int removed = SelectedSpanRow;
+        Tabelle1->RemoveRow(Cell(removed));
+        removeSpanSupports(m_, removed, rows);
+        // The span's loads go with it; later spans keep theirs.
+        std::vector<LoadRow> loads = loadRows();
+        const int gone = rcbeam::removeSpanLoads(loads, removed);
+        writeLoadRows(loads);
+        if (gone > 0)
+            MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
+                                  "Felder bleiben auf ihren Feldern.")
+                       .arg(removed)
+                       .arg(gone),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        if (!FillingControls)
+            TransferInput();
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        break;
+    }
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        Tabelle1->Refresh();
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(1), Cell(1), Cell(5.0));
+        for (int i = 1; i <= SupportSlots; ++i) {
+            m_.SupportWidths(i) = NewSupportWidth;
+            m_.SupportKc90(i) = NewSupportKc90;
+        }
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        break;
+    default: done = false; break;
+    }
+    const bool full = Tabelle1->Rowcount() >= MaxSpans;
+    Com1[0]->setEnabled(!full);
+    // "Feld einfügen" needs a chosen span.
+    Com1[3]->setEnabled(!full && SelectedSpanRow >= 1);
+    if (!done)
+        return;
+    markChanged();
+    if (FillingControls)
+        return;
+    TransferInput();
+    redrawIfSet();
+}
+
+// --- boxes -----------------------------------------------------------------
+
+void Form1::Textbox1_GotFocus(int)
+{
+    FieldSnapshot[1] = Textbox1[0]->value();
+    FieldSnapshot[2] = Textbox1[1]->value();
+}
+
+void Form1::Textbox1_LostFocus(int index)
+{
+    if (!FillingControls) {
+        TransferInput();
+        if (m_.RedrawAlways && index <= 1 &&
+            (FieldSnapshot[1] != Textbox1[0]->value() || FieldSnapshot[2] != Textbox1[1]->value())) {
+            Zeichnen1();
+            markOutOfDate();
+        }
+    }
+    if (index == 2) {
+        Zeichnen1();
+        m_.DesignCurrent = false;
+    }
+}
+
+namespace {
+// Textbox3 index of the beam-wide load boxes in snapshot order (entries 7..16).
+constexpr int kSnapshotBoxes[10] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+} // namespace
+
+void Form1::Textbox3_GotFocus(int index)
+{
+    for (int k = 0; k < 10; ++k)
+        FieldSnapshot[std::size_t(7 + k)] = Textbox3[std::size_t(kSnapshotBoxes[k])]->value();
+    if (index != 2)
+        RemarkTarget = Cell(index == 0 ? 1 : index == 1 ? 2 : index);
+}
+
+void Form1::Textbox3_LostFocus(int)
+{
+    if (FillingControls)
+        return;
+    int changes = 0;
+    for (int k = 0; k < 10; ++k)
+        if (Textbox3[std::size_t(kSnapshotBoxes[k])]->value() != FieldSnapshot[std::size_t(7 + k)])
+            ++changes;
+    if (changes > 0)
+        TransferInput();
+    redrawIfSet();
+}
+
+void Form1::Textbox5_GotFocus()
+{
+    FieldSnapshot[6] = Textbox5[0]->value();
+    FieldSnapshot[7] = Textbox5[1]->value();
+}
+
+void Form1::Textbox5_LostFocus()
+{
+    if (FillingControls)
+        return;
+    if (Textbox5[0]->value() != FieldSnapshot[6] || Textbox5[1]->value() != FieldSnapshot[7])
+        TransferInput();
+}
+
+// --- load table ------------------------------------------------------------
+
+void Form1::Tabelle2_GotFocus()
+{
+    RemarkTarget = Cell(0);
+    RemarkLoadRow = Cell(0);
+    SelectedLoadRow = 1;
+    LoadTableSnapshot = {};
+    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 10; ++c)
+            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = Tabelle2->Value(Cell(r), Cell(c)).num();
+}
+
+void Form1::Tabelle2_OnStartEditing()
+{
+    LoadTableSnapshot = {};
+    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 10; ++c)
+            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = Tabelle2->Value(Cell(r), Cell(c)).num();
+    Frame9->show();
+    Frame9->raise();
+}
+
+void Form1::applyRowRulesToTable()
+{
+    const std::vector<LoadRow> before = loadRows();
+    std::vector<LoadRow> rows = before;
+    applyRowRules(rows, m_);
+    bool changed = false;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t k = 1; k <= 10; ++k)
+            if (rows[r].v[k] != before[r].v[k]) {
+                Tabelle2->setValue(Cell(int(r) + 1), Cell(int(k)),
+                                   k == 2 ? Cell::int16(std::int16_t(rows[r].v[k])) : Cell(rows[r].v[k]));
+                changed = true;
+            }
+    if (changed)
+        markChanged();
+    Com2[0]->setEnabled(Tabelle2->Rowcount() < MaxLoadRows);
+}
+
+void Form1::Tabelle2_OnEndEditing()
+{
+    const int rows = std::min(Tabelle2->Rowcount(), MaxLoadRows);
+    for (int r = 1; r <= rows; ++r)
+        if (Tabelle2->Value(Cell(r), Cell(1)).num() > m_.SpanCount)
+            Tabelle2->setValue(Cell(r), Cell(1), Cell(double(m_.SpanCount)));
+    Frame9->hide();
+    int changes = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const double v = Tabelle2->Value(Cell(r), Cell(c)).num();
+            if (v != LoadTableSnapshot[std::size_t(r)][std::size_t(c)])
+                ++changes;
+            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = v;
+        }
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    applyRowRulesToTable();
+    if (FillingControls)
+        return;
+    TransferInput();
+    redrawIfSet();
+}
+
+void Form1::Tabelle2_ClickRow()
+{
+    SelectedLoadRow = Tabelle2->SelRow();
+    Com2[1]->setEnabled(true);
+}
+
+void Form1::Tabelle2_LostFocus()
+{
+    applyRowRulesToTable();
+}
+
+void Form1::loadRowsChanged()
+{
+    markChanged();
+    if (FillingControls)
+        return;
+    TransferInput();
+    redrawIfSet();
+}
+
+void Form1::openLoadCopy()
+{
+    TransferInput();
+    showDialog(new StandInDialog(QStringLiteral("  Lasten kopieren"), this, [this] {
+        markChanged();
+        TransferInput();
+        redrawIfSet();
+    }));
+}
+
+void Form1::SortLoadsBySpan()
+{
+    TransferLoadInput();
+    std::vector<LoadRow> rows = modelLoadRows(m_);
+    rcbeam::sortLoadsBySpan(rows);
+    writeLoadRows(rows);
+    markChanged();
+    TransferInput();
+}
+
+void Form1::ComKragLasten_Click()
+{
+    if (m_.LeftCantileverLength == 0 && m_.RightCantileverLength == 0) {
+        MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+        return;
+    }
+    showDialog(new StandInDialog(QStringLiteral(" Kragarmlasten"), this, [this] {
+        markChanged();
+        markOutOfDate();
+        TransferInput();
+        Zeichnen1();
+    }));
+    redrawIfSet();
+    markOutOfDate();
+    markChanged();
+    RemarkTarget = Cell(0);
+    RemarkLoadRow = Cell(0);
+}
+
+void Form1::ComProfile_Click()
+{
+    Ruecksetzen();
+    TransferInput();
+    common::TimberMaterialDialogOptions o;
+    o.reloadFile = true;
+    o.returned = [this](int chosen) {
+        LoadUserMaterials();
+        m_.UserMaterialIndex = std::int16_t(std::clamp(chosen, 1, std::max(1, ComboMat->ListCount())));
+        {
+            const bool filling = FillingControls;
+            FillingControls = true;
+            ComboMat->setListIndex(m_.UserMaterialIndex - 1);
+            FillingControls = filling;
+        }
+        if (MaterialBox->ListIndex() + 1 == OtherMaterial)
+            fillMaterialBoxes(OtherMaterial);
+        markChanged();
+        TransferInput();
+    };
+    const QString chosen = m_.UserMaterials.contains(m_.UserMaterialIndex)
+                               ? m_.UserMaterials.at(m_.UserMaterialIndex).name()
+                               : QString();
+    lastDialog = common::showTimberMaterialDialog(this, m_.UserMaterials, chosen, o);
+    dialogs_.emplace_back(lastDialog);
+    TransferInput();
+    markChanged();
+}
+
+// --- remarks ---------------------------------------------------------------
+
+void Form1::Text1_Change()
+{
+    if (Text1->toPlainText() == LastAcceptedRemarkText)
+        return;
+    Array<QString, 1> lines;
+    const int n = common::RemarkLineSplit(Text1, lines);
+    if (n <= RemarkBoxLineCount) {
+        LastAcceptedRemarkText = Text1->toPlainText();
+        if (!FillingControls)
+            markChanged();
+        return;
+    }
+    const QSignalBlocker block(Text1);
+    Text1->setPlainText(LastAcceptedRemarkText);
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Form1::Command2_Click()
+{
+    static Array<QString, 1> noPreliminaryLines(Bounds{1, 3});
+    auto* dlg = new common::PositionRemarksDialog(
+        *this, common::RemarkStore{noPreliminaryLines, m_.AdditionalRemarkLines, m_.AdditionalRemarkLineCount}, false);
+    connect(dlg, &platform::Form::unloadedForm, this, [this] {
+        // The data file holds 200 lines at most.
+        if (m_.AdditionalRemarkLineCount > MaxRemarkLines) {
+            m_.AdditionalRemarkLineCount = MaxRemarkLines;
+            m_.AdditionalRemarkLines.redimPreserve(Bounds{1, MaxRemarkLines});
+            MsgBox(QStringLiteral("Es werden nur die ersten 200 Zeilen der Bemerkungen übernommen."),
+                   platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+        }
+        markChanged();
+    });
+    lastDialog = dlg;
+    dialogs_.emplace_back(dlg);
+    dlg->showModeless(this);
+}
+
+// --- keys and resize -------------------------------------------------------
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    markChanged();
+    if (within(Text1, active))
+        return;
+    markOutOfDate();
+    const bool list = within(MaterialBox, active) || within(ComboMat, active) || within(Tabelle1, active) ||
+                      within(Tabelle2, active);
+    if (!list && keyAscii == platform::vbKeyReturn) {
+        keyAscii = 0;
+        focusNextField();
+    }
+}
+
+void Form1::Form_KeyDown(int& keyCode, int)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    if (keyCode == platform::vbKeyF1 + 4) {
+        for (int i = 0; i <= 10; ++i)
+            if (i != 2 && within(Textbox3[std::size_t(i)], active)) {
+                common::showItemRemarkDialog(*this, {m_.LoadRemarks, RemarkTarget, RemarkLoadRow, CantileverRemarkRow},
+                                             common::ItemRemarkVariant{10, false});
+                return;
+            }
+    }
+    if (within(Tabelle2, active)) {
+        RemarkLoadRow = Cell(SelectedLoadRow);
+        if (keyCode == platform::vbKeyF1 + 5)
+            SortLoadsBySpan();
+    }
+}
+
+void Form1::takePendingTableEdit()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    for (int k = 0; k < 5; ++k)
+        if (within(static_cast<QWidget*>(Tabelle1->textEditor(k)), focus))
+            Tabelle1->Text_LostFocus(k);
+    for (int k = 0; k < 11; ++k) {
+        if (within(static_cast<QWidget*>(Tabelle2->textEditor(k)), focus))
+            Tabelle2->Text_LostFocus(k);
+        else if (within(static_cast<QWidget*>(Tabelle2->listEditor(k)), focus))
+            Tabelle2->Liste_LostFocus(k);
+        else if (within(static_cast<QWidget*>(Tabelle2->textBoxEditor(k)), focus))
+            Tabelle2->Text1_LostFocus(k);
+    }
+}
+
+void Form1::Form_Resize()
+{
+    if (!isLoaded() || !layout_.form())
+        return;
+    relayout();
+}
+
+void Form1::relayout()
+{
+    // An edit not yet ended reaches the model before the tables are rebuilt.
+    takePendingTableEdit();
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    layout_.Resize();
+    const double w = platform::twipsWidth(this);
+    const double h = platform::twipsHeight(this);
+    const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
+    if (w - 360 > 0 && h - tabTop - 1200 > 0)
+        platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
+    for (QGroupBox* f : {Frame12, Frame5, Frame6, Frame10})
+        if (platform::twipsWidth(SSTab1) - 240 > 0 && platform::twipsHeight(SSTab1) - 480 > 0)
+            platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
+                                       platform::twipsHeight(SSTab1) - 480);
+    platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    // The labels of the load category and duration stay above "KLED...".
+    platform::setTwipsPosition(Label6[0], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 555);
+    platform::setTwipsPosition(Label6[1], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 315);
+    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
+    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
+    // The tables are built again from the values, in their new width.
+    const bool filling = FillingControls;
+    FillingControls = true;
+    Tabelle1->Refresh();
+    setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+    fillSpansTable();
+    Tabelle2->Refresh();
+    setUpLoadTable();
+    fillLoadTable();
+    FillingControls = filling;
+    redrawCurrentGraphic();
+}
+
+} // namespace timberbeam

@@ -1,0 +1,582 @@
+#include "programs/timberbeam/app/main_window.h"
+
+#include "programs/timberbeam/analysis/data_file.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace timberbeam {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
+const QString kDataFilter = QStringLiteral("Dateien von Timbrava 4.4 (*.tb3)|*.tb3|alle Dateien (*.*)|*.*");
+const QString kProgramLine = QStringLiteral("  Timbrava - DIN 1052 (2008)");
+constexpr int kRemarkColumns = 64;
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w, double h)
+{
+    auto* b = new QPushButton(text, parent);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
+{
+    auto* x = new QLabel(text, parent);
+    platform::setTwipsGeometry(x, l, t, w, h);
+    return x;
+}
+
+platform::CheckBox* check(QWidget* parent, const QString& caption, double l, double t, double w)
+{
+    auto* c = new platform::CheckBox(caption, parent);
+    platform::setTwipsGeometry(c, l, t, w, 285);
+    return c;
+}
+
+platform::OptionButton* option(QWidget* parent, QButtonGroup* group, const QString& caption, double l, double t, double w)
+{
+    auto* o = new platform::OptionButton(caption, parent);
+    platform::setTwipsGeometry(o, l, t, w, 285);
+    group->addButton(o);
+    return o;
+}
+
+platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit, double l,
+                              double t, double min, double max, const char* prec, int length, double labelWidth,
+                              double unitWidth = 600)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(label);
+    b->setDimension(unit);
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(900);
+    b->setDimlabelwidth(unit.isEmpty() ? 0 : unitWidth);
+    b->setMinvalue(min);
+    b->setMaxvalue(max);
+    b->setPrec(QString::fromLatin1(prec));
+    b->setMaxlength(length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + (unit.isEmpty() ? 0 : unitWidth), 300);
+    return b;
+}
+
+} // namespace
+
+Form1::Form1(Model& model)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberbeam")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , CmDialog3(this)
+    , m_(model)
+    , layout_(common::rcbeamFrameCaptions())
+{
+    setKeyPreview(true);
+    buildMenu();
+    buildWindow();
+    connectHandlers();
+}
+
+Form1::~Form1()
+{
+    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
+    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
+    // Controls outlive this part of the window: their last signals must not
+    // reach the handlers of a half-destroyed window.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    for (const QPointer<QWidget>& d : dialogs_)
+        delete d.data();
+}
+
+// --- building ----------------------------------------------------------------
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](void (Form1::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
+    auto fileCmd = [this](void (rcbeam::BeamFileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+                             fileCmd(&BeamFileCommands::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+                             fileCmd(&BeamFileCommands::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+                             fileCmd(&BeamFileCommands::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                             fileCmd(&BeamFileCommands::mnuFSaveAs_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+                             fileCmd(&BeamFileCommands::mnuFClose_Click));
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
+    bar->addAction(QStringLiteral("Projektd&aten"), this, cmd(&Form1::mnuProjekt_Click));
+    bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnuSysConfig_Click));
+    bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
+    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
+    platform::addMenuCommand(help, QStringLiteral("&Programmhilfe"),
+                             [] { guarded([] { platform::showHelpContents(QStringLiteral("tb30.hlp")); }); });
+
+    buildToolbar();
+    platform::StatusBar* status = statusBar();
+    status->addPanel(5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Holzträger"), true);
+    status->addPanel(5000, platform::sbrText, kProgramLine);
+    connect(status, &platform::StatusBar::PanelClick, this,
+            [this](int) { guarded([&] { common::showCalendarDialog(*this); }); });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    Picture2 = new QWidget(area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    platform::setTwipsGeometry(Picture2, 120, 60, 14895, 3900);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 14895, 3900);
+    Picture1->setCursor(drawingCursor());
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    platform::setTwipsGeometry(HScroll1, 120, 3960, 14895, 255);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    platform::setTwipsGeometry(VScroll1, 15015, 60, 255, 3900);
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        s->setSingleStep(100);
+        s->setPageStep(100);
+        s->setMax(0);
+    }
+    SSTab1 = new platform::TabPages(area);
+    platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
+    buildSpansPage(SSTab1->addPage(QStringLiteral("Systemeingabe")));
+    buildLoadsPage(SSTab1->addPage(QStringLiteral("Lasteingabe").leftJustified(80, QLatin1Char(' '))));
+    buildMaterialPage(SSTab1->addPage(QStringLiteral("Material / Bemessungsparameter")));
+    buildRemarksPage(SSTab1->addPage(QStringLiteral("Bemerkungen zur Position / Grafik einfügen")));
+}
+
+void Form1::buildSpansPage(QWidget* page)
+{
+    Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
+    Frame1 = frame(Frame12, QStringLiteral("Feldlängen / Auflager"), 120, 120, 5300, 4700);
+    Tabelle1 = new sheetbox::SheetBox2(Frame1);
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 3000);
+    const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
+    const char* texts[4] = {"+", "-", "alle -", "einfügen"};
+    for (int i = 0; i < 4; ++i)
+        Com1[i] = button(Frame1, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1250 * i, 3350, 1150, 400);
+    Command1 = button(Frame1, QStringLiteral("Auflagerbreiten / kc90 - Werte definieren"), QString(), 120, 3850, 4940, 400);
+
+    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 5520, 120, 4500, 2700);
+    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2160, 2340);
+    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2280, 240, 2160, 2340);
+    const char* captions[3] = {" gelenkig gelagert", " fest eingespannt", " Kragarm"};
+    auto* leftGroup = new QButtonGroup(this);
+    auto* rightGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2000);
+        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2000);
+    }
+    Textbox1[0] = valueBox(left, QStringLiteral("Textbox1_0"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
+                           0.1, 10, "0.00", 7, 750, 300);
+    Textbox1[1] = valueBox(right, QStringLiteral("Textbox1_1"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
+                           0.1, 10, "0.00", 7, 750, 300);
+
+    Frame7 = frame(Frame12, QStringLiteral("Bemessung / Querschnitt"), 10140, 120, 4500, 4700);
+    label(Frame7, QStringLiteral("Träger:"), 120, 330, 700);
+    Textbox1[2] = valueBox(Frame7, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 800, 300, 1, 10, "0", 7,
+                           0, 300);
+    Textbox1[2]->setTextboxwidth(500);
+    platform::setTwipsGeometry(Textbox1[2], 800, 300, 800, 300);
+    Textbox5[0] = valueBox(Frame7, QStringLiteral("Textbox5_0"), QString(), QStringLiteral("/"), 1650, 300, 1, 200, "0.0",
+                           7, 0, 200);
+    platform::setTwipsGeometry(Textbox5[0], 1650, 300, 1100, 300);
+    Textbox5[1] = valueBox(Frame7, QStringLiteral("Textbox5_1"), QString(), QStringLiteral("cm"), 2800, 300, 1, 500,
+                           "0.0", 7, 0, 400);
+    platform::setTwipsGeometry(Textbox5[1], 2800, 300, 1300, 300);
+    for (int i = 1; i <= 6; ++i) {
+        Label2[std::size_t(i)] = label(Frame7, QString(), 120, 800 + 420 * (i - 1), 4260, 400);
+        Label2[std::size_t(i)]->setWordWrap(true);
+    }
+    ComStartCalc = button(Frame7, QStringLiteral("Bemessung starten"), QString(), 120, 3400, 4260, 500);
+}
+
+void Form1::buildLoadsPage(QWidget* page)
+{
+    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
+    Tabelle2 = new sheetbox::SheetBox4(Frame5);
+    Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
+    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 1900);
+    const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
+    const char* texts[4] = {"+", "-", "alle -", "kopieren"};
+    for (int i = 0; i < 4; ++i)
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 2230, 1000, 360);
+    // z loads left, y loads right of them.
+    const char* names[11] = {"gz =", "qz aus q =", "gz =", "gy =", "qy aus q =", "qz aus s =", "qz aus w =",
+                             "qz aus qs =", "qy aus s =", "qy aus w =", "qy aus qs ="};
+    const int zBoxes[5] = {0, 1, 5, 6, 7};
+    const int yBoxes[5] = {3, 4, 8, 9, 10};
+    for (int k = 0; k < 5; ++k) {
+        for (int side = 0; side < 2; ++side) {
+            const int i = side == 0 ? zBoxes[k] : yBoxes[k];
+            auto* b = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i), QString::fromUtf8(names[i]),
+                               QStringLiteral("kN/m"), 4450 + 2600 * side, 2700 + 310 * k, -10000, 10000, "0.00", 12,
+                               1100, 550);
+            b->setToolTip(QStringLiteral("Taste F5 drücken, um zu den Lasten Bemerkungen einzugeben / zu ändern"));
+            Textbox3[std::size_t(i)] = b;
+        }
+    }
+    Frame13 = frame(Frame5, QString(), 120, 2650, 4200, 1000);
+    Check8 = check(Frame13, QStringLiteral("Eigengewicht ansetzen"), 120, 240, 3000);
+    Textbox3[2] = valueBox(Frame13, QStringLiteral("Textbox3_2"), QStringLiteral("gz ="), QStringLiteral("kN/m³"), 120,
+                           600, 0, 100, "0.00", 12, 600);
+    Label3 = label(Frame5, QStringLiteral("z = vertikal,   y = horizontal"), 4500, 4300, 4000);
+    Check9 = check(Frame5, QStringLiteral(" Schnee- u. Windlasten feldweise ansetzen"), 9700, 2700, 4700);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzl. 2,3-fach außergewöhnlich ansetzen"), 9700, 3000, 4650);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 14380, 3015, 255, 255);
+    Check5 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 9700, 3300, 4700);
+    auto* altitude = new QButtonGroup(this);
+    Option4[0] = option(Frame5, altitude, QStringLiteral("Höhe über NN <= 1000m"), 9700, 3650, 2400);
+    Option4[1] = option(Frame5, altitude, QStringLiteral("Höhe über NN > 1000m"), 12150, 3650, 2400);
+    // The two labels of the load category and duration stand above "KLED...".
+    ComKLED = button(Frame5, QStringLiteral("KLED..."), QString(), 120, 4400, 1300, 320);
+    Label6[0] = label(Frame5, QString(), 120, 4400 - 555, 2000);
+    Label6[1] = label(Frame5, QString(), 120, 4400 - 315, 2000);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 1500, 4400, 1300, 320);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 2880, 4400, 1440, 320);
+
+    Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
+    const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
+    for (int i = 0; i < 4; ++i)
+        label(Frame9, QString::fromUtf8(legend[i]), 120, 270 + 240 * i, 4700, 240);
+    Frame9->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255, 255, 192); } QGroupBox::title { color: blue; }"));
+    Frame9->setAutoFillBackground(true);
+    Frame9->hide();
+}
+
+void Form1::buildMaterialPage(QWidget* page)
+{
+    Frame6 = frame(page, QString(), 120, 60, 14760, 4980);
+    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 7300, 4700);
+    MaterialBox = new platform::ComboBox(material);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 120, 300, 4200, 330);
+    ComboMat = new platform::ComboBox(material);
+    ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(ComboMat, 120, 720, 3500, 330);
+    ComProfile = button(material, QStringLiteral("..."), QStringLiteral("eigene Materialien definieren / verwalten"),
+                        3700, 720, 500, 330);
+    struct Box {
+        int index;
+        const char* label;
+        const char* unit;
+        double max;
+        const char* prec;
+        int length;
+    };
+    const Box boxes[7] = {{1, "fm,k =", "N/mm² (Biegung)", 1000, "", 7},
+                          {2, "fv,k =", "N/mm² (Schub)", 1000, "", 7},
+                          {3, "fc,0,k =", "N/mm² (Druck parallel)", 1000, "", 7},
+                          {0, "fc,90,k =", "N/mm² (Druck rechtwinklig)", 1000, "", 7},
+                          {5, "E0,mean =", "N/mm²", 100000, "0.0", 9},
+                          {7, "G,mean =", "N/mm²", 100000, "0.0", 9},
+                          {4, "=", "[-]", 1000, "", 7}};
+    for (int r = 0; r < 7; ++r) {
+        const Box& b = boxes[r];
+        TextBox2[std::size_t(b.index)] =
+            valueBox(material, QStringLiteral("TextBox2_%1").arg(b.index), QString::fromUtf8(b.label),
+                     QString::fromUtf8(b.unit), 120, 1200 + 360 * r, 0.1, b.max, b.prec, b.length, 1000, 2900);
+    }
+    // gamma M: the letter and its index before the box's "=".
+    TextBox2[4]->setLabeltextwidth(500);
+    platform::setTwipsGeometry(TextBox2[4], 620, 1200 + 360 * 6, 500 + 900 + 2900, 300);
+    Label4 = label(material, QStringLiteral("γ"), 120, 1200 + 360 * 6, 200);
+    Label5 = label(material, QStringLiteral(" M"), 240, 1200 + 360 * 6 + 80, 300);
+    ComInfo3 = button(material, QStringLiteral("i"), QString(), 4400, 1200, 255, 255);
+    ComInfo4 = button(material, QStringLiteral("i"), QString(), 4400, 1200 + 360 * 6, 255, 255);
+
+    ComBemOpt = button(Frame6, QStringLiteral("Bemessungsparameter"), QString(), 7560, 180, 3300, 900);
+    Frame8 = frame(Frame6, QStringLiteral("Brandschutz"), 7560, 1200, 7000, 1500);
+    Check1 = check(Frame8, QStringLiteral("Bemessung im Brandfall führen (DIN 4102-22)"), 120, 300, 6000);
+    auto* fire = new QButtonGroup(this);
+    const char* classes[3] = {"F30", "F60", "F90"};
+    for (int i = 0; i < 3; ++i)
+        Option3[i] = option(Frame8, fire, QString::fromLatin1(classes[i]), 120 + 1000 * i, 680, 900);
+    Check2 = check(Frame8, QStringLiteral("dreiseitige Brandbeanspruchung (sonst vierseitig)"), 120, 1060, 6000);
+    Frame11 = frame(Frame6, QStringLiteral("Schwingungsnachweis"), 7560, 2850, 7000, 800);
+    Check4 = check(Frame11, QStringLiteral("Schwingungsnachweis führen"), 120, 330, 4000);
+    ComInfo5 = button(Frame11, QStringLiteral("i"), QString(), 4300, 330, 255, 255);
+}
+
+void Form1::buildRemarksPage(QWidget* page)
+{
+    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 4980);
+    Text1 = common::makeRemarkBox(Frame10, kRemarkColumns);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(QFont(QStringLiteral("Courier New"), 9.75));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2700);
+    ComTextWeg = button(Frame10, QStringLiteral("X"), QStringLiteral("gesamten Text löschen"), 120, 3150, 600, 400);
+    Command2 = button(Frame10, QStringLiteral("+"), QStringLiteral("weitere Bemerkungen einfügen"), 800, 3150, 600, 400);
+    ComGrafik = button(Frame10, QStringLiteral("Grafik"), QStringLiteral("Grafik für Ausdruck laden"), 1480, 3150, 1200, 400);
+}
+
+// --- start-up and shutdown -------------------------------------------------
+
+void Form1::Form_Load()
+{
+    m_.suite.print.PrintPageNumbers = -1;
+    ExitConfirmed = false;
+    m_.suite.CloseConfirmed = false;
+    setWindowTitle(kTitle);
+    platform::setTwipsSize(this, 15360, 11520);
+    layout_.setForm(this);
+    RemarkTarget = Cell(0);
+    RemarkLoadRow = Cell(0);
+    CantileverRemarkRow = 0;
+    m_.LoadRemarks.redim(Bounds{1, 3}, Bounds{1, MaxLoadRows});
+    m_.suite.project.PositionText.clear();
+    platform::doEvents();
+    Einstellungenladen();
+    m_.ZoomFactor = 1;
+    ZoomClicks = 0;
+    m_.DataSaved = 0;
+    m_.CurrentGraphic = 0;
+    m_.PendingFileCommand.clear();
+    CmDialog1.Filter = kDataFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("tb3");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!m_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = m_.suite.project.ProjectPath;
+    ClearGraphic(1);
+
+    FillingControls = true;
+    SelectedSpanRow = SelectedLoadRow = 0;
+    m_.GraphicValuesOn = 1;
+    FieldSnapshot = {};
+    m_.RemarkLines.redim(Bounds{1, RemarkBoxLineCount + 1});
+    m_.AdditionalRemarkLines.redim(Bounds{1, MaxRemarkLines});
+    m_.AdditionalRemarkLineCount = 0;
+    m_.PrintPicturePath.clear();
+    m_.PrintPictureHeight = Cell(0);
+    m_.PrintPictureWidth = 0;
+    LoadUserMaterials();
+    MaterialBox->Clear();
+    for (int k = 1; k <= MaterialCount; ++k)
+        MaterialBox->AddItem(materialName(k));
+    setUpSpansTable(4300);
+    setUpLoadTable();
+    LoadTableSnapshot = {};
+    resetInput(m_);
+    setInputDefaults(true);
+    Check3->setValue(1);
+    m_.RedrawAlways = true;
+    m_.AnalysisCurrent = m_.DesignCurrent = false;
+    FillingControls = false;
+    TransferInput();
+    Zeichnen1();
+
+    m_.DataSaved = 1;
+    HandedOverFileOpened = false;
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
+    common::OpenHandedOverFile(*this);
+    HandedOverFileOpened = m_.suite.FileHandedOver;
+    if (!HandedOverFileOpened)
+        mnuProjekt_Click();
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::Einstellungensichern()
+{
+    common::SuiteHost::Einstellungensichern();
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    if (ExitConfirmed)
+        return;
+    // The close box asks about unsaved data first, as "Schließen" does.
+    if (!mayClose())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    ExitConfirmed = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+}
+
+// --- data file -----------------------------------------------------------
+
+void Form1::openDataFile(const QString& path)
+{
+    m_.suite.project.CurrentFileName = Cell(path);
+    HandedOverFileOpened = true;
+    LoadDataFile();
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    common::ProjectData& pd = m_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty()) {
+        // No name yet: the save dialog asks for one (it saves itself).
+        CmDialog1.FileName.clear();
+        return dialog2();
+    }
+    TransferInput();
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    pd.CurrentFileName = Cell(path);
+    return finishSave(saveDataFile(path, m_), path, carryOn);
+}
+
+void Form1::LoadDataFile()
+{
+    ClearGraphic(1);
+    common::ProjectData& pd = m_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    const ReadResult read = readDataFile(path, m_);
+    if (read.outcome != ReadOutcome::Loaded) {
+        MsgBox(read.outcome == ReadOutcome::Missing
+                   ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path
+                   : QStringLiteral("Die Datei ist beschädigt und wurde nicht geladen:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    pd.CurrentFileName = Cell(path);
+    FillingControls = true;
+    markOutOfDate();
+    fillControls();
+    m_.DataSaved = 0;
+    setWindowTitle(path.isEmpty() ? QStringLiteral(" <Neue Datei>") : path);
+    FillingControls = false;
+    TransferInput();
+    Zeichnen1();
+    m_.DataSaved = 0;
+    if (read.actionsTakenAsOther > 0)
+        MsgBox(QStringLiteral("Einwirkungsarten über 4 gibt es in diesem Programm nicht: %1 Lastzeilen wurden als "
+                              "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")
+                   .arg(read.actionsTakenAsOther),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+}
+
+void Form1::NewDataFile()
+{
+    m_.suite.project.PositionText.clear();
+    FillingControls = true;
+    m_.DataSaved = 0;
+    SelectedSpanRow = SelectedLoadRow = 0;
+    markOutOfDate();
+    RemarkTarget = Cell(0);
+    RemarkLoadRow = Cell(0);
+    CantileverRemarkRow = 0;
+    resetInput(m_);
+    setInputDefaults(false);
+    FillingControls = false;
+    ClearGraphic(1);
+    TransferInput();
+    Zeichnen1();
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    m_.suite.project.CurrentFileName = Cell(QString());
+    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
+    m_.suite.project.ProjectDate = Cell(QString());
+    CmDialog1.FileName.clear();
+    m_.DataSaved = 0;
+    mnuProjekt_Click();
+}
+
+// --- menu commands -------------------------------------------------------
+
+void Form1::mnuExplorer_Click()
+{
+    platform::doEvents();
+    common::startProjectManager();
+}
+
+void Form1::mnuoptions_Click()
+{
+    common::showPageHeaderDialog(*this);
+}
+
+void Form1::mnuoptiondruck_Click()
+{
+    CmDialog3.Flags = platform::cdlPDPrintSetup;
+    CmDialog3.ShowPrinter();
+}
+
+void Form1::mnuProjekt_Click()
+{
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuSysConfig_Click()
+{
+    common::showSystemInfoDialog(*this);
+}
+
+void Form1::mnupocketcalc_Click()
+{
+    common::showCalculatorDialog(*this);
+}
+
+} // namespace timberbeam

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "programs/timberbeam/analysis/input_rules.h"
+#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/app/placeholders/stand_ins.h"
+
+#include "programs/rcbeam/input/beam_file_commands.h"
+#include "programs/rcbeam/input/beam_load_rows.h"
+
+#include "common/ui/form_resize.h"
+#include "common/ui/suite_host.h"
+#include "controls/sheetbox/sheetbox2.h"
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QCursor>
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class TabPages;
+class ValueBox2;
+}
+
+namespace timberbeam {
+
+// The main window: spans, ends, girders, loads about both axes, material,
+// section, fire, vibration and snow options and the remarks of one timber
+// beam position, with the file commands, the toolbar and the driver.
+class Form1 : public platform::MainForm,
+              public common::SuiteHost,
+              public rcbeam::BeamFileCommands,
+              public rcbeam::BeamLoadRowCommands {
+public:
+    explicit Form1(Model& model);
+    ~Form1() override;
+
+    Model& model() { return m_; }
+
+    // --- controls
+    platform::TabPages* SSTab1 = nullptr;
+    QGroupBox *Frame12 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame10 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame7 = nullptr, *Frame8 = nullptr, *Frame11 = nullptr, *Frame13 = nullptr;
+    QGroupBox* Frame9 = nullptr; // legend of the action types
+    sheetbox::SheetBox2* Tabelle1 = nullptr;
+    sheetbox::SheetBox4* Tabelle2 = nullptr;
+    std::array<QPushButton*, 4> Com1{};
+    std::array<QPushButton*, 4> Com2{};
+    QPushButton* Command1 = nullptr; // support widths and kc,90
+    std::array<platform::OptionButton*, 3> Option1{}, Option2{}, Option3{};
+    std::array<platform::OptionButton*, 2> Option4{};
+    std::array<platform::ValueBox2*, 3> Textbox1{};
+    std::array<platform::ValueBox2*, 2> Textbox5{};
+    std::array<platform::ValueBox2*, 11> Textbox3{};
+    std::array<platform::ValueBox2*, 8> TextBox2{}; // 0..5 and 7
+    std::array<QLabel*, 7> Label2{};                // 1..6 result lines
+    std::array<QLabel*, 2> Label6{};
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QPushButton* ComStartCalc = nullptr;
+    platform::CheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr,
+                       *Check8 = nullptr, *Check9 = nullptr, *Check12 = nullptr;
+    QPushButton *ComKLED = nullptr, *ComLastart = nullptr, *ComKragLasten = nullptr, *Command14 = nullptr;
+    platform::ComboBox *MaterialBox = nullptr, *ComboMat = nullptr;
+    QPushButton* ComProfile = nullptr;
+    QPushButton *ComBemOpt = nullptr, *ComInfo3 = nullptr, *ComInfo4 = nullptr, *ComInfo5 = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QPushButton *ComTextWeg = nullptr, *Command2 = nullptr, *ComGrafik = nullptr;
+    QWidget* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2; // screenshots
+    platform::CommonDialog CmDialog3; // printer set-up
+
+    // --- window state
+    bool FillingControls = false;
+    bool ExitConfirmed = false;
+    bool HandedOverFileOpened = false;
+    int SelectedSpanRow = 0;
+    int SelectedLoadRow = 0;
+    float ZoomClicks = 0;
+    QString LastAcceptedRemarkText;
+    std::array<double, 11> SpanTableSnapshot{};
+    std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
+    std::array<double, 41> FieldSnapshot{};
+    // Remark selection of the item-remark dialog.
+    Cell RemarkTarget, RemarkLoadRow;
+    std::int16_t CantileverRemarkRow = 0;
+    // The analysis and design steps (stand-ins) and what they ran.
+    StandInSteps steps;
+    // The dialog an input button opened last (none when closed).
+    QPointer<QWidget> lastDialog;
+
+    // --- members of the Parts
+    void TransferInput();
+    void TransferSystemInput();
+    void TransferLoadInput();
+    void SortLoadsBySpan();
+    void Ruecksetzen();
+    void RunBeamAnalysis();
+    void Einstellungenladen();
+    void Einstellungensichern() override;
+    void LoadUserMaterials();
+    bool saveFile(bool carryOn) override;
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile() override;
+    void NewDataFile() override;
+    void ClearGraphic(int mode);
+    void Zeichnen(int graphic);
+    void Zeichnen1() { Zeichnen(1); }
+
+    // --- commands and handlers
+    void mnuExplorer_Click();
+    void mnuoptions_Click();
+    void mnuoptiondruck_Click();
+    void mnuProjekt_Click();
+    void mnuSysConfig_Click();
+    void mnupocketcalc_Click();
+    void Toolbar1_ButtonClick(int index);
+    void ComStartCalc_Click();
+    void Tabelle1_GotFocus();
+    void Tabelle1_OnEndEditing();
+    void Tabelle1_ClickRow();
+    void Tabelle1_LostFocus();
+    void Com1_Click(int index);
+    void Tabelle2_GotFocus();
+    void Tabelle2_OnStartEditing();
+    void Tabelle2_OnEndEditing();
+    void Tabelle2_ClickRow();
+    void Tabelle2_LostFocus();
+    void Textbox1_GotFocus(int index);
+    void Textbox1_LostFocus(int index);
+    void Textbox3_GotFocus(int index);
+    void Textbox3_LostFocus(int index);
+    void Textbox5_GotFocus();
+    void Textbox5_LostFocus();
+    void MaterialBox_Click();
+    void ComboMat_Click();
+    void ComProfile_Click();
+    void ComKragLasten_Click();
+    void Text1_Change();
+    void Command2_Click();
+    // The re-layout of the window for its present size.
+    void relayout();
+    static QCursor drawingCursor();
+
+    // --- SuiteHost
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override { return m_.suite; }
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    // --- BeamFileCommands
+    std::int16_t& dataSaved() override { return m_.DataSaved; }
+    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return m_.suite; }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { mnuProjekt_Click(); }
+    void setCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeWindow() override { return unload(platform::vbFormCode); }
+
+    // --- BeamLoadRowCommands
+    sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }
+    QPushButton* loadRowButton(int index) override { return Com2[std::size_t(index)]; }
+    int& selectedLoadRow() override { return SelectedLoadRow; }
+    int loadSpanCount() override { return m_.SpanCount; }
+    QString* loadRowRemark(int r) override { return m_.LoadRemarks.inRange(2, r) ? &m_.LoadRemarks(2, r) : nullptr; }
+    void loadRowsOutOfDate() override { markOutOfDate(); }
+    void loadRowsChanged() override;
+    void openLoadCopy() override;
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildMenu();
+    void buildToolbar();
+    void buildWindow();
+    void buildSpansPage(QWidget* page);
+    void buildLoadsPage(QWidget* page);
+    void buildMaterialPage(QWidget* page);
+    void buildRemarksPage(QWidget* page);
+    void connectHandlers();
+    void setUpSpansTable(double width);
+    void setUpLoadTable();
+    void fillSpansTable();
+    void fillLoadTable();
+    void setInputDefaults(bool startUp);
+    void fillControls();
+    void fillMaterialBoxes(int index);
+    bool beamLoaded();
+    void resetDrawingArea(bool clear);
+    void redrawCurrentGraphic();
+    void saveScreenshot();
+    void showDialog(platform::Form* f);
+    void markOutOfDate() { m_.AnalysisCurrent = m_.DesignCurrent = false; }
+    void markChanged() { m_.DataSaved = 0; }
+    void redrawIfSet()
+    {
+        if (m_.RedrawAlways)
+            Zeichnen1();
+    }
+    void takePendingTableEdit();
+    LoadRow loadRow(int r);
+    std::vector<LoadRow> loadRows();
+    void writeLoadRow(int r, const LoadRow& row);
+    void writeLoadRows(const std::vector<LoadRow>& rows);
+    void applyRowRulesToTable();
+    void focusMoved(QWidget* old, QWidget* now);
+
+    Model& m_;
+    common::FormResize layout_;
+    int rebuilding_ = 0;
+    // The input dialogs opened from here; those still open close with the window.
+    std::vector<QPointer<QWidget>> dialogs_;
+};
+
+} // namespace timberbeam

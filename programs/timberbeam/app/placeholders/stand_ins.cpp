@@ -1,0 +1,97 @@
+#include "programs/timberbeam/app/placeholders/stand_ins.h"
+
+#include "platform/core/colors.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace timberbeam {
+
+void StandInSteps::run(Step step, Model& m, int, int)
+{
+    log.push_back(step);
+    if (step == Step::BuildLoadCases) {
+        m.LoadCaseCount = std::int16_t(8 * (m.SpanCount + 2) + 2);
+        m.PermanentLoadCase = m.LoadCaseCount;
+        const int cases = m.LoadCaseCount + 2;
+        m.LoadEntryCount.redim(Bounds{1, cases});
+        m.CantileverLoadEntryCount.redim(Bounds{1, cases});
+        m.LoadCaseUniformLoad.redim(Bounds{1, cases});
+        m.LoadCaseOrder.redim(Bounds{1, cases});
+        for (int i = 1; i <= cases; ++i)
+            m.LoadCaseOrder(i) = std::int16_t(i);
+    }
+}
+
+int StandInSteps::count(Step step) const
+{
+    return int(std::count(log.begin(), log.end(), step));
+}
+
+StandInDialog::StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn)
+    : platform::Form(nullptr, Qt::Dialog)
+    , opener_(opener)
+    , onReturn_(std::move(onReturn))
+{
+    setWindowTitle(caption);
+    platform::setTwipsSize(this, 6000, 1500);
+    setFixedBorder(true);
+    auto* note = new QLabel(QStringLiteral("Dieses Fenster folgt in einer späteren Version."), this);
+    note->setWordWrap(true);
+    platform::setTwipsGeometry(note, 120, 120, 5760, 600);
+    auto* back = new QPushButton(QStringLiteral("Zurück"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    platform::setTwipsGeometry(back, 120, 840, 5760, 480);
+    connect(back, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void StandInDialog::Form_Load()
+{
+    if (opener_)
+        opener_->setEnabled(false);
+}
+
+void StandInDialog::Form_Unload(bool&)
+{
+    platform::doEvents();
+    if (opener_)
+        opener_->setEnabled(true);
+}
+
+void StandInDialog::Command1_Click()
+{
+    if (onReturn_)
+        onReturn_();
+    unload();
+}
+
+void drawStandInGraphic(platform::PictureBox& picture, Model& m, int graphic)
+{
+    picture.Cls();
+    double total = m.LeftCantileverLength + m.RightCantileverLength;
+    for (int s = 1; s <= m.SpanCount; ++s)
+        total += m.spanLength(s);
+    if (!(total > 0))
+        total = 1;
+    // 10 % margins left and right, y upward.
+    picture.Scale(-0.1 * total, 1.0, 1.1 * total, -1.0);
+    const auto black = platform::QBColor(0);
+    picture.Line(0, 0, total, 0, black);
+    double x = m.LeftCantileverLength;
+    for (int i = 0; i <= m.SpanCount; ++i) {
+        picture.Line(x, 0, x - 0.01 * total, -0.15, black);
+        picture.Line(x, 0, x + 0.01 * total, -0.15, black);
+        picture.Line(x - 0.01 * total, -0.15, x + 0.01 * total, -0.15, black);
+        if (i < m.SpanCount)
+            x += m.spanLength(i + 1);
+    }
+    if (graphic != 1)
+        picture.Line(0, 0.3, total, 0.3, platform::QBColor(8));
+    m.CurrentGraphic = std::int16_t(graphic);
+}
+
+} // namespace timberbeam

@@ -1,0 +1,53 @@
+#pragma once
+
+// Stand-ins for what later work builds: the analysis and design steps, the
+// drawings of the main window, the input dialogs of the support widths, the
+// cantilever loads, the load copy, the load category and duration and the
+// design parameters, the force tables, the result view and the printout.
+
+#include "programs/timberbeam/analysis/analysis_driver.h"
+
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace timberbeam {
+
+// Every step leaves its results unset; the steps run are kept in order, and
+// the load cases get the count the analysis will give them.
+class StandInSteps : public BeamSteps {
+public:
+    void run(Step step, Model& m, int loadCase, int index) override;
+    std::vector<Step> log;
+    int count(Step step) const;
+};
+
+// A dialog not built yet: its caption and "Zurück", which runs the dialog's
+// follow-up and closes it. It keeps its opener disabled while it is shown.
+class StandInDialog : public platform::Form {
+public:
+    StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn = {});
+    void Command1_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    QWidget* opener_;
+    std::function<void()> onReturn_;
+};
+
+// The drawing of a graphic code (1 system and loads, 4 My,d, 5 Vz,d, 7 wz,fin,
+// 8 Mz,d, 9 Vy,d, 10 wy,fin): the beam with its supports and cantilevers as a
+// line sketch; it becomes the current graphic.
+void drawStandInGraphic(platform::PictureBox& picture, Model& m, int graphic);
+
+} // namespace timberbeam

@@ -1,0 +1,256 @@
+// The toolbar of the main window: file commands, graphics and the result
+// commands, which run the analysis and the design when they are due.
+#include "programs/timberbeam/app/main_window.h"
+
+#include "common/ui/guarded.h"
+#include "common/ui/save_picture.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace timberbeam {
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+// Small pictures of our own: a glyph in a colour.
+QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
+{
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(text.size() > 2 ? 9 : 12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(colour);
+    g.drawText(p.rect(), Qt::AlignCenter, text);
+    return QIcon(p);
+}
+
+} // namespace
+
+QCursor Form1::drawingCursor()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 4));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    g.setPen(QPen(Qt::darkBlue, 2));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    return QCursor(p, 12, 12);
+}
+
+void Form1::buildToolbar()
+{
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));               // 1
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));     // 2
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));    // 3
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon)); // 4
+    gap(50);                                                                                          // 5
+    gap(20);                                                                                          // 6
+    tb->addButton(QStringLiteral("Drucker einrichten"), glyphIcon(QStringLiteral("Dr")));            // 7
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));   // 8
+    gap(30);                                                                                          // 9
+    tb->addButton(QStringLiteral("Taschenrechner"), glyphIcon(QStringLiteral("+-")));                // 10
+    gap(70);                                                                                          // 11
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton)); // 12
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
+    tb->addPlaceholder(2700, Check3);                                                                 // 13
+    gap(60);                                                                                          // 14
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S"))); // 15
+    tb->addButton(QStringLiteral("Momentenlinie My,d"), glyphIcon(QStringLiteral("My"), Qt::red));    // 16
+    tb->addButton(QStringLiteral("Momentenlinie Mz,d"), glyphIcon(QStringLiteral("Mz"), Qt::darkRed)); // 17
+    tb->addButton(QStringLiteral("Querkraftlinie Vz,d"), glyphIcon(QStringLiteral("Vz"), Qt::blue));  // 18
+    tb->addButton(QStringLiteral("Querkraftlinie Vy,d"), glyphIcon(QStringLiteral("Vy"), Qt::darkBlue)); // 19
+    tb->addButton(QStringLiteral("Verformungslinie wz,fin"), glyphIcon(QStringLiteral("wz"), Qt::darkCyan)); // 20
+    tb->addButton(QStringLiteral("Verformungslinie wy,fin"), glyphIcon(QStringLiteral("wy"), Qt::darkGreen)); // 21
+    gap(80);                                                                                          // 22
+    gap(80);                                                                                          // 23
+    gap(80);                                                                                          // 24
+    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), glyphIcon(QStringLiteral("M,Q"))); // 25
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), glyphIcon(QStringLiteral("RTF"))); // 26
+    tb->addButton(QStringLiteral("Ausdruck"), glyphIcon(QStringLiteral("P")));                       // 27
+    gap(360);                                                                                         // 28
+    tb->addButton(QStringLiteral("Werte aus"), glyphIcon(QStringLiteral("0,0"), Qt::gray), platform::tbrButtonGroup); // 29
+    tb->addButton(QStringLiteral("Werte ein"), glyphIcon(QStringLiteral("1,5")), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Zoom in"), glyphIcon(QStringLiteral("1:1")));                      // 31
+    gap(160);                                                                                         // 32
+    tb->addButton(QStringLiteral("Grafik sichern"), glyphIcon(QStringLiteral("BMP")));               // 33
+    tb->setButtonValue(30, true);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+bool Form1::beamLoaded()
+{
+    if (!m_.NoLoadsEntered)
+        return true;
+    platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
+void Form1::resetDrawingArea(bool clear)
+{
+    if (clear)
+        Picture1->Cls();
+    // The drawing area fills its frame again, in the fitted view.
+    Picture1->Move(0, 0, platform::twipsWidth(Picture2), platform::twipsHeight(Picture2));
+    m_.ZoomFactor = 0;
+    m_.DrawingScale = 0;
+    ZoomClicks = 0;
+}
+
+void Form1::redrawCurrentGraphic()
+{
+    if (m_.CurrentGraphic != 0)
+        Zeichnen(m_.CurrentGraphic);
+}
+
+void Form1::saveScreenshot()
+{
+    // Any name may be given; an existing file is replaced after a question,
+    // and a failed write says so.
+    CmDialog2.FileName.clear();
+    CmDialog2.FilterIndex = 1;
+    common::SavePictureRequest request;
+    request.title = QStringLiteral("Grafik sichern");
+    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    request.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+}
+
+void Form1::ClearGraphic(int mode)
+{
+    if (mode != 1)
+        return;
+    if (statusBar()->panelCount() >= 2)
+        statusBar()->setPanelText(2, QString());
+    m_.CurrentGraphic = 0;
+    if (Picture1)
+        Picture1->Cls();
+}
+
+void Form1::Zeichnen(int graphic)
+{
+    drawStandInGraphic(*Picture1, m_, graphic);
+}
+
+void Form1::RunBeamAnalysis()
+{
+    TransferInput();
+    runBeamAnalysis(m_, steps);
+}
+
+void Form1::ComStartCalc_Click()
+{
+    // The transfer decides whether anything is loaded.
+    TransferInput();
+    if (!beamLoaded())
+        return;
+    RunBeamAnalysis();
+    runDesignSteps(m_, steps);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    // The hourglass while the command runs; afterwards, on every path, the
+    // drawing area's own pointer again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        platform::PictureBox* picture;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            picture->setCursor(drawingCursor());
+        }
+    } restore{Picture1};
+    platform::Toolbar* tb = toolbar();
+    const auto analysed = [this] {
+        if (!beamLoaded())
+            return false;
+        if (!m_.AnalysisCurrent)
+            RunBeamAnalysis();
+        return true;
+    };
+    static constexpr int kSlotGraphic[22] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0, 1, 4, 8, 5, 9, 7, 10};
+    switch (index) {
+    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
+    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuoptiondruck_Click(); break;
+    case 8: mnuoptions_Click(); break;
+    case 10: mnupocketcalc_Click(); break;
+    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
+    case 15:
+        resetDrawingArea(false);
+        Zeichnen1();
+        break;
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        if (analysed()) {
+            resetDrawingArea(true);
+            Zeichnen(kSlotGraphic[index]);
+        }
+        break;
+    case 25:
+        if (analysed())
+            showDialog(new StandInDialog(QStringLiteral("  Schnittgrößen und Auflagerkräfte"), this));
+        break;
+    case 26:
+    case 27:
+        if (!beamLoaded())
+            break;
+        if (index == 26)
+            TransferSystemInput();
+        if (!m_.AnalysisCurrent)
+            RunBeamAnalysis();
+        // The design is never kept: it runs before every view and printout.
+        runDesignSteps(m_, steps);
+        showDialog(new StandInDialog(index == 26 ? QStringLiteral("  Ergebnis - Einsicht") : QStringLiteral("   Drucken "),
+                                     this));
+        break;
+    case 29:
+    case 30:
+        if (tb->buttonValue(index)) {
+            m_.GraphicValuesOn = index == 29 ? 0 : 1;
+            redrawCurrentGraphic();
+        }
+        break;
+    case 31:
+        resetDrawingArea(true);
+        if (m_.CurrentGraphic == 0)
+            Picture1->setCursor(Qt::ArrowCursor);
+        redrawCurrentGraphic();
+        break;
+    case 33: saveScreenshot(); break;
+    default: break;
+    }
+}
+
+} // namespace timberbeam

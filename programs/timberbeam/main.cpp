@@ -1,0 +1,19 @@
+#include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/app/splash_texts.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    timberbeam::Model model;
+    timberbeam::Form1 mainWindow(model);
+    auto* splash = new common::SplashWindow(&mainWindow, timberbeam::splashTexts());
+    splash->show();
+    return app.exec();
+}

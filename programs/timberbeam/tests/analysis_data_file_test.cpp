@@ -1,0 +1,216 @@
+#include "programs/timberbeam/analysis/data_file.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace timberbeam;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1); // CR
+    return lines;
+}
+
+// The position after the start-up's transfer: F90 is the chosen option.
+Model newPosition()
+{
+    Model m;
+    m.FireDuration = 3;
+    return m;
+}
+
+} // namespace
+
+TEST(TimberDataFile, NewPositionWritesItsRecords)
+{
+    const QByteArray bytes = dataFileBytes(newPosition());
+    const QList<QByteArray> lines = linesOf(bytes);
+    // 334 + 3n + 10m + 10c + r with one span and nothing else.
+    ASSERT_EQ(lines.size(), 337);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(lines[0], "1");
+    EXPECT_EQ(lines[1], "0,0");                                // 2
+    EXPECT_EQ(lines[2], "5");                                  // 3
+    EXPECT_EQ(lines[8], "0,1,#TRUE#,6");                       // 9
+    EXPECT_EQ(lines[10], "6");                                 // 13
+    EXPECT_EQ(lines[21], "1,20,10");                           // 17
+    EXPECT_EQ(lines[23], "#TRUE#,#FALSE#,#FALSE#,300");        // 19
+    EXPECT_EQ(lines[24], "12");                                // 20
+    EXPECT_EQ(lines[25], "12");
+    EXPECT_EQ(lines[26], "#FALSE#,1,3,6");                     // 21
+    EXPECT_EQ(lines[27], "#TRUE#,,3,2,2,#TRUE#,2,1,#FALSE#,#TRUE#"); // 22
+    EXPECT_EQ(lines[30], "24,2,21,2.5,11000,690,1.3,1,#TRUE#"); // 25
+    for (int i = 31; i < 331; ++i)                              // 26
+        ASSERT_EQ(lines[i], "\"\"") << i;
+    EXPECT_EQ(lines[332], "0");                                // 28
+    EXPECT_EQ(lines[333], "1,#FALSE#,#TRUE#,0,0,0,0,0,0");     // 30
+    EXPECT_EQ(lines[334], "1");                                // 31
+    EXPECT_EQ(lines[336], "#FALSE#");                          // 32
+}
+
+TEST(TimberDataFile, HandWrittenFileReadsRightAndSavesToTheSameBytes)
+{
+    const QByteArray bytes = fixture("three_spans.tb3");
+    Model m;
+    ASSERT_EQ(readDataBytes(bytes, m).outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(m.SpanCount, 3);
+    EXPECT_EQ(m.RightEndCondition, 2);
+    EXPECT_EQ(m.LeftEndCondition, 0);
+    EXPECT_EQ(m.spanLength(2), 6.5);
+    EXPECT_EQ(m.SpanData(3, 0), 3);
+    EXPECT_EQ(m.RightCantileverLength, 1.5);
+    ASSERT_EQ(m.LoadCount, 2);
+    EXPECT_EQ(m.LoadTable(2, 1), 2);
+    EXPECT_EQ(m.LoadTable(2, 7), 2.5);
+    EXPECT_EQ(m.LoadTable(2, 10), 1.5);
+    ASSERT_EQ(m.CantileverLoadCount, 1);
+    EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(m.BeamLoadGz, 1.5);
+    EXPECT_EQ(m.BeamLoadGy, 0.25);
+    EXPECT_EQ(m.BeamLoadQz, 2);
+    EXPECT_EQ(m.TimberUnitWeight, 5);
+    EXPECT_EQ(m.suite.project.ProjectName.str(), QStringLiteral("Halle"));
+    EXPECT_EQ(m.suite.project.PositionNumber.str(), QStringLiteral("P-7"));
+    EXPECT_EQ(m.MaterialIndex, 19);
+    EXPECT_EQ(m.RemarkLines(2), QStringLiteral("Pfette"));
+    EXPECT_EQ(m.suite.project.PositionText, QStringLiteral("Pfette Achse A"));
+    EXPECT_EQ(m.GirderCount, 2);
+    EXPECT_EQ(m.SectionHeight, 24);
+    EXPECT_EQ(m.SectionWidth, 12);
+    EXPECT_TRUE(m.SnowWindPerSpan);
+    EXPECT_EQ(m.SiteAltitude, 3000);
+    EXPECT_EQ(m.SupportWidths(4), 10);
+    EXPECT_TRUE(m.FireDesign);
+    EXPECT_EQ(m.FireExposureSides, 2);
+    EXPECT_EQ(m.FireDuration, 2);
+    EXPECT_EQ(m.LoadDurationClass, 3);
+    EXPECT_EQ(m.ServiceClass, 2);
+    EXPECT_FALSE(m.CantileverDoubleLimit);
+    EXPECT_EQ(m.ImposedLoadCategory, 2);
+    EXPECT_TRUE(m.LateralBucklingCheckOn);
+    EXPECT_EQ(m.LateralBucklingLength, 2.5);
+    EXPECT_TRUE(m.VibrationCheck);
+    EXPECT_FALSE(m.ShearAtDistanceH);
+    EXPECT_EQ(m.ElasticModulusMean, 11600);
+    EXPECT_EQ(m.LoadRemarks(1, 1), QStringLiteral("gz Dach"));
+    EXPECT_EQ(m.LoadRemarks(2, 2), QStringLiteral("Schnee"));
+    EXPECT_EQ(m.LoadRemarks(3, 1), QStringLiteral("Kragarm"));
+    ASSERT_EQ(m.AdditionalRemarkLineCount, 2);
+    EXPECT_EQ(m.AdditionalRemarkLines(2), QStringLiteral("Zeile zwei"));
+    EXPECT_EQ(m.BeamLoadSz, 0.8);
+    EXPECT_EQ(m.SupportKc90(2), 0.9);
+    EXPECT_FALSE(m.SnowExceptionalOnly);
+    // The writer gives back the file as it was written by hand.
+    EXPECT_EQ(dataFileBytes(m), bytes);
+}
+
+TEST(TimberDataFile, ExtensionIsCheckedCaseSensitively)
+{
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("x")), QStringLiteral("x.tb3"));
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("x.TB3")), QStringLiteral("x.TB3.tb3"));
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("p.tb3")), QStringLiteral("p.tb3"));
+    EXPECT_EQ(withDataFileExtension(QStringLiteral("b3")), QStringLiteral("b3.tb3"));
+    EXPECT_FALSE(hasDataFileExtension(QStringLiteral("y.TB3")));
+}
+
+TEST(TimberDataFile, DamagedFilesAreRefusedAndLeaveThePosition)
+{
+    const QByteArray good = fixture("three_spans.tb3");
+    QList<QByteArray> base = good.split('\n');
+    struct Case {
+        const char* what;
+        int line; // 0-based
+        const char* text;
+    };
+    const Case cases[] = {
+        {"eleven spans", 0, "11\r"},
+        {"no span", 0, "0\r"},
+        {"end condition 3", 1, "3,0\r"},
+        {"101 load rows", 7, "101\r"},
+        {"negative cantilever rows", 8, "-1\r"},
+        {"load kind 11", 12, "11\r"},
+        {"action 14", 19, "14\r"},
+        {"201 remark lines", 366, "201\r"},
+        {"text for a count", 0, "\"drei\"\r"},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = base;
+        lines[c.line] = c.text;
+        Model m;
+        m.SectionHeight = 33;
+        const QByteArray before = dataFileBytes(m);
+        EXPECT_EQ(readDataBytes(lines.join('\n'), m).outcome, ReadOutcome::Damaged) << c.what;
+        EXPECT_EQ(dataFileBytes(m), before) << c.what;
+    }
+    Model m;
+    EXPECT_EQ(readDataBytes(QByteArray(), m).outcome, ReadOutcome::Damaged);
+    EXPECT_EQ(readDataFile(QStringLiteral("/nonexistent/x.tb3"), m).outcome, ReadOutcome::Missing);
+}
+
+TEST(TimberDataFile, ShortOlderFileTakesNewFileValues)
+{
+    // Without records 31 and 32: kc,90 from the beam's one value (or 1), and
+    // the exceptional snow of the open position does not stay.
+    for (const char* common : {"0.75", "0"}) {
+        QList<QByteArray> lines = fixture("three_spans.tb3").split('\n').mid(0, 370);
+        lines[64] = QByteArray("24,2.5,24,2.7,11600,720,1.3,") + common + ",#TRUE#\r";
+        Model m;
+        m.SnowExceptionalOnly = true;
+        ASSERT_EQ(readDataBytes(lines.join('\n') + '\n', m).outcome, ReadOutcome::Loaded) << common;
+        const double expected = QByteArray(common) == "0" ? 1.0 : 0.75;
+        for (int i = 1; i <= 4; ++i)
+            EXPECT_EQ(m.SupportKc90(i), expected) << common;
+        EXPECT_FALSE(m.SnowExceptionalOnly);
+        EXPECT_EQ(m.BeamLoadSz, 0.8); // record 30 was there
+    }
+}
+
+TEST(TimberDataFile, OlderActionKindsMoveToTheirBoxes)
+{
+    struct Case {
+        int kind;
+        double Model::*z;
+        double Model::*y;
+    };
+    for (const Case& c : {Case{2, &Model::BeamLoadSz, &Model::BeamLoadSy}, Case{3, &Model::BeamLoadWz, &Model::BeamLoadWy},
+                          Case{4, &Model::BeamLoadQsz, &Model::BeamLoadQsy}}) {
+        Model w;
+        w.BeamLoadQz = 2.5;
+        w.BeamLoadQy = 0.5;
+        QList<QByteArray> lines = dataFileBytes(w).split('\n');
+        lines[8] = "2.5," + QByteArray::number(c.kind) + ",#TRUE#,6\r";
+        Model m;
+        ASSERT_EQ(readDataBytes(lines.join('\n'), m).outcome, ReadOutcome::Loaded);
+        EXPECT_EQ(m.*c.z, 2.5) << c.kind;
+        EXPECT_EQ(m.*c.y, 0.5) << c.kind;
+        EXPECT_EQ(m.BeamLoadQz, 0) << c.kind;
+        EXPECT_EQ(m.BeamLoadQy, 0) << c.kind;
+        EXPECT_EQ(linesOf(dataFileBytes(m))[8], "0,1,#TRUE#,6") << c.kind;
+    }
+}
+
+TEST(TimberDataFile, StoredActionsBeyondFourReadAsOther)
+{
+    QList<QByteArray> lines = fixture("three_spans.tb3").split('\n');
+    lines[29] = "9\r"; // action of load row 2
+    Model m;
+    const ReadResult r = readDataBytes(lines.join('\n'), m);
+    ASSERT_EQ(r.outcome, ReadOutcome::Loaded);
+    EXPECT_EQ(r.actionsTakenAsOther, 1);
+    EXPECT_EQ(m.LoadTable(2, 9), 4);
+    EXPECT_EQ(m.LoadTable(1, 9), 1);
+}

@@ -1,0 +1,315 @@
+#include "ui_test_support.h"
+
+#include "common/ui/item_remark_dialog.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+using namespace timberbeam;
+using namespace timberbeam::test;
+
+namespace {
+const QString kFitted = QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !");
+}
+
+TEST_F(MainWindowTest, SpanButtonsAppendInsertAndStopAtTen)
+{
+    editSpans({4.0, 6.5});
+    form->Com1_Click(0);
+    EXPECT_EQ(spans(), (std::vector<double>{4.0, 6.5, 6.5}));
+    editSpans({4.0});
+    form->Com1_Click(0);
+    EXPECT_EQ(spans(), (std::vector<double>{4.0, 4.0}));
+    // Without a chosen span there is nothing to insert before.
+    EXPECT_FALSE(form->Com1[3]->isEnabled());
+    for (int i = 0; i < 8; ++i)
+        form->Com1_Click(0);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 10);
+    EXPECT_FALSE(form->Com1[0]->isEnabled());
+    EXPECT_FALSE(form->Com1[3]->isEnabled());
+    form->Com1_Click(0);
+    EXPECT_EQ(model.SpanCount, 10);
+    form->SelectedSpanRow = 10;
+    form->Com1_Click(1);
+    EXPECT_EQ(model.SpanCount, 9);
+    EXPECT_TRUE(form->Com1[0]->isEnabled());
+    EXPECT_FALSE(form->Com1[1]->isEnabled());
+}
+
+TEST_F(MainWindowTest, InsertingASpanMovesLaterLoadsAndSupports)
+{
+    editSpans({4, 5, 6});
+    editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
+    for (int i = 1; i <= 4; ++i)
+        model.SupportWidths(i) = 19 + i;
+    form->SelectedSpanRow = 2;
+    form->Com1_Click(3);
+    EXPECT_EQ(spans(), (std::vector<double>{4, 5, 5, 6}));
+    EXPECT_EQ(column(1), (std::vector<double>{1, 3, 4}));
+    EXPECT_EQ(model.LoadTable(2, 1), 3);
+    EXPECT_EQ(model.LoadTable(3, 1), 4);
+    EXPECT_EQ(model.SupportWidths(3), 12);
+    EXPECT_EQ(model.SupportWidths(4), 22);
+    EXPECT_EQ(model.SupportWidths(5), 23);
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
+TEST_F(MainWindowTest, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
+{
+    editSpans({4, 5, 6});
+    editLoads({load(1, 1, 10, 1), load(2, 1, 20, 1), load(3, 1, 30, 1)});
+    form->Tabelle2->setValue(Cell(3), Cell(11), Cell(QStringLiteral("drei")));
+    form->SelectedSpanRow = 2;
+    messages.expect(QStringLiteral("Mit Feld 2 wurden auch seine Lasten entfernt"));
+    form->Com1_Click(1);
+    EXPECT_EQ(spans(), (std::vector<double>{4, 6}));
+    EXPECT_EQ(column(1), (std::vector<double>{1, 2}));
+    EXPECT_EQ(column(3), (std::vector<double>{10, 30}));
+    EXPECT_EQ(model.LoadRemarks(2, 2), QStringLiteral("drei"));
+    EXPECT_EQ(messages.pending(), 0);
+
+    // One span left: nothing but the button.
+    editSpans({4});
+    form->SelectedSpanRow = 1;
+    form->Com1_Click(1);
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_FALSE(form->Com1[1]->isEnabled());
+}
+
+TEST_F(MainWindowTest, AllSpansRemovedOnlyAfterYes)
+{
+    editSpans({4, 5});
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbNo);
+    form->Com1_Click(2);
+    EXPECT_EQ(spans(), (std::vector<double>{4, 5}));
+    EXPECT_FALSE(model.AnalysisCurrent);
+    messages.expect(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"), platform::vbYes);
+    form->Com1_Click(2);
+    EXPECT_EQ(spans(), (std::vector<double>{5}));
+}
+
+TEST_F(MainWindowTest, ShortenedSpanFitsItsLoadsWithOneNotice)
+{
+    editSpans({6, 6});
+    editLoads({load(1, 5, 1, 3, 2), load(2, 1, 5, 5.5)});
+    // Both spans to 4 m: two rows fitted, one notice.
+    messages.expectExactly(kFitted, QStringLiteral("Hinweis"));
+    editSpans({4, 4});
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(column(7), (std::vector<double>{3, 4}));
+    EXPECT_EQ(column(8), (std::vector<double>{1, 0}));
+    EXPECT_EQ(model.LoadTable(1, 8), 1);
+}
+
+TEST_F(MainWindowTest, EditedRowsFollowTheirKind)
+{
+    editSpans({6});
+    editLoads({{1, 2, 1, 0, 3, 2, 1.5, 2, 1, 1}, load(1, 5, 1, 4, 5), load(4, 1, 2, 8)});
+    EXPECT_EQ(column(5), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(column(7), (std::vector<double>{0, 4, 6}));
+    EXPECT_EQ(column(8), (std::vector<double>{0, 2, 0}));
+    EXPECT_EQ(column(1), (std::vector<double>{1, 1, 1}));
+    // An edit that changes nothing neither transfers nor puts the results out of date.
+    form->Toolbar1_ButtonClick(16);
+    ASSERT_TRUE(model.AnalysisCurrent);
+    form->Tabelle2_OnStartEditing();
+    EXPECT_FALSE(form->Frame9->isHidden());
+    form->Tabelle2_OnEndEditing();
+    EXPECT_TRUE(model.AnalysisCurrent);
+    EXPECT_TRUE(form->Frame9->isHidden());
+}
+
+TEST_F(MainWindowTest, F6SortsBySpanWithTheRemarks)
+{
+    editSpans({4, 4, 4});
+    editLoads({load(3, 1, 1.1, 1), load(1, 1, 2, 1), load(3, 1, 3, 1), load(2, 1, 4, 1)});
+    const char* remarks[4] = {"a", "b", "c", "d"};
+    for (int r = 1; r <= 4; ++r)
+        form->Tabelle2->setValue(Cell(r), Cell(11), Cell(QString::fromLatin1(remarks[r - 1])));
+    model.DataSaved = 1;
+    form->SortLoadsBySpan();
+    EXPECT_EQ(column(1), (std::vector<double>{1, 2, 3, 3}));
+    EXPECT_EQ(column(3), (std::vector<double>{2, 4, 1.1, 3}));
+    EXPECT_EQ(form->Tabelle2->Value(Cell(3), Cell(11)).str(), QStringLiteral("a"));
+    EXPECT_EQ(form->Tabelle2->Value(Cell(4), Cell(11)).str(), QStringLiteral("c"));
+    EXPECT_EQ(model.LoadRemarks(2, 1), QStringLiteral("b"));
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
+TEST_F(MainWindowTest, LoadRowButtons)
+{
+    editSpans({4, 4});
+    form->Com2_Click(0);
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 1);
+    const std::array<double, 10> first = {1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(form->Tabelle2->Value(Cell(1), Cell(c)).num(), first[std::size_t(c - 1)]) << c;
+    form->Tabelle2->setValue(Cell(1), Cell(1), Cell(2.0));
+    form->Com2_Click(0);
+    EXPECT_EQ(column(1), (std::vector<double>{2, 2}));
+    form->SelectedLoadRow = 1;
+    form->Com2_Click(1);
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 1);
+    messages.expect(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"), platform::vbYes);
+    form->Com2_Click(2);
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 0);
+    messages.expect(QStringLiteral("Es wurden noch keine Lasten eingegeben!"));
+    form->Com2_Click(3);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, EveryChangeOfAStoredValueMarksTheFileChanged)
+{
+    form->Option1[2]->setValue(true); // a left cantilever for its dialog
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"fire design", [&] { form->Check1->setValue(1); }},
+        {"three sides", [&] { form->Check2->setValue(0); }},
+        {"vibration", [&] { form->Check4->setValue(1); }},
+        {"snow exceptional only", [&] { form->Check5->setValue(1); }},
+        {"self weight", [&] { form->Check8->setValue(0); }},
+        {"snow per span", [&] { form->Check9->setValue(1); }},
+        {"snow 2.3 times", [&] { form->Check12->setValue(1); }},
+        {"F30", [&] { form->Option3[0]->setValue(true); }},
+        {"altitude", [&] { form->Option4[1]->setValue(true); }},
+        {"span appended", [&] { form->Com1_Click(0); }},
+        {"load row appended", [&] { form->Com2_Click(0); }},
+        {"F6", [&] { form->SortLoadsBySpan(); }},
+        {"remarks cleared", [&] { form->ComTextWeg->click(); }},
+        {"cantilever loads", [&] { form->ComKragLasten_Click(); }},
+        {"material", [&] { form->MaterialBox->setListIndex(20); }},
+    };
+    for (const Case& c : cases) {
+        model.DataSaved = 1;
+        c.act();
+        EXPECT_EQ(model.DataSaved, 0) << c.what;
+    }
+    EXPECT_TRUE(model.FireDesign);
+    EXPECT_EQ(model.FireDuration, 1);
+    EXPECT_EQ(model.SiteAltitude, 3000);
+    EXPECT_FALSE(model.SelfWeightOn);
+    // "2,3-fach" and "ausschl. einfach" exclude each other.
+    EXPECT_EQ(form->Check5->Value(), 0);
+    EXPECT_FALSE(model.SnowExceptionalOnly);
+}
+
+TEST_F(MainWindowTest, MaterialChoiceFillsTheBoxes)
+{
+    form->MaterialBox->setListIndex(20); // GL28h
+    EXPECT_EQ(form->TextBox2[3]->value(), 26.5);
+    EXPECT_EQ(form->TextBox2[5]->value(), 12600);
+    EXPECT_FALSE(form->TextBox2[5]->inputenabled());
+    form->MaterialBox->setListIndex(28); // "anderes Material", empty user material
+    EXPECT_EQ(form->TextBox2[2]->value(), 3.0);
+    EXPECT_EQ(form->TextBox2[7]->value(), 700);
+    EXPECT_TRUE(form->TextBox2[2]->inputenabled());
+    EXPECT_TRUE(form->ComboMat->isEnabled());
+    EXPECT_TRUE(form->ComProfile->isEnabled());
+    form->TransferInput();
+    EXPECT_EQ(model.MaterialIndex, 29);
+    EXPECT_NEAR(model.ElasticModulus05, 10000.0 * 5 / 6, 1e-9);
+}
+
+TEST_F(MainWindowTest, FireOptionsFollowTheirCheckBox)
+{
+    form->Check1->setValue(1);
+    EXPECT_TRUE(form->Option3[0]->isEnabled());
+    EXPECT_TRUE(form->Check2->isEnabled());
+    form->Option3[1]->setValue(true);
+    form->Check1->setValue(0);
+    EXPECT_FALSE(form->Option3[1]->isEnabled());
+    EXPECT_TRUE(form->Option3[1]->isChecked());
+    form->TransferInput();
+    EXPECT_EQ(model.FireDuration, 2);
+    EXPECT_FALSE(model.FireDesign);
+}
+
+TEST_F(MainWindowTest, CantileverEndsAndTheirLoads)
+{
+    messages.expect(QStringLiteral("Es sind keine Kragarme vorhanden !"));
+    form->ComKragLasten_Click();
+    EXPECT_EQ(messages.pending(), 0);
+
+    form->Textbox1[0]->setValue(2.5);
+    form->Option1[2]->setValue(true);
+    EXPECT_EQ(model.LeftEndCondition, 2);
+    EXPECT_EQ(model.LeftCantileverLength, 2.5);
+    EXPECT_TRUE(form->Textbox1[0]->inputenabled());
+    // A row on the left cantilever: it goes when the cantilever goes.
+    model.CantileverLoadCount = 1;
+    model.CantileverLoadTable.redim(Bounds{1, 1}, Bounds{1, 10});
+    const double row[10] = {1, 1, 2, 0, 0, 0, 1, 0, 1, 1};
+    for (int c = 1; c <= 10; ++c)
+        model.CantileverLoadTable(1, c) = row[c - 1];
+    form->Option2[2]->setValue(true); // a right cantilever stays
+    messages.expectExactly(kFitted, QStringLiteral("Hinweis"));
+    form->Option1[1]->setValue(true);
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(model.LeftCantileverLength, 0);
+    EXPECT_FALSE(form->Textbox1[0]->inputenabled());
+    EXPECT_EQ(form->Textbox1[0]->value(), 2.5);
+    EXPECT_EQ(model.CantileverLoadCount, 0);
+}
+
+TEST_F(MainWindowTest, InputDialogsKeepTheMainWindowDisabledUntilZurueck)
+{
+    form->Command1->click();
+    auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(dlg->isEnabled());
+    model.DataSaved = 1;
+    dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(form->lastDialog.isNull());
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
+TEST_F(MainWindowTest, LoadCopyMarksTheFileChanged)
+{
+    editLoads({load(1, 1, 10, 1)});
+    form->Com2_Click(3);
+    auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Lasten kopieren"));
+    model.DataSaved = 1;
+    dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    settle();
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(MainWindowTest, F5OnABeamWideLoadEditsItsRemark)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    form->SSTab1->setTab(1);
+    settle();
+    QWidget* field = form->Textbox3[5]->field();
+    field->setFocus();
+    settle();
+    if (!field->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    platform::test::pressKey(field, Qt::Key_F5);
+    settle();
+    auto* dlg = openWindow<common::ItemRemarkDialog>();
+    ASSERT_NE(dlg, nullptr);
+    dlg->Text1->setText(QStringLiteral("Schnee Dach"));
+    dlg->Command1->click();
+    settle();
+    EXPECT_EQ(model.LoadRemarks(1, 5), QStringLiteral("Schnee Dach"));
+}

@@ -1,0 +1,329 @@
+#include "ui_test_support.h"
+
+#include "programs/timberbeam/analysis/data_file.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include "platform/ui/tab_pages.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace timberbeam;
+using namespace timberbeam::test;
+
+namespace {
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
+int lineCount(const QByteArray& bytes) { return int(bytes.count("\r\n")); }
+
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    for (QByteArray& l : lines)
+        l.chop(1);
+    return lines;
+}
+} // namespace
+
+TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
+{
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 5.0);
+    EXPECT_EQ(form->Tabelle1->CellPrec(Cell(1)), QStringLiteral("0.000"));
+    EXPECT_TRUE(form->Option1[0]->isChecked());
+    EXPECT_TRUE(form->Option2[0]->isChecked());
+    EXPECT_EQ(form->Option2[0]->text(), QStringLiteral(" gelenkig gelagert"));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(form->Textbox1[i]->value(), 1.0);
+        EXPECT_FALSE(form->Textbox1[i]->inputenabled());
+    }
+    EXPECT_EQ(form->Textbox1[2]->value(), 1);
+    EXPECT_EQ(form->Textbox5[0]->value(), 10);
+    EXPECT_EQ(form->Textbox5[1]->value(), 20);
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_EQ(form->MaterialBox->ListCount(), 29);
+    const double c24[8] = {2.5, 24, 2.0, 21, 1.3, 11000, 0, 690};
+    for (int i : {0, 1, 2, 3, 4, 5, 7}) {
+        EXPECT_EQ(form->TextBox2[std::size_t(i)]->value(), c24[i]) << i;
+        EXPECT_EQ(form->TextBox2[std::size_t(i)]->inputenabled(), i == 4) << i;
+    }
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    EXPECT_FALSE(form->ComProfile->isEnabled());
+    EXPECT_EQ(form->Check8->Value(), 1);
+    EXPECT_EQ(form->Textbox3[2]->value(), 6.0);
+    EXPECT_TRUE(form->Textbox3[2]->inputenabled());
+    const char* lines[6] = {"Biegung: eta nicht berechnet ! ",      "Schub (Querkraft): eta nicht berechnet ! ",
+                            "Pressung: eta nicht berechnet ! ",     "Durchbiegung: eta nicht berechnet ! ",
+                            "Schwingung: kein Nachweis geführt ! ", "Brandbemessung: kein Nachweis geführt ! "};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(form->Label2[std::size_t(i)]->text(), QString::fromUtf8(lines[i - 1]));
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: A,B"));
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = mittel"));
+    EXPECT_TRUE(form->Option3[2]->isChecked());
+    EXPECT_FALSE(form->Option3[2]->isEnabled());
+    EXPECT_EQ(form->Check2->Value(), 1);
+    EXPECT_FALSE(form->Check2->isEnabled());
+    EXPECT_FALSE(form->Com1[1]->isEnabled());
+    EXPECT_FALSE(form->Com1[3]->isEnabled()); // no span chosen yet
+    EXPECT_FALSE(form->Com2[1]->isEnabled());
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 0);
+    EXPECT_EQ(form->Tabelle2->CellmaxValue(Cell(9)).num(), 4);
+    EXPECT_EQ(form->CmDialog1.Filter, QStringLiteral("Dateien von Timbrava 4.4 (*.tb3)|*.tb3|alle Dateien (*.*)|*.*"));
+    EXPECT_EQ(form->SSTab1->Tabs(), 4);
+    EXPECT_EQ(form->SSTab1->TabCaption(1).size(), 80);
+    // The model after the start-up's transfer.
+    EXPECT_EQ(model.MaterialIndex, 6);
+    EXPECT_EQ(model.FireDuration, 3);
+    EXPECT_TRUE(model.SelfWeightOn);
+    EXPECT_FALSE(model.NoLoadsEntered);
+    EXPECT_EQ(model.DataSaved, 1);
+    EXPECT_FALSE(model.AnalysisCurrent);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+}
+
+TEST(TimberbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
+{
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString target = platform::test::testProgramFolder() + QStringLiteral("pos.tb3");
+    ASSERT_TRUE(QFile::copy(fixturePath("three_spans.tb3"), target));
+    const QString posdat = platform::test::testProgramFolder() + QStringLiteral("Posdat.dat");
+    writeAll(posdat, "\"" + target.toUtf8() + "\"\r\n");
+    Model model;
+    {
+        Form1 form(model);
+        form.load();
+        settle();
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+        EXPECT_TRUE(form.HandedOverFileOpened);
+        EXPECT_EQ(form.Tabelle1->Rowcount(), 3);
+        EXPECT_EQ(form.Tabelle2->Rowcount(), 2);
+        EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Schnee"));
+        EXPECT_EQ(form.MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
+        EXPECT_TRUE(form.Option2[2]->isChecked());
+        EXPECT_TRUE(form.Textbox1[1]->inputenabled());
+        EXPECT_EQ(form.Textbox3[5]->value(), 0.8);
+        EXPECT_EQ(form.Check1->Value(), 1);
+        EXPECT_TRUE(form.Option3[1]->isChecked());
+        EXPECT_EQ(model.RightCantileverLength, 1.5);
+        // The remark box holds its eight lines, the empty ones too.
+        EXPECT_EQ(form.Text1->toPlainText(), QStringLiteral("Dach\nPfette\n\n\n\n\n\n"));
+        EXPECT_EQ(model.RemarkLines(2), QStringLiteral("Pfette"));
+        EXPECT_EQ(model.DataSaved, 0);
+        EXPECT_EQ(form.windowTitle(), target);
+        EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
+        model.DataSaved = 1;
+        model.suite.CloseConfirmed = true;
+    }
+    settle();
+}
+
+TEST_F(MainWindowTest, NewPositionSavesItsRecordsAndKeepsTheBytes)
+{
+    const QString path = file(QStringLiteral("neu.tb3"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray first = readAll(path);
+    ASSERT_EQ(lineCount(first), 337);
+    const QList<QByteArray> lines = linesOf(first);
+    EXPECT_EQ(lines[1], "0,0");
+    EXPECT_EQ(lines[8], "0,1,#TRUE#,6");
+    EXPECT_EQ(lines[21], "1,20,10");
+    EXPECT_EQ(lines[27], "#TRUE#,,3,2,2,#TRUE#,2,1,#FALSE#,#TRUE#");
+    EXPECT_EQ(lines[30], "24,2,21,2.5,11000,690,1.3,1,#TRUE#");
+    EXPECT_EQ(model.DataSaved, 1);
+    EXPECT_EQ(form->windowTitle(), path);
+
+    // Open and save again: the same bytes.
+    model.DataSaved = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), first);
+    // The fixture, opened and saved under another name.
+    const QString copy = file(QStringLiteral("drei.tb3"));
+    ASSERT_TRUE(QFile::copy(fixturePath("three_spans.tb3"), copy));
+    model.DataSaved = 1;
+    dialogs->answerFile(copy);
+    form->mnuFOpen_Click();
+    ASSERT_EQ(form->Tabelle1->Rowcount(), 3);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(copy), readAll(fixturePath("three_spans.tb3")));
+}
+
+TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)
+{
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    for (const Case& c : {Case{"x", "x.tb3"}, Case{"x.TB3", "x.TB3.tb3"}}) {
+        form->CmDialog1.FileName.clear();
+        model.suite.project.CurrentFileName = Cell(QString());
+        dialogs->answerFile(file(QString::fromLatin1(c.chosen)));
+        form->mnuFSave_Click();
+        EXPECT_TRUE(QFileInfo::exists(file(QString::fromLatin1(c.written)))) << c.chosen;
+        EXPECT_EQ(model.DataSaved, 1) << c.chosen;
+    }
+    writeAll(file(QStringLiteral("y.TB3")), readAll(fixturePath("three_spans.tb3")));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("y.TB3")));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 1);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, OlderFileWithWindForTheBeamWideQ)
+{
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+    lines[10] = "2,3,#TRUE#,5\r"; // qz 2 as wind, qy 0
+    lines[9] = "1.5,0.25,0.5\r";
+    writeAll(file(QStringLiteral("wind.tb3")), lines.join('\n'));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("wind.tb3")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox3[6]->value(), 2);   // "qz aus w ="
+    EXPECT_EQ(form->Textbox3[9]->value(), 0.5); // "qy aus w ="
+    EXPECT_EQ(form->Textbox3[1]->value(), 0);
+    EXPECT_EQ(form->Textbox3[4]->value(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(linesOf(readAll(file(QStringLiteral("wind.tb3"))))[10], "0,1,#TRUE#,5");
+}
+
+// --- mends ---------------------------------------------------------------
+
+TEST_F(MainWindowTest, CloseBoxAsksTheSaveQuestionFirst)
+{
+    model.DataSaved = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
+{
+    form->Com1_Click(0);
+    ASSERT_EQ(model.DataSaved, 0);
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("voll")));
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    form->mnuFOpen_Click();
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_EQ(dialogs->pending(), 0);
+
+    form->CmDialog1.FileName.clear();
+    messages.expect(kSaveQuestion, platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFClose_Click();
+    EXPECT_TRUE(form->isLoaded());
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaveWithoutNameAsks)
+{
+    const QString path = file(QStringLiteral("pos.tb3"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray before = readAll(path);
+    ASSERT_FALSE(before.isEmpty());
+    form->Com1_Click(0);
+    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    const bool written = form->saveFile(false);
+    platform::Context::instance().setDiskFault(platform::DiskFault{});
+    EXPECT_FALSE(written);
+    EXPECT_EQ(model.DataSaved, 0);
+    EXPECT_EQ(readAll(path), before);
+
+    // No name: the save dialog asks, a cancel writes nothing.
+    model.suite.project.CurrentFileName = Cell(QString());
+    dialogs->cancelFile();
+    EXPECT_FALSE(form->saveFile(false));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral(".tb3")));
+    EXPECT_EQ(dialogs->pending(), 0);
+}
+
+TEST_F(MainWindowTest, DamagedOrUnreadableFilesAreRefusedAndThePositionStays)
+{
+    QByteArray bytes = readAll(fixturePath("three_spans.tb3"));
+    bytes.replace(0, 1, "12"); // twelve spans
+    writeAll(file(QStringLiteral("bad.tb3")), bytes);
+    form->Com1_Click(0);
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("bad.tb3")));
+    messages.expect(QStringLiteral("beschädigt"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
+    EXPECT_EQ(model.SpanCount, 2);
+
+    messages.expect(QStringLiteral("Die Datei konnte nicht gelesen werden"));
+    form->openDataFile(file(QStringLiteral("fehlt.tb3")));
+    EXPECT_EQ(model.SpanCount, 2);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, ShortOlderFileTakesNewFileValues)
+{
+    form->Check5->setValue(1);
+    ASSERT_TRUE(model.SnowExceptionalOnly);
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n').mid(0, 370);
+    writeAll(file(QStringLiteral("alt.tb3")), lines.join('\n') + '\n');
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("alt.tb3")));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Check5->Value(), 0);
+    EXPECT_FALSE(model.SnowExceptionalOnly);
+    EXPECT_EQ(model.SupportKc90(2), 1); // the beam's one value
+}
+
+TEST_F(MainWindowTest, StoredActionBeyondFourReadsAsOtherWithANotice)
+{
+    QList<QByteArray> lines = readAll(fixturePath("three_spans.tb3")).split('\n');
+    lines[29] = "7\r";
+    writeAll(file(QStringLiteral("akt.tb3")), lines.join('\n'));
+    model.DataSaved = 1;
+    dialogs->answerFile(file(QStringLiteral("akt.tb3")));
+    messages.expect(QStringLiteral("als \"4 = sonstige veränderliche Einwirkungen\" übernommen"));
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle2->Value(Cell(2), Cell(9)).num(), 4);
+    EXPECT_EQ(messages.pending(), 0);
+}
+
+TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    settle();
+    platform::ValueBox4* editor = form->Tabelle1->textEditor(0);
+    editor->field()->setFocus();
+    settle();
+    if (!editor->field()->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    editor->field()->selectAll();
+    platform::test::typeText(editor->field(), QStringLiteral("7,5"));
+    platform::setTwipsSize(form.get(), 16000, 12000);
+    settle();
+    EXPECT_EQ(model.spanLength(1), 7.5);
+    EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
+}

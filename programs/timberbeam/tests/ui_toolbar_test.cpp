@@ -1,0 +1,111 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/value_box.h"
+
+#include <QPushButton>
+
+using namespace timberbeam;
+using namespace timberbeam::test;
+
+TEST_F(MainWindowTest, WithoutLoadsTheResultCommandsSaySo)
+{
+    form->Check8->setValue(0);
+    ASSERT_TRUE(model.NoLoadsEntered);
+    for (int index : {16, 17, 18, 19, 20, 21, 25, 26, 27}) {
+        messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
+        form->Toolbar1_ButtonClick(index);
+        EXPECT_EQ(messages.pending(), 0) << index;
+    }
+    messages.expectExactly(QStringLiteral("Es wurde noch keine Belastung eingegeben!"), QStringLiteral("Hinweis"));
+    form->ComStartCalc->click();
+    EXPECT_EQ(messages.pending(), 0);
+    model.CurrentGraphic = 0;
+    form->Toolbar1_ButtonClick(15);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_TRUE(form->steps.log.empty());
+}
+
+TEST_F(MainWindowTest, GraphicsAnalyseOnlyWhenTheResultsAreStale)
+{
+    // Self weight alone is a load.
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(model.CurrentGraphic, 4);
+    form->Toolbar1_ButtonClick(16);
+    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 1);
+    // One span, 8 x 3 + 2 load cases and two more: 28 solved, forces of one span each.
+    EXPECT_EQ(form->steps.count(Step::SolveSupportMoments), 28);
+    EXPECT_EQ(form->steps.count(Step::ComputeSpanForces), 28);
+    EXPECT_EQ(form->steps.count(Step::ComputeCantileverForces), 0);
+    for (auto [slot, graphic] : {std::pair{17, 8}, std::pair{18, 5}, std::pair{19, 9}, std::pair{20, 7}, std::pair{21, 10}}) {
+        form->Toolbar1_ButtonClick(slot);
+        EXPECT_EQ(model.CurrentGraphic, graphic) << slot;
+    }
+    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 1);
+    // Any input change: the next graphic computes again.
+    form->Check9->setValue(1);
+    form->Toolbar1_ButtonClick(18);
+    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 2);
+    // The result view and the printout design every time.
+    form->Toolbar1_ButtonClick(26);
+    form->Toolbar1_ButtonClick(27);
+    EXPECT_EQ(form->steps.count(Step::AllocateAnalysisArrays), 2);
+    EXPECT_EQ(form->steps.count(Step::DesignTimberBeam), 2);
+    EXPECT_EQ(form->steps.count(Step::DesignForFire), 0);
+}
+
+TEST_F(MainWindowTest, AnalysisPathFollowsSnowGirdersAndOptions)
+{
+    form->Check12->setValue(1);
+    form->ComStartCalc->click();
+    EXPECT_EQ(form->steps.count(Step::ComputeMomentEnvelopeAccidental), 0); // no snow load
+    EXPECT_EQ(form->steps.count(Step::CheckDeflection), 1);
+    form->Textbox3[5]->setValue(0.75); // qz aus s
+    form->Textbox1[2]->setValue(3);
+    form->Check1->setValue(1);
+    form->Check4->setValue(1);
+    form->TransferInput();
+    EXPECT_TRUE(model.SnowLoadPresent);
+    form->steps.log.clear();
+    form->ComStartCalc->click();
+    for (Step s : {Step::ComputeMomentEnvelopeAccidental, Step::ComputeShearEnvelopeAccidental,
+                   Step::ScaleSupportForcesByGirderCount, Step::ComputeFireMomentEnvelope, Step::CheckVibration,
+                   Step::DesignForFire})
+        EXPECT_EQ(form->steps.count(s), 1) << int(s);
+    EXPECT_TRUE(model.AnalysisCurrent);
+}
+
+TEST_F(MainWindowTest, ValueLabelsAndZoomReset)
+{
+    form->Toolbar1_ButtonClick(16);
+    form->toolbar()->setButtonValue(29, true);
+    form->Toolbar1_ButtonClick(29);
+    EXPECT_EQ(model.GraphicValuesOn, 0);
+    form->Toolbar1_ButtonClick(31);
+    EXPECT_EQ(model.CurrentGraphic, 4);
+    EXPECT_EQ(model.ZoomFactor, 0);
+    EXPECT_EQ(model.DrawingScale, 0);
+    EXPECT_EQ(form->ZoomClicks, 0);
+}
+
+TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
+{
+    const QString path = file(QStringLiteral("neu.bmp"));
+    dialogs->answerFile(path);
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+
+    messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
+    dialogs->answerFile(path).cancelFile();
+    writeAll(path, "alt");
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(readAll(path), QByteArray("alt"));
+
+    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
+    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+    form->Toolbar1_ButtonClick(33);
+    EXPECT_EQ(messages.pending(), 0);
+}
