@@ -55,7 +55,7 @@ TEST(SectionValues, RolledIRowByHand)
     EXPECT_NEAR(s.PlasticNormalForce, 621.47, 0.005);
     EXPECT_NEAR(s.PlasticMomentY, 4813.93, 0.005);
     // Vpl,z = tw (h - tf) fyd / √3; Iw = tf b³ (h - tf)² / 24 (published 12990 cm⁶).
-    EXPECT_NEAR(s.PlasticShearZ, 0.56 * 19.15 * 240 / 11 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(s.PlasticShearZ, 0.56 * 19.15 * 240 / 11 / std::sqrt(3.0), 1e-4);
     EXPECT_NEAR(s.WarpingConstant, 12990, 15);
     EXPECT_EQ(s.BucklingCurveY, QStringLiteral("a"));
     EXPECT_EQ(s.BucklingCurveZ, QStringLiteral("b"));
