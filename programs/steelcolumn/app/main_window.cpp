@@ -321,12 +321,12 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Image1[1], 4740, 240, 660, 960);
 
     Textbox1[4] = makeBox(sys, QStringLiteral("Textbox1_4"), QStringLiteral("Stützenhöhe H  ="), QStringLiteral("m"),
-        0.01, 100, "", 6, 120, 1360, 2500);
+        0.01, 100, "", 6, 120, 1360, 2750);
     Textbox1[4]->setToolTip(QStringLiteral("Stützenlänge H"));
     Textbox1[0] = makeBox(sys, QStringLiteral("Textbox1_0"), QStringLiteral("Knicklängenbeiwert beta,y ="),
-        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 1680, 2500);
+        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 1680, 2750);
     Textbox1[2] = makeBox(sys, QStringLiteral("Textbox1_2"), QStringLiteral("Knicklängenbeiwert beta,z ="),
-        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 2000, 2500);
+        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 2000, 2750);
 
     QWidget* restraints = optionGroup(sys, 120, 2360, 2900, 760);
     const char* restraintCaptions[3] = {"in beide Richtungen frei", "in y-Richtung fest", "in z-Richtung fest"};
@@ -357,13 +357,13 @@ void Form1::buildWindow()
     ComProfile->setToolTip(QStringLiteral("Profildatei für eigene Profile bearbeiten"));
     platform::setTwipsGeometry(ComProfile, 5080, 3200, 360, 315);
 
-    QWidget* materials = optionGroup(sys, 120, 3620, 3300, 260);
+    QWidget* materials = optionGroup(sys, 120, 3620, 3400, 260);
     const std::pair<int, const char*> materialOptions[3] = {{3, "S235"}, {4, "S355"}, {6, "freies Material"}};
-    const double materialLeft[3] = {0, 900, 1800};
+    const double materialLeft[3] = {0, 800, 1600};
     for (int k = 0; k < 3; ++k) {
         auto* o = new platform::OptionButton(QString::fromUtf8(materialOptions[k].second), materials);
         o->setObjectName(QStringLiteral("Option2_%1").arg(materialOptions[k].first));
-        platform::setTwipsGeometry(o, materialLeft[k], 0, k == 2 ? 1500 : 850, 240);
+        platform::setTwipsGeometry(o, materialLeft[k], 0, k == 2 ? 1700 : 780, 240);
         Option2[std::size_t(materialOptions[k].first)] = o;
     }
     Label4 = new QLabel(QStringLiteral("γ"), sys);
@@ -411,10 +411,10 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
     Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
     Check12->setObjectName(QStringLiteral("Check12"));
-    platform::setTwipsGeometry(Check12, 120, 1080, 4800, 240);
+    platform::setTwipsGeometry(Check12, 120, 1080, 5000, 240);
     Command14 = new QPushButton(QStringLiteral("?"), loads);
     Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));
-    platform::setTwipsGeometry(Command14, 5040, 1070, 255, 255);
+    platform::setTwipsGeometry(Command14, 5160, 1070, 255, 255);
     connect(Command14, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. "
                               "Lasten immer 1,00-fach eingeben!"),
@@ -424,10 +424,10 @@ void Form1::buildWindow()
     // --- drawing area and its row of buttons ---
     Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
     Check2->setObjectName(QStringLiteral("Check2"));
-    platform::setTwipsGeometry(Check2, 5760, 100, 1500, 240);
+    platform::setTwipsGeometry(Check2, 5760, 100, 1700, 240);
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
-    platform::setTwipsGeometry(Check4, 7300, 100, 2300, 240);
+    platform::setTwipsGeometry(Check4, 7500, 100, 2350, 240);
     const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
         {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
         {&ComScreenShot, QStyle::SP_DesktopIcon}};
