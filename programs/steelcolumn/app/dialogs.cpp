@@ -121,7 +121,7 @@ QPixmap profileSketch(int kind, const QSize& size)
 
 Form9::Form9(Form1& main) : main_(main)
 {
-    fixedDialog(this, QStringLiteral("   Querschnittswerte"), 4800, 7700);
+    fixedDialog(this, QStringLiteral("   Querschnittswerte"), 4800, 8200);
     auto* kindLabel = new QLabel(QStringLiteral("Profilart:"), this);
     platform::setTwipsGeometry(kindLabel, 120, 420, 1000, 240);
     Picture1 = new QLabel(this);
@@ -146,8 +146,8 @@ Form9::Form9(Form1& main) : main_(main)
     TorsionBlock = new QGroupBox(QStringLiteral("Werte für Biegedrillknicken:"), this);
     platform::setTwipsGeometry(TorsionBlock, 60, 1380 + 14 * 285 + 60, 4680, 3 * 285 + 300);
     auto* buckling = new QLabel(QStringLiteral("Werte für Knicken:"), this);
-    const double bucklingTop = 1380 + 17 * 285 + 480;
-    platform::setTwipsGeometry(buckling, 120, bucklingTop - 260, 2500, 240);
+    const double bucklingTop = 1380 + 17 * 285 + 700;
+    platform::setTwipsGeometry(buckling, 120, bucklingTop - 280, 2500, 240);
     for (int i = 0; i < kFieldCount; ++i) {
         QWidget* parent = this;
         double top = 1380 + 285 * i;

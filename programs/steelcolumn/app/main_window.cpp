@@ -411,10 +411,10 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
     Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
     Check12->setObjectName(QStringLiteral("Check12"));
-    platform::setTwipsGeometry(Check12, 120, 1080, 5000, 240);
+    platform::setTwipsGeometry(Check12, 120, 1080, 5100, 240);
     Command14 = new QPushButton(QStringLiteral("?"), loads);
     Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));
-    platform::setTwipsGeometry(Command14, 5160, 1070, 255, 255);
+    platform::setTwipsGeometry(Command14, 5230, 1070, 255, 255);
     connect(Command14, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. "
                               "Lasten immer 1,00-fach eingeben!"),
