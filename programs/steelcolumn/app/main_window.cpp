@@ -510,6 +510,7 @@ void Form1::buildWindow()
     connect(Check2, &platform::CheckBox::Click, this, [this] {
         guarded([&] {
             model().ShowLoadValues = Check2->Value() == 1;
+            DataSaved() = 0;
             redraw();
         });
     });
@@ -856,6 +857,8 @@ void Form1::redraw()
 
 void Form1::Option2_Click()
 {
+    // A system or material chosen with the mouse is a change to be saved too.
+    DataSaved() = 0;
     if (!LoadingFile)
         Zuordnen();
 }

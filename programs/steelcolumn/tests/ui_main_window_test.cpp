@@ -309,6 +309,25 @@ TEST_F(Steelcolumn, EveryWayOutAsksForUnsavedChanges)
     EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Bdat.dat"))));
 }
 
+TEST_F(Steelcolumn, ClickedChoicesCountAsUnsavedChanges)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> click;
+    };
+    const std::vector<Case> cases = {
+        {"system", [](Form1& f) { f.Option2[5]->setValue(true); }},
+        {"material", [](Form1& f) { f.Option2[4]->setValue(true); }},
+        {"load values", [](Form1& f) { f.Check2->setValue(0); }},
+        {"profile", [](Form1& f) { f.ComboProfile2->setListIndex(3); }},
+    };
+    for (const Case& c : cases) {
+        form->DataSaved() = 1;
+        c.click(*form);
+        EXPECT_EQ(form->DataSaved(), 0) << c.what;
+    }
+}
+
 TEST_F(Steelcolumn, SavedColumnClosesWithoutAQuestion)
 {
     form->DataSaved() = 1;
