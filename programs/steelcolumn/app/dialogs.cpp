@@ -394,9 +394,10 @@ Form7::Form7(Form1& main) : main_(main)
     auto* kinds = new QWidget(this);
     platform::setTwipsGeometry(kinds, 1400, 1040, 6400, 300);
     const char* kindCaptions[5] = {"I - Profil", "Quadratrohr", "Rechteckrohr", "Rohr", "eigenes Profil"};
+    const double kindLeft[5] = {0, 1150, 2500, 3950, 4800}, kindWidth[5] = {1100, 1300, 1400, 800, 1600};
     for (int i = 0; i < 5; ++i) {
         auto* o = new platform::OptionButton(QString::fromUtf8(kindCaptions[i]), kinds);
-        platform::setTwipsGeometry(o, 1280 * i, 0, 1260, 240);
+        platform::setTwipsGeometry(o, kindLeft[i], 0, kindWidth[i], 240);
         Option1[std::size_t(i)] = o;
         connect(o, &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });
     }
