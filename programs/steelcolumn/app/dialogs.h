@@ -25,14 +25,14 @@ public:
     explicit Form9(Form1& main);
 
     QLabel* Picture1;
-    // The fields in the order of the view, top to bottom.
+    static constexpr int kFieldCount = 19;
     QLineEdit* ProfileNameField;
-    std::array<QLineEdit*, 19> Field{};
+    // Top to bottom: A, Iy, Iz, Wyo, Wyu, Wzo, Wzu, A-Vz, A-Vy, M,pl,y,Rd,
+    // M,pl,z,Rd, V,pl,z,Rd, V,pl,y,Rd, N,pl,Rd, Iw, It, izg, both curves.
+    std::array<QLineEdit*, kFieldCount> Field{};
     QGroupBox* TorsionBlock;
     QPushButton* Command1;
 
-    // What the fields show, in their order (area first).
-    static constexpr int kFieldCount = 19;
     void Command1_Click();
 
 protected:

@@ -1066,7 +1066,6 @@ bool Form1::saveFile(bool carryOn)
 
 void Form1::setNewFileControls()
 {
-    const Model& m = model();
     Option2[0]->setValue(true);
     Option4[0]->setValue(true);
     Textbox1[4]->setValue(3.0);
@@ -1081,7 +1080,6 @@ void Form1::setNewFileControls()
     Check2->setValue(1);
     Check3->setValue(0);
     Check3->setEnabled(false);
-    (void)m;
 }
 
 void Form1::setControlsFromModel()
