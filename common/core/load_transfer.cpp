@@ -1,6 +1,7 @@
 #include "common/core/load_transfer.h"
 
 #include "common/core/text_form.h"
+#include "platform/core/file_save.h"
 
 #include <QFile>
 
@@ -34,6 +35,21 @@ bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRe
     if (outcome)
         *outcome = read;
     return true;
+}
+
+QByteArray loadTransferBytes(const LoadTransfer& t)
+{
+    TextWriter w;
+    w.record({Field::any(t.PositionNumber), Field::text(t.PositionText), Field::boolean(t.AccidentalSnow)});
+    for (int a = 1; a <= 4; ++a)
+        for (int c = 0; c < 5; ++c)
+            w.record({Field::dbl(t.foot[a][c])});
+    return w.bytes();
+}
+
+bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* error)
+{
+    return platform::saveFileAtomically(path, loadTransferBytes(t), error);
 }
 
 } // namespace common

@@ -34,4 +34,10 @@ LoadTransferRead readLoadTransferBytes(const QByteArray& bytes, LoadTransfer& ou
 // False when the file cannot be opened; otherwise as above in *outcome.
 bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRead* outcome);
 
+// The file as a column program writes it: the header, then the five foot
+// values of actions 1 to 4, one a line (21 lines); no impact tail.
+QByteArray loadTransferBytes(const LoadTransfer& t);
+// Replaces the file in one step; false with a German reason on failure.
+bool writeLoadTransferFile(const QString& path, const LoadTransfer& t, QString* error = nullptr);
+
 } // namespace common

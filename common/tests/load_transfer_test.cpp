@@ -65,3 +65,22 @@ TEST(LoadTransfer, IncompleteFileChangesNothing)
         EXPECT_TRUE(t.AccidentalSnow);
     }
 }
+
+TEST(LoadTransfer, WrittenFileHasTwentyOneLinesAndReadsBack)
+{
+    LoadTransfer t;
+    t.PositionNumber = Cell(QStringLiteral("1"));
+    t.AccidentalSnow = false;
+    t.foot[2][LoadTransfer::Hy] = 10;
+    t.foot[2][LoadTransfer::Mz] = 30;
+    t.foot[4][LoadTransfer::N] = 20.5;
+    const QByteArray bytes = loadTransferBytes(t);
+    EXPECT_EQ(bytes.count("\r\n"), 21);
+    EXPECT_TRUE(bytes.startsWith("\"1\",\"\",#FALSE#\r\n"));
+    LoadTransfer back;
+    ASSERT_EQ(readLoadTransferBytes(bytes, back), LoadTransferRead::Complete);
+    EXPECT_EQ(back.at(2, LoadTransfer::Hy), 10);
+    EXPECT_EQ(back.at(2, LoadTransfer::Mz), 30);
+    EXPECT_EQ(back.at(4, LoadTransfer::N), 20.5);
+    EXPECT_EQ(back.at(1, LoadTransfer::N), 0);
+}

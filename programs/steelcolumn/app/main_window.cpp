@@ -1,0 +1,1282 @@
+#include "programs/steelcolumn/app/main_window.h"
+
+#include "programs/steelcolumn/app/dialogs.h"
+#include "programs/steelcolumn/app/placeholders/stand_ins.h"
+#include "programs/steelcolumn/app/state.h"
+#include "programs/steelcolumn/profiles/profile_tables.h"
+#include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/shell/data_file.h"
+
+#include "common/core/load_transfer.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/info_graphic_dialog.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_question.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/file_save.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace steelcolumn {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Colsteva 3.9 - Stahlstützen nach DIN 18800");
+const QString kError = QStringLiteral(" Fehler");
+const QString kOpenDialogFilter = QStringLiteral("Dateien von Colsteva (*.cst)|*.cst|alle Dateien (*.*)|*.*");
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), kError);
+}
+
+// Runs f with a flag set, and clears it on every way out.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
+    double min, double max, const char* prec, int length, double l, double t, double labelWidth)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(label);
+    b->setDimension(unit);
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(800);
+    b->setDimlabelwidth(450);
+    b->setMinvalue(min);
+    b->setMaxvalue(max);
+    if (*prec)
+        b->setPrec(QString::fromLatin1(prec));
+    if (length)
+        b->setMaxlength(length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + 800 + 450, 285);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+// A plain holder that makes its option buttons one group.
+QWidget* optionGroup(QWidget* parent, double l, double t, double w, double h)
+{
+    auto* g = new QWidget(parent);
+    platform::setTwipsGeometry(g, l, t, w, h);
+    return g;
+}
+
+// The restraint pictures: the column head seen from above, held (bar) or free.
+QPixmap restraintPicture(bool heldInY)
+{
+    QPixmap p(44, 64);
+    p.fill(Qt::white);
+    QPainter g(&p);
+    g.setPen(QPen(Qt::black, 2));
+    g.drawRect(14, 22, 16, 20);
+    g.setPen(QPen(Qt::blue, 2));
+    if (heldInY) {
+        g.drawLine(4, 32, 14, 32);
+        g.drawLine(4, 26, 4, 38);
+    } else {
+        g.drawLine(22, 6, 22, 22);
+        g.drawLine(16, 6, 28, 6);
+    }
+    g.setPen(Qt::black);
+    g.drawText(QRect(0, 46, 44, 16), Qt::AlignCenter, heldInY ? QStringLiteral("y") : QStringLiteral("z"));
+    return p;
+}
+
+// The info graphic: the four static systems and their buckling lengths.
+QImage systemsPicture(const QSize& size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QStringList names = {QStringLiteral("Pendelstütze"), QStringLiteral("Kragstütze"),
+                               QStringLiteral("Rahmenstütze"), QStringLiteral("Eulerfall 3")};
+    const QStringList betas = {QStringLiteral("beta = 1,0"), QStringLiteral("beta = 2,0"),
+                               QStringLiteral("Bemessungslasten"), QStringLiteral("beta = 0,7")};
+    const int w = size.width() / 4;
+    const int top = 40, bottom = size.height() - 60;
+    for (int i = 0; i < 4; ++i) {
+        const int x = i * w + w / 2;
+        g.setPen(QPen(Qt::black, 3));
+        g.drawLine(x, top, x, bottom);
+        g.setPen(QPen(Qt::black, 2));
+        if (i == 0) {
+            g.drawLine(x, bottom, x - 10, bottom + 14);
+            g.drawLine(x, bottom, x + 10, bottom + 14);
+            g.drawLine(x - 14, bottom + 14, x + 14, bottom + 14);
+        } else {
+            g.drawLine(x - 18, bottom, x + 18, bottom);
+            for (int k = -18; k < 18; k += 6)
+                g.drawLine(x + k, bottom, x + k - 6, bottom + 8);
+        }
+        if (i == 0 || i == 3) {
+            g.drawLine(x - 14, top, x + 14, top);
+            g.drawLine(x - 14, top - 6, x + 14, top - 6);
+        }
+        g.setPen(Qt::black);
+        g.drawText(QRect(i * w, bottom + 20, w, 18), Qt::AlignCenter, names[i]);
+        g.drawText(QRect(i * w, 8, w, 18), Qt::AlignCenter, betas[i]);
+    }
+    return img;
+}
+
+} // namespace
+
+Form1::Form1(SteelcolumnState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelcolumn")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , state_(state)
+    , standIns_(std::make_unique<StandInSteps>())
+    , steps_(standIns_.get())
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    buildMenu();
+    buildWindow();
+}
+
+Form1::~Form1()
+{
+    delete dialog_.data();
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+Model& Form1::model()
+{
+    return state_.model;
+}
+
+int& Form1::DataSaved()
+{
+    return state_.DataSaved;
+}
+
+int Form1::SaveAsPending() const
+{
+    return state_.suite.SaveAsPending;
+}
+
+common::SuiteSettings& Form1::suite()
+{
+    return state_.suite;
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+        cmd([this] { mnuFNew_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+        cmd([this] { mnuFOpen_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+        cmd([this] { mnuFSave_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+        cmd([this] { mnuFSaveAs_Click(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
+        cmd([] { common::startProjectManager(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+        cmd([this] { mnuFClose_Click(); }));
+    // Menus without items act on their own click; a blank one is a spacer.
+    auto top = [bar](const QString& caption, std::function<void()> f) {
+        QAction* a = bar->addAction(caption);
+        if (f)
+            QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
+        else
+            a->setEnabled(false);
+        return a;
+    };
+    top(QStringLiteral("Pro&jektdaten"), cmd([this] { common::showProjectDataDialog(*this); }));
+    top(QStringLiteral(" "), {});
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
+        cmd([this] { common::showPageHeaderDialog(*this); }));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
+        cmd([this] { printerSetup(); }));
+    top(QStringLiteral(" "), {});
+    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
+    top(QStringLiteral(" "), {});
+    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
+    top(QStringLiteral(" "), {});
+    top(QStringLiteral("&Hilfe"), cmd([] { platform::showHelpContents(QStringLiteral("cs20.hlp")); }));
+    top(QStringLiteral("&Bemerkungen"), cmd([this] {
+        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
+    }));
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    struct Button {
+        int index;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {1, "Neue Datei", QStyle::SP_FileIcon},
+        {2, "Datei öffnen", QStyle::SP_DialogOpenButton},
+        {3, "Datei sichern", QStyle::SP_DialogSaveButton},
+        {4, "Datei speichern unter", QStyle::SP_DriveFDIcon},
+        {7, "Drucker einrichten", QStyle::SP_ComputerIcon},
+        {8, "Optionen", QStyle::SP_FileDialogDetailedView},
+        {10, "Taschenrechner", QStyle::SP_FileDialogListView},
+        {12, "Programm beenden", QStyle::SP_DialogCloseButton},
+    };
+    int next = 1;
+    for (const Button& b : buttons) {
+        while (next < b.index) {
+            tb->addSeparatorButton();
+            ++next;
+        }
+        tb->addButton(QString::fromUtf8(b.tip), st->standardIcon(b.icon), platform::tbrDefault);
+        ++next;
+    }
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(7000, platform::sbrText, QStringLiteral("  Colsteva - DIN 18800"), true);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
+        guarded([&] { common::showCalendarDialog(*this); });
+    });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 12000, 8400);
+    area->setMinimumSize(area->size());
+    QStyle* st = style();
+    auto click = [this](QPushButton* b, auto f) {
+        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
+    };
+    const auto info = platform::vbOKOnly | platform::vbInformation;
+
+    // --- system values ---
+    QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5520, 4920);
+    QWidget* systems = optionGroup(sys, 120, 240, 2600, 1040);
+    const std::pair<int, const char*> systemOptions[4] = {
+        {0, "Pendelstütze"}, {1, "Kragstütze"}, {2, "Rahmenstütze"}, {5, "Eulerfall 3"}};
+    for (int k = 0; k < 4; ++k) {
+        auto* o = new platform::OptionButton(QString::fromUtf8(systemOptions[k].second), systems);
+        o->setObjectName(QStringLiteral("Option2_%1").arg(systemOptions[k].first));
+        platform::setTwipsGeometry(o, 0, 250 * k, 2500, 240);
+        Option2[std::size_t(systemOptions[k].first)] = o;
+    }
+    Command12 = new QPushButton(QStringLiteral("Info- grafik"), sys);
+    platform::setTwipsGeometry(Command12, 2640, 240, 1100, 600);
+    click(Command12, [this] { Command12_Click(); });
+    Image1[0] = new QLabel(sys);
+    Image1[0]->setPixmap(restraintPicture(true));
+    platform::setTwipsGeometry(Image1[0], 3960, 240, 660, 960);
+    Image1[1] = new QLabel(sys);
+    Image1[1]->setPixmap(restraintPicture(false));
+    platform::setTwipsGeometry(Image1[1], 4740, 240, 660, 960);
+
+    Textbox1[4] = makeBox(sys, QStringLiteral("Textbox1_4"), QStringLiteral("Stützenhöhe H  ="), QStringLiteral("m"),
+        0.01, 100, "", 6, 120, 1360, 2750);
+    Textbox1[4]->setToolTip(QStringLiteral("Stützenlänge H"));
+    Textbox1[0] = makeBox(sys, QStringLiteral("Textbox1_0"), QStringLiteral("Knicklängenbeiwert beta,y ="),
+        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 1680, 2750);
+    Textbox1[2] = makeBox(sys, QStringLiteral("Textbox1_2"), QStringLiteral("Knicklängenbeiwert beta,z ="),
+        QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 2000, 2750);
+
+    QWidget* restraints = optionGroup(sys, 120, 2360, 2900, 760);
+    const char* restraintCaptions[3] = {"in beide Richtungen frei", "in y-Richtung fest", "in z-Richtung fest"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new platform::OptionButton(QString::fromUtf8(restraintCaptions[i]), restraints);
+        o->setObjectName(QStringLiteral("Option4_%1").arg(i));
+        platform::setTwipsGeometry(o, 0, 250 * i, 2800, 240);
+        Option4[std::size_t(i)] = o;
+    }
+    Check3 = new platform::CheckBox(QStringLiteral("nuram Kopf gehalten"), sys);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    platform::setTwipsGeometry(Check3, 3120, 2610, 2300, 240);
+
+    Label2 = new QLabel(QStringLiteral("Profil:"), sys);
+    platform::setTwipsGeometry(Label2, 120, 3250, 600, 240);
+    ComboProfile = new platform::ComboBox(sys);
+    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
+    platform::setTwipsGeometry(ComboProfile, 720, 3200, 2040, 315);
+    ComboProfile2 = new platform::ComboBox(sys);
+    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
+    platform::setTwipsGeometry(ComboProfile2, 2820, 3200, 1800, 315);
+    ComQuerschnitt = new QPushButton(sys);
+    ComQuerschnitt->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComQuerschnitt->setToolTip(QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"));
+    platform::setTwipsGeometry(ComQuerschnitt, 4680, 3200, 360, 315);
+    ComProfile = new QPushButton(sys);
+    ComProfile->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ComProfile->setToolTip(QStringLiteral("Profildatei für eigene Profile bearbeiten"));
+    platform::setTwipsGeometry(ComProfile, 5080, 3200, 360, 315);
+
+    QWidget* materials = optionGroup(sys, 120, 3620, 3400, 260);
+    const std::pair<int, const char*> materialOptions[3] = {{3, "S235"}, {4, "S355"}, {6, "freies Material"}};
+    const double materialLeft[3] = {0, 800, 1600};
+    for (int k = 0; k < 3; ++k) {
+        auto* o = new platform::OptionButton(QString::fromUtf8(materialOptions[k].second), materials);
+        o->setObjectName(QStringLiteral("Option2_%1").arg(materialOptions[k].first));
+        platform::setTwipsGeometry(o, materialLeft[k], 0, k == 2 ? 1700 : 780, 240);
+        Option2[std::size_t(materialOptions[k].first)] = o;
+    }
+    Label4 = new QLabel(QStringLiteral("γ"), sys);
+    QFont gf(QStringLiteral("Arial"));
+    gf.setPointSizeF(12);
+    gf.setBold(true);
+    Label4->setFont(gf);
+    platform::setTwipsGeometry(Label4, 3540, 3540, 240, 360);
+    Label5[3] = new QLabel(QStringLiteral(" M"), sys);
+    platform::setTwipsGeometry(Label5[3], 3720, 3700, 300, 220);
+    Textbox7 = new platform::ValueBox2(sys);
+    Textbox7->setObjectName(QStringLiteral("Textbox7"));
+    Textbox7->setLabeltext(QStringLiteral("="));
+    Textbox7->setDimension(QStringLiteral("[-]"));
+    Textbox7->setLabeltextwidth(200);
+    Textbox7->setTextboxwidth(700);
+    Textbox7->setDimlabelwidth(400);
+    Textbox7->setMinvalue(0.1);
+    Textbox7->setMaxvalue(10);
+    platform::setTwipsGeometry(Textbox7, 4060, 3600, 1300, 285);
+    Command13 = new QPushButton(QStringLiteral("Materialwerte eingeben"), sys);
+    platform::setTwipsGeometry(Command13, 120, 3960, 2600, 345);
+    click(Command13, [this] { Command13_Click(); });
+    Check5 = new platform::CheckBox(QStringLiteral("M,pl,Rd um 10% erhöhen (bei Nd/Npl,d > 0.2)"), sys);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    platform::setTwipsGeometry(Check5, 120, 4440, 4800, 240);
+    Command11 = new QPushButton(QStringLiteral("?"), sys);
+    Command11->setToolTip(QStringLiteral("Info"));
+    platform::setTwipsGeometry(Command11, 5040, 4430, 255, 255);
+    connect(Command11, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("M,pl,d darf bei Trägern mit einem Steganteil von >= 18% um 10% erhöht werden!"), info,
+            QStringLiteral("  Hinweis"));
+    });
+
+    // --- loads ---
+    QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5520, 1500);
+    Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
+    platform::setTwipsGeometry(Command1, 120, 260, 2580, 375);
+    click(Command1, [this] { Command1_Click(); });
+    Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
+    platform::setTwipsGeometry(Command2, 2820, 260, 2580, 375);
+    click(Command2, [this] { Command2_Click(); });
+    Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht mit 78,5 kN/m³ berücksichtigen"), loads);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
+    Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
+    Check12->setObjectName(QStringLiteral("Check12"));
+    platform::setTwipsGeometry(Check12, 120, 1080, 5100, 240);
+    Command14 = new QPushButton(QStringLiteral("?"), loads);
+    Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));
+    platform::setTwipsGeometry(Command14, 5230, 1070, 255, 255);
+    connect(Command14, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. "
+                              "Lasten immer 1,00-fach eingeben!"),
+            info, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
+    });
+
+    // --- drawing area and its row of buttons ---
+    Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    platform::setTwipsGeometry(Check2, 5760, 100, 1700, 240);
+    Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
+    Check4->setObjectName(QStringLiteral("Check4"));
+    platform::setTwipsGeometry(Check4, 7500, 100, 2350, 240);
+    const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
+        {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
+        {&ComScreenShot, QStyle::SP_DesktopIcon}};
+    const char* toolTips[3] = {"Zoom aus", "Grafik drucken", "Screenshot sichern"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(area);
+        b->setIcon(st->standardIcon(tools[i].second));
+        b->setToolTip(QString::fromUtf8(toolTips[i]));
+        platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
+        *tools[i].first = b;
+    }
+    click(ComZoomAus, [this] { showStandIn(QStringLiteral("  Zoom")); });
+    click(ComDruck, [this] { showStandIn(QStringLiteral("  Grafik drucken")); });
+    click(ComScreenShot, [this] { showStandIn(QStringLiteral("  Screenshot sichern")); });
+    const char* forceTips[6] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
+                                "Grafische Darstellung der N-Linien für Einzellastfälle",
+                                "Grafische Darstellung der N-Linien  für Überlagerungen",
+                                "Grafische Darstellung der Momentenlinien für Überlagerungen",
+                                "Grafische Darstellung der V-Linien für Einzellastfälle",
+                                "Grafische Darstellung der V-Linien für Überlagerung"};
+    const char* forceCaptions[6] = {"M (LF)", "N (LF)", "N (Ü)", "M (Ü)", "V (LF)", "V (Ü)"};
+    for (int c = 5; c <= 10; ++c) {
+        auto* b = new QPushButton(QString::fromUtf8(forceCaptions[c - 5]), area);
+        b->setObjectName(QStringLiteral("Command%1").arg(c));
+        b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
+        platform::setTwipsGeometry(b, 5760 + 1000 * (c - 5), 440, 960, 330);
+        ForceLineButtons[std::size_t(c)] = b;
+        click(b, [this, c] { ForceLine_Click(c); });
+    }
+    Picture2 = new platform::PictureBox(area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    platform::setTwipsGeometry(Picture2, 5760, 840, 5760, 5160);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setBackColor(platform::QBColor(15));
+    platform::setTwipsGeometry(Picture1, 0, 0, 5760, 5160);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    platform::setTwipsGeometry(VScroll1, 11520, 840, 255, 5160);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    platform::setTwipsGeometry(HScroll1, 5760, 6000, 5760, 255);
+    Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
+    platform::setTwipsGeometry(Command3, 5760, 6300, 2820, 330);
+    click(Command3, [this] { Zeichnen(); });
+    Command4 = new QPushButton(QStringLiteral("Grafik Ansicht z - Richtung"), area);
+    platform::setTwipsGeometry(Command4, 8700, 6300, 2820, 330);
+    click(Command4, [this] { Zeichnen2(); });
+
+    // --- results ---
+    QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 6660, 11760, 1200);
+    const double lineTops[3] = {260, 540, 820};
+    for (int i = 0; i < 3; ++i) {
+        Label5[std::size_t(i)] = new QLabel(results);
+        Label5[std::size_t(i)]->setObjectName(QStringLiteral("Label5_%1").arg(i));
+        platform::setTwipsGeometry(Label5[std::size_t(i)], 120, lineTops[i], i == 2 ? 5900 : 10200, 240);
+    }
+    Label5[4] = new QLabel(results);
+    Label5[4]->setObjectName(QStringLiteral("Label5_4"));
+    platform::setTwipsGeometry(Label5[4], 6100, 820, 4300, 240);
+    ComErgEins = new QPushButton(results);
+    ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogInfoView));
+    ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
+    click(ComErgEins, [this] { ComErgEins_Click(); });
+    ComErgDruck = new QPushButton(results);
+    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
+    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+
+    // --- handlers ---
+    for (int i : {0, 1, 2, 5})
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { Option2_Click(); }); });
+    for (int i : {3, 4, 6})
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { Option2_Click(); }); });
+    for (platform::OptionButton* o : Option4)
+        connect(o, &platform::OptionButton::Click, this, [this] { guarded([&] { Option4_Click(); }); });
+    connect(Check12, &platform::CheckBox::Click, this, [this] { guarded([&] { Check12_Click(); }); });
+    for (platform::CheckBox* c : {Check1, Check3, Check5})
+        connect(c, &platform::CheckBox::Click, this, [this] { guarded([&] { CheckInput_Click(); }); });
+    connect(Check2, &platform::CheckBox::Click, this, [this] {
+        guarded([&] {
+            model().ShowLoadValues = Check2->Value() == 1;
+            DataSaved() = 0;
+            redraw();
+        });
+    });
+    connect(Check4, &platform::CheckBox::Click, this, [this] {
+        guarded([&] {
+            state_.EqualLoadScaling = Check4->Value() == 1;
+            DataSaved() = 0;
+            redraw();
+        });
+    });
+    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[2], Textbox1[4], Textbox7})
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
+    connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile_Click(); }); });
+    connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile2_Click(); }); });
+    click(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });
+    click(ComProfile, [this] { ComProfile_Click(); });
+}
+
+// --- start-up and closing ---------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    common::SuiteSettings& s = state_.suite;
+    setWindowTitle(kTitle);
+    adjustSize();
+    centerOnScreen();
+    s.project.PositionText.clear();
+    model().LoadRowRemarks.clear();
+    platform::doEvents();
+    common::Einstellungenladen(*this);
+    state_.ZoomFactor = 1;
+    state_.ZoomClicks = 0;
+    state_.CurrentGraphic = 1;
+    s.print.PrintPageNumbers = -1;
+    LoadingFile = false;
+    DataSaved() = 0;
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kOpenDialogFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("cst");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!s.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = s.project.ProjectPath;
+    FillingProfileLists = true;
+    LoadProfileTables();
+    {
+        FlagScope loading(LoadingFile);
+        setNewFileDefaults(model());
+        setNewFileControls();
+    }
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    Zuordnen();
+    Zeichnen();
+    FillingProfileLists = false;
+    s.project.PositionNumber = Cell(QStringLiteral("1"));
+    s.project.ProjectDate = Cell(QString());
+    s.project.CurrentFileName = Cell(QString());
+    common::showProjectDataDialog(*this);
+    DataSaved() = 1;
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    // Unsaved data are offered for saving first, however the window closes.
+    if (closeConfirmed_ || DataSaved() == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool field = false;
+    for (QWidget* w : {static_cast<QWidget*>(Textbox1[0]), static_cast<QWidget*>(Textbox1[2]),
+             static_cast<QWidget*>(Textbox1[4]), static_cast<QWidget*>(Textbox7),
+             static_cast<QWidget*>(ComboProfile), static_cast<QWidget*>(ComboProfile2)})
+        field = field || (focus && (focus == w || w->isAncestorOf(focus)));
+    if (field && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    DataSaved() = 0;
+}
+
+// --- profile tables ----------------------------------------------------------------
+
+void Form1::LoadProfileTables()
+{
+    state_.profiles = loadProfileTables(platform::Context::instance().programFolder());
+    ComboProfile->Clear();
+    ComboProfile2->Clear();
+    for (const common::ProfileSeriesInfo& f : kProfileSeries)
+        ComboProfile->AddItem(QString::fromUtf8(f.label));
+    for (int row = 1; row <= state_.profiles.count(1); ++row)
+        ComboProfile2->AddItem(state_.profiles.value(1, 1, row).str());
+    ComboProfile->setListIndex(0);
+    ComboProfile2->setListIndex(0);
+}
+
+void Form1::fillProfileList(int family, int position)
+{
+    ComboProfile2->Clear();
+    const int count = state_.profiles.count(family);
+    for (int row = 1; row <= count; ++row)
+        ComboProfile2->AddItem(state_.profiles.value(family, 1, row).str());
+    // A position beyond the family's list takes its last row.
+    if (position > count)
+        position = count;
+    if (position < 1)
+        position = 1;
+    model().ProfileIndex = position;
+    ComboProfile2->setListIndex(position - 1);
+}
+
+void Form1::ProfilTabelle()
+{
+    fillProfileList(model().ProfileFamily, model().ProfileIndex);
+}
+
+void Form1::ComboProfile_Click()
+{
+    if (!FillingProfileLists) {
+        Zuordnen();
+        ProfilTabelle();
+    }
+    DataSaved() = 0;
+}
+
+void Form1::ComboProfile2_Click()
+{
+    if (!FillingProfileLists)
+        Zuordnen();
+    DataSaved() = 0;
+}
+
+// --- input transfer ---------------------------------------------------------------
+
+int Form1::systemFromOptions() const
+{
+    if (Option2[1]->Value())
+        return 2;
+    if (Option2[2]->Value())
+        return 3;
+    if (Option2[5]->Value())
+        return 4;
+    return 1;
+}
+
+int Form1::restraintFromOptions() const
+{
+    if (Option4[1]->Value())
+        return 2;
+    if (Option4[2]->Value())
+        return 3;
+    return 1;
+}
+
+void Form1::Zuordnen()
+{
+    // A handler raised by the settings below returns at once; this run reads
+    // the controls as they end up.
+    if (inZuordnen_)
+        return;
+    FlagScope running(inZuordnen_);
+    Model& m = model();
+    const int systemBefore = m.SystemKind, restraintBefore = m.HeadRestraint;
+    const bool heldBefore = m.HeldAtHeadOnly;
+    platform::doEvents();
+    Label5[0]->clear();
+    Label5[1]->clear();
+    m.ColumnHeight = float(Textbox1[4]->value());
+    m.ImpactPresent = m.ImpactLoadY != 0 || m.ImpactLoadZ != 0;
+    clampLoadsToColumn(m);
+    m.IncludeSelfWeight = Check1->Value() == 1;
+    Check5->setEnabled(true);
+    m.IncreaseMplBy10Percent = Check5->Value() == 1;
+    m.AccidentalSnow = Check12->Value() == 1;
+    m.HeldAtHeadOnly = Check3->Value() == 1;
+    m.SystemKind = systemFromOptions();
+
+    Command1->setText(QStringLiteral("Knotenlasten eingeben"));
+    Command2->setEnabled(true);
+    for (int c = 5; c <= 10; ++c)
+        forceLineButton(c)->setEnabled(true);
+    Check1->setEnabled(true);
+    if (m.SystemKind == 3) {
+        clearLoadTables(m);
+        Check1->setValue(0);
+        Check1->setEnabled(false);
+        Command1->setText(QStringLiteral("Bemessungslasten"));
+        Command2->setEnabled(false);
+        for (int c = 5; c <= 10; ++c)
+            forceLineButton(c)->setEnabled(false);
+        m.ImpactLoadY = m.ImpactLoadZ = m.ImpactHeightY = m.ImpactHeightZ = 0;
+        m.ImpactPresent = false;
+        m.IncludeSelfWeight = false;
+    }
+
+    if (Option2[3]->Value()) {
+        m.MaterialKind = 1;
+        m.YieldStrength = 240;
+        m.ElasticModulus = 21000;
+        Command13->setEnabled(false);
+    } else if (Option2[4]->Value()) {
+        m.MaterialKind = 2;
+        m.YieldStrength = 360;
+        m.ElasticModulus = 21000;
+        Command13->setEnabled(false);
+    } else {
+        m.MaterialKind = 3;
+        Command13->setEnabled(true);
+    }
+    if (m.ElasticModulus == 0)
+        m.ElasticModulus = 21000;
+    if (m.YieldStrength == 0)
+        m.YieldStrength = 240;
+    m.PartialFactorSteel = float(Textbox7->value());
+
+    if (m.SystemKind != systemBefore) {
+        const BucklingFactors f = bucklingFactorsForSystemChange(m.SystemKind);
+        if (f.set) {
+            Textbox1[0]->setValue(f.y);
+            Textbox1[2]->setValue(f.z);
+        }
+        if (m.SystemKind != 2) {
+            Check3->setValue(0);
+            Check3->setEnabled(false);
+        }
+    }
+
+    m.HeadRestraint = restraintFromOptions();
+    if (m.HeadRestraint == 1 || m.SystemKind != 2) {
+        Check3->setValue(0);
+        Check3->setEnabled(false);
+    } else {
+        Check3->setEnabled(true);
+    }
+    m.HeldAtHeadOnly = Check3->Value() == 1;
+    const bool held = m.HeldAtHeadOnly;
+    switch (m.HeadRestraint) {
+    case 2:
+        Command3->setEnabled(held);
+        Command4->setEnabled(true);
+        Textbox1[0]->setInputenabled(true);
+        Textbox1[2]->setInputenabled(held);
+        Zeichnen2();
+        break;
+    case 3:
+        Command3->setEnabled(true);
+        Command4->setEnabled(held);
+        Textbox1[0]->setInputenabled(held);
+        Textbox1[2]->setInputenabled(true);
+        Zeichnen();
+        break;
+    default:
+        Command3->setEnabled(true);
+        Command4->setEnabled(true);
+        Textbox1[0]->setInputenabled(true);
+        Textbox1[2]->setInputenabled(true);
+        redraw();
+        break;
+    }
+    if (m.SystemKind == 2 && m.HeadRestraint != restraintBefore) {
+        const BucklingFactors f = bucklingFactorsForCantileverRestraint(m.HeadRestraint, held);
+        if (f.set) {
+            Textbox1[0]->setValue(f.y);
+            Textbox1[2]->setValue(f.z);
+        }
+    }
+    if (held && !heldBefore) {
+        const BucklingFactors f = bucklingFactorsForHeadOnlyHold(m.HeadRestraint);
+        if (f.set) {
+            Textbox1[0]->setValue(f.y);
+            Textbox1[2]->setValue(f.z);
+        }
+    }
+    m.BucklingFactorY = Textbox1[0]->value();
+    m.BucklingFactorZ = Textbox1[2]->value();
+    m.IncludeSelfWeight = Check1->Value() == 1;
+
+    m.ProfileIndex = ComboProfile2->ListIndex() + 1;
+    m.ProfileFamily = ComboProfile->ListIndex() + 1;
+    // No profile chosen in the list: no section values, the calculation runs.
+    if (m.ProfileIndex >= 1 && m.ProfileFamily >= 1) {
+        m.ProfileName = state_.profiles.value(m.ProfileFamily, 1, m.ProfileIndex).str();
+        computeSectionValues(m, state_.profiles);
+    }
+    platform::doEvents();
+    RunCalculation();
+}
+
+void Form1::RunCalculation()
+{
+    platform::doEvents();
+    steelcolumn::RunCalculation(model(), *steps_);
+    showResultLines();
+}
+
+void Form1::showResultLines()
+{
+    const Model& m = model();
+    for (std::size_t i : {std::size_t(0), std::size_t(1), std::size_t(2), std::size_t(4)}) {
+        Label5[i]->setText(m.ResultLines[i]);
+        Label5[i]->setStyleSheet(m.ResultLineRed[i] ? QStringLiteral("color: rgb(128, 0, 0)")
+                                                    : QStringLiteral("color: rgb(0, 0, 0)"));
+    }
+}
+
+void Form1::Zeichnen()
+{
+    drawStandInColumn(*Picture1, model(), 1);
+    state_.CurrentGraphic = 1;
+}
+
+void Form1::Zeichnen2()
+{
+    drawStandInColumn(*Picture1, model(), 2);
+    state_.CurrentGraphic = 2;
+}
+
+void Form1::redraw()
+{
+    if (state_.CurrentGraphic == 2)
+        Zeichnen2();
+    else
+        Zeichnen();
+}
+
+void Form1::Option2_Click()
+{
+    // A system or material chosen with the mouse is a change to be saved too.
+    DataSaved() = 0;
+    if (!LoadingFile)
+        Zuordnen();
+}
+
+void Form1::Option4_Click()
+{
+    DataSaved() = 0;
+    platform::doEvents();
+    if (!LoadingFile)
+        Zuordnen();
+}
+
+void Form1::Check12_Click()
+{
+    Option4_Click();
+}
+
+void Form1::CheckInput_Click()
+{
+    platform::doEvents();
+    if (!LoadingFile)
+        Zuordnen();
+    DataSaved() = 0;
+}
+
+void Form1::Textbox_LostFocus()
+{
+    if (!LoadingFile)
+        Zuordnen();
+}
+
+// --- buttons -----------------------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(this);
+}
+
+void Form1::showStandIn(const QString& caption, std::function<void()> onReturn)
+{
+    showDialog(new StandInDialog(caption, std::move(onReturn)));
+}
+
+void Form1::Command1_Click()
+{
+    Zuordnen();
+    if (model().SystemKind == 3)
+        showDialog(new Form18(*this));
+    else
+        showStandIn(QStringLiteral("  Knotenlasten"), [this] { Zuordnen(); });
+    Zuordnen();
+}
+
+void Form1::Command2_Click()
+{
+    Zuordnen();
+    showStandIn(QStringLiteral("  Stablasten"), [this] { Zuordnen(); });
+}
+
+void Form1::ForceLine_Click(int command)
+{
+    Zuordnen();
+    RunCalculation();
+    static const char* captions[11] = {"", "", "", "", "",
+                                       "  Momentenlinien der Einzellastfälle",
+                                       "  N-Linien der Einzellastfälle",
+                                       "  N-Linien der Überlagerungen",
+                                       "  Momentenlinien der Überlagerungen",
+                                       "  V-Linien der Einzellastfälle",
+                                       "  V-Linien der Überlagerungen"};
+    if (command >= 5 && command <= 10)
+        showStandIn(QString::fromUtf8(captions[command]));
+}
+
+void Form1::ComErgEins_Click()
+{
+    if (model().NoLoadsEntered) {
+        MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+            QStringLiteral(" Hinweis"));
+        return;
+    }
+    showStandIn(QStringLiteral("  Ergebnisse"));
+}
+
+void Form1::ComErgDruck_Click()
+{
+    if (model().NoLoadsEntered) {
+        MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+            QStringLiteral(" Hinweis"));
+        return;
+    }
+    showStandIn(QStringLiteral("  Drucken"));
+}
+
+void Form1::Command12_Click()
+{
+    common::showInfoGraphicDialog(this, common::InfoGraphicDialog::OnePicture, {systemsPicture(QSize(520, 360))});
+}
+
+void Form1::Command13_Click()
+{
+    showDialog(new Form15(*this));
+}
+
+void Form1::ComQuerschnitt_Click()
+{
+    Zuordnen();
+    showDialog(new Form9(*this));
+}
+
+void Form1::ComProfile_Click()
+{
+    Zuordnen();
+    showDialog(new Form7(*this));
+    Zuordnen();
+    DataSaved() = 0;
+}
+
+void Form1::printerSetup()
+{
+    CmDialog2.Flags = platform::cdlPDPrintSetup;
+    CmDialog2.ShowPrinter();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFNew_Click(); break;
+    case 2: mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: printerSetup(); break;
+    case 8: common::showPageHeaderDialog(*this); break;
+    case 10: common::showCalculatorDialog(*this); break;
+    case 12: unload(platform::vbFormCode); break;
+    default: break;
+    }
+}
+
+// --- data file ----------------------------------------------------------------------
+
+void Form1::takeProjectIntoModel()
+{
+    const common::ProjectData& pd = state_.suite.project;
+    Model& m = model();
+    m.ProjectName = pd.ProjectName.str();
+    m.PositionNumber = pd.PositionNumber.str();
+    m.ProjectDate = pd.ProjectDate.str();
+    m.PositionText = pd.PositionText;
+}
+
+void Form1::takeProjectFromModel()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const Model& m = model();
+    pd.ProjectName = Cell(m.ProjectName);
+    pd.PositionNumber = Cell(m.PositionNumber);
+    pd.ProjectDate = Cell(m.ProjectDate);
+    pd.PositionText = m.PositionText;
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    Zuordnen();
+    common::ProjectData& pd = state_.suite.project;
+    // Never a file called ".cst": a position without a name gets one first.
+    if (pd.CurrentFileName.str().isEmpty())
+        return ChooseFileToSave(carryOn);
+    QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path))
+        path += QStringLiteral(".cst");
+    pd.CurrentFileName = Cell(path);
+    takeProjectIntoModel();
+    QString error;
+    if (!platform::saveFileAtomically(path, dataFileBytes(model()), &error)) {
+        DataSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    const QString transfer = loadTransferFileName(path);
+    if (model().SystemKind == 3) {
+        // Its foot values would be another system's: no transfer for a frame column.
+        if (QFile::exists(transfer))
+            QFile::remove(transfer);
+        MsgBox(QStringLiteral("Für Rahmenstützen wird keine Lastübergabedatei geschrieben!"),
+            platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+    } else if (!common::writeLoadTransferFile(transfer, loadTransferOf(model()), &error)) {
+        DataSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + transfer + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    DataSaved() = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    if (carryOn)
+        CarryOutFileCommand();
+    return true;
+}
+
+void Form1::setNewFileControls()
+{
+    Option2[0]->setValue(true);
+    Option4[0]->setValue(true);
+    Textbox1[4]->setValue(3.0);
+    Textbox1[0]->setValue(1.0);
+    Textbox1[2]->setValue(1.0);
+    Option2[3]->setValue(true);
+    Command13->setEnabled(false);
+    Textbox7->setValue(1.1);
+    Check5->setValue(1);
+    Check12->setValue(0);
+    Check1->setValue(1);
+    Check2->setValue(1);
+    Check3->setValue(0);
+    Check3->setEnabled(false);
+}
+
+void Form1::setControlsFromModel()
+{
+    const Model m = model();
+    ComboProfile->setListIndex(m.ProfileFamily - 1);
+    fillProfileList(m.ProfileFamily, m.ProfileIndex);
+    const int material = m.MaterialKind == 2 ? 4 : m.MaterialKind == 3 ? 6 : 3;
+    Option2[std::size_t(material)]->setValue(true);
+    Command13->setEnabled(m.MaterialKind == 3);
+    Textbox7->setValue(m.PartialFactorSteel);
+    Check1->setValue(m.IncludeSelfWeight ? 1 : 0);
+    Check2->setValue(m.ShowLoadValues ? 1 : 0);
+    Check5->setValue(m.IncreaseMplBy10Percent ? 1 : 0);
+    Check12->setValue(m.AccidentalSnow ? 1 : 0);
+    Check3->setValue(0);
+    Check3->setEnabled(false);
+    const int system = m.SystemKind == 2 ? 1 : m.SystemKind == 3 ? 2 : m.SystemKind == 4 ? 5 : 0;
+    Option2[std::size_t(system)]->setValue(true);
+    if (m.SystemKind == 2) {
+        Check3->setEnabled(true);
+        Check3->setValue(m.HeldAtHeadOnly ? 1 : 0);
+    }
+    Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
+    Textbox1[0]->setValue(m.BucklingFactorY);
+    Textbox1[2]->setValue(m.BucklingFactorZ);
+    Textbox1[4]->setValue(m.ColumnHeight);
+    // The model as read: the control handlers above must not have changed it.
+    model() = m;
+}
+
+void Form1::LoadDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
+        return;
+    }
+    Model read = model();
+    DataFileRead outcome = DataFileRead::Refused;
+    if (!readDataFile(path, read, &outcome) || outcome != DataFileRead::Read) {
+        MsgBox(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
+        return;
+    }
+    FlagScope filling(FillingProfileLists);
+    FlagScope loading(LoadingFile);
+    model() = std::move(read);
+    takeProjectFromModel();
+    setWindowTitle(path);
+    DataSaved() = 0;
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    setControlsFromModel();
+    Zuordnen();
+    ProfilTabelle();
+}
+
+void Form1::SetNewFileDefaults()
+{
+    common::ProjectData& pd = state_.suite.project;
+    {
+        FlagScope loading(LoadingFile);
+        setNewFileDefaults(model());
+        setNewFileControls();
+    }
+    state_.CurrentGraphic = 1;
+    Zuordnen();
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    pd.CurrentFileName = Cell(QString());
+    CmDialog1.FileName.clear();
+    lastFileName_.clear();
+    common::showProjectDataDialog(*this);
+    DataSaved() = 0;
+}
+
+// --- file commands ------------------------------------------------------------------
+
+void Form1::AskToSaveChanges()
+{
+    if (DataSaved() != 1) {
+        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+        case common::SaveChoice::Save:
+            // A save that did not happen stops the command: nothing unsaved is lost.
+            if (!SaveBeforeFileCommand())
+                PendingFileCommand.clear();
+            break;
+        case common::SaveChoice::Discard: CarryOutFileCommand(); break;
+        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+        }
+        return;
+    }
+    if (PendingFileCommand == QLatin1String("N"))
+        SetNewFileDefaults();
+    else if (PendingFileCommand == QLatin1String("O"))
+        CarryOutFileCommand();
+}
+
+bool Form1::SaveBeforeFileCommand()
+{
+    // saveFile itself carries on with a pending "O" or "N".
+    if (CmDialog1.FileName.isEmpty())
+        return ChooseFileToSave(true);
+    return saveFile(true);
+}
+
+void Form1::CarryOutFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+        SetNewFileDefaults();
+    }
+}
+
+bool Form1::ChooseFileToSave(bool carryOn)
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = pd.PositionNumber.str();
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty()) {
+        CmDialog1.FileName = lastFileName_;
+        return false;
+    }
+    pd.CurrentFileName = Cell(CmDialog1.FileName);
+    return saveFile(carryOn);
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    const QString before = CmDialog1.FileName;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
+        CmDialog1.FileName = before;
+        return;
+    }
+    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
+{
+    std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
+    // A cancelled save under a new name leaves the position its old file.
+    if (!chosen)
+        state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
+    return chosen;
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    nameBeforeSaveAs_ = state_.suite.project.CurrentFileName.str();
+    state_.suite.project.CurrentFileName = Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    DataSaved() = 0;
+    if (PendingFileCommand != QLatin1String("E"))
+        return;
+    closeConfirmed_ = true;
+    if (!unload(platform::vbFormCode))
+        closeConfirmed_ = false;
+}
+
+} // namespace steelcolumn

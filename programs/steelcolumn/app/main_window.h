@@ -1,0 +1,190 @@
+#pragma once
+
+// Qt first: moc reads the standard headers after it.
+#include <QPointer>
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class ValueBox2;
+}
+
+namespace steelcolumn {
+
+struct SteelcolumnState;
+struct Model;
+class CalculationSteps;
+
+// The main window: every input of the column, the profile choice, the result
+// lines, the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+    Q_OBJECT
+public:
+    explicit Form1(SteelcolumnState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    // 0 "Pendelstütze", 1 "Kragstütze", 2 "Rahmenstütze", 5 "Eulerfall 3";
+    // 3 "S235", 4 "S355", 6 "freies Material".
+    std::array<platform::OptionButton*, 7> Option2{};
+    std::array<platform::OptionButton*, 3> Option4{};
+    // Indexes 0 beta,y, 2 beta,z, 4 height.
+    std::array<platform::ValueBox2*, 5> Textbox1{};
+    platform::ValueBox2* Textbox7 = nullptr;
+    platform::CheckBox* Check1 = nullptr;
+    platform::CheckBox* Check2 = nullptr;
+    platform::CheckBox* Check3 = nullptr;
+    platform::CheckBox* Check4 = nullptr;
+    platform::CheckBox* Check5 = nullptr;
+    platform::CheckBox* Check12 = nullptr;
+    platform::ComboBox* ComboProfile = nullptr;
+    platform::ComboBox* ComboProfile2 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    // 0 to 2 and 4 the result lines, 3 " M" of gamma M.
+    std::array<QLabel*, 5> Label5{};
+    std::array<QLabel*, 2> Image1{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    // Command5 to Command10: the force-line windows.
+    std::array<QPushButton*, 11> ForceLineButtons{};
+    QPushButton* Command11 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command13 = nullptr;
+    QPushButton* Command14 = nullptr;
+    QPushButton* ComQuerschnitt = nullptr;
+    QPushButton* ComProfile = nullptr;
+    QPushButton* ComErgEins = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    QPushButton* ComZoomAus = nullptr;
+    QPushButton* ComDruck = nullptr;
+    QPushButton* ComScreenShot = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+
+    // --- window state ---
+    QString PendingFileCommand;
+    int SaveAsPending() const;
+    bool LoadingFile = false;
+    bool FillingProfileLists = false;
+
+    SteelcolumnState& state() { return state_; }
+    Model& model();
+    int& DataSaved();
+    QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // The analysis and design steps; the stand-ins unless a test sets others.
+    void setCalculationSteps(CalculationSteps* steps) { steps_ = steps; }
+
+    // --- members other windows call ---
+    void Zuordnen();
+    void RunCalculation();
+    void Zeichnen();
+    void Zeichnen2();
+    void ProfilTabelle();
+    // False when the position was not written (the old files stay).
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void SetNewFileDefaults();
+    void LoadProfileTables();
+    // The current graphic again.
+    void redraw();
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void Toolbar1_ButtonClick(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void ForceLine_Click(int command);
+    void ComErgEins_Click();
+    void ComErgDruck_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void ComQuerschnitt_Click();
+    void ComProfile_Click();
+    void ComboProfile_Click();
+    void ComboProfile2_Click();
+    void Option2_Click();
+    void Option4_Click();
+    void Check12_Click();
+    void CheckInput_Click();
+    void Textbox_LostFocus();
+
+    void AskToSaveChanges();
+    // False when the position was not saved (cancelled or failed).
+    bool SaveBeforeFileCommand();
+    void CarryOutFileCommand();
+    bool ChooseFileToSave(bool carryOn);
+    void ChooseFileToOpen();
+
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override;
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    std::optional<QString> askSaveFileName(const SaveRequest& request) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    void setControlsFromModel();
+    void setNewFileControls();
+    void showResultLines();
+    void showDialog(platform::Form* dialog);
+    void showStandIn(const QString& caption, std::function<void()> onReturn = {});
+    void takeProjectIntoModel();
+    void takeProjectFromModel();
+    void fillProfileList(int family, int position);
+    int systemFromOptions() const;
+    int restraintFromOptions() const;
+    void printerSetup();
+
+    SteelcolumnState& state_;
+    std::unique_ptr<CalculationSteps> standIns_;
+    CalculationSteps* steps_ = nullptr;
+    QPointer<platform::Form> dialog_;
+    bool inZuordnen_ = false;
+    bool closeConfirmed_ = false;
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    // CurrentFileName before "S&peichern unter" emptied it.
+    QString nameBeforeSaveAs_;
+    std::function<void()> endProgram_;
+};
+
+} // namespace steelcolumn

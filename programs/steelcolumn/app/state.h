@@ -1,0 +1,23 @@
+#pragma once
+
+#include "programs/steelcolumn/shell/model.h"
+
+#include "common/core/profile_table.h"
+#include "common/core/settings_files.h"
+
+namespace steelcolumn {
+
+// The program-wide values of one run: the column, the profile tables, the
+// values of the common dialogs and the file and view state.
+struct SteelcolumnState {
+    Model model;
+    common::ProfileTable profiles;
+    common::SuiteSettings suite;
+    int DataSaved = 0;
+    int CurrentGraphic = 1;
+    double ZoomFactor = 1;
+    int ZoomClicks = 0;
+    bool EqualLoadScaling = false;
+};
+
+} // namespace steelcolumn

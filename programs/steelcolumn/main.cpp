@@ -1,0 +1,20 @@
+#include "programs/steelcolumn/app/main_window.h"
+#include "programs/steelcolumn/app/splash_texts.h"
+#include "programs/steelcolumn/app/state.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    steelcolumn::SteelcolumnState state;
+    steelcolumn::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, steelcolumn::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,283 @@
+#include "programs/steelcolumn/shell/data_file.h"
+
+#include "common/core/text_form.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace steelcolumn {
+
+using common::Field;
+
+QByteArray dataFileBytes(const Model& m)
+{
+    common::TextWriter w;
+    w.record({Field::int16(std::int16_t(m.SystemKind)), Field::int16(std::int16_t(m.HeadRestraint))});
+    w.record({Field::single(m.ColumnHeight)});
+    w.record({Field::boolean(m.IncludeSelfWeight), Field::dbl(m.BucklingFactorY), Field::dbl(m.BucklingFactorZ),
+              Field::boolean(m.ShowLoadValues), Field::single(m.PartialFactorSteel)});
+    w.record({Field::text(m.ProjectName), Field::text(m.PositionNumber), Field::text(m.ProjectDate),
+              Field::text(m.PositionText)});
+    for (int i = 1; i <= 3; ++i)
+        w.record({Field::text(m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i)
+                                                                          : QString())});
+    const int nodes = std::clamp(m.NodeLoadCount, 0, kMaxLoadRows);
+    const int bars = std::clamp(m.BarLoadCount, 0, kMaxLoadRows);
+    w.record({Field::int16(std::int16_t(nodes)), Field::int16(std::int16_t(bars))});
+    for (int r = 1; r <= nodes; ++r)
+        for (int c = 1; c <= kNodeLoadValues; ++c)
+            w.record({Field::single(m.NodeLoads(r, c))});
+    for (int r = 1; r <= bars; ++r)
+        for (int c = 1; c <= kBarLoadValues; ++c)
+            w.record({Field::single(m.BarLoads(r, c))});
+    w.record({Field::int16(std::int16_t(m.MaterialKind))});
+    w.record({Field::int16(std::int16_t(m.ProfileIndex)), Field::int16(std::int16_t(m.ProfileFamily)),
+              Field::boolean(m.IncreaseMplBy10Percent)});
+    w.record({Field::dbl(m.FrameDesignNd), Field::dbl(m.FrameDesignMydHead), Field::dbl(m.FrameDesignMzdHead),
+              Field::dbl(m.FrameDesignMydFoot), Field::dbl(m.FrameDesignMzdFoot), Field::dbl(m.FrameDesignVydMax),
+              Field::dbl(m.FrameDesignVzdMax), Field::boolean(m.AccidentalSnow)});
+    for (int c = 1; c <= kRemarkColumns; ++c)
+        for (int r = 1; r <= kRemarkRows; ++r)
+            w.record({Field::text(m.LoadRowRemarks(r, c))});
+    w.record({Field::boolean(m.HeldAtHeadOnly), Field::dbl(m.ElasticModulus), Field::dbl(m.YieldStrength),
+              Field::text(m.FreeMaterialName)});
+    const int lines = std::clamp<int>(m.remarks.RemarkLineCount, 0, kMaxRemarkLines);
+    w.record({Field::int16(std::int16_t(lines))});
+    for (int i = 1; i <= lines; ++i)
+        w.record({Field::text(m.remarks.RemarkLines.inRange(i) ? m.remarks.RemarkLines(i) : QString())});
+    w.record({Field::dbl(m.ImpactLoadZ), Field::dbl(m.ImpactLoadY), Field::dbl(m.ImpactHeightZ),
+              Field::dbl(m.ImpactHeightY)});
+    return w.bytes();
+}
+
+namespace {
+
+// Reads record after record: a record is taken only when all its fields
+// were read; the end of the file stops the reading, any other failure
+// marks the file as damaged.
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray& bytes) : r_(bytes) {}
+
+    enum State { Reading, Ended, Damaged };
+    State state() const { return state_; }
+    bool reading() const { return state_ == Reading; }
+
+    // Runs one record's reads; false (and the state set) when one failed.
+    template <class F>
+    bool record(F&& reads)
+    {
+        if (state_ != Reading)
+            return false;
+        if (reads(r_))
+            return true;
+        state_ = r_.atEnd() || r_.onlyBlankLinesLeft() ? Ended : Damaged;
+        return false;
+    }
+    void damage() { state_ = Damaged; }
+
+private:
+    common::TextReader r_;
+    State state_ = Reading;
+};
+
+bool readInt(common::TextReader& r, int& out)
+{
+    return r.readInt32(out);
+}
+
+bool inList(int v, int lo, int hi)
+{
+    return v >= lo && v <= hi;
+}
+
+} // namespace
+
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out)
+{
+    Model m = out;
+    setNewFileDefaults(m);
+    RecordReader rr(bytes);
+
+    int system = 0, restraint = 0;
+    bool firstRead = false;
+    if (rr.record([&](auto& r) { return readInt(r, system) && readInt(r, restraint); })) {
+        firstRead = true;
+        if (!inList(system, 1, 4) || !inList(restraint, 1, 3))
+            rr.damage();
+        m.SystemKind = system;
+        m.HeadRestraint = restraint;
+    }
+    float height = 0;
+    if (rr.record([&](auto& r) { return r.readSingle(height); }))
+        m.ColumnHeight = height;
+    bool selfWeight = false, showValues = false;
+    double by = 0, bz = 0;
+    float gamma = 0;
+    if (rr.record([&](auto& r) {
+            return r.readBool(selfWeight) && r.readDouble(by) && r.readDouble(bz) && r.readBool(showValues)
+                   && r.readSingle(gamma);
+        })) {
+        m.IncludeSelfWeight = selfWeight;
+        m.BucklingFactorY = by;
+        m.BucklingFactorZ = bz;
+        m.ShowLoadValues = showValues;
+        m.PartialFactorSteel = gamma;
+    }
+    QString project, number, date, text;
+    if (rr.record([&](auto& r) {
+            return r.readText(project) && r.readText(number) && r.readText(date) && r.readText(text);
+        })) {
+        m.ProjectName = project;
+        m.PositionNumber = number;
+        m.ProjectDate = date;
+        m.PositionText = text;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        QString line;
+        if (rr.record([&](auto& r) { return r.readText(line); }))
+            m.remarks.PreliminaryRemarkLines(i) = line;
+    }
+    int nodes = 0, bars = 0;
+    bool countsRead = false;
+    if (rr.record([&](auto& r) { return readInt(r, nodes) && readInt(r, bars); })) {
+        if (!inList(nodes, 0, kMaxLoadRows) || !inList(bars, 0, kMaxLoadRows))
+            rr.damage();
+        countsRead = true;
+    }
+    // A load row counts only when all its values were read.
+    auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken,
+                        const std::array<int, 3>& highest) {
+        for (int row = 1; row <= count && rr.reading(); ++row) {
+            std::array<float, 7> v{};
+            bool whole = true;
+            for (int c = 0; c < values && whole; ++c)
+                whole = rr.record([&](auto& r) { return r.readSingle(v[std::size_t(c)]); });
+            if (!whole)
+                return;
+            for (int c = 0; c < 3; ++c)
+                if (!inList(int(v[std::size_t(c)]), 1, highest[std::size_t(c)]) || float(int(v[std::size_t(c)])) != v[std::size_t(c)])
+                    rr.damage();
+            for (int c = 0; c < values; ++c)
+                rows(row, c + 1) = v[std::size_t(c)];
+            taken = row;
+        }
+    };
+    if (countsRead) {
+        clearLoadTables(m);
+        loadRows(m.NodeLoads, nodes, kNodeLoadValues, m.NodeLoadCount, {2, 3, 4});
+        loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount, {5, 2, 4});
+    }
+    int material = 0;
+    if (rr.record([&](auto& r) { return readInt(r, material); })) {
+        if (!inList(material, 1, 3))
+            rr.damage();
+        m.MaterialKind = material;
+    }
+    int index = 0, family = 0;
+    bool increase = false;
+    if (rr.record([&](auto& r) { return readInt(r, index) && readInt(r, family) && r.readBool(increase); })) {
+        if (!inList(family, 1, kProfileFamilyCount))
+            rr.damage();
+        m.ProfileIndex = index <= 0 ? 1 : index;
+        m.ProfileFamily = family;
+        m.IncreaseMplBy10Percent = increase;
+    }
+    std::array<double, 7> frame{};
+    bool snow = false;
+    if (rr.record([&](auto& r) {
+            for (double& v : frame)
+                if (!r.readDouble(v))
+                    return false;
+            return r.readBool(snow);
+        })) {
+        m.FrameDesignNd = frame[0];
+        m.FrameDesignMydHead = frame[1];
+        m.FrameDesignMzdHead = frame[2];
+        m.FrameDesignMydFoot = frame[3];
+        m.FrameDesignMzdFoot = frame[4];
+        m.FrameDesignVydMax = frame[5];
+        m.FrameDesignVzdMax = frame[6];
+        m.AccidentalSnow = snow;
+    }
+    for (int c = 1; c <= kRemarkColumns; ++c)
+        for (int row = 1; row <= kRemarkRows; ++row) {
+            QString remark;
+            if (rr.record([&](auto& r) { return r.readText(remark); }))
+                m.LoadRowRemarks(row, c) = remark;
+        }
+    bool held = false;
+    double e = 0, fy = 0;
+    QString name;
+    if (rr.record([&](auto& r) { return r.readBool(held) && r.readDouble(e) && r.readDouble(fy) && r.readText(name); })) {
+        m.HeldAtHeadOnly = held;
+        m.ElasticModulus = e;
+        m.YieldStrength = fy;
+        m.FreeMaterialName = name;
+    }
+    int lines = 0;
+    if (rr.record([&](auto& r) { return readInt(r, lines); })) {
+        if (!inList(lines, 0, kMaxRemarkLines))
+            rr.damage();
+        int taken = 0;
+        for (int i = 1; i <= lines && rr.reading(); ++i) {
+            QString line;
+            if (rr.record([&](auto& r) { return r.readText(line); })) {
+                m.remarks.RemarkLines(i) = line;
+                taken = i;
+            }
+        }
+        m.remarks.RemarkLineCount = std::int16_t(taken);
+    }
+    std::array<double, 4> impact{};
+    if (rr.record([&](auto& r) {
+            for (double& v : impact)
+                if (!r.readDouble(v))
+                    return false;
+            return true;
+        })) {
+        m.ImpactLoadZ = impact[0];
+        m.ImpactLoadY = impact[1];
+        m.ImpactHeightZ = impact[2];
+        m.ImpactHeightY = impact[3];
+    }
+    // Not even the first record: no position of this program.
+    if (rr.state() == RecordReader::Damaged || !firstRead)
+        return DataFileRead::Refused;
+    out = std::move(m);
+    return DataFileRead::Read;
+}
+
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const DataFileRead read = readDataFileBytes(f.readAll(), out);
+    if (outcome)
+        *outcome = read;
+    return true;
+}
+
+common::LoadTransfer loadTransferOf(const Model& m)
+{
+    common::LoadTransfer t;
+    t.PositionNumber = common::Cell(m.PositionNumber);
+    t.PositionText = m.PositionText;
+    t.AccidentalSnow = m.AccidentalSnow;
+    for (int a = 1; a <= 4; ++a)
+        t.foot[std::size_t(a)] = m.FootValues[std::size_t(a)];
+    return t;
+}
+
+QString loadTransferFileName(const QString& dataFile)
+{
+    return dataFile.left(dataFile.size() - 3) + QStringLiteral("abc");
+}
+
+bool hasDataFileExtension(const QString& path)
+{
+    return path.endsWith(QLatin1String("cst"), Qt::CaseSensitive);
+}
+
+} // namespace steelcolumn

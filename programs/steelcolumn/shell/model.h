@@ -1,0 +1,127 @@
+#pragma once
+
+#include "common/core/array.h"
+#include "common/core/load_transfer.h"
+#include "common/core/profile_table.h"
+#include "common/core/remarks.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace steelcolumn {
+
+inline constexpr int kMaxLoadRows = 10;
+inline constexpr int kNodeLoadValues = 6;
+inline constexpr int kBarLoadValues = 7;
+inline constexpr int kRemarkRows = 100;
+inline constexpr int kRemarkColumns = 3;
+inline constexpr int kMaxRemarkLines = 200;
+inline constexpr int kProfileFamilyCount = 19;
+inline constexpr int kOwnProfileFamily = 18;
+inline constexpr int kMaxOwnProfiles = 500;
+
+// Bar-load kinds that the input rules treat apart.
+inline constexpr int kPartialTrapezoidLoad = 4;
+
+// Section values of the chosen profile: dimensions in cm, cm², cm³, cm⁴,
+// cm⁶, resistances in kN and kNcm.
+struct SectionValues {
+    double SectionArea = 0;
+    double SectionIy = 0, SectionIz = 0;
+    double SectionWyo = 0, SectionWyu = 0, SectionWzo = 0, SectionWzu = 0;
+    double ShearAreaVz = 0, ShearAreaVy = 0;
+    double RadiusOfGyrationY = 0, RadiusOfGyrationZ = 0;
+    double TorsionConstant = 0;
+    double WarpingConstant = 0;
+    double GyrationRadiusIzg = 0;
+    QString BucklingCurveY, BucklingCurveZ;
+    double PlasticNormalForce = 0;
+    double PlasticShearZ = 0, PlasticShearY = 0;
+    double PlasticMomentY = 0, PlasticMomentZ = 0;
+    float PlasticShapeFactorY = 0;
+    double PlasticShapeFactorZ = 0;
+    // mm, for the lateral-torsional buckling of I shapes.
+    double ProfileDepth = 0, ProfileWidth = 0, FlangeThickness = 0;
+    int ProfileKind = 0;
+};
+
+// The program-wide values of one steel column: its inputs as the main
+// window and the dialogs hand them over, the section values and what the
+// calculation leaves for the windows and the load-transfer file.
+struct Model {
+    Model();
+
+    // --- inputs ---
+    int SystemKind = 1;    // 1 pendulum, 2 cantilever, 3 frame column, 4 Euler case 3
+    int HeadRestraint = 1; // 1 free, 2 held in y, 3 held in z
+    bool HeldAtHeadOnly = false;
+    float ColumnHeight = 3.0f;
+    double BucklingFactorY = 1.0, BucklingFactorZ = 1.0;
+    bool IncludeSelfWeight = true;
+    bool AccidentalSnow = false;
+    bool IncreaseMplBy10Percent = true;
+    float PartialFactorSteel = 1.1f;
+    int MaterialKind = 1;
+    double YieldStrength = 240;    // N/mm²
+    double ElasticModulus = 21000; // kN/cm²
+    QString FreeMaterialName;
+    int ProfileFamily = 1;
+    int ProfileIndex = 1;
+    QString ProfileName;
+    bool ImpactPresent = false;
+    bool ShowLoadValues = true;
+
+    // Rows 1..10, values 1..6: kind, direction, action, F or M, ey, ez.
+    common::Array<float, 2> NodeLoads;
+    int NodeLoadCount = 0;
+    // Rows 1..10, values 1..7: kind, direction, action, F,unten, F,oben,
+    // distance from the foot, length.
+    common::Array<float, 2> BarLoads;
+    int BarLoadCount = 0;
+    double ImpactLoadY = 0, ImpactLoadZ = 0, ImpactHeightY = 0, ImpactHeightZ = 0;
+
+    double FrameDesignNd = 0, FrameDesignMydHead = 0, FrameDesignMzdHead = 0, FrameDesignMydFoot = 0,
+           FrameDesignMzdFoot = 0, FrameDesignVydMax = 0, FrameDesignVzdMax = 0;
+
+    // Rows 1..100, columns 1..3 (2 node-load rows, 3 bar-load rows).
+    common::Array<QString, 2> LoadRowRemarks;
+    common::PositionRemarks remarks;
+
+    // The position's project values as the data file keeps them.
+    QString ProjectName, PositionNumber = QStringLiteral("1"), ProjectDate, PositionText;
+
+    // --- section values and results ---
+    SectionValues section;
+    // Foot values per action 1 G, 2 W, 3 S, 4 Q (entry 0 unused), as the
+    // load-transfer file takes them from the support reactions.
+    std::array<common::LoadTransfer::Forces, 7> FootValues{};
+    float MaxDeflectionY = 0, MaxDeflectionZ = 0;
+    bool NoLoadsEntered = false;
+    // Result lines 1 to 3 and the deflection line (Label5 0, 1, 2, 4).
+    std::array<QString, 5> ResultLines;
+    std::array<bool, 5> ResultLineRed{};
+};
+
+// The loads and values of a new position (the project name, text and the
+// profile choice are not touched).
+void setNewFileDefaults(Model& m);
+// Empties both load tables with room for 10 rows each.
+void clearLoadTables(Model& m);
+
+// The corrections of the input transfer: impact heights and bar loads that
+// lie above the column head are brought onto the column.
+void clampLoadsToColumn(Model& m);
+
+// The buckling length factors that a change of the system, the restraint or
+// the head-only hold sets; nothing when nothing of these changed.
+struct BucklingFactors {
+    bool set = false;
+    double y = 1.0, z = 1.0;
+};
+BucklingFactors bucklingFactorsForSystemChange(int systemKind);
+BucklingFactors bucklingFactorsForCantileverRestraint(int headRestraint, bool heldAtHeadOnly);
+BucklingFactors bucklingFactorsForHeadOnlyHold(int headRestraint);
+
+} // namespace steelcolumn

@@ -1,0 +1,156 @@
+#include "programs/steelcolumn/shell/calculation_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace steelcolumn;
+
+namespace {
+
+// Records the order of the steps.
+class Recorder : public CalculationSteps {
+public:
+    std::vector<std::string> calls;
+    float deflectionY = 0.5f, deflectionZ = 1.234f;
+
+    void add(const std::string& s) { calls.push_back(s); }
+    void InitAnalysisArrays(Model&) override { add("init"); }
+    void BuildLoadSets(Model&) override { add("sets"); }
+    void ComputeFixedEndForces(Model&, int set) override { add("fef" + std::to_string(set)); }
+    void ComputeFieldForceLines(Model&, int, int intervals, int set) override
+    {
+        EXPECT_EQ(intervals, 500);
+        add("field" + std::to_string(set));
+    }
+    void ComputeCantileverForceLines(Model&, int, int set) override { add("cant" + std::to_string(set)); }
+    void ComputeCantileverReactions(Model&, int set) override { add("react" + std::to_string(set)); }
+    void CollectSupportReactions(Model&) override { add("collect"); }
+    void BuildLoadCombinations(Model&) override { add("comb"); }
+    void SetFrameColumnDesignForces(Model&) override { add("frame"); }
+    void PrepareDesignParameters(Model&) override { add("params"); }
+    void CheckColumnDesign(Model&) override { add("check"); }
+    void CheckColumnDesignHeldInY(Model&) override { add("checkY"); }
+    void CheckColumnDesignHeldInZ(Model&) override { add("checkZ"); }
+    void ComputeDeflections(Model& m) override
+    {
+        add("defl");
+        m.MaxDeflectionY = deflectionY;
+        m.MaxDeflectionZ = deflectionZ;
+    }
+    void ComputeProppedCantileverDeflections(Model& m) override
+    {
+        add("propped");
+        m.MaxDeflectionY = deflectionY;
+        m.MaxDeflectionZ = deflectionZ;
+    }
+    bool has(const std::string& s) const { return std::find(calls.begin(), calls.end(), s) != calls.end(); }
+    int index(const std::string& s) const { return int(std::find(calls.begin(), calls.end(), s) - calls.begin()); }
+};
+
+} // namespace
+
+TEST(CalculationRun, StepsBySystem)
+{
+    struct Case {
+        const char* what;
+        int system, restraint;
+        bool headOnly;
+        double impactY, impactZ;
+        std::vector<std::string> present, absent;
+        const char* check;
+    };
+    const Case cases[] = {
+        {"pendulum", 1, 1, false, 0, 0, {"fef1", "field8", "collect", "comb", "defl"}, {"fef9", "cant1", "frame"}, "check"},
+        {"euler 3 with impact y", 4, 1, false, 3, 0, {"fef9", "field9"}, {"fef10"}, "check"},
+        {"free cantilever held in y", 2, 2, false, 0, 2, {"cant1", "react8", "cant10", "react10"}, {"fef1"}, "checkY"},
+        {"cantilever held in y at the head", 2, 2, true, 1, 1,
+         {"fef1", "field4", "field9", "cant5", "react8", "cant10", "propped"}, {"fef5", "cant1", "defl"}, "check"},
+        {"cantilever held in z at the head", 2, 3, true, 1, 0, {"fef5", "field8", "cant1", "react4", "react9"},
+         {"fef1", "field9"}, "check"},
+        {"pendulum held in z", 1, 3, false, 0, 0, {"defl"}, {}, "checkZ"},
+        {"frame column", 3, 1, false, 0, 0, {"frame", "params"}, {"sets", "collect", "comb", "defl"}, "check"},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.SystemKind = c.system;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        m.ImpactLoadY = c.impactY;
+        m.ImpactLoadZ = c.impactZ;
+        Recorder r;
+        RunCalculation(m, r);
+        EXPECT_EQ(r.calls.front(), "init") << c.what;
+        for (const std::string& s : c.present)
+            EXPECT_TRUE(r.has(s)) << c.what << ": " << s;
+        for (const std::string& s : c.absent)
+            EXPECT_FALSE(r.has(s)) << c.what << ": " << s;
+        EXPECT_TRUE(r.has(c.check)) << c.what;
+        EXPECT_LT(r.index("params"), r.index(c.check)) << c.what;
+        if (r.has("comb")) {
+            EXPECT_LT(r.index("collect"), r.index("comb")) << c.what;
+        }
+    }
+}
+
+TEST(CalculationRun, DeflectionLineAndHeldDirection)
+{
+    Model m;
+    m.ResultLines[0] = QStringLiteral("alt");
+    m.ResultLineRed[0] = true;
+    Recorder r;
+    RunCalculation(m, r);
+    EXPECT_TRUE(m.ResultLines[0].isEmpty());
+    EXPECT_FALSE(m.ResultLineRed[0]);
+    EXPECT_EQ(m.ResultLines[4], QStringLiteral("|max.fy| = 0,50 cm   /   |max.fz| = 1,23 cm"));
+    m.HeadRestraint = 2;
+    RunCalculation(m, r);
+    EXPECT_EQ(m.ResultLines[4], QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 1,23 cm"));
+    m.SystemKind = 3;
+    RunCalculation(m, r);
+    EXPECT_TRUE(m.ResultLines[4].isEmpty());
+}
+
+TEST(InputRules, LoadsAboveTheHeadComeOntoTheColumn)
+{
+    struct Case {
+        int kind;
+        float a, l;
+        float aAfter, lAfter;
+    };
+    const Case cases[] = {
+        {1, 5, 0, 3, 0},   // point load at 5 m on 3 m
+        {4, 2, 2, 0, 3},   // partial trapezoid 2 + 2 m
+        {4, 1, 2, 1, 2},   // ends at the head: stays
+        {2, 1, 3, 1, 3},   // within the column
+        {5, 3.5, 0, 3, 0}, // point moment
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.BarLoadCount = 1;
+        m.BarLoads(1, 1) = float(c.kind);
+        m.BarLoads(1, 6) = c.a;
+        m.BarLoads(1, 7) = c.l;
+        m.ImpactHeightY = 4;
+        m.ImpactHeightZ = 2;
+        clampLoadsToColumn(m);
+        EXPECT_EQ(m.BarLoads(1, 6), c.aAfter) << c.kind;
+        EXPECT_EQ(m.BarLoads(1, 7), c.lAfter) << c.kind;
+        EXPECT_EQ(m.ImpactHeightY, 3);
+        EXPECT_EQ(m.ImpactHeightZ, 2);
+    }
+}
+
+TEST(InputRules, BucklingFactorsOfTheSystems)
+{
+    EXPECT_EQ(bucklingFactorsForSystemChange(4).y, 0.7);
+    EXPECT_EQ(bucklingFactorsForSystemChange(1).z, 1.0);
+    EXPECT_EQ(bucklingFactorsForSystemChange(2).y, 2.0);
+    const BucklingFactors held = bucklingFactorsForCantileverRestraint(2, true);
+    EXPECT_EQ(held.y, 2.0);
+    EXPECT_EQ(held.z, 0.7);
+    EXPECT_EQ(bucklingFactorsForCantileverRestraint(3, false).y, 2.0);
+    EXPECT_EQ(bucklingFactorsForHeadOnlyHold(3).y, 0.7);
+    EXPECT_FALSE(bucklingFactorsForHeadOnlyHold(1).set);
+}

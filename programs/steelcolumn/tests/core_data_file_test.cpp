@@ -1,0 +1,167 @@
+#include "programs/steelcolumn/shell/data_file.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace steelcolumn;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Replaces line n (from 1) of a file.
+QByteArray withLine(QByteArray bytes, int n, const QByteArray& line)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[n - 1] = line + '\r';
+    return lines.join('\n');
+}
+
+} // namespace
+
+TEST(DataFile, NewPositionHas326LinesAndReadsBackByteForByte)
+{
+    Model m;
+    const QByteArray bytes = dataFileBytes(m);
+    // 8 + 2 node loads of 6 + 3 + 300 remarks + 3
+    EXPECT_EQ(bytes.count("\r\n"), 326);
+    EXPECT_TRUE(bytes.startsWith("1,1\r\n3\r\n#TRUE#,1,1,#TRUE#,1.1\r\n\"\",\"1\",\"\",\"\"\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n2,0\r\n1\r\n1\r\n1\r\n50\r\n0\r\n0\r\n1\r\n1\r\n4\r\n20\r\n0\r\n0\r\n1\r\n1,1,#TRUE#\r\n"));
+    // No remark record between the count and the impact record.
+    EXPECT_TRUE(bytes.endsWith("#FALSE#,21000,240,\"\"\r\n0\r\n0,0,0,0\r\n"));
+    Model back;
+    back.ColumnHeight = 7;
+    ASSERT_EQ(readDataFileBytes(bytes, back), DataFileRead::Read);
+    EXPECT_EQ(dataFileBytes(back), bytes);
+    EXPECT_EQ(back.remarks.RemarkLines.ubound(), 200);
+}
+
+TEST(DataFile, HandMadeFixtureReadsAsWritten)
+{
+    const QByteArray bytes = fixture("hand_made.cst");
+    ASSERT_FALSE(bytes.isEmpty());
+    Model m;
+    m.ProjectName = QStringLiteral("vorher");
+    ASSERT_EQ(readDataFileBytes(bytes, m), DataFileRead::Read);
+    EXPECT_EQ(m.SystemKind, 2);
+    EXPECT_EQ(m.HeadRestraint, 3);
+    EXPECT_TRUE(m.HeldAtHeadOnly);
+    EXPECT_EQ(m.ColumnHeight, 4.5f);
+    EXPECT_FALSE(m.IncludeSelfWeight);
+    EXPECT_EQ(m.BucklingFactorY, 0.7);
+    EXPECT_EQ(m.BucklingFactorZ, 2.0);
+    EXPECT_EQ(m.PartialFactorSteel, 1.2f);
+    EXPECT_EQ(m.ProjectName, QStringLiteral("Halle"));
+    EXPECT_EQ(m.PositionNumber, QStringLiteral("P7"));
+    EXPECT_EQ(m.PositionText, QString::fromUtf8("Stütze"));
+    EXPECT_EQ(m.remarks.PreliminaryRemarkLines(1), QStringLiteral("Vor 1"));
+    ASSERT_EQ(m.NodeLoadCount, 1);
+    EXPECT_EQ(m.NodeLoads(1, 4), 100.0f);
+    ASSERT_EQ(m.BarLoadCount, 1);
+    EXPECT_EQ(m.BarLoads(1, 1), 2.0f);
+    EXPECT_EQ(m.BarLoads(1, 2), 2.0f);
+    EXPECT_EQ(m.BarLoads(1, 4), 5.0f);
+    EXPECT_EQ(m.BarLoads(1, 7), 3.0f);
+    EXPECT_EQ(m.MaterialKind, 2);
+    EXPECT_EQ(m.ProfileIndex, 12);
+    EXPECT_EQ(m.ProfileFamily, 1);
+    EXPECT_FALSE(m.IncreaseMplBy10Percent);
+    EXPECT_TRUE(m.AccidentalSnow);
+    EXPECT_EQ(m.LoadRowRemarks(1, 2), QStringLiteral("Dach"));
+    EXPECT_EQ(m.LoadRowRemarks(1, 3), QStringLiteral("Wind"));
+    EXPECT_EQ(m.ElasticModulus, 20000);
+    EXPECT_EQ(m.YieldStrength, 300);
+    EXPECT_EQ(m.FreeMaterialName, QStringLiteral("S275"));
+    EXPECT_EQ(m.remarks.RemarkLineCount, 1);
+    EXPECT_EQ(m.remarks.RemarkLines(1), QStringLiteral("Bemerkung eins"));
+    EXPECT_EQ(m.ImpactLoadY, 2.5);
+    EXPECT_EQ(m.ImpactHeightY, 1.5);
+    EXPECT_EQ(m.ImpactLoadZ, 0);
+}
+
+TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    struct Case {
+        const char* what;
+        int line;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"node count above 10", 8, "11,1"},
+        {"system kind 5", 1, "5,1"},
+        {"restraint 0", 1, "1,0"},
+        {"load kind 3 of a node load", 9, "3"},
+        {"bar-load action 5", 17, "5"},
+        {"material 4", 22, "4"},
+        {"family 20", 23, "12,20,#FALSE#"},
+        {"remark count 201", 326, "201"},
+        {"remark count -1", 326, "-1"},
+        {"text for a number", 2, "\"hoch\""},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.ColumnHeight = 6;
+        const QByteArray before = dataFileBytes(m);
+        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m), DataFileRead::Refused) << c.what;
+        EXPECT_EQ(dataFileBytes(m), before) << c.what;
+    }
+    Model m;
+    EXPECT_EQ(readDataFileBytes(QByteArray(), m), DataFileRead::Refused);
+}
+
+TEST(DataFile, EarlyEndGivesNewFileDefaultsAfterTheLastRecord)
+{
+    const QByteArray good = fixture("hand_made.cst");
+    // Three records: system, height, factors.
+    const QByteArray cut = good.left(good.indexOf("\"Halle\""));
+    Model m;
+    m.NodeLoadCount = 0;
+    m.ImpactLoadY = 9;
+    m.AccidentalSnow = true;
+    m.PositionText = QStringLiteral("bleibt");
+    ASSERT_EQ(readDataFileBytes(cut, m), DataFileRead::Read);
+    EXPECT_EQ(m.SystemKind, 2);
+    EXPECT_EQ(m.ColumnHeight, 4.5f);
+    EXPECT_EQ(m.PartialFactorSteel, 1.2f);
+    EXPECT_EQ(m.NodeLoadCount, 2);
+    EXPECT_EQ(m.NodeLoads(2, 4), 20.0f);
+    EXPECT_EQ(m.ImpactLoadY, 0);
+    EXPECT_FALSE(m.AccidentalSnow);
+    EXPECT_EQ(m.PositionText, QStringLiteral("bleibt"));
+    // A node-load row cut in the middle is not taken.
+    const QByteArray midRow = good.left(good.indexOf("\r\n100\r\n") + 2);
+    Model r;
+    ASSERT_EQ(readDataFileBytes(midRow, r), DataFileRead::Read);
+    EXPECT_EQ(r.NodeLoadCount, 0);
+    EXPECT_EQ(r.NodeLoads(1, 1), 0.0f);
+}
+
+TEST(DataFile, ProfileIndexZeroBecomesTheFirstRow)
+{
+    Model m;
+    m.ProfileIndex = 0;
+    Model back;
+    back.ProfileIndex = 9;
+    ASSERT_EQ(readDataFileBytes(dataFileBytes(m), back), DataFileRead::Read);
+    EXPECT_EQ(back.ProfileIndex, 1);
+}
+
+TEST(LoadTransferFile, NameAndFirstRecord)
+{
+    EXPECT_EQ(loadTransferFileName(QStringLiteral("/p/Pos1.cst")), QStringLiteral("/p/Pos1.abc"));
+    EXPECT_TRUE(hasDataFileExtension(QStringLiteral("a.cst")));
+    EXPECT_FALSE(hasDataFileExtension(QStringLiteral("A.CST")));
+    Model m;
+    m.FootValues[2][common::LoadTransfer::Mz] = 30;
+    const QByteArray bytes = common::loadTransferBytes(loadTransferOf(m));
+    EXPECT_EQ(bytes.count("\r\n"), 21);
+    EXPECT_TRUE(bytes.startsWith("\"1\",\"\",#FALSE#\r\n"));
+    // Action W, fifth value: the foot moment from loads in y.
+    EXPECT_EQ(bytes.split('\n')[10], QByteArray("30\r"));
+}

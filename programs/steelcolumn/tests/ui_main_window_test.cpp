@@ -1,0 +1,448 @@
+#include "ui_test_support.h"
+
+#include "programs/steelcolumn/app/dialogs.h"
+#include "programs/steelcolumn/shell/data_file.h"
+
+#include "common/ui/info_graphic_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace steelcolumn;
+using steelcolumn::test::MainWindowTest;
+using steelcolumn::test::openWindow;
+using steelcolumn::test::readAll;
+using steelcolumn::test::settle;
+using steelcolumn::test::writeAll;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kFrameNote = QStringLiteral("Für Rahmenstützen wird keine Lastübergabedatei geschrieben!");
+
+class Steelcolumn : public MainWindowTest {
+protected:
+    QString boxText(platform::ValueBox2* b) const { return b->field()->text(); }
+    Model& m() { return form->model(); }
+};
+
+class SteelcolumnStart : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        closeProjectDialogAtStart = false;
+        MainWindowTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(SteelcolumnStart, ShowsTheNewColumnUnderTheProjectDialog)
+{
+    auto* project = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(project, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_EQ(form->Option2[0]->text(), QStringLiteral("Pendelstütze"));
+    EXPECT_EQ(form->Textbox1[4]->value(), 3.0);
+    EXPECT_EQ(form->Textbox1[0]->field()->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(form->Textbox1[2]->field()->text(), QStringLiteral("1,00"));
+    EXPECT_TRUE(form->Option2[3]->Value());
+    EXPECT_EQ(form->Option2[3]->text(), QStringLiteral("S235"));
+    EXPECT_FALSE(form->Command13->isEnabled());
+    EXPECT_EQ(form->Textbox7->value(), 1.1);
+    EXPECT_EQ(form->Textbox7->field()->text(), QStringLiteral("1,1"));
+    EXPECT_EQ(form->ComboProfile->ListCount(), 19);
+    EXPECT_EQ(form->ComboProfile->Text(), QStringLiteral("IPE"));
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("IPE 80"));
+    const Model& m = form->model();
+    ASSERT_EQ(m.NodeLoadCount, 2);
+    EXPECT_EQ(m.NodeLoads(1, 3), 1.0f); // G
+    EXPECT_EQ(m.NodeLoads(1, 4), 50.0f);
+    EXPECT_EQ(m.NodeLoads(2, 3), 4.0f); // Q
+    EXPECT_EQ(m.NodeLoads(2, 4), 20.0f);
+    EXPECT_EQ(m.ProfileName, QStringLiteral("IPE 80"));
+    EXPECT_GT(m.section.SectionArea, 7.0);
+    EXPECT_EQ(form->Label5[4]->text(), QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,00 cm"));
+    EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("  Colsteva - DIN 18800"));
+    EXPECT_FALSE(form->Check3->isEnabled());
+    EXPECT_EQ(form->DataSaved(), 1);
+    project->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    // A first "Neu" asks nothing, a second one asks.
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbNo);
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+}
+
+TEST_F(Steelcolumn, InputTransferCases)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> act;
+        double betaY, betaZ;
+    };
+    const std::vector<Case> cases = {
+        {"Eulerfall 3", [](Form1& f) { f.Option2[5]->setValue(true); }, 0.7, 0.7},
+        {"back to Pendelstütze", [](Form1& f) { f.Option2[0]->setValue(true); }, 1.0, 1.0},
+        {"typed factor survives a material change",
+         [](Form1& f) {
+             f.Textbox1[0]->setValue(1.3);
+             f.Option2[4]->setValue(true);
+         },
+         1.3, 1.0},
+        {"Kragstütze held in y at the head only",
+         [](Form1& f) {
+             f.Option2[1]->setValue(true);
+             f.Option4[1]->setValue(true);
+             f.Check3->setValue(1);
+         },
+         2.0, 0.7},
+        {"free again clears the head-only hold",
+         [](Form1& f) { f.Option4[0]->setValue(true); }, 2.0, 2.0},
+    };
+    for (const Case& c : cases) {
+        c.act(*form);
+        EXPECT_DOUBLE_EQ(m().BucklingFactorY, c.betaY) << c.what;
+        EXPECT_DOUBLE_EQ(m().BucklingFactorZ, c.betaZ) << c.what;
+    }
+    EXPECT_FALSE(form->Check3->isEnabled());
+    EXPECT_FALSE(m().HeldAtHeadOnly);
+    EXPECT_EQ(boxText(form->Textbox1[2]), QStringLiteral("2,00"));
+    EXPECT_EQ(m().YieldStrength, 360);
+
+    // The frame column: design loads, no load tables.
+    m().BarLoadCount = 1;
+    m().ImpactLoadY = 3;
+    form->Option2[2]->setValue(true);
+    EXPECT_EQ(m().SystemKind, 3);
+    EXPECT_EQ(form->Command1->text(), QStringLiteral("Bemessungslasten"));
+    EXPECT_TRUE(form->Command1->isEnabled());
+    EXPECT_FALSE(form->Command2->isEnabled());
+    for (int c = 5; c <= 10; ++c)
+        EXPECT_FALSE(form->forceLineButton(c)->isEnabled()) << c;
+    EXPECT_FALSE(form->Check1->isEnabled());
+    EXPECT_EQ(form->Check1->Value(), 0);
+    EXPECT_EQ(m().NodeLoadCount, 0);
+    EXPECT_EQ(m().BarLoadCount, 0);
+    EXPECT_EQ(m().ImpactLoadY, 0);
+    EXPECT_TRUE(form->Label5[4]->text().isEmpty());
+    form->Option2[0]->setValue(true);
+    EXPECT_EQ(form->Command1->text(), QStringLiteral("Knotenlasten eingeben"));
+    EXPECT_TRUE(form->Check1->isEnabled());
+
+    // Bar loads above the head come onto the 3 m column.
+    m().BarLoadCount = 2;
+    const float rows[2][7] = {{1, 1, 1, 5, 0, 5, 0}, {4, 1, 1, 2, 3, 2, 2}};
+    for (int r = 1; r <= 2; ++r)
+        for (int v = 1; v <= 7; ++v)
+            m().BarLoads(r, v) = rows[r - 1][v - 1];
+    form->Zuordnen();
+    EXPECT_EQ(m().BarLoads(1, 6), 3.0f);
+    EXPECT_EQ(m().BarLoads(2, 6), 0.0f);
+    EXPECT_EQ(m().BarLoads(2, 7), 3.0f);
+}
+
+TEST_F(Steelcolumn, NewPositionSavesAndReadsBackByteForByte)
+{
+    const QString path = file(QStringLiteral("Pos1"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
+    const QByteArray first = readAll(path + QStringLiteral(".cst"));
+    EXPECT_EQ(first.count("\r\n"), 326);
+    const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
+    EXPECT_EQ(transfer.count("\r\n"), 21);
+    EXPECT_TRUE(transfer.startsWith("\"1\",\"\",#FALSE#\r\n"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".cst"));
+
+    form->Option2[5]->setValue(true);
+    form->DataSaved() = 1;
+    dialogs->answerFile(path + QStringLiteral(".cst"));
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_EQ(m().BucklingFactorY, 1.0);
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path + QStringLiteral(".cst")), first);
+    // After a read "Neu" asks.
+    form->DataSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".cst"));
+}
+
+TEST_F(Steelcolumn, OpenedFileSetsTheControls)
+{
+    Model f;
+    f.SystemKind = 2;
+    f.HeadRestraint = 3;
+    f.HeldAtHeadOnly = true;
+    f.BucklingFactorY = 0.7;
+    f.BucklingFactorZ = 2.0;
+    f.ColumnHeight = 4.5f;
+    f.ProfileFamily = 13;
+    f.ProfileIndex = 31;
+    f.MaterialKind = 3;
+    f.YieldStrength = 300;
+    f.PartialFactorSteel = 1.2f;
+    const QString path = file(QStringLiteral("held.cst"));
+    writeAll(path, dataFileBytes(f));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[1]->Value());
+    EXPECT_TRUE(form->Option4[2]->Value());
+    EXPECT_EQ(form->Check3->Value(), 1);
+    EXPECT_TRUE(form->Check3->isEnabled());
+    EXPECT_EQ(m().BucklingFactorY, 0.7);
+    EXPECT_EQ(m().BucklingFactorZ, 2.0);
+    EXPECT_EQ(form->ComboProfile->Text(), QStringLiteral("Quadratrohr - warm"));
+    EXPECT_EQ(form->ComboProfile2->Text(), QStringLiteral("SHS 100x100x5"));
+    EXPECT_EQ(m().YieldStrength, 300);
+    EXPECT_TRUE(form->Command13->isEnabled());
+    EXPECT_EQ(m().ColumnHeight, 4.5f);
+}
+
+TEST_F(Steelcolumn, WrongExtensionAndSavingUnderIt)
+{
+    QDir(platform::test::testProgramFolder()).mkdir(QStringLiteral("alt"));
+    const QString old = file(QStringLiteral("alt/A.CST"));
+    writeAll(old, dataFileBytes(Model()));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(old);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+    const QString upper = file(QStringLiteral("A.CST"));
+    dialogs->answerFile(upper);
+    form->mnuFSave_Click();
+    EXPECT_TRUE(QFileInfo::exists(upper + QStringLiteral(".cst")));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("A.CST.abc"))));
+}
+
+TEST_F(Steelcolumn, DamagedFileIsRefusedAndThePositionStays)
+{
+    form->Textbox1[4]->setValue(6);
+    form->Zuordnen();
+    form->DataSaved() = 1;
+    QByteArray bytes = dataFileBytes(Model());
+    bytes.replace("\r\n2,0\r\n", "\r\n11,0\r\n");
+    const QString path = file(QStringLiteral("kaputt.cst"));
+    writeAll(path, bytes);
+    messages.expectExactly(QStringLiteral("Die Datei ") + path
+                               + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+        QStringLiteral(" Fehler"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(m().ColumnHeight, 6.0f);
+    EXPECT_EQ(form->Textbox1[4]->value(), 6.0);
+    EXPECT_EQ(m().NodeLoadCount, 2);
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+}
+
+TEST_F(Steelcolumn, CancelledSaveAsKeepsTheFileName)
+{
+    const QString path = file(QStringLiteral("a.cst"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    form->mnuFSaveAs_Click();
+    EXPECT_EQ(form->SaveAsPending(), 1);
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    dialogs->cancelFile();
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), path);
+    form->Textbox1[4]->setValue(4);
+    form->mnuFSave_Click();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral(".cst"))));
+    Model back;
+    DataFileRead read;
+    ASSERT_TRUE(readDataFile(path, back, &read));
+    EXPECT_EQ(back.ColumnHeight, 4.0f);
+}
+
+TEST_F(Steelcolumn, YesThenCancelledSaveStopsTheNewPosition)
+{
+    form->Textbox1[4]->setValue(5);
+    form->Zuordnen();
+    form->DataSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(m().ColumnHeight, 5.0f);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    // Yes and a save: the new position follows once.
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("vorher")));
+    form->mnuFNew_Click();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("vorher.cst"))));
+    EXPECT_EQ(m().ColumnHeight, 3.0f);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+}
+
+TEST_F(Steelcolumn, EveryWayOutAsksForUnsavedChanges)
+{
+    form->DataSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    form->Toolbar1_ButtonClick(12);
+    EXPECT_EQ(programEnds, 0);
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+    // "Bdat.dat" written on closing.
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Bdat.dat"))));
+}
+
+TEST_F(Steelcolumn, ClickedChoicesCountAsUnsavedChanges)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> click;
+    };
+    const std::vector<Case> cases = {
+        {"system", [](Form1& f) { f.Option2[5]->setValue(true); }},
+        {"material", [](Form1& f) { f.Option2[4]->setValue(true); }},
+        {"load values", [](Form1& f) { f.Check2->setValue(0); }},
+        {"profile", [](Form1& f) { f.ComboProfile2->setListIndex(3); }},
+    };
+    for (const Case& c : cases) {
+        form->DataSaved() = 1;
+        c.click(*form);
+        EXPECT_EQ(form->DataSaved(), 0) << c.what;
+    }
+}
+
+TEST_F(Steelcolumn, SavedColumnClosesWithoutAQuestion)
+{
+    form->DataSaved() = 1;
+    form->Toolbar1_ButtonClick(12);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(Steelcolumn, FrameColumnWritesNoLoadTransferAndRemovesAnOldOne)
+{
+    const QString path = file(QStringLiteral("Rahmen.cst"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    ASSERT_TRUE(QFileInfo::exists(file(QStringLiteral("Rahmen.abc"))));
+    form->Option2[2]->setValue(true);
+    messages.expectExactly(kFrameNote, QStringLiteral(" Hinweis"));
+    form->mnuFSave_Click();
+    EXPECT_FALSE(QFileInfo::exists(file(QStringLiteral("Rahmen.abc"))));
+    EXPECT_EQ(form->DataSaved(), 1);
+    Model back;
+    DataFileRead read;
+    ASSERT_TRUE(readDataFile(path, back, &read));
+    EXPECT_EQ(back.SystemKind, 3);
+}
+
+TEST_F(Steelcolumn, ProfilePositionIsKeptOrTakesTheLastRow)
+{
+    form->ComboProfile->setListIndex(12); // "Quadratrohr - warm"
+    form->ComboProfile2->setListIndex(11);
+    EXPECT_EQ(m().ProfileIndex, 12);
+    form->ComboProfile->setListIndex(6); // HEB has more than 12 rows
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 11);
+    EXPECT_EQ(m().ProfileIndex, 12);
+    form->ComboProfile2->setListIndex(form->ComboProfile2->ListCount() - 1);
+    const int last = m().ProfileIndex;
+    form->ComboProfile->setListIndex(0); // IPE: fewer rows
+    EXPECT_LT(state.profiles.count(1), last);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), state.profiles.count(1) - 1);
+    EXPECT_EQ(m().ProfileIndex, state.profiles.count(1));
+    EXPECT_EQ(m().ProfileName, form->ComboProfile2->Text());
+    EXPECT_GT(m().section.SectionArea, 0);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(Steelcolumn, SectionValueViewShowsTheChosenProfile)
+{
+    form->ComboProfile2->setListIndex(6); // IPE 200
+    ASSERT_EQ(m().ProfileName, QStringLiteral("IPE 200"));
+    form->ComQuerschnitt_Click();
+    auto* view = openWindow<Form9>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(view->ProfileNameField->text(), QStringLiteral("IPE 200"));
+    EXPECT_EQ(view->Field[0]->text(), QStringLiteral("28,484096"));
+    EXPECT_EQ(view->Field[2]->text(), QStringLiteral("142,37"));
+    EXPECT_EQ(view->Field[15]->text(), QStringLiteral("6,98"));
+    EXPECT_EQ(view->Field[13]->text(), QStringLiteral("621,47"));
+    EXPECT_EQ(view->Field[9]->text(), QStringLiteral("4813,93"));
+    EXPECT_EQ(view->Field[17]->text(), QStringLiteral("a"));
+    EXPECT_FALSE(view->TorsionBlock->isHidden());
+    view->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+
+    form->ComboProfile->setListIndex(11);
+    form->ComboProfile2->setListIndex(43); // SHS 100x100x5, ro 10
+    ASSERT_EQ(m().ProfileName, QStringLiteral("SHS 100x100x5"));
+    form->ComQuerschnitt_Click();
+    view = openWindow<Form9>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Field[1]->text(), QStringLiteral("271,10"));
+    EXPECT_TRUE(view->TorsionBlock->isHidden());
+    view->Command1->click();
+    settle();
+}
+
+TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
+{
+    form->Option2[6]->setValue(true);
+    EXPECT_TRUE(form->Command13->isEnabled());
+    form->Command13->click();
+    auto* material = openWindow<Form15>();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->Textbox5->value(), 240);
+    EXPECT_EQ(material->Textbox6->field()->text(), QStringLiteral("21000,0"));
+    material->Text1->setText(QStringLiteral("S275"));
+    material->Textbox5->setValue(275);
+    material->Command1->click();
+    settle();
+    EXPECT_EQ(m().YieldStrength, 275);
+    EXPECT_EQ(m().FreeMaterialName, QStringLiteral("S275"));
+    EXPECT_NEAR(m().section.PlasticNormalForce, m().section.SectionArea * 27.5 / 1.1, 1e-4);
+
+    form->Option2[2]->setValue(true);
+    form->Command1_Click();
+    auto* loads = openWindow<Form18>();
+    ASSERT_NE(loads, nullptr);
+    loads->Textbox1[6]->setValue(120);
+    loads->Command2->click(); // "Abbruch" keeps them
+    settle();
+    EXPECT_EQ(m().FrameDesignNd, 0);
+    form->Command1_Click();
+    loads = openWindow<Form18>();
+    ASSERT_NE(loads, nullptr);
+    loads->Textbox1[6]->setValue(120);
+    loads->Textbox1[1]->setValue(-4.5);
+    loads->Command1->click();
+    settle();
+    EXPECT_EQ(m().FrameDesignNd, 120);
+    EXPECT_EQ(m().FrameDesignMzdHead, -4.5);
+    EXPECT_TRUE(form->isEnabled());
+
+    form->Command12->click();
+    auto* info = openWindow<common::InfoGraphicDialog>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->variant(), common::InfoGraphicDialog::OnePicture);
+    info->ComEnde->click();
+    settle();
+}

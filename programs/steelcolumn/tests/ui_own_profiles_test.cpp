@@ -1,0 +1,132 @@
+#include "ui_test_support.h"
+
+#include "programs/steelcolumn/app/dialogs.h"
+#include "programs/steelcolumn/profiles/profile_tables.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+using namespace steelcolumn;
+using steelcolumn::test::MainWindowTest;
+using steelcolumn::test::openWindow;
+using steelcolumn::test::readAll;
+using steelcolumn::test::settle;
+
+namespace {
+
+class OwnProfiles : public MainWindowTest {
+protected:
+    Form7* openEditor()
+    {
+        form->ComProfile_Click();
+        return openWindow<Form7>();
+    }
+    common::ProfileTable& table() { return state.profiles; }
+    QString ownFile() const { return file(kOwnProfileFile); }
+};
+
+} // namespace
+
+TEST_F(OwnProfiles, OneEmptyEntryEditedAndSaved)
+{
+    form->ComboProfile->setListIndex(17);
+    EXPECT_EQ(form->ComboProfile->Text(), QStringLiteral("eigene Profile"));
+    EXPECT_EQ(form->ComboProfile2->ListCount(), 1);
+    EXPECT_TRUE(form->ComboProfile2->Text().isEmpty());
+
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(e->Combo1->ListCount(), 1);
+    EXPECT_FALSE(e->Command3->isEnabled());
+    EXPECT_FALSE(e->Textbox2[0]->inputenabled());
+    EXPECT_EQ(e->Combo2[1]->Text(), QStringLiteral("b"));
+
+    e->Command2[0]->click(); // "Profil bearbeiten"
+    EXPECT_EQ(e->mode(), Form7::Mode::Editing);
+    EXPECT_TRUE(e->Command3->isEnabled());
+    e->Textbox1->setText(QStringLiteral("Kasten 1"));
+    e->Option1[2]->setValue(true); // "Rechteckrohr"
+    e->Textbox2[0]->setValue(40);
+    e->Textbox2[16]->setValue(300);
+    e->Textbox2[19]->setValue(800);
+    e->Combo2[0]->setListIndex(2); // "c"
+    e->Command3->click();          // "Übernehmen"
+    EXPECT_EQ(table().value(18, 1, 1).str(), QStringLiteral("Kasten 1"));
+    EXPECT_EQ(table().number(18, 2, 1), 3);
+    EXPECT_EQ(table().number(18, 3, 1), 40);
+    EXPECT_EQ(table().number(18, 19, 1), 300);
+    EXPECT_EQ(table().number(18, 25, 1), 800);
+    EXPECT_EQ(table().value(18, 22, 1).str(), QStringLiteral("c"));
+    // Refilled, first entry selected, fields empty and locked.
+    EXPECT_EQ(e->Combo1->Text(), QStringLiteral("Kasten 1"));
+    EXPECT_TRUE(e->Textbox1->text().isEmpty());
+    EXPECT_EQ(e->Textbox2[0]->value(), 0);
+    EXPECT_FALSE(e->Command3->isEnabled());
+
+    e->Command2[2]->click(); // "Neues Profil"
+    EXPECT_TRUE(e->Option1[0]->Value());
+    e->Textbox1->setText(QStringLiteral("Zwei"));
+    e->Command3->click();
+    EXPECT_EQ(table().count(18), 2);
+    EXPECT_EQ(table().number(18, 2, 2), 1);
+
+    e->Command1->click(); // "Zurück"
+    settle();
+    const QByteArray bytes = readAll(ownFile());
+    EXPECT_EQ(bytes.count("\r\n"), 1 + 25 * 2);
+    EXPECT_TRUE(bytes.startsWith("2\r\n\"Kasten 1\"\r\n3\r\n40\r\n"));
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->ComboProfile2->ListCount(), 2);
+    EXPECT_EQ(form->model().ProfileName, QStringLiteral("Kasten 1"));
+    EXPECT_EQ(form->model().section.ProfileKind, 3);
+    EXPECT_EQ(form->model().section.PlasticNormalForce, 800);
+    // The next start reads the file from the program folder.
+    const common::ProfileTable again = loadProfileTables(platform::test::testProgramFolder());
+    EXPECT_EQ(again.value(18, 1, 2).str(), QStringLiteral("Zwei"));
+}
+
+TEST_F(OwnProfiles, DeletingMovesTheRowsUp)
+{
+    table().setCount(18, 5);
+    for (int r = 1; r <= 5; ++r)
+        table().setValue(18, 1, r, common::Cell(QStringLiteral("P%1").arg(r)));
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    e->Combo1->setListIndex(2);
+    EXPECT_EQ(e->currentRow(), 3);
+    messages.expectExactly(QStringLiteral("Soll das Profil wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbYes);
+    e->Command2[1]->click();
+    EXPECT_EQ(table().count(18), 4);
+    EXPECT_EQ(table().value(18, 1, 3).str(), QStringLiteral("P4"));
+    EXPECT_EQ(table().value(18, 1, 4).str(), QStringLiteral("P5"));
+    messages.expectExactly(QStringLiteral("Soll das Profil wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+        platform::vbNo);
+    e->Command2[1]->click();
+    EXPECT_EQ(table().count(18), 4);
+    table().setCount(18, 1);
+    messages.expectExactly(QStringLiteral("Mindestens ein Profil muss in der Liste erhalten bleiben!"),
+        QStringLiteral("Hinweis"));
+    e->Command2[1]->click();
+    EXPECT_EQ(table().count(18), 1);
+    e->Command1->click();
+    settle();
+}
+
+TEST_F(OwnProfiles, FailedWriteSaysSoAndKeepsTheOldFile)
+{
+    // A folder in the file's place: the save cannot replace it.
+    ASSERT_TRUE(QDir(platform::test::testProgramFolder()).mkdir(kOwnProfileFile));
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:") + QChar(10) + ownFile(),
+        QStringLiteral(" Fehler"));
+    e->Command1->click();
+    settle();
+    EXPECT_TRUE(QFileInfo(ownFile()).isDir());
+    EXPECT_TRUE(form->isEnabled());
+}
