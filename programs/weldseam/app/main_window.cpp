@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 
 namespace weldseam {
@@ -126,8 +127,14 @@ void Form1::buildMenu()
     file->addSeparator();
     platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
     file->addSeparator();
-    // A text box that has the focus takes Ctrl+C as its copy key first.
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
+    // The menu shows Ctrl+C; the key itself goes through CloseKey, which
+    // copies instead while a text box has the focus.
+    QAction* close = platform::addMenuCommand(file, QStringLiteral("S&chließen"), cmd(&Form1::mnuFClose_Click));
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    close->setShortcutContext(Qt::WidgetShortcut);
+    CloseKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this);
+    CloseKey->setContext(Qt::WindowShortcut);
+    connect(CloseKey, &QShortcut::activated, this, [this] { guarded([&] { closeKeyPressed(); }); });
     QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
     platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
     platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
@@ -868,6 +875,15 @@ void Form1::mnuFSaveAs_Click()
     PendingFileCommand = QStringLiteral("Su");
     model_.suite.SaveAsPending = 1;
     common::showProjectDataDialog(*this);
+}
+
+void Form1::closeKeyPressed()
+{
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) {
+        box->copy();
+        return;
+    }
+    mnuFClose_Click();
 }
 
 void Form1::mnuFClose_Click()

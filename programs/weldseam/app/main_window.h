@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 namespace platform {
 class ComboBox;
@@ -56,6 +57,8 @@ public:
     std::array<QLabel*, 3> Label5{};
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
+    // Ctrl+C: "S&chließen", or the copy key of the text box that has the focus.
+    QShortcut* CloseKey = nullptr;
 
     // --- window state ---
     int DataSaved = 1;
@@ -139,6 +142,7 @@ private:
     void familyClicked();
     void profileClicked();
     void boxLeft();
+    void closeKeyPressed();
 
     Model& model_;
     WeldChecks& checks_;
