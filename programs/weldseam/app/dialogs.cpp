@@ -153,6 +153,7 @@ void Form2::applyShape(int shape)
 
 void Form2::Form_Load()
 {
+    centerOnScreen();
     Textbox2->setText(model_.OwnSectionName);
     for (int i = 0; i < 5; ++i)
         Textbox1[std::size_t(i)]->setValue(model_.OwnSectionDims(i + 1));
@@ -235,8 +236,8 @@ Form5::Form5(Model& model, std::function<void()> recalculate)
         variants->addButton(Option1[std::size_t(i)]);
         connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });
     }
-    Textbox1[1] = dimensionBox(Frame2, QStringLiteral("Textbox1_1"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 1400, 1500);
-    Textbox1[2] = dimensionBox(Frame2, QStringLiteral("Textbox1_2"), QStringLiteral("Durchmesser d ="), 3, "0", 120, 1800, 1500);
+    Textbox1[1] = dimensionBox(Frame2, QStringLiteral("Textbox1_1"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 1400, 1800);
+    Textbox1[2] = dimensionBox(Frame2, QStringLiteral("Textbox1_2"), QStringLiteral("Durchmesser d ="), 3, "0", 120, 1800, 1800);
     Picture2 = new QLabel(Frame2);
     Picture2->setStyleSheet(QStringLiteral("background: white;"));
     platform::setTwipsGeometry(Picture2, 4350, 200, 4095, 4815);
@@ -254,6 +255,7 @@ Form5::Form5(Model& model, std::function<void()> recalculate)
 
 void Form5::Form_Load()
 {
+    centerOnScreen();
     Textbox1[0]->setValue(model_.PlateThickness);
     Textbox1[1]->setValue(model_.PlateThickness);
     Textbox1[2]->setValue(model_.RoundBarDiameter);
@@ -331,6 +333,7 @@ Form4::Form4(const Model& model)
 
 void Form4::Form_Load()
 {
+    centerOnScreen();
     List1->Clear();
     const int n = std::min<int>(model_.DefectCount, kDefectCapacity);
     for (int i = 1; i <= n; ++i)

@@ -239,22 +239,33 @@ void drawButtSeam(Canvas& c, int type)
     const double y = 250, t = 40, gap = 8;
     const bool doubleSided = type % 2 == 0;
     const bool half = type == 3 || type == 4 || type == 7 || type == 8;
-    const bool root = type >= 5; // Y seams keep a root face
-    const double rootFace = root ? 10 : 0;
+    const double rootFace = type >= 5 ? 10 : 0; // Y seams keep a root face
+    const double depth = doubleSided ? (t - rootFace) / 2 : t - rootFace;
     const double open = 22;
-    c.polygon({{30, y}, {135 - gap / 2 - (half ? 0 : open), y}, {135 - gap / 2, y + (doubleSided ? t / 2 : t - rootFace)},
-               {135 - gap / 2, y + t}, {30, y + t}});
-    c.polygon({{135 + gap / 2 + open, y}, {240, y}, {240, y + t}, {135 + gap / 2, y + t},
-               {135 + gap / 2, y + (doubleSided ? t / 2 : t - rootFace)}});
+    const double xl = 135 - gap / 2, xr = 135 + gap / 2;
+    const double oL = half ? 0 : open, oR = open;
+    QList<QPointF> left = {{30, y}, {xl - oL, y}, {xl, y + depth}};
+    QList<QPointF> right = {{240, y}, {xr + oR, y}, {xr, y + depth}};
     if (doubleSided) {
-        c.p.setPen(QPen(kSection, 2));
-        c.p.setBrush(Qt::NoBrush);
+        left << QPointF(xl, y + t - depth) << QPointF(xl - oL, y + t);
+        right << QPointF(xr, y + t - depth) << QPointF(xr + oR, y + t);
+    } else {
+        left << QPointF(xl, y + t);
+        right << QPointF(xr, y + t);
+    }
+    left << QPointF(30, y + t);
+    right << QPointF(240, y + t);
+    for (const QList<QPointF>& plate : {left, right}) {
+        QPainterPath path;
+        path.addPolygon(QPolygonF(plate));
+        path.closeSubpath();
+        c.section(path);
     }
     c.p.setPen(QPen(kSeam, 2));
     c.p.setBrush(QColor(240, 150, 150));
-    c.p.drawPolygon(QPolygonF({{135 - gap / 2 - (half ? 0 : open), y}, {135 + gap / 2 + open, y},
-                               {135 + gap / 2, y + (doubleSided ? t / 2 : t - rootFace)},
-                               {135 - gap / 2, y + (doubleSided ? t / 2 : t - rootFace)}}));
+    c.p.drawPolygon(QPolygonF({{xl - oL, y}, {xr + oR, y}, {xr, y + depth}, {xl, y + depth}}));
+    if (doubleSided)
+        c.p.drawPolygon(QPolygonF({{xl - oL, y + t}, {xr + oR, y + t}, {xr, y + t - depth}, {xl, y + t - depth}}));
     c.dimLine({250, y}, {250, y + t}, QStringLiteral("t"));
 }
 

@@ -181,19 +181,19 @@ void Form1::buildWindow()
     // Section and seams.
     QGroupBox* frame1 = frame(area, QStringLiteral("Querschnittswahl / Schweißnähte"), 120, 480 - y0, 7305, 2415);
     auto* profileLabel = new QLabel(QStringLiteral("Profil:"), frame1);
-    platform::setTwipsGeometry(profileLabel, 120, 330, 600, 300);
+    platform::setTwipsGeometry(profileLabel, 120, 280, 600, 300);
     ComboProfile = new platform::ComboBox(frame1);
     ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
-    platform::setTwipsGeometry(ComboProfile, 780, 300, 2600, 330);
+    platform::setTwipsGeometry(ComboProfile, 780, 250, 2600, 330);
     ComboProfile->setMaxVisibleItems(31);
     ComboProfile2 = new platform::ComboBox(frame1);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
-    platform::setTwipsGeometry(ComboProfile2, 3500, 300, 2400, 330);
+    platform::setTwipsGeometry(ComboProfile2, 3500, 250, 2400, 330);
     ComProfile = new QPushButton(QStringLiteral("Eingabe ..."), frame1);
-    platform::setTwipsGeometry(ComProfile, 3500, 270, 2400, 390);
+    platform::setTwipsGeometry(ComProfile, 3500, 220, 2400, 390);
     ComProfile->setVisible(false);
     for (int seam = 1; seam <= kSeamCount; ++seam) {
-        const double top = 800 + 330 * (seam - 1);
+        const double top = 660 + 300 * (seam - 1);
         const int a = thicknessBox(seam), la = lengthBox(seam);
         Textbox1[std::size_t(a)] = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(a), QStringLiteral("a%1 =").arg(seam),
                                             QStringLiteral("mm"), 120, top, 600, 450, -1e300, 100, "0.0", 7);
@@ -204,10 +204,10 @@ void Form1::buildWindow()
     }
     Command2 = new QPushButton(QStringLiteral(" Werte zul.a und zul.La ansetzen"), frame1);
     Command2->setToolTip(QStringLiteral("Jeweils den zulässigen Wert für a und La einsetzen"));
-    platform::setTwipsGeometry(Command2, 120, 2040, 3500, 330);
+    platform::setTwipsGeometry(Command2, 120, 1950, 3500, 360);
     Command3 = new QPushButton(QStringLiteral(" Werte min.a und zul.La ansetzen"), frame1);
     Command3->setToolTip(QStringLiteral("Jeweils den min. zulässigen Wert für a und den max. zul. Wert für La einsetzen"));
-    platform::setTwipsGeometry(Command3, 3700, 2040, 3500, 330);
+    platform::setTwipsGeometry(Command3, 3700, 1950, 3500, 360);
 
     // Loads.
     QGroupBox* frame5 = frame(area, QStringLiteral("Lasten"), 120, 3000 - y0, 7335, 2415);
@@ -220,10 +220,10 @@ void Form1::buildWindow()
                                             "", 7);
     }
     auto* note = new QLabel(QStringLiteral("(Druckkraft = negativ)"), frame5);
-    platform::setTwipsGeometry(note, 2400, 330, 2000, 280);
+    platform::setTwipsGeometry(note, 2400, 330, 2350, 280);
     Textbox1[kTorsionBox] = valueBox(frame5, QStringLiteral("Textbox1_13"), QStringLiteral("MTd ="),
                                      QStringLiteral("kNm (nur für Rundrohre, Quadrat- und Rechteckrohre)"), 120, 1990, 700,
-                                     4800, -std::numeric_limits<double>::max(), 10000, "", 7);
+                                     5500, -std::numeric_limits<double>::max(), 10000, "", 7);
     Textbox1[kTorsionBox]->setToolTip(QStringLiteral("Torsionsmoment"));
     auto* picture3 = new QLabel(frame5);
     picture3->setPixmap(QPixmap::fromImage(axesDrawing()));
