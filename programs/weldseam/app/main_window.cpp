@@ -706,6 +706,9 @@ void Form1::LoadDataFile()
     fillProfileList(m.ProfileFamily);
     if (m.SelectedProfile <= 0)
         m.SelectedProfile = 1;
+    // A row beyond the family's table takes its last row, as a family change does.
+    if (ComboProfile2->ListCount() > 0 && m.SelectedProfile > ComboProfile2->ListCount())
+        m.SelectedProfile = std::int16_t(ComboProfile2->ListCount());
     ComboProfile2->setListIndex(m.SelectedProfile - 1);
     Textbox4->setEnabled(false);
     Textbox5->setInputenabled(false);
@@ -956,7 +959,16 @@ void Form1::mnupocketcalc_Click()
 
 void Form1::mnuvorb_Click()
 {
-    common::showPositionRemarksDialog(*this, common::storeOf(model_.remarks));
+    const common::RemarkStore store = common::storeOf(model_.remarks);
+    const QString before = common::preliminaryRemarksText(store) + QChar(0) + common::remarksText(store);
+    common::PositionRemarksDialog* d = common::showPositionRemarksDialog(*this, store);
+    // Edited remarks are changed input, so the next file command asks.
+    if (d)
+        connect(d, &platform::Form::unloadedForm, this, [this, before] {
+            const common::RemarkStore s = common::storeOf(model_.remarks);
+            if (common::preliminaryRemarksText(s) + QChar(0) + common::remarksText(s) != before)
+                DataSaved = 0;
+        });
 }
 
 void Form1::StatusBar1_PanelClick()

@@ -84,6 +84,18 @@ TEST_F(MainWindowTest, OpenedFileFillsTheWindow)
     // A half HEB has three seams: a4 cleared.
     EXPECT_EQ(form->Textbox1[11]->value(), 0);
     EXPECT_EQ(form->DataSaved, 0);
+
+    // Row 30 of the 22 IPE rows: the last IPE, never a section of before.
+    QByteArray bytes = readAll(path);
+    bytes.replace("9,26,#FALSE#", "30,1,#FALSE#");
+    writeAll(path, bytes);
+    messages.expect(QStringLiteral("Soll die geöffnete Datei gesichert werden ?"), platform::vbNo);
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 21);
+    // EN 10365: the last row of our IPE table, IPE 750x196, is 770 mm high.
+    EXPECT_EQ(model.ProfileName, QStringLiteral("IPE 750x196"));
+    EXPECT_EQ(model.SectionH, 770);
 }
 
 TEST_F(MainWindowTest, RefusedAndDamagedFilesLeaveThePosition)

@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "common/ui/remarks_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QMenuBar>
 
 using namespace weldseam;
@@ -51,6 +53,11 @@ TEST_F(MainWindowTest, StartShowsTheStartValuesAndTheirSection)
     EXPECT_EQ(model.PlateThickness, 10);
     EXPECT_EQ(checks.verifications, checks.detailingRuns);
     EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,40 <= 1,00 an Naht Nummer 1"));
+    // A fixed window: no maximize, no other size.
+    form->show();
+    settle();
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
 }
 
 TEST_F(MainWindowTest, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
@@ -227,4 +234,22 @@ TEST_F(MainWindowTest, KeysMarkTheInputChangedAndEnterMovesOn)
     form->DataSaved = 1;
     emit form->CloseKey->activated();
     EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(MainWindowTest, EditedRemarksCountAsChangedInput)
+{
+    form->mnuvorb_Click();
+    auto* d = openWindow<common::PositionRemarksDialog>();
+    ASSERT_NE(d, nullptr);
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(form->DataSaved, 1);
+    form->mnuvorb_Click();
+    d = openWindow<common::PositionRemarksDialog>();
+    ASSERT_NE(d, nullptr);
+    d->Text1->setPlainText(QStringLiteral("Naht nach Zeichnung 12"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(model.remarks.RemarkLineCount, 1);
+    EXPECT_EQ(form->DataSaved, 0);
 }
