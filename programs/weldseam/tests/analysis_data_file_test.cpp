@@ -35,7 +35,7 @@ QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
 
 } // namespace
 
-TEST(WeldDataFile, NewPositionHasItsTwentyFourLines)
+TEST(WeldseamDataFile, NewPositionHasItsTwentyFourLines)
 {
     WeldPosition p;
     p.ProjectName = common::Cell(QStringLiteral("Projekt A"));
@@ -54,7 +54,7 @@ TEST(WeldDataFile, NewPositionHasItsTwentyFourLines)
     EXPECT_EQ(l[23], QByteArray("0,1,10,16,1"));
 }
 
-TEST(WeldDataFile, OpenThenSaveGivesTheSameBytes)
+TEST(WeldseamDataFile, OpenThenSaveGivesTheSameBytes)
 {
     for (const char* name : {"new_position.wds", "full_position.wds"}) {
         const QByteArray bytes = fixture(name);
@@ -86,7 +86,7 @@ TEST(WeldDataFile, OpenThenSaveGivesTheSameBytes)
     EXPECT_FLOAT_EQ(p.Seams[3][1], 50);
 }
 
-TEST(WeldDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
+TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
 {
     const QByteArray good = fixture("new_position.wds");
     WeldPosition p;
@@ -99,7 +99,7 @@ TEST(WeldDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     EXPECT_EQ(p.PlateThickness, 10);
 }
 
-TEST(WeldDataFile, DamagedOrShortFilesAreRefusedWhole)
+TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
 {
     const QByteArray good = fixture("new_position.wds");
     QList<QByteArray> l = lines(good);
@@ -143,7 +143,7 @@ TEST(WeldDataFile, DamagedOrShortFilesAreRefusedWhole)
     }
 }
 
-TEST(WeldDataFile, ExtensionIsTestedCaseSensitively)
+TEST(WeldseamDataFile, ExtensionIsTestedCaseSensitively)
 {
     EXPECT_TRUE(hasWeldFileExtension(QStringLiteral("/tmp/x.wds")));
     EXPECT_FALSE(hasWeldFileExtension(QStringLiteral("/tmp/y.WDS")));

@@ -42,7 +42,7 @@ std::vector<int> openBoxes(const FamilySetup& s)
 
 } // namespace
 
-TEST(WeldGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
+TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
 {
     struct Case {
         int family, shape, butt, variant;
@@ -101,7 +101,7 @@ TEST(WeldGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
     EXPECT_FALSE(weldGroupSetup(32, 2, 1, 1).known);
 }
 
-TEST(SectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
+TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
 {
     Model m = modelWithTables();
     // DIN 1026-1: U 400 is 400 x 110, s 14, t = r1 18.
@@ -135,7 +135,7 @@ TEST(SectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
     EXPECT_EQ(m.SectionH, 400);
 }
 
-TEST(SectionLoaders, TableFamiliesTakeTheirColumns)
+TEST(WeldseamSectionLoaders, TableFamiliesTakeTheirColumns)
 {
     Model m = modelWithTables();
     // EN 10365: HEB 300 is 300 x 300, tw 11, tf 19, r 27.
@@ -163,7 +163,7 @@ TEST(SectionLoaders, TableFamiliesTakeTheirColumns)
     EXPECT_EQ(m.SectionR2, 2);
 }
 
-TEST(SectionLoaders, TorsionAreaOfTubes)
+TEST(WeldseamSectionLoaders, TorsionAreaOfTubes)
 {
     Model m;
     m.ProfileTable.setCount(21, 1);

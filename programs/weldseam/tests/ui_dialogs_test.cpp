@@ -9,7 +9,7 @@
 using namespace weldseam;
 using namespace weldseam::test;
 
-TEST_F(MainWindowTest, OwnSectionDialogRelabelsItsBoxesAndTakesThemOverOnClosing)
+TEST_F(WeldseamWindow, OwnSectionDialogRelabelsItsBoxesAndTakesThemOverOnClosing)
 {
     form->ComboProfile->setListIndex(28);
     EXPECT_EQ(form->ComProfile->toolTip(), QStringLiteral("Abmessungen für standardisierte Profile eingeben"));
@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, OwnSectionDialogRelabelsItsBoxesAndTakesThemOverOnClosing
     EXPECT_FALSE(form->Textbox1[6]->inputenabled());
 }
 
-TEST_F(MainWindowTest, GeometryDialogTakesTheValuesOfItsFamily)
+TEST_F(WeldseamWindow, GeometryDialogTakesTheValuesOfItsFamily)
 {
     model.ButtSeamType = 8;
     form->ComboProfile->setListIndex(29);

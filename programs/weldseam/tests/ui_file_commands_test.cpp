@@ -26,7 +26,7 @@ QList<QByteArray> fileLines(const QByteArray& bytes)
 
 } // namespace
 
-TEST_F(MainWindowTest, NewFileSavedHoldsTheDefaultsAndReadsBackToTheSameBytes)
+TEST_F(WeldseamWindow, NewFileSavedHoldsTheDefaultsAndReadsBackToTheSameBytes)
 {
     form->mnuFNew_Click();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
@@ -61,7 +61,7 @@ TEST_F(MainWindowTest, NewFileSavedHoldsTheDefaultsAndReadsBackToTheSameBytes)
     EXPECT_EQ(readAll(path), bytes);
 }
 
-TEST_F(MainWindowTest, OpenedFileFillsTheWindow)
+TEST_F(WeldseamWindow, OpenedFileFillsTheWindow)
 {
     const QString path = file(QStringLiteral("full.wds"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRAMIL_TEST_DATA_DIR "/full_position.wds"), path));
@@ -98,7 +98,7 @@ TEST_F(MainWindowTest, OpenedFileFillsTheWindow)
     EXPECT_EQ(model.SectionH, 770);
 }
 
-TEST_F(MainWindowTest, RefusedAndDamagedFilesLeaveThePosition)
+TEST_F(WeldseamWindow, RefusedAndDamagedFilesLeaveThePosition)
 {
     form->Textbox1[0]->setValue(33);
     emit form->Textbox1[0]->lostFocus();
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, RefusedAndDamagedFilesLeaveThePosition)
     EXPECT_EQ(form->windowTitle(), file(QStringLiteral("neu.wds")));
 }
 
-TEST_F(MainWindowTest, AFailedOrCancelledSaveStopsTheWaitingCommand)
+TEST_F(WeldseamWindow, AFailedOrCancelledSaveStopsTheWaitingCommand)
 {
     form->Textbox1[0]->setValue(44);
     emit form->Textbox1[0]->lostFocus();
@@ -160,7 +160,7 @@ TEST_F(MainWindowTest, AFailedOrCancelledSaveStopsTheWaitingCommand)
     EXPECT_FALSE(model.suite.CloseConfirmed);
 }
 
-TEST_F(MainWindowTest, CloseBoxAsksToSaveChangedInput)
+TEST_F(WeldseamWindow, CloseBoxAsksToSaveChangedInput)
 {
     form->show();
     form->DataSaved = 0;
@@ -176,14 +176,14 @@ TEST_F(MainWindowTest, CloseBoxAsksToSaveChangedInput)
     EXPECT_TRUE(QFile::exists(common::SettingsFiles::path(common::kProjectListFile)));
 }
 
-TEST_F(MainWindowTest, CloseCommandWithUnchangedInputEndsAtOnce)
+TEST_F(WeldseamWindow, CloseCommandWithUnchangedInputEndsAtOnce)
 {
     form->show();
     form->mnuFClose_Click();
     EXPECT_EQ(programEnds, 1);
 }
 
-TEST_F(MainWindowTest, NewOpensAHandedOverFileOnce)
+TEST_F(WeldseamWindow, NewOpensAHandedOverFileOnce)
 {
     const QString path = file(QStringLiteral("uebergabe.wds"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRAMIL_TEST_DATA_DIR "/full_position.wds"), path));
@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, NewOpensAHandedOverFileOnce)
     closeProjectDialog();
 }
 
-TEST_F(MainWindowTest, SaveAsGoesThroughTheProjectData)
+TEST_F(WeldseamWindow, SaveAsGoesThroughTheProjectData)
 {
     model.suite.project.PositionText = QStringLiteral("Stütze");
     form->mnuFSaveAs_Click();

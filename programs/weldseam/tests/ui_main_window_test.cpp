@@ -16,7 +16,7 @@
 using namespace weldseam;
 using namespace weldseam::test;
 
-TEST_F(MainWindowTest, StartShowsTheStartValuesAndTheirSection)
+TEST_F(WeldseamWindow, StartShowsTheStartValuesAndTheirSection)
 {
     EXPECT_EQ(form->DataSaved, 1);
     EXPECT_TRUE(form->Option2[3]->isChecked());
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, StartShowsTheStartValuesAndTheirSection)
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
 }
 
-TEST_F(MainWindowTest, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
+TEST_F(WeldseamWindow, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
 {
     platform::ValueBox2* a1 = form->Textbox1[5];
     struct Case {
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
     EXPECT_EQ(form->DataSaved, 1);
 }
 
-TEST_F(MainWindowTest, FamilySetUpGreysAndClearsTheUnusedSeams)
+TEST_F(WeldseamWindow, FamilySetUpGreysAndClearsTheUnusedSeams)
 {
     // "HEB" after "L - gleichsch." with a4 = 5: cleared in the run, read in the next.
     form->ComboProfile->setListIndex(11);
@@ -119,7 +119,7 @@ TEST_F(MainWindowTest, FamilySetUpGreysAndClearsTheUnusedSeams)
     EXPECT_EQ(form->DataSaved, 0);
 }
 
-TEST_F(MainWindowTest, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
+TEST_F(WeldseamWindow, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
 {
     // Row 9 of IPE to HEA (24 rows): row 9 again.
     form->ComboProfile->setListIndex(4);
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
     EXPECT_EQ(model.SectionB, 300);
 }
 
-TEST_F(MainWindowTest, MaterialChoiceSetsTheStrengthAndTheBoxes)
+TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
 {
     form->Textbox5->setValue(300);
     form->Option2[4]->setValue(true);
@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, MaterialChoiceSetsTheStrengthAndTheBoxes)
     EXPECT_FALSE(form->Textbox6->inputenabled());
 }
 
-TEST_F(MainWindowTest, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
+TEST_F(WeldseamWindow, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
 {
     checks.limitsSet = {false, true, true, false, false};
     checks.aMax = {0, 5.9, 4.2, 0, 0};
@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
     EXPECT_EQ(form->Textbox1[5]->value(), 2.4);
 }
 
-TEST_F(MainWindowTest, ResultButtonsRefuseOnADetailingErrorFirst)
+TEST_F(WeldseamWindow, ResultButtonsRefuseOnADetailingErrorFirst)
 {
     checks.seamInputInvalid = -1;
     checks.noSeamForVz = -1;
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, ResultButtonsRefuseOnADetailingErrorFirst)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(MainWindowTest, KeysMarkTheInputChangedAndEnterMovesOn)
+TEST_F(WeldseamWindow, KeysMarkTheInputChangedAndEnterMovesOn)
 {
     form->show();
     QApplication::setActiveWindow(form.get());
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, KeysMarkTheInputChangedAndEnterMovesOn)
     EXPECT_EQ(programEnds, 1);
 }
 
-TEST_F(MainWindowTest, EditedRemarksCountAsChangedInput)
+TEST_F(WeldseamWindow, EditedRemarksCountAsChangedInput)
 {
     form->mnuvorb_Click();
     auto* d = openWindow<common::PositionRemarksDialog>();

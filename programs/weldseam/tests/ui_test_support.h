@@ -63,7 +63,7 @@ public:
 
 // The main window after its start-up, the profile tables in its folder and
 // the project-data dialog closed.
-class MainWindowTest : public ::testing::Test {
+class WeldseamWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
