@@ -170,13 +170,24 @@ ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)
             l.chop(1);
         if (number > lines.size())
             ok = false;
-        return common::TextReader(l);
+        // The line end closes the last field: "a,b," holds an empty third one.
+        return common::TextReader(l + '\n');
     };
     auto dbl = [&ok](common::TextReader& r, double& v) { ok = r.readDouble(v) && ok; };
     auto single = [&ok](common::TextReader& r, float& v) { ok = r.readSingle(v) && ok; };
     auto whole = [&ok](common::TextReader& r, std::int16_t& v) { ok = r.readInt16(v) && ok; };
-    auto text = [&ok](common::TextReader& r, QString& v) { ok = r.readText(v) && ok; };
-    auto any = [&ok](common::TextReader& r, common::Cell& v) { ok = r.readAny(v) && ok; };
+    // A text whose closing quote is missing runs to the line end, which is
+    // not part of it.
+    auto text = [&ok](common::TextReader& r, QString& v) {
+        ok = r.readText(v) && ok;
+        if (v.endsWith(QLatin1Char('\n')))
+            v.chop(1);
+    };
+    auto any = [&ok](common::TextReader& r, common::Cell& v) {
+        ok = r.readAny(v) && ok;
+        if (v.isText() && v.textValue().endsWith(QLatin1Char('\n')))
+            v = common::Cell(v.textValue().chopped(1));
+    };
 
     common::TextReader r1 = line(1);
     dbl(r1, p.DesignMy);

@@ -97,6 +97,15 @@ TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
     EXPECT_EQ(p.ButtSeamType, 1);
     ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p), ReadOutcome::Read);
     EXPECT_EQ(p.PlateThickness, 10);
+    // An empty last field (a date that holds nothing) reads and writes back.
+    const QByteArray noDate = withLine(good, 2, "\"Projekt A\",\"1\",");
+    ASSERT_EQ(readWeldBytes(noDate, p), ReadOutcome::Read);
+    EXPECT_TRUE(p.ProjectDate.isEmpty());
+    EXPECT_EQ(weldFileBytes(p), noDate);
+    // A text without its closing quote ends at the line end.
+    ASSERT_EQ(readWeldBytes(withLine(good, 7, "\"Anschluss"), p), ReadOutcome::Read);
+    EXPECT_EQ(p.PositionText, QStringLiteral("Anschluss"));
+    EXPECT_EQ(lines(weldFileBytes(p))[6], QByteArray("\"Anschluss\""));
 }
 
 TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
