@@ -253,3 +253,12 @@ TEST_F(WeldseamWindow, EditedRemarksCountAsChangedInput)
     EXPECT_EQ(model.remarks.RemarkLineCount, 1);
     EXPECT_EQ(form->DataSaved, 0);
 }
+
+TEST_F(WeldseamWindow, MissingProjectManagerIsReportedAndChangesNothing)
+{
+    messages.expectExactly(QStringLiteral("Programm nicht gefunden !"), QStringLiteral("Achtung"));
+    form->mnuExplorer_Click();
+    EXPECT_EQ(form->DataSaved, 1);
+    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+    EXPECT_TRUE(form->isEnabled());
+}
