@@ -270,10 +270,10 @@ void Form5::Form_Load()
     }
 }
 
-void Form5::Option1_Click(int index)
+void Form5::Option1_Click(int)
 {
+    // The drawing follows the group's choice, whichever button was clicked.
     shownVariant = Option1[0]->Value() ? 1 : 2;
-    (void)index;
     Picture2->setPixmap(pixmap(systemDrawing(shownVariant == 1 ? 13 : 14)));
 }
 

@@ -987,9 +987,12 @@ void Form1::Toolbar1_ButtonClick(int index)
     c.options = [this] { mnuoptions_Click(); };
     c.calculator = [this] { mnupocketcalc_Click(); };
     c.close = [this] { mnuFClose_Click(); };
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The hourglass while the command runs, the arrow again however it ends.
+    struct WaitCursor {
+        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    } wait;
     common::suiteToolbarClick(index, c);
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace weldseam
