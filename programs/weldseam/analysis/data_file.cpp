@@ -39,8 +39,8 @@ WeldPosition positionOf(const Model& m)
     p.MaterialReserved = m.MaterialReserved;
     p.WeldFactorAlpha = m.WeldFactorAlpha;
     for (int i = 1; i <= 3; ++i)
-        p.PreliminaryRemarkLines[std::size_t(i - 1)] =
-            m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i) : QString();
+        p.PreliminaryRemarkLines[std::size_t(i - 1)]
+            = m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i) : QString();
     p.SelectedProfile = m.SelectedProfile;
     p.ProfileFamily = m.ProfileFamily;
     p.ProfileFlagReserved = m.ProfileFlagReserved;

@@ -54,9 +54,7 @@ QString familyLabel(int family)
     }
 }
 
-Model::Model()
-    : SeamDims(common::Bounds{1, 2}, common::Bounds{1, kSeamCount})
-    , OwnSectionDims(common::Bounds{1, 10})
+Model::Model() : SeamDims(common::Bounds{1, 2}, common::Bounds{1, kSeamCount}), OwnSectionDims(common::Bounds{1, 10})
 {
     setNewSeamsAndOwnSection();
 }

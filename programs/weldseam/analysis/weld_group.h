@@ -13,8 +13,14 @@ namespace weldseam {
 inline constexpr int kInputBoxCount = 14;
 inline constexpr int kTorsionBox = 13;
 // The box of seam i's thickness (3 + 2i) and length (4 + 2i).
-constexpr int thicknessBox(int seam) { return 3 + 2 * seam; }
-constexpr int lengthBox(int seam) { return 4 + 2 * seam; }
+constexpr int thicknessBox(int seam)
+{
+    return 3 + 2 * seam;
+}
+constexpr int lengthBox(int seam)
+{
+    return 4 + 2 * seam;
+}
 
 // How the main window looks for a profile family: which boxes take input,
 // which seam thicknesses are cleared, the system drawing and what follows.

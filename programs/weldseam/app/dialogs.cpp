@@ -66,21 +66,24 @@ QPixmap pixmap(const QImage& image)
 
 // The letters of the five dimension boxes per own shape; empty: hidden.
 const char* const kShapeLabels[10][5] = {
-    {"t =", "h =", "", "", ""},
-    {"b =", "h =", "t =", "s =", "r ="},
-    {"b =", "t =", "r =", "", ""},
-    {"b =", "h =", "t =", "r =", ""},
-    {"b =", "t =", "r =", "", ""},
-    {"b =", "h =", "t =", "r =", ""},
-    {"d =", "t =", "", "", ""},
-    {"d =", "", "", "", ""},
-    {"b =", "h =", "t =", "s =", "r ="},
-    {"b =", "h =", "t =", "s =", ""},
+    {"t =", "h =", "", "", ""},          {"b =", "h =", "t =", "s =", "r ="},
+    {"b =", "t =", "r =", "", ""},       {"b =", "h =", "t =", "r =", ""},
+    {"b =", "t =", "r =", "", ""},       {"b =", "h =", "t =", "r =", ""},
+    {"d =", "t =", "", "", ""},          {"d =", "", "", "", ""},
+    {"b =", "h =", "t =", "s =", "r ="}, {"b =", "h =", "t =", "s =", ""},
 };
 
 const char* const kShapeCaptions[10] = {
-    " Flachstahl", " Doppel T - Profil", " Winkel gleichschenklig", " Winkel ungleichschenklig", " Quadratrohr",
-    " Rechteckrohr", " Rohr", " Rundstahl", " T - Profil", " U - Profil",
+    " Flachstahl",
+    " Doppel T - Profil",
+    " Winkel gleichschenklig",
+    " Winkel ungleichschenklig",
+    " Quadratrohr",
+    " Rechteckrohr",
+    " Rohr",
+    " Rundstahl",
+    " T - Profil",
+    " U - Profil",
 };
 
 // System drawings of the butt seams V ... DHY.
@@ -90,9 +93,7 @@ constexpr int kButtSeamDrawings[8] = {12, 15, 16, 17, 18, 19, 20, 21};
 
 // --- Form2 -------------------------------------------------------------------
 
-Form2::Form2(Model& model, std::function<void()> recalculate)
-    : model_(model)
-    , recalculate_(std::move(recalculate))
+Form2::Form2(Model& model, std::function<void()> recalculate) : model_(model), recalculate_(std::move(recalculate))
 {
     setWindowTitle(QStringLiteral("   Profildatei bearbeiten"));
     setControlBox(false);
@@ -117,7 +118,8 @@ Form2::Form2(Model& model, std::function<void()> recalculate)
         Option1[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         platform::setTwipsGeometry(Option1[std::size_t(i)], 1450, 600 + 270 * i, 2750, 260);
         shapes->addButton(Option1[std::size_t(i)]);
-        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });
+        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this, i] { guarded([&] { Option1_Click(i); }); });
     }
     for (int i = 0; i < 5; ++i) {
         // Box 2 may be a thickness: 0 is allowed, a negative one never.
@@ -193,9 +195,7 @@ void Form2::Form_KeyPress(int& keyAscii)
 
 // --- Form5 -------------------------------------------------------------------
 
-Form5::Form5(Model& model, std::function<void()> recalculate)
-    : model_(model)
-    , recalculate_(std::move(recalculate))
+Form5::Form5(Model& model, std::function<void()> recalculate) : model_(model), recalculate_(std::move(recalculate))
 {
     setWindowTitle(QStringLiteral("  Eingabe Geometrie"));
     setControlBox(false);
@@ -204,7 +204,8 @@ Form5::Form5(Model& model, std::function<void()> recalculate)
     setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     platform::setTwipsSize(this, 8800, 10800);
     setFixedBorder(true);
-    const QString frameStyle = QStringLiteral("QGroupBox { font: bold italic 9pt \"Arial\"; } QGroupBox::title { color: blue; }");
+    const QString frameStyle
+        = QStringLiteral("QGroupBox { font: bold italic 9pt \"Arial\"; } QGroupBox::title { color: blue; }");
     Frame1 = new QGroupBox(QStringLiteral("Anschluss flach-flach"), this);
     Frame1->setStyleSheet(frameStyle);
     platform::setTwipsGeometry(Frame1, 120, 60, 8560, 5100);
@@ -212,16 +213,18 @@ Form5::Form5(Model& model, std::function<void()> recalculate)
     Frame2->setStyleSheet(frameStyle);
     platform::setTwipsGeometry(Frame2, 120, 5220, 8560, 5100);
 
-    Textbox1[0] = dimensionBox(Frame1, QStringLiteral("Textbox1_0"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 360, 1500);
+    Textbox1[0]
+        = dimensionBox(Frame1, QStringLiteral("Textbox1_0"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 360, 1500);
     auto* seams = new QButtonGroup(this);
-    const char* const seamCaptions[8] = {"V - Naht", "DV - Naht", "HV - Naht", "DHV - Naht",
-                                         "Y - Naht", "DY - Naht", "HY - Naht", "DHY - Naht"};
+    const char* const seamCaptions[8]
+        = {"V - Naht", "DV - Naht", "HV - Naht", "DHV - Naht", "Y - Naht", "DY - Naht", "HY - Naht", "DHY - Naht"};
     for (int i = 0; i < 8; ++i) {
         Option2[std::size_t(i)] = new platform::OptionButton(QString::fromLatin1(seamCaptions[i]), Frame1);
         Option2[std::size_t(i)]->setObjectName(QStringLiteral("Option2_%1").arg(i));
         platform::setTwipsGeometry(Option2[std::size_t(i)], 240, 900 + 360 * i, 2500, 300);
         seams->addButton(Option2[std::size_t(i)]);
-        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option2_Click(i); }); });
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this, i] { guarded([&] { Option2_Click(i); }); });
     }
     Picture1 = new QLabel(Frame1);
     Picture1->setStyleSheet(QStringLiteral("background: white;"));
@@ -234,10 +237,13 @@ Form5::Form5(Model& model, std::function<void()> recalculate)
         Option1[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         platform::setTwipsGeometry(Option1[std::size_t(i)], 240, 400 + 360 * i, 4000, 300);
         variants->addButton(Option1[std::size_t(i)]);
-        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });
+        connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this, i] { guarded([&] { Option1_Click(i); }); });
     }
-    Textbox1[1] = dimensionBox(Frame2, QStringLiteral("Textbox1_1"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 1400, 1800);
-    Textbox1[2] = dimensionBox(Frame2, QStringLiteral("Textbox1_2"), QStringLiteral("Durchmesser d ="), 3, "0", 120, 1800, 1800);
+    Textbox1[1]
+        = dimensionBox(Frame2, QStringLiteral("Textbox1_1"), QStringLiteral("Blechdicke t ="), 3, "0", 120, 1400, 1800);
+    Textbox1[2] = dimensionBox(Frame2, QStringLiteral("Textbox1_2"), QStringLiteral("Durchmesser d ="), 3, "0", 120,
+                               1800, 1800);
     Picture2 = new QLabel(Frame2);
     Picture2->setStyleSheet(QStringLiteral("background: white;"));
     platform::setTwipsGeometry(Picture2, 4350, 200, 4095, 4815);
@@ -311,8 +317,7 @@ void Form5::Form_KeyPress(int& keyAscii)
 
 // --- Form4 -------------------------------------------------------------------
 
-Form4::Form4(const Model& model)
-    : model_(model)
+Form4::Form4(const Model& model) : model_(model)
 {
     setWindowTitle(QStringLiteral("  Infos zu konstruktiven Mängeln"));
     setControlBox(false);

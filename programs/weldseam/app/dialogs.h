@@ -16,7 +16,7 @@ namespace platform {
 class ListBox;
 class OptionButton;
 class ValueBox2;
-}
+} // namespace platform
 
 namespace weldseam {
 

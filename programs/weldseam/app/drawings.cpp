@@ -86,9 +86,18 @@ QPainterPath iPath(double cx, double top, double b, double h, double tf, double 
 {
     QPainterPath path;
     const double l = cx - b / 2, r = cx + b / 2;
-    path.addPolygon(QPolygonF({{l, top}, {r, top}, {r, top + tf}, {cx + tw / 2, top + tf}, {cx + tw / 2, top + h - tf},
-                               {r, top + h - tf}, {r, top + h}, {l, top + h}, {l, top + h - tf},
-                               {cx - tw / 2, top + h - tf}, {cx - tw / 2, top + tf}, {l, top + tf}}));
+    path.addPolygon(QPolygonF({{l, top},
+                               {r, top},
+                               {r, top + tf},
+                               {cx + tw / 2, top + tf},
+                               {cx + tw / 2, top + h - tf},
+                               {r, top + h - tf},
+                               {r, top + h},
+                               {l, top + h},
+                               {l, top + h - tf},
+                               {cx - tw / 2, top + h - tf},
+                               {cx - tw / 2, top + tf},
+                               {l, top + tf}}));
     path.closeSubpath();
     return path;
 }
@@ -98,16 +107,22 @@ void drawI(Canvas& c, bool half)
     const double cx = 135, top = 60, b = 150, tf = 16, tw = 10;
     const double h = half ? 110 : 200;
     if (half) {
-        c.polygon({{cx - b / 2, top}, {cx + b / 2, top}, {cx + b / 2, top + tf}, {cx + tw / 2, top + tf},
-                   {cx + tw / 2, top + h}, {cx - tw / 2, top + h}, {cx - tw / 2, top + tf}, {cx - b / 2, top + tf}});
+        c.polygon({{cx - b / 2, top},
+                   {cx + b / 2, top},
+                   {cx + b / 2, top + tf},
+                   {cx + tw / 2, top + tf},
+                   {cx + tw / 2, top + h},
+                   {cx - tw / 2, top + h},
+                   {cx - tw / 2, top + tf},
+                   {cx - b / 2, top + tf}});
     } else {
         c.section(iPath(cx, top, b, h, tf, tw));
     }
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + tw / 2, top + tf}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + tf + 24});
     c.seam({cx - tw / 2, top + tf}, kDl, kDd, QString(), {});
-    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, top + h - (half ? 0 : tf) - 14}, QStringLiteral("a3"),
-               {cx + tw / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx + tw / 2 + 3, top + tf + 14}, {cx + tw / 2 + 3, top + h - (half ? 0 : tf) - 14},
+               QStringLiteral("a3"), {cx + tw / 2 + 8, top + h / 2 + 20});
 }
 
 void drawAngle(Canvas& c, bool equal, bool dims)
@@ -125,7 +140,8 @@ void drawAngle(Canvas& c, bool equal, bool dims)
     c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a1"), {l - 28, top + h / 2});
     c.seamLine({l + t + 3, top + 4}, {l + t + 3, top + h - t - 14}, QStringLiteral("a2"), {l + t + 8, top + h / 2});
     c.seamLine({l, top + h + 3}, {l + b, top + h + 3}, QStringLiteral("a3"), {l + b / 2, top + h + 18});
-    c.seamLine({l + t + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a4"), {l + b / 2 + 20, top + h - t - 8});
+    c.seamLine({l + t + 14, top + h - t - 3}, {l + b - 4, top + h - t - 3}, QStringLiteral("a4"),
+               {l + b / 2 + 20, top + h - t - 8});
 }
 
 void drawTube(Canvas& c, bool square, bool dims)
@@ -138,13 +154,16 @@ void drawTube(Canvas& c, bool square, bool dims)
     c.section(path);
     if (dims) {
         c.dimLine({cx - w / 2, cy + h / 2 + 14}, {cx + w / 2, cy + h / 2 + 14}, QStringLiteral("b"));
-        c.dimLine({cx + w / 2 + 12, cy - h / 2}, {cx + w / 2 + 12, cy + h / 2}, square ? QStringLiteral("b") : QStringLiteral("h"));
+        c.dimLine({cx + w / 2 + 12, cy - h / 2}, {cx + w / 2 + 12, cy + h / 2},
+                  square ? QStringLiteral("b") : QStringLiteral("h"));
         c.dim(QStringLiteral("t"), {cx - w / 2 + t + 4, cy});
         c.dim(QStringLiteral("r"), {cx + w / 2 - 26, cy - h / 2 + 26});
         return;
     }
-    c.seamLine({cx - w / 2 + 14, cy - h / 2 - 3}, {cx + w / 2 - 14, cy - h / 2 - 3}, QStringLiteral("a1"), {cx - 10, cy - h / 2 - 10});
-    c.seamLine({cx + w / 2 + 3, cy - h / 2 + 14}, {cx + w / 2 + 3, cy + h / 2 - 14}, QStringLiteral("a2"), {cx + w / 2 + 8, cy});
+    c.seamLine({cx - w / 2 + 14, cy - h / 2 - 3}, {cx + w / 2 - 14, cy - h / 2 - 3}, QStringLiteral("a1"),
+               {cx - 10, cy - h / 2 - 10});
+    c.seamLine({cx + w / 2 + 3, cy - h / 2 + 14}, {cx + w / 2 + 3, cy + h / 2 - 14}, QStringLiteral("a2"),
+               {cx + w / 2 + 8, cy});
 }
 
 void drawRound(Canvas& c, bool tube, bool dims)
@@ -172,8 +191,14 @@ void drawRound(Canvas& c, bool tube, bool dims)
 void drawTee(Canvas& c, bool dims)
 {
     const double cx = 135, top = 60, b = 180, h = 180, t = 18;
-    c.polygon({{cx - b / 2, top}, {cx + b / 2, top}, {cx + b / 2, top + t}, {cx + t / 2, top + t}, {cx + t / 2, top + h},
-               {cx - t / 2, top + h}, {cx - t / 2, top + t}, {cx - b / 2, top + t}});
+    c.polygon({{cx - b / 2, top},
+               {cx + b / 2, top},
+               {cx + b / 2, top + t},
+               {cx + t / 2, top + t},
+               {cx + t / 2, top + h},
+               {cx - t / 2, top + h},
+               {cx - t / 2, top + t},
+               {cx - b / 2, top + t}});
     if (dims) {
         c.dimLine({cx - b / 2, top - 12}, {cx + b / 2, top - 12}, QStringLiteral("b"));
         c.dimLine({cx + b / 2 + 10, top}, {cx + b / 2 + 10, top + h}, QStringLiteral("h"));
@@ -184,14 +209,21 @@ void drawTee(Canvas& c, bool dims)
     }
     c.seamLine({cx - b / 2, top - 3}, {cx + b / 2, top - 3}, QStringLiteral("a1"), {cx - 10, top - 10});
     c.seam({cx + t / 2, top + t}, kD, kDd, QStringLiteral("a2"), {cx + 20, top + t + 24});
-    c.seamLine({cx + t / 2 + 3, top + t + 14}, {cx + t / 2 + 3, top + h}, QStringLiteral("a3"), {cx + t / 2 + 8, top + h / 2 + 20});
+    c.seamLine({cx + t / 2 + 3, top + t + 14}, {cx + t / 2 + 3, top + h}, QStringLiteral("a3"),
+               {cx + t / 2 + 8, top + h / 2 + 20});
 }
 
 void drawChannel(Canvas& c, bool dims)
 {
     const double l = 80, top = 50, b = 110, h = 210, t = 18, s = 12;
-    c.polygon({{l, top}, {l + b, top}, {l + b, top + t}, {l + s, top + t}, {l + s, top + h - t}, {l + b, top + h - t},
-               {l + b, top + h}, {l, top + h}});
+    c.polygon({{l, top},
+               {l + b, top},
+               {l + b, top + t},
+               {l + s, top + t},
+               {l + s, top + h - t},
+               {l + b, top + h - t},
+               {l + b, top + h},
+               {l, top + h}});
     if (dims) {
         c.dimLine({l, top - 12}, {l + b, top - 12}, QStringLiteral("b"));
         c.dimLine({l - 14, top}, {l - 14, top + h}, QStringLiteral("h"));
@@ -202,7 +234,8 @@ void drawChannel(Canvas& c, bool dims)
     c.seamLine({l, top - 3}, {l + b, top - 3}, QStringLiteral("a1"), {l + b / 2, top - 10});
     c.seamLine({l + s + 14, top + t + 3}, {l + b - 4, top + t + 3}, QStringLiteral("a2"), {l + b / 2, top + t + 18});
     c.seamLine({l - 3, top}, {l - 3, top + h}, QStringLiteral("a3"), {l - 26, top + h / 2});
-    c.seamLine({l + s + 3, top + t + 14}, {l + s + 3, top + h - t - 14}, QStringLiteral("a4"), {l + s + 8, top + h / 2});
+    c.seamLine({l + s + 3, top + t + 14}, {l + s + 3, top + h - t - 14}, QStringLiteral("a4"),
+               {l + s + 8, top + h / 2});
 }
 
 void drawFlat(Canvas& c, bool dims)
@@ -222,8 +255,8 @@ void drawFlat(Canvas& c, bool dims)
 // section a-a with the seam's preparation.
 void drawButtSeam(Canvas& c, int type)
 {
-    static const char* const names[8] = {"V - Naht", "DV - Naht", "HV - Naht", "DHV - Naht",
-                                          "Y - Naht", "DY - Naht", "HY - Naht", "DHY - Naht"};
+    static const char* const names[8]
+        = {"V - Naht", "DV - Naht", "HV - Naht", "DHV - Naht", "Y - Naht", "DY - Naht", "HY - Naht", "DHY - Naht"};
     c.title(QString::fromLatin1(names[type - 1]));
     // Plan: the narrow plate on the wide one.
     c.polygon({{40, 40}, {230, 40}, {230, 90}, {40, 90}});
@@ -316,7 +349,10 @@ QImage systemDrawing(int index)
     case 8: drawTee(c, false); break;
     case 9: drawI(c, true); break;
     case 10: drawChannel(c, false); break;
-    case 11: drawChannel(c, false); c.title(QStringLiteral("eigenes U")); break;
+    case 11:
+        drawChannel(c, false);
+        c.title(QStringLiteral("eigenes U"));
+        break;
     case 12: drawButtSeam(c, 1); break;
     case 13: drawVariant(c, 1); break;
     case 14: drawVariant(c, 2); break;

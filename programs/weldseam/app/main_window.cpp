@@ -63,9 +63,9 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
     return f;
 }
 
-platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
-                              double l, double t, double labelWidth, double unitWidth, double min, double max,
-                              const char* prec, int length)
+platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit, double l,
+                              double t, double labelWidth, double unitWidth, double min, double max, const char* prec,
+                              int length)
 {
     auto* b = new platform::ValueBox2(parent);
     b->setObjectName(name);
@@ -119,9 +119,12 @@ void Form1::buildMenu()
     QMenuBar* bar = menuBar();
     auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+                             cmd(&Form1::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+                             cmd(&Form1::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+                             cmd(&Form1::mnuFSave_Click));
     platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
                              cmd(&Form1::mnuFSaveAs_Click));
     file->addSeparator();
@@ -195,18 +198,20 @@ void Form1::buildWindow()
     for (int seam = 1; seam <= kSeamCount; ++seam) {
         const double top = 660 + 300 * (seam - 1);
         const int a = thicknessBox(seam), la = lengthBox(seam);
-        Textbox1[std::size_t(a)] = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(a), QStringLiteral("a%1 =").arg(seam),
-                                            QStringLiteral("mm"), 120, top, 600, 450, -1e300, 100, "0.0", 7);
+        Textbox1[std::size_t(a)]
+            = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(a), QStringLiteral("a%1 =").arg(seam),
+                       QStringLiteral("mm"), 120, top, 600, 450, -1e300, 100, "0.0", 7);
         Textbox1[std::size_t(a)]->setMinvalue(-std::numeric_limits<double>::max());
-        Textbox1[std::size_t(la)] = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(la),
-                                             QStringLiteral("/  La%1 =").arg(seam), QStringLiteral("mm"), 2200, top, 900,
-                                             450, 5, 5000, "0.0", 7);
+        Textbox1[std::size_t(la)]
+            = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(la), QStringLiteral("/  La%1 =").arg(seam),
+                       QStringLiteral("mm"), 2200, top, 900, 450, 5, 5000, "0.0", 7);
     }
     Command2 = new QPushButton(QStringLiteral(" Werte zul.a und zul.La ansetzen"), frame1);
     Command2->setToolTip(QStringLiteral("Jeweils den zulässigen Wert für a und La einsetzen"));
     platform::setTwipsGeometry(Command2, 120, 1950, 3500, 360);
     Command3 = new QPushButton(QStringLiteral(" Werte min.a und zul.La ansetzen"), frame1);
-    Command3->setToolTip(QStringLiteral("Jeweils den min. zulässigen Wert für a und den max. zul. Wert für La einsetzen"));
+    Command3->setToolTip(
+        QStringLiteral("Jeweils den min. zulässigen Wert für a und den max. zul. Wert für La einsetzen"));
     platform::setTwipsGeometry(Command3, 3700, 1950, 3500, 360);
 
     // Loads.
@@ -215,15 +220,15 @@ void Form1::buildWindow()
     const char* const forceUnits[5] = {"kN", "kNm", "kNm", "kN", "kN"};
     for (int i = 0; i < 5; ++i) {
         const double min = i <= 2 ? -10000 : -std::numeric_limits<double>::max();
-        Textbox1[std::size_t(i)] = valueBox(frame5, QStringLiteral("Textbox1_%1").arg(i), QString::fromLatin1(forceLabels[i]),
-                                            QString::fromLatin1(forceUnits[i]), 120, 300 + 330 * i, 700, 500, min, 10000,
-                                            "", 7);
+        Textbox1[std::size_t(i)]
+            = valueBox(frame5, QStringLiteral("Textbox1_%1").arg(i), QString::fromLatin1(forceLabels[i]),
+                       QString::fromLatin1(forceUnits[i]), 120, 300 + 330 * i, 700, 500, min, 10000, "", 7);
     }
     auto* note = new QLabel(QStringLiteral("(Druckkraft = negativ)"), frame5);
     platform::setTwipsGeometry(note, 2400, 330, 2350, 280);
     Textbox1[kTorsionBox] = valueBox(frame5, QStringLiteral("Textbox1_13"), QStringLiteral("MTd ="),
-                                     QStringLiteral("kNm (nur für Rundrohre, Quadrat- und Rechteckrohre)"), 120, 1990, 700,
-                                     5500, -std::numeric_limits<double>::max(), 10000, "", 7);
+                                     QStringLiteral("kNm (nur für Rundrohre, Quadrat- und Rechteckrohre)"), 120, 1990,
+                                     700, 5500, -std::numeric_limits<double>::max(), 10000, "", 7);
     Textbox1[kTorsionBox]->setToolTip(QStringLiteral("Torsionsmoment"));
     auto* picture3 = new QLabel(frame5);
     picture3->setPixmap(QPixmap::fromImage(axesDrawing()));
@@ -244,8 +249,8 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Textbox4, 2300, 1150, 3000, 315);
     Textbox5 = valueBox(frame4, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 6000, 360,
                         1000, 800, 0.1, 10000, "", 9);
-    Textbox6 = valueBox(frame4, QStringLiteral("Textbox6"), QStringLiteral("alpha,W ="), QStringLiteral("[-]"), 6000, 760,
-                        1000, 800, 0.1, 2, "0.00", 9);
+    Textbox6 = valueBox(frame4, QStringLiteral("Textbox6"), QStringLiteral("alpha,W ="), QStringLiteral("[-]"), 6000,
+                        760, 1000, 800, 0.1, 2, "0.00", 9);
     auto* gamma = new QLabel(QStringLiteral("γ"), frame4);
     platform::setTwipsGeometry(gamma, 6000, 1180, 200, 300);
     auto* gammaIndex = new QLabel(QStringLiteral("M"), frame4);
@@ -292,7 +297,8 @@ void Form1::buildWindow()
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { boxLeft(); }); });
     connect(Textbox4, &QLineEdit::editingFinished, this, [this] { guarded([&] { boxLeft(); }); });
     for (int i = 3; i <= 5; ++i)
-        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { materialClicked(); }); });
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this] { guarded([&] { materialClicked(); }); });
     connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { familyClicked(); }); });
     connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { profileClicked(); }); });
     connect(ComProfile, &QPushButton::clicked, this, [this] { guarded([&] { ComProfile_Click(); }); });
@@ -583,9 +589,11 @@ bool Form1::refuseResults()
     if (m.SeamInputInvalid)
         text = QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!");
     else if (m.NoSeamForVz)
-        text = QStringLiteral("In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung, bitte prüfen!");
+        text = QStringLiteral(
+            "In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung, bitte prüfen!");
     else if (m.NoSeamForVy)
-        text = QStringLiteral("In y-Richtung steht zur Aufnahme der Querkraft Vy keine Naht zur Verfügung, bitte prüfen!");
+        text = QStringLiteral(
+            "In y-Richtung steht zur Aufnahme der Querkraft Vy keine Naht zur Verfügung, bitte prüfen!");
     else if (m.NoSeamForMy)
         text = QStringLiteral("Zur Aufnahme von Myd steht keine Naht zur Verfügung, bitte prüfen!");
     else if (m.NoSeamForMz)

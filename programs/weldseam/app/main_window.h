@@ -24,7 +24,7 @@ namespace platform {
 class ComboBox;
 class OptionButton;
 class ValueBox2;
-}
+} // namespace platform
 
 namespace weldseam {
 

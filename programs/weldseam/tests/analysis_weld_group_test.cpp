@@ -11,7 +11,8 @@ namespace {
 Model modelWithTables()
 {
     Model m;
-    m.ProfileTable = common::LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/"), ProfileSeriesList());
+    m.ProfileTable
+        = common::LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/"), ProfileSeriesList());
     return m;
 }
 
@@ -55,21 +56,21 @@ TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
     const std::vector<int> twoSeams = {0, 1, 2, 3, 4, 5, 6, 7, 8, 13};
     const std::vector<int> tube = {0, 1, 2, 3, 4, 5, 13};
     const Case cases[] = {
-        {7, 0, 0, 0, threeSeams, {11}, 1, false, true, true},        // HEB
-        {12, 0, 0, 0, allButMt, {}, 2, false, true, true},           // equal angle
-        {14, 0, 0, 0, allButMt, {}, 10, false, true, true},          // U
-        {17, 0, 0, 0, twoSeams, {9, 11}, 4, true, true, true},       // square tube
-        {20, 0, 0, 0, twoSeams, {9, 11}, 5, true, true, true},       // rectangular tube
-        {22, 0, 0, 0, tube, {7, 9, 11}, 6, true, true, true},        // round tube
-        {23, 0, 0, 0, threeSeams, {11}, 8, false, true, true},       // T
-        {26, 0, 0, 0, threeSeams, {11}, 9, false, true, true},       // half HEB
+        {7, 0, 0, 0, threeSeams, {11}, 1, false, true, true},  // HEB
+        {12, 0, 0, 0, allButMt, {}, 2, false, true, true},     // equal angle
+        {14, 0, 0, 0, allButMt, {}, 10, false, true, true},    // U
+        {17, 0, 0, 0, twoSeams, {9, 11}, 4, true, true, true}, // square tube
+        {20, 0, 0, 0, twoSeams, {9, 11}, 5, true, true, true}, // rectangular tube
+        {22, 0, 0, 0, tube, {7, 9, 11}, 6, true, true, true},  // round tube
+        {23, 0, 0, 0, threeSeams, {11}, 8, false, true, true}, // T
+        {26, 0, 0, 0, threeSeams, {11}, 9, false, true, true}, // half HEB
         {29, 1, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 11}, 0, false, true, false},
         {29, 5, 0, 0, twoSeams, {9, 11}, 4, true, true, false},
         {29, 7, 0, 0, tube, {7, 9, 11}, 6, true, true, false},
         {29, 8, 0, 0, {0, 1, 2, 3, 4, 5}, {7, 9, 11}, 7, false, true, false},
         {29, 10, 0, 0, allButMt, {}, 11, false, true, false},
-        {30, 0, 4, 1, {0, 6}, {}, 17, false, false, false},          // DHV seam, Nd and La1 only
-        {31, 0, 1, 2, {0, 5, 6}, {}, 14, false, false, false},       // variant 2: Nd, a1, La1
+        {30, 0, 4, 1, {0, 6}, {}, 17, false, false, false},    // DHV seam, Nd and La1 only
+        {31, 0, 1, 2, {0, 5, 6}, {}, 14, false, false, false}, // variant 2: Nd, a1, La1
     };
     for (const Case& c : cases) {
         const FamilySetup s = weldGroupSetup(c.family, c.shape, c.butt, c.variant);
@@ -92,7 +93,8 @@ TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
         }
     EXPECT_EQ(weldGroupSetup(29, 0, 1, 1).picture, -1);
     EXPECT_EQ(weldGroupSetup(30, 0, 9, 1).picture, -1);
-    EXPECT_EQ(weldGroupSetup(29, 0, 1, 1).profileButtonToolTip, QStringLiteral("Abmessungen für standardisierte Profile eingeben"));
+    EXPECT_EQ(weldGroupSetup(29, 0, 1, 1).profileButtonToolTip,
+              QStringLiteral("Abmessungen für standardisierte Profile eingeben"));
     EXPECT_EQ(weldGroupSetup(31, 0, 1, 1).profileButtonToolTip, QStringLiteral("Geometrie für Verbindung eingeben"));
     // Outside the list: the reset and nothing else.
     const FamilySetup none = weldGroupSetup(0, 2, 1, 1);
