@@ -1,0 +1,288 @@
+#include "programs/weldseam/analysis/weld_group.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <numbers>
+
+namespace weldseam {
+
+namespace {
+
+struct Row {
+    int first, last; // families
+    int picture;
+    std::vector<int> closed, zeroed;
+    bool torsion;
+};
+
+void apply(FamilySetup& s, int picture, const std::vector<int>& closed, const std::vector<int>& zeroed, bool torsion)
+{
+    s.picture = picture;
+    for (int b : closed)
+        s.open[std::size_t(b)] = false;
+    s.zeroed = zeroed;
+    s.open[kTorsionBox] = torsion;
+}
+
+const std::vector<int> k1112 = {11, 12};
+const std::vector<int> k9to12 = {9, 10, 11, 12};
+const std::vector<int> k6to12 = {6, 7, 8, 9, 10, 11, 12};
+
+} // namespace
+
+FamilySetup weldGroupSetup(int family, int ownShape, int buttSeamType, int weldVariant)
+{
+    FamilySetup s;
+    // The reset every run starts with.
+    s.open.fill(true);
+    s.open[kTorsionBox] = false;
+    if (family < 1 || family > kFamilyCount)
+        return s;
+    s.known = true;
+    if (family <= kTableFamilyCount) {
+        s.loadsDimensions = true;
+        if (family <= 11 || family == 28 || family == 23 || (family >= 24 && family <= 27)) {
+            const int pic = family == 23 ? 8 : (family >= 24 && family <= 27) ? 9 : 1;
+            apply(s, pic, k1112, {11}, false);
+        } else if (family == 12 || family == 13) {
+            apply(s, family == 12 ? 2 : 3, {}, {}, false);
+        } else if (family >= 14 && family <= 16) {
+            apply(s, 10, {}, {}, false);
+        } else if (family >= 17 && family <= 20) {
+            apply(s, family <= 18 ? 4 : 5, k9to12, {9, 11}, true);
+        } else { // 21, 22
+            apply(s, 6, k6to12, {7, 9, 11}, true);
+        }
+        return s;
+    }
+    s.profileListVisible = false;
+    s.profileButtonVisible = true;
+    if (family == kOwnSectionFamily) {
+        s.profileButtonToolTip = QStringLiteral("Abmessungen für standardisierte Profile eingeben");
+        switch (ownShape) {
+        case 1: apply(s, 0, k9to12, {9, 11}, false); break;
+        case 2: apply(s, 1, k1112, {11}, false); break;
+        case 3: apply(s, 2, {}, {}, false); break;
+        case 4: apply(s, 3, {}, {}, false); break;
+        case 5: apply(s, 4, k9to12, {9, 11}, true); break;
+        case 6: apply(s, 5, k9to12, {9, 11}, true); break;
+        case 7: apply(s, 6, k6to12, {7, 9, 11}, true); break;
+        case 8: apply(s, 7, k6to12, {7, 9, 11}, false); break;
+        case 9: apply(s, 9, k1112, {11}, false); break;
+        case 10: apply(s, 11, {}, {}, false); break;
+        default: break; // neither picture nor inputs change
+        }
+        return s;
+    }
+    s.profileButtonToolTip = QStringLiteral("Geometrie für Verbindung eingeben");
+    s.seamButtonsEnabled = false;
+    if (family == kPlatePlateFamily) {
+        static constexpr int pictures[8] = {12, 15, 16, 17, 18, 19, 20, 21};
+        const int pic = buttSeamType >= 1 && buttSeamType <= 8 ? pictures[buttSeamType - 1] : -1;
+        apply(s, pic, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}, {}, false);
+    } else {
+        apply(s, weldVariant == 1 ? 13 : 14, {1, 2, 3, 4, 7, 8, 9, 10, 11, 12, 13}, {}, false);
+    }
+    return s;
+}
+
+namespace {
+
+struct NominalSize {
+    double h = -1, b = -1;
+};
+
+NominalSize nominalSize(const QString& designation)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*[A-Za-z]+\s*(\d+(?:[.,]\d+)?)(?:\s*[xX]\s*(\d+(?:[.,]\d+)?))?\s*$)"));
+    NominalSize n;
+    const QRegularExpressionMatch m = re.match(designation);
+    if (!m.hasMatch())
+        return n;
+    n.h = m.captured(1).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    if (m.lastCapturedIndex() >= 2 && !m.captured(2).isEmpty())
+        n.b = m.captured(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    return n;
+}
+
+struct ChannelRow {
+    double h, b, s, t;
+    bool namedWithWidth; // "U 30x15": the narrow one of two sizes of one height
+};
+
+constexpr ChannelRow kChannels[] = {
+    {30, 15, 4, 4.5, true},      {30, 33, 5, 7, false},     {40, 20, 5, 5.5, true},      {40, 35, 5, 7, false},
+    {50, 25, 5, 6, true},        {50, 38, 5, 7, false},     {60, 30, 6, 6, false},       {65, 42, 5.5, 7.5, false},
+    {80, 45, 6, 8, false},       {100, 50, 6, 8.5, false},  {120, 55, 7, 9, false},      {140, 60, 7, 10, false},
+    {160, 65, 7.5, 10.5, false}, {180, 70, 8, 11, false},   {200, 75, 8.5, 11.5, false}, {220, 80, 9, 12.5, false},
+    {240, 85, 9.5, 13, false},   {260, 90, 10, 14, false},  {280, 95, 10, 15, false},    {300, 100, 10, 16, false},
+    {320, 100, 14, 17.5, false}, {350, 100, 14, 16, false}, {380, 102, 13.5, 16, false}, {400, 110, 14, 18, false},
+};
+
+constexpr TeeDims kTees[] = {
+    {20, 3, 2},   {25, 3.5, 2}, {30, 4, 2},   {35, 4.5, 2.5}, {40, 5, 2.5},   {45, 5.5, 2.5}, {50, 6, 3},
+    {60, 7, 3.5}, {70, 8, 4},   {80, 9, 4.5}, {90, 10, 4.5},  {100, 11, 5.5}, {120, 13, 6.5}, {140, 15, 7.5},
+};
+
+// Built-in root radii of the half sections by row, where the parent row
+// cannot be found by name.
+double builtInHalfRadius(int family, int row, bool& set)
+{
+    set = true;
+    if (family == 24) {
+        static constexpr double r[] = {7, 9, 9, 12, 12, 15, 15, 15, 18, 18, 21, 21, 21};
+        return row >= 1 && row <= 13 ? r[row - 1] : 24;
+    }
+    if (family == 25) {
+        if (row >= 1 && row <= 7)
+            return 27;
+        if (row == 8)
+            return 30;
+        set = false;
+        return 0;
+    }
+    static constexpr double r[] = {12, 15, 15, 18, 18, 21, 24, 24};
+    if (row >= 1 && row <= 8)
+        return r[row - 1];
+    return row >= 9 && row <= 19 ? 27 : 30;
+}
+
+// The family of the whole section a half section is cut from.
+int parentFamily(int halfFamily)
+{
+    switch (halfFamily) {
+    case 24: return 1; // IPE
+    case 25: return 5; // HEA
+    case 26: return 7; // HEB
+    default: return 8; // HEM
+    }
+}
+
+// An empty cell counts as 0; a text that is no number leaves the value.
+void take(double& target, const common::ProfileTable& t, int family, int column, int row)
+{
+    const double v = t.number(family, column, row);
+    if (!std::isnan(v))
+        target = v;
+}
+
+} // namespace
+
+ChannelDims channelDims(const QString& designation)
+{
+    const NominalSize n = nominalSize(designation);
+    for (const ChannelRow& c : kChannels)
+        if (c.h == n.h && (n.b >= 0 ? c.b == n.b : !c.namedWithWidth))
+            return {c.h, c.b, c.s, c.t};
+    const ChannelRow& last = kChannels[std::size(kChannels) - 1];
+    return {last.h, last.b, last.s, last.t};
+}
+
+TeeDims teeDims(const QString& designation)
+{
+    const NominalSize n = nominalSize(designation);
+    for (const TeeDims& t : kTees)
+        if (t.hb == n.h && (n.b < 0 || n.b == n.h))
+            return t;
+    return kTees[std::size(kTees) - 1];
+}
+
+void LoadSectionDims(Model& m)
+{
+    const int f = m.ProfileFamily;
+    const int row = m.SelectedProfile;
+    const common::ProfileTable& t = m.ProfileTable;
+    const QString name = t.value(f, 1, row).str();
+    if ((f >= 1 && f <= 11) || f == 15 || f == 16 || f == 28) {
+        double h = 0, b = 0, s = 0, tf = 0, r = 0;
+        take(h, t, f, 2, row);
+        take(b, t, f, 3, row);
+        take(s, t, f, 4, row);
+        take(tf, t, f, 5, row);
+        take(r, t, f, 6, row);
+        m.SectionB = b;
+        m.SectionH = h;
+        m.SectionT = tf;
+        m.SectionS = s;
+        m.SectionR = r;
+    } else if (f == 12 || f == 13) {
+        double h = 0, b = 0, th = 0, r1 = 0, r2 = 0;
+        take(h, t, f, 2, row);
+        take(b, t, f, 3, row);
+        take(th, t, f, 4, row);
+        take(r1, t, f, 5, row);
+        take(r2, t, f, 6, row);
+        m.SectionB = b;
+        m.SectionH = h;
+        m.SectionT = th;
+        m.SectionS = th;
+        m.SectionR = r1;
+        m.SectionR2 = r2;
+    } else if (f == 14) {
+        const ChannelDims c = channelDims(name);
+        m.SectionB = c.b;
+        m.SectionH = c.h;
+        m.SectionT = c.t;
+        m.SectionS = c.s;
+        m.SectionR = c.t;
+    } else if (f >= 17 && f <= 20) {
+        double h = 0, b = 0, th = 0, r = 0;
+        take(h, t, f, 2, row);
+        take(b, t, f, 3, row);
+        take(th, t, f, 4, row);
+        take(r, t, f, 5, row);
+        m.SectionB = b;
+        m.SectionH = h;
+        m.SectionT = th;
+        m.SectionR = r;
+        m.TorsionArea = float((h / 10.0) * (b / 10.0));
+    } else if (f == 21 || f == 22) {
+        double d = 0, th = 0;
+        take(d, t, f, 2, row);
+        take(th, t, f, 3, row);
+        m.SectionD = d;
+        m.SectionT = th;
+        m.TorsionArea = float(std::numbers::pi * (d / 10.0) * (d / 10.0) / 4.0);
+    } else if (f == 23) {
+        const TeeDims d = teeDims(name);
+        m.SectionB = d.hb;
+        m.SectionH = d.hb;
+        m.SectionT = d.t;
+        m.SectionS = d.t;
+        m.SectionR = d.t;
+        m.SectionR2 = d.r2;
+    } else if (f >= 24 && f <= 27) {
+        double h = 0, b = 0, s = 0, tf = 0;
+        take(h, t, f, 2, row);
+        take(b, t, f, 3, row);
+        take(s, t, f, 4, row);
+        take(tf, t, f, 5, row);
+        m.SectionB = b;
+        m.SectionH = h;
+        m.SectionT = tf;
+        m.SectionS = s;
+        // The radius of the parent row: "1/2 HEA 300" has the r of "HEA 300".
+        QString parent = name.trimmed();
+        if (parent.startsWith(QStringLiteral("1/2")))
+            parent = parent.mid(3).trimmed();
+        const int pf = parentFamily(f);
+        bool found = false;
+        for (int i = 1; !parent.isEmpty() && i <= t.count(pf); ++i) {
+            if (t.value(pf, 1, i).str().simplified() == parent.simplified()) {
+                take(m.SectionR, t, pf, 6, i);
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            bool set = false;
+            const double r = builtInHalfRadius(f, row, set);
+            if (set)
+                m.SectionR = r;
+        }
+    }
+}
+
+} // namespace weldseam

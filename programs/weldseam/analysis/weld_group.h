@@ -1,0 +1,70 @@
+#pragma once
+
+#include "programs/weldseam/analysis/model.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace weldseam {
+
+// Index of the force and seam boxes Textbox1(0..13) of the main window.
+inline constexpr int kInputBoxCount = 14;
+inline constexpr int kTorsionBox = 13;
+// The box of seam i's thickness (3 + 2i) and length (4 + 2i).
+constexpr int thicknessBox(int seam)
+{
+    return 3 + 2 * seam;
+}
+constexpr int lengthBox(int seam)
+{
+    return 4 + 2 * seam;
+}
+
+// How the main window looks for a profile family: which boxes take input,
+// which seam thicknesses are cleared, the system drawing and what follows.
+struct FamilySetup {
+    // A family outside 1..31 stops after the reset: no loader, no check.
+    bool known = false;
+    // Drawing 0..21 of the system pictures; -1 leaves the shown one.
+    int picture = -1;
+    std::array<bool, kInputBoxCount> open{};
+    std::vector<int> zeroed;
+    bool profileListVisible = true;
+    bool profileButtonVisible = false;
+    QString profileButtonToolTip;
+    bool seamButtonsEnabled = true;
+    // Families 1..28 load their dimensions first; the others go to the
+    // detailing check at once.
+    bool loadsDimensions = false;
+};
+
+FamilySetup weldGroupSetup(int family, int ownShape, int buttSeamType, int weldVariant);
+
+// The section dimensions of the chosen row of a table family (1..28) into
+// the Section values and TorsionArea; other families change nothing.
+void LoadSectionDims(Model& m);
+
+// The built-in channel and T dimensions by the nominal size written in a
+// designation ("U 30x15", "U 400", "T 140"); a designation that names none
+// of them gives the last entry, as the tables' "any other" row does.
+struct ChannelDims {
+    double h, b, s, t;
+};
+ChannelDims channelDims(const QString& designation);
+struct TeeDims {
+    double hb, t, r2;
+};
+TeeDims teeDims(const QString& designation);
+
+// What the detailing check and the stress verification do; until they
+// exist the program runs stand-ins.
+class WeldChecks {
+public:
+    virtual ~WeldChecks() = default;
+    virtual void CheckWeldDetailing(Model& m) = 0;
+    virtual void VerifyWeldStresses(Model& m) = 0;
+};
+
+} // namespace weldseam

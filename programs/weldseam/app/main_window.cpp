@@ -1,0 +1,1006 @@
+#include "programs/weldseam/app/main_window.h"
+
+#include "programs/weldseam/analysis/data_file.h"
+#include "programs/weldseam/app/dialogs.h"
+#include "programs/weldseam/app/drawings.h"
+#include "programs/weldseam/app/placeholders/stand_ins.h"
+
+#include "common/core/project_data.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_question.h"
+#include "common/ui/suite_toolbar.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/qt_color.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+namespace weldseam {
+
+using platform::MsgBox;
+
+namespace {
+
+const QString kStartCaption = QStringLiteral(" Weldira - Schweißnahtnachweise nach DIN 18800 ");
+const QString kDataFilter = QStringLiteral("Datei Weldira 2.0 (*.wds)|*.wds|alle Dateien (*.*)|*.*");
+const QString kSaveFailed = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
+// The controls' places are given from the top of the window; the client
+// area starts below the toolbar.
+constexpr double kClientTop = 420;
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setStyleSheet(QStringLiteral("QGroupBox { font: bold italic 8.25pt \"Arial\"; } "
+                                    "QGroupBox::title { color: blue; }"));
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit, double l,
+                              double t, double labelWidth, double unitWidth, double min, double max, const char* prec,
+                              int length)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(label);
+    b->setDimension(unit);
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(900);
+    b->setDimlabelwidth(unitWidth);
+    b->setMinvalue(min);
+    b->setMaxvalue(max);
+    b->setPrec(QString::fromLatin1(prec));
+    b->setMaxlength(length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + unitWidth + 60, 300);
+    return b;
+}
+
+} // namespace
+
+Form1::Form1(Model& model, WeldChecks& checks)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("weldseam")))
+    , CmDialog1(this)
+    , CmDialog3(this)
+    , model_(model)
+    , checks_(checks)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    for (int i = 0; i < kSystemDrawingCount; ++i)
+        drawings_[std::size_t(i)] = systemDrawing(i);
+    buildMenu();
+    buildWindow();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1()
+{
+    delete form2_.data();
+    delete form4_.data();
+    delete form5_.data();
+    delete result_.data();
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+                             cmd(&Form1::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+                             cmd(&Form1::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+                             cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                             cmd(&Form1::mnuFSaveAs_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
+    file->addSeparator();
+    // The menu shows Ctrl+C; the key itself goes through CloseKey, which
+    // copies instead while a text box has the focus.
+    QAction* close = platform::addMenuCommand(file, QStringLiteral("S&chließen"), cmd(&Form1::mnuFClose_Click));
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    close->setShortcutContext(Qt::WidgetShortcut);
+    CloseKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this);
+    CloseKey->setContext(Qt::WindowShortcut);
+    connect(CloseKey, &QShortcut::activated, this, [this] { guarded([&] { closeKeyPressed(); }); });
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
+    auto top = [&](const QString& caption, void (Form1::*m)()) {
+        QAction* a = bar->addAction(caption);
+        connect(a, &QAction::triggered, this, cmd(m));
+    };
+    top(QStringLiteral("Projektd&aten"), &Form1::mnuProjekt_Click);
+    top(QStringLiteral("Comp&uterkonfiguration"), &Form1::mnuSysConfig_Click);
+    top(QStringLiteral("&Taschenrechner"), &Form1::mnupocketcalc_Click);
+    top(QStringLiteral("&Vorbemerkungen"), &Form1::mnuvorb_Click);
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
+    tb->addSeparatorButton();
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(3500, platform::sbrText, QStringLiteral("Weldira - DIN 18800"));
+    sb->addPanel(4000, platform::sbrText, QString(), true);
+    sb->addPanel(1500, platform::sbrDate);
+    sb->addPanel(1200, platform::sbrTime);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 11775, 9100 - kClientTop);
+    area->setMinimumSize(area->size());
+    const double y0 = kClientTop;
+
+    // Section and seams.
+    QGroupBox* frame1 = frame(area, QStringLiteral("Querschnittswahl / Schweißnähte"), 120, 480 - y0, 7305, 2415);
+    auto* profileLabel = new QLabel(QStringLiteral("Profil:"), frame1);
+    platform::setTwipsGeometry(profileLabel, 120, 280, 600, 300);
+    ComboProfile = new platform::ComboBox(frame1);
+    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
+    platform::setTwipsGeometry(ComboProfile, 780, 250, 2600, 330);
+    ComboProfile->setMaxVisibleItems(31);
+    ComboProfile2 = new platform::ComboBox(frame1);
+    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
+    platform::setTwipsGeometry(ComboProfile2, 3500, 250, 2400, 330);
+    ComProfile = new QPushButton(QStringLiteral("Eingabe ..."), frame1);
+    platform::setTwipsGeometry(ComProfile, 3500, 220, 2400, 390);
+    ComProfile->setVisible(false);
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        const double top = 660 + 300 * (seam - 1);
+        const int a = thicknessBox(seam), la = lengthBox(seam);
+        Textbox1[std::size_t(a)]
+            = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(a), QStringLiteral("a%1 =").arg(seam),
+                       QStringLiteral("mm"), 120, top, 600, 450, -1e300, 100, "0.0", 7);
+        Textbox1[std::size_t(a)]->setMinvalue(-std::numeric_limits<double>::max());
+        Textbox1[std::size_t(la)]
+            = valueBox(frame1, QStringLiteral("Textbox1_%1").arg(la), QStringLiteral("/  La%1 =").arg(seam),
+                       QStringLiteral("mm"), 2200, top, 900, 450, 5, 5000, "0.0", 7);
+    }
+    Command2 = new QPushButton(QStringLiteral(" Werte zul.a und zul.La ansetzen"), frame1);
+    Command2->setToolTip(QStringLiteral("Jeweils den zulässigen Wert für a und La einsetzen"));
+    platform::setTwipsGeometry(Command2, 120, 1950, 3500, 360);
+    Command3 = new QPushButton(QStringLiteral(" Werte min.a und zul.La ansetzen"), frame1);
+    Command3->setToolTip(
+        QStringLiteral("Jeweils den min. zulässigen Wert für a und den max. zul. Wert für La einsetzen"));
+    platform::setTwipsGeometry(Command3, 3700, 1950, 3500, 360);
+
+    // Loads.
+    QGroupBox* frame5 = frame(area, QStringLiteral("Lasten"), 120, 3000 - y0, 7335, 2415);
+    const char* const forceLabels[5] = {"Nd =", "Myd =", "Mzd =", "Vzd =", "Vyd ="};
+    const char* const forceUnits[5] = {"kN", "kNm", "kNm", "kN", "kN"};
+    for (int i = 0; i < 5; ++i) {
+        const double min = i <= 2 ? -10000 : -std::numeric_limits<double>::max();
+        Textbox1[std::size_t(i)]
+            = valueBox(frame5, QStringLiteral("Textbox1_%1").arg(i), QString::fromLatin1(forceLabels[i]),
+                       QString::fromLatin1(forceUnits[i]), 120, 300 + 330 * i, 700, 500, min, 10000, "", 7);
+    }
+    auto* note = new QLabel(QStringLiteral("(Druckkraft = negativ)"), frame5);
+    platform::setTwipsGeometry(note, 2400, 330, 2350, 280);
+    Textbox1[kTorsionBox] = valueBox(frame5, QStringLiteral("Textbox1_13"), QStringLiteral("MTd ="),
+                                     QStringLiteral("kNm (nur für Rundrohre, Quadrat- und Rechteckrohre)"), 120, 1990,
+                                     700, 5500, -std::numeric_limits<double>::max(), 10000, "", 7);
+    Textbox1[kTorsionBox]->setToolTip(QStringLiteral("Torsionsmoment"));
+    auto* picture3 = new QLabel(frame5);
+    picture3->setPixmap(QPixmap::fromImage(axesDrawing()));
+    platform::setTwipsGeometry(picture3, 4800, 350, 2250, 1500);
+
+    // Material.
+    QGroupBox* frame4 = frame(area, QStringLiteral("Material"), 120, 5520 - y0, 11535, 2415);
+    auto* grades = new QButtonGroup(this);
+    const char* const gradeCaptions[3] = {"S235", "S355", "anderes Material:"};
+    for (int i = 3; i <= 5; ++i) {
+        Option2[std::size_t(i)] = new platform::OptionButton(QString::fromUtf8(gradeCaptions[i - 3]), frame4);
+        platform::setTwipsGeometry(Option2[std::size_t(i)], 240, 360 + 400 * (i - 3), 2000, 300);
+        grades->addButton(Option2[std::size_t(i)]);
+    }
+    Textbox4 = new QLineEdit(QStringLiteral("Aluminium "), frame4);
+    Textbox4->setObjectName(QStringLiteral("Textbox4"));
+    Textbox4->setMaxLength(50);
+    platform::setTwipsGeometry(Textbox4, 2300, 1150, 3000, 315);
+    Textbox5 = valueBox(frame4, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 6000, 360,
+                        1000, 800, 0.1, 10000, "", 9);
+    Textbox6 = valueBox(frame4, QStringLiteral("Textbox6"), QStringLiteral("alpha,W ="), QStringLiteral("[-]"), 6000,
+                        760, 1000, 800, 0.1, 2, "0.00", 9);
+    auto* gamma = new QLabel(QStringLiteral("γ"), frame4);
+    platform::setTwipsGeometry(gamma, 6000, 1180, 200, 300);
+    auto* gammaIndex = new QLabel(QStringLiteral("M"), frame4);
+    gammaIndex->setFont(QFont(QStringLiteral("Arial"), 7, QFont::Bold));
+    platform::setTwipsGeometry(gammaIndex, 6180, 1260, 300, 250);
+    Textbox7 = valueBox(frame4, QStringLiteral("Textbox7"), QStringLiteral("="), QStringLiteral("[-]"), 6500, 1160, 500,
+                        800, 0.1, 10, "", 0);
+
+    // Results.
+    QGroupBox* frame2 = frame(area, QStringLiteral("Bemessungsergebnisse"), 120, 8040 - y0, 11535, 975);
+    for (int i : {0, 2}) {
+        Label5[std::size_t(i)] = new QLabel(frame2);
+        Label5[std::size_t(i)]->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    }
+    platform::setTwipsGeometry(Label5[0], 120, 260, 9855, 280);
+    Label5[2]->setText(QStringLiteral("Es liegen konstruktive Mängel vor! Weitere Infos >>>"));
+    Label5[2]->setStyleSheet(QStringLiteral("color: red;"));
+    platform::setTwipsGeometry(Label5[2], 120, 600, 5200, 280);
+    Label5[2]->setVisible(false);
+    Command1 = new QPushButton(QStringLiteral("Infos Mängel"), frame2);
+    Command1->setToolTip(QStringLiteral("Infos zu konstruktiven Mängeln"));
+    platform::setTwipsGeometry(Command1, 5400, 560, 1600, 340);
+    Command1->setVisible(false);
+    ComErgEin2 = new QPushButton(frame2);
+    ComErgEin2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComErgEin2->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEin2, 10050, 220, 650, 650);
+    ComErgDruck = new QPushButton(frame2);
+    ComErgDruck->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 10770, 220, 650, 650);
+    for (QPushButton* b : {ComProfile, Command1, Command2, Command3, ComErgEin2, ComErgDruck})
+        b->setCursor(Qt::PointingHandCursor);
+
+    Picture1 = new QLabel(area);
+    Picture1->setAutoFillBackground(true);
+    Picture1->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray;"));
+    Picture1->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(Picture1, 7560, 560 - y0, 4095, 4860);
+
+    for (platform::ValueBox2* b : Textbox1)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { boxLeft(); }); });
+    for (platform::ValueBox2* b : {Textbox5, Textbox6, Textbox7})
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { boxLeft(); }); });
+    connect(Textbox4, &QLineEdit::editingFinished, this, [this] { guarded([&] { boxLeft(); }); });
+    for (int i = 3; i <= 5; ++i)
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this,
+                [this] { guarded([&] { materialClicked(); }); });
+    connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { familyClicked(); }); });
+    connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { profileClicked(); }); });
+    connect(ComProfile, &QPushButton::clicked, this, [this] { guarded([&] { ComProfile_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { Command2_Click(); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
+    connect(ComErgEin2, &QPushButton::clicked, this, [this] { guarded([&] { ComErgEin2_Click(); }); });
+    connect(ComErgDruck, &QPushButton::clicked, this, [this] { guarded([&] { ComErgDruck_Click(); }); });
+}
+
+// --- start-up ----------------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    model_.suite.CloseConfirmed = false;
+    setWindowTitle(kStartCaption);
+    centerOnScreen();
+    model_.suite.project.PositionText.clear();
+    platform::doEvents();
+    Einstellungenladen();
+    DataSaved = 0;
+    PendingFileCommand.clear();
+    CmDialog1.CancelError = true;
+    CmDialog1.Filter = kDataFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("wds");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!model_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = model_.suite.project.ProjectPath;
+    ClearDrawingAndStatus(1);
+    LoadProfileTables();
+    LoadingInputs = true;
+    DataSaved = 0;
+    setStartInputs();
+    ComboProfile->setListIndex(0);
+    fillProfileList(1);
+    ComboProfile2->setListIndex(8);
+    model_.setNewSeamsAndOwnSection();
+    model_.WeldVariant = 1;
+    model_.PlateThickness = 10;
+    model_.RoundBarDiameter = 16;
+    model_.ButtSeamType = 1;
+    model_.remarks.reset();
+    LoadingInputs = false;
+    Zuweisen();
+    DataSaved = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::setStartInputs()
+{
+    const double forces[5] = {50, 20, 0, 20, 0};
+    for (int i = 0; i < 5; ++i)
+        Textbox1[std::size_t(i)]->setValue(forces[i]);
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        Textbox1[std::size_t(thicknessBox(seam))]->setValue(kDefaultSeams[seam - 1][0]);
+        Textbox1[std::size_t(lengthBox(seam))]->setValue(kDefaultSeams[seam - 1][1]);
+    }
+    Textbox1[kTorsionBox]->setValue(0);
+    Textbox4->setEnabled(false);
+    Textbox5->setValue(240);
+    Textbox5->setInputenabled(false);
+    Textbox6->setValue(0.95);
+    Textbox6->setInputenabled(false);
+    model_.PartialFactorWeld = 1.1f;
+    Textbox7->setValue(1.1);
+    model_.SteelGrade = 1;
+    Option2[3]->setValue(true);
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::Einstellungensichern()
+{
+    common::SuiteHost::Einstellungensichern();
+}
+
+void Form1::LoadProfileTables()
+{
+    // From the program folder, whatever the working directory.
+    model_.ProfileTable = common::LoadProfileTables(platform::Context::instance().programFolder(), ProfileSeriesList());
+    ComboProfile->Clear();
+    ComboProfile2->Clear();
+    for (int f = 1; f <= kFamilyCount; ++f)
+        ComboProfile->AddItem(familyLabel(f));
+    fillProfileList(1);
+    ComboProfile->setListIndex(0);
+    ComboProfile2->setListIndex(0);
+}
+
+void Form1::fillProfileList(int family)
+{
+    ComboProfile2->Clear();
+    const int n = model_.ProfileTable.count(family);
+    for (int r = 1; r <= n; ++r)
+        ComboProfile2->AddItem(model_.ProfileTable.value(family, 1, r).str());
+}
+
+void Form1::ClearDrawingAndStatus(int mode)
+{
+    if (mode != 1)
+        return;
+    statusBar()->setPanelText(1, QString());
+    Picture1->clear();
+    Picture1Drawing = -1;
+}
+
+// --- recalculation ------------------------------------------------------------
+
+void Form1::Zuweisen()
+{
+    // A seam is 0 (none) or at least 2 mm thick.
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        platform::ValueBox2* b = Textbox1[std::size_t(thicknessBox(seam))];
+        if (b->value() != 0 && b->value() < 2)
+            b->setValue(2);
+    }
+    model_.resultLine = ResultLine{};
+    BuildWeldGroup();
+    ReadDesignForces();
+    if (model_.SeamInputInvalid != -1)
+        checks_.VerifyWeldStresses(model_);
+    Label5[0]->setText(model_.resultLine.text);
+    Label5[0]->setStyleSheet(QStringLiteral("color: %1;").arg(platform::toQColor(model_.resultLine.colour).name()));
+    const bool defects = model_.DefectsPresent != 0;
+    Label5[2]->setVisible(defects);
+    Command1->setVisible(defects);
+}
+
+void Form1::BuildWeldGroup()
+{
+    Model& m = model_;
+    if (Option2[3]->Value()) {
+        m.SteelGrade = 1;
+        m.YieldStrength = 240;
+    }
+    if (Option2[4]->Value()) {
+        m.SteelGrade = 2;
+        m.YieldStrength = 360;
+    }
+    const bool other = Option2[5]->Value();
+    if (other) {
+        m.SteelGrade = 3;
+        m.MaterialName = Textbox4->text();
+        m.YieldStrength = Textbox5->value();
+        m.WeldFactorAlpha = float(Textbox6->value());
+    }
+    Textbox4->setEnabled(other);
+    Textbox5->setInputenabled(other);
+    Textbox6->setInputenabled(other);
+    m.ElasticModulus = 21000;
+    m.PartialFactorWeld = float(Textbox7->value());
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        m.SeamDims(1, seam) = float(Textbox1[std::size_t(thicknessBox(seam))]->value());
+        m.SeamDims(2, seam) = float(Textbox1[std::size_t(lengthBox(seam))]->value());
+    }
+    m.SelectedProfile = std::int16_t(ComboProfile2->ListIndex() + 1);
+    m.ProfileFamily = std::int16_t(ComboProfile->ListIndex() + 1);
+    if (m.SelectedProfile >= 1)
+        m.ProfileName = m.ProfileTable.value(m.ProfileFamily, 1, m.SelectedProfile).str();
+
+    const FamilySetup s = weldGroupSetup(m.ProfileFamily, m.OwnSectionShape, m.ButtSeamType, m.WeldVariant);
+    Textbox1[kTorsionBox]->setInputenabled(false);
+    ComboProfile2->setVisible(true);
+    ComProfile->setVisible(false);
+    for (int i = 0; i < kTorsionBox; ++i)
+        Textbox1[std::size_t(i)]->setInputenabled(true);
+    Command2->setEnabled(true);
+    Command3->setEnabled(true);
+    if (!s.known)
+        return;
+    if (s.picture >= 0)
+        showDrawing(s.picture);
+    for (int i = 0; i < kInputBoxCount; ++i)
+        Textbox1[std::size_t(i)]->setInputenabled(s.open[std::size_t(i)]);
+    for (int b : s.zeroed)
+        Textbox1[std::size_t(b)]->setValue(0);
+    ComboProfile2->setVisible(s.profileListVisible);
+    ComProfile->setVisible(s.profileButtonVisible);
+    if (s.profileButtonVisible)
+        ComProfile->setToolTip(s.profileButtonToolTip);
+    Command2->setEnabled(s.seamButtonsEnabled);
+    Command3->setEnabled(s.seamButtonsEnabled);
+    if (s.loadsDimensions)
+        LoadSectionDims(m);
+    checks_.CheckWeldDetailing(m);
+}
+
+void Form1::ReadDesignForces()
+{
+    model_.DesignNd = Textbox1[0]->value();
+    model_.DesignMy = Textbox1[1]->value();
+    model_.DesignMz = Textbox1[2]->value();
+    model_.DesignVz = Textbox1[3]->value();
+    model_.DesignVy = Textbox1[4]->value();
+    model_.DesignMt = float(Textbox1[kTorsionBox]->value());
+}
+
+void Form1::showDrawing(int index)
+{
+    if (index < 0 || index >= kSystemDrawingCount)
+        return;
+    Picture1Drawing = index;
+    Picture1->setPixmap(QPixmap::fromImage(drawings_[std::size_t(index)]));
+}
+
+void Form1::ProfilTabelle()
+{
+    const int f = model_.ProfileFamily;
+    fillProfileList(f);
+    if (model_.SelectedProfile <= 0)
+        model_.SelectedProfile = 1;
+    // A kept row beyond the new family's rows takes its last row, so the
+    // family's own section is computed, never the previous one.
+    if (ComboProfile2->ListCount() > 0 && model_.SelectedProfile > ComboProfile2->ListCount())
+        model_.SelectedProfile = std::int16_t(ComboProfile2->ListCount());
+    ComboProfile2->setListIndex(model_.SelectedProfile - 1);
+    if (!LoadingInputs)
+        Zuweisen();
+}
+
+void Form1::boxLeft()
+{
+    if (!LoadingInputs)
+        Zuweisen();
+}
+
+void Form1::materialClicked()
+{
+    if (!LoadingInputs)
+        Zuweisen();
+    DataSaved = 0;
+}
+
+void Form1::familyClicked()
+{
+    if (!LoadingInputs) {
+        Zuweisen();
+        ProfilTabelle();
+    }
+    DataSaved = 0;
+}
+
+void Form1::profileClicked()
+{
+    if (!LoadingInputs)
+        Zuweisen();
+    DataSaved = 0;
+}
+
+void Form1::setSeamValuesFromLimits(bool largest)
+{
+    Zuweisen();
+    const Model& m = model_;
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        // Only limits the last check set: a seam it did not look at keeps its values.
+        if (!m.SeamLimitsSet[std::size_t(seam)])
+            continue;
+        const std::size_t i = std::size_t(seam);
+        Textbox1[std::size_t(thicknessBox(seam))]->setValue(largest ? m.SeamAMax[i] : m.SeamAMin[i]);
+        Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamLaMax[i]);
+        if (m.SeamLaMax[i] < 30) {
+            Textbox1[std::size_t(thicknessBox(seam))]->setValue(0);
+            Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamLaMax[i]);
+        }
+    }
+    Zuweisen();
+}
+
+void Form1::Command2_Click()
+{
+    setSeamValuesFromLimits(true);
+}
+
+void Form1::Command3_Click()
+{
+    setSeamValuesFromLimits(false);
+}
+
+bool Form1::refuseResults()
+{
+    Zuweisen();
+    const Model& m = model_;
+    QString text;
+    if (m.SeamInputInvalid)
+        text = QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!");
+    else if (m.NoSeamForVz)
+        text = QStringLiteral(
+            "In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoSeamForVy)
+        text = QStringLiteral(
+            "In y-Richtung steht zur Aufnahme der Querkraft Vy keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoSeamForMy)
+        text = QStringLiteral("Zur Aufnahme von Myd steht keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoSeamForMz)
+        text = QStringLiteral("Zur Aufnahme von Mzd steht keine Naht zur Verfügung, bitte prüfen!");
+    if (text.isEmpty())
+        return false;
+    MsgBox(text, platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+    return true;
+}
+
+void Form1::ComErgEin2_Click()
+{
+    if (refuseResults())
+        return;
+    auto* view = new Form23;
+    view->setDeleteOnUnload(true);
+    result_ = view;
+    view->showModeless(this);
+}
+
+void Form1::ComErgDruck_Click()
+{
+    if (refuseResults())
+        return;
+    auto* dlg = new Form6;
+    dlg->setDeleteOnUnload(true);
+    result_ = dlg;
+    dlg->showModeless(this);
+}
+
+void Form1::Command1_Click()
+{
+    auto* w = new Form4(model_);
+    w->setDeleteOnUnload(true);
+    form4_ = w;
+    w->showModeless(this);
+}
+
+void Form1::ComProfile_Click()
+{
+    Zuweisen();
+    if (model_.ProfileFamily == kOwnSectionFamily) {
+        auto* d = new Form2(model_, [this] { Zuweisen(); });
+        d->setDeleteOnUnload(true);
+        form2_ = d;
+        d->showModeless(this);
+    } else {
+        auto* d = new Form5(model_, [this] { Zuweisen(); });
+        d->setDeleteOnUnload(true);
+        form5_ = d;
+        d->showModeless(this);
+    }
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    DataSaved = 0;
+    if (keyAscii != 13)
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w && w != this; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Comb"))) {
+            keyAscii = 0;
+            focusNextField();
+            return;
+        }
+    }
+}
+
+// --- data file ------------------------------------------------------------------
+
+void Form1::openDataFile(const QString& path)
+{
+    model_.suite.project.CurrentFileName = common::Cell(path);
+    LoadDataFile();
+}
+
+void Form1::LoadDataFile()
+{
+    ClearDrawingAndStatus(1);
+    LoadingInputs = true;
+    common::ProjectData& pd = model_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasWeldFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(QString());
+        LoadingInputs = false;
+        Zuweisen();
+        return;
+    }
+    WeldPosition p = positionOf(model_);
+    const ReadOutcome outcome = readWeldFile(path, p);
+    if (outcome != ReadOutcome::Read) {
+        MsgBox(outcome == ReadOutcome::Missing
+                   ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path
+                   : QStringLiteral("Die Datei ist beschädigt oder unvollständig und wurde nicht geöffnet:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        pd.CurrentFileName = common::Cell(QString());
+        LoadingInputs = false;
+        Zuweisen();
+        return;
+    }
+    applyPosition(model_, p);
+    Model& m = model_;
+    Textbox1[0]->setValue(m.DesignNd);
+    Textbox1[1]->setValue(m.DesignMy);
+    Textbox1[2]->setValue(m.DesignMz);
+    Textbox1[3]->setValue(m.DesignVz);
+    Textbox1[4]->setValue(m.DesignVy);
+    for (int seam = 1; seam <= kSeamCount; ++seam) {
+        Textbox1[std::size_t(thicknessBox(seam))]->setValue(m.SeamDims(1, seam));
+        Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamDims(2, seam));
+    }
+    Textbox1[kTorsionBox]->setValue(m.DesignMt);
+    ComboProfile->setListIndex(m.ProfileFamily - 1);
+    fillProfileList(m.ProfileFamily);
+    if (m.SelectedProfile <= 0)
+        m.SelectedProfile = 1;
+    // A row beyond the family's table takes its last row, as a family change does.
+    if (ComboProfile2->ListCount() > 0 && m.SelectedProfile > ComboProfile2->ListCount())
+        m.SelectedProfile = std::int16_t(ComboProfile2->ListCount());
+    ComboProfile2->setListIndex(m.SelectedProfile - 1);
+    Textbox4->setEnabled(false);
+    Textbox5->setInputenabled(false);
+    Textbox6->setInputenabled(false);
+    if (m.SteelGrade == 1) {
+        Option2[3]->setValue(true);
+    } else if (m.SteelGrade == 2) {
+        Option2[4]->setValue(true);
+    } else if (m.SteelGrade == 3) {
+        Option2[5]->setValue(true);
+        Textbox4->setEnabled(true);
+        Textbox5->setInputenabled(true);
+        Textbox6->setInputenabled(true);
+    }
+    Textbox4->setText(m.MaterialName);
+    Textbox5->setValue(m.YieldStrength == 0 ? 240 : m.YieldStrength);
+    Textbox6->setValue(m.WeldFactorAlpha);
+    Textbox7->setValue(m.PartialFactorWeld);
+    DataSaved = 0;
+    setWindowTitle(path);
+    LoadingInputs = false;
+    Zuweisen();
+    ProfilTabelle();
+}
+
+bool Form1::saveFile(bool)
+{
+    common::ProjectData& pd = model_.suite.project;
+    // Never a bare ".wds" in whatever folder the program runs in.
+    if (pd.CurrentFileName.str().isEmpty())
+        return ChooseFileToSave();
+    Zuweisen();
+    const QString path = withWeldFileExtension(pd.CurrentFileName.str());
+    pd.CurrentFileName = common::Cell(path);
+    if (!saveWeldFile(path, positionOf(model_))) {
+        QApplication::beep();
+        DataSaved = 0;
+        MsgBox(kSaveFailed, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    DataSaved = 1;
+    setWindowTitle(path);
+    CarryOutFileCommand();
+    return true;
+}
+
+void Form1::SetNewFileDefaults()
+{
+    Model& m = model_;
+    common::ProjectData& pd = m.suite.project;
+    pd.PositionText.clear();
+    LoadingInputs = true;
+    DataSaved = 0;
+    m.remarks.reset();
+    m.setNewSeamsAndOwnSection();
+    setStartInputs();
+    m.SelectedProfile = 1;
+    m.ProfileFamily = 1;
+    m.WeldVariant = 1;
+    m.PlateThickness = 10;
+    m.RoundBarDiameter = 16;
+    m.ButtSeamType = 1;
+    fillProfileList(1);
+    ComboProfile->setListIndex(0);
+    LoadingInputs = false;
+    ProfilTabelle();
+    ClearDrawingAndStatus(1);
+    Zuweisen();
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    pd.CurrentFileName = common::Cell(QString());
+    pd.PositionNumber = common::Cell(QStringLiteral("1"));
+    pd.ProjectDate = common::Cell(QString());
+    DataSaved = 1;
+    m.suite.FileHandedOver = false;
+    OpenHandedOverFile();
+    if (!m.suite.FileHandedOver)
+        common::showProjectDataDialog(*this);
+    if (!m.suite.FileHandedOver)
+        CmDialog1.FileName.clear();
+}
+
+void Form1::OpenHandedOverFile()
+{
+    common::OpenHandedOverFile(*this);
+}
+
+// --- file commands ---------------------------------------------------------------
+
+void Form1::AskToSaveChanges()
+{
+    if (DataSaved == 1) {
+        if (PendingFileCommand == QLatin1String("O"))
+            CarryOutFileCommand();
+        return;
+    }
+    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
+    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
+    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+    }
+}
+
+void Form1::SaveBeforeFileCommand()
+{
+    // A save that did not happen stops the command that waits for it.
+    const bool saved = model_.suite.project.CurrentFileName.str().isEmpty() ? ChooseFileToSave() : saveFile(true);
+    if (!saved)
+        PendingFileCommand.clear();
+}
+
+void Form1::CarryOutFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        ChooseFileToOpen();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        setWindowTitle(QStringLiteral(" <Neue Datei> "));
+    }
+}
+
+void Form1::ChooseFileToOpen()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
+        return;
+    model_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+bool Form1::ChooseFileToSave()
+{
+    common::ProjectData& pd = model_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = common::proposedFileName(pd);
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty())
+        return false;
+    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
+    return saveFile(true);
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        return;
+    DataSaved = 0;
+    SetNewFileDefaults();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    AskToSaveChanges();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveBeforeFileCommand();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    model_.suite.project.CurrentFileName = common::Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    model_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::closeKeyPressed()
+{
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) {
+        box->copy();
+        return;
+    }
+    mnuFClose_Click();
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        return;
+    DataSaved = 1;
+    model_.suite.CloseConfirmed = true;
+    if (!unload(platform::vbFormCode))
+        model_.suite.CloseConfirmed = false;
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    // The close box and Alt+F4 ask for changed input as the menu does.
+    if (unloadMode == platform::vbFormCode || DataSaved == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::mnuExplorer_Click()
+{
+    platform::doEvents();
+    common::startProjectManager();
+}
+
+void Form1::mnuProjekt_Click()
+{
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuoptions_Click()
+{
+    common::showPageHeaderDialog(*this);
+}
+
+void Form1::mnuoptiondruck_Click()
+{
+    CmDialog3.Flags = platform::cdlPDPrintSetup;
+    CmDialog3.ShowPrinter();
+}
+
+void Form1::mnuSysConfig_Click()
+{
+    common::showSystemInfoDialog(*this);
+}
+
+void Form1::mnupocketcalc_Click()
+{
+    common::showCalculatorDialog(*this);
+}
+
+void Form1::mnuvorb_Click()
+{
+    const common::RemarkStore store = common::storeOf(model_.remarks);
+    const QString before = common::preliminaryRemarksText(store) + QChar(0) + common::remarksText(store);
+    common::PositionRemarksDialog* d = common::showPositionRemarksDialog(*this, store);
+    // Edited remarks are changed input, so the next file command asks.
+    if (d)
+        connect(d, &platform::Form::unloadedForm, this, [this, before] {
+            const common::RemarkStore s = common::storeOf(model_.remarks);
+            if (common::preliminaryRemarksText(s) + QChar(0) + common::remarksText(s) != before)
+                DataSaved = 0;
+        });
+}
+
+void Form1::StatusBar1_PanelClick()
+{
+    common::showCalendarDialog(*this);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] { mnuoptiondruck_Click(); };
+    c.options = [this] { mnuoptions_Click(); };
+    c.calculator = [this] { mnupocketcalc_Click(); };
+    c.close = [this] { mnuFClose_Click(); };
+    // The hourglass while the command runs, the arrow again however it ends.
+    struct WaitCursor {
+        WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    } wait;
+    common::suiteToolbarClick(index, c);
+}
+
+} // namespace weldseam

@@ -1,0 +1,42 @@
+#include "programs/weldseam/app/placeholders/stand_ins.h"
+
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace weldseam {
+
+void StandInChecks::CheckWeldDetailing(Model& m)
+{
+    m.DefectsPresent = 0;
+    m.SeamInputInvalid = 0;
+    m.DefectList.fill(QString());
+    m.DefectCount = 0;
+    m.SeamLimitsSet.fill(false);
+}
+
+void StandInChecks::VerifyWeldStresses(Model& m)
+{
+    m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = 0;
+}
+
+StandInWindow::StandInWindow(const QString& caption)
+{
+    setWindowTitle(caption);
+    platform::setTwipsSize(this, 6000, 1500);
+    setFixedBorder(true);
+    auto* note = new QLabel(QStringLiteral("Dieses Fenster folgt in einer späteren Version."), this);
+    note->setWordWrap(true);
+    platform::setTwipsGeometry(note, 120, 120, 5760, 600);
+    auto* back = new QPushButton(QStringLiteral("Zurück"), this);
+    platform::setTwipsGeometry(back, 120, 840, 5760, 480);
+    connect(back, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void StandInWindow::Command1_Click()
+{
+    unload();
+}
+
+} // namespace weldseam

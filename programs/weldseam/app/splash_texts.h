@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/ui/splash_window.h"
+
+namespace weldseam {
+
+common::SplashTexts splashTexts();
+
+} // namespace weldseam

@@ -1,0 +1,163 @@
+#include "programs/weldseam/analysis/data_file.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace weldseam;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QString::fromLatin1(name));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+    return f.readAll();
+}
+
+QList<QByteArray> lines(const QByteArray& bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (QByteArray& line : l)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    return l;
+}
+
+QByteArray withLine(const QByteArray& bytes, int number, const QByteArray& text)
+{
+    QList<QByteArray> l = lines(bytes);
+    l[number - 1] = text;
+    return l.join("\r\n") + "\r\n";
+}
+
+} // namespace
+
+TEST(WeldseamDataFile, NewPositionHasItsTwentyFourLines)
+{
+    WeldPosition p;
+    p.ProjectName = common::Cell(QStringLiteral("Projekt A"));
+    p.PositionNumber = common::Cell(QStringLiteral("1"));
+    p.ProjectDate = common::Cell(QString());
+    for (int i = 0; i < kSeamCount; ++i)
+        p.Seams[std::size_t(i)] = {kDefaultSeams[i][0], kDefaultSeams[i][1]};
+    for (int i = 0; i < 5; ++i)
+        p.OwnSectionDims[std::size_t(i)] = kDefaultOwnSectionDims[i];
+    const QByteArray bytes = weldFileBytes(p);
+    EXPECT_EQ(bytes, fixture("new_position.wds"));
+    const QList<QByteArray> l = lines(bytes);
+    ASSERT_EQ(l.size(), 24);
+    EXPECT_EQ(l[7], QByteArray("1,1,#FALSE#,2,\"\""));
+    EXPECT_EQ(l[22], QByteArray("0"));
+    EXPECT_EQ(l[23], QByteArray("0,1,10,16,1"));
+}
+
+TEST(WeldseamDataFile, OpenThenSaveGivesTheSameBytes)
+{
+    for (const char* name : {"new_position.wds", "full_position.wds"}) {
+        const QByteArray bytes = fixture(name);
+        WeldPosition p;
+        ASSERT_EQ(readWeldBytes(bytes, p), ReadOutcome::Read) << name;
+        EXPECT_EQ(weldFileBytes(p), bytes) << name;
+    }
+    // The first line holds My, Mz, Vy, Vz, Nd; the boxes go Nd, My, Mz, Vz, Vy.
+    WeldPosition p;
+    ASSERT_EQ(readWeldBytes(fixture("full_position.wds"), p), ReadOutcome::Read);
+    EXPECT_EQ(p.DesignMy, 12.5);
+    EXPECT_EQ(p.DesignMz, -3);
+    EXPECT_EQ(p.DesignVy, 4);
+    EXPECT_EQ(p.DesignVz, 25);
+    EXPECT_EQ(p.DesignNd, -80);
+    EXPECT_EQ(p.ProjectName.str(), QStringLiteral("Halle Süd"));
+    EXPECT_EQ(p.SteelGrade, 3);
+    EXPECT_EQ(p.YieldStrength, 180.5);
+    EXPECT_FLOAT_EQ(p.WeldFactorAlpha, 0.7f);
+    EXPECT_EQ(p.SelectedProfile, 9);
+    EXPECT_EQ(p.ProfileFamily, 26);
+    EXPECT_EQ(p.OwnSectionShape, 5);
+    EXPECT_EQ(p.RemarkLines, QStringList({QStringLiteral("Bemerkung eins"), QStringLiteral("Bemerkung zwei")}));
+    EXPECT_FLOAT_EQ(p.DesignMt, 1.5f);
+    EXPECT_EQ(p.WeldVariant, 2);
+    EXPECT_EQ(p.PlateThickness, 12);
+    EXPECT_EQ(p.ButtSeamType, 4);
+    EXPECT_FLOAT_EQ(p.Seams[0][0], 5);
+    EXPECT_FLOAT_EQ(p.Seams[3][1], 50);
+}
+
+TEST(WeldseamDataFile, MissingValuesOfOlderFilesTakeTheirDefaults)
+{
+    const QByteArray good = fixture("new_position.wds");
+    WeldPosition p;
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,0,0,0,0"), p), ReadOutcome::Read);
+    EXPECT_EQ(p.WeldVariant, 1);
+    EXPECT_EQ(p.PlateThickness, 10);
+    EXPECT_EQ(p.RoundBarDiameter, 16);
+    EXPECT_EQ(p.ButtSeamType, 1);
+    ASSERT_EQ(readWeldBytes(withLine(good, 24, "0,1,,16,1"), p), ReadOutcome::Read);
+    EXPECT_EQ(p.PlateThickness, 10);
+    // An empty last field (a date that holds nothing) reads and writes back.
+    const QByteArray noDate = withLine(good, 2, "\"Projekt A\",\"1\",");
+    ASSERT_EQ(readWeldBytes(noDate, p), ReadOutcome::Read);
+    EXPECT_TRUE(p.ProjectDate.isEmpty());
+    EXPECT_EQ(weldFileBytes(p), noDate);
+    // A text without its closing quote ends at the line end.
+    ASSERT_EQ(readWeldBytes(withLine(good, 7, "\"Anschluss"), p), ReadOutcome::Read);
+    EXPECT_EQ(p.PositionText, QStringLiteral("Anschluss"));
+    EXPECT_EQ(lines(weldFileBytes(p))[6], QByteArray("\"Anschluss\""));
+}
+
+TEST(WeldseamDataFile, DamagedOrShortFilesAreRefusedWhole)
+{
+    const QByteArray good = fixture("new_position.wds");
+    QList<QByteArray> l = lines(good);
+    const QByteArray shortFile = l.mid(0, 20).join("\r\n") + "\r\n";
+    const QByteArray noLastLine = l.mid(0, 23).join("\r\n") + "\r\n";
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        ReadOutcome outcome;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray(), ReadOutcome::Damaged},
+        {"ends after line 20", shortFile, ReadOutcome::Damaged},
+        {"without its last line", noLastLine, ReadOutcome::Damaged},
+        {"text for a force", withLine(good, 1, "20,abc,0,20,50"), ReadOutcome::Damaged},
+        {"family 0", withLine(good, 8, "1,0,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        {"family 32", withLine(good, 8, "1,32,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        {"family 31", withLine(good, 8, "1,31,#FALSE#,2,\"\""), ReadOutcome::Read},
+        {"row 501", withLine(good, 8, "501,1,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        {"row -1", withLine(good, 8, "-1,1,#FALSE#,2,\"\""), ReadOutcome::Damaged},
+        {"row 0", withLine(good, 8, "0,1,#FALSE#,2,\"\""), ReadOutcome::Read},
+        {"row 500", withLine(good, 8, "500,1,#FALSE#,2,\"\""), ReadOutcome::Read},
+        {"own shape 0", withLine(good, 8, "1,1,#FALSE#,0,\"\""), ReadOutcome::Damaged},
+        {"own shape 11", withLine(good, 8, "1,1,#FALSE#,11,\"\""), ReadOutcome::Damaged},
+        {"butt seam 9", withLine(good, 24, "0,1,10,16,9"), ReadOutcome::Damaged},
+        {"butt seam 8", withLine(good, 24, "0,1,10,16,8"), ReadOutcome::Read},
+        {"remark count -1", withLine(good, 23, "-1"), ReadOutcome::Damaged},
+        {"remark count 201", withLine(good, 23, "201"), ReadOutcome::Damaged},
+        {"two remarks announced, one there", withLine(good, 23, "2"), ReadOutcome::Damaged},
+        {"remark count 70000", withLine(good, 23, "70000"), ReadOutcome::Damaged},
+    };
+    for (const Case& c : cases) {
+        WeldPosition p;
+        p.OwnSectionName = QStringLiteral("vorher");
+        p.DesignNd = 777;
+        EXPECT_EQ(readWeldBytes(c.bytes, p), c.outcome) << c.what;
+        if (c.outcome == ReadOutcome::Damaged) {
+            EXPECT_EQ(p.OwnSectionName, QStringLiteral("vorher")) << c.what;
+            EXPECT_EQ(p.DesignNd, 777) << c.what;
+        }
+    }
+}
+
+TEST(WeldseamDataFile, ExtensionIsTestedCaseSensitively)
+{
+    EXPECT_TRUE(hasWeldFileExtension(QStringLiteral("/tmp/x.wds")));
+    EXPECT_FALSE(hasWeldFileExtension(QStringLiteral("/tmp/y.WDS")));
+    EXPECT_FALSE(hasWeldFileExtension(QStringLiteral("ds")));
+    EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/x")), QStringLiteral("/tmp/x.wds"));
+    EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/y.WDS")), QStringLiteral("/tmp/y.WDS.wds"));
+    EXPECT_EQ(withWeldFileExtension(QStringLiteral("/tmp/x.wds")), QStringLiteral("/tmp/x.wds"));
+}

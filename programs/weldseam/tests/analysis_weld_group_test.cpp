@@ -1,0 +1,192 @@
+#include "programs/weldseam/analysis/weld_group.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace weldseam;
+
+namespace {
+
+Model modelWithTables()
+{
+    Model m;
+    m.ProfileTable
+        = common::LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles/"), ProfileSeriesList());
+    return m;
+}
+
+int rowNamed(const Model& m, int family, const QString& name)
+{
+    for (int r = 1; r <= m.ProfileTable.count(family); ++r)
+        if (m.ProfileTable.value(family, 1, r).str() == name)
+            return r;
+    return 0;
+}
+
+void load(Model& m, int family, const QString& name)
+{
+    m.ProfileFamily = std::int16_t(family);
+    m.SelectedProfile = std::int16_t(rowNamed(m, family, name));
+    ASSERT_GT(m.SelectedProfile, 0) << name.toStdString();
+    LoadSectionDims(m);
+}
+
+std::vector<int> openBoxes(const FamilySetup& s)
+{
+    std::vector<int> open;
+    for (int i = 0; i < kInputBoxCount; ++i)
+        if (s.open[std::size_t(i)])
+            open.push_back(i);
+    return open;
+}
+
+} // namespace
+
+TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
+{
+    struct Case {
+        int family, shape, butt, variant;
+        std::vector<int> open, zeroed;
+        int picture;
+        bool torsion, buttons, list;
+    };
+    const std::vector<int> allButMt = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const std::vector<int> threeSeams = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::vector<int> twoSeams = {0, 1, 2, 3, 4, 5, 6, 7, 8, 13};
+    const std::vector<int> tube = {0, 1, 2, 3, 4, 5, 13};
+    const Case cases[] = {
+        {7, 0, 0, 0, threeSeams, {11}, 1, false, true, true},  // HEB
+        {12, 0, 0, 0, allButMt, {}, 2, false, true, true},     // equal angle
+        {14, 0, 0, 0, allButMt, {}, 10, false, true, true},    // U
+        {17, 0, 0, 0, twoSeams, {9, 11}, 4, true, true, true}, // square tube
+        {20, 0, 0, 0, twoSeams, {9, 11}, 5, true, true, true}, // rectangular tube
+        {22, 0, 0, 0, tube, {7, 9, 11}, 6, true, true, true},  // round tube
+        {23, 0, 0, 0, threeSeams, {11}, 8, false, true, true}, // T
+        {26, 0, 0, 0, threeSeams, {11}, 9, false, true, true}, // half HEB
+        {29, 1, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, {9, 11}, 0, false, true, false},
+        {29, 5, 0, 0, twoSeams, {9, 11}, 4, true, true, false},
+        {29, 7, 0, 0, tube, {7, 9, 11}, 6, true, true, false},
+        {29, 8, 0, 0, {0, 1, 2, 3, 4, 5}, {7, 9, 11}, 7, false, true, false},
+        {29, 10, 0, 0, allButMt, {}, 11, false, true, false},
+        {30, 0, 4, 1, {0, 6}, {}, 17, false, false, false},    // DHV seam, Nd and La1 only
+        {31, 0, 1, 2, {0, 5, 6}, {}, 14, false, false, false}, // variant 2: Nd, a1, La1
+    };
+    for (const Case& c : cases) {
+        const FamilySetup s = weldGroupSetup(c.family, c.shape, c.butt, c.variant);
+        SCOPED_TRACE(testing::Message() << "family " << c.family << " shape " << c.shape);
+        EXPECT_TRUE(s.known);
+        EXPECT_EQ(openBoxes(s), c.open);
+        EXPECT_EQ(s.zeroed, c.zeroed);
+        EXPECT_EQ(s.picture, c.picture);
+        EXPECT_EQ(s.open[kTorsionBox], c.torsion);
+        EXPECT_EQ(s.seamButtonsEnabled, c.buttons);
+        EXPECT_EQ(s.profileListVisible, c.list);
+        EXPECT_EQ(s.profileButtonVisible, !c.list);
+    }
+    // MTd takes input only for the tubes and the own tube shapes.
+    for (int f = 1; f <= kFamilyCount; ++f)
+        for (int shape = 1; shape <= 10; ++shape) {
+            const bool torsion = weldGroupSetup(f, shape, 1, 1).open[kTorsionBox];
+            const bool expected = (f >= 17 && f <= 22) || (f == 29 && shape >= 5 && shape <= 7);
+            EXPECT_EQ(torsion, expected) << f << " " << shape;
+        }
+    EXPECT_EQ(weldGroupSetup(29, 0, 1, 1).picture, -1);
+    EXPECT_EQ(weldGroupSetup(30, 0, 9, 1).picture, -1);
+    EXPECT_EQ(weldGroupSetup(29, 0, 1, 1).profileButtonToolTip,
+              QStringLiteral("Abmessungen für standardisierte Profile eingeben"));
+    EXPECT_EQ(weldGroupSetup(31, 0, 1, 1).profileButtonToolTip, QStringLiteral("Geometrie für Verbindung eingeben"));
+    // Outside the list: the reset and nothing else.
+    const FamilySetup none = weldGroupSetup(0, 2, 1, 1);
+    EXPECT_FALSE(none.known);
+    EXPECT_EQ(openBoxes(none), allButMt);
+    EXPECT_FALSE(weldGroupSetup(32, 2, 1, 1).known);
+}
+
+TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
+{
+    Model m = modelWithTables();
+    // DIN 1026-1: U 400 is 400 x 110, s 14, t = r1 18.
+    load(m, 14, QStringLiteral("U 400"));
+    EXPECT_EQ(m.SectionH, 400);
+    EXPECT_EQ(m.SectionB, 110);
+    EXPECT_EQ(m.SectionS, 14);
+    EXPECT_EQ(m.SectionT, 18);
+    EXPECT_EQ(m.SectionR, 18);
+    load(m, 14, QStringLiteral("U 30x15"));
+    EXPECT_EQ(m.SectionB, 15);
+    EXPECT_EQ(m.SectionT, 4.5);
+    load(m, 14, QStringLiteral("U 30"));
+    EXPECT_EQ(m.SectionB, 33);
+    // T 140: h = b 140, s = t = r 15, r2 7.5; our file starts at T 30.
+    load(m, 23, QStringLiteral("T 140"));
+    EXPECT_EQ(m.SectionH, 140);
+    EXPECT_EQ(m.SectionB, 140);
+    EXPECT_EQ(m.SectionS, 15);
+    EXPECT_EQ(m.SectionT, 15);
+    EXPECT_EQ(m.SectionR, 15);
+    EXPECT_EQ(m.SectionR2, 7.5);
+    load(m, 23, QStringLiteral("T 30"));
+    EXPECT_EQ(m.SectionH, 30);
+    EXPECT_EQ(m.SectionT, 4);
+    EXPECT_EQ(m.SectionR2, 2);
+    // No row chosen: the last entry of the channel list.
+    m.ProfileFamily = 14;
+    m.SelectedProfile = 0;
+    LoadSectionDims(m);
+    EXPECT_EQ(m.SectionH, 400);
+}
+
+TEST(WeldseamSectionLoaders, TableFamiliesTakeTheirColumns)
+{
+    Model m = modelWithTables();
+    // EN 10365: HEB 300 is 300 x 300, tw 11, tf 19, r 27.
+    load(m, 7, QStringLiteral("HEB 300"));
+    EXPECT_EQ(m.SectionH, 300);
+    EXPECT_EQ(m.SectionB, 300);
+    EXPECT_EQ(m.SectionS, 11);
+    EXPECT_EQ(m.SectionT, 19);
+    EXPECT_EQ(m.SectionR, 27);
+    // Half sections take the root radius of the whole section.
+    load(m, 26, QStringLiteral("1/2 HEB 300"));
+    EXPECT_EQ(m.SectionH, 150);
+    EXPECT_EQ(m.SectionR, 27);
+    load(m, 25, QStringLiteral("1/2 HEA 300"));
+    EXPECT_EQ(m.SectionR, 27);
+    load(m, 25, QStringLiteral("1/2 HEA 1000"));
+    EXPECT_EQ(m.SectionR, 30);
+    load(m, 24, QStringLiteral("1/2 IPE 80"));
+    EXPECT_EQ(m.SectionR, 5);
+    // Angles: the thickness is web and flange.
+    load(m, 12, QStringLiteral("L 20x20x3"));
+    EXPECT_EQ(m.SectionS, 3);
+    EXPECT_EQ(m.SectionT, 3);
+    EXPECT_EQ(m.SectionR, 3.5);
+    EXPECT_EQ(m.SectionR2, 2);
+}
+
+TEST(WeldseamSectionLoaders, TorsionAreaOfTubes)
+{
+    Model m;
+    m.ProfileTable.setCount(21, 1);
+    m.ProfileTable.setValue(21, 1, 1, common::Cell(QStringLiteral("CHS 100x4")));
+    m.ProfileTable.setValue(21, 2, 1, common::Cell(100.0));
+    m.ProfileTable.setValue(21, 3, 1, common::Cell(4.0));
+    m.ProfileTable.setCount(17, 1);
+    m.ProfileTable.setValue(17, 2, 1, common::Cell(100.0));
+    m.ProfileTable.setValue(17, 3, 1, common::Cell(100.0));
+    m.ProfileFamily = 21;
+    m.SelectedProfile = 1;
+    LoadSectionDims(m);
+    // pi * 10² / 4 = 78.54 cm²
+    EXPECT_NEAR(m.TorsionArea, 78.54, 0.005);
+    EXPECT_EQ(m.SectionD, 100);
+    EXPECT_EQ(m.SectionT, 4);
+    m.ProfileFamily = 17;
+    LoadSectionDims(m);
+    EXPECT_FLOAT_EQ(m.TorsionArea, 100.0f);
+    // Another family keeps the tube's diameter.
+    m.ProfileFamily = 5;
+    LoadSectionDims(m);
+    EXPECT_EQ(m.SectionD, 100);
+}

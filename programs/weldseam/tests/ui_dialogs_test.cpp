@@ -1,0 +1,111 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace weldseam;
+using namespace weldseam::test;
+
+TEST_F(WeldseamWindow, OwnSectionDialogRelabelsItsBoxesAndTakesThemOverOnClosing)
+{
+    form->ComboProfile->setListIndex(28);
+    EXPECT_EQ(form->ComProfile->toolTip(), QStringLiteral("Abmessungen für standardisierte Profile eingeben"));
+    form->ComProfile->click();
+    Form2* d = form->ownSectionDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Profildatei bearbeiten"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(d->Option1[1]->isChecked());
+    const char* const iLabels[5] = {"b =", "h =", "t =", "s =", "r ="};
+    const double dims[5] = {150, 400, 8.5, 6.5, 12};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->labeltext(), QString::fromLatin1(iLabels[i])) << i;
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->value(), dims[i]) << i;
+    }
+    // Box 2 may hold a thickness of 0 but never a negative one.
+    EXPECT_EQ(d->Textbox1[1]->minvalue(), 0);
+    // Flat bar: the same numbers under "t =" and "h =".
+    d->Option1[0]->setValue(true);
+    EXPECT_EQ(model.OwnSectionShape, 1);
+    EXPECT_EQ(d->Textbox1[0]->labeltext(), QStringLiteral("t ="));
+    EXPECT_EQ(d->Textbox1[1]->labeltext(), QStringLiteral("h ="));
+    EXPECT_EQ(d->Textbox1[1]->value(), 400);
+    EXPECT_FALSE(d->Textbox1[2]->isVisibleTo(d));
+    // Round bar: only "d =".
+    d->Option1[7]->setValue(true);
+    EXPECT_EQ(model.OwnSectionShape, 8);
+    EXPECT_EQ(d->shownShape, 8);
+    EXPECT_EQ(d->Textbox1[0]->labeltext(), QStringLiteral("d ="));
+    EXPECT_TRUE(d->Textbox1[0]->isVisibleTo(d));
+    for (int i = 1; i < 5; ++i)
+        EXPECT_FALSE(d->Textbox1[std::size_t(i)]->isVisibleTo(d)) << i;
+    d->Textbox1[0]->setValue(30);
+    d->Textbox2->setText(QStringLiteral("Rundstahl 30"));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(form->ownSectionDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(model.OwnSectionName, QStringLiteral("Rundstahl 30"));
+    const float stored[5] = {30, 400, 8.5f, 6.5f, 12};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(model.OwnSectionDims(i), stored[i - 1]) << i;
+    // The recalculation shows the round bar with a1 only.
+    EXPECT_EQ(form->Picture1Drawing, 7);
+    EXPECT_TRUE(form->Textbox1[5]->inputenabled());
+    EXPECT_FALSE(form->Textbox1[6]->inputenabled());
+}
+
+TEST_F(WeldseamWindow, GeometryDialogTakesTheValuesOfItsFamily)
+{
+    model.ButtSeamType = 8;
+    form->ComboProfile->setListIndex(29);
+    EXPECT_EQ(form->Picture1Drawing, 21);
+    form->ComProfile->click();
+    Form5* d = form->geometryDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Eingabe Geometrie"));
+    EXPECT_FALSE(d->topmost());
+    EXPECT_TRUE(d->Frame1->isEnabled());
+    EXPECT_FALSE(d->Frame2->isEnabled());
+    EXPECT_TRUE(d->Option2[7]->isChecked());
+    EXPECT_EQ(d->shownSeamType, 8);
+    EXPECT_EQ(d->Textbox1[0]->value(), 10);
+    EXPECT_EQ(d->Textbox1[1]->value(), 10);
+    d->Textbox1[0]->setValue(20);
+    d->Textbox1[1]->setValue(30);
+    d->Option1[1]->setValue(true);
+    EXPECT_EQ(d->shownVariant, 2);
+    d->Option2[0]->setValue(true);
+    EXPECT_EQ(d->shownSeamType, 1);
+    EXPECT_EQ(model.ButtSeamType, 8);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(model.PlateThickness, 20);
+    EXPECT_EQ(model.ButtSeamType, 1);
+    EXPECT_EQ(model.RoundBarDiameter, 16);
+    EXPECT_EQ(model.WeldVariant, 2);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->Picture1Drawing, 12);
+
+    // Round bar on a plate: t from the second box; the butt seam stays.
+    form->ComboProfile->setListIndex(30);
+    form->ComProfile->click();
+    d = form->geometryDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Frame1->isEnabled());
+    EXPECT_TRUE(d->Option1[1]->isChecked());
+    d->Textbox1[0]->setValue(40);
+    d->Textbox1[1]->setValue(12);
+    d->Textbox1[2]->setValue(25);
+    d->Option1[0]->setValue(true);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(model.PlateThickness, 12);
+    EXPECT_EQ(model.RoundBarDiameter, 25);
+    EXPECT_EQ(model.WeldVariant, 1);
+    EXPECT_EQ(model.ButtSeamType, 1);
+    EXPECT_EQ(form->Picture1Drawing, 13);
+}

@@ -1,0 +1,264 @@
+#include "ui_test_support.h"
+
+#include "common/ui/remarks_dialogs.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QShortcut>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QMenuBar>
+
+using namespace weldseam;
+using namespace weldseam::test;
+
+TEST_F(WeldseamWindow, StartShowsTheStartValuesAndTheirSection)
+{
+    EXPECT_EQ(form->DataSaved, 1);
+    EXPECT_TRUE(form->Option2[3]->isChecked());
+    EXPECT_EQ(form->Textbox5->value(), 240);
+    EXPECT_FALSE(form->Textbox5->inputenabled());
+    EXPECT_EQ(form->Textbox6->value(), 0.95);
+    EXPECT_FALSE(form->Textbox6->inputenabled());
+    EXPECT_FALSE(form->Textbox4->isEnabled());
+    EXPECT_EQ(form->Textbox7->value(), 1.1);
+    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+    EXPECT_EQ(form->Textbox1[1]->value(), 20);
+    EXPECT_EQ(form->Textbox1[3]->value(), 20);
+    EXPECT_EQ(form->ComboProfile->Text(), QStringLiteral("IPE"));
+    EXPECT_EQ(form->ComboProfile->ListCount(), 31);
+    EXPECT_EQ(form->ComboProfile->List(30), QStringLiteral("Anschluss rund-flach"));
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 8);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("IPE 240"));
+    // EN 10365: IPE 240 is 240 x 120, tw 6.2, tf 9.8, r 15.
+    EXPECT_EQ(model.SectionH, 240);
+    EXPECT_EQ(model.SectionB, 120);
+    EXPECT_EQ(model.SectionR, 15);
+    const float seams[4][2] = {{3, 100}, {3, 35}, {3, 150}, {0, 50}};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(form->Textbox1[std::size_t(thicknessBox(i))]->value(), seams[i - 1][0]) << i;
+        EXPECT_EQ(form->Textbox1[std::size_t(lengthBox(i))]->value(), seams[i - 1][1]) << i;
+    }
+    // An I section has three seams: a4 is cleared and greyed.
+    EXPECT_FALSE(form->Textbox1[11]->inputenabled());
+    EXPECT_FALSE(form->Textbox1[12]->inputenabled());
+    EXPECT_FALSE(form->Textbox1[kTorsionBox]->inputenabled());
+    EXPECT_EQ(form->Picture1Drawing, 1);
+    EXPECT_EQ(model.OwnSectionShape, 2);
+    EXPECT_EQ(model.OwnSectionDims(3), 8.5f);
+    EXPECT_EQ(model.PlateThickness, 10);
+    EXPECT_EQ(checks.verifications, checks.detailingRuns);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,40 <= 1,00 an Naht Nummer 1"));
+    // A fixed window: no maximize, no other size.
+    form->show();
+    settle();
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+}
+
+TEST_F(WeldseamWindow, SeamThicknessBelowTwoBecomesTwoOnLeavingTheBox)
+{
+    platform::ValueBox2* a1 = form->Textbox1[5];
+    struct Case {
+        double typed, shown;
+        const char* text;
+    };
+    for (const Case c : {Case{1.5, 2, "2,0"}, Case{-1, 2, "2,0"}, Case{0, 0, "0,0"}, Case{2.5, 2.5, "2,5"}}) {
+        a1->setValue(c.typed);
+        emit a1->lostFocus();
+        EXPECT_EQ(a1->value(), c.shown) << c.typed;
+        EXPECT_EQ(a1->text(), QString::fromLatin1(c.text)) << c.typed;
+        EXPECT_EQ(model.seamA(1), float(c.shown)) << c.typed;
+    }
+    // Leaving a box recalculates but does not mark the input changed.
+    EXPECT_EQ(form->DataSaved, 1);
+}
+
+TEST_F(WeldseamWindow, FamilySetUpGreysAndClearsTheUnusedSeams)
+{
+    // "HEB" after "L - gleichsch." with a4 = 5: cleared in the run, read in the next.
+    form->ComboProfile->setListIndex(11);
+    EXPECT_TRUE(form->Textbox1[11]->inputenabled());
+    form->Textbox1[11]->setValue(5);
+    form->LoadingInputs = true;
+    form->ComboProfile->setListIndex(6);
+    form->LoadingInputs = false;
+    form->Zuweisen();
+    EXPECT_EQ(model.ProfileFamily, 7);
+    EXPECT_EQ(model.SeamDims(1, 4), 5.0f);
+    EXPECT_EQ(form->Textbox1[11]->value(), 0);
+    EXPECT_FALSE(form->Textbox1[11]->inputenabled());
+    form->Zuweisen();
+    EXPECT_EQ(model.SeamDims(1, 4), 0.0f);
+
+    // Plate to plate: Nd and La1 only, no seam buttons, the geometry button.
+    form->ComboProfile->setListIndex(29);
+    for (int i = 0; i < kInputBoxCount; ++i)
+        EXPECT_EQ(form->Textbox1[std::size_t(i)]->inputenabled(), i == 0 || i == 6) << i;
+    EXPECT_FALSE(form->Command2->isEnabled());
+    EXPECT_FALSE(form->Command3->isEnabled());
+    EXPECT_FALSE(form->ComboProfile2->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->ComProfile->isVisibleTo(form.get()));
+    EXPECT_EQ(form->ComProfile->toolTip(), QStringLiteral("Geometrie für Verbindung eingeben"));
+    EXPECT_EQ(form->ComboProfile2->ListCount(), 0);
+    EXPECT_EQ(form->Picture1Drawing, 12);
+    // Round bar on a plate: Nd, a1 and La1.
+    form->ComboProfile->setListIndex(30);
+    for (int i = 0; i < kInputBoxCount; ++i)
+        EXPECT_EQ(form->Textbox1[std::size_t(i)]->inputenabled(), i == 0 || i == 5 || i == 6) << i;
+    // Back to a table family: everything open again, MTd for tubes only.
+    form->ComboProfile->setListIndex(21);
+    EXPECT_TRUE(form->Command2->isEnabled());
+    EXPECT_TRUE(form->Textbox1[kTorsionBox]->inputenabled());
+    EXPECT_TRUE(form->Textbox1[5]->inputenabled());
+    EXPECT_FALSE(form->Textbox1[6]->inputenabled());
+    EXPECT_EQ(form->DataSaved, 0);
+}
+
+TEST_F(WeldseamWindow, AChangeOfFamilyKeepsTheRowOrTakesTheLastOne)
+{
+    // Row 9 of IPE to HEA (24 rows): row 9 again.
+    form->ComboProfile->setListIndex(4);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 8);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("HEA 260"));
+    // Row 40 of the equal angles to HEB (24 rows): HEB's last row, not the angle.
+    form->ComboProfile->setListIndex(11);
+    form->ComboProfile2->setListIndex(39);
+    ASSERT_EQ(model.SelectedProfile, 40);
+    form->ComboProfile->setListIndex(6);
+    EXPECT_EQ(form->ComboProfile2->ListIndex(), 23);
+    EXPECT_EQ(model.SelectedProfile, 24);
+    EXPECT_EQ(model.ProfileName, QStringLiteral("HEB 1000"));
+    EXPECT_EQ(model.SectionH, 1000);
+    EXPECT_EQ(model.SectionB, 300);
+}
+
+TEST_F(WeldseamWindow, MaterialChoiceSetsTheStrengthAndTheBoxes)
+{
+    form->Textbox5->setValue(300);
+    form->Option2[4]->setValue(true);
+    EXPECT_EQ(model.SteelGrade, 2);
+    EXPECT_EQ(model.YieldStrength, 360);
+    EXPECT_EQ(form->Textbox5->value(), 300);
+    EXPECT_FALSE(form->Textbox5->inputenabled());
+    EXPECT_EQ(form->DataSaved, 0);
+    form->Option2[5]->setValue(true);
+    EXPECT_EQ(model.SteelGrade, 3);
+    EXPECT_EQ(model.YieldStrength, 300);
+    EXPECT_FLOAT_EQ(model.WeldFactorAlpha, 0.95f);
+    EXPECT_EQ(model.MaterialName, QStringLiteral("Aluminium "));
+    EXPECT_TRUE(form->Textbox4->isEnabled());
+    EXPECT_TRUE(form->Textbox5->inputenabled());
+    form->Option2[3]->setValue(true);
+    EXPECT_EQ(model.YieldStrength, 240);
+    EXPECT_FALSE(form->Textbox6->inputenabled());
+}
+
+TEST_F(WeldseamWindow, SeamButtonsWriteOnlyTheLimitsOfTheLastCheck)
+{
+    checks.limitsSet = {false, true, true, false, false};
+    checks.aMax = {0, 5.9, 4.2, 0, 0};
+    checks.aMin = {0, 2.4, 2.1, 0, 0};
+    checks.laMax = {0, 120, 25, 0, 0};
+    form->Command2_Click();
+    EXPECT_EQ(form->Textbox1[5]->value(), 5.9);
+    EXPECT_EQ(form->Textbox1[6]->value(), 120);
+    // A face shorter than 30 mm takes no seam.
+    EXPECT_EQ(form->Textbox1[7]->value(), 0);
+    EXPECT_EQ(form->Textbox1[8]->value(), 25);
+    // Seam 3 had no limits: its values stay.
+    EXPECT_EQ(form->Textbox1[9]->value(), 3);
+    EXPECT_EQ(form->Textbox1[10]->value(), 150);
+    EXPECT_EQ(model.seamA(2), 0.0f);
+    form->Command3_Click();
+    EXPECT_EQ(form->Textbox1[5]->value(), 2.4);
+}
+
+TEST_F(WeldseamWindow, ResultButtonsRefuseOnADetailingErrorFirst)
+{
+    checks.seamInputInvalid = -1;
+    checks.noSeamForVz = -1;
+    messages.expectExactly(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"),
+                           QStringLiteral("Hinweis"));
+    form->ComErgEin2_Click();
+    EXPECT_EQ(form->resultWindow(), nullptr);
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("Nahtlänge La1 ist unzulässig"));
+    checks.seamInputInvalid = 0;
+    messages.expectExactly(
+        QStringLiteral("In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung, bitte prüfen!"),
+        QStringLiteral("Hinweis"));
+    form->ComErgDruck_Click();
+    EXPECT_EQ(form->resultWindow(), nullptr);
+    // Defects alone do not refuse; they show the notice.
+    checks.noSeamForVz = 0;
+    checks.defectCount = 2;
+    form->ComErgEin2_Click();
+    ASSERT_NE(form->resultWindow(), nullptr);
+    EXPECT_TRUE(form->Label5[2]->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Command1->isVisibleTo(form.get()));
+    static_cast<platform::Form*>(form->resultWindow())->unload();
+    settle();
+    form->Command1_Click();
+    ASSERT_NE(form->defectWindow(), nullptr);
+    ASSERT_EQ(form->defectWindow()->List1->ListCount(), 2);
+    EXPECT_EQ(form->defectWindow()->List1->List(1), QStringLiteral("Mangel 2"));
+    EXPECT_TRUE(form->defectWindow()->topmost());
+    form->defectWindow()->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(WeldseamWindow, KeysMarkTheInputChangedAndEnterMovesOn)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    form->Textbox1[5]->field()->setFocus();
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QApplication::sendEvent(form->Textbox1[5]->field(), &x);
+    EXPECT_EQ(form->DataSaved, 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->Textbox1[5]->field(), &enter);
+    EXPECT_FALSE(form->Textbox1[5]->isAncestorOf(QApplication::focusWidget()));
+    // In a box Ctrl+C copies; elsewhere it closes.
+    form->Textbox1[0]->field()->setFocus();
+    form->Textbox1[0]->field()->selectAll();
+    QApplication::clipboard()->clear();
+    emit form->CloseKey->activated();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("50"));
+    form->ComErgEin2->setFocus();
+    form->DataSaved = 1;
+    emit form->CloseKey->activated();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(WeldseamWindow, EditedRemarksCountAsChangedInput)
+{
+    form->mnuvorb_Click();
+    auto* d = openWindow<common::PositionRemarksDialog>();
+    ASSERT_NE(d, nullptr);
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(form->DataSaved, 1);
+    form->mnuvorb_Click();
+    d = openWindow<common::PositionRemarksDialog>();
+    ASSERT_NE(d, nullptr);
+    d->Text1->setPlainText(QStringLiteral("Naht nach Zeichnung 12"));
+    d->ComBem->click();
+    settle();
+    EXPECT_EQ(model.remarks.RemarkLineCount, 1);
+    EXPECT_EQ(form->DataSaved, 0);
+}
+
+TEST_F(WeldseamWindow, MissingProjectManagerIsReportedAndChangesNothing)
+{
+    messages.expectExactly(QStringLiteral("Programm nicht gefunden !"), QStringLiteral("Achtung"));
+    form->mnuExplorer_Click();
+    EXPECT_EQ(form->DataSaved, 1);
+    EXPECT_EQ(form->Textbox1[0]->value(), 50);
+    EXPECT_TRUE(form->isEnabled());
+}
