@@ -39,16 +39,9 @@ FastenerCapacityRoutine SelectFastenerRoutine(int material, int fastenerType, in
     }
 }
 
-namespace {
-
-void dispatchLayer(FastenerCalculation& calc, int n)
+void ApplyFastenerRdRules(FastenerCalculation& calc, int layer)
 {
-    FastenerLayerInput& in = calc.layers[n];
-    FastenerResult& r = calc.results[n];
-    const FastenerCapacityRoutine routine = SelectFastenerRoutine(in.Material, calc.FastenerTypes[n], calc.FastenerMethod);
-    r = routine ? routine(in) : FastenerResult{};
-    if (routine)
-        in.t = r.Thickness;
+    FastenerResult& r = calc.results.at(layer - 1);
 
     // A layer beside a gypsum fibre board needs 12 mm.
     if (!calc.SingleSheathing) {
@@ -66,9 +59,23 @@ void dispatchLayer(FastenerCalculation& calc, int n)
         r.FastenerRd *= 1.2;
 }
 
+namespace {
+
+void dispatchLayer(FastenerCalculation& calc, int layer)
+{
+    FastenerLayerInput& in = calc.layers[layer - 1];
+    FastenerResult& r = calc.results.at(layer - 1);
+    const FastenerCapacityRoutine routine =
+        SelectFastenerRoutine(in.Material, calc.FastenerTypes[layer - 1], calc.FastenerMethod);
+    r = routine ? routine(in) : FastenerResult{};
+    if (routine)
+        in.t = r.Thickness;
+    ApplyFastenerRdRules(calc, layer);
+}
+
 } // namespace
 
-void DispatchFastenerCapacity1(FastenerCalculation& calc) { dispatchLayer(calc, 0); }
-void DispatchFastenerCapacity2(FastenerCalculation& calc) { dispatchLayer(calc, 1); }
+void DispatchFastenerCapacity1(FastenerCalculation& calc) { dispatchLayer(calc, 1); }
+void DispatchFastenerCapacity2(FastenerCalculation& calc) { dispatchLayer(calc, 2); }
 
 } // namespace timberdiaphragm

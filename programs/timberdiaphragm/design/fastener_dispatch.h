@@ -27,6 +27,11 @@ struct FastenerCalculation {
 // The routine for a board, fastener type and method; nullptr when none.
 FastenerCapacityRoutine SelectFastenerRoutine(int material, int fastenerType, int method);
 
+// The rules after the routine of a layer (1 or 2): the layer beside a gypsum
+// fibre board needs 12 mm, less than 20 N counts as 0, and panels connected
+// shear-stiff on all edges without free edges get 20 % more.
+void ApplyFastenerRdRules(FastenerCalculation& calc, int layer);
+
 // Sheathing 1, then sheathing 2, once each per calculation.
 void DispatchFastenerCapacity1(FastenerCalculation& calc);
 void DispatchFastenerCapacity2(FastenerCalculation& calc);
