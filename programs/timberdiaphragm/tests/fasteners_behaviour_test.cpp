@@ -44,6 +44,18 @@ TEST(PlasterboardPredrilled, TakesTheBoardValuesWithoutPredrilling)
     FastenerLayerInput special = gkbNail();
     special.Predrilled = true;
     EXPECT_NEAR(CalcSpecialNailCapacitySimplified(special).FastenerRd, 161.33, 0.005);
+
+    // Screws: 3.9 x 5^-0.6 x 12.5^0.7 = 8.70001 in method 2; a predrilled
+    // drywall screw keeps the worked example's 104.73 N.
+    FastenerLayerInput screw = osbScrew();
+    screw.Material = kGkb;
+    screw.t = screw.EnteredThickness = 12.5;
+    screw.Predrilled = true;
+    EXPECT_NEAR(CalcWoodScrewCapacityExact(screw).EmbedmentStrength, 8.70001, 5e-6);
+    EXPECT_NEAR(CalcApprovedScrewCapacityExact(screw).EmbedmentStrength, 8.70001, 5e-6);
+    FastenerLayerInput drywall = drywallScrew();
+    drywall.Predrilled = true;
+    EXPECT_NEAR(CalcDrywallScrewCapacitySimplified(drywall).FastenerRd, 104.73, 0.005);
 }
 
 TEST(PlasterboardLowerLayer, SimplifiedMethodGivesNoCapacity)
