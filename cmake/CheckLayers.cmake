@@ -6,8 +6,9 @@ cmake_minimum_required(VERSION 3.25)
 
 # "<program>:<owner>" pairs where a program links a library target that
 # another program owns and shares: steelbeam and timberbeam the beam rules,
-# file commands and beam dialogs of rcbeam.
-set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam")
+# file commands and beam dialogs of rcbeam; timberwall the fastener
+# capacities of timberdiaphragm.
+set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam" "timberwall:timberdiaphragm")
 
 set(layers platform common controls programs)
 
