@@ -11,8 +11,9 @@ inline constexpr const char* CheckNotPossibleText = "Nachweis nicht möglich: Qu
 // 1 left, 2 right cantilever, s + 2 span s; points 0..500.
 struct DesignResults {
     // Whether the checks could be made with the section values at hand.
-    bool DesignPossible = false;  // false: no section (no area)
-    bool PlasticPossible = false; // Mpl and Vpl of the section are known
+    bool DesignPossible = false;   // false: no section (no area)
+    bool StressesPossible = false; // moduli and shear area of the axis are known
+    bool PlasticPossible = false;  // Mpl and Vpl of the section are known
     bool LtbPossible = false;     // the buckling values are the chosen profile's
 
     // --- strengths and stress lines [kN/cm²]

@@ -98,13 +98,17 @@ void ComputeDesignStresses(Model& m)
     const double alpha = rotated ? d.PlasticShapeFactorZ : d.PlasticShapeFactorY;
     const double shearArea = rotated ? sv.ShearAreaVy : sv.ShearAreaVz;
     const bool angleRaise = (m.ProfileSeries == 12 || m.ProfileSeries == 13) && m.SteelAngleStressIncrease;
+    // An own row without moduli or shear area gives no stresses, not zero ones.
+    d.StressesPossible = wc > 0 && wt > 0 && shearArea > 0;
+    if (!d.StressesPossible)
+        return;
 
     forEachPoint(m, [&](int member, int p, double x) {
         const double md = std::abs(r.DesignMomentLine(p, 2, member)) > std::abs(r.DesignMomentLine(p, 1, member))
                               ? r.DesignMomentLine(p, 2, member)
                               : r.DesignMomentLine(p, 1, member);
-        double s1 = wc > 0 ? -std::abs(md) * 100 / wc : 0;
-        double s2 = wt > 0 ? std::abs(md) * 100 / wt : 0;
+        double s1 = -std::abs(md) * 100 / wc;
+        double s2 = std::abs(md) * 100 / wt;
         if (m.ApplyAlphaPlStar && alpha != 0) {
             s1 /= alpha;
             s2 /= alpha;
@@ -124,7 +128,7 @@ void ComputeDesignStresses(Model& m)
             d.MaxCompressiveStressX = x;
         }
         const double v = larger(r.DesignShearLine(p, 1, member), r.DesignShearLine(p, 2, member));
-        const double tau = shearArea > 0 ? std::abs(v) / shearArea : 0;
+        const double tau = std::abs(v) / shearArea;
         d.ShearStressLine(p, member) = tau;
         if (tau >= d.BeamMaxShearStress) {
             d.BeamMaxShearStress = tau;
@@ -195,7 +199,7 @@ void CheckStressesElastic(Model& m)
     DesignResults& d = m.Design;
     startUtilization(d);
     const double fyd = d.DesignYieldStrength, tauRd = d.DesignShearStrength;
-    if (fyd <= 0 || tauRd <= 0)
+    if (!d.StressesPossible || fyd <= 0 || tauRd <= 0)
         return;
     forEachPoint(m, [&](int member, int p, double x) {
         const double es = std::max(std::abs(d.NormalStressLine(p, 1, member)), std::abs(d.NormalStressLine(p, 2, member)))

@@ -84,6 +84,7 @@ TEST(SteelbeamDesign, StressesOfTheIpeSpan)
     design(m);
     const DesignResults& d = m.Design;
     ASSERT_TRUE(d.DesignPossible);
+    EXPECT_TRUE(d.StressesPossible);
     EXPECT_NEAR(d.DesignYieldStrength, 21.82, 0.005);
     EXPECT_NEAR(d.DesignShearStrength, 12.60, 0.005);
     EXPECT_NEAR(Md, 23.44, 0.005);
@@ -358,6 +359,15 @@ TEST(SteelbeamDesign, ChecksThatCannotBeMade)
     EXPECT_FALSE(m.Design.LtbPossible);
     EXPECT_FALSE(m.Design.LtbAnyMemberRequired);
     EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+
+    // An own row without moduli: no stresses and no elastic check.
+    m.Section.PlasticMomentY = MplY;
+    m.Section.SectionWyo = 0;
+    m.StressMethod = 1;
+    DesignSteelBeam(m);
+    EXPECT_FALSE(m.Design.StressesPossible);
+    EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+    EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
 
     Model t = ipeBeam();
     t.CompressionFlangeRestraint = 2;
