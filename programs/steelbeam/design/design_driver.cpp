@@ -20,7 +20,7 @@ void DesignSteelBeam(Model& m)
     // profile's; an own row without Mpl or Vpl has no plastic resistance.
     const bool taperedBeyondTable = m.ProfileSeries == TaperedISeries && m.SelectedProfileIndex > TaperedIRows;
     const bool plasticMissing = !(sv.PlasticMomentY > 0) || !(sv.PlasticShearZ > 0)
-                                || (m.ProfileRotated && (!(sv.PlasticMomentZ > 0) || !(sv.PlasticShearY > 0)));
+        || (m.ProfileRotated && (!(sv.PlasticMomentZ > 0) || !(sv.PlasticShearY > 0)));
     d.PlasticPossible = !taperedBeyondTable && !plasticMissing;
     d.LtbPossible = !taperedBeyondTable && sv.PlasticMomentY > 0 && sv.PlasticShearZ > 0;
 
@@ -31,8 +31,7 @@ void DesignSteelBeam(Model& m)
     else if (m.StressMethod == 2)
         CheckStressesPlastic(m);
     d.WebSlendernessRatio = d.FlangeSlendernessRatio = 0;
-    if (m.ProfileSeries < 12 || m.ProfileSeries == TaperedISeries
-        || (m.ProfileSeries >= 17 && m.ProfileSeries <= 20))
+    if (m.ProfileSeries < 12 || m.ProfileSeries == TaperedISeries || (m.ProfileSeries >= 17 && m.ProfileSeries <= 20))
         CheckWidthToThickness(m);
     CheckLateralTorsionalBuckling(m);
     m.DesignCurrent = true;

@@ -14,13 +14,13 @@ struct DesignResults {
     bool DesignPossible = false;   // false: no section (no area)
     bool StressesPossible = false; // moduli and shear area of the axis are known
     bool PlasticPossible = false;  // Mpl and Vpl of the section are known
-    bool LtbPossible = false;     // the buckling values are the chosen profile's
+    bool LtbPossible = false;      // the buckling values are the chosen profile's
 
     // --- strengths and stress lines [kN/cm²]
     double DesignYieldStrength = 0, DesignShearStrength = 0;
     double PlasticShapeFactorY = 0, PlasticShapeFactorZ = 0;
-    common::Array<double, 3> NormalStressLine;    // (point, 1 compression | 2 tension side, member)
-    common::Array<double, 2> ShearStressLine;     // (point, member)
+    common::Array<double, 3> NormalStressLine;     // (point, 1 compression | 2 tension side, member)
+    common::Array<double, 2> ShearStressLine;      // (point, member)
     common::Array<double, 2> EquivalentStressLine; // (point, member)
     // (row 1 σ side 1, 2 σ side 2, 3 τ, 4 σv, 5 ησ, 6 ητ, 7 ησV, 8 η; place 1..3; member)
     common::Array<double, 3> StressSummaryTable;

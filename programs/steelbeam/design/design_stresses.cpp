@@ -85,9 +85,8 @@ void ComputeDesignStresses(Model& m)
         // An own row brings its own moduli; the larger one gives the smaller
         // factor, on the safe side.
         const double wy = std::max(sv.SectionWyo, sv.SectionWyu), wz = std::max(sv.SectionWzo, sv.SectionWzu);
-        const auto factor = [fyd](double mpl, double w) {
-            return w > 0 && fyd > 0 ? std::clamp(mpl / (w * fyd), 1.0, 1.25) : 0.0;
-        };
+        const auto factor
+            = [fyd](double mpl, double w) { return w > 0 && fyd > 0 ? std::clamp(mpl / (w * fyd), 1.0, 1.25) : 0.0; };
         d.PlasticShapeFactorY = factor(sv.PlasticMomentY, wy);
         d.PlasticShapeFactorZ = factor(sv.PlasticMomentZ, wz);
     }
@@ -105,8 +104,8 @@ void ComputeDesignStresses(Model& m)
 
     forEachPoint(m, [&](int member, int p, double x) {
         const double md = std::abs(r.DesignMomentLine(p, 2, member)) > std::abs(r.DesignMomentLine(p, 1, member))
-                              ? r.DesignMomentLine(p, 2, member)
-                              : r.DesignMomentLine(p, 1, member);
+            ? r.DesignMomentLine(p, 2, member)
+            : r.DesignMomentLine(p, 1, member);
         double s1 = -std::abs(md) * 100 / wc;
         double s2 = std::abs(md) * 100 / wt;
         if (m.ApplyAlphaPlStar && alpha != 0) {
@@ -202,10 +201,11 @@ void CheckStressesElastic(Model& m)
     if (!d.StressesPossible || fyd <= 0 || tauRd <= 0)
         return;
     forEachPoint(m, [&](int member, int p, double x) {
-        const double es = std::max(std::abs(d.NormalStressLine(p, 1, member)), std::abs(d.NormalStressLine(p, 2, member)))
-                          / fyd;
+        const double es
+            = std::max(std::abs(d.NormalStressLine(p, 1, member)), std::abs(d.NormalStressLine(p, 2, member))) / fyd;
         const double et = d.ShearStressLine(p, member) / tauRd;
-        const ElasticUtilization u = ElasticCheck(es, et, d.EquivalentStressLine(p, member) / fyd, m.SteelLocalPlasticity);
+        const ElasticUtilization u
+            = ElasticCheck(es, et, d.EquivalentStressLine(p, member) / fyd, m.SteelLocalPlasticity);
         d.StressUtilization(p, member) = u.eta;
         track(d, u.eta, x);
         forEachPlace(m, member, p, [&](int place) {
@@ -232,11 +232,11 @@ void CheckStressesPlastic(Model& m)
     }
     forEachPoint(m, [&](int member, int p, double x) {
         const double md = std::abs(r.DesignMomentLine(p, 1, member)) > std::abs(r.DesignMomentLine(p, 2, member))
-                              ? r.DesignMomentLine(p, 1, member)
-                              : r.DesignMomentLine(p, 2, member);
+            ? r.DesignMomentLine(p, 1, member)
+            : r.DesignMomentLine(p, 2, member);
         const double vd = std::abs(r.DesignShearLine(p, 1, member)) > std::abs(r.DesignShearLine(p, 2, member))
-                              ? r.DesignShearLine(p, 1, member)
-                              : r.DesignShearLine(p, 2, member);
+            ? r.DesignShearLine(p, 1, member)
+            : r.DesignShearLine(p, 2, member);
         const double rM = 100 * std::abs(md) / mpl, rV = std::abs(vd) / vpl;
         const double eta = PlasticInteraction(rM, rV, rotated);
         d.StressUtilization(p, member) = eta;

@@ -15,7 +15,8 @@ constexpr double ShearModulus = 8100; // kN/cm²
 constexpr double CentreKappa[] = {0,    0.02, 0.04, 0.06, 0.08, 0.10, 0.12, 0.14, 0.16, 0.18,
                                   0.20, 0.22, 0.24, 0.26, 0.28, 0.30, 0.32, 0.34, 0.38, 0.40};
 constexpr double CentreK[] = {12.5, 20, 24, 27, 29, 30, 32, 33, 34, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
-constexpr double BottomKappa[] = {0, 0.02, 0.04, 0.06, 0.08, 0.10, 0.12, 0.14, 0.16, 0.18, 0.20, 0.22, 0.24, 0.26, 0.28, 0.30};
+constexpr double BottomKappa[]
+    = {0, 0.02, 0.04, 0.06, 0.08, 0.10, 0.12, 0.14, 0.16, 0.18, 0.20, 0.22, 0.24, 0.26, 0.28, 0.30};
 constexpr double BottomK[] = {12.5, 25, 33, 39, 44, 48, 52, 56, 59, 62, 65, 68, 71, 74, 76, 79};
 
 template <std::size_t N>
@@ -163,7 +164,7 @@ void CheckLateralTorsionalBuckling(Model& m)
     d.ReferenceSlenderness = lambdaA;
     const double mpl = sv.PlasticMomentY;
     const bool continuous = m.LeftCantileverLength > 0 || m.RightCantileverLength > 0 || m.SpanCount > 1
-                            || m.LeftEndCondition == 1 || m.RightEndCondition == 1;
+        || m.LeftEndCondition == 1 || m.RightEndCondition == 1;
     const auto& dml = r.DesignMomentLine;
 
     for (int s = 1; s <= m.SpanCount; ++s) {
@@ -311,7 +312,8 @@ void CheckCantileverBuckling(Model& m)
         d.LtbRequired(mem) = 1;
         const double L = m.CompressionFlangeRestraint == 2 ? l : m.RestraintSpacing;
         const double cm2 = (100 * L) * (100 * L);
-        const double kappa = sv.TorsionConstant > 0 ? E * sv.WarpingConstant / (cm2 * ShearModulus * sv.TorsionConstant) : 0;
+        const double kappa
+            = sv.TorsionConstant > 0 ? E * sv.WarpingConstant / (cm2 * ShearModulus * sv.TorsionConstant) : 0;
         const double k = CantileverBucklingCoefficient(kappa, m.LoadPosition);
         const double qki = k * std::sqrt(E * sv.SectionIz * ShearModulus * sv.TorsionConstant) / cm2 / L;
         const double mki = qki * L * L / (2 * gM);

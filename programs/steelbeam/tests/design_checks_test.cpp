@@ -221,7 +221,7 @@ TEST(SteelbeamDesign, ZetaFromTheMomentDistribution)
     struct Case {
         double a, b, c, zeta;
     } cases[] = {
-        {10, 10, 0, 1.000},  {0, -10, 0, 1.771}, {-20, -10, 0, 1.312}, {10, -10, 0, 2.555},
+        {10, 10, 0, 1.000},   {0, -10, 0, 1.771}, {-20, -10, 0, 1.312}, {10, -10, 0, 2.555},
         {-1, -1, 1.5, 2.576}, {0, 0, 10, 1.127},  {0, 0, 0, 1.0},       {0.004, 10, 0, 1.771},
     };
     for (const Case& c : cases) {
@@ -237,8 +237,8 @@ TEST(SteelbeamDesign, InteractionAndElasticRules)
         bool z;
         double eta;
     } plastic[] = {
-        {0.7, 0.33, false, 0.7},   {0.8, 0.5, false, 0.889}, {0.8, 0.5, true, 0.965},
-        {0.7, 0.25, true, 0.7},    {0.9, 0.9, false, 1.125}, {0.9, 0.91, false, 0.792 + 0.37 * 0.91},
+        {0.7, 0.33, false, 0.7},        {0.8, 0.5, false, 0.889}, {0.8, 0.5, true, 0.965},
+        {0.7, 0.25, true, 0.7},         {0.9, 0.9, false, 1.125}, {0.9, 0.91, false, 0.792 + 0.37 * 0.91},
         {0.4, 0.95, false, 0.95 / 0.9},
     };
     for (const Plastic& p : plastic) {
@@ -273,7 +273,7 @@ TEST(SteelbeamDesign, WidthToThicknessLimits)
         bool rotated;
         double web, flange;
     } cases[] = {
-        {1, 1, 240, false, 133.0, 12.91}, {1, 1, 240, true, 133.0, 14.86}, {1, 2, 360, false, 60.42, 8.98},
+        {1, 1, 240, false, 133.0, 12.91},  {1, 1, 240, true, 133.0, 14.86},  {1, 2, 360, false, 60.42, 8.98},
         {17, 1, 240, false, 133.0, 37.80}, {19, 1, 240, true, 37.80, 133.0}, {17, 2, 360, false, 60.42, 30.21},
     };
     for (const Case& c : cases) {
