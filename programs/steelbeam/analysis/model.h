@@ -2,6 +2,7 @@
 
 #include "programs/steelbeam/analysis/analysis_results.h"
 #include "programs/steelbeam/sections/section_values.h"
+#include "programs/steelbeam/design/design_results.h"
 
 #include "common/core/array.h"
 #include "common/core/profile_table.h"
@@ -102,6 +103,7 @@ struct Model {
     // --- section values of the chosen profile and the results of the last run
     SectionValues Section;
     AnalysisResults Results;
+    DesignResults Design;
 
     // --- run state
     bool AnalysisCurrent = false;

@@ -3,6 +3,7 @@
 #include "programs/steelbeam/input/main_window.h"
 
 #include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/support_tables.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -173,6 +174,7 @@ void Form1::RunBeamAnalysis()
 void Form1::DesignSteelBeam()
 {
     ++DesignRuns;
+    steelbeam::DesignSteelBeam(m_);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

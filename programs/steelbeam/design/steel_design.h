@@ -1,0 +1,35 @@
+#pragma once
+
+#include "programs/steelbeam/analysis/model.h"
+
+namespace steelbeam {
+
+// The DIN 18800 design of the analysed beam with its current section
+// values: strengths and stress lines, deflection, the stress check of the
+// chosen method, b/t where the series has one, lateral-torsional buckling.
+void DesignSteelBeam(Model& m);
+
+void ComputeDesignStresses(Model& m);
+void CheckStressesElastic(Model& m);
+void CheckStressesPlastic(Model& m);
+void CheckWidthToThickness(Model& m);
+void CheckLateralTorsionalBuckling(Model& m);
+void CheckCantileverBuckling(Model& m);
+void ComputeSpanEndMoments(Model& m, int span);
+void ComputeZetaFromMoments(DesignResults& d);
+
+// The pure rules the checks are made of, for the checks and their tests.
+// η of bending with shear after the plastic method.
+double PlasticInteraction(double rM, double rV, bool aboutZ);
+// η of the elastic method and the equivalent-stress share (1000000 when it
+// does not count) from ησ, ητ and σv / fy,d.
+struct ElasticUtilization {
+    double eta = 0, etaV = 0;
+};
+ElasticUtilization ElasticCheck(double etaSigma, double etaTau, double sigmaVOverFyd, bool localPlasticity);
+// ζ for end moments a, b and the field moment c above their chord.
+double ZetaForMoments(double a, double b, double c);
+// The cantilever's buckling coefficient k for its torsion parameter.
+double CantileverBucklingCoefficient(double kappa, int loadPosition);
+
+} // namespace steelbeam

@@ -1,0 +1,409 @@
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace steelbeam;
+
+namespace {
+
+const common::ProfileTable& shippedTables()
+{
+    static const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    return t;
+}
+
+int rowOf(int series, const char* name)
+{
+    const auto& t = shippedTables();
+    for (int r = 1; r <= t.count(series); ++r)
+        if (t.value(series, 1, r).str() == QLatin1String(name))
+            return r;
+    return 0;
+}
+
+// One 5 m span of IPE 200, S235, γM 1.1, g 2 and q 3 kN/m imposed with self
+// weight, α*pl off, elastic method, restraint continuous.
+Model ipeBeam(double g = 2, double q = 3, int left = 0, int right = 0)
+{
+    Model m;
+    m.SpanCount = 1;
+    m.SpanData(1, 0) = 1;
+    m.SpanData(1, 1) = 5;
+    m.SpanData(1, 2) = 1;
+    m.LeftEndCondition = std::int16_t(left);
+    m.RightEndCondition = std::int16_t(right);
+    m.ProfileSeries = 1;
+    m.SelectedProfileIndex = std::int16_t(rowOf(1, "IPE 200"));
+    ComputeSectionValues(m.Section, SectionInput{shippedTables(), 1, m.SelectedProfileIndex, 240, 1.1});
+    m.BeamLoadG = g;
+    m.BeamLoadQ = q;
+    m.BeamLoadQActionType = 1;
+    m.SelfWeightOn = -1;
+    m.ApplyAlphaPlStar = 0;
+    m.StressMethod = 1;
+    m.CompressionFlangeRestraint = 1;
+    m.ZetaChoice = 4;
+    m.LoadPosition = 1;
+    m.SimplifiedCriticalMoment = false;
+    return m;
+}
+
+void setLoads(Model& m, std::initializer_list<std::array<double, 10>> rows)
+{
+    m.LoadCount = std::int16_t(rows.size());
+    m.LoadTable.redim(Bounds{1, std::max<int>(1, m.LoadCount)}, Bounds{1, 10});
+    int r = 0;
+    for (const auto& row : rows) {
+        ++r;
+        for (int c = 1; c <= 10; ++c)
+            m.LoadTable(r, c) = row[std::size_t(c - 1)];
+    }
+}
+
+void design(Model& m)
+{
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+}
+
+// Hand values of the beam: w = 28.48 cm² · 78.5 kN/m³, Md = (1.35 (g + w) +
+// 1.5 q) L² / 8 = 23.44 kNm, Vd = 18.75 kN; Wy 194.3 cm³, Avz 10.72 cm²,
+// Mpl,y = 220.6 cm³ · 21.82 kN/cm².
+constexpr double Md = (1.35 * (2 + 28.48 / 10000 * 78.5) + 1.5 * 3) * 25 / 8;
+constexpr double MplY = 220.6 * 240 / 11;
+
+} // namespace
+
+TEST(SteelbeamDesign, StressesOfTheIpeSpan)
+{
+    Model m = ipeBeam();
+    design(m);
+    const DesignResults& d = m.Design;
+    ASSERT_TRUE(d.DesignPossible);
+    EXPECT_TRUE(d.StressesPossible);
+    EXPECT_NEAR(d.DesignYieldStrength, 21.82, 0.005);
+    EXPECT_NEAR(d.DesignShearStrength, 12.60, 0.005);
+    EXPECT_NEAR(Md, 23.44, 0.005);
+    EXPECT_NEAR(d.MaxAbsNormalStress, 12.06, 0.005);
+    EXPECT_NEAR(d.MaxCompressiveStress, -12.06, 0.005);
+    EXPECT_NEAR(d.MaxTensileStressX, 2.5, 1e-9);
+    EXPECT_NEAR(d.BeamMaxShearStress, 1.749, 0.001);
+    EXPECT_NEAR(d.StressUtilizationMax, 0.553, 0.0005);
+    EXPECT_NEAR(d.StressUtilizationMaxX, 2.5, 1e-9);
+    // Place 1 of the span: its left support, where the shear governs.
+    EXPECT_NEAR(d.StressSummaryTable(6, 1, 3), 0.139, 0.0005);
+    EXPECT_EQ(d.StressSummaryTable(7, 1, 3), 1000000);
+    EXPECT_NEAR(d.StressSummaryTable(5, 3, 3), 0.553, 0.0005);
+    // b/t at σ' = 120.65 N/mm²: 133 √(240 / (1.1 σ')), 305 √(0.43 / (1.1 σ')).
+    EXPECT_NEAR(d.WebSlendernessLimit, 178.86, 0.01);
+    EXPECT_NEAR(d.FlangeSlendernessLimit, 17.36, 0.01);
+    EXPECT_NEAR(d.WebSlendernessRatio, 28.39 / 178.86, 0.001);
+    // Continuous restraint: no buckling check.
+    EXPECT_FALSE(d.LtbCheckNeeded);
+    EXPECT_EQ(d.LtbMaxUtilization, 0);
+
+    m.ApplyAlphaPlStar = -1;
+    DesignSteelBeam(m);
+    EXPECT_NEAR(m.Design.StressUtilizationMax, 0.553 / 1.14, 0.0005);
+    EXPECT_NEAR(m.Design.StressUtilizationMax, 0.485, 0.0005);
+
+    m.ApplyAlphaPlStar = 0;
+    m.StressMethod = 2;
+    DesignSteelBeam(m);
+    EXPECT_TRUE(m.Design.PlasticPossible);
+    EXPECT_NEAR(m.Design.PlasticCheckTable(3, 3, 3), Md * 100 / MplY, 0.001);
+    EXPECT_NEAR(m.Design.PlasticCheckTable(3, 3, 3), 0.487, 0.0005);
+    EXPECT_NEAR(m.Design.StressUtilizationMax, 0.487, 0.0005);
+}
+
+// The same span restrained at the supports, load on the top flange:
+// λa = π √(21000 / 24), zul c = 0.5 Mpl / Md · iz,g λa / kc, Nki = π² E Iz /
+// (c² γM), MKi = ζ Nki (√(T² + zp²/4) + zp/2), κM = (1 + λM^5)^-0.4.
+TEST(SteelbeamDesign, LateralTorsionalBucklingOfTheIpeSpan)
+{
+    struct Case {
+        int zeta;
+        bool simplified;
+        double mki, eta;
+    } cases[] = {
+        {4, false, 23.29, 1.069},
+        {4, true, 20.81, 1.180},
+        {3, false, 23.29 / 1.12 * 1.35, 0.916},
+        {1, false, 23.29 / 1.12, 1.181},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zeta * 10 + c.simplified);
+        Model m = ipeBeam();
+        m.CompressionFlangeRestraint = 2;
+        m.ZetaChoice = std::int16_t(c.zeta);
+        m.SimplifiedCriticalMoment = c.simplified;
+        design(m);
+        const DesignResults& d = m.Design;
+        ASSERT_TRUE(d.LtbCheckNeeded);
+        EXPECT_TRUE(d.LtbAnyMemberRequired);
+        EXPECT_EQ(d.LtbRequired(3), 1);
+        EXPECT_NEAR(d.LtbCriticalMoment(3), c.mki, 0.02);
+        EXPECT_NEAR(d.LtbMaxUtilization, c.eta, 0.001);
+        if (c.zeta == 4 && !c.simplified) {
+            EXPECT_NEAR(d.LtbZeta(3), 1.12, 1e-12);
+            EXPECT_NEAR(d.LtbCorrectionFactor(3), 0.94, 1e-12);
+            EXPECT_NEAR(d.ReferenceSlenderness, 92.93, 0.005);
+            EXPECT_NEAR(d.LtbPermittedSpacing(3), 256.12, 0.01);
+            EXPECT_NEAR(d.LtbActualSpacing(3), 500, 1e-9);
+            EXPECT_NEAR(d.LtbSlenderness(3), 1.438, 0.0005);
+            EXPECT_NEAR(d.LtbReductionFactor(3), 0.455, 0.0005);
+            EXPECT_NEAR(d.LoadPointOffset, -10, 1e-9);
+        }
+    }
+}
+
+// A single hinged span takes the smallest factor of the load kinds that act;
+// rows of 0 kN act not.
+TEST(SteelbeamDesign, ZetaOfASingleSpanFromItsLoads)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<std::array<double, 10>> rows;
+        double zeta;
+    } cases[] = {
+        {"point load row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
+        {"and a moment row of 0", {{1, 1, 0, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0, 0, 0, 0, 1, 0, 1, 1}}, 1.12},
+        {"real point load", {{1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}}, 1.12},
+        {"point load and moment", {{1, 1, 1, 0, 0, 0, 2.5, 0, 1, 1}, {1, 3, 0.1, 0, 0, 0, 1, 0, 1, 1}}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model m = ipeBeam();
+        m.CompressionFlangeRestraint = 2;
+        setLoads(m, c.rows);
+        design(m);
+        EXPECT_NEAR(m.Design.LtbZeta(3), c.zeta, 1e-12);
+        EXPECT_GT(m.Design.LtbMaxUtilization, 0.9);
+    }
+    // Point loads alone: 1.35 and kc 0.86.
+    Model m = ipeBeam(0, 0);
+    m.CompressionFlangeRestraint = 2;
+    setLoads(m, {{1, 1, 5, 5, 0, 0, 2.5, 0, 1, 1}});
+    design(m);
+    EXPECT_NEAR(m.Design.LtbZeta(3), 1.35, 1e-12);
+    EXPECT_NEAR(m.Design.LtbCorrectionFactor(3), 0.86, 1e-12);
+}
+
+// Clamped at both ends under q alone: A = B = -qd L²/12, C = qd L²/8 above
+// the chord, ζ 2.576; the check takes the support moment qd L²/12.
+TEST(SteelbeamDesign, ClampedSpanUsesItsSupportMoment)
+{
+    Model m = ipeBeam(0, 4, 1, 1);
+    m.SelfWeightOn = 0;
+    m.CompressionFlangeRestraint = 2;
+    design(m);
+    const DesignResults& d = m.Design;
+    const double qd = 1.5 * 4;
+    EXPECT_NEAR(d.ZetaEndMomentLeft, -qd * 25 / 12, 0.01);
+    EXPECT_NEAR(d.ZetaEndMomentRight, -qd * 25 / 12, 0.01);
+    EXPECT_NEAR(d.ZetaFieldMoment, qd * 25 / 8, 0.02);
+    EXPECT_NEAR(d.LtbZeta(3), 2.576, 0.001);
+    ASSERT_EQ(d.LtbRequired(3), 1);
+    // Hogging: the bottom flange is compressed, the top load now stabilises.
+    EXPECT_NEAR(d.LoadPointOffset, 10, 1e-9);
+    EXPECT_NEAR(d.LtbUtilization(3) * d.LtbReductionFactor(3) * MplY / 100, qd * 25 / 12, 0.05);
+}
+
+// ζ of the moment distribution against published factors: constant 1.00,
+// triangle 1.77, ψ = 0.5 1.31, ψ = -1 2.55 (1.77 - 0.77ψ = 2.54), fixed-end
+// moments of a uniform load 2.58, a parabola 1.13.
+TEST(SteelbeamDesign, ZetaFromTheMomentDistribution)
+{
+    struct Case {
+        double a, b, c, zeta;
+    } cases[] = {
+        {10, 10, 0, 1.000},   {0, -10, 0, 1.771}, {-20, -10, 0, 1.312}, {10, -10, 0, 2.555},
+        {-1, -1, 1.5, 2.576}, {0, 0, 10, 1.127},  {0, 0, 0, 1.0},       {0.004, 10, 0, 1.771},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a * 1000 + c.b * 10 + c.c);
+        EXPECT_NEAR(ZetaForMoments(c.a, c.b, c.c), c.zeta, 1e-9);
+    }
+}
+
+TEST(SteelbeamDesign, InteractionAndElasticRules)
+{
+    struct Plastic {
+        double rM, rV;
+        bool z;
+        double eta;
+    } plastic[] = {
+        {0.7, 0.33, false, 0.7},        {0.8, 0.5, false, 0.889}, {0.8, 0.5, true, 0.965},
+        {0.7, 0.25, true, 0.7},         {0.9, 0.9, false, 1.125}, {0.9, 0.91, false, 0.792 + 0.37 * 0.91},
+        {0.4, 0.95, false, 0.95 / 0.9},
+    };
+    for (const Plastic& p : plastic) {
+        SCOPED_TRACE(p.rM * 100 + p.rV);
+        EXPECT_NEAR(PlasticInteraction(p.rM, p.rV, p.z), p.eta, 1e-9);
+    }
+    struct Elastic {
+        double es, et, sv;
+        bool local;
+        double eta, etaV;
+    } elastic[] = {
+        {0.6, 0.6, 0.9, false, 0.9, 0.9},
+        {0.6, 0.5, 0.9, false, 0.6, 1000000},
+        {0.8, 0.6, 0.99, true, 0.9, 0.9},
+        {0.81, 0.6, 0.99, true, 0.99, 0.99},
+    };
+    for (const Elastic& e : elastic) {
+        SCOPED_TRACE(e.es * 100 + e.et);
+        const ElasticUtilization u = ElasticCheck(e.es, e.et, e.sv, e.local);
+        EXPECT_NEAR(u.eta, e.eta, 1e-9);
+        EXPECT_NEAR(u.etaV, e.etaV, 1e-9);
+    }
+}
+
+// σ' = 218.18 N/mm², γM 1.1 (so γM σ' = 240); S355 fy,k 360. Hollow walls
+// after DIN 18800-1 Tab. 12 (ψ = 1) and Tab. 15.
+TEST(SteelbeamDesign, WidthToThicknessLimits)
+{
+    struct Case {
+        int series, method;
+        double fyk;
+        bool rotated;
+        double web, flange;
+    } cases[] = {
+        {1, 1, 240, false, 133.0, 12.91},  {1, 1, 240, true, 133.0, 14.86},  {1, 2, 360, false, 60.42, 8.98},
+        {17, 1, 240, false, 133.0, 37.80}, {19, 1, 240, true, 37.80, 133.0}, {17, 2, 360, false, 60.42, 30.21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.series * 100 + c.method * 10 + c.rotated);
+        Model m;
+        m.ProfileSeries = std::int16_t(c.series);
+        m.StressMethod = std::int16_t(c.method);
+        m.YieldStrength = c.fyk;
+        m.PartialFactorSteel = 1.1;
+        m.ProfileRotated = c.rotated ? -1 : 0;
+        m.Section.WebSlenderness = m.Section.FlangeSlenderness = 46.0;
+        m.Design.MaxAbsNormalStress = 21.818181818;
+        CheckWidthToThickness(m);
+        EXPECT_NEAR(m.Design.WebSlendernessLimit, c.web, 0.005);
+        EXPECT_NEAR(m.Design.FlangeSlendernessLimit, c.flange, 0.005);
+        EXPECT_NEAR(m.Design.FlangeSlendernessRatio, 46.0 / c.flange, 0.001);
+    }
+    // SHS 200 × 4: c/t 46 against 37.8 and 30.21.
+    Model m;
+    m.ProfileSeries = 17;
+    m.Section.WebSlenderness = m.Section.FlangeSlenderness = 46.0;
+    m.Design.MaxAbsNormalStress = 21.818181818;
+    CheckWidthToThickness(m);
+    EXPECT_NEAR(m.Design.FlangeSlendernessRatio, 1.22, 0.005);
+    // Without bending there is nothing to compare: limits and ratios 0.
+    m.Design.MaxAbsNormalStress = 0;
+    CheckWidthToThickness(m);
+    EXPECT_EQ(m.Design.FlangeSlendernessLimit, 0);
+    EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
+    EXPECT_EQ(m.Design.WebSlendernessRatio, 0);
+}
+
+TEST(SteelbeamDesign, CantileverCoefficientIsTheNearestEntry)
+{
+    EXPECT_EQ(CantileverBucklingCoefficient(0.305, 2), 42);
+    EXPECT_EQ(CantileverBucklingCoefficient(0.31, 2), 42);
+    EXPECT_NEAR(CantileverBucklingCoefficient(0.305, 3), 79.625, 1e-9);
+    EXPECT_EQ(CantileverBucklingCoefficient(0.305, 1), 12.83);
+    EXPECT_NEAR(CantileverBucklingCoefficient(0.5, 2), 50, 1e-9);
+    EXPECT_EQ(CantileverBucklingCoefficient(0.36, 2), 44);
+}
+
+// Left cantilever of 2 m under g: vorh c = 2 l, always checked; k 12.83 at
+// the top: qKi = k √(E Iz G It) / L³, MKi = qKi L² / (2 γM).
+TEST(SteelbeamDesign, CantileverBuckling)
+{
+    Model m = ipeBeam(2, 0, 2, 0);
+    m.LeftCantileverLength = 2;
+    m.CompressionFlangeRestraint = 2;
+    design(m);
+    const DesignResults& d = m.Design;
+    EXPECT_EQ(d.LtbRequired(1), 1);
+    EXPECT_EQ(d.LtbRequired(2), 0);
+    EXPECT_NEAR(d.LtbActualSpacing(1), 400, 1e-9);
+    const double qki = 12.83 * std::sqrt(21000 * 142.37 * 8100 * 6.98) / 40000 / 2;
+    EXPECT_NEAR(d.LtbCriticalMoment(1), qki * 4 / 2.2, 0.05);
+    EXPECT_TRUE(d.LtbAnyMemberRequired);
+}
+
+// A check that cannot be made is no pass: no area runs no design, missing
+// plastic values or a tapered row past the table stop the plastic and
+// buckling checks; an earlier check leaves nothing behind.
+TEST(SteelbeamDesign, ChecksThatCannotBeMade)
+{
+    Model m = ipeBeam();
+    m.CompressionFlangeRestraint = 2;
+    design(m);
+    ASSERT_TRUE(m.Design.LtbAnyMemberRequired);
+
+    m.ProfileSeries = 14; // channels: no buckling check here
+    DesignSteelBeam(m);
+    EXPECT_FALSE(m.Design.LtbAnyMemberRequired);
+    EXPECT_EQ(m.Design.LtbMaxUtilization, 0);
+    EXPECT_EQ(m.Design.WebSlendernessRatio, 0);
+
+    m.ProfileSeries = OwnProfileSeries;
+    m.Section.ProfileKind = 1;
+    m.Section.PlasticMomentY = 0;
+    m.StressMethod = 2;
+    DesignSteelBeam(m);
+    EXPECT_TRUE(m.Design.DesignPossible);
+    EXPECT_FALSE(m.Design.PlasticPossible);
+    EXPECT_FALSE(m.Design.LtbPossible);
+    EXPECT_FALSE(m.Design.LtbAnyMemberRequired);
+    EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+
+    // An own row without moduli: no stresses and no elastic check.
+    m.Section.PlasticMomentY = MplY;
+    m.Section.SectionWyo = 0;
+    m.StressMethod = 1;
+    DesignSteelBeam(m);
+    EXPECT_FALSE(m.Design.StressesPossible);
+    EXPECT_EQ(m.Design.StressUtilizationMax, 0);
+    EXPECT_EQ(m.Design.FlangeSlendernessRatio, 0);
+
+    Model t = ipeBeam();
+    t.CompressionFlangeRestraint = 2;
+    t.StressMethod = 2;
+    t.ProfileSeries = TaperedISeries;
+    t.SelectedProfileIndex = TaperedIRows + 1;
+    design(t);
+    EXPECT_FALSE(t.Design.PlasticPossible);
+    EXPECT_FALSE(t.Design.LtbPossible);
+    EXPECT_EQ(t.Design.LtbMaxUtilization, 0);
+
+    Model n = ipeBeam();
+    n.Results.LoadCases = BuildLoadCases(n);
+    ASSERT_TRUE(AnalyseBeam(n));
+    n.Section.SectionArea = 0;
+    DesignSteelBeam(n);
+    EXPECT_FALSE(n.Design.DesignPossible);
+    EXPECT_EQ(n.Design.StressUtilizationMax, 0);
+    EXPECT_NE(QString::fromUtf8(CheckNotPossibleText), QString());
+}
+
+// An own welded I takes αpl from its own moduli, the larger one: 4813.9 /
+// (200 · 21.82) = 1.103, whatever SectionWy an earlier profile left.
+TEST(SteelbeamDesign, OwnWeldedShapeFactorFromItsRow)
+{
+    Model m = ipeBeam();
+    m.ProfileSeries = OwnProfileSeries;
+    m.Section.ProfileKind = 1;
+    m.WeldedProfile = -1;
+    m.Section.SectionWyo = 200;
+    m.Section.SectionWyu = 180;
+    m.Section.SectionWy = 1000;
+    m.Section.PlasticMomentY = 4813.93;
+    m.Section.SectionWzo = m.Section.SectionWzu = 28.47;
+    m.Section.PlasticMomentZ = 973.36;
+    design(m);
+    EXPECT_NEAR(m.Design.PlasticShapeFactorY, 4813.93 / (200 * 240.0 / 11), 1e-9);
+    EXPECT_NEAR(m.Design.PlasticShapeFactorZ, 1.25, 1e-12);
+}
