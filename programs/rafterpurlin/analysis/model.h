@@ -4,6 +4,7 @@
 #include "common/core/remarks.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
+#include "programs/rafterpurlin/loads/dead_snow_loads.h"
 
 #include <QString>
 
@@ -210,6 +211,10 @@ struct Model {
     double TotalLength = 0;
     double DensityRhoK = 0;
     Int16 AltitudeWindIncrease = 0;
+    // The loads stage: cpe tables, picked cpe, loads per metre of purlin.
+    CpeTables cpeTables;
+    PickedCpe cpe;
+    RoofLoadResults roofLoads;
 
     // The results belong to the inputs; the design too.
     bool AnalysisValid = false;

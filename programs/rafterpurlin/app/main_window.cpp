@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/startup_files.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
 
 #include "common/core/timber_strengths.h"
@@ -906,6 +907,7 @@ void Form1::ReadMainInputs()
         p.HighEaves = 2;
     }
     m.TotalLength = totalLength(p);
+    buildRoofLoads(m);
     buildLoadsAndModel(m);
 }
 
