@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "common/core/place_list.h"
+#include "common/core/snow_wind_defaults.h"
 #include "common/core/remarks.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
@@ -31,25 +33,9 @@ inline constexpr double kMinHingeDistance = 0.10;
 inline constexpr double kFlatRoofPitch = 5.0;
 
 // The defaults for new positions of "Standard.dat".
-struct PositionDefaults {
-    float DefaultSnowLoadSk = 0.89f;
-    double DefaultQref = 0.32;
-    double DefaultVelocityPressure = 0.5;
-    Int16 DefaultWindZone = 1;
-    Int16 DefaultTerrainCategory = 1;
-    Int16 DefaultSnowZone = 3;
-    Int16 DefaultSiteAltitude = 300;
-    float DefaultBuildingHeight = 8;
-    Int16 DefaultNorthLowland = 0;
-};
+using PositionDefaults = common::SnowWindDefaults;
 
-// One place of "D.dat" or "DUser.dat": 1 postal code, 2 place name,
-// 3 district, 4 region, 5 state, 6 area code, 7 altitude, 8 snow-zone text,
-// 9 wind zone, 10 lowland flag, 11 island flag, 12 snow flag, 13 map x,
-// 14 map y; index 0 unused.
-struct PlaceRecord {
-    std::array<common::Cell, 15> fields;
-};
+using common::PlaceRecord;
 
 // Every input value of one purlin position (flags hold -1 or 0).
 struct Position {

@@ -2,7 +2,6 @@
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/analysis/data_file.h"
-#include "programs/rafterpurlin/analysis/startup_files.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
@@ -495,12 +494,12 @@ void Form1::Form_Load()
     s.project.CurrentFileName = Cell(QString());
     LoadingInputs = true;
     model().defaults =
-        readPositionDefaultsFile(platform::Context::instance().programFile(kDefaultsFileName));
+        common::readSnowWindDefaultsFile(platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
     model().PlaceList.clear();
-    readPlaceListFile(platform::Context::instance().programFile(kPlaceFileName), model().PlaceList);
+    common::readPlaceListFile(platform::Context::instance().programFile(common::kPlaceFileName), model().PlaceList);
     model().UserPlaceCount =
-        readPlaceListFile(platform::Context::instance().programFile(kUserPlaceFileName), model().PlaceList);
+        common::readPlaceListFile(platform::Context::instance().programFile(common::kUserPlaceFileName), model().PlaceList);
     MaterialBox->Clear();
     for (int i = 1; i <= common::kTimberClassCount; ++i)
         MaterialBox->AddItem(common::timberClassName(i));
