@@ -197,6 +197,12 @@ struct Model {
     double TotalLength = 0;
     double DensityRhoK = 0;
     Int16 AltitudeWindIncrease = 0;
+    // The site dialog's record (1..) and the snow rule's last sk.
+    int SiteIndex = 1;
+    float ComputedSnowLoadSk = 0;
+    // Whether the entered sk and q differ from their rules.
+    Int16 SnowLoadFreelyChosen = 0;
+    bool VelocityPressureFreelyChosen = false;
     // The loads stage: cpe tables, picked cpe, loads per metre of purlin.
     CpeTables cpeTables;
     PickedCpe cpe;
