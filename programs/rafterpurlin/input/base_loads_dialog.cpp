@@ -427,20 +427,27 @@ void BaseLoadsDialog::Textbox1_LostFocus(int index)
     }
 }
 
+SiteTargets BaseLoadsDialog::siteTargets()
+{
+    SiteTargets t;
+    t.setSk = [this](float sk) { Textbox1[4]->setValue(sk); };
+    t.setQ = [this](double q) { Textbox1[5]->setValue(q); };
+    t.setLowland = [this](bool on) { Check1[8]->setValue(on ? 1 : 0); };
+    return t;
+}
+
 void BaseLoadsDialog::ComSLast_Click()
 {
     Textbox1[6]->commitEntry();
     m_.in.BuildingHeight = float(Textbox1[6]->value());
-    auto* d = new SnowLoadDialog(site_, [this](float sk) { Textbox1[4]->setValue(sk); });
-    openChild(d);
-    d->showSite();
+    openChild(new SnowLoadDialog(site_, siteTargets()));
 }
 
 void BaseLoadsDialog::ComWind_Click()
 {
     Textbox1[6]->commitEntry();
     m_.in.BuildingHeight = float(Textbox1[6]->value());
-    openChild(new WindLoadDialog(site_, [this](double q) { Textbox1[5]->setValue(q); }));
+    openChild(new WindLoadDialog(site_, siteTargets()));
 }
 
 void BaseLoadsDialog::ComEnde_Click()
@@ -508,6 +515,13 @@ void BaseLoadsDialog::ComEnde_Click()
     if (!platform::shrinkWindow(*this, 1200, 3000))
         return;
     unload();
+}
+
+BaseLoadsDialog::~BaseLoadsDialog()
+{
+    // A field losing the focus while the window goes must not call back.
+    for (auto* b : Textbox1)
+        b->disconnect(this);
 }
 
 } // namespace rafterpurlin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/input/site_values.h"
+#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -38,6 +38,7 @@ public:
     // commit runs after the values are stored (the host resets the results
     // and reads the inputs again).
     BaseLoadsDialog(Model& m, std::function<void()> markChanged, std::function<void()> commit);
+    ~BaseLoadsDialog() override;
 
     void ComEnde_Click();
     void ComSLast_Click();
@@ -68,6 +69,7 @@ protected:
 
 private:
     bool hasCantilever() const;
+    SiteTargets siteTargets();
     void openChild(platform::Form* f);
     Model& m_;
     SiteValues site_;

@@ -195,4 +195,12 @@ void DefaultValuesDialog::ComEnde_Click()
     unload();
 }
 
+DefaultValuesDialog::~DefaultValuesDialog()
+{
+    // A field losing the focus while the window goes must not call back.
+    for (auto* b : Textbox1)
+        if (b)
+            b->disconnect(this);
+}
+
 } // namespace rafterpurlin

@@ -18,6 +18,7 @@ namespace rafterpurlin {
 class DefaultValuesDialog : public platform::Form {
 public:
     DefaultValuesDialog(SiteValues v, QString filePath);
+    ~DefaultValuesDialog() override;
 
     void ComputeDefaultVelocityPressure();
     void ComputeDefaultSnowLoadSk();

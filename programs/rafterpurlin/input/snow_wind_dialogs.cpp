@@ -146,9 +146,9 @@ void ZoneMapDialog::Form_Unload(bool&)
 
 // Snow-load dialog ---------------------------------------------------------
 
-SnowLoadDialog::SnowLoadDialog(SiteValues v, std::function<void(float)> commit)
+SnowLoadDialog::SnowLoadDialog(SiteValues v, SiteTargets toBase)
     : v_(std::move(v))
-    , commit_(std::move(commit))
+    , toBase_(std::move(toBase))
 {
     setWindowTitle(QStringLiteral("   Schneelast ermitteln"));
     setTopmost(true);
@@ -206,8 +206,7 @@ void SnowLoadDialog::Command1_Click()
 {
     TextAltitude->commitEntry();
     ComputeSnowLoadSk();
-    SiteTargets t;
-    t.setSk = commit_ ? commit_ : std::function<void(float)>();
+    SiteTargets t = toBase_;
     t.refreshOpeners = [this] { showSite(); };
     openChild(this, new SiteDataDialog(v_, t), child);
 }
@@ -225,16 +224,16 @@ void SnowLoadDialog::ComEnde_Click()
 {
     TextAltitude->commitEntry();
     ComputeSnowLoadSk();
-    if (commit_)
-        commit_(v_.ComputedSnowLoadSk);
+    if (toBase_.setSk)
+        toBase_.setSk(v_.ComputedSnowLoadSk);
     shrinkAndUnload(*this);
 }
 
 // Wind-load dialog ---------------------------------------------------------
 
-WindLoadDialog::WindLoadDialog(SiteValues v, std::function<void(double)> commit)
+WindLoadDialog::WindLoadDialog(SiteValues v, SiteTargets toBase)
     : v_(std::move(v))
-    , commit_(std::move(commit))
+    , toBase_(std::move(toBase))
 {
     setWindowTitle(QStringLiteral("  Windlast ermitteln"));
     setTopmost(true);
@@ -323,8 +322,7 @@ void WindLoadDialog::ComputeVelocityPressure()
 
 void WindLoadDialog::ComWindzonen_Click()
 {
-    SiteTargets t;
-    t.setQ = commit_ ? commit_ : std::function<void(double)>();
+    SiteTargets t = toBase_;
     t.refreshOpeners = [this] { showSite(); };
     openChild(this, new SiteDataDialog(v_, t), child);
 }
@@ -340,8 +338,8 @@ void WindLoadDialog::ComWLast_Click()
 
 void WindLoadDialog::ComEnde_Click()
 {
-    if (commit_)
-        commit_(ComputedVelocityPressure);
+    if (toBase_.setQ)
+        toBase_.setQ(ComputedVelocityPressure);
     shrinkAndUnload(*this);
 }
 
@@ -572,6 +570,22 @@ bool SiteDataDialog::Command1_Click()
         targets_.setSk(sk);
     unload();
     return true;
+}
+
+SnowLoadDialog::~SnowLoadDialog()
+{
+    // A field losing the focus while the window goes must not call back.
+    TextAltitude->disconnect(this);
+}
+
+SiteDataDialog::~SiteDataDialog()
+{
+    // A field losing the focus while the window goes must not call back.
+    for (int i = 0; i <= 8; ++i)
+    {
+        Text1(i)->disconnect(this);
+        Text1(i)->removeEventFilter(this);
+    }
 }
 
 } // namespace rafterpurlin

@@ -63,13 +63,23 @@ private:
     bool hideOpener_;
 };
 
+// What the site return writes besides the program-wide values.
+struct SiteTargets {
+    std::function<void(float)> setSk;         // the base-load sk field
+    std::function<void(double)> setQ;         // the base-load q field
+    std::function<void(bool)> setLowland;     // the base-load lowland box
+    std::function<void()> refreshOpeners;     // the open snow or wind dialog
+};
+
 class SiteDataDialog;
 
 // "   Schneelast ermitteln": sk of the snow rule from zone and altitude.
 class SnowLoadDialog : public platform::Form {
 public:
-    // commit receives the sk for the opener's sk field.
-    SnowLoadDialog(SiteValues v, std::function<void(float)> commit);
+    // toBase writes into the base-load dialog: sk at the commit, and what a
+    // site return sets.
+    SnowLoadDialog(SiteValues v, SiteTargets toBase);
+    ~SnowLoadDialog() override;
 
     void ComputeSnowLoadSk();
     void Command1_Click();
@@ -91,14 +101,14 @@ protected:
 
 private:
     SiteValues v_;
-    std::function<void(float)> commit_;
+    SiteTargets toBase_;
     bool filling_ = false;
 };
 
 // "  Windlast ermitteln": qref and q of the wind rules.
 class WindLoadDialog : public platform::Form {
 public:
-    WindLoadDialog(SiteValues v, std::function<void(double)> commit);
+    WindLoadDialog(SiteValues v, SiteTargets toBase);
 
     void ComputeVelocityPressure();
     void ComWindzonen_Click();
@@ -122,22 +132,16 @@ protected:
 
 private:
     SiteValues v_;
-    std::function<void(double)> commit_;
+    SiteTargets toBase_;
     bool filling_ = false;
 };
 
-// What the site return writes besides the program-wide values.
-struct SiteTargets {
-    std::function<void(float)> setSk;         // the base-load sk field
-    std::function<void(double)> setQ;         // the base-load q field
-    std::function<void(bool)> setLowland;     // the base-load lowland box
-    std::function<void()> refreshOpeners;     // the open snow or wind dialog
-};
 
 // "  Standortdaten": a place from the list by name or postal code.
 class SiteDataDialog : public platform::Form {
 public:
     SiteDataDialog(SiteValues v, SiteTargets targets);
+    ~SiteDataDialog() override;
 
     void Combo1_Click();
     // The search on a key release in the search field.
