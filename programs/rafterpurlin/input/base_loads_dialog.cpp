@@ -135,10 +135,10 @@ const FieldSpec kFields[13] = {
     {"", "kN/m² (für Anströmung unter 0°)", -10, 10, "0.00"},
 };
 
-// Where each field stands (twips).
-const int kFieldPlace[13][2] = {{120, 120},  {6120, 1620}, {120, 500},  {120, 880},  {120, 1620}, {120, 2560},
-                                {120, 2180}, {6120, 2000}, {6120, 2380}, {6120, 4440}, {6120, 3180}, {120, 2000},
-                                {3600, 3320}};
+// Where each field stands (twips): left column at 120, right one at 6300.
+const int kFieldPlace[13][2] = {{120, 120},  {6300, 1140}, {120, 500},  {120, 880},  {120, 1640}, {120, 3540},
+                                {120, 3160}, {6300, 1520}, {6300, 1900}, {6300, 3800}, {6300, 3040}, {120, 2020},
+                                {400, 4300}};
 
 const char* const kChecks[9] = {
     "Unterwind berücksichtigen (mit cpe-Werten für Unterwind)",
@@ -152,8 +152,8 @@ const char* const kChecks[9] = {
     "Norddeutsche Tiefebene (2,3-fache Schneelast)",
 };
 
-const int kCheckPlace[9][2] = {{6120, 1260}, {6120, 2860}, {6120, 3900}, {120, 1260}, {120, 3000},
-                               {120, 3320},  {6120, 2760}, {6120, 120},  {120, 3660}};
+const int kCheckPlace[9][2] = {{6300, 760},  {6300, 2660}, {6300, 3420}, {120, 1260}, {120, 2400},
+                               {120, 3920}, {6300, 2280}, {6300, 120},  {120, 2780}};
 
 int checkValue(bool on) { return on ? 1 : 0; }
 
@@ -168,7 +168,7 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     setTopmost(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
-    platform::setTwipsSize(this, 12600, 7400);
+    platform::setTwipsSize(this, 12720, 6950);
     for (int i = 0; i < 13; ++i) {
         auto* b = new platform::ValueBox2(this);
         b->setLabeltext(QString::fromUtf8(kFields[i].caption));
@@ -177,28 +177,25 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
         b->setMaxvalue(kFields[i].max);
         b->setPrec(QString::fromLatin1(kFields[i].prec));
         const bool wide = i == 1;
-        b->setLabeltextwidth(i == 12 ? 0 : wide ? 4000 : 2200);
+        b->setLabeltextwidth(i == 12 ? 0 : wide ? 4300 : 2700);
         b->setTextboxwidth(800);
-        b->setDimlabelwidth(i == 12 ? 2400 : 700);
-        platform::setTwipsGeometry(b, kFieldPlace[i][0], kFieldPlace[i][1], wide ? 6300 : 3900, 330);
+        b->setDimlabelwidth(i == 12 ? 3400 : 700);
+        platform::setTwipsGeometry(b, kFieldPlace[i][0], kFieldPlace[i][1], wide ? 5800 : i == 12 ? 4200 : 4200,
+                                   330);
         Textbox1.push_back(b);
         connect(b, &platform::ValueBox2::lostFocus, this, [this, i] { Textbox1_LostFocus(i); });
     }
-    Textbox1[1]->setLabeltextwidth(3800);
     for (int i = 0; i < 9; ++i) {
         auto* c = new platform::CheckBox(QString::fromUtf8(kChecks[i]), this);
-        platform::setTwipsGeometry(c, kCheckPlace[i][0], kCheckPlace[i][1], i == 5 ? 3400 : 6300, 300);
+        platform::setTwipsGeometry(c, kCheckPlace[i][0], kCheckPlace[i][1], i < 3 || i > 5 ? 5700 : 4200, 300);
         Check1.push_back(c);
         connect(c, &platform::CheckBox::Click, this, [this, i] { Check1_Click(i); });
     }
-    platform::setTwipsPosition(Check1[6], 6120, 2760);
-    platform::setTwipsPosition(Check1[1], 6120, 3540);
-    platform::setTwipsPosition(Textbox1[10], 6120, 3180 + 660);
     GableNote = new QLabel(QStringLiteral(" (als Giebelüberstände werden die Kragarme links / rechts angesetzt)"), this);
-    platform::setTwipsGeometry(GableNote, 6400, 420, 6000, 280);
+    platform::setTwipsGeometry(GableNote, 6580, 420, 6000, 280);
 
     auto* roofFrame = new QGroupBox(QStringLiteral("Dachform"), this);
-    platform::setTwipsGeometry(roofFrame, 120, 4100, 5800, 1000);
+    platform::setTwipsGeometry(roofFrame, 120, 4700, 6000, 1000);
     static const char* const forms[] = {" Satteldach", " Trogdach", " Pultdach", " Flachdach"};
     for (int i = 0; i < 4; ++i) {
         auto* o = new platform::OptionButton(QString::fromLatin1(forms[i]), roofFrame);
@@ -210,22 +207,22 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     Check2_3 = new platform::CheckBox(
         QStringLiteral("bei Sattel- und Pultdächern für Bereiche F / G und H die positiven cpe-Werte ansetzen"),
         roofFrame);
-    platform::setTwipsGeometry(Check2_3, 120, 640, 5600, 300);
+    platform::setTwipsGeometry(Check2_3, 120, 640, 5800, 300);
 
     FlatRoofFrame = new QGroupBox(
         QStringLiteral("Einstellungen für Flachdächer (Dachneigung < 5° und kein Dachüberstand)"), this);
-    platform::setTwipsGeometry(FlatRoofFrame, 6120, 4800, 6360, 1300);
+    platform::setTwipsGeometry(FlatRoofFrame, 6300, 4200, 6300, 1500);
     Option1.push_back(new platform::OptionButton(QStringLiteral("Nachweis für Pfette im Bereich H"), FlatRoofFrame));
     Option1.push_back(new platform::OptionButton(QStringLiteral("Nachweis für Pfette im Bereich I"), FlatRoofFrame));
-    platform::setTwipsGeometry(Option1[0], 120, 300, 3000, 300);
-    platform::setTwipsGeometry(Option1[1], 3200, 300, 3000, 300);
+    platform::setTwipsGeometry(Option1[0], 120, 300, 3050, 300);
+    platform::setTwipsGeometry(Option1[1], 3200, 300, 3050, 300);
     for (auto* o : Option1)
         connect(o, &platform::OptionButton::Click, this, [this] { Option1_Click(); });
     Check3 = new platform::CheckBox(QStringLiteral("positive cpe-Werte ansetzen (sonst negative cpe-Werte) "),
                                     FlatRoofFrame);
-    platform::setTwipsGeometry(Check3, 120, 640, 5000, 300);
+    platform::setTwipsGeometry(Check3, 120, 680, 6000, 300);
     Command1 = new QPushButton(QStringLiteral("Info - Grafik"), FlatRoofFrame);
-    platform::setTwipsGeometry(Command1, 4400, 900, 1800, 330);
+    platform::setTwipsGeometry(Command1, 4400, 1050, 1800, 330);
     connect(Command1, &QPushButton::clicked, this, [this] {
         openChild(new InfoPictureDialog(QStringLiteral("   Info zur Attika"), {QStringLiteral("Flachdach")}));
     });
@@ -236,11 +233,11 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
         platform::setTwipsGeometry(b, l, t, w, 330);
         return b;
     };
-    ComSLast = tool(QStringLiteral("..."), QStringLiteral("Scheelast ermitteln"), 4100, 1620, 400);
-    ComWind = tool(QStringLiteral("..."), QStringLiteral("Windlast ermitteln"), 4100, 2560, 400);
+    ComSLast = tool(QStringLiteral("..."), QStringLiteral("Scheelast ermitteln"), 4400, 1640, 400);
+    ComWind = tool(QStringLiteral("..."), QStringLiteral("Windlast ermitteln"), 4400, 3540, 400);
     connect(ComSLast, &QPushButton::clicked, this, [this] { ComSLast_Click(); });
     connect(ComWind, &QPushButton::clicked, this, [this] { ComWind_Click(); });
-    ComInfoGrafik = tool(QStringLiteral("Info - Grafik"), QString(), 4560, 2560, 1400);
+    ComInfoGrafik = tool(QStringLiteral("Info - Grafik"), QString(), 4860, 3540, 1260);
     connect(ComInfoGrafik, &QPushButton::clicked, this, [this] {
         openChild(new InfoPictureDialog(QStringLiteral("   Infografik zu den Windlastflächen"),
                                         {QStringLiteral("Flachdach"), QStringLiteral("Pultdach"),
@@ -255,33 +252,33 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     };
     const Info infos[] = {
         {"?", " Hinweis zum Erhöhungsfaktor",
-         QStringLiteral("Erhöhungsfaktor für Schnee zur Berücksichtigung von Schneeanhäufung usw.!"), 4100, 2000},
+         QStringLiteral("Erhöhungsfaktor für Schnee zur Berücksichtigung von Schneeanhäufung usw.!"), 4400, 2020},
         {"?", " Hinweis zu Schneeüberhang", QStringLiteral("Nur bei Randpfette an der unteren Traufe relevant!"),
-         5000, 1260},
+         4400, 1260},
         {"?", " Hinweis zu Traufüberstand",
          QStringLiteral("Die Breite des Traufüberstandes wird für den Unterwind bei Randpfetten zusätzlich zur "
                         "Einflussbreite angesetzt!"),
-         12000, 1620},
-        {"?", " Hinweis", QStringLiteral("Gilt nicht für Randpfetten an der Traufe!"), 5000, 3000},
+         12200, 1140},
+        {"?", " Hinweis", QStringLiteral("Gilt nicht für Randpfetten an der Traufe!"), 4400, 2400},
         {"?", " Hinweis zu Dachformen",
-         QStringLiteral("Bei einer Dachneigung unter 5° erfasst das Programm automatisch ein Flachdach!"), 5500,
-         4400},
+         QStringLiteral("Bei einer Dachneigung unter 5° erfasst das Programm automatisch ein Flachdach!"), 5700,
+         5000},
         {"?", " Hinweis zu Unterwind",
          QStringLiteral("Bei Anströmung unter 0° gilt:\nSatteldach: cpe = 0\nPultdach/Flachdach: cpe = -0.7\n"
                         "Trogdach: cpe = -0.2\nBei Anströmung unter 90° werden die Werte cpe wie für den "
                         "Traufüberstand angesetzt!"),
-         12000, 1260},
+         12200, 760},
         {"Allgemeine Hinweise zu den cpe - Werten", " Hinweise zu cpe - Werten",
          QStringLiteral("Für die Bemessung werden die cpe,10 Werte angesetzt, dies gilt für alle Dachformen.\n"
                         "Für die Auflagerreaktionen aus Wind werden für alle Anströmrichtungen neben den cpe,10 - "
                         "Werten\nauch die cpe - Werte in Abhängigkeit von der Einflussfläche berücksichtigt. Die "
                         "Auflager-\nreaktionen können dann wahlweise ausgegeben werden\n\nBei Satteldächern werden "
                         "in den Bereichen I und J vereinfachend nur die negativen cpe - Werte\nangesetzt!"),
-         120, 5250},
+         120, 5800},
     };
     for (const Info& info : infos) {
         const bool wide = info.caption[1] != '\0';
-        auto* b = tool(QString::fromUtf8(info.caption), QString(), info.left, info.top, wide ? 5800 : 330);
+        auto* b = tool(QString::fromUtf8(info.caption), QString(), info.left, info.top, wide ? 6000 : 330);
         const QString title = QString::fromUtf8(info.title);
         const QString text = info.text;
         connect(b, &QPushButton::clicked, this,
@@ -290,7 +287,7 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     }
     ComEnde = new QPushButton(QStringLiteral("Eingaben beenden"), this);
     ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
-    platform::setTwipsGeometry(ComEnde, 120, 6300, 12360, 450);
+    platform::setTwipsGeometry(ComEnde, 120, 6350, 12480, 450);
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
     setControlBox(false);
 }

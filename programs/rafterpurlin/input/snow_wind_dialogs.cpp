@@ -387,11 +387,11 @@ SiteDataDialog::SiteDataDialog(SiteValues v, SiteTargets targets)
         const int y = 116 + 28 * (i - 1);
         label(QString::fromUtf8(captions[i]), 8, y, 140);
         auto* e = new QLineEdit(this);
-        e->setGeometry(150, y, i == 6 ? 80 : 280, 24);
+        e->setGeometry(150, y, i == 6 ? 60 : 280, 24);
         e->setReadOnly(i != 6);
         Text1.adopt(i, e);
     }
-    label(QStringLiteral("m --> kann manuell geändert werden"), 236, 116 + 28 * 5, 200);
+    label(QStringLiteral("m --> kann manuell geändert werden"), 214, 116 + 28 * 5, 224);
     static const char* const checks[] = {"norddeutsches Tiefland", "Harzinsel", "Schneelast sk = 5,5 kN/m²"};
     for (int i = 0; i < 3; ++i) {
         auto* c = new platform::CheckBox(QString::fromUtf8(checks[i]), this);
