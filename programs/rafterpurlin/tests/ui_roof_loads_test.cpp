@@ -167,6 +167,27 @@ TEST_F(RoofLoads, WindDialogFollowsZoneHeightAndAltitude)
     wind->ComEnde_Click();
 }
 
+TEST_F(RoofLoads, ZoneMapsDisableOrHideTheirOpener)
+{
+    for (const bool hide : {false, true}) {
+        SiteValues v = bindSiteValues(m, {});
+        v.mapsHideOpener = hide;
+        SnowLoadDialog snow(v, SiteTargets{});
+        snow.show();
+        settle();
+        snow.ComSLast_Click();
+        auto* map = dynamic_cast<ZoneMapDialog*>(snow.child.data());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("  Karte der Schneelastzonen - DIN 1055-5"));
+        EXPECT_EQ(snow.isVisible(), !hide);
+        EXPECT_FALSE(snow.isEnabled());
+        map->ComEnde_Click();
+        settle();
+        EXPECT_TRUE(snow.isVisible());
+        EXPECT_TRUE(snow.isEnabled());
+    }
+}
+
 TEST_F(RoofLoads, SiteReturnSetsTheZonesAndRecomputes)
 {
     usePlaces(placeRecord("01234", "Adorf", "1050", "2", "3", "1", "0", "0") +
