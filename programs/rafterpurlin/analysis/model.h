@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "common/core/place_list.h"
+#include "common/core/snow_wind_defaults.h"
 #include "common/core/remarks.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
+#include "programs/rafterpurlin/loads/dead_snow_loads.h"
 
 #include <QString>
 
@@ -30,25 +33,9 @@ inline constexpr double kMinHingeDistance = 0.10;
 inline constexpr double kFlatRoofPitch = 5.0;
 
 // The defaults for new positions of "Standard.dat".
-struct PositionDefaults {
-    float DefaultSnowLoadSk = 0.89f;
-    double DefaultQref = 0.32;
-    double DefaultVelocityPressure = 0.5;
-    Int16 DefaultWindZone = 1;
-    Int16 DefaultTerrainCategory = 1;
-    Int16 DefaultSnowZone = 3;
-    Int16 DefaultSiteAltitude = 300;
-    float DefaultBuildingHeight = 8;
-    Int16 DefaultNorthLowland = 0;
-};
+using PositionDefaults = common::SnowWindDefaults;
 
-// One place of "D.dat" or "DUser.dat": 1 postal code, 2 place name,
-// 3 district, 4 region, 5 state, 6 area code, 7 altitude, 8 snow-zone text,
-// 9 wind zone, 10 lowland flag, 11 island flag, 12 snow flag, 13 map x,
-// 14 map y; index 0 unused.
-struct PlaceRecord {
-    std::array<common::Cell, 15> fields;
-};
+using common::PlaceRecord;
 
 // Every input value of one purlin position (flags hold -1 or 0).
 struct Position {
@@ -210,6 +197,16 @@ struct Model {
     double TotalLength = 0;
     double DensityRhoK = 0;
     Int16 AltitudeWindIncrease = 0;
+    // The site dialog's record (1..) and the snow rule's last sk.
+    int SiteIndex = 1;
+    float ComputedSnowLoadSk = 0;
+    // Whether the entered sk and q differ from their rules.
+    Int16 SnowLoadFreelyChosen = 0;
+    bool VelocityPressureFreelyChosen = false;
+    // The loads stage: cpe tables, picked cpe, loads per metre of purlin.
+    CpeTables cpeTables;
+    PickedCpe cpe;
+    RoofLoadResults roofLoads;
 
     // The results belong to the inputs; the design too.
     bool AnalysisValid = false;

@@ -2,8 +2,10 @@
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/analysis/data_file.h"
-#include "programs/rafterpurlin/analysis/startup_files.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/input/base_loads_dialog.h"
+#include "programs/rafterpurlin/input/defaults_dialog.h"
+#include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
 
 #include "common/core/timber_strengths.h"
@@ -231,9 +233,10 @@ void Form1::buildMenu()
         common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
     }));
     top(QStringLiteral("Standardeinstellungen"), cmd([this] {
-        showDialog(new StandInDialog(QStringLiteral("  Standardwerte einstellen"), nullptr));
-        Ruecksetzen();
-        Zuweisen();
+        auto* d = new DefaultValuesDialog(bindSiteValues(model(), [this] { FileSaved() = 0; }),
+                                          platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
+        connect(d, &platform::Form::unloadedForm, this, [this] { Zuweisen(); });
+        showDialog(d);
     }));
 
     platform::Toolbar* tb = toolbar();
@@ -494,12 +497,13 @@ void Form1::Form_Load()
     s.project.CurrentFileName = Cell(QString());
     LoadingInputs = true;
     model().defaults =
-        readPositionDefaultsFile(platform::Context::instance().programFile(kDefaultsFileName));
+        common::readSnowWindDefaultsFile(platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
     model().PlaceList.clear();
-    readPlaceListFile(platform::Context::instance().programFile(kPlaceFileName), model().PlaceList);
+    model().SiteIndex = 1;
+    common::readPlaceListFile(platform::Context::instance().programFile(common::kPlaceFileName), model().PlaceList);
     model().UserPlaceCount =
-        readPlaceListFile(platform::Context::instance().programFile(kUserPlaceFileName), model().PlaceList);
+        common::readPlaceListFile(platform::Context::instance().programFile(common::kUserPlaceFileName), model().PlaceList);
     MaterialBox->Clear();
     for (int i = 1; i <= common::kTimberClassCount; ++i)
         MaterialBox->AddItem(common::timberClassName(i));
@@ -906,6 +910,7 @@ void Form1::ReadMainInputs()
         p.HighEaves = 2;
     }
     m.TotalLength = totalLength(p);
+    buildRoofLoads(m);
     buildLoadsAndModel(m);
 }
 
@@ -1040,8 +1045,7 @@ void Form1::ComBemOpt_Click()
 void Form1::ComGLast_Click()
 {
     Zuweisen();
-    showDialog(new StandInDialog(QStringLiteral("  Grundlasten eingeben"), [this] {
-        model().in.WindAreasFromBuildingEdge = 1;
+    showDialog(new BaseLoadsDialog(model(), [this] { FileSaved() = 0; }, [this] {
         Ruecksetzen();
         Zuweisen();
     }));

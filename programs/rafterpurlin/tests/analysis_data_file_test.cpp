@@ -1,5 +1,4 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
-#include "programs/rafterpurlin/analysis/startup_files.h"
 
 #include <QFile>
 
@@ -146,44 +145,3 @@ TEST(DataFile, ExtensionIsMatchedWithCase)
     EXPECT_EQ(withDataFileExtension(QStringLiteral("/a/x.rt3")), QStringLiteral("/a/x.rt3"));
 }
 
-TEST(StartupFiles, ZerosAndAMissingFileTakeTheReplacements)
-{
-    const PositionDefaults missing = readPositionDefaults(QByteArray());
-    EXPECT_EQ(missing.DefaultSnowLoadSk, 0.89f);
-    EXPECT_EQ(missing.DefaultQref, 0.32);
-    EXPECT_EQ(missing.DefaultVelocityPressure, 0.5);
-    EXPECT_EQ(missing.DefaultWindZone, 1);
-    EXPECT_EQ(missing.DefaultTerrainCategory, 1);
-    EXPECT_EQ(missing.DefaultSnowZone, 3);
-    EXPECT_EQ(missing.DefaultSiteAltitude, 300);
-    EXPECT_EQ(missing.DefaultBuildingHeight, 8.0f);
-    EXPECT_EQ(missing.DefaultNorthLowland, 0);
-
-    const PositionDefaults read = readPositionDefaults("1.1,0.39,0.65,2,3,2,0,12.5,-1\r\n");
-    EXPECT_EQ(read.DefaultSnowLoadSk, 1.1f);
-    EXPECT_EQ(read.DefaultQref, 0.39);
-    EXPECT_EQ(read.DefaultWindZone, 2);
-    EXPECT_EQ(read.DefaultSnowZone, 2);
-    EXPECT_EQ(read.DefaultSiteAltitude, 300);
-    EXPECT_EQ(read.DefaultBuildingHeight, 12.5f);
-    EXPECT_EQ(read.DefaultNorthLowland, -1);
-}
-
-TEST(StartupFiles, PlaceListsGetTheirLeadingZeros)
-{
-    std::vector<PlaceRecord> places;
-    const QByteArray main = "2\r\n"
-                            "1234,\"Adorf\",\"Kreis\",\"Bezirk\",\"Sachsen\",30,420,\"2\",1,#FALSE#,#FALSE#,#FALSE#,200,150\r\n"
-                            "\"10115\",\"Berlin\",\"\",\"\",\"Berlin\",\"030\",34,\"2\",2,#TRUE#,#FALSE#,#FALSE#,290,90\r\n";
-    EXPECT_EQ(readPlaceList(main, places), 2);
-    const QByteArray user = "2\r\n99999,\"Neuort\",\"\",\"\",\"\",9999,12,\"1\",1,0,0,0,1,1\r\n5,\"kurz\"\r\n";
-    EXPECT_EQ(readPlaceList(user, places), 1);
-    ASSERT_EQ(places.size(), 3u);
-    EXPECT_EQ(places[0].fields[1].str(), QStringLiteral("01234"));
-    EXPECT_EQ(places[0].fields[6].str(), QStringLiteral("030"));
-    EXPECT_EQ(places[1].fields[1].str(), QStringLiteral("10115"));
-    EXPECT_EQ(places[1].fields[6].str(), QStringLiteral("030"));
-    EXPECT_EQ(places[2].fields[2].str(), QStringLiteral("Neuort"));
-    EXPECT_EQ(places[2].fields[6].str(), QStringLiteral("09999"));
-    EXPECT_EQ(readPlaceList(QByteArray(), places), 0);
-}

@@ -33,7 +33,7 @@ public:
     StageResult CheckAxialCompression(Model&) override { return StageResult::NotComputed; }
 };
 
-// The loads, beam model and load cases of the input reading: nothing yet.
+// The beam model and load cases of the input reading: nothing yet.
 void buildLoadsAndModel(Model& m);
 
 // A dialog not built yet: its caption and "Zurück", which runs the dialog's

@@ -1,0 +1,33 @@
+#pragma once
+
+// The place lists of the roof programs ("D.dat" and the user's "DUser.dat"):
+// the count, then 14 fields a place, read value by value.
+
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace common {
+
+inline const QString kPlaceFileName = QStringLiteral("D.dat");
+inline const QString kUserPlaceFileName = QStringLiteral("DUser.dat");
+
+// 1 postal code, 2 place name, 3 district, 4 region, 5 state, 6 area code,
+// 7 altitude, 8 snow-zone text, 9 wind zone, 10 lowland flag, 11 island
+// flag, 12 snow flag, 13 map x, 14 map y; index 0 unused. An empty field
+// means the list does not know the value.
+struct PlaceRecord {
+    std::array<Cell, 15> fields;
+};
+
+// Appends the places of one list. A postal code of 4 characters gets a
+// leading "0", an area code that does not start with "0" gets one (an empty
+// one stays empty). Returns the number appended; a place cut short is not.
+int readPlaceList(const QByteArray& bytes, std::vector<PlaceRecord>& out);
+int readPlaceListFile(const QString& path, std::vector<PlaceRecord>& out);
+
+} // namespace common

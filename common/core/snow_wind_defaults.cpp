@@ -1,0 +1,62 @@
+#include "common/core/snow_wind_defaults.h"
+
+#include "common/core/text_form.h"
+#include "platform/core/file_save.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace common {
+
+SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes)
+{
+    TextReader r(bytes);
+    double v[9] = {};
+    for (double& x : v)
+        if (!r.readDouble(x) || !std::isfinite(x))
+            x = 0;
+    auto whole = [](double x, std::int16_t replacement) {
+        const double w = std::round(x);
+        return w == 0 || std::abs(w) > 32767 ? replacement : std::int16_t(w);
+    };
+    auto real = [](double x, double replacement) {
+        return x == 0 || std::abs(x) > 1e30 ? replacement : x;
+    };
+    SnowWindDefaults d;
+    d.DefaultSnowLoadSk = float(real(v[0], 0.89));
+    d.DefaultQref = real(v[1], 0.32);
+    d.DefaultVelocityPressure = real(v[2], 0.5);
+    d.DefaultWindZone = whole(v[3], 1);
+    d.DefaultTerrainCategory = whole(v[4], 1);
+    d.DefaultSnowZone = whole(v[5], 3);
+    d.DefaultSiteAltitude = whole(v[6], 300);
+    d.DefaultBuildingHeight = float(real(v[7], 8));
+    d.DefaultNorthLowland = v[8] != 0 ? -1 : 0;
+    return d;
+}
+
+SnowWindDefaults readSnowWindDefaultsFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return readSnowWindDefaults(QByteArray());
+    return readSnowWindDefaults(f.readAll());
+}
+
+QByteArray snowWindDefaultsBytes(const SnowWindDefaults& d)
+{
+    TextWriter w;
+    w.record({Field::single(d.DefaultSnowLoadSk), Field::dbl(d.DefaultQref), Field::dbl(d.DefaultVelocityPressure),
+              Field::int16(d.DefaultWindZone), Field::int16(d.DefaultTerrainCategory),
+              Field::int16(d.DefaultSnowZone), Field::int16(d.DefaultSiteAltitude),
+              Field::single(d.DefaultBuildingHeight), Field::int16(d.DefaultNorthLowland)});
+    return w.bytes();
+}
+
+bool writeSnowWindDefaultsFile(const QString& path, const SnowWindDefaults& d)
+{
+    return platform::saveFileAtomically(path, snowWindDefaultsBytes(d));
+}
+
+} // namespace common

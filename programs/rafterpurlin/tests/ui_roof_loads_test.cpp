@@ -1,0 +1,335 @@
+#include "programs/rafterpurlin/input/base_loads_dialog.h"
+#include "programs/rafterpurlin/input/defaults_dialog.h"
+#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/widget_test_helpers.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace rafterpurlin;
+using platform::test::settle;
+
+namespace {
+
+QString placeRecord(const char* plz, const char* name, const char* altitude, const char* snow, const char* wind,
+                    const char* lowland, const char* harz, const char* snow55)
+{
+    return QStringLiteral("\"%1\",\"%2\",\"Kreis\",\"\",\"Land\",\"\",%3,\"%4\",%5,%6,%7,%8,200,200\r\n")
+        .arg(QLatin1String(plz), QLatin1String(name), QLatin1String(altitude), QLatin1String(snow),
+             QLatin1String(wind), QLatin1String(lowland), QLatin1String(harz), QLatin1String(snow55));
+}
+
+class RoofLoads : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        setNewPosition(m);
+        m.in.CantileverLeft = 1;
+    }
+    void TearDown() override { settle(); }
+
+    BaseLoadsDialog* openBaseLoads()
+    {
+        base = std::make_unique<BaseLoadsDialog>(m, [this] { ++changes; }, [this] { ++commits; });
+        base->show();
+        settle();
+        return base.get();
+    }
+
+    void usePlaces(const QString& records, int count)
+    {
+        m.PlaceList.clear();
+        common::readPlaceList((QString::number(count) + QStringLiteral("\r\n") + records).toLatin1(), m.PlaceList);
+    }
+
+    Model m;
+    platform::test::ScriptedMessages messages;
+    std::unique_ptr<BaseLoadsDialog> base;
+    int commits = 0;
+    int changes = 0;
+};
+
+TEST_F(RoofLoads, CommitWithoutChangeStoresAndRunsTheHost)
+{
+    openBaseLoads()->ComEnde_Click();
+    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(m.SnowLoadFreelyChosen, 0);
+    EXPECT_FALSE(m.VelocityPressureFreelyChosen);
+    EXPECT_EQ(m.in.WindAreasFromBuildingEdge, 1);
+    EXPECT_FALSE(base->isVisible());
+}
+
+TEST_F(RoofLoads, SkAboveItsRuleIsReportedAtCommit)
+{
+    m.in.SnowZone = 1;
+    m.in.SiteAltitude = 300;
+    openBaseLoads()->Textbox1[4]->setValue(0.85);
+    messages.expectExactly(QStringLiteral("Der Wert für die Schneelast sk passt nicht zu den Einstellungen wie Höhe "
+                                          "über NN\nbzw. Schneelastzone etc., bitte ggfs. prüfen!"),
+                           QStringLiteral(" Hinweis zu Schneelast"));
+    base->ComEnde_Click();
+    EXPECT_EQ(m.SnowLoadFreelyChosen, -1);
+    EXPECT_FLOAT_EQ(m.in.SnowLoadSk, 0.85f);
+}
+
+TEST_F(RoofLoads, HighSitesGetTheWindNotes)
+{
+    m.in.SiteAltitude = 1200;
+    openBaseLoads();
+    messages.expect(QStringLiteral("Geschwindigkeitsdruck q passt nicht"))
+        .expect(QStringLiteral("Schneelast sk passt nicht"))
+        .expectExactly(QStringLiteral("Für die Geländehöhe von > 1100 m ü.NN ist die Windlast für den Einzelfall zu "
+                                      "bestimmen!"),
+                       QStringLiteral(" Hinweis zu Windlast"))
+        .expect(QStringLiteral("mit dem Faktor (0,2 + Hs/1000) erhöht!"));
+    base->ComEnde_Click();
+    // qref 0,32 · 1,4
+    EXPECT_NEAR(m.in.ReferenceVelocityPressure, 0.448, 1e-6);
+    EXPECT_EQ(m.AltitudeWindIncrease, -1);
+}
+
+TEST_F(RoofLoads, FlatRoofLocksTheRoofFormAndKeepsIt)
+{
+    m.in.RoofPitch = 3;
+    m.FlatRoof = true;
+    m.in.RoofForm = 3;
+    m.in.SnowGuardOn = true;
+    openBaseLoads();
+    EXPECT_TRUE(base->Option2[3]->Value());
+    EXPECT_FALSE(base->Option2[0]->isEnabled());
+    EXPECT_FALSE(base->Check1[4]->isEnabled());
+    EXPECT_EQ(base->Check1[4]->Value(), 1);
+    base->ComEnde_Click();
+    EXPECT_EQ(m.in.RoofForm, 3);
+    EXPECT_FALSE(m.in.PositiveCpeOn);
+}
+
+TEST_F(RoofLoads, NoCantileverClearsTheGableUnderwind)
+{
+    m.in.CantileverLeft = 0;
+    m.in.CantileverRight = 0;
+    openBaseLoads();
+    EXPECT_FALSE(base->Check1[7]->isEnabled());
+    base->ComEnde_Click();
+    EXPECT_FALSE(m.in.GableUnderwindOn);
+}
+
+TEST_F(RoofLoads, SnowDialogWritesSkIntoTheBaseLoadField)
+{
+    openBaseLoads()->ComSLast_Click();
+    auto* snow = dynamic_cast<SnowLoadDialog*>(base->child.data());
+    ASSERT_NE(snow, nullptr);
+    EXPECT_FALSE(base->isEnabled());
+    snow->TextAltitude->setValue(600);
+    snow->ComboZone->setListIndex(2); // "Zone 2"
+    EXPECT_EQ(snow->TextSk->text(), QStringLiteral("2,06"));
+    EXPECT_EQ(m.in.SiteAltitude, 600);
+    EXPECT_EQ(m.in.SnowZone, 3);
+    snow->ComEnde_Click();
+    settle();
+    EXPECT_NEAR(base->Textbox1[4]->value(), 0.25 + 1.91 * 0.948061, 1e-4);
+    EXPECT_TRUE(base->isEnabled());
+    // sk itself reaches the position only with the commit.
+    EXPECT_FLOAT_EQ(m.in.SnowLoadSk, 0.89f);
+}
+
+TEST_F(RoofLoads, WindDialogFollowsZoneHeightAndAltitude)
+{
+    openBaseLoads()->Textbox1[6]->setValue(30);
+    base->ComWind_Click();
+    auto* wind = dynamic_cast<WindLoadDialog*>(base->child.data());
+    ASSERT_NE(wind, nullptr);
+    EXPECT_TRUE(wind->TerrainFrame->isEnabled());
+    EXPECT_NEAR(wind->ComputedVelocityPressure, 0.8168, 1e-4);
+    wind->ComEnde_Click();
+    settle();
+    EXPECT_NEAR(base->Textbox1[5]->value(), 0.8168, 1e-4);
+
+    // Zone 2 at 900 m, h 8: qref 0,429 and the table value raised to 0,715.
+    m.in.SiteAltitude = 900;
+    m.in.WindZone = 2;
+    base->Textbox1[6]->setValue(8);
+    base->ComWind_Click();
+    wind = dynamic_cast<WindLoadDialog*>(base->child.data());
+    ASSERT_NE(wind, nullptr);
+    EXPECT_FALSE(wind->TerrainFrame->isEnabled());
+    EXPECT_NEAR(m.in.ReferenceVelocityPressure, 0.429, 1e-6);
+    EXPECT_NEAR(wind->ComputedVelocityPressure, 0.715, 1e-9);
+    wind->Option1[3]->setValue(true);
+    EXPECT_EQ(m.in.WindZone, 4);
+    wind->ComEnde_Click();
+}
+
+TEST_F(RoofLoads, ZoneMapsDisableOrHideTheirOpener)
+{
+    for (const bool hide : {false, true}) {
+        SiteValues v = bindSiteValues(m, {});
+        v.mapsHideOpener = hide;
+        SnowLoadDialog snow(v, SiteTargets{});
+        snow.show();
+        settle();
+        snow.ComSLast_Click();
+        auto* map = dynamic_cast<ZoneMapDialog*>(snow.child.data());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->windowTitle(), QStringLiteral("  Karte der Schneelastzonen - DIN 1055-5"));
+        EXPECT_EQ(snow.isVisible(), !hide);
+        EXPECT_FALSE(snow.isEnabled());
+        map->ComEnde_Click();
+        settle();
+        EXPECT_TRUE(snow.isVisible());
+        EXPECT_TRUE(snow.isEnabled());
+    }
+}
+
+TEST_F(RoofLoads, SiteReturnSetsTheZonesAndRecomputes)
+{
+    usePlaces(placeRecord("01234", "Adorf", "1050", "2", "3", "1", "0", "0") +
+                  placeRecord("01235", "Bdorf", "300", "", "", "", "", ""),
+              2);
+    openBaseLoads()->ComSLast_Click();
+    auto* snow = dynamic_cast<SnowLoadDialog*>(base->child.data());
+    ASSERT_NE(snow, nullptr);
+    snow->Command1_Click();
+    auto* site = dynamic_cast<SiteDataDialog*>(snow->child.data());
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->Combo1->ListIndex(), 0);
+    EXPECT_EQ(site->Text1(1)->text(), QStringLiteral("01234"));
+    EXPECT_TRUE(site->Map->hasMarker());
+    ASSERT_TRUE(site->Command1_Click());
+    EXPECT_EQ(m.in.SiteAltitude, 1050);
+    EXPECT_EQ(m.in.SnowZone, 3);
+    EXPECT_EQ(m.in.WindZone, 4); // " Windzone 3 - Binnenland"
+    EXPECT_TRUE(m.in.NorthLowlandSnow);
+    EXPECT_EQ(base->Check1[8]->Value(), 1);
+    // 0,47 · 1,25
+    EXPECT_NEAR(m.in.ReferenceVelocityPressure, 0.5875, 1e-6);
+    EXPECT_EQ(m.in.PlaceName, QStringLiteral("Adorf"));
+    // 0,25 + 1,91 · (1190/760)²
+    EXPECT_NEAR(base->Textbox1[4]->value(), 0.25 + 1.91 * 2.451697, 1e-4);
+    EXPECT_EQ(snow->TextAltitude->value(), 1050);
+
+    // A place without zones leaves the chosen zones and lowland flag.
+    snow->ComboZone->setListIndex(1);
+    m.in.WindZone = 5;
+    snow->Command1_Click();
+    site = dynamic_cast<SiteDataDialog*>(snow->child.data());
+    ASSERT_NE(site, nullptr);
+    site->Combo1->setListIndex(1);
+    ASSERT_TRUE(site->Command1_Click());
+    EXPECT_EQ(m.in.SnowZone, 2);
+    EXPECT_EQ(m.in.WindZone, 5);
+    EXPECT_TRUE(m.in.NorthLowlandSnow);
+    EXPECT_EQ(m.in.SiteAltitude, 300);
+    snow->ComEnde_Click();
+}
+
+TEST_F(RoofLoads, SiteWithoutAltitudeOrWithSpecialSnow)
+{
+    usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "1", "1"), 1);
+    m.in.SiteAltitude = 250;
+    auto targetsSk = std::make_shared<float>(0);
+    SiteTargets t;
+    t.setSk = [targetsSk](float sk) { *targetsSk = sk; };
+    SiteDataDialog site(bindSiteValues(m, {}), t);
+    site.show();
+    settle();
+    EXPECT_TRUE(site.Text1(6)->text().isEmpty());
+    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
+    EXPECT_FALSE(site.Command1_Click());
+    EXPECT_EQ(m.in.SiteAltitude, 250);
+    EXPECT_TRUE(site.isVisible());
+    site.Text1(6)->setText(QStringLiteral("400"));
+    messages.expectExactly(QStringLiteral("Für diesen Standort gilt sk = 5,5 kN/m²!"), QStringLiteral(" Hinweis zu Schneelast"))
+        .expectExactly(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"), QStringLiteral(" Hinweis zu Schneelast"));
+    EXPECT_TRUE(site.Command1_Click());
+    EXPECT_EQ(m.in.SiteAltitude, 400);
+    EXPECT_FLOAT_EQ(*targetsSk, 5.5f);
+    EXPECT_FLOAT_EQ(m.ComputedSnowLoadSk, 5.5f);
+}
+
+// The shipped list.
+class ShippedPlaces : public RoofLoads {
+protected:
+    void SetUp() override
+    {
+        RoofLoads::SetUp();
+        ASSERT_GT(common::readPlaceListFile(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/places/D.dat"), m.PlaceList),
+                  10000);
+    }
+};
+
+TEST_F(ShippedPlaces, SearchByNameAndPostalCode)
+{
+    SiteDataDialog site(bindSiteValues(m, {}), SiteTargets{});
+    site.show();
+    settle();
+    site.Text1(0)->setText(QStringLiteral("Ber"));
+    site.search();
+    ASSERT_GT(site.List1->ListCount(), 10);
+    for (int i = 0; i < site.List1->ListCount(); ++i)
+        EXPECT_TRUE(site.List1->List(i).startsWith(QStringLiteral("Ber")));
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Ber")));
+    site.Text1(0)->setText(QStringLiteral("Berlin"));
+    site.search();
+    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Berlin"));
+    site.List1_Click();
+    site.Text1(0)->setText(QStringLiteral("B"));
+    site.search();
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("B")));
+    site.Text1(0)->setText(QStringLiteral("ber"));
+    site.search();
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    site.Option1[1]->setValue(true);
+    site.Option1[1]->Click();
+    site.Text1(0)->setText(QStringLiteral("01067"));
+    site.search();
+    EXPECT_EQ(site.Text1(1)->text(), QStringLiteral("01067"));
+    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Dresden")));
+    EXPECT_EQ(site.List1->ListCount(), 0);
+    // No zones in the list: the chosen zones stay.
+    m.in.SnowZone = 4;
+    m.in.WindZone = 7;
+    ASSERT_TRUE(site.Command1_Click());
+    EXPECT_EQ(m.in.SnowZone, 4);
+    EXPECT_EQ(m.in.WindZone, 7);
+}
+
+TEST_F(RoofLoads, DefaultsAreSavedAndBecomeCurrent)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
+    DefaultValuesDialog d(bindSiteValues(m, {}), path);
+    d.show();
+    settle();
+    d.Option1[0]->setValue(true);
+    d.Textbox1[1]->setValue(900);
+    d.ComputeDefaultVelocityPressure();
+    EXPECT_NEAR(d.Textbox1[2]->value(), 0.352, 1e-6);
+    d.ComboZone->setListIndex(2);
+    d.Textbox1[1]->setValue(300);
+    d.ComputeDefaultVelocityPressure();
+    d.ComputeDefaultSnowLoadSk();
+    EXPECT_NEAR(d.Textbox1[3]->value(), 0.25 + 1.91 * 0.335180, 1e-5);
+    d.Check1->setValue(1);
+    m.in.SnowZone = 5;
+    d.Command1_Click();
+    EXPECT_EQ(m.in.SnowZone, 3);
+    EXPECT_TRUE(m.in.NorthLowlandSnow);
+    EXPECT_EQ(m.in.SiteAltitude, 300);
+    EXPECT_NEAR(m.in.SnowLoadSk, 0.25 + 1.91 * 0.335180, 1e-5);
+    const common::SnowWindDefaults back = common::readSnowWindDefaultsFile(path);
+    EXPECT_EQ(back.DefaultSnowZone, 3);
+    EXPECT_EQ(back.DefaultNorthLowland, -1);
+    EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
+    d.ComEnde_Click();
+}
+
+} // namespace
