@@ -234,6 +234,8 @@ void LoadTableForm::addRow()
     if (r >= 2) {
         for (int c = 1; c <= valueColumns(); ++c)
             Tabelle1->setValue(Cell(r), Cell(c), Tabelle1->Value(Cell(r - 1), Cell(c)));
+        // The new row may carry the editor's text; its remark starts empty.
+        Tabelle1->setValue(Cell(r), Cell(valueColumns() + 1), Cell(QString()));
     } else {
         fillFirstRow(r);
     }
