@@ -3,6 +3,7 @@
 #include "programs/steelcolumn/loads/load_tables.h"
 
 #include "common/ui/item_remark_dialog.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/value_box.h"
 
@@ -238,4 +239,30 @@ TEST_F(LoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
     EXPECT_EQ(m().ImpactLoadZ, -7.0);
     EXPECT_EQ(m().ImpactHeightZ, 2.0);
     EXPECT_EQ(m().analysis.LoadSetCount, 10);
+}
+
+TEST_F(LoadTables, SavedCantileverCarriesItsFootValues)
+{
+    form->Option2[1]->setValue(true);
+    form->Textbox1[4]->setValue(3);
+    form->Check1->setValue(0);
+    m().NodeLoadCount = 0;
+    Form4* d = openNodeTable();
+    ASSERT_NE(d, nullptr);
+    d->Com1_Click(0);
+    setRow(d->Tabelle1, 1, {1, 1, 1, 50, 0, 0});
+    d->Com1_Click(0);
+    setRow(d->Tabelle1, 2, {1, 2, 2, 10, 0, 0});
+    d->Command1->click();
+    settle();
+    const QString path = file(QStringLiteral("Krag"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    // W 10 kN at the head of 3 m: Hy 10, Mz 30 at the foot.
+    QByteArray expected("\"1\",\"\",#FALSE#\r\n");
+    for (const char* v : {"50", "0", "0", "0", "0", "0", "10", "0", "0", "30"})
+        expected += QByteArray(v) + "\r\n";
+    for (int i = 0; i < 10; ++i)
+        expected += "0\r\n";
+    EXPECT_EQ(steelcolumn::test::readAll(path + QStringLiteral(".abc")), expected);
 }
