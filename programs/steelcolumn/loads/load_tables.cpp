@@ -422,8 +422,8 @@ Form5::Form5(LoadTableHost& host, LoadTableVariant variant) : LoadTableForm(host
         };
         const Box boxes[4] = {{"Anpralllast in y-Richtung =", "kN", 240, 4860},
                               {"Anpralllast in z-Richtung =", "kN", 240, 5220},
-                              {"in einer Höhe von =", "m", 4200, 4860},
-                              {"in einer Höhe von =", "m", 4200, 5220}};
+                              {"in einer Höhe von =", "m", 4400, 4860},
+                              {"in einer Höhe von =", "m", 4400, 5220}};
         QFont boxFont(QStringLiteral("MS Sans Serif"));
         boxFont.setPointSizeF(8.25);
         boxFont.setBold(true);
@@ -432,14 +432,14 @@ Form5::Form5(LoadTableHost& host, LoadTableVariant variant) : LoadTableForm(host
             b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
             b->setLabeltext(QString::fromUtf8(boxes[i].label));
             b->setDimension(QString::fromUtf8(boxes[i].unit));
-            b->setLabeltextwidth(i < 2 ? 2200 : 1600);
+            b->setLabeltextwidth(i < 2 ? 2600 : 1900);
             b->setTextboxwidth(900);
             b->setDimlabelwidth(400);
             b->setFont(boxFont);
             b->setMaxlength(6);
             b->setMinvalue(i < 2 ? -10000 : 0);
             b->setMaxvalue(i < 2 ? 10000 : 100);
-            platform::setTwipsGeometry(b, boxes[i].l, boxes[i].t, (i < 2 ? 2200 : 1600) + 1300, 285);
+            platform::setTwipsGeometry(b, boxes[i].l, boxes[i].t, (i < 2 ? 2600 : 1900) + 1300, 285);
             Textbox1[std::size_t(i)] = b;
         }
         buildButtons(8400, 4560, 6615, 495);
