@@ -41,7 +41,7 @@ constexpr double kTol = 1e-4;
 
 } // namespace
 
-TEST(Combinations, NumberingAndNames)
+TEST(ColumnCombinations, NumberingAndNames)
 {
     const std::string fy1 = "1,00*G + 1,00*Fy,Anprall (außergew. LFK)";
     const std::string fz1 = "1,00*G + 1,00*Fz,Anprall (außergew. LFK)";
@@ -85,7 +85,7 @@ TEST(Combinations, NumberingAndNames)
     }
 }
 
-TEST(Combinations, LinesFactorsAndAxes)
+TEST(ColumnCombinations, LinesFactorsAndAxes)
 {
     // Pendulum 4 m: W 2 kN/m in y, G 100 kN at the head, Q 20 kN at the head.
     ColumnInput in = column(1, 4);
@@ -112,7 +112,7 @@ TEST(Combinations, LinesFactorsAndAxes)
     EXPECT_EQ(a.ForceLineM(250, 1, 2), 0.0f);
 }
 
-TEST(Combinations, ImpactCarriesOnlyTheOtherMomentAndItsOwnShear)
+TEST(ColumnCombinations, ImpactCarriesOnlyTheOtherMomentAndItsOwnShear)
 {
     // Fy = 10 kN at 1 m of 4 m: Mz at 1 m = 7.5, Vy at the foot 7.5.
     ColumnInput in = column(1, 4);
@@ -137,7 +137,7 @@ TEST(Combinations, ImpactCarriesOnlyTheOtherMomentAndItsOwnShear)
     EXPECT_TRUE(a.HeadReactionsAllZero);
 }
 
-TEST(Combinations, DesignValuesTakeTheFirstLargestFromTheFootAndSmallMomentsVanish)
+TEST(ColumnCombinations, DesignValuesTakeTheFirstLargestFromTheFootAndSmallMomentsVanish)
 {
     ColumnInput in = column(1, 4);
     ColumnAnalysis a;
@@ -166,7 +166,7 @@ TEST(Combinations, DesignValuesTakeTheFirstLargestFromTheFootAndSmallMomentsVani
     EXPECT_NEAR(a.CombinationMomentLines(300, 3, 2), 0.009, 1e-6);
 }
 
-TEST(Combinations, FreeCantileverHasNoHeadReactions)
+TEST(ColumnCombinations, FreeCantileverHasNoHeadReactions)
 {
     ColumnInput in = column(2, 3);
     in.nodeLoads = {{1, 2, 2, 10, 0, 0}};
@@ -175,7 +175,7 @@ TEST(Combinations, FreeCantileverHasNoHeadReactions)
     EXPECT_NEAR(a.CombinationReactions(2, 3, 3, 2), 45, kTol); // 1.5 · 30 kNm, stored under end 2
 }
 
-TEST(FrameColumn, DesignLinesFromTheEnteredLoads)
+TEST(ColumnFrameDesignLines, DesignLinesFromTheEnteredLoads)
 {
     ColumnInput in = column(3, 4);
     in.FrameDesignMydHead = 10;

@@ -41,7 +41,7 @@ constexpr double kTol = 1e-4;
 
 } // namespace
 
-TEST(FieldLines, PendulumWithAHeadLoad)
+TEST(ColumnFieldLines, PendulumWithAHeadLoad)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{1, 2, 1, 6, 0, 0}};
@@ -57,7 +57,7 @@ TEST(FieldLines, PendulumWithAHeadLoad)
     EXPECT_EQ(a.SupportReactions(1, 3, 2, 1), 0.0);
 }
 
-TEST(FieldLines, EulerCaseThreeUnderAUniformLoad)
+TEST(ColumnFieldLines, EulerCaseThreeUnderAUniformLoad)
 {
     // Propped cantilever, q = 2 kN/m, L = 4 m: qL²/8 = 4, 5qL/8 = 5, 3qL/8 = 3.
     ColumnInput in = column(4, 4);
@@ -75,7 +75,7 @@ TEST(FieldLines, EulerCaseThreeUnderAUniformLoad)
     EXPECT_NEAR(a.SupportReactions(1, 3, 2, 1), 4, kTol);
 }
 
-TEST(FieldLines, PendulumWithAHeadMoment)
+TEST(ColumnFieldLines, PendulumWithAHeadMoment)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{2, 2, 2, 8, 0, 0}};
@@ -87,7 +87,7 @@ TEST(FieldLines, PendulumWithAHeadMoment)
     EXPECT_NEAR(a.ForceLineM(500, 1, 2), -8, kTol);
 }
 
-TEST(FieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
+TEST(ColumnFieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
 {
     // q = 3 on 1..3 m of 4 m: both reactions 3 kN, midspan moment 3·2 − 3·1²/2 = 4.5.
     ColumnInput in = column(1, 4);
@@ -101,7 +101,7 @@ TEST(FieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
     EXPECT_NEAR(a.ForceLineV(100, 1, 5), 3, kTol);
 }
 
-TEST(FieldLines, PartialTrapezoidOverTheWholeHeightEqualsTheTrapezoid)
+TEST(ColumnFieldLines, PartialTrapezoidOverTheWholeHeightEqualsTheTrapezoid)
 {
     // Clamped foot, triangle 0 → 6 over L = 3: M(foot) = −7qL²/120 = −3.15.
     ColumnInput in = column(4, 3);
@@ -114,7 +114,7 @@ TEST(FieldLines, PartialTrapezoidOverTheWholeHeightEqualsTheTrapezoid)
     EXPECT_NEAR(a.SupportForces(2, 1), 4.95, kTol);
 }
 
-TEST(CantileverLines, FreeCantileverCases)
+TEST(ColumnCantileverLines, FreeCantileverCases)
 {
     ColumnInput in = column(2, 4);
     in.barLoads = {{2, 1, 1, 2, 2, 0, 4}, {3, 2, 2, 0, 6, 0, 4}};
@@ -145,7 +145,7 @@ TEST(CantileverLines, FreeCantileverCases)
     EXPECT_NEAR(a.SupportReactions(1, 2, 2, 2), 12, kTol);
 }
 
-TEST(CantileverLines, PartialTrapezoidFromTheHead)
+TEST(ColumnCantileverLines, PartialTrapezoidFromTheHead)
 {
     // 2 → 4 kN/m from 1 m to 3 m on 5 m: R = 6 kN, centroid at 1 + 2·(2·4 + 2)/(3·6) = 2.111 m.
     ColumnInput in = column(2, 5);
@@ -157,7 +157,7 @@ TEST(CantileverLines, PartialTrapezoidFromTheHead)
     EXPECT_NEAR(a.ForceLineV(0, 1, 1), 6, kTol);
 }
 
-TEST(CantileverLines, HeldAtTheHeadSolvesTheHeldDirectionFromTheFoot)
+TEST(ColumnCantileverLines, HeldAtTheHeadSolvesTheHeldDirectionFromTheFoot)
 {
     // Propped cantilever, 10 kN at 1 m above the clamp, L = 3 m:
     // head Pa²(3L − a)/(2L³) = 1.4815, clamp Pab(L + b)/(2L²) = 5.5556.
@@ -178,7 +178,7 @@ TEST(CantileverLines, HeldAtTheHeadSolvesTheHeldDirectionFromTheFoot)
     EXPECT_EQ(a.SupportReactions(2, 2, 2, 1), 0.0);
 }
 
-TEST(SupportReactions, ImpactAndNormalForceEntries)
+TEST(ColumnSupportReactions, ImpactAndNormalForceEntries)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{1, 1, 1, 50, 0, 0}, {1, 1, 4, 20, 0, 0}};

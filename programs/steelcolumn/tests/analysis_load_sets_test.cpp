@@ -24,7 +24,7 @@ ColumnInput column(int system, double h)
 
 } // namespace
 
-TEST(LoadSets, EmptyTablesGiveEightHeadMomentsOfZero)
+TEST(ColumnLoadSets, EmptyTablesGiveEightHeadMomentsOfZero)
 {
     const ColumnAnalysis a = built(column(1, 4));
     EXPECT_EQ(a.LoadSetCount, 8);
@@ -40,7 +40,7 @@ TEST(LoadSets, EmptyTablesGiveEightHeadMomentsOfZero)
     EXPECT_EQ(a.LoadSetCategory(6), 2);
 }
 
-TEST(LoadSets, SelfWeightGrowsToTheFootInBothGSets)
+TEST(ColumnLoadSets, SelfWeightGrowsToTheFootInBothGSets)
 {
     // 78.5 kN/m³ · 0.01 m² · 4 m = 3.14 kN.
     ColumnInput in = column(1, 4);
@@ -56,7 +56,7 @@ TEST(LoadSets, SelfWeightGrowsToTheFootInBothGSets)
     EXPECT_EQ(a.ForceLineN(0, 1, 2), 0.0f);
 }
 
-TEST(LoadSets, EccentricHeadLoadAndNodeMomentsGiveHeadMoments)
+TEST(ColumnLoadSets, EccentricHeadLoadAndNodeMomentsGiveHeadMoments)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{1, 1, 1, 100, 5, -2}, {2, 3, 2, 10, 0, 0}, {2, 1, 3, 7, 0, 0}};
@@ -75,7 +75,7 @@ TEST(LoadSets, EccentricHeadLoadAndNodeMomentsGiveHeadMoments)
     }
 }
 
-TEST(LoadSets, BarLoadsAndHorizontalNodeLoadsLandInTheirSets)
+TEST(ColumnLoadSets, BarLoadsAndHorizontalNodeLoadsLandInTheirSets)
 {
     ColumnInput in = column(1, 5);
     in.barLoads = {{2, 1, 2, 3, 9, 0, 5}, {3, 2, 4, 1, 2, 0, 5}, {4, 2, 3, 1, 2, 1, 2}, {1, 1, 1, 6, 0, 2, 0},
@@ -104,7 +104,7 @@ TEST(LoadSets, BarLoadsAndHorizontalNodeLoadsLandInTheirSets)
     EXPECT_EQ(a.SetLoadDistance(2, 5), 3.0);
 }
 
-TEST(LoadSets, ImpactInZAloneAndTheCantileverDistances)
+TEST(ColumnLoadSets, ImpactInZAloneAndTheCantileverDistances)
 {
     ColumnInput in = column(2, 5);
     in.ImpactLoadZ = 12;
@@ -127,7 +127,7 @@ TEST(LoadSets, ImpactInZAloneAndTheCantileverDistances)
     EXPECT_DOUBLE_EQ(built(in).SetLoadDistance(1, 10), 1.5);
 }
 
-TEST(LoadSets, HeldDirectionOfTheHeldCantileverKeepsItsDistancesFromTheFoot)
+TEST(ColumnLoadSets, HeldDirectionOfTheHeldCantileverKeepsItsDistancesFromTheFoot)
 {
     ColumnInput in = column(2, 3);
     in.HeldAtHeadOnly = true;
@@ -139,7 +139,7 @@ TEST(LoadSets, HeldDirectionOfTheHeldCantileverKeepsItsDistancesFromTheFoot)
     EXPECT_DOUBLE_EQ(a.SetLoadDistance(2, 5), 2.0); // free in z: from the head
 }
 
-TEST(LoadSets, FullTablesOfOneActionAndDirectionGiveTwentyOneLoads)
+TEST(ColumnLoadSets, FullTablesOfOneActionAndDirectionGiveTwentyOneLoads)
 {
     ColumnInput in = column(2, 4);
     for (int i = 0; i < 10; ++i) {
@@ -155,7 +155,7 @@ TEST(LoadSets, FullTablesOfOneActionAndDirectionGiveTwentyOneLoads)
     EXPECT_FLOAT_EQ(a.CantileverFootMoments(1), 60.0f);
 }
 
-TEST(LoadSets, TimberSetCountHasNoImpactSets)
+TEST(ColumnLoadSets, TimberSetCountHasNoImpactSets)
 {
     ColumnInput in = column(1, 4);
     in.ImpactLoadY = 5;

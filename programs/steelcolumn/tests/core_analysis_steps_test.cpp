@@ -19,7 +19,7 @@ void setNodeLoads(Model& m, std::initializer_list<std::array<float, 6>> rows)
 
 } // namespace
 
-TEST(AnalysisSteps, CantileverFootValuesGoIntoTheLoadTransferFile)
+TEST(SteelcolumnAnalysisSteps, CantileverFootValuesGoIntoTheLoadTransferFile)
 {
     // Free cantilever 3 m: G 50 kN centric, W 10 kN in y at the head:
     // W gives Hy 10 and Mz 10 · 3 = 30 at the foot.
@@ -40,7 +40,7 @@ TEST(AnalysisSteps, CantileverFootValuesGoIntoTheLoadTransferFile)
     EXPECT_TRUE(m.analysis.HeadReactionsAllZero);
 }
 
-TEST(AnalysisSteps, FrameColumnShowsOneCombinationAndKeepsTheLastReactions)
+TEST(SteelcolumnAnalysisSteps, FrameColumnShowsOneCombinationAndKeepsTheLastReactions)
 {
     Model m;
     m.IncludeSelfWeight = false;

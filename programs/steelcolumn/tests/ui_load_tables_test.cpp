@@ -18,7 +18,7 @@ using steelcolumn::test::settle;
 
 namespace {
 
-class LoadTables : public MainWindowTest {
+class SteelLoadTables : public MainWindowTest {
 protected:
     Model& m() { return form->model(); }
     static double value(sheetbox::SheetBox4* t, int r, int c) { return t->Value(Cell(r), Cell(c)).num(); }
@@ -50,7 +50,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoadTables, NodeTableRowsButtonsAndRules)
+TEST_F(SteelLoadTables, NodeTableRowsButtonsAndRules)
 {
     m().NodeLoadCount = 0;
     Form4* d = openNodeTable();
@@ -112,7 +112,7 @@ TEST_F(LoadTables, NodeTableRowsButtonsAndRules)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(LoadTables, TenRowsAtMostOnEveryPath)
+TEST_F(SteelLoadTables, TenRowsAtMostOnEveryPath)
 {
     Form4* d = openNodeTable();
     ASSERT_NE(d, nullptr);
@@ -147,7 +147,7 @@ TEST_F(LoadTables, TenRowsAtMostOnEveryPath)
     EXPECT_EQ(m().NodeLoadCount, 2); // "Abbruch" stores nothing
 }
 
-TEST_F(LoadTables, RemarkEditedWithF5IsKeptByUebernehmen)
+TEST_F(SteelLoadTables, RemarkEditedWithF5IsKeptByUebernehmen)
 {
     Form4* d = openNodeTable();
     ASSERT_NE(d, nullptr);
@@ -172,7 +172,7 @@ TEST_F(LoadTables, RemarkEditedWithF5IsKeptByUebernehmen)
     EXPECT_EQ(m().LoadRowRemarks(2, 2), QStringLiteral("Stütze A"));
 }
 
-TEST_F(LoadTables, BarTableRules)
+TEST_F(SteelLoadTables, BarTableRules)
 {
     m().BarLoadCount = 0;
     Form1& f = *form;
@@ -215,7 +215,7 @@ TEST_F(LoadTables, BarTableRules)
     EXPECT_EQ(m().BarLoads(1, 1), 5.0f);
 }
 
-TEST_F(LoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
+TEST_F(SteelLoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
 {
     form->Textbox1[4]->setValue(5);
     form->Zuordnen();
@@ -241,7 +241,7 @@ TEST_F(LoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
     EXPECT_EQ(m().analysis.LoadSetCount, 10);
 }
 
-TEST_F(LoadTables, SavedCantileverCarriesItsFootValues)
+TEST_F(SteelLoadTables, SavedCantileverCarriesItsFootValues)
 {
     form->Option2[1]->setValue(true);
     form->Textbox1[4]->setValue(3);
