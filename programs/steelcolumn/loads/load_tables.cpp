@@ -132,8 +132,8 @@ LoadTableForm::LoadTableForm(LoadTableHost& host, LoadTableVariant variant)
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);
+    // Enter reaches the table, which moves on or adds a row by itself.
     setKeyPreview(true);
-    setEnterMovesFocus(true);
 }
 
 LoadTableForm::~LoadTableForm()
@@ -545,10 +545,20 @@ void Form5::Command1_Click()
     unload();
 }
 
-void Form5::Form_KeyPress(int&)
+void Form5::Form_KeyPress(int& keyAscii)
 {
-    if (variant_.impactLoads)
-        host_.loadTableValues().DataSaved = 0;
+    if (!variant_.impactLoads)
+        return;
+    host_.loadTableValues().DataSaved = 0;
+    QWidget* active = QApplication::focusWidget();
+    if (keyAscii != platform::vbKeyReturn || !active)
+        return;
+    for (platform::ValueBox2* b : Textbox1)
+        if (b == active || b->isAncestorOf(active)) {
+            keyAscii = 0;
+            focusNextField();
+            return;
+        }
 }
 
 // --- opening -------------------------------------------------------------------

@@ -124,10 +124,11 @@ public:
     std::array<platform::ValueBox2*, 4> Textbox1{};
     void applyRowRules() override;
     void Command1_Click() override;
+    // Every key is a change; Enter in an impact box moves on.
+    void Form_KeyPress(int& keyAscii) override;
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int& keyAscii) override;
     int valueColumns() const override { return 7; }
     void fillFirstRow(int row) override;
     int remarkColumn() const override { return 3; }

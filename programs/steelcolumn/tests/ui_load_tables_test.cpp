@@ -7,6 +7,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -232,6 +233,17 @@ TEST_F(SteelLoadTables, ImpactHeightComesOntoTheColumnEvenOnAbbruch)
 
     d = openBarTable();
     ASSERT_NE(d, nullptr);
+    // A key in the dialog is a change; Enter in an impact box moves on.
+    form->DataSaved() = 1;
+    d->activateWindow();
+    d->Textbox1[0]->field()->setFocus();
+    settle();
+    int key = platform::vbKeyReturn;
+    d->Form_KeyPress(key);
+    settle();
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_FALSE(d->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
     d->Textbox1[1]->setValue(-7);
     d->Textbox1[3]->setValue(2);
     d->Command1->click();
