@@ -5,6 +5,7 @@
 #include "programs/steelcolumn/app/state.h"
 #include "programs/steelcolumn/profiles/profile_tables.h"
 #include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/shell/analysis_steps.h"
 #include "programs/steelcolumn/shell/data_file.h"
 
 #include "common/core/load_transfer.h"
@@ -170,7 +171,7 @@ Form1::Form1(SteelcolumnState& state)
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
-    , standIns_(std::make_unique<StandInSteps>())
+    , standIns_(std::make_unique<AnalysisSteps>())
     , steps_(standIns_.get())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -911,14 +912,29 @@ void Form1::Command1_Click()
     if (model().SystemKind == 3)
         showDialog(new Form18(*this));
     else
-        showStandIn(QStringLiteral("  Knotenlasten"), [this] { Zuordnen(); });
+        showDialog(new Form4(*this));
     Zuordnen();
 }
 
 void Form1::Command2_Click()
 {
     Zuordnen();
-    showStandIn(QStringLiteral("  Stablasten"), [this] { Zuordnen(); });
+    showDialog(new Form5(*this));
+}
+
+LoadTableValues Form1::loadTableValues()
+{
+    Model& m = model();
+    return {m.NodeLoads,    m.NodeLoadCount,     m.BarLoads,         m.BarLoadCount, m.LoadRowRemarks,
+            m.RemarkSlot,   m.NodeLoadRemarkRow, m.BarLoadRemarkRow, m.ColumnHeight, m.ImpactLoadY,
+            m.ImpactLoadZ,  m.ImpactHeightY,     m.ImpactHeightZ,    DataSaved()};
+}
+
+void Form1::loadTableClosed()
+{
+    setEnabled(true);
+    redraw();
+    Zuordnen();
 }
 
 void Form1::ForceLine_Click(int command)

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/ui/suite_host.h"
+#include "programs/steelcolumn/loads/load_tables.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -31,7 +32,7 @@ class CalculationSteps;
 
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost {
     Q_OBJECT
 public:
     explicit Form1(SteelcolumnState& state);
@@ -152,6 +153,11 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
+
+    // --- LoadTableHost ---
+    LoadTableValues loadTableValues() override;
+    common::SuiteHost& suiteHost() override { return *this; }
+    void loadTableClosed() override;
 
 protected:
     void Form_Load() override;

@@ -38,7 +38,7 @@ QByteArray dataFileBytes(const Model& m)
               Field::dbl(m.FrameDesignVzdMax), Field::boolean(m.AccidentalSnow)});
     for (int c = 1; c <= kRemarkColumns; ++c)
         for (int r = 1; r <= kRemarkRows; ++r)
-            w.record({Field::text(m.LoadRowRemarks(r, c))});
+            w.record({Field::text(m.LoadRowRemarks(c, r))});
     w.record({Field::boolean(m.HeldAtHeadOnly), Field::dbl(m.ElasticModulus), Field::dbl(m.YieldStrength),
               Field::text(m.FreeMaterialName)});
     const int lines = std::clamp<int>(m.remarks.RemarkLineCount, 0, kMaxRemarkLines);
@@ -204,7 +204,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out)
         for (int row = 1; row <= kRemarkRows; ++row) {
             QString remark;
             if (rr.record([&](auto& r) { return r.readText(remark); }))
-                m.LoadRowRemarks(row, c) = remark;
+                m.LoadRowRemarks(c, row) = remark;
         }
     bool held = false;
     double e = 0, fy = 0;

@@ -7,7 +7,7 @@ using common::Bounds;
 Model::Model()
 {
     clearLoadTables(*this);
-    LoadRowRemarks.redim(Bounds{1, kRemarkRows}, Bounds{1, kRemarkColumns});
+    LoadRowRemarks.redim(Bounds{1, kRemarkColumns}, Bounds{1, kRemarkRows});
     setNewFileDefaults(*this);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "programs/steelcolumn/analysis/column_analysis.h"
 #include "common/core/load_transfer.h"
 #include "common/core/profile_table.h"
 #include "common/core/remarks.h"
+#include "common/core/value_cell.h"
 
 #include <QString>
 
@@ -85,8 +87,12 @@ struct Model {
     double FrameDesignNd = 0, FrameDesignMydHead = 0, FrameDesignMzdHead = 0, FrameDesignMydFoot = 0,
            FrameDesignMzdFoot = 0, FrameDesignVydMax = 0, FrameDesignVzdMax = 0;
 
-    // Rows 1..100, columns 1..3 (2 node-load rows, 3 bar-load rows).
+    // Columns 1..3 (2 node-load rows, 3 bar-load rows), rows 1..100, in
+    // the order the remark editor addresses them.
     common::Array<QString, 2> LoadRowRemarks;
+    // Which remark the editor works on (0: none).
+    common::Cell RemarkSlot, NodeLoadRemarkRow;
+    std::int16_t BarLoadRemarkRow = 0;
     common::PositionRemarks remarks;
 
     // The position's project values as the data file keeps them.
@@ -97,6 +103,8 @@ struct Model {
     // Foot values per action 1 G, 2 W, 3 S, 4 Q (entry 0 unused), as the
     // load-transfer file takes them from the support reactions.
     std::array<common::LoadTransfer::Forces, 7> FootValues{};
+    // Load sets, force lines, reactions and combinations of the last run.
+    ColumnAnalysis analysis;
     float MaxDeflectionY = 0, MaxDeflectionZ = 0;
     bool NoLoadsEntered = false;
     // Result lines 1 to 3 and the deflection line (Label5 0, 1, 2, 4).

@@ -72,8 +72,8 @@ TEST(DataFile, HandMadeFixtureReadsAsWritten)
     EXPECT_EQ(m.ProfileFamily, 1);
     EXPECT_FALSE(m.IncreaseMplBy10Percent);
     EXPECT_TRUE(m.AccidentalSnow);
-    EXPECT_EQ(m.LoadRowRemarks(1, 2), QStringLiteral("Dach"));
-    EXPECT_EQ(m.LoadRowRemarks(1, 3), QStringLiteral("Wind"));
+    EXPECT_EQ(m.LoadRowRemarks(2, 1), QStringLiteral("Dach"));
+    EXPECT_EQ(m.LoadRowRemarks(3, 1), QStringLiteral("Wind"));
     EXPECT_EQ(m.ElasticModulus, 20000);
     EXPECT_EQ(m.YieldStrength, 300);
     EXPECT_EQ(m.FreeMaterialName, QStringLiteral("S275"));

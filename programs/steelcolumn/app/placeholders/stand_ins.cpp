@@ -33,13 +33,6 @@ void StandInDialog::Command1_Click()
         after();
 }
 
-void StandInSteps::InitAnalysisArrays(Model& m)
-{
-    for (auto& a : m.FootValues)
-        a.fill(0);
-    m.NoLoadsEntered = false;
-}
-
 void drawStandInColumn(platform::PictureBox& picture, const Model& m, int view)
 {
     picture.Cls();

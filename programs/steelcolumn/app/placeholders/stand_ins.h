@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work brings: the node- and bar-load tables, the
-// force-line windows, the result view and printout, the column drawings, the
-// drawing-area commands, and the analysis and design steps.
+// Stand-ins for what later work brings: the force-line windows, the result
+// view and printout, the column drawings and the drawing-area commands.
 
 #include "programs/steelcolumn/shell/calculation_run.h"
 
@@ -25,27 +24,6 @@ public:
 
 private:
     std::function<void()> onReturn_;
-};
-
-// The steps of the analysis and design: they compute nothing yet. The
-// support reactions, and so the load-transfer values, stay 0.
-class StandInSteps : public CalculationSteps {
-public:
-    void InitAnalysisArrays(Model& m) override;
-    void BuildLoadSets(Model&) override {}
-    void ComputeFixedEndForces(Model&, int) override {}
-    void ComputeFieldForceLines(Model&, int, int, int) override {}
-    void ComputeCantileverForceLines(Model&, int, int) override {}
-    void ComputeCantileverReactions(Model&, int) override {}
-    void CollectSupportReactions(Model&) override {}
-    void BuildLoadCombinations(Model&) override {}
-    void SetFrameColumnDesignForces(Model&) override {}
-    void PrepareDesignParameters(Model&) override {}
-    void CheckColumnDesign(Model&) override {}
-    void CheckColumnDesignHeldInY(Model&) override {}
-    void CheckColumnDesignHeldInZ(Model&) override {}
-    void ComputeDeflections(Model&) override {}
-    void ComputeProppedCantileverDeflections(Model&) override {}
 };
 
 // The column in the view in y direction (1) or z direction (2) as a plain

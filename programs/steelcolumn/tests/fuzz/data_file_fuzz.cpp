@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         m.BarLoads(1, c) = row[c - 1];
     m.remarks.RemarkLineCount = 1;
     m.remarks.RemarkLines(1) = QStringLiteral("Zeile, eins");
-    m.LoadRowRemarks(1, 3) = QStringLiteral("Wind");
+    m.LoadRowRemarks(3, 1) = QStringLiteral("Wind");
     m.ImpactLoadY = 100;
     m.ImpactHeightY = 1.2;
     platform::fuzz::writeSeed("position", dataFileBytes(m));

@@ -1,0 +1,111 @@
+#include "programs/steelcolumn/shell/analysis_steps.h"
+
+#include <algorithm>
+
+namespace steelcolumn {
+
+ColumnInput columnInput(const Model& m)
+{
+    ColumnInput in;
+    in.SystemKind = m.SystemKind;
+    in.HeadRestraint = m.HeadRestraint;
+    in.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    in.ColumnHeight = m.ColumnHeight;
+    in.SectionArea = m.section.SectionArea;
+    in.IncludeSelfWeight = m.IncludeSelfWeight;
+    for (int i = 1; i <= std::min(m.NodeLoadCount, kMaxLoadRows); ++i) {
+        if (!m.NodeLoads.inRange(i, kNodeLoadValues))
+            break;
+        in.nodeLoads.push_back({int(m.NodeLoads(i, 1)), int(m.NodeLoads(i, 2)), int(m.NodeLoads(i, 3)),
+                                double(m.NodeLoads(i, 4)), double(m.NodeLoads(i, 5)), double(m.NodeLoads(i, 6))});
+    }
+    for (int i = 1; i <= std::min(m.BarLoadCount, kMaxLoadRows); ++i) {
+        if (!m.BarLoads.inRange(i, kBarLoadValues))
+            break;
+        in.barLoads.push_back({int(m.BarLoads(i, 1)), int(m.BarLoads(i, 2)), int(m.BarLoads(i, 3)),
+                               double(m.BarLoads(i, 4)), double(m.BarLoads(i, 5)), double(m.BarLoads(i, 6)),
+                               double(m.BarLoads(i, 7))});
+    }
+    in.ImpactLoadY = m.ImpactLoadY;
+    in.ImpactHeightY = m.ImpactHeightY;
+    in.ImpactLoadZ = m.ImpactLoadZ;
+    in.ImpactHeightZ = m.ImpactHeightZ;
+    in.AccidentalSnow = m.AccidentalSnow;
+    in.FrameDesignNd = m.FrameDesignNd;
+    in.FrameDesignMydHead = m.FrameDesignMydHead;
+    in.FrameDesignMydFoot = m.FrameDesignMydFoot;
+    in.FrameDesignMzdHead = m.FrameDesignMzdHead;
+    in.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
+    in.FrameDesignVydMax = m.FrameDesignVydMax;
+    in.FrameDesignVzdMax = m.FrameDesignVzdMax;
+    return in;
+}
+
+void takeFootValues(Model& m)
+{
+    const common::Array<double, 4>& r = m.analysis.SupportReactions;
+    using LT = common::LoadTransfer;
+    for (int a = 1; a <= 4; ++a) {
+        LT::Forces& f = m.FootValues[std::size_t(a)];
+        f.fill(0);
+        if (!r.inRange(1, 3, 2, a))
+            continue;
+        f[LT::N] = r(1, 1, 1, a);
+        f[LT::Hy] = r(1, 2, 1, a);
+        f[LT::Hz] = r(1, 2, 2, a);
+        f[LT::My] = r(1, 3, 1, a);
+        f[LT::Mz] = r(1, 3, 2, a);
+    }
+}
+
+void AnalysisSteps::InitAnalysisArrays(Model& m)
+{
+    input_ = columnInput(m);
+    m.NoLoadsEntered = false;
+    steelcolumn::InitAnalysisArrays(m.analysis, 10);
+}
+
+void AnalysisSteps::BuildLoadSets(Model& m)
+{
+    input_ = columnInput(m);
+    steelcolumn::BuildLoadSets(m.analysis, input_);
+}
+
+void AnalysisSteps::ComputeFixedEndForces(Model& m, int set)
+{
+    steelcolumn::ComputeFixedEndForces(m.analysis, input_, set);
+}
+
+void AnalysisSteps::ComputeFieldForceLines(Model& m, int field, int intervals, int set)
+{
+    steelcolumn::ComputeFieldForceLines(m.analysis, input_, field, intervals, set);
+}
+
+void AnalysisSteps::ComputeCantileverForceLines(Model& m, int field, int set)
+{
+    steelcolumn::ComputeCantileverForceLines(m.analysis, input_, field, set);
+}
+
+void AnalysisSteps::ComputeCantileverReactions(Model& m, int set)
+{
+    steelcolumn::ComputeCantileverReactions(m.analysis, input_, set);
+}
+
+void AnalysisSteps::CollectSupportReactions(Model& m)
+{
+    steelcolumn::CollectSupportReactions(m.analysis, input_);
+    takeFootValues(m);
+}
+
+void AnalysisSteps::BuildLoadCombinations(Model& m)
+{
+    steelcolumn::BuildLoadCombinations(m.analysis, input_);
+}
+
+void AnalysisSteps::SetFrameColumnDesignForces(Model& m)
+{
+    input_ = columnInput(m);
+    steelcolumn::SetFrameColumnDesignForces(m.analysis, input_);
+}
+
+} // namespace steelcolumn
