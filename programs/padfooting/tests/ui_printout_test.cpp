@@ -1,0 +1,468 @@
+// The paged calculation on the recording printer: page frame and counter,
+// first page, loads and stability checks. Positions are worked out by hand
+// from the advances of the layout (mm).
+#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/print/printout.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace padfooting::test {
+namespace {
+
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+using Kind = RecordedPrimitive::Kind;
+
+struct Sheet {
+    PadState st;
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    PrintState p{page, st.model, st.analysis, st.design, st.results, st.suite, st.remarks, files()};
+
+    static common::SettingsFiles& files()
+    {
+        static common::SettingsFiles f(common::SettingsForm::Short);
+        return f;
+    }
+
+    Sheet()
+    {
+        st.suite.project.ProjectName = Cell(QStringLiteral("Halle Nord"));
+        st.suite.project.PositionNumber = Cell(QStringLiteral("12"));
+        st.suite.project.PositionText = QStringLiteral("Einzelfundament");
+        st.suite.header.HeaderTemplateIndex = 2;
+        st.suite.header.PrintProgramName = true;
+        st.suite.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro"));
+        st.suite.header.HeaderLine2 = Cell(QStringLiteral("Hauptstraße 1"));
+        st.suite.header.PrintFooter = Cell(true);
+        p.PrintSystemPicture = p.PrintCheckGraphic = p.PrintRemarkTexts = false;
+    }
+
+    const RecordedPrimitive* find(const QString& head, int page = 0) const
+    {
+        for (const RecordedPrimitive& r : this->page.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(head) && (page == 0 || r.page == page))
+                return &r;
+        return nullptr;
+    }
+    QPointF at(const QString& head, int page = 0) const
+    {
+        const RecordedPrimitive* r = find(head, page);
+        EXPECT_NE(r, nullptr) << head.toStdString();
+        return r ? r->p1 : QPointF(-1, -1);
+    }
+    int count(const QString& text) const
+    {
+        int n = 0;
+        for (const RecordedPrimitive& r : page.primitives())
+            n += r.kind == Kind::Text && r.text == text;
+        return n;
+    }
+    bool bold(const QString& head) const
+    {
+        const RecordedPrimitive* r = find(head);
+        EXPECT_NE(r, nullptr) << head.toStdString();
+        return r && r->font.bold;
+    }
+    bool hasBox(QPointF a, QPointF b) const
+    {
+        for (const RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Box && std::abs(r.p1.x() - a.x()) < 1e-9 && std::abs(r.p1.y() - a.y()) < 1e-9 &&
+                std::abs(r.p2.x() - b.x()) < 1e-9 && std::abs(r.p2.y() - b.y()) < 1e-9)
+                return true;
+        return false;
+    }
+};
+
+QString pageCounter()
+{
+    QFile f(platform::test::testProgramFolder() + QStringLiteral("DSeite.dat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<none>");
+    return QString::fromLatin1(f.readAll()).trimmed();
+}
+
+// --- page frame and counter ---------------------------------------------------------
+
+TEST(PadPrintFrame, TemplateTwoWithoutLogo)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    PrintPageFooter(r.p);
+    EXPECT_TRUE(r.hasBox({20, 5}, {195, 23}));
+    EXPECT_EQ(r.at(QStringLiteral("Padora 5.0 - DIN 1045-1 (2011)")), QPointF(24, 6));
+    EXPECT_EQ(r.at(QStringLiteral("Ingenieurbüro")), QPointF(24, 12));
+    EXPECT_EQ(r.at(QStringLiteral("Hauptstraße 1")), QPointF(24, 17));
+    EXPECT_TRUE(r.hasBox({20, 274}, {195, 280}));
+    EXPECT_EQ(r.at(QStringLiteral("Projekt :  Halle Nord")), QPointF(25, 275));
+    EXPECT_EQ(r.at(QStringLiteral("Position :  12")), QPointF(155, 275));
+}
+
+struct MarkCase {
+    const char* name;
+    int sub;
+    bool sheet;
+    const char* marks[3];
+    const char* counter;
+};
+
+class PadPageMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(PadPageMarks, ThreePagesFromTwelve)
+{
+    const MarkCase& c = GetParam();
+    Sheet r;
+    r.st.suite.print.PrintPageNumbers = -1;
+    r.st.suite.print.FirstPageNumber = 12;
+    r.st.suite.print.PageNumberIndex = QStringLiteral("a");
+    r.st.suite.header.PageSubNumberStart = std::int16_t(c.sub);
+    r.st.suite.header.PrintSheetInsteadOfPage = c.sheet;
+    PrintPageFrame(r.p);
+    breakPage(r.p);
+    breakPage(r.p);
+    PrintPageFooter(r.p);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(r.at(QString::fromUtf8(c.marks[page - 1]), page), QPointF(170, 6));
+    EXPECT_EQ(pageCounter(), QString::fromUtf8(c.counter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PadPageMarks,
+                         ::testing::Values(MarkCase{"plain", 0, false, {"Seite 12a", "Seite 13a", "Seite 14a"}, "14"},
+                                           MarkCase{"subNumber", 1, false, {"Seite 12.1a", "Seite 12.2a", "Seite 12.3a"}, "<none>"},
+                                           MarkCase{"sheet", 0, true, {"Blatt 12a", "Blatt 13a", "Blatt 14a"}, "14"}),
+                         [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
+
+TEST(PadPrintFrame, BlockStartBreaksAtItsLimit)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    r.p.PageY = 219;
+    blockStart(r.p, 220, false, false, 10);
+    EXPECT_EQ(r.page.Page(), 1);
+    EXPECT_EQ(r.p.BlockY, 219);
+    r.p.PageY = 230;
+    blockStart(r.p, 220, false, false, 10);
+    EXPECT_EQ(r.page.Page(), 2);
+    EXPECT_EQ(r.p.BlockY, 30);
+    EXPECT_EQ(r.p.PageY, 30);
+}
+
+// --- first page -----------------------------------------------------------------------
+
+TEST(PadPrintFirstPage, SystemValuesBelowTheTitle)
+{
+    for (bool remarksOn : {false, true}) {
+        Sheet r;
+        r.p.PrintRemarkTexts = remarksOn;
+        PrintSystemValues(r.p);
+        const double shift = remarksOn ? 3 : 0; // 4 * 0 lines + 3
+        EXPECT_EQ(r.at(QStringLiteral("Position: 12  Einzelfundament")), QPointF(20, 28));
+        EXPECT_EQ(r.at(QStringLiteral("Padora nach DIN 1045-1 und DIN 1054")), QPointF(20, 34));
+        EXPECT_EQ(r.at(QStringLiteral("Systemwerte :")), QPointF(20, 45 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("bx = ")), QPointF(20, 52 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("200,0 cm (Fundamentbreite x - Richtung)")), QPointF(30, 52 + shift));
+        // by 57, ax 62, ay 67, bsx 72, bsy 77, tf 82, zul. Sigma 88, Phi 93
+        EXPECT_EQ(r.at(QStringLiteral("tf = ")).y(), 82 + shift);
+        EXPECT_EQ(r.at(QStringLiteral("250,00 kN/m² (zul. Bodenpressung)")), QPointF(42, 88 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("Bewehrungsabstände:")), QPointF(125, 45 + shift));
+        EXPECT_EQ(r.p.BlockY, 93 + 5 + 3 + shift);
+    }
+}
+
+TEST(PadPrintFirstPage, PicturesAndRemarks)
+{
+    Sheet r;
+    r.p.PrintSystemPicture = r.p.PrintCheckGraphic = r.p.PrintRemarkTexts = true;
+    r.st.remarks.PreliminaryRemarkLines(3) = QStringLiteral("Vorbemerkung drei");
+    r.st.model.SocketKind = 2;
+    PrintSystemValues(r.p);
+    std::vector<QPointF> pictures;
+    for (const RecordedPrimitive& p : r.page.primitives())
+        if (p.kind == Kind::Picture)
+            pictures.push_back(p.p1);
+    ASSERT_GE(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], QPointF(-20, 55));
+    EXPECT_EQ(pictures[1], QPointF(100, 40));
+    // 45 + 85 = 130; the third remark line at 130 + 8; then 130 + 4 + 3.
+    EXPECT_EQ(r.at(QStringLiteral("Vorbemerkung drei")), QPointF(20, 138));
+    EXPECT_EQ(r.find(QStringLiteral("Vorbemerkung drei"))->font.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(r.at(QStringLiteral("Systemwerte :")).y(), 137);
+    // tf at 137 + 7 + 30 = 174, the socket note 6 below.
+    EXPECT_EQ(r.at(QStringLiteral("Köcherabmessungen s. bei Köcherbemessung!")).y(), 180);
+}
+
+TEST(PadPrintFirstPage, RemarksBreakBeforeTheFooterOnly)
+{
+    Sheet r;
+    const int n = 60;
+    r.st.remarks.RemarkLines.redim(common::Bounds{1, n});
+    for (int i = 1; i <= n; ++i)
+        r.st.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    r.st.remarks.RemarkLineCount = n;
+    PrintPageFrame(r.p);
+    r.p.PageY = 200;
+    PrintRemarks(r.p);
+    for (const RecordedPrimitive& p : r.page.primitives()) {
+        if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Zeile "))) {
+            EXPECT_LT(p.p1.y(), 274) << p.text.toStdString();
+        }
+    }
+    const RecordedPrimitive* first = r.find(QStringLiteral("Zeile 1"));
+    EXPECT_EQ(first->p1, QPointF(20, 201));
+    // The first line of page 2 stands at 31.
+    for (const RecordedPrimitive& p : r.page.primitives())
+        if (p.kind == Kind::Text && p.page == 2 && p.text.startsWith(QStringLiteral("Zeile "))) {
+            EXPECT_EQ(p.p1.y(), 31);
+            break;
+        }
+    EXPECT_EQ(r.count(QStringLiteral("Zeile 60")), 1);
+}
+
+// --- loads --------------------------------------------------------------------------
+
+int rowsOfLoadTable(const Sheet& r)
+{
+    int n = 0;
+    for (const char* t : {"ständig g", "Schnee", "Wind +x", "Wind -x", "Wind +y", "Wind -y", "veränderlich q",
+                          "Anprall x-Rich.", "Anprall y-Rich."})
+        n += r.count(QString::fromUtf8(t));
+    return n;
+}
+
+TEST(PadPrintLoads, CharacteristicTableWithAndWithoutSocket)
+{
+    Sheet plain;
+    PrintPageFrame(plain.p);
+    plain.p.BlockY = 100;
+    PrintLoads(plain.p);
+    EXPECT_EQ(rowsOfLoadTable(plain), 7);
+    EXPECT_EQ(plain.count(QStringLiteral("---")), 0);
+    EXPECT_EQ(plain.find(QStringLiteral("Lasten aus Anprall")), nullptr);
+
+    Sheet socket;
+    socket.st.model.SocketKind = 2;
+    socket.st.model.CharLoadHy[9] = 12.5;
+    socket.st.model.CharLoadMx[9] = 7.25;
+    PrintPageFrame(socket.p);
+    socket.p.BlockY = 100;
+    PrintLoads(socket.p);
+    EXPECT_EQ(rowsOfLoadTable(socket), 9);
+    EXPECT_EQ(socket.count(QStringLiteral("---")), 6);
+    // The impact in y shows its moment under "Mx [kNm]" (x 101).
+    const double y = socket.at(QStringLiteral("Anprall y-Rich.")).y();
+    const RecordedPrimitive* mx = socket.find(QStringLiteral("7,25"));
+    ASSERT_NE(mx, nullptr);
+    EXPECT_EQ(mx->p1, QPointF(101, y));
+    EXPECT_NE(socket.find(QStringLiteral("Lasten aus Anprall nur für Köcherbemessung!")), nullptr);
+}
+
+TEST(PadPrintLoads, CollectivesUnderTheirOwnNumbers)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.GenerateCombinations = false;
+    for (int i = 1; i <= EditedCollectives; ++i)
+        r.st.analysis.CaseEmpty[i] = !(i == 1 || i == 2 || i == 5);
+    m.CollectiveN[5] = 321.5;
+    PrintPageFrame(r.p);
+    r.p.BlockY = 100;
+    PrintLoads(r.p);
+    EXPECT_NE(r.find(QStringLiteral("N, Hx, Hy, Mx und My sind Bemessungslasten")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Lasterhöhungsfaktor")), nullptr);
+    // Three tables, each with the numbers 1, 2 and 5.
+    EXPECT_EQ(r.count(QStringLiteral("5")), 3);
+    EXPECT_EQ(r.count(QStringLiteral("3")), 0);
+    EXPECT_EQ(r.at(QStringLiteral("321,50")).x(), 41);
+}
+
+TEST(PadPrintLoads, PointLoadTableContinuesOnTheNextPage)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.PointLoadCount = 40;
+    for (int i = 1; i <= 40; ++i) {
+        m.PointLoads[std::size_t(i)][1] = 2;
+        m.PointLoads[std::size_t(i)][2] = i;
+    }
+    PrintPageFrame(r.p);
+    r.p.BlockY = 100;
+    PrintLoads(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Fortsetzung Zusatzlasten:"), 2), QPointF(20, 30));
+    // The first row of the new page at 40 + 1; nothing of the table reaches the footer.
+    double firstY = 1000;
+    for (const RecordedPrimitive& p : r.page.primitives()) {
+        if (p.kind == Kind::Text && p.page == 2 && p.p1.x() == 22)
+            firstY = std::min(firstY, p.p1.y());
+        if (p.kind == Kind::Text && p.page == 1 && p.p1.y() > 270) {
+            EXPECT_TRUE(p.text.startsWith(QStringLiteral("Projekt")) || p.text.startsWith(QStringLiteral("Position")));
+        }
+    }
+    EXPECT_EQ(firstY, 41);
+    EXPECT_EQ(r.count(QStringLiteral("Schnee")), 1 + 40);
+}
+
+// --- combinations and stability ---------------------------------------------------
+
+void generated(AnalysisResults& a, int count)
+{
+    a.CombinationCount = count;
+    for (int i = 1; i <= count; ++i) {
+        a.CombinationActive[i] = true;
+        a.CombinationNames[i] = i == 1 ? QStringLiteral("1,00*G") : QStringLiteral("K%1").arg(i);
+    }
+}
+
+TEST(PadPrintChecks, CombinationListInTwoColumns)
+{
+    Sheet r;
+    r.p.PrintMaxValuesOnly = false;
+    r.st.model.SnowAccidental = true;
+    r.st.model.SocketKind = 2;
+    r.st.model.CharLoadHx[8] = 5;
+    generated(r.st.analysis, 76);
+    for (int i = 77; i <= 78; ++i)
+        r.st.analysis.CombinationNames[i] = QStringLiteral("A%1").arg(i);
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintCombinationList(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("LFK1 = 1,00*G")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK37 = ")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK38 = ")).x(), 110);
+    EXPECT_EQ(r.at(QStringLiteral("LFK74 = ")).x(), 110);
+    EXPECT_EQ(r.at(QStringLiteral("LFK1 = ")).y(), r.at(QStringLiteral("LFK38 = ")).y());
+    EXPECT_EQ(r.at(QStringLiteral("LFK75 = K75")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK76 = K76")).x(), 20);
+    EXPECT_GT(r.at(QStringLiteral("LFK75 = ")).y(), r.at(QStringLiteral("LFK37 = ")).y());
+    // Impact in x only: two lines from 77 on.
+    EXPECT_NE(r.find(QStringLiteral("LFK77 = A77")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("LFK78 = A78")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("LFK79")), nullptr);
+}
+
+TEST(PadPrintChecks, GapingJointFollowsTheAnalysis)
+{
+    Sheet r;
+    AnalysisResults& a = r.st.analysis;
+    generated(a, 2);
+    a.PermanentGapingRatio = 0.1662;
+    a.TotalGapingRatioMax = 0.05;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintGapingJoint(r.p);
+    // Admitted by the analysis (limit 1/6): no inadmissible verdict.
+    const QString ok = QStringLiteral("klaffende Fuge ständige Lasten: max.|ex|/bx + |ey|/by = 0,166 <= 0.166 --> keine bzw. zul. "
+                                      "klaffende Fuge");
+    EXPECT_EQ(r.count(ok), 1);
+    EXPECT_FALSE(r.bold(ok));
+
+    Sheet bad;
+    generated(bad.st.analysis, 2);
+    bad.st.analysis.GapingJointInadmissibleTotal[2] = true;
+    bad.st.analysis.TotalGapingRatioMax = 0.12;
+    PrintPageFrame(bad.p);
+    bad.p.PageY = 40;
+    PrintGapingJoint(bad.p);
+    const QString no = QStringLiteral("klaffende Fuge Gesamtlast: max.(ex/bx)² + (ey/by)² = 0,120 > 0.111 --> unzul. klaffende Fuge!!!");
+    EXPECT_TRUE(bad.bold(no));
+}
+
+TEST(PadPrintChecks, GapingJointTableRemarks)
+{
+    Sheet r;
+    r.p.PrintMaxValuesOnly = false;
+    AnalysisResults& a = r.st.analysis;
+    generated(a, 3);
+    // bx = by = 2 m: ex 0.4714 m gives (0.2357)² * 2 = 0.1111
+    a.CombinationEccentricityX[1] = 0.3;
+    a.GapingJoint[2] = true;
+    a.GapingJointInadmissiblePermanent[3] = true;
+    a.PermanentEccentricityX[3] = 0.4;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintGapingJoint(r.p);
+    EXPECT_EQ(r.count(QStringLiteral("keine klaffende Fuge")), 1);
+    EXPECT_EQ(r.count(QStringLiteral("zulässige klaffende Fuge")), 1);
+    EXPECT_TRUE(r.bold(QStringLiteral("unzulässige klaffende Fuge !!!")));
+    // (0.3/2)² = 0.0225; 30 cm
+    EXPECT_EQ(r.at(QStringLiteral("0,0225")).x(), 83);
+    EXPECT_EQ(r.at(QStringLiteral("30,0")).x(), 43);
+    // 0.4 / 2 = 0.2 > 1/6, bold by the analysis's flag
+    EXPECT_TRUE(r.bold(QStringLiteral("0,2000")));
+}
+
+TEST(PadPrintChecks, SlidingVerdicts)
+{
+    Sheet maxMode;
+    maxMode.st.model.Din1054Edition = 1;
+    maxMode.st.analysis.MinSlidingSafety = 1.5;
+    PrintPageFrame(maxMode.p);
+    maxMode.p.PageY = 40;
+    PrintSliding(maxMode.p);
+    EXPECT_FALSE(maxMode.bold(QStringLiteral("min. Sicherheit eta = 1,50 >= 1,50 --> zulässig")));
+
+    Sheet table;
+    table.p.PrintMaxValuesOnly = false;
+    generated(table.st.analysis, 3);
+    table.st.analysis.SlidingSafety[1] = 0;
+    table.st.analysis.SlidingSafety[2] = NoHorizontalForce;
+    table.st.analysis.SlidingSafety[3] = 0.999;
+    PrintPageFrame(table.p);
+    table.p.PageY = 40;
+    PrintSliding(table.p);
+    EXPECT_TRUE(table.bold(QStringLiteral("0,000 !!!")));
+    EXPECT_FALSE(table.bold(QStringLiteral("100000,000")));
+    EXPECT_TRUE(table.bold(QStringLiteral("0,999 !!!")));
+    EXPECT_NE(table.find(QStringLiteral("Gl = 1,100 [-] (Sicherheitsbeiwert Gleitwiderstand)")), nullptr);
+}
+
+TEST(PadPrintChecks, BuoyancyBlockLimitsAndNoWater)
+{
+    struct Case {
+        int edition;
+        double pageY;
+        int page;
+    };
+    for (const Case c : {Case{2, 217, 2}, Case{2, 216, 1}, Case{1, 229, 1}, Case{1, 230, 2}}) {
+        Sheet r;
+        r.st.model.GroundwaterAboveBase = true;
+        r.st.model.Din1054Edition = std::int16_t(c.edition);
+        r.st.analysis.BuoyancyMinEta = 1.5;
+        PrintPageFrame(r.p);
+        r.p.PageY = c.pageY;
+        PrintBuoyancy(r.p);
+        const RecordedPrimitive* h = r.find(QStringLiteral("Nachweis der Sicherheit gegen"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, c.page) << c.edition << " " << c.pageY;
+    }
+    Sheet dry;
+    PrintPageFrame(dry.p);
+    dry.p.PageY = 100;
+    PrintBuoyancy(dry.p);
+    EXPECT_EQ(dry.at(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")), QPointF(20, 111));
+}
+
+TEST(PadPrintChecks, UpliftAndSoilPressure)
+{
+    Sheet r;
+    r.st.analysis.MinLiftOffSafety = 1;
+    r.st.analysis.MaxEffectiveSoilPressure = 250;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintUpliftAndOverturning(r.p);
+    PrintSoilPressures(r.p);
+    EXPECT_NE(r.find(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = ")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("G,sub = 1,10 [-] (bzw. 1,00 bei außergew. LFK)")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("g"))->font.name, QStringLiteral("Symbol"));
+    EXPECT_FALSE(r.bold(QStringLiteral("max. Sigma (DIN 1054) = 250,000 kN/m² <= 250,000 kN/m² --> zulässig")));
+    EXPECT_EQ(r.find(QStringLiteral("Zuordnung Punkte")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
