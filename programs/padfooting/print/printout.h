@@ -120,6 +120,14 @@ void PrintSliding(PrintState& p);
 void PrintUpliftAndOverturning(PrintState& p);
 void PrintBuoyancy(PrintState& p);
 void PrintSoilPressures(PrintState& p);
+// Bending design, column connection, uplift bending and punching, or the
+// note that no design could be made.
+void PrintBendingAndPunching(PrintState& p);
+// The shear sections in place of punching: kind 1 the perimeter cuts the
+// footing off, 2 it lies outside the footing even at 1,00 x dm.
+void PrintShearDesign(PrintState& p, int kind);
+// The ticked box before each option line.
+QImage tickMark();
 
 // The whole run from the first page to the last page end (the document is
 // left open for the caller to end). A section that fails is left where it

@@ -9,6 +9,7 @@ void PrintCalculation(PrintState& p)
     skipFailure([&] { PrintLoads(p); });
     p.PageY = p.BlockY;
     PrintCombinationsAndStability(p);
+    skipFailure([&] { PrintBendingAndPunching(p); });
     if (p.PrintRemarkTexts)
         skipFailure([&] { PrintRemarks(p); });
     // The last page end belongs to the run itself: its failure ends the run.
