@@ -3,6 +3,7 @@
 // from the advances of the layout (mm).
 #include "programs/padfooting/app/pad_state.h"
 #include "programs/padfooting/print/printout.h"
+#include "programs/padfooting/shell/rules.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
@@ -462,6 +463,142 @@ TEST(PadPrintChecks, UpliftAndSoilPressure)
     EXPECT_EQ(r.find(QStringLiteral("g"))->font.name, QStringLiteral("Symbol"));
     EXPECT_FALSE(r.bold(QStringLiteral("max. Sigma (DIN 1054) = 250,000 kN/m² <= 250,000 kN/m² --> zulässig")));
     EXPECT_EQ(r.find(QStringLiteral("Zuordnung Punkte")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
+
+namespace padfooting::test {
+namespace {
+
+// --- bending, punching and shear pages --------------------------------------------
+
+TEST(PadPrintDesign, DesignMomentsByPrintChoice)
+{
+    Sheet maxMode;
+    generated(maxMode.st.analysis, 3);
+    maxMode.st.analysis.MaxDesignMomentMx = 123.4567;
+    PrintPageFrame(maxMode.p);
+    maxMode.p.PageY = 40;
+    PrintBendingAndPunching(maxMode.p);
+    EXPECT_TRUE(maxMode.bold(QStringLiteral("Bemessungsmomente: (max. Werte aus allen LFK)")));
+    EXPECT_NE(maxMode.find(QStringLiteral("max.Mxd = 123,457 kNm")), nullptr);
+    EXPECT_EQ(maxMode.find(QStringLiteral("Mxd [kNm]")), nullptr);
+    EXPECT_EQ(maxMode.at(QStringLiteral("Bemessung für Biegung: ")), QPointF(20, 40));
+
+    // Entered collectives: the table whatever the choice; maxima in bold.
+    Sheet table;
+    table.st.model.GenerateCombinations = false;
+    generated(table.st.analysis, 2);
+    table.st.analysis.DesignMomentMx[1] = 10;
+    table.st.analysis.DesignMomentMx[2] = 20;
+    table.st.analysis.MaxDesignMomentMx = 20;
+    PrintPageFrame(table.p);
+    table.p.PageY = 40;
+    PrintBendingAndPunching(table.p);
+    EXPECT_NE(table.find(QStringLiteral("Mxd [kNm]")), nullptr);
+    EXPECT_TRUE(table.bold(QStringLiteral("20,0")));
+    EXPECT_FALSE(table.bold(QStringLiteral("10,0")));
+}
+
+TEST(PadPrintDesign, HeadGoesToANewPageFrom205)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    r.p.PageY = 205;
+    PrintBendingAndPunching(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Bemessung für Biegung: "), 2), QPointF(20, 30));
+}
+
+TEST(PadPrintDesign, NoDesignForAnInadmissibleGapingJoint)
+{
+    Sheet r;
+    r.st.analysis.ImpermissibleGapingJoint = true;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_TRUE(r.bold(QStringLiteral("Bei allen Lastfallkollektiven entsteht eine unzulässige klaffende Fuge !")));
+    EXPECT_EQ(r.at(QStringLiteral("Es konnte keine Bemessung durchgeführt werden !")).y(), 51);
+    EXPECT_EQ(r.find(QStringLiteral("Bemessung für Biegung")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Durchstanznachweis")), nullptr);
+}
+
+TEST(PadPrintDesign, GradedTablesKeepTheNotesBelow)
+{
+    Sheet r;
+    r.st.model.RebarDistribution = 1;
+    r.st.model.MinimumReinforcement = true;
+    r.st.analysis.StripReinforcementY[3][1] = 4.25;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    const double lastRow = r.at(QStringLiteral("asy,oben [cm²]")).y();
+    EXPECT_EQ(r.at(QStringLiteral("4,3")), QPointF(81, lastRow));
+    EXPECT_EQ(r.at(QStringLiteral("Mindestbewehrung nach DIN 1045-1 wurde")).y(), lastRow + 10);
+}
+
+TEST(PadPrintDesign, UndesignableSectionInPlaceOfTheAreas)
+{
+    Sheet r;
+    r.st.analysis.BendingDesignImpossible = true;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_EQ(r.find(QStringLiteral("erf.Asx,unten")), nullptr);
+    EXPECT_TRUE(r.bold(bendingDesignImpossibleText(false)));
+}
+
+TEST(PadPrintDesign, PunchingRowsSkipEmptyAndContinue)
+{
+    Sheet r;
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::CheckOneDm;
+    pr.checked = true;
+    pr.check.reinforcementRequired = true;
+    pr.check.rowCount = 60;
+    for (int i = 1; i <= 60; ++i)
+        pr.check.rows[std::size_t(i)] = {0, 0.1 * i, 1, i == 2 ? 0.0 : 1.5, 0.5, 10};
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    const RecordedPrimitive* more = r.find(QStringLiteral("Fortsetzung Stanzbewehrung:"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->p1, QPointF(20, 30));
+    bool rule = false;
+    for (const RecordedPrimitive& p : r.page.primitives())
+        rule = rule || (p.kind == Kind::Line && p.page == more->page && p.p1 == QPointF(20, 40) && p.p2 == QPointF(180, 40));
+    EXPECT_TRUE(rule);
+    // Row 2 has no area: its number is not printed, 1 and 3 are (x 23).
+    auto numberPrinted = [&](const QString& n) {
+        for (const RecordedPrimitive& p : r.page.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == 23 && p.text == n && p.font.size == 8)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(numberPrinted(QStringLiteral("1")));
+    EXPECT_FALSE(numberPrinted(QStringLiteral("2")));
+    EXPECT_TRUE(numberPrinted(QStringLiteral("3")));
+    EXPECT_TRUE(numberPrinted(QStringLiteral("60")));
+    EXPECT_NE(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
+}
+
+TEST(PadPrintDesign, ShearSectionsInPlaceOfPunching)
+{
+    Sheet r;
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::ReplacedByShear;
+    pr.shearSectionActive = {false, false, true, true, true};
+    r.st.design.shear.vRdmaxExceeded[3] = true;
+    r.st.design.shear.maxVed[2] = 85.125;
+    r.st.design.shear.maxAsv[2] = 3.5;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt I-I: Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt II-II: Ved = 85,13 kN --> erf.as,v = 3,50 cm²/m")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt III-III: VRd,max überschritten, Bemessung nicht möglich!!!")), nullptr);
+    EXPECT_EQ(r.at(QStringLiteral("Querkraftbemessung jeweils im Abstand d vom Stützenrand")).x(), 25);
+    EXPECT_EQ(r.find(QStringLiteral("dm = ")), nullptr);
 }
 
 } // namespace
