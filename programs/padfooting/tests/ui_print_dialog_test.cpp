@@ -221,3 +221,115 @@ TEST_F(PrintDialogTest, StopKillsAtTheNextPageBreak)
 
 } // namespace
 } // namespace padfooting::test
+
+#include "programs/padfooting/shell/data_file.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace padfooting::test {
+namespace {
+
+QString pdfText(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(-1); // a hang meets the test timeout
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A footing with an attached socket under a heavy column: calculated by the
+// main window and printed to a PDF file.
+TEST_F(PrintDialogTest, WholeCalculationToPdf)
+{
+    Model m;
+    m.FootingWidthX = m.FootingWidthY = 300;
+    m.ColumnAxisX = m.ColumnAxisY = 150;
+    m.FootingDepth = 60;
+    m.ColumnWidthX = m.ColumnWidthY = 50;
+    m.SocketTopWidthX = m.SocketBottomWidthX = m.SocketTopWidthY = 60;
+    m.SocketBottomWidthY = 60;
+    m.SocketDepth = m.SocketHeight = 50;
+    m.SocketKind = 2;
+    m.CharLoadN[1] = 2000;
+    m.CharLoadN[4] = 800;
+    m.CharLoadMx[1] = 20;
+    const QString path = file(QStringLiteral("Koecher.pd2"));
+    writeAll(path, dataFileBytes(m));
+    form->openDataFile(path);
+    ASSERT_EQ(state.model.SocketKind, 2);
+
+    state.suite.header.PrintPageNumbersByDefault = Cell(true);
+    state.suite.header.PrintFooter = Cell(true);
+    state.suite.header.HeaderTemplateIndex = 2;
+    state.suite.header.PrintProgramName = true;
+    state.remarks.RemarkLines.redim(common::Bounds{1, 2});
+    state.remarks.RemarkLines(1) = QStringLiteral("Schlussbemerkung eins");
+    state.remarks.RemarkLineCount = 1;
+    auto openDialog = [this] {
+        form->ComErgDruck_Click();
+        settle();
+        Form6* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = dynamic_cast<Form6*>(w); f && f->isVisible())
+                d = f;
+        dialog = d;
+        if (d) {
+            d->Option1[1]->setValue(true);
+            d->Textbox1->setValue(3);
+        }
+        return d;
+    };
+    // First on the recording printer: nothing but the footer in its box.
+    Form6* d = openDialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(state.design.punching.checked);
+    EXPECT_TRUE(state.design.punching.check.reinforcementRequired);
+    d->target = &printer;
+    answerPrinter(true);
+    d->Command1->click();
+    settle();
+    ASSERT_EQ(printer.documentsEnded(), 1);
+    for (const platform::RecordedPrimitive& r : printer.primitives())
+        if (r.kind == platform::RecordedPrimitive::Kind::Text && r.p1.y() + 3 > 274) {
+            EXPECT_TRUE(r.text.startsWith(QStringLiteral("Projekt :")) || r.text.startsWith(QStringLiteral("Position :")))
+                << r.text.toStdString() << " at " << r.p1.y();
+        }
+
+    d = openDialog();
+    ASSERT_NE(d, nullptr);
+    const QString pdf = file(QStringLiteral("fundament.pdf"));
+    platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    d->Command1->click();
+    settle();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString flat = text.simplified();
+    // The sections in the order of the run.
+    qsizetype at = -1;
+    for (const char* part : {"Padora 5.0 - DIN 1045-1 (2011)", "Seite 3", "Systemwerte :", "Köcherabmessungen s. bei Köcherbemessung!",
+                             "Belastungen :", "Lastfallkollektive für Bemessung", "LFK1 = ", "Nachweis Ausmitten",
+                             "Gleitnachweis", "Nachweis der Lagesicherheit", "Nachweis der Sicherheit gegen",
+                             "Bodenpressungen (DIN 1054-01.2005):", "Bemessung für Biegung:", "Durchstanznachweis:",
+                             "Schlussbemerkung eins"}) {
+        const qsizetype next = flat.indexOf(QString::fromUtf8(part), at + 1);
+        EXPECT_GT(next, at) << part << "\n" << text.toStdString();
+        if (next > at)
+            at = next;
+    }
+    const int pages = int(text.count(QChar('\f')));
+    EXPECT_GE(pages, 3);
+    EXPECT_TRUE(flat.contains(QStringLiteral("Seite %1").arg(2 + pages)));
+    EXPECT_EQ(QString::fromLatin1(readAll(file(QStringLiteral("DSeite.dat")))).trimmed(), QString::number(2 + pages));
+}
+
+} // namespace
+} // namespace padfooting::test
