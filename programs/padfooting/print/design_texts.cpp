@@ -136,6 +136,19 @@ PunchingTexts punchingTexts(const ReportInput& in, bool printed)
     return t;
 }
 
+QString columnConcreteText(int cls)
+{
+    const QString c = concreteText(cls);
+    return c.isEmpty() ? c : QStringLiteral("Beton der Stütze: ") + c.mid(8);
+}
+
+QString columnBarDiameterText(int index)
+{
+    static const int mm[] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
+    const int d = index >= 1 && index <= 9 ? mm[index - 1] : 32;
+    return QStringLiteral("max.Durchmesser der Stützenbewehrung: %1 mm").arg(d);
+}
+
 QString shearPositionText(const Model& m)
 {
     const QString face = m.SocketKind == 2 ? QStringLiteral("Köcherrand") : QStringLiteral("Stützenrand");

@@ -32,6 +32,11 @@ struct PunchingTexts {
 };
 PunchingTexts punchingTexts(const ReportInput& in, bool printed);
 
+// "Beton der Stütze: C25/30"; empty outside the classes 1..9.
+QString columnConcreteText(int cls);
+// "max.Durchmesser der Stützenbewehrung: 6 mm"; any index beyond 9 is 32 mm.
+QString columnBarDiameterText(int index);
+
 // "Querkraftbemessung jeweils im Abstand d vom Stützenrand" and its kin.
 QString shearPositionText(const Model& m);
 // "Schnitt I-I: ..." for section k = 1..4.

@@ -126,6 +126,10 @@ void PrintBendingAndPunching(PrintState& p);
 // The shear sections in place of punching: kind 1 the perimeter cuts the
 // footing off, 2 it lies outside the footing even at 1,00 x dm.
 void PrintShearDesign(PrintState& p, int kind);
+// "Köcherbemessung:" with sketches, dimensions, method and results; the
+// results of a block footing's socket are PrintBlockSocketResults.
+void PrintSocketDesign(PrintState& p);
+void PrintBlockSocketResults(PrintState& p);
 // The ticked box before each option line.
 QImage tickMark();
 

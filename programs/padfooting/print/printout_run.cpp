@@ -10,6 +10,8 @@ void PrintCalculation(PrintState& p)
     p.PageY = p.BlockY;
     PrintCombinationsAndStability(p);
     skipFailure([&] { PrintBendingAndPunching(p); });
+    if (p.m.SocketKind > 1)
+        skipFailure([&] { PrintSocketDesign(p); });
     if (p.PrintRemarkTexts)
         skipFailure([&] { PrintRemarks(p); });
     // The last page end belongs to the run itself: its failure ends the run.
