@@ -319,6 +319,7 @@ TEST_F(PrintDialogTest, WholeCalculationToPdf)
                              "Belastungen :", "Lastfallkollektive für Bemessung", "LFK1 = ", "Nachweis Ausmitten",
                              "Gleitnachweis", "Nachweis der Lagesicherheit", "Nachweis der Sicherheit gegen",
                              "Bodenpressungen (DIN 1054-01.2005):", "Bemessung für Biegung:", "Durchstanznachweis:",
+                             "Durchstanzbewehrung:", "Köcherbemessung:", "Bewehrung Stütze / Zugkräfte Zs",
                              "Schlussbemerkung eins"}) {
         const qsizetype next = flat.indexOf(QString::fromUtf8(part), at + 1);
         EXPECT_GT(next, at) << part << "\n" << text.toStdString();

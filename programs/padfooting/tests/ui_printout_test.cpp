@@ -603,3 +603,83 @@ TEST(PadPrintDesign, ShearSectionsInPlaceOfPunching)
 
 } // namespace
 } // namespace padfooting::test
+
+namespace padfooting::test {
+namespace {
+
+// --- socket pages -------------------------------------------------------------------
+
+struct SocketSheet : Sheet {
+    explicit SocketSheet(int kind, int method, bool profiled)
+    {
+        st.model.SocketKind = std::int16_t(kind);
+        st.model.SocketDesignMethod = std::int16_t(method);
+        st.model.ProfiledSocketWalls = profiled;
+        generated(st.analysis, 3);
+        st.analysis.SocketLoadCount = 3;
+        PrintPageFrame(p);
+        p.PageY = 40;
+    }
+};
+
+TEST(PadPrintSocket, Heft411TooLowStopsAfterTheColumnBlock)
+{
+    SocketSheet r(2, 1, true);
+    r.st.design.socket.socketHeightInsufficient = true;
+    r.st.design.socket.requiredSocketHeight = 72.34;
+    PrintSocketDesign(r.p);
+    EXPECT_TRUE(r.bold(QStringLiteral("Köcherbemessung:")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Bewehrung Stütze / Zugkräfte Zs: (D=Druck, Z=Zug)")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Die Höhe des aufgesetzten Köchers ist nicht ausreichend! (erf.hk = 72,3 cm) --> Bemessung "
+                                      "nicht möglich!")));
+    EXPECT_EQ(r.find(QStringLiteral("erf.Köcherbewehrung:")), nullptr);
+    EXPECT_GT(r.at(QStringLiteral("Die Höhe")).y(), r.at(QStringLiteral("max.Zs,y = ")).y());
+}
+
+TEST(PadPrintSocket, SmoothWallsUnderTensionPrintOnlyTheMessage)
+{
+    SocketSheet r(2, 2, false);
+    r.st.design.socket.smoothSocketTension = true;
+    PrintSocketDesign(r.p);
+    EXPECT_NE(r.find(QStringLiteral("Köcher mit glatter Köcherwandung!")), nullptr);
+    EXPECT_TRUE(r.bold(QStringLiteral("Bei mindestens einer LFK entsteht eine Zuglast in der Stütze")));
+    EXPECT_EQ(r.find(QStringLiteral("Bewehrung Stütze")), nullptr);
+}
+
+TEST(PadPrintSocket, SmoothBlockFootingAfterCheng)
+{
+    SocketSheet r(3, 3, false);
+    PrintSocketDesign(r.p);
+    EXPECT_EQ(r.find(QStringLiteral("ds = ")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("hk = ")), nullptr);
+    // d1 line, then 6 + 5 mm.
+    EXPECT_EQ(r.at(QStringLiteral("Die Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.")).y(),
+              r.at(QStringLiteral("d1 = ")).y() + 11);
+    EXPECT_NE(r.find(QStringLiteral("max.erf.As2,h,y = ")), nullptr);
+}
+
+TEST(PadPrintSocket, DbvTablesAndChecks)
+{
+    SocketSheet r(2, 2, true);
+    r.p.PrintMaxValuesOnly = false;
+    r.st.analysis.CaseEmpty[2] = true;
+    SocketResults& s = r.st.design.socket;
+    s.tieT1[3][1] = 10;
+    s.tieT1Extra[3][1] = 2.5;
+    s.requiredAnchorageTension = s.providedAnchorageTension = 40;
+    s.requiredLapLength = 55;
+    s.providedLapLength = 50;
+    r.st.model.ColumnMaxBarSize = 10;
+    PrintSocketDesign(r.p);
+    EXPECT_NE(r.find(QStringLiteral("max.Durchmesser der Stützenbewehrung: 32 mm")), nullptr);
+    // T1 of an attached socket is the sum of both parts: 12,50.
+    EXPECT_EQ(r.at(QStringLiteral("12,50")).x(), 41);
+    EXPECT_EQ(r.count(QStringLiteral("2")), 0); // combination 2 is empty: no row
+    EXPECT_NE(r.find(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Übergreifung Stützenbewehrung/vertik. Köcherbewehrung: erf.ls = 55,0 cm > vorh.ls = 50,0 cm "
+                                    "!!! --> nicht ausreichend!")),
+              nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
