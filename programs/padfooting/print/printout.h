@@ -130,6 +130,8 @@ void PrintShearDesign(PrintState& p, int kind);
 // results of a block footing's socket are PrintBlockSocketResults.
 void PrintSocketDesign(PrintState& p);
 void PrintBlockSocketResults(PrintState& p);
+// The bars chosen for bending, against punching and for the socket.
+void PrintReinforcementChoice(PrintState& p);
 // The ticked box before each option line.
 QImage tickMark();
 

@@ -12,6 +12,8 @@ void PrintCalculation(PrintState& p)
     skipFailure([&] { PrintBendingAndPunching(p); });
     if (p.m.SocketKind > 1)
         skipFailure([&] { PrintSocketDesign(p); });
+    if (p.PrintChosenReinforcement)
+        skipFailure([&] { PrintReinforcementChoice(p); });
     if (p.PrintRemarkTexts)
         skipFailure([&] { PrintRemarks(p); });
     // The last page end belongs to the run itself: its failure ends the run.

@@ -683,3 +683,87 @@ TEST(PadPrintSocket, DbvTablesAndChecks)
 
 } // namespace
 } // namespace padfooting::test
+
+#include "programs/padfooting/design/reinforcement_choice.h"
+
+namespace padfooting::test {
+namespace {
+
+// --- chosen reinforcement -----------------------------------------------------------
+
+void choose(Sheet& r)
+{
+    r.st.model.ReinforcementChosen = true;
+    storeChosenBending(r.st.model);
+    r.st.design.chosen = SumChosenReinforcement(r.st.model, false, r.st.design.SocketBarAreas);
+}
+
+TEST(PadPrintChosen, UniformBarsWithAndWithoutMesh)
+{
+    for (bool mesh : {true, false}) {
+        Sheet r;
+        Model& m = r.st.model;
+        m.RebarDistribution = 2;
+        m.BaseMesh[1] = mesh ? 1 : 0;
+        m.UniformBarsX[1] = 10;
+        m.UniformBarsX[2] = 4;
+        m.UniformBarsY[1] = 10;
+        m.UniformBarsY[2] = 4;
+        choose(r);
+        PrintPageFrame(r.p);
+        r.p.PageY = 230;
+        PrintReinforcementChoice(r.p);
+        // 10 x 1,131 = 11,31 cm²; with Q188A over by = 2,00 m: + 1,88 x 2,00 = 15,07 cm².
+        EXPECT_NE(r.find(mesh ? QStringLiteral("x - Richtung: 10 Ø12 (= 15,07 cm² inkl. Grundmatte)")
+                              : QStringLiteral("x - Richtung: 10 Ø12 (= 11,31 cm²)")),
+                  nullptr);
+        EXPECT_EQ(r.find(QStringLiteral("Grundmatte: Q188A")) != nullptr, mesh);
+        // Uniform mode breaks only from 240 on.
+        EXPECT_EQ(r.find(QStringLiteral("Gewählte Längsbewehrung: "))->page, 1);
+    }
+}
+
+TEST(PadPrintChosen, StripTablesStartANewPageFrom220)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.RebarDistribution = 1;
+    m.BaseMesh[1] = 1;
+    m.BendingBarsX[1][1] = 3;
+    m.BendingBarsX[1][2] = 3;
+    r.st.analysis.StripReinforcementX[1][2] = 0.9;
+    choose(r);
+    PrintPageFrame(r.p);
+    r.p.PageY = 220;
+    PrintReinforcementChoice(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Gewählte Längsbewehrung: "), 2), QPointF(20, 33));
+    const double row = r.at(QStringLiteral("Anzahl n:")).y();
+    EXPECT_EQ(r.at(QStringLiteral("Ø10")).x(), 51);
+    EXPECT_EQ(r.at(QStringLiteral("Ø10")).y(), row + (row - r.at(QStringLiteral("erf.As,u [cm²]")).y()));
+    EXPECT_EQ(r.at(QStringLiteral("0,9")).x(), 51);
+    EXPECT_EQ(r.count(QStringLiteral("vorh.As - Werte sind inklusive Grundmatte!")), 2);
+}
+
+TEST(PadPrintChosen, NothingChosenAndSocketBars)
+{
+    Sheet none;
+    choose(none);
+    PrintPageFrame(none.p);
+    none.p.PageY = 40;
+    PrintReinforcementChoice(none.p);
+    EXPECT_EQ(none.at(QStringLiteral("Keine Längsbewehrung gewählt!")).y(), 40 + 3 + 6);
+
+    Sheet sock;
+    sock.st.model.SocketKind = 2;
+    sock.st.model.SocketRebarCounts[2] = 4;
+    sock.st.model.SocketRebarSizes[2] = 3;
+    choose(sock);
+    PrintPageFrame(sock.p);
+    sock.p.PageY = 40;
+    PrintReinforcementChoice(sock.p);
+    // 4 two-legged stirrups Ø10 on each side: 4 x 0,785 x 2 x 2 = 12,56 cm².
+    EXPECT_NE(sock.find(QStringLiteral("As,h (als zweischnittige Bügel, je Seite):  4Ø10 (= 12,56 cm²)")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
