@@ -4,7 +4,7 @@
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
-#include "programs/padfooting/app/placeholders/result_windows.h"
+#include "programs/padfooting/app/print_dialog.h"
 #include "programs/padfooting/graphics/check_windows.h"
 #include "programs/padfooting/print/result_view.h"
 #include "programs/padfooting/app/socket_dialog.h"
@@ -603,7 +603,7 @@ void Form1::ComErgEins_Click()
 void Form1::ComErgDruck_Click()
 {
     if (resultButtonChecks(ResultButton::Print))
-        track(new Form6)->showModeless(this);
+        track(new Form6(*this))->showModeless(this);
 }
 
 void Form1::ComGrafik_Click()

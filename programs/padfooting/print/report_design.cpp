@@ -1,3 +1,4 @@
+#include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/report_chapters.h"
 #include "programs/padfooting/print/report_design.h"
 #include "programs/padfooting/print/report_writer.h"
@@ -94,34 +95,22 @@ void appendBending(ReportWriter& w, const ReportInput& in)
     if (m.SnowAccidental)
         snowNotes(w);
     w.bold(false);
-    static const char* const concrete[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
-                                           "C35/45", "C40/50", "C45/55", "C50/60"};
-    const int cls = int(m.ConcreteClass);
-    if (cls >= 1 && cls <= 9)
-        w << QStringLiteral("-Beton : ") << QString::fromUtf8(concrete[cls - 1]);
+    const QString concrete = concreteText(int(m.ConcreteClass));
+    if (!concrete.isEmpty())
+        w << QStringLiteral("-") << concrete;
     w.br();
     (w << QStringLiteral("-Betonstahl : Bst 500 (A,B)")).br();
-    (w << QStringLiteral("-Grenze x/d <= 0.45 eingehalten (Biegung)")).br();
-    (w << (m.MinimumReinforcement
-               ? QStringLiteral("-Mindestbewehrung (Mindestmomente nach DIN 1045-1) wird berücksichtigt")
-               : QStringLiteral("-Mindestbewehrung (Mindestmomente nach DIN 1045-1) werden nicht berücksichtigt")))
-        .br();
+    const QStringList options = bendingOptionTexts(m);
+    for (int i = 0; i < options.size(); ++i)
+        (w << QStringLiteral("-") << options[i]).br(i + 1 == options.size() ? 2 : 1);
     const bool graded = int(m.RebarDistribution) == 1;
-    (w << (graded ? QStringLiteral("-Verteilung der Längsbewehrung nach Heft 240 DAfStb")
-                  : QStringLiteral("-Verteilung der Bewehrung konstant über bx bzw. by")))
-        .br();
-    (w << (m.BendingDesignSection == 1 ? QStringLiteral("-Bemessungsmomente werden am Stützenanschnitt ermittelt")
-                                       : QStringLiteral("-Bemessungsmomente werden in Stützenmitte ermittelt")))
-        .br(2);
 
     w.size(10);
     w.heading(QStringLiteral("Bemessungsmomente:"));
     (w << QStringLiteral("Fett gedruckte Werte = Max.Werte, Mxd bzw. Myd = -1 -> unzul. klaffende Fuge")).br(2);
     if (m.MinimumReinforcement) {
-        (w << QStringLiteral("Mindestmoment minMxd = ") << fmt(a.MinMxd, "0.000") << QStringLiteral(" kNm (DIN 1045-1)"))
-            .br();
-        (w << QStringLiteral("Mindestmoment minMyd = ") << fmt(a.MinMyd, "0.000") << QStringLiteral(" kNm (DIN 1045-1)"))
-            .br(2);
+        (w << minimumMomentText("x", a.MinMxd)).br();
+        (w << minimumMomentText("y", a.MinMyd)).br(2);
     }
     w.bold(true);
     w << QStringLiteral("LFK Nr.");
@@ -191,14 +180,8 @@ void appendUpliftBending(ReportWriter& w, const ReportInput& in)
     const AnalysisResults& a = in.a;
     w.size(10);
     w.heading(QStringLiteral("Biegebemessung für abhebende Fundamentteile durch klaffende Fuge:"));
-    (w << QStringLiteral("erf.As,x,oben = ") << fmt(a.UpliftAsX, "0.0") << QStringLiteral(" cm², (as,x,oben =")
-       << fmt(a.UpliftAsPerMetreX, "0.0") << QStringLiteral(" cm²/m, Md = ") << fmt(a.UpliftMomentX, "0.000")
-       << QStringLiteral(" kNm)"))
-        .br();
-    (w << QStringLiteral("erf.As,y,oben = ") << fmt(a.UpliftAsY, "0.0") << QStringLiteral(" cm², (as,y,oben =")
-       << fmt(a.UpliftAsPerMetreY, "0.0") << QStringLiteral(" cm²/m, Md = ") << fmt(a.UpliftMomentY, "0.000")
-       << QStringLiteral(" kNm)"))
-        .br();
+    (w << upliftBendingText(true, a)).br();
+    (w << upliftBendingText(false, a)).br();
     w.br();
 }
 
@@ -216,79 +199,30 @@ QString betaLine(double beta, bool noelting)
 
 void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
 {
-    const Model& m = in.m;
     const PunchingResults& p = in.d.punching;
     const PunchingCheck& c = p.check;
-    const PunchingClassification& k = p.classification;
-    const double dm = p.dm;
-    (w << QStringLiteral("dm = ") << fmt(dm, "0.000") << QStringLiteral(" m (mittlere stat. Höhe) ")).br();
-    if (m.PunchingAlwaysHeft525)
-        w << QStringLiteral("1.0 x dm = ") << fmt(dm, "0.000");
-    else
-        w << QStringLiteral("1.5 x dm = ") << fmt(1.5 * dm, "0.000");
-    (w << QStringLiteral(" m (Abstand kritischer Rundschnitt) ")).br();
-    if (k.compact && k.cutCheckedAsCompact)
-        w << QStringLiteral("Fundament wird bei < 1.5xdm abgeschnitten, zusätzlicher Nachweis für 1.0xdm als gedrungen!");
-    else if (k.compact)
-        w << QStringLiteral("Alle Randabstände sind kleiner als 1.5 x dm --> gedrungenes Fundament!");
-    else
-        w << QStringLiteral("Alle oder mehrere Randabstände sind gößer als 1.5 x dm --> kein gedrungenes Fundament!");
+    const PunchingTexts t = punchingTexts(in, false);
+    (w << t.dm).br();
+    (w << t.distance).br();
+    w << t.compactness;
     w.br();
     if (!p.checked) {
         w.bold(true);
-        w << ((m.PunchingAlwaysHeft525 || m.PunchingCompactOnly)
-                  ? QStringLiteral("Alle Randabstände sind kleiner 1.0 x dm --> Stanznachweis kann entfallen (Heft 525)!")
-                  : QStringLiteral(
-                        "Alle Randabstände sind kleiner 1.5 x dm --> Stanznachweis kann entfallen (DIN 1045-1)!"));
+        w << t.omission;
         w.bold(false);
         return;
     }
-    const bool oneDm = k.compact || m.PunchingAlwaysHeft525;
-    if (oneDm)
-        w << QStringLiteral("Kritischer Rundschnitt im Abstand von 1,00 x dm = ") << fmt(dm, "0.000");
-    else
-        w << QStringLiteral("Kritischer Rundschnitt im Abstand von 1,50 x dm = ") << fmt(1.5 * dm, "0.000");
-    (w << QStringLiteral(" m vom Stützenrand:")).br();
-    (w << QStringLiteral("Ansetzbare Stützenabmessungen a / b nach DIN 1045-1 (10.5.1) = ") << fmt(p.a, "0.000")
-       << QStringLiteral(" / ") << fmt(float(p.b), "0.000") << QStringLiteral(" m"))
-        .br();
-    (w << betaLine(c.beta, m.NoeltingBeta)).br();
-    (w << QStringLiteral("Vd,Stanz = ") << fmt(float(p.load), "0.000") << QStringLiteral(" kN")).br();
-    (w << QStringLiteral("SigmaBm = ") << fmt(float(p.soilPressure), "0.000")
-       << QStringLiteral(" kN/m² (mittlere Bodenpressung als Bemessungswert)"))
-        .br();
-    (w << QStringLiteral("u,crit = ") << fmt(c.uCrit, "0.000") << QStringLiteral(" m")).br();
-    (w << QStringLiteral("A,crit = ") << fmt(c.aCrit, "0.000") << QStringLiteral(" m²")).br();
-    (w << QStringLiteral("Ved,cal = ") << fmt(c.vedCal, "0.000")
-       << (oneDm ? QStringLiteral(" kN (Ved,cal = Ved - A,crit x SigmaBm)")
-                 : QStringLiteral(" kN (Ved,cal = Ved - A,crit x SigmaBm / 2)")))
-        .br();
-    (w << QStringLiteral("ved,crit = ") << fmt(c.vedCrit, "0.000") << QStringLiteral(" kN/m (ved,crit = Ved,cal/u,crit)"))
-        .br();
-    const QString raised = c.longitudinalRaised ? QStringLiteral(" ->(Längsbewehrung wurde autom. erhöht!)") : QString();
-    (w << QStringLiteral("rho,l,x = ") << fmt(100 * c.rhoLX, "0.000") << QStringLiteral(" % (Bewehrungsgehalt x - Richtung)")
-       << raised)
-        .br();
-    (w << QStringLiteral("rho,l,y = ") << fmt(100 * c.rhoLY, "0.000") << QStringLiteral(" % (Bewehrungsgehalt y - Richtung)")
-       << raised)
-        .br();
-    (w << QStringLiteral("rho,l,m = ") << fmt(100 * c.rhoL, "0.000") << QStringLiteral(" % (mittl. Bewehrungsgehalt)")).br();
-    (w << QStringLiteral("rho,l,max = ") << fmt(100 * c.rhoLMax, "0.000") << QStringLiteral(" % (max. zul. Bewehrungsgehalt)"))
-        .br();
-    (w << QStringLiteral("vRd,ct = ") << fmt(c.vRdct, "0.000") << QStringLiteral(" kN/m (Querkrafttragfähigkeit)")).br();
-    (w << QStringLiteral("vRd,max = ") << fmt(c.vRdmax, "0.000") << QStringLiteral(" kN/m (max. Querkrafttragfähigkeit)")).br();
+    for (const QString* l : {&t.perimeter, &t.loadedArea, &t.beta, &t.load, &t.soil, &t.uCrit, &t.aCrit, &t.vedCal,
+                             &t.vedCrit, &t.rhoX, &t.rhoY, &t.rhoM, &t.rhoMax, &t.vRdct, &t.vRdmax})
+        (w << *l).br();
 
     auto extraBlock = [&] {
         w.br(2);
         w.bold(true);
         (w << QStringLiteral("Erhöhung Längsbewehrung wg. Durchstanzen:")).br();
         w.bold(false);
-        (w << QStringLiteral("x-Richtung: erf.As = ") << fmt(c.extraAsX, "0.00") << QStringLiteral(" cm² zu verteilen auf ")
-           << fmt(c.extraWidthX, "0.00") << QStringLiteral(" m"))
-            .br();
-        (w << QStringLiteral("y-Richtung: erf.As = ") << fmt(c.extraAsY, "0.00") << QStringLiteral(" cm² zu verteilen auf ")
-           << fmt(c.extraWidthY, "0.00") << QStringLiteral(" m"))
-            .br();
+        (w << t.extraX).br();
+        (w << t.extraY).br();
         (w << QStringLiteral("Die Zusatzbewehrung ist im Stanzbereich auf die angegebene Breite zu verlegen und "
                              "ausreichend zu verankern!"))
             .br(2);
@@ -316,9 +250,7 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
     w.size(10);
     w.heading(QStringLiteral("Durchstanzbewehrung:"));
     w.size(8);
-    (w << QStringLiteral("(min.As = Mindestbewehrung nach DIN 1045-1 (13.3.3); ai = Abstand vom Stützenrand), kappa,S = ")
-       << fmt(c.kappaS, "0.000"))
-        .br();
+    (w << t.remark).br();
     w.bold(true);
     w << QStringLiteral("Schnitt");
     w.tab() << QStringLiteral("ai [m]");
@@ -348,19 +280,8 @@ void AppendPunchingResults(ReportWriter& w, const ReportInput& in)
     (w << QString(20, QLatin1Char('-'))).br();
     w.bold(false);
     if (c.outerPerimeterChecked) {
-        (w << QStringLiteral("la = ") << fmt(c.la, "0.000") << QStringLiteral(" m (Abstand vom Stützenrand)")).br();
-        (w << QStringLiteral("ua = ") << fmt(float(c.ua), "0.000") << QStringLiteral(" m (Umfang äußerer Rundschnitt)")).br();
-        (w << QStringLiteral("ved,a = ") << fmt(c.vedA, "0.000") << QStringLiteral(" kN/m (Querkraft im äußeren Rundschnitt)"))
-            .br();
-        (w << QStringLiteral("kappa,a = ") << fmt(c.kappaA, "0.000")
-           << QStringLiteral(" (Beiwert Übergang zu Querkraftnachweis)"))
-            .br();
-        (w << QStringLiteral("vRd,ct,a = ") << fmt(c.vRdctA, "0.000")
-           << QStringLiteral(" kN/m (Querkrafttragfähigkeit im äußeren Rundschnitt)"))
-            .br();
-        (w << (c.vRdctA >= c.vedA ? QStringLiteral("vRd,ct,a >= ved,a ==> kein weiterer Nachweis erforderlich !")
-                                  : QStringLiteral("vRd,ct,a < ved,a !!! ==> zusätzliche Querkraftbewehrung erforderlich !")))
-            .br();
+        for (const QString* l : {&t.la, &t.ua, &t.vedA, &t.kappaA, &t.vRdctA, &t.outerVerdict})
+            (w << *l).br();
     } else {
         w.bold(true);
         (w << QStringLiteral("Der äußere Rundschnitt im Abstand 1,5 x dm von der letzten Bewehrungsreihe")).br();
@@ -400,54 +321,17 @@ void appendPunching(ReportWriter& w, const ReportInput& in)
         (w << QStringLiteral("Es wird jedoch ein separater Querkraftnachweis geführt!")).br();
         w.bold(false);
         w.br();
-        const QString face = m.SocketKind == 2 ? QStringLiteral("Köcherrand") : QStringLiteral("Stützenrand");
-        if (m.ShearAtDistanceD)
-            w << QStringLiteral("--> Querkraftbemessung jeweils im Abstand d vom ") << face;
-        else
-            w << QStringLiteral("--> Querkraftbemessung jeweils am ") << face << QStringLiteral(" (nicht im Abstand d)");
-        w.br();
+        (w << QStringLiteral("--> ") << shearPositionText(m)).br();
         w.picture(shearSectionsPicture());
         w.br();
-        static const char* const names[] = {"", "Schnitt I-I", "Schnitt II-II", "Schnitt III-III", "Schnitt IV-IV"};
-        const ShearResults& s = in.d.shear;
-        for (int k = 1; k <= 4; ++k) {
-            const QString L = QString::fromUtf8(names[k]);
-            if (!p.shearSectionActive[std::size_t(k)])
-                w << L << QStringLiteral(": Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!");
-            else if (s.vRdmaxExceeded[std::size_t(k)])
-                w << L << QStringLiteral(": VRd,max überschritten, Bemessung nicht möglich!!!");
-            else
-                w << L << QStringLiteral(": Ved = ") << fmt(float(s.maxVed[std::size_t(k)]), "0.00")
-                  << QStringLiteral(" kN --> erf.as,v = ") << fmt(float(s.maxAsv[std::size_t(k)]), "0.00")
-                  << QStringLiteral(" cm²/m");
-            w.br();
-        }
+        for (int k = 1; k <= 4; ++k)
+            (w << shearSectionText(in, k)).br();
         w.br();
         return;
     }
-    if (m.PunchingAlwaysHeft525)
-        (w << QStringLiteral("-Stanznachweis wird gemäß NABau für alle Fundamente nach Heft 525 DAfStb (1,0xdm) geführt"))
-            .br();
-    if (m.PunchingCompactOnly)
-        (w << QStringLiteral("-gedrungene Fundamente werden nach Heft 525 DAfStb bemessen")).br();
-    if (!m.PunchingCompactOnly && !m.PunchingAlwaysHeft525)
-        (w << QStringLiteral("-gedrungene Fundamente werden nach DIN 1045-1 bemessen (nicht Heft 525 DAfStb)")).br();
-    (w << (m.AutoIncreaseLongitudinalRebar
-               ? QStringLiteral("-Längsbew. wird autom. erhöht, um Stanzbewehrung zu vermeiden bzw. v,Rd,max zu erhöhen")
-               : QStringLiteral(
-                     "-Längsbew. wird nicht autom. erhöht, um Stanzbewehrung zu vermeiden bzw. v,Rd,max zu erhöhen")))
-        .br();
-    (w << QStringLiteral("-Abstand der ersten Bügelreihe (Durchstanzen) = 0.5xdm (0.3xdm bei gedrungenen Fundamenten)"))
-        .br();
-    (w << QStringLiteral("-Abstand der Bügelreihen untereinander = ") << fmt(m.StirrupRowSpacing, "0.00")
-       << QStringLiteral(" x dm"))
-        .br();
-    (w << QStringLiteral("-Lasterhöhungsfaktor für Durchstanzen (nicht beta!) = ") << fmt(m.PunchingLoadFactor, "0.00")
-       << QStringLiteral(" [-]"))
-        .br();
-    (w << (m.NoeltingBeta ? QStringLiteral("-Beiwert beta wird nach NÖLTING für verschiebliche Systeme bestimmt")
-                          : QStringLiteral("-Beiwert beta wird automatisch für unverschiebliche Systeme bestimmt")))
-        .br(2);
+    const QStringList options = punchingOptionTexts(m, false);
+    for (int i = 0; i < options.size(); ++i)
+        (w << QStringLiteral("-") << options[i]).br(i + 1 == options.size() ? 2 : 1);
     AppendPunchingResults(w, in);
 }
 
@@ -457,9 +341,7 @@ void appendColumnConnection(ReportWriter& w, const ReportInput& in)
     w.br(2);
     w.size(10);
     w.heading(QStringLiteral("Anschlussbewehrung in Stütze:"));
-    (w << QStringLiteral("erf.As = ") << fmt(c.tensionAs, "0.00") << QStringLiteral(" cm² (mue = ") << fmt(c.ratio, "0.00")
-       << QStringLiteral("%, min.As = ") << fmt(c.minAs, "0.00") << QStringLiteral(" cm²)"))
-        .br();
+    (w << columnConnectionText(c)).br();
     w << QStringLiteral("Die Anschlussbewehrung wird für die reine Druck- bzw. Zugkraft ermittelt, ohne Momentenanteile!");
 }
 

@@ -1,4 +1,5 @@
 #include "programs/padfooting/app/pictures.h"
+#include "programs/padfooting/print/design_texts.h"
 #include "programs/padfooting/print/report_chapters.h"
 #include "programs/padfooting/print/report_design.h"
 #include "programs/padfooting/print/report_writer.h"
@@ -10,20 +11,6 @@ namespace padfooting {
 namespace {
 
 const QSize SocketSketchSize(220, 200);
-
-QString concreteLine(int cls)
-{
-    static const char* const names[] = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
-                                        "C35/45", "C40/50", "C45/55", "C50/60"};
-    return cls >= 1 && cls <= 9 ? QStringLiteral("Beton der Stütze: ") + QString::fromUtf8(names[cls - 1]) : QString();
-}
-
-QString diameterLine(int index)
-{
-    static const int mm[] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
-    const int d = index >= 1 && index <= 9 ? mm[index - 1] : 32;
-    return QStringLiteral("max.Durchmesser der Stützenbewehrung: %1 mm").arg(d);
-}
 
 void columnData(ReportWriter& w, const Model& m)
 {
@@ -38,7 +25,7 @@ void columnData(ReportWriter& w, const Model& m)
         (w << QStringLiteral("erf.As,1 = erf.As,2 = ") << fmt(m.ColumnRebarRequired12, "0.00") << QStringLiteral(" cm²")).br();
         (w << QStringLiteral("erf.As,3 = erf.As,4 = ") << fmt(m.ColumnRebarRequired34, "0.00") << QStringLiteral(" cm²")).br();
     }
-    (w << concreteLine(m.ColumnConcreteClass)).br(2);
+    (w << columnConcreteText(m.ColumnConcreteClass)).br(2);
 }
 
 void anchorageData(ReportWriter& w, const Model& m)
@@ -52,7 +39,7 @@ void anchorageData(ReportWriter& w, const Model& m)
     (w << QStringLiteral("Die Verankerungs- und Übergreifungslängen im Köcher werden überprüft!")).br();
     (w << QStringLiteral("vorh.As,1 = vorh.As,2 = ") << fmt(m.ColumnRebarProvided12, "0.00") << QStringLiteral(" cm²")).br();
     (w << QStringLiteral("vorh.As,3 = vorh.As,4 = ") << fmt(m.ColumnRebarProvided34, "0.00") << QStringLiteral(" cm²")).br();
-    (w << diameterLine(m.ColumnMaxBarSize)).br();
+    (w << columnBarDiameterText(m.ColumnMaxBarSize)).br();
     (w << (m.ColumnBondCondition == 1 ? QStringLiteral("Guter Verbund der Bewehrung im Stützenfuss.")
                                       : QStringLiteral("Mäßiger Verbund der Bewehrung im Stützenfuss.")))
         .br();

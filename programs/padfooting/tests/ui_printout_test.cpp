@@ -1,0 +1,769 @@
+// The paged calculation on the recording printer: page frame and counter,
+// first page, loads and stability checks. Positions are worked out by hand
+// from the advances of the layout (mm).
+#include "programs/padfooting/app/pad_state.h"
+#include "programs/padfooting/print/printout.h"
+#include "programs/padfooting/shell/rules.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace padfooting::test {
+namespace {
+
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+using Kind = RecordedPrimitive::Kind;
+
+struct Sheet {
+    PadState st;
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    PrintState p{page, st.model, st.analysis, st.design, st.results, st.suite, st.remarks, files()};
+
+    static common::SettingsFiles& files()
+    {
+        static common::SettingsFiles f(common::SettingsForm::Short);
+        return f;
+    }
+
+    Sheet()
+    {
+        st.suite.project.ProjectName = Cell(QStringLiteral("Halle Nord"));
+        st.suite.project.PositionNumber = Cell(QStringLiteral("12"));
+        st.suite.project.PositionText = QStringLiteral("Einzelfundament");
+        st.suite.header.HeaderTemplateIndex = 2;
+        st.suite.header.PrintProgramName = true;
+        st.suite.header.HeaderLine1 = Cell(QStringLiteral("Ingenieurbüro"));
+        st.suite.header.HeaderLine2 = Cell(QStringLiteral("Hauptstraße 1"));
+        st.suite.header.PrintFooter = Cell(true);
+        p.PrintSystemPicture = p.PrintCheckGraphic = p.PrintRemarkTexts = false;
+    }
+
+    const RecordedPrimitive* find(const QString& head, int page = 0) const
+    {
+        for (const RecordedPrimitive& r : this->page.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(head) && (page == 0 || r.page == page))
+                return &r;
+        return nullptr;
+    }
+    QPointF at(const QString& head, int page = 0) const
+    {
+        const RecordedPrimitive* r = find(head, page);
+        EXPECT_NE(r, nullptr) << head.toStdString();
+        return r ? r->p1 : QPointF(-1, -1);
+    }
+    int count(const QString& text) const
+    {
+        int n = 0;
+        for (const RecordedPrimitive& r : page.primitives())
+            n += r.kind == Kind::Text && r.text == text;
+        return n;
+    }
+    bool bold(const QString& head) const
+    {
+        const RecordedPrimitive* r = find(head);
+        EXPECT_NE(r, nullptr) << head.toStdString();
+        return r && r->font.bold;
+    }
+    bool hasBox(QPointF a, QPointF b) const
+    {
+        for (const RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Box && std::abs(r.p1.x() - a.x()) < 1e-9 && std::abs(r.p1.y() - a.y()) < 1e-9 &&
+                std::abs(r.p2.x() - b.x()) < 1e-9 && std::abs(r.p2.y() - b.y()) < 1e-9)
+                return true;
+        return false;
+    }
+};
+
+QString pageCounter()
+{
+    QFile f(platform::test::testProgramFolder() + QStringLiteral("DSeite.dat"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<none>");
+    return QString::fromLatin1(f.readAll()).trimmed();
+}
+
+// --- page frame and counter ---------------------------------------------------------
+
+TEST(PadPrintFrame, TemplateTwoWithoutLogo)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    PrintPageFooter(r.p);
+    EXPECT_TRUE(r.hasBox({20, 5}, {195, 23}));
+    EXPECT_EQ(r.at(QStringLiteral("Padora 5.0 - DIN 1045-1 (2011)")), QPointF(24, 6));
+    EXPECT_EQ(r.at(QStringLiteral("Ingenieurbüro")), QPointF(24, 12));
+    EXPECT_EQ(r.at(QStringLiteral("Hauptstraße 1")), QPointF(24, 17));
+    EXPECT_TRUE(r.hasBox({20, 274}, {195, 280}));
+    EXPECT_EQ(r.at(QStringLiteral("Projekt :  Halle Nord")), QPointF(25, 275));
+    EXPECT_EQ(r.at(QStringLiteral("Position :  12")), QPointF(155, 275));
+}
+
+struct MarkCase {
+    const char* name;
+    int sub;
+    bool sheet;
+    const char* marks[3];
+    const char* counter;
+};
+
+class PadPageMarks : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(PadPageMarks, ThreePagesFromTwelve)
+{
+    const MarkCase& c = GetParam();
+    Sheet r;
+    r.st.suite.print.PrintPageNumbers = -1;
+    r.st.suite.print.FirstPageNumber = 12;
+    r.st.suite.print.PageNumberIndex = QStringLiteral("a");
+    r.st.suite.header.PageSubNumberStart = std::int16_t(c.sub);
+    r.st.suite.header.PrintSheetInsteadOfPage = c.sheet;
+    PrintPageFrame(r.p);
+    breakPage(r.p);
+    breakPage(r.p);
+    PrintPageFooter(r.p);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_EQ(r.at(QString::fromUtf8(c.marks[page - 1]), page), QPointF(170, 6));
+    EXPECT_EQ(pageCounter(), QString::fromUtf8(c.counter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PadPageMarks,
+                         ::testing::Values(MarkCase{"plain", 0, false, {"Seite 12a", "Seite 13a", "Seite 14a"}, "14"},
+                                           MarkCase{"subNumber", 1, false, {"Seite 12.1a", "Seite 12.2a", "Seite 12.3a"}, "<none>"},
+                                           MarkCase{"sheet", 0, true, {"Blatt 12a", "Blatt 13a", "Blatt 14a"}, "14"}),
+                         [](const ::testing::TestParamInfo<MarkCase>& i) { return std::string(i.param.name); });
+
+TEST(PadPrintFrame, BlockStartBreaksAtItsLimit)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    r.p.PageY = 219;
+    blockStart(r.p, 220, false, false, 10);
+    EXPECT_EQ(r.page.Page(), 1);
+    EXPECT_EQ(r.p.BlockY, 219);
+    r.p.PageY = 230;
+    blockStart(r.p, 220, false, false, 10);
+    EXPECT_EQ(r.page.Page(), 2);
+    EXPECT_EQ(r.p.BlockY, 30);
+    EXPECT_EQ(r.p.PageY, 30);
+}
+
+// --- first page -----------------------------------------------------------------------
+
+TEST(PadPrintFirstPage, SystemValuesBelowTheTitle)
+{
+    for (bool remarksOn : {false, true}) {
+        Sheet r;
+        r.p.PrintRemarkTexts = remarksOn;
+        PrintSystemValues(r.p);
+        const double shift = remarksOn ? 3 : 0; // 4 * 0 lines + 3
+        EXPECT_EQ(r.at(QStringLiteral("Position: 12  Einzelfundament")), QPointF(20, 28));
+        EXPECT_EQ(r.at(QStringLiteral("Padora nach DIN 1045-1 und DIN 1054")), QPointF(20, 34));
+        EXPECT_EQ(r.at(QStringLiteral("Systemwerte :")), QPointF(20, 45 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("bx = ")), QPointF(20, 52 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("200,0 cm (Fundamentbreite x - Richtung)")), QPointF(30, 52 + shift));
+        // by 57, ax 62, ay 67, bsx 72, bsy 77, tf 82, zul. Sigma 88, Phi 93
+        EXPECT_EQ(r.at(QStringLiteral("tf = ")).y(), 82 + shift);
+        EXPECT_EQ(r.at(QStringLiteral("250,00 kN/m² (zul. Bodenpressung)")), QPointF(42, 88 + shift));
+        EXPECT_EQ(r.at(QStringLiteral("Bewehrungsabstände:")), QPointF(125, 45 + shift));
+        EXPECT_EQ(r.p.BlockY, 93 + 5 + 3 + shift);
+    }
+}
+
+TEST(PadPrintFirstPage, PicturesAndRemarks)
+{
+    Sheet r;
+    r.p.PrintSystemPicture = r.p.PrintCheckGraphic = r.p.PrintRemarkTexts = true;
+    r.st.remarks.PreliminaryRemarkLines(3) = QStringLiteral("Vorbemerkung drei");
+    r.st.model.SocketKind = 2;
+    PrintSystemValues(r.p);
+    std::vector<QPointF> pictures;
+    for (const RecordedPrimitive& p : r.page.primitives())
+        if (p.kind == Kind::Picture)
+            pictures.push_back(p.p1);
+    ASSERT_GE(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0], QPointF(-20, 55));
+    EXPECT_EQ(pictures[1], QPointF(100, 40));
+    // 45 + 85 = 130; the third remark line at 130 + 8; then 130 + 4 + 3.
+    EXPECT_EQ(r.at(QStringLiteral("Vorbemerkung drei")), QPointF(20, 138));
+    EXPECT_EQ(r.find(QStringLiteral("Vorbemerkung drei"))->font.name, QStringLiteral("Courier New"));
+    EXPECT_EQ(r.at(QStringLiteral("Systemwerte :")).y(), 137);
+    // tf at 137 + 7 + 30 = 174, the socket note 6 below.
+    EXPECT_EQ(r.at(QStringLiteral("Köcherabmessungen s. bei Köcherbemessung!")).y(), 180);
+}
+
+TEST(PadPrintFirstPage, RemarksBreakBeforeTheFooterOnly)
+{
+    Sheet r;
+    const int n = 60;
+    r.st.remarks.RemarkLines.redim(common::Bounds{1, n});
+    for (int i = 1; i <= n; ++i)
+        r.st.remarks.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    r.st.remarks.RemarkLineCount = n;
+    PrintPageFrame(r.p);
+    r.p.PageY = 200;
+    PrintRemarks(r.p);
+    for (const RecordedPrimitive& p : r.page.primitives()) {
+        if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Zeile "))) {
+            EXPECT_LT(p.p1.y(), 274) << p.text.toStdString();
+        }
+    }
+    const RecordedPrimitive* first = r.find(QStringLiteral("Zeile 1"));
+    EXPECT_EQ(first->p1, QPointF(20, 201));
+    // The first line of page 2 stands at 31.
+    for (const RecordedPrimitive& p : r.page.primitives())
+        if (p.kind == Kind::Text && p.page == 2 && p.text.startsWith(QStringLiteral("Zeile "))) {
+            EXPECT_EQ(p.p1.y(), 31);
+            break;
+        }
+    EXPECT_EQ(r.count(QStringLiteral("Zeile 60")), 1);
+}
+
+// --- loads --------------------------------------------------------------------------
+
+int rowsOfLoadTable(const Sheet& r)
+{
+    int n = 0;
+    for (const char* t : {"ständig g", "Schnee", "Wind +x", "Wind -x", "Wind +y", "Wind -y", "veränderlich q",
+                          "Anprall x-Rich.", "Anprall y-Rich."})
+        n += r.count(QString::fromUtf8(t));
+    return n;
+}
+
+TEST(PadPrintLoads, CharacteristicTableWithAndWithoutSocket)
+{
+    Sheet plain;
+    PrintPageFrame(plain.p);
+    plain.p.BlockY = 100;
+    PrintLoads(plain.p);
+    EXPECT_EQ(rowsOfLoadTable(plain), 7);
+    EXPECT_EQ(plain.count(QStringLiteral("---")), 0);
+    EXPECT_EQ(plain.find(QStringLiteral("Lasten aus Anprall")), nullptr);
+
+    Sheet socket;
+    socket.st.model.SocketKind = 2;
+    socket.st.model.CharLoadHy[9] = 12.5;
+    socket.st.model.CharLoadMx[9] = 7.25;
+    PrintPageFrame(socket.p);
+    socket.p.BlockY = 100;
+    PrintLoads(socket.p);
+    EXPECT_EQ(rowsOfLoadTable(socket), 9);
+    EXPECT_EQ(socket.count(QStringLiteral("---")), 6);
+    // The impact in y shows its moment under "Mx [kNm]" (x 101).
+    const double y = socket.at(QStringLiteral("Anprall y-Rich.")).y();
+    const RecordedPrimitive* mx = socket.find(QStringLiteral("7,25"));
+    ASSERT_NE(mx, nullptr);
+    EXPECT_EQ(mx->p1, QPointF(101, y));
+    EXPECT_NE(socket.find(QStringLiteral("Lasten aus Anprall nur für Köcherbemessung!")), nullptr);
+}
+
+TEST(PadPrintLoads, CollectivesUnderTheirOwnNumbers)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.GenerateCombinations = false;
+    for (int i = 1; i <= EditedCollectives; ++i)
+        r.st.analysis.CaseEmpty[i] = !(i == 1 || i == 2 || i == 5);
+    m.CollectiveN[5] = 321.5;
+    PrintPageFrame(r.p);
+    r.p.BlockY = 100;
+    PrintLoads(r.p);
+    EXPECT_NE(r.find(QStringLiteral("N, Hx, Hy, Mx und My sind Bemessungslasten")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Lasterhöhungsfaktor")), nullptr);
+    // Three tables, each with the numbers 1, 2 and 5.
+    EXPECT_EQ(r.count(QStringLiteral("5")), 3);
+    EXPECT_EQ(r.count(QStringLiteral("3")), 0);
+    EXPECT_EQ(r.at(QStringLiteral("321,50")).x(), 41);
+}
+
+TEST(PadPrintLoads, PointLoadTableContinuesOnTheNextPage)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.PointLoadCount = 40;
+    for (int i = 1; i <= 40; ++i) {
+        m.PointLoads[std::size_t(i)][1] = 2;
+        m.PointLoads[std::size_t(i)][2] = i;
+    }
+    PrintPageFrame(r.p);
+    r.p.BlockY = 100;
+    PrintLoads(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Fortsetzung Zusatzlasten:"), 2), QPointF(20, 30));
+    // The first row of the new page at 40 + 1; nothing of the table reaches the footer.
+    double firstY = 1000;
+    for (const RecordedPrimitive& p : r.page.primitives()) {
+        if (p.kind == Kind::Text && p.page == 2 && p.p1.x() == 22)
+            firstY = std::min(firstY, p.p1.y());
+        if (p.kind == Kind::Text && p.page == 1 && p.p1.y() > 270) {
+            EXPECT_TRUE(p.text.startsWith(QStringLiteral("Projekt")) || p.text.startsWith(QStringLiteral("Position")));
+        }
+    }
+    EXPECT_EQ(firstY, 41);
+    EXPECT_EQ(r.count(QStringLiteral("Schnee")), 1 + 40);
+}
+
+// --- combinations and stability ---------------------------------------------------
+
+void generated(AnalysisResults& a, int count)
+{
+    a.CombinationCount = count;
+    for (int i = 1; i <= count; ++i) {
+        a.CombinationActive[i] = true;
+        a.CombinationNames[i] = i == 1 ? QStringLiteral("1,00*G") : QStringLiteral("K%1").arg(i);
+    }
+}
+
+TEST(PadPrintChecks, CombinationListInTwoColumns)
+{
+    Sheet r;
+    r.p.PrintMaxValuesOnly = false;
+    r.st.model.SnowAccidental = true;
+    r.st.model.SocketKind = 2;
+    r.st.model.CharLoadHx[8] = 5;
+    generated(r.st.analysis, 76);
+    for (int i = 77; i <= 78; ++i)
+        r.st.analysis.CombinationNames[i] = QStringLiteral("A%1").arg(i);
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintCombinationList(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("LFK1 = 1,00*G")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK37 = ")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK38 = ")).x(), 110);
+    EXPECT_EQ(r.at(QStringLiteral("LFK74 = ")).x(), 110);
+    EXPECT_EQ(r.at(QStringLiteral("LFK1 = ")).y(), r.at(QStringLiteral("LFK38 = ")).y());
+    EXPECT_EQ(r.at(QStringLiteral("LFK75 = K75")).x(), 20);
+    EXPECT_EQ(r.at(QStringLiteral("LFK76 = K76")).x(), 20);
+    EXPECT_GT(r.at(QStringLiteral("LFK75 = ")).y(), r.at(QStringLiteral("LFK37 = ")).y());
+    // Impact in x only: two lines from 77 on.
+    EXPECT_NE(r.find(QStringLiteral("LFK77 = A77")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("LFK78 = A78")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("LFK79")), nullptr);
+}
+
+TEST(PadPrintChecks, GapingJointFollowsTheAnalysis)
+{
+    Sheet r;
+    AnalysisResults& a = r.st.analysis;
+    generated(a, 2);
+    a.PermanentGapingRatio = 0.1662;
+    a.TotalGapingRatioMax = 0.05;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintGapingJoint(r.p);
+    // Admitted by the analysis (limit 1/6): no inadmissible verdict.
+    const QString ok = QStringLiteral("klaffende Fuge ständige Lasten: max.|ex|/bx + |ey|/by = 0,166 <= 0.166 --> keine bzw. zul. "
+                                      "klaffende Fuge");
+    EXPECT_EQ(r.count(ok), 1);
+    EXPECT_FALSE(r.bold(ok));
+
+    Sheet bad;
+    generated(bad.st.analysis, 2);
+    bad.st.analysis.GapingJointInadmissibleTotal[2] = true;
+    bad.st.analysis.TotalGapingRatioMax = 0.12;
+    PrintPageFrame(bad.p);
+    bad.p.PageY = 40;
+    PrintGapingJoint(bad.p);
+    const QString no = QStringLiteral("klaffende Fuge Gesamtlast: max.(ex/bx)² + (ey/by)² = 0,120 > 0.111 --> unzul. klaffende Fuge!!!");
+    EXPECT_TRUE(bad.bold(no));
+}
+
+TEST(PadPrintChecks, GapingJointTableRemarks)
+{
+    Sheet r;
+    r.p.PrintMaxValuesOnly = false;
+    AnalysisResults& a = r.st.analysis;
+    generated(a, 3);
+    // bx = by = 2 m: ex 0.4714 m gives (0.2357)² * 2 = 0.1111
+    a.CombinationEccentricityX[1] = 0.3;
+    a.GapingJoint[2] = true;
+    a.GapingJointInadmissiblePermanent[3] = true;
+    a.PermanentEccentricityX[3] = 0.4;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintGapingJoint(r.p);
+    EXPECT_EQ(r.count(QStringLiteral("keine klaffende Fuge")), 1);
+    EXPECT_EQ(r.count(QStringLiteral("zulässige klaffende Fuge")), 1);
+    EXPECT_TRUE(r.bold(QStringLiteral("unzulässige klaffende Fuge !!!")));
+    // (0.3/2)² = 0.0225; 30 cm
+    EXPECT_EQ(r.at(QStringLiteral("0,0225")).x(), 83);
+    EXPECT_EQ(r.at(QStringLiteral("30,0")).x(), 43);
+    // 0.4 / 2 = 0.2 > 1/6, bold by the analysis's flag
+    EXPECT_TRUE(r.bold(QStringLiteral("0,2000")));
+}
+
+TEST(PadPrintChecks, SlidingVerdicts)
+{
+    Sheet maxMode;
+    maxMode.st.model.Din1054Edition = 1;
+    maxMode.st.analysis.MinSlidingSafety = 1.5;
+    PrintPageFrame(maxMode.p);
+    maxMode.p.PageY = 40;
+    PrintSliding(maxMode.p);
+    EXPECT_FALSE(maxMode.bold(QStringLiteral("min. Sicherheit eta = 1,50 >= 1,50 --> zulässig")));
+
+    Sheet table;
+    table.p.PrintMaxValuesOnly = false;
+    generated(table.st.analysis, 3);
+    table.st.analysis.SlidingSafety[1] = 0;
+    table.st.analysis.SlidingSafety[2] = NoHorizontalForce;
+    table.st.analysis.SlidingSafety[3] = 0.999;
+    PrintPageFrame(table.p);
+    table.p.PageY = 40;
+    PrintSliding(table.p);
+    EXPECT_TRUE(table.bold(QStringLiteral("0,000 !!!")));
+    EXPECT_FALSE(table.bold(QStringLiteral("100000,000")));
+    EXPECT_TRUE(table.bold(QStringLiteral("0,999 !!!")));
+    EXPECT_NE(table.find(QStringLiteral("Gl = 1,100 [-] (Sicherheitsbeiwert Gleitwiderstand)")), nullptr);
+}
+
+TEST(PadPrintChecks, BuoyancyBlockLimitsAndNoWater)
+{
+    struct Case {
+        int edition;
+        double pageY;
+        int page;
+    };
+    for (const Case c : {Case{2, 217, 2}, Case{2, 216, 1}, Case{1, 229, 1}, Case{1, 230, 2}}) {
+        Sheet r;
+        r.st.model.GroundwaterAboveBase = true;
+        r.st.model.Din1054Edition = std::int16_t(c.edition);
+        r.st.analysis.BuoyancyMinEta = 1.5;
+        PrintPageFrame(r.p);
+        r.p.PageY = c.pageY;
+        PrintBuoyancy(r.p);
+        const RecordedPrimitive* h = r.find(QStringLiteral("Nachweis der Sicherheit gegen"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, c.page) << c.edition << " " << c.pageY;
+    }
+    Sheet dry;
+    PrintPageFrame(dry.p);
+    dry.p.PageY = 100;
+    PrintBuoyancy(dry.p);
+    EXPECT_EQ(dry.at(QStringLiteral("Wasserkote liegt unter UK Fundament --> kein Auftrieb!")), QPointF(20, 111));
+}
+
+TEST(PadPrintChecks, UpliftAndSoilPressure)
+{
+    Sheet r;
+    r.st.analysis.MinLiftOffSafety = 1;
+    r.st.analysis.MaxEffectiveSoilPressure = 250;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintUpliftAndOverturning(r.p);
+    PrintSoilPressures(r.p);
+    EXPECT_NE(r.find(QStringLiteral("min.eta = 1,00 >= 1.00 --> Nachweis erbracht  (min.Fd,belastend = ")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("G,sub = 1,10 [-] (bzw. 1,00 bei außergew. LFK)")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("g"))->font.name, QStringLiteral("Symbol"));
+    EXPECT_FALSE(r.bold(QStringLiteral("max. Sigma (DIN 1054) = 250,000 kN/m² <= 250,000 kN/m² --> zulässig")));
+    EXPECT_EQ(r.find(QStringLiteral("Zuordnung Punkte")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
+
+namespace padfooting::test {
+namespace {
+
+// --- bending, punching and shear pages --------------------------------------------
+
+TEST(PadPrintDesign, DesignMomentsByPrintChoice)
+{
+    Sheet maxMode;
+    generated(maxMode.st.analysis, 3);
+    maxMode.st.analysis.MaxDesignMomentMx = 123.4567;
+    PrintPageFrame(maxMode.p);
+    maxMode.p.PageY = 40;
+    PrintBendingAndPunching(maxMode.p);
+    EXPECT_TRUE(maxMode.bold(QStringLiteral("Bemessungsmomente: (max. Werte aus allen LFK)")));
+    EXPECT_NE(maxMode.find(QStringLiteral("max.Mxd = 123,457 kNm")), nullptr);
+    EXPECT_EQ(maxMode.find(QStringLiteral("Mxd [kNm]")), nullptr);
+    EXPECT_EQ(maxMode.at(QStringLiteral("Bemessung für Biegung: ")), QPointF(20, 40));
+
+    // Entered collectives: the table whatever the choice; maxima in bold.
+    Sheet table;
+    table.st.model.GenerateCombinations = false;
+    generated(table.st.analysis, 2);
+    table.st.analysis.DesignMomentMx[1] = 10;
+    table.st.analysis.DesignMomentMx[2] = 20;
+    table.st.analysis.MaxDesignMomentMx = 20;
+    PrintPageFrame(table.p);
+    table.p.PageY = 40;
+    PrintBendingAndPunching(table.p);
+    EXPECT_NE(table.find(QStringLiteral("Mxd [kNm]")), nullptr);
+    EXPECT_TRUE(table.bold(QStringLiteral("20,0")));
+    EXPECT_FALSE(table.bold(QStringLiteral("10,0")));
+}
+
+TEST(PadPrintDesign, HeadGoesToANewPageFrom205)
+{
+    Sheet r;
+    PrintPageFrame(r.p);
+    r.p.PageY = 205;
+    PrintBendingAndPunching(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Bemessung für Biegung: "), 2), QPointF(20, 30));
+}
+
+TEST(PadPrintDesign, NoDesignForAnInadmissibleGapingJoint)
+{
+    Sheet r;
+    r.st.analysis.ImpermissibleGapingJoint = true;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_TRUE(r.bold(QStringLiteral("Bei allen Lastfallkollektiven entsteht eine unzulässige klaffende Fuge !")));
+    EXPECT_EQ(r.at(QStringLiteral("Es konnte keine Bemessung durchgeführt werden !")).y(), 51);
+    EXPECT_EQ(r.find(QStringLiteral("Bemessung für Biegung")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("Durchstanznachweis")), nullptr);
+}
+
+TEST(PadPrintDesign, GradedTablesKeepTheNotesBelow)
+{
+    Sheet r;
+    r.st.model.RebarDistribution = 1;
+    r.st.model.MinimumReinforcement = true;
+    r.st.analysis.StripReinforcementY[3][1] = 4.25;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    const double lastRow = r.at(QStringLiteral("asy,oben [cm²]")).y();
+    EXPECT_EQ(r.at(QStringLiteral("4,3")), QPointF(81, lastRow));
+    EXPECT_EQ(r.at(QStringLiteral("Mindestbewehrung nach DIN 1045-1 wurde")).y(), lastRow + 10);
+}
+
+TEST(PadPrintDesign, UndesignableSectionInPlaceOfTheAreas)
+{
+    Sheet r;
+    r.st.analysis.BendingDesignImpossible = true;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_EQ(r.find(QStringLiteral("erf.Asx,unten")), nullptr);
+    EXPECT_TRUE(r.bold(bendingDesignImpossibleText(false)));
+}
+
+TEST(PadPrintDesign, PunchingRowsSkipEmptyAndContinue)
+{
+    Sheet r;
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::CheckOneDm;
+    pr.checked = true;
+    pr.check.reinforcementRequired = true;
+    pr.check.rowCount = 60;
+    for (int i = 1; i <= 60; ++i)
+        pr.check.rows[std::size_t(i)] = {0, 0.1 * i, 1, i == 2 ? 0.0 : 1.5, 0.5, 10};
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    const RecordedPrimitive* more = r.find(QStringLiteral("Fortsetzung Stanzbewehrung:"));
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->p1, QPointF(20, 30));
+    bool rule = false;
+    for (const RecordedPrimitive& p : r.page.primitives())
+        rule = rule || (p.kind == Kind::Line && p.page == more->page && p.p1 == QPointF(20, 40) && p.p2 == QPointF(180, 40));
+    EXPECT_TRUE(rule);
+    // Row 2 has no area: its number is not printed, 1 and 3 are (x 23).
+    auto numberPrinted = [&](const QString& n) {
+        for (const RecordedPrimitive& p : r.page.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == 23 && p.text == n && p.font.size == 8)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(numberPrinted(QStringLiteral("1")));
+    EXPECT_FALSE(numberPrinted(QStringLiteral("2")));
+    EXPECT_TRUE(numberPrinted(QStringLiteral("3")));
+    EXPECT_TRUE(numberPrinted(QStringLiteral("60")));
+    EXPECT_NE(r.find(QStringLiteral("Äußerer Rundschnitt: ")), nullptr);
+}
+
+TEST(PadPrintDesign, ShearSectionsInPlaceOfPunching)
+{
+    Sheet r;
+    PunchingResults& pr = r.st.design.punching;
+    pr.classification.outcome = PunchingOutcome::ReplacedByShear;
+    pr.shearSectionActive = {false, false, true, true, true};
+    r.st.design.shear.vRdmaxExceeded[3] = true;
+    r.st.design.shear.maxVed[2] = 85.125;
+    r.st.design.shear.maxAsv[2] = 3.5;
+    PrintPageFrame(r.p);
+    r.p.PageY = 40;
+    PrintBendingAndPunching(r.p);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt I-I: Fundamentüberstand < d --> keine Querkraftbewehrung erforderlich!")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt II-II: Ved = 85,13 kN --> erf.as,v = 3,50 cm²/m")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Schnitt III-III: VRd,max überschritten, Bemessung nicht möglich!!!")), nullptr);
+    EXPECT_EQ(r.at(QStringLiteral("Querkraftbemessung jeweils im Abstand d vom Stützenrand")).x(), 25);
+    EXPECT_EQ(r.find(QStringLiteral("dm = ")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
+
+namespace padfooting::test {
+namespace {
+
+// --- socket pages -------------------------------------------------------------------
+
+struct SocketSheet : Sheet {
+    explicit SocketSheet(int kind, int method, bool profiled)
+    {
+        st.model.SocketKind = std::int16_t(kind);
+        st.model.SocketDesignMethod = std::int16_t(method);
+        st.model.ProfiledSocketWalls = profiled;
+        generated(st.analysis, 3);
+        st.analysis.SocketLoadCount = 3;
+        PrintPageFrame(p);
+        p.PageY = 40;
+    }
+};
+
+TEST(PadPrintSocket, Heft411TooLowStopsAfterTheColumnBlock)
+{
+    SocketSheet r(2, 1, true);
+    r.st.design.socket.socketHeightInsufficient = true;
+    r.st.design.socket.requiredSocketHeight = 72.34;
+    PrintSocketDesign(r.p);
+    EXPECT_TRUE(r.bold(QStringLiteral("Köcherbemessung:")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Bewehrung Stütze / Zugkräfte Zs: (D=Druck, Z=Zug)")));
+    EXPECT_TRUE(r.bold(QStringLiteral("Die Höhe des aufgesetzten Köchers ist nicht ausreichend! (erf.hk = 72,3 cm) --> Bemessung "
+                                      "nicht möglich!")));
+    EXPECT_EQ(r.find(QStringLiteral("erf.Köcherbewehrung:")), nullptr);
+    EXPECT_GT(r.at(QStringLiteral("Die Höhe")).y(), r.at(QStringLiteral("max.Zs,y = ")).y());
+}
+
+TEST(PadPrintSocket, SmoothWallsUnderTensionPrintOnlyTheMessage)
+{
+    SocketSheet r(2, 2, false);
+    r.st.design.socket.smoothSocketTension = true;
+    PrintSocketDesign(r.p);
+    EXPECT_NE(r.find(QStringLiteral("Köcher mit glatter Köcherwandung!")), nullptr);
+    EXPECT_TRUE(r.bold(QStringLiteral("Bei mindestens einer LFK entsteht eine Zuglast in der Stütze")));
+    EXPECT_EQ(r.find(QStringLiteral("Bewehrung Stütze")), nullptr);
+}
+
+TEST(PadPrintSocket, SmoothBlockFootingAfterCheng)
+{
+    SocketSheet r(3, 3, false);
+    PrintSocketDesign(r.p);
+    EXPECT_EQ(r.find(QStringLiteral("ds = ")), nullptr);
+    EXPECT_EQ(r.find(QStringLiteral("hk = ")), nullptr);
+    // d1 line, then 6 + 5 mm.
+    EXPECT_EQ(r.at(QStringLiteral("Die Bemessung des Köchers erfolgt für glatte Köcher nach Cheng.")).y(),
+              r.at(QStringLiteral("d1 = ")).y() + 11);
+    EXPECT_NE(r.find(QStringLiteral("max.erf.As2,h,y = ")), nullptr);
+}
+
+TEST(PadPrintSocket, DbvTablesAndChecks)
+{
+    SocketSheet r(2, 2, true);
+    r.p.PrintMaxValuesOnly = false;
+    r.st.analysis.CaseEmpty[2] = true;
+    SocketResults& s = r.st.design.socket;
+    s.tieT1[3][1] = 10;
+    s.tieT1Extra[3][1] = 2.5;
+    s.requiredAnchorageTension = s.providedAnchorageTension = 40;
+    s.requiredLapLength = 55;
+    s.providedLapLength = 50;
+    r.st.model.ColumnMaxBarSize = 10;
+    PrintSocketDesign(r.p);
+    EXPECT_NE(r.find(QStringLiteral("max.Durchmesser der Stützenbewehrung: 32 mm")), nullptr);
+    // T1 of an attached socket is the sum of both parts: 12,50.
+    EXPECT_EQ(r.at(QStringLiteral("12,50")).x(), 41);
+    EXPECT_EQ(r.count(QStringLiteral("2")), 0); // combination 2 is empty: no row
+    EXPECT_NE(r.find(QStringLiteral("Verankerung Zugbewehrung Stütze: erf.lb,net = 40,0 cm <= vorh.lb,net = 40,0 cm")), nullptr);
+    EXPECT_NE(r.find(QStringLiteral("Übergreifung Stützenbewehrung/vertik. Köcherbewehrung: erf.ls = 55,0 cm > vorh.ls = 50,0 cm "
+                                    "!!! --> nicht ausreichend!")),
+              nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
+
+#include "programs/padfooting/design/reinforcement_choice.h"
+
+namespace padfooting::test {
+namespace {
+
+// --- chosen reinforcement -----------------------------------------------------------
+
+void choose(Sheet& r)
+{
+    r.st.model.ReinforcementChosen = true;
+    storeChosenBending(r.st.model);
+    r.st.design.chosen = SumChosenReinforcement(r.st.model, false, r.st.design.SocketBarAreas);
+}
+
+TEST(PadPrintChosen, UniformBarsWithAndWithoutMesh)
+{
+    for (bool mesh : {true, false}) {
+        Sheet r;
+        Model& m = r.st.model;
+        m.RebarDistribution = 2;
+        m.BaseMesh[1] = mesh ? 1 : 0;
+        m.UniformBarsX[1] = 10;
+        m.UniformBarsX[2] = 4;
+        m.UniformBarsY[1] = 10;
+        m.UniformBarsY[2] = 4;
+        choose(r);
+        PrintPageFrame(r.p);
+        r.p.PageY = 230;
+        PrintReinforcementChoice(r.p);
+        // 10 x 1,131 = 11,31 cm²; with Q188A over by = 2,00 m: + 1,88 x 2,00 = 15,07 cm².
+        EXPECT_NE(r.find(mesh ? QStringLiteral("x - Richtung: 10 Ø12 (= 15,07 cm² inkl. Grundmatte)")
+                              : QStringLiteral("x - Richtung: 10 Ø12 (= 11,31 cm²)")),
+                  nullptr);
+        EXPECT_EQ(r.find(QStringLiteral("Grundmatte: Q188A")) != nullptr, mesh);
+        // Uniform mode breaks only from 240 on.
+        EXPECT_EQ(r.find(QStringLiteral("Gewählte Längsbewehrung: "))->page, 1);
+    }
+}
+
+TEST(PadPrintChosen, StripTablesStartANewPageFrom220)
+{
+    Sheet r;
+    Model& m = r.st.model;
+    m.RebarDistribution = 1;
+    m.BaseMesh[1] = 1;
+    m.BendingBarsX[1][1] = 3;
+    m.BendingBarsX[1][2] = 3;
+    r.st.analysis.StripReinforcementX[1][2] = 0.9;
+    choose(r);
+    PrintPageFrame(r.p);
+    r.p.PageY = 220;
+    PrintReinforcementChoice(r.p);
+    EXPECT_EQ(r.at(QStringLiteral("Gewählte Längsbewehrung: "), 2), QPointF(20, 33));
+    const double row = r.at(QStringLiteral("Anzahl n:")).y();
+    EXPECT_EQ(r.at(QStringLiteral("Ø10")).x(), 51);
+    EXPECT_EQ(r.at(QStringLiteral("Ø10")).y(), row + (row - r.at(QStringLiteral("erf.As,u [cm²]")).y()));
+    EXPECT_EQ(r.at(QStringLiteral("0,9")).x(), 51);
+    EXPECT_EQ(r.count(QStringLiteral("vorh.As - Werte sind inklusive Grundmatte!")), 2);
+}
+
+TEST(PadPrintChosen, NothingChosenAndSocketBars)
+{
+    Sheet none;
+    choose(none);
+    PrintPageFrame(none.p);
+    none.p.PageY = 40;
+    PrintReinforcementChoice(none.p);
+    EXPECT_EQ(none.at(QStringLiteral("Keine Längsbewehrung gewählt!")).y(), 40 + 3 + 6);
+
+    Sheet sock;
+    sock.st.model.SocketKind = 2;
+    sock.st.model.SocketRebarCounts[2] = 4;
+    sock.st.model.SocketRebarSizes[2] = 3;
+    choose(sock);
+    PrintPageFrame(sock.p);
+    sock.p.PageY = 40;
+    PrintReinforcementChoice(sock.p);
+    // 4 two-legged stirrups Ø10 on each side: 4 x 0,785 x 2 x 2 = 12,56 cm².
+    EXPECT_NE(sock.find(QStringLiteral("As,h (als zweischnittige Bügel, je Seite):  4Ø10 (= 12,56 cm²)")), nullptr);
+}
+
+} // namespace
+} // namespace padfooting::test
