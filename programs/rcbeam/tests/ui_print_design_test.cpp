@@ -382,3 +382,44 @@ TEST(PrintReinforcementChoice, PlateSupportHeadingMovesWithItsTable)
     EXPECT_EQ(b.texts(QStringLiteral("1 oben")).back().page, 2);
     EXPECT_EQ(b.text(QStringLiteral("Bewehrungswahl: ")).page, 1);
 }
+
+// The joint table shows "---" where the member beside a support has no
+// joint; a flange section in tension reads "kein Druck"; the crack check
+// prints its class line and both tables.
+TEST(PrintDesign, JointFlangeAndCrackTables)
+{
+    DesignedBeam b(beam({5, 5}, 10, 5, 30, 60));
+    Model& m = b.m;
+    DesignResults& d = b.d;
+    m.CheckJoint = -1;
+    d.JointCheckApplies = true;
+    d.JointSteelRequired = true;
+    d.SpanHasFlange.redim(Bounds{1, 2});
+    d.CantileverHasFlange.redim(Bounds{1, 2});
+    d.SpanHasFlange(1) = -1;
+    d.JointSteelAtSupports.redim(Bounds{1, 3}, Bounds{1, 2});
+    d.JointSteelAtSupports(2, 1) = 1.25;
+    d.JointSteelAtSupports(2, 2) = 9;
+    m.HasTSection = true;
+    m.CheckFlangeShear = -1;
+    m.FlangeShearSectionCount = 2;
+    d.SpanFlangeShearChecked.redim(Bounds{1, 2});
+    d.SpanFlangeShearChecked(2) = -1;
+    d.FlangeShearTable.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, 10});
+    d.FlangeShearTable(2, 2, 10) = 1000000;
+    d.FlangeShearTable(2, 1, 10) = 2.5;
+    m.CrackClass = 1;
+    BeamPrintout p = b.printout();
+    p.opt.PrintCrackControl = true;
+    PrintDesign(p);
+
+    const RecordedPrimitive one = b.text(QStringLiteral("1,25"));
+    EXPECT_EQ(b.cellAt(141, one.p1.y(), one.page), QStringLiteral("---"));
+    EXPECT_EQ(b.texts(QStringLiteral("kein Druck")).size(), 1u);
+    EXPECT_EQ(b.texts(QStringLiteral("2,5")).size(), 1u);
+    EXPECT_EQ(b.text(QStringLiteral("Klasse E")).text,
+              QStringLiteral("Klasse E (Bauteile XC2, XC3, XC4, XD1, XD2, XS1, XS2, XS3, XD3 --> wk = 0,3 mm"));
+    EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Stützen: ")).empty());
+    EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Felder: ")).empty());
+    EXPECT_EQ(b.texts(QStringLiteral("zul.ds [mm]")).size(), 2u);
+}

@@ -14,6 +14,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -185,9 +186,10 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     EXPECT_TRUE(v->ComSave_Click());
     EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
 
+    const QStringList before = QDir(file(QString())).entryList(QDir::Files);
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_FALSE(QFile::exists(file(QStringLiteral("nichts.rtf"))));
+    EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
 
     v->ComEnde->click();
     settle();
