@@ -184,6 +184,7 @@ public:
     QPointer<QWidget> limitValuesDialog;
     QPointer<QWidget> choiceDialog;
     QPointer<QWidget> printDialog;
+    QPointer<QWidget> resultView;
     // The print dialog, made afresh for every print command.
     void openPrintDialog();
     // The re-layout of the window for its present size.

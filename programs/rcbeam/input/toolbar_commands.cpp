@@ -7,6 +7,7 @@
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 #include "programs/rcbeam/print/print_dialog.h"
+#include "programs/rcbeam/print/result_view.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -308,14 +309,25 @@ void Form1::Toolbar1_ButtonClick(int index)
         opened(f);
         break;
     }
-    case 27:
-        // The result view comes with the report; the command already refuses
-        // what it could not show.
+    case 27: {
         if (!beamLoaded())
             return;
         analyseIfDue();
-        designFor(DesignCommand::ResultView);
+        if (!designFor(DesignCommand::ResultView))
+            return;
+        // The picture is drawn off-screen; the window then shows the system
+        // and load drawing again.
+        auto* f = new Form233(m_, analysis, design, [this] {
+            QImage picture = drawGraphicOffscreen(1);
+            resetDrawingArea();
+            Zeichnen1();
+            return picture;
+        });
+        f->setDeleteOnUnload(true);
+        resultView = f;
+        f->showModeless(this);
         break;
+    }
     case 28:
         if (!beamLoaded())
             return;

@@ -108,7 +108,7 @@ void RuledTable::header(double top, const std::vector<std::pair<double, QString>
     r_ = 0;
 }
 
-double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, bool last)
+double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, bool last, int bottomWidth)
 {
     platform::Canvas& c = p_.c;
     const double top = H_ + r_ * rowHeight_;
@@ -119,7 +119,11 @@ double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, boo
     });
     for (const auto& [x, text] : cells)
         step([&] { printAt(c, x, top + 1, text); });
-    step([&] { c.Line(t_.left(), bottom, t_.right(), bottom, 0x000000); });
+    step([&] {
+        c.setDrawWidth(bottomWidth);
+        c.Line(t_.left(), bottom, t_.right(), bottom, 0x000000);
+        c.setDrawWidth(1);
+    });
     const double textY = top + 1;
     p_.PrintLineY = textY;
     ++r_;

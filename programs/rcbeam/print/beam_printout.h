@@ -160,8 +160,9 @@ public:
     // top + textOffset + TH + bottomGap.
     void header(double top, const std::vector<std::pair<double, QString>>& heads, double textOffset = 2,
                 double bottomGap = 1);
-    // One row; last: no page break after it. Returns the row's text y.
-    double row(const std::vector<std::pair<double, QString>>& cells, bool last);
+    // One row; last: no page break after it; bottomWidth: pen of the line
+    // under it. Returns the row's text y.
+    double row(const std::vector<std::pair<double, QString>>& cells, bool last, int bottomWidth = 1);
     double headerBottom() const { return H_; }
     double rowHeight() const { return rowHeight_; }
 

@@ -30,16 +30,32 @@ void PrintBearingPressureTable(BeamPrintout& p);
 void PrintSuspensionTable(BeamPrintout& p);
 void PrintAdditionalRemarks(BeamPrintout& p);
 
-// The design chapter: its own tables come with the design printout; what is
-// here prints the tables that close it.
-void PrintDesignSection(BeamPrintout& p);
+// The design chapter: materials, notes, bending, anchorage, shear, joint,
+// flange shear, crack widths, then the closing tables and the chosen
+// reinforcement.
+void PrintDesign(BeamPrintout& p);
+// Required steel of every span and cantilever at its tenth points.
+void PrintBendingSteelTenthPoints(BeamPrintout& p);
+void PrintShearSteelTenthPoints(BeamPrintout& p);
+// The chosen bars, links and meshes with the steel they provide.
+void PrintReinforcementChoice(BeamPrintout& p);
+// The text of one chosen member side (" 3Ø16 + 2Ø12", " ---" when empty).
+// links: legs written "-n=2" in print and ", n=2" in the result view.
+QString chosenBarsText(const Model& m, int member, int side, bool support);
+QString chosenLinksText(const Model& m, int support, int side, const QString& legs);
+QString chosenPlateText(const Model& m, int member, int side, bool support);
+// Which kinds of chosen reinforcement provide any steel.
+struct ChosenKinds {
+    bool span = false, support = false, links = false;
+};
+ChosenKinds chosenKinds(const Model& m);
 
 // Whether the beam carries any load: load rows, a beam-wide load or self weight.
 bool beamCarriesLoad(const Model& m);
 
 // The chapters in the order of a print run, by their options, ending the
 // last page and the document. designSection: the design chapter (empty:
-// PrintDesignSection). A stop kills the document (returns false then).
+// PrintDesign). A stop kills the document (returns false then).
 bool RunBeamPrintout(BeamPrintout& p, const std::function<void(BeamPrintout&)>& designSection = {});
 
 } // namespace rcbeam

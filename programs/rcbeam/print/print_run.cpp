@@ -30,7 +30,7 @@ bool RunBeamPrintout(BeamPrintout& p, const std::function<void(BeamPrintout&)>& 
                 if (designSection)
                     designSection(p);
                 else
-                    PrintDesignSection(p);
+                    PrintDesign(p);
             }
             if (o.RequiredSteelLine)
                 PrintRequiredSteelDiagram(p);

@@ -251,6 +251,36 @@ TEST_F(PrintDialog, TwoSpanBeamIntoPdf)
     }
 }
 
+// The design chapter of the 2 x 6 m beam read back from the PDF: the middle
+// support's design moment is the full-load moment 21 kN/m * (6 m)^2 / 8 =
+// 94,50 kNm; the notes of a normal-concrete beam without options.
+TEST_F(PrintDialog, DesignChapterIntoPdf)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("bemessung.pdf"));
+    openTwoSpans();
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    f->Check1[17]->setChecked(true);
+    answerSetup(true, pdf);
+    f->Command1_Click();
+    settle();
+    const QString text = pdfText(pdf);
+    const int start = text.indexOf(QStringLiteral("Bemessung:"));
+    ASSERT_GE(start, 0);
+    const QString design = text.mid(start);
+    for (const char* s : {"Beton : C20/25", "Betonstahl : Bst 500 (A,B)", "Grenze x/d <= 0.45 eingehalten (Biegung)",
+                          "Längsbewehrung nicht gestaffelt", "Mindestbewehrung berücksichtigt",
+                          "*) Mindestmoment nach DIN 1045-1", "Biegebewehrung in 10-tels Punkten:", "6,000 m",
+                          "Erforderliche Bewehrung für Verankerung am linken Endauflager", "Querkraftbewehrung:"})
+        EXPECT_TRUE(design.contains(QString::fromUtf8(s))) << s;
+    const int supports = design.indexOf(QStringLiteral("Biegebewehrung Stützen:"));
+    const int spans = design.indexOf(QStringLiteral("Biegebewehrung Felder :"));
+    ASSERT_GE(supports, 0);
+    ASSERT_GT(spans, supports);
+    EXPECT_TRUE(design.mid(supports, spans - supports).contains(QStringLiteral("94,50")));
+}
+
 // "Druck stoppen" is taken at the next page break: the document is killed
 // and the dialog closes.
 TEST_F(PrintDialog, StopKillsTheDocumentAtTheNextPage)

@@ -1,0 +1,918 @@
+#include "programs/rcbeam/print/result_report.h"
+
+#include "programs/rcbeam/print/chapters.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/rich_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rcbeam {
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+
+// Appends through the selection; format switches stay until switched again.
+class Writer {
+public:
+    explicit Writer(platform::RichTextBox& box)
+        : b_(box)
+    {
+    }
+    Writer& operator<<(const QString& text)
+    {
+        if (!text.isEmpty())
+            b_.setSelText(text);
+        return *this;
+    }
+    void br(int n = 1) { b_.setSelText(QString(n, QLatin1Char('\n'))); }
+    void bold(bool on) { b_.setSelBold(on); }
+    void ul(bool on) { b_.setSelUnderline(on); }
+    void size(double pt) { b_.setSelFontSize(pt); }
+    void color(platform::ColorValue c) { b_.setSelColor(c); }
+
+private:
+    platform::RichTextBox& b_;
+};
+
+// A value with the tabs joined to it; nothing when the value is missing.
+QString V(std::optional<double> v, const char* pattern, int tabCount = 0)
+{
+    return v ? F(*v, pattern) + tabs(tabCount) : QString();
+}
+
+QString cellText(const Cell& c) { return c.str(); }
+
+QString unitOf(const Model& m) { return m.SectionType == 1 ? QStringLiteral(" [cm²]") : QStringLiteral(" [cm²/m]"); }
+
+std::optional<double> larger(std::optional<double> a, std::optional<double> b)
+{
+    if (a && b)
+        return std::max(*a, *b);
+    return std::nullopt;
+}
+
+void columnLines(Writer& w, int arrangement, const QString& lead, double lh, double lb, double ld, double uh,
+                 double ub, double ud)
+{
+    const QString lower = lead + QStringLiteral("Stütze unten mit H = ") + F(lh, "0.000") + QStringLiteral(" m / b = ") +
+                          F(lb, "0.0") + QStringLiteral(" cm / h = ") + F(ld, "0.0") + QStringLiteral(" cm");
+    const QString upper = lead + QStringLiteral("Stütze oben mit H = ") + F(uh, "0.000") + QStringLiteral(" m / b = ") +
+                          F(ub, "0.0") + QStringLiteral(" cm / h = ") + F(ud, "0.0") + QStringLiteral(" cm");
+    if (arrangement == 1)
+        w << lower;
+    else if (arrangement == 2)
+        w << upper;
+    else {
+        w << lower;
+        w.br();
+        w << upper;
+    }
+}
+
+QString cantileverLine(const Model& m, bool left)
+{
+    const auto& s = m.CantileverSections;
+    const int k[4] = {left ? 1 : 3, left ? 2 : 4, left ? 5 : 7, left ? 6 : 8};
+    QString t = (left ? QStringLiteral("links:  Kragarm, l = ") : QStringLiteral("rechts:  Kragarm, l = ")) +
+                F(left ? m.LeftCantileverLength : m.RightCantileverLength, "0.000") +
+                QStringLiteral(" m -->  b0/h0/bpo/hpo = ");
+    for (int i = 0; i < 4; ++i)
+        t += (i ? QStringLiteral(" / ") : QString()) + F(at(s, k[i]), "0.00");
+    return t + QStringLiteral(" cm");
+}
+
+void systemValues(Writer& w, const Model& m)
+{
+    w.br();
+    w.ul(true);
+    w.br();
+    w << QStringLiteral("Systemwerte :");
+    w.ul(false);
+    w.br();
+    w.bold(false);
+
+    switch (m.LeftEndCondition) {
+    case 0: w << QStringLiteral("linkes Trägerende gelenkig gelagert"); break;
+    case 1: w << QStringLiteral("linkes Trägerende fest eingespannt"); break;
+    case 2: w << cantileverLine(m, true); break;
+    case 3:
+        w << QStringLiteral("links:  elastische Einspannung in Stahlbetonstütze");
+        w.br();
+        columnLines(w, m.LeftColumnArrangement, QStringLiteral("        "), m.LeftLowerColumnHeight,
+                    m.LeftLowerColumnWidth, m.LeftLowerColumnDepth, m.LeftUpperColumnHeight, m.LeftUpperColumnWidth,
+                    m.LeftUpperColumnDepth);
+        break;
+    case 4:
+        w << QStringLiteral("links:  elastische Einspannung mit Einspanngrad = ") + F(m.LeftRestraintPercent, "0") +
+                 QStringLiteral("%");
+        break;
+    default: break;
+    }
+    w.br();
+    switch (m.RightEndCondition) {
+    case 0: w << QStringLiteral("rechtes Trägerende gelenkig gelagert"); break;
+    case 1: w << QStringLiteral("rechtes Trägerende eingespannt"); break;
+    case 2: w << cantileverLine(m, false); break;
+    case 3:
+        w << QStringLiteral("rechts:  elastische Einspannung in Stahlbetonstütze");
+        w.br();
+        columnLines(w, m.RightColumnArrangement, QStringLiteral("         "), m.RightLowerColumnHeight,
+                    m.RightLowerColumnWidth, m.RightLowerColumnDepth, m.RightUpperColumnHeight,
+                    m.RightUpperColumnWidth, m.RightUpperColumnDepth);
+        break;
+    case 4:
+        w << QStringLiteral("rechts:  elastische Einspannung mit Einspanngrad = ") + F(m.RightRestraintPercent, "0") +
+                 QStringLiteral("%");
+        w.br();
+        break;
+    default: break;
+    }
+    w.br(2);
+
+    const int n = m.SpanCount;
+    w.ul(true);
+    w << QStringLiteral("Feld\tFeldlänge [m]\tb0 [cm]\th0 [cm]\tbpo [cm]\thpo [cm]");
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= n; ++i) {
+        w << F(i, "0") + Tab + V(at(m.SpanData, i, 1), "0.000", 3) + V(at(m.SpanSections, i, 1), "0.00", 2) +
+                 V(at(m.SpanSections, i, 2), "0.00", 2) + V(at(m.SpanSections, i, 3), "0.00", 2) +
+                 V(at(m.SpanSections, i, 4), "0.00");
+        w.br();
+    }
+    w.br();
+
+    w.ul(true);
+    w << QStringLiteral("Lager\tLagerung\tBreite [cm]");
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= n + 1; ++i) {
+        QString row = F(i, "0");
+        const double kind = valueOr0(m.SupportKinds, i);
+        if (kind == 1)
+            row += QStringLiteral("\tdirekt");
+        else if (kind == 2)
+            row += QStringLiteral("\tindirekt");
+        const auto width = at(m.SupportWidths, i);
+        if (width)
+            row += Tab + F(*width, "0.0");
+        w << row;
+        w.br();
+    }
+    w.br();
+
+    w.ul(true);
+    w << QStringLiteral("Feld\t\t\tbeff - links [cm]\tbeff - Mitte [cm]\tbeff - rechts [cm]");
+    w.br();
+    w.ul(false);
+    const auto& ew = m.EffectiveWidths;
+    for (int i = 1; i <= n; ++i) {
+        w << F(i, "0") + tabs(3) + V(at(ew, i, 0), "0.0", 3) + V(at(ew, i, 250), "0.0", 3) + V(at(ew, i, 500), "0.0");
+        w.br();
+    }
+    auto cantileverRow = [&](const QString& name, int member) {
+        const QString v = V(at(ew, member, 500), "0.0");
+        w << name + Tab + v + tabs(3) + v + tabs(3) + v;
+        w.br();
+    };
+    if (m.LeftCantileverLength != 0)
+        cantileverRow(QStringLiteral("Kragarm links"), n + 1);
+    if (m.RightCantileverLength != 0)
+        cantileverRow(QStringLiteral("Kragarm rechts"), n + 2);
+    w.br();
+}
+
+void loadTable(Writer& w, const Model& m, bool cantilever)
+{
+    const int count = cantilever ? m.CantileverLoadCount : m.LoadCount;
+    const auto& t = cantilever ? m.CantileverLoadTable : m.LoadTable;
+    const int remarkColumn = cantilever ? 3 : 2;
+    w.size(8);
+    w.ul(true);
+    w << QStringLiteral("Nr.\tArt\t") + (cantilever ? QStringLiteral("Kragarm") : QStringLiteral("Feld")) +
+             QStringLiteral("\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor");
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= count; ++i) {
+        QString row = F(i, "0") + Tab + V(at(t, i, 2), "0", 1);
+        if (cantilever)
+            row += valueOr0(t, i, 1) == 1 ? QStringLiteral("links\t\t") : QStringLiteral("rechts\t\t");
+        else
+            row += V(at(t, i, 1), " 0", 1);
+        row += V(at(t, i, 3), "0.000", 2) + V(at(t, i, 4), "0.000", 2) + V(at(t, i, 5), "0.000", 2) +
+               V(at(t, i, 6), "0.000", 2) + V(at(t, i, 7), "0.000", 2) + V(at(t, i, 8), "0.000", 3) +
+               V(at(t, i, 9), "0", 1) + V(at(t, i, 10), "0.000");
+        w << row;
+        w.br();
+    }
+    w.br();
+    auto remark = [&](int i) {
+        return m.LoadRemarks.inRange(remarkColumn, i) ? m.LoadRemarks(remarkColumn, i) : QString();
+    };
+    bool any = false;
+    for (int i = 1; i <= count; ++i)
+        any = any || !remark(i).isEmpty();
+    if (any) {
+        w.size(8);
+        w.ul(true);
+        w << QStringLiteral("Last Nr.\tBemerkung") + QString(53, QLatin1Char(' '));
+        w.br();
+        w.ul(false);
+        for (int i = 1; i <= count; ++i)
+            if (!remark(i).isEmpty()) {
+                w << F(i, "0") + tabs(2) + remark(i);
+                w.br();
+            }
+        w.br();
+    }
+    w.br(2);
+}
+
+void loads(Writer& w, const Model& m)
+{
+    w.ul(true);
+    w.bold(true);
+    w.br();
+    w << (m.NoPsi0 ? QStringLiteral("Belastung: (EWA = Einwirkungsart) -> Psi0 - Werte nicht berücksichtigt !")
+                   : QStringLiteral("Belastung: (EWA = Einwirkungsart)"));
+    w.ul(false);
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.br();
+    static const char* const kinds[13] = {"Wohn-/Aufenthaltsräume",
+                                          "Büros",
+                                          "Versammlungsräume",
+                                          "Verkaufsräume",
+                                          "Lagerräume",
+                                          "Schneelasten H <= 1000m NN",
+                                          "Schneelasten H > 1000m NN",
+                                          "Windlasten",
+                                          "Temperatur (nicht Brand)",
+                                          "Kategorie F (F <=30 kN)",
+                                          "Kategorie G (F<=160 kN)",
+                                          "Kategorie H (Dächer)",
+                                          "sonstige Einwirkungen"};
+    for (int k = 0; k < 13; ++k) {
+        w << QStringLiteral("Einwirkungsart ") + QString::number(k + 1) + QStringLiteral("=") + QString::fromUtf8(kinds[k]);
+        w.br();
+    }
+    w.size(10);
+    w.br();
+
+    // The remarks of the beam-wide loads are in column 1, rows 1..4.
+    auto beamRemark = [&](int k) { return m.LoadRemarks.inRange(1, k) ? m.LoadRemarks(1, k) : QString(); };
+    auto ending = [&](const QString& text, int k) {
+        const QString r = beamRemark(k);
+        return r.isEmpty() ? text : text + QStringLiteral(", (") + r + QStringLiteral(")");
+    };
+    const QString type = QString::number(m.BeamLoadQActionType);
+    w << ending(QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m"), 1);
+    w.br();
+    w << ending(QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
+                    QStringLiteral(" kN/m aus Einwirkungsart ") + type,
+                2);
+    if (m.StripLoadG != 0 || m.StripLoadQ != 0) {
+        w.br(2);
+        w << QStringLiteral("Streichlasten werden für die Ermittlung der Auflagerlasten nicht angesetzt!");
+    }
+    if (m.StripLoadG != 0) {
+        w.br();
+        w << ending(QStringLiteral("Streichlast g über Gesamtlänge = ") + F(m.StripLoadG, "0.000") + QStringLiteral(" kN/m"),
+                    3);
+    }
+    if (m.StripLoadQ != 0) {
+        w.br();
+        w << ending(QStringLiteral("Streichlast q über Gesamtlänge = ") + F(m.StripLoadQ, "0.000") +
+                        QStringLiteral(" kN/m aus Einwirkungsart ") + type,
+                    4);
+    }
+    auto note = [&](bool on, const char* text) {
+        if (!on)
+            return;
+        w.br(2);
+        w << QString::fromUtf8(text);
+    };
+    note(m.SnowWindPerSpan == 0, "Schnee- u. Windlasten werden nicht feldweise angesetzt, sondern als Vollast!");
+    note(m.SnowExceptional23 != 0, "Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt!");
+    note(m.SnowExceptionalOnly != 0, "Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt!");
+    note(m.SelfWeightOn != 0, "Eigengewicht der Konstruktion wird mit 25,0 kN/m³ berücksichtigt");
+    w.br(2);
+
+    if (m.LoadCount > 0 || m.CantileverLoadCount > 0) {
+        w.size(8);
+        w.ul(true);
+        w << QStringLiteral("Lastarten :");
+        w.br();
+        w.ul(false);
+        for (const char* k : {"1 = Einzellast", "2 = Gleichlast", "3 = Einzelmoment", "4 = Trapezlast", "5 = Teiltrapezlast"}) {
+            w << QString::fromLatin1(k);
+            w.br();
+        }
+        w.br();
+    }
+    if (m.LoadCount > 0)
+        loadTable(w, m, false);
+    if (m.CantileverLoadCount > 0)
+        loadTable(w, m, true);
+}
+
+void sectionHead(Writer& w, const QString& heading, const QString& header)
+{
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << heading;
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    w.size(8);
+    w.ul(true);
+    w << header;
+    w.br();
+    w.ul(false);
+}
+
+void internalForces(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const Envelopes& e = s.a.run.envelopes;
+    const BeamResults& r = s.a.run.results;
+    const int n = m.SpanCount;
+    QString variant = QStringLiteral("(mit Teilsicherheitsbeiwerten):");
+    if (m.NoPsi0)
+        variant = m.SnowExceptional23 && m.HasSnowLoads
+                      ? QStringLiteral("(mit Teilsicherheitsbeiwerten, bei außergew. LFK mit Psi1 und Psi2-Werten):")
+                      : QStringLiteral("(mit Teilsicherheitsbeiwerten, aber ohne Psi0-Werte):");
+
+    sectionHead(w, QStringLiteral("Feldschnittgrößen ") + variant,
+                QStringLiteral("Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]"));
+    auto spanValue = [](std::optional<double> v) {
+        return v ? F(*v, "0.000") + tabs(std::abs(*v) < 100 ? 2 : 1) : QString();
+    };
+    for (int i = 1; i <= n; ++i) {
+        w << F(i, "##") + Tab + spanValue(at(e.SpanMaxDesignMoment, i)) + spanValue(at(e.SpanMinDesignMoment, i)) +
+                 V(at(e.SpanMaxAbsDesignShear, i), "0.000");
+        w.br();
+    }
+    w.br();
+
+    sectionHead(w, QStringLiteral("Lagerschnittgrößen ") + variant,
+                QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts "
+                               "[kN]\tmax.Vd-rechts [kN]\t"));
+    for (int i = 1; i <= n + 1; ++i) {
+        const bool bareLeft = i == 1 && m.LeftCantileverLength == 0;
+        auto val = [](std::optional<double> v, int base, int bare, int small) {
+            return v ? F(*v, "0.000") + tabs(base + bare + (std::abs(*v) < 10 ? small : 0)) : QString();
+        };
+        w << F(i, "0") + Tab + val(at(e.SupportMomentExtremes, i, 1), 1, 0, 1) +
+                 val(at(e.SupportMomentExtremes, i, 2), 1, 0, 1) +
+                 val(at(e.SupportShearExtremes, i, 1, 1), 2, bareLeft ? 1 : 0, 2) +
+                 val(at(e.SupportShearExtremes, i, 1, 2), 2, bareLeft ? 1 : 0, 1) +
+                 V(at(e.SupportShearExtremes, i, 2, 1), "0.000", 3) + V(at(e.SupportShearExtremes, i, 2, 2), "0.000");
+        w.br();
+    }
+    w.br();
+
+    sectionHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"),
+                QStringLiteral("Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]"));
+    for (int i = 1; i <= n + 1; ++i) {
+        const auto q = at(r.SupportForceSums, i, 2), qmin = at(r.SupportForcesQMin, i);
+        w << F(i, "0") + Tab + V(at(r.SupportForceExtremes, i, 2), "0.00", 2) +
+                 V(at(r.SupportForceExtremes, i, 1), "0.00", 2) + V(at(r.SupportForceSums, i, 1), "0.00", 2) +
+                 V(q, "0.00") + QStringLiteral("/") + V(qmin, "0.00", 1) + V(at(r.SupportForceTotals, i), "0.00");
+        w.br();
+    }
+    w.br();
+
+    if (n > 1 || m.LeftCantileverLength > 0 || m.RightCantileverLength > 0) {
+        sectionHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), QStringLiteral("Feld\tx1 [m]\t\tx2 [m]"));
+        for (int i = 1; i <= n; ++i) {
+            const auto x1 = at(e.SupportMomentZeroPoints, i, 1), x2 = at(e.SupportMomentZeroPoints, i, 2);
+            if (x1 && x2 && *x1 == 0 && *x2 == 0)
+                w << F(i, "0") + QStringLiteral("\t-----\t\t-----");
+            else
+                w << F(i, "0") + Tab + V(x1, "0.000", 2) + V(x2, "0.000");
+            w.br();
+        }
+        w.br();
+    }
+}
+
+bool endMomentNonZero(const ReportSource& s, int point, int member)
+{
+    const auto& line = s.a.run.envelopes.DesignMomentLine;
+    for (int k = 1; k <= 2; ++k)
+        if (std::abs(valueOr0(line, point, k, member)) > 0.001)
+            return true;
+    return false;
+}
+
+void bending(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const DesignResults& d = s.d;
+    const int n = m.SpanCount;
+    const QString u = unitOf(m);
+    w.bold(true);
+    w.br();
+    w.size(10);
+    w << QStringLiteral("Biegebewehrung Stützen: ");
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.ul(true);
+    w << QStringLiteral("Stütze\terf.As oben") + u + QStringLiteral("\terf.As unten") + u + QStringLiteral("\tmin.As") + u +
+             QStringLiteral("\t\t|Mbem| [kNm]");
+    w.br();
+    w.ul(false);
+    const auto& ms = d.MemberMinimumSteel;
+    for (int i = 1; i <= n + 1; ++i) {
+        QString minimum;
+        if (!m.MinimumReinforcement)
+            minimum = QStringLiteral("nicht ermittelt\t");
+        else if (i == 1)
+            minimum = m.LeftCantileverLength > 0 ? V(larger(at(ms, 1), at(ms, n + 1)), "0.00", 3)
+                      : endMomentNonZero(s, 0, 3) ? V(at(ms, 1), "0.00", 3)
+                                                  : QString();
+        else if (i == n + 1)
+            minimum = m.RightCantileverLength > 0 ? V(larger(at(ms, n), at(ms, n + 2)), "0.00", 3)
+                      : endMomentNonZero(s, 500, n + 2) ? V(at(ms, n), "0.00", 3)
+                                                        : QString();
+        else
+            minimum = V(larger(at(ms, i - 1), at(ms, i)), "0.00", 3);
+        QString moment = V(at(d.SupportDesignMoments, i), "0.00");
+        if (valueOr0(d.MinimumSupportMomentGoverns, i) != 0)
+            moment += QStringLiteral(" *)");
+        w << F(i, "0") + Tab + V(at(d.SupportRequiredSteel, i, 1), "0.00", 3) +
+                 V(at(d.SupportRequiredSteel, i, 2), "0.00", 3) + minimum + moment;
+        w.br();
+    }
+    w.br();
+    w << QStringLiteral("*) Mindestmoment nach DIN 1045-1");
+    w.br(2);
+
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << QStringLiteral("Biegebewehrung Felder: ");
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.ul(true);
+    w << QStringLiteral("Feld\terf.As oben") + u + QStringLiteral("\terf.As unten") + u + QStringLiteral("\tmin.As") + u;
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= n; ++i) {
+        w << F(i, "0") + Tab + V(at(d.SpanSteelMaxima, i, 1, 1), "0.00", 3) + V(at(d.SpanSteelMaxima, i, 1, 2), "0.00", 3) +
+                 (m.MinimumReinforcement ? V(at(ms, i), "0.00") : QStringLiteral("nicht ermittelt"));
+        w.br();
+    }
+    w.br(2);
+    w.size(10);
+
+    const QString au = m.SectionType == 1 ? QStringLiteral(" cm²") : QStringLiteral(" cm²/m");
+    if (m.LeftCantileverLength == 0) {
+        const auto v = at(d.EndAnchorageSteel, 1);
+        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am linken Endauflager = ") + V(v, "0.00") +
+                 (v ? au : QString());
+        w.br();
+    }
+    if (m.RightCantileverLength == 0) {
+        const auto v = at(d.EndAnchorageSteel, 2);
+        w << QStringLiteral("Erforderliche Bewehrung für Verankerung am rechten Endauflager = ") + V(v, "0.00") +
+                 (v ? au : QString());
+        w.br();
+    }
+}
+
+void supportPairTable(Writer& w, int supports, const QString& header,
+                      const std::function<QString(int)>& row)
+{
+    w.size(8);
+    w.ul(true);
+    w << header;
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= supports; ++i) {
+        w << F(i, "0") + Tab + row(i);
+        w.br();
+    }
+    w.br();
+}
+
+void shear(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const DesignResults& d = s.d;
+    const int n = m.SpanCount;
+    w.bold(true);
+    w.br(2);
+    w.size(10);
+    w << QStringLiteral("Querkraftbewehrung: (VRd,ct,min wird berücksichtigt, ggfs. gewählte Bewehrung wird angesetzt)");
+    w.br();
+    w.bold(false);
+    if (!d.ShearSteelRequired) {
+        w << (m.SectionType == 2 ? QStringLiteral("Keine Querkraftbewehrung erforderlich ! (VRd,ct = ") +
+                                       F(d.PlateShearCapacityCt, "0.000") + QStringLiteral(" kN/m > Ved = ") +
+                                       F(d.PlateMaxShear, "0.000") + QStringLiteral(" kN/m)")
+                                 : QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = ") +
+                                       F(d.MaxMinimumShearSteel, "0.00") + QStringLiteral(" cm²/m)"));
+        w.br();
+    }
+    const auto& ms = d.MemberMinimumShearSteel;
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tasq-links [cm²/m]\tasq-rechts [cm²/m]\tmin.asq-links [cm²/m]\tmin.asq-rechts "
+                                    "[cm²/m]\t"),
+                     [&](int i) {
+                         const int left = i == 1 ? n + 1 : i - 1, right = i == n + 1 ? n + 2 : i;
+                         const QString lmin = m.MinimumReinforcement ? V(at(ms, left), "0.00", 4)
+                                                                     : QStringLiteral("nicht ermittelt\t\t");
+                         const QString rmin = m.MinimumReinforcement ? V(at(ms, right), "0.00")
+                                                                     : QStringLiteral("nicht ermittelt");
+                         return V(at(d.SupportShearSteel, i, 1), "0.00", 3) +
+                                V(at(d.SupportShearSteel, i, 2), "0.00", 3) + lmin + rmin;
+                     });
+    auto four = [&](const Array<double, 2>& a, const Array<double, 2>& b, const char* f) {
+        return [&a, &b, f](int i) {
+            return V(at(a, i, 1), f, 3) + V(at(a, i, 2), f, 3) + V(at(b, i, 1), f, 3) + V(at(b, i, 2), f);
+        };
+    };
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tVed [kN]-links\tVed [kN]-rechts\tVed,red [kN]-links\tVed,red [kN]-rechts\t"),
+                     four(d.SupportFaceShear, d.SupportReducedShear, "0.00"));
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tVRd,ct [kN]-links\tVRd,ct [kN]-rechts\tVRd,max [kN]-li.\tVRd,max [kN]-re.\t"),
+                     four(d.SupportShearCapacityCt, d.SupportShearCapacityMax, "0.00"));
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tTheta [°]-links\tTheta [°]-rechts\tcot(Theta)-links\tcot(Theta)-rechts\t"),
+                     four(d.SupportStrutAngle, d.SupportStrutCot, "0.0"));
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tVEd/VRd,max-li.\tzul.e [cm]-li.\tVEd/VRd,max-re.\tzul.e [cm]-re."), [&](int i) {
+                         return V(at(d.SupportShearUtilisation, i, 1), "0.000", 3) +
+                                V(at(d.SupportMaxLinkSpacing, i, 1), "0.0", 3) +
+                                V(at(d.SupportShearUtilisation, i, 2), "0.000", 3) +
+                                V(at(d.SupportMaxLinkSpacing, i, 2), "0.0");
+                     });
+    w.br();
+    w.size(10);
+}
+
+void joint(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const DesignResults& d = s.d;
+    if (m.CheckJoint == 0 || !d.JointCheckApplies)
+        return;
+    const int n = m.SpanCount;
+    const bool beam = m.SectionType == 1;
+    w.bold(true);
+    w.br();
+    w.size(10);
+    w << QStringLiteral("Fugenbewehrung :");
+    w.br();
+    w.bold(false);
+    if (beam) {
+        w << QStringLiteral("Breite der Verbundfuge bF = ") + F(m.JointWidth, "0.0") + QStringLiteral(" cm");
+        w.br();
+    } else {
+        w << QStringLiteral("Neigung der Fugenbewehrung alpha = ") + F(m.JointReinforcementAngle, "0.0") +
+                 QStringLiteral(" °");
+        w.br();
+        w << QStringLiteral("Streckgrenze der Fugenbewehrung fyk = ") + F(m.JointSteelYieldStrength, "0.00") +
+                 QStringLiteral(" N/mm²");
+        w.br();
+    }
+    static const char* const surfaces[] = {"sehr glatt", "glatt", "rauh", "verzahnt"};
+    if (m.JointRoughness >= 1 && m.JointRoughness <= 4)
+        w << QStringLiteral("Fugenausbildung = ") + QString::fromUtf8(surfaces[m.JointRoughness - 1]) +
+                 QStringLiteral("     Mue = ") + F(d.JointMu, "0.00") + QStringLiteral(" [-]     Nue = ") +
+                 F(d.JointNu, "0.00") + QStringLiteral(" [-]    cj = ") + F(d.JointCj, "0.00") + QStringLiteral(" [-]");
+    w.br(2);
+    if (!d.JointSteelRequired) {
+        w.br();
+        w << QStringLiteral("Keine Fugenbewehrung erforderlich ! ");
+        w.br(2);
+        return;
+    }
+    const QString per = beam ? QStringLiteral("m]") : QStringLiteral("m²]");
+    auto on = [](const Array<std::int16_t, 1>& a, int i) { return valueOr0(a, i) != 0; };
+    supportPairTable(w, n + 1,
+                     QStringLiteral("Stütze\tas,F links [cm²/") + per + QStringLiteral("\tas,F rechts [cm²/") + per,
+                     [&](int i) {
+                         const bool left = i == 1 ? on(d.CantileverHasFlange, 1) : on(d.SpanHasFlange, i - 1);
+                         const bool right = i == n + 1 ? on(d.CantileverHasFlange, 2) : on(d.SpanHasFlange, i);
+                         const QString none = QStringLiteral("----");
+                         return (left ? V(at(d.JointSteelAtSupports, i, 1), "0.00") : none) + tabs(3) +
+                                (right ? V(at(d.JointSteelAtSupports, i, 2), "0.00") : none);
+                     });
+    w.br();
+    w.size(10);
+}
+
+void flangeShear(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const DesignResults& d = s.d;
+    if (!m.HasTSection || m.CheckFlangeShear == 0)
+        return;
+    w.bold(true);
+    w.br();
+    w.size(10);
+    w << QStringLiteral("Schulterschubbewehrung :");
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.ul(true);
+    w << QStringLiteral("Feld\txA-Abschnitt [m]\txE-Abschnitt [m]\tMd,A [kNm]\tMd,E [kNm]\tav [m]\tb,eff [cm]\tDeltaFd "
+                        "[kN]\tVRd,max [kN]\tas,w [cm²/m]");
+    w.ul(false);
+    w.br();
+    const auto& T = d.FlangeShearTable;
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        if (valueOr0(d.SpanFlangeShearChecked, i) == 0)
+            continue;
+        for (int k = 1; k <= m.FlangeShearSectionCount; ++k) {
+            QString row = F(i, "0") + Tab + V(at(T, i, k, 2), "0.000", 3) + V(at(T, i, k, 3), "0.000", 3) +
+                          V(at(T, i, k, 4), "0.0", 2) + V(at(T, i, k, 5), "0.0", 2) + V(at(T, i, k, 6), "0.000", 1) +
+                          V(at(T, i, k, 7), "0.0", 2);
+            if (valueOr0(T, i, k, 10) == 1000000)
+                row += QStringLiteral("Zug\t\t-----\t\t-----");
+            else
+                row += V(at(T, i, k, 8), "0.00", 2) + V(at(T, i, k, 9), "0.00", 1) + V(at(T, i, k, 10), "0.0");
+            w << row;
+            w.br();
+        }
+    }
+    w.br(2);
+    w.size(10);
+}
+
+void crackWidth(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const DesignResults& d = s.d;
+    w.bold(true);
+    w.br();
+    w.size(10);
+    w << QStringLiteral("Nachweis Rissbreitenbegrenzung: ");
+    w.br();
+    w.bold(false);
+    if (m.CrackClass == 1)
+        w << QStringLiteral("Klasse E (Stahlbetonbauteile XC2, XC3, XC4, XD1, XD2, XS1, XS2, XS3, XD3 --> wk = 0,3 mm");
+    else if (m.CrackClass == 2)
+        w << QStringLiteral("Klasse F (Stahlbetonbauteile X0, XC1 --> wk = 0,4 mm");
+    w.br(2);
+    auto table = [&](const QString& title, const QString& first, int rows, const Array<double, 1>& moment,
+                     const Array<double, 1>& stress, const Array<std::int16_t, 1>& limit,
+                     const auto& allowed) {
+        w << title;
+        w.br();
+        w.size(8);
+        w.ul(true);
+        w << first + QStringLiteral("\tM,perm [kNm]\tSigmaS [N/mm²]\tds* [mm]\tzul.ds [mm]");
+        w.br();
+        w.ul(false);
+        for (int i = 1; i <= rows; ++i) {
+            w << F(i, "0") + Tab + V(at(moment, i), "0.00", 2) + V(at(stress, i), "0.00", 3) + V(at(limit, i), "0", 2) +
+                     V(at(allowed, i), "0");
+            w.br();
+        }
+        w.br();
+    };
+    table(QStringLiteral("Nachweis Stützen: "), QStringLiteral("Stütze"), m.SpanCount + 1, d.CrackSupportMoment,
+          d.CrackSupportSteelStress, d.CrackSupportLimitDiameter, d.CrackSupportAllowedDiameter);
+    w.size(10);
+    table(QStringLiteral("Nachweis Felder: "), QStringLiteral("Feld"), m.SpanCount, d.CrackSpanMoment,
+          d.CrackSpanSteelStress, d.CrackSpanLimitDiameter, d.CrackSpanAllowedDiameter);
+}
+
+void supportTables(Writer& w, const ReportSource& s)
+{
+    const Model& m = s.m;
+    const BeamResults& r = s.a.run.results;
+    const int n = m.SpanCount;
+    auto head = [&](const QString& title, const QString& header) {
+        w.size(10);
+        w.bold(true);
+        w.br();
+        w.ul(true);
+        w << title;
+        w.br(2);
+        w.bold(false);
+        w.ul(false);
+        w.size(8);
+        w.ul(true);
+        w << header;
+        w.br();
+        w.ul(false);
+    };
+    head(QStringLiteral("Auflagerpressungen: (---- = nur abhebende Lasten)"), QStringLiteral("Stütze\tFd [kN]\tSigma,d [N/mm²]"));
+    for (int i = 1; i <= n + 1; ++i) {
+        const auto p = at(r.SupportPressures, i);
+        if (p && *p == -1)
+            w << F(i, "0") + QStringLiteral("\t----\t\t----");
+        else
+            w << F(i, "0") + Tab + V(at(r.SupportPressureForces, i), "0.00", 2) + V(p, "0.000");
+        w.br();
+    }
+    w.br();
+    w.size(10);
+    if (s.d.IndirectSupportCount > 0) {
+        head(QStringLiteral("Aufhängebewehrung: (an Lagern mit indirekter Lagerung)"),
+             QStringLiteral("Stütze\tFd [kN]\terf.As [cm²]"));
+        for (int i = 1; i <= n + 1; ++i)
+            if (valueOr0(m.SupportKinds, i) == 2) {
+                w << F(i, "0") + Tab + V(at(s.d.SuspensionForce, i), "0.00", 2) + V(at(s.d.SuspensionSteel, i), "0.00");
+                w.br();
+            }
+        w.br();
+        w.size(10);
+    }
+}
+
+} // namespace
+
+void ShowChosenReinforcement(platform::RichTextBox& box, const Model& m)
+{
+    Writer w(box);
+    const int n = m.SpanCount;
+    auto steel = [](const Array<double, 2>& a, int i, int side) { return F(valueOr0(a, i, side), "0.00"); };
+    w.bold(true);
+    w.br();
+    w.size(10);
+    w << QStringLiteral("Bewehrungswahl: ");
+    w.br();
+    w.bold(false);
+    w << QStringLiteral("Längsbewehrung: ");
+    w.br();
+    auto header = [&](const QString& first, const QString& text) {
+        w.size(8);
+        w.ul(true);
+        w << first + QStringLiteral("\t\t") + text;
+        w.br();
+        w.ul(false);
+    };
+    auto line = [&](const QString& text) {
+        w << text;
+        w.br();
+    };
+    if (m.SectionType == 1) {
+        header(QStringLiteral("Feld"), QStringLiteral("gewählte Bewehrung"));
+        for (int i = 1; i <= n; ++i) {
+            line(F(i, "0") + QStringLiteral(" unten\t\t") + chosenBarsText(m, i, 1, false) + QStringLiteral("\t = ") +
+                 steel(m.ChosenSpanSteel, i, 1) + QStringLiteral(" cm²"));
+            line(F(i, "0") + QStringLiteral(" oben \t\t") + chosenBarsText(m, i, 2, false) + QStringLiteral("\t = ") +
+                 steel(m.ChosenSpanSteel, i, 2) + QStringLiteral(" cm²"));
+        }
+        w.br();
+        w.size(10);
+        header(QStringLiteral("Stütze"), QStringLiteral("gewählte Bewehrung"));
+        for (int i = 1; i <= n + 1; ++i) {
+            line(F(i, "0") + QStringLiteral(" oben \t\t") + chosenBarsText(m, i, 1, true) + QStringLiteral("\t = ") +
+                 steel(m.ChosenSupportSteel, i, 1) + QStringLiteral(" cm²"));
+            line(F(i, "0") + QStringLiteral(" unten\t\t") + chosenBarsText(m, i, 2, true) + QStringLiteral("\t = ") +
+                 steel(m.ChosenSupportSteel, i, 2) + QStringLiteral(" cm²"));
+        }
+        w.br();
+        w.size(10);
+        line(QStringLiteral("Querkraftbewehrung: "));
+        w.size(8);
+        w.ul(true);
+        line(QStringLiteral("Stütze\t\tgewählte Bewehrung, e in [cm], n = Schnittigkeit"));
+        w.ul(false);
+        const QString legs = QStringLiteral(", n=");
+        for (int i = 1; i <= n + 1; ++i) {
+            line(F(i, "0") + QStringLiteral(" links\t") + chosenLinksText(m, i, 1, legs) + QStringLiteral(" = ") +
+                 steel(m.ChosenLinkSteel, i, 1) + QStringLiteral(" cm²/m"));
+            line(F(i, "0") + QStringLiteral(" rechts\t") + chosenLinksText(m, i, 2, legs) + QStringLiteral(" = ") +
+                 steel(m.ChosenLinkSteel, i, 2) + QStringLiteral(" cm²/m"));
+        }
+        w.br(2);
+        w.size(10);
+    } else {
+        header(QStringLiteral("Feld"), QStringLiteral("gewählte Bewehrung, e in [cm]"));
+        for (int i = 1; i <= n; ++i) {
+            line(F(i, "0") + QStringLiteral(" unten\t") + chosenPlateText(m, i, 1, false) + QStringLiteral(" = ") +
+                 steel(m.ChosenSpanPlateSteel, i, 1) + QStringLiteral(" cm²/m"));
+            line(F(i, "0") + QStringLiteral(" oben\t\t") + chosenPlateText(m, i, 2, false) + QStringLiteral(" = ") +
+                 steel(m.ChosenSpanPlateSteel, i, 2) + QStringLiteral(" cm²/m"));
+        }
+        w.br();
+        w.size(10);
+        header(QStringLiteral("Stütze"), QStringLiteral("gewählte Bewehrung, e in [cm]"));
+        for (int i = 1; i <= n + 1; ++i) {
+            line(F(i, "0") + QStringLiteral(" oben\t\t") + chosenPlateText(m, i, 1, true) + QStringLiteral(" = ") +
+                 steel(m.ChosenSupportPlateSteel, i, 1) + QStringLiteral(" cm²/m"));
+            line(F(i, "0") + QStringLiteral(" unten\t") + chosenPlateText(m, i, 2, true) + QStringLiteral(" = ") +
+                 steel(m.ChosenSupportPlateSteel, i, 2) + QStringLiteral(" cm²/m"));
+        }
+        w.br();
+        w.size(10);
+    }
+}
+
+void ShowDesignResults(platform::RichTextBox& box, const ReportSource& s)
+{
+    const Model& m = s.m;
+    Writer w(box);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w.ul(true);
+    w << QStringLiteral("Bemessung nach DIN 1045-1:");
+    w.br();
+    w.bold(false);
+    w.ul(false);
+    w.br();
+    w << QStringLiteral("Beton : ") + (m.ConcreteClassNames.inRange(m.ConcreteClass) ? m.ConcreteClassNames(m.ConcreteClass)
+                                                                                     : concreteClassName(m.ConcreteClass));
+    w.br();
+    w << QStringLiteral("Betonstahl : Bst 500 (A,B)");
+    w.br();
+    w << QStringLiteral("d1 = ") + F(m.AxisDistanceD1, "0.00") + QStringLiteral(" cm (Achsabstand Bewehrung unten)") +
+             QStringLiteral(" --> Betondeckung c,vl,unten = ") + F(m.ConcreteCoverBottom, "0.0") + QStringLiteral(" cm");
+    w.br();
+    w << QStringLiteral("d2 = ") + F(m.AxisDistanceD2, "0.00") + QStringLiteral(" cm (Achsabstand Bewehrung oben)") +
+             QStringLiteral(" --> Betondeckung c,vl,oben = ") + F(m.ConcreteCoverTop, "0.0") + QStringLiteral(" cm");
+    w.br();
+    auto note = [&](bool on, const QString& text) {
+        if (!on)
+            return;
+        w << text;
+        w.br();
+    };
+    const bool snow23 = m.SnowExceptional23 != 0, snowOnly = m.SnowExceptionalOnly != 0;
+    note(m.ConcreteClass <= 9, QStringLiteral("* Grenze x/d <= 0.45 eingehalten (Biegung) "));
+    note(m.MomentRounding != 0, QStringLiteral("* Stützmomente mit Ausrundung gerechnet"));
+    note(m.FaceMoments != 0, QStringLiteral("* Stützmomente am Anschnitt ermittelt (Mindestmomente berücksichtigt)"));
+    note(true, m.StaggerSpanReinforcement != 0 ? QStringLiteral("* Längsbewehrung gestaffelt")
+                                               : QStringLiteral("* Längsbewehrung nicht gestaffelt"));
+    note(m.MinimumReinforcement, QStringLiteral("* Mindestbewehrung berücksichtigt"));
+    note(m.PrecastGammaC != 0, QStringLiteral("* Gamma,M für Beton wird mit 1,35 angesetzt (Fertigteil)"));
+    note(m.FixedStrutAngle, QStringLiteral("* Theta konstant mit ") + F(m.StrutAngle, "0.0") + QStringLiteral("° gesetzt"));
+    note(snow23, QStringLiteral("* Schneelasten werden zusätzlich 2,3-fach in außergew. LFK erfasst (DIN 1055-100)!"));
+    note(snowOnly, QStringLiteral("* Schneelasten werden ausschließlich 1,0-fach in außergew. LFK erfasst (DIN 1055-100)!"));
+    note(snow23 || snowOnly, QStringLiteral("* Gamma,c = 1,30 und Gamma,s = 1,00 bei außergewöhnlicher LFK"));
+
+    bending(w, s);
+    shear(w, s);
+    joint(w, s);
+    flangeShear(w, s);
+    crackWidth(w, s);
+    supportTables(w, s);
+    if (m.ChooseReinforcement != 0)
+        ShowChosenReinforcement(box, m);
+    w.br(2);
+    for (int k = 1; k <= m.remarks.RemarkLineCount; ++k) {
+        w << (m.remarks.RemarkLines.inRange(k) ? m.remarks.RemarkLines(k) : QString());
+        w.br();
+    }
+}
+
+void ShowInputAndResults(platform::RichTextBox& box, const ReportSource& s)
+{
+    const Model& m = s.m;
+    Writer w(box);
+    box.setLocked(true);
+    w.color(platform::QBColor(1));
+    w.br();
+    w.bold(true);
+    w.ul(false);
+    w.size(14);
+    w.br();
+    w << QStringLiteral("Eingabedaten und Ergebnisse :");
+    w.br();
+    w.color(platform::QBColor(0));
+    w.size(10);
+    w << (m.SectionType == 1 ? QStringLiteral("Stahlbetonbalken nach DIN 1045-1")
+                             : QStringLiteral("Stahlbetonplatte nach DIN 1045-1"));
+    w.br(2);
+    const common::ProjectData& p = m.suite.project;
+    w << QStringLiteral("Projekt :\t") + cellText(p.ProjectName);
+    w.br();
+    w << QStringLiteral("Position :\t") + cellText(p.PositionNumber) + Tab + p.PositionText;
+    w.br();
+    w << QStringLiteral("Datum :\t") + cellText(p.ProjectDate);
+    w.br(2);
+    for (int k = 1; k <= 8; ++k)
+        if (m.InputRemarkLines.inRange(k) && !m.InputRemarkLines(k).isEmpty()) {
+            w << m.InputRemarkLines(k);
+            w.br();
+        }
+    systemValues(w, m);
+    loads(w, m);
+    internalForces(w, s);
+    ShowDesignResults(box, s);
+    w.br(5);
+    box.setSelStart(0);
+}
+
+} // namespace rcbeam

@@ -1,0 +1,117 @@
+#include "programs/rcbeam/print/chapters.h"
+
+#include "platform/ui/canvas.h"
+
+namespace rcbeam {
+
+namespace {
+
+using Cells = std::vector<std::pair<double, QString>>;
+
+constexpr double kTenthEdges[] = {20, 35, 50, 65, 80, 95, 110, 125, 140, 155, 170, 185, 200};
+
+// A fresh page below the limit; the frame on a page that has none yet.
+void tenthPageCheck(BeamPrintout& p, double limit)
+{
+    if (p.PrintLineY >= limit)
+        p.finishPage();
+    if (p.PrintLineY == 0) {
+        p.PrintPageFrame();
+        p.PrintLineY = BeamPrintout::BodyTop;
+    }
+    p.DiagramTopY = p.PrintLineY;
+    setFont(p.c, 10);
+}
+
+// One member: header with the positions, then its rows; never split.
+void memberTable(BeamPrintout& p, const QString& label, double labelX, double length,
+                 const std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>& rows)
+{
+    TableLayout layout;
+    layout.edges.assign(std::begin(kTenthEdges), std::end(kTenthEdges));
+    layout.fontSize = 8;
+    RuledTable t(p, layout);
+    Cells heads{{labelX, label}, {36, QStringLiteral("0,000 m")}};
+    for (int k = 1; k <= 9; ++k)
+        heads.push_back({36 + 15.0 * k, F(k * length / 10, "0.000") + QStringLiteral(" m")});
+    heads.push_back({36 + 150.0, F(length, "0.000") + QStringLiteral(" m")});
+    t.header(p.DiagramTopY, heads);
+    for (const auto& [name, value] : rows) {
+        Cells cells{{21, name}};
+        for (int k = 0; k <= 10; ++k)
+            cells.push_back({36 + 15.0 * k, F(value(50 * k), "0.00")});
+        t.row(cells, true);
+    }
+}
+
+using RowsOf = std::function<std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>(int)>;
+
+void tenthPoints(BeamPrintout& p, const QString& title, const RowsOf& rows)
+{
+    ++p.PrintBlockCount;
+    tenthPageCheck(p, 220);
+    heading(p.c, p.DiagramTopY, title);
+    p.PrintLineY += 7;
+    p.DiagramTopY = p.PrintLineY;
+    const int n = p.m.SpanCount;
+    for (int i = 1; i <= n; ++i) {
+        tenthPageCheck(p, 254);
+        memberTable(p, QStringLiteral("Feld ") + F(i, "0"), 21, p.m.spanLength(i), rows(i));
+        p.PrintLineY += 8;
+        p.DiagramTopY = p.PrintLineY;
+    }
+    if (p.m.LeftCantileverLength != 0) {
+        tenthPageCheck(p, 254);
+        memberTable(p, QStringLiteral("Kragarm li."), 21, p.m.LeftCantileverLength, rows(n + 1));
+        p.PrintLineY += 8;
+        p.DiagramTopY = p.PrintLineY;
+    }
+    if (p.m.RightCantileverLength != 0) {
+        tenthPageCheck(p, 248);
+        memberTable(p, QStringLiteral("Kragarm re."), 20.5, p.m.RightCantileverLength, rows(n + 2));
+        p.PrintLineY += 6;
+        p.DiagramTopY = p.PrintLineY;
+        setFont(p.c, 8);
+        printAt(p.c, 20, p.DiagramTopY, QStringLiteral("Werte gelten von der rechten Kragarmspitze zum Lager hin!"));
+        p.DiagramTopY += 8;
+        p.PrintLineY = p.DiagramTopY;
+    }
+}
+
+bool jointAware(const BeamPrintout& p) { return p.m.CheckJoint != 0 && p.d.JointCheckApplies; }
+
+} // namespace
+
+void PrintBendingSteelTenthPoints(BeamPrintout& p)
+{
+    const auto& s = p.d.RequiredSteelLine;
+    tenthPoints(p, QStringLiteral("Biegebewehrung in 10-tels Punkten: "), [&s](int member) {
+        return std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>{
+            {QStringLiteral("As,oben"), [&s, member](int j) { return at(s, member, j, 1); }},
+            {QStringLiteral("As,unten"), [&s, member](int j) { return at(s, member, j, 2); }}};
+    });
+}
+
+void PrintShearSteelTenthPoints(BeamPrintout& p)
+{
+    const bool joint = jointAware(p);
+    const auto& s = p.d.ShearSteelLine;
+    const auto& js = p.d.JointSteelLine;
+    tenthPoints(p,
+                joint ? QStringLiteral("Querkraftbewehrung in 10-tels Punkten (Fugenbewehrung berücksichtigt): ")
+                      : QStringLiteral("Querkraftbewehrung in 10-tels Punkten: "),
+                [&, joint](int member) {
+                    return std::vector<std::pair<QString, std::function<std::optional<double>(int)>>>{
+                        {QStringLiteral("as,q"), [&, joint, member](int j) -> std::optional<double> {
+                             const auto v = at(s, member, j);
+                             if (!joint)
+                                 return v;
+                             const auto w = at(js, member, j);
+                             if (v && (!w || *v > *w))
+                                 return v;
+                             return w;
+                         }}};
+                });
+}
+
+} // namespace rcbeam

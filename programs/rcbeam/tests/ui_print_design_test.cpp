@@ -1,0 +1,425 @@
+// The design chapter of the printout on the recording printer: notes,
+// bending and shear tables, joint, tenth points and the chosen reinforcement.
+#include "design_fixture.h"
+
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/design/serviceability.h"
+#include "programs/rcbeam/print/chapters.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+using platform::RecordedPrimitive;
+using platform::RecordingCanvas;
+
+namespace {
+
+struct DesignedBeam {
+    explicit DesignedBeam(Model model)
+        : m(std::move(model))
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        m.SupportWidths.redim(Bounds{1, 25});
+        m.SupportKinds.redim(Bounds{1, 25});
+        for (int i = 1; i <= 25; ++i) {
+            m.SupportWidths(i) = 24;
+            m.SupportKinds(i) = 1;
+        }
+        computeSectionValues(m);
+        s = analyse(m);
+        RunDesignSequence(m, s, d, DesignCommand::Print);
+    }
+    BeamPrintout printout(double startY = 30)
+    {
+        BeamPrintout p(c, m, s, d, files);
+        p.opt.RequiredSteelLine = p.opt.ShearSteelLine = false;
+        p.PrintLineY = startY;
+        return p;
+    }
+    std::vector<RecordedPrimitive> texts(const QString& part) const
+    {
+        std::vector<RecordedPrimitive> v;
+        for (const RecordedPrimitive& r : c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.text.startsWith(part))
+                v.push_back(r);
+        return v;
+    }
+    RecordedPrimitive text(const QString& part) const
+    {
+        const auto v = texts(part);
+        EXPECT_FALSE(v.empty()) << part.toStdString();
+        return v.empty() ? RecordedPrimitive() : v.front();
+    }
+    // The text printed at x on the row whose text top is y.
+    QString cellAt(double x, double y, int page = 1) const
+    {
+        for (const RecordedPrimitive& r : c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.page == page && qAbs(r.p1.x() - x) < 1e-9 &&
+                qAbs(r.p1.y() - y) < 1e-9)
+                return r.text;
+        return QStringLiteral("<none>");
+    }
+    double tableTextHeight(double size)
+    {
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(size);
+        return c.TextHeight(QStringLiteral("lala"));
+    }
+
+    Model m;
+    AnalysisState s;
+    DesignResults d;
+    common::SettingsFiles files{common::SettingsForm::Long};
+    RecordingCanvas c = RecordingCanvas::printerPage();
+};
+
+Model oneSpan(double length = 6)
+{
+    Model m = beam({length}, 10, 5, 30, 60);
+    m.MinimumReinforcement = false;
+    return m;
+}
+
+} // namespace
+
+// With no option the notes are the x/d limit (normal concrete only) and the
+// unstaggered steel, each a tick box and its text below the d2 line.
+TEST(PrintDesign, NotesByConcreteKind)
+{
+    struct Case {
+        int concreteClass;
+        QString name;
+        std::vector<std::pair<double, QString>> notes; // y below the heading, text
+    };
+    const Case cases[] = {
+        {3, QStringLiteral("Beton : C20/25"),
+         {{36, QStringLiteral("Grenze x/d <= 0.45 eingehalten (Biegung)")},
+          {41, QStringLiteral("Längsbewehrung nicht gestaffelt")}}},
+        {10, QStringLiteral("Beton : LC12/13"), {{31, QStringLiteral("Längsbewehrung nicht gestaffelt")}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.concreteClass);
+        Model m = oneSpan();
+        m.ConcreteClass = std::int16_t(k.concreteClass);
+        DesignedBeam b(std::move(m));
+        BeamPrintout p = b.printout(50);
+        PrintDesign(p);
+        EXPECT_EQ(b.text(QStringLiteral("Bemessung: ")).p1, QPointF(20, 50));
+        EXPECT_EQ(b.text(QStringLiteral("Beton : ")).text, k.name);
+        EXPECT_EQ(b.text(QStringLiteral("d2 = ")).p1, QPointF(20, 76));
+        std::vector<std::pair<double, QString>> notes;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Text && r.p1.x() == 28 && r.font.size == 12)
+                notes.push_back({r.p1.y() - 50, r.text});
+        EXPECT_EQ(notes, k.notes);
+        // One tick box per note, 3 mm square, 1 mm below the text top.
+        int boxes = 0;
+        for (const RecordedPrimitive& r : b.c.primitives())
+            if (r.kind == RecordedPrimitive::Kind::Picture && r.p1.x() == 20 && r.p2 - r.p1 == QPointF(3, 3))
+                ++boxes;
+        EXPECT_EQ(boxes, int(k.notes.size()));
+    }
+}
+
+// The bending case (C20/25, b 30, d 55, 150 kNm: As 6,65 cm²) and the shear
+// case (asv 3,70, asw,min 2,79 cm²/m) in their table cells; the support
+// table's footnote and the moment raised to the minimum with " *)".
+TEST(PrintDesign, BendingAndShearTablesCarryTheirValues)
+{
+    DesignedBeam b(oneSpan());
+    b.m.MinimumReinforcement = true;
+    b.d.SpanSteelMaxima(1, 1, 2) = 6.65;
+    b.d.SupportDesignMoments(2) = 12.5;
+    b.d.MinimumSupportMomentGoverns(2) = -1;
+    b.d.ShearSteelRequired = true;
+    b.d.SupportShearSteel(1, 2) = 3.70;
+    b.d.MemberMinimumShearSteel(1) = 2.79;
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const double th = b.tableTextHeight(10);
+
+    const double supportTop = b.text(QStringLiteral("Biegebewehrung Stützen: ")).p1.y() + 7;
+    const double row1 = supportTop + 2 + th + 1 + 1, row2 = row1 + th + 2;
+    EXPECT_EQ(b.cellAt(144, row2), QStringLiteral("12,50 *)"));
+    EXPECT_EQ(b.text(QStringLiteral("*) Mindestmoment")).p1, QPointF(20, row2 - 1 + th + 2 + 1));
+    // Pinned ends: no minimum steel at the end supports.
+    const QString endMinimum = b.cellAt(110, row1);
+    EXPECT_TRUE(endMinimum.isEmpty() || endMinimum == QStringLiteral("<none>")) << endMinimum.toStdString();
+
+    const double spanTop = b.text(QStringLiteral("Biegebewehrung Felder :")).p1.y() + 7;
+    EXPECT_EQ(b.cellAt(90, spanTop + 2 + th + 1 + 1), QStringLiteral("6,65"));
+    EXPECT_EQ(b.text(QStringLiteral("erf.As unten")).text, QStringLiteral("erf.As unten [cm²]"));
+
+    const double th8 = b.tableTextHeight(8);
+    const double shearTop = b.text(QStringLiteral("Querkraftbewehrung: (VRd,ct,min")).p1.y() + 7;
+    const double shearRow1 = shearTop + 2 + th8 + 1 + 1;
+    EXPECT_EQ(b.cellAt(80, shearRow1), QStringLiteral("3,70"));
+    EXPECT_EQ(b.cellAt(137, shearRow1), QStringLiteral("2,79"));
+    EXPECT_FALSE(b.texts(QStringLiteral("Ved [kN]-links")).empty());
+    EXPECT_FALSE(b.texts(QStringLiteral("zul.e [cm]-li.")).empty());
+}
+
+// Without shear steel one sentence; a joint without steel its data lines and
+// "Keine Fugenbewehrung erforderlich ! " with the trailing blank.
+TEST(PrintDesign, NoShearSteelAndJointWithoutSteel)
+{
+    DesignedBeam b(oneSpan());
+    b.m.CheckJoint = -1;
+    b.m.JointRoughness = 3;
+    b.d.ShearSteelRequired = false;
+    b.d.MaxMinimumShearSteel = 2.79;
+    b.d.JointCheckApplies = true;
+    b.d.JointSteelRequired = false;
+    b.d.JointMu = 0.7;
+    b.d.JointNu = 0.6;
+    b.d.JointCj = 0.4;
+    BeamPrintout p = b.printout();
+    PrintDesign(p);
+    const RecordedPrimitive none = b.text(QStringLiteral("Keine Querkraftbewehrung"));
+    EXPECT_EQ(none.text, QStringLiteral("Keine Querkraftbewehrung erforderlich ! (max.erf.Mindestbewehrung = 2,79 cm²/m)"));
+    EXPECT_TRUE(b.texts(QStringLiteral("Ved [kN]-links")).empty());
+    const double top = b.text(QStringLiteral("Fugenbewehrung :")).p1.y();
+    EXPECT_EQ(top, none.p1.y() + 15);
+    EXPECT_EQ(b.text(QStringLiteral("Breite der Verbundfuge")).text, QStringLiteral("Breite der Verbundfuge bF = 20,0 cm"));
+    EXPECT_EQ(b.text(QStringLiteral("Fugenausbildung")).text,
+              QStringLiteral("Fugenausbildung = rauh     Mue = 0,70 [-]     Nue = 0,60 [-]    cj = 0,40 [-]"));
+    const RecordedPrimitive keine = b.text(QStringLiteral("Keine Fugenbewehrung"));
+    EXPECT_EQ(keine.text, QStringLiteral("Keine Fugenbewehrung erforderlich ! "));
+    EXPECT_EQ(keine.p1, QPointF(20, top + 7 + 5 + 6));
+}
+
+// A 5 m span: the positions from the fixed "0,000 m" to "5,000 m" at their
+// columns; header, rows and the y after as laid out by the text height.
+TEST(PrintTenthPoints, PositionsAndLayout)
+{
+    DesignedBeam b(oneSpan(5));
+    BeamPrintout p = b.printout(100);
+    PrintBendingSteelTenthPoints(p);
+    const double th = b.tableTextHeight(8);
+    EXPECT_EQ(b.text(QStringLiteral("Biegebewehrung in 10-tels")).p1, QPointF(20, 100));
+    const double top = 107;
+    const QStringList positions = {"0,000 m", "0,500 m", "1,000 m", "1,500 m", "2,000 m", "2,500 m",
+                                   "3,000 m", "3,500 m", "4,000 m", "4,500 m", "5,000 m"};
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(b.cellAt(36 + 15 * k, top + 2), positions[k]) << k;
+    EXPECT_EQ(b.cellAt(21, top + 2), QStringLiteral("Feld 1"));
+    const double y1 = top + 2 + th + 1;
+    EXPECT_EQ(b.cellAt(21, y1 + 1), QStringLiteral("As,oben"));
+    EXPECT_EQ(b.cellAt(21, y1 + th + 2 + 1), QStringLiteral("As,unten"));
+    // Mid-span bottom steel of the design at point 250.
+    EXPECT_EQ(b.cellAt(36 + 75, y1 + th + 3), platform::formatNumber(b.d.RequiredSteelLine(1, 250, 2), "0.00"));
+    EXPECT_DOUBLE_EQ(p.PrintLineY, y1 + th + 2 + 1 + 8);
+    // With TH 3.2 the same rule gives 100, 106.2, 111.4, 116.6 and 120.4.
+    EXPECT_DOUBLE_EQ(100 + 2 + 3.2 + 1 + 3.2 + 2 + 1 + 8, 120.4);
+}
+
+// Page checks: a heading at 220 or more and a table at 254 (right
+// cantilever 248) or more go to a new page; tables are never split.
+TEST(PrintTenthPoints, PageChecks)
+{
+    for (double start : {219.9, 220.0}) {
+        DesignedBeam b(oneSpan(5));
+        BeamPrintout p = b.printout(start);
+        PrintBendingSteelTenthPoints(p);
+        const RecordedPrimitive h = b.text(QStringLiteral("Biegebewehrung in 10-tels"));
+        EXPECT_EQ(h.page, start < 220 ? 1 : 2) << start;
+        EXPECT_EQ(h.p1.y(), start < 220 ? start : 30) << start;
+    }
+    // Three spans: from one table top to the next is 2 + TH + 1 + (TH + 2)
+    // + 1 + 8, so the third table can be placed at 254 exactly.
+    struct Case {
+        double thirdTop;
+        int thirdPage;
+    };
+    for (const Case& k : {Case{253.9, 1}, Case{254.05, 2}}) {
+        SCOPED_TRACE(k.thirdTop);
+        DesignedBeam b(beam({5, 5, 5}, 10, 5, 30, 60));
+        const double th = b.tableTextHeight(8);
+        const double pitch = 2 + th + 1 + th + 2 + 1 + 8;
+        const double start = k.thirdTop - 2 * pitch - 7;
+        BeamPrintout p = b.printout(start);
+        PrintBendingSteelTenthPoints(p);
+        const RecordedPrimitive f3 = b.text(QStringLiteral("Feld 3"));
+        EXPECT_EQ(f3.page, k.thirdPage);
+        if (f3.page == 2) {
+            EXPECT_EQ(f3.p1, QPointF(21, 32));
+        } else {
+            EXPECT_NEAR(f3.p1.y(), k.thirdTop + 2, 1e-9);
+        }
+        // Rows of one table stay on its page.
+        for (const RecordedPrimitive& r : b.texts(QStringLiteral("As,unten")))
+            EXPECT_LT(r.p1.y(), 270);
+    }
+}
+
+// The right cantilever checks its table at 248, not 254, prints its label at
+// 20.5 and the note below its table.
+TEST(PrintTenthPoints, RightCantileverChecksAt248)
+{
+    for (double top : {247.9, 248.05}) {
+        SCOPED_TRACE(top);
+        DesignedBeam b(beam({5, 5}, 10, 5, 30, 60));
+        b.m.RightCantileverLength = 1.5;
+        const double th = b.tableTextHeight(8);
+        const double pitch = 2 + th + 1 + th + 2 + 1 + 8;
+        BeamPrintout p = b.printout(top - 2 * pitch - 7);
+        PrintBendingSteelTenthPoints(p);
+        const RecordedPrimitive re = b.text(QStringLiteral("Kragarm re."));
+        EXPECT_EQ(re.page, top < 248 ? 1 : 2);
+        EXPECT_EQ(re.p1.x(), 20.5);
+        if (re.page == 2) {
+            EXPECT_EQ(re.p1.y(), 32);
+        }
+        const RecordedPrimitive note = b.text(QStringLiteral("Werte gelten von der rechten Kragarmspitze"));
+        EXPECT_EQ(note.page, re.page);
+        EXPECT_NEAR(note.p1.y(), re.p1.y() - 2 + 2 + th + 1 + th + 2 + 1 + 6, 1e-9) << th;
+    }
+}
+
+// Chosen bars, links and meshes: their texts and the steel they provide
+// (3 x 2,01 + 2 x 1,131 = 8,29 cm²; Ø8/15 two-legged 2 x 0,503 / 0,15 =
+// 6,71 cm²/m; Ø10/15 + Q188A 0,785 / 0,15 + 1,88 = 7,11 cm²/m).
+TEST(PrintReinforcementChoice, BeamAndPlateTexts)
+{
+    DesignedBeam b(oneSpan());
+    Model& m = b.m;
+    m.ChosenSpanBarCounts(1, 1, 6) = 3;
+    m.ChosenSpanBarCounts(1, 1, 4) = 2;
+    m.ChosenLinkFlags(1, 2, 2) = 1;
+    m.ChosenLinkSpacings(1, 2, 2) = 15;
+    m.ChosenLinkLegs(1, 2, 2) = 2;
+    ComputeChosenReinforcement(m);
+    BeamPrintout p = b.printout();
+    PrintReinforcementChoice(p);
+    const double th = b.tableTextHeight(8);
+    const double spanTop = b.text(QStringLiteral("Felder: ")).p1.y() + 6;
+    const double row1 = spanTop + 2 + th + 1 + 1;
+    EXPECT_EQ(b.cellAt(22, row1), QStringLiteral("1 unten"));
+    // Items in catalogue order: Ø12 (item 4) before Ø16 (item 6).
+    EXPECT_EQ(b.cellAt(42, row1), QStringLiteral(" 2Ø12 + 3Ø16"));
+    EXPECT_EQ(b.cellAt(179, row1), QStringLiteral("8,29"));
+    EXPECT_EQ(b.cellAt(42, row1 + th + 2), QStringLiteral(" ---"));
+    EXPECT_EQ(b.cellAt(179, row1 + th + 2), QStringLiteral("0,00"));
+    EXPECT_TRUE(b.texts(QStringLiteral("Stützen: ")).empty());
+    const double linkTop = b.text(QStringLiteral("Querkraftbewehrung: ")).p1.y() + 6;
+    const double link2 = linkTop + 2 + th + 1 + 1 + th + 2;
+    EXPECT_EQ(b.cellAt(22, link2), QStringLiteral("1 rechts"));
+    EXPECT_EQ(b.cellAt(42, link2), QStringLiteral(" Ø8/15-n=2"));
+    EXPECT_EQ(b.cellAt(175, link2), QStringLiteral("6,71"));
+
+    Model sup = oneSpan();
+    sup.ChosenSupportBarCounts(2, 1, 6) = 3;
+    sup.ChosenSupportBarCounts(2, 1, 1) = 1;
+    EXPECT_EQ(chosenBarsText(sup, 2, 1, true), QStringLiteral(" 1Ø6 + 3Ø16"));
+    // The result view writes the legs apart.
+    EXPECT_EQ(chosenLinksText(m, 1, 2, QStringLiteral(", n=")), QStringLiteral(" Ø8/15, n=2"));
+
+    Model plate = oneSpan();
+    plate.SectionType = 2;
+    plate.ChosenSpanMeshFlags(1, 1, 3) = 1;
+    plate.ChosenSpanMeshSpacings(1, 1, 3) = 15;
+    plate.ChosenSpanMeshFlags(1, 1, 10) = 1;
+    ComputeChosenReinforcement(plate);
+    EXPECT_EQ(chosenPlateText(plate, 1, 1, false), QStringLiteral(" Ø10/15 + 1xQ188A"));
+    EXPECT_NEAR(plate.ChosenSpanPlateSteel(1, 1), 7.11, 0.005);
+}
+
+// A long table continues under "Fortsetzung Bewehrungswahl:" at 30 with its
+// rule at 40; members are parted by thick lines, the last row by a thin one.
+TEST(PrintReinforcementChoice, ContinuationPageAndMemberLines)
+{
+    DesignedBeam b(beam({4, 4, 4, 4, 4, 4, 4, 4}, 10, 5, 30, 60));
+    for (int i = 1; i <= 8; ++i)
+        b.m.ChosenSpanBarCounts(i, 1, 6) = 2;
+    ComputeChosenReinforcement(b.m);
+    BeamPrintout p = b.printout(200);
+    PrintReinforcementChoice(p);
+    const RecordedPrimitive cont = b.text(QStringLiteral("Fortsetzung Bewehrungswahl:"));
+    EXPECT_EQ(cont.page, 2);
+    EXPECT_EQ(cont.p1, QPointF(20, 30));
+    EXPECT_EQ(cont.font.size, 12);
+    bool rule = false;
+    int thick = 0, thin = 0;
+    for (const RecordedPrimitive& r : b.c.primitives()) {
+        if (r.kind != RecordedPrimitive::Kind::Line || r.p1.y() != r.p2.y())
+            continue;
+        if (r.page == 2 && r.p1 == QPointF(20, 40) && r.p2 == QPointF(195, 40))
+            rule = true;
+        if (r.p1.x() == 20 && r.p2.x() == 195 && r.p1.y() >= 35 && r.p1.y() <= 270)
+            (r.drawWidth == 5 ? thick : thin) += 1;
+    }
+    EXPECT_TRUE(rule);
+    // Header top and bottom, and 7 member ends thick; 8 row middles and the
+    // last row thin (the rule at 40 too).
+    EXPECT_EQ(thick, 2 + 7);
+    EXPECT_EQ(thin, 8 + 1 + 1);
+    // The last row's text is below 264 or stays on its page anyway.
+    EXPECT_EQ(b.text(QStringLiteral("8 oben")).page, 2);
+}
+
+// The plate's "Stützen: " heading is checked before it is printed, so it is
+// never left alone at a page foot.
+TEST(PrintReinforcementChoice, PlateSupportHeadingMovesWithItsTable)
+{
+    DesignedBeam b(oneSpan());
+    b.m.SectionType = 2;
+    b.m.ChosenSpanMeshFlags(1, 1, 10) = 1;
+    b.m.ChosenSupportMeshFlags(1, 1, 10) = 1;
+    ComputeChosenReinforcement(b.m);
+    // The spans' table ends near 243, the supports' section then starts at
+    // about 253, above its limit 240.
+    BeamPrintout p = b.printout(215);
+    PrintReinforcementChoice(p);
+    const RecordedPrimitive h = b.text(QStringLiteral("Stützen: "));
+    EXPECT_EQ(h.page, 2);
+    EXPECT_EQ(h.p1, QPointF(20, 30));
+    EXPECT_EQ(b.texts(QStringLiteral("1 oben")).back().page, 2);
+    EXPECT_EQ(b.text(QStringLiteral("Bewehrungswahl: ")).page, 1);
+}
+
+// The joint table shows "---" where the member beside a support has no
+// joint; a flange section in tension reads "kein Druck"; the crack check
+// prints its class line and both tables.
+TEST(PrintDesign, JointFlangeAndCrackTables)
+{
+    DesignedBeam b(beam({5, 5}, 10, 5, 30, 60));
+    Model& m = b.m;
+    DesignResults& d = b.d;
+    m.CheckJoint = -1;
+    d.JointCheckApplies = true;
+    d.JointSteelRequired = true;
+    d.SpanHasFlange.redim(Bounds{1, 2});
+    d.CantileverHasFlange.redim(Bounds{1, 2});
+    d.SpanHasFlange(1) = -1;
+    d.JointSteelAtSupports.redim(Bounds{1, 3}, Bounds{1, 2});
+    d.JointSteelAtSupports(2, 1) = 1.25;
+    d.JointSteelAtSupports(2, 2) = 9;
+    m.HasTSection = true;
+    m.CheckFlangeShear = -1;
+    m.FlangeShearSectionCount = 2;
+    d.SpanFlangeShearChecked.redim(Bounds{1, 2});
+    d.SpanFlangeShearChecked(2) = -1;
+    d.FlangeShearTable.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, 10});
+    d.FlangeShearTable(2, 2, 10) = 1000000;
+    d.FlangeShearTable(2, 1, 10) = 2.5;
+    m.CrackClass = 1;
+    BeamPrintout p = b.printout();
+    p.opt.PrintCrackControl = true;
+    PrintDesign(p);
+
+    const RecordedPrimitive one = b.text(QStringLiteral("1,25"));
+    EXPECT_EQ(b.cellAt(141, one.p1.y(), one.page), QStringLiteral("---"));
+    EXPECT_EQ(b.texts(QStringLiteral("kein Druck")).size(), 1u);
+    EXPECT_EQ(b.texts(QStringLiteral("2,5")).size(), 1u);
+    EXPECT_EQ(b.text(QStringLiteral("Klasse E")).text,
+              QStringLiteral("Klasse E (Bauteile XC2, XC3, XC4, XD1, XD2, XS1, XS2, XS3, XD3 --> wk = 0,3 mm"));
+    EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Stützen: ")).empty());
+    EXPECT_FALSE(b.texts(QStringLiteral("Nachweis Felder: ")).empty());
+    EXPECT_EQ(b.texts(QStringLiteral("zul.ds [mm]")).size(), 2u);
+}

@@ -1,0 +1,197 @@
+// The result view: the report's plain text and formats over a designed beam,
+// and the window with its picture, save and back.
+#include "design_fixture.h"
+#include "ui_test_support.h"
+
+#include "programs/rcbeam/design/design_sequence.h"
+#include "programs/rcbeam/design/serviceability.h"
+#include "programs/rcbeam/print/result_report.h"
+#include "programs/rcbeam/print/result_view.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/value_box.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace rcbeam;
+using namespace rcbeam::test;
+
+namespace {
+
+struct ReportedBeam {
+    explicit ReportedBeam(Model model)
+        : m(std::move(model))
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        m.SupportWidths.redim(Bounds{1, 25});
+        m.SupportKinds.redim(Bounds{1, 25});
+        for (int i = 1; i <= 25; ++i) {
+            m.SupportWidths(i) = 24;
+            m.SupportKinds(i) = 1;
+        }
+        computeSectionValues(m);
+        s = analyse(m);
+        RunDesignSequence(m, s, d, DesignCommand::ResultView);
+    }
+    QString report()
+    {
+        box.clear();
+        ShowInputAndResults(box, ReportSource{m, s, d});
+        return box.Text();
+    }
+    Model m;
+    AnalysisState s;
+    DesignResults d;
+    platform::RichTextBox box;
+};
+
+} // namespace
+
+// The opening lines, the title's format, the project line and the end codes.
+TEST(ResultReport, OpeningAndSystemValues)
+{
+    Model m = beam({6, 6}, 10, 5, 30, 60);
+    m.suite.project.ProjectName = Cell(QStringLiteral("Halle Nord"));
+    m.RightEndCondition = 1;
+    ReportedBeam b(std::move(m));
+    const QString t = b.report();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\nEingabedaten und Ergebnisse :\nStahlbetonbalken nach DIN 1045-1\n\n"
+                                            "Projekt :\tHalle Nord\n")))
+        << t.left(120).toStdString();
+    EXPECT_EQ(b.box.SelStart(), 0);
+    const int title = t.indexOf(QStringLiteral("Eingabedaten"));
+    b.box.setSelStart(title);
+    b.box.setSelLength(5);
+    EXPECT_TRUE(b.box.SelBold());
+    EXPECT_EQ(b.box.SelFontSize(), 14);
+    EXPECT_EQ(b.box.SelColor(), platform::QBColor(1));
+    b.box.setSelStart(t.indexOf(QStringLiteral("Stahlbetonbalken")));
+    b.box.setSelLength(5);
+    EXPECT_EQ(b.box.SelFontSize(), 10);
+    EXPECT_EQ(b.box.SelColor(), platform::QBColor(0));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nlinkes Trägerende gelenkig gelagert\nrechtes Trägerende eingespannt\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t6,000\t\t\t30,00\t\t60,00\t\t30,00\t\t60,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n3\tdirekt\t24,0\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("g über Gesamtlänge = 10,000 kN/m\nq über Gesamtlänge = 5,000 kN/m aus "
+                                          "Einwirkungsart 1\n")));
+    // Closing: five line breaks after the design half; the caret at the start.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n\n")));
+    EXPECT_TRUE(b.box.Locked());
+}
+
+// Tab runs by the size of a value; zero points shown as "-----".
+TEST(ResultReport, TabRunsAndZeroPoints)
+{
+    ReportedBeam b(beam({6, 6}, 10, 5, 30, 60));
+    Envelopes& e = b.s.run.envelopes;
+    e.SpanMaxDesignMoment(1) = 100;
+    e.SpanMinDesignMoment(1) = 0;
+    e.SpanMaxAbsDesignShear(1) = 50;
+    e.SpanMaxDesignMoment(2) = 99.999;
+    e.SpanMinDesignMoment(2) = -100;
+    e.SpanMaxAbsDesignShear(2) = 50;
+    e.SupportMomentZeroPoints(1, 1) = e.SupportMomentZeroPoints(1, 2) = 0;
+    e.SupportMomentZeroPoints(2, 1) = 1.25;
+    e.SupportMomentZeroPoints(2, 2) = 0;
+    const QString t = b.report();
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t100,000\t0,000\t\t50,000\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n2\t99,999\t\t-100,000\t50,000\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Feld\tx1 [m]\t\tx2 [m]\n1\t-----\t\t-----\n2\t1,250\t\t0,000\n")));
+}
+
+// The design half: notes, the bending and shear values, the joint without
+// steel and the chosen links as the view writes them.
+TEST(ResultReport, DesignHalf)
+{
+    Model m = beam({6}, 10, 5, 30, 60);
+    m.MinimumReinforcement = false;
+    m.CheckJoint = -1;
+    m.ChooseReinforcement = -1;
+    ReportedBeam b(std::move(m));
+    b.d.SpanSteelMaxima(1, 1, 2) = 6.65;
+    b.d.SpanSteelMaxima(1, 1, 1) = 0;
+    b.d.JointCheckApplies = true;
+    b.d.JointSteelRequired = false;
+    b.d.ShearSteelRequired = true;
+    b.d.SupportShearSteel(1, 2) = 3.7;
+    b.m.ChosenLinkFlags(1, 2, 2) = 1;
+    b.m.ChosenLinkSpacings(1, 2, 2) = 15;
+    b.m.ChosenLinkLegs(1, 2, 2) = 2;
+    ComputeChosenReinforcement(b.m);
+    const QString t = b.report();
+    EXPECT_TRUE(t.contains(QStringLiteral("* Grenze x/d <= 0.45 eingehalten (Biegung) \n* Längsbewehrung nicht gestaffelt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Biegebewehrung Felder: \n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t0,00\t\t\t6,65\t\t\tnicht ermittelt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("(VRd,ct,min wird berücksichtigt, ggfs.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t0,00\t\t\t3,70\t\t\tnicht ermittelt\t\tnicht ermittelt\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n\nKeine Fugenbewehrung erforderlich ! \n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1 rechts\t Ø8/15, n=2 = 6,71 cm²/m\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1 unten\t\t ---\t = 0,00 cm²\n")));
+}
+
+class ResultViewWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+        form->Textbox3[0]->setValue(10);
+        form->TransferInput();
+    }
+    Form233* open()
+    {
+        form->Toolbar1_ButtonClick(27);
+        return openWindow<Form233>();
+    }
+};
+
+// The window over the main window: the report, the picture straight in with
+// the clipboard kept, the save with its extension and question, and back.
+TEST_F(ResultViewWindowTest, PictureSaveAndBack)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("meins"));
+    Form233* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Bemessung nach DIN 1045-1:")));
+
+    v->Command1->click();
+    EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));
+    EXPECT_FALSE(v->Rbox1->Locked());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
+
+    dialogs->answerFile(file(QStringLiteral("balken")));
+    EXPECT_TRUE(v->ComSave_Click());
+    const QByteArray rtf = readAll(file(QStringLiteral("balken.rtf")));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+    EXPECT_TRUE(rtf.contains("\\b"));
+    EXPECT_TRUE(rtf.contains("Tr\\'e4gerende") || rtf.contains("Tr\\u228"));
+
+    writeAll(file(QStringLiteral("alt.rtf")), "alt");
+    // "Nein" brings the dialog back; it is then cancelled.
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
+    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("alt")));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+
+    const QStringList before = QDir(file(QString())).entryList(QDir::Files);
+    dialogs->cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
+
+    v->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
