@@ -3,6 +3,7 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/timberbeam/app/main_window.h"
 
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
 
@@ -530,11 +531,18 @@ void Form1::loadRowsChanged()
 void Form1::openLoadCopy()
 {
     TransferInput();
-    showDialog(new StandInDialog(QStringLiteral("  Lasten kopieren"), this, [this] {
+    auto copy = [this](int from, int to) {
+        TransferLoadInput();
+        std::vector<LoadRow> rows = modelLoadRows(m_);
+        if (!copySpanLoads(rows, from, to, m_))
+            return false; // the dialog says so
+        writeLoadRows(rows);
+        markOutOfDate();
         markChanged();
         TransferInput();
-        redrawIfSet();
-    }));
+        return true;
+    };
+    showDialog(new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); }));
 }
 
 void Form1::SortLoadsBySpan()
@@ -554,7 +562,16 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    showDialog(new StandInDialog(QStringLiteral(" Kragarmlasten"), this, [this] {
+    QStringList legend;
+    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
+        legend << QString::fromUtf8(l);
+    rcbeam::CantileverLoadStore store{m_.LeftCantileverLength, m_.RightCantileverLength, m_.CantileverLoadCount,
+                                      m_.CantileverLoadTable, m_.LoadRemarks, CantileverRemarkRow, legend,
+                                      ActionTypeCount};
+    store.kindNames = loadKindNames();
+    store.rowRule = [](LoadRow& r, double L) { applyRowRule(r, L); };
+    store.caption = QStringLiteral(" Kragarmlasten");
+    showDialog(new rcbeam::Form4(std::move(store), this, [this] {
         markChanged();
         markOutOfDate();
         TransferInput();

@@ -16,6 +16,7 @@
 
 #include <QCursor>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -36,6 +37,9 @@ class ValueBox2;
 }
 
 namespace timberbeam {
+
+// The texts of the ten load kinds, in the order of their codes.
+QStringList loadKindNames();
 
 // The main window: spans, ends, girders, loads about both axes, material,
 // section, fire, vibration and snow options and the remarks of one timber
