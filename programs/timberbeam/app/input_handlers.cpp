@@ -3,6 +3,8 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/timberbeam/app/main_window.h"
 
+#include "programs/timberbeam/input/settings_dialogs.h"
+
 #include "programs/rcbeam/input/cantilever_loads_dialog.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
@@ -155,21 +157,27 @@ void Form1::connectHandlers()
 
     // Buttons of the input area.
     on(Command1, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"), this,
-                                     [this] { markChanged(); }));
+        showDialog(new Form2(m_, this, [this] {
+            markChanged();
+            Ruecksetzen();
+        }));
         markOutOfDate();
         Zeichnen1();
         markChanged();
     });
     on(ComKLED, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  KLED / Nutzlastkategorie"), this, [this] {
+        showDialog(new Form9(m_, this, [this] {
             markChanged();
+            Ruecksetzen();
             TransferSystemInput();
         }));
         markChanged();
     });
     on(ComBemOpt, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), this, [this] { markChanged(); }));
+        showDialog(new Form12(m_, this, [this] {
+            markChanged();
+            Ruecksetzen();
+        }));
         markChanged();
     });
     on(ComProfile, &QPushButton::clicked, [this] { ComProfile_Click(); });

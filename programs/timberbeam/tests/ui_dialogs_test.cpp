@@ -1,6 +1,8 @@
 // The dialogs behind the main window's input buttons.
 #include "ui_test_support.h"
 
+#include "programs/timberbeam/input/settings_dialogs.h"
+
 #include "programs/rcbeam/input/cantilever_loads_dialog.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 
@@ -10,6 +12,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace timberbeam;
@@ -222,6 +225,136 @@ TEST_F(Materials, DeletingTheMiddleMaterialMovesTheLastWithItsExtras)
     EXPECT_EQ(second.values[common::UserMaterial::Fmk].num(), 28);
     EXPECT_EQ(second.extras[common::UserMaterial::BetaN].num(), 0.65);
     EXPECT_TRUE(second.isKertoQ());
+}
+
+// --- support widths, load category, design parameters ---------------------
+
+class Settings : public MainWindowTest {
+protected:
+    template <class F>
+    F* dialog()
+    {
+        return dynamic_cast<F*>(form->lastDialog.data());
+    }
+    // The result labels read "not calculated" again after a reset.
+    void spoilResults()
+    {
+        form->Label2[1]->setText(QStringLiteral("Biegung: eta = 0,50"));
+        model.AnalysisCurrent = true;
+        model.DataSaved = 1;
+    }
+    void expectReset()
+    {
+        EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("Biegung: eta nicht berechnet ! "));
+        EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_EQ(model.DataSaved, 0);
+        EXPECT_TRUE(form->isEnabled());
+    }
+};
+
+TEST_F(Settings, SupportWidthsOneRowPerSupportAndNegativeWidthsShowTwelve)
+{
+    editSpans({4.0, 5.0});
+    model.SupportWidths(2) = -1;
+    form->Command1->click();
+    auto* d = dialog<Form2>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    ASSERT_EQ(d->Tabelle1->Rowcount(), 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(d->Tabelle1->Value(Cell(r), Cell(1)).num(), 12.0);
+        EXPECT_EQ(d->Tabelle1->Value(Cell(r), Cell(2)).num(), 1.0);
+    }
+    // The info sheet disables the dialog until its "Zurück".
+    d->Command2_Click();
+    ASSERT_FALSE(d->info.isNull());
+    EXPECT_FALSE(d->isEnabled());
+    d->info->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Tabelle1->setValue(Cell(3), Cell(1), Cell(0.0));
+    d->Tabelle1->setValue(Cell(3), Cell(2), Cell(1.5));
+    spoilResults();
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(model.SupportWidths(2), 12.0);
+    EXPECT_EQ(model.SupportWidths(3), 0.0);
+    EXPECT_EQ(model.SupportKc90(3), 1.5);
+    expectReset();
+}
+
+TEST_F(Settings, LoadCategoryAndDurationReachTheModelAndTheLabels)
+{
+    model.LoadDurationClass = 0;
+    form->ComKLED->click();
+    auto* d = dialog<Form9>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ComboKLED->ListIndex(), 0); // "lang"
+    EXPECT_EQ(d->ComboKat->ListIndex(), 0);
+    d->ComboKLED->setListIndex(3);
+    d->ComboKat->setListIndex(2);
+    spoilResults();
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.LoadDurationClass, 4);
+    EXPECT_EQ(model.ImposedLoadCategory, 3);
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = sehr kurz"));
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: E"));
+    expectReset();
+}
+
+TEST_F(Settings, DesignParametersShowTheDefaultsAndRefuseOsbInServiceClassThree)
+{
+    form->ComBemOpt->click();
+    auto* d = dialog<Form12>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_EQ(d->Combo1->ListIndex(), 2);
+    EXPECT_EQ(d->Combo2->ListIndex(), 1);
+    EXPECT_EQ(d->Combo3->ListIndex(), 1);
+    for (int n = 1; n <= 11; ++n) {
+        const bool on = n == 2 || n == 3 || n == 4 || n == 6 || n == 7 || n == 8 || n == 11;
+        EXPECT_EQ(d->Check[std::size_t(n)]->Value(), on ? 1 : 0) << "Check" << n;
+    }
+    EXPECT_EQ(d->Textbox1->value(), 1.0);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    d->Check[5]->setValue(1);
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    d->Textbox1->setValue(3.5);
+    d->Check[5]->setValue(0);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+
+    d->Option1[2]->setValue(true);
+    d->Check[10]->setValue(1);
+    d->Combo1->setListIndex(4);
+    messages.expectExactly(QStringLiteral("OSB ist in Nutzungsklasse 3 unzulässig, bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(model.ServiceClass, 1);
+    d->Check[10]->setValue(0);
+    spoilResults();
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.ServiceClass, 3);
+    EXPECT_FALSE(model.OsbFactors);
+    EXPECT_EQ(model.DeflLimitQInst, 5);
+    EXPECT_FALSE(model.LateralBucklingCheckOn);
+    EXPECT_EQ(model.LateralBucklingLength, 3.5);
+    expectReset();
+}
+
+TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
+{
+    model.ServiceClass = 7;
+    form->ComBemOpt->click();
+    auto* d = dialog<Form12>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.ServiceClass, 1);
 }
 
 } // namespace

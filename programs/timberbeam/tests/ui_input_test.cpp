@@ -271,6 +271,7 @@ TEST_F(MainWindowTest, InputDialogsKeepTheMainWindowDisabledUntilZurueck)
     auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"));
+    EXPECT_EQ(dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Übernehmen"));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(dlg->isEnabled());
     model.DataSaved = 1;
