@@ -1,6 +1,7 @@
 // The toolbar of the main window: file commands, graphics and the result
 // commands, which run the analysis and the design when they are due.
 #include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/graphics/system_drawing.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
@@ -152,7 +153,10 @@ void Form1::ClearGraphic(int mode)
 
 void Form1::Zeichnen(int graphic)
 {
-    drawStandInGraphic(*Picture1, m_, graphic);
+    if (graphic == 1)
+        timberbeam::Zeichnen1(*Picture1, m_);
+    else
+        drawStandInGraphic(*Picture1, m_, graphic);
 }
 
 void Form1::RunBeamAnalysis()
