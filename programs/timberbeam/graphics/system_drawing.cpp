@@ -1,5 +1,7 @@
 #include "programs/timberbeam/graphics/system_drawing.h"
 
+#include "programs/timberbeam/graphics/load_drawing.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -170,6 +172,8 @@ void Zeichnen1(platform::Canvas& c, Model& m)
         section = platform::formatNumber(m.GirderCount, "0") + QStringLiteral(" x ") + section;
     text(500 + sx * m.LeftCantileverLength + 400, 1250, section);
     c.setFontSize(10 * m.ZoomFactor);
+    if (!m.NoLoadsEntered)
+        Zeichnen6_2(c, m);
 }
 
 } // namespace timberbeam

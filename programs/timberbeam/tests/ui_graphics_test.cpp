@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace timberbeam;
 using platform::RecordedPrimitive;
 
@@ -97,13 +99,20 @@ TEST_F(SystemGraphic, CantileverGirdersAndTheOverallDimension)
 
 TEST_F(SystemGraphic, ZoomFactorStaysAndEnlargesTheLabelsAtEveryRedraw)
 {
-    // Two zoom steps, then a redraw: 8 pt × 1,15² for the first labels.
+    // A zoom click keeps ZoomFactor at 1,15: the system and then the loads
+    // each multiply the text scale once, 8 pt × 1,15² for the value labels.
     m.ZoomFactor = 1.15;
-    m.DrawingScale = 1.15;
+    m.DrawingScale = 1;
+    m.BeamLoadQz = 5;
     Zeichnen1(c, m);
-    EXPECT_NEAR(m.DrawingScale, 1.3225, 1e-12);
     EXPECT_DOUBLE_EQ(c.ScaleWidth(), 11500);
-    EXPECT_NEAR(text(QStringLiteral("6,00"))->font.size, 10 * 1.3225, 1e-9);
+    EXPECT_NEAR(text(QStringLiteral("6,00"))->font.size, 10 * 1.15, 1e-9);
+    ASSERT_NE(text(QStringLiteral("5,00 z")), nullptr);
+    EXPECT_NEAR(text(QStringLiteral("5,00 z"))->font.size, 10.58, 1e-9);
+    // The next redraw enlarges them again.
+    c.forget();
+    Zeichnen1(c, m);
+    EXPECT_NEAR(text(QStringLiteral("5,00 z"))->font.size, 8 * std::pow(1.15, 4), 1e-9);
 }
 
 } // namespace
