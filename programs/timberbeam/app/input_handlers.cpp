@@ -731,6 +731,7 @@ void Form1::relayout()
     ++rebuilding_;
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
+    Drawing->frameResized();
     const double w = platform::twipsWidth(this);
     const double h = platform::twipsHeight(this);
     const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;

@@ -469,7 +469,6 @@ public:
 
 void Zeichnen6_2(platform::Canvas& c, Model& m)
 {
-    m.DrawingScale *= m.ZoomFactor;
     c.setFontSize(8 * m.DrawingScale);
     c.setForeColor(platform::QBColor(1));
     c.setDrawWidth(1);
@@ -478,11 +477,9 @@ void Zeichnen6_2(platform::Canvas& c, Model& m)
     p.strips();
     p.memberLoads(1, m.SpanCount);
     if (m.CantileverLoadCount > 0) {
-        // Zeichnen6, then Zeichnen6_1: each scales the labels once more.
-        m.DrawingScale *= m.ZoomFactor;
+        // The left cantilever, then the right one.
         if (m.LeftCantileverLength > 0)
             p.memberLoads(m.SpanCount + 1, m.SpanCount + 1);
-        m.DrawingScale *= m.ZoomFactor;
         if (m.RightCantileverLength > 0)
             p.memberLoads(m.SpanCount + 2, m.SpanCount + 2);
     }

@@ -1,6 +1,7 @@
 // The dialogs behind the main window's input buttons.
 #include "ui_test_support.h"
 
+#include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/input/settings_dialogs.h"
 
 #include "programs/rcbeam/input/cantilever_loads_dialog.h"
@@ -9,11 +10,15 @@
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 using namespace timberbeam;
 using namespace timberbeam::test;
@@ -355,6 +360,44 @@ TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
     d->ComEnde_Click();
     settle();
     EXPECT_EQ(model.ServiceClass, 1);
+}
+
+// --- the drawing area -------------------------------------------------------
+
+TEST_F(MainWindowTest, ZoomStepsGrowTheSurfaceAndTheLabelsOnce)
+{
+    const double w0 = form->Picture1->Width(), frame = form->Picture2->Width();
+    ASSERT_GT(w0, 0);
+    form->Zeichnen1();
+    for (int i = 0; i < 7; ++i)
+        form->Drawing->Picture1_Click();
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 7), 0.01); // 2,66
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    form->Drawing->Picture1_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 7), 0.01);
+
+    // The frame's clicks stop silently after five steps.
+    form->Toolbar1_ButtonClick(16);
+    for (int i = 0; i < 7; ++i)
+        form->Drawing->Picture2_Click();
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 5), 0.01);
+
+    // Two steps, then redraws by input: the labels grow by 1,15² once.
+    form->Toolbar1_ButtonClick(16);
+    form->Drawing->Picture1_Click();
+    form->Drawing->Picture1_Click();
+    form->Zeichnen1();
+    form->Zeichnen1();
+    EXPECT_NEAR(model.DrawingScale, 1.3225, 1e-12);
+    Model copy = model;
+    copy.BeamLoadQz = 5;
+    copy.NoLoadsEntered = false;
+    platform::RecordingCanvas c{QSizeF(993, 385)};
+    timberbeam::Zeichnen1(c, copy);
+    const platform::RecordedPrimitive* label = c.findText(QStringLiteral("5,00 z"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->font.size, 10.58, 1e-9);
 }
 
 } // namespace

@@ -98,24 +98,6 @@ TEST_F(SystemGraphic, CantileverGirdersAndTheOverallDimension)
     EXPECT_DOUBLE_EQ(section->p1.x(), 2700);
 }
 
-TEST_F(SystemGraphic, ZoomFactorStaysAndEnlargesTheLabelsAtEveryRedraw)
-{
-    // A zoom click keeps ZoomFactor at 1,15: the system and then the loads
-    // each multiply the text scale once, 8 pt × 1,15² for the value labels.
-    m.ZoomFactor = 1.15;
-    m.DrawingScale = 1;
-    m.BeamLoadQz = 5;
-    Zeichnen1(c, m);
-    EXPECT_DOUBLE_EQ(c.ScaleWidth(), 11500);
-    EXPECT_NEAR(text(QStringLiteral("6,00"))->font.size, 10 * 1.15, 1e-9);
-    ASSERT_NE(text(QStringLiteral("5,00 z")), nullptr);
-    EXPECT_NEAR(text(QStringLiteral("5,00 z"))->font.size, 10.58, 1e-9);
-    // The next redraw enlarges them again.
-    c.forget();
-    Zeichnen1(c, m);
-    EXPECT_NEAR(text(QStringLiteral("5,00 z"))->font.size, 8 * std::pow(1.15, 4), 1e-9);
-}
-
 // --- loads ------------------------------------------------------------------
 
 void setLoads(Model& m, const std::vector<std::array<double, 10>>& rows)
