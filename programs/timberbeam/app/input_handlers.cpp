@@ -125,6 +125,7 @@ void Form1::connectHandlers()
     }, {});
     checkBox(Check8, true, {}, [this] { Textbox3[2]->setInputenabled(Check8->Value() == 1); });
     on(Check3, &platform::CheckBox::Click, [this] {
+        markChanged();
         m_.RedrawAlways = Check3->Value() == 1;
         if (m_.RedrawAlways && !FillingControls)
             Zeichnen1();
