@@ -400,4 +400,19 @@ TEST_F(MainWindowTest, ZoomStepsGrowTheSurfaceAndTheLabelsOnce)
     EXPECT_NEAR(label->font.size, 10.58, 1e-9);
 }
 
+TEST_F(MainWindowTest, RedrawSwitchMarksTheChangeAndShowsTheSystem)
+{
+    model.DataSaved = 1;
+    form->Check3->setValue(0);
+    EXPECT_FALSE(model.RedrawAlways);
+    EXPECT_EQ(model.DataSaved, 0);
+    form->ClearGraphic(1);
+    ASSERT_EQ(model.CurrentGraphic, 0);
+    model.DataSaved = 1;
+    form->Check3->setValue(1);
+    EXPECT_TRUE(model.RedrawAlways);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
 } // namespace
