@@ -1,4 +1,5 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
+#include "programs/rcbeam/graphics/load_symbols.h"
 #include "programs/rcbeam/graphics/graphic_pen.h"
 
 #include <algorithm>
@@ -141,14 +142,7 @@ struct LoadPainter {
             const double v = value * a.f;
             if (value != 0) {
                 const double y0 = Base + S, T = y0 + r * std::abs(v);
-                c.Line(xp, y0, xp, T, col);
-                if (v > 0) {
-                    c.Line(xp, y0, xp - 70, y0 + 150, col);
-                    c.Line(xp, y0, xp + 70, y0 + 150, col);
-                } else if (v < 0) {
-                    c.Line(xp, T, xp - 70, T - 150, col);
-                    c.Line(xp, T, xp + 70, T - 150, col);
-                }
+                drawPointArrow(c, xp, y0, T, v, col);
                 label(xp + 80, T - 50, v, col);
             }
             S += r * std::abs(v) + 50;
@@ -186,7 +180,7 @@ struct LoadPainter {
 
     void pointMoment(const LoadRow& a)
     {
-        const double xm = X(a.x), ra = 300 / std::sqrt(2.0), b = ra - 20;
+        const double xm = X(a.x);
         c.setDrawWidth(2);
         c.setFillStyle(platform::vbFSTransparent);
         struct Part {
@@ -197,16 +191,8 @@ struct LoadPainter {
         for (const Part& p : {Part{a.gl, 1600, 1650, palette(0), 0}, Part{a.ql, 2350, 2450, palette(3), 5}}) {
             if (p.value == 0)
                 continue;
-            const double v = p.value * a.f, cy = p.cy;
-            c.Circle(xm, cy, 15, p.col);
-            c.Circle(xm, cy, 300, p.col, 3.926875, 2.3473986);
-            if (v > 0) {
-                c.Line(xm - ra, cy - b - 45, xm - ra + 150, cy - b - 45, p.col);
-                c.Line(xm - ra, cy - b - 55, xm - ra, cy - b - 200, p.col);
-            } else if (v < 0) {
-                c.Line(xm - ra, cy + b + 50, xm - ra + 150, cy + b + 50, p.col);
-                c.Line(xm - ra - p.dx, cy + b + 50, xm - ra - p.dx, cy + b + 200, p.col);
-            }
+            const double v = p.value * a.f;
+            drawMomentSymbol(c, xm, p.cy, v, p.col, p.dx);
             label(xm + 350, p.labelY, v, p.col);
         }
         c.setDrawWidth(1);

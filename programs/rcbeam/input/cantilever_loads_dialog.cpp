@@ -71,7 +71,7 @@ Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> r
     , opener_(opener)
     , redraw_(std::move(redraw))
 {
-    setWindowTitle(QStringLiteral("   Kragarmlasten"));
+    setWindowTitle(m_.caption.isEmpty() ? QStringLiteral("   Kragarmlasten") : m_.caption);
     platform::setTwipsGeometry(this, 0, 0, 15400, 8200);
     auto* frame = new QGroupBox(QString(), this);
     platform::setTwipsGeometry(frame, 120, 60, 15160, 3700);
@@ -127,8 +127,12 @@ void Form4::Form_Load()
             }
         }
     }
-    for (int k = 1; k <= 5; ++k)
-        Tabelle1->setListItem(Cell(2), Cell(k - 1), Cell(loadKindName(k)));
+    if (m_.kindNames.isEmpty())
+        for (int k = 1; k <= 5; ++k)
+            Tabelle1->setListItem(Cell(2), Cell(k - 1), Cell(loadKindName(k)));
+    else
+        for (int k = 1; k <= int(m_.kindNames.size()); ++k)
+            Tabelle1->setListItem(Cell(2), Cell(k - 1), Cell(m_.kindNames[k - 1]));
     int entry = 0;
     if (m_.LeftCantileverLength > 0)
         Tabelle1->setListItem(Cell(1), Cell(entry++), Cell(QStringLiteral("links")));
@@ -182,10 +186,14 @@ void Form4::Tabelle1_OnEndEditing()
     for (int r = 1; r <= rows; ++r) {
         const LoadRow before = row(r);
         LoadRow x = before;
-        applyKindRule(x);
         const int side = rowSide(r);
-        if (side != 0)
-            applyExtentRules(x, side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength);
+        if (m_.rowRule) {
+            m_.rowRule(x, side == 0 ? 0.0 : side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength);
+        } else {
+            applyKindRule(x);
+            if (side != 0)
+                applyExtentRules(x, side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength);
+        }
         for (int k = 1; k <= 10; ++k)
             if (x.v[std::size_t(k)] != before.v[std::size_t(k)])
                 Tabelle1->setValue(Cell(r), Cell(k), Cell(x.v[std::size_t(k)]));

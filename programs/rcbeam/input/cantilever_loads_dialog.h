@@ -27,6 +27,13 @@ struct CantileverLoadStore {
     std::int16_t& RemarkTargetCantileverRow;
     QStringList actionLegend;       // the lines of "Einwirkungsarten"
     int maxActionType;
+    // A program with its own load kinds and fitting: the kind list (empty:
+    // the concrete beam's five), the rule that completes and fits one row
+    // to its cantilever of length L (empty: the concrete beam's) and the
+    // caption (empty: the concrete beam's).
+    QStringList kindNames = {};
+    std::function<void(LoadRow&, double L)> rowRule = {};
+    QString caption = {};
 };
 // The concrete beam's: its 13 action types.
 CantileverLoadStore cantileverLoadStoreOf(Model& m);

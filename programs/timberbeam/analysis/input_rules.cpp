@@ -46,41 +46,58 @@ bool namesSpan(const LoadRow& r, const Model& m)
 
 } // namespace
 
+void applyRowRule(LoadRow& r, double L)
+{
+    const int k = kindOf(r);
+    if (isUniformKind(k)) { // R2..R4
+        r.v[5] = r.v[6] = 0;
+        r.x() = r.length() = 0;
+    } else if (isTrapezoidKind(k)) {
+        r.x() = r.length() = 0;
+    } else if (isPointKind(k)) {
+        r.v[5] = r.v[6] = 0;
+        r.length() = 0;
+    }
+    if (!(L > 0))
+        return;
+    const bool partial = isPartialKind(k);
+    if (partial && r.length() == 0) { // R5
+        r.x() = 0;
+        r.length() = L;
+    }
+    fitExtent(r, L, false); // R6, R7
+    if (partial) {          // R8
+        auto sameSign = [](double left, double& right) {
+            if (left != 0 && right != 0 && (left > 0) != (right > 0))
+                right = left;
+        };
+        sameSign(r.v[3], r.v[5]);
+        sameSign(r.v[4], r.v[6]);
+    }
+}
+
 void applyRowRules(std::vector<LoadRow>& rows, const Model& m)
 {
     for (LoadRow& r : rows) // R1
         rcbeam::clampSpan(r, m.SpanCount);
-    for (LoadRow& r : rows) { // R2..R4
-        const int k = kindOf(r);
-        if (isUniformKind(k)) {
-            r.v[5] = r.v[6] = 0;
-            r.x() = r.length() = 0;
-        } else if (isTrapezoidKind(k)) {
-            r.x() = r.length() = 0;
-        } else if (isPointKind(k)) {
-            r.v[5] = r.v[6] = 0;
-            r.length() = 0;
+    for (LoadRow& r : rows)
+        applyRowRule(r, namesSpan(r, m) ? m.spanLength(int(r.v[1])) : 0.0);
+}
+
+bool copySpanLoads(std::vector<LoadRow>& rows, int from, int to, const Model& m)
+{
+    std::vector<LoadRow> copies;
+    for (const LoadRow& r : rows)
+        if (r.v[1] == from) {
+            copies.push_back(r);
+            copies.back().v[1] = to;
         }
-    }
-    for (LoadRow& r : rows) {
-        if (!namesSpan(r, m))
-            continue; // no span to fit to: the row keeps its values
-        const double L = m.spanLength(int(r.v[1]));
-        const bool partial = isPartialKind(kindOf(r));
-        if (partial && r.length() == 0) { // R5
-            r.x() = 0;
-            r.length() = L;
-        }
-        fitExtent(r, L, false); // R6, R7
-        if (partial) {          // R8
-            auto sameSign = [](double left, double& right) {
-                if (left != 0 && right != 0 && (left > 0) != (right > 0))
-                    right = left;
-            };
-            sameSign(r.v[3], r.v[5]);
-            sameSign(r.v[4], r.v[6]);
-        }
-    }
+    // All or nothing: a part of a span's loads would be a wrong load picture.
+    if (rows.size() + copies.size() > std::size_t(MaxLoadRows))
+        return false;
+    rows.insert(rows.end(), copies.begin(), copies.end());
+    fitSpanLoads(rows, m);
+    return true;
 }
 
 int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)

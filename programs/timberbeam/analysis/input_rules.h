@@ -25,6 +25,15 @@ bool isPartialKind(int kind);   // partial trapezoids: 5, 10
 // start and ends at the support.
 void applyRowRules(std::vector<LoadRow>& rows, const Model& m);
 
+// The same for one row on a member of length L (no fitting when L is not
+// positive): the cantilever table's rule.
+void applyRowRule(LoadRow& row, double L);
+
+// The loads of span from appended once more as loads of span to, then
+// every row fitted to its span. False, and rows unchanged, when the table
+// cannot take all the copies.
+bool copySpanLoads(std::vector<LoadRow>& rows, int from, int to, const Model& m);
+
 // The same fitting as the transfer does it, counting every value it
 // changed (span numbers included) for the notice.
 int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m);

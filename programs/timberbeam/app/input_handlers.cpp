@@ -3,6 +3,9 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/timberbeam/app/main_window.h"
 
+#include "programs/timberbeam/input/settings_dialogs.h"
+
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
 #include "programs/rcbeam/input/load_dialogs.h"
 #include "programs/rcbeam/input/print_picture_dialogs.h"
 
@@ -122,6 +125,7 @@ void Form1::connectHandlers()
     }, {});
     checkBox(Check8, true, {}, [this] { Textbox3[2]->setInputenabled(Check8->Value() == 1); });
     on(Check3, &platform::CheckBox::Click, [this] {
+        markChanged();
         m_.RedrawAlways = Check3->Value() == 1;
         if (m_.RedrawAlways && !FillingControls)
             Zeichnen1();
@@ -154,21 +158,27 @@ void Form1::connectHandlers()
 
     // Buttons of the input area.
     on(Command1, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"), this,
-                                     [this] { markChanged(); }));
+        showDialog(new Form2(m_, this, [this] {
+            markChanged();
+            Ruecksetzen();
+        }));
         markOutOfDate();
         Zeichnen1();
         markChanged();
     });
     on(ComKLED, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  KLED / Nutzlastkategorie"), this, [this] {
+        showDialog(new Form9(m_, this, [this] {
             markChanged();
+            Ruecksetzen();
             TransferSystemInput();
         }));
         markChanged();
     });
     on(ComBemOpt, &QPushButton::clicked, [this] {
-        showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), this, [this] { markChanged(); }));
+        showDialog(new Form12(m_, this, [this] {
+            markChanged();
+            Ruecksetzen();
+        }));
         markChanged();
     });
     on(ComProfile, &QPushButton::clicked, [this] { ComProfile_Click(); });
@@ -530,11 +540,18 @@ void Form1::loadRowsChanged()
 void Form1::openLoadCopy()
 {
     TransferInput();
-    showDialog(new StandInDialog(QStringLiteral("  Lasten kopieren"), this, [this] {
+    auto copy = [this](int from, int to) {
+        TransferLoadInput();
+        std::vector<LoadRow> rows = modelLoadRows(m_);
+        if (!copySpanLoads(rows, from, to, m_))
+            return false; // the dialog says so
+        writeLoadRows(rows);
+        markOutOfDate();
         markChanged();
         TransferInput();
-        redrawIfSet();
-    }));
+        return true;
+    };
+    showDialog(new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); }));
 }
 
 void Form1::SortLoadsBySpan()
@@ -554,7 +571,16 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    showDialog(new StandInDialog(QStringLiteral(" Kragarmlasten"), this, [this] {
+    QStringList legend;
+    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
+        legend << QString::fromUtf8(l);
+    rcbeam::CantileverLoadStore store{m_.LeftCantileverLength, m_.RightCantileverLength, m_.CantileverLoadCount,
+                                      m_.CantileverLoadTable, m_.LoadRemarks, CantileverRemarkRow, legend,
+                                      ActionTypeCount};
+    store.kindNames = loadKindNames();
+    store.rowRule = [](LoadRow& r, double L) { applyRowRule(r, L); };
+    store.caption = QStringLiteral(" Kragarmlasten");
+    showDialog(new rcbeam::Form4(std::move(store), this, [this] {
         markChanged();
         markOutOfDate();
         TransferInput();
@@ -706,6 +732,7 @@ void Form1::relayout()
     ++rebuilding_;
     const auto done = qScopeGuard([this] { --rebuilding_; });
     layout_.Resize();
+    Drawing->frameResized();
     const double w = platform::twipsWidth(this);
     const double h = platform::twipsHeight(this);
     const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;

@@ -1,4 +1,5 @@
 #include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/graphics/system_drawing.h"
 
 #include "programs/timberbeam/analysis/data_file.h"
 
@@ -173,22 +174,22 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    Picture2 = new QWidget(area);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    platform::setTwipsGeometry(Picture2, 120, 60, 14895, 3900);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 14895, 3900);
-    Picture1->setCursor(drawingCursor());
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-    platform::setTwipsGeometry(HScroll1, 120, 3960, 14895, 255);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
-    platform::setTwipsGeometry(VScroll1, 15015, 60, 255, 3900);
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        s->setSingleStep(100);
-        s->setPageStep(100);
-        s->setMax(0);
-    }
+    Drawing = new rcbeam::BeamDrawingArea(
+        area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomStepCount}, drawingCursor());
+    Drawing->place(120, 60, 14895, 3900);
+    Picture2 = Drawing->Picture2;
+    Picture1 = Drawing->Picture1;
+    HScroll1 = Drawing->HScroll1;
+    VScroll1 = Drawing->VScroll1;
+    Drawing->setProcedure(1, [this](platform::Canvas& c, double) { timberbeam::Zeichnen1(c, m_); });
+    for (int code : {4, 5, 7, 8, 9, 10})
+        Drawing->setProcedure(code, [this, code](platform::Canvas& c, double) { drawStandInGraphic(c, m_, code); });
+    Drawing->redrawAlways = [this] { return m_.RedrawAlways; };
+    Drawing->setRedrawAlways = [this](bool on) { m_.RedrawAlways = on; };
+    Drawing->clearStatus = [this] {
+        if (statusBar()->panelCount() >= 2)
+            statusBar()->setPanelText(2, QString());
+    };
     SSTab1 = new platform::TabPages(area);
     platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
     buildSpansPage(SSTab1->addPage(QStringLiteral("Systemeingabe")));
@@ -382,7 +383,7 @@ void Form1::Form_Load()
     platform::doEvents();
     Einstellungenladen();
     m_.ZoomFactor = 1;
-    ZoomClicks = 0;
+    ZoomStepCount = 0;
     m_.DataSaved = 0;
     m_.CurrentGraphic = 0;
     m_.PendingFileCommand.clear();

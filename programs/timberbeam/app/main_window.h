@@ -4,6 +4,7 @@
 #include "programs/timberbeam/analysis/model.h"
 #include "programs/timberbeam/app/placeholders/stand_ins.h"
 
+#include "programs/rcbeam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/beam_file_commands.h"
 #include "programs/rcbeam/input/beam_load_rows.h"
 
@@ -16,6 +17,7 @@
 
 #include <QCursor>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -36,6 +38,9 @@ class ValueBox2;
 }
 
 namespace timberbeam {
+
+// The texts of the ten load kinds, in the order of their codes.
+QStringList loadKindNames();
 
 // The main window: spans, ends, girders, loads about both axes, material,
 // section, fire, vibration and snow options and the remarks of one timber
@@ -78,7 +83,9 @@ public:
     QPushButton *ComBemOpt = nullptr, *ComInfo3 = nullptr, *ComInfo4 = nullptr, *ComInfo5 = nullptr;
     QTextEdit* Text1 = nullptr;
     QPushButton *ComTextWeg = nullptr, *Command2 = nullptr, *ComGrafik = nullptr;
-    QWidget* Picture2 = nullptr;
+    // The drawing area and its parts: the frame, the surface, the bars.
+    rcbeam::BeamDrawingArea* Drawing = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
     platform::CommonDialog CmDialog1;
@@ -91,7 +98,7 @@ public:
     bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
-    float ZoomClicks = 0;
+    int ZoomStepCount = 0;
     QString LastAcceptedRemarkText;
     std::array<double, 11> SpanTableSnapshot{};
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};

@@ -1,6 +1,7 @@
 // The toolbar of the main window: file commands, graphics and the result
 // commands, which run the analysis and the design when they are due.
 #include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/graphics/system_drawing.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
@@ -111,20 +112,12 @@ bool Form1::beamLoaded()
 
 void Form1::resetDrawingArea(bool clear)
 {
-    if (clear)
-        Picture1->Cls();
     // The drawing area fills its frame again, in the fitted view.
-    Picture1->Move(0, 0, platform::twipsWidth(Picture2), platform::twipsHeight(Picture2));
-    m_.ZoomFactor = 0;
-    m_.DrawingScale = 0;
-    ZoomClicks = 0;
+    (void)clear;
+    Drawing->freshStart();
 }
 
-void Form1::redrawCurrentGraphic()
-{
-    if (m_.CurrentGraphic != 0)
-        Zeichnen(m_.CurrentGraphic);
-}
+void Form1::redrawCurrentGraphic() { Drawing->RedrawCurrentGraphic(); }
 
 void Form1::saveScreenshot()
 {
@@ -152,7 +145,7 @@ void Form1::ClearGraphic(int mode)
 
 void Form1::Zeichnen(int graphic)
 {
-    drawStandInGraphic(*Picture1, m_, graphic);
+    Drawing->draw(graphic);
 }
 
 void Form1::RunBeamAnalysis()

@@ -244,6 +244,14 @@ void Form1::fillControls()
     Com1[3]->setEnabled(false);
 }
 
+QStringList loadKindNames()
+{
+    QStringList names;
+    for (const char* k : kLoadKinds)
+        names << QString::fromUtf8(k);
+    return names;
+}
+
 void Form1::Ruecksetzen()
 {
     for (int i = 1; i <= 6; ++i) {

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "programs/rcbeam/input/load_dialogs.h"
+
 #include "common/ui/item_remark_dialog.h"
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -269,6 +271,7 @@ TEST_F(MainWindowTest, InputDialogsKeepTheMainWindowDisabledUntilZurueck)
     auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Auflagerbreiten / kc90 - Werte definieren"));
+    EXPECT_EQ(dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("Übernehmen"));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_TRUE(dlg->isEnabled());
     model.DataSaved = 1;
@@ -285,9 +288,10 @@ TEST_F(MainWindowTest, LoadCopyMarksTheFileChanged)
     form->Com2_Click(3);
     auto* dlg = qobject_cast<platform::Form*>(form->lastDialog.data());
     ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("  Lasten kopieren"));
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("   Lasten kopieren"));
     model.DataSaved = 1;
-    dlg->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    static_cast<rcbeam::Form444*>(dlg)->Command2_Click();
+    static_cast<rcbeam::Form444*>(dlg)->Command1->click();
     settle();
     EXPECT_EQ(model.DataSaved, 0);
     EXPECT_TRUE(form->isEnabled());

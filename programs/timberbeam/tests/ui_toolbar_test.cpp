@@ -84,9 +84,10 @@ TEST_F(MainWindowTest, ValueLabelsAndZoomReset)
     EXPECT_EQ(model.GraphicValuesOn, 0);
     form->Toolbar1_ButtonClick(31);
     EXPECT_EQ(model.CurrentGraphic, 4);
-    EXPECT_EQ(model.ZoomFactor, 0);
-    EXPECT_EQ(model.DrawingScale, 0);
-    EXPECT_EQ(form->ZoomClicks, 0);
+    // Reset, then drawn afresh: both factors 1 again.
+    EXPECT_EQ(model.ZoomFactor, 1);
+    EXPECT_EQ(model.DrawingScale, 1);
+    EXPECT_EQ(form->ZoomStepCount, 0);
 }
 
 TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)

@@ -1,7 +1,7 @@
 #include "programs/timberbeam/app/placeholders/stand_ins.h"
 
 #include "platform/core/colors.h"
-#include "platform/ui/picture_box.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
@@ -69,7 +69,7 @@ void StandInDialog::Command1_Click()
     unload();
 }
 
-void drawStandInGraphic(platform::PictureBox& picture, Model& m, int graphic)
+void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic)
 {
     picture.Cls();
     double total = m.LeftCantileverLength + m.RightCantileverLength;

@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace platform {
-class PictureBox;
+class Canvas;
 }
 
 namespace timberbeam {
@@ -45,9 +45,9 @@ private:
     std::function<void()> onReturn_;
 };
 
-// The drawing of a graphic code (1 system and loads, 4 My,d, 5 Vz,d, 7 wz,fin,
-// 8 Mz,d, 9 Vy,d, 10 wy,fin): the beam with its supports and cantilevers as a
-// line sketch; it becomes the current graphic.
-void drawStandInGraphic(platform::PictureBox& picture, Model& m, int graphic);
+// The drawing of a result graphic (4 My,d, 5 Vz,d, 7 wz,fin, 8 Mz,d, 9 Vy,d,
+// 10 wy,fin): the beam with its supports and cantilevers as a line sketch;
+// it becomes the current graphic.
+void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic);
 
 } // namespace timberbeam

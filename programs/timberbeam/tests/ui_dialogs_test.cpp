@@ -1,0 +1,418 @@
+// The dialogs behind the main window's input buttons.
+#include "ui_test_support.h"
+
+#include "programs/timberbeam/graphics/system_drawing.h"
+#include "programs/timberbeam/input/settings_dialogs.h"
+
+#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/load_dialogs.h"
+
+#include "common/core/user_materials.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace timberbeam;
+using namespace timberbeam::test;
+
+namespace {
+
+// --- cantilever loads -------------------------------------------------------
+
+class CantileverLoads : public MainWindowTest {
+protected:
+    rcbeam::Form4* open(double left, double right)
+    {
+        if (left > 0) {
+            form->Textbox1[0]->setValue(left);
+            form->Option1[2]->setValue(true);
+        }
+        if (right > 0) {
+            form->Textbox1[1]->setValue(right);
+            form->Option2[2]->setValue(true);
+        }
+        EXPECT_EQ(model.LeftCantileverLength, left);
+        EXPECT_EQ(model.RightCantileverLength, right);
+        form->ComKragLasten_Click();
+        return dynamic_cast<rcbeam::Form4*>(form->lastDialog.data());
+    }
+    void setRow(rcbeam::Form4* d, int r, const std::array<double, 10>& v)
+    {
+        rcbeam::LoadRow x;
+        for (int c = 1; c <= 10; ++c)
+            x.v[std::size_t(c)] = v[std::size_t(c - 1)];
+        d->writeRow(r, x);
+    }
+};
+
+TEST_F(CantileverLoads, OnlyARightCantileverListsRechtsAndCommitsSideTwo)
+{
+    rcbeam::Form4* d = open(0, 2.0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Kragarmlasten"));
+    EXPECT_FALSE(form->isEnabled());
+    d->Com1_Click(0);
+    d->Com1_Click(0);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 2);
+    // The new first row: "2 = Gleichlast z", G 1, length 0.1, action 1, factor 1.
+    EXPECT_EQ(d->row(1).v[2], 2);
+    EXPECT_EQ(d->row(1).v[3], 1);
+    model.DataSaved = 1;
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    ASSERT_EQ(model.CantileverLoadCount, 2);
+    EXPECT_EQ(model.CantileverLoadTable(1, 1), 2);
+    EXPECT_EQ(model.CantileverLoadTable(2, 1), 2);
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
+TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
+{
+    rcbeam::Form4* d = open(2.0, 0);
+    ASSERT_NE(d, nullptr);
+    // The ten kinds of both axes are offered.
+    d->Tabelle1->setRows(4);
+    // kind, G links, G rechts, x, length -> x, length, G rechts after the edit
+    struct Case {
+        double kind, gl, gr, x, len;
+        double xAfter, lenAfter, grAfter;
+    };
+    const Case cases[] = {
+        {5, 1, 1, 1.5, 1.0, 1.5, 0.5, 1},   // ends at the cantilever's end
+        {2, 1, 3, 1.5, 2.0, 0, 0, 0},       // uniform: the whole cantilever
+        {10, 2, -1, 0.5, 1.0, 0.5, 1.0, 2}, // a partial trapezoid keeps one sign
+        {10, 2, 0, 0, 0, 0, 2.0, 0},        // no length: the whole cantilever
+    };
+    for (int r = 1; r <= 4; ++r) {
+        const Case& c = cases[r - 1];
+        setRow(d, r, {1, c.kind, c.gl, 0, c.gr, 0, c.x, c.len, 1, 1});
+    }
+    d->Tabelle1_OnEndEditing();
+    for (int r = 1; r <= 4; ++r) {
+        const Case& c = cases[r - 1];
+        SCOPED_TRACE(r);
+        EXPECT_DOUBLE_EQ(d->row(r).v[7], c.xAfter);
+        EXPECT_DOUBLE_EQ(d->row(r).v[8], c.lenAfter);
+        EXPECT_DOUBLE_EQ(d->row(r).v[5], c.grAfter);
+    }
+    d->Command1_Click();
+    settle();
+    ASSERT_EQ(model.CantileverLoadCount, 4);
+    EXPECT_EQ(model.CantileverLoadTable(3, 2), 10);
+}
+
+// --- load copy --------------------------------------------------------------
+
+class LoadCopy : public MainWindowTest {
+protected:
+    rcbeam::Form444* open()
+    {
+        form->Com2_Click(3);
+        return dynamic_cast<rcbeam::Form444*>(form->lastDialog.data());
+    }
+};
+
+TEST_F(LoadCopy, CopiesASpanAndFitsTheCopiesToTheTargetSpan)
+{
+    editSpans({6.0, 4.0});
+    editLoads({load(1, 1, 10, 5.0), load(1, 2, 3, 0), load(1, 5, 2, 3.0, 2.0)});
+    rcbeam::Form444* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Lasten kopieren"));
+    d->Combo2->setListIndex(1);
+    model.DataSaved = 1;
+    d->Command2_Click();
+    ASSERT_EQ(form->Tabelle2->Rowcount(), 6);
+    EXPECT_EQ(column(1), (std::vector<double>{1, 1, 1, 2, 2, 2}));
+    // The point load at 5.0 ends at the 4.0 m span's end; the partial
+    // trapezoid keeps its start and ends at the support.
+    EXPECT_EQ(column(7), (std::vector<double>{5, 0, 3, 4, 0, 3}));
+    EXPECT_EQ(column(8), (std::vector<double>{0, 0, 2, 0, 0, 1}));
+    EXPECT_EQ(model.LoadCount, 6);
+    EXPECT_EQ(model.DataSaved, 0);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(LoadCopy, ACopyThatDoesNotFitCopiesNothing)
+{
+    editSpans({6.0, 4.0});
+    std::vector<std::array<double, 10>> rows(96, load(2, 1, 1, 1.0));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(load(1, 1, 10 + i, 1.0));
+    editLoads(rows);
+    rcbeam::Form444* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Combo2->setListIndex(1);
+    messages.expectExactly(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"), QStringLiteral(" Hinweis"));
+    d->Command2_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(form->Tabelle2->Rowcount(), 99);
+    EXPECT_EQ(model.LoadCount, 99);
+}
+
+// --- user materials ---------------------------------------------------------
+
+common::UserMaterial material(const char* name, double fmk, double betaN, double kerto)
+{
+    common::UserMaterial u;
+    u.values[common::UserMaterial::Name] = common::Cell(QString::fromUtf8(name));
+    for (int c = 2; c <= 10; ++c)
+        u.values[std::size_t(c)] = common::Cell(1.0);
+    u.values[common::UserMaterial::Fmk] = common::Cell(fmk);
+    u.extras[common::UserMaterial::BetaN] = common::Cell(betaN);
+    u.extras[common::UserMaterial::KertoQ] = common::Cell(kerto);
+    for (int c = 3; c <= 5; ++c)
+        u.extras[std::size_t(c)] = common::Cell(0.0);
+    return u;
+}
+
+class Materials : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        common::UserMaterialTable t;
+        t.materials = {material("Eigen A", 24, 0.8, 0), material("Eigen B", 26, 0.7, 0),
+                       material("Eigen C", 28, 0.65, 1)};
+        ASSERT_TRUE(common::saveUserMaterialFile(
+            platform::test::testProgramFolder() + common::kUserMaterialFileName, t));
+        MainWindowTest::SetUp();
+    }
+    common::Form99* open()
+    {
+        form->MaterialBox->setListIndex(OtherMaterial - 1);
+        form->ComProfile->click();
+        return openWindow<common::Form99>();
+    }
+    QString path() const { return file(common::kUserMaterialFileName); }
+};
+
+TEST_F(Materials, ZurueckKeepsThePositionsMaterialAndTheFile)
+{
+    form->MaterialBox->setListIndex(OtherMaterial - 1);
+    form->ComboMat->setListIndex(2);
+    EXPECT_EQ(form->TextBox2[1]->value(), 28);
+    const QByteArray before = readAll(path());
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(model.UserMaterialIndex, 3);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 2);
+    EXPECT_EQ(form->TextBox2[1]->value(), 28);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Materials, DeletingTheMiddleMaterialMovesTheLastWithItsExtras)
+{
+    common::Form99* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Combo1->setListIndex(1);
+    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    d->Command2_Click(1);
+    d->Command1_Click();
+    settle();
+    ASSERT_EQ(model.UserMaterials.count(), 2);
+    const common::UserMaterial& second = model.UserMaterials.at(2);
+    EXPECT_EQ(second.name(), QStringLiteral("Eigen C"));
+    EXPECT_EQ(second.values[common::UserMaterial::Fmk].num(), 28);
+    EXPECT_EQ(second.extras[common::UserMaterial::BetaN].num(), 0.65);
+    EXPECT_TRUE(second.isKertoQ());
+}
+
+// --- support widths, load category, design parameters ---------------------
+
+class Settings : public MainWindowTest {
+protected:
+    template <class F>
+    F* dialog()
+    {
+        return dynamic_cast<F*>(form->lastDialog.data());
+    }
+    // The result labels read "not calculated" again after a reset.
+    void spoilResults()
+    {
+        form->Label2[1]->setText(QStringLiteral("Biegung: eta = 0,50"));
+        model.AnalysisCurrent = true;
+        model.DataSaved = 1;
+    }
+    void expectReset()
+    {
+        EXPECT_EQ(form->Label2[1]->text(), QStringLiteral("Biegung: eta nicht berechnet ! "));
+        EXPECT_FALSE(model.AnalysisCurrent);
+        EXPECT_EQ(model.DataSaved, 0);
+        EXPECT_TRUE(form->isEnabled());
+    }
+};
+
+TEST_F(Settings, SupportWidthsOneRowPerSupportAndNegativeWidthsShowTwelve)
+{
+    editSpans({4.0, 5.0});
+    model.SupportWidths(2) = -1;
+    form->Command1->click();
+    auto* d = dialog<Form2>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    ASSERT_EQ(d->Tabelle1->Rowcount(), 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(d->Tabelle1->Value(Cell(r), Cell(1)).num(), 12.0);
+        EXPECT_EQ(d->Tabelle1->Value(Cell(r), Cell(2)).num(), 1.0);
+    }
+    // The info sheet disables the dialog until its "Zurück".
+    d->Command2_Click();
+    ASSERT_FALSE(d->info.isNull());
+    EXPECT_FALSE(d->isEnabled());
+    d->info->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Tabelle1->setValue(Cell(3), Cell(1), Cell(0.0));
+    d->Tabelle1->setValue(Cell(3), Cell(2), Cell(1.5));
+    spoilResults();
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(model.SupportWidths(2), 12.0);
+    EXPECT_EQ(model.SupportWidths(3), 0.0);
+    EXPECT_EQ(model.SupportKc90(3), 1.5);
+    expectReset();
+}
+
+TEST_F(Settings, LoadCategoryAndDurationReachTheModelAndTheLabels)
+{
+    model.LoadDurationClass = 0;
+    form->ComKLED->click();
+    auto* d = dialog<Form9>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ComboKLED->ListIndex(), 0); // "lang"
+    EXPECT_EQ(d->ComboKat->ListIndex(), 0);
+    d->ComboKLED->setListIndex(3);
+    d->ComboKat->setListIndex(2);
+    spoilResults();
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.LoadDurationClass, 4);
+    EXPECT_EQ(model.ImposedLoadCategory, 3);
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = sehr kurz"));
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: E"));
+    expectReset();
+}
+
+TEST_F(Settings, DesignParametersShowTheDefaultsAndRefuseOsbInServiceClassThree)
+{
+    form->ComBemOpt->click();
+    auto* d = dialog<Form12>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_EQ(d->Combo1->ListIndex(), 2);
+    EXPECT_EQ(d->Combo2->ListIndex(), 1);
+    EXPECT_EQ(d->Combo3->ListIndex(), 1);
+    for (int n = 1; n <= 11; ++n) {
+        const bool on = n == 2 || n == 3 || n == 4 || n == 6 || n == 7 || n == 8 || n == 11;
+        EXPECT_EQ(d->Check[std::size_t(n)]->Value(), on ? 1 : 0) << "Check" << n;
+    }
+    EXPECT_EQ(d->Textbox1->value(), 1.0);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    d->Check[5]->setValue(1);
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    d->Textbox1->setValue(3.5);
+    d->Check[5]->setValue(0);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+
+    d->Option1[2]->setValue(true);
+    d->Check[10]->setValue(1);
+    d->Combo1->setListIndex(4);
+    messages.expectExactly(QStringLiteral("OSB ist in Nutzungsklasse 3 unzulässig, bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(model.ServiceClass, 1);
+    d->Check[10]->setValue(0);
+    spoilResults();
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.ServiceClass, 3);
+    EXPECT_FALSE(model.OsbFactors);
+    EXPECT_EQ(model.DeflLimitQInst, 5);
+    EXPECT_FALSE(model.LateralBucklingCheckOn);
+    EXPECT_EQ(model.LateralBucklingLength, 3.5);
+    expectReset();
+}
+
+TEST_F(Settings, ServiceClassOutOfRangeKeepsNklOne)
+{
+    model.ServiceClass = 7;
+    form->ComBemOpt->click();
+    auto* d = dialog<Form12>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(model.ServiceClass, 1);
+}
+
+// --- the drawing area -------------------------------------------------------
+
+TEST_F(MainWindowTest, ZoomStepsGrowTheSurfaceAndTheLabelsOnce)
+{
+    const double w0 = form->Picture1->Width(), frame = form->Picture2->Width();
+    ASSERT_GT(w0, 0);
+    form->Zeichnen1();
+    for (int i = 0; i < 7; ++i)
+        form->Drawing->Picture1_Click();
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 7), 0.01); // 2,66
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    form->Drawing->Picture1_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 7), 0.01);
+
+    // The frame's clicks stop silently after five steps.
+    form->Toolbar1_ButtonClick(16);
+    for (int i = 0; i < 7; ++i)
+        form->Drawing->Picture2_Click();
+    EXPECT_NEAR(form->Picture1->Width() / frame, std::pow(1.15, 5), 0.01);
+
+    // Two steps, then redraws by input: the labels grow by 1,15² once.
+    form->Toolbar1_ButtonClick(16);
+    form->Drawing->Picture1_Click();
+    form->Drawing->Picture1_Click();
+    form->Zeichnen1();
+    form->Zeichnen1();
+    EXPECT_NEAR(model.DrawingScale, 1.3225, 1e-12);
+    Model copy = model;
+    copy.BeamLoadQz = 5;
+    copy.NoLoadsEntered = false;
+    platform::RecordingCanvas c{QSizeF(993, 385)};
+    timberbeam::Zeichnen1(c, copy);
+    const platform::RecordedPrimitive* label = c.findText(QStringLiteral("5,00 z"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->font.size, 10.58, 1e-9);
+}
+
+TEST_F(MainWindowTest, RedrawSwitchMarksTheChangeAndShowsTheSystem)
+{
+    model.DataSaved = 1;
+    form->Check3->setValue(0);
+    EXPECT_FALSE(model.RedrawAlways);
+    EXPECT_EQ(model.DataSaved, 0);
+    form->ClearGraphic(1);
+    ASSERT_EQ(model.CurrentGraphic, 0);
+    model.DataSaved = 1;
+    form->Check3->setValue(1);
+    EXPECT_TRUE(model.RedrawAlways);
+    EXPECT_EQ(model.CurrentGraphic, 1);
+    EXPECT_EQ(model.DataSaved, 0);
+}
+
+} // namespace

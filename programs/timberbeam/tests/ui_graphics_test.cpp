@@ -1,0 +1,222 @@
+// The graphic of the system on a recording surface.
+#include "programs/timberbeam/graphics/load_drawing.h"
+#include "programs/timberbeam/graphics/system_drawing.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace timberbeam;
+using platform::RecordedPrimitive;
+
+namespace {
+
+class SystemGraphic : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        m.SpanCount = 1;
+        m.SpanData.redim(Bounds{1, 20}, Bounds{0, 2});
+        m.SpanData(1, 1) = 6.0;
+        m.SectionWidth = 12;
+        m.SectionHeight = 24;
+        // After a reset of the drawing.
+        m.ZoomFactor = 0;
+        m.DrawingScale = 0;
+    }
+    bool hasLine(double x1, double y1, double x2, double y2, int width = 0) const
+    {
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Line && std::abs(p.p1.x() - x1) < 1e-6
+                && std::abs(p.p1.y() - y1) < 1e-6 && std::abs(p.p2.x() - x2) < 1e-6
+                && std::abs(p.p2.y() - y2) < 1e-6 && (width == 0 || p.drawWidth == width))
+                return true;
+        return false;
+    }
+    const RecordedPrimitive* text(const QString& t) const
+    {
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    Model m;
+    platform::RecordingCanvas c{QSizeF(993, 385)};
+};
+
+TEST_F(SystemGraphic, OneHingedSpan)
+{
+    Zeichnen1(c, m);
+    EXPECT_EQ(m.CurrentGraphic, 1);
+    EXPECT_EQ(m.ZoomFactor, 1);
+    EXPECT_EQ(m.DrawingScale, 1);
+    EXPECT_DOUBLE_EQ(c.ScaleWidth(), 10000);
+    EXPECT_DOUBLE_EQ(c.ScaleHeight(), -4455);
+    EXPECT_DOUBLE_EQ(c.ScaleTop(), 4455);
+    EXPECT_TRUE(hasLine(500, 1300, 9500, 1300, 2));
+    // Pin on the left, roller with its line 50 lower on the right.
+    EXPECT_TRUE(hasLine(500, 1300, 300, 1100));
+    EXPECT_FALSE(hasLine(300, 1050, 700, 1050));
+    EXPECT_TRUE(hasLine(9300, 1050, 9700, 1050));
+    // One span: ticks at both ends, no overall dimension.
+    EXPECT_TRUE(hasLine(500, 900, 500, 600));
+    EXPECT_TRUE(hasLine(9500, 900, 9500, 600));
+    EXPECT_FALSE(hasLine(400, 300, 9600, 300));
+    const RecordedPrimitive* span = text(QStringLiteral("6,00"));
+    ASSERT_NE(span, nullptr);
+    EXPECT_DOUBLE_EQ(span->p1.x(), 4700); // 500 + 1500·3 − 300
+    EXPECT_DOUBLE_EQ(span->p1.y(), 1000);
+    EXPECT_EQ(span->font.size, 10);
+    const RecordedPrimitive* section = text(QStringLiteral("12,0 / 24,0"));
+    ASSERT_NE(section, nullptr);
+    EXPECT_DOUBLE_EQ(section->p1.x(), 900);
+    EXPECT_DOUBLE_EQ(section->p1.y(), 1250);
+}
+
+TEST_F(SystemGraphic, CantileverGirdersAndTheOverallDimension)
+{
+    // A 1,5 m cantilever on the left of the 6 m span: 7,5 m in all, 1200 units a metre.
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.GirderCount = 3;
+    m.SectionWidth = 10;
+    m.SectionHeight = 20;
+    Zeichnen1(c, m);
+    EXPECT_DOUBLE_EQ(beamScale(m), 1200);
+    EXPECT_TRUE(hasLine(2300, 1300, 2100, 1100)); // the pin at 500 + 1200·1,5
+    EXPECT_FALSE(hasLine(500, 1300, 300, 1100));
+    EXPECT_TRUE(hasLine(400, 300, 9600, 300));
+    ASSERT_NE(text(QStringLiteral("7,50")), nullptr);
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("7,50"))->p1.x(), 4800); // 500 + 4500 − 200
+    EXPECT_DOUBLE_EQ(text(QStringLiteral("1,50"))->p1.x(), 1200); // 500 + 900 − 200
+    const RecordedPrimitive* section = text(QStringLiteral("3 x 10,0 / 20,0"));
+    ASSERT_NE(section, nullptr);
+    EXPECT_DOUBLE_EQ(section->p1.x(), 2700);
+}
+
+// --- loads ------------------------------------------------------------------
+
+void setLoads(Model& m, const std::vector<std::array<double, 10>>& rows)
+{
+    m.LoadCount = std::int16_t(rows.size());
+    m.LoadTable.redim(Bounds{1, std::max<int>(1, int(rows.size()))}, Bounds{1, 10});
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 1; c <= 10; ++c)
+            m.LoadTable(int(r) + 1, c) = rows[r][std::size_t(c - 1)];
+}
+
+// span, kind, G left, Q left, G right, Q right, x, length, action, factor
+std::array<double, 10> row(double span, double kind, double gl, double gr = 0, double x = 0, double f = 1)
+{
+    return {span, kind, gl, 0, gr, 0, x, 0, 1, f};
+}
+
+TEST_F(SystemGraphic, LoadStacksGiveTheScales)
+{
+    m.SpanCount = 2;
+    m.SpanData(2, 1) = 4.0;
+    struct Case {
+        const char* what;
+        double gz, qz;
+        std::vector<std::array<double, 10>> rows;
+        double levels, sum, pointLevels, pointSum;
+    };
+    const Case cases[] = {
+        {"strips only", 2, 3, {}, 2, 5, 0, 0},
+        {"a uniform load on them", 2, 3, {row(1, 2, 1.5)}, 3, 6.5, 0, 0},
+        {"point loads at one x", 0, 0, {row(1, 1, 10, 0, 2), row(1, 1, 20, 0, 2), row(1, 1, 5, 0, 3)}, 0, 0, 2, 30},
+        {"trapezoid through zero", 0, 0, {row(1, 4, 2, -3)}, 1, 5, 0, 0},
+        {"trapezoid from zero", 0, 0, {row(1, 4, 0, 4)}, 1, 4, 0, 0},
+        {"trapezoid one sign", 0, 0, {row(1, 4, 2, 4)}, 1, 4, 0, 0},
+        {"factor two", 0, 0, {row(2, 1, 10, 0, 1, 2)}, 0, 0, 1, 20},
+        {"negative factor", 0, 0, {row(2, 1, 10, 0, 1, -1)}, 0, 0, 1, 10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        m.BeamLoadGz = k.gz;
+        m.BeamLoadQz = k.qz;
+        setLoads(m, k.rows);
+        const LoadDrawingScales s = FindLoadDrawingScales(m);
+        EXPECT_DOUBLE_EQ(s.MaxBeamLoadLevels, k.levels);
+        EXPECT_DOUBLE_EQ(s.MaxBeamLoadSum, k.sum);
+        EXPECT_DOUBLE_EQ(s.MaxTableLoadLevels, k.pointLevels);
+        EXPECT_DOUBLE_EQ(s.MaxTableLoadSum, k.pointSum);
+    }
+}
+
+TEST_F(SystemGraphic, OneVariableStripAndTheLegend)
+{
+    m.BeamLoadQz = 5;
+    m.SelfWeightOn = true;
+    Zeichnen1(c, m);
+    // One level of 5 kN/m: room 750 − 50 − 50 = 650, 130 units per kN/m.
+    EXPECT_DOUBLE_EQ(lineLoadScale(FindLoadDrawingScales(m)), 130);
+    bool box = false;
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == RecordedPrimitive::Kind::Box && p.p1 == QPointF(500, 1450) && p.p2 == QPointF(9500, 2100)
+            && p.color == platform::QBColor(3))
+            box = true;
+    EXPECT_TRUE(box);
+    const RecordedPrimitive* l = text(QStringLiteral("5,00 z"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->p1, QPointF(530, 2080));
+    EXPECT_FALSE(l->fontTransparent);
+    EXPECT_EQ(text(QStringLiteral("veränderliche Einwirkungen"))->p1, QPointF(550, 4400));
+    EXPECT_EQ(text(QStringLiteral("ständige Einwirkungen"))->p1, QPointF(3150, 4400));
+    EXPECT_EQ(text(QStringLiteral("--> Eigengewicht berücksichtigt"))->p1, QPointF(5500, 4400));
+    EXPECT_EQ(text(QStringLiteral("y"))->p1, QPointF(9140, 4320));
+    EXPECT_EQ(text(QStringLiteral("z"))->p1, QPointF(8770, 4040));
+    EXPECT_TRUE(hasLine(8700, 4250, 9100, 4250));
+
+    c.forget();
+    m.SelfWeightOn = false;
+    m.GraphicValuesOn = 0;
+    m.ZoomFactor = m.DrawingScale = 0;
+    Zeichnen1(c, m);
+    EXPECT_EQ(text(QStringLiteral("5,00 z")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("--> Eigengewicht berücksichtigt")), nullptr);
+}
+
+TEST_F(SystemGraphic, PointLoadsStackAndANegativeFactorTurnsTheLoad)
+{
+    // 10 and 20 kN at x 2 of the 6 m span: one stack of 30 kN, two values,
+    // room 1950 − 100 − 50 = 1800, 60 units per kN; the arrows at 500 + 1500·2.
+    setLoads(m, {row(1, 1, 10, 0, 2), row(1, 1, 20, 0, 2)});
+    Zeichnen1(c, m);
+    EXPECT_TRUE(hasLine(3500, 1350, 3500, 1950, 2));
+    EXPECT_TRUE(hasLine(3500, 2000, 3500, 3200, 2));
+    EXPECT_TRUE(hasLine(3500, 1350, 3430, 1500)); // the head on the beam
+    EXPECT_EQ(text(QStringLiteral("20,00 z"))->p1, QPointF(3580, 3150));
+
+    // G 10 with factor −1 is drawn as G −10 with factor 1.
+    auto drawn = [this](double g, double f) {
+        Model n = m;
+        n.ZoomFactor = n.DrawingScale = 0;
+        setLoads(n, {row(1, 1, g, 0, 2, f), row(1, 5, g, g, 1, f)});
+        n.LoadTable(2, 8) = 2;
+        platform::RecordingCanvas rc{QSizeF(993, 385)};
+        Zeichnen1(rc, n);
+        QList<QString> out;
+        for (const RecordedPrimitive& p : rc.primitives())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(int(p.kind))
+                       .arg(p.p1.x())
+                       .arg(p.p1.y())
+                       .arg(p.p2.x())
+                       .arg(p.p2.y())
+                       .arg(p.text);
+        return out;
+    };
+    const QList<QString> turned = drawn(10, -1), negative = drawn(-10, 1);
+    EXPECT_EQ(turned, negative);
+    // One value of 10 kN: room 650, 65 units per kN; the height from |−10|,
+    // the head at the top.
+    EXPECT_TRUE(turned.contains(QStringLiteral("0 3500 1350 3500 2000 ")));
+    EXPECT_TRUE(turned.contains(QStringLiteral("0 3500 2000 3430 1850 ")));
+}
+
+} // namespace
