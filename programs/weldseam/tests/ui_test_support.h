@@ -30,6 +30,7 @@ public:
     {
         ++detailingRuns;
         m.SeamLimitsSet = limitsSet;
+        m.SeamLengthLimitSet = limitsSet;
         for (int i = 1; i <= kSeamCount; ++i)
             if (limitsSet[std::size_t(i)]) {
                 m.SeamAMin[std::size_t(i)] = aMin[std::size_t(i)];
