@@ -39,6 +39,14 @@ struct Branch {
     bool zeroSeamDefect = false;
 };
 
+SeamRule seamOn(double x, std::optional<double> laMax)
+{
+    SeamRule r;
+    r.x = x;
+    r.laMax = laMax;
+    return r;
+}
+
 float single(double v)
 {
     return static_cast<float>(v);
@@ -58,9 +66,9 @@ Branch iSection(double b, double h, double t, double s, double r, bool half)
 {
     Branch br;
     br.seams = 3;
-    br.rule[1] = {t, b};
-    br.rule[2] = {t, roundTenth(b / 2 - s / 2 - r)};
-    br.rule[3] = {s, half ? roundTenth(h - (r + t)) : roundTenth(h - 2 * (t + r))};
+    br.rule[1] = seamOn(t, b);
+    br.rule[2] = seamOn(t, roundTenth(b / 2 - s / 2 - r));
+    br.rule[3] = seamOn(s, half ? roundTenth(h - (r + t)) : roundTenth(h - 2 * (t + r)));
     return br;
 }
 
@@ -68,9 +76,9 @@ Branch tee(double b, double h, double t, double s, double r, double r2)
 {
     Branch br;
     br.seams = 3;
-    br.rule[1] = {t, b};
-    br.rule[2] = {t, roundTenth(b / 2 - s / 2 - r - r2)};
-    br.rule[3] = {s, roundTenth(h - (t + r))};
+    br.rule[1] = seamOn(t, b);
+    br.rule[2] = seamOn(t, roundTenth(b / 2 - s / 2 - r - r2));
+    br.rule[3] = seamOn(s, roundTenth(h - (t + r)));
     return br;
 }
 
@@ -80,10 +88,10 @@ Branch angle(double b, double h, double t, double s, double r, double r2, bool e
     Branch br;
     br.seams = 4;
     const double inner2 = roundTenth(b - t - r - r2);
-    br.rule[1] = {t, b};
-    br.rule[2] = {t, inner2};
-    br.rule[3] = {s, h};
-    br.rule[4] = {s, equal ? double(single(inner2)) : roundTenth(h - t - r - r2)};
+    br.rule[1] = seamOn(t, b);
+    br.rule[2] = seamOn(t, inner2);
+    br.rule[3] = seamOn(s, h);
+    br.rule[4] = seamOn(s, equal ? double(single(inner2)) : roundTenth(h - t - r - r2));
     return br;
 }
 
@@ -91,10 +99,10 @@ Branch channel(double b, double h, double t, double s, double r)
 {
     Branch br;
     br.seams = 4;
-    br.rule[1] = {t, b};
-    br.rule[2] = {t, roundTenth(b - s - r)};
-    br.rule[3] = {s, h};
-    br.rule[4] = {s, roundTenth(h - 2 * t - 2 * r)};
+    br.rule[1] = seamOn(t, b);
+    br.rule[2] = seamOn(t, roundTenth(b - s - r));
+    br.rule[3] = seamOn(s, h);
+    br.rule[4] = seamOn(s, roundTenth(h - 2 * t - 2 * r));
     return br;
 }
 
@@ -102,8 +110,8 @@ Branch hollow(double b, double h, double t, double r)
 {
     Branch br;
     br.seams = 2;
-    br.rule[1] = {t, roundTenth(b - 2 * r)};
-    br.rule[2] = {t, roundTenth(h - 2 * r)};
+    br.rule[1] = seamOn(t, roundTenth(b - 2 * r));
+    br.rule[2] = seamOn(t, roundTenth(h - 2 * r));
     return br;
 }
 
@@ -112,7 +120,7 @@ Branch allRound(double t)
 {
     Branch br;
     br.seams = 1;
-    br.rule[1] = {t, std::nullopt};
+    br.rule[1] = seamOn(t, std::nullopt);
     br.maxLengthTest = br.minLengthTest = false;
     return br;
 }
@@ -128,8 +136,8 @@ std::optional<Branch> ownSection(Model& m)
         m.SectionH = d(2);
         Branch br;
         br.seams = 2;
-        br.rule[1] = {m.SectionT, m.SectionT};
-        br.rule[2] = {m.SectionT, m.SectionH};
+        br.rule[1] = seamOn(m.SectionT, m.SectionT);
+        br.rule[2] = seamOn(m.SectionT, m.SectionH);
         br.pleaseChange = true;
         return br;
     }
@@ -238,15 +246,15 @@ QString limitText(const QString& prefix, double limit, const QString& suffix)
     return prefix + platform::formatNumber(limit, "0.0") + suffix;
 }
 
-void addDefect(Model& m, const QString& text)
+} // namespace
+
+void recordDefect(Model& m, const QString& text)
 {
     m.DefectsPresent = -1;
     ++m.DefectCount;
     if (m.DefectCount <= kDefectCapacity)
         m.DefectList[std::size_t(m.DefectCount)] = text;
 }
-
-} // namespace
 
 void CheckWeldDetailing(Model& m)
 {
@@ -301,13 +309,13 @@ void CheckWeldDetailing(Model& m)
         br.pleaseChange ? QStringLiteral(" mm erforderlich! Bitte ändern!") : QStringLiteral(" mm erforderlich!  ");
 
     if (br.zeroSeamDefect && a(1) == 0)
-        addDefect(m, QStringLiteral("Nahtdicke a1 = 0 --> unzulässig!"));
+        recordDefect(m, QStringLiteral("Nahtdicke a1 = 0 --> unzulässig!"));
     for (int i = 1; i <= br.seams; ++i)
         if (a(i) > lim(m.SeamAMax, i))
-            addDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, max. ").arg(i), m.SeamAMax[idx(i)], maxEnd));
+            recordDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, max. ").arg(i), m.SeamAMax[idx(i)], maxEnd));
     for (int i = 1; i <= br.seams; ++i)
         if (a(i) < lim(m.SeamAMin, i) && a(i) != 0)
-            addDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, min. ").arg(i), m.SeamAMin[idx(i)], minEnd));
+            recordDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, min. ").arg(i), m.SeamAMin[idx(i)], minEnd));
 
     const auto stop = [&m](const QString& text) {
         m.SeamInputInvalid = -1;

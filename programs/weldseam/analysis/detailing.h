@@ -10,6 +10,9 @@ namespace weldseam {
 // stops with its text in the result line and marks the seam input invalid.
 void CheckWeldDetailing(Model& m);
 
+// A defect entry: the flag, the count and, within the list's 20 places, the text.
+void recordDefect(Model& m, const QString& text);
+
 // One decimal, an exact half to the even digit, worked on the double value.
 double roundTenth(double value);
 
