@@ -206,15 +206,13 @@ std::optional<Branch> ownSection(Model& m)
         m.SectionS = d(4);
         m.SectionR = 0;
         return channel(m.SectionB, m.SectionH, m.SectionT, m.SectionS, 0);
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
 std::optional<Branch> branchFor(Model& m)
 {
-    const double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR,
-                 r2 = m.SectionR2;
+    const double b = m.SectionB, h = m.SectionH, t = m.SectionT, s = m.SectionS, r = m.SectionR, r2 = m.SectionR2;
     const int f = m.ProfileFamily;
     if ((f >= 1 && f <= 11) || f == 28)
         return iSection(b, h, t, s, r, false);
@@ -304,18 +302,21 @@ void CheckWeldDetailing(Model& m)
     const auto a = [&m](int i) { return m.seamA(i); };
     const auto la = [&m](int i) { return m.seamLa(i); };
     const auto lim = [&](const std::array<double, kSeamCount + 1>& l, int i) { return single(l[idx(i)]); };
-    const QString maxEnd = br.pleaseChange ? QStringLiteral(" mm zulässig! Bitte ändern!") : QStringLiteral(" mm zulässig!  ");
-    const QString minEnd =
-        br.pleaseChange ? QStringLiteral(" mm erforderlich! Bitte ändern!") : QStringLiteral(" mm erforderlich!  ");
+    const QString maxEnd
+        = br.pleaseChange ? QStringLiteral(" mm zulässig! Bitte ändern!") : QStringLiteral(" mm zulässig!  ");
+    const QString minEnd
+        = br.pleaseChange ? QStringLiteral(" mm erforderlich! Bitte ändern!") : QStringLiteral(" mm erforderlich!  ");
 
     if (br.zeroSeamDefect && a(1) == 0)
         recordDefect(m, QStringLiteral("Nahtdicke a1 = 0 --> unzulässig!"));
     for (int i = 1; i <= br.seams; ++i)
         if (a(i) > lim(m.SeamAMax, i))
-            recordDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, max. ").arg(i), m.SeamAMax[idx(i)], maxEnd));
+            recordDefect(
+                m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, max. ").arg(i), m.SeamAMax[idx(i)], maxEnd));
     for (int i = 1; i <= br.seams; ++i)
         if (a(i) < lim(m.SeamAMin, i) && a(i) != 0)
-            recordDefect(m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, min. ").arg(i), m.SeamAMin[idx(i)], minEnd));
+            recordDefect(
+                m, limitText(QStringLiteral("Nahtdicke a%1 ist unzulässig, min. ").arg(i), m.SeamAMin[idx(i)], minEnd));
 
     const auto stop = [&m](const QString& text) {
         m.SeamInputInvalid = -1;

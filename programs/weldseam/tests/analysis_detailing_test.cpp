@@ -65,33 +65,109 @@ double at(const std::vector<double>& v, int seam)
 TEST(WeldDetailing, LimitsFollowTheSectionOfEachFamily)
 {
     const std::vector<LimitCase> cases = {
-        {"HEB-like", [](Model& m) { section(m, 7, 200, 200, 15, 9, 18); }, {200, 77.5, 134}, {3.4, 3.4, 2.5},
-         {10.5, 10.5, 6.3}, 3},
-        {"IPE-like", [](Model& m) { section(m, 1, 100, 200, 8.5, 5.6, 12); }, {100, 35.2, 159}, {2.4, 2.4, 2.0},
-         {5.9, 5.9, 3.9}, 3},
-        {"narrow I", [](Model& m) { section(m, 28, 90, 200, 11.3, 8.5, 4.5); }, {90, 36.2, 168.4}, {2.9, 2.9, 2.4},
-         {7.9, 7.9, 5.9}, 3},
-        {"equal angle", [](Model& m) { section(m, 12, 100, 100, 10, 10, 12, 6); }, {100, 72, 100, 72}, {2.7}, {7.0},
+        {"HEB-like",
+         [](Model& m) { section(m, 7, 200, 200, 15, 9, 18); },
+         {200, 77.5, 134},
+         {3.4, 3.4, 2.5},
+         {10.5, 10.5, 6.3},
+         3},
+        {"IPE-like",
+         [](Model& m) { section(m, 1, 100, 200, 8.5, 5.6, 12); },
+         {100, 35.2, 159},
+         {2.4, 2.4, 2.0},
+         {5.9, 5.9, 3.9},
+         3},
+        {"narrow I",
+         [](Model& m) { section(m, 28, 90, 200, 11.3, 8.5, 4.5); },
+         {90, 36.2, 168.4},
+         {2.9, 2.9, 2.4},
+         {7.9, 7.9, 5.9},
+         3},
+        {"equal angle", [](Model& m) { section(m, 12, 100, 100, 10, 10, 12, 6); }, {100, 72, 100, 72}, {2.7}, {7.0}, 4},
+        {"unequal angle",
+         [](Model& m) { section(m, 13, 40, 80, 6, 6, 7, 3.5); },
+         {40, 23.5, 80, 63.5},
+         {2.0},
+         {4.2},
          4},
-        {"unequal angle", [](Model& m) { section(m, 13, 40, 80, 6, 6, 7, 3.5); }, {40, 23.5, 80, 63.5}, {2.0},
-         {4.2}, 4},
-        {"channel", [](Model& m) { section(m, 14, 55, 120, 9, 7, 9); }, {55, 39, 120, 84}, {2.5, 2.5, 2.1, 2.1},
-         {6.3, 6.3, 4.9, 4.9}, 4},
+        {"channel",
+         [](Model& m) { section(m, 14, 55, 120, 9, 7, 9); },
+         {55, 39, 120, 84},
+         {2.5, 2.5, 2.1, 2.1},
+         {6.3, 6.3, 4.9, 4.9},
+         4},
         {"hollow", [](Model& m) { section(m, 19, 100, 50, 4, 4, 6); }, {88, 38}, {2.0}, {2.8}, 2},
         {"T row 1", [](Model& m) { section(m, 23, 20, 20, 3, 3, 3, 2); }, {20, 3.5, 14}, {2.0}, {2.1}, 3},
-        {"half section", [](Model& m) { section(m, 26, 200, 200, 15, 9, 18); }, {200, 77.5, 167}, {3.4, 3.4, 2.5},
-         {10.5, 10.5, 6.3}, 3},
-        {"own flat bar", [](Model& m) { own(m, 1, {10, 100}); }, {10, 100}, {2.7}, {7.0}, 2},
-        {"own I", [](Model& m) { own(m, 2, {200, 400, 12, 9, 21}); }, {200, 74.5, 334}, {3.0, 3.0, 2.5},
-         {8.4, 8.4, 6.3}, 3},
-        {"own equal angle", [](Model& m) { own(m, 3, {100, 10, 12}); }, {100, 78, 100, 78}, {2.7}, {7.0}, 4},
-        {"own unequal angle", [](Model& m) { own(m, 4, {100, 60, 8, 10}); }, {100, 82, 60, 42}, {2.3}, {5.6}, 4},
-        {"own square tube", [](Model& m) { own(m, 5, {100, 6, 9}); }, {82, 82}, {2.0}, {4.2}, 2},
-        {"own rectangular tube", [](Model& m) { own(m, 6, {120, 80, 5, 7.5f}); }, {105, 65}, {2.0}, {3.5}, 2},
-        {"own T", [](Model& m) { own(m, 9, {100, 100, 10, 8, 10}); }, {100, 36, 80}, {2.7, 2.7, 2.3},
-         {7.0, 7.0, 5.6}, 3},
-        {"own channel", [](Model& m) { own(m, 10, {80, 200, 10, 6}); }, {80, 74, 200, 180}, {2.7, 2.7, 2.0, 2.0},
-         {7.0, 7.0, 4.2, 4.2}, 4},
+        {"half section",
+         [](Model& m) { section(m, 26, 200, 200, 15, 9, 18); },
+         {200, 77.5, 167},
+         {3.4, 3.4, 2.5},
+         {10.5, 10.5, 6.3},
+         3},
+        {"own flat bar",
+         [](Model& m) {
+             own(m, 1, {10, 100});
+         },
+         {10, 100},
+         {2.7},
+         {7.0},
+         2},
+        {"own I",
+         [](Model& m) {
+             own(m, 2, {200, 400, 12, 9, 21});
+         },
+         {200, 74.5, 334},
+         {3.0, 3.0, 2.5},
+         {8.4, 8.4, 6.3},
+         3},
+        {"own equal angle",
+         [](Model& m) {
+             own(m, 3, {100, 10, 12});
+         },
+         {100, 78, 100, 78},
+         {2.7},
+         {7.0},
+         4},
+        {"own unequal angle",
+         [](Model& m) {
+             own(m, 4, {100, 60, 8, 10});
+         },
+         {100, 82, 60, 42},
+         {2.3},
+         {5.6},
+         4},
+        {"own square tube",
+         [](Model& m) {
+             own(m, 5, {100, 6, 9});
+         },
+         {82, 82},
+         {2.0},
+         {4.2},
+         2},
+        {"own rectangular tube",
+         [](Model& m) {
+             own(m, 6, {120, 80, 5, 7.5f});
+         },
+         {105, 65},
+         {2.0},
+         {3.5},
+         2},
+        {"own T",
+         [](Model& m) {
+             own(m, 9, {100, 100, 10, 8, 10});
+         },
+         {100, 36, 80},
+         {2.7, 2.7, 2.3},
+         {7.0, 7.0, 5.6},
+         3},
+        {"own channel",
+         [](Model& m) {
+             own(m, 10, {80, 200, 10, 6});
+         },
+         {80, 74, 200, 180},
+         {2.7, 2.7, 2.0, 2.0},
+         {7.0, 7.0, 4.2, 4.2},
+         4},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,12 +201,18 @@ TEST(WeldDetailing, SeamsAllRoundHaveThicknessLimitsOnly)
     };
     const std::vector<Case> cases = {
         {"tube", [](Model& m) { section(m, 21, 0, 0, 10, 0, 0); }, 2.7, 7.0},
-        {"own tube", [](Model& m) { own(m, 7, {100, 4}); }, 2.0, 2.8},
+        {"own tube",
+         [](Model& m) {
+             own(m, 7, {100, 4});
+         },
+         2.0, 2.8},
         {"own round bar", [](Model& m) { own(m, 8, {20}); }, 2.0, 14.0},
-        {"round bar to plate", [](Model& m) {
+        {"round bar to plate",
+         [](Model& m) {
              m.ProfileFamily = kRoundBarPlateFamily;
              m.PlateThickness = 10;
-         }, 2.7, 7.0},
+         },
+         2.7, 7.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +275,8 @@ TEST(WeldDetailing, TextsOfDefectsAndStops)
     EXPECT_EQ(flat.DefectList[1], QStringLiteral("Nahtdicke a2 ist unzulässig, max. 7,0 mm zulässig! Bitte ändern!"));
     seams(flat, {{4, 12}, {4, 60}});
     CheckWeldDetailing(flat);
-    EXPECT_EQ(flat.resultLine.text, QStringLiteral("Nahtlänge La1 ist unzulässig, max. 10,0 mm zulässig! Bitte ändern!"));
+    EXPECT_EQ(flat.resultLine.text,
+              QStringLiteral("Nahtlänge La1 ist unzulässig, max. 10,0 mm zulässig! Bitte ändern!"));
 
     Model plate;
     plate.ProfileFamily = kRoundBarPlateFamily;
@@ -221,7 +304,8 @@ TEST(WeldDetailing, TextsOfDefectsAndStops)
     CheckWeldDetailing(tube);
     platform::Context::instance().setDecimalSeparator(QChar(','));
     ASSERT_EQ(tube.DefectCount, 1);
-    EXPECT_EQ(tube.DefectList[1], QStringLiteral("Nahtdicke a1 ist unzulässig, min. 2.7 mm erforderlich! Bitte ändern!"));
+    EXPECT_EQ(tube.DefectList[1],
+              QStringLiteral("Nahtdicke a1 ist unzulässig, min. 2.7 mm erforderlich! Bitte ändern!"));
     EXPECT_EQ(tube.SeamInputInvalid, 0);
 }
 
@@ -256,31 +340,36 @@ TEST(WeldDetailing, OrderOfTestsAndTheirGuards)
              ipe(m);
              seams(m, {{3, 0}, {3, 35}});
          },
-         {}, QStringLiteral("Nahtlänge La1 ist unzulässig, min. 30,0 mm erforderlich! Bitte ändern!")},
+         {},
+         QStringLiteral("Nahtlänge La1 ist unzulässig, min. 30,0 mm erforderlich! Bitte ändern!")},
         {"absent seams say nothing",
          [&](Model& m) {
              ipe(m);
              seams(m, {{0, 5000}, {0, 1}, {0, 0}, {0, 7}});
          },
-         {}, QString()},
+         {},
+         QString()},
         {"La1 short, La4 long: C speaks first",
          [&](Model& m) {
              angle(m);
              seams(m, {{3, 10}, {0, 0}, {0, 0}, {3, 70}});
          },
-         {}, QStringLiteral("Nahtlänge La4 ist unzulässig, max. 63,5 mm zulässig! Bitte ändern!")},
+         {},
+         QStringLiteral("Nahtlänge La4 ist unzulässig, max. 63,5 mm zulässig! Bitte ändern!")},
         {"short face: the one length that passes",
          [&](Model& m) {
              angle(m);
              seams(m, {{0, 0}, {4, 23}});
          },
-         {}, QStringLiteral("Nahtlänge La2 ist unzulässig, min. 23,5 mm erforderlich! Bitte ändern!")},
+         {},
+         QStringLiteral("Nahtlänge La2 ist unzulässig, min. 23,5 mm erforderlich! Bitte ändern!")},
         {"seam 4 alone below its minimum",
          [](Model& m) {
              section(m, 12, 100, 100, 10, 10, 12, 6);
              seams(m, {{0, 0}, {0, 0}, {0, 0}, {2.5f, 50}});
          },
-         {QStringLiteral("Nahtdicke a4 ist unzulässig, min. 2,7 mm erforderlich!  ")}, QString()},
+         {QStringLiteral("Nahtdicke a4 ist unzulässig, min. 2,7 mm erforderlich!  ")},
+         QString()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,8 +404,12 @@ TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
              [](Model& m) { m.ProfileFamily = kPlatePlateFamily; },
              [](Model& m) { m.ProfileFamily = 0; },
              [](Model& m) { m.ProfileFamily = 32; },
-             [](Model& m) { own(m, 11, {10, 10}); },
-             [](Model& m) { own(m, 0, {10, 10}); },
+             [](Model& m) {
+                 own(m, 11, {10, 10});
+             },
+             [](Model& m) {
+                 own(m, 0, {10, 10});
+             },
          }) {
         Model m;
         m.SeamAMin.fill(9);

@@ -56,9 +56,9 @@ TEST_F(WeldseamDetailingWindow, SeamButtonsLeaveNoDefectAndNoStop)
         int family;
         const char* row;
     };
-    const std::vector<Section> sections = {{7, "HEB 200"}, {1, "IPE 200"},  {12, "L 100x100x10"},
-                                           {13, "L 80x40x6"}, {14, "U 120"},  {26, "1/2 HEB 200"},
-                                           {21, "CHS 21.3x2.3"}, {20, "RHS 50x30x2.6"}, {23, "T 30"}};
+    const std::vector<Section> sections
+        = {{7, "HEB 200"},      {1, "IPE 200"},       {12, "L 100x100x10"},  {13, "L 80x40x6"}, {14, "U 120"},
+           {26, "1/2 HEB 200"}, {21, "CHS 21.3x2.3"}, {20, "RHS 50x30x2.6"}, {23, "T 30"}};
     for (bool largest : {true, false})
         for (const Section& s : sections) {
             SCOPED_TRACE(s.row);
