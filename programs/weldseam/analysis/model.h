@@ -83,6 +83,8 @@ struct Model {
     // Whether the last check set the limits of a seam: the seam buttons
     // write only those, never limits an earlier run left behind.
     std::array<bool, kSeamCount + 1> SeamLimitsSet{};
+    // Of those, the seams with a length limit; a seam all round has none.
+    std::array<bool, kSeamCount + 1> SeamLengthLimitSet{};
 
     // Detailing results (-1 true, 0 false).
     std::array<QString, kDefectCapacity + 1> DefectList{};

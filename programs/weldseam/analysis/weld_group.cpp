@@ -1,5 +1,7 @@
 #include "programs/weldseam/analysis/weld_group.h"
 
+#include "programs/weldseam/analysis/detailing.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -283,6 +285,11 @@ void LoadSectionDims(Model& m)
                 m.SectionR = r;
         }
     }
+}
+
+void WeldChecks::CheckWeldDetailing(Model& m)
+{
+    weldseam::CheckWeldDetailing(m);
 }
 
 } // namespace weldseam

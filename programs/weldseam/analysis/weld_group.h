@@ -58,12 +58,12 @@ struct TeeDims {
 };
 TeeDims teeDims(const QString& designation);
 
-// What the detailing check and the stress verification do; until they
-// exist the program runs stand-ins.
+// What the detailing check and the stress verification do; tests script
+// them, and until the verification exists the program runs a stand-in.
 class WeldChecks {
 public:
     virtual ~WeldChecks() = default;
-    virtual void CheckWeldDetailing(Model& m) = 0;
+    virtual void CheckWeldDetailing(Model& m);
     virtual void VerifyWeldStresses(Model& m) = 0;
 };
 

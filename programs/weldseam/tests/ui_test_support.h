@@ -29,7 +29,12 @@ public:
     void CheckWeldDetailing(Model& m) override
     {
         ++detailingRuns;
+        if (realDetailing) {
+            WeldChecks::CheckWeldDetailing(m);
+            return;
+        }
         m.SeamLimitsSet = limitsSet;
+        m.SeamLengthLimitSet = limitsSet;
         for (int i = 1; i <= kSeamCount; ++i)
             if (limitsSet[std::size_t(i)]) {
                 m.SeamAMin[std::size_t(i)] = aMin[std::size_t(i)];
@@ -52,6 +57,8 @@ public:
         m.resultLine.colour = platform::RGB(0, 0, 0);
     }
 
+    // The program's own detailing check instead of the scripted one.
+    bool realDetailing = false;
     std::array<bool, kSeamCount + 1> limitsSet{};
     std::array<double, kSeamCount + 1> aMin{}, aMax{}, laMax{};
     std::int16_t seamInputInvalid = 0;

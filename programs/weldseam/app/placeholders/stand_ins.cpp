@@ -7,15 +7,6 @@
 
 namespace weldseam {
 
-void StandInChecks::CheckWeldDetailing(Model& m)
-{
-    m.DefectsPresent = 0;
-    m.SeamInputInvalid = 0;
-    m.DefectList.fill(QString());
-    m.DefectCount = 0;
-    m.SeamLimitsSet.fill(false);
-}
-
 void StandInChecks::VerifyWeldStresses(Model& m)
 {
     m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = 0;

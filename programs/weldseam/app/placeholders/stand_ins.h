@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the detailing check, the stress
-// verification, the result view and the print dialog.
+// Stand-ins for what later work builds: the stress verification, the result
+// view and the print dialog.
 
 #include "programs/weldseam/analysis/weld_group.h"
 
@@ -11,11 +11,10 @@
 
 namespace weldseam {
 
-// No limits and no defects; the stress verification leaves the result line
+// The real detailing check; the stress verification leaves the result line
 // empty and refuses nothing.
 class StandInChecks : public WeldChecks {
 public:
-    void CheckWeldDetailing(Model& m) override;
     void VerifyWeldStresses(Model& m) override;
 };
 

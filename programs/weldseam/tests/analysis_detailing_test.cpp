@@ -1,0 +1,453 @@
+#include "programs/weldseam/analysis/detailing.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace weldseam;
+
+namespace {
+
+void section(Model& m, int family, double b, double h, double t, double s, double r, double r2 = 0)
+{
+    m.ProfileFamily = std::int16_t(family);
+    m.SectionB = b;
+    m.SectionH = h;
+    m.SectionT = t;
+    m.SectionS = s;
+    m.SectionR = r;
+    m.SectionR2 = r2;
+}
+
+void own(Model& m, int shape, std::vector<float> dims)
+{
+    m.ProfileFamily = kOwnSectionFamily;
+    m.OwnSectionShape = std::int16_t(shape);
+    for (std::size_t i = 0; i < dims.size(); ++i)
+        m.OwnSectionDims(int(i) + 1) = dims[i];
+}
+
+void seams(Model& m, std::vector<std::pair<float, float>> aLa)
+{
+    for (int i = 1; i <= kSeamCount; ++i) {
+        const auto v = i <= int(aLa.size()) ? aLa[std::size_t(i - 1)] : std::pair<float, float>{0, 0};
+        m.SeamDims(1, i) = v.first;
+        m.SeamDims(2, i) = v.second;
+    }
+}
+
+Model ipeLike()
+{
+    Model m;
+    section(m, 1, 100, 200, 8.5, 5.6, 12);
+    return m;
+}
+
+struct LimitCase {
+    const char* name;
+    std::function<void(Model&)> set;
+    std::vector<double> laMax, aMin, aMax; // per seam; one value stands for all seams
+    int seamCount;
+};
+
+double at(const std::vector<double>& v, int seam)
+{
+    return v.size() == 1 ? v[0] : v[std::size_t(seam - 1)];
+}
+
+} // namespace
+
+// Limits worked out by hand: sqrt(x) - 0.5 and 0.7 x to one decimal, halves
+// to even, at least 2; lengths from the faces of the section.
+TEST(WeldDetailing, LimitsFollowTheSectionOfEachFamily)
+{
+    const std::vector<LimitCase> cases = {
+        {"HEB-like",
+         [](Model& m) { section(m, 7, 200, 200, 15, 9, 18); },
+         {200, 77.5, 134},
+         {3.4, 3.4, 2.5},
+         {10.5, 10.5, 6.3},
+         3},
+        {"IPE-like",
+         [](Model& m) { section(m, 1, 100, 200, 8.5, 5.6, 12); },
+         {100, 35.2, 159},
+         {2.4, 2.4, 2.0},
+         {5.9, 5.9, 3.9},
+         3},
+        {"narrow I",
+         [](Model& m) { section(m, 28, 90, 200, 11.3, 8.5, 4.5); },
+         {90, 36.2, 168.4},
+         {2.9, 2.9, 2.4},
+         {7.9, 7.9, 5.9},
+         3},
+        {"equal angle", [](Model& m) { section(m, 12, 100, 100, 10, 10, 12, 6); }, {100, 72, 100, 72}, {2.7}, {7.0}, 4},
+        {"unequal angle",
+         [](Model& m) { section(m, 13, 40, 80, 6, 6, 7, 3.5); },
+         {40, 23.5, 80, 63.5},
+         {2.0},
+         {4.2},
+         4},
+        {"channel",
+         [](Model& m) { section(m, 14, 55, 120, 9, 7, 9); },
+         {55, 39, 120, 84},
+         {2.5, 2.5, 2.1, 2.1},
+         {6.3, 6.3, 4.9, 4.9},
+         4},
+        {"hollow", [](Model& m) { section(m, 19, 100, 50, 4, 4, 6); }, {88, 38}, {2.0}, {2.8}, 2},
+        {"T row 1", [](Model& m) { section(m, 23, 20, 20, 3, 3, 3, 2); }, {20, 3.5, 14}, {2.0}, {2.1}, 3},
+        {"half section",
+         [](Model& m) { section(m, 26, 200, 200, 15, 9, 18); },
+         {200, 77.5, 167},
+         {3.4, 3.4, 2.5},
+         {10.5, 10.5, 6.3},
+         3},
+        {"own flat bar",
+         [](Model& m) {
+             own(m, 1, {10, 100});
+         },
+         {10, 100},
+         {2.7},
+         {7.0},
+         2},
+        {"own I",
+         [](Model& m) {
+             own(m, 2, {200, 400, 12, 9, 21});
+         },
+         {200, 74.5, 334},
+         {3.0, 3.0, 2.5},
+         {8.4, 8.4, 6.3},
+         3},
+        {"own equal angle",
+         [](Model& m) {
+             own(m, 3, {100, 10, 12});
+         },
+         {100, 78, 100, 78},
+         {2.7},
+         {7.0},
+         4},
+        {"own unequal angle",
+         [](Model& m) {
+             own(m, 4, {100, 60, 8, 10});
+         },
+         {100, 82, 60, 42},
+         {2.3},
+         {5.6},
+         4},
+        {"own square tube",
+         [](Model& m) {
+             own(m, 5, {100, 6, 9});
+         },
+         {82, 82},
+         {2.0},
+         {4.2},
+         2},
+        {"own rectangular tube",
+         [](Model& m) {
+             own(m, 6, {120, 80, 5, 7.5f});
+         },
+         {105, 65},
+         {2.0},
+         {3.5},
+         2},
+        {"own T",
+         [](Model& m) {
+             own(m, 9, {100, 100, 10, 8, 10});
+         },
+         {100, 36, 80},
+         {2.7, 2.7, 2.3},
+         {7.0, 7.0, 5.6},
+         3},
+        {"own channel",
+         [](Model& m) {
+             own(m, 10, {80, 200, 10, 6});
+         },
+         {80, 74, 200, 180},
+         {2.7, 2.7, 2.0, 2.0},
+         {7.0, 7.0, 4.2, 4.2},
+         4},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        c.set(m);
+        seams(m, {});
+        CheckWeldDetailing(m);
+        for (int i = 1; i <= c.seamCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(m.SeamLaMax[std::size_t(i)], at(c.laMax, i), 1e-5);
+            EXPECT_NEAR(m.SeamAMin[std::size_t(i)], at(c.aMin, i), 1e-5);
+            EXPECT_NEAR(m.SeamAMax[std::size_t(i)], at(c.aMax, i), 1e-5);
+            EXPECT_TRUE(m.SeamLimitsSet[std::size_t(i)]);
+            EXPECT_TRUE(m.SeamLengthLimitSet[std::size_t(i)]);
+            // Every face shorter than 30 mm cuts the smallest length back to it.
+            EXPECT_NEAR(m.SeamLaMin[std::size_t(i)], std::min(30.0, at(c.laMax, i)), 1e-5);
+        }
+        for (int i = c.seamCount + 1; i <= kSeamCount; ++i)
+            EXPECT_FALSE(m.SeamLimitsSet[std::size_t(i)]);
+        EXPECT_EQ(m.DefectCount, 0);
+        EXPECT_EQ(m.SeamInputInvalid, 0);
+    }
+}
+
+TEST(WeldDetailing, SeamsAllRoundHaveThicknessLimitsOnly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> set;
+        double aMin, aMax;
+    };
+    const std::vector<Case> cases = {
+        {"tube", [](Model& m) { section(m, 21, 0, 0, 10, 0, 0); }, 2.7, 7.0},
+        {"own tube",
+         [](Model& m) {
+             own(m, 7, {100, 4});
+         },
+         2.0, 2.8},
+        {"own round bar", [](Model& m) { own(m, 8, {20}); }, 2.0, 14.0},
+        {"round bar to plate",
+         [](Model& m) {
+             m.ProfileFamily = kRoundBarPlateFamily;
+             m.PlateThickness = 10;
+         },
+         2.7, 7.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.SeamLaMax.fill(10);
+        c.set(m);
+        seams(m, {{3, 99999}});
+        CheckWeldDetailing(m);
+        EXPECT_NEAR(m.SeamAMin[1], c.aMin, 1e-9);
+        EXPECT_NEAR(m.SeamAMax[1], c.aMax, 1e-9);
+        EXPECT_TRUE(m.SeamLimitsSet[1]);
+        EXPECT_FALSE(m.SeamLengthLimitSet[1]);
+        EXPECT_EQ(m.SeamLaMax[1], 10); // left as the earlier run had it
+        EXPECT_EQ(m.SeamInputInvalid, 0);
+    }
+    // The area inside the tube's outer circle and the own rectangle, in cm².
+    Model m;
+    own(m, 7, {100, 4});
+    CheckWeldDetailing(m);
+    EXPECT_NEAR(m.TorsionArea, 78.5398, 1e-3);
+    own(m, 6, {120, 80, 5, 7.5f});
+    CheckWeldDetailing(m);
+    EXPECT_FLOAT_EQ(m.TorsionArea, 96.0f);
+}
+
+TEST(WeldDetailing, TextsOfDefectsAndStops)
+{
+    Model m = ipeLike();
+    seams(m, {{6, 100}, {3, 35}, {3, 150}});
+    CheckWeldDetailing(m);
+    ASSERT_EQ(m.DefectCount, 1);
+    EXPECT_EQ(m.DefectList[1], QStringLiteral("Nahtdicke a1 ist unzulässig, max. 5,9 mm zulässig!  "));
+    EXPECT_EQ(m.DefectsPresent, -1);
+    EXPECT_EQ(m.SeamInputInvalid, 0);
+    EXPECT_TRUE(m.resultLine.text.isEmpty());
+
+    seams(m, {{3, 100}, {3, 36}, {3, 150}});
+    CheckWeldDetailing(m);
+    EXPECT_EQ(m.SeamInputInvalid, -1);
+    EXPECT_EQ(m.resultLine.text, QStringLiteral("Nahtlänge La2 ist unzulässig, max. 35,2 mm zulässig! Bitte ändern!"));
+    m.resultLine = ResultLine{};
+    seams(m, {{3, 100}, {3, 35.2f}, {3, 150}});
+    CheckWeldDetailing(m);
+    EXPECT_EQ(m.SeamInputInvalid, 0);
+    EXPECT_EQ(m.DefectCount, 0);
+
+    // Values equal to their limits pass: 6.3 from the web of 9 mm.
+    Model heb;
+    section(heb, 7, 200, 200, 15, 9, 18);
+    seams(heb, {{10.5f, 200}, {3.4f, 77.5f}, {6.3f, 134}});
+    CheckWeldDetailing(heb);
+    EXPECT_EQ(heb.DefectCount, 0);
+    EXPECT_EQ(heb.SeamInputInvalid, 0);
+
+    Model flat;
+    own(flat, 1, {10, 100});
+    seams(flat, {{0, 0}, {8, 60}});
+    CheckWeldDetailing(flat);
+    ASSERT_EQ(flat.DefectCount, 1);
+    EXPECT_EQ(flat.DefectList[1], QStringLiteral("Nahtdicke a2 ist unzulässig, max. 7,0 mm zulässig! Bitte ändern!"));
+    seams(flat, {{4, 12}, {4, 60}});
+    CheckWeldDetailing(flat);
+    EXPECT_EQ(flat.resultLine.text,
+              QStringLiteral("Nahtlänge La1 ist unzulässig, max. 10,0 mm zulässig! Bitte ändern!"));
+
+    Model plate;
+    plate.ProfileFamily = kRoundBarPlateFamily;
+    plate.PlateThickness = 10;
+    seams(plate, {{0, 3}});
+    CheckWeldDetailing(plate);
+    ASSERT_EQ(plate.DefectCount, 1);
+    EXPECT_EQ(plate.DefectList[1], QStringLiteral("Nahtdicke a1 = 0 --> unzulässig!"));
+    EXPECT_EQ(plate.SeamInputInvalid, 0);
+    seams(plate, {{6, 35}});
+    CheckWeldDetailing(plate);
+    EXPECT_EQ(plate.DefectCount, 0);
+    EXPECT_EQ(plate.resultLine.text,
+              QStringLiteral("Nahtlänge La1 ist unzulässig, min. 36,0 mm erforderlich! Bitte ändern!"));
+    plate.resultLine = ResultLine{};
+    seams(plate, {{6, 5000}});
+    CheckWeldDetailing(plate);
+    EXPECT_EQ(plate.SeamInputInvalid, 0);
+
+    // The own tube's texts, and the suite's decimal point where it is set.
+    Model tube;
+    own(tube, 7, {100, 10});
+    seams(tube, {{2.5f, 0}});
+    platform::Context::instance().setDecimalSeparator(QChar('.'));
+    CheckWeldDetailing(tube);
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    ASSERT_EQ(tube.DefectCount, 1);
+    EXPECT_EQ(tube.DefectList[1],
+              QStringLiteral("Nahtdicke a1 ist unzulässig, min. 2.7 mm erforderlich! Bitte ändern!"));
+    EXPECT_EQ(tube.SeamInputInvalid, 0);
+}
+
+TEST(WeldDetailing, OrderOfTestsAndTheirGuards)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> set;
+        std::vector<QString> defects;
+        QString stop;
+    };
+    const auto ipe = [](Model& m) { section(m, 1, 100, 200, 8.5, 5.6, 12); };
+    const auto angle = [](Model& m) { section(m, 13, 40, 80, 6, 6, 7, 3.5); };
+    const std::vector<Case> cases = {
+        {"a1 too thick and La3 too long",
+         [&](Model& m) {
+             ipe(m);
+             seams(m, {{6, 100}, {0, 0}, {3, 160}});
+         },
+         {QStringLiteral("Nahtdicke a1 ist unzulässig, max. 5,9 mm zulässig!  ")},
+         QStringLiteral("Nahtlänge La3 ist unzulässig, max. 159,0 mm zulässig! Bitte ändern!")},
+        {"all of A before B, all of C before D",
+         [&](Model& m) {
+             ipe(m);
+             seams(m, {{2, 10}, {0, 0}, {4, 160}});
+         },
+         {QStringLiteral("Nahtdicke a3 ist unzulässig, max. 3,9 mm zulässig!  "),
+          QStringLiteral("Nahtdicke a1 ist unzulässig, min. 2,4 mm erforderlich!  ")},
+         QStringLiteral("Nahtlänge La3 ist unzulässig, max. 159,0 mm zulässig! Bitte ändern!")},
+        {"a present seam without length",
+         [&](Model& m) {
+             ipe(m);
+             seams(m, {{3, 0}, {3, 35}});
+         },
+         {},
+         QStringLiteral("Nahtlänge La1 ist unzulässig, min. 30,0 mm erforderlich! Bitte ändern!")},
+        {"absent seams say nothing",
+         [&](Model& m) {
+             ipe(m);
+             seams(m, {{0, 5000}, {0, 1}, {0, 0}, {0, 7}});
+         },
+         {},
+         QString()},
+        {"La1 short, La4 long: C speaks first",
+         [&](Model& m) {
+             angle(m);
+             seams(m, {{3, 10}, {0, 0}, {0, 0}, {3, 70}});
+         },
+         {},
+         QStringLiteral("Nahtlänge La4 ist unzulässig, max. 63,5 mm zulässig! Bitte ändern!")},
+        {"short face: the one length that passes",
+         [&](Model& m) {
+             angle(m);
+             seams(m, {{0, 0}, {4, 23}});
+         },
+         {},
+         QStringLiteral("Nahtlänge La2 ist unzulässig, min. 23,5 mm erforderlich! Bitte ändern!")},
+        {"seam 4 alone below its minimum",
+         [](Model& m) {
+             section(m, 12, 100, 100, 10, 10, 12, 6);
+             seams(m, {{0, 0}, {0, 0}, {0, 0}, {2.5f, 50}});
+         },
+         {QStringLiteral("Nahtdicke a4 ist unzulässig, min. 2,7 mm erforderlich!  ")},
+         QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        c.set(m);
+        CheckWeldDetailing(m);
+        ASSERT_EQ(m.DefectCount, int(c.defects.size()));
+        for (std::size_t i = 0; i < c.defects.size(); ++i)
+            EXPECT_EQ(m.DefectList[i + 1], c.defects[i]);
+        EXPECT_EQ(m.DefectsPresent, c.defects.empty() ? 0 : -1);
+        EXPECT_EQ(m.SeamInputInvalid, c.stop.isEmpty() ? 0 : -1);
+        EXPECT_EQ(m.resultLine.text, c.stop);
+    }
+}
+
+TEST(WeldDetailing, SmallestLengthIsSixTimesTheThicknessAbove30)
+{
+    Model m = ipeLike();
+    seams(m, {{5, 100}, {5.5f, 35}, {0, 150}, {7, 0}});
+    CheckWeldDetailing(m);
+    EXPECT_EQ(m.SeamLaMin[1], 30);
+    EXPECT_EQ(m.SeamLaMin[2], 33);
+    EXPECT_EQ(m.SeamLaMin[3], 30);
+    // Seam 4 is not an I section's: the preamble's value, no test.
+    EXPECT_EQ(m.SeamLaMin[4], 42);
+    EXPECT_EQ(m.SeamInputInvalid, 0);
+}
+
+TEST(WeldDetailing, OutsideTheRulesOnlyThePreambleRuns)
+{
+    for (auto set : std::vector<std::function<void(Model&)>>{
+             [](Model& m) { m.ProfileFamily = kPlatePlateFamily; },
+             [](Model& m) { m.ProfileFamily = 0; },
+             [](Model& m) { m.ProfileFamily = 32; },
+             [](Model& m) {
+                 own(m, 11, {10, 10});
+             },
+             [](Model& m) {
+                 own(m, 0, {10, 10});
+             },
+         }) {
+        Model m;
+        m.SeamAMin.fill(9);
+        m.SeamAMax.fill(9);
+        m.SeamLaMax.fill(9);
+        m.DefectCount = 3;
+        m.DefectsPresent = m.SeamInputInvalid = -1;
+        set(m);
+        seams(m, {{20, 1}, {6, 1}});
+        CheckWeldDetailing(m);
+        EXPECT_EQ(m.DefectCount, 0);
+        EXPECT_EQ(m.DefectsPresent, 0);
+        EXPECT_EQ(m.SeamInputInvalid, 0);
+        EXPECT_EQ(m.SeamAMin[1], 9);
+        EXPECT_EQ(m.SeamAMax[2], 9);
+        EXPECT_EQ(m.SeamLaMax[1], 9);
+        EXPECT_EQ(m.SeamLaMin[1], 120);
+        EXPECT_EQ(m.SeamLaMin[2], 36);
+        EXPECT_EQ(m.SeamLimitsSet, (std::array<bool, kSeamCount + 1>{}));
+    }
+}
+
+TEST(WeldDetailing, DefectListKeepsTwentyTexts)
+{
+    Model m;
+    for (int i = 1; i <= 21; ++i)
+        recordDefect(m, QStringLiteral("Mangel %1").arg(i));
+    EXPECT_EQ(m.DefectCount, 21);
+    EXPECT_EQ(m.DefectsPresent, -1);
+    EXPECT_EQ(m.DefectList[20], QStringLiteral("Mangel 20"));
+    EXPECT_EQ(m.DefectList.size(), std::size_t(kDefectCapacity + 1));
+}
+
+TEST(WeldDetailing, RoundingGoesToTheEvenDigitOnTheDoubleValue)
+{
+    EXPECT_DOUBLE_EQ(roundTenth(0.7 * 7.5), 5.2);
+    EXPECT_DOUBLE_EQ(roundTenth(0.7 * 8.5), 5.9);
+    EXPECT_DOUBLE_EQ(roundTenth(0.7 * 2.5), 1.8);
+    EXPECT_DOUBLE_EQ(roundTenth(36.25), 36.2);
+    EXPECT_DOUBLE_EQ(roundTenth(36.35), 36.4);
+}

@@ -1,0 +1,111 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace weldseam::test {
+
+namespace {
+
+class WeldseamDetailingWindow : public WeldseamWindow {
+protected:
+    void SetUp() override
+    {
+        checks.realDetailing = true;
+        WeldseamWindow::SetUp();
+    }
+
+    void chooseRow(int family, const QString& name)
+    {
+        form->ComboProfile->setListIndex(family - 1);
+        for (int i = 0; i < form->ComboProfile2->ListCount(); ++i)
+            if (form->ComboProfile2->List(i) == name) {
+                form->ComboProfile2->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+
+    void chooseOwn(int shape, std::vector<float> dims)
+    {
+        model.OwnSectionShape = std::int16_t(shape);
+        for (std::size_t i = 0; i < dims.size(); ++i)
+            model.OwnSectionDims(int(i) + 1) = dims[i];
+        form->ComboProfile->setListIndex(kOwnSectionFamily - 1);
+        form->Zuweisen();
+    }
+
+    void seams(float a, float la)
+    {
+        for (int seam = 1; seam <= kSeamCount; ++seam) {
+            form->Textbox1[std::size_t(thicknessBox(seam))]->setValue(a);
+            form->Textbox1[std::size_t(lengthBox(seam))]->setValue(la);
+        }
+    }
+};
+
+} // namespace
+
+// After either button has written the limits, the next check is clean.
+TEST_F(WeldseamDetailingWindow, SeamButtonsLeaveNoDefectAndNoStop)
+{
+    struct Section {
+        int family;
+        const char* row;
+    };
+    const std::vector<Section> sections
+        = {{7, "HEB 200"},      {1, "IPE 200"},       {12, "L 100x100x10"},  {13, "L 80x40x6"}, {14, "U 120"},
+           {26, "1/2 HEB 200"}, {21, "CHS 21.3x2.3"}, {20, "RHS 50x30x2.6"}, {23, "T 30"}};
+    for (bool largest : {true, false})
+        for (const Section& s : sections) {
+            SCOPED_TRACE(s.row);
+            seams(9, 1);
+            chooseRow(s.family, QString::fromLatin1(s.row));
+            largest ? form->Command2_Click() : form->Command3_Click();
+            form->Zuweisen();
+            EXPECT_EQ(model.DefectCount, 0);
+            EXPECT_EQ(model.SeamInputInvalid, 0);
+            EXPECT_FALSE(form->Label5[2]->isVisibleTo(form.get()));
+        }
+    for (bool largest : {true, false}) {
+        seams(9, 1);
+        chooseOwn(6, {120, 80, 5, 7.5f});
+        largest ? form->Command2_Click() : form->Command3_Click();
+        EXPECT_EQ(form->Textbox1[5]->value(), largest ? 3.5 : 2.0);
+        EXPECT_EQ(form->Textbox1[6]->value(), 105);
+        EXPECT_EQ(model.DefectCount, 0);
+        EXPECT_EQ(model.SeamInputInvalid, 0);
+    }
+}
+
+// A tube's seam runs all round and has no length limit: the button writes
+// its thickness and leaves the length an earlier section limited.
+TEST_F(WeldseamDetailingWindow, SeamButtonOnATubeKeepsItsSeam)
+{
+    seams(4, 10);
+    chooseOwn(1, {10, 100});
+    ASSERT_EQ(model.SeamLaMax[1], 10);
+    chooseRow(21, QStringLiteral("CHS 21.3x2.3"));
+    form->Command2_Click();
+    EXPECT_EQ(form->Textbox1[5]->value(), 2.0);
+    EXPECT_EQ(model.seamA(1), 2.0f);
+    EXPECT_EQ(form->Textbox1[6]->value(), 10);
+}
+
+TEST_F(WeldseamDetailingWindow, ThinSeamOnAnAngleShowsTheNoticeAndTheList)
+{
+    seams(0, 50);
+    chooseRow(12, QStringLiteral("L 100x100x10"));
+    form->Textbox1[11]->setValue(2.5);
+    form->Zuweisen();
+    EXPECT_TRUE(form->Label5[2]->isVisibleTo(form.get()));
+    EXPECT_TRUE(form->Command1->isVisibleTo(form.get()));
+    ASSERT_EQ(model.DefectCount, 1);
+    EXPECT_EQ(model.DefectList[1], QStringLiteral("Nahtdicke a4 ist unzulässig, min. 2,7 mm erforderlich!  "));
+    EXPECT_EQ(model.SeamInputInvalid, 0);
+}
+
+} // namespace weldseam::test
