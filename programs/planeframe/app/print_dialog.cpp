@@ -189,6 +189,8 @@ Form6::~Form6() = default;
 void Form6::Form_Load()
 {
     Model& m = main_.model();
+    // The result drawings leave out their title while the printed page carries its own.
+    main_.values().PrintoutActive = true;
     main_.values().DrawingToPrinter = true;
     main_.ComScreenshot->setEnabled(false);
     ExportMode = 0;
@@ -237,6 +239,7 @@ void Form6::Form_Unload(bool& cancel)
         choice->setEnabled(true);
     main_.ComScreenshot->setEnabled(false);
     main_.ComDruck->setEnabled(false);
+    main_.values().PrintoutActive = false;
 }
 
 bool Form6::eventFilter(QObject* watched, QEvent* event)

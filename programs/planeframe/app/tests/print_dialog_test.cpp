@@ -82,7 +82,9 @@ TEST_F(PrintDialog, LoadFollowsModeAndBedding)
         EXPECT_TRUE(f->Check2->isChecked());
         EXPECT_TRUE(f->Check6[6]->isChecked());
         EXPECT_EQ(f->Text1->text(), QStringLiteral("1"));
+        EXPECT_TRUE(window->values().PrintoutActive);
         f->unload();
+        EXPECT_FALSE(window->values().PrintoutActive);
     }
 }
 
