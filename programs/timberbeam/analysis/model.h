@@ -143,6 +143,8 @@ struct Model {
     std::int16_t CurrentGraphic = 0;
     double ZoomFactor = 1;
     double DrawingScale = 0;
+    std::int16_t PrintDialogOpen = 0;
+    double OrdinateScaleFactor = 1; // vertical scale of the line drawings
     Array<QString, 1> CombinationTexts;
     // The load cases as the analysis builds them, and what it leaves.
     std::int16_t LoadCaseCount = 0;

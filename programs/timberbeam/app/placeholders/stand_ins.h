@@ -45,7 +45,7 @@ private:
     std::function<void()> onReturn_;
 };
 
-// The drawing of a result graphic (4 My,d, 5 Vz,d, 7 wz,fin, 8 Mz,d, 9 Vy,d,
+// The drawing of a result graphic not built yet (7 wz,fin,
 // 10 wy,fin): the beam with its supports and cantilevers as a line sketch;
 // it becomes the current graphic.
 void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic);
