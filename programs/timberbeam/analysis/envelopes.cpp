@@ -586,20 +586,29 @@ void ComputeMomentCombinations(Model& m)
     };
     if (m.PermanentLoadCase < 2)
         return;
-    for (int c = 1; c <= CombinationCount; ++c) {
-        const Combination& co = combos[c];
-        if (!co.formed)
-            continue;
-        for (int member : membersOf(m))
-            for (int p = 0; p <= PointCount; ++p)
-                for (int axis = 1; axis <= 2; ++axis) {
+    // The values of every load case at a point are read once for all ten.
+    std::vector<double> values(std::size_t(perAxis + 1));
+    std::vector<int> actions(std::size_t(perAxis + 1));
+    for (int member : membersOf(m))
+        for (int p = 0; p <= PointCount; ++p)
+            for (int axis = 1; axis <= 2; ++axis) {
+                for (int j = 1; j <= perAxis; ++j) {
+                    const int k = j + (axis - 1) * perAxis;
+                    actions[std::size_t(j)] = actionOf(r, k);
+                    values[std::size_t(j)] = force(r, Kind::Moment, member, p, k);
+                }
+                const double g = force(r, Kind::Moment, member, p, permanentCaseOf(m, axis));
+                Array<double, 4>& d = axis == 1 ? r.CombinationMomentLineMy : r.CombinationMomentLineMz;
+                for (int c = 1; c <= CombinationCount; ++c) {
+                    const Combination& co = combos[c];
+                    if (!co.formed)
+                        continue;
                     double lo = 0, hi = 0;
-                    for (int j = 1 + (axis - 1) * perAxis; j <= axis * perAxis; ++j) {
-                        const int act = actionOf(r, j);
+                    for (int j = 1; j <= perAxis; ++j) {
+                        const int act = actions[std::size_t(j)];
                         if (act < 1 || act > 4 || co.action[act] == 0)
                             continue;
-                        const double v = co.action[act] * force(r, Kind::Moment, member, p, j);
-                        const double raw = force(r, Kind::Moment, member, p, j);
+                        const double raw = values[std::size_t(j)], v = co.action[act] * raw;
                         if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
                             lo += v;
                             hi += v;
@@ -609,7 +618,6 @@ void ComputeMomentCombinations(Model& m)
                             hi += v;
                         }
                     }
-                    const double g = force(r, Kind::Moment, member, p, permanentCaseOf(m, axis));
                     if (co.accidental) {
                         lo += g;
                         hi += g;
@@ -617,11 +625,10 @@ void ComputeMomentCombinations(Model& m)
                         lo += std::min(GammaG * g, GammaGInf * g);
                         hi += std::max(GammaG * g, GammaGInf * g);
                     }
-                    Array<double, 4>& d = axis == 1 ? r.CombinationMomentLineMy : r.CombinationMomentLineMz;
                     d(p, member, c, 1) = lo;
                     d(p, member, c, 2) = hi;
                 }
-    }
+            }
     FindGoverningMomentCombinations(m);
 }
 
