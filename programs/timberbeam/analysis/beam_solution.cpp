@@ -47,6 +47,10 @@ void SolveSupportMoments(Model& m, int k)
         return;
     rcbeam::LoadCase& lc = r.LoadCases.at(k);
     const rcbeam::BeamSystem sys = TimberBeamSystem(m);
+    // A span without length has no solution; its case stays 0.
+    for (int s = 1; s <= sys.spanCount; ++s)
+        if (!(sys.length[std::size_t(s)] > 0))
+            return;
     const std::size_t before = lc.spanLoads.size();
     const rcbeam::CaseSolution sol = rcbeam::solveSupportMoments(sys, lc);
     if (std::size_t(k) < r.EndItemsAppended.size())
