@@ -12,6 +12,7 @@ enum class Step {
     SolveSupportMoments,     // per load case
     ComputeSpanForces,       // per load case and span
     ComputeCantileverForces, // per load case and cantilever
+    RemoveCantileverEndItems,
     ComputeSupportForces,
     ComputeMomentEnvelope,
     ComputeMomentEnvelopeAccidental,

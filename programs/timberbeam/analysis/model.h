@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "programs/timberbeam/analysis/analysis_results.h"
 #include "common/core/settings_files.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
@@ -142,14 +143,13 @@ struct Model {
     std::int16_t CurrentGraphic = 0;
     double ZoomFactor = 1;
     double DrawingScale = 0;
+    std::int16_t PrintDialogOpen = 0;
+    double OrdinateScaleFactor = 1; // vertical scale of the line drawings
     Array<QString, 1> CombinationTexts;
-    // The load cases as the analysis builds them.
+    // The load cases as the analysis builds them, and what it leaves.
     std::int16_t LoadCaseCount = 0;
     std::int16_t PermanentLoadCase = 0;
-    Array<std::int16_t, 1> LoadEntryCount;           // per load case 1..200
-    Array<std::int16_t, 1> CantileverLoadEntryCount; // per load case
-    Array<double, 1> LoadCaseUniformLoad;            // per load case
-    Array<std::int16_t, 1> LoadCaseOrder;            // load case at each position
+    AnalysisResults Results;
 
     double spanLength(int span) const;
     int supportCount() const { return SpanCount + 1; }

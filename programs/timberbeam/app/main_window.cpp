@@ -1,5 +1,6 @@
 #include "programs/timberbeam/app/main_window.h"
 #include "programs/timberbeam/graphics/system_drawing.h"
+#include "programs/timberbeam/graphics/result_lines.h"
 
 #include "programs/timberbeam/analysis/data_file.h"
 
@@ -182,7 +183,11 @@ void Form1::buildWindow()
     HScroll1 = Drawing->HScroll1;
     VScroll1 = Drawing->VScroll1;
     Drawing->setProcedure(1, [this](platform::Canvas& c, double) { timberbeam::Zeichnen1(c, m_); });
-    for (int code : {4, 5, 7, 8, 9, 10})
+    Drawing->setProcedure(4, [this](platform::Canvas& c, double) { timberbeam::Zeichnen4(c, m_); });
+    Drawing->setProcedure(5, [this](platform::Canvas& c, double) { timberbeam::Zeichnen5(c, m_); });
+    Drawing->setProcedure(8, [this](platform::Canvas& c, double) { timberbeam::Zeichnen8(c, m_); });
+    Drawing->setProcedure(9, [this](platform::Canvas& c, double) { timberbeam::Zeichnen9(c, m_); });
+    for (int code : {7, 10})
         Drawing->setProcedure(code, [this, code](platform::Canvas& c, double) { drawStandInGraphic(c, m_, code); });
     Drawing->redrawAlways = [this] { return m_.RedrawAlways; };
     Drawing->setRedrawAlways = [this](bool on) { m_.RedrawAlways = on; };

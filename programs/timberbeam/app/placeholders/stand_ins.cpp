@@ -11,20 +11,10 @@
 
 namespace timberbeam {
 
-void StandInSteps::run(Step step, Model& m, int, int)
+void StandInSteps::run(Step step, Model& m, int loadCase, int index)
 {
     log.push_back(step);
-    if (step == Step::BuildLoadCases) {
-        m.LoadCaseCount = std::int16_t(8 * (m.SpanCount + 2) + 2);
-        m.PermanentLoadCase = m.LoadCaseCount;
-        const int cases = m.LoadCaseCount + 2;
-        m.LoadEntryCount.redim(Bounds{1, cases});
-        m.CantileverLoadEntryCount.redim(Bounds{1, cases});
-        m.LoadCaseUniformLoad.redim(Bounds{1, cases});
-        m.LoadCaseOrder.redim(Bounds{1, cases});
-        for (int i = 1; i <= cases; ++i)
-            m.LoadCaseOrder(i) = std::int16_t(i);
-    }
+    AnalysisSteps::run(step, m, loadCase, index);
 }
 
 int StandInSteps::count(Step step) const

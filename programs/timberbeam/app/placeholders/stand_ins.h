@@ -5,7 +5,7 @@
 // cantilever loads, the load copy, the load category and duration and the
 // design parameters, the force tables, the result view and the printout.
 
-#include "programs/timberbeam/analysis/analysis_driver.h"
+#include "programs/timberbeam/analysis/beam_solution.h"
 
 #include "platform/ui/form.h"
 
@@ -20,9 +20,9 @@ class Canvas;
 
 namespace timberbeam {
 
-// Every step leaves its results unset; the steps run are kept in order, and
-// the load cases get the count the analysis will give them.
-class StandInSteps : public BeamSteps {
+// The analysis steps as built, the later ones standing in (they leave their
+// results unset); the steps run are kept in order.
+class StandInSteps : public AnalysisSteps {
 public:
     void run(Step step, Model& m, int loadCase, int index) override;
     std::vector<Step> log;
@@ -45,7 +45,7 @@ private:
     std::function<void()> onReturn_;
 };
 
-// The drawing of a result graphic (4 My,d, 5 Vz,d, 7 wz,fin, 8 Mz,d, 9 Vy,d,
+// The drawing of a result graphic not built yet (7 wz,fin,
 // 10 wy,fin): the beam with its supports and cantilevers as a line sketch;
 // it becomes the current graphic.
 void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/core/array.h"
+
+#include "programs/rcbeam/analysis/load_cases.h"
+
+#include <vector>
+
+namespace timberbeam {
+
+inline constexpr int PointCount = 500;
+inline constexpr int CombinationCount = 10;
+
+// What one analysis run leaves, per girder until the support forces are
+// scaled at its end. The arrays are sized by the run: spans 1..n, supports
+// 1..n + 1, load cases 1..LoadCaseCount + 2. Design lines number their
+// members 1 left, 2 right cantilever, s + 2 span s; line 1 is the minimum,
+// line 2 the maximum.
+struct AnalysisResults {
+    // --- load cases: case k at LoadCases.at(k); action, category, beam-wide
+    // load and the span and cantilever items (loads in y with kind - 5)
+    rcbeam::LoadCaseTable LoadCases;
+    common::Array<std::int16_t, 1> ActiveLoadCases;
+    // The cases the solver gave the cantilevers' four end items.
+    std::vector<bool> EndItemsAppended; // [case], element 0 unused
+
+    // --- solver
+    common::Array<double, 2> SupportMoments, ShearsLeftOfSupports, ShearsRightOfSupports; // (support 0.., case)
+    common::Array<double, 2> SupportForces;                                               // (support 1.., case)
+
+    // --- force lines
+    common::Array<double, 3> SpanMoments, SpanShears;             // (point, span 0.., case)
+    common::Array<double, 2> PointX;                              // (point, span)
+    common::Array<double, 3> CantileverMoments, CantileverShears; // (point, side 0..2, case)
+    common::Array<double, 2> CantileverPointX;                    // (point, side)
+
+    // --- characteristic support forces [kN] (all girders after the run)
+    common::Array<double, 3> SupportForcesMax, SupportForcesMin; // (support, action 1..4, axis 1 z | 2 y)
+    common::Array<double, 3> SupportForceShares;                 // (support, 1 permanent | 2 variable, axis)
+    common::Array<double, 2> SupportForceVariableMin;            // (support, axis)
+    common::Array<double, 2> SupportForceTotals;                 // (support, 1 min Fz | 2 max Fz | 3 min Fy | 4 max Fy)
+    common::Array<double, 2> SupportForcesFullLoad;              // (support, axis)
+
+    // --- design moments [kNm]
+    common::Array<double, 3> DesignMomentLineMy, DesignMomentLineMz; // (point, line, member)
+    common::Array<double, 2> SupportMomentExtremesMy, SupportMomentExtremesMz; // (support, 1 min | 2 max)
+    common::Array<double, 1> SpanMaxMomentMy, SpanMaxMomentMyX, SpanMinMomentMy, SpanMinMomentMyX;
+    common::Array<double, 1> SpanMaxMomentMz, SpanMaxMomentMzX, SpanMinMomentMz, SpanMinMomentMzX;
+    double MaxAbsMomentMy = 0, MaxAbsMomentMz = 0;
+    common::Array<double, 2> PsiFactors; // (1 psi,1 | 2 psi,2 | 3, action)
+    double AccidentalSnowFactor = 0;
+
+    // --- design shear forces [kN]
+    common::Array<double, 3> DesignShearLineVz, DesignShearLineVy;           // (point, line, member)
+    common::Array<double, 3> SupportShearExtremesVz, SupportShearExtremesVy; // (support, side, line)
+    common::Array<double, 1> SpanMaxShearVz, SpanMaxShearVy;
+    double MaxAbsShearVz = 0, MaxAbsShearVy = 0;
+    int ShearCheckSupportVz = 1, ShearCheckSideVz = 0, ShearCheckSupportVy = 1, ShearCheckSideVy = 0;
+    double ShearCheckPositionVz = 0, ShearCheckPositionVy = 0;
+    // The governing section lies more than 1,50 m from the nearer end.
+    bool ShearCheckBeyond150Vz = false, ShearCheckBeyond150Vy = false;
+
+    // --- moments of the biaxial check [kNm]
+    common::Array<double, 4> CombinationMomentLineMy, CombinationMomentLineMz; // (point, member, combination, line)
+    common::Array<double, 3> GoverningCombinationMoments; // (combination, 1 governing | 2 accompanying, 1 My | 2 Mz)
+
+    // --- zero points of the permanent moment line My
+    common::Array<double, 1> ZeroPointX1, ZeroPointX2; // [m] from the span's left support
+    common::Array<double, 2> ZeroPointHingeForces;     // (span, 1 at x1 | 2 at x2) [kN]
+};
+
+} // namespace timberbeam

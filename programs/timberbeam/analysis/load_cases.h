@@ -1,0 +1,21 @@
+#pragma once
+
+#include "programs/timberbeam/analysis/model.h"
+
+#include "programs/rcbeam/analysis/beam_analysis.h"
+
+namespace timberbeam {
+
+// Self weight of one girder [kN/m]: b and h in cm, unit weight in kN/m³.
+double TimberSelfWeight(double widthCm, double heightCm, double unitWeight);
+
+// The load cases of one girder into m.Results: four variable cases per
+// member, action and axis (z first, then y), the permanent cases in y and
+// in z (LoadCaseCount), then the permanent and the imposed loads of the
+// longest span. The input stays as entered.
+void BuildLoadCases(Model& m);
+
+// The system the solver and the force lines see.
+rcbeam::BeamSystem TimberBeamSystem(const Model& m);
+
+} // namespace timberbeam
