@@ -131,6 +131,19 @@ TEST_F(WeldseamVerifyingWindow, DetailingStopWinsOverARefusal)
     expectButtonsRefuse(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"));
 }
 
+// A new position: IPE 240 (h 240, b 120, tw 6.2, tf 9.8, r 15), seams 3 mm of
+// 100 / 35 / 150 mm, Nd 50, Myd 20, Vzd 20. By hand: A,W = 6 + 4.2 + 9 = 19.2
+// cm², Iy,W = 2*3*12² + 4*1.05*11.02² + 2*0.3*15³/12 = 1542.80 cm^4; seam 1:
+// 50 / 19.2 + 2000 / 1542.80 * 12 = 18.160 kN/cm², eta 0.876.
+TEST_F(WeldseamVerifyingWindow, StartValuesShowTheirUtilisation)
+{
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,88 <= 1,00 an Naht Nummer 1"));
+    EXPECT_NEAR(model.WeldArea, 19.2, 1e-4);
+    EXPECT_NEAR(model.WeldInertiaY, 1542.80, 0.01);
+    EXPECT_NEAR(model.WeldStressTable(1, 1), 18.160, 1e-3);
+    EXPECT_NEAR(model.MaxUtilization, 0.876, 1e-3);
+}
+
 // Leaving a box recomputes the line: HEB 200, flange seams 5 mm, web seams
 // 4 mm, Myd 20 kNm alone. By hand: A1 = 0.5 * 20 = 10, A2 = 0.5 * 7 = 3.5,
 // A3 = 0.4 * 13 = 5.2 cm²; Iy,W = 2*10*10² + 4*3.5*8.5² + 2*0.4*13³/12
