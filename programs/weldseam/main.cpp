@@ -1,5 +1,4 @@
 #include "programs/weldseam/app/main_window.h"
-#include "programs/weldseam/app/placeholders/stand_ins.h"
 #include "programs/weldseam/app/splash_texts.h"
 
 #include "platform/ui/window_layer.h"
@@ -13,7 +12,7 @@ int main(int argc, char** argv)
     platform::installWindowLayer();
 
     weldseam::Model model;
-    weldseam::StandInChecks checks;
+    weldseam::WeldChecks checks;
     weldseam::Form1 mainWindow(model, checks);
     auto* splash = new common::SplashWindow(&mainWindow, weldseam::splashTexts());
     splash->show();

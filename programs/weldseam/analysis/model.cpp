@@ -54,7 +54,10 @@ QString familyLabel(int family)
     }
 }
 
-Model::Model() : SeamDims(common::Bounds{1, 2}, common::Bounds{1, kSeamCount}), OwnSectionDims(common::Bounds{1, 10})
+Model::Model()
+    : SeamDims(common::Bounds{1, 2}, common::Bounds{1, kSeamCount})
+    , OwnSectionDims(common::Bounds{1, 10})
+    , WeldStressTable(common::Bounds{1, 3}, common::Bounds{1, kSeamCount})
 {
     setNewSeamsAndOwnSection();
 }

@@ -94,6 +94,17 @@ struct Model {
 
     // Refusals of the stress verification (-1 true, 0 false).
     std::int16_t NoSeamForVz = 0, NoSeamForVy = 0, NoSeamForMy = 0, NoSeamForMz = 0, NoSeamForMt = 0;
+    std::int16_t NoSeamForNd = 0;
+
+    // Results of the stress verification: (1, i) sigma, (2, i) tau,
+    // (3, i) sigma,v,W of seam i [kN/cm²].
+    common::Array<float, 2> WeldStressTable;
+    // Weld group values [cm², cm^4]; a family that does not form one keeps
+    // what an earlier run left.
+    double WeldArea = 0, WeldShearAreaZ = 0, WeldShearAreaY = 0, WeldInertiaY = 0, WeldInertiaZ = 0;
+    double WeldDesignStrength = 0; // [kN/cm²]
+    double MaxUtilization = 0;
+    std::int16_t GoverningSeam = 1;
 
     ResultLine resultLine;
 

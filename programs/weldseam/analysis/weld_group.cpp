@@ -1,6 +1,7 @@
 #include "programs/weldseam/analysis/weld_group.h"
 
 #include "programs/weldseam/analysis/detailing.h"
+#include "programs/weldseam/analysis/stresses.h"
 
 #include <QRegularExpression>
 
@@ -290,6 +291,11 @@ void LoadSectionDims(Model& m)
 void WeldChecks::CheckWeldDetailing(Model& m)
 {
     weldseam::CheckWeldDetailing(m);
+}
+
+void WeldChecks::VerifyWeldStresses(Model& m)
+{
+    weldseam::VerifyWeldStresses(m);
 }
 
 } // namespace weldseam

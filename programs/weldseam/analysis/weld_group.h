@@ -58,13 +58,13 @@ struct TeeDims {
 };
 TeeDims teeDims(const QString& designation);
 
-// What the detailing check and the stress verification do; tests script
-// them, and until the verification exists the program runs a stand-in.
+// What the detailing check and the stress verification do; window tests
+// script them.
 class WeldChecks {
 public:
     virtual ~WeldChecks() = default;
     virtual void CheckWeldDetailing(Model& m);
-    virtual void VerifyWeldStresses(Model& m) = 0;
+    virtual void VerifyWeldStresses(Model& m);
 };
 
 } // namespace weldseam

@@ -601,6 +601,10 @@ bool Form1::refuseResults()
         text = QStringLiteral("Zur Aufnahme von Myd steht keine Naht zur Verfügung, bitte prüfen!");
     else if (m.NoSeamForMz)
         text = QStringLiteral("Zur Aufnahme von Mzd steht keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoSeamForMt)
+        text = QStringLiteral("Zur Aufnahme von MTd steht keine Naht zur Verfügung, bitte prüfen!");
+    else if (m.NoSeamForNd)
+        text = QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung, bitte prüfen!");
     if (text.isEmpty())
         return false;
     MsgBox(text, platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));

@@ -52,13 +52,18 @@ public:
     void VerifyWeldStresses(Model& m) override
     {
         ++verifications;
+        if (realVerification) {
+            WeldChecks::VerifyWeldStresses(m);
+            return;
+        }
         m.NoSeamForVz = noSeamForVz;
         m.resultLine.text = QStringLiteral("max.Ausnutzung:  eta = 0,40 <= 1,00 an Naht Nummer 1");
         m.resultLine.colour = platform::RGB(0, 0, 0);
     }
 
-    // The program's own detailing check instead of the scripted one.
+    // The program's own detailing check and verification instead of the scripted ones.
     bool realDetailing = false;
+    bool realVerification = false;
     std::array<bool, kSeamCount + 1> limitsSet{};
     std::array<double, kSeamCount + 1> aMin{}, aMax{}, laMax{};
     std::int16_t seamInputInvalid = 0;

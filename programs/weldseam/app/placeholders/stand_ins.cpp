@@ -7,11 +7,6 @@
 
 namespace weldseam {
 
-void StandInChecks::VerifyWeldStresses(Model& m)
-{
-    m.NoSeamForVz = m.NoSeamForVy = m.NoSeamForMy = m.NoSeamForMz = m.NoSeamForMt = 0;
-}
-
 StandInWindow::StandInWindow(const QString& caption)
 {
     setWindowTitle(caption);

@@ -1,22 +1,12 @@
 #pragma once
 
-// Stand-ins for what later work builds: the stress verification, the result
-// view and the print dialog.
-
-#include "programs/weldseam/analysis/weld_group.h"
+// Stand-ins for what later work builds: the result view and the print dialog.
 
 #include "platform/ui/form.h"
 
 #include <QString>
 
 namespace weldseam {
-
-// The real detailing check; the stress verification leaves the result line
-// empty and refuses nothing.
-class StandInChecks : public WeldChecks {
-public:
-    void VerifyWeldStresses(Model& m) override;
-};
 
 // A window not built yet: its caption and "Zurück".
 class StandInWindow : public platform::Form {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "programs/weldseam/analysis/model.h"
+
+namespace weldseam {
+
+// sigma,w,R,d [kN/cm²] of the chosen material and family: alpha,W * fy,k / gamma,M.
+double weldDesignStrength(const Model& m);
+
+// The stress verification of the chosen weld group: clears the table and the
+// refusal flags, forms the design strength, the weld group values and the
+// stresses of each seam, finds the governing seam and writes the result line,
+// or the refusal that makes the check impossible.
+void VerifyWeldStresses(Model& m);
+
+} // namespace weldseam

@@ -1,0 +1,167 @@
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QLabel>
+
+namespace weldseam::test {
+
+namespace {
+
+class WeldseamVerifyingWindow : public WeldseamWindow {
+protected:
+    void SetUp() override
+    {
+        checks.realDetailing = true;
+        checks.realVerification = true;
+        WeldseamWindow::SetUp();
+    }
+
+    void chooseRow(int family, const QString& name)
+    {
+        form->ComboProfile->setListIndex(family - 1);
+        for (int i = 0; i < form->ComboProfile2->ListCount(); ++i)
+            if (form->ComboProfile2->List(i) == name) {
+                form->ComboProfile2->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no row " << name.toStdString();
+    }
+
+    void chooseOwn(int shape, std::vector<float> dims)
+    {
+        model.OwnSectionShape = std::int16_t(shape);
+        for (std::size_t i = 0; i < dims.size(); ++i)
+            model.OwnSectionDims(int(i) + 1) = dims[i];
+        form->ComboProfile->setListIndex(kOwnSectionFamily - 1);
+        form->Zuweisen();
+    }
+
+    void seams(std::vector<std::pair<double, double>> aLa)
+    {
+        for (int seam = 1; seam <= kSeamCount; ++seam) {
+            const auto v = seam <= int(aLa.size()) ? aLa[std::size_t(seam - 1)] : std::pair<double, double>{0, 50};
+            form->Textbox1[std::size_t(thicknessBox(seam))]->setValue(v.first);
+            form->Textbox1[std::size_t(lengthBox(seam))]->setValue(v.second);
+        }
+    }
+
+    // Nd, Myd, Mzd, Vzd, Vyd, MTd into their boxes.
+    void forces(std::array<double, 6> f)
+    {
+        for (int i = 0; i < 5; ++i)
+            form->Textbox1[std::size_t(i)]->setValue(f[std::size_t(i)]);
+        form->Textbox1[kTorsionBox]->setValue(f[5]);
+    }
+
+    QString colourOfLine() const { return form->Label5[0]->styleSheet(); }
+
+    // Both result buttons refuse with the text, and neither opens a window.
+    void expectButtonsRefuse(const QString& text)
+    {
+        for (bool print : {true, false}) {
+            messages.expectExactly(text, QStringLiteral("Hinweis"));
+            print ? form->ComErgDruck_Click() : form->ComErgEin2_Click();
+            EXPECT_EQ(form->resultWindow(), nullptr);
+        }
+    }
+};
+
+} // namespace
+
+// HEB 200: seam 1 on the flange (b 200), seam 2 under it (c = 100 - 4.5 - 18
+// = 77.5 mm), no web seam: a Vzd has nothing to go into.
+TEST_F(WeldseamVerifyingWindow, IWithoutWebSeamRefusesVzAndTheButtonsSayWhy)
+{
+    chooseRow(7, QStringLiteral("HEB 200"));
+    seams({{5, 200}, {5, 70}, {0, 100}});
+    forces({0, 10, 0, 30, 0, 0});
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung! Bemessung "
+                             "nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(
+        QStringLiteral("In z-Richtung steht zur Aufnahme der Querkraft Vz keine Naht zur Verfügung, bitte prüfen!"));
+
+    // A web seam takes it: the line turns to a utilisation and the view opens.
+    form->Textbox1[9]->setValue(4);
+    form->Zuweisen();
+    EXPECT_TRUE(form->Label5[0]->text().startsWith(QStringLiteral("max.Ausnutzung:  eta = ")));
+    form->ComErgEin2_Click();
+    ASSERT_NE(form->resultWindow(), nullptr);
+    static_cast<platform::Form*>(form->resultWindow())->unload();
+}
+
+// Torsion on a tube with one seam pair, and a normal force on no seam at
+// all: both used to open the results on a table of zeros.
+TEST_F(WeldseamVerifyingWindow, TorsionAndNormalForceWithoutSeamStopTheButtons)
+{
+    chooseOwn(6, {120, 80, 5, 7.5f});
+    seams({{4, 100}, {0, 60}});
+    forces({0, 0, 0, 0, 0, 2});
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Zur Aufnahme von MTd müssen alle Schweißnahtdicken > 0 sein! Bemessung nicht möglich!"));
+    expectButtonsRefuse(QStringLiteral("Zur Aufnahme von MTd steht keine Naht zur Verfügung, bitte prüfen!"));
+
+    chooseOwn(2, {150, 400, 8.5f, 6.5f, 12});
+    seams({});
+    forces({50, 0, 0, 0, 0, 0});
+    form->Zuweisen();
+    EXPECT_EQ(form->Label5[0]->text(),
+              QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung! Bemessung nicht möglich!"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#800000")));
+    expectButtonsRefuse(QStringLiteral("Zur Aufnahme von Nd steht keine Naht zur Verfügung, bitte prüfen!"));
+}
+
+// A seam longer than its face stops before the verification: its text
+// stays in the line, and the buttons name the detailing fault first.
+TEST_F(WeldseamVerifyingWindow, DetailingStopWinsOverARefusal)
+{
+    chooseRow(7, QStringLiteral("HEB 200"));
+    seams({{5, 200}, {5, 70}, {0, 100}});
+    forces({0, 10, 0, 30, 0, 0});
+    form->Zuweisen();
+    ASSERT_EQ(model.NoSeamForVz, -1);
+    form->Textbox1[6]->setValue(250);
+    form->Zuweisen();
+    EXPECT_TRUE(form->Label5[0]->text().startsWith(QStringLiteral("Nahtlänge La1 ist unzulässig")));
+    expectButtonsRefuse(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Eingaben prüfen!"));
+}
+
+// A new position: IPE 240 (h 240, b 120, tw 6.2, tf 9.8, r 15), seams 3 mm of
+// 100 / 35 / 150 mm, Nd 50, Myd 20, Vzd 20. By hand: A,W = 6 + 4.2 + 9 = 19.2
+// cm², Iy,W = 2*3*12² + 4*1.05*11.02² + 2*0.3*15³/12 = 1542.80 cm^4; seam 1:
+// 50 / 19.2 + 2000 / 1542.80 * 12 = 18.160 kN/cm², eta 0.876.
+TEST_F(WeldseamVerifyingWindow, StartValuesShowTheirUtilisation)
+{
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,88 <= 1,00 an Naht Nummer 1"));
+    EXPECT_NEAR(model.WeldArea, 19.2, 1e-4);
+    EXPECT_NEAR(model.WeldInertiaY, 1542.80, 0.01);
+    EXPECT_NEAR(model.WeldStressTable(1, 1), 18.160, 1e-3);
+    EXPECT_NEAR(model.MaxUtilization, 0.876, 1e-3);
+}
+
+// Leaving a box recomputes the line: HEB 200, flange seams 5 mm, web seams
+// 4 mm, Myd 20 kNm alone. By hand: A1 = 0.5 * 20 = 10, A2 = 0.5 * 7 = 3.5,
+// A3 = 0.4 * 13 = 5.2 cm²; Iy,W = 2*10*10² + 4*3.5*8.5² + 2*0.4*13³/12
+// = 3157.97 cm^4; seam 1: 2000 / 3157.97 * 10 = 6.333 kN/cm², eta 0.306.
+TEST_F(WeldseamVerifyingWindow, LeavingABoxUpdatesTheResultLine)
+{
+    chooseRow(7, QStringLiteral("HEB 200"));
+    seams({{5, 200}, {5, 70}, {4, 130}});
+    forces({0, 20, 0, 0, 0, 0});
+    emit form->Textbox1[1]->lostFocus();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,31 <= 1,00 an Naht Nummer 1"));
+    EXPECT_NEAR(model.WeldInertiaY, 3157.97, 0.01);
+    EXPECT_NEAR(model.WeldStressTable(1, 1), 6.333, 1e-3);
+    // Doubling Myd doubles eta: 0.611.
+    form->Textbox1[1]->setValue(40);
+    emit form->Textbox1[1]->lostFocus();
+    EXPECT_EQ(form->Label5[0]->text(), QStringLiteral("max.Ausnutzung:  eta = 0,61 <= 1,00 an Naht Nummer 1"));
+    EXPECT_TRUE(colourOfLine().contains(QStringLiteral("#000000")));
+}
+
+} // namespace weldseam::test
