@@ -200,9 +200,10 @@ void Form1::buildMenu()
 
 void Form1::buildWindow()
 {
+    // Places of the form less the toolbar's strip above the client area.
     QWidget* area = client();
     Frame1 = new QGroupBox(area);
-    platform::setTwipsGeometry(Frame1, 120, 480, 5295, 1095);
+    platform::setTwipsGeometry(Frame1, 120, 60, 5295, 1095);
     Textbox1[0] = planBox(Frame1, QStringLiteral("Textbox1_0"), QStringLiteral("Scheibenlänge bx ="), 300);
     Textbox1[1] = planBox(Frame1, QStringLiteral("Textbox1_1"), QStringLiteral("Scheibenhöhe by ="), 660);
     auto* axes = new AxisSymbol(Frame1);
@@ -210,30 +211,30 @@ void Form1::buildWindow()
     ComInfo2 = inputButton(Frame1, QStringLiteral("i"), QStringLiteral("Randbedingungen / Berechnungsgrundlagen"), 4680,
                            240, 495, 735);
 
-    Command3 = inputButton(area, QStringLiteral("Wände definieren"), QStringLiteral("Wände definieren"), 120, 1680, 4320,
+    Command3 = inputButton(area, QStringLiteral("Wände definieren"), QStringLiteral("Wände definieren"), 120, 1260, 4320,
                            975);
     Command8 = inputButton(area, QStringLiteral("Import"), QStringLiteral("Wanddaten aus Programm Tesmora importieren"),
-                           4560, 1680, 840, 975);
+                           4560, 1260, 840, 975);
     Command5 = inputButton(area, QStringLiteral("Abmessungen / Material für Rippen u. Gurte eingeben"),
-                           QStringLiteral("Abmessungen / Material für Rippen eingeben"), 120, 2760, 5280, 975);
+                           QStringLiteral("Abmessungen / Material für Rippen eingeben"), 120, 2340, 5280, 975);
     Command1 = inputButton(area, QStringLiteral("Beplankung deklarieren"), QStringLiteral("Parameter für Beplankung eingeben"),
-                           120, 3840, 5280, 975);
+                           120, 3420, 5280, 975);
     Command2 = inputButton(area, QStringLiteral("Verbindungsmittel deklarieren"), QStringLiteral("Parameter für VM eingeben"),
-                           120, 4920, 5280, 975);
-    Command4 = inputButton(area, QStringLiteral("Belastung eingeben"), QStringLiteral("Belastung eingeben"), 120, 6000,
+                           120, 4500, 5280, 975);
+    Command4 = inputButton(area, QStringLiteral("Belastung eingeben"), QStringLiteral("Belastung eingeben"), 120, 5580,
                            5280, 975);
     Command6 = inputButton(area, QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"),
-                           QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"), 120, 7080, 5280, 975);
+                           QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"), 120, 6660, 5280, 975);
 
     Picture1 = new platform::PictureBox(area);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(5520, 580, 9495, 7500);
+    Picture1->Move(5520, 160, 9495, 7500);
     Picture1->setBackColor(platform::RGB(255, 255, 255));
 
     Frame2 = new QGroupBox(QStringLiteral("Hinweise / Fehler"), area);
     Frame2->setFont(platform::screenFont(arialBold(8.25, true)));
     Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
-    platform::setTwipsGeometry(Frame2, 120, 8160, 12735, 1575);
+    platform::setTwipsGeometry(Frame2, 120, 7740, 12735, 1575);
     List1 = new platform::ListBox(Frame2);
     List1->setFont(platform::screenFont(arialBold(8.25)));
     List1->setStyleSheet(QStringLiteral("color: black;"));
@@ -241,19 +242,19 @@ void Form1::buildWindow()
 
     Label1 = new QLabel(QStringLiteral("( Berechnung starten )"), area);
     Label1->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(Label1, 13080, 8280, 2055, 255);
+    platform::setTwipsGeometry(Label1, 13080, 7860, 2055, 255);
     QStyle* st = style();
     ComErgEin2 = new QPushButton(area);
     ComErgEin2->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
     ComErgEin2->setIconSize(QSize(32, 32));
     ComErgEin2->setToolTip(QStringLiteral("Berechnung starten und Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEin2, 12960, 8880, 975, 855);
+    platform::setTwipsGeometry(ComErgEin2, 12960, 8460, 975, 855);
     ComErgDruck = new QPushButton(area);
     ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
     ComErgDruck->setIconSize(QSize(32, 32));
     ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 14040, 8880, 975, 855);
-    platform::setTwipsSize(area, 15135, 9840);
+    platform::setTwipsGeometry(ComErgDruck, 14040, 8460, 975, 855);
+    platform::setTwipsSize(area, 15135, 9420);
     area->setMinimumSize(area->size());
 
     auto on = [this](QPushButton* b, void (Form1::*m)()) {

@@ -8,7 +8,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/picture_box.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -364,4 +368,36 @@ TEST_F(HandOverTest, OpensTheNamedFileAndEmptiesTheHandOver)
     EXPECT_EQ(form->Textbox1[0]->value(), 20.0);
     EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
     EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(MainWindowTest, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* bx = form->Textbox1[0]->field();
+    bx->setFocus();
+    bx->selectAll();
+    for (const char* k : {"2", "0"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (k[0] - '0'), Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(bx, &key);
+    }
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(bx, &enter);
+    settle();
+    EXPECT_FALSE(form->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(state.model.bx(), 20.0);
+    EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
+
+    // In a box Ctrl+C copies; elsewhere it is the close command.
+    bx->setFocus();
+    bx->selectAll();
+    QApplication::clipboard()->clear();
+    emit form->CloseKey->activated();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("20,0"));
+    form->ComErgDruck->setFocus();
+    form->DataSaved() = 1;
+    emit form->CloseKey->activated();
+    EXPECT_EQ(programEnds, 1);
 }
