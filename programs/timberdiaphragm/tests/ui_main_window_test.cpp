@@ -24,9 +24,9 @@ const QString QuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich be
 const QString ImportQuestion =
     QStringLiteral("Durch das Importieren werden die eingegebenen Geometriedaten überschrieben! Weitermachen?");
 
-class StartUpTest : public MainWindowTest {
+class DiaphragmStartUp : public DiaphragmWindow {
 protected:
-    StartUpTest() { closesProjectDialog = false; }
+    DiaphragmStartUp() { closesProjectDialog = false; }
 };
 
 // The position on screen as a file would hold it.
@@ -37,7 +37,7 @@ QByteArray positionBytes(DiaphragmState& s)
 
 } // namespace
 
-TEST_F(StartUpTest, EmptyProgramFolderGivesTheStartValuesUnderTheProjectDialog)
+TEST_F(DiaphragmStartUp, EmptyProgramFolderGivesTheStartValuesUnderTheProjectDialog)
 {
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_EQ(form->Textbox1[0]->value(), 12.0);
@@ -68,7 +68,7 @@ TEST_F(StartUpTest, EmptyProgramFolderGivesTheStartValuesUnderTheProjectDialog)
 }
 
 namespace {
-class PlacesTest : public StartUpTest {
+class DiaphragmPlaces : public DiaphragmStartUp {
 protected:
     void beforeLoad() override
     {
@@ -82,7 +82,7 @@ protected:
 };
 } // namespace
 
-TEST_F(PlacesTest, PlaceListsAndSiteDefaultsAreRead)
+TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
 {
     EXPECT_EQ(state.SiteCount, 5);
     EXPECT_EQ(state.UserSiteCount, 2);
@@ -101,7 +101,7 @@ TEST_F(PlacesTest, PlaceListsAndSiteDefaultsAreRead)
     closeProjectDialog();
 }
 
-TEST_F(MainWindowTest, NewPositionSavedHoldsTheRecordsAndOpeningAndSavingKeepsTheBytes)
+TEST_F(DiaphragmWindow, NewPositionSavedHoldsTheRecordsAndOpeningAndSavingKeepsTheBytes)
 {
     form->mnuFNew_Click();
     closeProjectDialog();
@@ -138,10 +138,10 @@ struct RefusedOpen {
     const char* message;
 };
 
-class RefusedOpenTest : public MainWindowTest, public ::testing::WithParamInterface<RefusedOpen> {};
+class DiaphragmRefusedOpen : public DiaphragmWindow, public ::testing::WithParamInterface<RefusedOpen> {};
 } // namespace
 
-TEST_P(RefusedOpenTest, ModelAndCaptionStay)
+TEST_P(DiaphragmRefusedOpen, ModelAndCaptionStay)
 {
     const RefusedOpen& c = GetParam();
     QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd"));
@@ -167,7 +167,7 @@ TEST_P(RefusedOpenTest, ModelAndCaptionStay)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedOpenTest,
+    Cases, DiaphragmRefusedOpen,
     ::testing::Values(
         RefusedOpen{"ShortFile", "kurz.pkd", -1, "", "Die Datei konnte nicht gelesen werden!"},
         RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
     [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
 
-TEST_F(MainWindowTest, ImportTakesWallsAndPlanFromTheOutline)
+TEST_F(DiaphragmWindow, ImportTakesWallsAndPlanFromTheOutline)
 {
     const QString path = file(QStringLiteral("Grundriss.wtx"));
     writeAll(path, "4,1,0\r\n0,2,15,2,0,0,0,15,0,7.5,2\r\n0,0\r\n15,0\r\n15,8\r\n0,8\r\n");
@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, ImportTakesWallsAndPlanFromTheOutline)
     EXPECT_EQ(state.model.WallCount, 1);
 }
 
-TEST_F(MainWindowTest, CalculationNeedsALoad)
+TEST_F(DiaphragmWindow, CalculationNeedsALoad)
 {
     messages.expectExactly(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), QStringLiteral(" Fehler"));
     form->ComErgDruck_Click();
@@ -226,7 +226,7 @@ TEST_F(MainWindowTest, CalculationNeedsALoad)
     EXPECT_TRUE(form->isEnabled());
 }
 
-TEST_F(MainWindowTest, NewWithUnchangedDataAsksNothingAndSaveThenAsksForAName)
+TEST_F(DiaphragmWindow, NewWithUnchangedDataAsksNothingAndSaveThenAsksForAName)
 {
     state.model.WallCount = 2;
     form->mnuFNew_Click();
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, NewWithUnchangedDataAsksNothingAndSaveThenAsksForAName)
     EXPECT_EQ(dialogs->fileRequests()[0].fileName, QStringLiteral("1-Dach"));
 }
 
-TEST_F(MainWindowTest, SaveQuestionPaths)
+TEST_F(DiaphragmWindow, SaveQuestionPaths)
 {
     const QString path = file(QStringLiteral("Pos.pkd"));
     dialogs->answerFile(path);
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, SaveQuestionPaths)
     EXPECT_EQ(programEnds, 1);
 }
 
-TEST_F(MainWindowTest, YesWithACancelledSaveStopsNew)
+TEST_F(DiaphragmWindow, YesWithACancelledSaveStopsNew)
 {
     state.model.WallCount = 2;
     form->DataSaved() = 0;
@@ -284,7 +284,7 @@ TEST_F(MainWindowTest, YesWithACancelledSaveStopsNew)
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
 }
 
-TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndDropsThePendingOpen)
+TEST_F(DiaphragmWindow, FailedSaveKeepsTheOldFileAndDropsThePendingOpen)
 {
     const QString path = file(QStringLiteral("Pos.pkd"));
     dialogs->answerFile(path);
@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndDropsThePendingOpen)
     EXPECT_FALSE(old.isEmpty());
 }
 
-TEST_F(MainWindowTest, CloseBoxAsksToSaveFirst)
+TEST_F(DiaphragmWindow, CloseBoxAsksToSaveFirst)
 {
     form->DataSaved() = 0;
     messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, CloseBoxAsksToSaveFirst)
     EXPECT_EQ(programEnds, 1);
 }
 
-TEST_F(MainWindowTest, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
+TEST_F(DiaphragmWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
 {
     const struct {
         QPushButton* button;
@@ -346,7 +346,7 @@ TEST_F(MainWindowTest, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
 }
 
 namespace {
-class HandOverTest : public StartUpTest {
+class DiaphragmHandOver : public DiaphragmStartUp {
 protected:
     void beforeLoad() override
     {
@@ -359,7 +359,7 @@ protected:
 };
 } // namespace
 
-TEST_F(HandOverTest, OpensTheNamedFileAndEmptiesTheHandOver)
+TEST_F(DiaphragmHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
 {
     EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.pkd")));
     EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
@@ -370,7 +370,7 @@ TEST_F(HandOverTest, OpensTheNamedFileAndEmptiesTheHandOver)
     EXPECT_EQ(form->DataSaved(), 0);
 }
 
-TEST_F(MainWindowTest, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
+TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
 {
     form->show();
     QApplication::setActiveWindow(form.get());

@@ -38,7 +38,7 @@ inline QByteArray fixtureBytes(const char* name)
 }
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public ::testing::Test {
+class DiaphragmWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
