@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -254,6 +255,12 @@ void Form1::buildWindow()
     ComErgDruck->setIconSize(QSize(32, 32));
     ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 14040, 8460, 975, 855);
+    // Two short lines from the label down to the two buttons.
+    for (double x : {13440.0, 14520.0}) {
+        auto* line = new QFrame(area);
+        line->setFrameShape(QFrame::VLine);
+        platform::setTwipsGeometry(line, x, 8115, 15, 345);
+    }
     platform::setTwipsSize(area, 15135, 9420);
     area->setMinimumSize(area->size());
 

@@ -401,3 +401,22 @@ TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
     emit form->CloseKey->activated();
     EXPECT_EQ(programEnds, 1);
 }
+
+TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
+{
+    // A file that ends after record 26, opened over a position of other values.
+    QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd")).mid(0, 33);
+    l[0] = "0,8,6";
+    const QString path = file(QStringLiteral("alt.pkd"));
+    writeAll(path, l.join("\r\n") + "\r\n");
+    state.model.LayingDirection = 3;
+    state.model.Sheathing1PanelWidth = 1000;
+    state.model.AreaLoadQ = 2.5f;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(state.model.bx(), 8.0);
+    EXPECT_EQ(state.model.LayingDirection, 1);
+    EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
+    EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
+}
