@@ -420,3 +420,23 @@ TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
     EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
     EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
 }
+
+TEST_F(DiaphragmWindow, SaveAsAsksForTheNameInTheProjectDialog)
+{
+    state.model.WallCount = 0;
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    const QString path = file(QStringLiteral("Neu"));
+    dialogs->answerFile(path);
+    d->ComEnde->click();
+    settle();
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests()[0].filter,
+              QStringLiteral("Datei Plankora 2.0 (*.pkd)|*.pkd|alle Dateien (*.*)|*.*"));
+    // The writer appends the extension.
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".pkd"));
+    EXPECT_EQ(fileLines(readAll(path + QStringLiteral(".pkd"))).size(), 36);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+    EXPECT_EQ(form->DataSaved(), 1);
+}
