@@ -1,0 +1,191 @@
+#pragma once
+
+// The input of one diaphragm position, the wall and load tables and the
+// wall lines prepared from them. Kinds follow the project file: a Cell is a
+// value that writes in the form of what it holds.
+
+#include "common/core/array.h"
+#include "common/core/value_cell.h"
+
+#include <QString>
+
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+namespace timberdiaphragm {
+
+inline constexpr int MaxWalls = 100;
+inline constexpr int WallValues = 11;
+inline constexpr int MaxLoads = 100;
+inline constexpr int LoadValues = 4;
+inline constexpr int MaxRemarkLines = 200;
+inline constexpr int MaxImportPoints = 500;
+inline constexpr int MaxWallLines = 100;
+inline constexpr int MaxMessages = 300;
+
+// The six site values a new position starts with (from "Standard.dat").
+struct SiteDefaults {
+    float ZoneVelocityPressure = 0.32f;
+    double WindVelocityPressure = 0.5;
+    std::int16_t WindZone = 1;
+    std::int16_t TerrainCategory = 1;
+    std::int16_t SiteAltitude = 300;
+    float ReferenceHeight = 8;
+};
+
+struct Model {
+    // The values of a new position with the fallback site values.
+    Model();
+    // Member defaults only, tables not dimensioned.
+    struct Blank {};
+    explicit Model(Blank) {}
+
+    // --- plan and shear walls ---
+    common::Cell DiaphragmLength;
+    float DiaphragmHeight = 10;
+    std::int16_t WallCount = 0;
+    // Walls 1..100, values 1..11: xa, ya, xe, ye, three carried values,
+    // |xe - xa|, |ye - ya|, centre x, centre y.
+    common::Array<float, 2> WallTable;
+    std::int16_t PlanCornerCount = 4;
+    // Corners 1..4, 1 x and 2 y.
+    common::Array<float, 2> PlanCorners;
+
+    // --- remarks ---
+    common::Array<QString, 1> PreliminaryRemarkLines;
+    common::Array<QString, 1> RemarkLines;
+    std::int16_t RemarkLineCount = 0;
+
+    // --- ribs and chords [mm] ---
+    double RibSpacing = 625;
+    double EdgeRibWidth = 100;
+    double EdgeRibHeight = 200;
+    double InnerRibWidth = 100;
+    double InnerRibHeight = 200;
+    std::int16_t RibMaterial = 2;
+    common::Cell RibServiceClass;
+    std::int16_t LayingDirection = 1;
+    double ReservedRibValue1 = 100;
+    double ReservedRibValue2 = 200;
+
+    // --- sheathing ---
+    bool SingleSheathing = true;
+    common::Cell Sheathing1Material;
+    std::int16_t Sheathing2Material = 1;
+    common::Cell Sheathing1BoardIndex;
+    std::int16_t Sheathing2BoardIndex = 1;
+    common::Cell Sheathing1Thickness;
+    float Sheathing2Thickness = 15;
+    double Sheathing1PanelWidth = 1250;
+    double Sheathing2PanelWidth = 1250;
+    double Sheathing1PanelLength = 2500;
+    double Sheathing2PanelLength = 2500;
+    common::Cell Sheathing1ServiceClass;
+    std::int16_t Sheathing2ServiceClass = 1;
+    common::Cell FreePanelEdges;
+    common::Cell ReservedSheathingFlag1;
+    bool ReservedSheathingFlag2 = false;
+    bool ReservedPanelFlag = false;
+
+    // --- fasteners ---
+    std::int16_t FastenerType1 = 1, FastenerType2 = 1;
+    std::int16_t FastenerVariant1 = 1, FastenerVariant2 = 1;
+    std::int16_t NailSize1 = 4, NailSize2 = 4;
+    double FastenerSpacing1 = 60, FastenerSpacing2 = 60;
+    double FastenerDiameter1 = 2.7, FastenerDiameter2 = 2.7;
+    double FastenerLength1 = 50, FastenerLength2 = 50;
+    double FastenerTensileStrength1 = 600, FastenerTensileStrength2 = 600;
+    double HeadDiameter1 = 6.1, HeadDiameter2 = 6.1;
+    double ThreadLength1 = 25, ThreadLength2 = 25;
+    bool Predrilled1 = false, Predrilled2 = false;
+    bool Countersunk1 = false, Countersunk2 = false;
+    bool StaggeredRows1 = false, StaggeredRows2 = false;
+
+    // --- design parameters ---
+    std::int16_t FastenerMethod = 2;
+    bool RdIncrease20 = false;
+    bool RopeEffect = false;
+    std::int16_t StapleAngleClass = 1;
+    double StapleAngle = 30;
+    std::int16_t EffectiveHeightOption = 1;
+    std::int16_t LoadDurationClass = 4;
+
+    // --- site and wind ---
+    common::Cell WindZone;
+    common::Cell TerrainCategory;
+    std::int16_t SiteAltitude = 300;
+    QString SiteName;
+    float ZoneVelocityPressure = 0.32f;
+    common::Cell WindVelocityPressure;
+    float ReferenceHeight = 8;
+    float BuildingHeight = 10;
+    common::Cell WindInfluenceHeightX;
+    common::Cell WindInfluenceHeightY;
+    common::Cell AdditionalWindLoadX;
+    float AdditionalWindLoadY = 0;
+
+    // --- loads ---
+    bool AutomaticWindLoads = false;
+    common::Cell WindPressureX;
+    common::Cell WindSuctionX;
+    common::Cell WindPressureY;
+    float WindSuctionY = 0;
+    std::int16_t LoadCount = 0;
+    // Loads 1..100, values 1 direction (1 x, 2 y), 2 side (1 pressure,
+    // 2 suction), 3 Fk [kN], 4 distance from the origin [m].
+    common::Array<float, 2> LoadTable;
+    common::Cell ChordMomentMyd;
+    float EdgeRibMomentMyd = 0;
+    common::Cell AreaLoadG;
+    float AreaLoadQ = 0;
+
+    // --- state of the open file ---
+    std::int16_t DataSaved = 0;
+
+    // --- prepared calculation input ---
+    double Sheathing1ThicknessValue = 0;
+    double Sheathing2ThicknessValue = 0;
+    int LoadItemCountX = 0;
+    int LoadItemCountY = 0;
+
+    // --- wall lines ---
+    float PlanMinX = 0, PlanMinY = 0, PlanMaxX = 0, PlanMaxY = 0;
+    int WallLineCountX = 0, WallLineCountY = 0;
+    int WallLineSpanCountX = 0, WallLineSpanCountY = 0;
+    // Lines 1..100, columns 1..11 in the wall table's numbering.
+    common::Array<float, 2> WallLinesX, WallLinesY;
+    common::Array<int, 1> WallLineWallCountX, WallLineWallCountY;
+    // Line 1..100, place 1..100.
+    common::Array<int, 2> WallLineWallsX, WallLineWallsY;
+    common::Array<int, 1> WallLineRankX, WallLineRankY;
+    common::Array<float, 1> WallLinePositionsX, WallLinePositionsY;
+    common::Array<float, 1> WallLineLengthsX, WallLineLengthsY;
+    common::Array<float, 1> WallLineSpansX, WallLineSpansY;
+    double OverhangStartX = 0, OverhangEndX = 0, OverhangStartY = 0, OverhangEndY = 0;
+    double GoverningSpanX = 0, GoverningSpanY = 0;
+    float LongestWallLineX = 0, LongestWallLineY = 0;
+
+    // The wall table's value, 0 outside it.
+    float wall(int i, int value) const { return WallTable.inRange(i, value) ? WallTable(i, value) : 0.0f; }
+    double bx() const { return DiaphragmLength.num(); }
+};
+
+// The values of a new position (everything but AutomaticWindLoads; the
+// project data live with the common dialogs).
+void applyNewFileValues(Model& m, const SiteDefaults& site);
+
+// The built-in lists; a position from 1 is the code the model stores.
+const QStringList& FastenerTypeNames();
+const QStringList& RibMaterialNames();
+const QStringList& SheathingMaterialNames();
+struct NailSize {
+    QString name;
+    double d;
+    double l;
+    double dk;
+};
+const std::vector<NailSize>& StandardNailSizes();
+
+} // namespace timberdiaphragm

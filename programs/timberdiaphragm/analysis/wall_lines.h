@@ -1,0 +1,20 @@
+#pragma once
+
+#include "programs/timberdiaphragm/analysis/model.h"
+
+namespace timberdiaphragm {
+
+// Wall values 8 to 11: extents in x and y and the centre, rounded to the
+// millimetre (halves to even) and kept as singles.
+void CalcWallGeometry(Model& m);
+
+// Plan corners and extents, then the wall lines of each direction: walls of
+// direction x (extent in x) with exactly equal centre y form a line, and so
+// for y; places, positions, spans, overhangs, governing spans and the
+// longest line. CalcWallGeometry runs first.
+void GroupWallsIntoLines(Model& m);
+
+// Rounds to 3 decimals, halves to the even neighbour.
+double roundToMillimetre(double v);
+
+} // namespace timberdiaphragm

@@ -1,0 +1,477 @@
+#include "programs/timberdiaphragm/app/main_window.h"
+
+#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/graphics/plan_drawing.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/suite_toolbar.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/colors.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStyle>
+
+namespace timberdiaphragm {
+
+using platform::MsgBox;
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+platform::FontSpec arialBold(double size, bool italic = false)
+{
+    platform::FontSpec f;
+    f.name = QStringLiteral("Arial");
+    f.size = size;
+    f.bold = true;
+    f.italic = italic;
+    return f;
+}
+
+QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
+                         double h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setToolTip(tip);
+    b->setFont(platform::screenFont(arialBold(8.25)));
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+
+platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString& caption, double t)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(caption);
+    b->setDimension(QStringLiteral(" m"));
+    b->setLabeltextwidth(1800);
+    b->setTextboxwidth(1000);
+    b->setDimlabelwidth(340);
+    b->setMinvalue(0.5);
+    b->setMaxvalue(500);
+    b->setPrec(QStringLiteral("0.0##"));
+    b->setMaxlength(8);
+    platform::FontSpec f;
+    f.bold = true;
+    b->setFont(platform::screenFont(f));
+    platform::setTwipsGeometry(b, 120, t, 3435, 285);
+    return b;
+}
+
+// The axis symbol: two blue arrows from one corner, " y" up and "x" right.
+class AxisSymbol : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::blue, 2));
+        const double w = width(), h = height();
+        const QPointF o(10, h - 10);
+        p.drawLine(o, QPointF(o.x(), 12));
+        p.drawLine(QPointF(o.x(), 12), QPointF(o.x() - 4, 20));
+        p.drawLine(QPointF(o.x(), 12), QPointF(o.x() + 4, 20));
+        p.drawLine(o, QPointF(w - 14, o.y()));
+        p.drawLine(QPointF(w - 14, o.y()), QPointF(w - 22, o.y() - 4));
+        p.drawLine(QPointF(w - 14, o.y()), QPointF(w - 22, o.y() + 4));
+        p.setFont(platform::screenFont(arialBold(8.25)));
+        p.drawText(QPointF(o.x() + 2, 12), QStringLiteral(" y"));
+        p.drawText(QPointF(w - 12, o.y() + 4), QStringLiteral("x"));
+    }
+};
+
+} // namespace
+
+Form1::Form1(DiaphragmState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberdiaphragm")))
+    , CmDialog1(this)
+    , CmDialog3(this)
+    , CmDialog11(this)
+    , state_(state)
+{
+    // No maximise button: the window keeps its layout.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    setFont(platform::screenFont(arialBold(9)));
+    buildMenu();
+    buildWindow();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Form1::~Form1()
+{
+    delete dialog_.data();
+    // The controls' last signals (a box losing the focus) must not reach a
+    // half-destroyed window.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+                             cmd(&Form1::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+                             cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+                             cmd(&Form1::mnuFSaveAs_Click));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
+    file->addSeparator();
+    // The menu shows Ctrl+C; the key itself goes through CloseKey, which
+    // copies instead while a text box has the focus.
+    QAction* close = platform::addMenuCommand(file, QStringLiteral("S&chließen"), cmd(&Form1::mnuFClose_Click));
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    close->setShortcutContext(Qt::WidgetShortcut);
+    CloseKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this);
+    CloseKey->setContext(Qt::WindowShortcut);
+    connect(CloseKey, &QShortcut::activated, this, [this] { guarded([&] { closeKeyPressed(); }); });
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
+    auto top = [&](const QString& caption, void (Form1::*m)()) {
+        QAction* a = bar->addAction(caption);
+        connect(a, &QAction::triggered, this, cmd(m));
+    };
+    top(QStringLiteral("Projektd&aten"), &Form1::mnuProjekt_Click);
+    top(QStringLiteral("Comp&uterkonfiguration"), &Form1::mnusyskonfig_Click);
+    top(QStringLiteral("&Taschenrechner"), &Form1::mnupocketcalc_Click);
+    top(QStringLiteral("&Vorbemerkungen"), &Form1::mnuvorb_Click);
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
+    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
+    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
+    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
+    tb->addSeparatorButton();
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
+    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
+    tb->addSeparatorButton();
+    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(5000, platform::sbrText, QStringLiteral("Plankora 2.0 - Holztafelscheiben nach DIN 1052 (2008)"));
+    sb->addPanel(6000, platform::sbrText, QString(), true);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
+}
+
+void Form1::buildWindow()
+{
+    // Places of the form less the toolbar's strip above the client area.
+    QWidget* area = client();
+    Frame1 = new QGroupBox(area);
+    platform::setTwipsGeometry(Frame1, 120, 60, 5295, 1095);
+    Textbox1[0] = planBox(Frame1, QStringLiteral("Textbox1_0"), QStringLiteral("Scheibenlänge bx ="), 300);
+    Textbox1[1] = planBox(Frame1, QStringLiteral("Textbox1_1"), QStringLiteral("Scheibenhöhe by ="), 660);
+    auto* axes = new AxisSymbol(Frame1);
+    platform::setTwipsGeometry(axes, 3600, 240, 795, 720);
+    ComInfo2 = inputButton(Frame1, QStringLiteral("i"), QStringLiteral("Randbedingungen / Berechnungsgrundlagen"), 4680,
+                           240, 495, 735);
+
+    Command3 = inputButton(area, QStringLiteral("Wände definieren"), QStringLiteral("Wände definieren"), 120, 1260, 4320,
+                           975);
+    Command8 = inputButton(area, QStringLiteral("Import"), QStringLiteral("Wanddaten aus Programm Tesmora importieren"),
+                           4560, 1260, 840, 975);
+    Command5 = inputButton(area, QStringLiteral("Abmessungen / Material für Rippen u. Gurte eingeben"),
+                           QStringLiteral("Abmessungen / Material für Rippen eingeben"), 120, 2340, 5280, 975);
+    Command1 = inputButton(area, QStringLiteral("Beplankung deklarieren"), QStringLiteral("Parameter für Beplankung eingeben"),
+                           120, 3420, 5280, 975);
+    Command2 = inputButton(area, QStringLiteral("Verbindungsmittel deklarieren"), QStringLiteral("Parameter für VM eingeben"),
+                           120, 4500, 5280, 975);
+    Command4 = inputButton(area, QStringLiteral("Belastung eingeben"), QStringLiteral("Belastung eingeben"), 120, 5580,
+                           5280, 975);
+    Command6 = inputButton(area, QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"),
+                           QStringLiteral("Bemessungs- / Berechnungsoptionen festlegen"), 120, 6660, 5280, 975);
+
+    Picture1 = new platform::PictureBox(area);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(5520, 160, 9495, 7500);
+    Picture1->setBackColor(platform::RGB(255, 255, 255));
+
+    Frame2 = new QGroupBox(QStringLiteral("Hinweise / Fehler"), area);
+    Frame2->setFont(platform::screenFont(arialBold(8.25, true)));
+    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
+    platform::setTwipsGeometry(Frame2, 120, 7740, 12735, 1575);
+    List1 = new platform::ListBox(Frame2);
+    List1->setFont(platform::screenFont(arialBold(8.25)));
+    List1->setStyleSheet(QStringLiteral("color: black;"));
+    platform::setTwipsGeometry(List1, 120, 300, 12495, 1110);
+
+    Label1 = new QLabel(QStringLiteral("( Berechnung starten )"), area);
+    Label1->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(Label1, 13080, 7860, 2055, 255);
+    QStyle* st = style();
+    ComErgEin2 = new QPushButton(area);
+    ComErgEin2->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComErgEin2->setIconSize(QSize(32, 32));
+    ComErgEin2->setToolTip(QStringLiteral("Berechnung starten und Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEin2, 12960, 8460, 975, 855);
+    ComErgDruck = new QPushButton(area);
+    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIconSize(QSize(32, 32));
+    ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 14040, 8460, 975, 855);
+    // Two short lines from the label down to the two buttons.
+    for (double x : {13440.0, 14520.0}) {
+        auto* line = new QFrame(area);
+        line->setFrameShape(QFrame::VLine);
+        platform::setTwipsGeometry(line, x, 8115, 15, 345);
+    }
+    platform::setTwipsSize(area, 15135, 9420);
+    area->setMinimumSize(area->size());
+
+    auto on = [this](QPushButton* b, void (Form1::*m)()) {
+        connect(b, &QPushButton::clicked, this, [this, m] { guarded([&] { (this->*m)(); }); });
+    };
+    on(ComInfo2, &Form1::ComInfo2_Click);
+    on(Command1, &Form1::Command1_Click);
+    on(Command2, &Form1::Command2_Click);
+    on(Command3, &Form1::Command3_Click);
+    on(Command4, &Form1::Command4_Click);
+    on(Command5, &Form1::Command5_Click);
+    on(Command6, &Form1::Command6_Click);
+    on(Command8, &Form1::Command8_Click);
+    on(ComErgEin2, &Form1::ComErgEin2_Click);
+    on(ComErgDruck, &Form1::ComErgDruck_Click);
+    for (auto* b : Textbox1)
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox1_LostFocus(); }); });
+}
+
+// --- members -----------------------------------------------------------------
+
+void Form1::Zuweisen()
+{
+    PrepareCalculationInput(state_, Textbox1[0]->value(), Textbox1[1]->value());
+    Zeichnen1();
+}
+
+void Form1::Zeichnen1()
+{
+    drawPlan(*Picture1, state_.model);
+}
+
+void Form1::ClearPlanView()
+{
+    statusBar()->setPanelText(2, QString());
+    Picture1->Cls();
+}
+
+void Form1::Textbox1_LostFocus()
+{
+    Zuweisen();
+    Zeichnen1();
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool inBox = focus && (Textbox1[0]->isAncestorOf(focus) || Textbox1[1]->isAncestorOf(focus));
+    if (inBox && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    DataSaved() = 0;
+}
+
+void Form1::closeKeyPressed()
+{
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) {
+        box->copy();
+        return;
+    }
+    mnuFClose_Click();
+}
+
+// --- input dialogs -------------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog_ = dialog;
+}
+
+void Form1::standIn(const QString& caption, std::function<void()> onReturn)
+{
+    showDialog(new StandInDialog(caption, this, std::move(onReturn)));
+}
+
+void Form1::ComInfo2_Click()
+{
+    standIn(captions::Form10);
+}
+
+void Form1::Command5_Click()
+{
+    standIn(captions::Form2);
+}
+
+void Form1::Command1_Click()
+{
+    standIn(captions::Form4);
+}
+
+void Form1::Command2_Click()
+{
+    standIn(captions::Form5, [this] { Zuweisen(); });
+}
+
+void Form1::Command4_Click()
+{
+    standIn(captions::Form9);
+}
+
+void Form1::Command6_Click()
+{
+    standIn(captions::Form12, [this] { Zuweisen(); });
+}
+
+void Form1::Command3_Click()
+{
+    Zuweisen();
+    standIn(captions::Form18, [this] { Zeichnen1(); });
+}
+
+// --- calculation ---------------------------------------------------------------
+
+bool Form1::calculate()
+{
+    Zuweisen();
+    List1->Clear();
+    CheckConstructionRules(state_);
+    for (int i = 1; i <= state_.MessageCount && state_.MessageList.inRange(i); ++i)
+        List1->AddItem(state_.MessageList(i));
+    if (state_.MessageCount > 0) {
+        MsgBox(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
+    const Model& m = state_.model;
+    if (m.LoadItemCountX == 0 && m.LoadItemCountY == 0) {
+        MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        return false;
+    }
+    RunCalculation(state_);
+    if (!state_.AllChecksPassed)
+        MsgBox(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
+               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+    return true;
+}
+
+void Form1::ComErgDruck_Click()
+{
+    if (calculate())
+        standIn(captions::Form6);
+}
+
+void Form1::ComErgEin2_Click()
+{
+    if (calculate())
+        standIn(captions::Form23);
+}
+
+// --- menus -----------------------------------------------------------------------
+
+void Form1::mnuExplorer_Click()
+{
+    platform::doEvents();
+    common::startProjectManager();
+}
+
+void Form1::mnuProjekt_Click()
+{
+    showDialog(common::showProjectDataDialog(*this));
+}
+
+void Form1::mnuoptions_Click()
+{
+    common::showPageHeaderDialog(*this);
+}
+
+void Form1::mnuoptiondruck_Click()
+{
+    CmDialog3.Flags = platform::cdlPDPrintSetup;
+    CmDialog3.ShowPrinter();
+}
+
+void Form1::mnusyskonfig_Click()
+{
+    common::showSystemInfoDialog(*this);
+}
+
+void Form1::mnupocketcalc_Click()
+{
+    common::showCalculatorDialog(*this);
+}
+
+void Form1::mnuvorb_Click()
+{
+    Model& m = state_.model;
+    showDialog(common::showPositionRemarksDialog(
+        *this, common::RemarkStore{m.PreliminaryRemarkLines, m.RemarkLines, m.RemarkLineCount}));
+}
+
+void Form1::StatusBar1_PanelClick()
+{
+    common::showCalendarDialog(*this);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    common::SuiteToolbarCommands c;
+    c.newFile = [this] { mnuFNew_Click(); };
+    c.open = [this] { mnuFOpen_Click(); };
+    c.save = [this] { mnuFSave_Click(); };
+    c.saveAs = [this] { mnuFSaveAs_Click(); };
+    c.printerSetup = [this] { mnuoptiondruck_Click(); };
+    c.options = [this] { mnuoptions_Click(); };
+    c.calculator = [this] { mnupocketcalc_Click(); };
+    c.close = [this] { mnuFClose_Click(); };
+    common::suiteToolbarClick(index, c);
+    toolbar()->unsetCursor();
+}
+
+} // namespace timberdiaphragm

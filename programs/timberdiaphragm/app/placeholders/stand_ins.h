@@ -1,0 +1,55 @@
+#pragma once
+
+// Stand-ins for what later work builds: the input dialogs of ribs,
+// sheathing, fasteners, design options, walls and loads, the
+// boundary-conditions sheet, the user sheathing materials, the construction
+// rules, the calculation, the print dialog and the result view.
+
+#include "programs/timberdiaphragm/app/state.h"
+
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace timberdiaphragm {
+
+// The calculation input: bx and by, the wall geometry and wall lines, the
+// load items per direction and the thickness copies.
+void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
+// Finds nothing yet: the message list stays empty.
+void CheckConstructionRules(DiaphragmState& s);
+// Every check holds.
+void RunCalculation(DiaphragmState& s);
+// "Plattenwerte.dat" is not read yet: no user materials.
+void LoadBoardTable(DiaphragmState& s);
+
+// A dialog not built yet: its caption and "Zurück", which runs the dialog's
+// follow-up and closes it. It keeps its opener disabled while it is shown.
+class StandInDialog : public platform::Form {
+public:
+    StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn = {});
+    void Command1_Click();
+
+protected:
+    void Form_Unload(bool& cancel) override;
+
+private:
+    std::function<void()> onReturn_;
+};
+
+// The captions of the dialogs the main window opens.
+namespace captions {
+inline const QString Form2 = QStringLiteral("   Rippen und Gurte");
+inline const QString Form4 = QStringLiteral("   Beplankung");
+inline const QString Form5 = QStringLiteral("   Verbindungsmittel");
+inline const QString Form12 = QStringLiteral("   Bemessungs- / Berechnungsoptionen");
+inline const QString Form10 = QStringLiteral("   Randbedingungen / Berechnungsgrundlagen");
+inline const QString Form18 = QStringLiteral("   Eingabe der Wandscheiben");
+inline const QString Form9 = QStringLiteral("  Eingabe der Belastung");
+inline const QString Form6 = QStringLiteral("   Drucken ");
+inline const QString Form23 = QStringLiteral("  Ergebnis - Einsicht");
+} // namespace captions
+
+} // namespace timberdiaphragm

@@ -1,0 +1,97 @@
+// The start-up of the main window: settings, site defaults and place lists,
+// the values of a new position, the plan, then the handed-over file or the
+// project-data dialog.
+#include "programs/timberdiaphragm/app/main_window.h"
+
+#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+
+#include "common/core/place_list.h"
+#include "common/core/snow_wind_defaults.h"
+#include "common/ui/suite_host.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/value_box.h"
+
+namespace timberdiaphragm {
+
+void Form1::Form_Load()
+{
+    state_.suite.CloseConfirmed = false;
+    state_.PrintPageNumbers = true;
+    setWindowTitle(QStringLiteral(" Plankora 2.0 - Holztafelscheiben"));
+    adjustSize();
+    centerOnScreen();
+    state_.suite.project.PositionText.clear();
+    platform::doEvents();
+    common::Einstellungenladen(*this);
+    DataSaved() = 0;
+    PendingFileAction.clear();
+    CmDialog1.CancelError = true;
+    CmDialog1.Filter = variant().dataFileFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = variant().dataFileExtension;
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!state_.suite.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    ClearPlanView();
+    readStartFiles();
+    List1->Clear();
+    state_.MessageCount = 0;
+    state_.MessageList.redim(common::Bounds{1, MaxMessages});
+    applyNewFileValues(state_.model, state_.siteDefaults);
+    DataSaved() = 0;
+    Textbox1[0]->setValue(12.0);
+    Textbox1[1]->setValue(10.0);
+    Zuweisen();
+    DataSaved() = 1;
+    OpenHandedOverFile();
+    if (!state_.suite.FileHandedOver)
+        mnuProjekt_Click();
+}
+
+void Form1::readStartFiles()
+{
+    const common::SnowWindDefaults d =
+        common::readSnowWindDefaultsFile(common::SettingsFiles::path(common::kSnowWindDefaultsFileName));
+    SiteDefaults& site = state_.siteDefaults;
+    site.ZoneVelocityPressure = float(d.DefaultQref);
+    site.WindVelocityPressure = d.DefaultVelocityPressure;
+    site.WindZone = d.DefaultWindZone;
+    site.TerrainCategory = d.DefaultTerrainCategory;
+    site.SiteAltitude = d.DefaultSiteAltitude;
+    site.ReferenceHeight = d.DefaultBuildingHeight;
+
+    LoadBoardTable(state_);
+
+    state_.SiteTable.clear();
+    common::readPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), state_.SiteTable);
+    // The counts are 16-bit: the two lists together hold at most 32767 places.
+    auto cap = [this] {
+        if (state_.SiteTable.size() > std::size_t(common::kMaxListEntries))
+            state_.SiteTable.resize(std::size_t(common::kMaxListEntries));
+    };
+    cap();
+    const std::size_t own = state_.SiteTable.size();
+    common::readPlaceListFile(common::SettingsFiles::path(common::kUserPlaceFileName), state_.SiteTable);
+    cap();
+    state_.SiteCount = std::int16_t(state_.SiteTable.size());
+    state_.UserSiteCount = std::int16_t(state_.SiteTable.size() - own);
+
+    state_.SiteListChoice = 1;
+    state_.SiteSearchHits.redim(common::Bounds{1, MaxImportPoints});
+    state_.SiteSearchHitCount = 0;
+}
+
+void Form1::OpenHandedOverFile()
+{
+    state_.suite.FileHandedOver = false;
+    common::OpenHandedOverFile(*this);
+}
+
+void Form1::openDataFile(const QString& path)
+{
+    state_.suite.project.CurrentFileName = common::Cell(path);
+    LoadDataFile();
+}
+
+} // namespace timberdiaphragm

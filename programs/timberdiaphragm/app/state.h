@@ -1,0 +1,38 @@
+#pragma once
+
+#include "programs/timberdiaphragm/analysis/model.h"
+
+#include "common/core/array.h"
+#include "common/core/place_list.h"
+#include "common/core/settings_files.h"
+
+#include <vector>
+
+namespace timberdiaphragm {
+
+// The program-wide values of one run: the position, the values of the
+// common dialogs, the site list and the state of the calculation commands.
+struct DiaphragmState {
+    Model model;
+    common::SuiteSettings suite;
+    // The site values of "Standard.dat" after their fallbacks, for the run.
+    SiteDefaults siteDefaults;
+
+    // "D.dat" followed by "DUser.dat".
+    std::vector<common::PlaceRecord> SiteTable;
+    std::int16_t SiteCount = 0;
+    std::int16_t UserSiteCount = 0;
+    std::int16_t SiteListChoice = 1;
+    common::Array<int, 1> SiteSearchHits;
+    std::int16_t SiteSearchHitCount = 0;
+
+    // The user sheathing materials of "Plattenwerte.dat".
+    int BoardCount = 0;
+
+    common::Array<QString, 1> MessageList;
+    int MessageCount = 0;
+    bool AllChecksPassed = false;
+    bool PrintPageNumbers = true;
+};
+
+} // namespace timberdiaphragm

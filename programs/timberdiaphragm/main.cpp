@@ -1,0 +1,20 @@
+#include "programs/timberdiaphragm/app/main_window.h"
+#include "programs/timberdiaphragm/app/splash_texts.h"
+#include "programs/timberdiaphragm/app/state.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    timberdiaphragm::DiaphragmState state;
+    timberdiaphragm::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, timberdiaphragm::splashTexts());
+    splash->show();
+    return app.exec();
+}

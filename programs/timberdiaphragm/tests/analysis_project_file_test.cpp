@@ -1,0 +1,189 @@
+#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/analysis/wall_lines.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace timberdiaphragm;
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> lines(const QByteArray& bytes)
+{
+    QList<QByteArray> l = bytes.split('\n');
+    if (!l.isEmpty() && l.last().isEmpty())
+        l.removeLast();
+    for (QByteArray& s : l)
+        if (s.endsWith('\r'))
+            s.chop(1);
+    return l;
+}
+
+QByteArray join(const QList<QByteArray>& l)
+{
+    return l.join("\r\n") + "\r\n";
+}
+
+// A new position as the start-up leaves it: the input preparation has set
+// the corners from bx 12 and by 10.
+Model newPosition()
+{
+    Model m;
+    GroupWallsIntoLines(m);
+    return m;
+}
+
+common::ProjectData newProject()
+{
+    common::ProjectData p;
+    p.ProjectName = common::Cell(QString());
+    p.PositionNumber = common::Cell(QStringLiteral("1"));
+    p.ProjectDate = common::Cell(QString());
+    return p;
+}
+
+} // namespace
+
+TEST(DiaphragmProjectFile, NewPositionWritesTheThirtyRecordsInOrder)
+{
+    const QByteArray bytes = projectFileBytes(newPosition(), newProject());
+    EXPECT_EQ(bytes, fixture("new_position.pkd"));
+    EXPECT_EQ(lines(bytes).size(), 36);
+}
+
+TEST(DiaphragmProjectFile, ReadingAndWritingAgainGivesTheSameBytes)
+{
+    const QByteArray original = fixture("new_position.pkd");
+    Model m(Model::Blank{});
+    common::ProjectData p;
+    ASSERT_EQ(readProjectFile(original, m, p), ProjectFileRead::Loaded);
+    EXPECT_EQ(m.ZoneVelocityPressure, 0.32f);
+    EXPECT_EQ(m.WindVelocityPressure.num(), 0.5);
+    EXPECT_EQ(p.PositionNumber.str(), QStringLiteral("1"));
+    EXPECT_EQ(m.RemarkLines.ubound(), 200);
+    EXPECT_EQ(projectFileBytes(m, p), original);
+}
+
+TEST(DiaphragmProjectFile, FullTablesOfWallsLoadsAndRemarksComeBack)
+{
+    Model m = newPosition();
+    m.WallCount = 100;
+    for (int i = 1; i <= 100; ++i)
+        for (int v = 1; v <= 11; ++v)
+            m.WallTable(i, v) = float(i) + float(v) / 16.0f;
+    m.LoadCount = 100;
+    for (int i = 1; i <= 100; ++i) {
+        m.LoadTable(i, 1) = float(1 + i % 2);
+        m.LoadTable(i, 2) = float(2 - i % 2);
+        m.LoadTable(i, 3) = 2.5f * float(i);
+        m.LoadTable(i, 4) = 0.125f * float(i);
+    }
+    m.RemarkLineCount = 2;
+    m.RemarkLines.redim(common::Bounds{1, 2});
+    m.RemarkLines(1) = QStringLiteral("Decke über EG");
+    m.RemarkLines(2) = QStringLiteral("Achse A–C ≤ 5 m");
+    m.SiteName = QStringLiteral("Görlitz");
+    m.AutomaticWindLoads = true;
+    common::ProjectData p = newProject();
+    p.PositionText = QStringLiteral("Dachscheibe");
+    const QByteArray bytes = projectFileBytes(m, p);
+    // 36 lines, 1100 wall lines, 400 load lines and 2 remark lines.
+    EXPECT_EQ(lines(bytes).size(), 36 + 1100 + 400 + 2);
+
+    Model back(Model::Blank{});
+    common::ProjectData q;
+    ASSERT_EQ(readProjectFile(bytes, back, q), ProjectFileRead::Loaded);
+    EXPECT_EQ(back.WallTable, m.WallTable);
+    EXPECT_EQ(back.LoadTable, m.LoadTable);
+    // Windows-1252 holds the dash but not the sign.
+    EXPECT_EQ(back.RemarkLines(2), QStringLiteral("Achse A–C ? 5 m"));
+    EXPECT_EQ(back.SiteName, QStringLiteral("Görlitz"));
+    EXPECT_TRUE(back.AutomaticWindLoads);
+    EXPECT_EQ(q.PositionText, QStringLiteral("Dachscheibe"));
+}
+
+TEST(DiaphragmProjectFile, MissingRecordsAtTheEndKeepTheValuesGiven)
+{
+    // A file of an older writer that ends after record 26.
+    QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    l[15] = "500,100,100,100,200,200,200";
+    l = l.mid(0, 33);
+    Model m;
+    m.LayingDirection = 3;
+    m.Sheathing1PanelWidth = 1000;
+    common::ProjectData p;
+    ASSERT_EQ(readProjectFile(join(l), m, p), ProjectFileRead::Loaded);
+    EXPECT_EQ(m.RibSpacing, 500);
+    EXPECT_EQ(m.LayingDirection, 3);
+    EXPECT_EQ(m.Sheathing1PanelWidth, 1000);
+}
+
+TEST(DiaphragmProjectFile, BoardIndexZeroBecomesOne)
+{
+    QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    l.last() = "0,0,#FALSE#,0,0";
+    Model m(Model::Blank{});
+    common::ProjectData p;
+    ASSERT_EQ(readProjectFile(join(l), m, p), ProjectFileRead::Loaded);
+    EXPECT_EQ(m.Sheathing1BoardIndex.num(), 1);
+    EXPECT_EQ(m.Sheathing2BoardIndex, 1);
+}
+
+struct RefusedFile {
+    const char* name;
+    int line;          // index of the line to replace, -1: cut the file
+    const char* text;  // the new line, or the number of lines kept
+    ProjectFileRead outcome;
+};
+
+class DiaphragmProjectFileRefused : public ::testing::TestWithParam<RefusedFile> {};
+
+TEST_P(DiaphragmProjectFileRefused, FileIsNotTaken)
+{
+    const RefusedFile& c = GetParam();
+    QList<QByteArray> l = lines(fixture("new_position.pkd"));
+    if (c.line < 0)
+        l = l.mid(0, QByteArray(c.text).toInt());
+    else
+        l[c.line] = c.text;
+    Model m(Model::Blank{});
+    common::ProjectData p;
+    EXPECT_EQ(readProjectFile(join(l), m, p), c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiaphragmProjectFileRefused,
+    ::testing::Values(RefusedFile{"ShortFile", -1, "5", ProjectFileRead::Unreadable},
+                      RefusedFile{"NoProjectRecord", -1, "9", ProjectFileRead::Unreadable},
+                      RefusedFile{"Empty", -1, "0", ProjectFileRead::Unreadable},
+                      RefusedFile{"WallCount101", 0, "101,12,10", ProjectFileRead::BadCount},
+                      RefusedFile{"WallCountNegative", 0, "-1,12,10", ProjectFileRead::BadCount},
+                      RefusedFile{"WallCountText", 0, "\"zwei\",12,10", ProjectFileRead::Unreadable},
+                      RefusedFile{"RemarkLineCountNegative", 14, "-1", ProjectFileRead::BadCount},
+                      RefusedFile{"RemarkLineCount201", 14, "201", ProjectFileRead::BadCount},
+                      RefusedFile{"LoadCount101", 32, "101", ProjectFileRead::BadCount}),
+    [](const ::testing::TestParamInfo<RefusedFile>& i) { return std::string(i.param.name); });
+
+TEST(DiaphragmProjectFile, ExtensionIsTestedWithCase)
+{
+    const struct {
+        const char* path;
+        bool accepted;
+        const char* saved;
+    } cases[] = {{"/p/x.pkd", true, "/p/x.pkd"},
+                 {"/p/x.PKD", false, "/p/x.PKD.pkd"},
+                 {"/p/xpkd", true, "/p/xpkd"},
+                 {"/p/x.pk", false, "/p/x.pk.pkd"},
+                 {"", false, ".pkd"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hasProjectFileExtension(QString::fromUtf8(c.path)), c.accepted) << c.path;
+        EXPECT_EQ(withProjectFileExtension(QString::fromUtf8(c.path)), QString::fromUtf8(c.saved)) << c.path;
+    }
+}

@@ -1,0 +1,130 @@
+#include "programs/timberdiaphragm/analysis/wall_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace timberdiaphragm;
+
+namespace {
+
+struct Wall {
+    float xa, ya, xe, ye;
+};
+
+Model plan(float bx, float by, const std::vector<Wall>& walls)
+{
+    Model m;
+    m.DiaphragmLength = common::Cell(double(bx));
+    m.DiaphragmHeight = by;
+    m.WallCount = std::int16_t(walls.size());
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const int w = int(i) + 1;
+        m.WallTable(w, 1) = walls[i].xa;
+        m.WallTable(w, 2) = walls[i].ya;
+        m.WallTable(w, 3) = walls[i].xe;
+        m.WallTable(w, 4) = walls[i].ye;
+    }
+    CalcWallGeometry(m);
+    GroupWallsIntoLines(m);
+    return m;
+}
+
+} // namespace
+
+TEST(DiaphragmWallLines, CentresRoundToTheMillimetreBeforeTheyAreCompared)
+{
+    // 2.0004 and 2.0006 round to 2.000 and 2.001: two lines 1 mm apart.
+    const Model two = plan(10, 10, {{0, 2.0004f, 3, 2.0004f}, {4, 2.0006f, 6, 2.0006f}});
+    EXPECT_EQ(two.WallLineCountX, 2);
+    EXPECT_FLOAT_EQ(two.WallLinePositionsX(1), 2.0f);
+    EXPECT_FLOAT_EQ(two.WallLinePositionsX(2), 2.001f);
+    EXPECT_NEAR(two.WallLineSpansX(1), 0.001, 1e-6);
+    // 2.0001 and 2.0004 both round to 2.000: one line of 5 m.
+    const Model one = plan(10, 10, {{0, 2.0001f, 3, 2.0001f}, {4, 2.0004f, 6, 2.0004f}});
+    EXPECT_EQ(one.WallLineCountX, 1);
+    EXPECT_FLOAT_EQ(one.WallLinesX(1, 8), 5.0f);
+    EXPECT_EQ(one.WallLineWallCountX(1), 2);
+}
+
+TEST(DiaphragmWallLines, ObliqueWallJoinsBothDirections)
+{
+    const Model m = plan(10, 10, {{0, 2, 3, 2.2f}});
+    EXPECT_EQ(m.WallLineCountX, 1);
+    EXPECT_EQ(m.WallLineCountY, 1);
+    EXPECT_FLOAT_EQ(m.WallLinesX(1, 11), 2.1f);
+    EXPECT_FLOAT_EQ(m.WallLinesX(1, 8), 3.0f);
+    EXPECT_FLOAT_EQ(m.WallLinesY(1, 10), 1.5f);
+    EXPECT_NEAR(m.WallLinesY(1, 9), 0.2, 1e-6);
+}
+
+TEST(DiaphragmWallLines, LinesAreNumberedByFirstWallAndPlacedByPosition)
+{
+    // x walls at y 5, 1 and 5 on a plan 12 x 10.
+    const Model m = plan(12, 10, {{0, 5, 4, 5}, {0, 1, 3, 1}, {6, 5, 8, 5}});
+    ASSERT_EQ(m.WallLineCountX, 2);
+    EXPECT_EQ(m.WallLineSpanCountX, 1);
+    EXPECT_EQ(m.WallLineWallCountX(1), 2);
+    EXPECT_EQ(m.WallLineWallsX(1, 1), 1);
+    EXPECT_EQ(m.WallLineWallsX(1, 2), 3);
+    EXPECT_EQ(m.WallLineWallsX(2, 1), 2);
+    EXPECT_FLOAT_EQ(m.WallLinesX(1, 8), 6.0f);
+    EXPECT_EQ(m.WallLineRankX(1), 2);
+    EXPECT_EQ(m.WallLineRankX(2), 1);
+    EXPECT_FLOAT_EQ(m.WallLinePositionsX(1), 1.0f);
+    EXPECT_FLOAT_EQ(m.WallLinePositionsX(2), 5.0f);
+    EXPECT_FLOAT_EQ(m.WallLineLengthsX(1), 3.0f);
+    EXPECT_FLOAT_EQ(m.WallLineSpansX(1), 4.0f);
+    EXPECT_DOUBLE_EQ(m.OverhangStartX, 1.0);
+    EXPECT_DOUBLE_EQ(m.OverhangEndX, 5.0);
+    // max(span 4, overhangs 1 and 10 - 5 = 5)
+    EXPECT_DOUBLE_EQ(m.GoverningSpanX, 5.0);
+    EXPECT_FLOAT_EQ(m.LongestWallLineX, 6.0f);
+    EXPECT_EQ(m.WallLineCountY, 0);
+}
+
+TEST(DiaphragmWallLines, PlanCornersAndGoverningSpansWithoutWalls)
+{
+    const Model m = plan(12, 10, {});
+    EXPECT_EQ(m.PlanCornerCount, 4);
+    const float corners[4][2] = {{0, 0}, {12, 0}, {12, 10}, {0, 10}};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(m.PlanCorners(c, 1), corners[c - 1][0]);
+        EXPECT_EQ(m.PlanCorners(c, 2), corners[c - 1][1]);
+    }
+    EXPECT_EQ(m.PlanMaxX, 12);
+    EXPECT_EQ(m.PlanMinY, 0);
+    EXPECT_EQ(m.WallLineCountX, 0);
+    // No line: bx for direction x, by for direction y.
+    EXPECT_DOUBLE_EQ(m.GoverningSpanX, 12.0);
+    EXPECT_DOUBLE_EQ(m.GoverningSpanY, 10.0);
+}
+
+TEST(DiaphragmWallLines, WallsOnTheEdgeAndHundredWallsInOneLine)
+{
+    const Model edge = plan(12, 10, {{0, 0, 4, 0}, {6, 0, 10, 0}});
+    ASSERT_EQ(edge.WallLineCountX, 1);
+    EXPECT_FLOAT_EQ(edge.WallLinesX(1, 8), 8.0f);
+    EXPECT_DOUBLE_EQ(edge.OverhangStartX, 0.0);
+    EXPECT_DOUBLE_EQ(edge.OverhangEndX, 10.0);
+
+    std::vector<Wall> walls;
+    for (int i = 0; i < 100; ++i)
+        walls.push_back({float(i) * 0.1f, 3, float(i) * 0.1f + 0.05f, 3});
+    const Model full = plan(12, 10, walls);
+    ASSERT_EQ(full.WallLineCountX, 1);
+    EXPECT_EQ(full.WallLineWallCountX(1), 100);
+    EXPECT_EQ(full.WallLineWallsX(1, 100), 100);
+}
+
+TEST(DiaphragmWallLines, GeometryOfAWall)
+{
+    Model m = plan(12, 10, {{5, 7, 1, 4}});
+    EXPECT_FLOAT_EQ(m.WallTable(1, 8), 4.0f);
+    EXPECT_FLOAT_EQ(m.WallTable(1, 9), 3.0f);
+    EXPECT_FLOAT_EQ(m.WallTable(1, 10), 3.0f);
+    EXPECT_FLOAT_EQ(m.WallTable(1, 11), 5.5f);
+    // Halves of a millimetre go to the even neighbour.
+    EXPECT_DOUBLE_EQ(roundToMillimetre(0.0125), 0.012);
+    EXPECT_DOUBLE_EQ(roundToMillimetre(2.0006), 2.001);
+}

@@ -1,0 +1,26 @@
+// Feeds arbitrary bytes to the readers of the project file and the wall import.
+#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/analysis/wall_import.h"
+#include "programs/timberdiaphragm/analysis/wall_lines.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    timberdiaphragm::Model m;
+    common::ProjectData p;
+    if (timberdiaphragm::readProjectFile(bytes, m, p) == timberdiaphragm::ProjectFileRead::Loaded) {
+        timberdiaphragm::CalcWallGeometry(m);
+        timberdiaphragm::GroupWallsIntoLines(m);
+        (void)timberdiaphragm::projectFileBytes(m, p);
+    }
+    timberdiaphragm::WallImport in;
+    if (timberdiaphragm::readWallImport(bytes, in) == timberdiaphragm::WallImportRead::Loaded) {
+        timberdiaphragm::applyWallImport(in, m);
+        timberdiaphragm::CalcWallGeometry(m);
+        timberdiaphragm::GroupWallsIntoLines(m);
+    }
+    return 0;
+}

@@ -1,0 +1,442 @@
+#include "ui_test_support.h"
+
+#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/picture_box.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString QuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+const QString ImportQuestion =
+    QStringLiteral("Durch das Importieren werden die eingegebenen Geometriedaten überschrieben! Weitermachen?");
+
+class DiaphragmStartUp : public DiaphragmWindow {
+protected:
+    DiaphragmStartUp() { closesProjectDialog = false; }
+};
+
+// The position on screen as a file would hold it.
+QByteArray positionBytes(DiaphragmState& s)
+{
+    return projectFileBytes(s.model, s.suite.project);
+}
+
+} // namespace
+
+TEST_F(DiaphragmStartUp, EmptyProgramFolderGivesTheStartValuesUnderTheProjectDialog)
+{
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->Textbox1[0]->value(), 12.0);
+    EXPECT_EQ(form->Textbox1[1]->value(), 10.0);
+    const Model& m = state.model;
+    EXPECT_EQ(m.bx(), 12.0);
+    EXPECT_EQ(m.DiaphragmHeight, 10.0f);
+    EXPECT_EQ(m.PlanCorners(3, 1), 12.0f);
+    EXPECT_EQ(m.PlanCorners(3, 2), 10.0f);
+    // Site fallbacks of a missing "Standard.dat".
+    EXPECT_EQ(m.ZoneVelocityPressure, 0.32f);
+    EXPECT_EQ(m.WindVelocityPressure.num(), 0.5);
+    EXPECT_EQ(m.WindZone.num(), 1);
+    EXPECT_EQ(m.TerrainCategory.num(), 1);
+    EXPECT_EQ(m.SiteAltitude, 300);
+    EXPECT_EQ(m.ReferenceHeight, 8.0f);
+    // The start fastener is row 4 of the nail table, "2,7x50".
+    EXPECT_EQ(StandardNailSizes()[std::size_t(m.NailSize1 - 1)].name, QStringLiteral("2,7x50"));
+    EXPECT_EQ(SheathingMaterialNames()[int(m.Sheathing1Material.num()) - 1], QStringLiteral("OSB/3"));
+    EXPECT_EQ(form->List1->ListCount(), 0);
+    EXPECT_EQ(state.MessageCount, 0);
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_FALSE(form->Picture1->Image().isNull());
+    ASSERT_NE(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    closeProjectDialog();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+namespace {
+class DiaphragmPlaces : public DiaphragmStartUp {
+protected:
+    void beforeLoad() override
+    {
+        const QByteArray place1 = "1067,\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",30,113,\"2\",1,0,0,0,300,200\r\n";
+        const QByteArray place2 = "\"01309\",\"Dresden\",\"Dresden\",\"Dresden\",\"Sachsen\",\"0351\",120,\"2\",1,0,0,0,301,201\r\n";
+        const QByteArray place3 = "10115,\"Berlin\",\"Berlin\",\"Berlin\",\"Berlin\",30,34,\"2\",2,1,0,0,280,120\r\n";
+        writeAll(file(QStringLiteral("D.dat")), "3\r\n" + place1 + place2 + place3);
+        writeAll(file(QStringLiteral("DUser.dat")), "2\r\n" + place3 + place1);
+        writeAll(file(QStringLiteral("Standard.dat")), "0.85,0.39,0.65,2,3,2,180,12,0\r\n");
+    }
+};
+} // namespace
+
+TEST_F(DiaphragmPlaces, PlaceListsAndSiteDefaultsAreRead)
+{
+    EXPECT_EQ(state.SiteCount, 5);
+    EXPECT_EQ(state.UserSiteCount, 2);
+    ASSERT_EQ(state.SiteTable.size(), 5u);
+    EXPECT_EQ(state.SiteTable[0].fields[1].str(), QStringLiteral("01067"));
+    EXPECT_EQ(state.SiteTable[0].fields[6].str(), QStringLiteral("030"));
+    EXPECT_EQ(state.SiteTable[1].fields[6].str(), QStringLiteral("0351"));
+    EXPECT_EQ(state.SiteTable[2].fields[1].str(), QStringLiteral("10115"));
+    EXPECT_EQ(state.SiteTable[4].fields[1].str(), QStringLiteral("01067"));
+    EXPECT_EQ(state.model.ZoneVelocityPressure, 0.39f);
+    EXPECT_EQ(state.model.WindVelocityPressure.num(), 0.65);
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    EXPECT_EQ(state.model.TerrainCategory.num(), 3);
+    EXPECT_EQ(state.model.SiteAltitude, 180);
+    EXPECT_EQ(state.model.ReferenceHeight, 12.0f);
+    closeProjectDialog();
+}
+
+TEST_F(DiaphragmWindow, NewPositionSavedHoldsTheRecordsAndOpeningAndSavingKeepsTheBytes)
+{
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    const QString path = file(QStringLiteral("Decke.pkd"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->DataSaved(), 1);
+    const QByteArray saved = readAll(path);
+    QList<QByteArray> got = fileLines(saved);
+    QList<QByteArray> want = fileLines(fixtureBytes("new_position.pkd"));
+    ASSERT_EQ(got.size(), 36);
+    // The project-data dialog put today's date in.
+    EXPECT_TRUE(got[9].startsWith("\"\",\"1\",\"")) << got[9].constData();
+    got.removeAt(9);
+    want.removeAt(9);
+    EXPECT_EQ(got, want);
+
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), saved);
+}
+
+namespace {
+struct RefusedOpen {
+    const char* name;
+    const char* fileName;
+    int line;
+    const char* text;
+    const char* message;
+};
+
+class DiaphragmRefusedOpen : public DiaphragmWindow, public ::testing::WithParamInterface<RefusedOpen> {};
+} // namespace
+
+TEST_P(DiaphragmRefusedOpen, ModelAndCaptionStay)
+{
+    const RefusedOpen& c = GetParam();
+    QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd"));
+    if (c.line < 0)
+        l = l.mid(0, 5);
+    else
+        l[c.line] = c.text;
+    const QString path = file(QString::fromLatin1(c.fileName));
+    writeAll(path, l.join("\r\n") + "\r\n");
+    state.model.WallCount = 1;
+    state.model.WallTable(1, 3) = 4;
+    form->Zuweisen();
+    const QByteArray before = positionBytes(state);
+    const QString caption = form->windowTitle();
+    messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral(" Fehler"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(positionBytes(state), before);
+    EXPECT_EQ(form->windowTitle(), caption);
+    // No file belongs to the position: Save asks for a name.
+    dialogs->cancelFile();
+    form->mnuFSave_Click();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DiaphragmRefusedOpen,
+    ::testing::Values(
+        RefusedOpen{"ShortFile", "kurz.pkd", -1, "", "Die Datei konnte nicht gelesen werden!"},
+        RefusedOpen{"WallCount101", "viele.pkd", 0, "101,12,10",
+                    "Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde nicht geladen!"},
+        RefusedOpen{"RemarkLineCountNegative", "bem.pkd", 14, "-1",
+                    "Die Datei enthält mehr Wände, Lasten oder Bemerkungszeilen als zulässig und wurde nicht geladen!"},
+        RefusedOpen{"CapitalExtension", "x.PKD", 0, "0,12,10", "Datei passt nicht zum Programm!"}),
+    [](const ::testing::TestParamInfo<RefusedOpen>& i) { return std::string(i.param.name); });
+
+TEST_F(DiaphragmWindow, ImportTakesWallsAndPlanFromTheOutline)
+{
+    const QString path = file(QStringLiteral("Grundriss.wtx"));
+    writeAll(path, "4,1,0\r\n0,2,15,2,0,0,0,15,0,7.5,2\r\n0,0\r\n15,0\r\n15,8\r\n0,8\r\n");
+    state.model.RibSpacing = 500;
+
+    messages.expectExactly(ImportQuestion, QStringLiteral("Achtung"), platform::vbNo);
+    form->Command8_Click();
+    EXPECT_EQ(state.model.bx(), 12.0);
+    EXPECT_EQ(state.model.WallCount, 0);
+
+    messages.expectExactly(ImportQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    dialogs->answerFile(path);
+    form->Command8_Click();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().filter, QStringLiteral("Tesmora (*.wtx)|*.wtx"));
+    EXPECT_EQ(form->Textbox1[0]->value(), 15.0);
+    EXPECT_EQ(form->Textbox1[1]->value(), 8.0);
+    EXPECT_EQ(state.model.bx(), 15.0);
+    EXPECT_EQ(state.model.DiaphragmHeight, 8.0f);
+    EXPECT_EQ(state.model.WallCount, 1);
+    EXPECT_EQ(state.model.WallLineCountX, 1);
+    EXPECT_EQ(state.model.PlanCorners(2, 1), 15.0f);
+    EXPECT_EQ(state.model.RibSpacing, 500);
+
+    // Cancel in the file dialog keeps the walls.
+    messages.expectExactly(ImportQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    dialogs->cancelFile();
+    form->Command8_Click();
+    EXPECT_EQ(state.model.WallCount, 1);
+}
+
+TEST_F(DiaphragmWindow, CalculationNeedsALoad)
+{
+    messages.expectExactly(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), QStringLiteral(" Fehler"));
+    form->ComErgDruck_Click();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+
+    state.model.WindPressureX = common::Cell(1.5);
+    form->ComErgEin2_Click();
+    ASSERT_NE(form->openDialog(), nullptr);
+    EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form23);
+    EXPECT_FALSE(form->isEnabled());
+    form->openDialog()->unload();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DiaphragmWindow, NewWithUnchangedDataAsksNothingAndSaveThenAsksForAName)
+{
+    state.model.WallCount = 2;
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.WallCount, 0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+    state.suite.project.PositionText = QStringLiteral("Dach");
+    dialogs->cancelFile();
+    form->mnuFSave_Click();
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests()[0].kind, platform::FileDialogRequest::Save);
+    EXPECT_EQ(dialogs->fileRequests()[0].fileName, QStringLiteral("1-Dach"));
+}
+
+TEST_F(DiaphragmWindow, SaveQuestionPaths)
+{
+    const QString path = file(QStringLiteral("Pos.pkd"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QString caption = form->windowTitle();
+
+    // New, Cancel: nothing changes.
+    state.model.WallCount = 3;
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.WallCount, 3);
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->DataSaved(), 0);
+
+    // Open, Yes: saves, then the open dialog.
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFOpen_Click();
+    EXPECT_EQ(fileLines(readAll(path)).value(0), QByteArray("3,12,10"));
+    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Open);
+
+    // Close, No: the program ends without the quit question.
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(DiaphragmWindow, YesWithACancelledSaveStopsNew)
+{
+    state.model.WallCount = 2;
+    form->DataSaved() = 0;
+    const QString caption = form->windowTitle();
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.WallCount, 2);
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+}
+
+TEST_F(DiaphragmWindow, FailedSaveKeepsTheOldFileAndDropsThePendingOpen)
+{
+    const QString path = file(QStringLiteral("Pos.pkd"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray old = readAll(path);
+    const QString caption = form->windowTitle();
+    // The file's place becomes a folder: the rename over it fails.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkdir(path));
+    state.model.WallCount = 1;
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    // No open dialog followed.
+    EXPECT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.suite.project.CurrentFileName.str(), path);
+    EXPECT_FALSE(old.isEmpty());
+}
+
+TEST_F(DiaphragmWindow, CloseBoxAsksToSaveFirst)
+{
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 0);
+
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    messages.expectExactly(QuitQuestion, QStringLiteral("Achtung"), platform::vbNo);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 0);
+
+    // Saved data: only the quit question.
+    form->DataSaved() = 1;
+    messages.expectExactly(QuitQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    EXPECT_TRUE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(DiaphragmWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
+{
+    const struct {
+        QPushButton* button;
+        const QString& caption;
+    } cases[] = {{form->Command3, captions::Form18}, {form->Command5, captions::Form2}, {form->Command1, captions::Form4},
+                 {form->Command2, captions::Form5},  {form->Command4, captions::Form9}, {form->Command6, captions::Form12},
+                 {form->ComInfo2, captions::Form10}};
+    for (const auto& c : cases) {
+        c.button->click();
+        ASSERT_NE(form->openDialog(), nullptr) << c.caption.toStdString();
+        EXPECT_EQ(form->openDialog()->windowTitle(), c.caption);
+        EXPECT_FALSE(form->isEnabled());
+        form->openDialog()->unload();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+namespace {
+class DiaphragmHandOver : public DiaphragmStartUp {
+protected:
+    void beforeLoad() override
+    {
+        const QString path = file(QStringLiteral("Halle.pkd"));
+        QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd"));
+        l[0] = "0,20,5";
+        writeAll(path, l.join("\r\n") + "\r\n");
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + path.toUtf8() + "\"\r\n");
+    }
+};
+} // namespace
+
+TEST_F(DiaphragmHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
+{
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.pkd")));
+    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->Textbox1[0]->value(), 20.0);
+    EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(DiaphragmWindow, EnterInBxMovesOnAndRedrawsAndCtrlCCopiesInABox)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* bx = form->Textbox1[0]->field();
+    bx->setFocus();
+    bx->selectAll();
+    for (const char* k : {"2", "0"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (k[0] - '0'), Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(bx, &key);
+    }
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(bx, &enter);
+    settle();
+    EXPECT_FALSE(form->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(state.model.bx(), 20.0);
+    EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
+
+    // In a box Ctrl+C copies; elsewhere it is the close command.
+    bx->setFocus();
+    bx->selectAll();
+    QApplication::clipboard()->clear();
+    emit form->CloseKey->activated();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("20,0"));
+    form->ComErgDruck->setFocus();
+    form->DataSaved() = 1;
+    emit form->CloseKey->activated();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(DiaphragmWindow, RecordsMissingAtTheEndTakeTheNewPositionsValues)
+{
+    // A file that ends after record 26, opened over a position of other values.
+    QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd")).mid(0, 33);
+    l[0] = "0,8,6";
+    const QString path = file(QStringLiteral("alt.pkd"));
+    writeAll(path, l.join("\r\n") + "\r\n");
+    state.model.LayingDirection = 3;
+    state.model.Sheathing1PanelWidth = 1000;
+    state.model.AreaLoadQ = 2.5f;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(state.model.bx(), 8.0);
+    EXPECT_EQ(state.model.LayingDirection, 1);
+    EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250);
+    EXPECT_EQ(state.model.AreaLoadQ, 0.0f);
+}
+
+TEST_F(DiaphragmWindow, SaveAsAsksForTheNameInTheProjectDialog)
+{
+    state.model.WallCount = 0;
+    form->mnuFSaveAs_Click();
+    auto* d = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(d, nullptr);
+    const QString path = file(QStringLiteral("Neu"));
+    dialogs->answerFile(path);
+    d->ComEnde->click();
+    settle();
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests()[0].filter,
+              QStringLiteral("Datei Plankora 2.0 (*.pkd)|*.pkd|alle Dateien (*.*)|*.*"));
+    // The writer appends the extension.
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".pkd"));
+    EXPECT_EQ(fileLines(readAll(path + QStringLiteral(".pkd"))).size(), 36);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+    EXPECT_EQ(form->DataSaved(), 1);
+}
