@@ -139,8 +139,8 @@ struct ColumnDesign {
 double reductionFactor(double relativeSlenderness, double alpha);
 // α of the buckling curve letter ("a" to "d"); 0 for any other text.
 double imperfectionFactor(const std::string& curve);
-// The value shown with two decimals: above 1 rounded up, so that a failing
-// check never reads as a passing number.
+// The value shown with two decimals: a utilisation just above 1 shows
+// 1,01, so that a failing check never reads as a passing number.
 double shownUtilisation(double u);
 
 void PrepareDesignParameters(ColumnDesign& d, const DesignInput& in, const ColumnAnalysis& a);

@@ -32,8 +32,8 @@ double reductionFactor(double l, double alpha)
 
 double shownUtilisation(double u)
 {
-    if (u > 1)
-        return std::ceil(u * 100 - 1e-7) / 100;
+    if (u > 1 && std::round(u * 100) <= 100)
+        return 1.01;
     return u;
 }
 
