@@ -110,9 +110,13 @@ TEST(ColumnChecks, BucklingMomentFactor)
         {"equal ends", 1, 20, 20, 1.0},
         {"cantilever, equal ends", 2, 20, 20, 1.1},
         {"cantilever, ends 0,2 apart", 2, 20, 20.2, 1.0},
+        // The frame column takes its entered moments: ψ = 10/20.
+        {"frame column", 3, 20, 10, 0.66 + 0.44 * 0.5},
     };
     for (const Case& t : cases) {
         Column c(4, t.system);
+        c.in.FrameDesignMydFoot = t.foot;
+        c.in.FrameDesignMydHead = t.head;
         c.analyse();
         setCombination(c.a, 1, t.head, n, 0, 0, 0, [&](double x) { return t.foot + (t.head - t.foot) * x / 4; });
         c.a.CombinationCount = 1;
