@@ -952,8 +952,20 @@ void Form1::ForceLine_Click(int command)
         showStandIn(QString::fromUtf8(captions[command]));
 }
 
+bool Form1::refuseResults()
+{
+    if (model().design.NoValidProfile) {
+        MsgBox(QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"),
+            platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        return true;
+    }
+    return false;
+}
+
 void Form1::ComErgEins_Click()
 {
+    if (refuseResults())
+        return;
     if (model().NoLoadsEntered) {
         MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
             QStringLiteral(" Hinweis"));
@@ -964,6 +976,8 @@ void Form1::ComErgEins_Click()
 
 void Form1::ComErgDruck_Click()
 {
+    if (refuseResults())
+        return;
     if (model().NoLoadsEntered) {
         MsgBox(QStringLiteral("Es wurden keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
             QStringLiteral(" Hinweis"));

@@ -171,6 +171,8 @@ private:
     void setControlsFromModel();
     void setNewFileControls();
     void showResultLines();
+    // The result buttons' refusal when no usable profile was checked.
+    bool refuseResults();
     void showDialog(platform::Form* dialog);
     void showStandIn(const QString& caption, std::function<void()> onReturn = {});
     void takeProjectIntoModel();

@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/shell/analysis_steps.h"
 
+#include "platform/core/number_format.h"
+
 #include <algorithm>
 
 namespace steelcolumn {
@@ -39,6 +41,66 @@ ColumnInput columnInput(const Model& m)
     in.FrameDesignVydMax = m.FrameDesignVydMax;
     in.FrameDesignVzdMax = m.FrameDesignVzdMax;
     return in;
+}
+
+DesignInput designInput(const Model& m)
+{
+    const ColumnInput c = columnInput(m);
+    const SectionValues& s = m.section;
+    DesignInput in;
+    in.SystemKind = m.SystemKind;
+    in.HeadRestraint = m.HeadRestraint;
+    in.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    in.ColumnHeight = m.ColumnHeight;
+    in.BucklingFactorY = m.BucklingFactorY;
+    in.BucklingFactorZ = m.BucklingFactorZ;
+    in.ElasticModulus = m.ElasticModulus;
+    in.YieldStrength = m.YieldStrength;
+    in.PartialFactorSteel = m.PartialFactorSteel;
+    in.IncreaseMplBy10Percent = m.IncreaseMplBy10Percent;
+    in.AccidentalSnow = m.AccidentalSnow;
+    in.ImpactLoadY = m.ImpactLoadY;
+    in.ImpactLoadZ = m.ImpactLoadZ;
+    in.FrameDesignMydHead = m.FrameDesignMydHead;
+    in.FrameDesignMydFoot = m.FrameDesignMydFoot;
+    in.FrameDesignMzdHead = m.FrameDesignMzdHead;
+    in.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
+    in.barLoads = c.barLoads;
+    in.ProfileFamily = m.ProfileFamily;
+    in.ProfileKind = s.ProfileKind;
+    in.SectionArea = s.SectionArea;
+    in.SectionIy = s.SectionIy;
+    in.SectionIz = s.SectionIz;
+    in.RadiusOfGyrationY = s.RadiusOfGyrationY;
+    in.RadiusOfGyrationZ = s.RadiusOfGyrationZ;
+    in.TorsionConstant = s.TorsionConstant;
+    in.WarpingConstant = s.WarpingConstant;
+    in.BucklingCurveY = s.BucklingCurveY.toStdString();
+    in.BucklingCurveZ = s.BucklingCurveZ.toStdString();
+    in.PlasticNormalForce = s.PlasticNormalForce;
+    in.PlasticShearY = s.PlasticShearY;
+    in.PlasticShearZ = s.PlasticShearZ;
+    in.PlasticMomentY = s.PlasticMomentY;
+    in.PlasticMomentZ = s.PlasticMomentZ;
+    in.PlasticShapeFactorY = s.PlasticShapeFactorY;
+    in.PlasticShapeFactorZ = s.PlasticShapeFactorZ;
+    in.ProfileDepth = s.ProfileDepth;
+    in.ProfileWidth = s.ProfileWidth;
+    in.FlangeThickness = s.FlangeThickness;
+    return in;
+}
+
+void takeResultLines(Model& m)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        const ResultLabel& l = m.design.Labels[i];
+        QString text = QString::fromStdString(l.text);
+        if (l.hasValue)
+            text += platform::formatNumber(l.value, "0.00");
+        m.ResultLines[i] = text + QString::fromStdString(l.tail);
+        m.ResultLineRed[i] = l.red;
+    }
+    m.NoLoadsEntered = m.design.NoLoadsEntered;
 }
 
 void takeFootValues(Model& m)
@@ -106,6 +168,44 @@ void AnalysisSteps::SetFrameColumnDesignForces(Model& m)
 {
     input_ = columnInput(m);
     steelcolumn::SetFrameColumnDesignForces(m.analysis, input_);
+}
+
+void AnalysisSteps::PrepareDesignParameters(Model& m)
+{
+    design_ = designInput(m);
+    steelcolumn::PrepareDesignParameters(m.design, design_, m.analysis);
+}
+
+void AnalysisSteps::CheckColumnDesign(Model& m)
+{
+    steelcolumn::CheckColumnDesign(m.design, design_, m.analysis);
+    takeResultLines(m);
+}
+
+void AnalysisSteps::CheckColumnDesignHeldInY(Model& m)
+{
+    steelcolumn::CheckColumnDesignHeldInY(m.design, design_, m.analysis);
+    takeResultLines(m);
+}
+
+void AnalysisSteps::CheckColumnDesignHeldInZ(Model& m)
+{
+    steelcolumn::CheckColumnDesignHeldInZ(m.design, design_, m.analysis);
+    takeResultLines(m);
+}
+
+void AnalysisSteps::ComputeDeflections(Model& m)
+{
+    steelcolumn::ComputeDeflections(m.design, design_, m.analysis);
+    m.MaxDeflectionY = m.design.MaxDeflectionY;
+    m.MaxDeflectionZ = m.design.MaxDeflectionZ;
+}
+
+void AnalysisSteps::ComputeProppedCantileverDeflections(Model& m)
+{
+    steelcolumn::ComputeProppedCantileverDeflections(m.design, design_, m.analysis);
+    m.MaxDeflectionY = m.design.MaxDeflectionY;
+    m.MaxDeflectionZ = m.design.MaxDeflectionZ;
 }
 
 } // namespace steelcolumn

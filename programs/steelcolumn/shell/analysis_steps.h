@@ -11,8 +11,13 @@ ColumnInput columnInput(const Model& m);
 // reactions, as the load-transfer file carries them.
 void takeFootValues(Model& m);
 
-// The analysis steps over the model's analysis record; the design and
-// deflection steps compute nothing yet.
+// The column's values, material and section as the design reads them.
+DesignInput designInput(const Model& m);
+
+// The result lines 1 to 3 of the design as the main window shows them.
+void takeResultLines(Model& m);
+
+// The analysis and design steps over the model's records.
 class AnalysisSteps : public CalculationSteps {
 public:
     void InitAnalysisArrays(Model& m) override;
@@ -24,15 +29,16 @@ public:
     void CollectSupportReactions(Model& m) override;
     void BuildLoadCombinations(Model& m) override;
     void SetFrameColumnDesignForces(Model& m) override;
-    void PrepareDesignParameters(Model&) override {}
-    void CheckColumnDesign(Model&) override {}
-    void CheckColumnDesignHeldInY(Model&) override {}
-    void CheckColumnDesignHeldInZ(Model&) override {}
-    void ComputeDeflections(Model&) override {}
-    void ComputeProppedCantileverDeflections(Model&) override {}
+    void PrepareDesignParameters(Model& m) override;
+    void CheckColumnDesign(Model& m) override;
+    void CheckColumnDesignHeldInY(Model& m) override;
+    void CheckColumnDesignHeldInZ(Model& m) override;
+    void ComputeDeflections(Model& m) override;
+    void ComputeProppedCantileverDeflections(Model& m) override;
 
 private:
     ColumnInput input_;
+    DesignInput design_;
 };
 
 } // namespace steelcolumn

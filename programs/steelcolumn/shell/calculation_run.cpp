@@ -84,7 +84,8 @@ void RunCalculation(Model& m, CalculationSteps& s)
     case 3: m.HeldAtHeadOnly ? s.CheckColumnDesign(m) : s.CheckColumnDesignHeldInZ(m); break;
     default: break;
     }
-    if (m.SystemKind == 3)
+    // Without a usable profile nothing was checked; no deflections either.
+    if (m.SystemKind == 3 || m.design.NoValidProfile)
         return;
     if (m.SystemKind == 2 && m.HeldAtHeadOnly) {
         s.ComputeProppedCantileverDeflections(m);

@@ -2,6 +2,7 @@
 
 #include "common/core/array.h"
 #include "programs/steelcolumn/analysis/column_analysis.h"
+#include "programs/steelcolumn/design/column_design.h"
 #include "common/core/load_transfer.h"
 #include "common/core/profile_table.h"
 #include "common/core/remarks.h"
@@ -105,6 +106,8 @@ struct Model {
     std::array<common::LoadTransfer::Forces, 7> FootValues{};
     // Load sets, force lines, reactions and combinations of the last run.
     ColumnAnalysis analysis;
+    // Buckling parameters, checks, governing records and deflection lines.
+    ColumnDesign design;
     float MaxDeflectionY = 0, MaxDeflectionZ = 0;
     bool NoLoadsEntered = false;
     // Result lines 1 to 3 and the deflection line (Label5 0, 1, 2, 4).

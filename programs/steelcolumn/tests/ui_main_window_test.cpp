@@ -446,3 +446,22 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
     info->ComEnde->click();
     settle();
 }
+
+TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
+{
+    // The start position (IPE 80, G 50 and Q 20 kN centric) is checked.
+    EXPECT_TRUE(form->Label5[0]->text().startsWith(QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = ")));
+    EXPECT_TRUE(form->Label5[1]->text().startsWith(QStringLiteral("max. Ausnutzung für Biegeknicken = ")));
+
+    m().section.PlasticNormalForce = 0;
+    form->RunCalculation();
+    const QString refusal = QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!");
+    EXPECT_EQ(form->Label5[0]->text(), refusal);
+    EXPECT_TRUE(form->Label5[1]->text().isEmpty());
+    EXPECT_TRUE(form->Label5[4]->text().isEmpty());
+    messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
+    form->ComErgEins_Click();
+    messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
+    form->ComErgDruck_Click();
+    settle();
+}

@@ -1,0 +1,95 @@
+#include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/shell/analysis_steps.h"
+#include "programs/steelcolumn/shell/calculation_run.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+using namespace steelcolumn;
+
+namespace {
+
+// Pendulum column H 4 m, IPE 200 (curves a / b) in S235, γM 1,1, no self
+// weight, G 100 kN centric; the section values from the table row.
+Model ipe200Column()
+{
+    Model m;
+    m.ProfileFamily = 1;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 4;
+    m.IncludeSelfWeight = false;
+    common::ProfileTable t;
+    t.setCount(1, 1);
+    int c = 1;
+    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
+                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
+        t.setValue(1, c++, 1, v);
+    ComputeRolledISectionValues(m, t);
+    m.NodeLoadCount = 1;
+    const float node[] = {1, 1, 1, 100, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        m.NodeLoads(1, i + 1) = node[i];
+    return m;
+}
+
+void addWindInZ(Model& m, float q)
+{
+    m.BarLoadCount = 1;
+    const float bar[] = {2, 2, 2, q, q, 0, 0};
+    for (int i = 0; i < 7; ++i)
+        m.BarLoads(1, i + 1) = bar[i];
+}
+
+class DesignRun : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Context::instance().setDecimalSeparator(QLatin1Char(',')); }
+};
+
+} // namespace
+
+TEST_F(DesignRun, ResultLinesOfTheCalculation)
+{
+    Model m = ipe200Column();
+    addWindInZ(m, 2);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    EXPECT_EQ(m.ResultLines[0], QStringLiteral("max. Ausnutzung aus Spannungen (e-p) = 0,33 <= 1,00"));
+    EXPECT_EQ(m.ResultLines[1], QStringLiteral("max. Ausnutzung für Biegeknicken = 0,97 <= 1,00"));
+    EXPECT_EQ(m.ResultLines[2], QStringLiteral("max. Ausnutzung für Biegedrillknicken = 1,12 > 1,00!!!"));
+    EXPECT_TRUE(m.ResultLineRed[2]);
+    EXPECT_FALSE(m.ResultLineRed[0]);
+    // fz = 5·2·4⁴/(384·21000·1943,17·10⁻⁴)·100 = 0,163 cm.
+    EXPECT_EQ(m.ResultLines[4], QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm"));
+    EXPECT_FALSE(m.NoLoadsEntered);
+
+    // Held in z: the shown fz is 0, the deflection in y is computed.
+    m.HeadRestraint = 3;
+    addWindInZ(m, 0);
+    m.BarLoads(1, 2) = 1; // in y now
+    m.BarLoads(1, 4) = m.BarLoads(1, 5) = 2;
+    RunCalculation(m, steps);
+    EXPECT_EQ(m.MaxDeflectionZ, 0.0f);
+    // 5·2·4⁴/(384·21000·142,37·10⁻⁴)·100 = 2,230 cm.
+    EXPECT_NEAR(m.MaxDeflectionY, 2.230, 0.003);
+    EXPECT_EQ(m.ResultLines[2], QStringLiteral("Kein Nachweis für Biegedrillknicken erforderlich!"));
+}
+
+TEST_F(DesignRun, NoLoadsAndNoProfile)
+{
+    Model m = ipe200Column();
+    m.NodeLoadCount = 0;
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    EXPECT_TRUE(m.NoLoadsEntered);
+    EXPECT_TRUE(m.ResultLines[0].isEmpty());
+    EXPECT_EQ(m.ResultLines[2], QStringLiteral("Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"));
+
+    Model empty = ipe200Column();
+    empty.section.PlasticNormalForce = 0;
+    RunCalculation(empty, steps);
+    EXPECT_TRUE(empty.design.NoValidProfile);
+    EXPECT_EQ(empty.ResultLines[0], QStringLiteral("Kein gültiges Profil gewählt - kein Nachweis möglich!"));
+    for (std::size_t i : {1u, 2u, 4u})
+        EXPECT_TRUE(empty.ResultLines[i].isEmpty()) << i;
+}

@@ -1,0 +1,307 @@
+#include "design_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace steelcolumn;
+using namespace steelcolumn::test;
+
+namespace {
+
+constexpr NodeLoadRow centric(int action, double value, double ey = 0, double ez = 0)
+{
+    return {1, 1, action, value, ey, ez};
+}
+
+// Hand values of the IPE 200, H 4 m, curves a / b: Npl,d 621,47 kN,
+// κz = 0,22407 (λ̄z 1,9253), Npl,d·κz = 139,253 kN; Mpl,z,d 9,7331 kNm.
+constexpr double kNplKappaZ = 621.47 * 0.22407;
+
+} // namespace
+
+TEST(ColumnChecks, CentricCompression)
+{
+    Column c(4);
+    c.loads.nodeLoads = {centric(1, 100)};
+    c.check();
+    // Combination 2, 1,35·G: N = −135 kN, n = 135/621,47, buckling about z
+    // 135/139,25 = 0,9695, about y 135/(621,47·0,91758) = 0,2367.
+    EXPECT_EQ(c.d.DesignCase(2), 3);
+    EXPECT_NEAR(c.d.MaxStressUtilisation, 0.2172, 1e-4);
+    EXPECT_NEAR(c.d.MaxBucklingUtilisationZ, 0.9695, 2e-4);
+    EXPECT_NEAR(c.d.MaxBucklingUtilisationY, 0.2367, 2e-4);
+    EXPECT_EQ(c.d.BucklingCombination, 2);
+    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 0,22 <= 1,00");
+    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 0,97 <= 1,00");
+    EXPECT_EQ(shown(c.d.Labels[2]), "Kein Nachweis für Biegedrillknicken erforderlich!");
+    EXPECT_FALSE(c.d.Labels[1].red);
+}
+
+TEST(ColumnChecks, CompressionWithWindInZ)
+{
+    Column c(4);
+    c.loads.nodeLoads = {centric(1, 100)};
+    c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+    c.check();
+    // Combination 4, 1,35·G + 1,50·W: My = 1,5·2·4²/8 = 6 kNm, n 0,2172,
+    // my 6/48,139 = 0,1246: stress 0,9·my + n.
+    const int k = 4;
+    EXPECT_EQ(c.d.DesignCase(k), 5);
+    EXPECT_NEAR(c.d.StressUtilisation(k), 0.9 * 0.12464 + 0.21723, 2e-4);
+    // Δn = 0,23674·0,76326·(0,91758·0,52113)²; Mpl raised 10 % (n > 0,2).
+    EXPECT_NEAR(c.d.DeltaNY(k), 0.0413, 1e-4);
+    EXPECT_NEAR(c.d.BucklingUtilisation(k, 1), 0.23674 + 6 / 52.953 + 0.04131, 5e-4);
+    EXPECT_NEAR(c.d.BucklingUtilisation(k, 2), 0.9695, 2e-4);
+    // ζ 1,12: N_Ki,z,d = π²·21000·142,37/(1,1·400²) = 167,66 kN, c² 397,17 cm²,
+    // M_Ki = 1,12·167,66·19,929/100; λ̄M = √(48,139/37,42); l_lim 85 cm.
+    EXPECT_NEAR(c.d.MomentFactorZeta(k), 1.12, 1e-6);
+    EXPECT_NEAR(c.d.MomentCoefficientBetaMy(k), 1.3, 1e-9);
+    EXPECT_NEAR(c.d.LtbCriticalMoments(k), 37.42, 0.01);
+    EXPECT_NEAR(c.d.LtbLambdaM(k), 1.134, 5e-4);
+    EXPECT_NEAR(c.d.LtbKappaM(k), 0.655, 5e-4);
+    EXPECT_NEAR(c.d.FactorKY(k), 0.781, 5e-4);
+    EXPECT_NEAR(c.d.MaxLtbUtilisation, 0.9695 + 0.7815 * 6 / (48.139 * 0.6553), 1e-3);
+    EXPECT_EQ(c.d.LtbCombination, k);
+    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 0,33 <= 1,00");
+    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 0,97 <= 1,00");
+    EXPECT_EQ(shown(c.d.Labels[2]), "max. Ausnutzung für Biegedrillknicken = 1,12 > 1,00!!!");
+    EXPECT_TRUE(c.d.Labels[2].red);
+}
+
+TEST(ColumnChecks, HeldInYKeepsTheMomentInItsOwnField)
+{
+    Column c(4);
+    c.loads.nodeLoads = {centric(1, 100)};
+    c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+    c.loads.HeadRestraint = 2;
+    c.check();
+    EXPECT_NEAR(c.d.MaxBucklingUtilisation, 0.391, 1e-3);
+    EXPECT_EQ(c.d.BucklingCombination, 4);
+    EXPECT_NEAR(c.d.BucklingMomentY, 6, 1e-3);
+    EXPECT_EQ(c.d.BucklingMomentZ, 0.0);
+    EXPECT_NEAR(c.d.BucklingBetaY, 1.0, 1e-9);
+    EXPECT_NEAR(c.d.BucklingDeltaY, 0.0413, 1e-4);
+    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 0,39 <= 1,00");
+    EXPECT_EQ(shown(c.d.Labels[2]), "Kein Nachweis für Biegedrillknicken erforderlich!");
+
+    // Held in z: the z axis alone, its moment in BucklingMomentZ.
+    Column z(4);
+    z.loads.nodeLoads = {centric(1, 100)};
+    z.loads.barLoads = {{2, 1, 2, 2, 2, 0, 0}};
+    z.loads.HeadRestraint = 3;
+    z.check();
+    EXPECT_NEAR(z.d.BucklingMomentZ, 6, 1e-3);
+    EXPECT_EQ(z.d.BucklingMomentY, 0.0);
+    EXPECT_GT(z.d.MaxBucklingUtilisationZ, 0.9695);
+}
+
+// βm of the pendulum column from its end moments, before the bounds (ηKi
+// 1,5: the bound 1 − 1/ηKi stays below 0,44), and of the cantilever.
+TEST(ColumnChecks, BucklingMomentFactor)
+{
+    // N_Ki,y,d = π²·21000·1943,17/(1,1·400²) = 2288,3 kN; N = 2288,3/1,5.
+    const double n = -2288.3 / 1.5;
+    struct Case {
+        const char* what;
+        int system;
+        double foot, head, beta;
+    } cases[] = {
+        {"same sign", 1, 10, 20, 0.66 + 0.44 * 0.5},
+        {"opposite sign", 1, -10, 20, 0.44},
+        {"equal ends", 1, 20, 20, 1.0},
+        {"cantilever, equal ends", 2, 20, 20, 1.1},
+        {"cantilever, ends 0,2 apart", 2, 20, 20.2, 1.0},
+        // The frame column takes its entered moments: ψ = 10/20.
+        {"frame column", 3, 20, 10, 0.66 + 0.44 * 0.5},
+    };
+    for (const Case& t : cases) {
+        Column c(4, t.system);
+        c.in.FrameDesignMydFoot = t.foot;
+        c.in.FrameDesignMydHead = t.head;
+        c.analyse();
+        setCombination(c.a, 1, t.head, n, 0, 0, 0, [&](double x) { return t.foot + (t.head - t.foot) * x / 4; });
+        c.a.CombinationCount = 1;
+        CheckColumnDesign(c.d, c.in, c.a);
+        EXPECT_NEAR(c.d.BucklingMomentFactorY(1), t.beta, 1e-6) << t.what;
+    }
+}
+
+// A moment line that departs from the straight line between its end moments
+// carries transverse loads: βm = 1,0, not 0,66 + 0,44·ψ. G 60 kN with ey
+// 1 cm, W 1,5 kN/m in y; combination 4: N 81 kN, Mz max 4,104 kNm at
+// x = 1,91 m (1,125·x·(4 − x) − 0,81·x/4), Δn,z 0,04529.
+TEST(ColumnChecks, PendulumWithTransverseLoadTakesBetaOne)
+{
+    struct Case {
+        double ey, mz, utilisation;
+    } cases[] = {
+        {0, 4.5, 81 / kNplKappaZ + 4.5 / 9.7331 + 0.04529},   // 1,09
+        {1, 4.104, 81 / kNplKappaZ + 4.104 / 9.7331 + 0.04529}, // 1,05 (ψ rule: 0,91)
+    };
+    for (const Case& t : cases) {
+        Column c(4);
+        c.loads.nodeLoads = {centric(1, 60, t.ey)};
+        c.loads.barLoads = {{2, 1, 2, 1.5, 1.5, 0, 0}};
+        c.check();
+        EXPECT_NEAR(std::fabs(c.a.CombinationDesignValues(4, 3)), t.mz, 2e-3) << t.ey;
+        EXPECT_NEAR(c.d.BucklingMomentFactorZ(4), 1.0, 1e-9) << t.ey;
+        EXPECT_NEAR(c.d.BucklingUtilisation(4, 2), t.utilisation, 2e-3) << t.ey;
+        EXPECT_TRUE(c.d.Labels[1].red) << t.ey;
+    }
+}
+
+// Tubes have no weak axis: CHS 168,3×8 in S235, γM 1,1: A 40,288 cm²,
+// Npl,d 879,0 kN, Wpl 205,74 cm³, Mpl,d 44,888 kNm; N −260 kN, n 0,2958.
+TEST(ColumnChecks, HollowSectionsTakeTheStrongAxisInteraction)
+{
+    struct Case {
+        const char* what;
+        int family;
+        double my, mz, utilisation;
+    } cases[] = {
+        {"CHS, Mz", 16, 0, 42.6, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, My", 16, 42.6, 0, 0.9 * 42.6 / 44.888 + 0.29579},
+        {"CHS, both", 16, 30, 30, 0.9 * std::sqrt(2.0) * 30 / 44.888 + 0.29579},
+        {"RHS, both", 14, 20, 20, 0.9 * 40 / 44.888 + 0.29579},
+    };
+    for (const Case& t : cases) {
+        Column c(4);
+        c.in.ProfileFamily = t.family;
+        c.in.SectionArea = 40.288;
+        c.in.SectionIy = c.in.SectionIz = 1297;
+        c.in.RadiusOfGyrationY = c.in.RadiusOfGyrationZ = std::sqrt(1297 / 40.288);
+        c.in.PlasticNormalForce = 879.0;
+        c.in.PlasticMomentY = c.in.PlasticMomentZ = 4488.8;
+        c.in.PlasticShearY = c.in.PlasticShearZ = 323.1;
+        c.in.BucklingCurveY = c.in.BucklingCurveZ = "a";
+        c.analyse();
+        setCombination(c.a, 1, t.my, -260, t.mz, 0, 0);
+        c.a.CombinationCount = 1;
+        CheckColumnDesign(c.d, c.in, c.a);
+        EXPECT_NEAR(c.d.StressUtilisation(1), t.utilisation, 1e-3) << t.what;
+        EXPECT_EQ(shown(c.d.Labels[2]), "Kein Nachweis für Biegedrillknicken erforderlich!") << t.what;
+    }
+}
+
+// W −500 kN at ey = ez = 0,5 cm: combination 3 pulls with 750 kN, beyond
+// Npl,d: n = 750/621,47 = 1,207 governs.
+TEST(ColumnChecks, TensionBeyondThePlasticForceFails)
+{
+    Column c(4);
+    c.loads.nodeLoads = {centric(2, -500, 0.5, 0.5)};
+    c.check();
+    EXPECT_EQ(c.d.DesignCase(3), 4);
+    EXPECT_NEAR(c.d.StressUtilisation(3), 750 / 621.47, 1e-4);
+    EXPECT_EQ(shown(c.d.Labels[0]), "max. Ausnutzung aus Spannungen (e-p) = 1,21 > 1,00!!!");
+}
+
+// The governing combination of flexural buckling is the one of the overall
+// maximum: 1,35·G + 1,50·Q centric, 180/139,25 = 1,29.
+TEST(ColumnChecks, BucklingCombinationIsTheOverallMaximum)
+{
+    Column c(4);
+    c.loads.nodeLoads = {centric(1, 100), centric(4, 30)};
+    c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+    c.check();
+    EXPECT_NEAR(c.d.MaxBucklingUtilisation, 180 / kNplKappaZ, 1e-3);
+    EXPECT_EQ(c.d.BucklingCombination, 8);
+    EXPECT_EQ(shown(c.d.Labels[1]), "max. Ausnutzung für Biegeknicken = 1,29 > 1,00!!!");
+}
+
+TEST(ColumnChecks, BiaxialBendingWithoutNormalForce)
+{
+    // N = 0: c = 1, u = mz + n^2,6 + my^2,3 = 0,2 + 0,5^2,3.
+    Column c(4);
+    c.analyse();
+    setCombination(c.a, 1, 0.5 * 48.1393, 0, 0.2 * 9.7331, 0, 0);
+    c.a.CombinationCount = 1;
+    CheckColumnDesign(c.d, c.in, c.a);
+    EXPECT_EQ(c.d.DesignCase(1), 6);
+    EXPECT_NEAR(c.d.StressUtilisation(1), 0.2 + std::pow(0.5, 2.3), 1e-4);
+}
+
+TEST(ColumnChecks, ResultLines)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Column&)> setUp;
+        int line;
+        std::string text;
+    } cases[] = {
+        {"no loads", [](Column&) {}, 2, "Es wurden keine Lasten eingegeben --> Kein Nachweis möglich!"},
+        {"no loads, stress line", [](Column&) {}, 0, ""},
+        {"vz 0,91",
+         [](Column& c) {
+             c.analyse();
+             setCombination(c.a, 1, 5, 0, 0, 0, 0.91 * 135.09);
+             c.a.CombinationCount = 1;
+         },
+         0, "Kombination aus Querkraft- und Normalkrafttragfähigkeit überschritten! Anderes Profil wählen!"},
+        {"shear only",
+         [](Column& c) {
+             c.analyse();
+             setCombination(c.a, 1, 0, 0, 0, 5, 0);
+             c.a.CombinationCount = 1;
+         },
+         0, "max. Ausnutzung aus Spannungen (e-p) = 0,00 <= 1,00"},
+        {"family 19",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.in.ProfileFamily = 19;
+         },
+         2, "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! "},
+        {"no torsion values",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+             c.in.TorsionConstant = c.in.WarpingConstant = 0;
+         },
+         2, "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! "},
+        {"own I profile without dimensions",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+             c.in.ProfileFamily = 18;
+             c.in.ProfileKind = 1;
+             c.in.ProfileDepth = 0;
+         },
+         2, "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! "},
+        {"hollow section",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.loads.barLoads = {{2, 2, 2, 2, 2, 0, 0}};
+             c.in.ProfileFamily = 12;
+         },
+         2, "Kein Nachweis für Biegedrillknicken erforderlich!"},
+        // The impact in z at mid-height governs the stresses: My = 20·4/4 = 20
+        // kNm, n ≤ 0,1: u = 20/48,139.
+        {"accidental",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 10)};
+             c.loads.ImpactLoadZ = 20;
+             c.loads.ImpactHeightZ = 2;
+         },
+         0, "max. Ausnutzung aus Spannungen (e-p) = 0,42 <= 1,00 (außergew. LFK)"},
+        {"no profile",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.in.SectionArea = 0;
+         },
+         0, "Kein gültiges Profil gewählt - kein Nachweis möglich!"},
+        {"no profile, buckling line",
+         [](Column& c) {
+             c.loads.nodeLoads = {centric(1, 100)};
+             c.in.PlasticMomentZ = 0;
+         },
+         1, ""},
+    };
+    for (const Case& t : cases) {
+        Column c(4);
+        t.setUp(c);
+        if (c.a.CombinationCount == 1) {
+            CheckColumnDesign(c.d, c.in, c.a);
+        } else {
+            c.check();
+        }
+        EXPECT_EQ(shown(c.d.Labels[std::size_t(t.line)]), t.text) << t.what;
+    }
+}
