@@ -36,6 +36,7 @@ RunEnd runCalculation(Model& m, RunServices& services)
 {
     const Position& p = m.in;
     m.AnalysisValid = false;
+    m.SystemUnstable = 0;
     DimensionResultArrays(m);
     bool complete = true;
     bool unstable = false;
@@ -46,8 +47,6 @@ RunEnd runCalculation(Model& m, RunServices& services)
             unstable = true;
     };
     stage(services.SolveFrame(m));
-    if (unstable)
-        m.SystemUnstable = 1;
     stage(services.CombineLoadCases(m));
     if (p.FireDesignOn)
         stage(services.CombineFireSituation(m));
@@ -62,7 +61,7 @@ RunEnd runCalculation(Model& m, RunServices& services)
     }
     if (p.UpliftCheckOn)
         stage(services.ComputeUpliftForces(m));
-    if (unstable || m.SystemUnstable == 1) {
+    if (unstable) {
         m.SystemUnstable = 1;
         m.AnalysisValid = false;
         return RunEnd::Unstable;

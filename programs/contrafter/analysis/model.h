@@ -240,6 +240,11 @@ struct Model {
     common::PositionRemarks remarks;
     std::vector<common::PlaceRecord> PlaceList;
     int UserPlaceCount = 0;
+    // The site dialog's record (1..), the snow rule's last sk and the
+    // altitude increase of the wind.
+    int SiteIndex = 1;
+    float ComputedSnowLoadSk = 0;
+    Int16 AltitudeWindIncrease = 0;
     // Record 1 and 2 of the data file.
     common::Cell ProjectName;
     QString PositionNumber = QStringLiteral("1");
