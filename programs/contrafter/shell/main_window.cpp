@@ -381,6 +381,8 @@ void Form1::buildWindow()
     auto* m = new QLabel(QStringLiteral(" M"), sectionFrame);
     platform::setTwipsGeometry(m, 7120, 300, 300, 200);
     TextBox2[4] = makeBox(sectionFrame, QStringLiteral("TextBox2_4"), kTextBox2[4], 7420, 180, 200, 400);
+    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]})
+        pinned_[b] = {platform::twipsLeft(b), platform::twipsWidth(b)};
     for (platform::ValueBox2* b : Textbox5) {
         connect(b, &platform::ValueBoxBase::gotFocus, this, [this] { guarded([&] { Textbox5_GotFocus(); }); });
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox5_LostFocus(); }); });
@@ -551,6 +553,13 @@ void Form1::Form_KeyPress(int& keyAscii)
 void Form1::Form_Resize()
 {
     relayout_.Resize();
+    // The section line keeps its fields' places and widths in its strip.
+    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]}) {
+        const auto pin = pinned_.find(b);
+        if (pin != pinned_.end())
+            platform::setTwipsGeometry(b, pin->second.first, platform::twipsTop(b), pin->second.second,
+                platform::twipsHeight(b));
+    }
     const double width = platform::twipsWidth(Tabelle1);
     Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
     if (model().in.SpanCount > 0)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QLabel;
@@ -190,6 +191,8 @@ private:
     QString lastFileName_;
     std::function<void()> endProgram_;
     common::FormResize relayout_{QStringList(), true};
+    // Left edge and width (twips) of the fields the re-layout must not move.
+    std::map<QWidget*, std::pair<double, double>> pinned_;
 };
 
 } // namespace contrafter

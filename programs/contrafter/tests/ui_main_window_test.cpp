@@ -262,6 +262,15 @@ TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
     EXPECT_EQ(form->FileSaved(), 0);
     EXPECT_TRUE(form->PendingFileCommand.isEmpty());
     EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    // A save that fails stops it too: the folder does not exist.
+    state.suite.project.CurrentFileName = Cell(file(QStringLiteral("fehlt/p.ct3")));
+    form->CmDialog1.FileName = file(QStringLiteral("fehlt/p.ct3"));
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
     // "Abbrechen" changes nothing either.
     messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbCancel);
     form->mnuFOpen_Click();
