@@ -301,7 +301,8 @@ void Form1::buildWindow()
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
     platform::setTwipsGeometry(Tabelle1, 120, 240, 4020, 2655);
     const double tops1[4] = {3420, 3780, 4140, 3060};
-    for (int i = 0; i < 4; ++i) {
+    // Created top to bottom: Enter moves down the fields.
+    for (int i : {3, 0, 1, 2}) {
         Textbox1[std::size_t(i)] = makeBox(frame1, QStringLiteral("Textbox1_%1").arg(i), kTextbox1[i], 120,
             tops1[i], 1800, 400);
         connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
