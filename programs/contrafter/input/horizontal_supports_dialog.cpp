@@ -74,7 +74,12 @@ void HorizontalSupportsDialog::Form_Load()
         c->setEnabled(true);
         c->setValue(m_.in.HorizontalSupport.inRange(j) && m_.in.HorizontalSupport(j) == 1 ? 1 : 0);
     }
-    // The rafter as a thick sloping line with its supports.
+    drawRafter();
+}
+
+void HorizontalSupportsDialog::drawRafter()
+{
+    Picture1->Cls();
     Picture1->setScaleMode(platform::vbTwips);
     Picture1->setDrawWidth(6);
     Picture1->Line(kLeft, kBottom, kRight, kTop, platform::QBColor(0));
@@ -90,6 +95,7 @@ void HorizontalSupportsDialog::Form_Load()
 void HorizontalSupportsDialog::Form_Resize()
 {
     setTopmost(true);
+    drawRafter();
 }
 
 void HorizontalSupportsDialog::Command2_Click()

@@ -39,6 +39,7 @@ protected:
 
 private:
     int supports() const;
+    void drawRafter();
     Model& m_;
     std::function<void()> zuweisen_;
 };

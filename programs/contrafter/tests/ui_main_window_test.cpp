@@ -431,6 +431,13 @@ TEST_F(Contrafter, HorizontalSupportsHoldTheirNodes)
     auto* d = openWindow<HorizontalSupportsDialog>();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(form->isEnabled());
+    // The rafter is drawn: dark pixels on the white picture.
+    const QImage picture = d->Picture1->Image();
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 100);
     for (int j = 0; j < 11; ++j) {
         EXPECT_EQ(d->Check1[std::size_t(j)]->isEnabled(), j < 4) << j;
         EXPECT_EQ(d->Check1[std::size_t(j)]->Value(), j == 0 ? 1 : 0) << j;
