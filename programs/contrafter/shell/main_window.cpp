@@ -165,6 +165,10 @@ Form1::Form1(ContrafterState& state)
 
 Form1::~Form1()
 {
+    // The table ends an open edit when it goes: no handler of ours then.
+    Tabelle1->ClickRow = nullptr;
+    Tabelle1->OnStartEditing = nullptr;
+    Tabelle1->OnEndEditing = nullptr;
     delete dialog_.data();
     disconnect(qApp, nullptr, this, nullptr);
     for (QObject* o : findChildren<QObject*>())

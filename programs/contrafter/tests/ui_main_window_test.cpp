@@ -517,3 +517,17 @@ TEST_F(Contrafter, SystemGraphicWindowFollowsTheCurrentDrawing)
     form->Toolbar1_ButtonClick(22);
     EXPECT_EQ(state.CurrentGraphic, 1);
 }
+
+TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
+{
+    form->Tabelle1->setValue(Cell(2), Cell(1), Cell(4.25));
+    form->Zuweisen();
+    form->show();
+    settle();
+    form->resize(form->width() + 150, form->height() + 90);
+    settle();
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(1), 3.0);
+    EXPECT_EQ(span(2), 4.25);
+    EXPECT_EQ(state.GraphicDrawn, 1);
+}
