@@ -8,7 +8,7 @@ cmake_minimum_required(VERSION 3.25)
 # another program owns and shares: steelbeam and timberbeam the beam rules,
 # file commands and beam dialogs of rcbeam; timberwall the fastener
 # capacities of timberdiaphragm.
-set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam" "timberwall:timberdiaphragm")
+set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbeam:rcbeam" "timberwall:timberdiaphragm")
 
 set(layers platform common controls programs)
 

@@ -1,0 +1,65 @@
+#pragma once
+
+// Stand-ins for what later work builds: the load steps of the input
+// transfer, the solver and design stages, the input dialogs of the loads and
+// the design parameters, the main-window drawings, the print dialog and the
+// result windows.
+
+#include "programs/contrafter/analysis/calculation.h"
+#include "programs/contrafter/analysis/input_transfer.h"
+
+#include "platform/ui/form.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+class PictureBox;
+}
+
+namespace contrafter {
+
+// The load steps: no loads yet, no partial load.
+class StandInInputSteps : public InputTransferServices {
+public:
+    void PrepareWindCoefficients(Model&) override {}
+    void PrepareAdditionalLoads(Model& m) override { m.PartialLoadOn = 0; }
+    void ComputeDeadAndSnowLoads(Model&) override {}
+    void BuildLoadCases(Model&) override {}
+    void AddPartialTrapezoidLoads(Model&) override {}
+    void TransferAdditionalLoads(Model&) override {}
+};
+
+// The solver finds a rafter without a horizontally held support unstable,
+// as the real one will; every other stage leaves its results unset.
+class StandInRunServices : public RunServices {
+public:
+    StageResult SolveFrame(Model& m) override;
+    StageResult CombineLoadCases(Model&) override { return StageResult::NotComputed; }
+    StageResult CombineFireSituation(Model&) override { return StageResult::NotComputed; }
+    StageResult CheckDeflections(Model&) override { return StageResult::NotComputed; }
+    StageResult CollectSupportForces(Model&) override { return StageResult::NotComputed; }
+    StageResult DesignCrossSection(Model&) override { return StageResult::NotComputed; }
+    StageResult DesignFireResistance(Model&) override { return StageResult::NotComputed; }
+    StageResult CombineBearingForces(Model&) override { return StageResult::NotComputed; }
+    StageResult CheckBearingPressure(Model&) override { return StageResult::NotComputed; }
+    StageResult ComputeUpliftForces(Model&) override { return StageResult::NotComputed; }
+};
+
+// A window not built yet: its caption and "Zurück", which runs the window's
+// follow-up and closes it.
+class StandInDialog : public platform::Form {
+public:
+    StandInDialog(const QString& caption, std::function<void()> onReturn);
+    void Command1_Click();
+
+private:
+    std::function<void()> onReturn_;
+};
+
+// The drawings of the system: with its base loads (1) or its additional
+// loads (2), as a line sketch of the rafter with its supports.
+void drawStandInSystem(platform::PictureBox& picture, const Model& m, int graphic, bool values);
+
+} // namespace contrafter

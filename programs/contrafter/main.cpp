@@ -1,0 +1,20 @@
+#include "programs/contrafter/shell/main_window.h"
+#include "programs/contrafter/shell/splash_texts.h"
+#include "programs/contrafter/shell/state.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    contrafter::ContrafterState state;
+    contrafter::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, contrafter::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+// Qt first: moc reads the standard headers after it.
+#include <QPointer>
+
+#include "programs/contrafter/analysis/input_transfer.h"
+
+#include "common/ui/form_resize.h"
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class ComboBox;
+class PictureBox;
+class ScrollBar;
+class ValueBox2;
+class ZoomFrame;
+}
+
+namespace sheetbox::v2 {
+class SheetBox;
+}
+
+namespace contrafter {
+
+struct ContrafterState;
+struct Model;
+struct ResultLabel;
+class RunServices;
+
+// The main window: span table, geometry, section and material inputs, the
+// nine result labels, the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+    Q_OBJECT
+public:
+    explicit Form1(ContrafterState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    sheetbox::v2::SheetBox* Tabelle1 = nullptr;
+    std::array<platform::ValueBox2*, 4> Textbox1{};
+    std::array<platform::ValueBox2*, 8> TextBox2{};
+    std::array<platform::ValueBox2*, 4> Textbox5{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* ComGLast = nullptr;
+    QPushButton* ComZLast = nullptr;
+    QPushButton* ComBemOpt = nullptr;
+    QPushButton* ComStartCalc = nullptr;
+    QPushButton* ComInfo3 = nullptr;
+    QPushButton* ComProfile = nullptr;
+    platform::ComboBox* MaterialBox = nullptr;
+    platform::ComboBox* ComboMat = nullptr;
+    std::array<QLabel*, 9> Label2{};
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+    platform::CommonDialog CmDialog3;
+
+    // --- window state ---
+    QString PendingFileCommand;
+    int InputLoading = 0;
+    int SelectedSpanRow = 0;
+    float ZoomClickCount = 0;
+    // Slots 1 to 10.
+    std::array<float, 11> PreviousInputValues{};
+    std::array<float, 11> PreviousSpanLengths{};
+
+    ContrafterState& state() { return state_; }
+    Model& model();
+    int& FileSaved();
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // The calculation stages and the load steps; the stand-ins unless a test
+    // sets others.
+    void setRunServices(RunServices* services) { services_ = services; }
+    void setInputSteps(InputTransferServices* steps) { steps_ = steps; }
+
+    // --- members ---
+    // The controls as plain values.
+    MainInputs mainInputs() const;
+    void Zuweisen();
+    void Ruecksetzen();
+    void RunCalculation();
+    void LoadUserMaterials();
+    // The current drawing again: the system with base loads (0, 1) or with
+    // additional loads (2).
+    void drawCurrent();
+    void Zeichnen1();
+    void Zeichnen2();
+    // False when the position was not written (the old file stays).
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void NewDataFile();
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void Toolbar1_ButtonClick(int index);
+    void Tabelle1_ClickRow();
+    void Tabelle1_GotFocus();
+    void Tabelle1_OnStartEditing();
+    void Tabelle1_OnEndEditing();
+    void Textbox1_GotFocus();
+    void Textbox1_LostFocus(int index);
+    void TextBox2_GotFocus();
+    void TextBox2_LostFocus();
+    void Textbox5_GotFocus();
+    void Textbox5_LostFocus();
+    void MaterialBox_Click();
+    void ComboMat_Click();
+    void ComProfile_Click();
+    void ComStartCalc_Click();
+    void Command1_Click();
+    void ComGLast_Click();
+    void ComZLast_Click();
+    void ComBemOpt_Click();
+    void Picture1_Click();
+    void Picture2_Click();
+
+    void AskSaveBeforeFileCommand();
+    // False when the position was not saved (cancelled or failed).
+    bool SaveBeforeFileCommand();
+    void RunFileCommandWithoutSave();
+    bool ChooseFileToSave(bool carryOn);
+    void ChooseFileToOpen();
+
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override;
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+    void Form_Resize() override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    void setUpSpanTable(bool twoRows);
+    void fillSpanTable();
+    void setNewPositionControls();
+    void setControlsFromModel();
+    void showMaterialValues(int userMaterial);
+    void showLabels(const std::array<ResultLabel, 9>& labels);
+    void clawDepthCorrection();
+    // The result command of the toolbar: false when the system is unstable.
+    bool resultAccess();
+    void showDialog(platform::Form* dialog);
+    void showSystemGraphicWindow();
+    void takeProjectIntoModel();
+    void takeProjectFromModel();
+    void printerSetup();
+    void zoomClick(bool onCanvas);
+    void resetZoom();
+    platform::ZoomFrame& zoomFrame();
+
+    ContrafterState& state_;
+    std::unique_ptr<RunServices> standIns_;
+    std::unique_ptr<InputTransferServices> standInSteps_;
+    RunServices* services_ = nullptr;
+    InputTransferServices* steps_ = nullptr;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
+    QPointer<platform::Form> dialog_;
+    bool tableHasFocus_ = false;
+    bool saveAsked_ = false;
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    std::function<void()> endProgram_;
+    common::FormResize relayout_{QStringList(), true};
+    // Left edge and width (twips) of the fields the re-layout must not move.
+    std::map<QWidget*, std::pair<double, double>> pinned_;
+};
+
+} // namespace contrafter

@@ -1,0 +1,64 @@
+#include "programs/contrafter/shell/system_graphic_window.h"
+
+#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/app/placeholders/stand_ins.h"
+
+#include "common/ui/guarded.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/window_shrink.h"
+
+#include <QPushButton>
+#include <QStyle>
+
+namespace contrafter {
+
+SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, bool values,
+    platform::ColorValue background)
+    : m_(m)
+    , graphic_(graphic)
+    , values_(values)
+{
+    setWindowTitle(graphic == 2 ? QStringLiteral("  grafische Darstellung von System und Zusatzlasten")
+                                : QStringLiteral(" grafische Darstellung von System und Grundlasten"));
+    platform::setTwipsSize(this, 15270, graphic == 2 ? 11070 : 11055);
+    setFixedBorder(true);
+    setControlBox(false);
+    Picture1 = new platform::PictureBox(this);
+    platform::setTwipsGeometry(Picture1, 120, 120, 15015, 10335);
+    Picture1->setBackColor(background);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    Picture1->QWidget::setFont(f);
+    ComEnde = new QPushButton(this);
+    ComEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
+    platform::setTwipsGeometry(ComEnde, 120, 10560, 15015, 375);
+    connect(ComEnde, &QPushButton::clicked, this,
+        [this] { common::guarded([this] { ComEnde_Click(); }, QStringLiteral(" Fehler")); });
+}
+
+void SystemLoadGraphicWindow::Form_Load()
+{
+    Zeichnen111();
+}
+
+void SystemLoadGraphicWindow::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void SystemLoadGraphicWindow::Zeichnen111()
+{
+    drawStandInSystem(*Picture1, m_, graphic_, values_);
+}
+
+void SystemLoadGraphicWindow::ComEnde_Click()
+{
+    if (!platform::shrinkWindow(*this, 600, 1000))
+        return;
+    unload();
+}
+
+} // namespace contrafter

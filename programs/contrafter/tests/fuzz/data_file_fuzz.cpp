@@ -1,0 +1,46 @@
+// The data file of a position: whatever it holds, a refused file leaves the
+// position as it was, and what was read saves, opens and saves again to the
+// same bytes.
+
+#include "programs/contrafter/analysis/data_file.h"
+
+#include "platform/testing/fuzz_support.h"
+
+#include <cstdint>
+
+using namespace contrafter;
+using platform::fuzz::check;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    platform::fuzz::programFolder();
+    Model fresh;
+    setNewPosition(fresh);
+    platform::fuzz::writeSeed("new_position", dataFileBytes(fresh));
+    Model m = fresh;
+    m.in.SpanCount = 3;
+    m.in.SpanLength(3) = 4;
+    m.in.AdditionalLoadCount = 2;
+    m.in.AdditionalLoads(2, 1) = 99;
+    m.remarks.RemarkLineCount = 1;
+    m.remarks.RemarkLines(1) = QStringLiteral("Zeile, eins");
+    platform::fuzz::writeSeed("position", dataFileBytes(m));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Model m;
+    setNewPosition(m);
+    m.PositionText = QStringLiteral("vorher");
+    const QByteArray before = dataFileBytes(m);
+    if (!readDataBytes(platform::fuzz::bytesOf(data, size), m)) {
+        check(dataFileBytes(m) == before, "a refused file changed the position");
+        return 0;
+    }
+    const QByteArray once = dataFileBytes(m);
+    Model back;
+    check(readDataBytes(once, back), "a saved position is refused");
+    check(dataFileBytes(back) == once, "save, open, save changed the bytes");
+    return 0;
+}

@@ -1,0 +1,533 @@
+#include "ui_test_support.h"
+
+#include "programs/contrafter/analysis/calculation.h"
+#include "programs/contrafter/analysis/data_file.h"
+#include "programs/contrafter/input/horizontal_supports_dialog.h"
+#include "programs/contrafter/shell/system_graphic_window.h"
+
+#include "controls/sheetbox/sheetbox2.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace contrafter;
+using common::Cell;
+using contrafter::test::MainWindowTest;
+using contrafter::test::openWindow;
+using contrafter::test::readAll;
+using contrafter::test::settle;
+using contrafter::test::writeAll;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString kEndQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
+const QString kFieldReset = QStringLiteral("M + N Feld : eta nicht berechnet ! ");
+
+// Stages that all run and leave a hand-set design.
+class DoneServices : public RunServices {
+public:
+    int runs = 0;
+    StageResult SolveFrame(Model&) override
+    {
+        ++runs;
+        return StageResult::Done;
+    }
+    StageResult CombineLoadCases(Model& m) override
+    {
+        m.res.GoverningCombinationField = 1;
+        m.res.CombinationNames(1) = QStringLiteral("g+s");
+        return StageResult::Done;
+    }
+    StageResult CombineFireSituation(Model&) override { return StageResult::Done; }
+    StageResult CheckDeflections(Model&) override { return StageResult::Done; }
+    StageResult CollectSupportForces(Model&) override { return StageResult::Done; }
+    StageResult DesignCrossSection(Model& m) override
+    {
+        m.res.EtaBending = 0.5;
+        return StageResult::Done;
+    }
+    StageResult DesignFireResistance(Model&) override { return StageResult::Done; }
+    StageResult CombineBearingForces(Model&) override { return StageResult::Done; }
+    StageResult CheckBearingPressure(Model&) override { return StageResult::Done; }
+    StageResult ComputeUpliftForces(Model&) override { return StageResult::Done; }
+};
+
+class Contrafter : public MainWindowTest {
+protected:
+    QString label(int i) const { return form->Label2[std::size_t(i)]->text(); }
+    double span(int row) const { return form->Tabelle1->Value(Cell(row), Cell(1)).num(); }
+    // A typed entry as the user leaves the field.
+    static void type(platform::ValueBox2* b, const QString& text)
+    {
+        b->field()->setText(text);
+        b->commitEntry();
+    }
+    void calculated(DoneServices& s)
+    {
+        form->setRunServices(&s);
+        form->ComStartCalc_Click();
+        ASSERT_TRUE(form->model().AnalysisValid);
+        ASSERT_NE(label(4), kFieldReset);
+    }
+};
+
+class ContrafterAtStart : public Contrafter {
+protected:
+    ContrafterAtStart() { closeProjectDialogAtStart = false; }
+};
+
+} // namespace
+
+TEST_F(ContrafterAtStart, ShowsTheDefaultRafterBehindTheProjectDialog)
+{
+    // No "Bset.dat", "Bdat.dat", "Holzwerte.dat" or "Standard.dat": start-up goes on.
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
+    EXPECT_NE(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(form->statusBar()->panelText(2), QStringLiteral(" Contira - DIN 1052 (2008)"));
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(1), 3.0);
+    EXPECT_EQ(span(2), 2.5);
+    const struct {
+        platform::ValueBox2* box;
+        double value;
+    } fields[] = {
+        {form->Textbox1[0], 0.8}, {form->Textbox1[1], 0}, {form->Textbox1[2], 35}, {form->Textbox1[3], 2},
+        {form->TextBox2[0], 3}, {form->TextBox2[1], 24}, {form->TextBox2[2], 14}, {form->TextBox2[3], 21},
+        {form->TextBox2[4], 1.3}, {form->TextBox2[5], 11000}, {form->TextBox2[6], 10}, {form->TextBox2[7], 690},
+        {form->Textbox5[0], 8}, {form->Textbox5[1], 16}, {form->Textbox5[2], 1}, {form->Textbox5[3], 67},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.box->value(), f.value) << f.box->objectName().toStdString();
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_EQ(form->MaterialBox->ListCount(), 29);
+    EXPECT_FALSE(form->TextBox2[1]->inputenabled());
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    EXPECT_EQ(label(4), kFieldReset);
+    EXPECT_EQ(label(1), QStringLiteral("M + N Stütze : eta nicht berechnet ! "));
+    EXPECT_EQ(label(3), QStringLiteral("Durchbiegung: eta nicht berechnet ! "));
+    EXPECT_EQ(form->FileSaved(), 1);
+    const Model& m = form->model();
+    EXPECT_FALSE(m.AnalysisValid);
+    EXPECT_NEAR(m.TotalLength, 6.3, 1e-6);
+    EXPECT_EQ(m.in.SnowLoadSk, 0.89f);
+    EXPECT_EQ(m.in.SnowZone, 3);
+    EXPECT_EQ(m.in.ReservedFlagA, 1);
+    EXPECT_EQ(state.GraphicDrawn, 1);
+    closeProjectDialog();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Contrafter, ClosingAsksTheEndQuestionAndWritesTheProjectList)
+{
+    messages.expectExactly(kEndQuestion, QStringLiteral("Achtung"), platform::vbNo);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Bdat.dat"))));
+    // Unsaved changes: the close box asks to save first; "Abbrechen" keeps the program.
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    messages.expectExactly(kEndQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(Contrafter, KeysMarkTheFileUnsavedAndEnterMovesOn)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* e = form->Textbox1[2]->field();
+    e->setFocus();
+    ASSERT_EQ(form->FileSaved(), 1);
+    // A key without a change marks the file unsaved.
+    QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QApplication::sendEvent(e, &five);
+    EXPECT_EQ(form->FileSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_FALSE(form->Textbox1[2]->isAncestorOf(QApplication::focusWidget()));
+    // A save marks it saved again.
+    dialogs->answerFile(file(QStringLiteral("k")));
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 1);
+}
+
+TEST_F(Contrafter, SavedNamesAndTheWrongExtension)
+{
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"Dach", "Dach.ct3"}, {"Haus.ct3", "Haus.ct3"}, {"Dach.CT3", "Dach.CT3.ct3"}};
+    for (const auto& c : cases) {
+        state.suite.project.CurrentFileName = Cell(QString());
+        form->CmDialog1.FileName.clear();
+        dialogs->answerFile(file(QString::fromLatin1(c.chosen)));
+        form->mnuFSave_Click();
+        EXPECT_TRUE(QFileInfo::exists(file(QString::fromLatin1(c.written)))) << c.chosen;
+        EXPECT_EQ(form->windowTitle(), file(QString::fromLatin1(c.written)));
+        EXPECT_EQ(form->FileSaved(), 1);
+    }
+    // Proposed name of a position never saved: its number.
+    EXPECT_EQ(dialogs->fileRequests().front().fileName, QStringLiteral("1"));
+
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    const QString upper = file(QStringLiteral("x.CT3"));
+    writeAll(upper, dataFileBytes(form->model()));
+    messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->FileSaved() = 1;
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->model().in.RoofPitch, 25);
+}
+
+TEST_F(Contrafter, SaveOpenSaveKeepsTheBytesAndTheWindowShowsTheFile)
+{
+    Model m = form->model();
+    setNewPosition(m);
+    m.in.SpanCount = 3;
+    m.in.SpanLength(3) = 4;
+    m.in.AdditionalLoadCount = 2;
+    m.in.AdditionalLoads(1, 1) = 1;
+    m.in.AdditionalLoads(2, 1) = 99;
+    m.in.MaterialIndex = 19;
+    m.in.Fmk = 25.5; // not the table's 24: the file's value stays
+    m.in.SectionHeight = 20;
+    m.in.ClawDepth = 4;
+    const QString path = file(QStringLiteral("pos.ct3"));
+    ASSERT_TRUE(saveDataFile(path, m));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Tabelle1->Rows(), 3);
+    EXPECT_EQ(span(3), 4.0);
+    EXPECT_EQ(form->Textbox1[3]->value(), 3);
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
+    EXPECT_EQ(form->TextBox2[1]->value(), 25.5);
+    EXPECT_EQ(form->TextBox2[2]->value(), 14); // the file's, not GL24h's 16.5
+    EXPECT_EQ(form->TextBox2[0]->value(), 4);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(label(4), kFieldReset);
+    EXPECT_NEAR(form->model().TotalLength, 3 + 2.5 + 4 + 0.8, 1e-6);
+    // Saved from the window, opened and saved again: the same bytes.
+    form->mnuFSave_Click();
+    EXPECT_EQ(form->FileSaved(), 1);
+    const QByteArray first = readAll(path);
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), first);
+}
+
+TEST_F(Contrafter, DamagedFileIsRefusedAndThePositionStays)
+{
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    QByteArray bytes = dataFileBytes(form->model());
+    // Line 26, the span count: 11.
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[25] = "11\r";
+    const QString damaged = file(QStringLiteral("kaputt.ct3"));
+    writeAll(damaged, lines.join('\n'));
+    form->FileSaved() = 1;
+    messages.expectExactly(kWrongFile, QStringLiteral(" Fehler"));
+    dialogs->answerFile(damaged);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral(" BRAMIL SOFTWARE 2011"));
+}
+
+TEST_F(Contrafter, YesThenCancelledSaveStopsTheNewPosition)
+{
+    form->Textbox1[2]->setValue(25);
+    form->Zuweisen();
+    form->FileSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_TRUE(form->PendingFileCommand.isEmpty());
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    // A save that fails stops it too: the folder does not exist.
+    state.suite.project.CurrentFileName = Cell(file(QStringLiteral("fehlt/p.ct3")));
+    form->CmDialog1.FileName = file(QStringLiteral("fehlt/p.ct3"));
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+    form->mnuFNew_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    // "Abbrechen" changes nothing either.
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei öffnen"), platform::vbCancel);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->Textbox1[2]->value(), 25);
+}
+
+TEST_F(Contrafter, NewPositionAndOpenedFileStartThePositionValuesAfresh)
+{
+    Position& p = form->model().in;
+    p.ShearIncrease = true;
+    p.SnowOverhangReduced = true;
+    p.LeeUnderwindSuction = true;
+    p.FinishOnRightCantilever = true;
+    p.PurlinWidth = 16;
+    form->FileSaved() = 1;
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    EXPECT_FALSE(form->model().in.ShearIncrease);
+    EXPECT_FALSE(form->model().in.SnowOverhangReduced);
+    EXPECT_FALSE(form->model().in.LeeUnderwindSuction);
+    EXPECT_FALSE(form->model().in.FinishOnRightCantilever);
+    EXPECT_EQ(form->model().in.PurlinWidth, 10.0f);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+
+    const QString path = file(QStringLiteral("p.ct3"));
+    ASSERT_TRUE(saveDataFile(path, form->model()));
+    form->model().in.ShearIncrease = true;
+    form->FileSaved() = 1;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_FALSE(form->model().in.ShearIncrease);
+}
+
+TEST_F(Contrafter, ClawDepthSpacingAndSpanCountCorrectThemselves)
+{
+    // A claw depth of h becomes h / 4 when a field of its groups is left.
+    for (auto leave : {&Form1::TextBox2_LostFocus, &Form1::Textbox5_LostFocus}) {
+        form->TextBox2[0]->setValue(16);
+        (form.get()->*leave)();
+        EXPECT_EQ(form->TextBox2[0]->value(), 4);
+    }
+    form->TextBox2[0]->setValue(16);
+    form->Textbox1_LostFocus(0);
+    EXPECT_EQ(form->TextBox2[0]->value(), 16); // not a field of those groups
+    form->TextBox2_LostFocus();
+    // A spacing below b becomes b.
+    form->Textbox5[3]->setValue(6);
+    form->Textbox5_LostFocus();
+    EXPECT_EQ(form->Textbox5[3]->value(), 8);
+
+    // Two spans to four: two rows of 2.5 m; four to three: the last goes.
+    form->Tabelle1->setValue(Cell(2), Cell(1), Cell(2.0));
+    form->Textbox1_GotFocus();
+    form->Textbox1[3]->setValue(4);
+    form->Textbox1_LostFocus(3);
+    ASSERT_EQ(form->Tabelle1->Rows(), 4);
+    EXPECT_EQ(span(3), 2.5);
+    EXPECT_EQ(span(4), 2.5);
+    form->Textbox1_GotFocus();
+    form->Textbox1[3]->setValue(3);
+    form->Textbox1_LostFocus(3);
+    ASSERT_EQ(form->Tabelle1->Rows(), 3);
+    EXPECT_EQ(span(2), 2.0);
+    EXPECT_NEAR(form->model().TotalLength, 3 + 2 + 2.5 + 0.8, 1e-6);
+    // Typed counts outside 1..10 are held back.
+    type(form->Textbox1[3], QStringLiteral("11"));
+    EXPECT_EQ(form->Textbox1[3]->value(), 3);
+    type(form->Textbox1[3], QStringLiteral("0"));
+    EXPECT_EQ(form->Textbox1[3]->value(), 3);
+}
+
+TEST_F(Contrafter, MaterialsPutTheirValues)
+{
+    form->MaterialBox->setListIndex(18);
+    const double gl24h[5] = {24, 16.5, 24, 11600, 720};
+    const int boxes[5] = {1, 2, 3, 5, 7};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(form->TextBox2[std::size_t(boxes[i])]->value(), gl24h[i]) << boxes[i];
+        EXPECT_FALSE(form->TextBox2[std::size_t(boxes[i])]->inputenabled()) << boxes[i];
+    }
+    form->Zuweisen();
+    // E0,05 = 5/6 * 11600, G05 = 5/6 * 720.
+    EXPECT_NEAR(form->model().E005, 9666.6667, 1e-3);
+    EXPECT_NEAR(form->model().G005, 600, 1e-9);
+    form->MaterialBox->setListIndex(5);
+    form->Zuweisen();
+    // C24: 2/3 of 11000 and of 690.
+    EXPECT_NEAR(form->model().E005, 7333.3333, 1e-3);
+    EXPECT_NEAR(form->model().G005, 460, 1e-9);
+
+    // A user material whose G,mean is 0 shows 700.
+    form->model().userMaterials.at(1).values[common::UserMaterial::Fmk] = Cell(30.0);
+    form->MaterialBox->setListIndex(28);
+    EXPECT_TRUE(form->TextBox2[1]->inputenabled());
+    EXPECT_TRUE(form->ComboMat->isEnabled());
+    EXPECT_EQ(form->TextBox2[1]->value(), 30);
+    EXPECT_EQ(form->TextBox2[7]->value(), 700);
+    EXPECT_EQ(form->TextBox2[5]->value(), 10000);
+}
+
+TEST_F(Contrafter, EveryInputChangeDropsTheResultsAndUnchangedInputKeepsThem)
+{
+    DoneServices s;
+    calculated(s);
+    EXPECT_EQ(s.runs, 1);
+    // A second press without a change calculates nothing.
+    form->ComStartCalc_Click();
+    EXPECT_EQ(s.runs, 1);
+    // Leaving a geometry field unchanged keeps the results.
+    form->Textbox1_GotFocus();
+    form->Textbox1_LostFocus(2);
+    EXPECT_TRUE(form->model().AnalysisValid);
+
+    const std::function<void()> changes[] = {
+        [&] {
+            form->Textbox1_GotFocus();
+            form->Textbox1[2]->setValue(30);
+            form->Textbox1_LostFocus(2);
+        },
+        [&] { form->TextBox2_LostFocus(); }, // always, changed or not
+        [&] {
+            form->Textbox5_GotFocus();
+            form->Textbox5[1]->setValue(20);
+            form->Textbox5_LostFocus();
+        },
+        [&] {
+            form->Tabelle1_GotFocus();
+            form->Tabelle1->setValue(Cell(1), Cell(1), Cell(3.5));
+            form->Tabelle1_OnEndEditing();
+        },
+        [&] { form->MaterialBox->setListIndex(7); },
+        [&] { form->ComBemOpt_Click(); },
+    };
+    int k = 0;
+    for (const auto& change : changes) {
+        calculated(s);
+        form->FileSaved() = 1;
+        change();
+        EXPECT_FALSE(form->model().AnalysisValid) << k;
+        // The design parameters reset the labels when their dialog commits.
+        if (k != 5) {
+            EXPECT_EQ(label(4), kFieldReset) << k;
+        }
+        EXPECT_EQ(form->FileSaved(), k == 1 ? 1 : 0) << k;
+        if (auto* d = form->openDialog())
+            d->unload();
+        settle();
+        ++k;
+    }
+    EXPECT_NEAR(form->model().TotalLength, 3.5 + 2.5 + 0.8, 1e-6);
+}
+
+TEST_F(Contrafter, HorizontalSupportsHoldTheirNodes)
+{
+    form->Textbox1[3]->setValue(3);
+    form->Textbox1_LostFocus(3);
+    form->Command1_Click();
+    auto* d = openWindow<HorizontalSupportsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    // The rafter is drawn: dark pixels on the white picture.
+    const QImage picture = d->Picture1->Image();
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 64 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+    for (int j = 0; j < 11; ++j) {
+        EXPECT_EQ(d->Check1[std::size_t(j)]->isEnabled(), j < 4) << j;
+        EXPECT_EQ(d->Check1[std::size_t(j)]->Value(), j == 0 ? 1 : 0) << j;
+    }
+    d->Command2_Click();
+    d->Check1[0]->setValue(0);
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    const Model& m = form->model();
+    const Int16 expected[5] = {0, 1, 1, 1, 0};
+    for (int j = 1; j <= 5; ++j)
+        EXPECT_EQ(m.in.HorizontalSupport(j), expected[j - 1]) << j;
+    // Support 1 is node 2 behind the left cantilever: now free horizontally.
+    EXPECT_EQ(m.rafter.SupportFixity(2, 1), 1);
+    EXPECT_EQ(m.rafter.SupportFixity(3, 1), 0);
+}
+
+TEST_F(Contrafter, UnstableSystemOpensNoResultWindow)
+{
+    for (int j = 1; j <= 20; ++j)
+        form->model().in.HorizontalSupport(j) = 0;
+    messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+    form->Toolbar1_ButtonClick(20);
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_EQ(form->model().SystemUnstable, 1);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    // Held again: the stand-in opens.
+    form->model().in.HorizontalSupport(1) = 1;
+    form->Toolbar1_ButtonClick(20);
+    ASSERT_NE(form->openDialog(), nullptr);
+    EXPECT_EQ(form->openDialog()->windowTitle(), QStringLiteral("  Drucken "));
+    form->openDialog()->unload();
+}
+
+TEST_F(Contrafter, ZoomStopsAtSevenStepsOnTheDrawingAndFiveOnItsBorder)
+{
+    for (int i = 0; i < 7; ++i)
+        form->Picture1_Click();
+    EXPECT_EQ(form->ZoomClickCount, 7);
+    EXPECT_EQ(state.ZoomFactor, 1.15);
+    EXPECT_GT(form->Picture1->Width(), form->Picture2->Width());
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    form->Picture1_Click();
+    EXPECT_EQ(form->ZoomClickCount, 8);
+    form->Toolbar1_ButtonClick(27);
+    EXPECT_EQ(form->ZoomClickCount, 0);
+    EXPECT_EQ(state.ZoomFactor, 0);
+    EXPECT_EQ(form->Picture1->Width(), form->Picture2->Width());
+    for (int i = 0; i < 5; ++i)
+        form->Picture2_Click();
+    const int width = form->Picture1->Width();
+    // The sixth click on the border counts but zooms nothing and says nothing.
+    form->Picture2_Click();
+    EXPECT_EQ(form->ZoomClickCount, 6);
+    EXPECT_EQ(form->Picture1->Width(), width);
+    // Before any drawing, clicks do nothing.
+    form->Toolbar1_ButtonClick(27);
+    state.GraphicDrawn = 0;
+    form->Picture1_Click();
+    EXPECT_EQ(form->ZoomClickCount, 0);
+}
+
+TEST_F(Contrafter, SystemGraphicWindowFollowsTheCurrentDrawing)
+{
+    form->Toolbar1_ButtonClick(23);
+    EXPECT_EQ(state.CurrentGraphic, 2);
+    form->Toolbar1_ButtonClick(28);
+    auto* w = openWindow<SystemLoadGraphicWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  grafische Darstellung von System und Zusatzlasten"));
+    EXPECT_FALSE(form->isEnabled());
+    w->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(openWindow<SystemLoadGraphicWindow>(), nullptr);
+    form->Toolbar1_ButtonClick(22);
+    EXPECT_EQ(state.CurrentGraphic, 1);
+}
+
+TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
+{
+    form->Tabelle1->setValue(Cell(2), Cell(1), Cell(4.25));
+    form->Zuweisen();
+    form->show();
+    settle();
+    form->resize(form->width() + 150, form->height() + 90);
+    settle();
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    EXPECT_EQ(span(1), 3.0);
+    EXPECT_EQ(span(2), 4.25);
+    EXPECT_EQ(state.GraphicDrawn, 1);
+}
