@@ -95,13 +95,15 @@ void BeamDrawingArea::draw(int code)
 {
     state_.CurrentGraphic = std::int16_t(code);
     Picture1->setCursor(Qt::WaitCursor);
-    if (state_.ZoomFactor == 0)
+    if (!graphicsKeepZoom) {
+        if (state_.ZoomFactor == 0)
+            state_.ZoomFactor = 1;
+        if (state_.DrawingScale == 0)
+            state_.DrawingScale = 1.0;
+        state_.DrawingScale *= state_.ZoomFactor;
+        // The factor of a zoom step is applied by this one drawing only.
         state_.ZoomFactor = 1;
-    if (state_.DrawingScale == 0)
-        state_.DrawingScale = 1.0;
-    state_.DrawingScale *= state_.ZoomFactor;
-    // The factor of a zoom step is applied by this one drawing only.
-    state_.ZoomFactor = 1;
+    }
     Picture1->setPicture(QImage());
     Picture1->Cls();
     if (auto p = procedures_.find(code); p != procedures_.end() && p->second) {
