@@ -47,6 +47,16 @@ TEST_F(GraphicsWindow, ZoomClicksOnTheDrawingAndTheFrame)
         form->Picture2->Click();
     EXPECT_NEAR(grown(), std::pow(1.15, 5), 0.005);
     EXPECT_EQ(model.CurrentGraphic, 4);
+
+    // The printout's picture of the system: the frame's size, drawn as after
+    // a reset, and the window keeps its graphic and zoom.
+    const double scale = model.DrawingScale;
+    const QImage picture = form->Drawing->drawOffscreen(1);
+    EXPECT_EQ(picture.width(), int(std::round(form->Picture2->Width() / 15)));
+    EXPECT_EQ(picture.height(), int(std::round(form->Picture2->Height() / 15)));
+    EXPECT_EQ(model.CurrentGraphic, 4);
+    EXPECT_EQ(model.ZoomFactor, 1.15);
+    EXPECT_EQ(model.DrawingScale, scale);
 }
 
 // IPE 200 over 5 m restrained at the supports: ζ 1.35 gives η 0.916 in the
