@@ -380,3 +380,29 @@ TEST_F(Drawing, RightCantileverLoads)
     EXPECT_TRUE(hasBox(500 + 6 * kx, 1350, 9500, 1350 + 3 * sL));
     EXPECT_TRUE(hasLine(500 + 6.4 * kx, 1350, 500 + 6.4 * kx, 1350 + 3 * sL));
 }
+
+// End conditions: a clamped end hatched on its outer side; a right
+// cantilever of 2 m after 6 m puts the roller under its support.
+TEST_F(Drawing, EndConditions)
+{
+    Model clamped = beam({6});
+    clamped.LeftEndCondition = 1;
+    clamped.RightEndCondition = 1;
+    draw(clamped);
+    EXPECT_TRUE(hasLine(500, 1100, 500, 1500));
+    EXPECT_TRUE(hasLine(500, 1100, 400, 1050));
+    EXPECT_TRUE(hasLine(9500, 1100, 9600, 1050));
+    EXPECT_FALSE(hasLine(500, 1300, 300, 1100));
+
+    Model right = beam({6}, 0, 2);
+    draw(right);
+    const double x6 = 500 + 6 * 9000 / 8.0;
+    EXPECT_TRUE(hasLine(x6 - 200, 1050, x6 + 200, 1050));
+    EXPECT_FALSE(hasLine(9300, 1050, 9700, 1050));
+    for (double x : {500.0, x6, 9500.0})
+        EXPECT_TRUE(hasLine(x, 900, x, 600)) << x;
+    const RecordedPrimitive* cantilever = text(QStringLiteral("2,00"));
+    ASSERT_NE(cantilever, nullptr);
+    EXPECT_TRUE(near(cantilever->p1, 500 + 7 * 9000 / 8.0 - 200, 1000));
+    EXPECT_NE(text(QStringLiteral("8,00")), nullptr);
+}
