@@ -95,13 +95,15 @@ void BeamDrawingArea::draw(int code)
 {
     state_.CurrentGraphic = std::int16_t(code);
     Picture1->setCursor(Qt::WaitCursor);
-    if (state_.ZoomFactor == 0)
+    if (!graphicsKeepZoom) {
+        if (state_.ZoomFactor == 0)
+            state_.ZoomFactor = 1;
+        if (state_.DrawingScale == 0)
+            state_.DrawingScale = 1.0;
+        state_.DrawingScale *= state_.ZoomFactor;
+        // The factor of a zoom step is applied by this one drawing only.
         state_.ZoomFactor = 1;
-    if (state_.DrawingScale == 0)
-        state_.DrawingScale = 1.0;
-    state_.DrawingScale *= state_.ZoomFactor;
-    // The factor of a zoom step is applied by this one drawing only.
-    state_.ZoomFactor = 1;
+    }
     Picture1->setPicture(QImage());
     Picture1->Cls();
     if (auto p = procedures_.find(code); p != procedures_.end() && p->second) {
@@ -143,12 +145,21 @@ QImage BeamDrawingArea::drawOffscreen(int code) const
     picture.Move(0, 0, Picture2->Width(), Picture2->Height());
     picture.setBackColor(platform::RGB(255, 255, 255));
     picture.Cls();
+    // Graphics that keep the zoom in the state draw as after a fresh start;
+    // the window's own graphic and zoom stay as they are.
+    const std::int16_t graphic = state_.CurrentGraphic;
+    const double factor = state_.ZoomFactor, scale = state_.DrawingScale;
+    if (graphicsKeepZoom)
+        state_.ZoomFactor = state_.DrawingScale = 0;
     if (auto p = procedures_.find(code); p != procedures_.end() && p->second) {
         try {
             p->second(picture, 1.0);
         } catch (const std::exception&) {
         }
     }
+    state_.CurrentGraphic = graphic;
+    state_.ZoomFactor = factor;
+    state_.DrawingScale = scale;
     return picture.Image();
 }
 

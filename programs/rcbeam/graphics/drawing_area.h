@@ -75,6 +75,11 @@ public:
     void Picture1_Click();
     void Picture2_Click();
 
+    // Set by a program whose graphics take the zoom factor and the text
+    // scale from the state themselves: the area leaves both alone, so a
+    // zoom step's factor stays until the next fresh start.
+    bool graphicsKeepZoom = false;
+
     // Set by the owner: the redraw switch of the input handlers, which a
     // zoom click holds off while it runs, and the status text it empties.
     std::function<bool()> redrawAlways;

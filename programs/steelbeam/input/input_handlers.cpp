@@ -164,7 +164,17 @@ void Form1::connectHandlers()
         if (!SuppressInputEvents) {
             markOutOfDate();
             TransferInput();
-            Zeichnen9();
+            // The utilisation shown must be the one of the new factor, as
+            // after a profile choice.
+            if (m_.carriesNoLoad()) {
+                Zeichnen1();
+            } else {
+                if (!m_.AnalysisCurrent)
+                    RunBeamAnalysis();
+                TransferSystemInput();
+                DesignSteelBeam();
+                Zeichnen9();
+            }
         }
     });
     on(ComboProfile, &platform::ComboBox::Click, [this] { ComboProfile_Click(); });

@@ -1,6 +1,7 @@
 #include "programs/steelbeam/input/main_window.h"
 
 #include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/graphics/beam_graphics.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -169,22 +170,22 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    Picture2 = new QWidget(area);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    platform::setTwipsGeometry(Picture2, 120, 60, 14895, 3900);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 14895, 3900);
-    Picture1->setCursor(drawingCursor());
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-    platform::setTwipsGeometry(HScroll1, 120, 3960, 14895, 255);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
-    platform::setTwipsGeometry(VScroll1, 15015, 60, 255, 3900);
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        s->setSingleStep(100);
-        s->setPageStep(100);
-        s->setMax(0);
-    }
+    Drawing = new rcbeam::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomSteps},
+                                          drawingCursor());
+    Drawing->graphicsKeepZoom = true;
+    Drawing->place(120, 60, 14895, 3900);
+    Picture2 = Drawing->Picture2;
+    Picture1 = Drawing->Picture1;
+    HScroll1 = Drawing->HScroll1;
+    VScroll1 = Drawing->VScroll1;
+    for (int code : {1, 2, 3, 4, 5, 7, 8, 9})
+        Drawing->setProcedure(code, [this, code](platform::Canvas& c, double) { drawSteelGraphic(code, c, m_); });
+    Drawing->redrawAlways = [this] { return m_.RedrawAlways; };
+    Drawing->setRedrawAlways = [this](bool on) { m_.RedrawAlways = on; };
+    Drawing->clearStatus = [this] {
+        if (statusBar()->panelCount() >= 2)
+            statusBar()->setPanelText(2, QString());
+    };
     SSTab1 = new platform::TabPages(area);
     platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
     buildSpansPage(SSTab1->addPage(QStringLiteral("System / Profil")));

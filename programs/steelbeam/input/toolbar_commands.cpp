@@ -117,16 +117,12 @@ bool Form1::beamLoaded()
 void Form1::resetDrawingArea()
 {
     // The drawing area fills its frame again, in the fitted view.
-    Picture1->Move(0, 0, 14895, 3900);
-    m_.ZoomFactor = 0;
-    m_.DrawingScale = 0;
-    ZoomSteps = 0;
+    Drawing->freshStart();
 }
 
 void Form1::redrawCurrentGraphic()
 {
-    if (m_.CurrentGraphic != 0)
-        Zeichnen(m_.CurrentGraphic);
+    Drawing->RedrawCurrentGraphic();
 }
 
 void Form1::saveScreenshot()
@@ -154,12 +150,7 @@ void Form1::ClearGraphic(int mode)
 
 void Form1::Zeichnen(int graphic)
 {
-    // The drawings come with their own work: each one names itself the
-    // current graphic on a cleared drawing area.
-    if (m_.ZoomFactor == 0)
-        m_.ZoomFactor = 1;
-    Picture1->Cls();
-    m_.CurrentGraphic = std::int16_t(graphic);
+    Drawing->draw(graphic);
 }
 
 void Form1::RunBeamAnalysis()

@@ -1,0 +1,274 @@
+// The design shear line and the result lines on a recording surface, over
+// fixture results worked out by hand and over the IPE 200 design.
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
+#include "programs/steelbeam/graphics/beam_graphics.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace steelbeam;
+using platform::RecordedPrimitive;
+
+namespace {
+
+bool near(QPointF p, double x, double y) { return std::abs(p.x() - x) < 1e-6 && std::abs(p.y() - y) < 1e-6; }
+
+// One hinged span of 5 m with result lines from the given functions of x.
+Model fixture(const std::function<double(double x, int line)>& value, double peak)
+{
+    Model m;
+    m.SpanCount = 1;
+    m.SpanData(1, 0) = 1;
+    m.SpanData(1, 1) = 5;
+    m.SpanData(1, 2) = 1;
+    m.GraphicValuesOn = 1;
+    AnalysisResults& r = m.Results;
+    DesignResults& d = m.Design;
+    r.PointX.redim(Bounds{0, 500}, Bounds{0, 1});
+    r.CantileverPointX.redim(Bounds{0, 500}, Bounds{0, 2});
+    r.DesignShearLine.redim(Bounds{0, 500}, Bounds{1, 2}, Bounds{1, 3});
+    r.DesignMomentLine.redim(Bounds{0, 500}, Bounds{1, 2}, Bounds{1, 3});
+    d.StressUtilization.redim(Bounds{0, 500}, Bounds{1, 3});
+    for (int p = 0; p <= 500; ++p) {
+        const double x = p * 5.0 / 500;
+        r.PointX(p, 1) = x;
+        for (int line = 1; line <= 2; ++line) {
+            r.DesignShearLine(p, line, 3) = value(x, line);
+            r.DesignMomentLine(p, line, 3) = value(x, line);
+        }
+        d.StressUtilization(p, 3) = value(x, 2);
+    }
+    r.SupportShearExtremes.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, 2});
+    for (int line = 1; line <= 2; ++line) {
+        r.SupportShearExtremes(1, 2, line) = value(0, line);
+        r.SupportShearExtremes(2, 1, line) = value(5, line);
+    }
+    r.MaxAbsDesignShear = r.MaxAbsDesignMoment = peak;
+    d.StressUtilizationMax = peak;
+    d.DesignPossible = true;
+    return m;
+}
+
+class ResultLines : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Context::instance().setDecimalSeparator(QLatin1Char(',')); }
+
+    const RecordedPrimitive* text(const QString& t) const
+    {
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    const RecordedPrimitive* line(double x1, double y1, double x2, double y2) const
+    {
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Line && near(p.p1, x1, y1) && near(p.p2, x2, y2))
+                return &p;
+        return nullptr;
+    }
+    void expectText(const char* t, double x, double y, const char* face = nullptr, double size = 0)
+    {
+        const RecordedPrimitive* p = text(QString::fromUtf8(t));
+        ASSERT_NE(p, nullptr) << t;
+        EXPECT_TRUE(near(p->p1, x, y)) << t << " at " << p->p1.x() << ", " << p->p1.y();
+        if (face)
+            EXPECT_EQ(p->font.name, QString::fromLatin1(face)) << t;
+        if (size > 0)
+            EXPECT_EQ(p->font.size, size) << t;
+    }
+    platform::RecordingCanvas c{QSizeF(993, 260)};
+};
+
+// Shear 10 − 4x (maximum) and half of it (minimum): 8700 / 5 units per metre
+// and 1600 / 10 per kN.
+double shear(double x, int line) { return (line == 2 ? 1.0 : 0.5) * (10 - 4 * x); }
+
+} // namespace
+
+TEST_F(ResultLines, DesignShearLine)
+{
+    Model m = fixture(shear, 10);
+    m.GirderCount = 2;
+    m.Results.SupportShearExtremes(2, 1, 2) = -10.0004;
+    Zeichnen5(c, m);
+    EXPECT_EQ(m.CurrentGraphic, 5);
+    expectText("Vd [kN]", 500, 500, nullptr, 12);
+    expectText("g", 1400, 500, "Symbol", 12);
+    expectText("- fach", 1600, 500, "Arial", 12);
+    expectText("Werte je Träger!", 8000, 350, "Arial", 10);
+    EXPECT_FALSE(text(QStringLiteral("Vd [kN]"))->font.bold);
+    // Axis and support marks.
+    EXPECT_NE(line(500, 2300, 9200, 2300), nullptr);
+    EXPECT_NE(line(9200, 2250, 9200, 2350), nullptr);
+    // Hatch at point 48 of the maximum line: x 0.48 m, V 8.08 kN, magenta.
+    const RecordedPrimitive* hatch = line(500 + 1740 * 0.48, 2300, 500 + 1740 * 0.48, 2300 + 160 * 8.08);
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->color, platform::QBColor(13));
+    // The span line ends at −10 kN over the last support.
+    EXPECT_NE(line(9200, 2300, 9200, 2300 - 1600), nullptr);
+    // Labels: the maximum left of the last support with three decimals.
+    expectText("-10,000", 9250, 2300 - 160 * 10.0004 + 150);
+    expectText("-5,00", 9250, 2300 - 160 * 5 + 150);
+    expectText("10,00", 550, 2300 + 1600 + 150);
+    m.GraphicValuesOn = 0;
+    c.forget();
+    Zeichnen5(c, m);
+    EXPECT_EQ(text(QStringLiteral("10,00")), nullptr);
+    EXPECT_NE(text(QStringLiteral("Vd [kN]")), nullptr);
+}
+
+TEST_F(ResultLines, ZeroShearLiesOnTheAxis)
+{
+    Model m = fixture([](double, int) { return 0.0; }, 0);
+    Zeichnen5(c, m);
+    int drawn = 0;
+    for (const RecordedPrimitive& p : c.primitives())
+        if (p.kind == RecordedPrimitive::Kind::Line
+            && (p.color == platform::QBColor(9) || p.color == platform::QBColor(13))) {
+            ++drawn;
+            EXPECT_DOUBLE_EQ(p.p1.y(), 2300);
+            EXPECT_DOUBLE_EQ(p.p2.y(), 2300);
+        }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(text(QStringLiteral("Werte je Träger!")), nullptr);
+
+    // Without any results only the frame and the caption are drawn.
+    Model empty;
+    c.forget();
+    Zeichnen5(c, empty);
+    EXPECT_NE(text(QStringLiteral("Vd [kN]")), nullptr);
+    EXPECT_NE(line(500, 2300, 9200, 2300), nullptr);
+}
+
+// Md 20 kNm at mid-span of a parabola: the maximum below the axis, its dotted mark.
+TEST_F(ResultLines, DesignMoment)
+{
+    Model m = fixture([](double x, int line) { return line == 2 ? 3.2 * x * (5 - x) : 0.0; }, 20);
+    m.Results.SpanMaxDesignMoment.redim(Bounds{1, 1});
+    m.Results.SpanMaxDesignMomentX.redim(Bounds{1, 1});
+    m.Results.SpanMaxDesignMoment(1) = 20;
+    m.Results.SpanMaxDesignMomentX(1) = 2.5;
+    Zeichnen4(c, m);
+    EXPECT_EQ(m.CurrentGraphic, 4);
+    expectText("Md [kNm]", 500, 500, "Arial", 12);
+    expectText("g", 1600, 500, "Symbol", 12);
+    expectText("- fach", 1800, 500);
+    EXPECT_NE(line(500, 2300, 9200, 2300), nullptr);
+    const RecordedPrimitive* mark = line(4850, 2300, 4850, 700);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->drawStyle, platform::vbDot);
+    EXPECT_EQ(mark->color, platform::QBColor(4));
+    expectText("20,00", 4870, 670, "Arial", 8);
+}
+
+// The η limit line only above 1; the utilisation's own texts.
+TEST_F(ResultLines, UtilisationLimitLineAndTitle)
+{
+    const struct {
+        double peak;
+        bool limitLine;
+    } cases[] = {{1.20, true}, {1.00, false}, {0.5, false}};
+    for (const auto& k : cases) {
+        Model m = fixture([&](double x, int) { return k.peak * (1 - std::abs(x - 2.5) / 2.5); }, k.peak);
+        c.forget();
+        Zeichnen9(c, m);
+        const double y = 2300 + 1600 / k.peak;
+        const RecordedPrimitive* limit = line(200, y, 9400, y);
+        EXPECT_EQ(limit != nullptr, k.limitLine) << k.peak;
+        if (k.limitLine) {
+            EXPECT_EQ(limit->drawStyle, platform::vbDot);
+            expectText("1,00", 9410, y + 100);
+        }
+        expectText("[-] (Ausnutzung elastisch - elastisch)", 650, 350, "Arial", 10);
+        expectText("h", 500, 500, "Symbol", 16);
+    }
+    Model m = fixture(shear, 1);
+    m.StressMethod = 2;
+    m.GirderCount = 2;
+    c.forget();
+    Zeichnen9(c, m);
+    expectText("[-] (Ausnutzung elastisch - plastisch)", 650, 350);
+    expectText("Werte je Träger!", 8500, 350);
+    // A design that could not be made shows its note, not numbers.
+    m.Design.DesignPossible = false;
+    c.forget();
+    Zeichnen9(c, m);
+    expectText(CheckNotPossibleText, 4500, 350);
+    EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
+}
+
+TEST(UtilisationText, RoundedUpAboveOne)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    const struct {
+        double eta;
+        const char* shown;
+    } cases[] = {{1.004, "1,01"}, {1.0693, "1,07"}, {1.0, "1,00"}, {0.916, "0,92"}, {1.1800000001, "1,19"}};
+    for (const auto& k : cases)
+        EXPECT_EQ(formatUtilisation(k.eta), QString::fromLatin1(k.shown)) << k.eta;
+}
+
+namespace {
+
+const common::ProfileTable& shippedTables()
+{
+    static const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    return t;
+}
+
+} // namespace
+
+// IPE 200 over 5 m, g 2 and q 3 with self weight, restrained at the supports:
+// f = 5 (2 + 0.2236 + 3) 500⁴ / (384 · 21000 · 1943.17) / 100 = 1.042 cm, L/f = 480;
+// the buckling check gives 1.069 (worked out with the design).
+TEST_F(ResultLines, UtilisationOfTheIpeSpan)
+{
+    Model m;
+    m.SpanCount = 1;
+    m.SpanData(1, 0) = 1;
+    m.SpanData(1, 1) = 5;
+    m.SpanData(1, 2) = 1;
+    m.ProfileSeries = 1;
+    for (int r = 1; r <= shippedTables().count(1); ++r)
+        if (shippedTables().value(1, 1, r).str() == QLatin1String("IPE 200"))
+            m.SelectedProfileIndex = std::int16_t(r);
+    ComputeSectionValues(m.Section, SectionInput{shippedTables(), 1, m.SelectedProfileIndex, 240, 1.1});
+    m.BeamLoadG = 2;
+    m.BeamLoadQ = 3;
+    m.SelfWeightOn = -1;
+    m.ApplyAlphaPlStar = 0;
+    m.StressMethod = 1;
+    m.CompressionFlangeRestraint = 2;
+    m.ZetaChoice = 4;
+    m.LoadPosition = 1;
+    m.SimplifiedCriticalMoment = false;
+    m.Results.LoadCases = BuildLoadCases(m);
+    ASSERT_TRUE(AnalyseBeam(m));
+    DesignSteelBeam(m);
+    Zeichnen9(c, m);
+    expectText("max.Durchbiegung (Felder) = 1,042 cm = L/480,0", 4500, 350, "Arial", 10);
+    const char* ltb = "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!";
+    expectText(ltb, 4500, 850);
+    EXPECT_TRUE(text(QString::fromUtf8(ltb))->font.bold);
+    EXPECT_EQ(c.findText(QStringLiteral("Kragarm")), nullptr);
+    // The peak 0.553 stays under the limit: no limit line.
+    for (const RecordedPrimitive& p : c.primitives())
+        EXPECT_FALSE(p.kind == RecordedPrimitive::Kind::Line && p.drawStyle == platform::vbDot);
+
+    // Moment and deflection of the same beam: peaks on their scales.
+    c.forget();
+    Zeichnen7(c, m);
+    expectText("f [cm]", 500, 500, "Arial", 12);
+    expectText(" = 1,00", 1800, 500);
+    const RecordedPrimitive* f = text(QStringLiteral("1,04"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(f->p1.x(), 500 + 8700 / 5.0 * 2.5, 1e-6);
+    EXPECT_NEAR(f->p1.y(), 2300 - 1100 - 50, 1e-6);
+}
