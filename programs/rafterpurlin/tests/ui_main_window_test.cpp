@@ -270,6 +270,28 @@ TEST_F(Rafterpurlin, HingeRefusalsResetTheLabels)
     form->setRunServices(nullptr);
 }
 
+TEST_F(Rafterpurlin, MechanismGivesTheSolversMessageOnce)
+{
+    // Two hinges in span 1 of 3,0 m: the solver's pivot test finds it.
+    setHinges({1.0, 2.0});
+    messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+    form->ComStartCalc_Click();
+    EXPECT_EQ(form->model().SystemUnstable, 1);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    for (double v : form->model().results.MemberEndForces.raw())
+        ASSERT_EQ(v, 0.0);
+    // One hinge is a Gerber beam: solved, the reactions carry the dead load.
+    setHinges({2.0});
+    form->ComStartCalc_Click();
+    EXPECT_EQ(form->model().SystemUnstable, 0);
+    double sum = 0;
+    for (int n = 1; n <= form->model().beam.NodeCount; ++n)
+        sum += form->model().results.SupportReactions(n, 2, 1);
+    EXPECT_NEAR(sum, form->model().roofLoads.DeadLoadComponents[4] * 5.5, 1e-4);
+    EXPECT_GT(sum, 0.0);
+}
+
 TEST_F(Rafterpurlin, StandInsLeaveTheLabelsAndAnImpossibleRunSaysSo)
 {
     form->ComStartCalc_Click();
