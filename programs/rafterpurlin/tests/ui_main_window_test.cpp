@@ -292,6 +292,29 @@ TEST_F(Rafterpurlin, MechanismGivesTheSolversMessageOnce)
     EXPECT_GT(sum, 0.0);
 }
 
+TEST_F(Rafterpurlin, ReadingTheInputsSetsTheHingeButtonAndChecksTheBucklingField)
+{
+    EXPECT_FALSE(form->Command6->isEnabled());
+    setHinges({2.0});
+    form->Zuweisen();
+    EXPECT_TRUE(form->Command6->isEnabled());
+    Position& p = form->model().in;
+    p.AxialForceNd = 5;
+    p.AxialCheckMode = 2;
+    p.BucklingField = 4;
+    // Field 4 of two becomes 2; field 1 (0..3 m) holds the hinge at 2 m.
+    messages.expectExactly(QStringLiteral("Die Nummer des Feldes für den Knicknachweis wurde angepasst, bitte prüfen!"),
+                           QStringLiteral(" Hinweis"));
+    form->Zuweisen();
+    EXPECT_EQ(p.BucklingField, 2);
+    p.BucklingField = 1;
+    messages.expectExactly(QStringLiteral("Im ausgewählten Feld für den Knicknachweis ist ein Gelenk vorhanden --> "
+                                          "kein Knicknachweis möglich, bitte ändern!"),
+                           QStringLiteral(" Hinweis / Fehler"));
+    form->Zuweisen();
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 TEST_F(Rafterpurlin, StandInsLeaveTheLabelsAndAnImpossibleRunSaysSo)
 {
     form->ComStartCalc_Click();

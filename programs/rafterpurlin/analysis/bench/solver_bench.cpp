@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    auto* b = benchmark::RegisterBenchmark("Rafterpurlin/solve 20 spans, 20 hinges, 13 load cases", solveLargest);
+    auto* b = benchmark::RegisterBenchmark("Rafterpurlin/solve 20 spans, 19 hinges, 13 load cases", solveLargest);
     b->Unit(benchmark::kMillisecond);
     if (smoke)
         b->Iterations(1);
