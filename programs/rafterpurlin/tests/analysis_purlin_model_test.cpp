@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -524,4 +525,106 @@ TEST(PurlinSolverRun, LoadCasesAnalysedAndUnstableStop)
         EXPECT_EQ(v, 0.0);
     for (float v : u.results.DeflectionLine.raw())
         EXPECT_EQ(v, 0.0f);
+}
+
+namespace {
+
+// Every item as (x from the left end, load in kN): a line item at its
+// member's middle with value · length, a point at its place.
+std::vector<std::pair<double, double>> resultants(const Model& m, int lc, bool mirrored)
+{
+    std::vector<double> start(std::size_t(m.beam.MemberCount + 1), 0.0);
+    for (int i = 2; i <= m.beam.MemberCount; ++i)
+        start[std::size_t(i)] = start[std::size_t(i - 1)] + m.beam.MemberLength(i - 1);
+    std::vector<std::pair<double, double>> r;
+    for (const MemberLoadItem& it : m.loads.MemberLoads(lc)) {
+        const int mb = it.MemberLoadMember;
+        const double len = m.beam.MemberLength(mb);
+        double x = start[std::size_t(mb)] + (it.MemberLoadType == 1 ? len / 2 : it.MemberLoadX);
+        if (mirrored)
+            x = m.TotalLength - x;
+        const double v = it.MemberLoadType == 1 ? it.MemberLoadQnStart * len : it.MemberLoadPn;
+        r.emplace_back(std::round(x * 1e6) / 1e6, std::round(v * 1e9) / 1e9);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+} // namespace
+
+struct MirrorCase {
+    const char* name;
+    int roofForm;
+    bool edge;
+};
+
+class PurlinWindMirror : public testing::TestWithParam<MirrorCase> {};
+
+// Wind from the right is wind from the left seen in a mirror, gable values
+// included, for a purlin symmetric about its middle.
+TEST_P(PurlinWindMirror, NinetyDegreeCases)
+{
+    Model m = loadedPurlin({5, 5}, 1, 1);
+    m.in.RoofForm = Int16(GetParam().roofForm);
+    m.in.EdgePurlin = GetParam().edge ? -1 : 0;
+    m.in.GableUnderwindOn = true;
+    m.in.Underwind90On = true;
+    m.in.InfluenceWidth = 100;
+    m.in.EavesOverhangExtra = 0;
+    m.roofLoads.WindGableZoneLength90 = 1.5;
+    m.roofLoads.WindZoneHLength90 = 2.5;
+    for (int k = 1; k < int(m.roofLoads.WindPressures.size()); ++k)
+        m.roofLoads.WindPressures[std::size_t(k)] = -0.05f * float(k);
+    if (GetParam().roofForm == 3)
+        BuildMonopitchWindItems(m);
+    else
+        BuildDuopitchWindItems(m);
+    const auto left = resultants(m, 6, false), right = resultants(m, 7, true);
+    ASSERT_EQ(left.size(), right.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_NEAR(left[i].first, right[i].first, 1e-6) << i;
+        EXPECT_NEAR(left[i].second, right[i].second, 1e-9) << i;
+    }
+    // The windward cantilever gets the underwind W(20), the leeward one 0,5 q = W(22).
+    double tipLeft = 0;
+    for (const MemberLoadItem& it : m.loads.MemberLoads(6))
+        if (it.MemberLoadType == 1 && it.MemberLoadMember == 1)
+            tipLeft += it.MemberLoadQnStart;
+    // Member 1 lies in zone c10 (edge: W(6) or F90; else W(10)); every
+    // layer adds its difference, so it carries W(20) twice (gable and
+    // underwind) and the zone value once.
+    const double zone = GetParam().edge ? (GetParam().roofForm == 3 ? -0.05 * 17 : -0.05 * 6) : -0.05 * 10;
+    EXPECT_NEAR(tipLeft, 2 * -0.05 * 20 + zone, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Roofs, PurlinWindMirror,
+                         testing::Values(MirrorCase{"Duopitch", 1, false}, MirrorCase{"DuopitchEdge", 1, true},
+                                         MirrorCase{"Monopitch", 3, false}, MirrorCase{"MonopitchEdge", 3, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST(PurlinWindItems, ConstantWindReplacesTheAreasButNotTheUnderwind)
+{
+    // Edge purlin on a duopitch roof, both cantilevers: load case 5 holds
+    // the underwind on every member, a gable item on each cantilever and the
+    // constant pressure on every member, nothing else.
+    Model m = loadedPurlin({4, 4}, 1, 1);
+    m.in.EdgePurlin = -1;
+    m.in.UnderwindOn = true;
+    m.in.ConstantWindOn = -1;
+    m.in.ConstantWindPressure = -0.9f;
+    m.in.InfluenceWidth = 200;
+    m.in.EavesOverhangExtra = 0;
+    m.roofLoads.WindEndZoneLength = 2.0;
+    m.roofLoads.WindPressures[3] = -0.4f;
+    m.roofLoads.WindPressures[23] = -0.1f;
+    BuildDuopitchWindItems(m);
+    const Items it = itemsOf(m, 5);
+    EXPECT_TRUE(it.points.empty());
+    ASSERT_EQ(it.lines.size(), 4u + 2u + 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(it.lines[std::size_t(i)], -0.8, 1e-6);
+    EXPECT_NEAR(it.lines[4], -0.2, 1e-6);
+    EXPECT_NEAR(it.lines[5], -0.2, 1e-6);
+    for (int i = 6; i < 10; ++i)
+        EXPECT_NEAR(it.lines[std::size_t(i)], -1.8, 1e-6);
 }
