@@ -628,3 +628,48 @@ TEST(PurlinWindItems, ConstantWindReplacesTheAreasButNotTheUnderwind)
     for (int i = 6; i < 10; ++i)
         EXPECT_NEAR(it.lines[std::size_t(i)], -1.8, 1e-6);
 }
+
+struct EavesCase {
+    const char* name;
+    int highEaves;
+    int loadCase;
+    double base;   // the line value on every member
+    double corner; // the value inside the end zones (0: no zones)
+};
+
+class PurlinMonopitchEaves : public testing::TestWithParam<EavesCase> {};
+
+// An edge purlin at the low eaves lies in G and F for the supports' 0° case
+// and in H for 180°; at the high eaves the other way round.
+TEST_P(PurlinMonopitchEaves, AreasOfTheSupportCases)
+{
+    const EavesCase c = GetParam();
+    Model m = loadedPurlin({6});
+    m.in.RoofForm = 3;
+    m.in.EdgePurlin = -1;
+    m.in.HighEaves = Int16(c.highEaves);
+    m.in.InfluenceWidth = 100;
+    m.roofLoads.WindEndZoneLength = 1.5;
+    for (int k = 1; k < int(m.roofLoads.WindPressures.size()); ++k)
+        m.roofLoads.WindPressures[std::size_t(k)] = -0.01f * float(k);
+    BuildMonopitchWindItems(m);
+    const Items it = itemsOf(m, c.loadCase);
+    ASSERT_EQ(it.lines.size(), 1u);
+    EXPECT_NEAR(it.lines[0], c.base, 1e-6);
+    if (c.corner == 0) {
+        EXPECT_TRUE(it.points.empty());
+        return;
+    }
+    // Two series of 1,5 m, each adding (corner - base) over its stretch.
+    ASSERT_EQ(it.points.size(), 40u);
+    EXPECT_NEAR(std::accumulate(it.points.begin(), it.points.end(), 0.0), 2 * 1.5 * (c.corner - c.base), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PurlinMonopitchEaves,
+                         testing::Values(EavesCase{"LowEaves0", 2, 8, -0.09, -0.05},
+                                         EavesCase{"HighEaves0", 1, 8, -0.02, 0},
+                                         EavesCase{"HighEaves180", 1, 13, -0.11, -0.07},
+                                         EavesCase{"LowEaves180", 2, 13, -0.13, 0},
+                                         EavesCase{"HighEavesDesign", 1, 5, -0.11, -0.07},
+                                         EavesCase{"LowEavesDesign", 2, 5, -0.08, -0.04}),
+                         [](const auto& i) { return std::string(i.param.name); });
