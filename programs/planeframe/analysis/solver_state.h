@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/analysis/band_solver.h"
+#include "common/core/band_solver.h"
 #include "programs/planeframe/shell/model.h"
 
 #include <array>
@@ -8,6 +8,13 @@
 #include <vector>
 
 namespace planeframe {
+
+using common::BandMatrix;
+using common::BandSolveResult;
+using common::factoriseBand;
+using common::kPivotLimit;
+using common::solveBand;
+using common::substituteBand;
 
 // The equations of one solver pass, rebuilt at every pass. The result
 // computations read the code numbers, the three bar matrices, the equivalent

@@ -354,7 +354,12 @@ void SolveEquations(Analysis& a)
         SolverState::Factor f{s.DofCodesFree, s.GlobalBarStiffness, std::move(s.BandStiffness)};
         s.BandStiffness = BandMatrix();
         ++s.Factorisations;
-        if (factoriseBand(f.factor, a.progress()) == BandSolveResult::Unstable) {
+        common::BandProgress progress;
+        if (ProgressSink* p = a.progress()) {
+            progress.range = [p](int lo, int hi) { p->setRange(lo, hi); };
+            progress.value = [p](int v) { p->setValue(v); };
+        }
+        if (factoriseBand(f.factor, &progress) == BandSolveResult::Unstable) {
             platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
                              QStringLiteral("Framora"));
             if (a.view) {

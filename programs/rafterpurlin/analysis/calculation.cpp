@@ -94,6 +94,11 @@ RunOutcome runCalculation(Model& m, PurlinRunServices& s)
     out.stop = checkRunInputs(m);
     if (out.stop != RunStop::None)
         return out;
+    // Before the solver: a hinge at a cantilever's root makes a mechanism, and
+    // the refusal, not the solver's instability, is what the user must read.
+    out.stop = checkHingePositions(m.in, m.TotalLength);
+    if (out.stop != RunStop::None)
+        return out;
 
     bool complete = true;
     bool failed = false;
@@ -124,9 +129,6 @@ RunOutcome runCalculation(Model& m, PurlinRunServices& s)
     if (m.in.AxialForceNd != 0)
         stage(s.CheckAxialCompression(m));
 
-    out.stop = checkHingePositions(m.in, m.TotalLength);
-    if (out.stop != RunStop::None)
-        return out;
     if (failed) {
         out.stop = RunStop::NotPossible;
         return out;

@@ -7,6 +7,7 @@
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
 #include "programs/rafterpurlin/loads/dead_snow_loads.h"
+#include "programs/rafterpurlin/shared/frame_solver.h"
 
 #include <QString>
 
@@ -207,6 +208,18 @@ struct Model {
     CpeTables cpeTables;
     PickedCpe cpe;
     RoofLoadResults roofLoads;
+    // The material values the main window does not show.
+    Int16 SectionCount = 1;
+    double E005 = 0;
+    double StiffnessModulus = 0;
+    // Per span: a hinge lies strictly inside it (only for the buckling field).
+    common::Array<Int16, 1> FieldHasHinge; // -1 true
+    // The beam model, the loads of the thirteen load cases and their results.
+    BeamModel beam;
+    LoadStore loads;
+    bool FieldPointLoadOn = false;
+    Int16 CantileverPointLoadOn = 0;
+    FrameResults results;
 
     // The results belong to the inputs; the design too.
     bool AnalysisValid = false;

@@ -1,7 +1,9 @@
 #include "programs/rafterpurlin/app/main_window.h"
 
 #include "programs/rafterpurlin/analysis/calculation.h"
+#include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
@@ -885,11 +887,6 @@ void Form1::ReadMainInputs()
     p.Ft90k = TextBox2[8]->value();
     p.E0Mean = TextBox2[5]->value();
     p.GammaM = float(TextBox2[4]->value());
-    m.DensityRhoK = 0;
-    if (p.MaterialIndex == common::kOtherTimberMaterial && m.userMaterials.contains(p.UserMaterialIndex)) {
-        const double rho = m.userMaterials.at(p.UserMaterialIndex).rhoK();
-        m.DensityRhoK = rho == 0 ? 450 : rho;
-    }
     const int rows = Tabelle1->Rows();
     p.SpanCount = Int16(std::min(rows, kMaxSpans));
     for (int i = 1; i <= p.SpanCount; ++i)
@@ -909,9 +906,15 @@ void Form1::ReadMainInputs()
         readingInputs_ = false;
         p.HighEaves = 2;
     }
-    m.TotalLength = totalLength(p);
-    buildRoofLoads(m);
-    buildLoadsAndModel(m);
+    deriveMaterialValues(m);
+    Command6->setEnabled(p.HingeCount != 0);
+    for (const InputNote& note : checkBucklingField(m))
+        MsgBox(note.text, platform::vbOKOnly | platform::vbCritical, note.title);
+    // The order is binding: the model, then the loads, then the load cases.
+    pickRoofCpe(m);
+    BuildBeamModel(m);
+    computeRoofLoads(m);
+    buildLoadCasesFromLoads(m);
 }
 
 void Form1::Zuweisen()

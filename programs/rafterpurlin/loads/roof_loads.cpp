@@ -2,7 +2,7 @@
 
 namespace rafterpurlin {
 
-void buildRoofLoads(Model& m)
+void pickRoofCpe(Model& m)
 {
     const Position& p = m.in;
     CpeInputs ci;
@@ -21,7 +21,11 @@ void buildRoofLoads(Model& m)
         InterpolateCpeDuopitch(ci, m.cpeTables, m.cpe);
     else if (p.RoofForm == 3)
         InterpolateCpeMonopitch(ci, m.cpeTables, m.cpe);
+}
 
+void computeRoofLoads(Model& m)
+{
+    const Position& p = m.in;
     RoofLoadInputs li;
     li.RoofPitch = p.RoofPitch;
     li.FlatRoof = m.FlatRoof;
@@ -46,6 +50,12 @@ void buildRoofLoads(Model& m)
     li.FlatRoofPositiveCpe = p.FlatRoofPositiveCpe != 0;
     li.BuildingHeight = p.BuildingHeight;
     ComputeDeadAndSnowLoads(li, m.cpe, m.roofLoads);
+}
+
+void buildRoofLoads(Model& m)
+{
+    pickRoofCpe(m);
+    computeRoofLoads(m);
 }
 
 } // namespace rafterpurlin

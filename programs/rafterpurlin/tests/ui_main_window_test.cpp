@@ -270,6 +270,51 @@ TEST_F(Rafterpurlin, HingeRefusalsResetTheLabels)
     form->setRunServices(nullptr);
 }
 
+TEST_F(Rafterpurlin, MechanismGivesTheSolversMessageOnce)
+{
+    // Two hinges in span 1 of 3,0 m: the solver's pivot test finds it.
+    setHinges({1.0, 2.0});
+    messages.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QString());
+    form->ComStartCalc_Click();
+    EXPECT_EQ(form->model().SystemUnstable, 1);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
+    for (double v : form->model().results.MemberEndForces.raw())
+        ASSERT_EQ(v, 0.0);
+    // One hinge is a Gerber beam: solved, the reactions carry the dead load.
+    setHinges({2.0});
+    form->ComStartCalc_Click();
+    EXPECT_EQ(form->model().SystemUnstable, 0);
+    double sum = 0;
+    for (int n = 1; n <= form->model().beam.NodeCount; ++n)
+        sum += form->model().results.SupportReactions(n, 2, 1);
+    EXPECT_NEAR(sum, form->model().roofLoads.DeadLoadComponents[4] * 5.5, 1e-4);
+    EXPECT_GT(sum, 0.0);
+}
+
+TEST_F(Rafterpurlin, ReadingTheInputsSetsTheHingeButtonAndChecksTheBucklingField)
+{
+    EXPECT_FALSE(form->Command6->isEnabled());
+    setHinges({2.0});
+    form->Zuweisen();
+    EXPECT_TRUE(form->Command6->isEnabled());
+    Position& p = form->model().in;
+    p.AxialForceNd = 5;
+    p.AxialCheckMode = 2;
+    p.BucklingField = 4;
+    // Field 4 of two becomes 2; field 1 (0..3 m) holds the hinge at 2 m.
+    messages.expectExactly(QStringLiteral("Die Nummer des Feldes für den Knicknachweis wurde angepasst, bitte prüfen!"),
+                           QStringLiteral(" Hinweis"));
+    form->Zuweisen();
+    EXPECT_EQ(p.BucklingField, 2);
+    p.BucklingField = 1;
+    messages.expectExactly(QStringLiteral("Im ausgewählten Feld für den Knicknachweis ist ein Gelenk vorhanden --> "
+                                          "kein Knicknachweis möglich, bitte ändern!"),
+                           QStringLiteral(" Hinweis / Fehler"));
+    form->Zuweisen();
+    EXPECT_EQ(messages.pending(), 0);
+}
+
 TEST_F(Rafterpurlin, StandInsLeaveTheLabelsAndAnImpossibleRunSaysSo)
 {
     form->ComStartCalc_Click();

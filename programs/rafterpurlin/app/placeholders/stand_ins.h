@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the loads step of the input reading,
-// the solver and design stages, the dialogs of the loads and the design, the
+// Stand-ins for what later work builds: the design stages, the dialogs of the loads and the design, the
 // main-window drawings, the print dialog and the result windows.
 
 #include "programs/rafterpurlin/analysis/run_services.h"
@@ -18,11 +17,12 @@ class PictureBox;
 
 namespace rafterpurlin {
 
-// Every stage leaves its results unset.
+// The result arrays and the frame solver run; every later stage leaves its
+// results unset.
 class StandInRunServices : public PurlinRunServices {
 public:
-    StageResult DimensionResultArrays(Model&) override { return StageResult::NotComputed; }
-    StageResult SolveFrame(Model&) override { return StageResult::NotComputed; }
+    StageResult DimensionResultArrays(Model& m) override;
+    StageResult SolveFrame(Model& m) override;
     StageResult CombineLoadCases(Model&) override { return StageResult::NotComputed; }
     StageResult CheckDeflections(Model&) override { return StageResult::NotComputed; }
     StageResult CollectSupportForces(Model&) override { return StageResult::NotComputed; }
@@ -32,9 +32,6 @@ public:
     StageResult CheckHingeJoints(Model&) override { return StageResult::NotComputed; }
     StageResult CheckAxialCompression(Model&) override { return StageResult::NotComputed; }
 };
-
-// The beam model and load cases of the input reading: nothing yet.
-void buildLoadsAndModel(Model& m);
 
 // A dialog not built yet: its caption and "Zurück", which runs the dialog's
 // follow-up and closes it.

@@ -1,10 +1,8 @@
-#include "band_solver.h"
-
-#include "progress.h"
+#include "common/core/band_solver.h"
 
 #include <cmath>
 
-namespace planeframe {
+namespace common {
 
 void BandMatrix::reset(int n, int w)
 {
@@ -13,7 +11,7 @@ void BandMatrix::reset(int n, int w)
     data_.assign(std::size_t(n_ + 1) * std::size_t(w_ + 1), 0.0);
 }
 
-BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress, int* failedRow)
+BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandProgress* progress, int* failedRow)
 {
     const BandSolveResult r = factoriseBand(band, progress, failedRow);
     if (r == BandSolveResult::Solved)
@@ -21,14 +19,14 @@ BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink
     return r;
 }
 
-BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress, int* failedRow)
+BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress, int* failedRow)
 {
     const int n = band.rows();
     const int w = band.width();
     if (n <= 0)
         return BandSolveResult::NoEquations;
-    if (progress)
-        progress->setRange(0, n);
+    if (progress && progress->range)
+        progress->range(0, n);
 
     const std::size_t stride = std::size_t(w + 1);
     double* b = band.row(0);
@@ -47,8 +45,8 @@ BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress, int* fai
     };
     int i = 1;
     while (i <= n) {
-        if (progress)
-            progress->setValue(i);
+        if (progress && progress->value)
+            progress->value(i);
         double* ri = b + std::size_t(i) * stride;
         const double pivot = ri[1];
         if (pivotFails(i, pivot))
@@ -66,8 +64,8 @@ BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress, int* fai
                 r1[1 + k] -= t * ri[2 + k];
             ri[2] = t;
         }
-        if (progress)
-            progress->setValue(i + 1);
+        if (progress && progress->value)
+            progress->value(i + 1);
         const double pivot1 = r1[1];
         if (pivotFails(i + 1, pivot1))
             return BandSolveResult::Unstable;
@@ -142,4 +140,4 @@ void substituteBand(const BandMatrix& factor, std::vector<double>& u)
     }
 }
 
-} // namespace planeframe
+} // namespace common

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
-namespace planeframe {
+namespace common {
 
-class ProgressSink;
+// Where the elimination reports how far it got: range(min, max) once, then
+// value(row) for every row; either may be empty.
+struct BandProgress {
+    std::function<void(int, int)> range;
+    std::function<void(int)> value;
+};
 
 // Upper band of a symmetric matrix: entry (i, l) holds the matrix entry in row
 // i and column i + l - 1 (l = 1 is the diagonal). Rows 0..n and columns 0..w
@@ -38,14 +44,14 @@ enum class BandSolveResult { Solved, Unstable, NoEquations };
 // 0 unused) goes in as the right-hand side and comes out as the solution.
 // Every pivot is tested, also with bandwidth 1; on Unstable u still holds the
 // right-hand side. failedRow receives the row whose pivot failed.
-BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, ProgressSink* progress = nullptr,
+BandSolveResult solveBand(BandMatrix& band, std::vector<double>& u, const BandProgress* progress = nullptr,
                           int* failedRow = nullptr);
 
 // The two halves of solveBand: the elimination alone (the band becomes its
 // factor), and the forward and back substitution of one right-hand side on a
 // band factorised before. factoriseBand then substituteBand gives exactly
 // what solveBand gives.
-BandSolveResult factoriseBand(BandMatrix& band, ProgressSink* progress = nullptr, int* failedRow = nullptr);
+BandSolveResult factoriseBand(BandMatrix& band, const BandProgress* progress = nullptr, int* failedRow = nullptr);
 void substituteBand(const BandMatrix& factor, std::vector<double>& u);
 
-} // namespace planeframe
+} // namespace common

@@ -1,0 +1,190 @@
+// The band solver against values worked out by hand.
+#include "common/core/band_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+using namespace common;
+
+namespace {
+
+BandMatrix bandOf(int n, int w, std::initializer_list<std::initializer_list<double>> rows)
+{
+    BandMatrix b;
+    b.reset(n, w);
+    int i = 1;
+    for (const auto& r : rows) {
+        int l = 1;
+        for (double v : r)
+            if (l <= w)
+                b(i, l++) = v;
+        ++i;
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(BandSolver, CantileverBandGivesDisplacementsAndFactors)
+{
+    BandMatrix b = bandOf(3, 3, {{250, 0, 0}, {60, -60, 0}, {80, 0, 0}});
+    std::vector<double> u = {0, 0, 10, 0};
+    ASSERT_EQ(solveBand(b, u), BandSolveResult::Solved);
+    EXPECT_NEAR(u[1], 0.0, 1e-12);
+    EXPECT_NEAR(u[2], 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(u[3], 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(b(1, 1), 250);
+    EXPECT_DOUBLE_EQ(b(2, 1), 60);
+    EXPECT_DOUBLE_EQ(b(2, 2), -1);
+    EXPECT_DOUBLE_EQ(b(3, 1), 20);
+}
+
+TEST(BandSolver, TwoCoupledEquations)
+{
+    BandMatrix b = bandOf(2, 2, {{4, 2}, {3, 0}});
+    std::vector<double> u = {0, 1, 2};
+    ASSERT_EQ(solveBand(b, u), BandSolveResult::Solved);
+    EXPECT_NEAR(u[1], -0.125, 1e-12);
+    EXPECT_NEAR(u[2], 0.75, 1e-12);
+    EXPECT_DOUBLE_EQ(b(1, 2), 0.5);
+    EXPECT_DOUBLE_EQ(b(2, 1), 2);
+}
+
+TEST(BandSolver, MatchesDenseSolutionOfAWiderBand)
+{
+    // Symmetric, diagonally dominant 6 x 6 matrix of bandwidth 3; the
+    // solution x = (1, -2, 3, -4, 5, -6) is put in and must come back.
+    const int n = 6, w = 3;
+    double K[7][7] = {};
+    for (int i = 1; i <= n; ++i) {
+        K[i][i] = 10 + i;
+        if (i + 1 <= n)
+            K[i][i + 1] = K[i + 1][i] = -2 + 0.5 * i;
+        if (i + 2 <= n)
+            K[i][i + 2] = K[i + 2][i] = 1.0 / i;
+    }
+    const double x[7] = {0, 1, -2, 3, -4, 5, -6};
+    std::vector<double> u(7, 0.0);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            u[std::size_t(i)] += K[i][j] * x[j];
+    BandMatrix b;
+    b.reset(n, w);
+    for (int i = 1; i <= n; ++i)
+        for (int l = 1; l <= w && i + l - 1 <= n; ++l)
+            b(i, l) = K[i][i + l - 1];
+    ASSERT_EQ(solveBand(b, u), BandSolveResult::Solved);
+    for (int i = 1; i <= n; ++i)
+        EXPECT_NEAR(u[std::size_t(i)], x[i], 1e-12) << i;
+}
+
+struct PivotCase {
+    double pivot;
+    bool stable;
+};
+
+class BandPivot : public testing::TestWithParam<PivotCase> {};
+
+// Every pivot is tested, also when the band has the diagonal only.
+TEST_P(BandPivot, SmallPivotIsUnstableWhateverTheWidth)
+{
+    for (int w : {1, 2}) {
+        BandMatrix b = bandOf(2, w, {{5, 0}, {GetParam().pivot, 0}});
+        std::vector<double> u = {0, 5, 1};
+        int failed = 0;
+        const BandSolveResult r = solveBand(b, u, nullptr, &failed);
+        if (GetParam().stable) {
+            EXPECT_EQ(r, BandSolveResult::Solved) << "w " << w;
+            EXPECT_NEAR(u[2], 1 / GetParam().pivot, 1e-6 / std::fabs(GetParam().pivot));
+        } else {
+            EXPECT_EQ(r, BandSolveResult::Unstable) << "w " << w;
+            EXPECT_EQ(failed, 2);
+            EXPECT_EQ(u[1], 5); // right-hand side left as it was
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BandPivot,
+                         testing::Values(PivotCase{0.00001, true}, PivotCase{0.0000099, false}, PivotCase{0.0, false},
+                                         PivotCase{-5.0, true}, PivotCase{std::nan(""), false}));
+
+// Elimination row after row, as the textbook writes it: the factor must be
+// this one to the last bit, whatever order the solver sweeps the rows in.
+void eliminateRowByRow(BandMatrix& band)
+{
+    const int n = band.rows(), w = band.width();
+    for (int i = 1; i <= n; ++i) {
+        const int lmax = std::min(n - i + 1, w);
+        for (int l = 2; l <= lmax; ++l) {
+            if (band(i, l) == 0.0)
+                continue;
+            const double t = band(i, l) / band(i, 1);
+            for (int k = 0; k < lmax - l + 1; ++k)
+                band(i + l - 1, 1 + k) -= t * band(i, l + k);
+            band(i, l) = t;
+        }
+    }
+}
+
+struct BandShape {
+    int n, w;
+    int zeroEvery; // every so many off-diagonal entries are 0 (0: none)
+};
+
+class BandFactor : public testing::TestWithParam<BandShape> {};
+
+TEST_P(BandFactor, SameBitsAsRowByRow)
+{
+    const BandShape c = GetParam();
+    BandMatrix b;
+    b.reset(c.n, c.w);
+    std::uint32_t x = 12345;
+    int entry = 0;
+    for (int i = 1; i <= c.n; ++i) {
+        b(i, 1) = 3.0 * c.w + 1.0;
+        for (int l = 2; l <= c.w && i + l - 1 <= c.n; ++l) {
+            x = x * 1664525u + 1013904223u;
+            ++entry;
+            b(i, l) = c.zeroEvery && entry % c.zeroEvery == 0 ? 0.0 : double(x >> 8) / double(1 << 24) - 0.5;
+        }
+    }
+    BandMatrix reference = b;
+    eliminateRowByRow(reference);
+    ASSERT_EQ(factoriseBand(b), BandSolveResult::Solved);
+    EXPECT_TRUE(std::memcmp(b.raw().data(), reference.raw().data(), b.raw().size() * sizeof(double)) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BandFactor,
+                         testing::Values(BandShape{1, 1, 0}, BandShape{7, 1, 0}, BandShape{2, 2, 0},
+                                         BandShape{9, 4, 0}, BandShape{10, 4, 3}, BandShape{40, 13, 0},
+                                         BandShape{41, 13, 2}, BandShape{5, 12, 0}, BandShape{120, 31, 7}));
+
+TEST(BandSolver, NoEquationsIsNoError)
+{
+    BandMatrix b;
+    b.reset(0, 1);
+    std::vector<double> u = {7};
+    EXPECT_EQ(solveBand(b, u), BandSolveResult::NoEquations);
+    EXPECT_EQ(u[0], 7);
+}
+
+TEST(BandSolver, ReportsRangeAndEveryRow)
+{
+    BandMatrix b = bandOf(3, 2, {{4, 1}, {4, 1}, {4, 0}});
+    std::vector<double> u = {0, 1, 1, 1};
+    std::vector<int> seen;
+    int lo = -1, hi = -1;
+    BandProgress p;
+    p.range = [&](int a, int z) { lo = a, hi = z; };
+    p.value = [&](int v) { seen.push_back(v); };
+    ASSERT_EQ(solveBand(b, u, &p), BandSolveResult::Solved);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 3);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 3);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
