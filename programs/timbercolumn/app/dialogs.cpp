@@ -135,7 +135,7 @@ QImage overhangPicture(const QSize& size, int direction)
     g.drawText(QRect(0, 2, size.width(), 16), Qt::AlignCenter, QStringLiteral("Schwelle / Pfette"));
     g.drawText(QRect(cx - bw / 2, cy - 8, bw, 16), Qt::AlignCenter, QStringLiteral("Stütze"));
     g.drawText(cx - 8, cy + bh / 2 + 14, QStringLiteral("by"));
-    g.drawText(cx + bw / 2 + 4, cy + 4, QStringLiteral("bz"));
+    g.drawText(cx + bw / 2 + 4, cy - bh / 2 + 12, QStringLiteral("bz"));
     g.setPen(QPen(Qt::blue, 2));
     if (direction == 0) {
         g.drawLine(cx - bw / 2 - 30, cy, cx - bw / 2, cy);
@@ -248,6 +248,7 @@ double kc90OfRow(int row)
 Form14::Form14(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
+    setControlBox(false);
     platform::setTwipsSize(this, 5070, 7800);
     setFixedBorder(true);
     setKeyPreview(true);
@@ -387,6 +388,7 @@ void Form14::Form_KeyPress(int& keyAscii)
 Form9::Form9(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen zu Einwirkungen aus Nutzlasten + sonst. Einwirk."));
+    setControlBox(false);
     platform::setTwipsSize(this, 8910, 7800);
     setFixedBorder(true);
     setShowInTaskbar(false);
@@ -443,6 +445,7 @@ void Form9::Form_Resize()
 Form7::Form7(Form1& main) : main_(main)
 {
     setWindowTitle(QStringLiteral("  Einstellungen Schwellenpressung"));
+    setControlBox(false);
     platform::setTwipsSize(this, 9390, 5400);
     setFixedBorder(true);
     setShowInTaskbar(false);
@@ -639,6 +642,7 @@ void Form7::Form_Unload(bool&)
 Form15::Form15(Model& model, Form7& sill) : model_(model), sill_(sill)
 {
     setWindowTitle(QStringLiteral("  Info zu Beiwert kc,90"));
+    setControlBox(false);
     platform::setTwipsSize(this, 6975, 5300);
     setFixedBorder(true);
     setShowInTaskbar(false);
@@ -707,6 +711,7 @@ void Form15::Form_Resize()
 
 Form16::Form16()
 {
+    setControlBox(false);
     platform::setTwipsSize(this, 4215, 4500);
     setFixedBorder(true);
     setShowInTaskbar(false);

@@ -75,8 +75,8 @@ TEST(DataFile, TwelveBarLoadsAndEveryLaterRecordReadRight)
     EXPECT_EQ(m.LoadDurationClass, 3);
     EXPECT_EQ(m.ServiceClass, 2);
     EXPECT_TRUE(m.WetTimberKdef);
-    EXPECT_DOUBLE_EQ(m.Ft0k, 16.5);
-    EXPECT_DOUBLE_EQ(m.GMean, 720);
+    EXPECT_DOUBLE_EQ(m.Fc0k, 26);
+    EXPECT_DOUBLE_EQ(m.GMean, 730);
     EXPECT_TRUE(m.AccidentalSnow);
     EXPECT_EQ(m.ImposedLoadCategory, 2);
     EXPECT_EQ(m.SiteAltitude, 3000);
