@@ -99,8 +99,11 @@ void RunCalculation(Model& m, CalculationSteps& s)
     if (m.FireDesign)
         byRestraint([&] { s.CheckFireDesign(m); }, [&] { s.CheckFireDesignHeldInY(m); },
             [&] { s.CheckFireDesignHeldInZ(m); });
-    if (m.SillPressureCheck) {
+    m.SillPressureChecked = false;
+    if (m.SillPressureCheck)
         s.CheckSillPressure(m);
+    // A check that was not made shows no utilization.
+    if (m.SillPressureCheck && m.SillPressureChecked) {
         bool red = false;
         m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.AccidentalGoverns, &red);
         m.ResultLineRed[7] = red;

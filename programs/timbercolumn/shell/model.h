@@ -106,6 +106,8 @@ struct Model {
     steelcolumn::ColumnAnalysis analysis;
     bool NoLoadsEntered = false;
     double EtaSillPressure = 0;
+    // Set by the sill-pressure check when it could be made.
+    bool SillPressureChecked = false;
     bool AccidentalGoverns = false;
     // Label5(0) to (7); entry 3 is not a result line.
     std::array<QString, 8> ResultLines;

@@ -14,6 +14,7 @@ class RecordingSteps : public CalculationSteps {
 public:
     std::vector<std::string> calls;
     double eta = 0;
+    bool made = true;
     void note(const std::string& s) { calls.push_back(s); }
     void InitAnalysisArrays(Model&) override { note("Init"); }
     void BuildLoadSets(Model&) override { note("Sets"); }
@@ -40,6 +41,7 @@ public:
     {
         note("Sill");
         m.EtaSillPressure = eta;
+        m.SillPressureChecked = made;
     }
 };
 
@@ -106,4 +108,8 @@ TEST(RunCalculation, ClearsTheLinesAndWritesTheSillLineOnlyWhenChecked)
     RunCalculation(m, s);
     EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 1,01 > 1,00 !!!"));
     EXPECT_TRUE(m.ResultLineRed[7]);
+    // A check that could not be made shows no utilization.
+    s.made = false;
+    RunCalculation(m, s);
+    EXPECT_TRUE(m.ResultLines[7].isEmpty());
 }

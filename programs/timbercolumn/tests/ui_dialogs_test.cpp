@@ -163,8 +163,8 @@ TEST_F(Settings, SillTimberSetsCompressionPerpendicularToGrain)
     EXPECT_EQ(m().SillMaterialIndex, 2);
     EXPECT_DOUBLE_EQ(m().SillFc90k, 2.0);
     EXPECT_EQ(m().SillOverhangDirection, 2);
-    // The placeholder check leaves eta at 0.
-    EXPECT_EQ(form->Label5[7]->text(), QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00"));
+    // The check itself follows later: no utilization is shown.
+    EXPECT_TRUE(form->Label5[7]->text().isEmpty());
 }
 
 TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
