@@ -2,6 +2,8 @@
 
 #include "programs/timbercolumn/shell/data_file.h"
 
+#include "common/ui/timber_material_dialog.h"
+#include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
@@ -359,4 +361,41 @@ TEST_F(Timbercolumn, YesThenCancelledSaveStopsThePendingCommand)
     EXPECT_EQ(m().ColumnHeight, 3.0f);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
     closeProjectDialog();
+}
+
+TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    QLineEdit* height = form->Textbox1[4]->field();
+    height->setFocus();
+    settle();
+    form->DataSaved() = 1;
+    platform::test::pressEnter(height);
+    settle();
+    EXPECT_FALSE(height->hasFocus());
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->MaterialBox->setFocus();
+    settle();
+    form->DataSaved() = 1;
+    platform::test::pressEnter(form->MaterialBox);
+    settle();
+    EXPECT_TRUE(form->MaterialBox->hasFocus());
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
+{
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile_Click();
+    auto* d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(form->DataSaved(), 0);
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Holzwerte.dat"))));
+    EXPECT_EQ(form->ComboMat->ListCount(), state.userMaterials.count());
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(m().UserMaterialIndex, 1);
 }
