@@ -1,6 +1,8 @@
 #include "programs/timbercolumn/shell/calculation_run.h"
 #include "programs/timbercolumn/shell/model.h"
 
+#include "platform/core/context.h"
+
 #include <gtest/gtest.h>
 
 using namespace timbercolumn;
@@ -181,4 +183,7 @@ TEST(ResultLines, CategoryDurationAndSillPressure)
         EXPECT_EQ(sillPressureLine(c.eta, c.accidental, &red), QString::fromUtf8(c.text));
         EXPECT_EQ(red, c.red) << c.text;
     }
+    // The value follows the suite's separator, the fixed comparison does not.
+    platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
+    EXPECT_EQ(sillPressureLine(0.456, false, nullptr), QStringLiteral("|  Querpressung: Ausnutzung eta = 0.46 < 1,00"));
 }
