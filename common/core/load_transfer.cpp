@@ -40,7 +40,8 @@ bool readLoadTransferFile(const QString& path, LoadTransfer& out, LoadTransferRe
 QByteArray loadTransferBytes(const LoadTransfer& t)
 {
     TextWriter w;
-    w.record({Field::any(t.PositionNumber), Field::text(t.PositionText), Field::boolean(t.AccidentalSnow)});
+    w.record({Field::any(t.PositionNumber), Field::text(t.PositionText),
+              t.snowFlagAsInteger ? Field::int16(t.AccidentalSnow ? -1 : 0) : Field::boolean(t.AccidentalSnow)});
     for (int a = 1; a <= 4; ++a)
         for (int c = 0; c < 5; ++c)
             w.record({Field::dbl(t.foot[a][c])});

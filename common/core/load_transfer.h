@@ -19,6 +19,8 @@ struct LoadTransfer {
     Cell PositionNumber;
     QString PositionText;
     bool AccidentalSnow = false;
+    // timbercolumn writes the snow flag as -1/0, steelcolumn as #TRUE#/#FALSE#.
+    bool snowFlagAsInteger = false;
     std::array<Forces, 7> foot{};
 
     double at(int action, Component c) const { return foot[action][c]; }

@@ -19,6 +19,8 @@ struct TimberStrengths {
     double fc90k = 0;
     double e0mean = 0;
     double ft90k = 0;
+    double ft0k = 0;
+    double gmean = 0;
 };
 
 // The name of class 1 to 29, empty outside.

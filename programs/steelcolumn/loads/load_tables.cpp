@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace steelcolumn {
@@ -194,7 +195,10 @@ void LoadTableForm::openTable()
     SelectedRow = 0;
     const bool node = remarkColumn() == 2;
     const common::Array<float, 2>& loads = node ? v.NodeLoads : v.BarLoads;
-    const int count = std::min(node ? v.NodeLoadCount : v.BarLoadCount, kLoadTableRows);
+    // Adding stops at 10 rows, but rows a data file brought are all shown.
+    const int count = std::clamp(node ? v.NodeLoadCount : v.BarLoadCount, 0, loads.ubound(1));
+    if (count > kLoadTableRows)
+        Tabelle1->setmaxRow(count);
     if (count > 0) {
         Tabelle1->setRows(count);
         for (int i = 1; i <= count; ++i) {
@@ -385,10 +389,10 @@ void Form4::applyRowRules()
 void Form4::Command1_Click()
 {
     LoadTableValues v = host_.loadTableValues();
-    const int rows = std::min(Tabelle1->Rowcount(), kLoadTableRows);
+    const int rows = Tabelle1->Rowcount();
     v.NodeLoadCount = rows;
     if (rows > 0) {
-        v.NodeLoads.redim(Bounds{1, kLoadTableRows}, Bounds{1, 6});
+        v.NodeLoads.redim(Bounds{1, std::max(rows, kLoadTableRows)}, Bounds{1, 6});
         for (int i = 1; i <= rows; ++i) {
             for (int j = 1; j <= 6; ++j)
                 v.NodeLoads(i, j) = float(num(Tabelle1, i, j));
@@ -523,10 +527,10 @@ void Form5::applyRowRules()
 void Form5::Command1_Click()
 {
     LoadTableValues v = host_.loadTableValues();
-    const int rows = std::min(Tabelle1->Rowcount(), kLoadTableRows);
+    const int rows = Tabelle1->Rowcount();
     v.BarLoadCount = rows;
     if (rows > 0) {
-        v.BarLoads.redim(Bounds{1, kLoadTableRows}, Bounds{1, 7});
+        v.BarLoads.redim(Bounds{1, std::max(rows, kLoadTableRows)}, Bounds{1, 7});
         for (int i = 1; i <= rows; ++i) {
             for (int j = 1; j <= 7; ++j)
                 v.BarLoads(i, j) = float(num(Tabelle1, i, j));

@@ -1,0 +1,1285 @@
+#include "programs/timbercolumn/app/main_window.h"
+
+#include "programs/timbercolumn/app/dialogs.h"
+#include "programs/timbercolumn/app/placeholders/stand_ins.h"
+#include "programs/timbercolumn/app/state.h"
+#include "programs/timbercolumn/shell/data_file.h"
+
+#include "common/core/load_transfer.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/info_graphic_dialog.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_question.h"
+#include "common/ui/system_info_dialog.h"
+#include "common/ui/timber_material_dialog.h"
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/file_save.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace timbercolumn {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" Postura 4.4 - Holzstützen nach DIN 1052");
+const QString kError = QStringLiteral(" Fehler");
+const QString kOpenDialogFilter = QStringLiteral("Dateien von Postura (*.ps3)|*.ps3|alle Dateien (*.*)|*.*");
+const QString kNoLoads = QStringLiteral("Es wurden keine Lasten eingegeben!");
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), kError);
+}
+
+// Sets a flag for a scope and restores it on every way out.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = before_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+    bool before_;
+};
+
+struct BoxSpec {
+    const char* name;
+    const char* label;
+    const char* unit;
+    double min, max;
+    const char* prec;
+    double left, top, labelWidth, unitWidth;
+};
+
+platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(QString::fromLatin1(s.name));
+    b->setLabeltext(QString::fromUtf8(s.label));
+    b->setDimension(QString::fromUtf8(s.unit));
+    b->setLabeltextwidth(s.labelWidth);
+    b->setTextboxwidth(800);
+    b->setDimlabelwidth(s.unitWidth);
+    b->setMinvalue(s.min);
+    b->setMaxvalue(s.max);
+    if (*s.prec)
+        b->setPrec(QString::fromLatin1(s.prec));
+    b->setMaxlength(8);
+    platform::setTwipsGeometry(b, s.left, s.top, s.labelWidth + 800 + s.unitWidth, 285);
+    return b;
+}
+
+// A single as the box shows it: 1.3f is 1,3, not 1,2999999523.
+double shown(float v)
+{
+    return QString::number(v, 'g', 7).toDouble();
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+// A plain holder that makes its option buttons one group.
+QWidget* optionGroup(QWidget* parent, double l, double t, double w, double h)
+{
+    auto* g = new QWidget(parent);
+    platform::setTwipsGeometry(g, l, t, w, h);
+    return g;
+}
+
+QPushButton* infoButton(QWidget* parent, const QString& tip, double l, double t)
+{
+    auto* b = new QPushButton(QStringLiteral("?"), parent);
+    b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, 255, 255);
+    return b;
+}
+
+// The info graphic: the column section seen from above with the head
+// restraint of each option.
+QImage restraintPicture(const QSize& size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QStringList names = {QStringLiteral("in beide Richtungen frei"), QStringLiteral("y-Richtung fest"),
+                               QStringLiteral("z-Richtung fest")};
+    const int w = size.width() / 3;
+    const int cy = size.height() / 2;
+    for (int i = 0; i < 3; ++i) {
+        const int cx = i * w + w / 2;
+        g.setPen(QPen(Qt::black, 2));
+        g.setBrush(QColor(230, 200, 150));
+        g.drawRect(cx - 20, cy - 30, 40, 60);
+        g.setBrush(Qt::NoBrush);
+        g.setPen(QPen(Qt::blue, 3));
+        if (i == 1) {
+            g.drawLine(cx - 50, cy, cx - 20, cy);
+            g.drawLine(cx - 50, cy - 14, cx - 50, cy + 14);
+        } else if (i == 2) {
+            g.drawLine(cx, cy - 60, cx, cy - 30);
+            g.drawLine(cx - 14, cy - 60, cx + 14, cy - 60);
+        }
+        g.setPen(Qt::black);
+        g.drawLine(cx, cy + 50, cx + 40, cy + 50);
+        g.drawText(cx + 44, cy + 54, QStringLiteral("y"));
+        g.drawLine(cx, cy + 50, cx, cy + 80);
+        g.drawText(cx + 4, cy + 92, QStringLiteral("z"));
+        g.drawText(QRect(i * w, 10, w, 18), Qt::AlignCenter, names[i]);
+    }
+    return img;
+}
+
+} // namespace
+
+Form1::Form1(TimbercolumnState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timbercolumn")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , state_(state)
+    , placeholders_(std::make_unique<PlaceholderSteps>())
+    , steps_(placeholders_.get())
+{
+    // The window has neither border nor title bar.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    buildMenu();
+    buildWindow();
+}
+
+Form1::~Form1()
+{
+    delete dialog_.data();
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+Model& Form1::model()
+{
+    return state_.model;
+}
+
+int& Form1::DataSaved()
+{
+    return state_.DataSaved;
+}
+
+int Form1::SaveAsPending() const
+{
+    return state_.suite.SaveAsPending;
+}
+
+common::SuiteSettings& Form1::suite()
+{
+    return state_.suite;
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
+    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
+        cmd([this] { mnuFNew_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
+        cmd([this] { mnuFOpen_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
+        cmd([this] { mnuFSave_Click(); }));
+    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
+        cmd([this] { mnuFSaveAs_Click(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
+        cmd([] { common::startProjectManager(); }));
+    file->addSeparator();
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
+        cmd([this] { mnuFClose_Click(); }));
+    // Menus without items act on their own click; a blank one is a spacer.
+    auto top = [bar](const QString& caption, std::function<void()> f) {
+        QAction* a = bar->addAction(caption);
+        if (f)
+            QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
+        else
+            a->setEnabled(false);
+        return a;
+    };
+    top(QStringLiteral("Pro&jektdaten"), cmd([this] { common::showProjectDataDialog(*this); }));
+    top(QStringLiteral(" "), {});
+    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
+    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
+        cmd([this] { common::showPageHeaderDialog(*this); }));
+    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
+        cmd([this] { printerSetup(); }));
+    top(QStringLiteral(" "), {});
+    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
+    top(QStringLiteral(" "), {});
+    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
+    // The spacer after the calculator stays enabled (and does nothing).
+    bar->addAction(QStringLiteral(" "));
+    top(QStringLiteral("&Hilfe"), cmd([] { platform::showHelpContents(QStringLiteral("ps30.hlp")); }));
+    top(QStringLiteral("&Bemerkungen"), cmd([this] {
+        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
+    }));
+
+    platform::Toolbar* tb = toolbar();
+    QStyle* st = style();
+    struct Button {
+        int index;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    };
+    const Button buttons[] = {
+        {1, "Neue Datei", QStyle::SP_FileIcon},
+        {2, "Datei öffnen", QStyle::SP_DialogOpenButton},
+        {3, "Datei sichern", QStyle::SP_DialogSaveButton},
+        {4, "Datei speichern unter", QStyle::SP_DriveFDIcon},
+        {7, "Drucker einrichten", QStyle::SP_ComputerIcon},
+        {8, "Optionen", QStyle::SP_FileDialogDetailedView},
+        {10, "Taschenrechner", QStyle::SP_FileDialogListView},
+        {12, "Programm beenden", QStyle::SP_DialogCloseButton},
+    };
+    int next = 1;
+    for (const Button& b : buttons) {
+        while (next < b.index) {
+            tb->addSeparatorButton();
+            ++next;
+        }
+        tb->addButton(QString::fromUtf8(b.tip), st->standardIcon(b.icon), platform::tbrDefault);
+        ++next;
+    }
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+
+    platform::StatusBar* sb = statusBar();
+    sb->addPanel(7000, platform::sbrText, QStringLiteral("  Postura - DIN 1052 (2004)"), true);
+    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
+        guarded([&] { common::showCalendarDialog(*this); });
+    });
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 12060, 9480);
+    area->setMinimumSize(area->size());
+    QStyle* st = style();
+    auto click = [this](QPushButton* b, auto f) {
+        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
+    };
+    const auto info = platform::vbOKOnly | platform::vbInformation;
+
+    // --- system values ---
+    QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 450, 5280, 6350);
+    QWidget* systems = optionGroup(sys, 120, 240, 2300, 760);
+    const std::pair<int, const char*> systemOptions[3] = {{0, "Pendelstütze"}, {1, "Kragstütze"}, {5, "Eulerfall 3"}};
+    for (int k = 0; k < 3; ++k) {
+        auto* o = new platform::OptionButton(QString::fromUtf8(systemOptions[k].second), systems);
+        o->setObjectName(QStringLiteral("Option2_%1").arg(systemOptions[k].first));
+        platform::setTwipsGeometry(o, 0, 250 * k, 2200, 240);
+        Option2[std::size_t(systemOptions[k].first)] = o;
+    }
+    ComInfo1 = infoButton(sys, QStringLiteral("Info zur Bemessung"), 2500, 240);
+    connect(ComInfo1, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("beta,y --> Ausknicken in z-Richtung (um y-Achse)") + QChar(10)
+                + QStringLiteral("beta,z --> Ausknicken in y-Richtung (um z-Achse)"),
+            info, QStringLiteral(" Info"));
+    });
+    Textbox1[4] = makeBox(sys, {"Textbox1_4", "Stützenhöhe H  =", "m", 0.1, 10, "0.00", 120, 1050, 2800, 450});
+    Textbox1[0] = makeBox(sys, {"Textbox1_0", "Knicklängenbeiwert beta,y =", "[-]", 0.2, 10, "0.00", 120, 1340, 2800, 450});
+    Textbox1[2] = makeBox(sys, {"Textbox1_2", "Knicklängenbeiwert beta,z =", "[-]", 0.2, 10, "0.00", 120, 1630, 2800, 450});
+
+    QWidget* restraints = optionGroup(sys, 120, 1950, 2700, 760);
+    const char* restraintCaptions[3] = {"in beide Richtungen frei", "y-Richtung fest", "z-Richtung fest"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new platform::OptionButton(QString::fromUtf8(restraintCaptions[i]), restraints);
+        o->setObjectName(QStringLiteral("Option4_%1").arg(i));
+        platform::setTwipsGeometry(o, 0, 250 * i, 2600, 240);
+        Option4[std::size_t(i)] = o;
+    }
+    Check3 = new platform::CheckBox(QStringLiteral("nur am Kopf gehalten"), sys);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    platform::setTwipsGeometry(Check3, 2700, 2200, 2500, 240);
+    Command12 = new QPushButton(QStringLiteral("Info"), sys);
+    platform::setTwipsGeometry(Command12, 2700, 1930, 900, 255);
+    click(Command12, [this] { Command12_Click(); });
+
+    Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", 1, 200, "0.0", 120, 2800, 1100, 200});
+    Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", 1, 500, "0.0", 2240, 2800, 0, 450});
+
+    MaterialBox = new platform::ComboBox(sys);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 120, 3150, 3900, 315);
+    ComboMat = new platform::ComboBox(sys);
+    ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(ComboMat, 120, 3520, 3900, 315);
+    ComProfile = new QPushButton(QStringLiteral("..."), sys);
+    ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
+    platform::setTwipsGeometry(ComProfile, 4100, 3520, 400, 315);
+
+    const BoxSpec strengths[5] = {
+        {"TextBox2_1", "fm,k =", "N/mm² (Biegung)", 0.1, 1000, "0.0", 120, 3900, 1100, 2200},
+        {"TextBox2_2", "ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "0.0", 120, 4180, 1100, 2200},
+        {"TextBox2_3", "fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "0.0", 120, 4460, 1100, 2200},
+        {"TextBox2_5", "E0,mean =", "N/mm²", 0.1, 100000, "0.0", 120, 4740, 1100, 1800},
+        {"TextBox2_7", "G,mean =", "N/mm²", 0.1, 100000, "0.0", 120, 5020, 1100, 1800},
+    };
+    const int strengthIndex[5] = {1, 2, 3, 5, 7};
+    for (int k = 0; k < 5; ++k)
+        TextBox2[std::size_t(strengthIndex[k])] = makeBox(sys, strengths[k]);
+
+    Label4 = new QLabel(QStringLiteral("γ"), sys);
+    QFont gf(QStringLiteral("Arial"));
+    gf.setPointSizeF(12);
+    gf.setBold(true);
+    Label4->setFont(gf);
+    platform::setTwipsGeometry(Label4, 120, 5300, 240, 360);
+    Label5[3] = new QLabel(QStringLiteral(" M"), sys);
+    platform::setTwipsGeometry(Label5[3], 300, 5440, 300, 220);
+    Textbox7 = makeBox(sys, {"Textbox7", "=", "[-]", 0.1, 10, "", 640, 5360, 260, 450});
+    ComInfo3 = infoButton(sys, QStringLiteral("Info zur Bemessung"), 2300, 5375);
+    connect(ComInfo3, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!"), info,
+            QStringLiteral(" Info"));
+    });
+    Command11 = new QPushButton(QStringLiteral("Bemessungs- parameter"), sys);
+    platform::setTwipsGeometry(Command11, 120, 5750, 2400, 420);
+    click(Command11, [this] { Command11_Click(); });
+    Command10 = new QPushButton(QStringLiteral("Nachweis Querpressung"), sys);
+    platform::setTwipsGeometry(Command10, 2640, 5750, 2400, 420);
+    click(Command10, [this] { Command10_Click(); });
+
+    // --- loads ---
+    QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 6860, 11760, 1300);
+    Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
+    platform::setTwipsGeometry(Command1, 120, 240, 2400, 345);
+    click(Command1, [this] { Command1_Click(); });
+    Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
+    platform::setTwipsGeometry(Command2, 2640, 240, 2400, 345);
+    click(Command2, [this] { Command2_Click(); });
+    Command9 = new QPushButton(QStringLiteral("KLED ..."), loads);
+    platform::setTwipsGeometry(Command9, 5400, 240, 1100, 345);
+    click(Command9, [this] { Command9_Click(); });
+    for (int i = 0; i < 2; ++i) {
+        Label6[std::size_t(i)] = new QLabel(loads);
+        Label6[std::size_t(i)]->setObjectName(QStringLiteral("Label6_%1").arg(i));
+        platform::setTwipsGeometry(Label6[std::size_t(i)], 6640 + 1500 * i, 300, 1450, 240);
+    }
+    Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht ansetzen mit "), loads);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    platform::setTwipsGeometry(Check1, 120, 660, 2900, 240);
+    Textbox1[1] = makeBox(loads, {"Textbox1_1", "", "kN/m³", 0, 100, "0.00", 3040, 640, 0, 700});
+    QWidget* altitude = optionGroup(loads, 5400, 640, 6200, 260);
+    Option4[4] = new platform::OptionButton(QStringLiteral("Höhe über NN <= 1000m"), altitude);
+    Option4[4]->setObjectName(QStringLiteral("Option4_4"));
+    platform::setTwipsGeometry(Option4[4], 0, 0, 2800, 240);
+    Option4[3] = new platform::OptionButton(QStringLiteral("Höhe über NN > 1000m"), altitude);
+    Option4[3]->setObjectName(QStringLiteral("Option4_3"));
+    platform::setTwipsGeometry(Option4[3], 3000, 0, 2800, 240);
+    Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
+    Check12->setObjectName(QStringLiteral("Check12"));
+    platform::setTwipsGeometry(Check12, 120, 980, 5600, 240);
+    Command13 = infoButton(loads, QStringLiteral("Info zur außergewöhnlichen Schneelast"), 5760, 970);
+    connect(Command13, &QPushButton::clicked, this, [info] {
+        MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. "
+                              "Lasten immer 1,00-fach eingeben!"),
+            info, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
+    });
+
+    // --- drawing area and the row above it ---
+    Check2 = new platform::CheckBox(QStringLiteral(" Lastwerte ein"), area);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setToolTip(QStringLiteral("Werte für Lasten in Grafik anzeigen?"));
+    platform::setTwipsGeometry(Check2, 3960, 120, 1695, 240);
+    Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
+    Check4->setObjectName(QStringLiteral("Check4"));
+    Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
+    platform::setTwipsGeometry(Check4, 5640, 120, 2295, 240);
+    const char* forceTips[4] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
+                                "Grafische Darstellung der N-Linien für Einzellastfälle",
+                                "Grafische Darstellung der N-Linien  für Überlagerungen",
+                                "Grafische Darstellung der Momentenlinien für Überlagerungen"};
+    const char* forceCaptions[4] = {"M (LF)", "N (LF)", "N (Ü)", "M (Ü)"};
+    for (int c = 5; c <= 8; ++c) {
+        auto* b = new QPushButton(QString::fromUtf8(forceCaptions[c - 5]), area);
+        b->setObjectName(QStringLiteral("Command%1").arg(c));
+        b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
+        platform::setTwipsGeometry(b, 8040 + 590 * (c - 5), 60, 580, 360);
+        ForceLineButtons[std::size_t(c)] = b;
+        click(b, [this, c] { ForceLine_Click(c); });
+    }
+    const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
+        {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
+        {&ComScreenShot, QStyle::SP_DesktopIcon}};
+    const char* toolTips[3] = {"Zoom aus", "Grafik drucken", "Screenshot sichern"};
+    const double toolLeft[3] = {10440, 10810, 11185};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(area);
+        b->setIcon(st->standardIcon(tools[i].second));
+        b->setToolTip(QString::fromUtf8(toolTips[i]));
+        platform::setTwipsGeometry(b, toolLeft[i], 60, 375, 360);
+        *tools[i].first = b;
+    }
+    click(ComZoomAus, [this] { showStandIn(QStringLiteral("  Zoom")); });
+    click(ComDruck, [this] { showStandIn(QStringLiteral("  Grafik drucken")); });
+    click(ComScreenShot, [this] { showStandIn(QStringLiteral("  Screenshot sichern")); });
+    Picture2 = new platform::PictureBox(area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    platform::setTwipsGeometry(Picture2, 5520, 450, 6135, 5400);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setBackColor(platform::QBColor(15));
+    platform::setTwipsGeometry(Picture1, 0, 0, 6135, 5400);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    platform::setTwipsGeometry(VScroll1, 11655, 450, 255, 5400);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    platform::setTwipsGeometry(HScroll1, 5520, 5850, 6135, 255);
+    Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
+    platform::setTwipsGeometry(Command3, 5520, 6160, 6375, 300);
+    click(Command3, [this] { Zeichnen(); });
+    Command4 = new QPushButton(QStringLiteral("Grafik Ansicht z - Richtung"), area);
+    platform::setTwipsGeometry(Command4, 5520, 6500, 6375, 300);
+    click(Command4, [this] { Zeichnen2(); });
+
+    // --- results ---
+    QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 8200, 11760, 1240);
+    struct Line {
+        int index;
+        double left, top, width;
+    };
+    const Line lines[7] = {{0, 120, 220, 5700}, {1, 120, 460, 5700}, {2, 120, 700, 5700}, {4, 120, 940, 5700},
+                           {5, 5900, 220, 4500}, {6, 5900, 460, 4500}, {7, 5900, 700, 4500}};
+    for (const Line& l : lines) {
+        auto* label = new QLabel(results);
+        label->setObjectName(QStringLiteral("Label5_%1").arg(l.index));
+        platform::setTwipsGeometry(label, l.left, l.top, l.width, 240);
+        Label5[std::size_t(l.index)] = label;
+    }
+    ComErgEins = new QPushButton(results);
+    ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogInfoView));
+    ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
+    platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
+    click(ComErgEins, [this] { ComErgEins_Click(); });
+    ComErgDruck = new QPushButton(results);
+    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
+    platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
+    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+
+    // --- handlers ---
+    for (int i : {0, 1, 5})
+        connect(Option2[std::size_t(i)], &platform::OptionButton::Click, this, [this] { guarded([&] { Option2_Click(); }); });
+    for (platform::OptionButton* o : Option4)
+        connect(o, &platform::OptionButton::Click, this, [this] { guarded([&] { Option4_Click(); }); });
+    connect(Check12, &platform::CheckBox::Click, this, [this] { guarded([&] { Check12_Click(); }); });
+    for (platform::CheckBox* c : {Check1, Check3})
+        connect(c, &platform::CheckBox::Click, this, [this] { guarded([&] { CheckInput_Click(); }); });
+    connect(Check2, &platform::CheckBox::Click, this, [this] {
+        guarded([&] {
+            model().ShowLoadValues = Check2->Value() == 1;
+            redraw();
+        });
+    });
+    connect(Check4, &platform::CheckBox::Click, this, [this] {
+        guarded([&] {
+            redraw();
+            DataSaved() = 0;
+        });
+    });
+    for (platform::ValueBox2* b : {Textbox1[0], Textbox1[1], Textbox1[2], Textbox1[4], Textbox5[0], Textbox5[1],
+             TextBox2[1], TextBox2[2], TextBox2[3], TextBox2[5], TextBox2[7], Textbox7})
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
+    connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
+    connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
+    click(ComProfile, [this] { ComProfile_Click(); });
+}
+
+// --- start-up and closing ---------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    common::SuiteSettings& s = state_.suite;
+    setWindowTitle(kTitle);
+    adjustSize();
+    centerOnScreen();
+    s.project.PositionText.clear();
+    Model& m = model();
+    m.RemarkSlot = Cell(0);
+    m.NodeLoadRemarkRow = Cell(0);
+    m.BarLoadRemarkRow = 0;
+    m.LoadRowRemarks.redim(common::Bounds{1, kRemarkColumns}, common::Bounds{1, kRemarkRows});
+    platform::doEvents();
+    common::Einstellungenladen(*this);
+    state_.ZoomFactor = 1;
+    state_.ZoomSteps = 0;
+    state_.CurrentView = 1;
+    s.print.PrintPageNumbers = -1;
+    LoadingInProgress = false;
+    DataSaved() = 0;
+    PendingFileCommand.clear();
+    CmDialog1.Filter = kOpenDialogFilter;
+    CmDialog1.FilterIndex = 1;
+    CmDialog1.DefaultExt = QStringLiteral("ps3");
+    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
+    if (!s.project.ProjectPath.isEmpty())
+        CmDialog1.InitDir = s.project.ProjectPath;
+    LoadUserMaterials();
+    ComboMat->setListIndex(0);
+    ComboMat->setEnabled(false);
+    MaterialBox->Clear();
+    for (int i = 1; i <= kMaterialCount; ++i)
+        MaterialBox->AddItem(materialName(i));
+    MaterialBox->setListIndex(5);
+    {
+        // The start values win over what the list handlers wrote.
+        FlagScope loading(LoadingInProgress);
+        setNewFileDefaults(m);
+        m.SiteAltitude = 300;
+        Option4[4]->setValue(true);
+        setNewFileControls();
+    }
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    Zuordnen();
+    Zeichnen();
+    s.project.PositionNumber = Cell(QStringLiteral("1"));
+    s.project.ProjectDate = Cell(QString());
+    s.project.CurrentFileName = Cell(QString());
+    common::showProjectDataDialog(*this);
+    DataSaved() = 1;
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int)
+{
+    // Unsaved data are offered for saving first, however the window closes.
+    if (closeConfirmed_ || DataSaved() == 1)
+        return;
+    PendingFileCommand = QStringLiteral("E");
+    ConfirmFileCommand();
+    if (PendingFileCommand.isEmpty())
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::mainWindowUnload(*this)) {
+        cancel = true;
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    if (endProgram_)
+        endProgram_();
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    // Enter in an input box or in the user-material list moves on like Tab.
+    QWidget* focus = QApplication::focusWidget();
+    bool field = false;
+    for (QWidget* w = focus; w && w != this && !field; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        field = name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Comb"));
+    }
+    if (field && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    DataSaved() = 0;
+}
+
+// --- timber choice ------------------------------------------------------------------
+
+void Form1::LoadUserMaterials()
+{
+    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
+        state_.userMaterials);
+    ComboMat->Clear();
+    for (const common::UserMaterial& u : state_.userMaterials.materials)
+        ComboMat->AddItem(u.name());
+}
+
+void Form1::writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g)
+{
+    TextBox2[1]->setValue(fmk);
+    TextBox2[2]->setValue(ft0k);
+    TextBox2[3]->setValue(fc0k);
+    TextBox2[5]->setValue(e0);
+    TextBox2[7]->setValue(g);
+}
+
+void Form1::setMaterialBoxes(int position)
+{
+    const bool other = position == kOtherMaterial - 1;
+    for (int i : {1, 2, 3, 5, 7})
+        TextBox2[std::size_t(i)]->setInputenabled(other);
+    ComboMat->setEnabled(other);
+    const MaterialValues v = other ? userMaterialValues(state_.userMaterials, model().UserMaterialIndex)
+                                   : builtInMaterialValues(position + 1);
+    if (position < 0)
+        return;
+    writeStrengthBoxes(v.Fmk, v.Ft0k, v.Fc0k, v.E0Mean, v.GMean);
+}
+
+void Form1::MaterialBox_Click()
+{
+    setMaterialBoxes(MaterialBox->ListIndex());
+    DataSaved() = 0;
+    // While a file or a new position is written into the window, its values
+    // stand; one transfer follows at the end.
+    if (!LoadingInProgress)
+        Zuordnen();
+}
+
+void Form1::ComboMat_Click()
+{
+    if (!LoadingInProgress) {
+        model().UserMaterialIndex = ComboMat->ListIndex() + 1;
+        // A user material feeds the boxes only while "anderes Material" is chosen.
+        if (MaterialBox->ListIndex() == kOtherMaterial - 1) {
+            const MaterialValues v = userMaterialValues(state_.userMaterials, model().UserMaterialIndex);
+            writeStrengthBoxes(v.Fmk, v.Ft0k, v.Fc0k, v.E0Mean, v.GMean);
+        }
+        Zuordnen();
+    }
+    DataSaved() = 0;
+}
+
+void Form1::ComProfile_Click()
+{
+    Zuordnen();
+    common::TimberMaterialDialogOptions o;
+    o.reloadFile = true;
+    // The manager's list starts at its first material, so does ours.
+    o.returned = [this](int) {
+        ComboMat->Clear();
+        for (const common::UserMaterial& u : state_.userMaterials.materials)
+            ComboMat->AddItem(u.name());
+        ComboMat->setListIndex(0);
+    };
+    dialog_ = common::showTimberMaterialDialog(this, state_.userMaterials, QString(), o);
+    Zuordnen();
+    DataSaved() = 0;
+}
+
+// --- input transfer ---------------------------------------------------------------
+
+int Form1::systemFromOptions() const
+{
+    if (Option2[1]->Value())
+        return 2;
+    if (Option2[5]->Value())
+        return 4;
+    return 1;
+}
+
+int Form1::restraintFromOptions() const
+{
+    if (Option4[1]->Value())
+        return 2;
+    if (Option4[2]->Value())
+        return 3;
+    return 1;
+}
+
+void Form1::Zuordnen()
+{
+    // A handler raised by the settings below returns at once; this run reads
+    // the controls as they end up.
+    if (inZuordnen_)
+        return;
+    FlagScope running(inZuordnen_);
+    Model& m = model();
+    const int systemBefore = m.SystemKind, restraintBefore = m.HeadRestraint;
+    const bool heldBefore = m.HeldAtHeadOnly;
+    platform::doEvents();
+    Label5[0]->clear();
+    Label5[1]->clear();
+    m.ColumnHeight = float(Textbox1[4]->value());
+    clampBarLoadsToHeight(m);
+    m.IncludeSelfWeight = Check1->Value() == 1;
+    m.AccidentalSnow = Check12->Value() == 1;
+    m.HeldAtHeadOnly = Check3->Value() == 1;
+    m.SystemKind = systemFromOptions();
+
+    Command1->setText(QStringLiteral("Knotenlasten eingeben"));
+    Command2->setEnabled(true);
+    forceLineButton(5)->setEnabled(true);
+    forceLineButton(6)->setEnabled(true);
+    Check1->setEnabled(true);
+
+    auto propose = [this](const BucklingFactors& f) {
+        if (f.set) {
+            Textbox1[0]->setValue(f.y);
+            Textbox1[2]->setValue(f.z);
+        }
+    };
+    if (m.SystemKind != systemBefore) {
+        propose(bucklingFactorsForSystemChange(m.SystemKind));
+        if (m.SystemKind != 2) {
+            Check3->setValue(0);
+            Check3->setEnabled(false);
+        }
+    }
+
+    m.HeadRestraint = restraintFromOptions();
+    if (m.HeadRestraint == 1) {
+        Check3->setValue(0);
+        Check3->setEnabled(false);
+    } else {
+        Check3->setEnabled(m.SystemKind == 2);
+    }
+    m.HeldAtHeadOnly = Check3->Value() == 1;
+    const bool held = m.HeldAtHeadOnly;
+    switch (m.HeadRestraint) {
+    case 2:
+        Command3->setEnabled(held);
+        Command4->setEnabled(true);
+        Textbox1[0]->setInputenabled(true);
+        Textbox1[2]->setInputenabled(held);
+        Zeichnen2();
+        break;
+    case 3:
+        Command3->setEnabled(true);
+        Command4->setEnabled(held);
+        Textbox1[0]->setInputenabled(held);
+        Textbox1[2]->setInputenabled(true);
+        Zeichnen();
+        break;
+    default:
+        Command3->setEnabled(true);
+        Command4->setEnabled(true);
+        Textbox1[0]->setInputenabled(true);
+        Textbox1[2]->setInputenabled(true);
+        redraw();
+        break;
+    }
+    if (m.SystemKind == 2 && m.HeadRestraint != restraintBefore)
+        propose(bucklingFactorsForCantileverRestraint(m.HeadRestraint, held));
+    if (held != heldBefore)
+        propose(bucklingFactorsForHeadOnlyHold(m.HeadRestraint, held));
+    m.BucklingFactorY = Textbox1[0]->value();
+    m.BucklingFactorZ = Textbox1[2]->value();
+    m.UserMaterialIndex = ComboMat->ListIndex() + 1;
+
+    // The section and material values.
+    m.SectionWidthY = Textbox5[0]->value();
+    m.SectionWidthZ = float(Textbox5[1]->value());
+    m.MaterialIndex = MaterialBox->ListIndex() + 1;
+    m.Fmk = TextBox2[1]->value();
+    m.Ft0k = TextBox2[2]->value();
+    m.Fc0k = TextBox2[3]->value();
+    m.GammaM = float(Textbox7->value());
+    m.SelfWeightDensity = float(Textbox1[1]->value());
+    m.E0Mean = TextBox2[5]->value();
+    m.GMean = TextBox2[7]->value();
+    computeSectionAndMaterialValues(m);
+    m.SiteAltitude = Option4[3]->Value() ? 3000 : 300;
+    m.CategoryLine = categoryLine(m.ImposedLoadCategory);
+    m.DurationLine = durationLine(m.LoadDurationClass);
+    Label6[0]->setText(m.CategoryLine);
+    Label6[1]->setText(m.DurationLine);
+    platform::doEvents();
+    RunCalculation();
+}
+
+void Form1::RunCalculation()
+{
+    platform::doEvents();
+    timbercolumn::RunCalculation(model(), *steps_);
+    showResultLines();
+}
+
+void Form1::showResultLines()
+{
+    const Model& m = model();
+    for (std::size_t i : {0, 1, 2, 4, 5, 6, 7}) {
+        Label5[i]->setText(m.ResultLines[i]);
+        Label5[i]->setStyleSheet(m.ResultLineRed[i] ? QStringLiteral("color: rgb(128, 0, 0)")
+                                                    : QStringLiteral("color: rgb(0, 0, 0)"));
+    }
+}
+
+void Form1::Zeichnen()
+{
+    drawStandInColumn(*Picture1, model(), 1);
+    state_.CurrentView = 1;
+}
+
+void Form1::Zeichnen2()
+{
+    drawStandInColumn(*Picture1, model(), 2);
+    state_.CurrentView = 2;
+}
+
+void Form1::redraw()
+{
+    if (state_.CurrentView == 2)
+        Zeichnen2();
+    else
+        Zeichnen();
+}
+
+void Form1::Option2_Click()
+{
+    if (!LoadingInProgress)
+        Zuordnen();
+}
+
+void Form1::Option4_Click()
+{
+    DataSaved() = 0;
+    platform::doEvents();
+    if (!LoadingInProgress)
+        Zuordnen();
+}
+
+void Form1::Check12_Click()
+{
+    Option4_Click();
+}
+
+void Form1::CheckInput_Click()
+{
+    platform::doEvents();
+    if (!LoadingInProgress)
+        Zuordnen();
+    DataSaved() = 0;
+}
+
+void Form1::Textbox_LostFocus()
+{
+    if (!LoadingInProgress)
+        Zuordnen();
+}
+
+// --- buttons -----------------------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(this);
+}
+
+void Form1::showStandIn(const QString& caption, std::function<void()> onReturn)
+{
+    showDialog(new StandInDialog(caption, std::move(onReturn)));
+}
+
+static constexpr steelcolumn::LoadTableVariant kLoadTableVariant{false, false};
+
+void Form1::Command1_Click()
+{
+    Zuordnen();
+    showDialog(new steelcolumn::Form4(*this, kLoadTableVariant));
+    Zuordnen();
+}
+
+void Form1::Command2_Click()
+{
+    Zuordnen();
+    showDialog(new steelcolumn::Form5(*this, kLoadTableVariant));
+}
+
+void Form1::Command9_Click()
+{
+    showDialog(new Form9(*this));
+}
+
+void Form1::Command10_Click()
+{
+    showDialog(new Form7(*this));
+    DataSaved() = 0;
+}
+
+void Form1::Command11_Click()
+{
+    showDialog(new Form14(*this));
+    DataSaved() = 0;
+}
+
+void Form1::Command12_Click()
+{
+    dialog_ = common::showInfoGraphicDialog(this, common::InfoGraphicDialog::OnePicture,
+        {restraintPicture(QSize(540, 260))});
+}
+
+steelcolumn::LoadTableValues Form1::loadTableValues()
+{
+    Model& m = model();
+    return {m.NodeLoads,     m.NodeLoadCount,     m.BarLoads,         m.BarLoadCount, m.LoadRowRemarks,
+            m.RemarkSlot,    m.NodeLoadRemarkRow, m.BarLoadRemarkRow, m.ColumnHeight, noImpact_[0],
+            noImpact_[1],    noImpact_[2],        noImpact_[3],       DataSaved()};
+}
+
+void Form1::loadTableClosed()
+{
+    setEnabled(true);
+    redraw();
+    Zuordnen();
+}
+
+void Form1::ForceLine_Click(int command)
+{
+    platform::doEvents();
+    Zuordnen();
+    static const char* captions[9] = {"", "", "", "", "",
+                                      "   M - Linien für Einzellastfälle (charakt. Werte)",
+                                      "   N - Linien für Einzellastfälle (charakt. Werte)",
+                                      "   N - Linien aus Überlagerungen (gamma-fach)",
+                                      "   M - Linien aus Überlagerungen (gamma-fach)"};
+    if (command >= 5 && command <= 8)
+        showStandIn(QString::fromUtf8(captions[command]));
+}
+
+void Form1::ComErgEins_Click()
+{
+    if (model().NoLoadsEntered) {
+        MsgBox(kNoLoads, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        return;
+    }
+    showStandIn(QStringLiteral("  Ergebnisse"));
+}
+
+void Form1::ComErgDruck_Click()
+{
+    if (model().NoLoadsEntered) {
+        MsgBox(kNoLoads, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        return;
+    }
+    showStandIn(QStringLiteral("  Drucken"));
+}
+
+void Form1::printerSetup()
+{
+    CmDialog2.Flags = platform::cdlPDPrintSetup;
+    CmDialog2.ShowPrinter();
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    switch (index) {
+    case 1: mnuFNew_Click(); break;
+    case 2: mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: printerSetup(); break;
+    case 8: common::showPageHeaderDialog(*this); break;
+    case 10: common::showCalculatorDialog(*this); break;
+    // Ends the program the way "S&chließen" does, unsaved input offered for saving.
+    case 12: mnuFClose_Click(); break;
+    default: break;
+    }
+}
+
+// --- data file ----------------------------------------------------------------------
+
+void Form1::takeProjectIntoModel()
+{
+    const common::ProjectData& pd = state_.suite.project;
+    Model& m = model();
+    m.ProjectName = pd.ProjectName.str();
+    m.PositionNumber = pd.PositionNumber.str();
+    m.ProjectDate = pd.ProjectDate.str();
+    m.PositionText = pd.PositionText;
+}
+
+void Form1::takeProjectFromModel()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const Model& m = model();
+    pd.ProjectName = Cell(m.ProjectName);
+    pd.PositionNumber = Cell(m.PositionNumber);
+    pd.ProjectDate = Cell(m.ProjectDate);
+    pd.PositionText = m.PositionText;
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    Zuordnen();
+    common::ProjectData& pd = state_.suite.project;
+    // Never a file called ".ps3": a position without a name gets one first.
+    if (pd.CurrentFileName.str().isEmpty())
+        return SaveDataFileAs(carryOn);
+    QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path))
+        path += QStringLiteral(".ps3");
+    pd.CurrentFileName = Cell(path);
+    takeProjectIntoModel();
+    QString error;
+    const QString transfer = loadTransferFileName(path);
+    const bool written = platform::saveFileAtomically(path, dataFileBytes(model()), &error)
+                         && common::writeLoadTransferFile(transfer, loadTransferOf(model()), &error);
+    if (!written) {
+        QApplication::beep();
+        DataSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    DataSaved() = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    if (carryOn)
+        ExecuteFileCommand();
+    return true;
+}
+
+void Form1::setNewFileControls()
+{
+    const Model& m = model();
+    MaterialBox->setListIndex(m.MaterialIndex - 1);
+    ComboMat->setListIndex(0);
+    ComboMat->setEnabled(false);
+    Textbox1[4]->setValue(shown(m.ColumnHeight));
+    Textbox1[0]->setValue(m.BucklingFactorY);
+    Textbox1[2]->setValue(m.BucklingFactorZ);
+    Textbox1[1]->setValue(shown(m.SelfWeightDensity));
+    Textbox5[0]->setValue(m.SectionWidthY);
+    Textbox5[1]->setValue(shown(m.SectionWidthZ));
+    writeStrengthBoxes(m.Fmk, m.Ft0k, m.Fc0k, m.E0Mean, m.GMean);
+    Option2[0]->setValue(true);
+    Option4[0]->setValue(true);
+    Textbox7->setValue(shown(m.GammaM));
+    Check1->setValue(1);
+    Check2->setValue(1);
+    Check3->setValue(0);
+    Check3->setEnabled(false);
+    Check12->setValue(0);
+}
+
+void Form1::setControlsFromModel()
+{
+    const Model m = model();
+    Check1->setValue(m.IncludeSelfWeight ? 1 : 0);
+    Check2->setValue(m.ShowLoadValues ? 1 : 0);
+    Check12->setValue(m.AccidentalSnow ? 1 : 0);
+    Option4[m.SiteAltitude > 1000 ? 3 : 4]->setValue(true);
+    Check3->setEnabled(false);
+    Check3->setValue(0);
+    Option2[m.SystemKind == 2 ? 1 : m.SystemKind == 4 ? 5 : 0]->setValue(true);
+    if (m.SystemKind == 2) {
+        Check3->setEnabled(true);
+        Check3->setValue(m.HeldAtHeadOnly ? 1 : 0);
+    }
+    Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
+    Textbox1[0]->setValue(m.BucklingFactorY);
+    Textbox1[2]->setValue(m.BucklingFactorZ);
+    Textbox1[4]->setValue(shown(m.ColumnHeight));
+    Textbox1[1]->setValue(shown(m.SelfWeightDensity));
+    Textbox5[0]->setValue(m.SectionWidthY);
+    Textbox5[1]->setValue(shown(m.SectionWidthZ));
+    Textbox7->setValue(shown(m.GammaM));
+    ComboMat->setListIndex(m.UserMaterialIndex - 1);
+    MaterialBox->setListIndex(m.MaterialIndex - 1);
+    // The file's strengths win over the values of the chosen timber.
+    writeStrengthBoxes(m.Fmk, m.Ft0k, m.Fc0k, m.E0Mean, m.GMean);
+    // The model as read: the control handlers above must not have changed it.
+    model() = m;
+}
+
+void Form1::LoadDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    auto keepPosition = [&] {
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
+    };
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
+        keepPosition();
+        return;
+    }
+    Model read = model();
+    DataFileRead outcome = DataFileRead::Refused;
+    if (!readDataFile(path, read, &outcome) || outcome != DataFileRead::Read) {
+        QApplication::beep();
+        MsgBox(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        keepPosition();
+        return;
+    }
+    {
+        FlagScope loading(LoadingInProgress);
+        model() = std::move(read);
+        takeProjectFromModel();
+        setWindowTitle(path);
+        DataSaved() = 0;
+        CmDialog1.FileName = path;
+        lastFileName_ = path;
+        setControlsFromModel();
+    }
+    Zuordnen();
+}
+
+void Form1::SetNewFileDefaults()
+{
+    common::ProjectData& pd = state_.suite.project;
+    {
+        FlagScope loading(LoadingInProgress);
+        pd.PositionNumber = Cell(QString());
+        pd.ProjectDate = Cell(QString());
+        CmDialog1.FileName.clear();
+        setNewFileDefaults(model());
+        setNewFileControls();
+    }
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    state_.CurrentView = 1;
+    Zuordnen();
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    pd.CurrentFileName = Cell(QString());
+    lastFileName_.clear();
+    common::showProjectDataDialog(*this);
+    DataSaved() = 0;
+}
+
+// --- file commands ------------------------------------------------------------------
+
+void Form1::ConfirmFileCommand()
+{
+    if (DataSaved() != 1) {
+        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
+        case common::SaveChoice::Save:
+            // A save that did not happen stops the command: nothing unsaved is lost.
+            if (!SaveCurrentFile())
+                PendingFileCommand.clear();
+            break;
+        case common::SaveChoice::Discard: ExecuteFileCommand(); break;
+        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
+        }
+        return;
+    }
+    if (PendingFileCommand == QLatin1String("N"))
+        SetNewFileDefaults();
+    else if (PendingFileCommand == QLatin1String("O"))
+        ExecuteFileCommand();
+}
+
+bool Form1::SaveCurrentFile()
+{
+    // saveFile itself carries on with a pending "O" or "N".
+    if (CmDialog1.FileName.isEmpty())
+        return SaveDataFileAs(true);
+    return saveFile(true);
+}
+
+void Form1::ExecuteFileCommand()
+{
+    if (PendingFileCommand == QLatin1String("O")) {
+        OpenDataFile();
+    } else if (PendingFileCommand == QLatin1String("N")) {
+        CmDialog1.FileName.clear();
+        SetNewFileDefaults();
+    }
+}
+
+bool Form1::SaveDataFileAs(bool carryOn)
+{
+    common::ProjectData& pd = state_.suite.project;
+    if (pd.CurrentFileName.str().isEmpty())
+        CmDialog1.FileName = pd.PositionNumber.str();
+    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
+    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty()) {
+        CmDialog1.FileName = lastFileName_;
+        return false;
+    }
+    pd.CurrentFileName = Cell(CmDialog1.FileName);
+    return saveFile(carryOn);
+}
+
+void Form1::OpenDataFile()
+{
+    CmDialog1.Flags = platform::cdlOFNFileMustExist;
+    const QString before = CmDialog1.FileName;
+    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
+        CmDialog1.FileName = before;
+        return;
+    }
+    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
+    LoadDataFile();
+}
+
+std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
+{
+    std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
+    // A cancelled save under a new name leaves the position its old file.
+    if (!chosen)
+        state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
+    return chosen;
+}
+
+void Form1::mnuFNew_Click()
+{
+    PendingFileCommand = QStringLiteral("N");
+    ConfirmFileCommand();
+}
+
+void Form1::mnuFOpen_Click()
+{
+    PendingFileCommand = QStringLiteral("O");
+    ConfirmFileCommand();
+}
+
+void Form1::mnuFSave_Click()
+{
+    PendingFileCommand = QStringLiteral("S");
+    SaveCurrentFile();
+}
+
+void Form1::mnuFSaveAs_Click()
+{
+    nameBeforeSaveAs_ = state_.suite.project.CurrentFileName.str();
+    state_.suite.project.CurrentFileName = Cell(QString());
+    PendingFileCommand = QStringLiteral("Su");
+    state_.suite.SaveAsPending = 1;
+    common::showProjectDataDialog(*this);
+}
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    ConfirmFileCommand();
+    DataSaved() = 0;
+    if (PendingFileCommand != QLatin1String("E"))
+        return;
+    closeConfirmed_ = true;
+    if (!unload(platform::vbFormCode))
+        closeConfirmed_ = false;
+}
+
+} // namespace timbercolumn

@@ -1,0 +1,202 @@
+#pragma once
+
+// Qt first: moc reads the standard headers after it.
+#include <QPointer>
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+#include "programs/steelcolumn/loads/load_tables.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class ValueBox2;
+}
+
+namespace timbercolumn {
+
+struct TimbercolumnState;
+struct Model;
+class CalculationSteps;
+
+// The main window: every input of the column, the timber choice, the result
+// lines, the file commands and the common suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost, public steelcolumn::LoadTableHost {
+    Q_OBJECT
+public:
+    explicit Form1(TimbercolumnState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    // 0 "Pendelstütze", 1 "Kragstütze", 5 "Eulerfall 3".
+    std::array<platform::OptionButton*, 6> Option2{};
+    // 0 to 2 the restraint; 3 "Höhe über NN > 1000m", 4 "<= 1000m".
+    std::array<platform::OptionButton*, 5> Option4{};
+    // 0 beta,y, 1 unit weight, 2 beta,z, 4 height.
+    std::array<platform::ValueBox2*, 5> Textbox1{};
+    // 0 by, 1 bz.
+    std::array<platform::ValueBox2*, 2> Textbox5{};
+    // 1 fm,k, 2 ft,0,k, 3 fc,0,k, 5 E0,mean, 7 G,mean.
+    std::array<platform::ValueBox2*, 8> TextBox2{};
+    platform::ValueBox2* Textbox7 = nullptr;
+    platform::CheckBox* Check1 = nullptr;
+    platform::CheckBox* Check2 = nullptr;
+    platform::CheckBox* Check3 = nullptr;
+    platform::CheckBox* Check4 = nullptr;
+    platform::CheckBox* Check12 = nullptr;
+    platform::ComboBox* MaterialBox = nullptr;
+    platform::ComboBox* ComboMat = nullptr;
+    QLabel* Label4 = nullptr;
+    // 0 to 2 and 4 to 7 the result lines, 3 " M" of gamma M.
+    std::array<QLabel*, 8> Label5{};
+    std::array<QLabel*, 2> Label6{};
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    // Command5 to Command8: the force-line windows.
+    std::array<QPushButton*, 9> ForceLineButtons{};
+    QPushButton* Command9 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QPushButton* Command12 = nullptr;
+    QPushButton* Command13 = nullptr;
+    QPushButton* ComInfo1 = nullptr;
+    QPushButton* ComInfo3 = nullptr;
+    QPushButton* ComProfile = nullptr;
+    QPushButton* ComErgEins = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    QPushButton* ComZoomAus = nullptr;
+    QPushButton* ComDruck = nullptr;
+    QPushButton* ComScreenShot = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2;
+
+    // --- window state ---
+    QString PendingFileCommand;
+    bool LoadingInProgress = false;
+    int SaveAsPending() const;
+
+    TimbercolumnState& state() { return state_; }
+    Model& model();
+    int& DataSaved();
+    QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // The analysis and design steps; the placeholders unless a test sets others.
+    void setCalculationSteps(CalculationSteps* steps) { steps_ = steps; }
+
+    // --- members other windows call ---
+    void Zuordnen();
+    void RunCalculation();
+    void Zeichnen();
+    void Zeichnen2();
+    // False when the position was not written (the old files stay).
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void SetNewFileDefaults();
+    void LoadUserMaterials();
+    // The view drawn last again.
+    void redraw();
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void Toolbar1_ButtonClick(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void ForceLine_Click(int command);
+    void ComErgEins_Click();
+    void ComErgDruck_Click();
+    void MaterialBox_Click();
+    void ComboMat_Click();
+    void ComProfile_Click();
+    void Option2_Click();
+    void Option4_Click();
+    void Check12_Click();
+    void CheckInput_Click();
+    void Textbox_LostFocus();
+
+    void ConfirmFileCommand();
+    void ExecuteFileCommand();
+    // False when the position was not saved (cancelled or failed).
+    bool SaveCurrentFile();
+    void OpenDataFile();
+    bool SaveDataFileAs(bool carryOn);
+
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override;
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    std::optional<QString> askSaveFileName(const SaveRequest& request) override;
+
+    // --- LoadTableHost ---
+    steelcolumn::LoadTableValues loadTableValues() override;
+    common::SuiteHost& suiteHost() override { return *this; }
+    void loadTableClosed() override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    void setControlsFromModel();
+    void setNewFileControls();
+    void setMaterialBoxes(int position);
+    void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
+    void showResultLines();
+    void showDialog(platform::Form* dialog);
+    void showStandIn(const QString& caption, std::function<void()> onReturn = {});
+    void takeProjectIntoModel();
+    void takeProjectFromModel();
+    int systemFromOptions() const;
+    int restraintFromOptions() const;
+    void printerSetup();
+
+    TimbercolumnState& state_;
+    std::unique_ptr<CalculationSteps> placeholders_;
+    CalculationSteps* steps_ = nullptr;
+    QPointer<platform::Form> dialog_;
+    bool inZuordnen_ = false;
+    bool closeConfirmed_ = false;
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    // CurrentFileName before "S&peichern unter" emptied it.
+    QString nameBeforeSaveAs_;
+    // The load tables edit the impact loads of steelcolumn; timbercolumn has none.
+    double noImpact_[4] = {0, 0, 0, 0};
+    std::function<void()> endProgram_;
+};
+
+} // namespace timbercolumn

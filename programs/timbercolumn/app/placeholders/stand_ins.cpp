@@ -1,0 +1,122 @@
+#include "programs/timbercolumn/app/placeholders/stand_ins.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace timbercolumn {
+
+namespace {
+
+steelcolumn::ColumnInput columnInput(const Model& m)
+{
+    steelcolumn::ColumnInput in;
+    in.SystemKind = m.SystemKind;
+    in.HeadRestraint = m.HeadRestraint;
+    in.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    in.ColumnHeight = m.ColumnHeight;
+    in.SectionArea = m.SectionArea;
+    in.IncludeSelfWeight = m.IncludeSelfWeight;
+    in.AccidentalSnow = m.AccidentalSnow;
+    return in;
+}
+
+} // namespace
+
+void PlaceholderSteps::InitAnalysisArrays(Model& m)
+{
+    input_ = columnInput(m);
+    m.NoLoadsEntered = false;
+    m.EtaSillPressure = 0;
+    m.AccidentalGoverns = false;
+    steelcolumn::InitAnalysisArrays(m.analysis, kLoadSets);
+}
+
+void PlaceholderSteps::BuildLoadSets(Model& m)
+{
+    // The one field of the column; its load sets stay empty for now.
+    input_ = columnInput(m);
+    m.analysis.FieldCount = 1;
+    m.analysis.FieldTable(1, 1) = m.ColumnHeight;
+    m.analysis.FieldTable(1, 2) = 1;
+}
+
+void PlaceholderSteps::ComputeFixedEndForces(Model& m, int set)
+{
+    steelcolumn::ComputeFixedEndForces(m.analysis, input_, set);
+}
+
+void PlaceholderSteps::ComputeFieldForceLines(Model& m, int field, int points, int set)
+{
+    steelcolumn::ComputeFieldForceLines(m.analysis, input_, field, points, set);
+}
+
+void PlaceholderSteps::ComputeCantileverForceLines(Model& m, int field, int set)
+{
+    steelcolumn::ComputeCantileverForceLines(m.analysis, input_, field, set);
+}
+
+void PlaceholderSteps::ComputeCantileverReactions(Model& m, int set)
+{
+    steelcolumn::ComputeCantileverReactions(m.analysis, input_, set);
+}
+
+void PlaceholderSteps::CollectSupportReactions(Model& m)
+{
+    // All reactions 0 until the load sets carry loads.
+    m.analysis.SupportReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 2},
+        common::Bounds{1, 4});
+}
+
+StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)
+    : onReturn_(std::move(onReturn))
+{
+    setWindowTitle(caption);
+    platform::setTwipsSize(this, 6000, 1500);
+    setFixedBorder(true);
+    auto* note = new QLabel(QStringLiteral("Dieses Fenster folgt in einer späteren Version."), this);
+    note->setWordWrap(true);
+    platform::setTwipsGeometry(note, 120, 120, 5760, 600);
+    auto* back = new QPushButton(QStringLiteral("Zurück"), this);
+    back->setObjectName(QStringLiteral("Command1"));
+    platform::setTwipsGeometry(back, 120, 840, 5760, 480);
+    connect(back, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void StandInDialog::Command1_Click()
+{
+    auto after = onReturn_;
+    unload();
+    if (after)
+        after();
+}
+
+void drawStandInColumn(platform::PictureBox& picture, const Model& m, int view)
+{
+    picture.Cls();
+    picture.Scale(-1.0, 1.2, 1.0, -0.2);
+    const auto black = platform::QBColor(0);
+    picture.Line(0, 0, 0, 1, black);
+    // Foot: a hinge for the pendulum column, a clamp otherwise.
+    if (m.SystemKind == 1) {
+        picture.Line(0, 0, -0.08, -0.1, black);
+        picture.Line(0, 0, 0.08, -0.1, black);
+        picture.Line(-0.08, -0.1, 0.08, -0.1, black);
+    } else {
+        picture.Line(-0.15, 0, 0.15, 0, black);
+    }
+    // Head: held for the pendulum column and Euler case 3, and in the held direction.
+    const bool held = m.SystemKind == 1 || m.SystemKind == 4 || (view == 1 && m.HeadRestraint == 2)
+                      || (view == 2 && m.HeadRestraint == 3);
+    if (held)
+        picture.Line(-0.08, 1.0, 0.08, 1.0, black);
+    picture.setCurrentX(0.15);
+    picture.setCurrentY(0.55);
+    picture.Print(QStringLiteral("H = ") + platform::formatNumber(m.ColumnHeight, "0.00") + QStringLiteral(" m"));
+}
+
+} // namespace timbercolumn

@@ -1,0 +1,20 @@
+#include "programs/timbercolumn/app/main_window.h"
+#include "programs/timbercolumn/app/splash_texts.h"
+#include "programs/timbercolumn/app/state.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    timbercolumn::TimbercolumnState state;
+    timbercolumn::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, timbercolumn::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "programs/timbercolumn/shell/model.h"
+
+namespace timbercolumn {
+
+// The analysis and design steps that the driver calls, in the order that
+// the system, the restraint and the head-only hold choose.
+class CalculationSteps {
+public:
+    virtual ~CalculationSteps() = default;
+    virtual void InitAnalysisArrays(Model& m) = 0;
+    virtual void BuildLoadSets(Model& m) = 0;
+    virtual void ComputeFixedEndForces(Model& m, int set) = 0;
+    virtual void ComputeFieldForceLines(Model& m, int field, int points, int set) = 0;
+    virtual void ComputeCantileverForceLines(Model& m, int field, int set) = 0;
+    virtual void ComputeCantileverReactions(Model& m, int set) = 0;
+    virtual void CollectSupportReactions(Model& m) = 0;
+    virtual void BuildLoadCombinations(Model& m) = 0;
+    virtual void BuildFireCombinations(Model& m) = 0;
+    virtual void PrepareDesignParameters(Model& m) = 0;
+    virtual void CheckColumnDesign(Model& m) = 0;
+    virtual void CheckColumnDesignHeldInY(Model& m) = 0;
+    virtual void CheckColumnDesignHeldInZ(Model& m) = 0;
+    virtual void ComputeDeflections(Model& m) = 0;
+    virtual void CombineDeflections(Model& m) = 0;
+    virtual void ComputeProppedCantileverDeflections(Model& m) = 0;
+    virtual void CombineProppedCantileverDeflections(Model& m) = 0;
+    virtual void CheckDeflection(Model& m) = 0;
+    virtual void CheckFireDesign(Model& m) = 0;
+    virtual void CheckFireDesignHeldInY(Model& m) = 0;
+    virtual void CheckFireDesignHeldInZ(Model& m) = 0;
+    virtual void CheckSillPressure(Model& m) = 0;
+};
+
+// The texts of the design cases 1 to 6 (7 to 10 empty).
+void setDesignCaseTexts(Model& m);
+
+// Empties the result lines, runs the steps for the column and writes the
+// sill-pressure line.
+void RunCalculation(Model& m, CalculationSteps& steps);
+
+// The sill-pressure line "|  Querpressung: Ausnutzung eta = ..." and
+// whether it is red.
+QString sillPressureLine(double eta, bool accidentalGoverns, bool* red);
+
+} // namespace timbercolumn

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "common/core/array.h"
+#include "common/core/remarks.h"
+#include "common/core/user_materials.h"
+#include "common/core/value_cell.h"
+#include "programs/steelcolumn/analysis/column_analysis.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace timbercolumn {
+
+// The load tables add rows up to this many; a data file may hold more.
+inline constexpr int kLoadTableRows = 10;
+// A data file's load rows are refused beyond the rows of the remark table.
+inline constexpr int kMaxFileLoadRows = 100;
+inline constexpr int kNodeLoadValues = 6;
+inline constexpr int kBarLoadValues = 7;
+inline constexpr int kRemarkRows = 100;
+inline constexpr int kRemarkColumns = 3;
+inline constexpr int kMaxRemarkLines = 200;
+inline constexpr int kMaterialCount = 29;
+inline constexpr int kOtherMaterial = 29;
+inline constexpr int kLoadSets = 8;
+inline constexpr int kPartialTrapezoidLoad = 4;
+
+// The five values a timber choice writes into the main window, in N/mm².
+struct MaterialValues {
+    double Fmk = 0, Ft0k = 0, Fc0k = 0, E0Mean = 0, GMean = 0;
+};
+
+// The program-wide values of one timber column: its inputs, the values of
+// the settings dialogs, the section and material values and what the last
+// calculation left for the windows and the load-transfer file.
+struct Model {
+    Model();
+
+    // --- inputs of the main window ---
+    int SystemKind = 1;    // 1 pendulum, 2 cantilever, 4 Euler case 3
+    int HeadRestraint = 1; // 1 free, 2 held in y, 3 held in z
+    bool HeldAtHeadOnly = false;
+    float ColumnHeight = 3.0f; // m
+    double BucklingFactorY = 1.0, BucklingFactorZ = 1.0;
+    double SectionWidthY = 16; // cm
+    float SectionWidthZ = 16;  // cm
+    int MaterialIndex = 6;     // C24
+    int UserMaterialIndex = 1;
+    double Fmk = 24, Ft0k = 14, Fc0k = 21, E0Mean = 11000, GMean = 690; // N/mm²
+    float GammaM = 1.3f;
+    bool IncludeSelfWeight = true;
+    float SelfWeightDensity = 6.0f; // kN/m³
+    bool AccidentalSnow = false;
+    int SiteAltitude = 300;
+    bool ShowLoadValues = true;
+
+    // Rows 1.., values 1..6: kind, direction, action, F or M, ey, ez.
+    common::Array<float, 2> NodeLoads;
+    int NodeLoadCount = 0;
+    // Rows 1.., values 1..7: kind, direction, action, F,unten, F,oben,
+    // distance from the foot, length.
+    common::Array<float, 2> BarLoads;
+    int BarLoadCount = 0;
+    // Columns 1..3 (2 node-load rows, 3 bar-load rows), rows 1..100.
+    common::Array<QString, 2> LoadRowRemarks;
+    // Which remark the remark editor works on (0: none).
+    common::Cell RemarkSlot, NodeLoadRemarkRow;
+    std::int16_t BarLoadRemarkRow = 0;
+    common::PositionRemarks remarks;
+    QString ProjectName, PositionNumber = QStringLiteral("1"), ProjectDate, PositionText;
+
+    // --- design parameters ---
+    int ServiceClass = 1;
+    bool WetTimberKdef = false;
+    int DeflectionLimitQInst = 3, DeflectionLimitFinMinusGInst = 2, DeflectionLimitFin = 2;
+    bool DoubleCantileverLimits = true;
+    bool FireDesign = false;
+    int FireExposureSides = 2; // 1 three-sided, 2 four-sided
+    int FireDuration = 1;      // 1 F30, 2 F60, 3 F90
+    // --- imposed loads ---
+    int LoadDurationClass = 2;   // 1 lang .. 4 sehr kurz
+    int ImposedLoadCategory = 1; // 1 A,B .. 4 sonstige
+    // --- sill pressure ---
+    bool SillPressureCheck = false;
+    double SillFc90k = 2.5;
+    float Kc90 = 1.0f;
+    int SillMaterialIndex = 6;
+    int SillUserMaterialIndex = 1;
+    int SillOverhangDirection = 1; // 1 in y, 2 in z, 3 none
+    bool IncludeOverhang1 = true, IncludeOverhang2 = true;
+    int Kc90Choice = 2;
+    // Carried through the data file only.
+    bool ReservedFlagA = true, ReservedFlagB = true;
+
+    // --- section and material values ---
+    double SectionArea = 0, SectionWy = 0, SectionIy = 0; // cm², cm³, cm⁴
+    float SectionWz = 0, SectionIz = 0;
+    double E005 = 0;
+    float G005 = 0;
+    double StiffnessModulus = 0; // kN/cm²
+    std::array<QString, 11> DesignCaseTexts; // 1..10
+
+    // --- results of the last calculation ---
+    steelcolumn::ColumnAnalysis analysis;
+    bool NoLoadsEntered = false;
+    double EtaSillPressure = 0;
+    // Set by the sill-pressure check when it could be made.
+    bool SillPressureChecked = false;
+    bool AccidentalGoverns = false;
+    // Label5(0) to (7); entry 3 is not a result line.
+    std::array<QString, 8> ResultLines;
+    std::array<bool, 8> ResultLineRed{};
+    QString CategoryLine, DurationLine; // Label6(0), Label6(1)
+};
+
+// Empties both load tables with room for 10 rows each.
+void clearLoadTables(Model& m);
+// Sizes the load tables for rows (at least 10), keeping their values.
+void sizeLoadTables(Model& m, int nodeRows, int barRows);
+// The start values of the settings dialogs.
+void setDialogDefaults(Model& m);
+// The inputs of a new position: system, column, timber C24, the two start
+// node loads, no bar loads, empty remarks and the dialog defaults. The
+// altitude, the project name and the position text stay.
+void setNewFileDefaults(Model& m);
+
+// Bar loads are brought onto a column of height h: a partial trapezoid that
+// reaches past the head becomes a load over 0..h, other distances are cut
+// to h.
+void clampBarLoadsToHeight(Model& m);
+
+// The buckling length factors that a change of the system, the restraint or
+// the head-only hold proposes; nothing when nothing is proposed.
+struct BucklingFactors {
+    bool set = false;
+    double y = 1.0, z = 1.0;
+};
+BucklingFactors bucklingFactorsForSystemChange(int systemKind);
+BucklingFactors bucklingFactorsForCantileverRestraint(int headRestraint, bool heldAtHeadOnly);
+BucklingFactors bucklingFactorsForHeadOnlyHold(int headRestraint, bool heldAtHeadOnly);
+
+// The name of list entry 1..29 of the timber list.
+QString materialName(int index);
+// The values of built-in timber 1..28; all 0 otherwise.
+MaterialValues builtInMaterialValues(int index);
+// The values of user material number (1-based), a 0 replaced by its
+// default (24, 10, 15, 10000, 700); all defaults for a number outside.
+MaterialValues userMaterialValues(const common::UserMaterialTable& table, int number);
+// fc,90,k of the sill timber 1..29 [N/mm²]: the sill table, for 29 the user
+// material's value, 2.5 when that is 0.
+double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber);
+
+// E0,05, G0,05, the stiffness modulus and the section values from the
+// model's inputs.
+void computeSectionAndMaterialValues(Model& m);
+// "Kat.: A,B" ... and "KLED = mittel" ...
+QString categoryLine(int category);
+QString durationLine(int loadDurationClass);
+
+} // namespace timbercolumn

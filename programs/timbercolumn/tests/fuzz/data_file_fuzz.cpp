@@ -1,0 +1,50 @@
+// The data file of a timber column: whatever it holds, a refused file leaves
+// the position as it was, and what was read saves, opens and saves again to
+// the same bytes.
+
+#include "programs/timbercolumn/shell/data_file.h"
+
+#include "platform/testing/fuzz_support.h"
+
+#include <cstdint>
+
+using namespace timbercolumn;
+using platform::fuzz::check;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    platform::fuzz::programFolder();
+    Model fresh;
+    platform::fuzz::writeSeed("new_position", dataFileBytes(fresh));
+    Model m = fresh;
+    m.SystemKind = 2;
+    m.HeadRestraint = 3;
+    m.HeldAtHeadOnly = true;
+    m.BarLoadCount = 1;
+    const float row[7] = {4, 2, 3, 1.5f, 2.5f, 0.5f, 2};
+    for (int c = 1; c <= 7; ++c)
+        m.BarLoads(1, c) = row[c - 1];
+    m.remarks.RemarkLineCount = 1;
+    m.remarks.RemarkLines(1) = QStringLiteral("Zeile, eins");
+    m.LoadRowRemarks(3, 1) = QStringLiteral("Wind");
+    m.FireDesign = true;
+    m.SillPressureCheck = true;
+    platform::fuzz::writeSeed("position", dataFileBytes(m));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Model m;
+    m.PositionText = QStringLiteral("vorher");
+    const QByteArray before = dataFileBytes(m);
+    if (readDataFileBytes(platform::fuzz::bytesOf(data, size), m) == DataFileRead::Refused) {
+        check(dataFileBytes(m) == before, "a refused file changed the position");
+        return 0;
+    }
+    const QByteArray once = dataFileBytes(m);
+    Model back;
+    check(readDataFileBytes(once, back) == DataFileRead::Read, "a saved position is refused");
+    check(dataFileBytes(back) == once, "save, open, save changed the bytes");
+    return 0;
+}

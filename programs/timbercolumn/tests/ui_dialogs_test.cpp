@@ -1,0 +1,215 @@
+#include "ui_test_support.h"
+
+#include "programs/timbercolumn/app/dialogs.h"
+
+#include "common/ui/info_graphic_dialog.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace timbercolumn;
+using timbercolumn::test::MainWindowTest;
+using timbercolumn::test::openWindow;
+using timbercolumn::test::settle;
+using timbercolumn::test::writeAll;
+
+namespace {
+
+QString text(platform::ValueBox2* b)
+{
+    return b->field()->text();
+}
+
+class Settings : public MainWindowTest {
+protected:
+    template <class T>
+    T* open(void (Form1::*command)())
+    {
+        (form.get()->*command)();
+        auto* d = openWindow<T>();
+        EXPECT_NE(d, nullptr);
+        EXPECT_FALSE(form->isEnabled());
+        return d;
+    }
+    void back(QPushButton* b)
+    {
+        b->click();
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(Settings, LoadDurationDialogRepairsClassZeroOnOpening)
+{
+    m().LoadDurationClass = 0;
+    auto* d = open<Form9>(&Form1::Command9_Click);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(m().LoadDurationClass, 1);
+    EXPECT_EQ(d->ComboKLED->Text(), QStringLiteral("lang"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    d->ComboKat->setListIndex(2);
+    back(d->ComEnde);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(m().ImposedLoadCategory, 3);
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: E"));
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = lang"));
+    // A class above 4 leaves the list empty; "Zurück" stores 0.
+    m().LoadDurationClass = 5;
+    d = open<Form9>(&Form1::Command9_Click);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ComboKLED->ListIndex(), -1);
+    back(d->ComEnde);
+    EXPECT_EQ(m().LoadDurationClass, 0);
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = sehr kurz"));
+}
+
+TEST_F(Settings, DesignParametersCommitOnReturn)
+{
+    m().DeflectionLimitFin = 7;
+    auto* d = open<Form14>(&Form1::Command11_Click);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(d->Combo1->Text(), QStringLiteral("300"));
+    EXPECT_EQ(d->Combo2->Text(), QStringLiteral("200"));
+    EXPECT_EQ(d->Combo3->ListIndex(), -1);
+    EXPECT_EQ(d->Check3->Value(), 1);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    // Fire design off: its options are locked but keep their values.
+    EXPECT_FALSE(d->Option3[0]->isEnabled());
+    EXPECT_FALSE(d->Check5->isEnabled());
+    EXPECT_FALSE(d->ComInfo3->isEnabled());
+    d->Check6->setValue(1);
+    EXPECT_TRUE(d->Option3[2]->isEnabled());
+    EXPECT_TRUE(d->ComInfo3->isEnabled());
+    d->Option3[2]->setValue(true);
+    d->Check5->setValue(1);
+    d->Option1[1]->setValue(true);
+    d->Combo1->setListIndex(4);
+    d->Check1->setValue(1);
+    // The picture of three-sided exposure locks the dialog while it is open.
+    d->ComInfo3_Click();
+    auto* fire = openWindow<Form16>();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_EQ(fire->Label1->text(), QStringLiteral("Dreiseitige Brandbeanspruchung :"));
+    back(fire->Command1);
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_FALSE(m().FireDesign);
+    back(d->ComEnde);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(m().FireDesign);
+    EXPECT_EQ(m().FireDuration, 3);
+    EXPECT_EQ(m().FireExposureSides, 1);
+    EXPECT_EQ(m().ServiceClass, 2);
+    EXPECT_EQ(m().DeflectionLimitQInst, 5);
+    EXPECT_EQ(m().DeflectionLimitFin, 0);
+    EXPECT_TRUE(m().WetTimberKdef);
+}
+
+TEST_F(Settings, SillDialogWithoutOverhangsStoresThemOff)
+{
+    m().SillOverhangDirection = 3;
+    m().IncludeOverhang1 = true;
+    m().IncludeOverhang2 = true;
+    auto* d = open<Form7>(&Form1::Command10_Click);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_EQ(d->Check2[0]->Value(), 0);
+    EXPECT_FALSE(d->Check2[1]->isEnabled());
+    EXPECT_FALSE(d->Picture1->isVisible());
+    // The check is off: everything else is locked but still stored.
+    EXPECT_FALSE(d->Frame2->isEnabled());
+    back(d->ComEnde);
+    EXPECT_FALSE(m().IncludeOverhang1);
+    EXPECT_FALSE(m().IncludeOverhang2);
+    EXPECT_EQ(m().SillOverhangDirection, 3);
+    EXPECT_FALSE(m().SillPressureCheck);
+    EXPECT_TRUE(form->Label5[7]->text().isEmpty());
+}
+
+TEST_F(Settings, SillTimberSetsCompressionPerpendicularToGrain)
+{
+    auto* d = open<Form7>(&Form1::Command10_Click);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_EQ(text(d->Textbox1[1]), QStringLiteral("2,50"));
+    EXPECT_FALSE(d->Textbox1[1]->inputenabled());
+    EXPECT_EQ(d->ShownPicture, 0);
+    d->Check1->setValue(1);
+    EXPECT_TRUE(d->Frame2->isEnabled());
+    struct Case {
+        int entry;
+        const char* fc90k;
+        bool typing;
+    };
+    // C16 2,0 (not 2,2); D70 13,5; "anderes Material" without user file 2,5.
+    const Case cases[] = {{1, "2,00", false}, {17, "13,50", false}, {28, "2,50", true}, {27, "6,00", false}};
+    for (const Case& c : cases) {
+        d->MaterialBox->setListIndex(c.entry);
+        EXPECT_EQ(text(d->Textbox1[1]), QString::fromUtf8(c.fc90k)) << c.entry;
+        EXPECT_EQ(d->Textbox1[1]->inputenabled(), c.typing) << c.entry;
+        EXPECT_EQ(d->ComboMat->isEnabled(), c.typing) << c.entry;
+    }
+    d->MaterialBox->setListIndex(1);
+    d->Option1[2]->setValue(true);
+    EXPECT_EQ(d->ShownPicture, 1);
+    back(d->ComEnde);
+    EXPECT_TRUE(m().SillPressureCheck);
+    EXPECT_EQ(m().SillMaterialIndex, 2);
+    EXPECT_DOUBLE_EQ(m().SillFc90k, 2.0);
+    EXPECT_EQ(m().SillOverhangDirection, 2);
+    // The check itself follows later: no utilization is shown.
+    EXPECT_TRUE(form->Label5[7]->text().isEmpty());
+}
+
+TEST_F(Settings, Kc90InfoWritesTheSillBoxCommittedOnlyByTheSillDialog)
+{
+    auto* sill = open<Form7>(&Form1::Command10_Click);
+    ASSERT_NE(sill, nullptr);
+    sill->ComInfo1_Click();
+    auto* info = openWindow<Form15>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(sill->isEnabled());
+    EXPECT_TRUE(info->Option1[1]->Value()); // Kc90Choice 2
+    info->Option1[3]->setValue(true);
+    info->Command1_Click();
+    EXPECT_EQ(text(sill->Textbox1[0]), QStringLiteral("1,25"));
+    EXPECT_EQ(m().Kc90Choice, 4);
+    EXPECT_FLOAT_EQ(m().Kc90, 1.0f);
+    // Row 5 writes 1,00 as row 1 does, but is the row recorded.
+    info->Option1[4]->setValue(true);
+    info->Command1_Click();
+    EXPECT_EQ(text(sill->Textbox1[0]), QStringLiteral("1,00"));
+    EXPECT_EQ(m().Kc90Choice, 5);
+    info->Option1[3]->setValue(true);
+    info->Command1_Click();
+    EXPECT_TRUE(info->isVisible());
+    back(info->ComEnde);
+    EXPECT_TRUE(sill->isEnabled());
+    EXPECT_FLOAT_EQ(m().Kc90, 1.0f);
+    back(sill->ComEnde);
+    EXPECT_FLOAT_EQ(m().Kc90, 1.25f);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Settings, RestraintInfoGraphicOpensOverTheWindow)
+{
+    form->Command12_Click();
+    auto* d = openWindow<common::InfoGraphicDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    back(d->ComEnde);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST(Kc90Rows, TabulatedValues)
+{
+    const double expected[9] = {0, 1.00, 1.00, 1.50, 1.25, 1.00, 1.75, 1.50, 0};
+    for (int row = 0; row <= 8; ++row)
+        EXPECT_DOUBLE_EQ(kc90OfRow(row), expected[row]) << row;
+}

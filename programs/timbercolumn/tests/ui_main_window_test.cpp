@@ -1,0 +1,401 @@
+#include "ui_test_support.h"
+
+#include "programs/timbercolumn/shell/data_file.h"
+
+#include "common/ui/timber_material_dialog.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/value_box.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+
+using namespace timbercolumn;
+using timbercolumn::test::MainWindowTest;
+using timbercolumn::test::fixture;
+using timbercolumn::test::openWindow;
+using timbercolumn::test::readAll;
+using timbercolumn::test::settle;
+using timbercolumn::test::writeAll;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+
+QString text(platform::ValueBox2* b)
+{
+    return b->field()->text();
+}
+
+class Timbercolumn : public MainWindowTest {
+protected:
+    std::vector<QString> strengthTexts()
+    {
+        std::vector<QString> t;
+        for (int i : {1, 2, 3, 5, 7})
+            t.push_back(text(form->TextBox2[std::size_t(i)]));
+        return t;
+    }
+    std::vector<QString> strengths(const char* a, const char* b, const char* c, const char* d, const char* e)
+    {
+        return {QString::fromUtf8(a), QString::fromUtf8(b), QString::fromUtf8(c), QString::fromUtf8(d),
+                QString::fromUtf8(e)};
+    }
+};
+
+class TimbercolumnStart : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        closeProjectDialogAtStart = false;
+        MainWindowTest::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(TimbercolumnStart, ShowsTheNewColumnUnderTheProjectDialog)
+{
+    auto* project = openWindow<common::ProjectDataDialog>();
+    ASSERT_NE(project, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_EQ(form->Option2[0]->text(), QStringLiteral("Pendelstütze"));
+    EXPECT_TRUE(form->Option4[0]->Value());
+    EXPECT_TRUE(form->Option4[4]->Value());
+    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("3,00"));
+    EXPECT_EQ(text(form->Textbox1[0]), QStringLiteral("1,00"));
+    EXPECT_EQ(text(form->Textbox1[2]), QStringLiteral("1,00"));
+    EXPECT_EQ(text(form->Textbox1[1]), QStringLiteral("6,00"));
+    EXPECT_EQ(text(form->Textbox5[0]), QStringLiteral("16,0"));
+    EXPECT_EQ(text(form->Textbox5[1]), QStringLiteral("16,0"));
+    EXPECT_EQ(text(form->Textbox7), QStringLiteral("1,3"));
+    EXPECT_EQ(form->MaterialBox->ListCount(), 29);
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    for (int i : {1, 2, 3, 5, 7})
+        EXPECT_FALSE(form->TextBox2[std::size_t(i)]->inputenabled()) << i;
+    EXPECT_DOUBLE_EQ(m().Fmk, 24);
+    EXPECT_DOUBLE_EQ(m().Ft0k, 14);
+    EXPECT_DOUBLE_EQ(m().Fc0k, 21);
+    EXPECT_DOUBLE_EQ(m().E0Mean, 11000);
+    EXPECT_DOUBLE_EQ(m().GMean, 690);
+    EXPECT_FLOAT_EQ(m().GammaM, 1.3f);
+    // Without "Holzwerte.dat" one empty user material.
+    EXPECT_EQ(form->ComboMat->ListCount(), 1);
+    EXPECT_EQ(form->ComboMat->Text(), QString());
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    ASSERT_EQ(m().NodeLoadCount, 2);
+    EXPECT_EQ(m().NodeLoads(1, 3), 1.0f); // G
+    EXPECT_EQ(m().NodeLoads(1, 4), 50.0f);
+    EXPECT_EQ(m().NodeLoads(2, 3), 4.0f); // Q
+    EXPECT_EQ(m().NodeLoads(2, 4), 20.0f);
+    EXPECT_EQ(m().BarLoadCount, 0);
+    EXPECT_TRUE(form->Check1->Value());
+    EXPECT_TRUE(form->Check2->Value());
+    EXPECT_FALSE(form->Check3->isEnabled());
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: A,B"));
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = mittel"));
+    // 16 x 16 cm: A = 256 cm², Iy = 16^4/12 = 5461.33 cm^4; E0,05 = 2/3 · 11000.
+    EXPECT_DOUBLE_EQ(m().SectionArea, 256);
+    EXPECT_NEAR(m().SectionIy, 5461.333, 1e-3);
+    EXPECT_NEAR(m().E005, 7333.333, 1e-3);
+    EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral("  Postura - DIN 1052 (2004)"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    project->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(Timbercolumn, InputTransferCases)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> act;
+        const char* betaY;
+        const char* betaZ;
+        bool headOnlyEnabled;
+    };
+    const std::vector<Case> cases = {
+        {"Kragstütze", [](Form1& f) { f.Option2[1]->setValue(true); }, "2,00", "2,00", false},
+        {"Eulerfall 3", [](Form1& f) { f.Option2[5]->setValue(true); }, "0,70", "0,70", false},
+        {"Kragstütze held in y", [](Form1& f) {
+             f.Option2[1]->setValue(true);
+             f.Option4[1]->setValue(true);
+         }, "2,00", "2,00", true},
+        {"and held at the head only", [](Form1& f) { f.Check3->setValue(1); }, "2,00", "0,70", true},
+        {"a typed factor stays until the next change", [](Form1& f) {
+             f.Textbox1[0]->setValue(1.8);
+             f.Textbox_LostFocus();
+         }, "1,80", "0,70", true},
+        {"free again clears the hold", [](Form1& f) { f.Option4[0]->setValue(true); }, "2,00", "2,00", false},
+        {"Eulerfall 3 with z held", [](Form1& f) {
+             f.Option4[2]->setValue(true);
+             f.Option2[5]->setValue(true);
+         }, "0,70", "0,70", false},
+    };
+    for (const Case& c : cases) {
+        c.act(*form);
+        EXPECT_EQ(text(form->Textbox1[0]), QString::fromUtf8(c.betaY)) << c.what;
+        EXPECT_EQ(text(form->Textbox1[2]), QString::fromUtf8(c.betaZ)) << c.what;
+        EXPECT_EQ(form->Check3->isEnabled(), c.headOnlyEnabled) << c.what;
+        EXPECT_DOUBLE_EQ(m().BucklingFactorY, form->Textbox1[0]->value()) << c.what;
+        EXPECT_DOUBLE_EQ(m().BucklingFactorZ, form->Textbox1[2]->value()) << c.what;
+    }
+    EXPECT_FALSE(m().HeldAtHeadOnly);
+}
+
+TEST_F(Timbercolumn, ShorterColumnCutsTheBarLoads)
+{
+    m().BarLoadCount = 2;
+    const float trapezoid[7] = {4, 1, 1, 2, 3, 2, 2};
+    const float point[7] = {1, 2, 4, 5, 0, 4, 0};
+    for (int c = 1; c <= 7; ++c) {
+        m().BarLoads(1, c) = trapezoid[c - 1];
+        m().BarLoads(2, c) = point[c - 1];
+    }
+    form->Textbox1[4]->setValue(4.5);
+    form->Textbox_LostFocus();
+    EXPECT_EQ(m().BarLoads(1, 6), 2.0f);
+    form->Textbox1[4]->setValue(3.0);
+    form->Textbox_LostFocus();
+    // From 2 m over 2 m on a 3 m column: over 0 to 3 m; the point load at 4 m moves to 3 m.
+    EXPECT_EQ(m().BarLoads(1, 6), 0.0f);
+    EXPECT_EQ(m().BarLoads(1, 7), 3.0f);
+    EXPECT_EQ(m().BarLoads(2, 6), 3.0f);
+}
+
+TEST_F(Timbercolumn, TimberChoiceWritesTheStrengths)
+{
+    form->MaterialBox->setListIndex(18);
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
+    EXPECT_EQ(strengthTexts(), strengths("24,0", "16,5", "24,0", "11600,0", "720,0"));
+    EXPECT_DOUBLE_EQ(m().Ft0k, 16.5);
+    EXPECT_FALSE(form->ComboMat->isEnabled());
+    EXPECT_FALSE(form->TextBox2[1]->inputenabled());
+    EXPECT_EQ(form->DataSaved(), 0);
+    // "anderes Material" without a user file: the defaults, the boxes open.
+    form->MaterialBox->setListIndex(28);
+    EXPECT_EQ(strengthTexts(), strengths("24,0", "10,0", "15,0", "10000,0", "700,0"));
+    EXPECT_DOUBLE_EQ(m().E0Mean, 10000);
+    EXPECT_TRUE(form->ComboMat->isEnabled());
+    EXPECT_TRUE(form->TextBox2[7]->inputenabled());
+    // 5/6 of E0,mean for "anderes Material".
+    EXPECT_NEAR(m().E005, 8333.333, 1e-3);
+}
+
+TEST_F(Timbercolumn, UserMaterialFeedsTheBoxesOnlyForOtherMaterial)
+{
+    // The materials manager selects the first user material when it closes;
+    // with C24 chosen the boxes keep C24's values.
+    form->ComboMat->setListIndex(0);
+    EXPECT_EQ(strengthTexts(), strengths("24,0", "14,0", "21,0", "11000,0", "690,0"));
+    EXPECT_DOUBLE_EQ(m().Ft0k, 14);
+}
+
+class TimbercolumnUserMaterials : public Timbercolumn {
+protected:
+    void prepareFolder() override
+    {
+        // Two materials: "Eiche alt" with G,mean 0, "Lärche".
+        QByteArray bytes = "2\r\n\"Eiche alt\"\r\n30\r\n18\r\n23\r\n9500\r\n0\r\n3\r\n0\r\n0.5\r\n650\r\n"
+                           "\"L\xe4rche\"\r\n35\r\n21\r\n25\r\n12500\r\n750\r\n3\r\n3.4\r\n0.5\r\n550\r\n";
+        for (int i = 0; i < 10; ++i)
+            bytes += "0\r\n";
+        writeAll(file(QStringLiteral("Holzwerte.dat")), bytes);
+    }
+};
+
+TEST_F(TimbercolumnUserMaterials, OtherMaterialTakesTheChosenUserMaterial)
+{
+    EXPECT_EQ(form->ComboMat->ListCount(), 2);
+    form->MaterialBox->setListIndex(28);
+    // G,mean 0 in the file: 700.
+    EXPECT_EQ(strengthTexts(), strengths("30,0", "18,0", "23,0", "9500,0", "700,0"));
+    form->ComboMat->setListIndex(1);
+    EXPECT_EQ(m().UserMaterialIndex, 2);
+    EXPECT_EQ(strengthTexts(), strengths("35,0", "21,0", "25,0", "12500,0", "750,0"));
+    EXPECT_DOUBLE_EQ(m().Fmk, 35);
+}
+
+TEST_F(Timbercolumn, SavedNewPositionMatchesTheFileLayout)
+{
+    const QString path = file(QStringLiteral("Pos1"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
+    QByteArray saved = readAll(path + QStringLiteral(".ps3"));
+    QList<QByteArray> lines = saved.split('\n');
+    // The project dialog dated the position today.
+    ASSERT_GT(lines.size(), 4);
+    EXPECT_TRUE(lines[3].startsWith("\"\",\"1\",\""));
+    lines[3] = "\"\",\"1\",\"\",\"\"\r";
+    EXPECT_EQ(lines.join('\n'), fixture("new_position.ps3"));
+    const QByteArray transfer = readAll(path + QStringLiteral(".abc"));
+    EXPECT_EQ(transfer.count("\r\n"), 21);
+    EXPECT_TRUE(transfer.startsWith("\"1\",\"\",0\r\n"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_EQ(form->windowTitle(), path + QStringLiteral(".ps3"));
+    // Opened and saved again, byte for byte.
+    form->Option2[5]->setValue(true);
+    form->DataSaved() = 1;
+    dialogs->answerFile(path + QStringLiteral(".ps3"));
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[0]->Value());
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path + QStringLiteral(".ps3")), saved);
+}
+
+TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
+{
+    const QString path = file(QStringLiteral("zwoelf.ps3"));
+    writeAll(path, fixture("twelve_bar_loads.ps3"));
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_TRUE(form->Option2[1]->Value());
+    EXPECT_TRUE(form->Option4[2]->Value());
+    EXPECT_TRUE(form->Option4[3]->Value());
+    EXPECT_EQ(form->Check3->Value(), 1);
+    EXPECT_TRUE(form->Check3->isEnabled());
+    // The file's factors, not the proposals of a system change.
+    EXPECT_EQ(text(form->Textbox1[0]), QStringLiteral("0,70"));
+    EXPECT_EQ(text(form->Textbox1[2]), QStringLiteral("2,00"));
+    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("4,50"));
+    EXPECT_EQ(text(form->Textbox7), QStringLiteral("1,25"));
+    EXPECT_EQ(form->MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
+    // GL24h's table has 24/16,5/24/11600/720; the file's values win.
+    EXPECT_EQ(strengthTexts(), strengths("25,0", "17,0", "26,0", "12000,0", "730,0"));
+    EXPECT_DOUBLE_EQ(m().GMean, 730);
+    EXPECT_EQ(m().BarLoadCount, 12);
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(m().UserMaterialIndex, 1);
+    EXPECT_EQ(form->Label6[1]->text(), QStringLiteral("KLED = kurz"));
+    EXPECT_EQ(form->Label6[0]->text(), QStringLiteral("Kat.: C,D"));
+    EXPECT_EQ(form->DataSaved(), 0);
+    // The bar-load table shows all twelve rows and takes them back.
+    form->Command2_Click();
+    auto* table = openWindow<steelcolumn::Form5>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Tabelle1->Rowcount(), 12);
+    table->Command1_Click();
+    settle();
+    EXPECT_EQ(m().BarLoadCount, 12);
+    EXPECT_FLOAT_EQ(m().BarLoads(12, 4), 12.0f);
+}
+
+TEST_F(Timbercolumn, ForeignAndDamagedFilesLeaveThePosition)
+{
+    form->Textbox1[4]->setValue(6);
+    form->Zuordnen();
+    form->DataSaved() = 1;
+    const QByteArray before = dataFileBytes(m());
+    const QString foreign = file(QStringLiteral("x.txt"));
+    writeAll(foreign, fixture("new_position.ps3"));
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(foreign);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(dataFileBytes(m()), before);
+    EXPECT_EQ(messages.shown().back().title, QStringLiteral(" Fehler"));
+
+    QByteArray bytes = fixture("new_position.ps3");
+    bytes.replace(0, 3, "3,1");
+    const QString damaged = file(QStringLiteral("kaputt.ps3"));
+    writeAll(damaged, bytes);
+    messages.expectExactly(QStringLiteral("Die Datei ") + damaged
+                               + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten."),
+        QStringLiteral(" Fehler"));
+    dialogs->answerFile(damaged);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(dataFileBytes(m()), before);
+    EXPECT_EQ(text(form->Textbox1[4]), QStringLiteral("6,00"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+}
+
+TEST_F(Timbercolumn, ToolbarEndAsksLikeClose)
+{
+    form->DataSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    form->Toolbar1_ButtonClick(12);
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(form->isLoaded());
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    form->Toolbar1_ButtonClick(12);
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(Timbercolumn, YesThenCancelledSaveStopsThePendingCommand)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Form1&)> command;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"Neu", [](Form1& f) { f.mnuFNew_Click(); }, "Neue Datei"},
+        {"Schließen", [](Form1& f) { f.mnuFClose_Click(); }, "Datei Schließen"},
+    };
+    for (const Case& c : cases) {
+        form->Textbox1[4]->setValue(5);
+        form->Zuordnen();
+        form->DataSaved() = 0;
+        messages.expectExactly(kSaveQuestion, QString::fromUtf8(c.title), platform::vbYes);
+        dialogs->cancelFile();
+        c.command(*form);
+        EXPECT_EQ(m().ColumnHeight, 5.0f) << c.what;
+        EXPECT_EQ(programEnds, 0) << c.what;
+        EXPECT_TRUE(form->PendingFileCommand.isEmpty()) << c.what;
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr) << c.what;
+    }
+    // Yes and a save: the new position follows.
+    form->DataSaved() = 0;
+    messages.expectExactly(kSaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("vorher")));
+    form->mnuFNew_Click();
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("vorher.ps3"))));
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("vorher.abc"))));
+    EXPECT_EQ(m().ColumnHeight, 3.0f);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    closeProjectDialog();
+}
+
+TEST_F(Timbercolumn, EnterMovesOnFromInputBoxesAndEveryKeyIsAChange)
+{
+    ASSERT_TRUE(platform::test::showActive(form.get()));
+    QLineEdit* height = form->Textbox1[4]->field();
+    height->setFocus();
+    settle();
+    form->DataSaved() = 1;
+    platform::test::pressEnter(height);
+    settle();
+    EXPECT_FALSE(height->hasFocus());
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->MaterialBox->setFocus();
+    settle();
+    form->DataSaved() = 1;
+    platform::test::pressEnter(form->MaterialBox);
+    settle();
+    EXPECT_TRUE(form->MaterialBox->hasFocus());
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(Timbercolumn, MaterialsManagerRefillsTheUserList)
+{
+    form->MaterialBox->setListIndex(28);
+    form->ComProfile_Click();
+    auto* d = openWindow<common::Form99>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(form->DataSaved(), 0);
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(file(QStringLiteral("Holzwerte.dat"))));
+    EXPECT_EQ(form->ComboMat->ListCount(), state.userMaterials.count());
+    EXPECT_EQ(form->ComboMat->ListIndex(), 0);
+    EXPECT_EQ(m().UserMaterialIndex, 1);
+}
