@@ -4,25 +4,6 @@
 
 namespace contrafter {
 
-namespace {
-
-// ft,0,k and G,mean of the built-in classes 1 to 28 (N/mm²); the other values
-// are the suite's timber table.
-struct TensionAndShear {
-    double ft0k;
-    double gmean;
-};
-
-constexpr std::array<TensionAndShear, 28> kTensionAndShear = {{
-    {8, 440}, {10, 500}, {11, 560}, {12, 590}, {13, 630}, {14, 690}, {16, 720}, {18, 750}, {21, 810}, {24, 880},
-    {27, 940}, {30, 1000},                                     // C14 .. C50
-    {18, 600}, {21, 650}, {24, 700}, {30, 850}, {36, 1060}, {42, 1200}, // D30 .. D70
-    {16.5, 720}, {14, 590}, {19.5, 780}, {16.5, 720}, {22.5, 850}, {19.5, 780}, {26, 910}, {22.5, 850}, // GL
-    {38, 500}, {38, 500},                                      // KERTO-S flat, edgewise
-}};
-
-} // namespace
-
 Position::Position()
 {
     HorizontalSupport(1) = 1;
@@ -81,8 +62,7 @@ MaterialValues builtInMaterial(int materialIndex)
     if (materialIndex < 1 || materialIndex >= common::kOtherTimberMaterial)
         return {};
     const common::TimberStrengths s = common::timberClassStrengths(materialIndex);
-    const TensionAndShear& t = kTensionAndShear[std::size_t(materialIndex - 1)];
-    return {s.fmk, t.ft0k, s.fc0k, s.e0mean, t.gmean};
+    return {s.fmk, s.ft0k, s.fc0k, s.e0mean, s.gmean};
 }
 
 MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex)
