@@ -14,7 +14,7 @@ namespace timberbeam {
 void StandInSteps::run(Step step, Model& m, int loadCase, int index)
 {
     log.push_back(step);
-    AnalysisSteps::run(step, m, loadCase, index);
+    DesignSteps::run(step, m, loadCase, index);
 }
 
 int StandInSteps::count(Step step) const

@@ -5,7 +5,7 @@
 // cantilever loads, the load copy, the load category and duration and the
 // design parameters, the force tables, the result view and the printout.
 
-#include "programs/timberbeam/analysis/beam_solution.h"
+#include "programs/timberbeam/design/deflections.h"
 
 #include "platform/ui/form.h"
 
@@ -22,7 +22,7 @@ namespace timberbeam {
 
 // The analysis steps as built, the later ones standing in (they leave their
 // results unset); the steps run are kept in order.
-class StandInSteps : public AnalysisSteps {
+class StandInSteps : public DesignSteps {
 public:
     void run(Step step, Model& m, int loadCase, int index) override;
     std::vector<Step> log;
