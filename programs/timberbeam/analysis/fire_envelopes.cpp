@@ -48,26 +48,33 @@ void envelopeAt(const Model& m, Kind kind, FireLines& out, int member, int p, in
 {
     const AnalysisResults& r = m.Results;
     const int N = 4 * (spanCountOf(m) + 2);
-    // sums[k][axis][0 min | 1 max]
+    double factor[3][5] = {};
+    for (int row = 1; row <= 2; ++row)
+        for (int a = 1; a <= 4; ++a)
+            factor[row][a] = psi(r, row, a);
+    // sums[k][axis][0 min | 1 max]; each load case is read once.
     double sums[5][2][2] = {};
-    for (int k = 1; k <= 4; ++k)
-        for (int j = first; j <= last; ++j)
-            for (int axis = 0; axis < 2; ++axis) {
-                const int c = j + axis * N;
-                const int a = actionOf(r, c);
-                if (a < 1 || a > 4)
-                    continue;
-                const double v = force(r, kind, member, p, c);
-                const double f = psi(r, a == k ? 1 : 2, a) * v;
+    for (int j = first; j <= last; ++j)
+        for (int axis = 0; axis < 2; ++axis) {
+            const int c = j + axis * N;
+            const int a = actionOf(r, c);
+            if (a < 1 || a > 4)
+                continue;
+            const double v = force(r, kind, member, p, c);
+            if (v == 0 && !actsInFull(m, a))
+                continue;
+            for (int k = 1; k <= 4; ++k) {
+                const double f = factor[a == k ? 1 : 2][a] * v;
                 if (actsInFull(m, a)) {
                     sums[k][axis][0] += f;
                     sums[k][axis][1] += f;
                 } else if (v < 0) {
                     sums[k][axis][0] += f;
-                } else if (v > 0) {
+                } else {
                     sums[k][axis][1] += f;
                 }
             }
+        }
     const double G[2] = {force(r, kind, member, p, m.PermanentLoadCase),
                          force(r, kind, member, p, m.PermanentLoadCase - 1)};
     for (int axis = 0; axis < 2; ++axis) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace timberbeam {
 
@@ -154,6 +155,7 @@ void ComputeDeflectionLine(Model& m)
     r.SectionIy = m.SectionWidth * std::pow(m.SectionHeight, 3) / 12;
     r.SectionIz = m.SectionHeight * std::pow(m.SectionWidth, 3) / 12;
     const int caseCount = std::min<int>(m.LoadCaseCount, r.LoadCases.count());
+    std::vector<rcbeam::CaseLoad> onSpan; // the loads of one case on one span, in their order
     for (int s = 1; s <= n; ++s) {
         const double L = m.spanLength(s);
         if (!(L > 0) || !r.SpanMoments.inRange(PointCount, s, caseCount))
@@ -165,14 +167,17 @@ void ComputeDeflectionLine(Model& m)
             const rcbeam::LoadCase& c = r.LoadCases.at(lc);
             const double EI = stiffness(m, k);
             const double Ml = r.SpanMoments(0, s, lc), Mr = r.SpanMoments(PointCount, s, lc);
+            onSpan.clear();
+            for (const rcbeam::CaseLoad& q : c.spanLoads)
+                if (q.member == s)
+                    onSpan.push_back(q);
+            if (c.beamLoad != 0)
+                onSpan.push_back(rcbeam::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
             for (int i = 1; i <= PointCount; ++i) {
                 const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
                 double S = L * L / 6 * ((eta - eta * eta * eta) * Ml + (xi - xi * xi * xi) * Mr);
-                for (const rcbeam::CaseLoad& q : c.spanLoads)
-                    if (q.member == s)
-                        S += spanLoadLine(q, L, x);
-                if (c.beamLoad != 0)
-                    S += spanLoadLine(rcbeam::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad}, L, x);
+                for (const rcbeam::CaseLoad& q : onSpan)
+                    S += spanLoadLine(q, L, x);
                 r.SpanDeflections(i, k, s) = EI > 0 ? float(100 * S / EI) : 0.0f;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace timberbeam {
 
@@ -33,8 +34,8 @@ double kdefOf(const Model& m)
 enum Pass { A, B, C };
 
 struct PointResult {
-    float zmin = 0, zmax = 0, ymin = 0, ymax = 0;
-    float Rx = 0;
+    double zmin = 0, zmax = 0, ymin = 0, ymax = 0;
+    double Rx = 0;
 };
 
 } // namespace
@@ -90,41 +91,52 @@ void ComputeFinalDeflections(Model& m)
 
     const auto onePoint = [&](Pass pass, int member, int i) {
         const bool cantilever = member <= 2;
-        for (int k = 1; k <= 2 * N; ++k)
-            D[std::size_t(k)] = deflection(member, i, k);
+        if (member <= 2 ? r.CantileverDeflections.inRange(i, 2 * N, member)
+                        : r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
+            for (int k = 1; k <= 2 * N; ++k)
+                D[std::size_t(k)] = member <= 2 ? r.CantileverDeflections(i, k, member)
+                                                : double(r.SpanDeflections(i, k, member - 2));
+        } else {
+            for (int k = 1; k <= 2 * N; ++k)
+                D[std::size_t(k)] = deflection(member, i, k);
+        }
         const double Gz = deflection(member, i, P), Gy = deflection(member, i, P - 1);
         const double perm = pass == A ? 0.0 : pass == B ? kdef : 1 + kdef;
         PointResult out;
+        // Per action and axis the sums of the negative and the positive
+        // deflections of its load cases (in full: both take every value).
+        double sums[5][2][2] = {};
+        for (int k = 1; k <= 2 * N; ++k) {
+            const int a = act[std::size_t(k)];
+            if (!admitted(a))
+                continue;
+            const int axis = k > N ? 1 : 0;
+            const double d = D[std::size_t(k)];
+            if (inFull(a)) {
+                sums[a][axis][0] += d;
+                sums[a][axis][1] += d;
+            } else if (d < 0) {
+                sums[a][axis][0] += d;
+            } else if (d > 0) {
+                sums[a][axis][1] += d;
+            }
+        }
         for (int t = 1; t <= 4; ++t) {
-            float S[4] = {0, 0, 0, 0}; // z neg, z pos, y neg, y pos
-            const auto place = [&](int a, double f, double d, int axis) {
-                const float v = float(f * d);
-                float* s = S + 2 * axis;
-                if (inFull(a)) {
-                    s[0] += v;
-                    s[1] += v;
-                } else if (d < 0) {
-                    s[0] += v;
-                } else if (d > 0) {
-                    s[1] += v;
-                }
-            };
-            for (int k = 1; k <= 2 * N; ++k) {
-                const int a = act[std::size_t(k)];
-                if (!admitted(a))
-                    continue;
-                const int axis = k > N ? 1 : 0;
+            double S[4] = {0, 0, 0, 0}; // z neg, z pos, y neg, y pos
+            for (int a = 1; a <= 4; ++a) {
                 double f;
                 if (a == t)
                     f = pass == A ? 1.0 : pass == B ? 1 + psi2[t] * kdef : psi2[t] * (1 + kdef);
                 else
                     f = pass == A ? psi0[a] : pass == B ? psi0[a] + psi2[a] * kdef : psi2[a] * (1 + kdef);
-                place(a, f, D[std::size_t(k)], axis);
+                for (int axis = 0; axis < 2; ++axis)
+                    for (int side = 0; side < 2; ++side)
+                        S[2 * axis + side] += f * sums[a][axis][side];
             }
-            float R[2];
+            double R[2];
             for (int side = 0; side < 2; ++side) {
                 const double Z = S[side] + perm * Gz, Y = S[2 + side] + perm * Gy;
-                R[side] = float(std::sqrt(Z * Z + Y * Y));
+                R[side] = std::sqrt(Z * Z + Y * Y);
                 if (cantilever) {
                     if (S[side] != 0)
                         R[side] = S[side] < 0 ? -R[side] : R[side];
@@ -140,7 +152,7 @@ void ComputeFinalDeflections(Model& m)
                 out.ymin = S[2];
             if (S[3] >= out.ymax)
                 out.ymax = S[3];
-            for (float v : R)
+            for (double v : R)
                 if (cantilever ? std::abs(v) > std::abs(out.Rx) : v > out.Rx)
                     out.Rx = v;
         }
