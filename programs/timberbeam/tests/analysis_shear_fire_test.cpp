@@ -59,17 +59,18 @@ TEST(GoverningShear, NearSupportPointLoadsTakeOffOnlyTheirShareAtTheSection)
         std::array<double, 10> row1, row2;
         int rows, girders, combination;
         double expected;
+        int reduced; // ReducedPointLoadUsed
     };
     const Case cases[] = {
         // A = 2 + 30 + 20 x 3/4 = 47; V(0,056) = 47 - 30 - 0,056; the 30 kN
         // stand on the bearing and come off nowhere.
         {"load on the bearing", 1, {1, 1, 30, 0, 0, 0, 0, 0, 1, 1}, {1, 1, 20, 0, 0, 0, 1.0, 0, 1, 1}, 2, 1, 10,
-         1.35 * 16.944},
+         1.35 * 16.944, 0},
         // A = 20 x 3,7/4 = 18,5; beta = 0,5; off (1 - 0,5) 27 x 3,7/4.
-        {"one girder", 0, {1, 1, 20, 0, 0, 0, 0.3, 0, 1, 1}, {}, 1, 1, 1, 1.35 * 18.5 - 0.5 * 27 * 3.7 / 4},
-        {"two girders", 0, {1, 1, 20, 0, 0, 0, 0.3, 0, 1, 1}, {}, 1, 2, 1, (1.35 * 18.5 - 0.5 * 27 * 3.7 / 4) / 2},
+        {"one girder", 0, {1, 1, 20, 0, 0, 0, 0.3, 0, 1, 1}, {}, 1, 1, 1, 1.35 * 18.5 - 0.5 * 27 * 3.7 / 4, -1},
+        {"two girders", 0, {1, 1, 20, 0, 0, 0, 0.3, 0, 1, 1}, {}, 1, 2, 1, (1.35 * 18.5 - 0.5 * 27 * 3.7 / 4) / 2, -1},
         // The row factor 2 doubles load and share alike.
-        {"row factor", 0, {1, 1, 10, 0, 0, 0, 0.3, 0, 1, 2}, {}, 1, 1, 1, 1.35 * 18.5 - 0.5 * 27 * 3.7 / 4},
+        {"row factor", 0, {1, 1, 10, 0, 0, 0, 0.3, 0, 1, 2}, {}, 1, 1, 1, 1.35 * 18.5 - 0.5 * 27 * 3.7 / 4, -1},
     };
     for (const Case& c : cases) {
         Model m = beam({4});
@@ -81,6 +82,7 @@ TEST(GoverningShear, NearSupportPointLoadsTakeOffOnlyTheirShareAtTheSection)
             setRows(m, {c.row1});
         analyse(m);
         EXPECT_NEAR(m.Results.GoverningShearForces(c.combination, 1, 1), c.expected, 1e-4) << c.what;
+        EXPECT_EQ(m.Results.ReducedPointLoadUsed(c.combination), c.reduced) << c.what;
     }
 }
 
