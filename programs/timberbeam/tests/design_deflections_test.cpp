@@ -150,3 +150,30 @@ TEST(DeflectionLines, TwoSpansAgainstTheThreeMomentSolution)
     // The second span mirrors the first.
     EXPECT_NEAR(r.SpanDeflections(400, m.LoadCaseCount, 2), w(0.2), 1e-5);
 }
+
+TEST(DeflectionLines, CantileverTipWithTheRotationOfItsSpan)
+{
+    // Left cantilever 1,5 m with g 2 kN/m on it alone, span 4 m: the root
+    // moment -g Lc² / 2 turns the span end by L M / 3 EI, so the tip sinks
+    // by g Lc⁴ / 8 EI + g Lc³ L / 6 EI (the rotation from the first interval,
+    // within 3 dx / 2 L = 0,3 %).
+    Model m = beam({4});
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.CantileverLoadCount = 1;
+    m.CantileverLoadTable.redim(common::Bounds{1, 1}, common::Bounds{1, 10});
+    const double row[10] = {1, 2, 2, 0, 0, 0, 0, 1.5, 1, 1};
+    for (int c = 1; c <= 10; ++c)
+        m.CantileverLoadTable(1, c) = row[c - 1];
+    analyse(m);
+    const double g = 2, Lc = 1.5, L = 4;
+    const double own = g * std::pow(Lc, 4) / 8, turned = g * std::pow(Lc, 3) * L / 6;
+    const auto& r = m.Results;
+    EXPECT_NEAR(r.CantileverDeflections(0, m.LoadCaseCount, 1), 100 * (own + turned) / EI, 100 * 0.005 * turned / EI);
+    // The span rises: at midspan -M L² / 16 EI with M = g Lc² / 2.
+    EXPECT_NEAR(r.SpanDeflections(250, m.LoadCaseCount, 1), -100 * g * Lc * Lc / 2 * L * L / 16 / EI, 1e-5);
+    // Final deflection of the cantilever: (1 + kdef) w, with its sign.
+    EXPECT_NEAR(r.WFinMemberMax(1), 1.6 * r.CantileverDeflections(0, m.LoadCaseCount, 1), 1e-9);
+    EXPECT_NEAR(r.WzFinCantileverExtreme(1), 1.6 * r.CantileverDeflections(0, m.LoadCaseCount, 1), 1e-9);
+    EXPECT_NEAR(r.WzFinLine(0, 2, 1), r.WzFinCantileverExtreme(1), 1e-12); // line index n + 1
+}
