@@ -75,8 +75,8 @@ void envelopeAt(const Model& m, Kind kind, FireLines& out, int member, int p, in
                 }
             }
         }
-    const double G[2] = {force(r, kind, member, p, m.PermanentLoadCase),
-                         force(r, kind, member, p, m.PermanentLoadCase - 1)};
+    const double G[2]
+        = {force(r, kind, member, p, m.PermanentLoadCase), force(r, kind, member, p, m.PermanentLoadCase - 1)};
     for (int axis = 0; axis < 2; ++axis) {
         double run[2] = {0, 0};
         int lead[2] = {0, 0};
@@ -175,7 +175,8 @@ void ComputeFireShearEnvelope(Model& m)
                     continue;
                 g = V;
                 r.FireDesignShears(1, axis) = V;
-                r.FireDesignShears(2, axis) = r.FireAssociatedShears(c.point, c.member, side, axis) - s.full + s.reduced;
+                r.FireDesignShears(2, axis)
+                    = r.FireAssociatedShears(c.point, c.member, side, axis) - s.full + s.reduced;
             }
         }
     }

@@ -210,8 +210,8 @@ void FindGoverningShearCombinations(Model& m)
     r.ReducedPointLoadUsed.redim(Bounds{1, CombinationCount});
     r.ShearWithReducedPointLoad = false;
     const int n = spanCountOf(m);
-    if (!r.ShearCombinationsZ.inRange(PointCount, n + 2, CombinationCount, 2) ||
-        !r.ShearCombinationsY.inRange(PointCount, n + 2, CombinationCount, 2))
+    if (!r.ShearCombinationsZ.inRange(PointCount, n + 2, CombinationCount, 2)
+        || !r.ShearCombinationsY.inRange(PointCount, n + 2, CombinationCount, 2))
         return;
     struct Pass {
         double t;

@@ -63,9 +63,9 @@ double spanLoadLine(const rcbeam::CaseLoad& q, double L, double x)
         const auto p5 = [](double v) { return v * v * v * v * v; };
         const double A = p2 >= p1 ? ((c / 3 + e) * c * d / 2 + (c / 2 + e) * c * p1) / L
                                   : ((c / 2 + e) * c * p2 + (2 * c / 3 + e) * c * d / 2) / L;
-        const double C = (-p1 * p4(L - a) / 24 - s * d * p5(L - a) / (120 * c) + p2 * p4(e) / 24 +
-                          s * d * p5(e) / (120 * c) + A * cube(L) / 6) /
-                         L;
+        const double C = (-p1 * p4(L - a) / 24 - s * d * p5(L - a) / (120 * c) + p2 * p4(e) / 24
+                          + s * d * p5(e) / (120 * c) + A * cube(L) / 6)
+            / L;
         double w = -A * cube(x) / 6 + C * x;
         if (x > a)
             w += p1 * p4(x - a) / 24 + s * d * p5(x - a) / (120 * c);
@@ -88,8 +88,8 @@ double cantileverRising(double p, double Lc, double x) // 0 at the free end, p a
 }
 double cantileverFalling(double p, double Lc, double x) // p at the free end, 0 at the support
 {
-    return p * std::pow(x, 4) / 24 - p * std::pow(x, 5) / (120 * Lc) - p * std::pow(Lc, 3) * x / 8 +
-           11 * p * std::pow(Lc, 4) / 120;
+    return p * std::pow(x, 4) / 24 - p * std::pow(x, 5) / (120 * Lc) - p * std::pow(Lc, 3) * x / 8
+        + 11 * p * std::pow(Lc, 4) / 120;
 }
 
 double cantileverLoadLine(const rcbeam::CaseLoad& q, int side, double Lc, double x)
@@ -128,10 +128,10 @@ double cantileverLoadLine(const rcbeam::CaseLoad& q, int side, double Lc, double
         const double d = std::abs(pe - ps), s = ps <= pe ? 1.0 : -1.0;
         const auto p4 = [](double v) { return v * v * v * v; };
         const auto p5 = [](double v) { return v * v * v * v * v; };
-        const double C1 = -ps * cube(Lc - a) / 6 - s * d * p4(Lc - a) / (24 * c) + pe * cube(Lc - b) / 6 +
-                          s * d * p4(Lc - b) / (24 * c);
-        const double C0 = -ps * p4(Lc - a) / 24 - s * d * p5(Lc - a) / (120 * c) + pe * p4(Lc - b) / 24 +
-                          s * d * p5(Lc - b) / (120 * c) - Lc * C1;
+        const double C1 = -ps * cube(Lc - a) / 6 - s * d * p4(Lc - a) / (24 * c) + pe * cube(Lc - b) / 6
+            + s * d * p4(Lc - b) / (24 * c);
+        const double C0 = -ps * p4(Lc - a) / 24 - s * d * p5(Lc - a) / (120 * c) + pe * p4(Lc - b) / 24
+            + s * d * p5(Lc - b) / (120 * c) - Lc * C1;
         double w = C1 * x + C0;
         if (x > a)
             w += ps * p4(x - a) / 24 + s * d * p5(x - a) / (120 * c);
@@ -199,9 +199,9 @@ void ComputeDeflectionLine(Model& m)
             // The end rotation of the adjoining span from its end interval.
             double EItheta = 0;
             if (L > 0) {
-                const double dw = side == 1 ? double(r.SpanDeflections(1, k, s)) - r.SpanDeflections(0, k, s)
-                                            : double(r.SpanDeflections(PointCount - 1, k, s)) -
-                                                  r.SpanDeflections(PointCount, k, s);
+                const double dw = side == 1
+                    ? double(r.SpanDeflections(1, k, s)) - r.SpanDeflections(0, k, s)
+                    : double(r.SpanDeflections(PointCount - 1, k, s)) - r.SpanDeflections(PointCount, k, s);
                 EItheta = EI / 100 * dw / (L / PointCount);
             }
             for (int i = 0; i <= PointCount; ++i) {

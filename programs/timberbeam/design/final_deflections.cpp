@@ -94,8 +94,8 @@ void ComputeFinalDeflections(Model& m)
         if (member <= 2 ? r.CantileverDeflections.inRange(i, 2 * N, member)
                         : r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
             for (int k = 1; k <= 2 * N; ++k)
-                D[std::size_t(k)] = member <= 2 ? r.CantileverDeflections(i, k, member)
-                                                : double(r.SpanDeflections(i, k, member - 2));
+                D[std::size_t(k)]
+                    = member <= 2 ? r.CantileverDeflections(i, k, member) : double(r.SpanDeflections(i, k, member - 2));
         } else {
             for (int k = 1; k <= 2 * N; ++k)
                 D[std::size_t(k)] = deflection(member, i, k);
@@ -156,8 +156,9 @@ void ComputeFinalDeflections(Model& m)
                 if (cantilever ? std::abs(v) > std::abs(out.Rx) : v > out.Rx)
                     out.Rx = v;
         }
-        common::Array<double, 1>& M = pass == A ? r.WQInstMemberMax : pass == B ? r.WFinMinusWGInstMemberMax
-                                                                                 : r.WFinMemberMax;
+        common::Array<double, 1>& M = pass == A ? r.WQInstMemberMax
+            : pass == B                         ? r.WFinMinusWGInstMemberMax
+                                                : r.WFinMemberMax;
         if (std::abs(out.Rx) > std::abs(M(member)))
             M(member) = out.Rx;
         if (pass == C) {
@@ -196,8 +197,7 @@ void ComputeFinalDeflections(Model& m)
     ext(r.WFinMemberMax, r.ExtWFinSpan, r.ExtWFinCantilever);
 
     const auto lineExtremes = [&](const common::Array<double, 3>& line, common::Array<double, 1>& spanExt,
-                                  common::Array<double, 1>& spanX, common::Array<double, 1>& cantExt,
-                                  double& absMax) {
+                                  common::Array<double, 1>& spanX, common::Array<double, 1>& cantExt, double& absMax) {
         absMax = 0;
         for (int s = 1; s <= n; ++s) {
             spanExt(s) = 0;

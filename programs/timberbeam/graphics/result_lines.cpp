@@ -345,7 +345,8 @@ void drawFinalDeflections(platform::Canvas& c, Model& m, int code, bool inZ)
     c.setFontBold(false);
     c.setForeColor(platform::QBColor(9));
     c.setFontSize(12);
-    printAt(c, 500, 500, inZ ? QStringLiteral("wz,fin [cm] -> quasi-ständig") : QStringLiteral("wy,fin [cm] -> quasi-ständig"));
+    printAt(c, 500, 500,
+            inZ ? QStringLiteral("wz,fin [cm] -> quasi-ständig") : QStringLiteral("wy,fin [cm] -> quasi-ständig"));
     if (m.GirderCount > 1) {
         c.setFontSize(10);
         printAt(c, 8000, 350, QStringLiteral("Werte je Träger!"));
