@@ -49,6 +49,21 @@ TEST(GoverningShear, SingleSpanCheckSectionsAtDepthH)
     EXPECT_EQ(r.ReducedPointLoadUsed(1), 0);
 }
 
+TEST(GoverningShear, BothAxesWithTheirOwnSections)
+{
+    // g 1 in z and 0,5 in y on 4 m, b/h 12/24: the z sections at point 37
+    // (0,296 m), the y sections at 0,12 + 0,06 m, point 22 (0,176 m).
+    Model m = beam({4});
+    m.BeamLoadGz = 1;
+    m.BeamLoadGy = 0.5;
+    analyse(m);
+    const auto& g = m.Results.GoverningShearForces;
+    EXPECT_NEAR(g(10, 1, 1), 1.35 * (2 - 0.296), eps);
+    EXPECT_NEAR(g(10, 2, 1), 1.35 * 0.5 * (2 - 0.296), eps);
+    EXPECT_NEAR(g(10, 1, 2), 1.35 * 0.5 * (2 - 0.176), eps);
+    EXPECT_NEAR(g(10, 2, 2), 1.35 * (2 - 0.176), eps);
+}
+
 TEST(GoverningShear, NearSupportPointLoadsTakeOffOnlyTheirShareAtTheSection)
 {
     // 4 m, 12/24, r = 0,6 m; the left section lies at the support edge
