@@ -67,6 +67,47 @@ struct AnalysisResults {
     // --- zero points of the permanent moment line My
     common::Array<double, 1> ZeroPointX1, ZeroPointX2; // [m] from the span's left support
     common::Array<double, 2> ZeroPointHingeForces;     // (span, 1 at x1 | 2 at x2) [kN]
+    // --- shear check: combinations, near-support point loads, governing pairs
+    common::Array<double, 4> ShearCombinationsZ, ShearCombinationsY; // (point, member, combination, 1 min | 2 max)
+    // (member row 1..50, combination, 1 F | 2 beta F, end): the share the load
+    // puts into the shear at that support, per girder.
+    common::Array<double, 4> NearSupportPointLoadsZ, NearSupportPointLoadsY;
+    common::Array<double, 3> FireNearSupportPointLoadsZ, FireNearSupportPointLoadsY; // (row, value, end)
+    // Distance a [m] of the qualifying load from the support axis (row, end).
+    common::Array<double, 2> NearSupportPointLoadDistanceZ, NearSupportPointLoadDistanceY;
+    common::Array<double, 3> GoverningShearForces; // (combination, 1 governing | 2 simultaneous, 1 Vz | 2 Vy)
+    common::Array<std::int16_t, 1> ReducedPointLoadUsed; // per combination, -1 when set
+    bool ShearWithReducedPointLoad = false;
+
+    // --- fire situation
+    common::Array<double, 3> FireMomentLineY, FireMomentLineZ; // (point, line, member)
+    common::Array<double, 4> FireAssociatedMoments;            // (point, member, line, 1 Mz at My | 2 My at Mz)
+    common::Array<double, 2> FireDesignMoments;                // (1 governing | 2 associated, 1 My | 2 Mz)
+    common::Array<double, 3> FireShearLineZ, FireShearLineY;   // (point, line, member)
+    common::Array<double, 4> FireAssociatedShears;             // (point, member, line, 1 Vy at Vz | 2 Vz at Vy)
+    common::Array<double, 2> FireDesignShears;                 // (1 governing | 2 simultaneous, 1 Vz | 2 Vy)
+
+    // --- characteristic shears beside the supports, per girder [kN]
+    common::Array<double, 4> SpanExtremesTable; // (support 1..50, 1 g | 2..5 action, axis, 1 left | 2 right)
+
+    // --- deflections [cm]
+    double SectionIy = 0, SectionIz = 0; // [cm^4]
+    common::Array<float, 3> SpanDeflections;        // (point, case, span)
+    common::Array<double, 3> CantileverDeflections; // (point, case, side); point 0 at the free end
+    double DeformationFactor = 0;
+    double Psi0Imposed = 0, Psi2Imposed = 0, Psi0Snow = 0, Psi2Snow = 0, Psi0Wind = 0, Psi2Wind = 0;
+    // Per member (1, 2 cantilevers, s + 2 span s): the resultant of largest magnitude.
+    common::Array<double, 1> WQInstMemberMax, WFinMinusWGInstMemberMax, WFinMemberMax;
+    double ExtWQInstSpan = 0, ExtWQInstCantilever = 0;
+    double ExtWFinMinusWGInstSpan = 0, ExtWFinMinusWGInstCantilever = 0;
+    double ExtWFinSpan = 0, ExtWFinCantilever = 0;
+    // Quasi-permanent final deflection (point, line index: s span s, n + 1
+    // left, n + 2 right cantilever, 1 lower | 2 upper).
+    common::Array<double, 3> WzFinLine, WyFinLine;
+    common::Array<double, 1> WzFinSpanExtreme, WyFinSpanExtreme, WzFinSpanExtremeX, WyFinSpanExtremeX;
+    common::Array<double, 1> WzFinCantileverExtreme, WyFinCantileverExtreme; // 1 left, 2 right
+    double WzFinAbsMax = 0, WyFinAbsMax = 0;
 };
+
 
 } // namespace timberbeam

@@ -243,7 +243,11 @@ void AnalysisSteps::run(Step step, Model& m, int loadCase, int index)
     case Step::ComputeMomentCombinations: ComputeMomentCombinations(m); break;
     case Step::ComputeShearEnvelope: ComputeShearEnvelope(m); break;
     case Step::ComputeShearEnvelopeAccidental: ComputeShearEnvelopeAccidental(m); break;
+    case Step::ComputeShearCombinations: ComputeShearCombinations(m); break;
+    case Step::ComputeSpanExtremes: ComputeSpanExtremes(m); break;
     case Step::FindMomentZeroPoints: FindMomentZeroPoints(m); break;
+    case Step::ComputeFireMomentEnvelope: ComputeFireMomentEnvelope(m); break;
+    case Step::ComputeFireShearEnvelope: ComputeFireShearEnvelope(m); break;
     case Step::ScaleSupportForcesByGirderCount: ScaleSupportForcesByGirderCount(m); break;
     default: break;
     }

@@ -22,9 +22,8 @@ void ComputeSupportForces(Model& m);
 void EmptyAnalysisStep(Model& m);
 void ScaleSupportForcesByGirderCount(Model& m);
 
-// The steps of the analysis as this subsystem carries them out; the steps
-// of later work (shear combinations, span extremes, deflections, fire,
-// vibration, design) do nothing yet.
+// The steps of the analysis as this subsystem carries them out; the
+// deflections and the design are the design's steps.
 class AnalysisSteps : public BeamSteps {
 public:
     void run(Step step, Model& m, int loadCase = 0, int index = 0) override;

@@ -1,4 +1,5 @@
 #include "programs/timberbeam/analysis/envelopes.h"
+#include "programs/timberbeam/analysis/line_access.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,48 +10,14 @@ namespace timberbeam {
 using common::Array;
 using common::Bounds;
 
+using namespace lines;
+
 namespace {
 
 constexpr double GammaG = 1.35;
 constexpr double GammaGInf = 1.0; // permanent loads that relieve
 constexpr double GammaQ = 1.50;
 constexpr double CombinationFactor = 0.9;
-
-int spanCountOf(const Model& m)
-{
-    return std::clamp<int>(m.SpanCount, 1, MaxSpans);
-}
-
-enum class Kind { Moment, Shear };
-
-// The value of load case k at point p of member (1, 2 cantilevers, s + 2
-// span s); 0 where the solver left nothing.
-double force(const AnalysisResults& r, Kind kind, int member, int p, int k)
-{
-    const auto& span = kind == Kind::Moment ? r.SpanMoments : r.SpanShears;
-    const auto& cant = kind == Kind::Moment ? r.CantileverMoments : r.CantileverShears;
-    if (member <= 2)
-        return cant.inRange(p, member, k) ? cant(p, member, k) : 0.0;
-    return span.inRange(p, member - 2, k) ? span(p, member - 2, k) : 0.0;
-}
-
-int actionOf(const AnalysisResults& r, int k)
-{
-    return k >= 1 && k <= r.LoadCases.count() ? r.LoadCases.at(k).actionType : 0;
-}
-
-// Members in the order of the envelopes: spans, then existing cantilevers.
-std::vector<int> membersOf(const Model& m)
-{
-    std::vector<int> v;
-    for (int s = 1; s <= spanCountOf(m); ++s)
-        v.push_back(s + 2);
-    if (m.LeftCantileverLength > 0)
-        v.push_back(1);
-    if (m.RightCantileverLength > 0)
-        v.push_back(2);
-    return v;
-}
 
 // Sums of the unfavourable parts per action at one point (index 1..4).
 struct ActionSums {
@@ -82,11 +49,6 @@ ActionSums sumsAt(const Model& m, Kind kind, int member, int p, int axis)
         }
     }
     return s;
-}
-
-int permanentCaseOf(const Model& m, int axis)
-{
-    return axis == 1 ? m.PermanentLoadCase : m.PermanentLoadCase - 1;
 }
 
 // Fundamental combination at one point: (minimum, maximum).
@@ -132,11 +94,6 @@ void fillAccidentalPsiFactors(Model& m)
     r.PsiFactors(2, 3) = 0;
     r.PsiFactors(1, 4) = 0.7;
     r.PsiFactors(2, 4) = 0.5;
-}
-
-double psi(const AnalysisResults& r, int row, int a)
-{
-    return r.PsiFactors.inRange(row, a) ? r.PsiFactors(row, a) : 0.0;
 }
 
 // Accidental combination at one point: (minimum, maximum).
@@ -368,15 +325,6 @@ void shearSupportValues(const Model& m, ShearAxis& ax)
     }
 }
 
-// First interval [x(i), x(i + 1)] that holds e; 0 when none does.
-int intervalOf(const Array<double, 2>& x, int member, double e)
-{
-    for (int i = 0; i < PointCount; ++i)
-        if (x(i, member) <= e && e <= x(i + 1, member))
-            return i;
-    return 0;
-}
-
 // The governing section of the shear check and the largest design shear.
 // accidental: a support of width 0 still takes the section at depth t.
 void shearCheckSections(Model& m, ShearAxis& ax, int axis, bool accidental)
@@ -548,14 +496,15 @@ void ComputeShearEnvelopeAccidental(Model& m)
     }
 }
 
-void ComputeMomentCombinations(Model& m)
+namespace {
+
+// The ten combinations of one kind of force at every point of every member
+// into lineY (loads in z) and lineZ (loads in y), already sized.
+void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<double, 4>& lineY)
 {
     AnalysisResults& r = m.Results;
     const int n = spanCountOf(m);
     const int perAxis = 4 * (n + 2);
-    for (auto* a : {&r.CombinationMomentLineMy, &r.CombinationMomentLineMz})
-        a->redim(Bounds{0, PointCount}, Bounds{1, n + 2}, Bounds{1, CombinationCount}, Bounds{1, 2});
-    r.GoverningCombinationMoments.redim(Bounds{1, CombinationCount}, Bounds{1, 2}, Bounds{1, 2});
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     const double a = r.AccidentalSnowFactor;
     const bool snowLeftOut = m.SnowExceptionalOnly && m.HasSnowLoads;
@@ -595,10 +544,10 @@ void ComputeMomentCombinations(Model& m)
                 for (int j = 1; j <= perAxis; ++j) {
                     const int k = j + (axis - 1) * perAxis;
                     actions[std::size_t(j)] = actionOf(r, k);
-                    values[std::size_t(j)] = force(r, Kind::Moment, member, p, k);
+                    values[std::size_t(j)] = force(r, kind, member, p, k);
                 }
-                const double g = force(r, Kind::Moment, member, p, permanentCaseOf(m, axis));
-                Array<double, 4>& d = axis == 1 ? r.CombinationMomentLineMy : r.CombinationMomentLineMz;
+                const double g = force(r, kind, member, p, permanentCaseOf(m, axis));
+                Array<double, 4>& d = axis == 1 ? lineZ : lineY;
                 for (int c = 1; c <= CombinationCount; ++c) {
                     const Combination& co = combos[c];
                     if (!co.formed)
@@ -629,7 +578,31 @@ void ComputeMomentCombinations(Model& m)
                     d(p, member, c, 2) = hi;
                 }
             }
+}
+
+} // namespace
+
+
+void ComputeMomentCombinations(Model& m)
+{
+    AnalysisResults& r = m.Results;
+    const int n = spanCountOf(m);
+    for (auto* a : {&r.CombinationMomentLineMy, &r.CombinationMomentLineMz})
+        a->redim(Bounds{0, PointCount}, Bounds{1, n + 2}, Bounds{1, CombinationCount}, Bounds{1, 2});
+    r.GoverningCombinationMoments.redim(Bounds{1, CombinationCount}, Bounds{1, 2}, Bounds{1, 2});
+    formCombinationLines(m, Kind::Moment, r.CombinationMomentLineMy, r.CombinationMomentLineMz);
     FindGoverningMomentCombinations(m);
+}
+
+void ComputeShearCombinations(Model& m)
+{
+    AnalysisResults& r = m.Results;
+    const int n = spanCountOf(m);
+    for (auto* a : {&r.ShearCombinationsZ, &r.ShearCombinationsY})
+        a->redim(Bounds{0, PointCount}, Bounds{1, n + 2}, Bounds{1, CombinationCount}, Bounds{1, 2});
+    ComputeNearSupportPointLoads(m);
+    formCombinationLines(m, Kind::Shear, r.ShearCombinationsZ, r.ShearCombinationsY);
+    FindGoverningShearCombinations(m);
 }
 
 void FindGoverningMomentCombinations(Model& m)
@@ -700,6 +673,11 @@ void FindMomentZeroPoints(Model& m)
                 break;
             }
     }
+}
+
+void TakeCantileverRootMoments(Model& m)
+{
+    takeCantileverRootMoments(m);
 }
 
 } // namespace timberbeam

@@ -268,6 +268,37 @@ void setModelLoadRows(Model& m, const std::vector<LoadRow>& rows)
     }
 }
 
+void markPointLoadsNearSupports(Model& m)
+{
+    m.PointLoadNearSupport.redim(Bounds{1, MemberSlots}, Bounds{1, 2});
+    const double d = 2.5 * m.SectionHeight / 100;
+    auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
+    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
+        const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
+        if (!isPoint(m.CantileverLoadTable(i, 2)))
+            continue;
+        if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
+            m.PointLoadNearSupport(1, 1) = 1;
+        if (side == 2 && m.RightCantileverLength > 0 && x <= d)
+            m.PointLoadNearSupport(2, 1) = 1;
+    }
+    for (int i = 1; i <= m.LoadCount; ++i) {
+        const double s = m.LoadTable(i, 1);
+        if (!isPoint(m.LoadTable(i, 2)) || s < 1 || s > m.SpanCount || s + 2 > MemberSlots)
+            continue;
+        const int span = int(s);
+        const double x = m.LoadTable(i, 7);
+        if (x <= d)
+            m.PointLoadNearSupport(span + 2, 1) = 1;
+        if (x >= m.spanLength(span) - d)
+            m.PointLoadNearSupport(span + 2, 2) = 1;
+    }
+    m.HasPointLoadsNearSupports = m.PointLoadNearSupport(1, 1) != 0 || m.PointLoadNearSupport(2, 1) != 0;
+    for (int s = 3; s <= m.SpanCount + 2 && s <= MemberSlots; ++s)
+        m.HasPointLoadsNearSupports = m.HasPointLoadsNearSupports || m.PointLoadNearSupport(s, 1) != 0 ||
+                                      m.PointLoadNearSupport(s, 2) != 0;
+}
+
 LoadOutcome transferLoadInput(LoadInput in, Model& m)
 {
     LoadOutcome out;
@@ -347,34 +378,7 @@ LoadOutcome transferLoadInput(LoadInput in, Model& m)
         anyBeamLoad = anyBeamLoad || v != 0;
     m.NoLoadsEntered = !(m.LoadCount > 0 || m.CantileverLoadCount > 0 || m.SelfWeightOn || anyBeamLoad);
 
-    // Point loads within 2.5 h of a support.
-    m.PointLoadNearSupport.redim(Bounds{1, MemberSlots}, Bounds{1, 2});
-    const double d = 2.5 * m.SectionHeight / 100;
-    auto isPoint = [](double kind) { return kind == 1 || kind == 6; };
-    for (int i = 1; i <= m.CantileverLoadCount; ++i) {
-        const double side = m.CantileverLoadTable(i, 1), x = m.CantileverLoadTable(i, 7);
-        if (!isPoint(m.CantileverLoadTable(i, 2)))
-            continue;
-        if (side == 1 && m.LeftCantileverLength > 0 && m.LeftCantileverLength - x <= d)
-            m.PointLoadNearSupport(1, 1) = 1;
-        if (side == 2 && m.RightCantileverLength > 0 && x <= d)
-            m.PointLoadNearSupport(2, 1) = 1;
-    }
-    for (int i = 1; i <= m.LoadCount; ++i) {
-        const double s = m.LoadTable(i, 1);
-        if (!isPoint(m.LoadTable(i, 2)) || s < 1 || s > m.SpanCount || s + 2 > MemberSlots)
-            continue;
-        const int span = int(s);
-        const double x = m.LoadTable(i, 7);
-        if (x <= d)
-            m.PointLoadNearSupport(span + 2, 1) = 1;
-        if (x >= m.spanLength(span) - d)
-            m.PointLoadNearSupport(span + 2, 2) = 1;
-    }
-    m.HasPointLoadsNearSupports = m.PointLoadNearSupport(1, 1) != 0 || m.PointLoadNearSupport(2, 1) != 0;
-    for (int s = 3; s <= m.SpanCount + 2 && s <= MemberSlots; ++s)
-        m.HasPointLoadsNearSupports = m.HasPointLoadsNearSupports || m.PointLoadNearSupport(s, 1) != 0 ||
-                                      m.PointLoadNearSupport(s, 2) != 0;
+    markPointLoadsNearSupports(m);
     return out;
 }
 

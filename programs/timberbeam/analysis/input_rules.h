@@ -90,6 +90,8 @@ struct LoadOutcome {
     int adjusted = 0;          // > 0: the notice is shown
 };
 LoadOutcome transferLoadInput(LoadInput in, Model& m);
+// The point loads (kinds 1 and 6) within 2.5 h of a support end.
+void markPointLoadsNearSupports(Model& m);
 
 // The rows of the model's load table with their remarks.
 std::vector<LoadRow> modelLoadRows(const Model& m);

@@ -187,8 +187,8 @@ void Form1::buildWindow()
     Drawing->setProcedure(5, [this](platform::Canvas& c, double) { timberbeam::Zeichnen5(c, m_); });
     Drawing->setProcedure(8, [this](platform::Canvas& c, double) { timberbeam::Zeichnen8(c, m_); });
     Drawing->setProcedure(9, [this](platform::Canvas& c, double) { timberbeam::Zeichnen9(c, m_); });
-    for (int code : {7, 10})
-        Drawing->setProcedure(code, [this, code](platform::Canvas& c, double) { drawStandInGraphic(c, m_, code); });
+    Drawing->setProcedure(7, [this](platform::Canvas& c, double) { timberbeam::Zeichnen7(c, m_); });
+    Drawing->setProcedure(10, [this](platform::Canvas& c, double) { timberbeam::Zeichnen10(c, m_); });
     Drawing->redrawAlways = [this] { return m_.RedrawAlways; };
     Drawing->setRedrawAlways = [this](bool on) { m_.RedrawAlways = on; };
     Drawing->clearStatus = [this] {

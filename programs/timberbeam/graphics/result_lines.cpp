@@ -55,7 +55,8 @@ struct Frame {
 };
 
 // Frame steps 1 to 11: scales, axis and support ticks.
-Frame beginLineDrawing(platform::Canvas& c, Model& m, int code, double reference)
+// units: the height of the reference value above the axis.
+Frame beginLineDrawing(platform::Canvas& c, Model& m, int code, double reference, double units = 1300)
 {
     if (m.PrintDialogOpen == 0)
         m.OrdinateScaleFactor = 1;
@@ -77,7 +78,7 @@ Frame beginLineDrawing(platform::Canvas& c, Model& m, int code, double reference
     c.setScaleHeight(-4455 * m.ZoomFactor);
     c.setScaleWidth(10000 * m.ZoomFactor);
     f.hs = f.L > 0 ? m.ZoomFactor * 8700 / f.L : 0.0;
-    f.vs = m.OrdinateScaleFactor * m.ZoomFactor * 1300 / M;
+    f.vs = m.OrdinateScaleFactor * m.ZoomFactor * units / M;
     const auto blue = platform::QBColor(1);
     c.setDrawStyle(platform::vbSolid);
     c.setForeColor(blue);
@@ -293,7 +294,77 @@ void drawShearLines(platform::Canvas& c, Model& m, int code, bool inZ)
     endLineDrawing(f, inZ ? QStringLiteral("max.Vz,d [kN]") : QStringLiteral("max.Vy,d [kN]"), code);
 }
 
+// The two lines of wz,fin or wy,fin, positive below the axis, with the
+// largest deflection of every span and cantilever.
+void drawFinalDeflections(platform::Canvas& c, Model& m, int code, bool inZ)
+{
+    const AnalysisResults& r = m.Results;
+    Frame f = beginLineDrawing(c, m, code, inZ ? r.WzFinAbsMax : r.WyFinAbsMax, 1100);
+    f.sign = -1;
+    c.setFontSize(8 * m.DrawingScale);
+    c.setFontName(QStringLiteral("Arial"));
+    const auto labelColor = c.ForeColor();
+    const auto& W = inZ ? r.WzFinLine : r.WyFinLine;
+    const auto& spanExt = inZ ? r.WzFinSpanExtreme : r.WyFinSpanExtreme;
+    const auto& spanX = inZ ? r.WzFinSpanExtremeX : r.WyFinSpanExtremeX;
+    const auto& cantExt = inZ ? r.WzFinCantileverExtreme : r.WyFinCantileverExtreme;
+    const int n = f.n;
+    const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
+    for (int line : {2, 1}) {
+        const auto col = platform::QBColor(line == 2 ? 9 : 13);
+        c.setForeColor(col);
+        c.setDrawWidth(1);
+        if (L1 > 0)
+            step([&] {
+                f.penTo(X0, f.y(W(0, n + 1, line)));
+                for (int p = 0; p <= PointCount; ++p)
+                    c.LineTo(f.x(p * L1 / PointCount), f.y(W(p, n + 1, line)), col);
+            });
+        step([&] {
+            f.penTo(f.x(f.a(1)), Y0);
+            for (int i = 1; i <= n; ++i)
+                for (int p = 0; p <= PointCount; ++p)
+                    c.LineTo(f.x(f.a(i) + r.PointX(p, i)), f.y(W(p, i, line)), col);
+        });
+        if (L2 > 0)
+            step([&] {
+                f.penTo(f.x(f.L), f.y(W(0, n + 2, line)));
+                for (int p = 0; p <= PointCount; ++p)
+                    c.LineTo(f.x(f.L - p * L2 / PointCount), f.y(W(p, n + 2, line)), col);
+            });
+    }
+    if (m.GraphicValuesOn == 1) {
+        c.setForeColor(labelColor);
+        if (L1 > 0)
+            step([&] { printAt(c, X0, f.y(cantExt(1)) - 50, label(cantExt(1))); });
+        if (L2 > 0)
+            step([&] { printAt(c, f.x(f.L) - 150, f.y(cantExt(2)) - 50, label(cantExt(2))); });
+        for (int i = 1; i <= n; ++i)
+            step([&] { printAt(c, f.x(f.a(i) + spanX(i)), f.y(spanExt(i)) - 50, label(spanExt(i))); });
+    }
+    c.setFontBold(false);
+    c.setForeColor(platform::QBColor(9));
+    c.setFontSize(12);
+    printAt(c, 500, 500,
+            inZ ? QStringLiteral("wz,fin [cm] -> quasi-ständig") : QStringLiteral("wy,fin [cm] -> quasi-ständig"));
+    if (m.GirderCount > 1) {
+        c.setFontSize(10);
+        printAt(c, 8000, 350, QStringLiteral("Werte je Träger!"));
+    }
+    m.CurrentGraphic = std::int16_t(code);
+}
+
 } // namespace
+
+void Zeichnen7(platform::Canvas& c, Model& m)
+{
+    drawFinalDeflections(c, m, 7, true);
+}
+
+void Zeichnen10(platform::Canvas& c, Model& m)
+{
+    drawFinalDeflections(c, m, 10, false);
+}
 
 void Zeichnen4(platform::Canvas& c, Model& m)
 {

@@ -16,5 +16,9 @@ void Zeichnen4(platform::Canvas& c, Model& m);
 void Zeichnen8(platform::Canvas& c, Model& m);
 void Zeichnen5(platform::Canvas& c, Model& m);
 void Zeichnen9(platform::Canvas& c, Model& m);
+// The final deflections wz,fin (7) and wy,fin (10) of the quasi-permanent
+// combination, positive below the axis.
+void Zeichnen7(platform::Canvas& c, Model& m);
+void Zeichnen10(platform::Canvas& c, Model& m);
 
 } // namespace timberbeam

@@ -1,7 +1,7 @@
 // The design lines drawn on a recording surface, for two spans of 5 m under
 // q 10 kN/m: M_B = -qL²/8 = -31,25 kNm (both spans loaded), R_A = 7/16 qL
 // and R_C = -1/16 qL with one span loaded; design values 1,5-fold.
-#include "programs/timberbeam/analysis/beam_solution.h"
+#include "programs/timberbeam/design/deflections.h"
 #include "programs/timberbeam/graphics/result_lines.h"
 
 #include "platform/core/context.h"
@@ -36,7 +36,7 @@ protected:
     }
     void analyse()
     {
-        AnalysisSteps steps;
+        DesignSteps steps;
         runBeamAnalysis(m, steps);
     }
     int linesFromAxisAt(double x, platform::ColorValue col) const
@@ -145,4 +145,59 @@ TEST_F(ResultLines, WithoutResultsOnlyTheFrame)
     Zeichnen8(c, m);
     EXPECT_EQ(m.CurrentGraphic, 8);
     EXPECT_NE(text(QStringLiteral("max.Mz,d [kNm]")), nullptr);
+}
+
+TEST_F(ResultLines, FinalDeflectionWzFinLabelsEachSpanAtItsExtreme)
+{
+    // q on one span of two: w = q L⁴ / 96 EI (3 xi - 7 xi³ + 4 xi⁴), at most
+    // 0,0091505 q L⁴ / EI at xi = 0,4725 (Roark 0,0092); E I = 1100 x 10 x
+    // 20³ / 12 / 1e4 = 733,33 kNm²; wz,fin = psi2 (1 + kdef) w = 0,3 x 1,6 w.
+    analyse();
+    Zeichnen7(c, m);
+    EXPECT_EQ(m.CurrentGraphic, 7);
+    const double w = 0.48 * 0.0091505 * 10 * 625 / (1100 * 10 * 8000.0 / 12 / 1e4) * 100;
+    EXPECT_NEAR(w, 3.743, 1e-3);
+    const auto& r = m.Results;
+    EXPECT_NEAR(r.WzFinAbsMax, w, 2e-3);
+    // Each span's label at its extreme, 50 units above the line; the
+    // largest value sits 1100 units below the axis.
+    const double xs[] = {0.4725 * 5, 5 + 0.5275 * 5};
+    int found = 0;
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_NEAR(r.WzFinSpanExtremeX(i), xs[i - 1] - 5 * (i - 1), 0.02) << i;
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == RecordedPrimitive::Kind::Text && p.text == QStringLiteral("3,74") &&
+                std::abs(p.p1.x() - (500 + 870 * (5 * (i - 1) + r.WzFinSpanExtremeX(i)))) < 1e-6) {
+                EXPECT_NEAR(p.p1.y(), 2300 - 1100 - 50, 1e-6);
+                EXPECT_EQ(p.color, platform::QBColor(1));
+                ++found;
+            }
+    }
+    EXPECT_EQ(found, 2);
+    const RecordedPrimitive* title = text(QStringLiteral("wz,fin [cm] -> quasi-ständig"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->p1, QPointF(500, 500));
+    EXPECT_EQ(title->color, platform::QBColor(9));
+    EXPECT_EQ(text(QStringLiteral("- fach")), nullptr);
+    for (const RecordedPrimitive& p : c.primitives())
+        EXPECT_FALSE(p.kind == RecordedPrimitive::Kind::Text && p.p1 == QPointF(1800, 500)) << p.text.toStdString();
+    EXPECT_EQ(text(QStringLiteral("Werte je Träger!")), nullptr);
+}
+
+TEST_F(ResultLines, FinalDeflectionWyFinWithoutLoadsInY)
+{
+    // No load in y: the reference value 0 becomes 0,0001 and every label
+    // reads 0,00; a left cantilever's line starts at its free end.
+    m.LeftEndCondition = 2;
+    m.LeftCantileverLength = 1.5;
+    m.GirderCount = 2;
+    analyse();
+    Zeichnen10(c, m);
+    EXPECT_EQ(m.CurrentGraphic, 10);
+    ASSERT_NE(text(QStringLiteral("wy,fin [cm] -> quasi-ständig")), nullptr);
+    ASSERT_NE(text(QStringLiteral("Werte je Träger!")), nullptr);
+    int zeros = 0;
+    for (const QString& t : c.texts())
+        zeros += t == QStringLiteral("0,00");
+    EXPECT_EQ(zeros, 3); // the cantilever and both spans
 }

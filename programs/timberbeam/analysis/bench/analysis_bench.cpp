@@ -1,9 +1,10 @@
 // Time and peak memory of one analysis run of the largest beam: 10 spans,
 // both cantilevers, 100 load rows of every kind and action in z and y, self
-// weight, cantilever loads and the accidental snow combination.
+// weight, cantilever loads, the accidental snow combination, the fire
+// situation and the deflections.
 // scripts/bench runs it in a release build; --smoke runs it once so that the
 // test run proves it works.
-#include "programs/timberbeam/analysis/beam_solution.h"
+#include "programs/timberbeam/design/deflections.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,7 @@ Model largestBeam()
     m.BeamLoadWy = 0.5;
     m.SelfWeightOn = true;
     m.AccidentalSnow = true;
+    m.FireDesign = true;
     m.HasSnowLoads = m.SnowLoadPresent = true;
     m.NoLoadsEntered = false;
     m.SectionWidth = 12;
@@ -93,7 +95,7 @@ void analysisRun(benchmark::State& state)
     resetPeak();
     for (auto _ : state) {
         Model m = input;
-        AnalysisSteps steps;
+        DesignSteps steps;
         runBeamAnalysis(m, steps);
         benchmark::DoNotOptimize(m.Results.MaxAbsMomentMy);
     }

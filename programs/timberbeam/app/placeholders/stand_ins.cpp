@@ -14,7 +14,7 @@ namespace timberbeam {
 void StandInSteps::run(Step step, Model& m, int loadCase, int index)
 {
     log.push_back(step);
-    AnalysisSteps::run(step, m, loadCase, index);
+    DesignSteps::run(step, m, loadCase, index);
 }
 
 int StandInSteps::count(Step step) const
@@ -57,31 +57,6 @@ void StandInDialog::Command1_Click()
     if (onReturn_)
         onReturn_();
     unload();
-}
-
-void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic)
-{
-    picture.Cls();
-    double total = m.LeftCantileverLength + m.RightCantileverLength;
-    for (int s = 1; s <= m.SpanCount; ++s)
-        total += m.spanLength(s);
-    if (!(total > 0))
-        total = 1;
-    // 10 % margins left and right, y upward.
-    picture.Scale(-0.1 * total, 1.0, 1.1 * total, -1.0);
-    const auto black = platform::QBColor(0);
-    picture.Line(0, 0, total, 0, black);
-    double x = m.LeftCantileverLength;
-    for (int i = 0; i <= m.SpanCount; ++i) {
-        picture.Line(x, 0, x - 0.01 * total, -0.15, black);
-        picture.Line(x, 0, x + 0.01 * total, -0.15, black);
-        picture.Line(x - 0.01 * total, -0.15, x + 0.01 * total, -0.15, black);
-        if (i < m.SpanCount)
-            x += m.spanLength(i + 1);
-    }
-    if (graphic != 1)
-        picture.Line(0, 0.3, total, 0.3, platform::QBColor(8));
-    m.CurrentGraphic = std::int16_t(graphic);
 }
 
 } // namespace timberbeam

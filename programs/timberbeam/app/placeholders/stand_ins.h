@@ -1,11 +1,11 @@
 #pragma once
 
-// Stand-ins for what later work builds: the analysis and design steps, the
-// drawings of the main window, the input dialogs of the support widths, the
-// cantilever loads, the load copy, the load category and duration and the
-// design parameters, the force tables, the result view and the printout.
+// Stand-ins for what later work builds: the design steps, the input dialogs
+// of the support widths, the cantilever loads, the load copy, the load
+// category and duration and the design parameters, the force tables, the
+// result view and the printout.
 
-#include "programs/timberbeam/analysis/beam_solution.h"
+#include "programs/timberbeam/design/deflections.h"
 
 #include "platform/ui/form.h"
 
@@ -20,9 +20,9 @@ class Canvas;
 
 namespace timberbeam {
 
-// The analysis steps as built, the later ones standing in (they leave their
-// results unset); the steps run are kept in order.
-class StandInSteps : public AnalysisSteps {
+// The analysis and design steps as built, the later ones standing in (they
+// leave their results unset); the steps run are kept in order.
+class StandInSteps : public DesignSteps {
 public:
     void run(Step step, Model& m, int loadCase, int index) override;
     std::vector<Step> log;
@@ -44,10 +44,5 @@ private:
     QWidget* opener_;
     std::function<void()> onReturn_;
 };
-
-// The drawing of a result graphic not built yet (7 wz,fin,
-// 10 wy,fin): the beam with its supports and cantilevers as a line sketch;
-// it becomes the current graphic.
-void drawStandInGraphic(platform::Canvas& picture, Model& m, int graphic);
 
 } // namespace timberbeam
