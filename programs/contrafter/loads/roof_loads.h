@@ -6,6 +6,7 @@
 
 #include "programs/contrafter/analysis/input_transfer.h"
 #include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/loads/cpe_coefficients.h"
 
 namespace contrafter {
 

@@ -63,8 +63,9 @@ TEST(CpeTables, FilledTwiceAlikeAndNoEmptyCellButTheSharpEaves)
         for (int r = 1; r <= T::rows; ++r)
             for (int c = 1; c <= T::cols; ++c) {
                 EXPECT_EQ(x(r, c), y(r, c)) << name;
-                if (!(flat && r == 1 && c == 1))
+                if (!(flat && r == 1 && c == 1)) {
                     EXPECT_NE(x(r, c), 0) << name << " " << r << "," << c;
+                }
             }
     };
     check(a.FlatRoofCpeTable, b.FlatRoofCpeTable, "flat", true);

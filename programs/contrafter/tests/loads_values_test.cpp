@@ -134,8 +134,13 @@ TEST(WindAreaExtents, ByRoofForm)
         {"duopitch from the eaves", 1, false, 8, 12, 7, 0.8, 2, 1.2, 3.0, 1.2, 5.8, 5.8, 1.24, 6.2, 3.1, 5.8},
         {"hipped", 2, false, 8, 12, 7, 0.8, 1, 1.2, 3.0, 2.0, 5.0, 5.8, 1.24, 6.2, 0, 0},
         {"monopitch", 3, false, 8, 12, 7, 0.8, 1, 1.2, 3.0, 2.0, 5.0, 0, 0.62, 3.1, 1.55, 3.9},
-        // e/10 + the offset beyond the rafter: the edge area takes it all.
-        {"short rafter", 1, false, 8, 12, 1.5, 0.8, 1, 1.2, 3.0, 1.5, 0, 0, 0.14, 0.7, 1.5, 0},
+        // e/10 + the offset beyond the rafter: the edge area takes it all;
+        // e90 = 2·0,7 m, the gable end 0,35 + 0,8 m; the start of the high
+        // strip (read by monopitch roofs only) from the unclamped edge end.
+        {"short rafter", 1, false, 8, 12, 1.5, 0.8, 1, 1.2, 3.0, 1.5, 0, 0, 0.14, 0.7, 1.15, -0.5},
+        // Monopitch without overhang: e90 = 3,5 m, strips of 0,875 m at
+        // both ends.
+        {"short monopitch", 3, false, 8, 12, 3.5, 0, 2, 1.2, 3.0, 1.2, 2.3, 0, 0.35, 1.75, 0.875, 1.75},
     };
     for (const auto& c : cases) {
         Model m = extentsModel(c.form, c.flat, c.h, c.length, c.total, c.cantilever, c.fromEdge);
