@@ -18,10 +18,13 @@ void CheckSnowLoadInput(Model& m)
 
 double expectedVelocityPressure(const Position& p, double qref)
 {
-    if (!rafterpurlin::usesHeightProfile(p.WindZone, p.BuildingHeight) && (p.WindZone < 1 || p.WindZone > 8))
+    const bool profile = rafterpurlin::usesHeightProfile(p.WindZone, p.BuildingHeight);
+    if (!profile && (p.WindZone < 1 || p.WindZone > rafterpurlin::kWindZoneCount))
         return 0;
+    // A terrain outside 1 and 2 is the North Sea islands' profile.
+    const int terrain = p.TerrainCategory == 1 || p.TerrainCategory == 2 ? p.TerrainCategory : 3;
     // An altitude of 0 keeps the table as it stands; qref carries the raise.
-    return rafterpurlin::velocityPressure(p.WindZone, p.TerrainCategory, qref, p.BuildingHeight, 0);
+    return rafterpurlin::velocityPressure(p.WindZone, terrain, qref, p.BuildingHeight, 0);
 }
 
 void CheckVelocityPressureInput(Model& m)

@@ -312,6 +312,10 @@ TEST(VelocityPressureCheck, AgainstTheSiteValue)
         // Above 800 m qref rises by (0,2 + 0,9), the table value does not.
         {1, 1, 8, 900, 0.50f, false, 0.352f, -1},
         {1, 1, 8, 900, 0.504f, false, 0.352f, -1},
+        // A terrain outside the list takes the islands' profile: 2,6·0,56·3^0,19.
+        {6, 0, 30, 300, 1.79f, false, 0.56f, 0},
+        // No wind zone: no table value, so any q is freely chosen.
+        {0, 1, 8, 300, 0.50f, true, 0.32f, 0},
     };
     for (const auto& c : cases) {
         Model m;
