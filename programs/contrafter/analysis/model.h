@@ -6,6 +6,7 @@
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
+#include "programs/contrafter/loads/load_values.h"
 
 #include <QString>
 
@@ -245,6 +246,9 @@ struct Model {
     int SiteIndex = 1;
     float ComputedSnowLoadSk = 0;
     Int16 AltitudeWindIncrease = 0;
+    // Set by the checks of sk and q: the entered value is not the site's.
+    Int16 SnowLoadFreelyChosen = 0;
+    bool VelocityPressureFreelyChosen = false;
     // Record 1 and 2 of the data file.
     common::Cell ProjectName;
     QString PositionNumber = QStringLiteral("1");
@@ -259,6 +263,7 @@ struct Model {
     bool FlatRoof = false;
     Int16 PartialLoadOn = 0;
     RafterModel rafter;
+    LoadValues loadValues;
     LoadCaseTable loads;
     ResultArrays results;
 

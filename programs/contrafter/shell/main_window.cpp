@@ -4,6 +4,7 @@
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
 #include "programs/contrafter/input/horizontal_supports_dialog.h"
+#include "programs/contrafter/loads/roof_loads.h"
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
@@ -135,9 +136,9 @@ Form1::Form1(ContrafterState& state)
     , CmDialog3(this)
     , state_(state)
     , standIns_(std::make_unique<StandInRunServices>())
-    , standInSteps_(std::make_unique<StandInInputSteps>())
+    , inputSteps_(std::make_unique<LoadValueSteps>())
     , services_(standIns_.get())
-    , steps_(standInSteps_.get())
+    , steps_(inputSteps_.get())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -180,7 +180,7 @@ private:
 
     ContrafterState& state_;
     std::unique_ptr<RunServices> standIns_;
-    std::unique_ptr<InputTransferServices> standInSteps_;
+    std::unique_ptr<InputTransferServices> inputSteps_;
     RunServices* services_ = nullptr;
     InputTransferServices* steps_ = nullptr;
     std::unique_ptr<platform::ZoomFrame> zoom_;

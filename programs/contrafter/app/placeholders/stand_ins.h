@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the load steps of the input
-// transfer, the solver and design stages, the input dialogs of the loads and
-// the design parameters, the main-window drawings, the print dialog and the
+// Stand-ins for what later work builds: the solver and design stages, the
+// input dialogs of the loads and the design parameters, the main-window drawings, the print dialog and the
 // result windows.
 
 #include "programs/contrafter/analysis/calculation.h"
@@ -19,17 +18,6 @@ class PictureBox;
 }
 
 namespace contrafter {
-
-// The load steps: no loads yet, no partial load.
-class StandInInputSteps : public InputTransferServices {
-public:
-    void PrepareWindCoefficients(Model&) override {}
-    void PrepareAdditionalLoads(Model& m) override { m.PartialLoadOn = 0; }
-    void ComputeDeadAndSnowLoads(Model&) override {}
-    void BuildLoadCases(Model&) override {}
-    void AddPartialTrapezoidLoads(Model&) override {}
-    void TransferAdditionalLoads(Model&) override {}
-};
 
 // The solver finds a rafter without a horizontally held support unstable,
 // as the real one will; every other stage leaves its results unset.
