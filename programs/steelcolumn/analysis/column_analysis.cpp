@@ -1,5 +1,6 @@
 #include "programs/steelcolumn/analysis/column_analysis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace steelcolumn {
@@ -15,11 +16,11 @@ namespace {
 
 const Bounds kPoints{0, kLinePoints};
 const Bounds kSets{1, kLoadSetSlots};
-const Bounds kLoads{1, kMaxLoadsPerSet};
 const Bounds kSupports{0, kSupportSlots};
 
 void dimensionLoadLists(ColumnAnalysis& a)
 {
+    const Bounds kLoads{1, std::max(1, a.loadSlots)};
     a.SetLoadCount.redim(kSets);
     a.SetLoadField.redim(kLoads, kSets);
     a.SetLoadType.redim(kLoads, kSets);
@@ -31,12 +32,12 @@ void dimensionLoadLists(ColumnAnalysis& a)
     a.LoadSetOrder.redim(kSets);
 }
 
-// Appends a load; a set that is full takes no more (the tables cannot fill
-// one past 21).
+// Appends a load; a set that is full takes no more (steelcolumn's tables
+// cannot fill one past 21).
 void append(ColumnAnalysis& a, int set, int type, double distance, double length, double lower, double upper)
 {
     const int k = a.SetLoadCount(set) + 1;
-    if (k > kMaxLoadsPerSet)
+    if (k > a.loadSlots)
         return;
     a.SetLoadCount(set) = std::int16_t(k);
     a.SetLoadField(k, set) = 1;
@@ -181,6 +182,7 @@ const Combination kImpactZ[2] = {
 void InitAnalysisArrays(ColumnAnalysis& a, int setSlots)
 {
     a.setSlots = setSlots;
+    a.loadSlots = kMaxLoadsPerSet;
     a.FieldStiffness.redim(Bounds{1, 20});
     a.SupportMoments.redim(kSupports, kSets);
     a.ShearLeftOfSupport.redim(kSupports, kSets);
@@ -196,6 +198,12 @@ void InitAnalysisArrays(ColumnAnalysis& a, int setSlots)
     a.FieldTable.redim(Bounds{1, 1}, Bounds{1, 2});
     a.LoadSetCount = 0;
     a.FootClamped = 0;
+}
+
+void DimensionLoadSets(ColumnAnalysis& a, int loadsPerSet)
+{
+    a.loadSlots = std::max(1, loadsPerSet);
+    dimensionLoadLists(a);
 }
 
 bool solvedAsCantilever(const ColumnInput& in, int set)

@@ -63,6 +63,8 @@ enum SetLoadKind : std::int16_t {
 struct ColumnAnalysis {
     // 10 for steelcolumn (with the two impact sets), 8 for timbercolumn.
     int setSlots = 10;
+    // Loads a set can hold; timbercolumn sizes it to what its tables bring.
+    int loadSlots = kMaxLoadsPerSet;
 
     // --- column model and load sets ---
     int FieldCount = 1;
@@ -106,6 +108,9 @@ struct ColumnAnalysis {
 // load sets with head moments and cantilever moments.
 void InitAnalysisArrays(ColumnAnalysis& a, int setSlots = 10);
 void BuildLoadSets(ColumnAnalysis& a, const ColumnInput& in);
+// Dimensions the load lists of every set afresh (empty) for loadsPerSet
+// loads each.
+void DimensionLoadSets(ColumnAnalysis& a, int loadsPerSet);
 // Whether the cantilever method solves set s (the others are fields).
 bool solvedAsCantilever(const ColumnInput& in, int set);
 

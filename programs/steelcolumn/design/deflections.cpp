@@ -31,7 +31,7 @@ std::vector<SetLoad> loadsOf(const ColumnAnalysis& a, int s)
     const int set = setNumber(a, s);
     if (!a.SetLoadCount.inRange(set))
         return loads;
-    const int count = std::min<int>(a.SetLoadCount(set), kMaxLoadsPerSet);
+    const int count = std::min<int>(a.SetLoadCount(set), a.loadSlots);
     for (int j = 1; j <= count; ++j) {
         if (!a.SetLoadType.inRange(j, set) || a.SetLoadField(j, set) != 1)
             continue;

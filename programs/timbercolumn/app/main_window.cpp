@@ -1,6 +1,7 @@
 #include "programs/timbercolumn/app/main_window.h"
 
 #include "programs/timbercolumn/app/dialogs.h"
+#include "programs/timbercolumn/analysis/column_analysis.h"
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/shell/data_file.h"
@@ -167,8 +168,8 @@ Form1::Form1(TimbercolumnState& state)
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
-    , placeholders_(std::make_unique<PlaceholderSteps>())
-    , steps_(placeholders_.get())
+    , analysisSteps_(std::make_unique<AnalysisSteps>())
+    , steps_(analysisSteps_.get())
 {
     // The window has neither border nor title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

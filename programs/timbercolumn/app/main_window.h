@@ -185,7 +185,7 @@ private:
     void printerSetup();
 
     TimbercolumnState& state_;
-    std::unique_ptr<CalculationSteps> placeholders_;
+    std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
     QPointer<platform::Form> dialog_;
     bool inZuordnen_ = false;

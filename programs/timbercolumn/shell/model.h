@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace timbercolumn {
 
@@ -26,6 +27,40 @@ inline constexpr int kMaterialCount = 29;
 inline constexpr int kOtherMaterial = 29;
 inline constexpr int kLoadSets = 8;
 inline constexpr int kPartialTrapezoidLoad = 4;
+
+// What the analysis of the last calculation leaves beside steelcolumn's
+// record: flags of the actions, the design and fire combinations, the
+// deflections and their check.
+struct AnalysisResults {
+    bool WindLoadsPresent = false, SnowLoadsPresent = false, ImposedLoadsPresent = false;
+    // Rows 1 psi1, 2 psi2 (3 unused), columns 2 W, 3 S, 4 Q.
+    common::Array<float, 2> PsiFactors;
+    // Combination 1..100, row 1..2, column 1..5.
+    common::Array<float, 3> GoverningValues;
+    float MaxDesignNormalForce = 0;
+    float PermanentLoadShare = 0; // survives a run without any foot force
+    std::array<std::string, 8> FireCombinationTexts; // 1..7
+    common::Array<double, 3> FireCombinationMomentLines; // point, combination 1..10, direction
+    common::Array<float, 2> FireCombinationNormalLine;   // point, combination 1..10
+    common::Array<float, 3> FireGoverningValues;         // 1..100, 1..2, 1..5
+    // Point 0..500, set 1..200, field 1..10 (from the foot) / layer 1..2
+    // (from the head).
+    common::Array<float, 3> FieldDeflectionLines, CantileverDeflectionLines;
+    double Kdef = 0;
+    double Psi0Wind = 0, Psi2Wind = 0, Psi0Snow = 0, Psi2Snow = 0, Psi0Imposed = 0, Psi2Imposed = 0;
+    // Leading action 1..10 (1 W, 2 S, 3 Q), point 0..500, layer 1..2.
+    common::Array<double, 3> QInstLinesZ, FinMinusGInstLinesY, FinMinusGInstLinesZ;
+    common::Array<float, 3> FinLinesY, FinLinesZ;
+    common::Array<double, 2> QInstResultant, FinMinusGInstResultant;
+    common::Array<float, 2> FinResultant;
+    double MaxDeflectionQInst = 0, MaxDeflectionFinMinusGInst = 0;
+    float MaxDeflectionFin = 0;
+    double MaxDeflectionY = 0, MaxDeflectionZ = 0;
+    float AllowedDeflectionQInst = 0, AllowedDeflectionFinMinusGInst = 0, AllowedDeflectionFin = 0;
+    double EtaQInst = 0, EtaFinMinusGInst = 0;
+    float EtaFin = 0;
+    double EtaDeflection = 0;
+};
 
 // The five values a timber choice writes into the main window, in N/mm².
 struct MaterialValues {
@@ -104,6 +139,7 @@ struct Model {
 
     // --- results of the last calculation ---
     steelcolumn::ColumnAnalysis analysis;
+    AnalysisResults results;
     bool NoLoadsEntered = false;
     double EtaSillPressure = 0;
     // Set by the sill-pressure check when it could be made.

@@ -10,68 +10,6 @@
 
 namespace timbercolumn {
 
-namespace {
-
-steelcolumn::ColumnInput columnInput(const Model& m)
-{
-    steelcolumn::ColumnInput in;
-    in.SystemKind = m.SystemKind;
-    in.HeadRestraint = m.HeadRestraint;
-    in.HeldAtHeadOnly = m.HeldAtHeadOnly;
-    in.ColumnHeight = m.ColumnHeight;
-    in.SectionArea = m.SectionArea;
-    in.IncludeSelfWeight = m.IncludeSelfWeight;
-    in.AccidentalSnow = m.AccidentalSnow;
-    return in;
-}
-
-} // namespace
-
-void PlaceholderSteps::InitAnalysisArrays(Model& m)
-{
-    input_ = columnInput(m);
-    m.NoLoadsEntered = false;
-    m.EtaSillPressure = 0;
-    m.AccidentalGoverns = false;
-    steelcolumn::InitAnalysisArrays(m.analysis, kLoadSets);
-}
-
-void PlaceholderSteps::BuildLoadSets(Model& m)
-{
-    // The one field of the column; its load sets stay empty for now.
-    input_ = columnInput(m);
-    m.analysis.FieldCount = 1;
-    m.analysis.FieldTable(1, 1) = m.ColumnHeight;
-    m.analysis.FieldTable(1, 2) = 1;
-}
-
-void PlaceholderSteps::ComputeFixedEndForces(Model& m, int set)
-{
-    steelcolumn::ComputeFixedEndForces(m.analysis, input_, set);
-}
-
-void PlaceholderSteps::ComputeFieldForceLines(Model& m, int field, int points, int set)
-{
-    steelcolumn::ComputeFieldForceLines(m.analysis, input_, field, points, set);
-}
-
-void PlaceholderSteps::ComputeCantileverForceLines(Model& m, int field, int set)
-{
-    steelcolumn::ComputeCantileverForceLines(m.analysis, input_, field, set);
-}
-
-void PlaceholderSteps::ComputeCantileverReactions(Model& m, int set)
-{
-    steelcolumn::ComputeCantileverReactions(m.analysis, input_, set);
-}
-
-void PlaceholderSteps::CollectSupportReactions(Model& m)
-{
-    // All reactions 0 until the load sets carry loads.
-    m.analysis.SupportReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 2},
-        common::Bounds{1, 4});
-}
-
 StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)
     : onReturn_(std::move(onReturn))
 {

@@ -1,0 +1,65 @@
+#pragma once
+
+// timbercolumn's analysis over its model: the eight load sets, the support
+// reactions, the design and fire combinations, the deflection lines with
+// their combinations and the deflection check. The force lines themselves
+// come from steelcolumn's analysis library.
+
+#include "programs/timbercolumn/shell/calculation_run.h"
+
+#include <QString>
+
+namespace timbercolumn {
+
+// What steelcolumn's force-line services read of the column.
+steelcolumn::ColumnInput columnInput(const Model& m);
+
+void BuildLoadSets(Model& m);
+void CollectSupportReactions(Model& m);
+// Sets 1-4 and 5-8 of the moment lines change places; the combinations do
+// it once, the deflection lines do it and undo it.
+void exchangeMomentGroups(steelcolumn::ColumnAnalysis& a);
+void BuildLoadCombinations(Model& m);
+void BuildFireCombinations(Model& m);
+void ComputeDeflections(Model& m);
+void ComputeProppedCantileverDeflections(Model& m);
+void CombineDeflections(Model& m);
+void CombineProppedCantileverDeflections(Model& m);
+void CheckDeflection(Model& m);
+
+// The deflection utilisation as shown: above 1 rounded up to two decimals,
+// otherwise cut to two decimals from 0.01 on.
+double shownDeflectionUtilisation(double eta);
+
+// The analysis steps of a calculation; the design steps compute nothing
+// here.
+class AnalysisSteps : public CalculationSteps {
+public:
+    void InitAnalysisArrays(Model& m) override;
+    void BuildLoadSets(Model& m) override;
+    void ComputeFixedEndForces(Model& m, int set) override;
+    void ComputeFieldForceLines(Model& m, int field, int points, int set) override;
+    void ComputeCantileverForceLines(Model& m, int field, int set) override;
+    void ComputeCantileverReactions(Model& m, int set) override;
+    void CollectSupportReactions(Model& m) override;
+    void BuildLoadCombinations(Model& m) override;
+    void BuildFireCombinations(Model& m) override;
+    void PrepareDesignParameters(Model&) override {}
+    void CheckColumnDesign(Model&) override {}
+    void CheckColumnDesignHeldInY(Model&) override {}
+    void CheckColumnDesignHeldInZ(Model&) override {}
+    void ComputeDeflections(Model& m) override;
+    void CombineDeflections(Model& m) override;
+    void ComputeProppedCantileverDeflections(Model& m) override;
+    void CombineProppedCantileverDeflections(Model& m) override;
+    void CheckDeflection(Model& m) override;
+    void CheckFireDesign(Model&) override {}
+    void CheckFireDesignHeldInY(Model&) override {}
+    void CheckFireDesignHeldInZ(Model&) override {}
+    void CheckSillPressure(Model&) override {}
+
+private:
+    steelcolumn::ColumnInput input_;
+};
+
+} // namespace timbercolumn
