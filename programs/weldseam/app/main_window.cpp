@@ -3,7 +3,8 @@
 #include "programs/weldseam/analysis/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
 #include "programs/weldseam/app/drawings.h"
-#include "programs/weldseam/app/placeholders/stand_ins.h"
+#include "programs/weldseam/app/print_dialog.h"
+#include "programs/weldseam/app/result_view.h"
 
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -615,7 +616,7 @@ void Form1::ComErgEin2_Click()
 {
     if (refuseResults())
         return;
-    auto* view = new Form23;
+    auto* view = new Form23(*this);
     view->setDeleteOnUnload(true);
     result_ = view;
     view->showModeless(this);
@@ -625,7 +626,7 @@ void Form1::ComErgDruck_Click()
 {
     if (refuseResults())
         return;
-    auto* dlg = new Form6;
+    auto* dlg = new Form6(*this);
     dlg->setDeleteOnUnload(true);
     result_ = dlg;
     dlg->showModeless(this);
