@@ -315,6 +315,8 @@ void Form1::buildWindow()
 void Form1::Form_Load()
 {
     model_.suite.CloseConfirmed = false;
+    // Page numbers are on until a print run says otherwise.
+    model_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kStartCaption);
     centerOnScreen();
     model_.suite.project.PositionText.clear();
