@@ -15,7 +15,7 @@ class PagedCanvas;
 class PrintSetup;
 class ProgressBar;
 class ValueBox2;
-}
+} // namespace platform
 
 namespace weldseam {
 
@@ -29,12 +29,12 @@ public:
     ~Form6() override;
 
     std::array<platform::CheckBox*, 9> Check1{}; // only element 8, "Bemerkungen"
-    platform::CheckBox* Check2;  // "Systemgrafik drucken"
-    platform::CheckBox* Check3;  // "Mängelliste drucken"
-    platform::CheckBox* Check12; // "Seitenzahl drucken"
-    platform::ValueBox2* Textbox1;   // start page
-    platform::ValueBox2* Textbox100; // suffix
-    QLineEdit* Text200;              // index
+    platform::CheckBox* Check2;                  // "Systemgrafik drucken"
+    platform::CheckBox* Check3;                  // "Mängelliste drucken"
+    platform::CheckBox* Check12;                 // "Seitenzahl drucken"
+    platform::ValueBox2* Textbox1;               // start page
+    platform::ValueBox2* Textbox100;             // suffix
+    QLineEdit* Text200;                          // index
     platform::ProgressBar* ProgressBar1;
     QPushButton* Command1; // OK
     QPushButton* Command2; // Abbruch

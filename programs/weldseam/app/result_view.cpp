@@ -12,10 +12,10 @@ namespace weldseam {
 
 Form23::Form23(Form1& main)
     : common::ResultViewWindow(
-          [&main](platform::RichTextBox& box) {
-              BuildResultReport(box, main.model(), systemDrawing(main.Picture1Drawing));
-          },
-          {}, 12870, 11145)
+        [&main](platform::RichTextBox& box) {
+            BuildResultReport(box, main.model(), systemDrawing(main.Picture1Drawing));
+        },
+        {}, 12870, 11145)
 {
     setObjectName(QStringLiteral("Form23"));
     // The sketch is part of the report; there is no picture button.

@@ -13,7 +13,7 @@ using platform::PagedCanvas;
 
 namespace {
 
-constexpr double kBodyEnd = 264;        // a line whose top reaches it is the page's last
+constexpr double kBodyEnd = 264;         // a line whose top reaches it is the page's last
 constexpr double kDefectListLimit = 245; // the defect list's heading goes to a new page from here
 
 QString fmt(double v, const char* pattern)

@@ -20,9 +20,11 @@ inline const QString kProgramLine = QStringLiteral("Weldira 2.0 - DIN 18800");
 // One print run: the document, what it prints, the options of the print
 // dialog and the running positions, handed to every routine of the run.
 struct PrintState {
-    PrintState(platform::PagedCanvas& c, const Model& model, const common::SuiteSettings& s,
-               common::SettingsFiles& f)
-        : page(c), m(model), suite(s), files(f)
+    PrintState(platform::PagedCanvas& c, const Model& model, const common::SuiteSettings& s, common::SettingsFiles& f)
+        : page(c)
+        , m(model)
+        , suite(s)
+        , files(f)
     {
     }
 
@@ -37,8 +39,8 @@ struct PrintState {
     bool IncludeRemarks = true;
     bool IncludeSystemGraphic = true;
     std::int16_t IncludeDefectList = 0; // -1 chosen
-    double PrintLineY = 0; // mm, the next line
-    double PageLineY = 0;  // mm, what the page-break test reads; 0: a page was just started
+    double PrintLineY = 0;              // mm, the next line
+    double PageLineY = 0;               // mm, what the page-break test reads; 0: a page was just started
     std::int16_t PrintStepCount = 0;
     // Called by every page frame before it draws.
     std::function<void(PrintState&)> onFrame;

@@ -189,8 +189,9 @@ std::vector<QString> seamLines(const Model& m)
     const int f = m.ProfileFamily;
     if (f < kPlatePlateFamily) {
         if (seamValue(m, 1, 1) != 0)
-            out.push_back(isRingSeam(m) ? QStringLiteral("a1 = ") + fmt(seamValue(m, 1, 1), "0.0") + QStringLiteral(" mm")
-                                        : fullSeamLine(m, 1));
+            out.push_back(isRingSeam(m)
+                              ? QStringLiteral("a1 = ") + fmt(seamValue(m, 1, 1), "0.0") + QStringLiteral(" mm")
+                              : fullSeamLine(m, 1));
         for (int i = 2; i <= kSeamCount; ++i)
             if (seamValue(m, 1, i) != 0)
                 out.push_back(fullSeamLine(m, i));
@@ -205,7 +206,8 @@ std::vector<QString> seamLines(const Model& m)
 
 std::vector<QString> loadLines(const Model& m)
 {
-    std::vector<QString> out{QStringLiteral("Nd = ") + fmt(m.DesignNd, "0.000") + QStringLiteral(" kN (Druckkraft = negativ)")};
+    std::vector<QString> out{QStringLiteral("Nd = ") + fmt(m.DesignNd, "0.000")
+                             + QStringLiteral(" kN (Druckkraft = negativ)")};
     if (m.ProfileFamily >= kPlatePlateFamily)
         return out;
     out.push_back(QStringLiteral("Myd = ") + fmt(m.DesignMy, "0.000") + QStringLiteral(" kNm"));

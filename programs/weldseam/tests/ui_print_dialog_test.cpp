@@ -264,6 +264,7 @@ TEST_F(WeldPrintDialog, WorkedDoubleTPrintedToPdf)
     d->Textbox1->setValue(12);
     ASSERT_TRUE(d->Check3->isEnabled());
     d->Check3->setValue(1);
+    d->Check2->setValue(1);
     const QString pdf = file(QStringLiteral("doppelt.pdf"));
     platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
         c.pdfFile = pdf;
@@ -276,9 +277,9 @@ TEST_F(WeldPrintDialog, WorkedDoubleTPrintedToPdf)
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     const QString flat = text.simplified();
-    for (const char* part : {"Seite 12", "Schweißnähte nach DIN 18800", "Profil als Standardprofil:",
-                             "maximale Ausnutzung eta = 0,97 <= 1,00 (an Naht Nummer 1)", "Konstruktive Mängel:",
-                             "Nahtdicke a3 ist unzulässig, max. 2,8 mm zulässig!"})
+    for (const char* part : {"Seite 12", "Schweißnähte nach DIN 18800",
+                             "Profil als Standardprofil:", "maximale Ausnutzung eta = 0,97 <= 1,00 (an Naht Nummer 1)",
+                             "Konstruktive Mängel:", "Nahtdicke a3 ist unzulässig, max. 2,8 mm zulässig!"})
         EXPECT_TRUE(flat.contains(QString::fromUtf8(part))) << part;
 }
 

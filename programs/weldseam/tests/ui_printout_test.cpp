@@ -124,11 +124,11 @@ TEST_P(WeldPageMarks, ThreePages)
     EXPECT_EQ(Sheet::counter(), QString::fromLatin1(c.counter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Weld, WeldPageMarks,
-                         ::testing::Values(MarkCase{"plain", 5, 0, "", {"Seite 5", "Seite 6", "Seite 7"}, "7\r\n"},
-                                           MarkCase{"sub_number", 12, 3, "a",
-                                                    {"Seite 12.3a", "Seite 12.4a", "Seite 12.5a"}, "<none>"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Weld, WeldPageMarks,
+    ::testing::Values(MarkCase{"plain", 5, 0, "", {"Seite 5", "Seite 6", "Seite 7"}, "7\r\n"},
+                      MarkCase{"sub_number", 12, 3, "a", {"Seite 12.3a", "Seite 12.4a", "Seite 12.5a"}, "<none>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- title, remarks and the first page's places ---------------------------------------
 
@@ -178,14 +178,24 @@ TEST(WeldPrintout, LinesOfAFullIOnTheFirstPage)
         r.m.SeamDims(2, i) = 100;
     }
     PrintCalculation(r.p);
-    const std::vector<std::pair<const char*, QPointF>> places = {
-        {"Profil: IPE 200", {20, 51}},  {"Profilart = ", {20, 56}}, {"Material =", {20, 61}},
-        {"fyk =", {20, 71}},            {"Schweißnähte:", {20, 82}}, {"a1 = 4,0 mm, La1 = 100,0 mm", {20, 87}},
-        {"a4 = ", {20, 99}},            {"Belastung:", {20, 105}},  {"Nd = 0,000 kN (Druckkraft = negativ)", {20, 111}},
-        {"Vyd = ", {20, 127}},          {"Nachweise nach DIN 18800:", {20, 133}}, {"A,W = ", {20, 139}},
-        {"Sigma,v,W,Rd = ", {20, 159}}, {"Naht 1:", {20, 165}},     {"max.Sigma = ", {35, 165}},
-        {"max.Sigma,v,W = ", {35, 173}}, {"Naht 4:", {20, 204}},
-        {"--> maximale Ausnutzung eta = ", {35, 218}}};
+    const std::vector<std::pair<const char*, QPointF>> places = {{"Profil: IPE 200", {20, 51}},
+                                                                 {"Profilart = ", {20, 56}},
+                                                                 {"Material =", {20, 61}},
+                                                                 {"fyk =", {20, 71}},
+                                                                 {"Schweißnähte:", {20, 82}},
+                                                                 {"a1 = 4,0 mm, La1 = 100,0 mm", {20, 87}},
+                                                                 {"a4 = ", {20, 99}},
+                                                                 {"Belastung:", {20, 105}},
+                                                                 {"Nd = 0,000 kN (Druckkraft = negativ)", {20, 111}},
+                                                                 {"Vyd = ", {20, 127}},
+                                                                 {"Nachweise nach DIN 18800:", {20, 133}},
+                                                                 {"A,W = ", {20, 139}},
+                                                                 {"Sigma,v,W,Rd = ", {20, 159}},
+                                                                 {"Naht 1:", {20, 165}},
+                                                                 {"max.Sigma = ", {35, 165}},
+                                                                 {"max.Sigma,v,W = ", {35, 173}},
+                                                                 {"Naht 4:", {20, 204}},
+                                                                 {"--> maximale Ausnutzung eta = ", {35, 218}}};
     for (const auto& [text, place] : places)
         EXPECT_EQ(r.at(QString::fromUtf8(text)), place) << text;
     EXPECT_NE(r.find(QStringLiteral("I - Profil")), nullptr);
@@ -286,12 +296,11 @@ TEST(WeldPrintout, UtilisationLine)
         int seam;
         const char* line;
     };
-    for (const Case& c :
-         {Case{1, 0.874, 3, "--> maximale Ausnutzung eta = 0,87 <= 1,00 (an Naht Nummer 3)"},
-          Case{1, 1.004, 2, "--> maximale Ausnutzung eta = 1,00 > 1,00 !!! (an Naht Nummer 2)"},
-          Case{1, 1.0, 1, "--> maximale Ausnutzung eta = 1,00 <= 1,00 (an Naht Nummer 1)"},
-          Case{kPlatePlateFamily, 0.5, 1, "--> maximale Ausnutzung eta = 0,50 <= 1,00"},
-          Case{kRoundBarPlateFamily, 1.2, 1, "--> maximale Ausnutzung eta = 1,20 > 1,00 !!!"}}) {
+    for (const Case& c : {Case{1, 0.874, 3, "--> maximale Ausnutzung eta = 0,87 <= 1,00 (an Naht Nummer 3)"},
+                          Case{1, 1.004, 2, "--> maximale Ausnutzung eta = 1,00 > 1,00 !!! (an Naht Nummer 2)"},
+                          Case{1, 1.0, 1, "--> maximale Ausnutzung eta = 1,00 <= 1,00 (an Naht Nummer 1)"},
+                          Case{kPlatePlateFamily, 0.5, 1, "--> maximale Ausnutzung eta = 0,50 <= 1,00"},
+                          Case{kRoundBarPlateFamily, 1.2, 1, "--> maximale Ausnutzung eta = 1,20 > 1,00 !!!"}}) {
         Sheet r;
         r.m.ProfileFamily = std::int16_t(c.family);
         r.m.MaxUtilization = c.eta;
