@@ -10,7 +10,9 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
@@ -146,6 +148,20 @@ TEST_F(WeldPrintDialog, PageNumbersOffDisableTheirFields)
     EXPECT_EQ(d->Check12->Value(), 0);
     EXPECT_FALSE(d->Textbox1->inputenabled());
     EXPECT_FALSE(d->Text200->isEnabled());
+}
+
+// Enter in the start page moves on as Tab would.
+TEST_F(WeldPrintDialog, EnterInAPageFieldMovesOn)
+{
+    model.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    Form6* d = open();
+    ASSERT_NE(d, nullptr);
+    QApplication::setActiveWindow(d);
+    d->Textbox1->field()->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d->Textbox1->field(), &enter);
+    EXPECT_FALSE(d->Textbox1->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(d->Textbox1->value(), 1);
 }
 
 TEST_F(WeldPrintDialog, CancelledPrinterSetUpKeepsTheDialog)
