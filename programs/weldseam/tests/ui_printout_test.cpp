@@ -295,13 +295,16 @@ TEST(WeldPrintout, UtilisationLine)
         double eta;
         int seam;
         const char* line;
+        char decimal = ',';
     };
     for (const Case& c : {Case{1, 0.874, 3, "--> maximale Ausnutzung eta = 0,87 <= 1,00 (an Naht Nummer 3)"},
                           Case{1, 1.004, 2, "--> maximale Ausnutzung eta = 1,00 > 1,00 !!! (an Naht Nummer 2)"},
                           Case{1, 1.0, 1, "--> maximale Ausnutzung eta = 1,00 <= 1,00 (an Naht Nummer 1)"},
                           Case{kPlatePlateFamily, 0.5, 1, "--> maximale Ausnutzung eta = 0,50 <= 1,00"},
-                          Case{kRoundBarPlateFamily, 1.2, 1, "--> maximale Ausnutzung eta = 1,20 > 1,00 !!!"}}) {
+                          Case{kRoundBarPlateFamily, 1.2, 1, "--> maximale Ausnutzung eta = 1,20 > 1,00 !!!"},
+                          Case{1, 0.874, 3, "--> maximale Ausnutzung eta = 0.87 <= 1,00 (an Naht Nummer 3)", '.'}}) {
         Sheet r;
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(c.decimal));
         r.m.ProfileFamily = std::int16_t(c.family);
         r.m.MaxUtilization = c.eta;
         r.m.GoverningSeam = std::int16_t(c.seam);
@@ -316,6 +319,7 @@ TEST(WeldPrintout, UtilisationLine)
         EXPECT_EQ(r.find(QStringLiteral("Iy,W = ")) == nullptr, plate);
         EXPECT_EQ(r.find(QStringLiteral("Myd = ")) == nullptr, plate);
     }
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
 }
 
 // --- defect list ----------------------------------------------------------------------
