@@ -569,6 +569,11 @@ void statusLine(Model& m)
 
 } // namespace
 
+bool appliesWeldFactor(const Model& m)
+{
+    return m.ProfileFamily != kPlatePlateFamily || m.DesignNd > 0 || (m.ButtSeamType >= 5 && m.ButtSeamType <= 8);
+}
+
 double weldDesignStrength(const Model& m)
 {
     const float divisor = m.PartialFactorWeld * 10.0f;
@@ -576,9 +581,7 @@ double weldDesignStrength(const Model& m)
     // A butt seam is as strong as the plate in compression; in tension (no
     // proof of quality is recorded) and when not fully penetrated (Y, DY, HY,
     // DHY) it takes the factor of a fillet seam.
-    const bool withAlpha
-        = m.ProfileFamily != kPlatePlateFamily || m.DesignNd > 0 || (m.ButtSeamType >= 5 && m.ButtSeamType <= 8);
-    if (!withAlpha)
+    if (!appliesWeldFactor(m))
         return strength;
     switch (m.SteelGrade) {
     case 1: strength *= 0.95; break;

@@ -3,7 +3,8 @@
 #include "programs/weldseam/analysis/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
 #include "programs/weldseam/app/drawings.h"
-#include "programs/weldseam/app/placeholders/stand_ins.h"
+#include "programs/weldseam/app/print_dialog.h"
+#include "programs/weldseam/app/result_view.h"
 
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -314,6 +315,8 @@ void Form1::buildWindow()
 void Form1::Form_Load()
 {
     model_.suite.CloseConfirmed = false;
+    // Page numbers are on until a print run says otherwise.
+    model_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kStartCaption);
     centerOnScreen();
     model_.suite.project.PositionText.clear();
@@ -615,7 +618,7 @@ void Form1::ComErgEin2_Click()
 {
     if (refuseResults())
         return;
-    auto* view = new Form23;
+    auto* view = new Form23(*this);
     view->setDeleteOnUnload(true);
     result_ = view;
     view->showModeless(this);
@@ -625,7 +628,7 @@ void Form1::ComErgDruck_Click()
 {
     if (refuseResults())
         return;
-    auto* dlg = new Form6;
+    auto* dlg = new Form6(*this);
     dlg->setDeleteOnUnload(true);
     result_ = dlg;
     dlg->showModeless(this);
