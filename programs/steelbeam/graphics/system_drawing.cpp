@@ -3,6 +3,7 @@
 #include "programs/steelbeam/graphics/graphic_frame.h"
 #include "programs/steelbeam/graphics/load_drawing.h"
 
+#include "common/core/utilisation.h"
 #include "platform/ui/canvas.h"
 
 #include <cmath>
@@ -303,9 +304,7 @@ void drawSteelGraphic(int code, platform::Canvas& c, Model& m)
 
 QString formatUtilisation(double eta)
 {
-    if (eta > 1)
-        return fmt(std::ceil(eta * 100 - 1e-9) / 100, "0.00");
-    return fmt(eta, "0.00");
+    return fmt(common::shownUtilisation(eta), "0.00");
 }
 
 } // namespace steelbeam

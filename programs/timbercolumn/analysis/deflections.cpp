@@ -1,5 +1,6 @@
 #include "programs/timbercolumn/analysis/column_analysis.h"
 
+#include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
 
 #include <algorithm>
@@ -328,7 +329,7 @@ void CombineProppedCantileverDeflections(Model& m)
 double shownDeflectionUtilisation(double eta)
 {
     if (eta > 1)
-        return std::ceil(eta * 100 - 1e-9) / 100;
+        return common::shownUtilisation(eta);
     if (eta >= 0.01)
         return std::trunc(eta * 100 + 1e-9) / 100;
     return eta;

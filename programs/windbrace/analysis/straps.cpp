@@ -1,5 +1,6 @@
 #include "programs/windbrace/analysis/straps.h"
 
+#include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
 
 #include <cmath>
@@ -144,8 +145,7 @@ StrapLabels ComputeStraps(Model& m)
     const QString head = QStringLiteral("max. Ausnutzung Windrispenbänder = ");
     if (r.EtaMax > 1) {
         labels.overUtilised = true;
-        // Rounded up, so a failing check never shows 1,00.
-        const double shown = std::ceil(double(r.EtaMax) * 100 - 1e-9) / 100;
+        const double shown = common::shownUtilisation(double(r.EtaMax));
         labels.utilisation = head + platform::formatNumber(shown, "0.00") + QStringLiteral(" > 1,00 !!!");
     } else {
         labels.utilisation = head + platform::formatNumber(double(r.EtaMax), "0.00") + QStringLiteral(" <= 1,00");
