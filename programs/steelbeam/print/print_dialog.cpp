@@ -104,20 +104,22 @@ Form6::Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks)
     Textbox1->setMaxlength(5);
     platform::setTwipsGeometry(Textbox1, 240, y + 480, 2600, 330);
     y += 960;
+    // Progress bar and buttons at the foot of the fixed client area.
+    y = std::max(y, 7680.0 - 120 - 420 - 100 - 350);
 
     ProgressBar1 = new platform::ProgressBar(this);
     platform::setTwipsGeometry(ProgressBar1, 120, y, 3720, 250);
     y += 350;
-    auto button = [&](const QString& text, const QString& tip, double left) {
+    auto button = [&](const QString& text, const QString& tip, double left, double width) {
         auto* b = new QPushButton(text, this);
         b->setToolTip(tip);
-        platform::setTwipsGeometry(b, left, y, 1200, 420);
+        platform::setTwipsGeometry(b, left, y, width, 420);
         return b;
     };
-    Command3 = button(QStringLiteral("Druck stoppen"), QStringLiteral("Löscht den Druckauftrag"), 120);
+    Command3 = button(QStringLiteral("Druck stoppen"), QStringLiteral("Löscht den Druckauftrag"), 120, 1500);
     Command3->setEnabled(false);
-    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 1380);
-    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 2640);
+    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 1680, 1050);
+    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 2790, 1050);
     platform::setTwipsSize(this, 3960, std::max(7680.0, y + 600));
 
     connect(Check12, &platform::CheckBox::Click, this, [this] { guard([&] { Check12_Click(); }); });
