@@ -10,7 +10,7 @@ namespace rcbeam {
 
 BeamPrintout::BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
                            const DesignResults& design, common::SettingsFiles& files, QImage logo)
-    : c(printer)
+    : PageFlow(printer)
     , m(model)
     , a(analysis)
     , d(design)
@@ -31,7 +31,7 @@ void BeamPrintout::Projektdaten()
     common::PrintPageFooter(c, m.suite, files_, beamPageFrame());
 }
 
-void BeamPrintout::finishPage()
+void PageFlow::finishPage()
 {
     if (stopRequested)
         throw PrintStopped();
@@ -40,7 +40,7 @@ void BeamPrintout::finishPage()
     PrintLineY = 0;
 }
 
-void BeamPrintout::beginBlock(double threshold)
+void PageFlow::beginBlock(double threshold)
 {
     if (PrintLineY >= threshold)
         finishPage();
@@ -83,7 +83,7 @@ void heading(platform::Canvas& c, double y, const QString& text, double size)
     c.setFontUnderline(false);
 }
 
-RuledTable::RuledTable(BeamPrintout& p, TableLayout layout)
+RuledTable::RuledTable(PageFlow& p, TableLayout layout)
     : p_(p)
     , t_(std::move(layout))
 {

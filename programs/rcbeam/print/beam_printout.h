@@ -52,25 +52,48 @@ struct PrintStopped : std::runtime_error {
     PrintStopped() : std::runtime_error("print run stopped") {}
 };
 
-// The state every chapter of the printout continues from: the printer, the
-// data printed, the options and the page flow.
-class BeamPrintout {
+// The page flow every beam printout shares: the printer, where the next
+// block goes and the page break at a block start.
+class PageFlow {
 public:
-    BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
-                 const DesignResults& design, common::SettingsFiles& files, QImage logo = {});
+    explicit PageFlow(platform::PagedCanvas& printer) : c(printer) {}
+    virtual ~PageFlow() = default;
 
     platform::PagedCanvas& c;
-    Model& m;
-    const AnalysisState& a;
-    const DesignResults& d;
-    PrintOptions opt;
-
     // Where the next block goes [mm]; 0: a new page without its frame yet.
     double PrintLineY = 0;
     // Top of the block being printed [mm].
     double DiagramTopY = 0;
     // Blocks begun in this run; the frame knows the first page by it.
     std::int16_t PrintBlockCount = 0;
+    bool stopRequested = false;
+
+    // The header of the current page.
+    virtual void PrintPageFrame() = 0;
+    // The footer of the current page.
+    virtual void Projektdaten() = 0;
+    // Footer, new page, PrintLineY = 0; throws PrintStopped after a stop.
+    void finishPage();
+    // The page flow at a block start: a new page at or above the threshold,
+    // the frame on a fresh page, the block's top at 30 there. Leaves Arial,
+    // regular, black, pen 1; counts the block.
+    void beginBlock(double threshold);
+
+    // The y of a fresh page's body.
+    static constexpr double BodyTop = 30;
+};
+
+// The state every chapter of the printout continues from: the printer, the
+// data printed, the options and the page flow.
+class BeamPrintout : public PageFlow {
+public:
+    BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
+                 const DesignResults& design, common::SettingsFiles& files, QImage logo = {});
+
+    Model& m;
+    const AnalysisState& a;
+    const DesignResults& d;
+    PrintOptions opt;
 
     // The print picture and the cross-section legend of page 1.
     QImage printPicture;
@@ -81,21 +104,10 @@ public:
     std::function<void(int)> graphicPrinted;
     // Runs at every page frame: "Druck stoppen" on, pending events through.
     std::function<void()> onFrame;
-    bool stopRequested = false;
 
-    // The header of the current page.
-    void PrintPageFrame();
+    void PrintPageFrame() override;
     // The footer of the current page and the page counter.
-    void Projektdaten();
-    // Footer, new page, PrintLineY = 0; throws PrintStopped after a stop.
-    void finishPage();
-    // The page flow at a block start: a new page at or above the threshold,
-    // the frame on a fresh page, the block's top at 30 there. Leaves Arial,
-    // regular, black, pen 1; counts the block.
-    void beginBlock(double threshold);
-
-    // The y of a fresh page's body.
-    static constexpr double BodyTop = 30;
+    void Projektdaten() override;
 
 private:
     common::SettingsFiles& files_;
@@ -155,7 +167,7 @@ struct TableLayout {
 
 class RuledTable {
 public:
-    RuledTable(BeamPrintout& p, TableLayout layout);
+    RuledTable(PageFlow& p, TableLayout layout);
     // Header box from top: texts at top + textOffset, bottom at
     // top + textOffset + TH + bottomGap.
     void header(double top, const std::vector<std::pair<double, QString>>& heads, double textOffset = 2,
@@ -167,7 +179,7 @@ public:
     double rowHeight() const { return rowHeight_; }
 
 private:
-    BeamPrintout& p_;
+    PageFlow& p_;
     TableLayout t_;
     double H_ = 0;
     double rowHeight_ = 0;

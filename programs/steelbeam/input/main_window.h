@@ -15,6 +15,7 @@
 #include "platform/ui/main_form.h"
 
 #include <QCursor>
+#include <QPointer>
 
 #include <array>
 #include <vector>
@@ -133,6 +134,9 @@ public:
     void mnuSysConfig_Click();
     void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
+    // The print dialog of the last print command, while it is open.
+    QPointer<QWidget> printDialog;
+    void openPrintDialog();
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void Tabelle1_GotFocus();

@@ -5,6 +5,7 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/support_tables.h"
+#include "programs/steelbeam/print/print_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -235,10 +236,13 @@ void Form1::Toolbar1_ButtonClick(int index)
         }
         break;
     case 26:
-    case 27:
-        // The force tables, the result view and the printout come with
-        // their own work; the command brings the results up to date.
+        // The result view comes with its own work; the command brings the
+        // results up to date.
         designed();
+        break;
+    case 27:
+        if (designed())
+            openPrintDialog();
         break;
     case 29:
     case 30:
@@ -257,6 +261,27 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 33: saveScreenshot(); break;
     default: break;
     }
+}
+
+} // namespace steelbeam
+
+namespace steelbeam {
+
+void Form1::openPrintDialog()
+{
+    PrintWindowHooks hooks;
+    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
+    // The window is left unzoomed at the frame's size, the system redrawn.
+    hooks.systemPrinted = [this] {
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea();
+        Zeichnen1();
+    };
+    auto* f = new Form6(m_, *this, std::move(hooks));
+    f->setDeleteOnUnload(true);
+    printDialog = f;
+    f->showModeless(this);
 }
 
 } // namespace steelbeam

@@ -1,0 +1,271 @@
+#include "programs/steelbeam/print/result_report.h"
+
+#include "programs/rcbeam/print/beam_printout.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <cmath>
+
+namespace steelbeam {
+
+using rcbeam::at;
+using rcbeam::F;
+
+namespace {
+
+QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+
+// Appends through the selection; format switches stay until switched again.
+class Writer {
+public:
+    explicit Writer(platform::RichTextBox& box) : b_(box) {}
+    Writer& operator<<(const QString& text)
+    {
+        if (!text.isEmpty())
+            b_.setSelText(text);
+        return *this;
+    }
+    Writer& operator<<(const char* text) { return *this << QString::fromUtf8(text); }
+    void br(int n = 1) { b_.setSelText(QString(n, QLatin1Char('\n'))); }
+    void bold(bool on) { b_.setSelBold(on); }
+    void ul(bool on) { b_.setSelUnderline(on); }
+    void size(double pt) { b_.setSelFontSize(pt); }
+
+private:
+    platform::RichTextBox& b_;
+};
+
+QString endLine(const Model& m, int side)
+{
+    const int condition = side == 1 ? m.LeftEndCondition : m.RightEndCondition;
+    const double length = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
+    const char* texts[2][3] = {{"linkes Trägerende gelenkig gelagert", "linkes Trägerende fest eingespannt",
+                                "linkes Trägerende:  Kragarm, l = "},
+                               {"rechtes Trägerende gelenkig gelagert", "rechtes Trägerende eingespannt",
+                                "rechtes Trägerende:  Kragarm, l = "}};
+    if (condition < 0 || condition > 2)
+        return QString();
+    QString s = QString::fromUtf8(texts[side - 1][condition]);
+    if (condition == 2)
+        s += F(length, "0.000") + QStringLiteral(" m ");
+    return s;
+}
+
+QString remark(const Model& m, int kind, int row)
+{
+    return m.LoadRemarks.inRange(kind, row) ? m.LoadRemarks(kind, row) : QString();
+}
+
+void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int count, bool cantilever)
+{
+    w.size(8);
+    w.ul(true);
+    w << "Nr.\tArt\t" << (cantilever ? "Kragarm" : "Feld")
+      << "\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor";
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= count; ++i) {
+        w << F(double(i), "0") + tabs(1) << F(at(table, i, 2), "0") + tabs(1);
+        if (cantilever)
+            w << (at(table, i, 1).value_or(0) == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) + tabs(2);
+        else
+            w << F(at(table, i, 1), " 0") + tabs(1);
+        for (int c = 3; c <= 7; ++c)
+            w << F(at(table, i, c), "0.000") + tabs(2);
+        w << F(at(table, i, 8), "0.000") + tabs(3) << F(at(table, i, 9), "0") + tabs(1)
+          << F(at(table, i, 10), "0.000");
+        w.br();
+    }
+    w.br();
+    const int kind = cantilever ? 3 : 2;
+    bool any = false;
+    for (int i = 1; i <= count; ++i)
+        any = any || !remark(m, kind, i).isEmpty();
+    if (any) {
+        w.size(8);
+        w.ul(true);
+        w << "Last Nr.\t" << QStringLiteral("Bemerkung") + QString(53, QLatin1Char(' '));
+        w.br();
+        w.ul(false);
+        for (int i = 1; i <= count; ++i)
+            if (!remark(m, kind, i).isEmpty()) {
+                w << F(double(i), "0") + tabs(2) << remark(m, kind, i);
+                w.br();
+            }
+        w.br();
+    }
+    w.br(2);
+}
+
+} // namespace
+
+void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
+{
+    Writer w(box);
+    w.bold(true);
+    w.size(10);
+    w.ul(true);
+    w.br();
+    w << "Systemwerte :";
+    w.ul(false);
+    w.br();
+    w.bold(false);
+    w << endLine(m, 1);
+    w.br();
+    w << endLine(m, 2);
+    w.br(2);
+    w.ul(true);
+    w << "Feld\tFeldlänge [m]";
+    w.br();
+    w.ul(false);
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        w << F(double(i), "0") + tabs(1) << F(at(m.SpanData, i, 1), "0.000");
+        w.br();
+    }
+    w.br();
+    w.ul(true);
+    w.bold(true);
+    w.br();
+    w << "Belastung : (EWA = Einwirkungsart)";
+    w.ul(false);
+    w.br();
+    w.bold(false);
+    w.size(8);
+    for (const char* t : {"Einwirkungsart 1 = Nutzlasten z.B. aus Wohn-/Aufenthaltsräume",
+                          "Einwirkungsart 2 = Schneelasten", "Einwirkungsart 3 = Windlasten",
+                          "Einwirkungsart 4 = sonstige veränderliche Einwirkungen"}) {
+        w << t;
+        w.br();
+    }
+    w.size(10);
+    w.br();
+    QString g = QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m");
+    if (!remark(m, 1, 1).isEmpty())
+        g += QStringLiteral(", (") + remark(m, 1, 1) + QStringLiteral(")");
+    w << g;
+    w.br();
+    QString q = QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
+                QStringLiteral(" kN/m aus Einwirkungsart ") + QString::number(m.BeamLoadQActionType);
+    if (!remark(m, 1, 2).isEmpty())
+        q += QStringLiteral(", (") + remark(m, 1, 2) + QStringLiteral(")");
+    w << q;
+    if (m.SelfWeightOn != 0) {
+        w.br(2);
+        w << "Eigengewicht der Konstruktion wird mit 78,5 kN/m³ berücksichtigt";
+    }
+    w.br(2);
+    if (m.SnowWindPerSpan == 0) {
+        w.br(2);
+        w << "Schnee- u. Windlasten werden nicht feldweise angesetzt, sondern als Vollast!";
+    }
+    if (m.SnowExceptional23 != 0) {
+        w.br(2);
+        w << "Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt!";
+    }
+    if (m.SnowExceptionalOnly != 0) {
+        w.br(2);
+        w << "Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt!";
+    }
+    w.br(2);
+    if (m.LoadCount > 0 || m.CantileverLoadCount > 0) {
+        w.size(8);
+        w.ul(true);
+        w << "Lastarten :";
+        w.br();
+        w.ul(false);
+        for (const char* t : {"1 = Einzellast", "2 = Gleichlast", "3 = Einzelmoment", "4 = Trapezlast",
+                              "5 = Teiltrapezlast"}) {
+            w << t;
+            w.br();
+        }
+        w.br();
+    }
+    if (m.LoadCount > 0)
+        loadRows(w, m, m.LoadTable, m.LoadCount, false);
+    if (m.CantileverLoadCount > 0)
+        loadRows(w, m, m.CantileverLoadTable, m.CantileverLoadCount, true);
+}
+
+namespace {
+
+void tableHead(Writer& w, const char* heading, const char* header)
+{
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << heading;
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    w.size(8);
+    w.ul(true);
+    w << header;
+    w.br();
+    w.ul(false);
+}
+
+// A moment or shear value with the tabs that keep its column.
+QString padded(std::optional<double> v, int tabCount) { return F(v, "0.000") + tabs(tabCount); }
+
+} // namespace
+
+void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
+{
+    Writer w(box);
+    const AnalysisResults& r = m.Results;
+    const int n = m.SpanCount;
+    auto absBelow = [](std::optional<double> v, double limit) { return v && std::abs(*v) < limit; };
+
+    tableHead(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
+              "Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]");
+    for (int i = 1; i <= n; ++i) {
+        const auto mx = at(r.SpanMaxDesignMoment, i), mn = at(r.SpanMinDesignMoment, i);
+        w << F(double(i), "##") + tabs(1) << padded(mx, absBelow(mx, 100) ? 2 : 1)
+          << padded(mn, absBelow(mn, 100) ? 2 : 1) << F(at(r.SpanMaxAbsDesignShear, i), "0.000");
+        w.br();
+    }
+    w.br();
+
+    tableHead(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
+              "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts [kN]\t"
+              "max.Vd-rechts [kN]\t");
+    for (int i = 1; i <= n + 1; ++i) {
+        const bool openStart = i == 1 && m.LeftCantileverLength == 0;
+        const auto m1 = at(r.SupportMomentExtremes, i, 1), m2 = at(r.SupportMomentExtremes, i, 2);
+        const auto v1 = at(r.SupportShearExtremes, i, 1, 1), v2 = at(r.SupportShearExtremes, i, 1, 2);
+        w << F(double(i), "0") + tabs(1) << padded(m1, absBelow(m1, 10) ? 2 : 1)
+          << padded(m2, absBelow(m2, 10) ? 2 : 1)
+          << padded(v1, 2 + (openStart ? 1 : 0) + (absBelow(v1, 10) ? 2 : 0))
+          << padded(v2, 2 + (openStart ? 1 : 0) + (absBelow(v2, 10) ? 1 : 0))
+          << padded(at(r.SupportShearExtremes, i, 2, 1), 3) << F(at(r.SupportShearExtremes, i, 2, 2), "0.000");
+        w.br();
+    }
+    w.br();
+
+    tableHead(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
+              "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]");
+    for (int i = 1; i <= n + 1; ++i) {
+        w << F(double(i), "0") + tabs(1) << F(at(r.SupportForceTotals, i, 2), "0.00") + tabs(2)
+          << F(at(r.SupportForceTotals, i, 1), "0.00") + tabs(2) << F(at(r.SupportForceParts, i, 1), "0.00") + tabs(2)
+          << F(at(r.SupportForceParts, i, 2), "0.00") + QStringLiteral("/") + F(at(r.SupportForceQMin, i), "0.00") +
+                 tabs(1)
+          << F(at(r.SupportForceFullLoad, i), "0.00");
+        w.br();
+    }
+    w.br();
+
+    // The view always shows the per-load-case reactions, never the shears.
+    tableHead(w,
+              "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
+              "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t");
+    for (int i = 1; i <= n + 1; ++i) {
+        w << F(double(i), "0") + tabs(1) << F(at(r.SupportForceParts, i, 1), "0.00") + tabs(3);
+        for (int t = 1; t <= 4; ++t)
+            w << F(at(r.SupportForcesMax, i, t), "0.00") + QStringLiteral(" / ") + F(at(r.SupportForcesMin, i, t), "0.00") +
+                     (t < 4 ? tabs(2) : QString());
+        w.br();
+    }
+}
+
+} // namespace steelbeam

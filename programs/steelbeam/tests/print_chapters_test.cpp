@@ -1,0 +1,392 @@
+// The printed chapters on the recording printer: page frame, title page,
+// the run's gates, position remarks, and the diagram geometry against
+// hand-worked places.
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
+#include "programs/steelbeam/print/steel_printout.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QMap>
+
+#include <cmath>
+
+using namespace steelbeam;
+using platform::RecordedPrimitive;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+Model beam(std::initializer_list<double> spans, double left = 0, double right = 0)
+{
+    Model m;
+    m.SpanCount = std::int16_t(spans.size());
+    int i = 0;
+    for (double L : spans) {
+        ++i;
+        m.SpanData(i, 0) = i;
+        m.SpanData(i, 1) = L;
+        m.SpanData(i, 2) = 1;
+    }
+    m.LeftEndCondition = left > 0 ? 2 : 0;
+    m.RightEndCondition = right > 0 ? 2 : 0;
+    m.LeftCantileverLength = left;
+    m.RightCantileverLength = right;
+    m.SelfWeightOn = 0;
+    m.BeamLoadG = 2;
+    return m;
+}
+
+struct Print {
+    Model m;
+    platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
+    common::SettingsFiles files{common::SettingsForm::Short};
+    SteelPrintout p{c, m, files};
+    explicit Print(Model model) : m(std::move(model)) { platform::Context::instance().setDecimalSeparator(','); }
+
+    const RecordedPrimitive* text(const QString& t, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Text && r.text == t && (page == 0 || r.page == page))
+                return &r;
+        return nullptr;
+    }
+    QList<const RecordedPrimitive*> lines(double x1, double y1, double x2, double y2) const
+    {
+        QList<const RecordedPrimitive*> out;
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Line && std::abs(r.p1.x() - x1) < 1e-6 && std::abs(r.p1.y() - y1) < 1e-6 &&
+                std::abs(r.p2.x() - x2) < 1e-6 && std::abs(r.p2.y() - y2) < 1e-6)
+                out.push_back(&r);
+        return out;
+    }
+    const RecordedPrimitive* box(double x1, double y1, double x2, double y2, int page = 1) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Box && r.page == page && std::abs(r.p1.x() - x1) < 1e-6 &&
+                std::abs(r.p1.y() - y1) < 1e-6 && std::abs(r.p2.x() - x2) < 1e-6 && std::abs(r.p2.y() - y2) < 1e-6)
+                return &r;
+        return nullptr;
+    }
+};
+
+#define EXPECT_AT(prim, wantX, wantY)                                                                                          \
+    do {                                                                                                               \
+        ASSERT_NE((prim), nullptr);                                                                                    \
+        EXPECT_NEAR((prim)->p1.x(), (wantX), 1e-6);                                                                        \
+        EXPECT_NEAR((prim)->p1.y(), (wantY), 1e-6);                                                                        \
+    } while (0)
+
+} // namespace
+
+TEST(SteelPrintFrame, HeaderTemplatesLogoAndFooter)
+{
+    struct Case {
+        int tmpl;
+        bool logo;
+        bool box;
+        double textX;
+    };
+    for (const Case k : {Case{2, false, true, 24}, Case{5, false, false, 24}, Case{2, true, true, 40}}) {
+        SCOPED_TRACE(k.tmpl * 10 + k.logo);
+        Print t(beam({6}));
+        auto& h = t.m.suite.header;
+        h.HeaderTemplateIndex = std::int16_t(k.tmpl);
+        h.PrintProgramName = true;
+        h.HeaderLine1 = common::Cell(QStringLiteral("Büro"));
+        h.HeaderLine2 = QStringLiteral("Straße");
+        h.PrintLogo = common::Cell(k.logo);
+        h.PrintFooter = common::Cell(true);
+        t.m.suite.print.PrintPageNumbers = -1;
+        t.m.suite.print.FirstPageNumber = 12;
+        t.m.suite.project.ProjectName = common::Cell(QStringLiteral("Halle"));
+        t.m.suite.project.PositionNumber = common::Cell(QStringLiteral("7"));
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1)
+                t.c.NewPage();
+            t.p.PrintPageFrame();
+            t.p.Projektdaten();
+        }
+        const auto* outer = t.box(20, 5, 195, 23);
+        EXPECT_EQ(outer != nullptr, k.box);
+        if (outer) {
+            EXPECT_EQ(outer->drawWidth, 4);
+        }
+        const auto* program = t.text(QStringLiteral("Steelva 4.0 - DIN 18800"));
+        if (k.box) {
+            EXPECT_AT(program, k.textX, 6);
+        } else {
+            EXPECT_EQ(program, nullptr);
+        }
+        EXPECT_AT(t.text(QStringLiteral("Büro")), k.textX, 12);
+        EXPECT_AT(t.text(QStringLiteral("Straße")), k.textX, 17);
+        // Start page 12: the third page is 14.
+        EXPECT_AT(t.text(QStringLiteral("Seite 14"), 3), 175, 6);
+        const auto* footer = t.box(20, 274, 195, 280, 3);
+        ASSERT_NE(footer, nullptr);
+        EXPECT_EQ(footer->drawWidth, 5);
+        EXPECT_AT(t.text(QStringLiteral("Projekt :  Halle")), 25, 275);
+        EXPECT_AT(t.text(QStringLiteral("Position :  7")), 155, 275);
+    }
+}
+
+TEST(SteelPrintTitle, TitleSystemPictureAndEndConditions)
+{
+    struct Case {
+        int grade;
+        bool picture;
+        const char* heading;
+        double remarksY;
+    };
+    for (const Case k : {Case{1, true, "Steelva nach DIN 18800", 115},
+                         Case{3, false, "Träger nach DIN 18800 (bzw. Anlehnung)", 45}}) {
+        SCOPED_TRACE(k.grade);
+        Model m = beam({6});
+        m.SteelGrade = std::int16_t(k.grade);
+        m.LeftEndCondition = 1;
+        m.RightEndCondition = 1;
+        m.RemarkBoxLines(3) = QStringLiteral("dritte");
+        m.suite.project.PositionNumber = common::Cell(QStringLiteral("12"));
+        m.suite.project.PositionText = QStringLiteral("Unterzug");
+        Print t(std::move(m));
+        t.p.opt.PrintSystemGraphic = k.picture;
+        QImage system(400, 100, QImage::Format_RGB32);
+        system.fill(Qt::white);
+        int redraws = 0;
+        t.p.drawSystem = [&] { return system; };
+        t.p.systemPrinted = [&] { ++redraws; };
+        PrintTitleAndSystemValues(t.p);
+        const auto* pos = t.text(QStringLiteral("Position: 12  Unterzug"));
+        EXPECT_AT(pos, 20, 28);
+        EXPECT_EQ(pos->font.size, 12);
+        const auto* head = t.text(QString::fromUtf8(k.heading));
+        EXPECT_AT(head, 20, 34);
+        EXPECT_TRUE(head->font.underline);
+        int pictures = 0;
+        for (const auto& r : t.c.primitives())
+            if (r.kind == Kind::Picture) {
+                ++pictures;
+                EXPECT_NEAR(r.p1.y(), 45, 1e-9);
+                EXPECT_NEAR(r.p2.x() - r.p1.x(), 160, 1e-9);
+                EXPECT_NEAR(r.p2.y() - r.p1.y(), 62, 1e-9);
+            }
+        EXPECT_EQ(pictures, k.picture ? 1 : 0);
+        EXPECT_EQ(redraws, k.picture ? 1 : 0);
+        // Remark line 3 of 3 at start + 10; the block moves by 5·3 + 5.
+        EXPECT_AT(t.text(QStringLiteral("dritte")), 20, k.remarksY + 10);
+        EXPECT_AT(t.text(QStringLiteral("Systemwerte :")), 20, k.remarksY + 20);
+        EXPECT_AT(t.text(QStringLiteral("linkes Trägerende fest eingespannt")), 20, k.remarksY + 28);
+        EXPECT_AT(t.text(QStringLiteral("rechtes Trägerende eingespannt")), 20, k.remarksY + 34);
+    }
+}
+
+// A picture taller than a page ends above the footer, its aspect kept:
+// 170 × 240 mm from 45 mm down to 272 mm is 227 high, 170 · 227 / 240 wide.
+TEST(SteelPrintTitle, TallInsertedPictureIsScaledAboveTheFooter)
+{
+    Model m = beam({6});
+    m.PrintPicturePath = QStringLiteral("bild.png");
+    m.PrintPictureWidth = 170;
+    m.PrintPictureHeight = common::Cell(240.0);
+    Print t(std::move(m));
+    t.p.opt.PrintSystemGraphic = false;
+    t.p.printPicture = QImage(170, 240, QImage::Format_RGB32);
+    PrintTitleAndSystemValues(t.p);
+    const RecordedPrimitive* pic = nullptr;
+    for (const auto& r : t.c.primitives())
+        if (r.kind == Kind::Picture)
+            pic = &r;
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->page, 2);
+    EXPECT_NEAR(pic->p1.y(), 45, 1e-9);
+    EXPECT_NEAR(pic->p2.y(), 272, 1e-9);
+    EXPECT_NEAR(pic->p2.x() - pic->p1.x(), 160.79, 0.01);
+}
+
+TEST(SteelPrintRun, ChaptersRunUnderTheirGates)
+{
+    struct Case {
+        const char* name;
+        bool load;
+        bool md, eta;
+        std::int16_t design;
+        int remarks;
+        QStringList present, absent;
+    };
+    const QString loads = QStringLiteral("Belastung: (EWA = Einwirkungsart)");
+    const QString md = QStringLiteral("Md - Grenzlinie [kNm] - je Träger");
+    const QString vd = QStringLiteral("Vd - Grenzlinie [kN] - je Träger");
+    const QString eta = QStringLiteral("[-] (Ausnutzung elastisch - elastisch) - je Träger");
+    const QString remark = QStringLiteral("Zeile 1");
+    const QString design = QStringLiteral("BEMESSUNG");
+    const Case cases[] = {
+        {"no load", false, true, true, -1, 1, {QStringLiteral("Systemwerte :")}, {loads, md, vd, eta, remark, design}},
+        {"all", true, true, true, -1, 1, {loads, md, vd, eta, remark, design}, {}},
+        {"no Md, eta, design or remarks", true, false, false, 0, 0, {loads, vd}, {md, eta, remark, design}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Model m = beam({6});
+        if (!k.load)
+            m.BeamLoadG = 0;
+        m.RemarkLineCount = std::int16_t(k.remarks);
+        m.RemarkLines(1) = remark;
+        Print t(std::move(m));
+        t.p.opt.PrintSystemGraphic = false;
+        t.p.opt.PrintDesign = k.design;
+        t.p.designBasis = [&](SteelPrintout& p) { rcbeam::printAt(p.c, 20, p.PrintY, design); };
+        t.p.diagramOn = [&](int box) { return box == MdBox ? k.md : box == EtaBox ? k.eta : true; };
+        ASSERT_TRUE(RunSteelPrintout(t.p));
+        for (const QString& s : k.present)
+            EXPECT_NE(t.text(s), nullptr) << s.toStdString();
+        for (const QString& s : k.absent)
+            EXPECT_EQ(t.text(s), nullptr) << s.toStdString();
+        EXPECT_EQ(t.c.documentsEnded(), 1);
+    }
+}
+
+TEST(SteelPrintRun, FailingChapterDiscardsTheDocument)
+{
+    Print t(beam({6}));
+    t.p.opt.PrintSystemGraphic = false;
+    t.p.designBasis = [](SteelPrintout&) { throw std::runtime_error("kaputt"); };
+    EXPECT_FALSE(RunSteelPrintout(t.p));
+    EXPECT_EQ(t.c.documentsKilled(), 1);
+    EXPECT_EQ(t.c.documentsEnded(), 0);
+}
+
+// 60 lines continue over pages, a page ending with the line that reaches
+// 264 mm; the last line never opens an empty page.
+TEST(SteelPrintRun, PositionRemarksBreakAt264)
+{
+    Model m = beam({6});
+    m.RemarkLineCount = 60;
+    for (int k = 1; k <= 60; ++k)
+        m.RemarkLines(k) = QStringLiteral("Zeile %1").arg(k);
+    Print t(std::move(m));
+    PrintPositionRemarks(t.p);
+    QMap<int, double> lowest;
+    int lastPage = 0;
+    for (int k = 1; k <= 60; ++k) {
+        const auto* r = t.text(QStringLiteral("Zeile %1").arg(k));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->font.name, QStringLiteral("Courier New"));
+        lowest[r->page] = std::max(lowest.value(r->page), r->p1.y());
+        lastPage = r->page;
+    }
+    ASSERT_GE(lastPage, 2);
+    for (int page = 1; page < lastPage; ++page)
+        EXPECT_GE(lowest[page], 264) << page;
+    EXPECT_LT(lowest[1], 264 + 7);
+    EXPECT_EQ(t.c.Page(), lastPage);
+    EXPECT_AT(t.text(QStringLiteral("Zeile 1")), 20, 31);
+}
+
+// L = 2 + 6 m: 160 / 8 = 20 mm/m, the first support at 20 + 2 · 20 = 60.
+TEST(SteelPrintDiagrams, ScaleAndSupportMarks)
+{
+    Print t(beam({6}, 2));
+    t.p.PrintY = 50;
+    PrintMomentDiagram(t.p);
+    const double ya = 50 + 41;
+    const auto axis = t.lines(20, ya, 180, ya);
+    ASSERT_FALSE(axis.isEmpty());
+    EXPECT_EQ(axis.front()->drawWidth, 4);
+    const auto first = t.lines(60, ya - 1, 60, ya + 1);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.front()->drawWidth, 4);
+    EXPECT_FALSE(t.lines(180, ya - 1, 180, ya + 1).isEmpty());
+    EXPECT_DOUBLE_EQ(t.p.PrintY, 130);
+}
+
+// η max 1,25: the 1,00 level lies 25 / 1.25 = 20 mm above the axis.
+TEST(SteelPrintDiagrams, EtaLimitLine)
+{
+    for (double etaMax : {1.25, 0.8}) {
+        SCOPED_TRACE(etaMax);
+        Print t(beam({6}));
+        t.m.Design.StressUtilizationMax = etaMax;
+        t.p.PrintY = 100;
+        PrintEtaDiagram(t.p);
+        const double y = 100 + 41 - 20;
+        const auto dotted = t.lines(18, y, 182, y);
+        EXPECT_EQ(dotted.isEmpty(), etaMax <= 1);
+        if (!dotted.isEmpty()) {
+            EXPECT_EQ(dotted.front()->drawStyle, platform::vbDot);
+        }
+        const auto* one = t.text(QStringLiteral("1,00"));
+        if (etaMax > 1) {
+            EXPECT_AT(one, 184, y - 1);
+        } else {
+            EXPECT_EQ(one, nullptr);
+        }
+    }
+}
+
+// A block must not reach into the footer box (from 274): Md, Vd and σ reach
+// 41 + 25 mm plus a label beyond, f 41 + 15 mm plus its label.
+TEST(SteelPrintDiagrams, BlocksThatWouldReachTheFooterStartOnTheNextPage)
+{
+    struct Case {
+        const char* name;
+        void (*block)(SteelPrintout&);
+        double entry;
+        bool nextPage;
+    };
+    const Case cases[] = {
+        {"Md 199", PrintMomentDiagram, 199, false}, {"Md 201", PrintMomentDiagram, 201, true},
+        {"Vd 201", PrintShearDiagram, 201, true},   {"f 210", PrintDeflectionDiagram, 210, false},
+        {"f 212", PrintDeflectionDiagram, 212, true}, {"sigma 204", PrintSigmaDiagram, 204, true},
+        {"eta 219", PrintEtaDiagram, 219, false},   {"eta 220", PrintEtaDiagram, 220, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Print t(beam({6}));
+        t.p.PrintY = k.entry;
+        k.block(t.p);
+        const double y0 = k.nextPage ? 30 : k.entry;
+        const auto axis = t.lines(20, y0 + 41, 180, y0 + 41);
+        ASSERT_FALSE(axis.isEmpty());
+        EXPECT_EQ(axis.front()->page, k.nextPage ? 2 : 1);
+    }
+}
+
+// One 5 m span of IPE 200 under g 2 and q 3 kN/m shared by the girders, each
+// with its self weight w = 28.48 cm² · 78.5 kN/m³ = 0.2236 kN/m:
+// one girder: max Md = (1.35 (2 + w) + 1.5 · 3) · 5² / 8 = 23.443 kNm,
+// Vd = 23.443 · 8 / 5 / 2 = 18.755 kN, F from g = (2 + w) · 2.5 = 5.56 kN;
+// three: per girder (1.35 (2/3 + w) + 1.5) · 25 / 8 = 8.443 kNm, and the
+// reactions of all three 3 · (2/3 + w) · 2.5 = 6.68 kN.
+TEST(SteelPrintForces, SpanForcesAndReactionsOfTheIpeSpan)
+{
+    const common::ProfileTable tables = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
+    struct Case {
+        int girders;
+        const char *md, *vd, *fg;
+    };
+    for (const Case k : {Case{1, "23,443", "18,755", "5,56"}, Case{3, "8,443", "6,755", "6,68"}}) {
+        SCOPED_TRACE(k.girders);
+        Model m = beam({5});
+        m.ProfileSeries = 1;
+        for (int r = 1; r <= tables.count(1); ++r)
+            if (tables.value(1, 1, r).str() == QLatin1String("IPE 200"))
+                m.SelectedProfileIndex = std::int16_t(r);
+        ComputeSectionValues(m.Section, SectionInput{tables, 1, m.SelectedProfileIndex, 240, 1.1});
+        m.BeamLoadQ = 3;
+        m.BeamLoadQActionType = 1;
+        m.SelfWeightOn = -1;
+        m.GirderCount = std::int16_t(k.girders);
+        m.Results.LoadCases = BuildLoadCases(m);
+        ASSERT_TRUE(AnalyseBeam(m));
+        Print t(std::move(m));
+        t.p.PrintY = 50;
+        PrintInternalAndSupportForces(t.p);
+        EXPECT_NE(t.text(QStringLiteral("Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:")), nullptr);
+        for (const char* v : {k.md, k.vd, k.fg})
+            EXPECT_NE(t.text(QString::fromLatin1(v)), nullptr) << v;
+    }
+}

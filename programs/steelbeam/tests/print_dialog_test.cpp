@@ -1,0 +1,191 @@
+// The print dialog over the main window: its load, a cancelled set-up, a
+// failing run, and the IPE 200 beam printed into a PDF.
+#include "ui_test_support.h"
+
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
+#include "programs/steelbeam/print/print_dialog.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QPointer>
+#include <QProcess>
+
+using namespace steelbeam;
+using namespace steelbeam::test;
+
+namespace {
+
+class PrintDialog : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+        auto& h = model.suite.header;
+        h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault =
+            common::Cell(true);
+    }
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog)
+            dialog->unload();
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    // One 5 m span of IPE 200, g 2 and q 3 kN/m with self weight, analysed and designed.
+    void ipeBeam()
+    {
+        model.SpanCount = 1;
+        model.SpanData(1, 0) = 1;
+        model.SpanData(1, 1) = 5;
+        model.SpanData(1, 2) = 1;
+        model.LeftEndCondition = model.RightEndCondition = 0;
+        model.LeftCantileverLength = model.RightCantileverLength = 0;
+        model.ProfileSeries = 1;
+        for (int r = 1; r <= form->ProfileTable.count(1); ++r)
+            if (form->ProfileTable.value(1, 1, r).str() == QLatin1String("IPE 200"))
+                model.SelectedProfileIndex = std::int16_t(r);
+        ComputeSectionValues(model.Section,
+                             SectionInput{form->ProfileTable, 1, model.SelectedProfileIndex, 240, 1.1});
+        model.LoadCount = model.CantileverLoadCount = 0;
+        model.BeamLoadG = 2;
+        model.BeamLoadQ = 3;
+        model.BeamLoadQActionType = 1;
+        model.SelfWeightOn = -1;
+        model.Results.LoadCases = BuildLoadCases(model);
+        ASSERT_TRUE(AnalyseBeam(model));
+        DesignSteelBeam(model);
+    }
+
+    Form6* open()
+    {
+        PrintWindowHooks hooks;
+        hooks.drawSystem = [this] { return form->Drawing->drawOffscreen(1); };
+        hooks.systemPrinted = [this] { ++redraws; };
+        auto* f = new Form6(model, *form, hooks);
+        f->setDeleteOnUnload(true);
+        f->showModeless(form.get());
+        dialog = f;
+        return f;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+    int redraws = 0;
+};
+
+} // namespace
+
+TEST_F(PrintDialog, LoadStates)
+{
+    struct Case {
+        const char* name;
+        bool remark;
+        bool picture;
+        bool remarksOn;
+    };
+    for (const Case k : {Case{"nothing", false, false, false}, Case{"remark line", true, false, true},
+                         Case{"picture", false, true, true}}) {
+        SCOPED_TRACE(k.name);
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            model.RemarkBoxLines(i).clear();
+        model.RemarkLineCount = 0;
+        if (k.remark)
+            model.RemarkBoxLines(2) = QStringLiteral("Hinweis");
+        model.PrintPicturePath = k.picture ? file(QStringLiteral("nicht.png")) : QString();
+        model.suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_EQ(f->Check1[8]->isChecked(), k.remarksOn);
+        EXPECT_EQ(f->Check1[8]->isEnabled(), k.remarksOn);
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7})
+            EXPECT_TRUE(f->Check1[std::size_t(i)]->isChecked()) << i;
+        EXPECT_FALSE(f->Check1[9]->isChecked());
+        EXPECT_FALSE(f->Check1[10]->isChecked());
+        EXPECT_TRUE(f->Check2->isChecked());
+        EXPECT_TRUE(f->Check7->isChecked());
+        EXPECT_TRUE(f->Check12->isChecked());
+        EXPECT_EQ(f->Textbox1->value(), 1);
+        EXPECT_TRUE(f->Textbox1->inputenabled());
+        EXPECT_FALSE(form->isEnabled());
+        f->Command2_Click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(PrintDialog, CancelledSetupPrintsNothing)
+{
+    ipeBeam();
+    Form6* f = open();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    f->Check7->setChecked(false);
+    answerSetup(false);
+    f->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(model.GraphicValuesOn, 0);
+    EXPECT_TRUE(dialog);
+}
+
+TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
+{
+    ipeBeam();
+    Form6* f = open();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    f->designBasis = [](SteelPrintout&) { throw std::runtime_error("kaputt"); };
+    answerSetup(true);
+    messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+    f->Command1_Click();
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(f->Command1->isEnabled());
+}
+
+// Hand values of the beam: qd = 1.35 (2 + 28.48 cm² · 78.5 kN/m³) + 1.5 · 3
+// = 7.5018 kN/m, max Md = qd · 5² / 8 = 23.443 kNm.
+TEST_F(PrintDialog, IpeBeamIntoAPdf)
+{
+    ipeBeam();
+    model.suite.header.PrintFooter = common::Cell(true);
+    Form6* f = open();
+    const QString pdf = file(QStringLiteral("traeger.pdf"));
+    answerSetup(true, pdf);
+    f->Command1_Click();
+    settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(redraws, 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("23,443")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Md - Grenzlinie [kNm] - je Träger")));
+}
