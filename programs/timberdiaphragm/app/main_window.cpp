@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
+#include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -333,6 +334,13 @@ void Form1::showDialog(platform::Form* dialog)
     dialog_ = dialog;
 }
 
+void Form1::openInputDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog->showModeless(this);
+    showDialog(dialog);
+}
+
 void Form1::standIn(const QString& caption, std::function<void()> onReturn)
 {
     showDialog(new StandInDialog(caption, this, std::move(onReturn)));
@@ -350,7 +358,12 @@ void Form1::Command5_Click()
 
 void Form1::Command1_Click()
 {
-    standIn(captions::Form4);
+    auto* d = new Form4(state_.model, state_.Boards, [](Form4& sheathing) {
+        auto* manager = new StandInDialog(QStringLiteral("   Plattenwerte bearbeiten"), &sheathing,
+                                          [&sheathing] { sheathing.RefillBoardLists(); });
+        (void)manager;
+    });
+    openInputDialog(d);
 }
 
 void Form1::Command2_Click()

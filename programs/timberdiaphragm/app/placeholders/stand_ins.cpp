@@ -41,11 +41,6 @@ void RunCalculation(DiaphragmState& s)
     s.AllChecksPassed = true;
 }
 
-void LoadBoardTable(DiaphragmState& s)
-{
-    s.BoardCount = 0;
-}
-
 StandInDialog::StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn)
     : onReturn_(std::move(onReturn))
 {
