@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
+#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -368,7 +369,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    standIn(captions::Form5, [this] { Zuweisen(); });
+    openInputDialog(new Form5(fastenerSetupFromModel(state_.model, [this] { Zuweisen(); })));
 }
 
 void Form1::Command4_Click()

@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the input dialogs of ribs,
-// fasteners, design options, walls and loads, the
+// Stand-ins for what later work builds: the input dialogs of ribs, design options, walls and loads, the
 // boundary-conditions sheet, the user sheathing materials, the construction
 // rules, the calculation, the print dialog and the result view.
 
@@ -41,7 +40,7 @@ private:
 namespace captions {
 inline const QString Form2 = QStringLiteral("   Rippen und Gurte");
 inline const QString Form4 = QStringLiteral("  Eingabe der Beplankung");
-inline const QString Form5 = QStringLiteral("   Verbindungsmittel");
+inline const QString Form5 = QStringLiteral("  Eingabe der Verbindungsmittel");
 inline const QString Form12 = QStringLiteral("   Bemessungs- / Berechnungsoptionen");
 inline const QString Form10 = QStringLiteral("   Randbedingungen / Berechnungsgrundlagen");
 inline const QString Form18 = QStringLiteral("   Eingabe der Wandscheiben");
