@@ -3,6 +3,7 @@
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -354,7 +355,7 @@ void Form1::ComInfo2_Click()
 
 void Form1::Command5_Click()
 {
-    standIn(captions::Form2);
+    openInputDialog(new Form2(state_.model));
 }
 
 void Form1::Command1_Click()

@@ -105,3 +105,54 @@ TEST_F(SheathingDialog, KeyMarksChangedAndManagerRefillsKeepingTheChoice)
 }
 
 } // namespace
+
+#include "programs/timberdiaphragm/input/rib_dialog.h"
+
+namespace {
+
+class RibDialog : public DiaphragmWindow {};
+
+TEST_F(RibDialog, CentimetresOnScreenMillimetresInTheModel)
+{
+    state.model.RibServiceClass = common::Cell(3);
+    state.model.LayingDirection = 7;
+    form->Command5->click();
+    settle();
+    auto* d = dynamic_cast<Form2*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->Textbox1[2]->value(), 10.0);
+    EXPECT_DOUBLE_EQ(d->Textbox1[0]->value(), 20.0);
+    EXPECT_DOUBLE_EQ(d->Textbox1[4]->value(), 62.5);
+    EXPECT_EQ(d->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_TRUE(d->Option1[1]->Value());
+    // A direction outside 1..4 shows case 1.
+    EXPECT_EQ(d->shownLayingDirection(), 1);
+    d->Option2[3]->setValue(true);
+    EXPECT_EQ(d->shownLayingDirection(), 4);
+    d->Textbox1[2]->setValue(12.5);
+    d->MaterialBox->setListIndex(12);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_DOUBLE_EQ(state.model.EdgeRibWidth, 125);
+    EXPECT_DOUBLE_EQ(state.model.RibSpacing, 625);
+    EXPECT_EQ(state.model.RibMaterial, 13);
+    EXPECT_EQ(state.model.RibServiceClass.num(), 2);
+    EXPECT_EQ(state.model.LayingDirection, 4);
+}
+
+TEST_F(RibDialog, CancelStoresNothing)
+{
+    form->Command5->click();
+    settle();
+    auto* d = dynamic_cast<Form2*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    d->Option2[2]->setValue(true);
+    d->Textbox1[4]->setValue(50);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.LayingDirection, 1);
+    EXPECT_DOUBLE_EQ(state.model.RibSpacing, 625);
+}
+
+} // namespace

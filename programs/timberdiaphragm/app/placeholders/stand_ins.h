@@ -1,8 +1,8 @@
 #pragma once
 
-// Stand-ins for what later work builds: the input dialogs of ribs, design options, walls and loads, the
-// boundary-conditions sheet, the user sheathing materials, the construction
-// rules, the calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the input dialogs of design
+// options, walls and loads, the boundary-conditions sheet, the manager of
+// the user sheathing materials, the construction rules, the calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
 
@@ -38,7 +38,7 @@ private:
 
 // The captions of the dialogs the main window opens.
 namespace captions {
-inline const QString Form2 = QStringLiteral("   Rippen und Gurte");
+inline const QString Form2 = QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen / Gurte");
 inline const QString Form4 = QStringLiteral("  Eingabe der Beplankung");
 inline const QString Form5 = QStringLiteral("  Eingabe der Verbindungsmittel");
 inline const QString Form12 = QStringLiteral("   Bemessungs- / Berechnungsoptionen");
