@@ -3,6 +3,7 @@
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "programs/timberdiaphragm/input/design_options_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
@@ -350,7 +351,7 @@ void Form1::standIn(const QString& caption, std::function<void()> onReturn)
 
 void Form1::ComInfo2_Click()
 {
-    standIn(captions::Form10);
+    openInputDialog(new Form10());
 }
 
 void Form1::Command5_Click()
@@ -380,7 +381,7 @@ void Form1::Command4_Click()
 
 void Form1::Command6_Click()
 {
-    standIn(captions::Form12, [this] { Zuweisen(); });
+    openInputDialog(new Form12(state_.model, [this] { Zuweisen(); }));
 }
 
 void Form1::Command3_Click()

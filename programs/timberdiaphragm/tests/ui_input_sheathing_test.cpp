@@ -156,3 +156,54 @@ TEST_F(RibDialog, CancelStoresNothing)
 }
 
 } // namespace
+
+#include "programs/timberdiaphragm/input/design_options_dialog.h"
+
+namespace {
+
+class DesignOptionsDialog : public DiaphragmWindow {};
+
+TEST_F(DesignOptionsDialog, OpensFromTheModelAndCommitsAllSix)
+{
+    state.model.FastenerMethod = 7;
+    form->Command6->click();
+    settle();
+    auto* d = dynamic_cast<Form12*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[1]->Value());
+    EXPECT_TRUE(d->Option2[0]->Value());
+    EXPECT_TRUE(d->Option2[2]->Value());
+    EXPECT_TRUE(d->Textbox2->inputenabled());
+    EXPECT_DOUBLE_EQ(d->Textbox2->value(), 30);
+    d->Option2[1]->setValue(true);
+    EXPECT_FALSE(d->Textbox2->inputenabled());
+    d->Textbox2->setValue(45);
+    d->Option2[3]->setValue(true);
+    d->Check2->setValue(1);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_EQ(state.model.FastenerMethod, 2);
+    EXPECT_EQ(state.model.StapleAngleClass, 2);
+    EXPECT_DOUBLE_EQ(state.model.StapleAngle, 45);
+    EXPECT_EQ(state.model.EffectiveHeightOption, 2);
+    EXPECT_TRUE(state.model.RopeEffect);
+    EXPECT_FALSE(state.model.RdIncrease20);
+}
+
+TEST_F(DesignOptionsDialog, BoundarySheetChangesNothing)
+{
+    form->DataSaved() = 1;
+    form->ComInfo2->click();
+    settle();
+    auto* d = dynamic_cast<Form10*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(BoundaryConditionTexts().size(), 13);
+    EXPECT_TRUE(BoundaryConditionTexts().at(12).endsWith(QStringLiteral("genauere Werte ermittelt.")));
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->DataSaved(), 1);
+}
+
+} // namespace

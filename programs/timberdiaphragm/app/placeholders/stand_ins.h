@@ -1,8 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the input dialogs of design
-// options, walls and loads, the boundary-conditions sheet, the manager of
-// the user sheathing materials, the construction rules, the calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the input dialogs of walls and
+// loads, the manager of the user sheathing materials, the construction rules, the calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
 
@@ -41,8 +40,8 @@ namespace captions {
 inline const QString Form2 = QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen / Gurte");
 inline const QString Form4 = QStringLiteral("  Eingabe der Beplankung");
 inline const QString Form5 = QStringLiteral("  Eingabe der Verbindungsmittel");
-inline const QString Form12 = QStringLiteral("   Bemessungs- / Berechnungsoptionen");
-inline const QString Form10 = QStringLiteral("   Randbedingungen / Berechnungsgrundlagen");
+inline const QString Form12 = QStringLiteral("  Bemessungsparameter");
+inline const QString Form10 = QStringLiteral("  Randbedingungen / Berechnungsgrundlagen");
 inline const QString Form18 = QStringLiteral("   Eingabe der Wandscheiben");
 inline const QString Form9 = QStringLiteral("  Eingabe der Belastung");
 inline const QString Form6 = QStringLiteral("   Drucken ");
