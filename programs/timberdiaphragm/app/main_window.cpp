@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
+#include "programs/timberdiaphragm/input/panel/board_manager.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
 #include "programs/timberdiaphragm/input/design_options_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
@@ -16,6 +17,7 @@
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/colors.h"
+#include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
@@ -361,10 +363,13 @@ void Form1::Command5_Click()
 
 void Form1::Command1_Click()
 {
-    auto* d = new Form4(state_.model, state_.Boards, [](Form4& sheathing) {
-        auto* manager = new StandInDialog(QStringLiteral("   Plattenwerte bearbeiten"), &sheathing,
-                                          [&sheathing] { sheathing.RefillBoardLists(); });
-        (void)manager;
+    auto* d = new Form4(state_.model, state_.Boards, [this](Form4& sheathing) {
+        Form99::Hooks hooks;
+        hooks.deleted = [&sheathing](int number) { sheathing.BoardDeleted(number); };
+        hooks.closed = [&sheathing] { sheathing.RefillBoardLists(); };
+        auto* manager = new Form99(state_.Boards, platform::Context::instance().programFolder(), std::move(hooks));
+        manager->setDeleteOnUnload(true);
+        manager->showModeless(&sheathing);
     });
     openInputDialog(d);
 }

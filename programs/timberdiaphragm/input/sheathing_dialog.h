@@ -55,6 +55,10 @@ public:
     void ComEnde_Click();
     // The user-board lists afresh, keeping each one's choice where it still exists.
     void RefillBoardLists();
+    // After the manager deleted board number: the lists' choices and the
+    // position's board numbers move with the boards behind it; a deleted
+    // board the position uses is reported.
+    void BoardDeleted(int number);
 
 protected:
     void Form_Load() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 // Stand-ins for what later work builds: the input dialogs of walls and
-// loads, the manager of the user sheathing materials, the construction rules, the calculation, the print dialog and the result view.
+// loads, the construction rules, the calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
 

@@ -23,6 +23,22 @@ const SheathingMaterialRecord& BoardTable::at(int number) const
     return boards[std::size_t(number - 1)];
 }
 
+bool deleteBoard(BoardTable& table, int number)
+{
+    if (table.BoardCount <= 1 || !table.contains(number))
+        return false;
+    table.boards.erase(table.boards.begin() + (number - 1));
+    --table.BoardCount;
+    return true;
+}
+
+int shiftedBoardIndex(int index, int deleted)
+{
+    if (index == deleted)
+        return 0;
+    return index > deleted ? index - 1 : index;
+}
+
 namespace {
 
 QString withSlash(const QString& folder)

@@ -43,6 +43,13 @@ struct BoardTable {
     const SheathingMaterialRecord& at(int number) const;
 };
 
+// Removes board number, moving the later ones up; false (and no change)
+// for the only board or a number outside the table.
+bool deleteBoard(BoardTable& table, int number);
+// A stored board position after board deleted was removed: 0 when it named
+// that board, one less when it lay behind it.
+int shiftedBoardIndex(int index, int deleted);
+
 // Replaces the table by the file's content. A missing file or a first line
 // that is no whole number leaves the table as it was; a count below 1 reads
 // no board; missing lines leave their fields empty.
