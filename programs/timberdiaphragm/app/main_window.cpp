@@ -7,6 +7,7 @@
 #include "programs/timberdiaphragm/input/design_options_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/input/wall_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -392,7 +393,7 @@ void Form1::Command6_Click()
 void Form1::Command3_Click()
 {
     Zuweisen();
-    standIn(captions::Form18, [this] { Zeichnen1(); });
+    openInputDialog(new Form18(state_.model, {[this] { Zuweisen(); }, [this] { Zeichnen1(); }}));
 }
 
 // --- calculation ---------------------------------------------------------------

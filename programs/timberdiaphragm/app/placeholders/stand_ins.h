@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the input dialogs of walls and
-// loads, the construction rules, the calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the load dialog, the construction rules, the calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
 
