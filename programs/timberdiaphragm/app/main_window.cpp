@@ -5,6 +5,7 @@
 #include "programs/timberdiaphragm/input/panel/board_manager.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
 #include "programs/timberdiaphragm/input/design_options_dialog.h"
+#include "programs/timberdiaphragm/input/load_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 #include "programs/timberdiaphragm/input/wall_dialog.h"
@@ -382,7 +383,10 @@ void Form1::Command2_Click()
 
 void Form1::Command4_Click()
 {
-    standIn(captions::Form9);
+    Form9::Hooks hooks;
+    hooks.openAutomaticWind = [](Form9& loads) { new StandInDialog(captions::Form11, &loads); };
+    hooks.openLoadGraphic = [](Form9& loads) { new StandInDialog(captions::Form7, &loads); };
+    openInputDialog(new Form9(state_.model, std::move(hooks)));
 }
 
 void Form1::Command6_Click()

@@ -1,0 +1,82 @@
+#include "programs/timberdiaphragm/input/load_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/controls.h"
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+using common::Cell;
+
+namespace {
+
+class LoadDialog : public DiaphragmWindow {
+protected:
+    Form9* open()
+    {
+        form->Command4->click();
+        settle();
+        auto* d = dynamic_cast<Form9*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+};
+
+TEST_F(LoadDialog, PointLoadBeyondThePlanIsRefusedAndCancelRestores)
+{
+    // bx 12, by 10.
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    d->Option1[1]->setValue(true);
+    EXPECT_TRUE(d->Textbox1[0]->inputenabled());
+    EXPECT_FALSE(d->Command3->isEnabled());
+    d->Textbox1[0]->setValue(2.5);
+    d->Com1[0]->click();
+    d->Com1[0]->click();
+    // The new row: direction 1, pressure, 10 kN at the origin.
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(3)).num(), 10);
+    d->Tabelle1->setValue(Cell(2), Cell(4), Cell(10.5));
+    messages.expectExactly(
+        QStringLiteral("Bei Einzellast Nr.2 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!"),
+        QStringLiteral("Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(state.model.LoadCount, 2);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(state.model.LoadCount, 0);
+    EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 0);
+}
+
+TEST_F(LoadDialog, CommitStoresLoadsAndValues)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->Com1[0]->click();
+    d->Tabelle1->setValue(Cell(1), Cell(1), Cell(2.0));
+    d->Tabelle1->setValue(Cell(1), Cell(4), Cell(12.0));
+    d->Textbox1[1]->setValue(0.8);
+    d->Textbox1[7]->setValue(2.0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    ASSERT_EQ(state.model.LoadCount, 1);
+    EXPECT_FLOAT_EQ(state.model.LoadTable(1, 1), 2);
+    EXPECT_FLOAT_EQ(state.model.LoadTable(1, 4), 12);
+    EXPECT_FALSE(state.model.AutomaticWindLoads);
+    EXPECT_DOUBLE_EQ(state.model.WindSuctionX.num(), 0.8);
+    EXPECT_FLOAT_EQ(state.model.AreaLoadQ, 2);
+}
+
+} // namespace
