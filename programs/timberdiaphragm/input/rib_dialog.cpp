@@ -38,7 +38,7 @@ QPixmap standardSections()
     f.setBold(true);
     p.setFont(f);
     p.drawText(QRect(0, 4, 276, 20), Qt::AlignCenter, QStringLiteral("Standardquerschnitte"));
-    const int top = 30, h = 22, x0 = 10, wc = 64;
+    const int top = 28, h = 21, x0 = 10, wc = 64;
     const char* heads[] = {"b/h [cm]", "VH", "KVH", "BSH"};
     for (int c = 0; c < 4; ++c)
         p.drawText(QRect(x0 + c * wc, top, wc, h), Qt::AlignCenter, QString::fromLatin1(heads[c]));

@@ -22,7 +22,7 @@ namespace {
 // each with lp along its long side and bp along its short side.
 QPixmap panelSketches()
 {
-    QImage img(720, 150, QImage::Format_RGB32);
+    QImage img(720, 165, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -82,7 +82,7 @@ Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openM
     setKeyPreview(true);
     setControlBox(false);
     setShowInTaskbar(false);
-    platform::setTwipsSize(this, 11400, 7800);
+    platform::setTwipsSize(this, 11400, 7080);
     setFixedBorder(true);
     QFont bold(QStringLiteral("Arial"));
     bold.setPointSizeF(8.25);
