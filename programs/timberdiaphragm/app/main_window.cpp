@@ -9,6 +9,7 @@
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 #include "programs/timberdiaphragm/input/wall_dialog.h"
+#include "programs/timberdiaphragm/input/wind_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -384,7 +385,12 @@ void Form1::Command2_Click()
 void Form1::Command4_Click()
 {
     Form9::Hooks hooks;
-    hooks.openAutomaticWind = [](Form9& loads) { new StandInDialog(captions::Form11, &loads); };
+    hooks.openAutomaticWind = [this](Form9& loads) {
+        auto* wind = new Form11(state_.model, loads,
+                                [](Form11& w) { new StandInDialog(captions::Form24, &w); });
+        wind->setDeleteOnUnload(true);
+        wind->showModeless(&loads);
+    };
     hooks.openLoadGraphic = [](Form9& loads) { new StandInDialog(captions::Form7, &loads); };
     openInputDialog(new Form9(state_.model, std::move(hooks)));
 }

@@ -80,3 +80,45 @@ TEST_F(LoadDialog, CommitStoresLoadsAndValues)
 }
 
 } // namespace
+
+#include "programs/timberdiaphragm/input/wind_dialog.h"
+
+namespace {
+
+TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
+{
+    // h 8, bx 12, by 10, zone 1 at 300 m, z 10,5 gives q 0,65; hx = hy = 3.
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    w->Textbox1[5]->setValue(10.5);
+    w->Textbox1[6]->setValue(8);
+    w->Textbox1[0]->setValue(3);
+    w->Textbox1[1]->setValue(3);
+    w->Textbox1[2]->setValue(0);
+    w->Textbox1[3]->setValue(0);
+    w->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.65);
+    EXPECT_NEAR(d->Textbox1[0]->value(), 1.4733, 1e-4);
+    EXPECT_NEAR(d->Textbox1[1]->value(), 0.8017, 1e-4);
+    EXPECT_NEAR(d->Textbox1[2]->value(), 1.5080, 1e-4);
+    EXPECT_NEAR(d->Textbox1[3]->value(), 0.8710, 1e-4);
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(state.model.AutomaticWindLoads);
+    EXPECT_NEAR(state.model.WindPressureX.num(), 1.4733, 1e-4);
+}
+
+} // namespace
