@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/app/main_window.h"
 
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
 #include "programs/timberdiaphragm/input/panel/board_manager.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
@@ -391,7 +392,11 @@ void Form1::Command4_Click()
         wind->setDeleteOnUnload(true);
         wind->showModeless(&loads);
     };
-    hooks.openLoadGraphic = [](Form9& loads) { new StandInDialog(captions::Form7, &loads); };
+    hooks.openLoadGraphic = [this](Form9& loads) {
+        auto* graphic = new Form7(state_.model);
+        graphic->setDeleteOnUnload(true);
+        graphic->showModeless(&loads);
+    };
     openInputDialog(new Form9(state_.model, std::move(hooks)));
 }
 

@@ -122,3 +122,33 @@ TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
 }
 
 } // namespace
+
+#include "programs/timberdiaphragm/graphics/load_graphic_window.h"
+
+namespace {
+
+TEST_F(LoadDialog, GraphicButtonShowsThePlanLoadGraphicOverTheDisabledDialog)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->Textbox1[0]->setValue(2);
+    d->Command2->click();
+    settle();
+    auto* g = openWindow<Form7>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 2);
+    g->Combo1->setListIndex(1);
+    EXPECT_EQ(g->LoadDirection, 2);
+    g->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Command1->click();
+    settle();
+}
+
+} // namespace
