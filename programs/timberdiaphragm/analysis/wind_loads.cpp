@@ -50,6 +50,7 @@ VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrai
     else
         q = simplified(windZone, z);
     // Half to even on the hundredths, as the whole-number conversion does.
+    v.unrounded = q;
     v.q = std::nearbyint(q * 100) / 100;
     return v;
 }

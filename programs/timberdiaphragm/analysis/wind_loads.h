@@ -17,6 +17,7 @@ double zoneReferencePressure(int windZone);
 struct VelocityPressure {
     float zoneQref = 0; // qref after the raise for high sites
     double q = 0;       // rounded to 0.01
+    double unrounded = 0;
 };
 // zoneQref is what the zone left unchanged when the code lies outside 1..8.
 VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrainCategory, double z,

@@ -9,6 +9,7 @@
 #include "programs/timberdiaphragm/input/load_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/input/site_dialog.h"
 #include "programs/timberdiaphragm/input/wall_dialog.h"
 #include "programs/timberdiaphragm/input/wind_dialog.h"
 
@@ -388,7 +389,11 @@ void Form1::Command4_Click()
     Form9::Hooks hooks;
     hooks.openAutomaticWind = [this](Form9& loads) {
         auto* wind = new Form11(state_.model, loads,
-                                [](Form11& w) { new StandInDialog(captions::Form24, &w); });
+                                [this](Form11& w) {
+                                    auto* site = new Form24(state_.SiteTable, state_.model, w);
+                                    site->setDeleteOnUnload(true);
+                                    site->showModeless(&w);
+                                });
         wind->setDeleteOnUnload(true);
         wind->showModeless(&loads);
     };

@@ -112,6 +112,8 @@ void Form11::ComInfo3_Click()
 
 void Form11::Command3_Click()
 {
+    Textbox1[5]->commitEntry();
+    model_.ReferenceHeight = float(Textbox1[5]->value());
     if (openSite_)
         openSite_(*this);
 }

@@ -152,3 +152,79 @@ TEST_F(LoadDialog, GraphicButtonShowsThePlanLoadGraphicOverTheDisabledDialog)
 }
 
 } // namespace
+
+#include "programs/timberdiaphragm/input/site_dialog.h"
+
+#include <QLineEdit>
+
+namespace {
+
+common::PlaceRecord place(const char* plz, const char* name, const char* altitude, const char* zone)
+{
+    common::PlaceRecord r;
+    r.fields[1] = common::Cell(QString::fromLatin1(plz));
+    r.fields[2] = common::Cell(QString::fromUtf8(name));
+    r.fields[7] = QString::fromLatin1(altitude).isEmpty() ? common::Cell() : common::Cell(QString::fromLatin1(altitude).toDouble());
+    r.fields[9] = QString::fromLatin1(zone).isEmpty() ? common::Cell() : common::Cell(QString::fromLatin1(zone).toDouble());
+    return r;
+}
+
+TEST(SiteSearch, PrefixHitsAndExactChoice)
+{
+    std::vector<common::PlaceRecord> sites = {place("01067", "Dresden", "113", "2"), place("10115", "Berg", "300", "1"),
+                                              place("20095", "Bergen", "20", "3"), place("30159", "Berg", "50", "1")};
+    EXPECT_EQ(siteSearchHits(sites, QStringLiteral("Berg"), true), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("Berge"), true), 3);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("Berg"), true), 2);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("berg"), true), 0);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("20"), false), 3);
+}
+
+TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2"), place("83471", "Berchtesgaden", "572", "")};
+    state.SiteCount = 2;
+    state.model.SiteName = QStringLiteral("Dresden");
+    state.model.SiteAltitude = 900;
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.TerrainCategory = common::Cell::int16(1);
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Textbox1[5]->setValue(30);
+    w->Command3->click();
+    settle();
+    auto* s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo1->Text(), QStringLiteral("Dresden"));
+    EXPECT_EQ(s->Text1[6]->text(), QStringLiteral("900"));
+    EXPECT_EQ(s->Text1[8]->text(), QStringLiteral("2"));
+    // Zone 2 at 900 m: qref 0,39 * 1,1 = 0,429; z 30: 1,7 * 0,429 * 3^0,37 = 1,0951, unrounded.
+    s->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    EXPECT_EQ(state.model.SiteAltitude, 900);
+    EXPECT_NEAR(w->Textbox1[4]->value(), 1.0951, 1e-4);
+
+    // The second place has no zone in the list: the zone stays 2.
+    w->Command3->click();
+    settle();
+    s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    s->Combo1->setListIndex(1);
+    s->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.SiteName, QStringLiteral("Berchtesgaden"));
+    EXPECT_EQ(state.model.SiteAltitude, 572);
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
+} // namespace

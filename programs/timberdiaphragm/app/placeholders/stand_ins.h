@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the site search, the construction
-// rules, the
+// Stand-ins for what later work builds: the construction rules, the
 // calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
@@ -45,7 +44,6 @@ inline const QString Form12 = QStringLiteral("  Bemessungsparameter");
 inline const QString Form10 = QStringLiteral("  Randbedingungen / Berechnungsgrundlagen");
 inline const QString Form18 = QStringLiteral("   Eingabe der Wandscheiben");
 inline const QString Form9 = QStringLiteral("  Eingabe der Belastung");
-inline const QString Form24 = QStringLiteral("   Standortdaten");
 inline const QString Form6 = QStringLiteral("   Drucken ");
 inline const QString Form23 = QStringLiteral("  Ergebnis - Einsicht");
 } // namespace captions
