@@ -4,6 +4,8 @@
 // wall lines prepared from them. Kinds follow the project file: a Cell is a
 // value that writes in the form of what it holds.
 
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
+
 #include "common/core/array.h"
 #include "common/core/value_cell.h"
 
@@ -149,6 +151,8 @@ struct Model {
     double Sheathing2ThicknessValue = 0;
     int LoadItemCountX = 0;
     int LoadItemCountY = 0;
+    // The wall pressure coefficients of the automatic wind loads.
+    WindCoefficients Wind;
 
     // --- wall lines ---
     float PlanMinX = 0, PlanMinY = 0, PlanMaxX = 0, PlanMaxY = 0;

@@ -1,7 +1,17 @@
 #include "programs/timberdiaphragm/app/main_window.h"
 
 #include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
+#include "programs/timberdiaphragm/input/panel/board_manager.h"
+#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "programs/timberdiaphragm/input/design_options_dialog.h"
+#include "programs/timberdiaphragm/input/load_dialog.h"
+#include "programs/timberdiaphragm/input/rib_dialog.h"
+#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/input/site_dialog.h"
+#include "programs/timberdiaphragm/input/wall_dialog.h"
+#include "programs/timberdiaphragm/input/wind_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -12,6 +22,7 @@
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/colors.h"
+#include "platform/core/context.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
@@ -333,6 +344,13 @@ void Form1::showDialog(platform::Form* dialog)
     dialog_ = dialog;
 }
 
+void Form1::openInputDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog->showModeless(this);
+    showDialog(dialog);
+}
+
 void Form1::standIn(const QString& caption, std::function<void()> onReturn)
 {
     showDialog(new StandInDialog(caption, this, std::move(onReturn)));
@@ -340,38 +358,62 @@ void Form1::standIn(const QString& caption, std::function<void()> onReturn)
 
 void Form1::ComInfo2_Click()
 {
-    standIn(captions::Form10);
+    openInputDialog(new Form10());
 }
 
 void Form1::Command5_Click()
 {
-    standIn(captions::Form2);
+    openInputDialog(new Form2(state_.model));
 }
 
 void Form1::Command1_Click()
 {
-    standIn(captions::Form4);
+    auto* d = new Form4(state_.model, state_.Boards, [this](Form4& sheathing) {
+        Form99::Hooks hooks;
+        hooks.deleted = [&sheathing](int number) { sheathing.BoardDeleted(number); };
+        hooks.closed = [&sheathing] { sheathing.RefillBoardLists(); };
+        auto* manager = new Form99(state_.Boards, platform::Context::instance().programFolder(), std::move(hooks));
+        manager->setDeleteOnUnload(true);
+        manager->showModeless(&sheathing);
+    });
+    openInputDialog(d);
 }
 
 void Form1::Command2_Click()
 {
-    standIn(captions::Form5, [this] { Zuweisen(); });
+    openInputDialog(new Form5(fastenerSetupFromModel(state_.model, [this] { Zuweisen(); })));
 }
 
 void Form1::Command4_Click()
 {
-    standIn(captions::Form9);
+    Form9::Hooks hooks;
+    hooks.openAutomaticWind = [this](Form9& loads) {
+        auto* wind = new Form11(state_.model, loads,
+                                [this](Form11& w) {
+                                    auto* site = new Form24(state_.SiteTable, state_.model, w);
+                                    site->setDeleteOnUnload(true);
+                                    site->showModeless(&w);
+                                });
+        wind->setDeleteOnUnload(true);
+        wind->showModeless(&loads);
+    };
+    hooks.openLoadGraphic = [this](Form9& loads) {
+        auto* graphic = new Form7(state_.model);
+        graphic->setDeleteOnUnload(true);
+        graphic->showModeless(&loads);
+    };
+    openInputDialog(new Form9(state_.model, std::move(hooks)));
 }
 
 void Form1::Command6_Click()
 {
-    standIn(captions::Form12, [this] { Zuweisen(); });
+    openInputDialog(new Form12(state_.model, [this] { Zuweisen(); }));
 }
 
 void Form1::Command3_Click()
 {
     Zuweisen();
-    standIn(captions::Form18, [this] { Zeichnen1(); });
+    openInputDialog(new Form18(state_.model, {[this] { Zuweisen(); }, [this] { Zeichnen1(); }}));
 }
 
 // --- calculation ---------------------------------------------------------------

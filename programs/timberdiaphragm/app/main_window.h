@@ -133,6 +133,8 @@ private:
     bool calculate();
     void showDialog(platform::Form* dialog);
     void standIn(const QString& caption, std::function<void()> onReturn = {});
+    // Shows an input dialog without waiting; it deletes itself when unloaded.
+    void openInputDialog(platform::Form* dialog);
 
     DiaphragmState& state_;
     QPointer<platform::Form> dialog_;

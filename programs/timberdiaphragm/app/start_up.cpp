@@ -8,6 +8,7 @@
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"
 #include "common/ui/suite_host.h"
+#include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -61,7 +62,7 @@ void Form1::readStartFiles()
     site.SiteAltitude = d.DefaultSiteAltitude;
     site.ReferenceHeight = d.DefaultBuildingHeight;
 
-    LoadBoardTable(state_);
+    LoadBoardTable(state_.Boards, platform::Context::instance().programFolder());
 
     state_.SiteTable.clear();
     common::readPlaceListFile(common::SettingsFiles::path(common::kPlaceFileName), state_.SiteTable);

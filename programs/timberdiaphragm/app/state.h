@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/input/panel/board_table.h"
 
 #include "common/core/array.h"
 #include "common/core/place_list.h"
@@ -27,7 +28,7 @@ struct DiaphragmState {
     std::int16_t SiteSearchHitCount = 0;
 
     // The user sheathing materials of "Plattenwerte.dat".
-    int BoardCount = 0;
+    BoardTable Boards;
 
     common::Array<QString, 1> MessageList;
     int MessageCount = 0;

@@ -28,6 +28,9 @@ void PrepareCalculationInput(DiaphragmState& s, double bx, double by)
     }
     m.Sheathing1ThicknessValue = m.Sheathing1Thickness.num();
     m.Sheathing2ThicknessValue = m.Sheathing2Thickness;
+    // Only the coefficients are refreshed; the wind line loads stay as stored.
+    if (m.AutomaticWindLoads)
+        m.Wind = GenerateWindLoads(m.BuildingHeight, m.bx(), m.DiaphragmHeight);
 }
 
 void CheckConstructionRules(DiaphragmState& s)
@@ -39,11 +42,6 @@ void CheckConstructionRules(DiaphragmState& s)
 void RunCalculation(DiaphragmState& s)
 {
     s.AllChecksPassed = true;
-}
-
-void LoadBoardTable(DiaphragmState& s)
-{
-    s.BoardCount = 0;
 }
 
 StandInDialog::StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn)

@@ -1,9 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the input dialogs of ribs,
-// sheathing, fasteners, design options, walls and loads, the
-// boundary-conditions sheet, the user sheathing materials, the construction
-// rules, the calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the construction rules, the
+// calculation, the print dialog and the result view.
 
 #include "programs/timberdiaphragm/app/state.h"
 
@@ -22,8 +20,6 @@ void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
 void CheckConstructionRules(DiaphragmState& s);
 // Every check holds.
 void RunCalculation(DiaphragmState& s);
-// "Plattenwerte.dat" is not read yet: no user materials.
-void LoadBoardTable(DiaphragmState& s);
 
 // A dialog not built yet: its caption and "Zurück", which runs the dialog's
 // follow-up and closes it. It keeps its opener disabled while it is shown.
@@ -41,11 +37,11 @@ private:
 
 // The captions of the dialogs the main window opens.
 namespace captions {
-inline const QString Form2 = QStringLiteral("   Rippen und Gurte");
-inline const QString Form4 = QStringLiteral("   Beplankung");
-inline const QString Form5 = QStringLiteral("   Verbindungsmittel");
-inline const QString Form12 = QStringLiteral("   Bemessungs- / Berechnungsoptionen");
-inline const QString Form10 = QStringLiteral("   Randbedingungen / Berechnungsgrundlagen");
+inline const QString Form2 = QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen / Gurte");
+inline const QString Form4 = QStringLiteral("  Eingabe der Beplankung");
+inline const QString Form5 = QStringLiteral("  Eingabe der Verbindungsmittel");
+inline const QString Form12 = QStringLiteral("  Bemessungsparameter");
+inline const QString Form10 = QStringLiteral("  Randbedingungen / Berechnungsgrundlagen");
 inline const QString Form18 = QStringLiteral("   Eingabe der Wandscheiben");
 inline const QString Form9 = QStringLiteral("  Eingabe der Belastung");
 inline const QString Form6 = QStringLiteral("   Drucken ");

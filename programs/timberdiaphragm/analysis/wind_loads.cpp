@@ -1,0 +1,116 @@
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
+
+#include "programs/timberdiaphragm/analysis/model.h"
+
+#include <cmath>
+
+namespace timberdiaphragm {
+
+double zoneReferencePressure(int windZone)
+{
+    static constexpr double qref[9] = {0, 0.32, 0.39, 0.39, 0.47, 0.47, 0.56, 0.56, 0.56};
+    return windZone >= 1 && windZone <= 8 ? qref[windZone] : 0.0;
+}
+
+namespace {
+
+double profile(int category, double qref, double z)
+{
+    const double r = z / 10;
+    if (category == 1)
+        return z <= 50 ? 1.7 * qref * std::pow(r, 0.37) : 2.1 * qref * std::pow(r, 0.24);
+    if (category == 2)
+        return z <= 50 ? 2.3 * qref * std::pow(r, 0.27) : 2.6 * qref * std::pow(r, 0.19);
+    return 2.6 * qref * std::pow(r, 0.19);
+}
+
+double simplified(int zone, double z)
+{
+    static constexpr double table[9][3] = {{0, 0, 0},          {0.50, 0.65, 0.75}, {0.65, 0.80, 0.90},
+                                           {0.85, 1.00, 1.10}, {0.80, 0.95, 1.10}, {1.05, 1.20, 1.30},
+                                           {0.95, 1.15, 1.30}, {1.25, 1.40, 1.55}, {1.40, 1.40, 1.40}};
+    if (zone < 1 || zone > 8)
+        return 0;
+    const int band = z <= 10 ? 0 : (z <= 18 ? 1 : 2);
+    return table[zone][band];
+}
+
+} // namespace
+
+VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrainCategory, double z,
+                                      float previousZoneQref)
+{
+    VelocityPressure v;
+    v.zoneQref = windZone >= 1 && windZone <= 8 ? float(zoneReferencePressure(windZone)) : previousZoneQref;
+    if (siteAltitude > 800)
+        v.zoneQref = float(v.zoneQref * (siteAltitude / 1000.0 + 0.2));
+    double q;
+    if (z > 25 || (z > 10 && windZone == 8))
+        q = profile(terrainCategory, v.zoneQref, z);
+    else
+        q = simplified(windZone, z);
+    // Half to even on the hundredths, as the whole-number conversion does.
+    v.unrounded = q;
+    v.q = std::nearbyint(q * 100) / 100;
+    return v;
+}
+
+void CalcVelocityPressure(Model& m)
+{
+    const VelocityPressure v = CalcVelocityPressure(int(m.WindZone.num()), m.SiteAltitude, int(m.TerrainCategory.num()),
+                                                    m.ReferenceHeight, m.ZoneVelocityPressure);
+    m.ZoneVelocityPressure = v.zoneQref;
+    m.WindVelocityPressure = common::Cell(v.q);
+}
+
+namespace {
+
+void coefficients(const WindCoefficients& c, float r, float& d, float& e)
+{
+    const auto& t = c.CpeTable;
+    if (r >= 5) {
+        d = t[1][7];
+        e = t[1][9];
+    } else if (r == 1) {
+        d = t[2][7];
+        e = t[2][9];
+    } else if (r <= 0.25f) {
+        d = t[3][7];
+        e = t[3][9];
+    } else if (r > 1) {
+        d = float(t[1][7] + (5 - r) * (t[2][7] - t[1][7]) / 4);
+        e = float(t[1][9] + (5 - r) * (t[2][9] - t[1][9]) / 4);
+    } else {
+        d = float(t[2][7] + (1 - r) * (t[3][7] - t[2][7]) / 0.75);
+        e = float(t[2][9] + (1 - r) * (t[3][9] - t[2][9]) / 0.75);
+    }
+    e = std::fabs(e);
+}
+
+} // namespace
+
+WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by)
+{
+    WindCoefficients c;
+    c.CpeTable[1] = {0, -1.4f, -1.7f, -0.8f, -1.1f, -0.5f, -0.7f, 0.8f, 1.0f, -0.5f, -0.7f};
+    c.CpeTable[2] = {0, -1.2f, -1.4f, -0.8f, -1.1f, -0.5f, -0.5f, 0.8f, 1.0f, -0.5f, -0.5f};
+    c.CpeTable[3] = {0, -1.2f, -1.4f, -0.8f, -1.1f, -0.5f, -0.5f, 0.7f, 1.0f, -0.3f, -0.5f};
+    // The main window keeps bx and by at 0.5 m and more; a zero is skipped.
+    if (by > 0)
+        coefficients(c, buildingHeight / by, c.CpeZoneD0, c.CpeZoneE0);
+    if (bx > 0)
+        coefficients(c, float(buildingHeight / bx), c.CpeZoneD90, c.CpeZoneE90);
+    return c;
+}
+
+WindLineLoads automaticWindLineLoads(const WindCoefficients& c, double q, double hx, double hy, double wx, double wy)
+{
+    WindLineLoads w;
+    w.pressureX = hx * (c.CpeZoneD90 * q) + wx;
+    w.suctionX = hx * (c.CpeZoneE90 * q);
+    w.pressureY = hy * (c.CpeZoneD0 * q) + wy;
+    w.suctionY = hy * (c.CpeZoneE0 * q);
+    return w;
+}
+
+} // namespace timberdiaphragm

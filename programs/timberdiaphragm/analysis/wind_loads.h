@@ -1,0 +1,43 @@
+#pragma once
+
+// Velocity pressure from wind zone, altitude, terrain and height (DIN
+// 1055-4), the external pressure coefficients of the walls and the four
+// automatic wind line loads on the diaphragm edges.
+
+#include <array>
+#include <cstdint>
+
+namespace timberdiaphragm {
+
+struct Model;
+
+// qref [kN/m²] of wind zone code 1..8; 0 outside.
+double zoneReferencePressure(int windZone);
+
+struct VelocityPressure {
+    float zoneQref = 0; // qref after the raise for high sites
+    double q = 0;       // rounded to 0.01
+    double unrounded = 0;
+};
+// zoneQref is what the zone left unchanged when the code lies outside 1..8.
+VelocityPressure CalcVelocityPressure(int windZone, int siteAltitude, int terrainCategory, double z,
+                                      float previousZoneQref);
+// The same over the model: writes ZoneVelocityPressure and WindVelocityPressure.
+void CalcVelocityPressure(Model& m);
+
+struct WindCoefficients {
+    // Rows h/d class 1..3 (index 0 unused), columns 1..10: A, B, C, D, E with
+    // cpe,10 and cpe,1 each (index 0 unused).
+    std::array<std::array<float, 11>, 4> CpeTable{};
+    float CpeZoneD0 = 0, CpeZoneE0 = 0, CpeZoneD90 = 0, CpeZoneE90 = 0;
+};
+// 0°: d = by, 90°: d = bx; zone E as its magnitude.
+WindCoefficients GenerateWindLoads(float buildingHeight, double bx, float by);
+
+struct WindLineLoads {
+    double pressureX = 0, suctionX = 0, pressureY = 0, suctionY = 0;
+};
+// The additional loads go to the pressure side only.
+WindLineLoads automaticWindLineLoads(const WindCoefficients& c, double q, double hx, double hy, double wx, double wy);
+
+} // namespace timberdiaphragm

@@ -1,0 +1,88 @@
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+using namespace timberdiaphragm;
+
+namespace {
+
+struct QCase {
+    const char* what;
+    int zone, altitude, category;
+    double z;
+    double qref, q;
+};
+
+class VelocityPressureByHand : public ::testing::TestWithParam<QCase> {};
+
+TEST_P(VelocityPressureByHand, MatchesTheHandValue)
+{
+    const QCase& c = GetParam();
+    const VelocityPressure v = CalcVelocityPressure(c.zone, c.altitude, c.category, c.z, 0.32f);
+    EXPECT_NEAR(v.zoneQref, c.qref, 1e-6) << c.what;
+    EXPECT_DOUBLE_EQ(v.q, c.q) << c.what;
+}
+
+// Table values and height profiles of DIN 1055-4 worked by hand.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VelocityPressureByHand,
+    ::testing::Values(QCase{"zone 1, z 8", 1, 300, 1, 8, 0.32, 0.50}, QCase{"zone 1, z 10", 1, 300, 1, 10, 0.32, 0.50},
+                      QCase{"zone 1, z 10,5", 1, 300, 1, 10.5, 0.32, 0.65},
+                      QCase{"zone 1, z 25", 1, 300, 1, 25, 0.32, 0.75},
+                      // 1,7 * 0,32 * 3^0,37 = 0,8168
+                      QCase{"zone 1, cat 1, z 30", 1, 300, 1, 30, 0.32, 0.82},
+                      // qref 0,47 * (1000/1000 + 0,2) = 0,564; 1,7 * 0,564 * 4^0,37 = 1,6012
+                      QCase{"zone 4 at 1000 m, z 40", 4, 1000, 1, 40, 0.564, 1.60},
+                      QCase{"zone 4 at 1000 m, z 12 by table", 4, 1000, 1, 12, 0.564, 0.95},
+                      // 2,6 * 0,56 * 6^0,19 = 2,0465
+                      QCase{"zone 7, cat 2, z 60", 7, 300, 2, 60, 0.56, 2.05},
+                      QCase{"zone 8, z 10", 8, 300, 1, 10, 0.56, 1.40},
+                      // 1,7 * 0,56 * 1,2^0,37 = 1,0182
+                      QCase{"zone 8, cat 1, z 12", 8, 300, 1, 12, 0.56, 1.02},
+                      QCase{"zone 0 gives no pressure", 0, 300, 1, 8, 0.32, 0.0}));
+
+struct CpeCase {
+    float h;
+    double bx;
+    float by;
+    double d0, e0, d90, e90;
+};
+
+class PressureCoefficients : public ::testing::TestWithParam<CpeCase> {};
+
+TEST_P(PressureCoefficients, InterpolatedBetweenTheHdClasses)
+{
+    const CpeCase& c = GetParam();
+    const WindCoefficients w = GenerateWindLoads(c.h, c.bx, c.by);
+    EXPECT_NEAR(w.CpeZoneD0, c.d0, 1e-4);
+    EXPECT_NEAR(w.CpeZoneE0, c.e0, 1e-4);
+    EXPECT_NEAR(w.CpeZoneD90, c.d90, 1e-4);
+    EXPECT_NEAR(w.CpeZoneE90, c.e90, 1e-4);
+}
+
+// h/d = 5, 1, 0,25, 0,5 and 2,5: D 0,8 / |E| 0,5 from h/d 1 up, 0,7 / 0,3 at
+// 0,25 and below; at 0,5: 0,8 - 0,5 * 0,1 / 0,75 = 0,7333, 0,5 - 0,5 * 0,2 / 0,75 = 0,3667.
+INSTANTIATE_TEST_SUITE_P(Cases, PressureCoefficients,
+                         ::testing::Values(CpeCase{10, 10, 2, 0.8, 0.5, 0.8, 0.5}, CpeCase{5, 20, 20, 0.7, 0.3, 0.7, 0.3},
+                                           CpeCase{10, 20, 4, 0.8, 0.5, 0.73333, 0.36667}));
+
+TEST(AutomaticWindLoads, LineLoadsOfASmallHall)
+{
+    // h 8, bx 12, by 10: h/bx = 0,6667 gives D 0,75556, |E| 0,41111; h/by = 0,8
+    // gives D 0,77333, |E| 0,44667; times q 0,65 and the influence height 3.
+    const WindCoefficients c = GenerateWindLoads(8, 12, 10);
+    const WindLineLoads w = automaticWindLineLoads(c, 0.65, 3, 3, 0, 0);
+    EXPECT_NEAR(w.pressureX, 1.4733, 1e-4);
+    EXPECT_NEAR(w.suctionX, 0.8017, 1e-4);
+    EXPECT_NEAR(w.pressureY, 1.5080, 1e-4);
+    EXPECT_NEAR(w.suctionY, 0.8710, 1e-4);
+    // The additional load joins the pressure side only.
+    const WindLineLoads extra = automaticWindLineLoads(c, 0.65, 3, 3, 2, 1);
+    EXPECT_NEAR(extra.pressureX - w.pressureX, 2, 1e-9);
+    EXPECT_NEAR(extra.pressureY - w.pressureY, 1, 1e-9);
+    EXPECT_DOUBLE_EQ(extra.suctionX, w.suctionX);
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "programs/timberdiaphragm/input/panel/board_manager.h"
+#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "platform/ui/controls.h"
+
+#include <QLineEdit>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+class BoardManager : public DiaphragmWindow {
+protected:
+    void beforeLoad() override
+    {
+        for (const char* name : {"Platte A", "Platte B", "Platte C"}) {
+            SheathingMaterialRecord r;
+            r[1] = common::Cell(QString::fromLatin1(name));
+            r[SheathingMaterialRecord::BoardFvk] = common::Cell(6.8);
+            r[SheathingMaterialRecord::BoardFhRule] = common::Cell(5);
+            boards.boards.push_back(r);
+        }
+        boards.BoardCount = 3;
+        writeAll(file(BoardFileName), boardTableBytes(boards));
+    }
+
+    Form99* openManager()
+    {
+        form->Command1->click();
+        settle();
+        sheathing = dynamic_cast<Form4*>(form->openDialog());
+        EXPECT_NE(sheathing, nullptr);
+        if (!sheathing)
+            return nullptr;
+        sheathing->ComProfile->click();
+        settle();
+        auto* m = openWindow<Form99>();
+        EXPECT_NE(m, nullptr);
+        return m;
+    }
+
+    BoardTable boards;
+    Form4* sheathing = nullptr;
+};
+
+TEST_F(BoardManager, DeletingShiftsTheChosenBoardsAndReportsOneInUse)
+{
+    ASSERT_EQ(state.Boards.BoardCount, 3);
+    state.model.Sheathing1Material = common::Cell(13);
+    state.model.Sheathing1BoardIndex = common::Cell(3);
+    state.model.Sheathing2BoardIndex = 1;
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FALSE(sheathing->isEnabled());
+    EXPECT_EQ(m->Combo1->ListCount(), 3);
+    EXPECT_FALSE(m->Textbox1->isEnabled());
+
+    // Board 1 goes: layer 1's board 3 becomes 2; layer 2 named board 1 but
+    // does not use a user board, so only its number is cleared.
+    m->Combo1->setListIndex(0);
+    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    m->Command2[1]->click();
+    settle();
+    EXPECT_EQ(state.Boards.BoardCount, 2);
+    EXPECT_EQ(state.Boards.at(1).name(), QStringLiteral("Platte B"));
+    EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 2);
+    EXPECT_EQ(state.model.Sheathing2BoardIndex, 0);
+
+    // Board 2 (Platte C) is in use by layer 1.
+    m->Combo1->setListIndex(1);
+    messages.expectExactly(QStringLiteral("Soll das Material wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    messages.expect(QStringLiteral("Das gelöschte Material war für Beplankung 1 gewählt!"));
+    m->Command2[1]->click();
+    settle();
+    EXPECT_EQ(state.Boards.BoardCount, 1);
+    EXPECT_EQ(state.model.Sheathing1BoardIndex.num(), 0);
+
+    messages.expectExactly(QStringLiteral("Mindestens ein Material muss in der Liste erhalten bleiben!"),
+                           QStringLiteral("Hinweis"));
+    m->Command2[1]->click();
+    settle();
+    EXPECT_EQ(state.Boards.BoardCount, 1);
+    m->Command1->click();
+    settle();
+    EXPECT_TRUE(sheathing->isEnabled());
+    EXPECT_EQ(fileLines(readAll(file(BoardFileName))).size(), 31);
+    sheathing->Command1->click();
+    settle();
+}
+
+TEST_F(BoardManager, NewBoardStartsFromDefaultsAndListsKeepTheirChoice)
+{
+    state.model.Sheathing1BoardIndex = common::Cell(2);
+    Form99* m = openManager();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(sheathing->Combo1->ListIndex(), 1);
+    m->Command2[2]->click();
+    EXPECT_TRUE(m->Textbox1->isEnabled());
+    EXPECT_TRUE(m->Option1[1]->Value());
+    EXPECT_FALSE(m->TextBox2[17]->inputenabled());
+    m->Option1[4]->setValue(true);
+    EXPECT_TRUE(m->TextBox2[17]->inputenabled());
+    m->Option1[1]->setValue(true);
+    m->Command3->click();
+    settle();
+    ASSERT_EQ(state.Boards.BoardCount, 4);
+    const SheathingMaterialRecord& r = state.Boards.at(4);
+    EXPECT_EQ(r.name(), QString());
+    EXPECT_EQ(r[SheathingMaterialRecord::BoardFhRule].num(), 2);
+    for (int f : {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 20, 21, 22})
+        EXPECT_EQ(r[f].num(), 1) << f;
+    EXPECT_TRUE(r[23].isEmpty());
+    // The list shows material 1 again.
+    EXPECT_EQ(m->CurrentMaterial, 1);
+    EXPECT_EQ(m->Textbox1->text(), QStringLiteral("Platte A"));
+
+    m->Command1->click();
+    settle();
+    EXPECT_EQ(sheathing->Combo1->ListCount(), 4);
+    EXPECT_EQ(sheathing->Combo1->ListIndex(), 1);
+    BoardTable reread;
+    LoadBoardTable(reread, platform::test::testProgramFolder());
+    EXPECT_EQ(reread.BoardCount, 4);
+    sheathing->Command1->click();
+    settle();
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "platform/ui/controls.h"
+
+#include <QGroupBox>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+class FastenerDialog : public DiaphragmWindow {
+protected:
+    Form5* open()
+    {
+        form->Command2->click();
+        settle();
+        auto* d = dynamic_cast<Form5*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+
+    static int nailRow(const QString& name)
+    {
+        const auto& sizes = StandardNailSizes();
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i].name == name)
+                return int(i);
+        return -1;
+    }
+};
+
+TEST_F(FastenerDialog, NailSizeFillsReadOnlyFieldsAndIsStoredOnlyOnCommit)
+{
+    state.model.NailSize1 = 1;
+    Form5* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(d->Frame[0]->title(), QStringLiteral("Verbindungsmittel Beplankung 1 (OSB/3)"));
+    EXPECT_TRUE(d->Frame[1]->isHidden());
+    d->TypeBox[0]->setListIndex(0);
+    const int row = nailRow(QStringLiteral("2,7x50"));
+    ASSERT_GE(row, 0);
+    d->NailBox[0]->setListIndex(row);
+    EXPECT_DOUBLE_EQ(d->dBox(1)->value(), 2.7);
+    EXPECT_DOUBLE_EQ(d->lBox(1)->value(), 50);
+    EXPECT_DOUBLE_EQ(d->dkBox(1)->value(), 6.1);
+    EXPECT_DOUBLE_EQ(d->fukBox(1)->value(), 600);
+    for (auto* b : {d->dBox(1), d->lBox(1), d->dkBox(1), d->fukBox(1)})
+        EXPECT_TRUE(b->locked());
+    EXPECT_FALSE(d->lgBox(1)->inputenabled());
+    EXPECT_EQ(state.model.NailSize1, 1);
+
+    // "Sondernägel" keeps the values and opens them.
+    d->TypeBox[0]->setListIndex(1);
+    EXPECT_DOUBLE_EQ(d->dBox(1)->value(), 2.7);
+    EXPECT_FALSE(d->dBox(1)->locked());
+    EXPECT_TRUE(d->ClassBox[0]->isEnabled());
+    d->TypeBox[0]->setListIndex(0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_EQ(state.model.NailSize1, row + 1);
+    EXPECT_DOUBLE_EQ(state.model.FastenerDiameter1, 2.7);
+    EXPECT_DOUBLE_EQ(state.model.HeadDiameter1, 6.1);
+}
+
+TEST_F(FastenerDialog, RefusedCommitStoresNothing)
+{
+    state.model.Sheathing1Material = common::Cell(3);
+    Form5* d = open();
+    ASSERT_NE(d, nullptr);
+    d->TypeBox[0]->setListIndex(5); // drywall screws
+    d->dBox(1)->setValue(3.9);
+    d->lBox(1)->setValue(40);
+    messages.expectExactly(
+        QStringLiteral("Beplankung 1: Durchmesser der Schnellbauschrauben muss >= 4 mm sein! Bitte ändern!"),
+        QStringLiteral("Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.FastenerType1, 1);
+    EXPECT_DOUBLE_EQ(state.model.FastenerDiameter1, 2.7);
+}
+
+TEST_F(FastenerDialog, ChooserOffersTheSizesOfTheTypeAndWritesThem)
+{
+    state.model.SingleSheathing = false;
+    Form5* d = open();
+    ASSERT_NE(d, nullptr);
+    d->TypeBox[1]->setListIndex(3); // Schrauben DIN 7997
+    d->InfoButton[1]->click();
+    settle();
+    Form16* c = d->chooser();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    for (int i = 0; i < 71; ++i)
+        EXPECT_EQ(c->Command1[std::size_t(i)]->isEnabled(), i >= 16 && i <= 36) << i;
+    EXPECT_EQ(c->Command1[18]->text(), QStringLiteral("4,0x60"));
+    c->Command1[18]->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_DOUBLE_EQ(d->dBox(2)->value(), 4.0);
+    EXPECT_DOUBLE_EQ(d->lBox(2)->value(), 60);
+    EXPECT_DOUBLE_EQ(d->dkBox(2)->value(), 8.0);
+    d->Command1->click();
+    settle();
+}
+
+TEST(CommonFastenerTable, CaptionsAndExactSizes)
+{
+    const auto& t = CommonFastenerTable();
+    const struct {
+        int index;
+        const char* caption;
+        int type;
+        double d, l, dk;
+    } rows[] = {{0, "4,0x40", 2, 4.0, 40, 8.0},    {10, "1,53x63", 3, 1.53, 63, 1.53}, {11, "1,83x38", 3, 1.83, 38, 1.83},
+                {18, "4,0x60", 4, 4.0, 60, 8.0},   {39, "4,0x60", 5, 4.0, 60, 6.0},    {57, "5,0x100", 5, 5.0, 100, 10.0},
+                {60, "4,3x45", 6, 4.3, 45, 8.0},   {63, "5,1x55", 6, 5.1, 55, 9.0},    {66, "1,2x32", 8, 1.2, 32, 1.2},
+                {68, "2,2x50", 7, 2.2, 50, 5.0},   {70, "2,8x50", 7, 2.8, 50, 7.0}};
+    for (const auto& r : rows) {
+        const CommonFastenerSize& s = t[std::size_t(r.index)];
+        EXPECT_EQ(s.caption, QString::fromLatin1(r.caption)) << r.index;
+        EXPECT_EQ(s.type, r.type) << r.index;
+        // Exact decimals, so that the length and diameter rules see 2.2, not 2.2000000476.
+        EXPECT_EQ(s.d, r.d) << r.index;
+        EXPECT_EQ(s.l, r.l) << r.index;
+        EXPECT_EQ(s.dk, r.dk) << r.index;
+    }
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+#include "programs/timberdiaphragm/input/load_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/controls.h"
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+using common::Cell;
+
+namespace {
+
+class LoadDialog : public DiaphragmWindow {
+protected:
+    Form9* open()
+    {
+        form->Command4->click();
+        settle();
+        auto* d = dynamic_cast<Form9*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+};
+
+TEST_F(LoadDialog, PointLoadBeyondThePlanIsRefusedAndCancelRestores)
+{
+    // bx 12, by 10.
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    d->Option1[1]->setValue(true);
+    EXPECT_TRUE(d->Textbox1[0]->inputenabled());
+    EXPECT_FALSE(d->Command3->isEnabled());
+    d->Textbox1[0]->setValue(2.5);
+    d->Com1[0]->click();
+    d->Com1[0]->click();
+    // The new row: direction 1, pressure, 10 kN at the origin.
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(3)).num(), 10);
+    d->Tabelle1->setValue(Cell(2), Cell(4), Cell(10.5));
+    messages.expectExactly(
+        QStringLiteral("Bei Einzellast Nr.2 ist der Abstand vom Nullpunkt zu groß, bitte korrigieren!"),
+        QStringLiteral("Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(state.model.LoadCount, 2);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(state.model.LoadCount, 0);
+    EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 0);
+}
+
+TEST_F(LoadDialog, CommitStoresLoadsAndValues)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->Com1[0]->click();
+    d->Tabelle1->setValue(Cell(1), Cell(1), Cell(2.0));
+    d->Tabelle1->setValue(Cell(1), Cell(4), Cell(12.0));
+    d->Textbox1[1]->setValue(0.8);
+    d->Textbox1[7]->setValue(2.0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    ASSERT_EQ(state.model.LoadCount, 1);
+    EXPECT_FLOAT_EQ(state.model.LoadTable(1, 1), 2);
+    EXPECT_FLOAT_EQ(state.model.LoadTable(1, 4), 12);
+    EXPECT_FALSE(state.model.AutomaticWindLoads);
+    EXPECT_DOUBLE_EQ(state.model.WindSuctionX.num(), 0.8);
+    EXPECT_FLOAT_EQ(state.model.AreaLoadQ, 2);
+}
+
+} // namespace
+
+#include "programs/timberdiaphragm/input/wind_dialog.h"
+
+namespace {
+
+TEST_F(LoadDialog, AutomaticWindWritesTheLineLoadsIntoTheLoadDialog)
+{
+    // h 8, bx 12, by 10, zone 1 at 300 m, z 10,5 gives q 0,65; hx = hy = 3.
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.SiteAltitude = 300;
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    w->Textbox1[5]->setValue(10.5);
+    w->Textbox1[6]->setValue(8);
+    w->Textbox1[0]->setValue(3);
+    w->Textbox1[1]->setValue(3);
+    w->Textbox1[2]->setValue(0);
+    w->Textbox1[3]->setValue(0);
+    w->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_DOUBLE_EQ(state.model.WindVelocityPressure.num(), 0.65);
+    EXPECT_NEAR(d->Textbox1[0]->value(), 1.4733, 1e-4);
+    EXPECT_NEAR(d->Textbox1[1]->value(), 0.8017, 1e-4);
+    EXPECT_NEAR(d->Textbox1[2]->value(), 1.5080, 1e-4);
+    EXPECT_NEAR(d->Textbox1[3]->value(), 0.8710, 1e-4);
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(state.model.AutomaticWindLoads);
+    EXPECT_NEAR(state.model.WindPressureX.num(), 1.4733, 1e-4);
+}
+
+} // namespace
+
+#include "programs/timberdiaphragm/graphics/load_graphic_window.h"
+
+namespace {
+
+TEST_F(LoadDialog, GraphicButtonShowsThePlanLoadGraphicOverTheDisabledDialog)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    form->Zuweisen();
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->Textbox1[0]->setValue(2);
+    d->Command2->click();
+    settle();
+    auto* g = openWindow<Form7>();
+    ASSERT_NE(g, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    EXPECT_DOUBLE_EQ(state.model.WindPressureX.num(), 2);
+    g->Combo1->setListIndex(1);
+    EXPECT_EQ(g->LoadDirection, 2);
+    g->ComEnde->click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Command1->click();
+    settle();
+}
+
+} // namespace
+
+#include "programs/timberdiaphragm/input/site_dialog.h"
+
+#include <QLineEdit>
+
+namespace {
+
+common::PlaceRecord place(const char* plz, const char* name, const char* altitude, const char* zone)
+{
+    common::PlaceRecord r;
+    r.fields[1] = common::Cell(QString::fromLatin1(plz));
+    r.fields[2] = common::Cell(QString::fromUtf8(name));
+    r.fields[7] = QString::fromLatin1(altitude).isEmpty() ? common::Cell() : common::Cell(QString::fromLatin1(altitude).toDouble());
+    r.fields[9] = QString::fromLatin1(zone).isEmpty() ? common::Cell() : common::Cell(QString::fromLatin1(zone).toDouble());
+    return r;
+}
+
+TEST(SiteSearch, PrefixHitsAndExactChoice)
+{
+    std::vector<common::PlaceRecord> sites = {place("01067", "Dresden", "113", "2"), place("10115", "Berg", "300", "1"),
+                                              place("20095", "Bergen", "20", "3"), place("30159", "Berg", "50", "1")};
+    EXPECT_EQ(siteSearchHits(sites, QStringLiteral("Berg"), true), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("Berge"), true), 3);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("Berg"), true), 2);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("berg"), true), 0);
+    EXPECT_EQ(siteSearchChoice(sites, QStringLiteral("20"), false), 3);
+}
+
+TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
+{
+    state.SiteTable = {place("01067", "Dresden", "113", "2"), place("83471", "Berchtesgaden", "572", "")};
+    state.SiteCount = 2;
+    state.model.SiteName = QStringLiteral("Dresden");
+    state.model.SiteAltitude = 900;
+    state.model.WindZone = common::Cell::int16(1);
+    state.model.TerrainCategory = common::Cell::int16(1);
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Textbox1[5]->setValue(30);
+    w->Command3->click();
+    settle();
+    auto* s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Combo1->Text(), QStringLiteral("Dresden"));
+    EXPECT_EQ(s->Text1[6]->text(), QStringLiteral("900"));
+    EXPECT_EQ(s->Text1[8]->text(), QStringLiteral("2"));
+    // Zone 2 at 900 m: qref 0,39 * 1,1 = 0,429; z 30: 1,7 * 0,429 * 3^0,37 = 1,0951, unrounded.
+    s->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    EXPECT_EQ(state.model.SiteAltitude, 900);
+    EXPECT_NEAR(w->Textbox1[4]->value(), 1.0951, 1e-4);
+
+    // The second place has no zone in the list: the zone stays 2.
+    w->Command3->click();
+    settle();
+    s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    s->Combo1->setListIndex(1);
+    s->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.SiteName, QStringLiteral("Berchtesgaden"));
+    EXPECT_EQ(state.model.SiteAltitude, 572);
+    EXPECT_EQ(state.model.WindZone.num(), 2);
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+class SheathingDialog : public DiaphragmWindow {
+protected:
+    Form4* open()
+    {
+        form->Command1->click();
+        settle();
+        auto* d = dynamic_cast<Form4*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+};
+
+TEST_F(SheathingDialog, ShowsTheModelInMetresAndHidesLayerTwoForOneLayer)
+{
+    state.model.Sheathing1PanelWidth = 1250;
+    state.model.Sheathing2PanelLength = 3000;
+    state.model.Sheathing2Material = 7;
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_DOUBLE_EQ(d->Textbox1[1]->value(), 1.25);
+    EXPECT_DOUBLE_EQ(d->Textbox1[5]->value(), 3.0);
+    EXPECT_EQ(d->Materialbox2->ListIndex(), 6);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_TRUE(d->Frame2->isHidden());
+    d->Option1[1]->setValue(true);
+    EXPECT_FALSE(d->Frame2->isHidden());
+    // Only "freies Material" opens the user-board list.
+    EXPECT_FALSE(d->Combo1->isEnabled());
+    d->MaterialBox->setListIndex(12);
+    EXPECT_TRUE(d->Combo1->isEnabled());
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(state.model.Sheathing1Material.num(), 1);
+}
+
+TEST_F(SheathingDialog, RefusedCommitStoresNothingAndAcceptedOneStoresMillimetres)
+{
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[1]->setValue(true);
+    d->MaterialBox->setListIndex(0);  // OSB/3
+    d->Materialbox2->setListIndex(6); // Fermacell
+    d->Textbox1[0]->setValue(11.9);
+    d->Textbox1[3]->setValue(0.625);
+    messages.expectExactly(QStringLiteral("Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der "
+                                          "Beplankung 1 und der Dicke t1<12mm unzulässig! Bitte ändern!"),
+                           QStringLiteral(" Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_TRUE(state.model.SingleSheathing);
+    EXPECT_EQ(state.model.Sheathing2Material, 1);
+
+    d->Textbox1[0]->setValue(12.0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_FALSE(state.model.SingleSheathing);
+    EXPECT_EQ(state.model.Sheathing2Material, 7);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing1Thickness.num(), 12.0);
+    EXPECT_DOUBLE_EQ(state.model.Sheathing2PanelWidth, 625);
+}
+
+TEST_F(SheathingDialog, KeyMarksChangedAndManagerRefillsKeepingTheChoice)
+{
+    SheathingMaterialRecord a, b;
+    a[1] = common::Cell(QStringLiteral("Platte A"));
+    b[1] = common::Cell(QStringLiteral("Platte B"));
+    state.Boards.boards = {a, b};
+    state.Boards.BoardCount = 2;
+    state.model.Sheathing1BoardIndex = common::Cell(2);
+    form->DataSaved() = 1;
+    Form4* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->ListIndex(), 1);
+    EXPECT_EQ(d->Combo2->ListIndex(), 0);
+    ASSERT_TRUE(platform::test::showActive(d));
+    d->Textbox1[0]->field()->setFocus();
+    platform::test::typeText(d->Textbox1[0]->field(), QStringLiteral("1"));
+    EXPECT_EQ(form->DataSaved(), 0);
+
+    state.Boards.boards[1][1] = common::Cell(QStringLiteral("Platte B neu"));
+    d->RefillBoardLists();
+    EXPECT_EQ(d->Combo1->ListIndex(), 1);
+    EXPECT_EQ(d->Combo1->Text(), QStringLiteral("Platte B neu"));
+    d->Command1->click();
+    settle();
+}
+
+} // namespace
+
+#include "programs/timberdiaphragm/input/rib_dialog.h"
+
+namespace {
+
+class RibDialog : public DiaphragmWindow {};
+
+TEST_F(RibDialog, CentimetresOnScreenMillimetresInTheModel)
+{
+    state.model.RibServiceClass = common::Cell(3);
+    state.model.LayingDirection = 7;
+    form->Command5->click();
+    settle();
+    auto* d = dynamic_cast<Form2*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->Textbox1[2]->value(), 10.0);
+    EXPECT_DOUBLE_EQ(d->Textbox1[0]->value(), 20.0);
+    EXPECT_DOUBLE_EQ(d->Textbox1[4]->value(), 62.5);
+    EXPECT_EQ(d->MaterialBox->Text(), QStringLiteral("Nadelholz C24"));
+    EXPECT_TRUE(d->Option1[1]->Value());
+    // A direction outside 1..4 shows case 1.
+    EXPECT_EQ(d->shownLayingDirection(), 1);
+    d->Option2[3]->setValue(true);
+    EXPECT_EQ(d->shownLayingDirection(), 4);
+    d->Textbox1[2]->setValue(12.5);
+    d->MaterialBox->setListIndex(12);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_DOUBLE_EQ(state.model.EdgeRibWidth, 125);
+    EXPECT_DOUBLE_EQ(state.model.RibSpacing, 625);
+    EXPECT_EQ(state.model.RibMaterial, 13);
+    EXPECT_EQ(state.model.RibServiceClass.num(), 2);
+    EXPECT_EQ(state.model.LayingDirection, 4);
+}
+
+TEST_F(RibDialog, CancelStoresNothing)
+{
+    form->Command5->click();
+    settle();
+    auto* d = dynamic_cast<Form2*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    d->Option2[2]->setValue(true);
+    d->Textbox1[4]->setValue(50);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.LayingDirection, 1);
+    EXPECT_DOUBLE_EQ(state.model.RibSpacing, 625);
+}
+
+} // namespace
+
+#include "programs/timberdiaphragm/input/design_options_dialog.h"
+
+namespace {
+
+class DesignOptionsDialog : public DiaphragmWindow {};
+
+TEST_F(DesignOptionsDialog, OpensFromTheModelAndCommitsAllSix)
+{
+    state.model.FastenerMethod = 7;
+    form->Command6->click();
+    settle();
+    auto* d = dynamic_cast<Form12*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[1]->Value());
+    EXPECT_TRUE(d->Option2[0]->Value());
+    EXPECT_TRUE(d->Option2[2]->Value());
+    EXPECT_TRUE(d->Textbox2->inputenabled());
+    EXPECT_DOUBLE_EQ(d->Textbox2->value(), 30);
+    d->Option2[1]->setValue(true);
+    EXPECT_FALSE(d->Textbox2->inputenabled());
+    d->Textbox2->setValue(45);
+    d->Option2[3]->setValue(true);
+    d->Check2->setValue(1);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_EQ(state.model.FastenerMethod, 2);
+    EXPECT_EQ(state.model.StapleAngleClass, 2);
+    EXPECT_DOUBLE_EQ(state.model.StapleAngle, 45);
+    EXPECT_EQ(state.model.EffectiveHeightOption, 2);
+    EXPECT_TRUE(state.model.RopeEffect);
+    EXPECT_FALSE(state.model.RdIncrease20);
+}
+
+TEST_F(DesignOptionsDialog, BoundarySheetChangesNothing)
+{
+    form->DataSaved() = 1;
+    form->ComInfo2->click();
+    settle();
+    auto* d = dynamic_cast<Form10*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(BoundaryConditionTexts().size(), 13);
+    EXPECT_TRUE(BoundaryConditionTexts().at(12).endsWith(QStringLiteral("genauere Werte ermittelt.")));
+    d->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->DataSaved(), 1);
+}
+
+} // namespace

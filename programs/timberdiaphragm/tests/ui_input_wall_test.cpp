@@ -1,0 +1,92 @@
+#include "programs/timberdiaphragm/input/wall_dialog.h"
+
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "controls/sheetbox/sheetbox4.h"
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+using common::Cell;
+
+namespace {
+
+class WallDialog : public DiaphragmWindow {
+protected:
+    Form18* open()
+    {
+        form->Command3->click();
+        settle();
+        auto* d = dynamic_cast<Form18*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        return d;
+    }
+    void setRow(Form18* d, int row, float xa, float ya, float xe, float ye)
+    {
+        const float v[4] = {xa, ya, xe, ye};
+        for (int c = 1; c <= 4; ++c)
+            d->Tabelle1->setValue(Cell(row), Cell(c), Cell(double(v[c - 1])));
+    }
+};
+
+TEST_F(WallDialog, EqualRowsAreRefusedAndCancelRestoresTheOpeningWalls)
+{
+    // bx 12, by 10 from the main window.
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    Form18* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 0);
+    d->Com1[0]->click();
+    d->Com1[0]->click();
+    // The default wall runs along the edge y = 0 over the whole length.
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(3)).num(), 12);
+    messages.expectExactly(
+        QStringLiteral("Mindestens eine Wand ist deckungsgleich mit einer weiteren Wand, bitte korrigieren!"),
+        QStringLiteral("Fehler"));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(state.model.WallCount, 2);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(state.model.WallCount, 0);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(WallDialog, OnlyAClickSelectsARowAndInsertWithoutOneAppends)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    Form18* d = open();
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 3; ++i)
+        d->Com1[0]->click();
+    ASSERT_EQ(d->Tabelle1->Rowcount(), 3);
+    setRow(d, 1, 0, 0, 12, 0);
+    setRow(d, 2, 0, 10, 12, 10);
+    setRow(d, 3, 0, 0, 0, 10);
+    // No row chosen: remove does nothing, insert appends.
+    d->SelectedRow = 0;
+    d->Com1[1]->setEnabled(true);
+    d->Com1[1]->click();
+    EXPECT_FALSE(d->Com1[1]->isEnabled());
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 3);
+    d->Com1[3]->click();
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 4);
+    setRow(d, 4, 12, 0, 12, 10);
+    d->Tabelle1->RowLabel_Click(2);
+    EXPECT_EQ(d->SelectedRow, 2);
+    d->Com1[1]->click();
+    ASSERT_EQ(d->Tabelle1->Rowcount(), 3);
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(4)).num(), 10);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    ASSERT_EQ(state.model.WallCount, 3);
+    EXPECT_FLOAT_EQ(state.model.wall(3, 1), 12);
+    // The main window's preparation ran: wall length columns are filled.
+    EXPECT_FLOAT_EQ(state.model.wall(1, 8), 12);
+}
+
+} // namespace
