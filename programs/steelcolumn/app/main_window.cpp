@@ -2,6 +2,7 @@
 
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/app/placeholders/stand_ins.h"
+#include "programs/steelcolumn/graphics/column_drawing.h"
 #include "programs/steelcolumn/app/state.h"
 #include "programs/steelcolumn/profiles/profile_tables.h"
 #include "programs/steelcolumn/profiles/section_values.h"
@@ -838,14 +839,20 @@ void Form1::showResultLines()
 
 void Form1::Zeichnen()
 {
-    drawStandInColumn(*Picture1, model(), 1);
-    state_.CurrentGraphic = 1;
+    drawView(ColumnView::Y);
 }
 
 void Form1::Zeichnen2()
 {
-    drawStandInColumn(*Picture1, model(), 2);
-    state_.CurrentGraphic = 2;
+    drawView(ColumnView::Z);
+}
+
+void Form1::drawView(ColumnView view)
+{
+    state_.CurrentGraphic = int(view);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
+    drawColumn(*Picture1, model(), {view, state_.ZoomFactor, state_.EqualLoadScaling});
 }
 
 void Form1::redraw()

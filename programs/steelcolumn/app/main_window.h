@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "common/ui/suite_host.h"
+#include "programs/steelcolumn/graphics/column_drawing.h"
 #include "programs/steelcolumn/loads/load_tables.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -104,6 +105,8 @@ public:
     void RunCalculation();
     void Zeichnen();
     void Zeichnen2();
+    // The view drawn into Picture1; CurrentGraphic follows it.
+    void drawView(ColumnView view);
     void ProfilTabelle();
     // False when the position was not written (the old files stay).
     bool saveFile(bool carryOn);
