@@ -23,6 +23,7 @@ class OptionButton;
 class PictureBox;
 class ScrollBar;
 class ValueBox2;
+class ZoomFrame;
 }
 
 namespace steelcolumn {
@@ -107,6 +108,11 @@ public:
     void Zeichnen2();
     // The view drawn into Picture1; CurrentGraphic follows it.
     void drawView(ColumnView view);
+    // The current view on a white picture of Picture1's size, off the screen.
+    QImage drawingPicture(ColumnView view) const;
+    void Message(int code);
+    void ResetMousePointers();
+    void PrintDrawingPage();
     void ProfilTabelle();
     // False when the position was not written (the old files stay).
     bool saveFile(bool carryOn);
@@ -128,6 +134,10 @@ public:
     void Command2_Click();
     void ForceLine_Click(int command);
     void ComErgEins_Click();
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void ComScreenShot_Click();
+    void ComDruck_Click();
     void ComErgDruck_Click();
     void Command12_Click();
     void Command13_Click();
@@ -169,6 +179,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    platform::ZoomFrame& zoomFrame();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
@@ -189,6 +200,7 @@ private:
     std::unique_ptr<CalculationSteps> standIns_;
     CalculationSteps* steps_ = nullptr;
     QPointer<platform::Form> dialog_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
     bool inZuordnen_ = false;
     bool closeConfirmed_ = false;
     // The file the position on screen came from or went to.

@@ -3,6 +3,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/picture_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -510,6 +511,15 @@ ColumnScales columnScales(const Model& m, const ColumnDrawingOptions& o)
 void drawColumn(platform::Canvas& c, const Model& m, const ColumnDrawingOptions& o)
 {
     Drawing(c, m, o).draw();
+}
+
+QImage columnPicture(const Model& m, const ColumnDrawingOptions& o, double widthTwips, double heightTwips)
+{
+    platform::PictureBox picture;
+    picture.Move(0, 0, widthTwips, heightTwips);
+    picture.setBackColor(platform::QBColor(15));
+    drawColumn(picture, m, o);
+    return picture.Image();
 }
 
 } // namespace steelcolumn

@@ -2,6 +2,8 @@
 
 #include "programs/steelcolumn/shell/model.h"
 
+#include <QImage>
+
 namespace platform {
 class Canvas;
 }
@@ -31,5 +33,9 @@ ColumnScales columnScales(const Model& m, const ColumnDrawingOptions& o);
 // Clears the canvas and draws the whole elevation of the view: column,
 // height dimension, supports, axis symbol, loads and legend.
 void drawColumn(platform::Canvas& c, const Model& m, const ColumnDrawingOptions& o);
+
+// The drawing on a white picture of the given size, off the screen: what the
+// printouts, the screenshot of a report and the result view take.
+QImage columnPicture(const Model& m, const ColumnDrawingOptions& o, double widthTwips, double heightTwips);
 
 } // namespace steelcolumn

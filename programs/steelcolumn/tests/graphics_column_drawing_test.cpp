@@ -3,6 +3,9 @@
 // kV = 1100 / Fv, kH = 1100 / Fh with at most 60 per kN.
 
 #include "programs/steelcolumn/graphics/column_drawing.h"
+#include "programs/steelcolumn/graphics/drawing_print.h"
+
+#include "common/core/settings_files.h"
 
 #include "platform/core/colors.h"
 #include "platform/ui/recording_canvas.h"
@@ -330,6 +333,41 @@ TEST(ColumnDrawing, ZoomGrowsTextsBySquareOfFactor)
     EXPECT_NE(findLine(c, 200, 200, 700, 200), nullptr);
     // The height text: 500 + 3 × 1380 / 2 + 40.
     EXPECT_TRUE(near(h->p1, 2400, 2610));
+}
+
+} // namespace
+} // namespace steelcolumn
+
+namespace steelcolumn {
+namespace {
+
+TEST(DrawingPrint, PicturePlacedOnThePage)
+{
+    RecordingCanvas page = RecordingCanvas::printerPage();
+    common::SuiteSettings s;
+    s.header.HeaderTemplateIndex = 5;
+    s.header.PrintProgramName = true;
+    s.header.PrintFooter = common::Cell(1.0);
+    s.print.PrintPageNumbers = -1;
+    const QImage drawing = columnPicture(Model(), {}, 5760, 5160);
+    ASSERT_FALSE(drawing.isNull());
+    // White ground with the column on it.
+    EXPECT_EQ(drawing.pixelColor(2, 2), QColor(Qt::white));
+    PrintDrawingPage(page, s, QImage(), drawing);
+    const RecordedPrimitive* picture = nullptr;
+    for (const RecordedPrimitive& p : page.primitives())
+        if (p.kind == Kind::Picture)
+            picture = &p;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(near(picture->p1, 30, 50));
+    EXPECT_TRUE(near(picture->p2, 160, 184));
+    // Template 5 has no frame and no program line; no page mark either.
+    EXPECT_EQ(page.findText(QStringLiteral("Colsteva")), nullptr);
+    EXPECT_EQ(findBox(page, Kind::Box, 20, 5, 195, 23), nullptr);
+    EXPECT_NE(findBox(page, Kind::Box, 20, 274, 195, 280), nullptr);
+    EXPECT_NE(page.findText(QStringLiteral("Projekt :  ")), nullptr);
+    for (const QString& t : page.texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Seite"))) << t.toStdString();
 }
 
 } // namespace
