@@ -1051,15 +1051,35 @@ void Form1::ForceLine_Click(int command)
 {
     Zuordnen();
     RunCalculation();
-    static const char* captions[11] = {"", "", "", "", "",
-                                       "  Momentenlinien der Einzellastfälle",
-                                       "  N-Linien der Einzellastfälle",
-                                       "  N-Linien der Überlagerungen",
-                                       "  Momentenlinien der Überlagerungen",
-                                       "  V-Linien der Einzellastfälle",
-                                       "  V-Linien der Überlagerungen"};
-    if (command >= 5 && command <= 10)
-        showStandIn(QString::fromUtf8(captions[command]));
+    // Buttons 5 to 10: M, N of the sets, N, M of the combinations, V of both.
+    switch (command) {
+    case 5: showDialog(new Form11(*this)); break;
+    case 6: showDialog(new Form10(*this)); break;
+    case 7: showDialog(new Form12(*this)); break;
+    case 8: showDialog(new Form13(*this)); break;
+    case 9: showDialog(new Form16(*this)); break;
+    case 10: showDialog(new Form14(*this)); break;
+    default: break;
+    }
+}
+
+const ColumnAnalysis& Form1::forceLineAnalysis() const
+{
+    return state_.model.analysis;
+}
+
+ForceLineColumn Form1::forceLineColumn() const
+{
+    const Model& m = state_.model;
+    ForceLineColumn c;
+    c.SystemKind = m.SystemKind;
+    c.ColumnHeight = m.ColumnHeight;
+    c.HeadRestraint = m.HeadRestraint;
+    c.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    c.ImpactLoadY = m.ImpactLoadY;
+    c.ImpactLoadZ = m.ImpactLoadZ;
+    c.ZoomFactor = state_.ZoomFactor;
+    return c;
 }
 
 bool Form1::refuseResults()

@@ -5,6 +5,7 @@
 
 #include "common/ui/suite_host.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
+#include "programs/steelcolumn/graphics/force_line_windows.h"
 #include "programs/steelcolumn/loads/load_tables.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -34,7 +35,7 @@ class CalculationSteps;
 
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost, public ForceLineHost {
     Q_OBJECT
 public:
     explicit Form1(SteelcolumnState& state);
@@ -166,6 +167,11 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
+
+    // --- ForceLineHost ---
+    const ColumnAnalysis& forceLineAnalysis() const override;
+    ForceLineColumn forceLineColumn() const override;
+    QWidget* forceLineOpener() override { return this; }
 
     // --- LoadTableHost ---
     LoadTableValues loadTableValues() override;

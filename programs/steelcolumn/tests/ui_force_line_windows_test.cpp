@@ -1,0 +1,43 @@
+// The force-line buttons of the main window open their windows over the
+// calculation just run.
+
+#include "ui_test_support.h"
+
+#include "programs/steelcolumn/graphics/force_line_windows.h"
+
+#include "platform/ui/controls.h"
+
+namespace steelcolumn::test {
+namespace {
+
+using ForceLineButtons = MainWindowTest;
+
+TEST_F(ForceLineButtons, EachButtonOpensItsWindow)
+{
+    const struct {
+        int command, window;
+        const char* title;
+    } cases[] = {{5, 11, "   M - Linien für Einzellastfälle (charakt. Werte)"},
+                 {6, 10, "   N - Linien für Einzellastfälle (charakt. Werte)"},
+                 {7, 12, "   N - Linien aus Überlagerungen (gamma-fach)"},
+                 {8, 13, "   M - Linien aus Überlagerungen (gamma-fach)"},
+                 {9, 16, "  V - Linien für Einzellastfälle (charakt. Werte)"},
+                 {10, 14, "   V - Linien aus Überlagerungen (gamma-fach)"}};
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.command);
+        form->forceLineButton(t.command)->click();
+        settle();
+        auto* w = openWindow<ForceLineWindow>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->window(), t.window);
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(t.title));
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_GT(w->Combo1->ListCount(), 0);
+        w->ComEnde->click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+} // namespace
+} // namespace steelcolumn::test
