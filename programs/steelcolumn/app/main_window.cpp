@@ -4,6 +4,7 @@
 #include "programs/steelcolumn/app/placeholders/stand_ins.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "programs/steelcolumn/graphics/drawing_print.h"
+#include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/app/state.h"
 #include "programs/steelcolumn/profiles/profile_tables.h"
 #include "programs/steelcolumn/profiles/section_values.h"
@@ -1101,7 +1102,13 @@ void Form1::ComErgEins_Click()
             QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Ergebnisse"));
+    const common::ProjectData& pd = state_.suite.project;
+    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.ProjectDate.str(), pd.PositionText};
+    showDialog(new Form23(model(), project, [this](ColumnView v) {
+        // The screen shows the view drawn last; the report gets a clean copy.
+        drawView(v);
+        return drawingPicture(v);
+    }));
 }
 
 void Form1::ComErgDruck_Click()

@@ -41,3 +41,35 @@ TEST_F(ForceLineButtons, EachButtonOpensItsWindow)
 
 } // namespace
 } // namespace steelcolumn::test
+
+#include "programs/steelcolumn/print/result_view.h"
+
+#include "platform/ui/rich_text.h"
+
+namespace steelcolumn::test {
+namespace {
+
+using ResultViewButton = MainWindowTest;
+
+TEST_F(ResultViewButton, OpensTheReportAndPastesTheViewsOfTheRestraint)
+{
+    form->Zuordnen();
+    form->RunCalculation();
+    form->ComErgEins->click();
+    settle();
+    auto* w = openWindow<Form23>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Eingabedaten und Ergebnisse :")));
+    EXPECT_FALSE(form->isEnabled());
+    form->Zeichnen2();
+    w->Command1->click();
+    // Free in both directions: y and z view, the screen back on the y view.
+    EXPECT_EQ(w->Rbox1->Text().count(QChar(0xFFFC)), 2);
+    EXPECT_EQ(state.CurrentGraphic, 1);
+    w->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace
+} // namespace steelcolumn::test

@@ -1,0 +1,219 @@
+#include "programs/steelcolumn/print/result_report.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/rich_text.h"
+
+#include <cmath>
+
+namespace steelcolumn {
+namespace {
+
+const platform::ColorValue kBlack = platform::QBColor(0);
+const platform::ColorValue kDarkBlue = platform::QBColor(1); // red 0, green 0, blue 128
+
+const QString LF = QStringLiteral("\n");
+const QString TAB = QStringLiteral("\t");
+
+QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+QString num(double v, std::string_view pattern) { return platform::formatNumber(v, pattern); }
+
+// Appends runs at the caret; the attributes stay until set again.
+class Writer {
+public:
+    explicit Writer(platform::RichTextBox& b) : b_(b) { b_.setSelFontName(QStringLiteral("Courier New")); }
+    Writer& color(platform::ColorValue c) { b_.setSelColor(c); return *this; }
+    Writer& bold(bool on) { b_.setSelBold(on); return *this; }
+    Writer& underline(bool on) { b_.setSelUnderline(on); return *this; }
+    Writer& size(double pt) { b_.setSelFontSize(pt); return *this; }
+    Writer& operator<<(const QString& t)
+    {
+        if (!t.isEmpty())
+            b_.setSelText(t);
+        return *this;
+    }
+    Writer& operator<<(const char* t) { return *this << QString::fromUtf8(t); }
+
+private:
+    platform::RichTextBox& b_;
+};
+
+float cell(const common::Array<float, 2>& a, int r, int c) { return a.inRange(r, c) ? a(r, c) : 0.0f; }
+
+QString remark(const Model& m, int column, int row)
+{
+    return m.LoadRowRemarks.inRange(column, row) ? m.LoadRowRemarks(column, row) : QString();
+}
+
+void heading(Writer& w, const Model& m, const ReportProject& p)
+{
+    w.color(kDarkBlue) << LF;
+    w.bold(true).underline(false).size(14) << LF << LF << "Eingabedaten und Ergebnisse :" << LF;
+    w.color(kBlack).size(10) << "Colsteva nach DIN 18800" << LF << LF;
+    w << "Projekt :" << TAB << p.ProjectName << LF;
+    w << "Position :" << TAB << p.PositionNumber << TAB << p.PositionText << LF;
+    w << "Datum :" << TAB << p.ProjectDate << LF << LF << LF << LF;
+    w << "Systemwerte :" << LF << "-------------" << LF;
+    w.bold(false);
+    const auto& pre = m.remarks.PreliminaryRemarkLines;
+    for (int i = 1; i <= 3; ++i)
+        if (pre.inRange(i) && !pre(i).isEmpty())
+            w << pre(i) << LF;
+    w << LF;
+    w << "--> Stützenhöhe H = " << num(m.ColumnHeight, "0.000") << " m" << LF;
+    const char* system = m.SystemKind == 1   ? "--> Pendelstütze mit beta,y = "
+                         : m.SystemKind == 2 ? "--> Kragstütze mit beta,y = "
+                         : m.SystemKind == 3 ? "--> Rahmenstütze mit beta,y = "
+                                             : "--> Stütze, Eulerfall 3 mit beta,y = ";
+    w << system << num(m.BucklingFactorY, "0.00") << "  /  beta,z = " << num(m.BucklingFactorZ, "0.00") << LF;
+    if (m.HeadRestraint == 1)
+        w << "--> Stütze in y - und z - Richtung frei";
+    else if (m.HeadRestraint == 2)
+        w << (m.HeldAtHeadOnly ? "--> Stütze in y - Richtung am Kopf gelenkig gehalten"
+                               : "--> Stütze in y - Richtung gegen Ausknicken gehalten");
+    else
+        w << (m.HeldAtHeadOnly ? "--> Stütze in z - Richtung am Kopf gelenkig gehalten"
+                               : "--> Stütze in z - Richtung gegen Ausknicken gehalten");
+    w << LF << LF;
+    w.bold(true) << "Belastungen:" << LF << "------------" << LF;
+    w.bold(false) << (m.IncludeSelfWeight ? "Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt"
+                                          : "Eigengewicht Stütze wird nicht automatisch berücksichtigt")
+                  << LF << LF;
+}
+
+void frameLoads(Writer& w, const Model& m)
+{
+    w << "Nd = " << num(m.FrameDesignNd, "0.00") << " kN" << LF;
+    w << "Myd,Kopf = " << num(m.FrameDesignMydHead, "0.00") << " kNm" << LF;
+    w << "Myd,Fuss = " << num(m.FrameDesignMydFoot, "0.00") << " kNm" << LF;
+    w << "Vzd,max = " << num(m.FrameDesignVzdMax, "0.00") << " kN" << LF;
+    w << "Mzd,Kopf = " << num(m.FrameDesignMzdHead, "0.00") << " kNm" << LF;
+    w << "Mzd,Fuss = " << num(m.FrameDesignMzdFoot, "0.00") << " kNm" << LF;
+    w << "Vyd,max = " << num(m.FrameDesignVydMax, "0.00") << " kN" << LF;
+    w << LF;
+}
+
+void nodeLoads(Writer& w, const Model& m)
+{
+    if (m.NodeLoadCount == 0) {
+        w << "Keine Knotenlasten vorhanden!" << LF;
+        return;
+    }
+    w.bold(true) << "Knotenlasten:" << LF;
+    w.size(8).bold(false)
+        << "(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um z-Achse, 3 = in z-Richtung bzw. um y-Achse" << LF;
+    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "Einwirkungsart" << tabs(2)
+                                 << "F / M [kN / kNm]" << TAB << "ey [cm]" << TAB << "ez [cm]" << TAB << "Bemerkung"
+                                 << QString(14, QLatin1Char(' ')) << LF;
+    w.bold(false).underline(false);
+    for (int i = 1; i <= m.NodeLoadCount; ++i) {
+        if (!m.NodeLoads.inRange(i, 1))
+            break;
+        const int kind = int(cell(m.NodeLoads, i, 1)), dir = int(cell(m.NodeLoads, i, 2)),
+                  action = int(cell(m.NodeLoads, i, 3));
+        if (kind == 1)
+            w << "Einzellast";
+        else if (kind == 2)
+            w << "Moment" << TAB;
+        if (dir >= 1 && dir <= 3)
+            w << TAB << QString::number(dir);
+        if (kind == 2)
+            w << TAB;
+        if (dir == 1)
+            w << TAB;
+        static const char* actions[5] = {"", "ständige Lasten G", "Windlasten W", "Schneelasten S",
+                                         "sonst. veränderl. Last Q"};
+        if (action >= 1 && action <= 4) {
+            w << TAB << actions[action];
+            if (action != 4)
+                w << TAB;
+        }
+        w << TAB << num(cell(m.NodeLoads, i, 4), "0.000");
+        w << tabs(3) << num(cell(m.NodeLoads, i, 5), "0.0");
+        w << tabs(2) << num(cell(m.NodeLoads, i, 6), "0.0");
+        w << tabs(2) << remark(m, 2, i) << LF;
+    }
+}
+
+void barLoads(Writer& w, const Model& m)
+{
+    if (m.BarLoadCount == 0) {
+        if (!m.ImpactPresent)
+            w << "Keine Stablasten vorhanden!" << LF;
+        return;
+    }
+    w.bold(true) << "Stablasten:" << LF;
+    w.size(8).bold(false);
+    w << "Einwirkungen: 1 = ständige Lasten" << LF;
+    w << "              2 = Windlasten W" << LF;
+    w << "              3 = Schneelasten S" << LF;
+    w << "              4 = sonst. veränderl. Last Q" << LF;
+    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "EW-Art  " << TAB
+                                 << "F,unt.[kN,kNm,kN/m]" << TAB << "F,ob.[kN,kNm,kN/m]" << TAB << "x von u. [m]"
+                                 << TAB << "Länge [m]" << TAB << "Bemerkung" << QString(10, QLatin1Char(' ')) << LF;
+    w.bold(false).underline(false);
+    static const char* kinds[6] = {"", "Einzellast", "Gleichlast", "Trapezlast", "Teiltrapezl.", "Einzelmoment"};
+    for (int i = 1; i <= m.BarLoadCount; ++i) {
+        if (!m.BarLoads.inRange(i, 1))
+            break;
+        const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
+                  action = int(cell(m.BarLoads, i, 3));
+        if (kind >= 1 && kind <= 5)
+            w << kinds[kind];
+        if (dir == 1 || dir == 2) {
+            if (kind == 5)
+                w << TAB << (dir == 1 ? "um z-Achse" : "um y-Achse");
+            else
+                w << TAB << (dir == 1 ? "in y-Richtg." : "in z-Richtg.");
+        }
+        if (action >= 1 && action <= 4)
+            w << TAB << QString::number(action);
+        for (int c : {4, 5}) {
+            const float v = cell(m.BarLoads, i, c);
+            w << tabs(2) << num(v, "0.000");
+            // Short numbers take one tab more to keep the columns.
+            if (std::abs(v) < 100)
+                w << TAB;
+        }
+        w << tabs(2) << num(cell(m.BarLoads, i, 6), "0.000");
+        w << tabs(2) << num(cell(m.BarLoads, i, 7), "0.000");
+        w << tabs(2) << remark(m, 3, i) << LF;
+    }
+    w << LF;
+}
+
+void impactLoads(Writer& w, const Model& m)
+{
+    if (!m.ImpactPresent)
+        return;
+    w.size(10).bold(true) << "Anpralllasten:" << LF;
+    w.bold(false);
+    if (m.ImpactLoadY != 0)
+        w << "Fy,Anprall = " << num(m.ImpactLoadY, "0.000") << " kN in einer Höhe von = "
+          << num(m.ImpactHeightY, "0.000") << " m" << LF;
+    if (m.ImpactLoadZ != 0)
+        w << "Fz,Anprall = " << num(m.ImpactLoadZ, "0.000") << " kN in einer Höhe von = "
+          << num(m.ImpactHeightZ, "0.000") << " m" << LF;
+}
+
+} // namespace
+
+void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
+{
+    Writer w(box);
+    heading(w, m, project);
+    if (m.SystemKind == 3) {
+        frameLoads(w, m);
+    } else {
+        nodeLoads(w, m);
+        w << LF;
+        w.size(10);
+        barLoads(w, m);
+        impactLoads(w, m);
+    }
+    w << LF << LF << LF << LF << LF << LF;
+    box.setSelStart(0);
+    box.setSelLength(0);
+}
+
+} // namespace steelcolumn

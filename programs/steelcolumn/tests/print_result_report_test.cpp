@@ -1,0 +1,194 @@
+// The report of the result view through its plain text and RTF, and the
+// view's pasting of the column drawings.
+
+#include "programs/steelcolumn/print/result_report.h"
+#include "programs/steelcolumn/print/result_view.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/rich_text.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace steelcolumn {
+namespace {
+
+Model bare()
+{
+    Model m;
+    clearLoadTables(m);
+    return m;
+}
+
+QString report(const Model& m, const ReportProject& p = {})
+{
+    platform::RichTextBox box;
+    BuildResultView(box, m, p);
+    EXPECT_EQ(box.SelStart(), 0);
+    return box.Text();
+}
+
+void addBarLoad(Model& m, int kind, int dir, int action, float lower, float upper, float start, float length)
+{
+    const int r = ++m.BarLoadCount;
+    const float row[7] = {float(kind), float(dir), float(action), lower, upper, start, length};
+    for (int c = 1; c <= 7; ++c)
+        m.BarLoads(r, c) = row[c - 1];
+}
+
+TEST(ResultReport, HeadingAndSystemLines)
+{
+    Model m; // new position: pendulum column, free, G 50 and Q 20 kN at the head
+    platform::RichTextBox box;
+    BuildResultView(box, m, {QStringLiteral("Halle"), QStringLiteral("7"), QStringLiteral("1.2.2027"), QStringLiteral("Stütze A")});
+    const QString t = box.Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nColsteva nach DIN 18800\n\nProjekt :\tHalle\n"
+                                            "Position :\t7\tStütze A\nDatum :\t1.2.2027\n\n\n\nSystemwerte :\n-------------\n\n"
+                                            "--> Stützenhöhe H = 3,000 m\n"
+                                            "--> Pendelstütze mit beta,y = 1,00  /  beta,z = 1,00\n"
+                                            "--> Stütze in y - und z - Richtung frei\n\nBelastungen:\n")))
+        << t.left(600).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt\n\n")));
+    // Node rows: the tab counts keep the columns.
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t\t0,0\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Keine Stablasten vorhanden!")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n")));
+
+    // The heading in 14 pt bold dark blue.
+    const QByteArray rtf = box.toRtf();
+    EXPECT_TRUE(rtf.contains("\\red0\\green0\\blue128"));
+    const int heading = rtf.indexOf("Eingabedaten und Ergebnisse :");
+    ASSERT_GT(heading, 0);
+    const QByteArray before = rtf.mid(std::max(0, heading - 80), 80);
+    EXPECT_TRUE(before.contains("\\fs28")) << before.toStdString();
+    EXPECT_TRUE(before.contains("\\b")) << before.toStdString();
+}
+
+TEST(ResultReport, RestraintAndSystemLines)
+{
+    const struct {
+        int system, restraint;
+        bool headOnly;
+        const char* system_line;
+        const char* restraint_line;
+    } cases[] = {
+        {2, 2, false, "--> Kragstütze mit beta,y", "--> Stütze in y - Richtung gegen Ausknicken gehalten"},
+        {4, 2, true, "--> Stütze, Eulerfall 3 mit beta,y", "--> Stütze in y - Richtung am Kopf gelenkig gehalten"},
+        {1, 3, true, "--> Pendelstütze mit beta,y", "--> Stütze in z - Richtung am Kopf gelenkig gehalten"},
+        {1, 3, false, "--> Pendelstütze mit beta,y", "--> Stütze in z - Richtung gegen Ausknicken gehalten"},
+    };
+    for (const auto& c : cases) {
+        Model m = bare();
+        m.SystemKind = c.system;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        const QString t = report(m);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.system_line)));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.restraint_line) + QStringLiteral("\n\n")));
+    }
+}
+
+TEST(ResultReport, BarLoadColumnsKeepTheirTabs)
+{
+    Model m = bare();
+    m.remarks.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+    addBarLoad(m, 3, 1, 1, 150, 99.5f, 0, 3);
+    addBarLoad(m, 5, 2, 4, -12, 0, 1.5f, 0);
+    const QString t = report(m);
+    // 150 kN: two tabs to the next value; 99,5 kN: three.
+    EXPECT_TRUE(t.contains(QStringLiteral("Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t99,500\t\t\t0,000\t\t3,000\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzelmoment\tum y-Achse\t4\t\t-12,000\t\t\t0,000\t\t\t1,500\t\t0,000\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("-------------\nVorbemerkung\n\n--> Stützenhöhe")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Keine Knotenlasten vorhanden!\n")));
+}
+
+TEST(ResultReport, FrameColumnAndImpactLoads)
+{
+    Model frame = bare();
+    frame.SystemKind = 3;
+    frame.FrameDesignNd = 250;
+    frame.FrameDesignMzdFoot = -7.5;
+    const QString f = report(frame);
+    EXPECT_TRUE(f.contains(QStringLiteral("Nd = 250,00 kN\nMyd,Kopf = 0,00 kNm\nMyd,Fuss = 0,00 kNm\nVzd,max = 0,00 kN\n"
+                                          "Mzd,Kopf = 0,00 kNm\nMzd,Fuss = -7,50 kNm\nVyd,max = 0,00 kN\n\n")));
+    EXPECT_FALSE(f.contains(QStringLiteral("Knotenlasten")));
+    EXPECT_FALSE(f.contains(QStringLiteral("Stablasten")));
+
+    Model impact = bare();
+    impact.ImpactPresent = true;
+    impact.ImpactLoadZ = 30;
+    impact.ImpactHeightZ = 1.5;
+    const QString t = report(impact);
+    EXPECT_TRUE(t.contains(QStringLiteral("Anpralllasten:\nFz,Anprall = 30,000 kN in einer Höhe von = 1,500 m\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Keine Stablasten")));
+}
+
+TEST(ResultView, ViewsPastedByRestraint)
+{
+    using V = ColumnView;
+    const struct {
+        int restraint;
+        bool headOnly;
+        QList<V> views;
+        V left;
+    } cases[] = {
+        {1, false, {V::Y, V::Z}, V::Y}, {1, true, {V::Y, V::Z}, V::Y}, {2, true, {V::Y, V::Z}, V::Y},
+        {2, false, {V::Z}, V::Z},       {3, true, {V::Y, V::Z}, V::Y}, {3, false, {V::Y}, V::Y},
+    };
+    for (const auto& c : cases) {
+        Model m = bare();
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        QList<V> drawn;
+        Form23 w(m, {}, [&drawn](V v) {
+            drawn.append(v);
+            QImage i(40, 30, QImage::Format_RGB32);
+            i.fill(Qt::white);
+            return i;
+        });
+        w.load();
+        w.Command1->click();
+        EXPECT_EQ(w.Rbox1->Text().count(QChar(0xFFFC)), c.views.size());
+        QList<V> expected = c.views;
+        expected.append(c.left); // the screen's view drawn last
+        EXPECT_EQ(drawn, expected);
+        EXPECT_FALSE(w.Rbox1->Locked());
+        w.unload();
+    }
+}
+
+TEST(ResultView, SaveAddsTheExtensionAndAsksBeforeReplacing)
+{
+    Model m = bare();
+    Form23 w(m, {}, {});
+    w.load();
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    platform::test::ScriptedMessages messages;
+    const QString base = platform::test::testProgramFolder() + QStringLiteral("bericht");
+    dialogs.answerFile(base);
+    EXPECT_TRUE(w.ComSave_Click());
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".rtf")));
+    EXPECT_FALSE(QFile::exists(base));
+    // Again under the same name: the question; "Nein" goes back to the
+    // dialog, whose cancel writes nothing.
+    const qint64 size = QFile(base + QStringLiteral(".rtf")).size();
+    w.Rbox1->setSelStart(0);
+    w.Rbox1->setLocked(false);
+    w.Rbox1->setSelText(QStringLiteral("geändert "));
+    dialogs.answerFile(base).cancelFile();
+    messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbNo);
+    EXPECT_FALSE(w.ComSave_Click());
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(QFile(base + QStringLiteral(".rtf")).size(), size);
+    w.unload();
+}
+
+} // namespace
+} // namespace steelcolumn
