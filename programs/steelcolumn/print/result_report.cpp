@@ -196,6 +196,114 @@ void impactLoads(Writer& w, const Model& m)
           << num(m.ImpactHeightZ, "0.000") << " m" << LF;
 }
 
+
+template <typename A, typename... I>
+double at(const A& a, I... i)
+{
+    return a.inRange(i...) ? double(a(i...)) : 0.0;
+}
+
+void supportReactionChapters(Writer& w, const Model& m)
+{
+    const ColumnAnalysis& a = m.analysis;
+    const bool head = m.SystemKind == 1 || m.SystemKind == 4 || (m.SystemKind == 2 && m.HeldAtHeadOnly);
+    const bool moments = m.SystemKind != 1;
+    const QString n2 = QStringLiteral("0,00");
+    auto v = [](double x) { return num(x, "0.00"); };
+
+    // Action rows: the four actions, then the impact sets that exist.
+    struct Row {
+        QString label;
+        int action;
+        bool impact;
+    };
+    QList<Row> rows = {{QStringLiteral("ständig G"), 1, false},
+                       {QStringLiteral("Wind W") + TAB, 2, false},
+                       {QStringLiteral("Schnee S"), 3, false},
+                       {QStringLiteral("Nutzlast Q"), 4, false}};
+    if (m.ImpactLoadY != 0)
+        rows.append({QStringLiteral("Fy,Anprall"), 5, true});
+    if (m.ImpactLoadZ != 0)
+        rows.append({QStringLiteral("Fz,Anprall"), 6, true});
+
+    w << LF;
+    w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
+    w.size(8);
+    const QString header = QStringLiteral("Lastfall") + TAB + QStringLiteral("V [kN]") + tabs(2) + QStringLiteral("Hy [kN]")
+                           + TAB + QStringLiteral("Hz [kN]");
+    if (head) {
+        w.bold(true) << "Stützenkopf:" << LF << header << LF;
+        w.bold(false);
+        for (const Row& r : rows)
+            w << r.label << TAB << n2 << tabs(2) << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2)
+              << v(at(a.SupportReactions, 2, 2, 2, r.action)) << LF;
+        w << LF;
+    }
+    w.bold(true);
+    if (m.IncludeSelfWeight)
+        w << "Stützenfuß: (Eigengewicht Stütze = " << num(a.ColumnSelfWeight, "0.000") << " kN)" << LF;
+    else
+        w << "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)" << LF;
+    w << header;
+    if (moments)
+        w << TAB << "My [kNm]" << TAB << "Mz [kNm]";
+    w << LF;
+    w.bold(false);
+    for (const Row& r : rows) {
+        w << r.label << TAB << (r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action))) << tabs(2)
+          << v(at(a.SupportReactions, 1, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 1, 2, 2, r.action));
+        if (moments)
+            w << tabs(2) << v(at(a.SupportReactions, 1, 3, 1, r.action)) << tabs(2)
+              << v(at(a.SupportReactions, 1, 3, 2, r.action));
+        w << LF;
+    }
+    w << LF;
+
+    const int count = m.AccidentalSnow ? 12 : 10;
+    w << LF;
+    w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
+                          << QString(58, QLatin1Char('-')) << LF;
+    w.size(8).bold(false);
+    for (int k = 1; k <= count; ++k) {
+        const QString name = k < int(a.CombinationNames.size()) ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
+                                                                 : QString();
+        w << "LFK Nr." << QString::number(k) << ": " << name << LF;
+    }
+    w << LF;
+    const auto& cr = a.CombinationReactions;
+    const QString designHeader = QStringLiteral("LFK") + TAB + QStringLiteral("Vd [kN]") + TAB + QStringLiteral("Hyd [kN]")
+                                 + TAB + QStringLiteral("Hzd [kN]");
+    if (head) {
+        w.bold(true);
+        if (a.HeadReactionsAllZero) {
+            w << "Stützenkopf: alle Lagerreaktionen gleich Null!" << LF << LF;
+        } else {
+            w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)" << LF << designHeader << LF;
+            w.bold(false);
+            for (int k = 1; k <= count; ++k) {
+                const double hy = at(cr, 2, 2, k, 1), hz = at(cr, 2, 2, k, 2);
+                if (hy == 0 && hz == 0)
+                    continue;
+                w << QString::number(k) << TAB << n2 << tabs(2) << v(hy) << tabs(2) << v(hz) << LF;
+            }
+            w << LF;
+        }
+    }
+    w.bold(true) << "Stützenfuß:" << LF << designHeader;
+    if (moments)
+        w << TAB << "Myd [kNm]" << TAB << "Mzd [kNm]";
+    w << LF;
+    w.bold(false);
+    for (int k = 1; k <= count; ++k) {
+        w << QString::number(k) << TAB << v(at(cr, 1, 1, k, 1)) << tabs(2) << v(at(cr, 1, 2, k, 1)) << tabs(2)
+          << v(at(cr, 1, 2, k, 2));
+        if (moments)
+            w << tabs(2) << v(at(cr, 2, 3, k, 1)) << tabs(2) << v(at(cr, 2, 3, k, 2));
+        w << LF;
+    }
+    w << LF;
+}
+
 } // namespace
 
 void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
@@ -210,6 +318,7 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         w.size(10);
         barLoads(w, m);
         impactLoads(w, m);
+        supportReactionChapters(w, m);
     }
     w << LF << LF << LF << LF << LF << LF;
     box.setSelStart(0);

@@ -129,6 +129,85 @@ TEST(ResultReport, FrameColumnAndImpactLoads)
     EXPECT_FALSE(t.contains(QStringLiteral("Keine Stablasten")));
 }
 
+// A column with hand-set reactions: G 50 kN down at the foot, its head
+// holding 3,5 kN in y; combination 3 alone has a head reaction.
+Model withReactions(int system, bool headOnly = false)
+{
+    Model m = bare();
+    m.SystemKind = system;
+    m.HeldAtHeadOnly = headOnly;
+    ColumnAnalysis& a = m.analysis;
+    InitAnalysisArrays(a);
+    a.SupportReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 2}, common::Bounds{1, 10});
+    a.CombinationReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 20}, common::Bounds{1, 2});
+    a.CombinationNames.assign(21, std::string());
+    for (int k = 1; k <= 12; ++k)
+        a.CombinationNames[std::size_t(k)] = "LFK " + std::to_string(k);
+    a.ColumnSelfWeight = 0.672f;
+    a.SupportReactions(1, 1, 1, 1) = 50;
+    a.SupportReactions(2, 2, 1, 1) = 3.5;
+    a.SupportReactions(1, 3, 2, 2) = -4.25;
+    a.SupportReactions(1, 2, 2, 6) = 20;
+    a.CombinationReactions(1, 1, 1, 1) = 67.5f;
+    a.CombinationReactions(2, 2, 3, 1) = 4;
+    a.HeadReactionsAllZero = false;
+    return m;
+}
+
+QString between(const QString& t, const QString& from, const QString& to)
+{
+    const int a = t.indexOf(from);
+    const int b = t.indexOf(to, a + 1);
+    return a < 0 || b < 0 ? QString() : t.mid(a, b - a);
+}
+
+TEST(ResultReport, SupportReactionsOfPendulumColumn)
+{
+    Model m = withReactions(1);
+    m.ImpactPresent = true;
+    m.ImpactLoadZ = 30;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\nständig G\t0,00\t\t3,50\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n"
+                                          "ständig G\t50,00\t\t0,00\t\t0,00\n")));
+    // Only the z impact: the fifth row from action 6, without moments.
+    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t\t0,00\t\t0,00\nFz,Anprall\t0,00\t\t0,00\t\t20,00\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall\t")));
+    EXPECT_FALSE(t.contains(QStringLiteral("My [kNm]")));
+    // Design reactions: head rows only where a value is not 0.
+    const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
+    EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
+                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
+}
+
+TEST(ResultReport, SupportReactionsOfCantilevers)
+{
+    // Free: no head part in either chapter, moments at the foot.
+    Model free = withReactions(2);
+    free.AccidentalSnow = true;
+    free.IncludeSelfWeight = false;
+    const QString f = report(free);
+    EXPECT_FALSE(f.contains(QStringLiteral("Stützenkopf")));
+    EXPECT_TRUE(f.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze ohne Ansatz)\n"
+                                          "Lastfall\tV [kN]\t\tHy [kN]\tHz [kN]\tMy [kNm]\tMz [kNm]\n"
+                                          "ständig G\t50,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n"
+                                          "Wind W\t\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t-4,25\n")));
+    EXPECT_TRUE(f.contains(QStringLiteral("LFK Nr.12: LFK 12\n")));
+    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
+
+    // Held at its head with every head reaction 0: the one line.
+    Model held = withReactions(2, true);
+    held.analysis.HeadReactionsAllZero = true;
+    const QString h = report(held);
+    EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf:\nLastfall")));
+    EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!\n\nStützenfuß:\n")));
+    EXPECT_FALSE(h.contains(QStringLiteral("gedruckt werden nur")));
+}
+
 TEST(ResultView, ViewsPastedByRestraint)
 {
     using V = ColumnView;
