@@ -33,6 +33,14 @@ public:
         return *this;
     }
     Writer& operator<<(const char* t) { return *this << QString::fromUtf8(t); }
+    // One Greek letter as its Latin letter in "Symbol".
+    Writer& greek(const char* latin)
+    {
+        b_.setSelFontName(QStringLiteral("Symbol"));
+        *this << latin;
+        b_.setSelFontName(QStringLiteral("Courier New"));
+        return *this;
+    }
 
 private:
     platform::RichTextBox& b_;
@@ -304,6 +312,228 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
 }
 
+QString combinationName(const Model& m, int k)
+{
+    const auto& names = m.analysis.CombinationNames;
+    return k >= 1 && k < int(names.size()) ? QString::fromStdString(names[std::size_t(k)]) : QString();
+}
+
+// "(massg. LFK = name)": left out whole when the combination is unknown.
+void governing(Writer& w, const Model& m, int k)
+{
+    const auto& names = m.analysis.CombinationNames;
+    if (k >= 1 && k < int(names.size()))
+        w << "(massg. LFK = " << combinationName(m, k) << ")";
+}
+
+QString marked(double u)
+{
+    return num(u, "0.00") + (u > 1 ? QStringLiteral(" !!!") : QString());
+}
+
+void flexuralBucklingTable(Writer& w, const Model& m)
+{
+    const ColumnDesign& d = m.design;
+    const SectionValues& sv = m.section;
+    const bool both = m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly);
+    const bool onlyY = m.HeadRestraint == 3 && !m.HeldAtHeadOnly; // held in z: buckling in y only
+    const bool onlyZ = m.HeadRestraint == 2 && !m.HeldAtHeadOnly;
+    if (!both && !onlyY && !onlyZ)
+        return;
+    const bool showY = both || onlyY, showZ = both || onlyZ;
+    const QString none = QStringLiteral("---");
+    const bool mdZ = d.BucklingMomentZ != 0, mdY = d.BucklingMomentY != 0;
+    // In the z-only layout the z cells stand one tab further right.
+    const int zShift = onlyZ ? 1 : 0;
+
+    w.bold(true) << "Knicken in" << tabs(4) << "y - Richtung" << TAB << "z - Richtung" << LF;
+    w.bold(false);
+    auto row = [&](int yTabs, const QString& yCell, int zTabs, const QString& zCell) {
+        w << tabs(yTabs) << (showY ? yCell : none) << tabs(zTabs) << (showZ ? zCell : none);
+    };
+    w << "Knicklänge";
+    row(4, num(d.BucklingLengthZ, "0.000") + " m", 2 + zShift, num(d.BucklingLengthY, "0.000") + " m");
+    w << LF << "Trägheitsradius iz / iy";
+    row(2, num(sv.RadiusOfGyrationZ, "0.00") + " cm", 2 + zShift, num(sv.RadiusOfGyrationY, "0.00") + " cm");
+    w << LF << "Schlankheit ";
+    w.greek("l");
+    row(3, num(d.SlendernessZ, "0.00"), 2 + zShift, num(d.SlendernessY, "0.00"));
+    w << LF << "Bezugsschlankheit ";
+    w.greek("l") << "a";
+    row(2, num(d.ReferenceSlenderness, "0.00"), 3, num(d.ReferenceSlenderness, "0.00"));
+    w << LF << "bez. Schlankheitsgrad ";
+    w.greek("l") << "'K";
+    row(1, num(d.RelativeSlendernessZ, "0.00"), 3, num(d.RelativeSlendernessY, "0.00"));
+    w << LF << "Faktor ";
+    w.greek("k");
+    row(4, num(d.ReductionFactorZ, "0.000"), 3, num(d.ReductionFactorY, "0.000"));
+    if (mdZ || mdY) {
+        w << LF << "Momentenbeiwert ";
+        w.greek("b") << "m";
+        row(3, mdZ ? num(d.BucklingBetaZ, "0.00") : none, 3, mdY ? num(d.BucklingBetaY, "0.00") : none);
+    }
+    if (mdZ != mdY) {
+        w << LF << "Beiwert ";
+        w.greek("D") << "n";
+        row(4, mdZ ? num(d.BucklingDeltaZ, "0.000") : none, 3, mdY ? num(d.BucklingDeltaY, "0.000") : none);
+    }
+    if (mdZ && mdY) {
+        w << LF << "Beiwert k";
+        if (both)
+            row(4, num(d.ShownFactorKZ, "0.00"), 3, num(d.ShownFactorKY, "0.00"));
+        else
+            row(4, mdZ ? num(d.ShownFactorKZ, "0.00") : none, 3, mdY ? num(d.ShownFactorKY, "0.00") : none);
+    }
+    w << LF << "Normalkraft Nd";
+    row(3, num(d.BucklingNormalForceZ, "0.00") + " kN", 2 + zShift, num(d.BucklingNormalForceY, "0.00") + " kN");
+    w << LF << "Bemessungsmoment Md";
+    row(2, num(d.BucklingMomentZ, "0.00") + " kNm", 2 + zShift, num(d.BucklingMomentY, "0.00") + " kNm");
+    w << LF << QString(both ? 79 : 71, QLatin1Char('-')) << LF << "Ausnutzung ";
+    w.greek("h") << "K";
+    if (both && mdZ && mdY) {
+        const double u = d.MaxBucklingUtilisation;
+        w << tabs(2) << num(u, "0.00")
+          << (u > 1 ? " !!! (max. Ausnutzung für beide Richtungen kombiniert) "
+                    : " (max. Ausnutzung für beide Richtungen kombiniert) ");
+    } else if (both) {
+        w << tabs(3) << marked(d.MaxBucklingUtilisationZ) << tabs(3) << marked(d.MaxBucklingUtilisationY);
+    } else if (onlyY) {
+        w << tabs(3) << marked(d.MaxBucklingUtilisationZ) << tabs(2) << none;
+    } else {
+        w << tabs(3) << none << tabs(3) << marked(d.MaxBucklingUtilisationY);
+    }
+}
+
+void designChapters(Writer& w, const Model& m)
+{
+    const ColumnDesign& d = m.design;
+    const SectionValues& sv = m.section;
+    w.underline(false).size(10).bold(true) << LF << "Bemessung: " << LF << "----------- " << LF << LF;
+    w.size(12) << "Profil: " << m.ProfileName;
+    w.size(10) << LF;
+    w.bold(false) << LF;
+    const int f = m.ProfileFamily;
+    QString kind;
+    if ((f >= 1 && f <= 11) || f == 19)
+        kind = QStringLiteral("I - Profil");
+    else if (f == 12 || f == 13)
+        kind = QStringLiteral("Quadratrohr");
+    else if (f == 14 || f == 15)
+        kind = QStringLiteral("Rechteckrohr");
+    else if (f == 16 || f == 17)
+        kind = QStringLiteral("Rohr");
+    else if (f == 18) {
+        static const char* own[5] = {"", "I - Profil", "Quadratrohr", "Rechteckrohr", "Rohr"};
+        const int k = sv.ProfileKind;
+        kind = k >= 1 && k <= 4 ? QString::fromUtf8(own[k]) : k > 4 ? QStringLiteral("frei definiertes Profil") : QString();
+    }
+    w << "Profilart = " << kind << LF;
+    if (m.MaterialKind == 1 || m.MaterialKind == 2) {
+        w << "Material = " << (m.MaterialKind == 1 ? "S235" : "S355") << LF;
+        w << "E-Modul = " << "21000,00 kN/cm²" << LF;
+        w << "fyk = " << (m.MaterialKind == 1 ? "240,00 N/mm²" : "360,00 N/mm²") << LF;
+    } else {
+        w << "Material = " << m.FreeMaterialName << LF;
+        w << "E-Modul = " << num(m.ElasticModulus, "0.00") << " kN/cm²" << LF;
+        w << "fyk = " << num(m.YieldStrength, "0.00") << " N/mm²" << LF;
+    }
+    w.size(12);
+    w.greek("g");
+    w.size(10) << "M = " << num(m.PartialFactorSteel, "0.00") << " [-]" << LF;
+    w << "A = " << num(sv.SectionArea, "0.00") << " cm²" << LF;
+    w << "Iy = " << num(sv.SectionIy, "0.00") << " cm^4" << LF;
+    w << "Iz = " << num(sv.SectionIz, "0.00") << " cm^4" << LF;
+    w << "Wyo = " << num(sv.SectionWyo, "0.00") << " cm³" << LF;
+    w << "Wyu = " << num(sv.SectionWyu, "0.00") << " cm³" << LF;
+    w << "Wzo = " << num(sv.SectionWzo, "0.00") << " cm³" << LF;
+    w << "Wzu = " << num(sv.SectionWzu, "0.00") << " cm³" << LF;
+    w << "A-Vz = " << num(sv.ShearAreaVz, "0.00") << " cm²" << LF;
+    w << "A-Vy = " << num(sv.ShearAreaVy, "0.00") << " cm²";
+    if ((f >= 1 && f <= 18)) {
+        w << LF << "N,pl,Rd = " << num(sv.PlasticNormalForce, "0.00") << " kN";
+        w << LF << "M,pl,y,Rd = " << num(sv.PlasticMomentY, "0.00") << " kNcm";
+        w << LF << "M,pl,z,Rd = " << num(sv.PlasticMomentZ, "0.00") << " kNcm";
+        w << LF << "V,pl,z,Rd = " << num(sv.PlasticShearZ, "0.00") << " kN";
+        w << LF << "V,pl,y,Rd = " << num(sv.PlasticShearY, "0.00") << " kN";
+        if (f <= 11 || f == 18) {
+            w << LF << "Iw = " << num(sv.WarpingConstant, "0.00") << " cm^6";
+            w << LF << "It = " << num(sv.TorsionConstant, "0.00") << " cm^4";
+            w << LF << "izg = " << num(sv.GyrationRadiusIzg, "0.00") << " cm";
+        }
+        w << LF << "KSL _|_ y-y = " << sv.BucklingCurveY;
+        w << LF << "KSL _|_ z-z = " << sv.BucklingCurveZ;
+    }
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
+    governing(w, m, d.StressCombination);
+    w << LF << LF;
+    w.bold(false);
+    if (m.AccidentalSnow)
+        w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
+    w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
+      << "|max.Vzd| kN";
+    w << TAB;
+    w.greek("h") << ",pl [-]" << LF << QString(98, QLatin1Char('-')) << LF;
+    w << num(std::abs(d.StressNormalForce), "0.00");
+    for (double v : {d.StressMomentY, d.StressMomentZ, d.StressShearY, d.StressShearZ})
+        w << tabs(3) << num(std::abs(v), "0.00");
+    w << tabs(3) << marked(d.MaxStressUtilisation);
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF;
+    if (!d.BucklingCheckRequired) {
+        w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
+        w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
+    } else {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF;
+        governing(w, m, d.BucklingCombination);
+        w << LF << LF;
+        w.bold(false);
+        if (m.IncreaseMplBy10Percent)
+            w << "--> M,pl,Rd wird bei Nd/N,pl > 0,2 um 10% erhöht" << LF;
+        if (d.StressNplReduced)
+            w << "N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
+        if (d.StressMplReduced)
+            w << "M,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
+        flexuralBucklingTable(w, m);
+    }
+    w << LF << LF;
+
+    w.size(10).bold(true) << LF << "Nachweis Biegedrillknicken (DIN 18800):" << LF;
+    if (!d.LtbCheckRequired) {
+        w << LF;
+        w.bold(false) << "Der Nachweis für Biegedrillknicken ist nicht erforderlich!";
+    } else {
+        governing(w, m, d.LtbCombination);
+        w << LF << LF;
+        w.bold(false);
+        const bool bothMoments = d.BucklingMomentZ != 0 && d.BucklingMomentY != 0;
+        w << "Kipplänge:" << tabs(2) << num(d.BucklingLengthZ, "0.000") << " m" << LF;
+        w << "Faktor ";
+        w.greek("k") << "z:" << tabs(2) << num(bothMoments ? double(d.ReductionFactorZ) : d.LtbKappaZ, "0.00") << LF;
+        w << "MKi,y,d:" << tabs(2) << num(d.LtbCriticalMoment, "0.00") << " kNm" << LF;
+        w << "Schlankheit ";
+        w.greek("l") << "M:" << TAB << num(d.LtbRelativeSlenderness, "0.00") << LF;
+        w << "Faktor ";
+        w.greek("k") << "M:" << tabs(2) << num(d.LtbReductionFactor, "0.00") << LF;
+        w << "Beiwert ky:" << tabs(2) << num(d.ShownFactorKY, "0.00") << LF;
+        if (bothMoments)
+            w << "Beiwert kz:" << tabs(2) << num(d.ShownFactorKZ, "0.00") << LF;
+        w << QString(37, QLatin1Char('-')) << LF;
+        w << "Ausnutzung:" << tabs(2) << marked(d.MaxLtbUtilisation);
+    }
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF << "Verformungen:" << LF << LF;
+    w.bold(false) << "|max.fy| = " << num(d.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = "
+                  << num(d.MaxDeflectionZ, "0.00") << " cm" << LF << LF;
+    const common::PositionRemarks& r = m.remarks;
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
+        if (r.RemarkLines.inRange(i))
+            w << r.RemarkLines(i) << LF;
+}
+
 } // namespace
 
 void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
@@ -320,6 +550,7 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         impactLoads(w, m);
         supportReactionChapters(w, m);
     }
+    designChapters(w, m);
     w << LF << LF << LF << LF << LF << LF;
     box.setSelStart(0);
     box.setSelLength(0);

@@ -208,6 +208,123 @@ TEST(ResultReport, SupportReactionsOfCantilevers)
     EXPECT_FALSE(h.contains(QStringLiteral("gedruckt werden nur")));
 }
 
+// Buckling values of an invented governing record; the table only places
+// them, so round numbers show each cell.
+Model withBuckling(int restraint, bool headOnly, double mdY, double mdZ)
+{
+    Model m = bare();
+    m.HeadRestraint = restraint;
+    m.HeldAtHeadOnly = headOnly;
+    ColumnDesign& d = m.design;
+    d.BucklingCheckRequired = true;
+    d.BucklingLengthY = 3;
+    d.BucklingLengthZ = 1.5;
+    m.section.RadiusOfGyrationY = 8.26;
+    m.section.RadiusOfGyrationZ = 2.24;
+    d.SlendernessY = 36.32;
+    d.SlendernessZ = 66.96;
+    d.ReferenceSlenderness = 92.93;
+    d.RelativeSlendernessY = 0.39;
+    d.RelativeSlendernessZ = 0.72;
+    d.ReductionFactorY = 0.948f;
+    d.ReductionFactorZ = 0.746f;
+    d.BucklingBetaY = 1.1;
+    d.BucklingBetaZ = 1.3;
+    d.BucklingDeltaY = 0.081;
+    d.BucklingDeltaZ = 0.1f;
+    d.ShownFactorKY = 0.95;
+    d.ShownFactorKZ = 0.85;
+    d.BucklingNormalForceY = 120;
+    d.BucklingNormalForceZ = 120;
+    d.BucklingMomentY = mdY;
+    d.BucklingMomentZ = mdZ;
+    d.MaxBucklingUtilisationY = 0.5;
+    d.MaxBucklingUtilisationZ = 1.001;
+    d.MaxBucklingUtilisation = 0.87;
+    return m;
+}
+
+QString bucklingTable(const Model& m)
+{
+    return between(report(m), QStringLiteral("Knicken in"), QStringLiteral("\n\n"));
+}
+
+TEST(ResultReport, FlexuralBucklingTableLayouts)
+{
+    // Free, compression only: no optional row, two utilisations, 1,001 marked.
+    EXPECT_EQ(bucklingTable(withBuckling(1, false, 0, 0)),
+              QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
+                             "Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n"
+                             "Trägheitsradius iz / iy\t\t2,24 cm\t\t8,26 cm\n"
+                             "Schlankheit l\t\t\t66,96\t\t36,32\n"
+                             "Bezugsschlankheit la\t\t92,93\t\t\t92,93\n"
+                             "bez. Schlankheitsgrad l'K\t0,72\t\t\t0,39\n"
+                             "Faktor k\t\t\t\t0,746\t\t\t0,948\n"
+                             "Normalkraft Nd\t\t\t120,00 kN\t\t120,00 kN\n"
+                             "Bemessungsmoment Md\t\t0,00 kNm\t\t0,00 kNm\n")
+                  + QString(79, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t1,00 !!!\t\t\t0,50"));
+
+    // One moment: βm with "---", Δn, no k.
+    const QString one = bucklingTable(withBuckling(1, false, 6, 0));
+    EXPECT_TRUE(one.contains(QStringLiteral("\nMomentenbeiwert bm\t\t\t---\t\t\t1,10\nBeiwert Dn\t\t\t\t---\t\t\t0,081\nNormalkraft")));
+    EXPECT_FALSE(one.contains(QStringLiteral("Beiwert k")));
+
+    // Both moments: k row and the one combined utilisation with its blank.
+    const QString two = bucklingTable(withBuckling(1, false, 6, 2));
+    EXPECT_TRUE(two.contains(QStringLiteral("\nBeiwert k\t\t\t\t0,85\t\t\t0,95\nNormalkraft")));
+    EXPECT_FALSE(two.contains(QStringLiteral("Beiwert Dn")));
+    EXPECT_TRUE(two.endsWith(QStringLiteral("Ausnutzung hK\t\t0,87 (max. Ausnutzung für beide Richtungen kombiniert) ")));
+
+    // Held in y: "---" in the y column, the z values three tabs on.
+    const QString heldY = bucklingTable(withBuckling(2, false, 6, 0));
+    EXPECT_TRUE(heldY.contains(QStringLiteral("Knicklänge\t\t\t\t---\t\t\t3,000 m\n")));
+    EXPECT_TRUE(heldY.contains(QStringLiteral("Bemessungsmoment Md\t\t---\t\t\t6,00 kNm\n")));
+    EXPECT_TRUE(heldY.contains(QString(71, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t---\t\t\t0,50")));
+    // Held in y at the head only: both columns.
+    EXPECT_TRUE(bucklingTable(withBuckling(2, true, 6, 0)).contains(QStringLiteral("Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n")));
+
+    // Held in z: only the y column.
+    const QString heldZ = bucklingTable(withBuckling(3, false, 0, 0));
+    EXPECT_TRUE(heldZ.contains(QStringLiteral("Knicklänge\t\t\t\t1,500 m\t\t---\n")));
+    EXPECT_TRUE(heldZ.endsWith(QStringLiteral("Ausnutzung hK\t\t\t1,00 !!!\t\t---")));
+}
+
+TEST(ResultReport, DesignChapterValuesAndNotes)
+{
+    Model m = bare();
+    m.MaterialKind = 3;
+    m.FreeMaterialName = QStringLiteral("S275");
+    m.ElasticModulus = 21000;
+    m.YieldStrength = 275;
+    m.ProfileFamily = 16;
+    m.ProfileName = QStringLiteral("RO 168,3x8");
+    m.design.MaxStressUtilisation = 1.0;
+    m.design.BucklingCheckRequired = false;
+    m.design.LtbCheckRequired = false;
+    m.design.MaxDeflectionY = 0.456f;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("Profilart = Rohr\nMaterial = S275\nE-Modul = 21000,00 kN/cm²\n"
+                                          "fyk = 275,00 N/mm²\ngM = 1,10 [-]\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("N,pl,Rd = ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Iw = ")));
+    // A utilisation of exactly 1 passes.
+    EXPECT_TRUE(t.contains(QStringLiteral("\t\t\t1,00\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1,00 !!!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")));
+    // Without remark lines the report ends after the deflections.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("|max.fy| = 0,46 cm   /   |max.fz| = 0,00 cm\n\n\n\n\n\n\n\n")));
+
+    Model own = bare();
+    own.ProfileFamily = 19;
+    own.design.MaxStressUtilisation = 1.01;
+    const QString i = report(own);
+    EXPECT_TRUE(i.contains(QStringLiteral("Profilart = I - Profil\nMaterial = S235\n")));
+    EXPECT_TRUE(i.contains(QStringLiteral("A-Vy = 0,00 cm²\n\n\n")));
+    EXPECT_FALSE(i.contains(QStringLiteral("N,pl,Rd")));
+    EXPECT_TRUE(i.contains(QStringLiteral("1,01 !!!")));
+}
+
 TEST(ResultView, ViewsPastedByRestraint)
 {
     using V = ColumnView;
