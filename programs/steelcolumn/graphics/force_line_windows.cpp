@@ -239,7 +239,8 @@ ForceLineWindow::ForceLineWindow(int window, ForceLineHost& host, ForceLineVaria
     Picture1 = new platform::PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture1, 120, 120, 11655, 7935);
+    // Move sizes the persistent image at once, before the first drawing.
+    Picture1->Move(120, 120, 11655, 7935);
 
     QFont labelFont(QStringLiteral("Arial"), 9);
     labelFont.setBold(true);

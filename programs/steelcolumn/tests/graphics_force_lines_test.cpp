@@ -5,8 +5,10 @@
 
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -241,6 +243,18 @@ TEST(ForceLineWindows, NinthEntryWithOnlyZImpactDrawsSetTen)
     h.col.ImpactLoadZ = 5;
     Form11 w(h);
     w.load();
+    // Drawn at the picture's full size before the window is shown: the
+    // column line reaches from near the bottom to near the top.
+    const QImage image = w.Picture1->Image();
+    ASSERT_GT(image.height(), 400);
+    int darkRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                ++darkRows;
+                break;
+            }
+    EXPECT_GT(darkRows, image.height() / 2);
     w.Combo1->setListIndex(8);
     EXPECT_EQ(w.SelectedCase, 10);
     Form13 m(h);
