@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <functional>
+
 #include <algorithm>
 #include <cmath>
 

@@ -6,6 +6,9 @@
 #include "programs/steelcolumn/graphics/force_line_windows.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+#include <QImage>
 
 namespace steelcolumn::test {
 namespace {
@@ -33,6 +36,16 @@ TEST_F(ForceLineButtons, EachButtonOpensItsWindow)
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(t.title));
         EXPECT_FALSE(form->isEnabled());
         EXPECT_GT(w->Combo1->ListCount(), 0);
+        // The column line stands over most of the picture's height.
+        const QImage image = w->Picture1->Image();
+        int darkRows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                    ++darkRows;
+                    break;
+                }
+        EXPECT_GT(darkRows, image.height() / 2);
         w->ComEnde->click();
         settle();
         EXPECT_TRUE(form->isEnabled());
