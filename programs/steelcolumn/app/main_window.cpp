@@ -2,6 +2,9 @@
 
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/app/placeholders/stand_ins.h"
+#include "programs/steelcolumn/graphics/column_drawing.h"
+#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/app/state.h"
 #include "programs/steelcolumn/profiles/profile_tables.h"
 #include "programs/steelcolumn/profiles/section_values.h"
@@ -16,6 +19,7 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/colors.h"
@@ -24,11 +28,14 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/zoom_frame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -432,7 +439,8 @@ void Form1::buildWindow()
     const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
         {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
         {&ComScreenShot, QStyle::SP_DesktopIcon}};
-    const char* toolTips[3] = {"Zoom aus", "Grafik drucken", "Screenshot sichern"};
+    const char* toolTips[3] = {"Grafische Darstellung in Originalgröße", "aktuelle Grafik drucken",
+                               "Grafik abspeichern"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(area);
         b->setIcon(st->standardIcon(tools[i].second));
@@ -440,9 +448,9 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
         *tools[i].first = b;
     }
-    click(ComZoomAus, [this] { showStandIn(QStringLiteral("  Zoom")); });
-    click(ComDruck, [this] { showStandIn(QStringLiteral("  Grafik drucken")); });
-    click(ComScreenShot, [this] { showStandIn(QStringLiteral("  Screenshot sichern")); });
+    click(ComZoomAus, [this] { ComZoomAus_Click(); });
+    click(ComDruck, [this] { ComDruck_Click(); });
+    click(ComScreenShot, [this] { ComScreenShot_Click(); });
     const char* forceTips[6] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
@@ -469,6 +477,13 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(VScroll1, 11520, 840, 255, 5160);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     platform::setTwipsGeometry(HScroll1, 5760, 6000, 5760, 255);
+    for (platform::ScrollBar* b : {HScroll1, VScroll1}) {
+        b->setSingleStep(100);
+        b->setPageStep(100);
+        connect(b, &platform::ScrollBar::Change, this,
+                [this] { guarded([this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); }); });
+    }
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
     Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
     platform::setTwipsGeometry(Command3, 5760, 6300, 2820, 330);
     click(Command3, [this] { Zeichnen(); });
@@ -543,7 +558,7 @@ void Form1::Form_Load()
     platform::doEvents();
     common::Einstellungenladen(*this);
     state_.ZoomFactor = 1;
-    state_.ZoomClicks = 0;
+    state_.ZoomClickCount = 0;
     state_.CurrentGraphic = 1;
     s.print.PrintPageNumbers = -1;
     LoadingFile = false;
@@ -838,14 +853,110 @@ void Form1::showResultLines()
 
 void Form1::Zeichnen()
 {
-    drawStandInColumn(*Picture1, model(), 1);
-    state_.CurrentGraphic = 1;
+    drawView(ColumnView::Y);
 }
 
 void Form1::Zeichnen2()
 {
-    drawStandInColumn(*Picture1, model(), 2);
-    state_.CurrentGraphic = 2;
+    drawView(ColumnView::Z);
+}
+
+void Form1::drawView(ColumnView view)
+{
+    state_.CurrentGraphic = int(view);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
+    drawColumn(*Picture1, model(), {view, state_.ZoomFactor, state_.EqualLoadScaling});
+    ResetMousePointers();
+}
+
+QImage Form1::drawingPicture(ColumnView view) const
+{
+    return columnPicture(state_.model, {view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, state_.EqualLoadScaling},
+                         Picture1->Width(), Picture1->Height());
+}
+
+void Form1::Message(int code)
+{
+    if (code == 1)
+        MsgBox(QStringLiteral("Division durch Null ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+    else if (code == 5)
+        MsgBox(QStringLiteral("Maximale Vergrößerung erreicht ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+}
+
+void Form1::ResetMousePointers()
+{
+    Picture1->setMousePointer(platform::vbCrosshair);
+    ComZoomAus->unsetCursor();
+}
+
+platform::ZoomFrame& Form1::zoomFrame()
+{
+    if (!zoom_) {
+        platform::ZoomRule rule;
+        rule.growth = 1.15;
+        rule.factorAfter = [](int) { return 1.15; };
+        rule.maxSteps = 7;
+        rule.limitMessage = [this] { Message(5); };
+        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    }
+    return *zoom_;
+}
+
+void Form1::Picture1_Click()
+{
+    Picture1->setMousePointer(platform::vbHourglass);
+    if (zoomFrame().step(state_.ZoomClickCount, state_.ZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
+        redraw();
+    ResetMousePointers();
+}
+
+void Form1::ComZoomAus_Click()
+{
+    ComZoomAus->setCursor(Qt::WaitCursor);
+    zoomFrame().reset(state_.ZoomClickCount, state_.ZoomFactor);
+    redraw();
+}
+
+void Form1::ComScreenShot_Click()
+{
+    common::SavePictureRequest r;
+    r.title = QStringLiteral("Screenshot sichern");
+    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    r.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+}
+
+void Form1::ComDruck_Click()
+{
+    PrintDrawingPage();
+}
+
+void Form1::PrintDrawingPage()
+{
+    platform::PrintSetup setup;
+    setup.PD_PrintSetup = true;
+    setup.ShowPrinter(nullptr);
+    if (setup.Cancelled())
+        return;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
+    const ColumnView view = state_.CurrentGraphic == 2 ? ColumnView::Z : ColumnView::Y;
+    steelcolumn::PrintDrawingPage(p, state_.suite, logoImage(), drawingPicture(view));
+    if (!p.documentOpen()) {
+        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Drucken"));
+        redraw();
+        return;
+    }
+    p.EndDoc();
+    redraw();
 }
 
 void Form1::redraw()
@@ -941,15 +1052,35 @@ void Form1::ForceLine_Click(int command)
 {
     Zuordnen();
     RunCalculation();
-    static const char* captions[11] = {"", "", "", "", "",
-                                       "  Momentenlinien der Einzellastfälle",
-                                       "  N-Linien der Einzellastfälle",
-                                       "  N-Linien der Überlagerungen",
-                                       "  Momentenlinien der Überlagerungen",
-                                       "  V-Linien der Einzellastfälle",
-                                       "  V-Linien der Überlagerungen"};
-    if (command >= 5 && command <= 10)
-        showStandIn(QString::fromUtf8(captions[command]));
+    // Buttons 5 to 10: M, N of the sets, N, M of the combinations, V of both.
+    switch (command) {
+    case 5: showDialog(new Form11(*this)); break;
+    case 6: showDialog(new Form10(*this)); break;
+    case 7: showDialog(new Form12(*this)); break;
+    case 8: showDialog(new Form13(*this)); break;
+    case 9: showDialog(new Form16(*this)); break;
+    case 10: showDialog(new Form14(*this)); break;
+    default: break;
+    }
+}
+
+const ColumnAnalysis& Form1::forceLineAnalysis() const
+{
+    return state_.model.analysis;
+}
+
+ForceLineColumn Form1::forceLineColumn() const
+{
+    const Model& m = state_.model;
+    ForceLineColumn c;
+    c.SystemKind = m.SystemKind;
+    c.ColumnHeight = m.ColumnHeight;
+    c.HeadRestraint = m.HeadRestraint;
+    c.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    c.ImpactLoadY = m.ImpactLoadY;
+    c.ImpactLoadZ = m.ImpactLoadZ;
+    c.ZoomFactor = state_.ZoomFactor;
+    return c;
 }
 
 bool Form1::refuseResults()
@@ -971,7 +1102,13 @@ void Form1::ComErgEins_Click()
             QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Ergebnisse"));
+    const common::ProjectData& pd = state_.suite.project;
+    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.ProjectDate.str(), pd.PositionText};
+    showDialog(new Form23(model(), project, [this](ColumnView v) {
+        // The screen shows the view drawn last; the report gets a clean copy.
+        drawView(v);
+        return drawingPicture(v);
+    }));
 }
 
 void Form1::ComErgDruck_Click()
@@ -1182,6 +1319,8 @@ void Form1::SetNewFileDefaults()
         setNewFileDefaults(model());
         setNewFileControls();
     }
+    // A new position fits the picture to the viewport again; the zoom stays.
+    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     state_.CurrentGraphic = 1;
     Zuordnen();
     pd.PositionNumber = Cell(QStringLiteral("1"));

@@ -4,6 +4,8 @@
 #include <QPointer>
 
 #include "common/ui/suite_host.h"
+#include "programs/steelcolumn/graphics/column_drawing.h"
+#include "programs/steelcolumn/graphics/force_line_windows.h"
 #include "programs/steelcolumn/loads/load_tables.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -22,6 +24,7 @@ class OptionButton;
 class PictureBox;
 class ScrollBar;
 class ValueBox2;
+class ZoomFrame;
 }
 
 namespace steelcolumn {
@@ -32,7 +35,7 @@ class CalculationSteps;
 
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost, public ForceLineHost {
     Q_OBJECT
 public:
     explicit Form1(SteelcolumnState& state);
@@ -104,6 +107,13 @@ public:
     void RunCalculation();
     void Zeichnen();
     void Zeichnen2();
+    // The view drawn into Picture1; CurrentGraphic follows it.
+    void drawView(ColumnView view);
+    // The current view on a white picture of Picture1's size, off the screen.
+    QImage drawingPicture(ColumnView view) const;
+    void Message(int code);
+    void ResetMousePointers();
+    void PrintDrawingPage();
     void ProfilTabelle();
     // False when the position was not written (the old files stay).
     bool saveFile(bool carryOn);
@@ -125,6 +135,10 @@ public:
     void Command2_Click();
     void ForceLine_Click(int command);
     void ComErgEins_Click();
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void ComScreenShot_Click();
+    void ComDruck_Click();
     void ComErgDruck_Click();
     void Command12_Click();
     void Command13_Click();
@@ -154,6 +168,11 @@ public:
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
+    // --- ForceLineHost ---
+    const ColumnAnalysis& forceLineAnalysis() const override;
+    ForceLineColumn forceLineColumn() const override;
+    QWidget* forceLineOpener() override { return this; }
+
     // --- LoadTableHost ---
     LoadTableValues loadTableValues() override;
     common::SuiteHost& suiteHost() override { return *this; }
@@ -166,6 +185,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    platform::ZoomFrame& zoomFrame();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
@@ -186,6 +206,7 @@ private:
     std::unique_ptr<CalculationSteps> standIns_;
     CalculationSteps* steps_ = nullptr;
     QPointer<platform::Form> dialog_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
     bool inZuordnen_ = false;
     bool closeConfirmed_ = false;
     // The file the position on screen came from or went to.

@@ -16,7 +16,7 @@ struct SteelcolumnState {
     int DataSaved = 0;
     int CurrentGraphic = 1;
     double ZoomFactor = 1;
-    int ZoomClicks = 0;
+    float ZoomClickCount = 0;
     bool EqualLoadScaling = false;
 };
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "programs/steelcolumn/shell/model.h"
+
+#include <QImage>
+
+namespace platform {
+class Canvas;
+}
+
+namespace steelcolumn {
+
+// The two views of the column: loads in y (moments about z) and in z.
+enum class ColumnView { Y = 1, Z = 2 };
+
+// What the drawing takes beside the column's values.
+struct ColumnDrawingOptions {
+    ColumnView view = ColumnView::Y;
+    double zoom = 1;            // 1 or 1.15; 0 reads as 1
+    bool equalLoadScaling = false;
+};
+
+// The scales of one drawing: s per metre of column, kV and kH per kN.
+struct ColumnScales {
+    double s = 1, kV = 1, kH = 1;
+};
+
+inline constexpr double kColumnAxisX = 1800;
+inline constexpr double kColumnFootY = 500;
+
+ColumnScales columnScales(const Model& m, const ColumnDrawingOptions& o);
+
+// Clears the canvas and draws the whole elevation of the view: column,
+// height dimension, supports, axis symbol, loads and legend.
+void drawColumn(platform::Canvas& c, const Model& m, const ColumnDrawingOptions& o);
+
+// The drawing on a white picture of the given size, off the screen: what the
+// printouts, the screenshot of a report and the result view take.
+QImage columnPicture(const Model& m, const ColumnDrawingOptions& o, double widthTwips, double heightTwips);
+
+} // namespace steelcolumn

@@ -1,0 +1,559 @@
+#include "programs/steelcolumn/print/result_report.h"
+
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/rich_text.h"
+
+#include <cmath>
+
+namespace steelcolumn {
+namespace {
+
+const platform::ColorValue kBlack = platform::QBColor(0);
+const platform::ColorValue kDarkBlue = platform::QBColor(1); // red 0, green 0, blue 128
+
+const QString LF = QStringLiteral("\n");
+const QString TAB = QStringLiteral("\t");
+
+QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
+QString num(double v, std::string_view pattern) { return platform::formatNumber(v, pattern); }
+
+// Appends runs at the caret; the attributes stay until set again.
+class Writer {
+public:
+    explicit Writer(platform::RichTextBox& b) : b_(b) { b_.setSelFontName(QStringLiteral("Courier New")); }
+    Writer& color(platform::ColorValue c) { b_.setSelColor(c); return *this; }
+    Writer& bold(bool on) { b_.setSelBold(on); return *this; }
+    Writer& underline(bool on) { b_.setSelUnderline(on); return *this; }
+    Writer& size(double pt) { b_.setSelFontSize(pt); return *this; }
+    Writer& operator<<(const QString& t)
+    {
+        if (!t.isEmpty())
+            b_.setSelText(t);
+        return *this;
+    }
+    Writer& operator<<(const char* t) { return *this << QString::fromUtf8(t); }
+    // One Greek letter as its Latin letter in "Symbol".
+    Writer& greek(const char* latin)
+    {
+        b_.setSelFontName(QStringLiteral("Symbol"));
+        *this << latin;
+        b_.setSelFontName(QStringLiteral("Courier New"));
+        return *this;
+    }
+
+private:
+    platform::RichTextBox& b_;
+};
+
+float cell(const common::Array<float, 2>& a, int r, int c) { return a.inRange(r, c) ? a(r, c) : 0.0f; }
+
+QString remark(const Model& m, int column, int row)
+{
+    return m.LoadRowRemarks.inRange(column, row) ? m.LoadRowRemarks(column, row) : QString();
+}
+
+void heading(Writer& w, const Model& m, const ReportProject& p)
+{
+    w.color(kDarkBlue) << LF;
+    w.bold(true).underline(false).size(14) << LF << LF << "Eingabedaten und Ergebnisse :" << LF;
+    w.color(kBlack).size(10) << "Colsteva nach DIN 18800" << LF << LF;
+    w << "Projekt :" << TAB << p.ProjectName << LF;
+    w << "Position :" << TAB << p.PositionNumber << TAB << p.PositionText << LF;
+    w << "Datum :" << TAB << p.ProjectDate << LF << LF << LF << LF;
+    w << "Systemwerte :" << LF << "-------------" << LF;
+    w.bold(false);
+    const auto& pre = m.remarks.PreliminaryRemarkLines;
+    for (int i = 1; i <= 3; ++i)
+        if (pre.inRange(i) && !pre(i).isEmpty())
+            w << pre(i) << LF;
+    w << LF;
+    w << "--> Stützenhöhe H = " << num(m.ColumnHeight, "0.000") << " m" << LF;
+    const char* system = m.SystemKind == 1   ? "--> Pendelstütze mit beta,y = "
+                         : m.SystemKind == 2 ? "--> Kragstütze mit beta,y = "
+                         : m.SystemKind == 3 ? "--> Rahmenstütze mit beta,y = "
+                                             : "--> Stütze, Eulerfall 3 mit beta,y = ";
+    w << system << num(m.BucklingFactorY, "0.00") << "  /  beta,z = " << num(m.BucklingFactorZ, "0.00") << LF;
+    if (m.HeadRestraint == 1)
+        w << "--> Stütze in y - und z - Richtung frei";
+    else if (m.HeadRestraint == 2)
+        w << (m.HeldAtHeadOnly ? "--> Stütze in y - Richtung am Kopf gelenkig gehalten"
+                               : "--> Stütze in y - Richtung gegen Ausknicken gehalten");
+    else
+        w << (m.HeldAtHeadOnly ? "--> Stütze in z - Richtung am Kopf gelenkig gehalten"
+                               : "--> Stütze in z - Richtung gegen Ausknicken gehalten");
+    w << LF << LF;
+    w.bold(true) << "Belastungen:" << LF << "------------" << LF;
+    w.bold(false) << (m.IncludeSelfWeight ? "Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt"
+                                          : "Eigengewicht Stütze wird nicht automatisch berücksichtigt")
+                  << LF << LF;
+}
+
+void frameLoads(Writer& w, const Model& m)
+{
+    w << "Nd = " << num(m.FrameDesignNd, "0.00") << " kN" << LF;
+    w << "Myd,Kopf = " << num(m.FrameDesignMydHead, "0.00") << " kNm" << LF;
+    w << "Myd,Fuss = " << num(m.FrameDesignMydFoot, "0.00") << " kNm" << LF;
+    w << "Vzd,max = " << num(m.FrameDesignVzdMax, "0.00") << " kN" << LF;
+    w << "Mzd,Kopf = " << num(m.FrameDesignMzdHead, "0.00") << " kNm" << LF;
+    w << "Mzd,Fuss = " << num(m.FrameDesignMzdFoot, "0.00") << " kNm" << LF;
+    w << "Vyd,max = " << num(m.FrameDesignVydMax, "0.00") << " kN" << LF;
+    w << LF;
+}
+
+void nodeLoads(Writer& w, const Model& m)
+{
+    if (m.NodeLoadCount == 0) {
+        w << "Keine Knotenlasten vorhanden!" << LF;
+        return;
+    }
+    w.bold(true) << "Knotenlasten:" << LF;
+    w.size(8).bold(false)
+        << "(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um z-Achse, 3 = in z-Richtung bzw. um y-Achse" << LF;
+    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "Einwirkungsart" << tabs(2)
+                                 << "F / M [kN / kNm]" << TAB << "ey [cm]" << TAB << "ez [cm]" << TAB << "Bemerkung"
+                                 << QString(14, QLatin1Char(' ')) << LF;
+    w.bold(false).underline(false);
+    for (int i = 1; i <= m.NodeLoadCount; ++i) {
+        if (!m.NodeLoads.inRange(i, 1))
+            break;
+        const int kind = int(cell(m.NodeLoads, i, 1)), dir = int(cell(m.NodeLoads, i, 2)),
+                  action = int(cell(m.NodeLoads, i, 3));
+        if (kind == 1)
+            w << "Einzellast";
+        else if (kind == 2)
+            w << "Moment" << TAB;
+        if (dir >= 1 && dir <= 3)
+            w << TAB << QString::number(dir);
+        if (kind == 2)
+            w << TAB;
+        if (dir == 1)
+            w << TAB;
+        static const char* actions[5] = {"", "ständige Lasten G", "Windlasten W", "Schneelasten S",
+                                         "sonst. veränderl. Last Q"};
+        if (action >= 1 && action <= 4) {
+            w << TAB << actions[action];
+            if (action != 4)
+                w << TAB;
+        }
+        w << TAB << num(cell(m.NodeLoads, i, 4), "0.000");
+        w << tabs(3) << num(cell(m.NodeLoads, i, 5), "0.0");
+        w << tabs(2) << num(cell(m.NodeLoads, i, 6), "0.0");
+        w << tabs(2) << remark(m, 2, i) << LF;
+    }
+}
+
+void barLoads(Writer& w, const Model& m)
+{
+    if (m.BarLoadCount == 0) {
+        if (!m.ImpactPresent)
+            w << "Keine Stablasten vorhanden!" << LF;
+        return;
+    }
+    w.bold(true) << "Stablasten:" << LF;
+    w.size(8).bold(false);
+    w << "Einwirkungen: 1 = ständige Lasten" << LF;
+    w << "              2 = Windlasten W" << LF;
+    w << "              3 = Schneelasten S" << LF;
+    w << "              4 = sonst. veränderl. Last Q" << LF;
+    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "EW-Art  " << TAB
+                                 << "F,unt.[kN,kNm,kN/m]" << TAB << "F,ob.[kN,kNm,kN/m]" << TAB << "x von u. [m]"
+                                 << TAB << "Länge [m]" << TAB << "Bemerkung" << QString(10, QLatin1Char(' ')) << LF;
+    w.bold(false).underline(false);
+    static const char* kinds[6] = {"", "Einzellast", "Gleichlast", "Trapezlast", "Teiltrapezl.", "Einzelmoment"};
+    for (int i = 1; i <= m.BarLoadCount; ++i) {
+        if (!m.BarLoads.inRange(i, 1))
+            break;
+        const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
+                  action = int(cell(m.BarLoads, i, 3));
+        if (kind >= 1 && kind <= 5)
+            w << kinds[kind];
+        if (dir == 1 || dir == 2) {
+            if (kind == 5)
+                w << TAB << (dir == 1 ? "um z-Achse" : "um y-Achse");
+            else
+                w << TAB << (dir == 1 ? "in y-Richtg." : "in z-Richtg.");
+        }
+        if (action >= 1 && action <= 4)
+            w << TAB << QString::number(action);
+        for (int c : {4, 5}) {
+            const float v = cell(m.BarLoads, i, c);
+            w << tabs(2) << num(v, "0.000");
+            // Short numbers take one tab more to keep the columns.
+            if (std::abs(v) < 100)
+                w << TAB;
+        }
+        w << tabs(2) << num(cell(m.BarLoads, i, 6), "0.000");
+        w << tabs(2) << num(cell(m.BarLoads, i, 7), "0.000");
+        w << tabs(2) << remark(m, 3, i) << LF;
+    }
+    w << LF;
+}
+
+void impactLoads(Writer& w, const Model& m)
+{
+    if (!m.ImpactPresent)
+        return;
+    w.size(10).bold(true) << "Anpralllasten:" << LF;
+    w.bold(false);
+    if (m.ImpactLoadY != 0)
+        w << "Fy,Anprall = " << num(m.ImpactLoadY, "0.000") << " kN in einer Höhe von = "
+          << num(m.ImpactHeightY, "0.000") << " m" << LF;
+    if (m.ImpactLoadZ != 0)
+        w << "Fz,Anprall = " << num(m.ImpactLoadZ, "0.000") << " kN in einer Höhe von = "
+          << num(m.ImpactHeightZ, "0.000") << " m" << LF;
+}
+
+
+template <typename A, typename... I>
+double at(const A& a, I... i)
+{
+    return a.inRange(i...) ? double(a(i...)) : 0.0;
+}
+
+void supportReactionChapters(Writer& w, const Model& m)
+{
+    const ColumnAnalysis& a = m.analysis;
+    const bool head = m.SystemKind == 1 || m.SystemKind == 4 || (m.SystemKind == 2 && m.HeldAtHeadOnly);
+    const bool moments = m.SystemKind != 1;
+    const QString n2 = QStringLiteral("0,00");
+    auto v = [](double x) { return num(x, "0.00"); };
+
+    // Action rows: the four actions, then the impact sets that exist.
+    struct Row {
+        QString label;
+        int action;
+        bool impact;
+    };
+    QList<Row> rows = {{QStringLiteral("ständig G"), 1, false},
+                       {QStringLiteral("Wind W") + TAB, 2, false},
+                       {QStringLiteral("Schnee S"), 3, false},
+                       {QStringLiteral("Nutzlast Q"), 4, false}};
+    if (m.ImpactLoadY != 0)
+        rows.append({QStringLiteral("Fy,Anprall"), 5, true});
+    if (m.ImpactLoadZ != 0)
+        rows.append({QStringLiteral("Fz,Anprall"), 6, true});
+
+    w << LF;
+    w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
+    w.size(8);
+    const QString header = QStringLiteral("Lastfall") + TAB + QStringLiteral("V [kN]") + tabs(2) + QStringLiteral("Hy [kN]")
+                           + TAB + QStringLiteral("Hz [kN]");
+    if (head) {
+        w.bold(true) << "Stützenkopf:" << LF << header << LF;
+        w.bold(false);
+        for (const Row& r : rows)
+            w << r.label << TAB << n2 << tabs(2) << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2)
+              << v(at(a.SupportReactions, 2, 2, 2, r.action)) << LF;
+        w << LF;
+    }
+    w.bold(true);
+    if (m.IncludeSelfWeight)
+        w << "Stützenfuß: (Eigengewicht Stütze = " << num(a.ColumnSelfWeight, "0.000") << " kN)" << LF;
+    else
+        w << "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)" << LF;
+    w << header;
+    if (moments)
+        w << TAB << "My [kNm]" << TAB << "Mz [kNm]";
+    w << LF;
+    w.bold(false);
+    for (const Row& r : rows) {
+        w << r.label << TAB << (r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action))) << tabs(2)
+          << v(at(a.SupportReactions, 1, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 1, 2, 2, r.action));
+        if (moments)
+            w << tabs(2) << v(at(a.SupportReactions, 1, 3, 1, r.action)) << tabs(2)
+              << v(at(a.SupportReactions, 1, 3, 2, r.action));
+        w << LF;
+    }
+    w << LF;
+
+    const int count = m.AccidentalSnow ? 12 : 10;
+    w << LF;
+    w.size(10).bold(true) << "Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):" << LF
+                          << QString(58, QLatin1Char('-')) << LF;
+    w.size(8).bold(false);
+    for (int k = 1; k <= count; ++k) {
+        const QString name = k < int(a.CombinationNames.size()) ? QString::fromStdString(a.CombinationNames[std::size_t(k)])
+                                                                 : QString();
+        w << "LFK Nr." << QString::number(k) << ": " << name << LF;
+    }
+    w << LF;
+    const auto& cr = a.CombinationReactions;
+    const QString designHeader = QStringLiteral("LFK") + TAB + QStringLiteral("Vd [kN]") + TAB + QStringLiteral("Hyd [kN]")
+                                 + TAB + QStringLiteral("Hzd [kN]");
+    if (head) {
+        w.bold(true);
+        if (a.HeadReactionsAllZero) {
+            w << "Stützenkopf: alle Lagerreaktionen gleich Null!" << LF << LF;
+        } else {
+            w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)" << LF << designHeader << LF;
+            w.bold(false);
+            for (int k = 1; k <= count; ++k) {
+                const double hy = at(cr, 2, 2, k, 1), hz = at(cr, 2, 2, k, 2);
+                if (hy == 0 && hz == 0)
+                    continue;
+                w << QString::number(k) << TAB << n2 << tabs(2) << v(hy) << tabs(2) << v(hz) << LF;
+            }
+            w << LF;
+        }
+    }
+    w.bold(true) << "Stützenfuß:" << LF << designHeader;
+    if (moments)
+        w << TAB << "Myd [kNm]" << TAB << "Mzd [kNm]";
+    w << LF;
+    w.bold(false);
+    for (int k = 1; k <= count; ++k) {
+        w << QString::number(k) << TAB << v(at(cr, 1, 1, k, 1)) << tabs(2) << v(at(cr, 1, 2, k, 1)) << tabs(2)
+          << v(at(cr, 1, 2, k, 2));
+        if (moments)
+            w << tabs(2) << v(at(cr, 2, 3, k, 1)) << tabs(2) << v(at(cr, 2, 3, k, 2));
+        w << LF;
+    }
+    w << LF;
+}
+
+QString combinationName(const Model& m, int k)
+{
+    const auto& names = m.analysis.CombinationNames;
+    return k >= 1 && k < int(names.size()) ? QString::fromStdString(names[std::size_t(k)]) : QString();
+}
+
+// "(massg. LFK = name)": left out whole when the combination is unknown.
+void governing(Writer& w, const Model& m, int k)
+{
+    const auto& names = m.analysis.CombinationNames;
+    if (k >= 1 && k < int(names.size()))
+        w << "(massg. LFK = " << combinationName(m, k) << ")";
+}
+
+QString marked(double u)
+{
+    return num(u, "0.00") + (u > 1 ? QStringLiteral(" !!!") : QString());
+}
+
+void flexuralBucklingTable(Writer& w, const Model& m)
+{
+    const ColumnDesign& d = m.design;
+    const SectionValues& sv = m.section;
+    const bool both = m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly);
+    const bool onlyY = m.HeadRestraint == 3 && !m.HeldAtHeadOnly; // held in z: buckling in y only
+    const bool onlyZ = m.HeadRestraint == 2 && !m.HeldAtHeadOnly;
+    if (!both && !onlyY && !onlyZ)
+        return;
+    const bool showY = both || onlyY, showZ = both || onlyZ;
+    const QString none = QStringLiteral("---");
+    const bool mdZ = d.BucklingMomentZ != 0, mdY = d.BucklingMomentY != 0;
+    // In the z-only layout the z cells stand one tab further right.
+    const int zShift = onlyZ ? 1 : 0;
+
+    w.bold(true) << "Knicken in" << tabs(4) << "y - Richtung" << TAB << "z - Richtung" << LF;
+    w.bold(false);
+    auto row = [&](int yTabs, const QString& yCell, int zTabs, const QString& zCell) {
+        w << tabs(yTabs) << (showY ? yCell : none) << tabs(zTabs) << (showZ ? zCell : none);
+    };
+    w << "Knicklänge";
+    row(4, num(d.BucklingLengthZ, "0.000") + " m", 2 + zShift, num(d.BucklingLengthY, "0.000") + " m");
+    w << LF << "Trägheitsradius iz / iy";
+    row(2, num(sv.RadiusOfGyrationZ, "0.00") + " cm", 2 + zShift, num(sv.RadiusOfGyrationY, "0.00") + " cm");
+    w << LF << "Schlankheit ";
+    w.greek("l");
+    row(3, num(d.SlendernessZ, "0.00"), 2 + zShift, num(d.SlendernessY, "0.00"));
+    w << LF << "Bezugsschlankheit ";
+    w.greek("l") << "a";
+    row(2, num(d.ReferenceSlenderness, "0.00"), 3, num(d.ReferenceSlenderness, "0.00"));
+    w << LF << "bez. Schlankheitsgrad ";
+    w.greek("l") << "'K";
+    row(1, num(d.RelativeSlendernessZ, "0.00"), 3, num(d.RelativeSlendernessY, "0.00"));
+    w << LF << "Faktor ";
+    w.greek("k");
+    row(4, num(d.ReductionFactorZ, "0.000"), 3, num(d.ReductionFactorY, "0.000"));
+    if (mdZ || mdY) {
+        w << LF << "Momentenbeiwert ";
+        w.greek("b") << "m";
+        row(3, mdZ ? num(d.BucklingBetaZ, "0.00") : none, 3, mdY ? num(d.BucklingBetaY, "0.00") : none);
+    }
+    if (mdZ != mdY) {
+        w << LF << "Beiwert ";
+        w.greek("D") << "n";
+        row(4, mdZ ? num(d.BucklingDeltaZ, "0.000") : none, 3, mdY ? num(d.BucklingDeltaY, "0.000") : none);
+    }
+    if (mdZ && mdY) {
+        w << LF << "Beiwert k";
+        if (both)
+            row(4, num(d.ShownFactorKZ, "0.00"), 3, num(d.ShownFactorKY, "0.00"));
+        else
+            row(4, mdZ ? num(d.ShownFactorKZ, "0.00") : none, 3, mdY ? num(d.ShownFactorKY, "0.00") : none);
+    }
+    w << LF << "Normalkraft Nd";
+    row(3, num(d.BucklingNormalForceZ, "0.00") + " kN", 2 + zShift, num(d.BucklingNormalForceY, "0.00") + " kN");
+    w << LF << "Bemessungsmoment Md";
+    row(2, num(d.BucklingMomentZ, "0.00") + " kNm", 2 + zShift, num(d.BucklingMomentY, "0.00") + " kNm");
+    w << LF << QString(both ? 79 : 71, QLatin1Char('-')) << LF << "Ausnutzung ";
+    w.greek("h") << "K";
+    if (both && mdZ && mdY) {
+        const double u = d.MaxBucklingUtilisation;
+        w << tabs(2) << num(u, "0.00")
+          << (u > 1 ? " !!! (max. Ausnutzung für beide Richtungen kombiniert) "
+                    : " (max. Ausnutzung für beide Richtungen kombiniert) ");
+    } else if (both) {
+        w << tabs(3) << marked(d.MaxBucklingUtilisationZ) << tabs(3) << marked(d.MaxBucklingUtilisationY);
+    } else if (onlyY) {
+        w << tabs(3) << marked(d.MaxBucklingUtilisationZ) << tabs(2) << none;
+    } else {
+        w << tabs(3) << none << tabs(3) << marked(d.MaxBucklingUtilisationY);
+    }
+}
+
+void designChapters(Writer& w, const Model& m)
+{
+    const ColumnDesign& d = m.design;
+    const SectionValues& sv = m.section;
+    w.underline(false).size(10).bold(true) << LF << "Bemessung: " << LF << "----------- " << LF << LF;
+    w.size(12) << "Profil: " << m.ProfileName;
+    w.size(10) << LF;
+    w.bold(false) << LF;
+    const int f = m.ProfileFamily;
+    QString kind;
+    if ((f >= 1 && f <= 11) || f == 19)
+        kind = QStringLiteral("I - Profil");
+    else if (f == 12 || f == 13)
+        kind = QStringLiteral("Quadratrohr");
+    else if (f == 14 || f == 15)
+        kind = QStringLiteral("Rechteckrohr");
+    else if (f == 16 || f == 17)
+        kind = QStringLiteral("Rohr");
+    else if (f == 18) {
+        static const char* own[5] = {"", "I - Profil", "Quadratrohr", "Rechteckrohr", "Rohr"};
+        const int k = sv.ProfileKind;
+        kind = k >= 1 && k <= 4 ? QString::fromUtf8(own[k]) : k > 4 ? QStringLiteral("frei definiertes Profil") : QString();
+    }
+    w << "Profilart = " << kind << LF;
+    if (m.MaterialKind == 1 || m.MaterialKind == 2) {
+        w << "Material = " << (m.MaterialKind == 1 ? "S235" : "S355") << LF;
+        w << "E-Modul = " << "21000,00 kN/cm²" << LF;
+        w << "fyk = " << (m.MaterialKind == 1 ? "240,00 N/mm²" : "360,00 N/mm²") << LF;
+    } else {
+        w << "Material = " << m.FreeMaterialName << LF;
+        w << "E-Modul = " << num(m.ElasticModulus, "0.00") << " kN/cm²" << LF;
+        w << "fyk = " << num(m.YieldStrength, "0.00") << " N/mm²" << LF;
+    }
+    w.size(12);
+    w.greek("g");
+    w.size(10) << "M = " << num(m.PartialFactorSteel, "0.00") << " [-]" << LF;
+    w << "A = " << num(sv.SectionArea, "0.00") << " cm²" << LF;
+    w << "Iy = " << num(sv.SectionIy, "0.00") << " cm^4" << LF;
+    w << "Iz = " << num(sv.SectionIz, "0.00") << " cm^4" << LF;
+    w << "Wyo = " << num(sv.SectionWyo, "0.00") << " cm³" << LF;
+    w << "Wyu = " << num(sv.SectionWyu, "0.00") << " cm³" << LF;
+    w << "Wzo = " << num(sv.SectionWzo, "0.00") << " cm³" << LF;
+    w << "Wzu = " << num(sv.SectionWzu, "0.00") << " cm³" << LF;
+    w << "A-Vz = " << num(sv.ShearAreaVz, "0.00") << " cm²" << LF;
+    w << "A-Vy = " << num(sv.ShearAreaVy, "0.00") << " cm²";
+    if ((f >= 1 && f <= 18)) {
+        w << LF << "N,pl,Rd = " << num(sv.PlasticNormalForce, "0.00") << " kN";
+        w << LF << "M,pl,y,Rd = " << num(sv.PlasticMomentY, "0.00") << " kNcm";
+        w << LF << "M,pl,z,Rd = " << num(sv.PlasticMomentZ, "0.00") << " kNcm";
+        w << LF << "V,pl,z,Rd = " << num(sv.PlasticShearZ, "0.00") << " kN";
+        w << LF << "V,pl,y,Rd = " << num(sv.PlasticShearY, "0.00") << " kN";
+        if (f <= 11 || f == 18) {
+            w << LF << "Iw = " << num(sv.WarpingConstant, "0.00") << " cm^6";
+            w << LF << "It = " << num(sv.TorsionConstant, "0.00") << " cm^4";
+            w << LF << "izg = " << num(sv.GyrationRadiusIzg, "0.00") << " cm";
+        }
+        w << LF << "KSL _|_ y-y = " << sv.BucklingCurveY;
+        w << LF << "KSL _|_ z-z = " << sv.BucklingCurveZ;
+    }
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF << "Spannungsnachweis elastisch - plastisch (DIN 18800):" << LF;
+    governing(w, m, d.StressCombination);
+    w << LF << LF;
+    w.bold(false);
+    if (m.AccidentalSnow)
+        w << "--> Schneelasten werden zusätzlich 2,3-fach in außergewöhnlicher LFK angesetzt" << LF << LF;
+    w << "|max.Nd| kN" << tabs(2) << "|max.Myd| kNm" << TAB << "|max.Mzd| kNm" << TAB << "|max.Vyd| kN" << TAB
+      << "|max.Vzd| kN";
+    w << TAB;
+    w.greek("h") << ",pl [-]" << LF << QString(98, QLatin1Char('-')) << LF;
+    w << num(std::abs(d.StressNormalForce), "0.00");
+    for (double v : {d.StressMomentY, d.StressMomentZ, d.StressShearY, d.StressShearZ})
+        w << tabs(3) << num(std::abs(v), "0.00");
+    w << tabs(3) << marked(d.MaxStressUtilisation);
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF;
+    if (!d.BucklingCheckRequired) {
+        w << "Nachweis Biegeknicken: (DIN 18800):" << LF << LF;
+        w.bold(false) << "Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!";
+    } else {
+        w << "Nachweis Biegeknicken (DIN 18800):" << LF;
+        governing(w, m, d.BucklingCombination);
+        w << LF << LF;
+        w.bold(false);
+        if (m.IncreaseMplBy10Percent)
+            w << "--> M,pl,Rd wird bei Nd/N,pl > 0,2 um 10% erhöht" << LF;
+        if (d.StressNplReduced)
+            w << "N,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
+        if (d.StressMplReduced)
+            w << "M,pl,Rd wurde wegen Vd/V,pl,Rd > 0,33 bzw. Vd/V,pl,Rd > 0,25 abgemindert!" << LF;
+        flexuralBucklingTable(w, m);
+    }
+    w << LF << LF;
+
+    w.size(10).bold(true) << LF << "Nachweis Biegedrillknicken (DIN 18800):" << LF;
+    if (!d.LtbCheckRequired) {
+        w << LF;
+        w.bold(false) << "Der Nachweis für Biegedrillknicken ist nicht erforderlich!";
+    } else {
+        governing(w, m, d.LtbCombination);
+        w << LF << LF;
+        w.bold(false);
+        const bool bothMoments = d.BucklingMomentZ != 0 && d.BucklingMomentY != 0;
+        w << "Kipplänge:" << tabs(2) << num(d.BucklingLengthZ, "0.000") << " m" << LF;
+        w << "Faktor ";
+        w.greek("k") << "z:" << tabs(2) << num(bothMoments ? double(d.ReductionFactorZ) : d.LtbKappaZ, "0.00") << LF;
+        w << "MKi,y,d:" << tabs(2) << num(d.LtbCriticalMoment, "0.00") << " kNm" << LF;
+        w << "Schlankheit ";
+        w.greek("l") << "M:" << TAB << num(d.LtbRelativeSlenderness, "0.00") << LF;
+        w << "Faktor ";
+        w.greek("k") << "M:" << tabs(2) << num(d.LtbReductionFactor, "0.00") << LF;
+        w << "Beiwert ky:" << tabs(2) << num(d.ShownFactorKY, "0.00") << LF;
+        if (bothMoments)
+            w << "Beiwert kz:" << tabs(2) << num(d.ShownFactorKZ, "0.00") << LF;
+        w << QString(37, QLatin1Char('-')) << LF;
+        w << "Ausnutzung:" << tabs(2) << marked(d.MaxLtbUtilisation);
+    }
+
+    w << LF << LF;
+    w.size(10).bold(true) << LF << "Verformungen:" << LF << LF;
+    w.bold(false) << "|max.fy| = " << num(d.MaxDeflectionY, "0.00") << " cm   /   |max.fz| = "
+                  << num(d.MaxDeflectionZ, "0.00") << " cm" << LF << LF;
+    const common::PositionRemarks& r = m.remarks;
+    for (int i = 1; i <= r.RemarkLineCount; ++i)
+        if (r.RemarkLines.inRange(i))
+            w << r.RemarkLines(i) << LF;
+}
+
+} // namespace
+
+void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
+{
+    Writer w(box);
+    heading(w, m, project);
+    if (m.SystemKind == 3) {
+        frameLoads(w, m);
+    } else {
+        nodeLoads(w, m);
+        w << LF;
+        w.size(10);
+        barLoads(w, m);
+        impactLoads(w, m);
+        supportReactionChapters(w, m);
+    }
+    designChapters(w, m);
+    w << LF << LF << LF << LF << LF << LF;
+    box.setSelStart(0);
+    box.setSelLength(0);
+}
+
+} // namespace steelcolumn

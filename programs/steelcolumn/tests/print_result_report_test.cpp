@@ -1,0 +1,390 @@
+// The report of the result view through its plain text and RTF, and the
+// view's pasting of the column drawings.
+
+#include "programs/steelcolumn/print/result_report.h"
+#include "programs/steelcolumn/print/result_view.h"
+
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/rich_text.h"
+
+#include <QFile>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace steelcolumn {
+namespace {
+
+Model bare()
+{
+    Model m;
+    clearLoadTables(m);
+    return m;
+}
+
+QString report(const Model& m, const ReportProject& p = {})
+{
+    platform::RichTextBox box;
+    BuildResultView(box, m, p);
+    EXPECT_EQ(box.SelStart(), 0);
+    return box.Text();
+}
+
+void addBarLoad(Model& m, int kind, int dir, int action, float lower, float upper, float start, float length)
+{
+    const int r = ++m.BarLoadCount;
+    const float row[7] = {float(kind), float(dir), float(action), lower, upper, start, length};
+    for (int c = 1; c <= 7; ++c)
+        m.BarLoads(r, c) = row[c - 1];
+}
+
+TEST(ResultReport, HeadingAndSystemLines)
+{
+    Model m; // new position: pendulum column, free, G 50 and Q 20 kN at the head
+    platform::RichTextBox box;
+    BuildResultView(box, m, {QStringLiteral("Halle"), QStringLiteral("7"), QStringLiteral("1.2.2027"), QStringLiteral("Stütze A")});
+    const QString t = box.Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nColsteva nach DIN 18800\n\nProjekt :\tHalle\n"
+                                            "Position :\t7\tStütze A\nDatum :\t1.2.2027\n\n\n\nSystemwerte :\n-------------\n\n"
+                                            "--> Stützenhöhe H = 3,000 m\n"
+                                            "--> Pendelstütze mit beta,y = 1,00  /  beta,z = 1,00\n"
+                                            "--> Stütze in y - und z - Richtung frei\n\nBelastungen:\n")))
+        << t.left(600).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt\n\n")));
+    // Node rows: the tab counts keep the columns.
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t\t0,0\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Keine Stablasten vorhanden!")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n")));
+
+    // The heading in 14 pt bold dark blue.
+    const QByteArray rtf = box.toRtf();
+    EXPECT_TRUE(rtf.contains("\\red0\\green0\\blue128"));
+    const int heading = rtf.indexOf("Eingabedaten und Ergebnisse :");
+    ASSERT_GT(heading, 0);
+    const QByteArray before = rtf.mid(std::max(0, heading - 80), 80);
+    EXPECT_TRUE(before.contains("\\fs28")) << before.toStdString();
+    EXPECT_TRUE(before.contains("\\b")) << before.toStdString();
+}
+
+TEST(ResultReport, RestraintAndSystemLines)
+{
+    const struct {
+        int system, restraint;
+        bool headOnly;
+        const char* system_line;
+        const char* restraint_line;
+    } cases[] = {
+        {2, 2, false, "--> Kragstütze mit beta,y", "--> Stütze in y - Richtung gegen Ausknicken gehalten"},
+        {4, 2, true, "--> Stütze, Eulerfall 3 mit beta,y", "--> Stütze in y - Richtung am Kopf gelenkig gehalten"},
+        {1, 3, true, "--> Pendelstütze mit beta,y", "--> Stütze in z - Richtung am Kopf gelenkig gehalten"},
+        {1, 3, false, "--> Pendelstütze mit beta,y", "--> Stütze in z - Richtung gegen Ausknicken gehalten"},
+    };
+    for (const auto& c : cases) {
+        Model m = bare();
+        m.SystemKind = c.system;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        const QString t = report(m);
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.system_line)));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.restraint_line) + QStringLiteral("\n\n")));
+    }
+}
+
+TEST(ResultReport, BarLoadColumnsKeepTheirTabs)
+{
+    Model m = bare();
+    m.remarks.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+    addBarLoad(m, 3, 1, 1, 150, 99.5f, 0, 3);
+    addBarLoad(m, 5, 2, 4, -12, 0, 1.5f, 0);
+    const QString t = report(m);
+    // 150 kN: two tabs to the next value; 99,5 kN: three.
+    EXPECT_TRUE(t.contains(QStringLiteral("Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t99,500\t\t\t0,000\t\t3,000\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzelmoment\tum y-Achse\t4\t\t-12,000\t\t\t0,000\t\t\t1,500\t\t0,000\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("-------------\nVorbemerkung\n\n--> Stützenhöhe")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Keine Knotenlasten vorhanden!\n")));
+}
+
+TEST(ResultReport, FrameColumnAndImpactLoads)
+{
+    Model frame = bare();
+    frame.SystemKind = 3;
+    frame.FrameDesignNd = 250;
+    frame.FrameDesignMzdFoot = -7.5;
+    const QString f = report(frame);
+    EXPECT_TRUE(f.contains(QStringLiteral("Nd = 250,00 kN\nMyd,Kopf = 0,00 kNm\nMyd,Fuss = 0,00 kNm\nVzd,max = 0,00 kN\n"
+                                          "Mzd,Kopf = 0,00 kNm\nMzd,Fuss = -7,50 kNm\nVyd,max = 0,00 kN\n\n")));
+    EXPECT_FALSE(f.contains(QStringLiteral("Knotenlasten")));
+    EXPECT_FALSE(f.contains(QStringLiteral("Stablasten")));
+
+    Model impact = bare();
+    impact.ImpactPresent = true;
+    impact.ImpactLoadZ = 30;
+    impact.ImpactHeightZ = 1.5;
+    const QString t = report(impact);
+    EXPECT_TRUE(t.contains(QStringLiteral("Anpralllasten:\nFz,Anprall = 30,000 kN in einer Höhe von = 1,500 m\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Keine Stablasten")));
+}
+
+// A column with hand-set reactions: G 50 kN down at the foot, its head
+// holding 3,5 kN in y; combination 3 alone has a head reaction.
+Model withReactions(int system, bool headOnly = false)
+{
+    Model m = bare();
+    m.SystemKind = system;
+    m.HeldAtHeadOnly = headOnly;
+    ColumnAnalysis& a = m.analysis;
+    InitAnalysisArrays(a);
+    a.SupportReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 2}, common::Bounds{1, 10});
+    a.CombinationReactions.redim(common::Bounds{1, 2}, common::Bounds{1, 3}, common::Bounds{1, 20}, common::Bounds{1, 2});
+    a.CombinationNames.assign(21, std::string());
+    for (int k = 1; k <= 12; ++k)
+        a.CombinationNames[std::size_t(k)] = "LFK " + std::to_string(k);
+    a.ColumnSelfWeight = 0.672f;
+    a.SupportReactions(1, 1, 1, 1) = 50;
+    a.SupportReactions(2, 2, 1, 1) = 3.5;
+    a.SupportReactions(1, 3, 2, 2) = -4.25;
+    a.SupportReactions(1, 2, 2, 6) = 20;
+    a.CombinationReactions(1, 1, 1, 1) = 67.5f;
+    a.CombinationReactions(2, 2, 3, 1) = 4;
+    a.HeadReactionsAllZero = false;
+    return m;
+}
+
+QString between(const QString& t, const QString& from, const QString& to)
+{
+    const int a = t.indexOf(from);
+    const int b = t.indexOf(to, a + 1);
+    return a < 0 || b < 0 ? QString() : t.mid(a, b - a);
+}
+
+TEST(ResultReport, SupportReactionsOfPendulumColumn)
+{
+    Model m = withReactions(1);
+    m.ImpactPresent = true;
+    m.ImpactLoadZ = 30;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\nständig G\t0,00\t\t3,50\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n"
+                                          "ständig G\t50,00\t\t0,00\t\t0,00\n")));
+    // Only the z impact: the fifth row from action 6, without moments.
+    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t\t0,00\t\t0,00\nFz,Anprall\t0,00\t\t0,00\t\t20,00\n\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall\t")));
+    EXPECT_FALSE(t.contains(QStringLiteral("My [kNm]")));
+    // Design reactions: head rows only where a value is not 0.
+    const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
+    EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
+                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
+}
+
+TEST(ResultReport, SupportReactionsOfCantilevers)
+{
+    // Free: no head part in either chapter, moments at the foot.
+    Model free = withReactions(2);
+    free.AccidentalSnow = true;
+    free.IncludeSelfWeight = false;
+    const QString f = report(free);
+    EXPECT_FALSE(f.contains(QStringLiteral("Stützenkopf")));
+    EXPECT_TRUE(f.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze ohne Ansatz)\n"
+                                          "Lastfall\tV [kN]\t\tHy [kN]\tHz [kN]\tMy [kNm]\tMz [kNm]\n"
+                                          "ständig G\t50,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n"
+                                          "Wind W\t\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t-4,25\n")));
+    EXPECT_TRUE(f.contains(QStringLiteral("LFK Nr.12: LFK 12\n")));
+    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
+
+    // Held at its head with every head reaction 0: the one line.
+    Model held = withReactions(2, true);
+    held.analysis.HeadReactionsAllZero = true;
+    const QString h = report(held);
+    EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf:\nLastfall")));
+    EXPECT_TRUE(h.contains(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!\n\nStützenfuß:\n")));
+    EXPECT_FALSE(h.contains(QStringLiteral("gedruckt werden nur")));
+}
+
+// Buckling values of an invented governing record; the table only places
+// them, so round numbers show each cell.
+Model withBuckling(int restraint, bool headOnly, double mdY, double mdZ)
+{
+    Model m = bare();
+    m.HeadRestraint = restraint;
+    m.HeldAtHeadOnly = headOnly;
+    ColumnDesign& d = m.design;
+    d.BucklingCheckRequired = true;
+    d.BucklingLengthY = 3;
+    d.BucklingLengthZ = 1.5;
+    m.section.RadiusOfGyrationY = 8.26;
+    m.section.RadiusOfGyrationZ = 2.24;
+    d.SlendernessY = 36.32;
+    d.SlendernessZ = 66.96;
+    d.ReferenceSlenderness = 92.93;
+    d.RelativeSlendernessY = 0.39;
+    d.RelativeSlendernessZ = 0.72;
+    d.ReductionFactorY = 0.948f;
+    d.ReductionFactorZ = 0.746f;
+    d.BucklingBetaY = 1.1;
+    d.BucklingBetaZ = 1.3;
+    d.BucklingDeltaY = 0.081;
+    d.BucklingDeltaZ = 0.1f;
+    d.ShownFactorKY = 0.95;
+    d.ShownFactorKZ = 0.85;
+    d.BucklingNormalForceY = 120;
+    d.BucklingNormalForceZ = 120;
+    d.BucklingMomentY = mdY;
+    d.BucklingMomentZ = mdZ;
+    d.MaxBucklingUtilisationY = 0.5;
+    d.MaxBucklingUtilisationZ = 1.001;
+    d.MaxBucklingUtilisation = 0.87;
+    return m;
+}
+
+QString bucklingTable(const Model& m)
+{
+    return between(report(m), QStringLiteral("Knicken in"), QStringLiteral("\n\n"));
+}
+
+TEST(ResultReport, FlexuralBucklingTableLayouts)
+{
+    // Free, compression only: no optional row, two utilisations, 1,001 marked.
+    EXPECT_EQ(bucklingTable(withBuckling(1, false, 0, 0)),
+              QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
+                             "Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n"
+                             "Trägheitsradius iz / iy\t\t2,24 cm\t\t8,26 cm\n"
+                             "Schlankheit l\t\t\t66,96\t\t36,32\n"
+                             "Bezugsschlankheit la\t\t92,93\t\t\t92,93\n"
+                             "bez. Schlankheitsgrad l'K\t0,72\t\t\t0,39\n"
+                             "Faktor k\t\t\t\t0,746\t\t\t0,948\n"
+                             "Normalkraft Nd\t\t\t120,00 kN\t\t120,00 kN\n"
+                             "Bemessungsmoment Md\t\t0,00 kNm\t\t0,00 kNm\n")
+                  + QString(79, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t1,00 !!!\t\t\t0,50"));
+
+    // One moment: βm with "---", Δn, no k.
+    const QString one = bucklingTable(withBuckling(1, false, 6, 0));
+    EXPECT_TRUE(one.contains(QStringLiteral("\nMomentenbeiwert bm\t\t\t---\t\t\t1,10\nBeiwert Dn\t\t\t\t---\t\t\t0,081\nNormalkraft")));
+    EXPECT_FALSE(one.contains(QStringLiteral("Beiwert k")));
+
+    // Both moments: k row and the one combined utilisation with its blank.
+    const QString two = bucklingTable(withBuckling(1, false, 6, 2));
+    EXPECT_TRUE(two.contains(QStringLiteral("\nBeiwert k\t\t\t\t0,85\t\t\t0,95\nNormalkraft")));
+    EXPECT_FALSE(two.contains(QStringLiteral("Beiwert Dn")));
+    EXPECT_TRUE(two.endsWith(QStringLiteral("Ausnutzung hK\t\t0,87 (max. Ausnutzung für beide Richtungen kombiniert) ")));
+
+    // Held in y: "---" in the y column, the z values three tabs on.
+    const QString heldY = bucklingTable(withBuckling(2, false, 6, 0));
+    EXPECT_TRUE(heldY.contains(QStringLiteral("Knicklänge\t\t\t\t---\t\t\t3,000 m\n")));
+    EXPECT_TRUE(heldY.contains(QStringLiteral("Bemessungsmoment Md\t\t---\t\t\t6,00 kNm\n")));
+    EXPECT_TRUE(heldY.contains(QString(71, QLatin1Char('-')) + QStringLiteral("\nAusnutzung hK\t\t\t---\t\t\t0,50")));
+    // Held in y at the head only: both columns.
+    EXPECT_TRUE(bucklingTable(withBuckling(2, true, 6, 0)).contains(QStringLiteral("Knicklänge\t\t\t\t1,500 m\t\t3,000 m\n")));
+
+    // Held in z: only the y column.
+    const QString heldZ = bucklingTable(withBuckling(3, false, 0, 0));
+    EXPECT_TRUE(heldZ.contains(QStringLiteral("Knicklänge\t\t\t\t1,500 m\t\t---\n")));
+    EXPECT_TRUE(heldZ.endsWith(QStringLiteral("Ausnutzung hK\t\t\t1,00 !!!\t\t---")));
+}
+
+TEST(ResultReport, DesignChapterValuesAndNotes)
+{
+    Model m = bare();
+    m.MaterialKind = 3;
+    m.FreeMaterialName = QStringLiteral("S275");
+    m.ElasticModulus = 21000;
+    m.YieldStrength = 275;
+    m.ProfileFamily = 16;
+    m.ProfileName = QStringLiteral("RO 168,3x8");
+    m.design.MaxStressUtilisation = 1.0;
+    m.design.BucklingCheckRequired = false;
+    m.design.LtbCheckRequired = false;
+    m.design.MaxDeflectionY = 0.456f;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("Profilart = Rohr\nMaterial = S275\nE-Modul = 21000,00 kN/cm²\n"
+                                          "fyk = 275,00 N/mm²\ngM = 1,10 [-]\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("N,pl,Rd = ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Iw = ")));
+    // A utilisation of exactly 1 passes.
+    EXPECT_TRUE(t.contains(QStringLiteral("\t\t\t1,00\n")));
+    EXPECT_FALSE(t.contains(QStringLiteral("1,00 !!!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")));
+    // Without remark lines the report ends after the deflections.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("|max.fy| = 0,46 cm   /   |max.fz| = 0,00 cm\n\n\n\n\n\n\n\n")));
+
+    Model own = bare();
+    own.ProfileFamily = 19;
+    own.design.MaxStressUtilisation = 1.01;
+    const QString i = report(own);
+    EXPECT_TRUE(i.contains(QStringLiteral("Profilart = I - Profil\nMaterial = S235\n")));
+    EXPECT_TRUE(i.contains(QStringLiteral("A-Vy = 0,00 cm²\n\n\n")));
+    EXPECT_FALSE(i.contains(QStringLiteral("N,pl,Rd")));
+    EXPECT_TRUE(i.contains(QStringLiteral("1,01 !!!")));
+}
+
+TEST(ResultView, ViewsPastedByRestraint)
+{
+    using V = ColumnView;
+    const struct {
+        int restraint;
+        bool headOnly;
+        QList<V> views;
+        V left;
+    } cases[] = {
+        {1, false, {V::Y, V::Z}, V::Y}, {1, true, {V::Y, V::Z}, V::Y}, {2, true, {V::Y, V::Z}, V::Y},
+        {2, false, {V::Z}, V::Z},       {3, true, {V::Y, V::Z}, V::Y}, {3, false, {V::Y}, V::Y},
+    };
+    for (const auto& c : cases) {
+        Model m = bare();
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        QList<V> drawn;
+        Form23 w(m, {}, [&drawn](V v) {
+            drawn.append(v);
+            QImage i(40, 30, QImage::Format_RGB32);
+            i.fill(Qt::white);
+            return i;
+        });
+        w.load();
+        w.Command1->click();
+        EXPECT_EQ(w.Rbox1->Text().count(QChar(0xFFFC)), c.views.size());
+        QList<V> expected = c.views;
+        expected.append(c.left); // the screen's view drawn last
+        EXPECT_EQ(drawn, expected);
+        EXPECT_FALSE(w.Rbox1->Locked());
+        w.unload();
+    }
+}
+
+TEST(ResultView, SaveAddsTheExtensionAndAsksBeforeReplacing)
+{
+    Model m = bare();
+    Form23 w(m, {}, {});
+    w.load();
+    platform::ScriptedDialogs dialogs([](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
+    platform::test::ScriptedMessages messages;
+    const QString base = platform::test::testProgramFolder() + QStringLiteral("bericht");
+    dialogs.answerFile(base);
+    EXPECT_TRUE(w.ComSave_Click());
+    EXPECT_EQ(dialogs.pending(), 0);
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral(".rtf")));
+    EXPECT_FALSE(QFile::exists(base));
+    // Again under the same name: the question; "Nein" goes back to the
+    // dialog, whose cancel writes nothing.
+    const qint64 size = QFile(base + QStringLiteral(".rtf")).size();
+    w.Rbox1->setSelStart(0);
+    w.Rbox1->setLocked(false);
+    w.Rbox1->setSelText(QStringLiteral("geändert "));
+    dialogs.answerFile(base).cancelFile();
+    messages.expect(QStringLiteral("bericht.rtf ist bereits vorhanden"), platform::vbNo);
+    EXPECT_FALSE(w.ComSave_Click());
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(QFile(base + QStringLiteral(".rtf")).size(), size);
+    w.unload();
+}
+
+} // namespace
+} // namespace steelcolumn

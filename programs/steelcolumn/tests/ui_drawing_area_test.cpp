@@ -1,0 +1,155 @@
+// The drawing area of the main window: views, zoom, screenshot and the
+// one-page drawing print.
+
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace steelcolumn::test {
+namespace {
+
+class DrawingArea : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return QString();
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1); // a hang meets the test timeout
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QString printDrawing(int templateIndex)
+    {
+        const QString pdf = file(QStringLiteral("grafik%1.pdf").arg(templateIndex));
+        common::SuiteSettings& s = state.suite;
+        s.header.HeaderTemplateIndex = std::int16_t(templateIndex);
+        s.header.HeaderLine1 = common::Cell(QStringLiteral("Ingenieurbüro Muster"));
+        s.header.HeaderLine2 = QStringLiteral("Statik und Konstruktion");
+        s.header.PrintProgramName = true;
+        s.header.PrintFooter = common::Cell(1.0);
+        s.project.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
+        platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
+            c.pdfFile = pdf;
+            return true;
+        });
+        form->ComDruck->click();
+        EXPECT_TRUE(QFile::exists(pdf));
+        return pdfText(pdf);
+    }
+};
+
+TEST_F(DrawingArea, ViewButtonsSetTheCurrentGraphic)
+{
+    form->Command4->click();
+    EXPECT_EQ(state.CurrentGraphic, 2);
+    form->Command3->click();
+    EXPECT_EQ(state.CurrentGraphic, 1);
+    // Equal scaling marks the position as changed and keeps the view.
+    form->Command4->click();
+    form->DataSaved() = 1;
+    form->Check4->setValue(1);
+    EXPECT_TRUE(state.EqualLoadScaling);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.CurrentGraphic, 2);
+}
+
+TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)
+{
+    const double width = form->Picture1->Width(), height = form->Picture1->Height();
+    for (int i = 1; i <= 7; ++i)
+        form->Picture1_Click();
+    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1.15);
+    // 1,15^7 = 2,66.
+    EXPECT_NEAR(form->Picture1->Width() / width, 2.66, 0.01);
+    EXPECT_NEAR(form->Picture1->Height() / height, 2.66, 0.01);
+    const double zoomed = form->Picture1->Width();
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
+    form->Picture1_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_DOUBLE_EQ(form->Picture1->Width(), zoomed);
+
+    // The screenshot holds the whole enlarged picture.
+    const QString bmp = file(QStringLiteral("saeule.bmp"));
+    dialogs->answerFile(bmp);
+    form->ComScreenShot->click();
+    const QImage saved(bmp);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), form->Picture1->Image().size());
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    const platform::FileDialogRequest& r = dialogs->fileRequests().front();
+    EXPECT_EQ(r.title, QStringLiteral("Screenshot sichern"));
+    EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+    // A new name is allowed, replacing asks first.
+    EXPECT_FALSE(r.flags & platform::cdlOFNFileMustExist);
+    EXPECT_TRUE(r.flags & platform::cdlOFNOverwritePrompt);
+
+    // Zoom reset: the picture fits the viewport again.
+    form->ComZoomAus->click();
+    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1);
+    EXPECT_EQ(state.ZoomClickCount, 0);
+    EXPECT_NEAR(form->Picture1->Width(), width, 1);
+}
+
+TEST_F(DrawingArea, FailedScreenshotIsReported)
+{
+    dialogs->answerFile(file(QStringLiteral("fehlt/saeule.bmp")));
+    messages.expect(QStringLiteral("konnte nicht in die Datei"));
+    form->ComScreenShot->click();
+    EXPECT_EQ(messages.pending(), 0);
+    dialogs->cancelFile();
+    form->ComScreenShot->click();
+}
+
+TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
+{
+    const QString text = printDrawing(1);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("Colsteva - DIN 18800")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ingenieurbüro Muster")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Statik und Konstruktion")));
+    // pdftotext may close up the double blanks.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Projekt : +Halle Nord")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Position : +1"))));
+    EXPECT_EQ(state.CurrentGraphic, 1);
+
+    // Template 5: no program line, the header lines stay.
+    const QString plain = printDrawing(5);
+    EXPECT_FALSE(plain.contains(QStringLiteral("Colsteva")));
+    EXPECT_TRUE(plain.contains(QStringLiteral("Ingenieurbüro Muster")));
+}
+
+TEST_F(DrawingArea, CancelledDrawingPrintPrintsNothing)
+{
+    const QString pdf = file(QStringLiteral("abbruch.pdf"));
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
+    platform::Printer::instance().setOutputPdf(pdf);
+    form->ComDruck->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+}
+
+} // namespace
+} // namespace steelcolumn::test
