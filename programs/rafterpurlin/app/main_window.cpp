@@ -5,6 +5,7 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
@@ -149,8 +150,8 @@ Form1::Form1(RafterpurlinState& state)
     , CmDialog2(this)
     , CmDialog3(this)
     , state_(state)
-    , standIns_(std::make_unique<StandInRunServices>())
-    , services_(standIns_.get())
+    , stages_(std::make_unique<PurlinStages>())
+    , services_(stages_.get())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
