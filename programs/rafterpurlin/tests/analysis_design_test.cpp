@@ -7,6 +7,7 @@
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/analysis/solver_run.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
+#include "programs/rafterpurlin/design/deflection.h"
 #include "programs/rafterpurlin/design/timber_design.h"
 
 #include <gtest/gtest.h>
@@ -353,4 +354,115 @@ TEST(ResultLabels, UtilisationRoundedUpWithTheEndingOfTheShownNumber)
         m.res.EtaBearing = c.eta;
         EXPECT_EQ(resultLabels(m)[7].text, QString::fromUtf8(c.text)) << c.eta;
     }
+}
+
+TEST(Deflection, KdefByServiceClass)
+{
+    EXPECT_FLOAT_EQ(kdefOf(1, false), 0.6f);
+    EXPECT_FLOAT_EQ(kdefOf(2, false), 0.8f);
+    EXPECT_FLOAT_EQ(kdefOf(3, false), 2.0f);
+    EXPECT_FLOAT_EQ(kdefOf(1, true), 1.6f);
+}
+
+struct DeflectionCase {
+    const char* what;
+    double altitude;
+    bool positiveOnly;
+    double qInstField, netFinField, finField, finCantilever;
+};
+
+TEST(Deflection, LimitsPerKindOfDeflection)
+{
+    // Left cantilever 1,5 m, span 4 m, all limits l/300 except w,fin − wG,inst
+    // l/200; the cantilever's limit doubled: 2 · 150 / 300 = 1,0 cm. Snow 1 cm
+    // at midspan: wQ,inst 1,0 / 1,333 = 0,75; net 1 + 0,6 · ψ2,s. Dead load
+    // −0,5 cm at the cantilever tip: w,fin −0,8 cm, 0,8 / 1,0 unless only
+    // downward cantilevers count.
+    const DeflectionCase cases[] = {
+        {"low", 300, true, 0.75, 0.5, 0.0, 0.0},
+        {"low, both signs", 300, false, 0.75, 0.5, 0.0, 0.8},
+        // ψ2,s 0,2: net 1,12 / 2 = 0,56; w,fin 1,6 · 0,2 = 0,32 / 1,333 = 0,24.
+        {"above 1000 m", 1001, true, 0.75, 0.56, 0.24, 0.0},
+    };
+    for (const DeflectionCase& c : cases) {
+        Model m = purlin({4}, 1.5);
+        m.in.SiteAltitude = Int16(c.altitude);
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.in.DeflLimitQInst = 3;
+        m.in.DeflLimitNetFin = 2;
+        m.in.DeflLimitFin = 3;
+        m.in.CantileverDoubleLimit = true;
+        ASSERT_EQ(m.beam.MemberCount, 2);
+        m.results.DeflectionLine(1, 0, 1) = -0.5f;
+        m.results.DeflectionLine(2, 50, 3) = 1.0f;
+        CheckDeflections(m);
+        const DeflectionResults& d = m.deflection;
+        EXPECT_EQ(d.MemberFieldCode(1), 100) << c.what;
+        EXPECT_EQ(d.MemberFieldCode(2), 1) << c.what;
+        EXPECT_NEAR(d.AllowedDeflFin(1), 1.0, 1e-12) << c.what;
+        EXPECT_NEAR(d.EtaDeflQInstField, c.qInstField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflNetFinField, c.netFinField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflFinField, c.finField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflFinCantilever, c.finCantilever, 1e-6) << c.what;
+        EXPECT_NEAR(d.CantileverDeflFin, -0.8f, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.EtaDeflection,
+                    std::max({c.qInstField, c.netFinField, c.finField, c.finCantilever}), 1e-6)
+            << c.what;
+    }
+}
+
+TEST(Deflection, ResultantIsZeroWithoutZPart)
+{
+    Model m = purlin({4});
+    m.results.DeflectionLine(1, 50, 2) = 0.7f;
+    CheckDeflections(m);
+    EXPECT_EQ(m.deflection.DeflFinRes(1, 50, 1), 0.0);
+    EXPECT_NEAR(m.deflection.FinDeflLineY(50, 1, 1), 1.6 * 0.7, 1e-6);
+}
+
+TEST(Compression, HoggingMomentOverTheSupportCounts)
+{
+    // Two spans of 4 m, Nd 10 kN, held in y: design moments −ql²/8 = −4 over
+    // the support against +0,070 ql² = 2,24 in the span (q 2 kN/m). C24:
+    // fc,0,k 21, E0,05 = 2/3 · 11000; λy = 400 / (0,28868 · 16) = 86,60,
+    // λrel = 86,60/π · √(21/7333,3) = 1,4751; k = 0,5 (1 + 0,2 · 1,1751 +
+    // 2,1760) = 1,7055; kc = 1/(k + √(k² − λrel²)) = 0,3904. fc,0,d = 2,1 ·
+    // 0,9/1,3, fm,d = 2,4 · 0,9/1,3: η = 0,1377 + 0,7053 = 0,8429 (with the
+    // span moment alone it would read 0,53).
+    Model m = purlin({4, 4});
+    m.in.HeldInY = -1;
+    m.in.AxialForceNd = 10;
+    ASSERT_NEAR(m.E005, 11000.0 * 2 / 3, 1e-9);
+    m.comb.GoverningKmod = 0.9f;
+    m.comb.GoverningCombination = 2;
+    m.comb.MemberMaxMy.redim(common::Bounds{1, 100});
+    m.comb.MemberMinMy.redim(common::Bounds{1, 100});
+    m.comb.MemberMaxMz.redim(common::Bounds{1, 100});
+    m.comb.MemberMinMz.redim(common::Bounds{1, 100});
+    for (int e = 1; e <= 2; ++e) {
+        m.comb.MemberMaxMy(e) = 2.24;
+        m.comb.MemberMinMy(e) = -4;
+    }
+    CheckAxialCompression(m);
+    EXPECT_NEAR(m.res.EtaCompression, 0.8429, 2e-4);
+    EXPECT_NEAR(m.design.BucklingKcY, 0.3904f, 2e-4);
+    EXPECT_TRUE(m.res.CompressionPossible);
+}
+
+TEST(Compression, SpanWithHingeIsNotVerified)
+{
+    Model m = purlin({4, 4});
+    m.in.HingeCount = 1;
+    m.in.HingePosition(1) = 5;
+    m.in.AxialCheckMode = 2;
+    m.in.BucklingField = 2;
+    m.in.AxialForceNd = 10;
+    BuildBeamModel(m);
+    DimensionResultArrays(m);
+    CombineLoadCases(m);
+    m.comb.GoverningKmod = 0.9f;
+    CheckAxialCompression(m);
+    EXPECT_EQ(m.FieldHasHinge(2), -1);
+    EXPECT_FALSE(m.res.CompressionPossible);
+    EXPECT_EQ(resultLabels(m)[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
 }
