@@ -6,6 +6,7 @@
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/input/design_dialogs.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
@@ -1018,7 +1019,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten definieren"), [this] { Ruecksetzen(); }));
+    showDialog(new SupportWidthsDialog(model(), [this] { Ruecksetzen(); }));
     invalidate();
     Zeichnen(1);
     FileSaved() = 0;
@@ -1033,7 +1034,7 @@ void Form1::Command6_Click()
 void Form1::Command3_Click()
 {
     ReadMainInputs();
-    showDialog(new StandInDialog(QStringLiteral("  Nachweis für Längsdruckkraft"), nullptr));
+    showDialog(new AxialCompressionDialog(model(), [this] { FileSaved() = 0; }));
     invalidate();
     Ruecksetzen();
     Zeichnen(1);
@@ -1042,7 +1043,7 @@ void Form1::Command3_Click()
 
 void Form1::ComBemOpt_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), [this] { Ruecksetzen(); }));
+    showDialog(new DesignParametersDialog(model(), [this] { FileSaved() = 0; }, [this] { Ruecksetzen(); }));
     FileSaved() = 0;
 }
 

@@ -161,6 +161,16 @@ void CheckBearingPressure(Model& m)
     }
 }
 
+void markFieldsWithHinge(Model& m)
+{
+    const Position& p = m.in;
+    m.FieldHasHinge.redim(Bounds{1, std::max(int(p.SpanCount), 1)});
+    for (int k = 1; k <= p.SpanCount && m.beam.SupportX.inRange(k + 1); ++k)
+        for (int i = 1; i <= p.HingeCount && p.HingePosition.inRange(i); ++i)
+            if (p.HingePosition(i) > m.beam.SupportX(k) && p.HingePosition(i) < m.beam.SupportX(k + 1))
+                m.FieldHasHinge(k) = -1;
+}
+
 void CheckAxialCompression(Model& m)
 {
     const Position& p = m.in;
@@ -180,11 +190,7 @@ void CheckAxialCompression(Model& m)
     d.RadiusOfGyrationY = 0.28868 * h;
     const double betaC = p.MaterialIndex >= 1 && p.MaterialIndex <= 18 ? 0.2 : 0.1;
     const int n = p.SpanCount;
-    m.FieldHasHinge.redim(Bounds{1, std::max(n, 1)});
-    for (int k = 1; k <= n; ++k)
-        for (int i = 1; i <= p.HingeCount && p.HingePosition.inRange(i); ++i)
-            if (p.HingePosition(i) > bm.SupportX(k) && p.HingePosition(i) < bm.SupportX(k + 1))
-                m.FieldHasHinge(k) = -1;
+    markFieldsWithHinge(m);
     const double A = b * h, Wy = b * h * h / 6, Wz = b * b * h / 6;
     if (!(fmd > 0) || !(fc0d > 0) || !(A > 0) || !(m.E005 > 0) || !(d.RadiusOfGyrationY > 0)
         || !(d.RadiusOfGyrationZ > 0))

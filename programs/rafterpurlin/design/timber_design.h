@@ -38,6 +38,8 @@ double bendingHeightFactor(const Model& m);
 void DesignCrossSection(Model& m);
 // Compression perpendicular to the grain at every support.
 void CheckBearingPressure(Model& m);
+// Span k holds a hinge when a hinge lies strictly between its supports.
+void markFieldsWithHinge(Model& m);
 // Flexural buckling under Nd with the design moments, per span without hinge.
 void CheckAxialCompression(Model& m);
 

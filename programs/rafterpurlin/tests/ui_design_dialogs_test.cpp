@@ -1,0 +1,102 @@
+// The design-parameter, compression and support-width dialogs.
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/input/design_dialogs.h"
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::openWindow;
+using rafterpurlin::test::settle;
+using common::Cell;
+
+using DesignDialogs = MainWindowTest;
+
+TEST_F(DesignDialogs, ParametersAreStoredAndTheResultsReset)
+{
+    Position& p = form->model().in;
+    p.Kc90 = 1.3;
+    form->model().AnalysisValid = true;
+    form->ComBemOpt_Click();
+    settle();
+    auto* d = openWindow<DesignParametersDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    // 1,3 is none of the four kc,90 options.
+    for (auto* o : d->Option2)
+        EXPECT_FALSE(o->Value());
+    EXPECT_EQ(d->Combo1->ListIndex(), 2);
+    EXPECT_EQ(d->Combo2->ListIndex(), 1);
+    d->Option1[2]->setValue(true);
+    d->Combo3->setListIndex(4);
+    d->Check9->setValue(1);
+    d->Check7->setValue(0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(p.ServiceClass, 3);
+    EXPECT_EQ(p.DeflLimitFin, 5);
+    EXPECT_TRUE(p.ShearIncrease);
+    EXPECT_FALSE(p.BearingOverhang);
+    EXPECT_DOUBLE_EQ(p.Kc90, 1.3);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DesignDialogs, CompressionRefusesASpanWithAHinge)
+{
+    // Two spans of 4 m, a hinge in span 2, the purlin held in y.
+    Position& p = form->model().in;
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    form->Tabelle1->setValue(Cell(1), Cell(1), Cell(4.0));
+    form->Tabelle1->setValue(Cell(2), Cell(1), Cell(4.0));
+    p.HingeCount = 1;
+    p.HingePosition(1) = 5;
+    form->Check1->setValue(1);
+    form->Command3_Click();
+    settle();
+    auto* d = openWindow<AxialCompressionDialog>();
+    ASSERT_NE(d, nullptr);
+    // Held in y: beta,z is 1,0 and locked.
+    EXPECT_FALSE(d->Textbox1[2]->isEnabled());
+    EXPECT_EQ(d->HeldNote->text(), QStringLiteral("(Pfette in y-Richtung gehalten)"));
+    d->Textbox1[1]->setValue(25);
+    d->Option1[1]->setValue(true);
+    EXPECT_TRUE(d->Textbox1[3]->isEnabled());
+    d->Textbox1[3]->setValue(2);
+    messages.expectExactly(
+        QStringLiteral("Im ausgewählten Feld ist ein Gelenk vorhanden --> kein Knicknachweis möglich, bitte ändern!"),
+        QStringLiteral(" Hinweis / Fehler"));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(openWindow<AxialCompressionDialog>(), d);
+    d->Textbox1[3]->setValue(1);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(openWindow<AxialCompressionDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(p.AxialForceNd, 25);
+    EXPECT_EQ(p.AxialCheckMode, 2);
+    EXPECT_EQ(p.BucklingField, 1);
+    EXPECT_FLOAT_EQ(p.BucklingFactorZ, 1.0f);
+}
+
+TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
+{
+    Position& p = form->model().in;
+    p.SpanCount = 3;
+    for (int i = 1; i <= 3; ++i)
+        p.SpanLength(i) = 4;
+    p.SupportWidth(2) = 0;
+    p.SupportWidth(3) = 20;
+    form->Command2_Click();
+    settle();
+    auto* d = openWindow<SupportWidthsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rows(), 4);
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), 12.0);
+    d->Tabelle1->setValue(Cell(4), Cell(1), Cell(16.0));
+    d->Command1->click();
+    settle();
+    EXPECT_FLOAT_EQ(p.SupportWidth(2), 12);
+    EXPECT_FLOAT_EQ(p.SupportWidth(3), 20);
+    EXPECT_FLOAT_EQ(p.SupportWidth(4), 16);
+}
