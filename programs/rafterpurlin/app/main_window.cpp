@@ -7,6 +7,7 @@
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
@@ -1008,7 +1009,7 @@ void Form1::showDialog(platform::Form* dialog)
 
 void Form1::Command1_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] {
+    showDialog(new Form47(model(), [this] {
         Ruecksetzen();
         Zuweisen();
     }));

@@ -2,6 +2,7 @@
 #include "ui_test_support.h"
 
 #include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;
@@ -99,4 +100,51 @@ TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
     EXPECT_FLOAT_EQ(p.SupportWidth(2), 12);
     EXPECT_FLOAT_EQ(p.SupportWidth(3), 20);
     EXPECT_FLOAT_EQ(p.SupportWidth(4), 16);
+}
+
+TEST_F(DesignDialogs, HingePositionsRowsAndChecks)
+{
+    // Default spans 3 and 2,5 m, no cantilevers: L = 5,5 m.
+    Position& p = form->model().in;
+    form->Command1_Click();
+    settle();
+    auto* d = openWindow<Form47>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 0);
+    // Proposals 2, 3, 4, 5 m, then no more than L.
+    for (int i = 0; i < 5; ++i)
+        d->Com1_Click(0);
+    const double proposed[] = {2, 3, 4, 5, 5.5};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(i), Cell(1)).num(), proposed[i - 1]) << i;
+
+    struct Refusal {
+        double x;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {5.5, "Gelenk am Trägerende unzulässig!"},
+        {6.0, "Gelenk am Trägerende unzulässig!"},
+        {4.1, "Gelenke müssen mehr als 0,10m auseinander liegen!"},
+    };
+    for (const Refusal& r : refusals) {
+        d->Tabelle1->setValue(Cell(5), Cell(1), Cell(r.x));
+        messages.expectExactly(QString::fromUtf8(r.message), QStringLiteral(" Fehler"));
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0) << r.x;
+        EXPECT_EQ(openWindow<Form47>(), d) << r.x;
+    }
+    // 0,11 m apart is accepted.
+    d->Tabelle1->setValue(Cell(5), Cell(1), Cell(5.11));
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Gelenke gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    d->Com1_Click(2);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 5);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(openWindow<Form47>(), nullptr);
+    EXPECT_EQ(p.HingeCount, 5);
+    EXPECT_DOUBLE_EQ(p.HingePosition(5), 5.11);
+    EXPECT_TRUE(form->isEnabled());
 }
