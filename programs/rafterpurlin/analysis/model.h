@@ -9,6 +9,7 @@
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
 #include "programs/rafterpurlin/design/deflection.h"
+#include "programs/rafterpurlin/design/hinge_joints.h"
 #include "programs/rafterpurlin/design/timber_design.h"
 #include "programs/rafterpurlin/loads/dead_snow_loads.h"
 #include "programs/rafterpurlin/shared/frame_solver.h"
@@ -139,18 +140,18 @@ struct Position {
     Int16 CrackBoltOn = 0;
     Int16 CrackBoltSizeStraight = 4;
     Int16 CrackBoltSizeHooked = 4;
-    Int16 HangerBoltSizeStraight = 4;
-    Int16 HangerBoltSizeHooked = 4;
-    Int16 HangerBoltCountStraight = 1;
-    Int16 HangerBoltCountHooked = 1;
-    double WasherSizeStraight = 30;
-    float WasherSizeHooked = 30;
+    Int16 BoltSizeStraight = 4;
+    Int16 BoltSizeHooked = 4;
+    Int16 BoltCountStraight = 1;
+    Int16 BoltCountHooked = 1;
+    double WasherDiameterStraight = 30;
+    float WasherDiameterHooked = 30;
     Int16 NailSizeStraight = 22;
     Int16 NailSizeHooked = 22;
     double NailCountStraight = 5;
     Int16 NailCountHooked = 5;
-    bool PredrilledStraight = false;
-    Int16 PredrilledHooked = 0;
+    bool NailsPredrilledStraight = false;
+    Int16 NailsPredrilledHooked = 0;
 
     // Kept only for the file's layout.
     float ReservedValue = 1;
@@ -237,6 +238,7 @@ struct Model {
     SupportForceResults supports;
     DesignResults design;
     DeflectionResults deflection;
+    HingeJointResults hinges;
 
     // The results belong to the inputs; the design too.
     bool AnalysisValid = false;

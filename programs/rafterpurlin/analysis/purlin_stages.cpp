@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/analysis/solver_run.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
 #include "programs/rafterpurlin/design/deflection.h"
+#include "programs/rafterpurlin/design/hinge_joints.h"
 #include "programs/rafterpurlin/design/timber_design.h"
 
 #include <algorithm>
@@ -83,9 +84,10 @@ StageResult PurlinStages::ComputeUpliftForces(Model& m)
     return StageResult::Done;
 }
 
-StageResult PurlinStages::CheckHingeJoints(Model&)
+StageResult PurlinStages::CheckHingeJoints(Model& m)
 {
-    return StageResult::NotComputed;
+    rafterpurlin::CheckHingeJoints(m);
+    return StageResult::Done;
 }
 
 StageResult PurlinStages::CheckAxialCompression(Model& m)

@@ -7,8 +7,7 @@ namespace rafterpurlin {
 // The anchoring force against wind suction at every support.
 void ComputeUpliftForces(Model& m);
 
-// The stages of the calculation; the hinge-joint check is not built and
-// leaves its results unset.
+// The stages of the calculation.
 class PurlinStages : public PurlinRunServices {
 public:
     StageResult DimensionResultArrays(Model& m) override;

@@ -8,6 +8,7 @@
 #include "programs/rafterpurlin/analysis/solver_run.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
 #include "programs/rafterpurlin/design/deflection.h"
+#include "programs/rafterpurlin/design/hinge_joints.h"
 #include "programs/rafterpurlin/design/timber_design.h"
 
 #include <gtest/gtest.h>
@@ -465,4 +466,101 @@ TEST(Compression, SpanWithHingeIsNotVerified)
     EXPECT_EQ(m.FieldHasHinge(2), -1);
     EXPECT_FALSE(m.res.CompressionPossible);
     EXPECT_EQ(resultLabels(m)[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
+}
+
+namespace {
+
+// A 10/20 purlin with one hinge carrying Vz,d and Vy,d from the given
+// combination; kmod 0,9, γM 1,3, halving joint 10 cm.
+Model hingedPurlin(int type, float vz, float vy, int combination = 3)
+{
+    Model m = purlin({4, 4});
+    Position& p = m.in;
+    p.SectionWidth = 10;
+    p.SectionHeight = 20;
+    p.HalvingJointLength = 10;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 5;
+    p.HingeJointType = Int16(type);
+    m.DensityRhoK = 350;
+    m.comb.GoverningShearKmod = 0.9f;
+    m.comb.GoverningCombination = combination;
+    m.comb.HingeShearForces.redim(common::Bounds{1, 2}, common::Bounds{1, kHingeForceSlots}, common::Bounds{1, 2});
+    m.comb.HingeShearForces(1, 1, 1) = vz;
+    m.comb.HingeShearForces(1, 1, 2) = vy;
+    m.comb.HingeShearForces(2, 1, 1) = float(combination);
+    return m;
+}
+
+} // namespace
+
+TEST(HingeJoints, NotchFactorAndResidualShear)
+{
+    // h 200 mm, α 0,5, x/h 0,25: kv = 5 / (√200 · (0,5 + 0,2 · √1,75)) =
+    // 0,4624; hooked β = arctan 2: · (1 + 1,1 / (2 · √400)) = 1,0275 → 0,4751.
+    EXPECT_NEAR(halvingJointKv(2, 5, 20, 10), 0.4624, 1e-4);
+    EXPECT_NEAR(halvingJointKv(4, 5, 20, 10), 0.4751, 1e-4);
+    EXPECT_DOUBLE_EQ(halvingJointKv(3, 5, 20, 10), 1.0);
+    // zul.Vd = 100 · 100 · (2 · 0,9 / 1,3) · 0,4624 / 1,5 / 1000 = 4,268 kN.
+    Model m = hingedPurlin(2, 2.134f, 0);
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.NotchShearResistance, 4.268, 1e-3);
+    EXPECT_NEAR(m.hinges.EtaNotchShear, 0.5, 1e-3);
+    EXPECT_TRUE(m.hinges.Possible);
+}
+
+TEST(HingeJoints, NailCapacityAndLength)
+{
+    // Nail 55/140, ρk 350: My,k = 180 · 5,5^2,6, fh,k = 0,082 · 350 ·
+    // 5,5^−0,3, Rk = √(2 My fh d) = 1693 N; predrilled fh,k = 0,082 ·
+    // 0,945 · 350: 2126 N. Penetration 140 − 100 < 49,5 mm: too short.
+    EXPECT_NEAR(nailRk(5.5, 350, false), 1693.1, 0.5);
+    EXPECT_NEAR(nailRk(5.5, 350, true), 2125.5, 0.5);
+    Model m = hingedPurlin(2, 1, 1.385f * 5);
+    m.in.NailSizeStraight = 22;
+    m.in.NailCountStraight = 5;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.NailShearResistance, 0.9 / 1.1 * 1.6931, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta3, 1.385 / (0.9 / 1.1 * 1.6931), 1e-3);
+    EXPECT_TRUE(m.hinges.NailsTooShort);
+    EXPECT_FALSE(m.hinges.NailsTooLong);
+    m.in.SectionHeight = 10;
+    CheckHingeJoints(m);
+    EXPECT_TRUE(m.hinges.NailsTooLong);
+}
+
+struct BoltCase {
+    const char* what;
+    bool lowland;
+    int combination;
+    double tension; // kN of one M16
+};
+
+TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
+{
+    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,67 kN for a basic combination,
+    // 157 · 320 = 50,24 kN for the accidental snow one.
+    const BoltCase cases[] = {
+        {"basic g+w", false, 3, 45.673},
+        {"basic g+Qk,F", false, 5, 45.673},
+        {"accidental g+s", true, 2, 50.24},
+    };
+    for (const BoltCase& c : cases) {
+        Model m = hingedPurlin(3, 10, 0, c.combination);
+        m.in.NorthLowlandSnow = c.lowland;
+        m.comb.AccidentalCase = c.lowland;
+        m.in.BoltSizeStraight = 3;
+        m.in.BoltCountStraight = 1;
+        m.in.WasherDiameterStraight = 30;
+        CheckHingeJoints(m);
+        EXPECT_NEAR(m.hinges.BoltTensionResistance, c.tension, 1e-3) << c.what;
+        EXPECT_NEAR(m.hinges.HingeEta3, 10 / c.tension, 1e-4) << c.what;
+    }
+    // Washer D 30 with M10: π · 900 / 4 − 95,03 = 611,83 mm².
+    Model m = hingedPurlin(3, 6.1183f, 0);
+    m.in.BoltSizeStraight = 1;
+    m.in.BoltCountStraight = 1;
+    m.in.WasherDiameterStraight = 30;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.WasherPressure, 10.0, 1e-3);
 }
