@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kKc90[4] = {1.00, 1.25, 1.50, 1.75};
 
-platform::CheckBox* check(QWidget* parent, const QString& caption, double left, double top, double width = 7000)
+platform::CheckBox* check(QWidget* parent, const QString& caption, double left, double top, double width = 7800)
 {
     auto* c = new platform::CheckBox(caption, parent);
     platform::setTwipsGeometry(c, left, top, width, 280);
@@ -62,54 +62,54 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> m
     setTopmost(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
-    platform::setTwipsSize(this, 7600, 9000);
+    platform::setTwipsSize(this, 8400, 9000);
     auto* classes = new QGroupBox(QStringLiteral("Nutzungsklasse"), this);
-    platform::setTwipsGeometry(classes, 120, 60, 7300, 500);
+    platform::setTwipsGeometry(classes, 120, 60, 8100, 500);
     for (int i = 0; i < 3; ++i) {
         auto* o = new platform::OptionButton(QStringLiteral("Nutzungsklasse %1").arg(i + 1), classes);
-        platform::setTwipsGeometry(o, 120 + 2350 * i, 200, 2200, 260);
+        platform::setTwipsGeometry(o, 120 + 2600 * i, 200, 2400, 260);
         Option1.push_back(o);
     }
     auto* glulam = new QGroupBox(QStringLiteral("Einstellungen für BSH / KERTO"), this);
-    platform::setTwipsGeometry(glulam, 120, 620, 7300, 850);
+    platform::setTwipsGeometry(glulam, 120, 620, 8100, 850);
     Check2 = check(glulam, QStringLiteral("fm,d für BSH mit h<=600 mm erhöhen"), 120, 220);
     Check4 = check(glulam, QStringLiteral("fm,d für KERTO bei h>300 mm abmindern"), 120, 520);
     auto* defl = new QGroupBox(QStringLiteral("Durchbiegungen"), this);
-    platform::setTwipsGeometry(defl, 120, 1530, 7300, 3200);
+    platform::setTwipsGeometry(defl, 120, 1530, 8100, 3200);
     auto* rare = new QGroupBox(QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), defl);
-    platform::setTwipsGeometry(rare, 120, 220, 7000, 900);
+    platform::setTwipsGeometry(rare, 120, 220, 7800, 900);
     Combo1 = limitList(rare, QStringLiteral("wQ,inst <=   l /  "), 120, 220);
     Combo2 = limitList(rare, QStringLiteral("wfin - wG,inst <=   l /  "), 120, 560);
     auto* quasi = new QGroupBox(QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), defl);
-    platform::setTwipsGeometry(quasi, 120, 1160, 7000, 800);
+    platform::setTwipsGeometry(quasi, 120, 1160, 7800, 800);
     Combo3 = limitList(quasi, QStringLiteral("wfin <=   l /  "), 120, 220);
     auto* note = new QLabel(QStringLiteral("Eine Überhöhung w0 wird nicht erfasst!"), quasi);
-    platform::setTwipsGeometry(note, 3500, 220, 3400, 300);
+    platform::setTwipsGeometry(note, 3400, 220, 4300, 300);
     Check3 = check(defl, QStringLiteral("für Kragarme die doppelten zulässigen Durchbiegungen ansetzen"), 120, 2050);
     Check8 = check(defl, QStringLiteral("bei Kragarmen nur positive Durchbiegungen beachten"), 120, 2380);
     Check1 = check(defl, QStringLiteral("Faktor kdef um 1,00 erhöhen für feuchtes Holz das nachträglich austrocknet"),
                    120, 2710);
     auto* shear = new QGroupBox(QStringLiteral("Schubnachweis"), this);
-    platform::setTwipsGeometry(shear, 120, 4790, 7300, 850);
+    platform::setTwipsGeometry(shear, 120, 4790, 8100, 850);
     Check6 = check(shear, QStringLiteral("Schubnachweis bei x = h bzw. x = b führen"), 120, 220, 6000);
     Check9 = check(shear, QStringLiteral("fv,d im Bereich x >= 1,50m um 30% erhöhen"), 120, 520, 6000);
     ComInfo4 = new QPushButton(QStringLiteral("?"), shear);
     ComInfo4->setToolTip(QStringLiteral("Info zur Bemessung"));
-    platform::setTwipsGeometry(ComInfo4, 6600, 300, 500, 400);
+    platform::setTwipsGeometry(ComInfo4, 7400, 300, 500, 400);
     auto* bearing = new QGroupBox(QStringLiteral("Auflagerpressung"), this);
-    platform::setTwipsGeometry(bearing, 120, 5700, 7300, 1900);
+    platform::setTwipsGeometry(bearing, 120, 5700, 8100, 1900);
     static const char* const kc[] = {"kc,90 = 1,00 (Standard)", "kc,90 = 1,25 (Nadelholz bei Schwellendruck)",
                                      "kc,90 = 1,50 (Sonderfall l1>=2h und l<=400)",
                                      "kc,90 = 1,75 (BSH und l1>=200 und l<=400)"};
     for (int i = 0; i < 4; ++i) {
         auto* o = new platform::OptionButton(QString::fromUtf8(kc[i]), bearing);
-        platform::setTwipsGeometry(o, 120, 220 + 300 * i, 7000, 280);
+        platform::setTwipsGeometry(o, 120, 220 + 300 * i, 7800, 280);
         Option2.push_back(o);
     }
     Check7 = check(bearing, QStringLiteral("Überstand ü (max. 30 mm) ansetzen"), 120, 1450);
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-    platform::setTwipsGeometry(ComEnde, 120, 7750, 7300, 450);
+    platform::setTwipsGeometry(ComEnde, 120, 7750, 8100, 450);
     connect(ComInfo4, &QPushButton::clicked, this, [this] { ComInfo4_Click(); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
 }
