@@ -148,3 +148,26 @@ TEST_F(DesignDialogs, HingePositionsRowsAndChecks)
     EXPECT_DOUBLE_EQ(p.HingePosition(5), 5.11);
     EXPECT_TRUE(form->isEnabled());
 }
+
+TEST_F(DesignDialogs, HingePositionsClearAllAndTwentyRows)
+{
+    Position& p = form->model().in;
+    p.HingeCount = 20;
+    for (int i = 1; i <= 20; ++i)
+        p.HingePosition(i) = 0.2 * i;
+    form->Command1_Click();
+    settle();
+    auto* d = openWindow<Form47>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 20);
+    EXPECT_FALSE(d->Com1[0]->isEnabled());
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Gelenke gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    d->Com1_Click(2);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 0);
+    EXPECT_TRUE(d->Com1[0]->isEnabled());
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(p.HingeCount, 0);
+    EXPECT_EQ(openWindow<Form47>(), nullptr);
+}
