@@ -7,6 +7,7 @@
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_design_dialog.h"
 #include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
@@ -1029,7 +1030,7 @@ void Form1::Command2_Click()
 void Form1::Command6_Click()
 {
     if (resultAccess())
-        showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] { Ruecksetzen(); }));
+        showDialog(new Form4(model(), [this] { Ruecksetzen(); }));
 }
 
 void Form1::Command3_Click()

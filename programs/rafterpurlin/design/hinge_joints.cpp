@@ -39,7 +39,9 @@ double nailRk(double d, double rhoK, bool predrilled)
     return std::sqrt(2 * myk * fhk * d);
 }
 
-void CheckHingeJoints(Model& m)
+namespace {
+
+void hingeJoints(Model& m, bool enlargedWasher)
 {
     const Position& p = m.in;
     const CombinationResults& c = m.comb;
@@ -130,7 +132,11 @@ void CheckHingeJoints(Model& m)
         const int hingeCombination = governing > 0 ? int(c.HingeShearForces(2, governing, 1)) : 0;
         const bool accidentalHinge = c.AccidentalCase && (hingeCombination == 2 || hingeCombination == 4);
         r.BoltTensionResistance = kBolts[size].as * (320.0 / (accidentalHinge ? 1.0 : 1.1)) / 1000;
-        const double area = kPi * D * D / 4 - kBolts[size].hole;
+        double area = kPi * D * D / 4 - kBolts[size].hole;
+        if (enlargedWasher && D >= 30) {
+            const double root = std::sqrt(D * D - 30 * 30);
+            area += 60 * root + (D - root);
+        }
         if (!(area > 0))
             return;
         r.WasherPressure = 1000 * r.HingeVzd / (n * area);
@@ -149,6 +155,18 @@ void CheckHingeJoints(Model& m)
         }
     }
     r.Possible = true;
+}
+
+} // namespace
+
+void CheckHingeJoints(Model& m)
+{
+    hingeJoints(m, false);
+}
+
+void DesignHingeJoint(Model& m)
+{
+    hingeJoints(m, true);
 }
 
 } // namespace rafterpurlin

@@ -30,5 +30,8 @@ double halvingJointKv(int type, double kn, double h, double L);
 double nailRk(double d, double rhoK, bool predrilled);
 
 void CheckHingeJoints(Model& m);
+// The same for the hinge design dialog, whose washers under hung joints
+// count with an enlarged area.
+void DesignHingeJoint(Model& m);
 
 } // namespace rafterpurlin

@@ -2,6 +2,7 @@
 #include "ui_test_support.h"
 
 #include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_design_dialog.h"
 #include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 
 using namespace rafterpurlin;
@@ -170,4 +171,39 @@ TEST_F(DesignDialogs, HingePositionsClearAllAndTwentyRows)
     settle();
     EXPECT_EQ(p.HingeCount, 0);
     EXPECT_EQ(openWindow<Form47>(), nullptr);
+}
+
+TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
+{
+    Position& p = form->model().in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 1;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_FALSE(d->SSTab1->isEnabled());
+    EXPECT_EQ(d->NagelCombo1->List(21), QStringLiteral("55 / 140"));
+    d->Option1[2]->setValue(true);
+    EXPECT_TRUE(d->SSTab1->isEnabled());
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(d->SSTab1->isTabEnabled(t), t == 1) << t;
+    d->MCombo2->setListIndex(0);
+    d->Textbox1[4]->setValue(30);
+    d->Recompute();
+    EXPECT_EQ(p.HingeJointType, 3);
+    EXPECT_EQ(p.BoltSizeStraight, 1);
+    const HingeJointResults& r = form->model().hinges;
+    ASSERT_GT(r.HingeVzd, 0);
+    // M10 under a 30 mm washer: 611,83 + 30 mm² in the dialog.
+    EXPECT_NEAR(r.WasherPressure, 1000 * r.HingeVzd / 641.83, 1e-3);
+    EXPECT_TRUE(d->Results[1][0]->text().startsWith(QStringLiteral("Querzug / Schub")));
+    EXPECT_TRUE(d->Results[1][3]->text().startsWith(QStringLiteral("Pressung unter Scheibe:   Ausnutzung = ")));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(openWindow<Form4>(), nullptr);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_TRUE(form->isEnabled());
 }
