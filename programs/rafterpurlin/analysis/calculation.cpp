@@ -18,14 +18,28 @@ QString two(double v)
     return platform::formatNumber(v, "0.00");
 }
 
-// One utilisation label: the unrounded value decides the mark.
+// A utilisation as shown: rounded up to two decimals, so that a failing
+// check never prints a passing number; the tolerance keeps 0,57 at 0,57.
+double shownEta(double eta)
+{
+    return std::ceil(100 * eta - 1e-9) / 100;
+}
+
+// One utilisation label: the unrounded value decides the mark, the ending
+// follows the shown number.
 ResultLabel etaLabel(const QString& head, double eta, const QString& over, const QString& equal,
     const QString& under, const QString& tail = QString())
 {
     ResultLabel l;
+    const double shown = shownEta(eta);
     l.colour = eta > 1.0 ? LabelColour::DarkRed : LabelColour::Black;
-    l.text = head + two(eta) + (eta > 1.0 ? over : eta == 1.0 ? equal : under) + tail;
+    l.text = head + two(shown) + (eta > 1.0 ? over : shown == 1.0 ? equal : under) + tail;
     return l;
+}
+
+ResultLabel notPossible(const QString& what)
+{
+    return {what + QStringLiteral(": Nachweis nicht möglich"), LabelColour::DarkRed};
 }
 
 } // namespace
@@ -165,19 +179,29 @@ ResultLabels resultLabels(const Model& m)
     l[4] = etaLabel(QStringLiteral("Biegung:  eta = "), r.EtaBending, QStringLiteral(" > 1,00 !!!    LFK="),
         QStringLiteral(" = 1,00    LFK="), QStringLiteral(" < 1,00    LFK="),
         combination + QStringLiteral("    |max.Sigma,d| = ") + two(r.MaxBendingStress) + QStringLiteral(" N/mm²"));
+    if (!r.BendingPossible)
+        l[4] = notPossible(QStringLiteral("Biegung"));
     l[1] = etaLabel(QStringLiteral("Querkraft:  eta = "), r.EtaShear,
         QStringLiteral(" > 1,00 !!!   |max.Tau,z,d| = "), QStringLiteral(" = 1,00   |max.Tau,z,d| = "),
         QStringLiteral(" < 1,00   |max.Tau,z,d| = "),
         two(r.MaxShearStressZ) + QStringLiteral(" N/mm²") + QStringLiteral("   |max.Tau,y,d| = ")
             + two(r.MaxShearStress) + QStringLiteral(" N/mm²"));
+    if (!r.ShearPossible)
+        l[1] = notPossible(QStringLiteral("Querkraft"));
     l[7] = etaLabel(QStringLiteral("Auflagerpressung:  max.eta = "), r.EtaBearing, QStringLiteral(" > 1,00 !!!"),
         QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
+    if (!r.BearingPossible)
+        l[7] = notPossible(QStringLiteral("Auflagerpressung"));
     l[3] = etaLabel(QStringLiteral("Durchbiegung:  max.eta = "), r.EtaDeflection, QStringLiteral(" > 1,00 !!!!!!"),
         QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
+    if (!r.DeflectionPossible)
+        l[3] = notPossible(QStringLiteral("Durchbiegung"));
     if (p.AxialForceNd > 0)
         l[8] = etaLabel(QStringLiteral("Knicknachweis:  max.eta = "), r.EtaCompression,
             QStringLiteral(" > 1,00 !!!!!!"), QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
-    else
+    if (p.AxialForceNd > 0 && !r.CompressionPossible)
+        l[8] = notPossible(QStringLiteral("Knicknachweis"));
+    else if (p.AxialForceNd <= 0)
         l[8] = {QStringLiteral(" "), LabelColour::Keep};
     l[0] = {QStringLiteral("|max.Myd| / |max.Mzd| = ") + two(r.MaxDesignMomentY) + QStringLiteral(" kNm / ")
                 + two(r.MaxDesignMomentZ)

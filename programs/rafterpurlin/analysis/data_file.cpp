@@ -80,12 +80,12 @@ common::TextWriter writerFor(const Model& m)
     w.record({Field::dbl(p.BucklingFactorY), Field::single(p.BucklingFactorZ), Field::single(p.AxialForceNd),
         Field::text(p.AxialForceSource)});
     w.record({flag(p.CrackBoltOn), Field::dbl(p.HalvingJointLength), Field::int16(p.HingeJointType),
-        Field::int16(p.CrackBoltSizeStraight), Field::int16(p.HangerBoltSizeStraight),
-        Field::int16(p.CrackBoltSizeHooked), Field::int16(p.HangerBoltSizeHooked), Field::dbl(p.WasherSizeStraight),
-        Field::single(p.WasherSizeHooked), Field::int16(p.HangerBoltCountStraight),
-        Field::int16(p.HangerBoltCountHooked)});
+        Field::int16(p.CrackBoltSizeStraight), Field::int16(p.BoltSizeStraight),
+        Field::int16(p.CrackBoltSizeHooked), Field::int16(p.BoltSizeHooked), Field::dbl(p.WasherDiameterStraight),
+        Field::single(p.WasherDiameterHooked), Field::int16(p.BoltCountStraight),
+        Field::int16(p.BoltCountHooked)});
     w.record({Field::int16(p.NailSizeStraight), Field::int16(p.NailSizeHooked), Field::dbl(p.NailCountStraight),
-        Field::int16(p.NailCountHooked), Field::boolean(p.PredrilledStraight), flag(p.PredrilledHooked)});
+        Field::int16(p.NailCountHooked), Field::boolean(p.NailsPredrilledStraight), flag(p.NailsPredrilledHooked)});
     const common::PositionRemarks& r = m.remarks;
     const int count = r.RemarkLineCount > 0 ? r.RemarkLineCount : 0;
     w.record({Field::int16(Int16(count))});
@@ -238,19 +238,19 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
     number(p.HalvingJointLength);
     integer(p.HingeJointType);
     integer(p.CrackBoltSizeStraight);
-    integer(p.HangerBoltSizeStraight);
+    integer(p.BoltSizeStraight);
     integer(p.CrackBoltSizeHooked);
-    integer(p.HangerBoltSizeHooked);
-    number(p.WasherSizeStraight);
-    number(p.WasherSizeHooked);
-    integer(p.HangerBoltCountStraight);
-    integer(p.HangerBoltCountHooked);
+    integer(p.BoltSizeHooked);
+    number(p.WasherDiameterStraight);
+    number(p.WasherDiameterHooked);
+    integer(p.BoltCountStraight);
+    integer(p.BoltCountHooked);
     integer(p.NailSizeStraight);
     integer(p.NailSizeHooked);
     number(p.NailCountStraight);
     integer(p.NailCountHooked);
-    boolean(p.PredrilledStraight);
-    flagValue(p.PredrilledHooked);
+    boolean(p.NailsPredrilledStraight);
+    flagValue(p.NailsPredrilledHooked);
     Int16 count = 0;
     integer(count);
     if (!inRange(count, 0, kMaxRemarkLines))

@@ -6,6 +6,11 @@
 #include "common/core/remarks.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
+#include "programs/rafterpurlin/analysis/combinations.h"
+#include "programs/rafterpurlin/analysis/support_forces.h"
+#include "programs/rafterpurlin/design/deflection.h"
+#include "programs/rafterpurlin/design/hinge_joints.h"
+#include "programs/rafterpurlin/design/timber_design.h"
 #include "programs/rafterpurlin/loads/dead_snow_loads.h"
 #include "programs/rafterpurlin/shared/frame_solver.h"
 
@@ -135,18 +140,18 @@ struct Position {
     Int16 CrackBoltOn = 0;
     Int16 CrackBoltSizeStraight = 4;
     Int16 CrackBoltSizeHooked = 4;
-    Int16 HangerBoltSizeStraight = 4;
-    Int16 HangerBoltSizeHooked = 4;
-    Int16 HangerBoltCountStraight = 1;
-    Int16 HangerBoltCountHooked = 1;
-    double WasherSizeStraight = 30;
-    float WasherSizeHooked = 30;
+    Int16 BoltSizeStraight = 4;
+    Int16 BoltSizeHooked = 4;
+    Int16 BoltCountStraight = 1;
+    Int16 BoltCountHooked = 1;
+    double WasherDiameterStraight = 30;
+    float WasherDiameterHooked = 30;
     Int16 NailSizeStraight = 22;
     Int16 NailSizeHooked = 22;
     double NailCountStraight = 5;
     Int16 NailCountHooked = 5;
-    bool PredrilledStraight = false;
-    Int16 PredrilledHooked = 0;
+    bool NailsPredrilledStraight = false;
+    Int16 NailsPredrilledHooked = 0;
 
     // Kept only for the file's layout.
     float ReservedValue = 1;
@@ -157,11 +162,19 @@ struct Position {
 
 // What the calculation stages leave for the result labels.
 struct Results {
-    float EtaBending = 0;
-    float EtaShear = 0;
-    float EtaBearing = 0;
-    float EtaDeflection = 0;
-    float EtaCompression = 0;
+    // Unrounded; the labels round up to the digits they show.
+    double EtaBending = 0;
+    double EtaShear = 0;
+    double EtaBearing = 0;
+    double EtaDeflection = 0;
+    double EtaCompression = 0;
+    // False when a check could not be made (a zero section value, no
+    // strength): its label says so instead of showing η = 0.
+    bool BendingPossible = true;
+    bool ShearPossible = true;
+    bool BearingPossible = true;
+    bool DeflectionPossible = true;
+    bool CompressionPossible = true;
     Int16 GoverningCombination = 0;
     common::Array<QString, 1> CombinationNames{common::Bounds{1, 20}};
     double MaxBendingStress = 0;
@@ -220,6 +233,12 @@ struct Model {
     bool FieldPointLoadOn = false;
     Int16 CantileverPointLoadOn = 0;
     FrameResults results;
+    // The combinations, support forces and timber checks.
+    CombinationResults comb;
+    SupportForceResults supports;
+    DesignResults design;
+    DeflectionResults deflection;
+    HingeJointResults hinges;
 
     // The results belong to the inputs; the design too.
     bool AnalysisValid = false;

@@ -5,6 +5,10 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_design_dialog.h"
+#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
@@ -149,8 +153,8 @@ Form1::Form1(RafterpurlinState& state)
     , CmDialog2(this)
     , CmDialog3(this)
     , state_(state)
-    , standIns_(std::make_unique<StandInRunServices>())
-    , services_(standIns_.get())
+    , stages_(std::make_unique<PurlinStages>())
+    , services_(stages_.get())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -1006,7 +1010,7 @@ void Form1::showDialog(platform::Form* dialog)
 
 void Form1::Command1_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] {
+    showDialog(new Form47(model(), [this] {
         Ruecksetzen();
         Zuweisen();
     }));
@@ -1017,7 +1021,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Auflagerbreiten definieren"), [this] { Ruecksetzen(); }));
+    showDialog(new SupportWidthsDialog(model(), [this] { Ruecksetzen(); }));
     invalidate();
     Zeichnen(1);
     FileSaved() = 0;
@@ -1026,13 +1030,13 @@ void Form1::Command2_Click()
 void Form1::Command6_Click()
 {
     if (resultAccess())
-        showDialog(new StandInDialog(QStringLiteral("   Definition von Gelenken"), [this] { Ruecksetzen(); }));
+        showDialog(new Form4(model(), [this] { Ruecksetzen(); }));
 }
 
 void Form1::Command3_Click()
 {
     ReadMainInputs();
-    showDialog(new StandInDialog(QStringLiteral("  Nachweis für Längsdruckkraft"), nullptr));
+    showDialog(new AxialCompressionDialog(model(), [this] { FileSaved() = 0; }));
     invalidate();
     Ruecksetzen();
     Zeichnen(1);
@@ -1041,7 +1045,7 @@ void Form1::Command3_Click()
 
 void Form1::ComBemOpt_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), [this] { Ruecksetzen(); }));
+    showDialog(new DesignParametersDialog(model(), [this] { FileSaved() = 0; }, [this] { Ruecksetzen(); }));
     FileSaved() = 0;
 }
 

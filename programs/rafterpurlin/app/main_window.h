@@ -180,7 +180,7 @@ private:
     void printerSetup();
 
     RafterpurlinState& state_;
-    std::unique_ptr<PurlinRunServices> standIns_;
+    std::unique_ptr<PurlinRunServices> stages_;
     PurlinRunServices* services_ = nullptr;
     QPointer<platform::Form> dialog_;
     QPointer<QWidget> tableFocus_;

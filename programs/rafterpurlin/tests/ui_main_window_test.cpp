@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/analysis/run_services.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 
 #include "controls/sheetbox/sheetbox2.h"
@@ -315,10 +316,13 @@ TEST_F(Rafterpurlin, ReadingTheInputsSetsTheHingeButtonAndChecksTheBucklingField
     EXPECT_EQ(messages.pending(), 0);
 }
 
-TEST_F(Rafterpurlin, StandInsLeaveTheLabelsAndAnImpossibleRunSaysSo)
+TEST_F(Rafterpurlin, TheStagesFillTheLabelsAndAnImpossibleRunSaysSo)
 {
     form->ComStartCalc_Click();
-    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_TRUE(form->model().AnalysisValid);
+    EXPECT_TRUE(label(4).startsWith(QStringLiteral("Biegung:  eta = "))) << label(4).toStdString();
+    EXPECT_TRUE(label(4).contains(QStringLiteral("LFK=g+s"))) << label(4).toStdString();
+    form->Ruecksetzen();
     EXPECT_EQ(label(4), QStringLiteral("Biegung: eta nicht berechnet ! "));
 
     DoneServices s;

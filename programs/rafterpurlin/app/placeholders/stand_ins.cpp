@@ -1,7 +1,5 @@
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 
-#include "programs/rafterpurlin/analysis/solver_run.h"
-
 #include "platform/core/colors.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -10,17 +8,6 @@
 #include <QPushButton>
 
 namespace rafterpurlin {
-
-StageResult StandInRunServices::DimensionResultArrays(Model& m)
-{
-    rafterpurlin::DimensionResultArrays(m);
-    return StageResult::Done;
-}
-
-StageResult StandInRunServices::SolveFrame(Model& m)
-{
-    return rafterpurlin::SolveFrame(m) ? StageResult::Done : StageResult::Unstable;
-}
 
 StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)
     : onReturn_(std::move(onReturn))

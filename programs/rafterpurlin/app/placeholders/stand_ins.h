@@ -1,9 +1,9 @@
 #pragma once
 
-// Stand-ins for what later work builds: the design stages, the dialogs of the loads and the design, the
-// main-window drawings, the print dialog and the result windows.
+// Stand-ins for what later work builds: the main-window drawings, the print
+// dialog and the result windows.
 
-#include "programs/rafterpurlin/analysis/run_services.h"
+#include "programs/rafterpurlin/analysis/model.h"
 
 #include "platform/ui/form.h"
 
@@ -16,22 +16,6 @@ class PictureBox;
 }
 
 namespace rafterpurlin {
-
-// The result arrays and the frame solver run; every later stage leaves its
-// results unset.
-class StandInRunServices : public PurlinRunServices {
-public:
-    StageResult DimensionResultArrays(Model& m) override;
-    StageResult SolveFrame(Model& m) override;
-    StageResult CombineLoadCases(Model&) override { return StageResult::NotComputed; }
-    StageResult CheckDeflections(Model&) override { return StageResult::NotComputed; }
-    StageResult CollectSupportForces(Model&) override { return StageResult::NotComputed; }
-    StageResult DesignCrossSection(Model&) override { return StageResult::NotComputed; }
-    StageResult CheckBearingPressure(Model&) override { return StageResult::NotComputed; }
-    StageResult ComputeUpliftForces(Model&) override { return StageResult::NotComputed; }
-    StageResult CheckHingeJoints(Model&) override { return StageResult::NotComputed; }
-    StageResult CheckAxialCompression(Model&) override { return StageResult::NotComputed; }
-};
 
 // A dialog not built yet: its caption and "Zurück", which runs the dialog's
 // follow-up and closes it.

@@ -1,0 +1,172 @@
+#include "programs/rafterpurlin/design/hinge_joints.h"
+
+#include "programs/rafterpurlin/analysis/model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rafterpurlin {
+
+namespace {
+
+struct BoltData {
+    double as, hole, table;
+};
+constexpr BoltData kBolts[6] = {
+    {0, 0, 0}, {58, 95.03, 3.69}, {84.3, 132.73, 5.12}, {157, 226.98, 8.36}, {245, 346.36, 12.2}, {353, 490.87, 16.6},
+};
+constexpr double kPi = 3.14159265358979;
+
+} // namespace
+
+double halvingJointKv(int type, double kn, double h, double L)
+{
+    if (type != 2 && type != 4)
+        return 1;
+    const double alpha = 0.5, x = L / 2;
+    double kv = kn / (std::sqrt(10 * h) * (std::sqrt(alpha * (1 - alpha)) + 0.8 * (x / h) * std::sqrt(1 / alpha - alpha * alpha)));
+    if (type == 4) {
+        const double tanB = (h / 2) / (L / 2);
+        kv *= 1 + 1.1 / (tanB * std::sqrt(10 * h * tanB));
+    }
+    return std::min(kv, 1.0);
+}
+
+double nailRk(double d, double rhoK, bool predrilled)
+{
+    const double myk = 180 * std::pow(d, 2.6);
+    const double fhk = predrilled ? 0.082 * (1 - 0.01 * d) * rhoK : 0.082 * rhoK * std::pow(d, -0.3);
+    return std::sqrt(2 * myk * fhk * d);
+}
+
+namespace {
+
+void hingeJoints(Model& m, bool enlargedWasher)
+{
+    const Position& p = m.in;
+    const CombinationResults& c = m.comb;
+    HingeJointResults& r = m.hinges;
+    r.EtaNotchShear = r.HingeEta1 = r.HingeEta2 = r.HingeEta3 = r.HingeEta4 = r.HingeEta5 = r.HingeEta6 = 0;
+    r.HingeVzd = r.HingeVyd = 0;
+    r.NailsTooShort = r.NailsTooLong = false;
+    r.Possible = false;
+    const int type = p.HingeJointType;
+    int governing = 0;
+    for (int k = 1; k <= p.HingeCount && c.HingeShearForces.inRange(1, k, 2); ++k) {
+        if (c.HingeShearForces(1, k, 1) > r.HingeVzd) {
+            r.HingeVzd = c.HingeShearForces(1, k, 1);
+            governing = k;
+        }
+        r.HingeVyd = std::max(r.HingeVyd, double(c.HingeShearForces(1, k, 2)));
+    }
+    const bool accidental = p.NorthLowlandSnow && c.AccidentalGovernsShear
+                            && (c.GoverningCombination == 2 || c.GoverningCombination == 4);
+    const double gammaM = accidental ? 1.0 : double(p.GammaM);
+    const double kmod = c.GoverningShearKmod;
+    const double b = p.SectionWidth, h = p.SectionHeight, L = p.HalvingJointLength;
+    if (!(gammaM > 0) || !(kmod > 0) || !(b > 0) || !(h > 0) || !(L > 0))
+        return;
+    const double fmd = p.Fmk * kmod / gammaM, fvd = p.Fvk * kmod / gammaM, ft90d = p.Ft90k * kmod / gammaM,
+                 fc90d = p.Fc90k * kmod / gammaM;
+    const double he = h / 2, x = L / 2;
+    const int mat = p.MaterialIndex;
+    double kn = 5;
+    if (mat >= 19 && mat <= 26)
+        kn = 6.5;
+    else if (mat == 29)
+        kn = m.userMaterials.contains(p.UserMaterialIndex) && m.userMaterials.at(p.UserMaterialIndex).isKertoQ() ? 16 : 5;
+    r.NotchKv = halvingJointKv(type, kn, h, L);
+    r.NotchShearResistance = (10 * he) * (10 * b) * fvd * r.NotchKv / 1.5 / 1000;
+    if (!(r.NotchShearResistance > 0) || !(fmd > 0))
+        return;
+    r.EtaNotchShear = r.HingeVzd / r.NotchShearResistance;
+
+    const double Md = x * r.HingeVzd / 100;
+    const double beta = std::atan((h / 2) / (L / 2));
+    const double sb = std::sin(beta), cb = std::cos(beta), tb = std::tan(beta);
+    if (type == 2 || type == 3) {
+        const double W = b * he * he / 6;
+        r.HingeBendingStress = 10 * (100 * Md) / W;
+        r.HingeEta1 = r.HingeBendingStress / fmd;
+    } else if (type == 4 || type == 5) {
+        const double W = type == 4 ? b * h * h / 6 : b * (0.75 * h) * (0.75 * h) / 6;
+        const double f90 = type == 4 ? ft90d : fc90d;
+        const double fv = type == 4 ? 0.75 * fvd : 1.5 * fvd;
+        if (!(f90 > 0) || !(fv > 0))
+            return;
+        const double kma = 1 / std::sqrt(std::pow(fmd / f90 * sb * sb, 2) + std::pow(fmd / fv * sb * cb, 2)
+                                          + std::pow(cb, 4));
+        const double s0 = 10 * (100 * Md) / W;
+        r.HingeBendingStressOblique = s0;
+        r.HingeEta1 = s0 / (fmd * kma);
+        r.HingeBendingStress = (1 + 4 * tb * tb) * s0;
+        r.HingeEta2 = r.HingeBendingStress / fmd;
+    }
+
+    const double tz = 10 * 1.5 * r.HingeVzd / (b * he);
+    const double ty = 10 * 1.5 * r.HingeVyd / (b * he);
+    r.HingeShearStress = p.HeldInY == -1 ? tz : std::sqrt(tz * tz + ty * ty);
+    (type == 2 || type == 3 ? r.HingeEta2 : r.HingeEta3) = r.HingeShearStress / fvd;
+
+    if (type == 2 || type == 4) {
+        const int size = type == 2 ? p.NailSizeStraight : p.NailSizeHooked;
+        const double count = type == 2 ? p.NailCountStraight : double(p.NailCountHooked);
+        const bool predrilled = type == 2 ? p.NailsPredrilledStraight : p.NailsPredrilledHooked != 0;
+        const auto nail = nailSize(size);
+        const double dn = nail[0] / 10.0, Ln = nail[1];
+        if (!(dn > 0) || !(count > 0))
+            return;
+        r.NailsTooShort = Ln - 10 * h / 2 < 9 * dn;
+        r.NailsTooLong = Ln > 10 * h;
+        r.NailRk = nailRk(dn, m.DensityRhoK, predrilled);
+        r.NailShearResistance = kmod / 1.1 * r.NailRk / 1000;
+        (type == 2 ? r.HingeEta3 : r.HingeEta4) = r.HingeVyd / count / r.NailShearResistance;
+    } else if (type == 3 || type == 5) {
+        const int size = type == 3 ? p.BoltSizeStraight : p.BoltSizeHooked;
+        const int n = type == 3 ? p.BoltCountStraight : p.BoltCountHooked;
+        const double D = type == 3 ? p.WasherDiameterStraight : double(p.WasherDiameterHooked);
+        if (size < 1 || size > 5 || n < 1 || !(fc90d > 0))
+            return;
+        // The steel factor follows the governing hinge's own combination:
+        // 1,1 for a basic, 1,0 for an accidental one.
+        const int hingeCombination = governing > 0 ? int(c.HingeShearForces(2, governing, 1)) : 0;
+        const bool accidentalHinge = c.AccidentalCase && (hingeCombination == 2 || hingeCombination == 4);
+        r.BoltTensionResistance = kBolts[size].as * (320.0 / (accidentalHinge ? 1.0 : 1.1)) / 1000;
+        double area = kPi * D * D / 4 - kBolts[size].hole;
+        if (enlargedWasher && D >= 30) {
+            const double root = std::sqrt(D * D - 30 * 30);
+            area += 60 * root + (D - root);
+        }
+        if (!(area > 0))
+            return;
+        r.WasherPressure = 1000 * r.HingeVzd / (n * area);
+        r.BoltShearResistance = p.GammaM * kBolts[size].table * (kmod / 0.8) * std::sqrt(m.DensityRhoK / 350) / gammaM;
+        const double e1 = r.HingeVzd / (n * r.BoltTensionResistance);
+        const double e2 = r.WasherPressure / fc90d;
+        const double e3 = r.HingeVyd / n / r.BoltShearResistance;
+        if (type == 3) {
+            r.HingeEta3 = e1;
+            r.HingeEta4 = e2;
+            r.HingeEta5 = e3;
+        } else {
+            r.HingeEta4 = e1;
+            r.HingeEta5 = e2;
+            r.HingeEta6 = e3;
+        }
+    }
+    r.Possible = true;
+}
+
+} // namespace
+
+void CheckHingeJoints(Model& m)
+{
+    hingeJoints(m, false);
+}
+
+void DesignHingeJoint(Model& m)
+{
+    hingeJoints(m, true);
+}
+
+} // namespace rafterpurlin

@@ -1,0 +1,566 @@
+// Combinations, support forces and the timber checks against hand
+// calculations with DIN 1055-100 factors and DIN 1052 strengths.
+#include "programs/rafterpurlin/analysis/beam_model.h"
+#include "programs/rafterpurlin/analysis/calculation.h"
+#include "programs/rafterpurlin/analysis/combinations.h"
+#include "programs/rafterpurlin/analysis/input_transfer.h"
+#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/analysis/solver_run.h"
+#include "programs/rafterpurlin/analysis/support_forces.h"
+#include "programs/rafterpurlin/design/deflection.h"
+#include "programs/rafterpurlin/design/hinge_joints.h"
+#include "programs/rafterpurlin/design/timber_design.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace rafterpurlin;
+
+namespace {
+
+// A C24 purlin 8/16 over the given spans, its model built and its result
+// arrays sized and empty.
+Model purlin(std::vector<double> spans, double left = 0, double right = 0)
+{
+    Model m;
+    setNewPosition(m);
+    Position& p = m.in;
+    p.SpanCount = Int16(spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i)
+        p.SpanLength(int(i) + 1) = spans[i];
+    p.CantileverLeft = left;
+    p.CantileverRight = float(right);
+    p.SectionWidth = 8;
+    p.SectionHeight = 16;
+    p.MaterialIndex = 6;
+    p.Fmk = 24;
+    p.Fvk = 2.0;
+    p.Fc90k = 2.5;
+    p.E0Mean = 11000;
+    p.GammaM = 1.3f;
+    deriveMaterialValues(m);
+    BuildBeamModel(m);
+    SizeLoadArrays(m.loads);
+    DimensionResultArrays(m);
+    return m;
+}
+
+} // namespace
+
+struct KmodCase {
+    int serviceClass;
+    double altitude;
+    double permanent, snow, wind;
+};
+
+TEST(Combinations, KmodByServiceClassAndAltitude)
+{
+    const KmodCase cases[] = {
+        {1, 300, 0.6, 0.9, 0.9}, {2, 1001, 0.6, 0.8, 0.9}, {3, 1000, 0.5, 0.7, 0.7}, {3, 1001, 0.5, 0.65, 0.7},
+        // Any other class counts as class 3.
+        {0, 300, 0.5, 0.7, 0.7},
+    };
+    for (const KmodCase& c : cases) {
+        const ActionKmod k = actionKmod(c.serviceClass, c.altitude);
+        EXPECT_DOUBLE_EQ(k.permanent, c.permanent) << c.serviceClass;
+        EXPECT_DOUBLE_EQ(k.snow, c.snow) << c.serviceClass << " " << c.altitude;
+        EXPECT_DOUBLE_EQ(k.wind, c.wind);
+    }
+}
+
+TEST(Combinations, DeadLoadAloneGovernsWithItsKmod)
+{
+    // g alone, My 10 kNm: 1,35 · 10 = 13,5 kNm with kmod 0,6 (13,5/0,6 = 22,5
+    // beats every other ratio, which all carry the same 13,5).
+    Model m = purlin({4});
+    m.results.MomentLeft(1, 50, 1) = 10;
+    CombineLoadCases(m);
+    EXPECT_NEAR(m.comb.GoverningMy, 13.5, 1e-6);
+    EXPECT_FLOAT_EQ(m.comb.GoverningKmod, 0.6f);
+    EXPECT_EQ(m.comb.GoverningCombination, 1);
+    EXPECT_FALSE(m.comb.AccidentalGoverns);
+    // Slot 2 holds 1,35 g + 1,5 s; slot 4 in y 1,35 g + 1,5 s.
+    m.results.MomentLeft(1, 50, 3) = 2;
+    m.results.MomentLeft(1, 50, 4) = 1;
+    m.results.MomentLeft(1, 50, 2) = 4;
+    CombineLoadCases(m);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 2, 1), 13.5 + 3, 1e-9);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 4, 1), 1.35 * 12, 1e-9);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 4, 2), 1.35 * 4 + 1.5, 1e-9);
+    // No cantilever: combinations 6 and 8 stay 0.
+    EXPECT_EQ(m.comb.CombinationMoments(1, 50, 6, 1), 0.0);
+    EXPECT_EQ(m.comb.CombinationMoments(1, 50, 8, 1), 0.0);
+}
+
+TEST(Combinations, AccidentalSnowReplacesTwoAndFour)
+{
+    // g 1, s 4 kNm: basic g+s 1,35 + 6 = 7,35 / 0,9 = 8,17; accidental
+    // 1 + 9,2 = 10,2 / 0,9 / 1,3 = 8,72 governs; My,d = 10,2 / 1,3.
+    Model m = purlin({4});
+    m.in.NorthLowlandSnow = true;
+    m.in.SnowZone = 2;
+    m.results.MomentLeft(1, 50, 1) = 1;
+    m.results.MomentLeft(1, 50, 3) = 4;
+    CombineLoadCases(m);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 2, 1), 10.2, 1e-9);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 4, 1), 10.2, 1e-9);
+    EXPECT_EQ(m.comb.GoverningCombination, 2);
+    EXPECT_TRUE(m.comb.AccidentalGoverns);
+    EXPECT_NEAR(m.comb.GoverningMy, 10.2 / 1.3, 1e-5);
+    // Snow zone 3 (5) has no accidental case.
+    m.in.SnowZone = 5;
+    CombineLoadCases(m);
+    EXPECT_NEAR(m.comb.CombinationMoments(1, 50, 2, 1), 7.35, 1e-9);
+    EXPECT_FALSE(m.comb.AccidentalGoverns);
+}
+
+TEST(Combinations, EnvelopesAndHingeShear)
+{
+    // Two spans of 4 m, a hinge at 5 m: member 2 starts at the hinge.
+    Model m = purlin({4, 4});
+    m.in.HingeCount = 1;
+    m.in.HingePosition(1) = 5;
+    BuildBeamModel(m);
+    DimensionResultArrays(m);
+    ASSERT_EQ(m.beam.MemberCount, 3);
+    ASSERT_DOUBLE_EQ(m.beam.NodeX(m.beam.MemberTable(2, 1)), 4.0);
+    ASSERT_DOUBLE_EQ(m.beam.NodeX(m.beam.MemberTable(3, 1)), 5.0);
+    m.results.MemberEndForces(3, 2, 1) = 2; // g shear at the hinge
+    m.results.MemberEndForces(3, 2, 5) = -4; // wind
+    m.results.MomentLeft(3, 40, 1) = -3;
+    CombineLoadCases(m);
+    // |1,35·2 + 1,5·(−4)| = 3,3 (g+w) beats 2,7 (g), 1,35·(2−4) = 2,7.
+    EXPECT_NEAR(m.comb.HingeShearForces(1, 1, 1), 3.3f, 1e-5);
+    EXPECT_EQ(m.comb.HingeShearForces(2, 1, 1), 3.0f);
+    // All combinations carry 1,35 g at point 40: min −4,05, max 0.
+    EXPECT_NEAR(m.comb.EnvelopeMy(40, 3, 1), -4.05, 1e-9);
+    EXPECT_EQ(m.comb.EnvelopeMy(40, 3, 2), 0.0);
+    EXPECT_NEAR(m.comb.MemberMinMy(3), -4.05, 1e-9);
+    EXPECT_NEAR(m.comb.MemberMinMyAt(3), 1.2f, 1e-6);
+    EXPECT_NEAR(m.comb.EnvelopeMaxMy, 4.05, 1e-9);
+    EXPECT_NEAR(m.comb.MemberEndVz(3, 1), -3.3f, 1e-5);
+    EXPECT_NEAR(m.comb.MemberEndVz(3, 2), 2.7f, 1e-5);
+}
+
+struct SupportCase {
+    const char* what;
+    float G, S, W;
+    bool lowland;
+    float design;
+    int combination;
+    bool accidental;
+    float kmod;
+};
+
+TEST(SupportForces, GoverningCandidateWithItsKmod)
+{
+    const SupportCase cases[] = {
+        // 13,5; 25,5; 9,0; 20,25.
+        {"basic", 10, 8, -3, false, 25.5f, 2, false, 0.9f},
+        // The basic g+s 16,5 stays a candidate; (10 + 4,6)/1,3 = 11,2 is less.
+        {"lowland, basic wins", 10, 2, 0, true, 16.5f, 2, false, 0.9f},
+        // 13,5; 28,5; 13,5; 27; (10 + 23)/1,3 = 25,4 stays below 28,5.
+        {"lowland, heavy snow", 10, 10, 0, true, 28.5f, 2, false, 0.9f},
+        {"dead load only", 10, 0, 0, false, 13.5f, 1, false, 0.6f},
+        {"lifted", -2, 0, 0, false, 0.0f, 0, false, 0.6f},
+    };
+    for (const SupportCase& c : cases) {
+        Model m = purlin({4});
+        m.in.NorthLowlandSnow = c.lowland;
+        m.results.SupportReactions(1, 2, 1) = c.G;
+        m.results.SupportReactions(1, 2, 3) = c.S;
+        m.results.SupportReactions(1, 2, 8) = c.W;
+        CollectSupportForces(m);
+        EXPECT_NEAR(m.supports.DesignSupportForces(1, 1), c.design, 1e-4) << c.what;
+        EXPECT_EQ(m.supports.SupportForceCombination(1, 1), c.combination) << c.what;
+        EXPECT_EQ(m.supports.SupportForceAccidental(1, 1) != 0, c.accidental) << c.what;
+        EXPECT_FLOAT_EQ(m.supports.SupportForceKmod(1, 1), c.kmod) << c.what;
+    }
+}
+
+TEST(SupportForces, AccidentalCandidateKeepsItsOwnValue)
+{
+    // Lowland, g 1, s 10: basic 1,35 + 15 = 16,35; (1 + 23)/1,3 = 18,46
+    // wins and the design force is 24 kN (γM 1,0 later).
+    Model m = purlin({4});
+    m.in.NorthLowlandSnow = true;
+    m.results.SupportReactions(1, 2, 1) = 1;
+    m.results.SupportReactions(1, 2, 3) = 10;
+    CollectSupportForces(m);
+    EXPECT_NEAR(m.supports.DesignSupportForces(1, 1), 24.0f, 1e-4);
+    EXPECT_NE(m.supports.SupportForceAccidental(1, 1), 0);
+}
+
+TEST(Uplift, AnchoringForceFromReducedDeadLoad)
+{
+    // g = 0,8 · 10 = 8; F = 1,5 · 12 − 0,9 · 8 = 10,8 kN; wind reactions
+    // all positive give F = 0.
+    Model m = purlin({4});
+    m.in.DeadLoadReduction = 0.8;
+    m.results.SupportReactions(1, 2, 1) = 10;
+    m.results.SupportReactions(1, 2, 6) = -5;
+    m.results.SupportReactions(1, 2, 7) = -12;
+    m.results.SupportReactions(1, 2, 13) = -3;
+    m.results.SupportReactions(2, 2, 1) = 10;
+    m.results.SupportReactions(2, 2, 6) = 4;
+    ComputeUpliftForces(m);
+    EXPECT_NEAR(m.supports.UpliftForces(1, 3), 10.8f, 1e-5);
+    EXPECT_NEAR(m.supports.UpliftForces(1, 2), -12.0f, 1e-6);
+    EXPECT_EQ(m.supports.UpliftForces(2, 3), 0.0f);
+    EXPECT_NEAR(m.supports.UpliftForceMax, 10.8f, 1e-5);
+}
+
+struct FactorCase {
+    int material;
+    float b, h;
+    double factor;
+};
+
+TEST(CrossSection, HeightAndShapeFactors)
+{
+    // Glulam kh = (600/h)^0,14 ≤ 1,1: 300 mm → 2^0,14 = 1,1019 → 1,1; 400 mm →
+    // 1,5^0,14 = 1,0584; 620 mm → 1. KERTO (300/h)^0,12: 450 mm → 0,9525.
+    const FactorCase cases[] = {
+        {19, 8, 30, 1.1}, {19, 8, 40, 1.0584}, {19, 8, 62, 1.0}, {27, 8, 45, 0.9525}, {28, 8, 30, 1.0},
+        {6, 8, 45, 1.0},
+    };
+    for (const FactorCase& c : cases) {
+        Model m = purlin({4});
+        m.in.MaterialIndex = Int16(c.material);
+        m.in.SectionWidth = c.b;
+        m.in.SectionHeight = c.h;
+        EXPECT_NEAR(bendingHeightFactor(m), c.factor, 5e-5) << c.material << " " << c.h;
+    }
+    EXPECT_FLOAT_EQ(kmFactor(8, 32), 0.7f);
+    EXPECT_FLOAT_EQ(kmFactor(10, 40.1f), 1.0f);
+}
+
+TEST(CrossSection, GammaMOfEachCheckFollowsItsOwnCombination)
+{
+    // Accidental snow governs bending, a basic combination governs shear:
+    // bending with γM 1,0, shear with 1,3.
+    Model m = purlin({4});
+    m.in.NorthLowlandSnow = true;
+    CombinationResults& c = m.comb;
+    c.GoverningMy = 10 / 1.3; // as left by the combinations
+    c.GoverningKmod = 0.9f;
+    c.GoverningCombination = 2;
+    c.AccidentalGoverns = true;
+    c.GoverningVz = 5;
+    c.GoverningShearKmod = 0.9f;
+    c.GoverningShearCombination = 3;
+    c.AccidentalGovernsShear = false;
+    c.AccidentalGovernsAny = true;
+    m.in.HeldInY = -1;
+    DesignCrossSection(m);
+    // σ = 1000 / 341,33 = 2,9297 kN/cm²; fm,d = 2,4 · 0,9 / 1,0 = 2,16.
+    EXPECT_NEAR(m.res.EtaBending, 2.9297 / 2.16, 1e-4);
+    // τ = 1,5 · 5 / 128 = 0,058594; fv,d = 0,2 · 0,9 / 1,3 = 0,138462.
+    EXPECT_NEAR(m.res.EtaShear, 0.058594 / 0.138462, 1e-4);
+    EXPECT_DOUBLE_EQ(m.design.GammaMBending, 1.0);
+    EXPECT_DOUBLE_EQ(m.design.GammaMShear, 1.3);
+}
+
+TEST(CrossSection, BiaxialShearTakesTheLargerOfSumAndTerms)
+{
+    // τz = τy: ηz = ηy = 0,5 → max(0,5, 0,25 + 0,25) = 0,5. fv,d 0,138462:
+    // V = 0,5 · 0,138462 · 128 / 1,5.
+    Model m = purlin({4});
+    CombinationResults& c = m.comb;
+    c.GoverningShearKmod = 0.9f;
+    c.GoverningShearCombination = 2;
+    c.GoverningVz = float(0.5 * 0.2 * 0.9 / 1.3 * 128 / 1.5);
+    c.GoverningVy = c.GoverningVz;
+    DesignCrossSection(m);
+    EXPECT_NEAR(m.res.EtaShear, 0.5, 1e-6);
+    c.GoverningVy = c.GoverningVz = float(0.8 * 0.2 * 0.9 / 1.3 * 128 / 1.5);
+    DesignCrossSection(m);
+    EXPECT_NEAR(m.res.EtaShear, 1.28, 1e-5);
+}
+
+TEST(Bearing, EachSupportForceWithItsOwnKmod)
+{
+    // g alone: 1,35 · 10 = 13,5 kN at the end support, lef = 12 + 3 = 15 cm;
+    // σ = 13,5 / (15 · 8) = 1,125 N/mm²; fc,90,d = 0,6 · 2,5 / 1,3 = 1,1538
+    // → 0,975 (with the shear combination's 0,9 it would read 0,65).
+    Model m = purlin({4});
+    m.results.SupportReactions(1, 2, 1) = 10;
+    m.comb.GoverningShearKmod = 0.9f;
+    m.comb.GoverningShearCombination = 2;
+    CollectSupportForces(m);
+    CheckBearingPressure(m);
+    EXPECT_DOUBLE_EQ(m.design.BearingLength(1), 15.0);
+    EXPECT_NEAR(m.res.EtaBearing, 1.125 / (0.6 * 2.5 / 1.3), 1e-6);
+    EXPECT_TRUE(m.res.BearingPossible);
+}
+
+struct BearingLengthCase {
+    double left;
+    float width;
+    bool overhang;
+    double l1, l2, l3;
+};
+
+TEST(Bearing, EffectiveLengths)
+{
+    // Two spans: free ends w + ü, inner and cantilever supports w + 2 ü;
+    // a width below 3 cm takes ü = w.
+    const BearingLengthCase cases[] = {
+        {0, 12, true, 15, 18, 15},
+        {1.5, 12, true, 18, 18, 15},
+        {0, 2, true, 4, 6, 4},
+        {0, 12, false, 12, 12, 12},
+    };
+    for (const BearingLengthCase& c : cases) {
+        Model m = purlin({4, 4}, c.left);
+        m.in.BearingOverhang = c.overhang;
+        for (int i = 1; i <= 3; ++i)
+            m.in.SupportWidth(i) = c.width;
+        CheckBearingPressure(m);
+        EXPECT_DOUBLE_EQ(m.design.BearingLength(1), c.l1);
+        EXPECT_DOUBLE_EQ(m.design.BearingLength(2), c.l2);
+        EXPECT_DOUBLE_EQ(m.design.BearingLength(3), c.l3);
+    }
+}
+
+TEST(Bearing, ZeroWidthUnderLoadIsNotPossible)
+{
+    Model m = purlin({4});
+    m.in.BearingOverhang = false;
+    m.in.SupportWidth(1) = 0;
+    m.results.SupportReactions(1, 2, 1) = 10;
+    CollectSupportForces(m);
+    CheckBearingPressure(m);
+    EXPECT_FALSE(m.res.BearingPossible);
+    EXPECT_EQ(resultLabels(m)[7].text, QStringLiteral("Auflagerpressung: Nachweis nicht möglich"));
+}
+
+struct LabelCase {
+    double eta;
+    const char* text;
+};
+
+TEST(ResultLabels, UtilisationRoundedUpWithTheEndingOfTheShownNumber)
+{
+    const LabelCase cases[] = {
+        {0.9972, "Auflagerpressung:  max.eta = 1,00 = 1,00"},
+        {1.004, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!"},
+        {0.57, "Auflagerpressung:  max.eta = 0,57 < 1,00"},
+        {0.2181, "Auflagerpressung:  max.eta = 0,22 < 1,00"},
+        {1.0, "Auflagerpressung:  max.eta = 1,00 = 1,00"},
+    };
+    for (const LabelCase& c : cases) {
+        Model m = purlin({4});
+        m.res.EtaBearing = c.eta;
+        EXPECT_EQ(resultLabels(m)[7].text, QString::fromUtf8(c.text)) << c.eta;
+    }
+}
+
+TEST(Deflection, KdefByServiceClass)
+{
+    EXPECT_FLOAT_EQ(kdefOf(1, false), 0.6f);
+    EXPECT_FLOAT_EQ(kdefOf(2, false), 0.8f);
+    EXPECT_FLOAT_EQ(kdefOf(3, false), 2.0f);
+    EXPECT_FLOAT_EQ(kdefOf(1, true), 1.6f);
+}
+
+struct DeflectionCase {
+    const char* what;
+    double altitude;
+    bool positiveOnly;
+    double qInstField, netFinField, finField, finCantilever;
+};
+
+TEST(Deflection, LimitsPerKindOfDeflection)
+{
+    // Left cantilever 1,5 m, span 4 m, all limits l/300 except w,fin − wG,inst
+    // l/200; the cantilever's limit doubled: 2 · 150 / 300 = 1,0 cm. Snow 1 cm
+    // at midspan: wQ,inst 1,0 / 1,333 = 0,75; net 1 + 0,6 · ψ2,s. Dead load
+    // −0,5 cm at the cantilever tip: w,fin −0,8 cm, 0,8 / 1,0 unless only
+    // downward cantilevers count.
+    const DeflectionCase cases[] = {
+        {"low", 300, true, 0.75, 0.5, 0.0, 0.0},
+        {"low, both signs", 300, false, 0.75, 0.5, 0.0, 0.8},
+        // ψ2,s 0,2: net 1,12 / 2 = 0,56; w,fin 1,6 · 0,2 = 0,32 / 1,333 = 0,24.
+        {"above 1000 m", 1001, true, 0.75, 0.56, 0.24, 0.0},
+    };
+    for (const DeflectionCase& c : cases) {
+        Model m = purlin({4}, 1.5);
+        m.in.SiteAltitude = Int16(c.altitude);
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.in.DeflLimitQInst = 3;
+        m.in.DeflLimitNetFin = 2;
+        m.in.DeflLimitFin = 3;
+        m.in.CantileverDoubleLimit = true;
+        ASSERT_EQ(m.beam.MemberCount, 2);
+        m.results.DeflectionLine(1, 0, 1) = -0.5f;
+        m.results.DeflectionLine(2, 50, 3) = 1.0f;
+        CheckDeflections(m);
+        const DeflectionResults& d = m.deflection;
+        EXPECT_EQ(d.MemberFieldCode(1), 100) << c.what;
+        EXPECT_EQ(d.MemberFieldCode(2), 1) << c.what;
+        EXPECT_NEAR(d.AllowedDeflFin(1), 1.0, 1e-12) << c.what;
+        EXPECT_NEAR(d.EtaDeflQInstField, c.qInstField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflNetFinField, c.netFinField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflFinField, c.finField, 1e-6) << c.what;
+        EXPECT_NEAR(d.EtaDeflFinCantilever, c.finCantilever, 1e-6) << c.what;
+        EXPECT_NEAR(d.CantileverDeflFin, -0.8f, 1e-6) << c.what;
+        EXPECT_NEAR(m.res.EtaDeflection,
+                    std::max({c.qInstField, c.netFinField, c.finField, c.finCantilever}), 1e-6)
+            << c.what;
+    }
+}
+
+TEST(Deflection, ResultantIsZeroWithoutZPart)
+{
+    Model m = purlin({4});
+    m.results.DeflectionLine(1, 50, 2) = 0.7f;
+    CheckDeflections(m);
+    EXPECT_EQ(m.deflection.DeflFinRes(1, 50, 1), 0.0);
+    EXPECT_NEAR(m.deflection.FinDeflLineY(50, 1, 1), 1.6 * 0.7, 1e-6);
+}
+
+TEST(Compression, HoggingMomentOverTheSupportCounts)
+{
+    // Two spans of 4 m, Nd 10 kN, held in y: design moments −ql²/8 = −4 over
+    // the support against +0,070 ql² = 2,24 in the span (q 2 kN/m). C24:
+    // fc,0,k 21, E0,05 = 2/3 · 11000; λy = 400 / (0,28868 · 16) = 86,60,
+    // λrel = 86,60/π · √(21/7333,3) = 1,4751; k = 0,5 (1 + 0,2 · 1,1751 +
+    // 2,1760) = 1,7055; kc = 1/(k + √(k² − λrel²)) = 0,3904. fc,0,d = 2,1 ·
+    // 0,9/1,3, fm,d = 2,4 · 0,9/1,3: η = 0,1377 + 0,7053 = 0,8429 (with the
+    // span moment alone it would read 0,53).
+    Model m = purlin({4, 4});
+    m.in.HeldInY = -1;
+    m.in.AxialForceNd = 10;
+    ASSERT_NEAR(m.E005, 11000.0 * 2 / 3, 1e-9);
+    m.comb.GoverningKmod = 0.9f;
+    m.comb.GoverningCombination = 2;
+    m.comb.MemberMaxMy.redim(common::Bounds{1, 100});
+    m.comb.MemberMinMy.redim(common::Bounds{1, 100});
+    m.comb.MemberMaxMz.redim(common::Bounds{1, 100});
+    m.comb.MemberMinMz.redim(common::Bounds{1, 100});
+    for (int e = 1; e <= 2; ++e) {
+        m.comb.MemberMaxMy(e) = 2.24;
+        m.comb.MemberMinMy(e) = -4;
+    }
+    CheckAxialCompression(m);
+    EXPECT_NEAR(m.res.EtaCompression, 0.8429, 2e-4);
+    EXPECT_NEAR(m.design.BucklingKcY, 0.3904f, 2e-4);
+    EXPECT_TRUE(m.res.CompressionPossible);
+}
+
+TEST(Compression, SpanWithHingeIsNotVerified)
+{
+    Model m = purlin({4, 4});
+    m.in.HingeCount = 1;
+    m.in.HingePosition(1) = 5;
+    m.in.AxialCheckMode = 2;
+    m.in.BucklingField = 2;
+    m.in.AxialForceNd = 10;
+    BuildBeamModel(m);
+    DimensionResultArrays(m);
+    CombineLoadCases(m);
+    m.comb.GoverningKmod = 0.9f;
+    CheckAxialCompression(m);
+    EXPECT_EQ(m.FieldHasHinge(2), -1);
+    EXPECT_FALSE(m.res.CompressionPossible);
+    EXPECT_EQ(resultLabels(m)[8].text, QStringLiteral("Knicknachweis: Nachweis nicht möglich"));
+}
+
+namespace {
+
+// A 10/20 purlin with one hinge carrying Vz,d and Vy,d from the given
+// combination; kmod 0,9, γM 1,3, halving joint 10 cm.
+Model hingedPurlin(int type, float vz, float vy, int combination = 3)
+{
+    Model m = purlin({4, 4});
+    Position& p = m.in;
+    p.SectionWidth = 10;
+    p.SectionHeight = 20;
+    p.HalvingJointLength = 10;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 5;
+    p.HingeJointType = Int16(type);
+    m.DensityRhoK = 350;
+    m.comb.GoverningShearKmod = 0.9f;
+    m.comb.GoverningCombination = combination;
+    m.comb.HingeShearForces.redim(common::Bounds{1, 2}, common::Bounds{1, kHingeForceSlots}, common::Bounds{1, 2});
+    m.comb.HingeShearForces(1, 1, 1) = vz;
+    m.comb.HingeShearForces(1, 1, 2) = vy;
+    m.comb.HingeShearForces(2, 1, 1) = float(combination);
+    return m;
+}
+
+} // namespace
+
+TEST(HingeJoints, NotchFactorAndResidualShear)
+{
+    // h 200 mm, α 0,5, x/h 0,25: kv = 5 / (√200 · (0,5 + 0,2 · √1,75)) =
+    // 0,4624; hooked β = arctan 2: · (1 + 1,1 / (2 · √400)) = 1,0275 → 0,4751.
+    EXPECT_NEAR(halvingJointKv(2, 5, 20, 10), 0.4624, 1e-4);
+    EXPECT_NEAR(halvingJointKv(4, 5, 20, 10), 0.4751, 1e-4);
+    EXPECT_DOUBLE_EQ(halvingJointKv(3, 5, 20, 10), 1.0);
+    // zul.Vd = 100 · 100 · (2 · 0,9 / 1,3) · 0,4624 / 1,5 / 1000 = 4,268 kN.
+    Model m = hingedPurlin(2, 2.134f, 0);
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.NotchShearResistance, 4.268, 1e-3);
+    EXPECT_NEAR(m.hinges.EtaNotchShear, 0.5, 1e-3);
+    EXPECT_TRUE(m.hinges.Possible);
+}
+
+TEST(HingeJoints, NailCapacityAndLength)
+{
+    // Nail 55/140, ρk 350: My,k = 180 · 5,5^2,6, fh,k = 0,082 · 350 ·
+    // 5,5^−0,3, Rk = √(2 My fh d) = 1693 N; predrilled fh,k = 0,082 ·
+    // 0,945 · 350: 2126 N. Penetration 140 − 100 < 49,5 mm: too short.
+    EXPECT_NEAR(nailRk(5.5, 350, false), 1693.1, 0.5);
+    EXPECT_NEAR(nailRk(5.5, 350, true), 2125.5, 0.5);
+    Model m = hingedPurlin(2, 1, 1.385f * 5);
+    m.in.NailSizeStraight = 22;
+    m.in.NailCountStraight = 5;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.NailShearResistance, 0.9 / 1.1 * 1.6931, 1e-4);
+    EXPECT_NEAR(m.hinges.HingeEta3, 1.385 / (0.9 / 1.1 * 1.6931), 1e-3);
+    EXPECT_TRUE(m.hinges.NailsTooShort);
+    EXPECT_FALSE(m.hinges.NailsTooLong);
+    m.in.SectionHeight = 10;
+    CheckHingeJoints(m);
+    EXPECT_TRUE(m.hinges.NailsTooLong);
+}
+
+struct BoltCase {
+    const char* what;
+    bool lowland;
+    int combination;
+    double tension; // kN of one M16
+};
+
+TEST(HingeJoints, BoltTensionSteelFactorByTheHingeCombination)
+{
+    // M16, As 157 mm²: 157 · 320 / 1,1 = 45,67 kN for a basic combination,
+    // 157 · 320 = 50,24 kN for the accidental snow one.
+    const BoltCase cases[] = {
+        {"basic g+w", false, 3, 45.673},
+        {"basic g+Qk,F", false, 5, 45.673},
+        {"accidental g+s", true, 2, 50.24},
+    };
+    for (const BoltCase& c : cases) {
+        Model m = hingedPurlin(3, 10, 0, c.combination);
+        m.in.NorthLowlandSnow = c.lowland;
+        m.comb.AccidentalCase = c.lowland;
+        m.in.BoltSizeStraight = 3;
+        m.in.BoltCountStraight = 1;
+        m.in.WasherDiameterStraight = 30;
+        CheckHingeJoints(m);
+        EXPECT_NEAR(m.hinges.BoltTensionResistance, c.tension, 1e-3) << c.what;
+        EXPECT_NEAR(m.hinges.HingeEta3, 10 / c.tension, 1e-4) << c.what;
+    }
+    // Washer D 30 with M10: π · 900 / 4 − 95,03 = 611,83 mm².
+    Model m = hingedPurlin(3, 6.1183f, 0);
+    m.in.BoltSizeStraight = 1;
+    m.in.BoltCountStraight = 1;
+    m.in.WasherDiameterStraight = 30;
+    CheckHingeJoints(m);
+    EXPECT_NEAR(m.hinges.WasherPressure, 10.0, 1e-3);
+}

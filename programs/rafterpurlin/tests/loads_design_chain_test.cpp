@@ -1,0 +1,86 @@
+// A whole calculation from the roof loads to the timber checks.
+#include "programs/rafterpurlin/analysis/beam_model.h"
+#include "programs/rafterpurlin/analysis/calculation.h"
+#include "programs/rafterpurlin/analysis/input_transfer.h"
+#include "programs/rafterpurlin/analysis/purlin_stages.h"
+#include "programs/rafterpurlin/loads/roof_loads.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+using namespace rafterpurlin;
+
+TEST(DesignChain, SingleSpanC24)
+{
+    // Single span 4 m, e 100 cm, 10°, duopitch, C24 8/16, service class 1.
+    // Worked out by hand: q,d of g+s 2,26795 kN/m → My,d = q l²/8 = 4,5359
+    // kNm; Wy 341,33 cm³, Wz 170,67 cm³: σm,y 13,29, σm,z 4,69 N/mm²,
+    // fm,d = 24 · 0,9 / 1,3 = 16,62; η = 13,29/16,62 + 0,7 · 4,69/16,62 =
+    // 0,9972. Shear at h + a/2 = 0,22 m: τ = 1,5 · 3,9916 / 128 cm² = 0,468,
+    // fv,d = 2 · 0,9 / 1,3 = 1,385 → 0,34. Bearing 4,5359 kN on 15 · 8 cm:
+    // 0,378 / (0,9 · 2,5 / 1,3 = 1,731) = 0,22. Deflection of g: 5 q l⁴ /
+    // (384 E I) = 1,0129 cm in z, 0,7144 cm in y; w,fin = (1 + 0,6) ·
+    // √(1,0129² + 0,7144²) = 1,983 cm against l/200 = 2,0 cm → 0,9916.
+    Model m;
+    setNewPosition(m);
+    Position& p = m.in;
+    p.SpanCount = 1;
+    p.SpanLength(1) = 4;
+    p.CantileverLeft = 0;
+    p.CantileverRight = 0;
+    p.InfluenceWidth = 100;
+    p.RoofPitch = 10;
+    p.RoofForm = 1;
+    p.SectionWidth = 8;
+    p.SectionHeight = 16;
+    p.MaterialIndex = 6;
+    p.Fmk = 24;
+    p.Fvk = 2.0;
+    p.Fc90k = 2.5;
+    p.Fc0k = 21;
+    p.E0Mean = 11000;
+    p.ServiceClass = 1;
+    m.FlatRoof = false;
+    deriveMaterialValues(m);
+    pickRoofCpe(m);
+    BuildBeamModel(m);
+    computeRoofLoads(m);
+    buildLoadCasesFromLoads(m);
+    m.TotalLength = totalLength(p);
+
+    PurlinStages s;
+    ASSERT_EQ(s.DimensionResultArrays(m), StageResult::Done);
+    ASSERT_EQ(s.SolveFrame(m), StageResult::Done);
+    s.CombineLoadCases(m);
+    s.CheckDeflections(m);
+    s.CollectSupportForces(m);
+    s.DesignCrossSection(m);
+    s.CheckBearingPressure(m);
+
+    EXPECT_NEAR(m.comb.GoverningMy, 4.5359, 5e-4);
+    EXPECT_NEAR(m.comb.GoverningMz, 0.7998, 5e-4);
+    EXPECT_EQ(m.comb.GoverningCombination, 2);
+    EXPECT_FLOAT_EQ(m.comb.GoverningKmod, 0.9f);
+    EXPECT_NEAR(m.res.EtaBending, 0.9972, 5e-4);
+    EXPECT_NEAR(m.res.MaxBendingStress, 17.98, 5e-3);
+    EXPECT_NEAR(m.comb.GoverningVz, 3.9916, 5e-4);
+    EXPECT_NEAR(m.res.MaxShearStressZ, 0.468, 5e-4);
+    EXPECT_NEAR(m.res.EtaShear, 0.338, 5e-3);
+    EXPECT_NEAR(m.supports.DesignSupportForces(1, 1), 4.5359, 5e-4);
+    EXPECT_NEAR(m.design.BearingStress(1, 1), 0.378, 5e-4);
+    EXPECT_NEAR(m.res.EtaBearing, 0.2184, 5e-4);
+    EXPECT_NEAR(m.results.DeflectionLine(1, 50, 1), 1.0129, 5e-4);
+    EXPECT_NEAR(m.results.DeflectionLine(1, 50, 2), 0.7144, 5e-4);
+    EXPECT_NEAR(m.deflection.FieldDeflFin, 1.983, 1e-3);
+    EXPECT_NEAR(m.res.EtaDeflection, 0.9916, 5e-4);
+
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    const ResultLabels l = resultLabels(m);
+    EXPECT_EQ(l[4].text,
+        QStringLiteral("Biegung:  eta = 1,00 = 1,00    LFK=g+s    |max.Sigma,d| = 17,98 N/mm²"));
+    EXPECT_EQ(l[7].text, QStringLiteral("Auflagerpressung:  max.eta = 0,22 < 1,00"));
+    EXPECT_EQ(l[3].text, QStringLiteral("Durchbiegung:  max.eta = 1,00 = 1,00"));
+    EXPECT_TRUE(l[1].text.startsWith(QStringLiteral("Querkraft:  eta = 0,34 < 1,00")));
+    EXPECT_EQ(l[5].text, QStringLiteral("ext.w,fin Feld = 1,98 cm als resultierende Verformung"));
+}

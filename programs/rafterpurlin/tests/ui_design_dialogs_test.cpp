@@ -1,0 +1,209 @@
+// The design-parameter, compression and support-width dialogs.
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/input/hinge_design_dialog.h"
+#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::openWindow;
+using rafterpurlin::test::settle;
+using common::Cell;
+
+using DesignDialogs = MainWindowTest;
+
+TEST_F(DesignDialogs, ParametersAreStoredAndTheResultsReset)
+{
+    Position& p = form->model().in;
+    p.Kc90 = 1.3;
+    form->model().AnalysisValid = true;
+    form->ComBemOpt_Click();
+    settle();
+    auto* d = openWindow<DesignParametersDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    // 1,3 is none of the four kc,90 options.
+    for (auto* o : d->Option2)
+        EXPECT_FALSE(o->Value());
+    EXPECT_EQ(d->Combo1->ListIndex(), 2);
+    EXPECT_EQ(d->Combo2->ListIndex(), 1);
+    d->Option1[2]->setValue(true);
+    d->Combo3->setListIndex(4);
+    d->Check9->setValue(1);
+    d->Check7->setValue(0);
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(p.ServiceClass, 3);
+    EXPECT_EQ(p.DeflLimitFin, 5);
+    EXPECT_TRUE(p.ShearIncrease);
+    EXPECT_FALSE(p.BearingOverhang);
+    EXPECT_DOUBLE_EQ(p.Kc90, 1.3);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DesignDialogs, CompressionRefusesASpanWithAHinge)
+{
+    // Two spans of 4 m, a hinge in span 2, the purlin held in y.
+    Position& p = form->model().in;
+    ASSERT_EQ(form->Tabelle1->Rows(), 2);
+    form->Tabelle1->setValue(Cell(1), Cell(1), Cell(4.0));
+    form->Tabelle1->setValue(Cell(2), Cell(1), Cell(4.0));
+    p.HingeCount = 1;
+    p.HingePosition(1) = 5;
+    form->Check1->setValue(1);
+    form->Command3_Click();
+    settle();
+    auto* d = openWindow<AxialCompressionDialog>();
+    ASSERT_NE(d, nullptr);
+    // Held in y: beta,z is 1,0 and locked.
+    EXPECT_FALSE(d->Textbox1[2]->isEnabled());
+    EXPECT_EQ(d->HeldNote->text(), QStringLiteral("(Pfette in y-Richtung gehalten)"));
+    d->Textbox1[1]->setValue(25);
+    d->Option1[1]->setValue(true);
+    EXPECT_TRUE(d->Textbox1[3]->isEnabled());
+    d->Textbox1[3]->setValue(2);
+    messages.expectExactly(
+        QStringLiteral("Im ausgewählten Feld ist ein Gelenk vorhanden --> kein Knicknachweis möglich, bitte ändern!"),
+        QStringLiteral(" Hinweis / Fehler"));
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_EQ(openWindow<AxialCompressionDialog>(), d);
+    d->Textbox1[3]->setValue(1);
+    d->Command1->click();
+    settle();
+    EXPECT_EQ(openWindow<AxialCompressionDialog>(), nullptr);
+    EXPECT_FLOAT_EQ(p.AxialForceNd, 25);
+    EXPECT_EQ(p.AxialCheckMode, 2);
+    EXPECT_EQ(p.BucklingField, 1);
+    EXPECT_FLOAT_EQ(p.BucklingFactorZ, 1.0f);
+}
+
+TEST_F(DesignDialogs, SupportWidthsOneRowPerSupport)
+{
+    Position& p = form->model().in;
+    p.SpanCount = 3;
+    for (int i = 1; i <= 3; ++i)
+        p.SpanLength(i) = 4;
+    p.SupportWidth(2) = 0;
+    p.SupportWidth(3) = 20;
+    form->Command2_Click();
+    settle();
+    auto* d = openWindow<SupportWidthsDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rows(), 4);
+    EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(2), Cell(1)).num(), 12.0);
+    d->Tabelle1->setValue(Cell(4), Cell(1), Cell(16.0));
+    d->Command1->click();
+    settle();
+    EXPECT_FLOAT_EQ(p.SupportWidth(2), 12);
+    EXPECT_FLOAT_EQ(p.SupportWidth(3), 20);
+    EXPECT_FLOAT_EQ(p.SupportWidth(4), 16);
+}
+
+TEST_F(DesignDialogs, HingePositionsRowsAndChecks)
+{
+    // Default spans 3 and 2,5 m, no cantilevers: L = 5,5 m.
+    Position& p = form->model().in;
+    form->Command1_Click();
+    settle();
+    auto* d = openWindow<Form47>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 0);
+    // Proposals 2, 3, 4, 5 m, then no more than L.
+    for (int i = 0; i < 5; ++i)
+        d->Com1_Click(0);
+    const double proposed[] = {2, 3, 4, 5, 5.5};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_DOUBLE_EQ(d->Tabelle1->Value(Cell(i), Cell(1)).num(), proposed[i - 1]) << i;
+
+    struct Refusal {
+        double x;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {5.5, "Gelenk am Trägerende unzulässig!"},
+        {6.0, "Gelenk am Trägerende unzulässig!"},
+        {4.1, "Gelenke müssen mehr als 0,10m auseinander liegen!"},
+    };
+    for (const Refusal& r : refusals) {
+        d->Tabelle1->setValue(Cell(5), Cell(1), Cell(r.x));
+        messages.expectExactly(QString::fromUtf8(r.message), QStringLiteral(" Fehler"));
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0) << r.x;
+        EXPECT_EQ(openWindow<Form47>(), d) << r.x;
+    }
+    // 0,11 m apart is accepted.
+    d->Tabelle1->setValue(Cell(5), Cell(1), Cell(5.11));
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Gelenke gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbNo);
+    d->Com1_Click(2);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 5);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(openWindow<Form47>(), nullptr);
+    EXPECT_EQ(p.HingeCount, 5);
+    EXPECT_DOUBLE_EQ(p.HingePosition(5), 5.11);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(DesignDialogs, HingePositionsClearAllAndTwentyRows)
+{
+    Position& p = form->model().in;
+    p.HingeCount = 20;
+    for (int i = 1; i <= 20; ++i)
+        p.HingePosition(i) = 0.2 * i;
+    form->Command1_Click();
+    settle();
+    auto* d = openWindow<Form47>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 20);
+    EXPECT_FALSE(d->Com1[0]->isEnabled());
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Gelenke gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    d->Com1_Click(2);
+    EXPECT_EQ(d->Tabelle1->Rowcount(), 0);
+    EXPECT_TRUE(d->Com1[0]->isEnabled());
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(p.HingeCount, 0);
+    EXPECT_EQ(openWindow<Form47>(), nullptr);
+}
+
+TEST_F(DesignDialogs, HingeDesignEnablesTheChosenTabAndEnlargesTheWasher)
+{
+    Position& p = form->model().in;
+    p.HingeCount = 1;
+    p.HingePosition(1) = 4;
+    p.HingeJointType = 1;
+    form->Command6_Click();
+    settle();
+    auto* d = openWindow<Form4>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_FALSE(d->SSTab1->isEnabled());
+    EXPECT_EQ(d->NagelCombo1->List(21), QStringLiteral("55 / 140"));
+    d->Option1[2]->setValue(true);
+    EXPECT_TRUE(d->SSTab1->isEnabled());
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(d->SSTab1->isTabEnabled(t), t == 1) << t;
+    d->MCombo2->setListIndex(0);
+    d->Textbox1[4]->setValue(30);
+    d->Recompute();
+    EXPECT_EQ(p.HingeJointType, 3);
+    EXPECT_EQ(p.BoltSizeStraight, 1);
+    const HingeJointResults& r = form->model().hinges;
+    ASSERT_GT(r.HingeVzd, 0);
+    // M10 under a 30 mm washer: 611,83 + 30 mm² in the dialog.
+    EXPECT_NEAR(r.WasherPressure, 1000 * r.HingeVzd / 641.83, 1e-3);
+    EXPECT_TRUE(d->Results[1][0]->text().startsWith(QStringLiteral("Querzug / Schub")));
+    EXPECT_TRUE(d->Results[1][3]->text().startsWith(QStringLiteral("Pressung unter Scheibe:   Ausnutzung = ")));
+    d->ComEnde->click();
+    settle();
+    EXPECT_EQ(openWindow<Form4>(), nullptr);
+    EXPECT_FALSE(form->model().AnalysisValid);
+    EXPECT_TRUE(form->isEnabled());
+}
