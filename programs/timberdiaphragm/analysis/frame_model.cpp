@@ -22,9 +22,9 @@ struct LineInput {
 LineInput lineInput(const Model& m, std::int16_t direction)
 {
     if (direction == DirectionX)
-        return {m.WallLineCountX,  m.WallLineSpanCountX, &m.WallLineSpansX,  &m.WallLineLengthsX,
-                m.OverhangStartX,  m.OverhangEndX,       m.LongestWallLineX};
-    return {m.WallLineCountY, m.WallLineSpanCountY, &m.WallLineSpansY,  &m.WallLineLengthsY,
+        return {m.WallLineCountX, m.WallLineSpanCountX, &m.WallLineSpansX, &m.WallLineLengthsX,
+                m.OverhangStartX, m.OverhangEndX,       m.LongestWallLineX};
+    return {m.WallLineCountY, m.WallLineSpanCountY, &m.WallLineSpansY, &m.WallLineLengthsY,
             m.OverhangStartY, m.OverhangEndY,       m.LongestWallLineY};
 }
 

@@ -307,8 +307,8 @@ FrameSolveStatus SolveEquations(FrameSolverState& s)
     for (int k = 1; k <= n && k < int(s.ReducedLoadVector.size()); ++k)
         s.SolutionVector[std::size_t(k)] = s.ReducedLoadVector[std::size_t(k)];
     return common::solveBand(s.BandStiffness, s.SolutionVector) == common::BandSolveResult::Unstable
-               ? FrameSolveStatus::Unstable
-               : FrameSolveStatus::Solved;
+        ? FrameSolveStatus::Unstable
+        : FrameSolveStatus::Solved;
 }
 
 void ComputeBarEndDisplacements(const FrameModel& f, FrameSolverState& s, FrameSolution& r)
@@ -358,13 +358,8 @@ void ComputeBarEndForces(const FrameModel& f, FrameSolverState& s, FrameSolution
         double P[7];
         for (int c = 1; c <= 6; ++c)
             P[c] = s.FixedEndForces.inRange(c, m) ? s.FixedEndForces(c, m) : 0.0;
-        const double p[7] = {0,
-                             co * P[1] - si * P[2],
-                             si * P[1] + co * P[2],
-                             P[3],
-                             co * P[4] - si * P[5],
-                             si * P[4] + co * P[5],
-                             P[6]};
+        const double p[7] = {
+            0, co * P[1] - si * P[2], si * P[1] + co * P[2], P[3], co * P[4] - si * P[5], si * P[4] + co * P[5], P[6]};
         const double sign[7] = {0, -1, -1, 1, 1, 1, -1};
         for (int c = 1; c <= 6; ++c) {
             const double v = sign[c] * (k[c] - p[c]);
@@ -405,7 +400,8 @@ void ComputeSupportReactions(const FrameModel& f, const FrameLoads& l, const Fra
         for (const MemberLoadRecord* rec : by[std::size_t(m)]) {
             int node = 0;
             const int ns = f.MemberTable(1, m), ne = f.MemberTable(2, m);
-            auto anyHeld = [&](int nd) { return nd >= 1 && nd <= f.NodeCount && (held(1, nd) || held(2, nd) || held(3, nd)); };
+            auto anyHeld
+                = [&](int nd) { return nd >= 1 && nd <= f.NodeCount && (held(1, nd) || held(2, nd) || held(3, nd)); };
             if (rec->MemberLoadX == 0 && anyHeld(ns))
                 node = ns;
             else if (std::fabs(rec->MemberLoadX - L) < kEndTolerance && anyHeld(ne))
@@ -523,8 +519,8 @@ void ComputeDeflectionLines(const FrameModel& f, const FrameLoads& l, const Fram
         r.DisplacementLineZSingle(0, m) = float(100 * Z1);
         const int sec = f.MemberTable(3, m);
         const double EI = f.SectionTable.inRange(sec)
-                              ? f.SectionTable(sec).E * 100 * 100 * f.SectionTable(sec).I / (100.0 * 100 * 100 * 100)
-                              : 0.0;
+            ? f.SectionTable(sec).E * 100 * 100 * f.SectionTable(sec).I / (100.0 * 100 * 100 * 100)
+            : 0.0;
         // A member of no length or no bending stiffness lies on its chord.
         const bool bends = L > 0 && EI > 0;
         // Transverse intensity of a line load from its x and z values.
@@ -553,9 +549,9 @@ void ComputeDeflectionLines(const FrameModel& f, const FrameLoads& l, const Fram
                 for (const MemberLoadRecord* rec : records) {
                     const double a = rec->MemberLoadX;
                     if (rec->MemberLoadType == 2 && rec->MemberLoadDirection != 4) {
-                        const double P = rec->MemberLoadDirection == 1   ? rec->MemberLoadPx * sn
-                                         : rec->MemberLoadDirection == 2 ? rec->MemberLoadPz * cs
-                                                                         : rec->MemberLoadPEntered;
+                        const double P = rec->MemberLoadDirection == 1 ? rec->MemberLoadPx * sn
+                            : rec->MemberLoadDirection == 2            ? rec->MemberLoadPz * cs
+                                                                       : rec->MemberLoadPEntered;
                         const double A = P * (L - a) / L;
                         const float C = float((A * L * L * L / 6 - P * (L - a) * (L - a) * (L - a) / 6) / L);
                         double term = C * x - A * x * x * x / 6;
@@ -574,9 +570,10 @@ void ComputeDeflectionLines(const FrameModel& f, const FrameLoads& l, const Fram
                         const float qa = float(transverse(*rec, rec->MemberLoadQxStart, rec->MemberLoadQzStart));
                         const double qe = transverse(*rec, rec->MemberLoadQxEnd, rec->MemberLoadQzEnd);
                         const double xq = xiq;
-                        W = float(W + L * L * L * L / 360
-                                          * (qa * xq * (7 - 10 * xq * xq + 3 * xq * xq * xq * xq)
-                                             + qe * xi * (7 - 10 * xi * xi + 3 * xi * xi * xi * xi)));
+                        W = float(W
+                                  + L * L * L * L / 360
+                                      * (qa * xq * (7 - 10 * xq * xq + 3 * xq * xq * xq * xq)
+                                         + qe * xi * (7 - 10 * xi * xi + 3 * xi * xi * xi * xi)));
                     }
                 }
                 W = float(100 * double(W) / EI);

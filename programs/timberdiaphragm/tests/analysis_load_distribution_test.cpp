@@ -84,12 +84,9 @@ struct Outcome {
 Outcome outcome(const DistributionResults& r, std::int16_t direction, int lines)
 {
     const bool x = direction == DirectionX;
-    Outcome o{x ? r.DiaphragmMomentX : r.DiaphragmMomentY,
-              x ? r.DiaphragmShearX : r.DiaphragmShearY,
-              x ? r.EdgeRibForceX : r.EdgeRibForceY,
-              x ? r.OffsetEccentricityX : r.OffsetEccentricityY,
-              x ? r.OffsetMomentX : r.OffsetMomentY,
-              {}};
+    Outcome o{x ? r.DiaphragmMomentX : r.DiaphragmMomentY, x ? r.DiaphragmShearX : r.DiaphragmShearY,
+              x ? r.EdgeRibForceX : r.EdgeRibForceY,       x ? r.OffsetEccentricityX : r.OffsetEccentricityY,
+              x ? r.OffsetMomentX : r.OffsetMomentY,       {}};
     for (int l = 1; l <= lines; ++l)
         o.lineForces.push_back(x ? r.WallLineForcesX(l) : r.WallLineForcesY(l));
     return o;

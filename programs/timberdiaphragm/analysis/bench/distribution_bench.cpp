@@ -80,7 +80,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    auto* b = benchmark::RegisterBenchmark("Timberdiaphragm/distribute 100 wall lines in x and in y", distributeLargest);
+    auto* b
+        = benchmark::RegisterBenchmark("Timberdiaphragm/distribute 100 wall lines in x and in y", distributeLargest);
     b->Unit(benchmark::kMillisecond);
     if (smoke)
         b->Iterations(1);
