@@ -210,3 +210,32 @@ TEST(DiaphragmLoadDistribution, HundredWallLinesWithOverhangsFitTheArrays)
         total += r.WallLineForcesX(l);
     EXPECT_NEAR(total, 100.0, 1e-2);
 }
+
+TEST(DiaphragmLoadDistribution, WallOnTheFarEdgeIsFoundWhateverTheBinaryValueOfBx)
+{
+    // bx 10.3 as the input box gives it (a double), walls at x 0 and 10.3 as
+    // the wall table holds them (singles); ribs in x, so for wind in y only
+    // the edge lines count. 2 kN/m and 6 kN at 9.3 m: the far line takes
+    // 2 · 10.3 / 2 + 6 · 9.3 / 10.3 kN.
+    Model m;
+    m.DiaphragmLength = common::Cell(10.3);
+    m.DiaphragmHeight = 12;
+    const float walls[2][4] = {{0, 0, 0, 4}, {10.3f, 0, 10.3f, 8}};
+    m.WallCount = 2;
+    for (int w = 1; w <= 2; ++w)
+        for (int c = 1; c <= 4; ++c)
+            m.WallTable(w, c) = walls[w - 1][c - 1];
+    m.WindPressureY = common::Cell(2.0);
+    m.LoadCount = 1;
+    m.LoadTable(1, 1) = 2;
+    m.LoadTable(1, 2) = 1;
+    m.LoadTable(1, 3) = 6;
+    m.LoadTable(1, 4) = 9.3f;
+    m.LayingDirection = 1;
+    CalcWallGeometry(m);
+    GroupWallsIntoLines(m);
+    const DistributionResults r = distribute(m, DirectionY);
+    const double far = 10.3 + 6 * 9.3 / 10.3;
+    EXPECT_NEAR(r.WallLineForcesY(2), far, 1e-3);
+    EXPECT_NEAR(r.EdgeRibForceY, 1.5 * far, 1e-3);
+}
