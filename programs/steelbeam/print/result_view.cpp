@@ -5,6 +5,7 @@
 
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/rich_text.h"
 
 namespace steelbeam {
@@ -13,6 +14,8 @@ void ShowInputAndResults(platform::RichTextBox& box, const Model& m)
 {
     common::RichTextWriter w(box);
     box.setLocked(true);
+    // The body is Courier New whatever box it is written into.
+    w.font(QStringLiteral("Courier New"));
     w.color(platform::QBColor(1));
     w.br();
     w.bold(true);
@@ -59,6 +62,11 @@ Form23::Form23(const Model& m, PictureSource picture)
                                15270, 11145)
 {
     setObjectName(QStringLiteral("Form23"));
+    platform::FontSpec base;
+    base.name = QStringLiteral("Courier New");
+    base.size = 9.75;
+    base.bold = true;
+    Rbox1->setDesignFont(base);
 }
 
 } // namespace steelbeam
