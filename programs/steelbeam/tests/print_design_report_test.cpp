@@ -520,3 +520,24 @@ TEST(SteelDesignPrint, DeflectionsAndProtection)
     View w(plain, ShowDeflections);
     EXPECT_FALSE(w.box.Text().contains(QStringLiteral("Kragarme:")));
 }
+
+// Another material names the standard as followed only; the position
+// remarks close the report after two line feeds, then five.
+TEST(SteelDesignView, OtherMaterialAndPositionRemarks)
+{
+    Model m = filled(1);
+    m.SteelGrade = 3;
+    m.OtherMaterialName = QStringLiteral("Aluminium ");
+    m.ElasticModulus = 7000;
+    m.YieldStrength = 160;
+    m.RemarkLineCount = 2;
+    m.RemarkLines(1) = QStringLiteral("Anschluss nach Detail 4");
+    m.RemarkLines(2) = QString();
+    View v(m);
+    const QStringList lines = v.lines();
+    EXPECT_EQ(lines.value(3), QStringLiteral("Träger nach DIN 18800 (bzw. Anlehnung)"));
+    for (const char* s : {"Material = Aluminium ", "E-Modul = 7000,00 kN/cm²", "fyk = 160,00 N/mm²"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(s))) << s;
+    EXPECT_TRUE(v.box.Text().endsWith(QStringLiteral("vorgesehen!\n\n\n\nAnschluss nach Detail 4\n\n")
+                                      + QString(5, QLatin1Char('\n'))));
+}
