@@ -6,6 +6,10 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
+#include <QPainter>
+
+#include <algorithm>
+
 namespace rcbeam {
 
 BeamPrintout::BeamPrintout(platform::PagedCanvas& printer, Model& model, const AnalysisState& analysis,
@@ -83,6 +87,18 @@ void heading(platform::Canvas& c, double y, const QString& text, double size)
     c.setFontUnderline(false);
 }
 
+QImage tickBox()
+{
+    QImage img(11, 11, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setPen(QPen(Qt::black, 1));
+    g.drawRect(0, 0, 10, 10);
+    g.drawLine(2, 5, 4, 8);
+    g.drawLine(4, 8, 8, 2);
+    return img;
+}
+
 RuledTable::RuledTable(PageFlow& p, TableLayout layout)
     : p_(p)
     , t_(std::move(layout))
@@ -95,7 +111,7 @@ void RuledTable::header(double top, const std::vector<std::pair<double, QString>
     platform::Canvas& c = p_.c;
     setFont(c, t_.fontSize);
     const double th = c.TextHeight(QStringLiteral("lala"));
-    c.setDrawWidth(5);
+    c.setDrawWidth(t_.headerWidth);
     c.Line(t_.left(), top, t_.right(), top, 0x000000);
     for (const auto& [x, text] : heads)
         printAt(c, x, top + textOffset, text);
@@ -110,6 +126,11 @@ void RuledTable::header(double top, const std::vector<std::pair<double, QString>
 
 double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, bool last, int bottomWidth)
 {
+    return row(cells, last, RowStyle{bottomWidth, true, {}});
+}
+
+double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, bool last, const RowStyle& style)
+{
     platform::Canvas& c = p_.c;
     const double top = H_ + r_ * rowHeight_;
     const double bottom = top + rowHeight_;
@@ -118,16 +139,28 @@ double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, boo
             c.Line(x, top, x, bottom, 0x000000);
     });
     for (const auto& [x, text] : cells)
-        step([&] { printAt(c, x, top + 1, text); });
-    step([&] {
-        c.setDrawWidth(bottomWidth);
-        c.Line(t_.left(), bottom, t_.right(), bottom, 0x000000);
-        c.setDrawWidth(1);
-    });
+        step([&] {
+            const bool bold = std::find(style.boldAt.begin(), style.boldAt.end(), x) != style.boldAt.end();
+            c.setFontBold(bold);
+            printAt(c, x, top + 1, text);
+            c.setFontBold(false);
+        });
+    const auto ruleBelow = [&] {
+        step([&] {
+            c.setDrawWidth(style.bottomWidth);
+            c.Line(t_.left(), bottom, t_.right(), bottom, 0x000000);
+            c.setDrawWidth(1);
+        });
+    };
+    if (style.ruleBelow)
+        ruleBelow();
     const double textY = top + 1;
     p_.PrintLineY = textY;
     ++r_;
     if (p_.PrintLineY >= t_.rowLimit && !last) {
+        // A page never ends open.
+        if (!style.ruleBelow)
+            ruleBelow();
         p_.finishPage();
         p_.PrintPageFrame();
         setFont(c, t_.continuationSize);

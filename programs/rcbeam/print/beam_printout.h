@@ -140,6 +140,9 @@ double valueOr0(const A& a, I... i)
     return a.inRange(int(i)...) ? double(a(int(i)...)) : 0.0;
 }
 
+// The ticked check box in front of a printed note (11 x 11 pixels).
+QImage tickBox();
+
 // A print step that cannot be done is left out; a stop goes through.
 template <class F>
 void step(F&& f)
@@ -161,6 +164,7 @@ struct TableLayout {
     QString continuation;
     double continuationSize = 12;     // the continuation heading
     double continuationFontSize = 8;  // the rows after it, at their first height
+    int headerWidth = 5;              // pen of the header box
     double left() const { return edges.front(); }
     double right() const { return edges.back(); }
 };
@@ -175,6 +179,14 @@ public:
     // One row; last: no page break after it; bottomWidth: pen of the line
     // under it. Returns the row's text y.
     double row(const std::vector<std::pair<double, QString>>& cells, bool last, int bottomWidth = 1);
+    // How a row is drawn: the pen of the line under it, whether it has one
+    // (a page break draws it all the same), the cells printed bold by x.
+    struct RowStyle {
+        int bottomWidth = 1;
+        bool ruleBelow = true;
+        std::vector<double> boldAt;
+    };
+    double row(const std::vector<std::pair<double, QString>>& cells, bool last, const RowStyle& style);
     double headerBottom() const { return H_; }
     double rowHeight() const { return rowHeight_; }
 

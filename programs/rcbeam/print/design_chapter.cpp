@@ -13,18 +13,6 @@ namespace {
 
 using Cells = std::vector<std::pair<double, QString>>;
 
-QImage tickBox()
-{
-    QImage img(11, 11, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter g(&img);
-    g.setPen(QPen(Qt::black, 1));
-    g.drawRect(0, 0, 10, 10);
-    g.drawLine(2, 5, 4, 8);
-    g.drawLine(4, 8, 8, 2);
-    return img;
-}
-
 // A section start: a new page at the threshold (strict: above it), the
 // frame on a page that has none yet; leaves pen 1 and the top at PrintLineY.
 void sectionStart(BeamPrintout& p, double threshold, bool strict = false)

@@ -4,6 +4,7 @@
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
+#include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
 
 #include <algorithm>
@@ -17,28 +18,7 @@ const QString Tab = QStringLiteral("\t");
 
 QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
 
-// Appends through the selection; format switches stay until switched again.
-class Writer {
-public:
-    explicit Writer(platform::RichTextBox& box)
-        : b_(box)
-    {
-    }
-    Writer& operator<<(const QString& text)
-    {
-        if (!text.isEmpty())
-            b_.setSelText(text);
-        return *this;
-    }
-    void br(int n = 1) { b_.setSelText(QString(n, QLatin1Char('\n'))); }
-    void bold(bool on) { b_.setSelBold(on); }
-    void ul(bool on) { b_.setSelUnderline(on); }
-    void size(double pt) { b_.setSelFontSize(pt); }
-    void color(platform::ColorValue c) { b_.setSelColor(c); }
-
-private:
-    platform::RichTextBox& b_;
-};
+using Writer = common::RichTextWriter;
 
 // A value with the tabs joined to it; nothing when the value is missing.
 QString V(std::optional<double> v, const char* pattern, int tabCount = 0)

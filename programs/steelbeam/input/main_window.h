@@ -137,6 +137,9 @@ public:
     // The print dialog of the last print command, while it is open.
     QPointer<QWidget> printDialog;
     void openPrintDialog();
+    // The result view of the last result command, while it is open.
+    QPointer<QWidget> resultView;
+    void openResultView();
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void Tabelle1_GotFocus();

@@ -6,6 +6,7 @@
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/support_tables.h"
 #include "programs/steelbeam/print/print_dialog.h"
+#include "programs/steelbeam/print/result_view.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -236,9 +237,8 @@ void Form1::Toolbar1_ButtonClick(int index)
         }
         break;
     case 26:
-        // The result view comes with its own work; the command brings the
-        // results up to date.
-        designed();
+        if (designed())
+            openResultView();
         break;
     case 27:
         if (designed())
@@ -281,6 +281,27 @@ void Form1::openPrintDialog()
     auto* f = new Form6(m_, *this, std::move(hooks));
     f->setDeleteOnUnload(true);
     printDialog = f;
+    f->showModeless(this);
+}
+
+} // namespace steelbeam
+
+namespace steelbeam {
+
+void Form1::openResultView()
+{
+    // The picture is drawn off-screen; the window then shows the system
+    // again, unzoomed.
+    auto* f = new Form23(m_, [this] {
+        QImage picture = Drawing->drawOffscreen(1);
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea();
+        Zeichnen1();
+        return picture;
+    });
+    f->setDeleteOnUnload(true);
+    resultView = f;
     f->showModeless(this);
 }
 

@@ -2,6 +2,7 @@
 
 #include "programs/rcbeam/print/beam_printout.h"
 
+#include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
 
 #include <cmath>
@@ -15,25 +16,7 @@ namespace {
 
 QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
 
-// Appends through the selection; format switches stay until switched again.
-class Writer {
-public:
-    explicit Writer(platform::RichTextBox& box) : b_(box) {}
-    Writer& operator<<(const QString& text)
-    {
-        if (!text.isEmpty())
-            b_.setSelText(text);
-        return *this;
-    }
-    Writer& operator<<(const char* text) { return *this << QString::fromUtf8(text); }
-    void br(int n = 1) { b_.setSelText(QString(n, QLatin1Char('\n'))); }
-    void bold(bool on) { b_.setSelBold(on); }
-    void ul(bool on) { b_.setSelUnderline(on); }
-    void size(double pt) { b_.setSelFontSize(pt); }
-
-private:
-    platform::RichTextBox& b_;
-};
+using Writer = common::RichTextWriter;
 
 QString endLine(const Model& m, int side)
 {

@@ -1,5 +1,7 @@
 #include "programs/steelbeam/print/steel_printout.h"
 
+#include "programs/steelbeam/print/design_report.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
@@ -47,15 +49,17 @@ void SteelPrintout::PrintPageFrame()
 
 void SteelPrintout::Projektdaten() { common::PrintPageFooter(c, m.suite, files_, steelPageFrame(m.suite)); }
 
-void SteelPrintout::pageCheck(double threshold, double size, bool underline, bool count)
+void SteelPrintout::pageCheck(double threshold, double size, bool underline, bool count, double gap)
 {
     if (PrintY >= threshold)
         finishPage();
     if (PrintY == 0) {
         PrintPageFrame();
         PrintY = BodyTop;
+        ChapterY = PrintY;
+    } else {
+        ChapterY = PrintY + gap;
     }
-    ChapterY = PrintY;
     setFont(c, size, underline);
     c.setDrawWidth(1);
     c.setDrawStyle(platform::vbSolid);
@@ -463,13 +467,6 @@ void PrintInternalAndSupportForces(SteelPrintout& p)
     }
     if (p.PrintY >= 240)
         p.finishPage();
-}
-
-void PrintDesignBasis(SteelPrintout& p)
-{
-    // The design report fills this chapter.
-    if (p.designBasis)
-        p.designBasis(p);
 }
 
 void PrintPositionRemarks(SteelPrintout& p)

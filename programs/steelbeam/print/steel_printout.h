@@ -48,15 +48,16 @@ public:
     std::function<void()> onFrame;
     // A diagram box at the moment its block is reached; none: all ticked.
     std::function<bool(int box)> diagramOn;
-    // The design chapter with its sub-chapters; none: nothing is printed there.
+    // Stands in for the design chapter with its sub-chapters (tests); none:
+    // the chapter itself.
     std::function<void(SteelPrintout&)> designBasis;
 
     void PrintPageFrame() override;
     void Projektdaten() override;
-    // Rule 1 of the page flow with gap 0: footer and new page at or beyond
-    // the threshold, the frame on a fresh page (ChapterY = PrintY = 30 there),
-    // else ChapterY = PrintY; Arial regular black, pen 1.
-    void pageCheck(double threshold, double size = 10, bool underline = false, bool count = true);
+    // Rule 1 of the page flow: footer and new page at or beyond the
+    // threshold, the frame on a fresh page (ChapterY = PrintY = 30 there),
+    // else ChapterY = PrintY + gap; Arial regular black, pen 1.
+    void pageCheck(double threshold, double size = 10, bool underline = false, bool count = true, double gap = 0);
     bool diagram(int box) const { return !diagramOn || diagramOn(box); }
 
 private:

@@ -1,0 +1,238 @@
+// The lateral-torsional buckling table of the spans and the cantilevers,
+// printed and in the result view.
+#include "programs/steelbeam/print/design_report.h"
+
+#include "common/ui/rich_text_writer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rich_text.h"
+
+namespace steelbeam {
+
+using rcbeam::F;
+using rcbeam::printAt;
+using rcbeam::setFont;
+using Writer = common::RichTextWriter;
+using Cells = std::vector<std::pair<double, QString>>;
+
+namespace {
+
+const QString Symbol = QStringLiteral("Symbol");
+const QString Courier = QStringLiteral("Courier New");
+
+double value(const common::Array<double, 1>& a, int member) { return a.inRange(member) ? a(member) : 0.0; }
+bool required(const Model& m, int member)
+{
+    return m.Design.LtbRequired.inRange(member) && m.Design.LtbRequired(member) != 0;
+}
+
+MarkedValue eta(const Model& m, int member) { return markedUtilisation(value(m.Design.LtbUtilization, member), " !!"); }
+
+// The five buckling values of a member after the spacings: ζ (spans only),
+// MKi,y,d, λM, κM, n.
+QString zeta(const Model& m, int member) { return F(value(m.Design.LtbZeta, member), "0.00"); }
+std::vector<QString> bucklingValues(const Model& m, int member)
+{
+    const DesignResults& d = m.Design;
+    return {F(value(d.LtbCriticalMoment, member), "0.00"), F(value(d.LtbSlenderness, member), "0.00"),
+            F(value(d.LtbReductionFactor, member), "0.00"), F(value(d.LtbBeamFactorN, member), "0.00")};
+}
+
+void greek(platform::Canvas& c, double x, double y, const char* letter)
+{
+    setFont(c, 10, false, Symbol);
+    printAt(c, x, y, QString::fromLatin1(letter));
+}
+
+void symbol(Writer& w, const char* letter)
+{
+    w.font(Symbol);
+    w.size(10);
+    w << letter;
+    w.font(Courier);
+    w.size(8);
+}
+
+void rule(Writer& w, int length)
+{
+    w.size(7);
+    w << QString(length, QLatin1Char('_'));
+    w.br();
+    w.size(8);
+}
+
+} // namespace
+
+void PrintLateralBucklingTable(SteelPrintout& p)
+{
+    platform::Canvas& c = p.c;
+    const Model& m = p.m;
+    setFont(c, 8);
+    if (!m.Design.LtbPossible) {
+        printAt(c, 20, p.ChapterY, QString::fromUtf8(CheckNotPossibleText));
+        p.PrintY = p.ChapterY + 10;
+        p.ChapterY = p.PrintY;
+        return;
+    }
+    printAt(c, 20, p.ChapterY, QStringLiteral("Felder:  (c = Abstand Halterungen)"));
+    p.ChapterY += 4;
+    rcbeam::TableLayout layout;
+    layout.edges = {20, 40, 60, 80, 95, 110, 130, 145, 160, 175, 195};
+    layout.continuation = QStringLiteral("Fortsetzung Biegedrillknicken Felder:");
+    layout.continuationSize = 10;
+    rcbeam::RuledTable spans(p, layout);
+    double top = p.ChapterY;
+    spans.header(top,
+                 {{23, QStringLiteral("Feld Nr.")},
+                  {42, QStringLiteral("zul.c [cm]")},
+                  {62, QStringLiteral("vorh.c [cm]")},
+                  {82, QStringLiteral("BDK erf.?")},
+                  {101, QStringLiteral("[-]")},
+                  {111, QStringLiteral("MKi,y,d [kNm]")},
+                  {134, QStringLiteral("M [-]")},
+                  {149, QStringLiteral("M [-]")},
+                  {162, QStringLiteral("n [-]")},
+                  {182, QStringLiteral("[-]")}});
+    greek(c, 97, top + 1, "z");
+    greek(c, 132, top + 1, "l");
+    greek(c, 147, top + 0.5, "k");
+    greek(c, 177, top + 1, "h");
+    setFont(c, 8);
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        const int mem = i + 2;
+        rcbeam::RuledTable::RowStyle style;
+        Cells cells{{23, F(double(i), "0")},
+                    {42, F(value(m.Design.LtbPermittedSpacing, mem), "0.0")},
+                    {62, F(value(m.Design.LtbActualSpacing, mem), "0.0")}};
+        const double xs[] = {97, 112, 132, 147, 162, 177};
+        if (!required(m, mem)) {
+            cells.push_back({82, QStringLiteral(" nein")});
+            for (double x : xs)
+                cells.push_back({x, QStringLiteral("--")});
+        } else {
+            cells.push_back({82, QStringLiteral("  ja")});
+            std::vector<QString> v{zeta(m, mem)};
+            for (const QString& s : bucklingValues(m, mem))
+                v.push_back(s);
+            for (int k = 0; k < 5; ++k)
+                cells.push_back({xs[k], v[k]});
+            const MarkedValue e = eta(m, mem);
+            cells.push_back({177, e.text});
+            if (e.bold)
+                style.boldAt.push_back(177);
+        }
+        spans.row(cells, i == m.SpanCount, style);
+    }
+    p.PrintY += 10;
+    p.ChapterY = p.PrintY;
+
+    if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0)
+        return;
+    p.pageCheck(240, 8, false, false);
+    printAt(c, 20, p.ChapterY, QStringLiteral("Kragarme:  "));
+    p.ChapterY += 4;
+    layout.edges = {20, 40, 70, 90, 110, 130, 150};
+    rcbeam::RuledTable cantilevers(p, layout);
+    top = p.ChapterY;
+    cantilevers.header(top, {{23, QStringLiteral("Kragarm")},
+                             {42, QStringLiteral("MKi,y,d [kNm]")},
+                             {74, QStringLiteral("M [-]")},
+                             {94, QStringLiteral("M [-]")},
+                             {112, QStringLiteral("n [-]")},
+                             {137, QStringLiteral("[-]")}});
+    greek(c, 72, top + 1, "l");
+    greek(c, 92, top + 0.5, "k");
+    greek(c, 132, top + 1, "h");
+    setFont(c, 8);
+    for (int side = 1; side <= 2; ++side) {
+        if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
+            continue;
+        rcbeam::RuledTable::RowStyle style;
+        Cells cells{{23, side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")}};
+        const std::vector<QString> v = bucklingValues(m, side);
+        const double xs[] = {42, 72, 92, 112};
+        for (int k = 0; k < 4; ++k)
+            cells.push_back({xs[k], v[k]});
+        const MarkedValue e = eta(m, side);
+        cells.push_back({132, e.text});
+        if (e.bold)
+            style.boldAt.push_back(132);
+        cantilevers.row(cells, true, style);
+    }
+    p.PrintY += 10;
+    p.ChapterY = p.PrintY;
+}
+
+void ShowLateralBucklingTable(platform::RichTextBox& box, const Model& m)
+{
+    Writer w(box);
+    w.bold(false);
+    w.size(8);
+    w.br();
+    if (!m.Design.LtbPossible) {
+        w << CheckNotPossibleText;
+        w.br(2);
+        return;
+    }
+    w << "Felder:  (c = Abstand Halterungen)";
+    w.br();
+    w << "Feld Nr.\tzul.c [cm]\tvorh.c [cm]\tBDK erf.?\t";
+    symbol(w, "z");
+    w << "[-]\tMKi,y,d [kNm]\t\t";
+    symbol(w, "l");
+    w << "M [-]\t\t";
+    symbol(w, "k");
+    w << "M [-]\t\tn [-]\t\t";
+    symbol(w, "h");
+    w << "[-]";
+    w.br();
+    rule(w, 190);
+    for (int i = 1; i <= m.SpanCount; ++i) {
+        const int mem = i + 2;
+        w << F(double(i), "0") + QStringLiteral("\t\t") + F(value(m.Design.LtbPermittedSpacing, mem), "0.0")
+                + QStringLiteral("\t\t") + F(value(m.Design.LtbActualSpacing, mem), "0.0") + QStringLiteral("\t\t");
+        if (!required(m, mem)) {
+            w << " nein\t\t--\t--\t\t\t--\t\t--\t\t--\t\t--";
+        } else {
+            const std::vector<QString> v = bucklingValues(m, mem);
+            w << QStringLiteral(" ja\t\t") + zeta(m, mem) + QStringLiteral("\t") + v[0] + QStringLiteral("\t\t\t") + v[1]
+                    + QStringLiteral("\t\t") + v[2] + QStringLiteral("\t\t") + v[3] + QStringLiteral("\t\t");
+            const MarkedValue e = eta(m, mem);
+            w.bold(e.bold);
+            w << e.text;
+        }
+        w.bold(false);
+        w.br();
+    }
+    w.br();
+    if (m.LeftCantileverLength == 0 && m.RightCantileverLength == 0)
+        return;
+    w.bold(false);
+    w.size(8);
+    w.br();
+    w << "Kragarme:";
+    w.br();
+    w << "Kragarm\tMKi,y,d [kNm]\t\t";
+    symbol(w, "l");
+    w << "M [-]\t\t";
+    symbol(w, "k");
+    w << "M [-]\t\tn [-]\t\t";
+    symbol(w, "h");
+    w << " [-]";
+    w.br();
+    rule(w, 120);
+    for (int side = 1; side <= 2; ++side) {
+        if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
+            continue;
+        const std::vector<QString> v = bucklingValues(m, side);
+        w << (side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) + QStringLiteral("\t\t") + v[0]
+                + QStringLiteral("\t\t\t") + v[1] + QStringLiteral("\t\t") + v[2] + QStringLiteral("\t\t") + v[3]
+                + QStringLiteral("\t\t");
+        const MarkedValue e = eta(m, side);
+        w.bold(e.bold);
+        w << e.text;
+        w.bold(false);
+        w.br();
+    }
+}
+
+} // namespace steelbeam

@@ -1,0 +1,550 @@
+// The stress checks of either method, printed and in the result view: per
+// span at its ends and at the largest moment, per cantilever at its support.
+#include "programs/steelbeam/print/design_report.h"
+
+#include "common/ui/rich_text_writer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rich_text.h"
+
+namespace steelbeam {
+
+using rcbeam::F;
+using rcbeam::printAt;
+using rcbeam::setFont;
+using rcbeam::step;
+using Writer = common::RichTextWriter;
+using Cells = std::vector<std::pair<double, QString>>;
+
+namespace {
+
+const QString Symbol = QStringLiteral("Symbol");
+const QString Courier = QStringLiteral("Courier New");
+const char* const Places[] = {"links", "rechts", "max.M"};
+// σV = 1000000: the comparison stress need not be checked there.
+constexpr double NotRequired = 1000000;
+
+bool hasCantilever(const Model& m) { return m.LeftCantileverLength != 0 || m.RightCantileverLength != 0; }
+bool accidental(const Model& m) { return m.Results.AccidentalMomentGoverns || m.Results.AccidentalShearGoverns; }
+bool stressesPossible(const Model& m)
+{
+    const DesignResults& d = m.Design;
+    return d.DesignPossible && (m.StressMethod == 1 ? d.StressesPossible : d.PlasticPossible);
+}
+
+double value(const common::Array<double, 3>& a, int q, int place, int member)
+{
+    return a.inRange(q, place, member) ? a(q, place, member) : 0.0;
+}
+
+QString elasticHeading(const Model& m)
+{
+    QString t = QStringLiteral("Spannungsnachweise: (elastisch - elastisch) - je Träger");
+    if (m.SnowExceptional23)
+        t += QStringLiteral("        a) = außergew. LFK massgebend");
+    return t;
+}
+
+QString plasticHeading(const Model& m)
+{
+    QString t = QStringLiteral("Spannungsnachweise: (elastisch - plastisch) - je Träger");
+    if (m.SnowExceptional23)
+        t += QStringLiteral("        a) = außergew. LFK massgebend");
+    return t;
+}
+
+double sigmaVRd(const Model& m)
+{
+    const double fyd = m.Design.DesignYieldStrength;
+    return m.SteelLocalPlasticity ? 1.1 * fyd : fyd;
+}
+
+QString kNcm2(double v) { return F(v, "0.00") + QStringLiteral(" kN/cm²"); }
+
+// The ratio cells 5..8 of one elastic row: ησ, ητ, ησV, ηmax.
+std::vector<MarkedValue> elasticMarks(const Model& m, int place, int member)
+{
+    const auto& t = m.Design.StressSummaryTable;
+    std::vector<MarkedValue> v;
+    v.push_back(markedUtilisation(value(t, 5, place, member)));
+    v.push_back(markedUtilisation(value(t, 6, place, member)));
+    const double etaV = value(t, 7, place, member);
+    v.push_back(etaV == NotRequired ? MarkedValue{QStringLiteral("*)"), false} : markedUtilisation(etaV));
+    v.push_back(markedUtilisation(value(t, 8, place, member), "!!", accidental(m)));
+    return v;
+}
+
+std::vector<MarkedValue> plasticMarks(const Model& m, int place, int member)
+{
+    const auto& t = m.Design.PlasticCheckTable;
+    return {markedUtilisation(value(t, 3, place, member)), markedUtilisation(value(t, 4, place, member)),
+            markedUtilisation(value(t, 5, place, member), "!!", accidental(m))};
+}
+
+QString momentResistance(const Model& m)
+{
+    const SectionValues& s = m.Section;
+    return m.ProfileRotated ? QStringLiteral("M,pl,z,Rd = ") + F(s.PlasticMomentZ / 100, "0.00") + QStringLiteral(" kNm")
+                            : QStringLiteral("M,pl,y,Rd = ") + F(s.PlasticMomentY / 100, "0.00") + QStringLiteral(" kNm");
+}
+
+QString shearResistance(const Model& m)
+{
+    const SectionValues& s = m.Section;
+    return m.ProfileRotated
+        ? QStringLiteral("V,pl,y,Rd = ") + F(s.PlasticShearY, "0.00") + QStringLiteral(" kN   (Profil 90° gedreht)")
+        : QStringLiteral("V,pl,z,Rd = ") + F(s.PlasticShearZ, "0.00") + QStringLiteral(" kN");
+}
+
+QString cantileverLabel(const Model& m, int side)
+{
+    const bool present = side == 1 ? m.LeftCantileverLength != 0 : m.RightCantileverLength != 0;
+    const QString name = side == 1 ? QStringLiteral("links") : QStringLiteral("rechts");
+    return present ? name : name + QStringLiteral(" kein Kragarm");
+}
+
+bool cantileverPresent(const Model& m, int side)
+{
+    return side == 1 ? m.LeftCantileverLength != 0 : m.RightCantileverLength != 0;
+}
+
+// --- printed ---------------------------------------------------------------
+
+void greek(platform::Canvas& c, double x, double y, const QString& letters)
+{
+    setFont(c, 10, false, Symbol);
+    printAt(c, x, y, letters);
+}
+
+void resistanceLine(SteelPrintout& p)
+{
+    platform::Canvas& c = p.c;
+    const double y = p.ChapterY;
+    const std::tuple<double, const char*, QString> parts[] = {
+        {90, "s", QStringLiteral(",Rd = ") + kNcm2(p.m.Design.DesignYieldStrength)},
+        {120, "t", QStringLiteral(",Rd = ") + kNcm2(p.m.Design.DesignShearStrength)},
+        {150, "s", QStringLiteral("V,Rd = ") + kNcm2(sigmaVRd(p.m))}};
+    for (const auto& [x, letter, text] : parts) {
+        greek(c, x, y - 1.5, QString::fromLatin1(letter));
+        setFont(c, 8);
+        printAt(c, x + 2, y, text);
+    }
+}
+
+void elasticHeader(SteelPrintout& p, rcbeam::RuledTable& t, bool cantilever)
+{
+    Cells heads;
+    if (cantilever)
+        heads.push_back({23, QStringLiteral("Kragarm")});
+    else
+        heads.insert(heads.end(), {{23, QStringLiteral("Feld Nr.")}, {42, QStringLiteral("Stelle")}});
+    heads.insert(heads.end(), {{74, QStringLiteral("o")},
+                               {89, QStringLiteral("u")},
+                               {119, QStringLiteral("V")},
+                               {137, QStringLiteral("[-]")},
+                               {152, QStringLiteral("[-]")},
+                               {166, QStringLiteral("V  [-]")},
+                               {179, QStringLiteral("max  [-]")}});
+    const double top = p.ChapterY;
+    t.header(top, heads, 2, 1);
+    for (const auto& [x, letters] : Cells{{72, QStringLiteral("s")},
+                                          {87, QStringLiteral("s")},
+                                          {102, QStringLiteral("t")},
+                                          {117, QStringLiteral("s")},
+                                          {132, QStringLiteral("hs")},
+                                          {147, QStringLiteral("ht")},
+                                          {162, QStringLiteral("hs")},
+                                          {177, QStringLiteral("h")}})
+        greek(p.c, x, top + 1, letters);
+    setFont(p.c, 8);
+}
+
+Cells elasticCells(const Model& m, int place, int member, std::vector<double>& bold)
+{
+    const auto& t = m.Design.StressSummaryTable;
+    Cells cells;
+    const double xs[] = {72, 87, 102, 117};
+    for (int q = 1; q <= 4; ++q)
+        cells.push_back({xs[q - 1], F(value(t, q, place, member), "0.00")});
+    const double ex[] = {132, 147, 162, 177};
+    const std::vector<MarkedValue> marks = elasticMarks(m, place, member);
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        cells.push_back({ex[k], marks[k].text});
+        if (marks[k].bold)
+            bold.push_back(ex[k]);
+    }
+    return cells;
+}
+
+Cells plasticCells(const Model& m, int place, int member, std::vector<double>& bold)
+{
+    const auto& t = m.Design.PlasticCheckTable;
+    Cells cells{{72, F(value(t, 1, place, member), "0.00")}, {92, F(value(t, 2, place, member), "0.00")}};
+    const double ex[] = {112, 132, 152};
+    const std::vector<MarkedValue> marks = plasticMarks(m, place, member);
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        cells.push_back({ex[k], marks[k].text});
+        if (marks[k].bold)
+            bold.push_back(ex[k]);
+    }
+    return cells;
+}
+
+void plasticHeader(SteelPrintout& p, rcbeam::RuledTable& t, bool cantilever)
+{
+    Cells heads;
+    if (cantilever)
+        heads.push_back({23, QStringLiteral("Kragarm")});
+    else
+        heads.insert(heads.end(), {{23, QStringLiteral("Feld Nr.")}, {42, QStringLiteral("Stelle")}});
+    heads.insert(heads.end(), {{72, QStringLiteral("|Md| [kNm]")},
+                               {92, QStringLiteral("|Vd| [kN]")},
+                               {114, QStringLiteral(",pl,M [-]")},
+                               {134, QStringLiteral(",pl,V [-]")},
+                               {154, QStringLiteral(",pl [-]")}});
+    const double top = p.ChapterY;
+    t.header(top, heads, 2, 1);
+    for (double x : {112.0, 132.0, 152.0})
+        greek(p.c, x, top + 1, QStringLiteral("h"));
+    setFont(p.c, 8);
+}
+
+using CellsOf = Cells (*)(const Model&, int, int, std::vector<double>&);
+
+// The span rows, three to a span, closed by a line under each span.
+void spanRows(SteelPrintout& p, rcbeam::RuledTable& t, CellsOf cellsOf)
+{
+    const Model& m = p.m;
+    for (int i = 1; i <= m.SpanCount; ++i)
+        for (int place = 1; place <= 3; ++place) {
+            rcbeam::RuledTable::RowStyle style;
+            style.ruleBelow = place == 3;
+            Cells cells{{23, place == 1 ? F(double(i), "0") : QStringLiteral(" ")},
+                        {42, QString::fromLatin1(Places[place - 1])}};
+            const Cells values = cellsOf(m, place, i + 2, style.boldAt);
+            cells.insert(cells.end(), values.begin(), values.end());
+            t.row(cells, i == m.SpanCount && place == 3, style);
+        }
+    p.PrintY += 10;
+    p.ChapterY = p.PrintY;
+}
+
+void cantileverRows(SteelPrintout& p, rcbeam::RuledTable& t, CellsOf cellsOf)
+{
+    const Model& m = p.m;
+    for (int side = 1; side <= 2; ++side) {
+        rcbeam::RuledTable::RowStyle style;
+        Cells cells{{23, cantileverLabel(m, side)}};
+        if (cantileverPresent(m, side)) {
+            const Cells values = cellsOf(m, 1, side, style.boldAt);
+            cells.insert(cells.end(), values.begin(), values.end());
+        }
+        t.row(cells, true, style);
+    }
+    p.PrintY += 10;
+    p.ChapterY = p.PrintY;
+}
+
+void notPossible(SteelPrintout& p)
+{
+    p.ChapterY += 6;
+    setFont(p.c, 8);
+    printAt(p.c, 20, p.ChapterY, QString::fromUtf8(CheckNotPossibleText));
+    p.PrintY = p.ChapterY + 10;
+    p.ChapterY = p.PrintY;
+}
+
+void printElastic(SteelPrintout& p)
+{
+    platform::Canvas& c = p.c;
+    const Model& m = p.m;
+    printAt(c, 20, p.ChapterY, elasticHeading(m));
+    c.setFontUnderline(false);
+    if (!stressesPossible(m)) {
+        notPossible(p);
+        return;
+    }
+    p.ChapterY += 6;
+    setFont(c, 8);
+    printAt(c, 20, p.ChapterY, QStringLiteral("Felder:  [kN/cm²]        *) nicht erforderlich"));
+    resistanceLine(p);
+    p.ChapterY += 4;
+    rcbeam::TableLayout layout;
+    layout.edges = {20, 40, 70, 85, 100, 115, 130, 145, 160, 175, 190};
+    layout.continuation = QStringLiteral("Fortsetzung Spannungsnachweise Felder:");
+    layout.continuationSize = 10;
+    rcbeam::RuledTable spans(p, layout);
+    elasticHeader(p, spans, false);
+    spanRows(p, spans, elasticCells);
+
+    if (!hasCantilever(m))
+        return;
+    p.pageCheck(240, 8, false, false);
+    printAt(c, 20, p.ChapterY, QStringLiteral("Kragarme:  [kN/cm²]        *) nicht erforderlich"));
+    resistanceLine(p);
+    p.ChapterY += 4;
+    layout.edges = {20, 70, 85, 100, 115, 130, 145, 160, 175, 190};
+    rcbeam::RuledTable cantilevers(p, layout);
+    elasticHeader(p, cantilevers, true);
+    cantileverRows(p, cantilevers, elasticCells);
+}
+
+void printPlastic(SteelPrintout& p)
+{
+    platform::Canvas& c = p.c;
+    const Model& m = p.m;
+    printAt(c, 20, p.ChapterY, plasticHeading(m));
+    c.setFontUnderline(false);
+    if (!stressesPossible(m)) {
+        notPossible(p);
+        return;
+    }
+    p.ChapterY += 6;
+    setFont(c, 8);
+    printAt(c, 20, p.ChapterY, QStringLiteral("Felder:  "));
+    printAt(c, 40, p.ChapterY, momentResistance(m));
+    printAt(c, 80, p.ChapterY, shearResistance(m));
+    p.ChapterY += 4;
+    rcbeam::TableLayout layout;
+    layout.edges = {20, 40, 70, 90, 110, 130, 150, 170};
+    layout.continuation = QStringLiteral("Fortsetzung Nachweise Felder:");
+    layout.continuationSize = 10;
+    rcbeam::RuledTable spans(p, layout);
+    plasticHeader(p, spans, false);
+    spanRows(p, spans, plasticCells);
+
+    if (!hasCantilever(m))
+        return;
+    p.pageCheck(240, 8, false, false);
+    printAt(c, 20, p.ChapterY, QStringLiteral("Kragarme: "));
+    printAt(c, 40, p.ChapterY, momentResistance(m));
+    printAt(c, 80, p.ChapterY, shearResistance(m));
+    p.ChapterY += 4;
+    layout.edges = {20, 70, 90, 110, 130, 150, 170};
+    rcbeam::RuledTable cantilevers(p, layout);
+    plasticHeader(p, cantilevers, true);
+    cantileverRows(p, cantilevers, plasticCells);
+}
+
+// --- result view -----------------------------------------------------------
+
+void symbol(Writer& w, const QString& letters, double after = 8)
+{
+    w.font(Symbol);
+    w.size(10);
+    w << letters;
+    w.font(Courier);
+    w.size(after);
+}
+
+void marked(Writer& w, const MarkedValue& v)
+{
+    w.bold(v.bold);
+    w << v.text;
+    w.bold(false);
+}
+
+void viewResistances(Writer& w, const Model& m)
+{
+    symbol(w, QStringLiteral("        s"));
+    w << QStringLiteral(",Rd = ") + kNcm2(m.Design.DesignYieldStrength);
+    symbol(w, QStringLiteral("        t"));
+    w << QStringLiteral(",Rd = ") + kNcm2(m.Design.DesignShearStrength);
+    symbol(w, QStringLiteral("        s"));
+    w << QStringLiteral("V,Rd = ") + kNcm2(sigmaVRd(m));
+    w.br();
+}
+
+void viewElasticHeader(Writer& w, bool cantilever)
+{
+    w << (cantilever ? "Kragarm\t\t" : "Feld Nr.\tStelle\t\t");
+    const std::pair<const char*, const char*> heads[] = {{"s", "o\t\t"},       {"s", "u\t\t"},
+                                                         {"t", "\t\t"},        {"s", "V\t\t"},
+                                                         {"hs", " [-]\t\t"},   {"ht", " [-]\t\t"},
+                                                         {"hs", "V  [-]\t"},   {"h", "max  [-]"}};
+    for (const auto& [letters, rest] : heads) {
+        symbol(w, QString::fromLatin1(letters));
+        w << rest;
+    }
+    w.br();
+}
+
+void viewElasticValues(Writer& w, const Model& m, int place, int member)
+{
+    const auto& t = m.Design.StressSummaryTable;
+    for (int q = 1; q <= 4; ++q) {
+        const double v = value(t, q, place, member);
+        w << F(v, "0.00");
+        w.tab(v > -100 && v < 1000 ? 2 : 1);
+    }
+    const std::vector<MarkedValue> marks = elasticMarks(m, place, member);
+    for (int k = 0; k < 3; ++k) {
+        marked(w, marks[k]);
+        if (marks[k].text == QLatin1String("*)"))
+            w.tab(2);
+        else
+            w.tab(value(t, 5 + k, place, member) < 10 ? 2 : 1);
+    }
+    marked(w, marks[3]);
+}
+
+void viewPlasticHeader(Writer& w, bool cantilever)
+{
+    w << (cantilever ? "Kragarm\t\t" : "Feld Nr.\tStelle\t\t");
+    w << "|Md| [kNm]\t|Vd| [kN]\t";
+    symbol(w, QStringLiteral("h"));
+    w << ",pl,M [-]\t";
+    symbol(w, QStringLiteral("h"));
+    w << ",pl,V [-]\t";
+    symbol(w, QStringLiteral("h"));
+    w << ",pl [-]";
+    w.br();
+}
+
+void viewPlasticValues(Writer& w, const Model& m, int place, int member)
+{
+    const auto& t = m.Design.PlasticCheckTable;
+    for (int q = 1; q <= 2; ++q) {
+        const double v = value(t, q, place, member);
+        w << F(v, "0.00");
+        w.tab(v < 100 ? 2 : 1);
+    }
+    const std::vector<MarkedValue> marks = plasticMarks(m, place, member);
+    for (int k = 0; k < 2; ++k) {
+        marked(w, marks[k]);
+        w.tab(value(t, 3 + k, place, member) < 10 ? 2 : 1);
+    }
+    marked(w, marks[2]);
+}
+
+void rule(Writer& w, int length)
+{
+    w.size(7);
+    w << QString(length, QLatin1Char('_'));
+    w.br();
+    w.size(8);
+}
+
+void viewNotPossible(Writer& w)
+{
+    w << CheckNotPossibleText;
+    w.br(2);
+}
+
+void showElastic(Writer& w, const Model& m)
+{
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w.ul(true);
+    w << elasticHeading(m);
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.ul(false);
+    if (!stressesPossible(m)) {
+        viewNotPossible(w);
+        return;
+    }
+    w << "Felder:  [kN/cm²]        *) nicht erforderlich";
+    viewResistances(w, m);
+    viewElasticHeader(w, false);
+    rule(w, 190);
+    for (int i = 1; i <= m.SpanCount; ++i)
+        for (int place = 1; place <= 3; ++place) {
+            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
+            w.tab(2);
+            w << Places[place - 1];
+            w.tab(2);
+            viewElasticValues(w, m, place, i + 2);
+            w.bold(false);
+            w.br();
+        }
+    w.br();
+    if (!hasCantilever(m))
+        return;
+    w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
+    viewResistances(w, m);
+    viewElasticHeader(w, true);
+    rule(w, 180);
+    for (int side = 1; side <= 2; ++side) {
+        w << cantileverLabel(m, side);
+        w.tab(cantileverPresent(m, side) ? 3 : 1);
+        if (cantileverPresent(m, side))
+            viewElasticValues(w, m, 1, side);
+        w.bold(false);
+        w.br();
+    }
+    w.br();
+}
+
+void showPlastic(Writer& w, const Model& m)
+{
+    w.size(10);
+    w.bold(true);
+    w.ul(true);
+    w.br();
+    w << plasticHeading(m);
+    w.br();
+    w.bold(false);
+    w.size(8);
+    w.ul(false);
+    if (!stressesPossible(m)) {
+        viewNotPossible(w);
+        return;
+    }
+    const QString resistances = momentResistance(m) + QStringLiteral("\t\t") + shearResistance(m);
+    w << QStringLiteral("Felder:\t") + resistances;
+    w.br();
+    viewPlasticHeader(w, false);
+    rule(w, 134);
+    for (int i = 1; i <= m.SpanCount; ++i)
+        for (int place = 1; place <= 3; ++place) {
+            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
+            w.tab(2);
+            w << Places[place - 1];
+            w.tab(2);
+            viewPlasticValues(w, m, place, i + 2);
+            w.bold(false);
+            w.br();
+        }
+    w.br();
+    if (!hasCantilever(m))
+        return;
+    w.bold(false);
+    w.size(8);
+    w << QStringLiteral("Kragarme:\t") + resistances;
+    w.br();
+    viewPlasticHeader(w, true);
+    rule(w, 124);
+    for (int side = 1; side <= 2; ++side) {
+        w << cantileverLabel(m, side);
+        w.tab(cantileverPresent(m, side) ? 3 : 1);
+        if (cantileverPresent(m, side))
+            viewPlasticValues(w, m, 1, side);
+        w.bold(false);
+        w.br();
+    }
+    w.br();
+}
+
+} // namespace
+
+void PrintStressChecks(SteelPrintout& p)
+{
+    p.pageCheck(240, 10, true);
+    if (p.m.StressMethod == 1)
+        printElastic(p);
+    else
+        printPlastic(p);
+}
+
+void ShowStressChecks(platform::RichTextBox& box, const Model& m)
+{
+    Writer w(box);
+    if (m.StressMethod == 1)
+        showElastic(w, m);
+    else
+        showPlastic(w, m);
+}
+
+} // namespace steelbeam

@@ -1,0 +1,83 @@
+// The result view over the main window: opened by the result command, the
+// report built afresh each time, the picture straight into the report with
+// the clipboard kept, the save with its extension and question, and back.
+#include "ui_test_support.h"
+
+#include "programs/steelbeam/print/result_view.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/rich_text.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+
+using namespace steelbeam;
+using namespace steelbeam::test;
+
+namespace {
+
+class ResultView : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+    }
+    Form23* open()
+    {
+        form->Toolbar1_ButtonClick(26);
+        return openWindow<Form23>();
+    }
+};
+
+} // namespace
+
+TEST_F(ResultView, ReportPictureSaveAndBack)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("meins"));
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(v->Rbox1->Locked());
+    EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Bemessung: ")));
+    EXPECT_TRUE(v->Rbox1->Text().contains(QStringLiteral("Verformungen - je Träger:")));
+
+    v->Command1->click();
+    EXPECT_TRUE(v->Rbox1->Text().contains(QChar(0xFFFC)));
+    EXPECT_FALSE(v->Rbox1->Locked());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("meins"));
+
+    // A new name is saved, ".rtf" added.
+    dialogs->answerFile(file(QStringLiteral("traeger")));
+    EXPECT_TRUE(v->ComSave_Click());
+    const QByteArray rtf = readAll(file(QStringLiteral("traeger.rtf")));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+    EXPECT_TRUE(rtf.contains("\\b"));
+    EXPECT_TRUE(rtf.contains("Symbol"));
+
+    // An existing file is replaced only after "Ja".
+    writeAll(file(QStringLiteral("alt.rtf")), "alt");
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
+    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
+    dialogs->answerFile(file(QStringLiteral("alt")));
+    EXPECT_TRUE(v->ComSave_Click());
+    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+
+    v->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+
+    // Opened again, the report is built afresh: the picture is gone.
+    Form23* again = open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Rbox1->Text().contains(QChar(0xFFFC)));
+    EXPECT_TRUE(again->Rbox1->Text().contains(QStringLiteral("Bemessung: ")));
+    again->ComEnde->click();
+    settle();
+}
