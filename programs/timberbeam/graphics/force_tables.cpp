@@ -8,10 +8,13 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace timberbeam {
@@ -75,10 +78,14 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
     return g;
 }
 
+// Columns at least as wide as their titles; the list scrolls sideways.
 void headers(platform::ListView* v, std::initializer_list<std::pair<const char*, double>> heads)
 {
-    for (const auto& [h, w] : heads)
-        v->addColumnHeader(QString::fromUtf8(h), w);
+    const QFontMetrics fm(v->header()->font());
+    for (const auto& [h, w] : heads) {
+        const QString title = QString::fromUtf8(h);
+        v->addColumnHeader(title, std::max(w, 15.0 * (fm.horizontalAdvance(title) + 16)));
+    }
 }
 
 } // namespace
@@ -453,10 +460,14 @@ void Form11::Form_Load()
     const AnalysisResults& r = m_.Results;
     static const char* const from[5] = {"g", "q", "s", "w", "qs"};
     for (platform::ListView* v : {ListView3, ListView1}) {
-        v->addColumnHeader(QStringLiteral("Auflager Nr. "), 1100);
+        const QFontMetrics fm(v->header()->font());
+        const auto column = [&](const QString& t, double w) {
+            v->addColumnHeader(t, std::max(w, 15.0 * (fm.horizontalAdvance(t) + 16)));
+        };
+        column(QStringLiteral("Auflager Nr. "), 1100);
         for (const char* f : from) {
-            v->addColumnHeader(QStringLiteral("|max.Vk,li| [kN] aus LF ") + QString::fromLatin1(f), 1370);
-            v->addColumnHeader(QStringLiteral("|max.Vk,re| [kN] aus LF ") + QString::fromLatin1(f), 1370);
+            column(QStringLiteral("|max.Vk,li| [kN] aus LF ") + QString::fromLatin1(f), 1370);
+            column(QStringLiteral("|max.Vk,re| [kN] aus LF ") + QString::fromLatin1(f), 1370);
         }
     }
     for (int axis = 1; axis <= 2; ++axis) {

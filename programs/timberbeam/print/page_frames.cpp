@@ -29,6 +29,7 @@ const common::PageFrameStyle& forceTablePageFrame()
     static const common::PageFrameStyle style = [] {
         common::PageFrameStyle s;
         s.programLine = QStringLiteral("Timbrava 4.5 - DIN 1052 (2008)");
+        s.programLineItalic = true;
         s.pageMarkX = 170;
         s.updateCounter = noCounter;
         return s;

@@ -23,6 +23,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 using namespace timberbeam;
 using namespace timberbeam::test;
 using platform::RecordedPrimitive;
@@ -173,6 +175,7 @@ TEST_F(ForceTables, PrintedTableBreaksPagesWithContinuation)
                         20),
               1);
     EXPECT_EQ(countText(c, 1, QStringLiteral("Timbrava 4.5 - DIN 1052 (2008)"), 24), 1);
+    EXPECT_TRUE(c.findText(QStringLiteral("Timbrava 4.5 - DIN 1052 (2008)"))->font.italic);
     EXPECT_EQ(countText(c, 1, QStringLiteral("Seite 12.3"), 170), 1);
     EXPECT_EQ(countText(c, 2, QStringLiteral("Seite 12.4"), 170), 1);
     EXPECT_EQ(countText(c, 2, QStringLiteral("Fortsetzung Schnittgrößen :"), 20), 1);
@@ -218,6 +221,8 @@ TEST_F(ForceTables, PrintThroughTheSettingsToPdf)
     settings->Command1->click();
     settle();
     ASSERT_TRUE(platform::isWholePdf(readAll(pdf)));
+    if (const char* keep = std::getenv("TIMBERBEAM_KEEP_PDF"))
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
     const QString text = pdfText(pdf);
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
@@ -269,6 +274,7 @@ TEST_F(ForceTables, PageFrameOfThePrintout)
         EXPECT_EQ(countText(c, p, QStringLiteral("Timbrava - DIN 1052 (2008)"), 24), 1) << p;
     }
     EXPECT_NE(c.findText(QStringLiteral("Position :  ")), nullptr);
+    EXPECT_TRUE(c.findText(QStringLiteral("Timbrava - DIN 1052 (2008)"))->font.bold);
     EXPECT_FALSE(QFile::exists(common::SettingsFiles::path(common::kPageCounterFile)));
 
     // Footer off: no box, no project line.
