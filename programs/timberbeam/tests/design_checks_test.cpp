@@ -342,3 +342,53 @@ TEST_F(Checks, DeflectionLimitsOfCantilevers)
     CheckDeflection(m);
     EXPECT_NEAR(m.Design.EtaWQInstCantilevers, 1.0 / (2 * 200.0 / 300), 1e-12);
 }
+
+TEST_F(Checks, BiaxialBendingWithTheReductionFactor)
+{
+    // gz 1 and gy 0,5 kN/m, permanent only: My = 1,35 x 1 x 16 / 8 = 2,7,
+    // Mz = 1,35 kNm; sigma,y = 270 / 1152 = sigma,z = 135 / 576 kN/cm².
+    // km = 0,7 (h / b = 2), kmod 0,6: eta = 1,7 x 0,234375 / (2,4 x 0,6 / 1,3).
+    Model m = referenceBeam();
+    m.BeamLoadQz = 0;
+    m.BeamLoadGy = 0.5;
+    m.LateralBucklingCheckOn = true;
+    m.LateralBucklingLength = 4; // lef h / b² = 66,7: no tilting
+    analyseAndDesign(m);
+    const DesignResults& d = m.Design;
+    EXPECT_EQ(d.BiaxialBendingFactor, 0.7);
+    EXPECT_EQ(d.TiltingFactor, 1.0);
+    EXPECT_NEAR(d.EtaBending, 1.7 * 0.234375 / (2.4 * 0.6 / 1.3), 1e-4); // 0,3597
+    EXPECT_NEAR(d.BendingStressY, 2.34375, 1e-4);
+    EXPECT_NEAR(d.BendingStressZ, 2.34375, 1e-4);
+    EXPECT_EQ(d.GoverningKmodBending, 0.6);
+    EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:  eta = 0,36 < 1,00  (inkl. Kippen)"));
+    EXPECT_EQ(m.CombinationTexts(1), QStringLiteral("1,35*g"));
+    EXPECT_EQ(m.CombinationTexts(6), QStringLiteral("g + 2,3*s"));
+}
+
+TEST(CombinationTexts, FromTheLoadFlags)
+{
+    Model m;
+    m.HasImposedOrOtherLoads = m.HasSnowLoads = m.HasWindLoads = true;
+    FormCombinationTexts(m);
+    const char* all[11] = {"",
+                           "1,35*g + 1,50*q",
+                           "1,35*g + 1,50*s",
+                           "1,35*g + 1,50*w",
+                           "1,35*g + 1,50*qs",
+                           "1,35*g + 1,35*q + 1,35*qs + 1,35*s + 1,35*w",
+                           "g + 2,3*s",
+                           "g + 2,3*s + Psi,1*q + Psi,2*w + Psi,2*qs",
+                           "g + 2,3*s + Psi,2*q + Psi,1*w + Psi,2*qs",
+                           "g + 2,3*s + Psi,2*q + Psi,2*w + Psi,1*qs",
+                           "1,35*g"};
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(m.CombinationTexts(c), QString::fromLatin1(all[c])) << c;
+    // Snow only as accidental action leaves the fundamental combinations.
+    m.SnowExceptionalOnly = true;
+    m.HasWindLoads = false;
+    FormCombinationTexts(m);
+    EXPECT_EQ(m.CombinationTexts(2), QStringLiteral("1,35*g"));
+    EXPECT_EQ(m.CombinationTexts(5), QStringLiteral("1,35*g + 1,35*q + 1,35*qs"));
+    EXPECT_EQ(m.CombinationTexts(8), QStringLiteral("g + s + Psi,2*q + Psi,2*qs"));
+}
