@@ -67,7 +67,7 @@ void PrintPageFrame(PagedCanvas& c, const SuiteSettings& s, const QImage& logo, 
     }
     c.setFontUnderline(false);
     if (h.PrintProgramName && t != 5) {
-        font(c, QStringLiteral("Arial"), 10, true);
+        font(c, QStringLiteral("Arial"), 10, !style.programLineItalic, style.programLineItalic);
         text(c, column, 6, style.programLine);
     }
     if (t == 0) {

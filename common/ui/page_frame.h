@@ -18,6 +18,7 @@ class SettingsFiles;
 // What differs between the programs' page frames.
 struct PageFrameStyle {
     QString programLine; // bold at the top of the header, e.g. "Crackel 3.3"
+    bool programLineItalic = false; // italic instead of bold
     QRectF innerBox = QRectF(QPointF(22, 7.5), QPointF(194, 20.5));
     // The page mark at (pageMarkX, 6); empty: pageMark of the settings.
     std::function<QString(int page)> pageMark;

@@ -2,6 +2,7 @@
 
 #include "common/core/array.h"
 #include "programs/timberbeam/analysis/analysis_results.h"
+#include "programs/timberbeam/analysis/design_results.h"
 #include "common/core/settings_files.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
@@ -150,6 +151,7 @@ struct Model {
     std::int16_t LoadCaseCount = 0;
     std::int16_t PermanentLoadCase = 0;
     AnalysisResults Results;
+    DesignResults Design;
 
     double spanLength(int span) const;
     int supportCount() const { return SpanCount + 1; }

@@ -117,6 +117,8 @@ public:
     void TransferLoadInput();
     void SortLoadsBySpan();
     void Ruecksetzen();
+    // The result lines of the last checks into Label2(1..6).
+    void showResultLines();
     void RunBeamAnalysis();
     void Einstellungenladen();
     void Einstellungensichern() override;
@@ -170,6 +172,10 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+    // 1: the span table of the force dialog, while it is open.
+    void startPrintJob(int code) override;
+    // The force dialog while it is open.
+    QPointer<QWidget> forceTables;
 
 protected:
     // --- BeamFileCommands

@@ -1,6 +1,7 @@
 // The toolbar of the main window: file commands, graphics and the result
 // commands, which run the analysis and the design when they are due.
 #include "programs/timberbeam/app/main_window.h"
+#include "programs/timberbeam/graphics/force_tables.h"
 #include "programs/timberbeam/graphics/system_drawing.h"
 
 #include "common/ui/guarded.h"
@@ -152,6 +153,7 @@ void Form1::RunBeamAnalysis()
 {
     TransferInput();
     runBeamAnalysis(m_, steps);
+    showResultLines();
 }
 
 void Form1::ComStartCalc_Click()
@@ -162,6 +164,15 @@ void Form1::ComStartCalc_Click()
         return;
     RunBeamAnalysis();
     runDesignSteps(m_, steps);
+    showResultLines();
+}
+
+void Form1::startPrintJob(int code)
+{
+    // A force dialog closed before " Weiter" leaves nothing to print.
+    if (code == 1)
+        if (auto* f = dynamic_cast<Form22*>(forceTables.data()))
+            f->Druck();
 }
 
 void Form1::Toolbar1_ButtonClick(int index)
@@ -212,8 +223,11 @@ void Form1::Toolbar1_ButtonClick(int index)
         }
         break;
     case 25:
-        if (analysed())
-            showDialog(new StandInDialog(QStringLiteral("  Schnittgrößen und Auflagerkräfte"), this));
+        if (analysed()) {
+            auto* f = new Form22(m_, *this, this);
+            forceTables = f;
+            showDialog(f);
+        }
         break;
     case 26:
     case 27:
@@ -225,6 +239,7 @@ void Form1::Toolbar1_ButtonClick(int index)
             RunBeamAnalysis();
         // The design is never kept: it runs before every view and printout.
         runDesignSteps(m_, steps);
+        showResultLines();
         showDialog(new StandInDialog(index == 26 ? QStringLiteral("  Ergebnis - Einsicht") : QStringLiteral("   Drucken "),
                                      this));
         break;

@@ -254,12 +254,21 @@ QStringList loadKindNames()
 
 void Form1::Ruecksetzen()
 {
-    for (int i = 1; i <= 6; ++i) {
-        Label2[std::size_t(i)]->setText(QString::fromUtf8(kResultLines[i - 1]));
-        Label2[std::size_t(i)]->setStyleSheet(QStringLiteral("color: black;"));
-    }
+    for (int i = 1; i <= 6; ++i)
+        m_.Design.Lines[std::size_t(i)] = {QString::fromUtf8(kResultLines[i - 1]), false};
+    showResultLines();
     markOutOfDate();
     Zeichnen1();
+}
+
+void Form1::showResultLines()
+{
+    for (int i = 1; i <= 6; ++i) {
+        const ResultLine& l = m_.Design.Lines[std::size_t(i)];
+        Label2[std::size_t(i)]->setText(l.text);
+        Label2[std::size_t(i)]->setStyleSheet(l.failed ? QStringLiteral("color: rgb(128, 0, 0);")
+                                                       : QStringLiteral("color: black;"));
+    }
 }
 
 void Form1::TransferInput()

@@ -1,4 +1,5 @@
 #include "programs/timberbeam/design/deflections.h"
+#include "programs/timberbeam/design/checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,6 +146,32 @@ double cantileverLoadLine(const rcbeam::CaseLoad& q, int side, double Lc, double
 
 } // namespace
 
+bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<double>& w)
+{
+    const AnalysisResults& r = m.Results;
+    w.assign(PointCount + 1, 0.0);
+    const double L = m.spanLength(s);
+    const int lc = r.ActiveLoadCases.inRange(k) ? r.ActiveLoadCases(k) : k;
+    if (!(L > 0) || !(EI > 0) || lc < 1 || lc > r.LoadCases.count() || !r.SpanMoments.inRange(PointCount, s, lc))
+        return false;
+    const rcbeam::LoadCase& c = r.LoadCases.at(lc);
+    const double Ml = r.SpanMoments(0, s, lc), Mr = r.SpanMoments(PointCount, s, lc);
+    std::vector<rcbeam::CaseLoad> onSpan; // the loads of the case on the span, in their order
+    for (const rcbeam::CaseLoad& q : c.spanLoads)
+        if (q.member == s)
+            onSpan.push_back(q);
+    if (c.beamLoad != 0)
+        onSpan.push_back(rcbeam::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
+    for (int i = 1; i <= PointCount; ++i) {
+        const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
+        double S = L * L / 6 * ((eta - eta * eta * eta) * Ml + (xi - xi * xi * xi) * Mr);
+        for (const rcbeam::CaseLoad& q : onSpan)
+            S += spanLoadLine(q, L, x);
+        w[std::size_t(i)] = 100 * S / EI;
+    }
+    return true;
+}
+
 void ComputeDeflectionLine(Model& m)
 {
     AnalysisResults& r = m.Results;
@@ -155,33 +182,12 @@ void ComputeDeflectionLine(Model& m)
     r.SectionIy = m.SectionWidth * std::pow(m.SectionHeight, 3) / 12;
     r.SectionIz = m.SectionHeight * std::pow(m.SectionWidth, 3) / 12;
     const int caseCount = std::min<int>(m.LoadCaseCount, r.LoadCases.count());
-    std::vector<rcbeam::CaseLoad> onSpan; // the loads of one case on one span, in their order
-    for (int s = 1; s <= n; ++s) {
-        const double L = m.spanLength(s);
-        if (!(L > 0) || !r.SpanMoments.inRange(PointCount, s, caseCount))
-            continue;
-        for (int k = 1; k <= caseCount; ++k) {
-            const int lc = r.ActiveLoadCases.inRange(k) ? r.ActiveLoadCases(k) : k;
-            if (lc < 1 || lc > r.LoadCases.count())
-                continue;
-            const rcbeam::LoadCase& c = r.LoadCases.at(lc);
-            const double EI = stiffness(m, k);
-            const double Ml = r.SpanMoments(0, s, lc), Mr = r.SpanMoments(PointCount, s, lc);
-            onSpan.clear();
-            for (const rcbeam::CaseLoad& q : c.spanLoads)
-                if (q.member == s)
-                    onSpan.push_back(q);
-            if (c.beamLoad != 0)
-                onSpan.push_back(rcbeam::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
-            for (int i = 1; i <= PointCount; ++i) {
-                const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
-                double S = L * L / 6 * ((eta - eta * eta * eta) * Ml + (xi - xi * xi * xi) * Mr);
-                for (const rcbeam::CaseLoad& q : onSpan)
-                    S += spanLoadLine(q, L, x);
-                r.SpanDeflections(i, k, s) = EI > 0 ? float(100 * S / EI) : 0.0f;
-            }
-        }
-    }
+    std::vector<double> w;
+    for (int s = 1; s <= n; ++s)
+        for (int k = 1; k <= caseCount; ++k)
+            if (spanDeflectionOfSlot(m, k, s, stiffness(m, k), w))
+                for (int i = 1; i <= PointCount; ++i)
+                    r.SpanDeflections(i, k, s) = float(w[std::size_t(i)]);
     for (int side = 1; side <= 2; ++side) {
         const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
         if (!(Lc > 0))
@@ -223,6 +229,11 @@ void DesignSteps::run(Step step, Model& m, int loadCase, int index)
 {
     switch (step) {
     case Step::ComputeDeflectionLine: ComputeDeflectionLine(m); break;
+    case Step::CheckVibration: CheckVibration(m); break;
+    case Step::DesignTimberBeam: DesignTimberBeam(m); break;
+    case Step::CheckBearingPressure: CheckBearingPressure(m); break;
+    case Step::DesignForFire: DesignForFire(m); break;
+    case Step::CheckDeflection: CheckDeflection(m); break;
     default: AnalysisSteps::run(step, m, loadCase, index); break;
     }
 }

@@ -3,6 +3,8 @@
 #include "programs/timberbeam/analysis/beam_solution.h"
 #include "programs/timberbeam/analysis/model.h"
 
+#include <vector>
+
 namespace timberbeam {
 
 // Elastic deflection lines of every load case on every span and cantilever
@@ -12,6 +14,10 @@ void ComputeDeflectionLine(Model& m);
 // kdef, psi0 and psi2, the member maxima of wQ,inst, wfin - wG,inst and
 // wfin, and the lines wz,fin and wy,fin of the quasi-permanent combination.
 void ComputeFinalDeflections(Model& m);
+// The deflection line [cm] of slot k on span s with stiffness EI [kNm²]:
+// points 0..500, the support moments of the case included; false (and a
+// zero line) when the slot or span has nothing to give.
+bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<double>& w);
 
 // The analysis steps and the design steps built so far.
 class DesignSteps : public AnalysisSteps {

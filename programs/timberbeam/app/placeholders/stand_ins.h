@@ -1,9 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the design steps, the input dialogs
-// of the support widths, the cantilever loads, the load copy, the load
-// category and duration and the design parameters, the force tables, the
-// result view and the printout.
+// Stand-ins for what later work builds: the result view and the printout.
 
 #include "programs/timberbeam/design/deflections.h"
 
@@ -20,8 +17,7 @@ class Canvas;
 
 namespace timberbeam {
 
-// The analysis and design steps as built, the later ones standing in (they
-// leave their results unset); the steps run are kept in order.
+// The analysis and design steps; the steps run are kept in order.
 class StandInSteps : public DesignSteps {
 public:
     void run(Step step, Model& m, int loadCase, int index) override;

@@ -1,0 +1,50 @@
+#pragma once
+
+// The checks of one girder to DIN 1052 (2008): biaxial bending with tilting
+// and shear in ten combinations, deflection, compression perpendicular to
+// the grain at the supports, the residual section in fire (DIN 4102-22) and
+// the vibration criterion. Each writes its values into Model::Design and
+// its result line.
+
+#include "programs/timberbeam/analysis/model.h"
+
+#include <optional>
+
+namespace timberbeam {
+
+// kmod of the four action groups (imposed and other variable actions share
+// one); none for OSB in service class 3, which DIN 1052 does not give.
+struct KmodValues {
+    double permanent = 0, imposed = 0, snow = 0, wind = 0;
+};
+std::optional<KmodValues> kmodValues(const Model& m);
+
+// kmod of combination 1..10: the largest of the actions that enter it with
+// a factor above 0 and are present.
+double combinationKmod(const Model& m, const KmodValues& k, int combination);
+// gamma M of combination 1..10: 1,0 in the accidental ones, else the input.
+double combinationGammaM(const Model& m, int combination);
+
+// kcrit for a section b x h [cm] and lef [m]; slenderness gets lambda,rel,m.
+double tiltingFactor(const Model& m, double b, double h, double* slenderness = nullptr);
+// kh of the y term: glulam up to h 600 mm, KERTO above h 300 mm.
+double sizeFactor(const Model& m, double h, double* glulam = nullptr, double* kerto = nullptr);
+
+// The texts of the ten combinations.
+void FormCombinationTexts(Model& m);
+
+// Bending and shear, then bearing, fire (when on) and deflection.
+void DesignTimberBeam(Model& m);
+void CheckDeflection(Model& m);
+void CheckBearingPressure(Model& m);
+void DesignForFire(Model& m);
+// Within the analysis run: w(G + psi2 Q) of the longest span <= 6 mm.
+void CheckVibration(Model& m);
+
+// A cut utilisation as shown with two decimals: rounded up, so that the
+// number never reads better than the check.
+double shownCutUtilisation(double eta);
+// " > 1,00 !!!", " = 1,00" or " < 1,00" by the unrounded utilisation.
+QString verdictText(double eta);
+
+} // namespace timberbeam

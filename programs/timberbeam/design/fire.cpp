@@ -1,0 +1,139 @@
+#include "programs/timberbeam/design/check_support.h"
+#include "programs/timberbeam/design/checks.h"
+
+#include "common/core/utilisation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace timberbeam {
+
+namespace {
+
+double charringRate(const Model& m)
+{
+    const int i = m.MaterialIndex;
+    if (i >= 1 && i <= 12)
+        return 0.8;
+    if (i == 13 || i == 14)
+        return 0.7;
+    if (i >= 15 && i <= 18)
+        return 0.5;
+    if (i >= 19 && i <= 28)
+        return 0.7;
+    const common::UserMaterial* u = userMaterial(m);
+    return u ? u->extras[common::UserMaterial::BetaN].num() : 0.0;
+}
+
+double fireFactor(const Model& m)
+{
+    if (isKerto(m))
+        return 1.1;
+    if (isGlulam(m))
+        return 1.15;
+    return 1.25;
+}
+
+double at(const Array<double, 2>& a, int i, int j)
+{
+    return a.inRange(i, j) ? a(i, j) : 0.0;
+}
+
+} // namespace
+
+void DesignForFire(Model& m)
+{
+    DesignResults& d = m.Design;
+    const AnalysisResults& r = m.Results;
+    d.FireNoDesign = false;
+    d.CharringRate = charringRate(m);
+    d.FireFactorKfi = fireFactor(m);
+    d.FireDurationMinutes = m.FireDuration == 2 ? 60 : m.FireDuration == 3 ? 90 : 30;
+    d.CharringDepth = d.FireDurationMinutes * d.CharringRate;
+    d.EffectiveCharringDepth = (7 + d.CharringDepth) / 10;
+    const double def = d.EffectiveCharringDepth, b = m.SectionWidth, h = m.SectionHeight;
+    const double bfi = m.GirderCount > 1 ? b - def : b - 2 * def;
+    const double hfi = m.FireExposureSides == 2 ? h - 2 * def : h - def;
+    if (!(bfi > 0) || !(hfi > 0)) {
+        d.FireNoDesign = true;
+        d.Lines[6] = {QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"), true};
+        return;
+    }
+    d.FireSectionWidth = bfi;
+    d.FireSectionHeight = hfi;
+    d.FireSectionWy = bfi * hfi * hfi / 6;
+    d.FireSectionWz = bfi * bfi * hfi / 6;
+    d.FireSectionArea = bfi * hfi;
+    d.BiaxialBendingFactor = hfi / bfi > 4 ? 1.0 : 0.7;
+    d.FireTiltingSlenderness = 0;
+    d.FireTiltingFactor = tiltingFactor(m, bfi, hfi, &d.FireTiltingSlenderness);
+    d.GlulamSizeFactor = d.KertoSizeFactor = 1;
+    const double kh = sizeFactor(m, hfi, &d.GlulamSizeFactor, &d.KertoSizeFactor);
+    const double kfi = d.FireFactorKfi, km = d.BiaxialBendingFactor, kcrit = d.FireTiltingFactor;
+    const double gm = 1; // gamma M in fire
+
+    // Bending of the residual section.
+    const auto& M = r.FireDesignMoments;
+    const double fm = m.BendingStrength / 10, fy = kh * fm * kcrit * kfi / gm, fz = fm * kfi / gm;
+    const double Wy = d.FireSectionWy, Wz = d.FireSectionWz;
+    const double sAy = std::abs(100 * at(M, 1, 1)) / Wy, sAz = std::abs(100 * at(M, 2, 1)) / Wz;
+    const double sBy = std::abs(100 * at(M, 2, 2)) / Wy, sBz = std::abs(100 * at(M, 1, 2)) / Wz;
+    if (fy > 0 && fz > 0) {
+        const double etaA = sAy / fy + km * sAz / fz, etaB = km * sBy / fy + sBz / fz;
+        const bool a = etaA > etaB;
+        d.EtaFireBending = a ? etaA : etaB;
+        d.FireBendingStressY = 10 * (a ? sAy : sBy);
+        d.FireBendingStressZ = 10 * (a ? sAz : sBz);
+    } else {
+        d.EtaFireBending = 0;
+    }
+    d.FireMaxMy = std::abs(at(M, 1, 1));
+    d.FireMaxMz = std::abs(at(M, 1, 2));
+
+    // Shear of the residual section.
+    const auto& V = r.FireDesignShears;
+    const bool increase = m.ShearIncrease && (isSoftwood(m) || isGlulam(m));
+    const double fA = increase && r.ShearCheckBeyond150Vz ? 1.3 : 1.0;
+    const double fB = increase && r.ShearCheckBeyond150Vy ? 1.3 : 1.0;
+    const double fv = m.ShearStrength / 10, fdA = fv * kfi * fA / gm, fdB = fv * kfi * fB / gm;
+    const double A = d.FireSectionArea;
+    const auto tau = [A](double v) { return 1.5 * v / A; };
+    double etaA = 0, etaB = 0;
+    if (fdA > 0 && fdB > 0) {
+        const double ra = std::abs(tau(at(V, 1, 1))) / fdA, rb = std::abs(tau(at(V, 2, 1))) / fdA;
+        const double sa = std::abs(tau(at(V, 1, 2))) / fdB, sb = std::abs(tau(at(V, 2, 2))) / fdB;
+        if (!m.LoadsOnBothAxes) {
+            etaA = ra;
+            etaB = sa;
+        } else {
+            etaA = std::max({ra * ra + rb * rb, ra, rb});
+            etaB = std::max({sa * sa + sb * sb, sa, sb});
+        }
+    }
+    const bool a = etaA > etaB;
+    d.EtaFireShear = a ? etaA : etaB;
+    d.FireShearForceZ = d.FireShearForceY = d.FireShearStressZ = d.FireShearStressY = 0;
+    if (!m.LoadsOnBothAxes) {
+        if (a) {
+            d.FireShearForceZ = at(V, 1, 1);
+            d.FireShearStressZ = 10 * tau(at(V, 1, 1));
+        } else {
+            d.FireShearForceY = at(V, 1, 2);
+            d.FireShearStressY = 10 * tau(at(V, 1, 2));
+        }
+    } else {
+        d.FireShearForceZ = a ? at(V, 1, 1) : at(V, 2, 2);
+        d.FireShearForceY = a ? at(V, 2, 1) : at(V, 1, 2);
+        d.FireShearStressZ = 10 * tau(d.FireShearForceZ);
+        d.FireShearStressY = 10 * tau(d.FireShearForceY);
+    }
+
+    const bool bendingGoverns = d.EtaFireBending > d.EtaFireShear;
+    d.EtaFire = bendingGoverns ? d.EtaFireBending : d.EtaFireShear;
+    const double shown =
+        bendingGoverns ? shownCutUtilisation(d.EtaFire) : common::shownUtilisation(d.EtaFire);
+    d.Lines[6] = {QStringLiteral("Brandbemessung:  max.eta = ") + shownText(shown) + verdictText(d.EtaFire),
+                  d.EtaFire > 1};
+}
+
+} // namespace timberbeam

@@ -1,0 +1,106 @@
+#include "programs/timberbeam/design/check_support.h"
+#include "programs/timberbeam/design/checks.h"
+#include "programs/timberbeam/design/deflections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace timberbeam {
+
+using common::Bounds;
+
+namespace {
+
+double value(const Array<double, 1>& a, int i)
+{
+    return a.inRange(i) ? a(i) : 0.0;
+}
+
+} // namespace
+
+void CheckDeflection(Model& m)
+{
+    DesignResults& d = m.Design;
+    const AnalysisResults& r = m.Results;
+    const int n = std::clamp<int>(m.SpanCount, 1, MaxSpans);
+    for (auto* a : {&d.LimitWQInst, &d.LimitWNetFin, &d.LimitWFin, &d.EtaWQInst, &d.EtaWNetFin, &d.EtaWFin})
+        a->redim(Bounds{1, n + 2});
+    const struct {
+        int choice;
+        const Array<double, 1>& w;
+        Array<double, 1>& limit;
+        Array<double, 1>& eta;
+        double& spans;
+        double& cantilevers;
+    } quantities[3] = {
+        {m.DeflLimitQInst, r.WQInstMemberMax, d.LimitWQInst, d.EtaWQInst, d.EtaWQInstSpans, d.EtaWQInstCantilevers},
+        {m.DeflLimitNetFin, r.WFinMinusWGInstMemberMax, d.LimitWNetFin, d.EtaWNetFin, d.EtaWNetFinSpans,
+         d.EtaWNetFinCantilevers},
+        {m.DeflLimitFin, r.WFinMemberMax, d.LimitWFin, d.EtaWFin, d.EtaWFinSpans, d.EtaWFinCantilevers},
+    };
+    d.EtaDeflection = 0;
+    double order[6] = {};
+    int o = 0;
+    for (const auto& q : quantities) {
+        q.spans = q.cantilevers = 0;
+        const int choice = q.choice >= 1 && q.choice <= 5 ? q.choice : 0;
+        if (choice == 0) {
+            o += 2;
+            continue;
+        }
+        for (int s = 1; s <= n; ++s) {
+            q.limit(s + 2) = 100 * m.spanLength(s) / (100.0 * choice);
+            if (q.limit(s + 2) > 0)
+                q.eta(s + 2) = std::abs(value(q.w, s + 2)) / q.limit(s + 2);
+            q.spans = std::max(q.spans, q.eta(s + 2));
+        }
+        for (int side = 1; side <= 2; ++side) {
+            const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
+            if (!(Lc > 0))
+                continue;
+            q.limit(side) = 100 * Lc / (100.0 * choice) * (m.CantileverDoubleLimit ? 2 : 1);
+            const double w = value(q.w, side);
+            if (w < 0 && m.CantileverPositiveOnly)
+                q.eta(side) = 0;
+            else if (q.limit(side) > 0)
+                q.eta(side) = std::abs(w) / q.limit(side);
+        }
+        q.cantilevers = q.eta(1) > q.eta(2) ? q.eta(1) : q.eta(2);
+        order[o++] = q.spans;
+        order[o++] = q.cantilevers;
+    }
+    for (double v : order)
+        if (v > d.EtaDeflection)
+            d.EtaDeflection = v;
+    d.Lines[4] = {QStringLiteral("Durchbiegung: max.eta = ") + shownText(shownCutUtilisation(d.EtaDeflection))
+                      + verdictText(d.EtaDeflection),
+                  d.EtaDeflection > 1};
+}
+
+void CheckVibration(Model& m)
+{
+    DesignResults& d = m.Design;
+    AnalysisResults& r = m.Results;
+    r.SectionIy = m.SectionWidth * std::pow(m.SectionHeight, 3) / 12;
+    const int s = m.LongestSpan;
+    const double EI = m.ElasticModulusKnCm2 * r.SectionIy / 1e4;
+    // Only the vibration span is kept: the other spans get no line.
+    std::vector<double> wG, wQ;
+    spanDeflectionOfSlot(m, m.LoadCaseCount + 1, s, EI, wG);
+    spanDeflectionOfSlot(m, m.LoadCaseCount + 2, s, EI, wQ);
+    d.VibrationMaxDeflection = 0;
+    for (int i = 0; i <= PointCount; ++i) {
+        const double w = wG[std::size_t(i)] + r.Psi2Imposed * wQ[std::size_t(i)];
+        if (d.VibrationMaxDeflection < std::abs(w))
+            d.VibrationMaxDeflection = std::abs(w);
+    }
+    d.VibrationMaxDeflection *= 10;
+    d.VibrationEta = d.VibrationMaxDeflection / 6;
+    const double shown = shownCutUtilisation(d.VibrationEta);
+    d.Lines[5] = {QStringLiteral("Schwingung: eta = ") + shownText(shown)
+                      + (d.VibrationEta > 1 ? QStringLiteral(" > 1,00 !!!") : QStringLiteral(" <= 1,00")),
+                  d.VibrationEta > 1};
+}
+
+} // namespace timberbeam

@@ -1,0 +1,394 @@
+// The checks to DIN 1052 (2008) against hand calculations. The reference
+// beam: single span 4 m, C24 (fm,k 24, fv,k 2,0, fc,90,k 2,5, E0,mean 11000,
+// G,mean 690 N/mm²), b/h 12/24 cm, NKL 1, KLED mittel, g 1 and q 2 kN/m.
+// Wy = 12 x 24² / 6 = 1152 cm³, A = 288 cm², E Iy = 1520,64 kNm².
+#include "programs/timberbeam/design/checks.h"
+#include "programs/timberbeam/design/deflections.h"
+#include "programs/timberbeam/tests/beam_fixture.h"
+
+#include "platform/core/context.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace timberbeam;
+using timberbeam::test::beam;
+
+namespace {
+
+class Checks : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Context::instance().setDecimalSeparator(QLatin1Char(',')); }
+};
+
+// The flags the load transfer derives from the beam-wide loads.
+void flagBeamLoads(Model& m)
+{
+    m.HasImposedOrOtherLoads = m.BeamLoadQz != 0 || m.BeamLoadQsz != 0 || m.BeamLoadQy != 0 || m.BeamLoadQsy != 0;
+    m.HasSnowLoads = m.SnowLoadPresent = m.BeamLoadSz != 0 || m.BeamLoadSy != 0;
+    m.HasWindLoads = m.BeamLoadWz != 0 || m.BeamLoadWy != 0;
+    const bool y = m.BeamLoadGy != 0 || m.BeamLoadQy != 0 || m.BeamLoadSy != 0;
+    m.LoadsOnBothAxes = y;
+    m.LoadsOnZOnly = !y;
+}
+
+void analyseAndDesign(Model& m)
+{
+    flagBeamLoads(m);
+    DesignSteps steps;
+    runBeamAnalysis(m, steps);
+    ASSERT_TRUE(m.AnalysisCurrent);
+    runDesignSteps(m, steps);
+}
+
+Model referenceBeam(double b = 12, double h = 24)
+{
+    Model m = beam({4}, b, h);
+    m.BeamLoadGz = 1;
+    m.BeamLoadQz = 2;
+    return m;
+}
+
+} // namespace
+
+TEST_F(Checks, ReferenceBeamBendingShearBearingDeflection)
+{
+    Model m = referenceBeam();
+    m.VibrationCheck = true;
+    analyseAndDesign(m);
+    const DesignResults& d = m.Design;
+    // M = (1,35 x 1 + 1,5 x 2) x 4² / 8 = 8,7 kNm; fm,d = 2,4 x 0,8 / 1,3.
+    EXPECT_NEAR(d.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4); // 0,5113
+    EXPECT_EQ(d.GoverningKmodBending, 0.8);
+    EXPECT_EQ(d.GoverningBendingCombination, 1);
+    EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:  eta = 0,52 < 1,00"));
+    EXPECT_FALSE(d.Lines[1].failed);
+    // V at the check section 0,296 m: 4,35 x (2 - 0,296) = 7,4124 kN.
+    EXPECT_NEAR(d.EtaShear, 1.5 * 7.4124 / 288 / (0.2 * 0.8 / 1.3), 1e-4); // 0,31368
+    EXPECT_EQ(d.Lines[2].text, QStringLiteral("Schub (Querkraft):  eta = 0,31 < 1,00"));
+    // F = 8,7 kN on 12 + 3 cm (overhang) x 12 cm; fc,90,d = 0,25 x 0,8 / 1,3.
+    EXPECT_NEAR(d.EtaBearing, 8.7 / (15 * 12) / (0.25 * 0.8 / 1.3), 1e-4); // 0,3142
+    EXPECT_EQ(d.BearingGoverningSupport, 1);
+    EXPECT_NEAR(d.BearingForces(1, 1), 8.7, 1e-9);
+    EXPECT_EQ(d.Lines[3].text, QStringLiteral("Pressung:  max.eta = 0,32 < 1,00  (Lager 1)"));
+    // wQ,inst = 5 x 2 x 4^4 / (384 EI) = 0,43841 cm against 400 / 300;
+    // wfin - wG,inst 0,64885 and wfin 0,56117 cm against 400 / 200.
+    EXPECT_NEAR(d.EtaWQInstSpans, 0.43841 / (400.0 / 300), 1e-4);
+    EXPECT_NEAR(d.EtaWNetFinSpans, 0.64885 / 2, 1e-4);
+    EXPECT_NEAR(d.EtaWFinSpans, 0.56117 / 2, 1e-4);
+    EXPECT_NEAR(d.EtaDeflection, 0.3288, 1e-4);
+    EXPECT_EQ(d.Lines[4].text, QStringLiteral("Durchbiegung: max.eta = 0,33 < 1,00"));
+    // w(G + 0,3 Q) = 0,21921 + 0,3 x 0,43841 cm = 3,507 mm.
+    EXPECT_NEAR(d.VibrationMaxDeflection, 3.507, 1e-3);
+    EXPECT_EQ(d.Lines[5].text, QStringLiteral("Schwingung: eta = 0,59 <= 1,00"));
+
+    m.BearingOverhang = false;
+    CheckBearingPressure(m);
+    EXPECT_NEAR(m.Design.EtaBearing, 8.7 / (12 * 12) / (0.25 * 0.8 / 1.3), 1e-4); // 0,3927
+}
+
+TEST_F(Checks, RunningTwiceGivesTheSameResults)
+{
+    Model m = referenceBeam();
+    analyseAndDesign(m);
+    const DesignResults first = m.Design;
+    DesignTimberBeam(m);
+    CheckBearingPressure(m);
+    CheckDeflection(m);
+    EXPECT_EQ(m.Design.EtaBending, first.EtaBending);
+    EXPECT_EQ(m.Design.EtaShear, first.EtaShear);
+    EXPECT_EQ(m.Design.EtaBearing, first.EtaBearing);
+    EXPECT_EQ(m.Design.EtaDeflection, first.EtaDeflection);
+}
+
+TEST_F(Checks, FireResidualSection)
+{
+    // b/h 10/20, F30, three-sided: def = (7 + 30 x 0,8) / 10 = 3,1 cm,
+    // bfi = 10 - 6,2 = 3,8, hfi = 20 - 3,1 = 16,9 cm, Wy,fi = 180,886 cm³.
+    // M,fi = (1 + 0,5 x 2) x 16 / 8 = 4,0 kNm, fm,fi = 1,25 x 2,4 kN/cm².
+    // V,fi at 0,06 + 0,20 m (point 32 at 0,256 m) = 2 x (2 - 0,256) kN.
+    Model m = referenceBeam(10, 20);
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    analyseAndDesign(m);
+    const DesignResults& d = m.Design;
+    EXPECT_NEAR(d.EffectiveCharringDepth, 3.1, 1e-12);
+    EXPECT_NEAR(d.FireSectionWidth, 3.8, 1e-12);
+    EXPECT_NEAR(d.FireSectionHeight, 16.9, 1e-12);
+    EXPECT_NEAR(d.FireSectionWy, 3.8 * 16.9 * 16.9 / 6, 1e-9);
+    EXPECT_NEAR(d.EtaFireBending, 400 / (3.8 * 16.9 * 16.9 / 6) / (1.25 * 2.4), 1e-4); // 0,7371
+    EXPECT_NEAR(d.EtaFireShear, 1.5 * 2 * (2 - 0.256) / (3.8 * 16.9) / (1.25 * 0.2), 1e-4); // 0,3259
+    EXPECT_EQ(d.Lines[6].text, QStringLiteral("Brandbemessung:  max.eta = 0,74 < 1,00"));
+
+    // F90: def 7,9 cm, 10 - 15,8 < 0.
+    m.FireDuration = 3;
+    DesignForFire(m);
+    EXPECT_TRUE(m.Design.FireNoDesign);
+    EXPECT_EQ(m.Design.Lines[6].text, QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
+    EXPECT_TRUE(m.Design.Lines[6].failed);
+    // Two girders side by side lose def once on the width: 10 - 7,9 > 0, but
+    // 20 - 7,9 on the height stays too.
+    m.GirderCount = 2;
+    DesignForFire(m);
+    EXPECT_FALSE(m.Design.FireNoDesign);
+    EXPECT_NEAR(m.Design.FireSectionWidth, 10 - 7.9, 1e-12);
+}
+
+TEST(TiltingFactor, SlendernessBranches)
+{
+    // lambda,rel,m = sqrt(lef h / b²) sqrt(fm,k / (pi sqrt(c E0,05 G05)))
+    // with E0,05 = 7333,3 and G05 = 460 N/mm² (C24); kcrit = 1,56 - 0,75 lambda.
+    struct Case {
+        double b, h, lef;
+        int serviceClass;
+        double kdef, kcrit, lambda;
+    };
+    const Case cases[] = {
+        {8, 24, 6, 1, 0.6, 0.8930, 0.8894},  // c = 1,4
+        {8, 24, 6, 2, 0.8, 0.7874, 1.0301},  // c = 1,4 / 1,8
+        {12, 24, 4, 1, 0.6, 1.0, 0.4841},    // lef h / b² = 66,7 <= 140
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.LateralBucklingCheckOn = true;
+        m.LateralBucklingLength = c.lef;
+        m.ServiceClass = std::int16_t(c.serviceClass);
+        m.Results.DeformationFactor = c.kdef;
+        double lambda = 0;
+        EXPECT_NEAR(tiltingFactor(m, c.b, c.h, &lambda), c.kcrit, 1e-4) << c.b << "/" << c.h;
+        EXPECT_NEAR(lambda, c.lambda, 1e-4);
+    }
+    Model off;
+    EXPECT_EQ(tiltingFactor(off, 8, 24), 1.0);
+}
+
+TEST(SizeFactor, GlulamAndKerto)
+{
+    struct Case {
+        int material;
+        double h, kh;
+    };
+    const Case cases[] = {
+        {19, 30, 1.1},                        // (600 / 300)^0,14 = 1,1019, capped
+        {19, 70, 1.0},                        // above 600 mm
+        {19, 50, std::pow(600.0 / 500, 0.14)}, // 1,0259
+        {27, 40, std::pow(300.0 / 400, 0.12)}, // 0,9661
+        {28, 24, 1.0},
+        {6, 30, 1.0},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        m.MaterialIndex = std::int16_t(c.material);
+        EXPECT_NEAR(sizeFactor(m, c.h), c.kh, 1e-9) << c.material << " h " << c.h;
+    }
+}
+
+TEST(Kmod, TableOfDin1052)
+{
+    // Columns: permanent, imposed by KLED lang / mittel / kurz / sehr kurz,
+    // snow up to / above 1000 m, wind.
+    struct Row {
+        int serviceClass;
+        bool osb;
+        double perm, imp[4], snowLow, snowHigh, wind;
+    };
+    const Row rows[] = {
+        {1, false, 0.6, {0.7, 0.8, 0.9, 1.1}, 0.9, 0.8, 0.9},
+        {2, false, 0.6, {0.7, 0.8, 0.9, 1.1}, 0.9, 0.8, 0.9},
+        {3, false, 0.5, {0.55, 0.65, 0.7, 0.9}, 0.7, 0.65, 0.7},
+        {1, true, 0.4, {0.5, 0.7, 0.9, 1.1}, 0.9, 0.7, 0.9},
+        {2, true, 0.3, {0.4, 0.55, 0.7, 0.9}, 0.7, 0.55, 0.7},
+    };
+    for (const Row& r : rows)
+        for (int kled = 1; kled <= 4; ++kled)
+            for (int altitude : {300, 3000}) {
+                Model m;
+                m.ServiceClass = std::int16_t(r.serviceClass);
+                m.OsbFactors = r.osb;
+                m.LoadDurationClass = std::int16_t(kled);
+                m.SiteAltitude = std::int16_t(altitude);
+                const auto k = kmodValues(m);
+                ASSERT_TRUE(k.has_value());
+                EXPECT_EQ(k->permanent, r.perm);
+                EXPECT_EQ(k->imposed, r.imp[kled - 1]);
+                EXPECT_EQ(k->snow, altitude == 300 ? r.snowLow : r.snowHigh);
+                EXPECT_EQ(k->wind, r.wind);
+            }
+    Model osb3;
+    osb3.ServiceClass = 3;
+    osb3.OsbFactors = true;
+    EXPECT_FALSE(kmodValues(osb3).has_value());
+}
+
+TEST_F(Checks, KmodCountsOnlyActionsEnteringTheCombination)
+{
+    // g 1,5, q 2,5, qs 2,5 kN/m, snow 0,5 only as accidental action.
+    // Combination 5: 1,35 x 6,5 x 16 / 8 = 17,55 kNm with kmod 0,8 (snow
+    // stays out of it): 1755 / 1152 / (2,4 x 0,8 / 1,3) = 1,0315.
+    Model m = beam({4});
+    m.BeamLoadGz = 1.5;
+    m.BeamLoadQz = 2.5;
+    m.BeamLoadQsz = 2.5;
+    m.BeamLoadSz = 0.5;
+    m.SnowExceptionalOnly = true;
+    analyseAndDesign(m);
+    EXPECT_EQ(m.Design.GoverningBendingCombination, 5);
+    EXPECT_NEAR(m.Design.EtaBending, 1755.0 / 1152 / (2.4 * 0.8 / 1.3), 1e-4);
+    EXPECT_EQ(m.Design.Lines[1].text, QStringLiteral("Biegung:  eta = 1,04 > 1,00 !!!"));
+    EXPECT_TRUE(m.Design.Lines[1].failed);
+
+    // Wind has psi2 = 0: it does not lift kmod of combinations 7 and 9.
+    KmodValues k{0.6, 0.7, 0.9, 1.0};
+    Model w;
+    w.HasImposedOrOtherLoads = w.HasSnowLoads = w.HasWindLoads = true;
+    EXPECT_EQ(combinationKmod(w, k, 7), 0.9);
+    EXPECT_EQ(combinationKmod(w, k, 8), 1.0);
+    EXPECT_EQ(combinationKmod(w, k, 9), 0.9);
+    EXPECT_EQ(combinationKmod(w, k, 10), 0.6);
+    w.SnowExceptionalOnly = true;
+    EXPECT_EQ(combinationKmod(w, k, 2), 0.6);
+}
+
+TEST_F(Checks, GammaMOfTheInputInTheFundamentalCombinations)
+{
+    // M 8,7 kNm, gamma M 1,5: 870 / 1152 / (2,4 x 0,8 / 1,5) = 0,590.
+    Model m = referenceBeam();
+    m.MaterialFactor = 1.5;
+    analyseAndDesign(m);
+    EXPECT_NEAR(m.Design.EtaBending, 870.0 / 1152 / (2.4 * 0.8 / 1.5), 1e-4);
+    EXPECT_EQ(m.MaterialFactor, 1.5);
+    EXPECT_EQ(combinationGammaM(m, 7), 1.0);
+}
+
+TEST_F(Checks, BearingAccidentalAndExistingActions)
+{
+    // Support forces set by hand: contact 15 x 12 cm, fc,90,k 2,5, gamma M 1,3.
+    struct Case {
+        double G, Q, S;
+        int altitude;
+        bool accidental23;
+        double F, eta;
+    };
+    const Case cases[] = {
+        // 1,35 x 17 = 22,95 kN with kmod 0,8 (snow above 1000 m, no wind).
+        {7, 3, 7, 3000, false, 22.95, 22.95 / 180 / (0.25 * 0.8 / 1.3)}, // 0,829
+        // G + 2,3 S + psi1 Q = 1 + 92 + 0,5 x 10 = 98 kN (psi2 would give 96),
+        // gamma M 1, kmod 0,9 of snow.
+        {1, 10, 40, 300, true, 98, 98.0 / 180 / (0.25 * 0.9 / 1.0)},
+    };
+    for (const Case& c : cases) {
+        Model m = beam({4});
+        m.HasImposedOrOtherLoads = m.HasSnowLoads = true;
+        m.AccidentalSnow = c.accidental23;
+        m.SiteAltitude = std::int16_t(c.altitude);
+        m.SupportWidths(1) = 12;
+        m.SupportWidths(2) = 0; // not checked
+        auto& r = m.Results;
+        r.SupportForceShares.redim(common::Bounds{1, 2}, common::Bounds{1, 2}, common::Bounds{1, 2});
+        r.SupportForcesMax.redim(common::Bounds{1, 2}, common::Bounds{1, 4}, common::Bounds{1, 2});
+        r.SupportForceShares(1, 1, 1) = c.G;
+        r.SupportForcesMax(1, 1, 1) = c.Q;
+        r.SupportForcesMax(1, 2, 1) = c.S;
+        CheckBearingPressure(m);
+        EXPECT_NEAR(m.Design.BearingForces(1, 1), c.F, 1e-9) << c.G;
+        EXPECT_NEAR(m.Design.EtaBearing, c.eta, 1e-4) << c.G;
+    }
+}
+
+TEST_F(Checks, NoSupportWidthMeansNoBearingCheck)
+{
+    Model m = referenceBeam();
+    for (int s = 1; s <= 2; ++s)
+        m.SupportWidths(s) = 0;
+    analyseAndDesign(m);
+    EXPECT_FALSE(m.Design.BearingChecked);
+    EXPECT_FALSE(m.Design.Lines[3].text.contains(QStringLiteral("eta")));
+    EXPECT_TRUE(m.Design.Lines[3].text.startsWith(QStringLiteral("Pressung: kein Nachweis")));
+}
+
+TEST(ShownUtilisation, RoundedUpAndVerdictUnrounded)
+{
+    struct Case {
+        double eta, shown;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {1.004, 1.01, " > 1,00 !!!"}, {1.0, 1.0, " = 1,00"}, {0.999, 1.0, " < 1,00"},
+        {0.5113, 0.52, " < 1,00"},    {0.31, 0.31, " < 1,00"}, {0.0, 0.0, " < 1,00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(shownCutUtilisation(c.eta), c.shown, 1e-12) << c.eta;
+        EXPECT_EQ(verdictText(c.eta), QString::fromLatin1(c.verdict)) << c.eta;
+    }
+}
+
+TEST_F(Checks, DeflectionLimitsOfCantilevers)
+{
+    // Cantilever 2 m with doubled limits and l/300: 2 x 200 / 300 = 1,333 cm.
+    Model m = beam({4});
+    m.RightCantileverLength = 2;
+    m.DeflLimitQInst = 3;
+    auto& r = m.Results;
+    for (auto* a : {&r.WQInstMemberMax, &r.WFinMinusWGInstMemberMax, &r.WFinMemberMax})
+        a->redim(common::Bounds{1, 3});
+    r.WQInstMemberMax(2) = -1.0;
+    m.CantileverPositiveOnly = true;
+    CheckDeflection(m);
+    EXPECT_NEAR(m.Design.LimitWQInst(2), 2 * 200.0 / 300, 1e-12);
+    EXPECT_EQ(m.Design.EtaWQInstCantilevers, 0.0); // upwards, ignored
+    m.CantileverPositiveOnly = false;
+    CheckDeflection(m);
+    EXPECT_NEAR(m.Design.EtaWQInstCantilevers, 1.0 / (2 * 200.0 / 300), 1e-12);
+}
+
+TEST_F(Checks, BiaxialBendingWithTheReductionFactor)
+{
+    // gz 1 and gy 0,5 kN/m, permanent only: My = 1,35 x 1 x 16 / 8 = 2,7,
+    // Mz = 1,35 kNm; sigma,y = 270 / 1152 = sigma,z = 135 / 576 kN/cm².
+    // km = 0,7 (h / b = 2), kmod 0,6: eta = 1,7 x 0,234375 / (2,4 x 0,6 / 1,3).
+    Model m = referenceBeam();
+    m.BeamLoadQz = 0;
+    m.BeamLoadGy = 0.5;
+    m.LateralBucklingCheckOn = true;
+    m.LateralBucklingLength = 4; // lef h / b² = 66,7: no tilting
+    analyseAndDesign(m);
+    const DesignResults& d = m.Design;
+    EXPECT_EQ(d.BiaxialBendingFactor, 0.7);
+    EXPECT_EQ(d.TiltingFactor, 1.0);
+    EXPECT_NEAR(d.EtaBending, 1.7 * 0.234375 / (2.4 * 0.6 / 1.3), 1e-4); // 0,3597
+    EXPECT_NEAR(d.BendingStressY, 2.34375, 1e-4);
+    EXPECT_NEAR(d.BendingStressZ, 2.34375, 1e-4);
+    EXPECT_EQ(d.GoverningKmodBending, 0.6);
+    EXPECT_EQ(d.Lines[1].text, QStringLiteral("Biegung:  eta = 0,36 < 1,00  (inkl. Kippen)"));
+    EXPECT_EQ(m.CombinationTexts(1), QStringLiteral("1,35*g"));
+    EXPECT_EQ(m.CombinationTexts(6), QStringLiteral("g + 2,3*s"));
+}
+
+TEST(CombinationTexts, FromTheLoadFlags)
+{
+    Model m;
+    m.HasImposedOrOtherLoads = m.HasSnowLoads = m.HasWindLoads = true;
+    FormCombinationTexts(m);
+    const char* all[11] = {"",
+                           "1,35*g + 1,50*q",
+                           "1,35*g + 1,50*s",
+                           "1,35*g + 1,50*w",
+                           "1,35*g + 1,50*qs",
+                           "1,35*g + 1,35*q + 1,35*qs + 1,35*s + 1,35*w",
+                           "g + 2,3*s",
+                           "g + 2,3*s + Psi,1*q + Psi,2*w + Psi,2*qs",
+                           "g + 2,3*s + Psi,2*q + Psi,1*w + Psi,2*qs",
+                           "g + 2,3*s + Psi,2*q + Psi,2*w + Psi,1*qs",
+                           "1,35*g"};
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(m.CombinationTexts(c), QString::fromLatin1(all[c])) << c;
+    // Snow only as accidental action leaves the fundamental combinations.
+    m.SnowExceptionalOnly = true;
+    m.HasWindLoads = false;
+    FormCombinationTexts(m);
+    EXPECT_EQ(m.CombinationTexts(2), QStringLiteral("1,35*g"));
+    EXPECT_EQ(m.CombinationTexts(5), QStringLiteral("1,35*g + 1,35*q + 1,35*qs"));
+    EXPECT_EQ(m.CombinationTexts(8), QStringLiteral("g + s + Psi,2*q + Psi,2*qs"));
+}
