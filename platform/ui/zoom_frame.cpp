@@ -50,8 +50,8 @@ ZoomFrame::Step ZoomFrame::step(float& steps, double& factor, bool canvasClick)
         const double d = exact ? roundHalfEven(canvas - frame) : std::round(canvas - frame);
         return int(std::min(32767.0, d));
     };
-    horizontal_.setMax(overhang(width, frame_.Width()));
-    vertical_.setMax(overhang(height, frame_.Height()));
+    horizontal_.setMax(overhang(exact ? width : canvas_.Width(), frame_.Width()));
+    vertical_.setMax(overhang(exact ? height : canvas_.Height(), frame_.Height()));
     return Step::Zoomed;
 }
 
