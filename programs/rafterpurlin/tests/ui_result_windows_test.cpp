@@ -11,11 +11,15 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -34,6 +38,7 @@ protected:
     void TearDown() override
     {
         platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
         MainWindowTest::TearDown();
     }
     ForceGraphicsWindow* openForceGraphics()
@@ -233,4 +238,33 @@ TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
     suction->Command1_Click();
     settle();
     EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(Windows, ForceGraphicsPageAsPdf)
+{
+    ForceGraphicsWindow* w = openForceGraphics();
+    ASSERT_NE(w, nullptr);
+    const QString pdf = file(QStringLiteral("kraefte.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    state.suite.header.PrintProgramName = true;
+    state.suite.header.PrintFooter = common::Cell(true);
+    state.suite.print.PrintPageNumbers = -1;
+    state.suite.print.FirstPageNumber = 7;
+    w->Druck();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    if (const char* keep = std::getenv("RAFTERPURLIN_KEEP_PDF"))
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
+    for (const char* part : {"Raftune 5.0", "Seite 7", "Projekt :", "Position :"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
 }
