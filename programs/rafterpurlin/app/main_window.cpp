@@ -1186,6 +1186,7 @@ void Form1::Toolbar1_ButtonClick(int index)
             // Usable beside the main window: one at a time.
             delete forceGraphics_.data();
             auto* w = new ForceGraphicsWindow(model(), *this, state_.ShownLoadCase);
+            w->GraphicDrawn = &state_.GraphicDrawn;
             w->setDeleteOnUnload(true);
             forceGraphics_ = w;
             w->centerOnScreen();

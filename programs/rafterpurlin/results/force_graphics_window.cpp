@@ -153,6 +153,8 @@ void ForceGraphicsWindow::Form_Load()
 void ForceGraphicsWindow::redraw()
 {
     drawForceLine(*Picture1, model_, GraphicKind, shownLoadCase_, ForceLineZoom{ZoomStep, TextScale});
+    if (GraphicDrawn)
+        *GraphicDrawn = 2;
 }
 
 void ForceGraphicsWindow::Combo1_Click()

@@ -57,6 +57,8 @@ public:
     std::unique_ptr<platform::PrintSetup> prtDlg;
     // The document the print goes to; the application's printer unless set.
     platform::PagedCanvas* target = nullptr;
+    // The main window's number of the graphic drawn last: 2 after a drawing here.
+    int* GraphicDrawn = nullptr;
 
     int shownLoadCase() const { return shownLoadCase_; }
     // Prints the picture on one page with the page frame and footer.

@@ -354,3 +354,48 @@ TEST_F(Graphics, ForceLinesOfTheDeadLoadMatchTheContinuousBeam)
     EXPECT_EQ(z.texts().size(), 1);
     EXPECT_TRUE(drawn(z, Kind::Line, platform::RGB(255, 0, 255)).empty());
 }
+
+TEST_F(Graphics, WindBandsFollowTheRoofAreaOfThePurlin)
+{
+    auto bands = [](const RecordingCanvas& c) {
+        std::vector<RecordedPrimitive> out;
+        for (const RecordedPrimitive& p : c.primitives())
+            if (p.kind == Kind::Box && p.fillStyle == platform::vbVerticalLine)
+                out.push_back(p);
+        return out;
+    };
+    // Edge purlin of a duopitch roof, |G| > |F|: r = 35 / 1,5; the F bands
+    // at both ends 23,3 high, G 35; the underwind band starts 25 above G.
+    Model m = purlin({5});
+    m.roofLoads = RoofLoadResults{};
+    m.roofLoads.WindPressures[4] = -1.0f;
+    m.roofLoads.WindPressures[8] = -1.5f;
+    m.roofLoads.WindPressures[3] = -0.5f;
+    m.roofLoads.WindEndZoneLength = 1.0;
+    m.in.EdgePurlin = -1;
+    m.in.UnderwindOn = true;
+    m.in.GableUnderwindOn = false;
+    m.in.SnowOverhangOn = false;
+    RecordingCanvas c = mainCanvas();
+    Zeichnen1(c, m, view);
+    std::vector<RecordedPrimitive> b = bands(c);
+    ASSERT_EQ(b.size(), 4u);
+    const double r = 35 / 1.5;
+    EXPECT_NEAR(b[0].p2.y() - b[0].p1.y(), 1.0 * r, 1e-4);
+    EXPECT_NEAR(b[2].p2.y() - b[2].p1.y(), 35, 1e-4);
+    EXPECT_NEAR(b[3].p1.y() - 130, 30 + 35 + 25, 1e-4);
+    EXPECT_NE(c.findText(QStringLiteral("w(G) = -1,50 kN/m² _|_ DFL")), nullptr);
+    EXPECT_NE(c.findText(QStringLiteral("w(U) = -0,50 kN/m² _|_ DFL (Unterwind)")), nullptr);
+
+    // A flat-roof purlin in area I: its one band, whatever the options say.
+    m.FlatRoof = true;
+    m.in.EdgePurlin = 0;
+    m.in.FlatRoofArea = 2;
+    m.in.GableUnderwindOn = true;
+    m.roofLoads.WindPressures[14] = -0.6f;
+    m.roofLoads.WindPressures[23] = -0.35f;
+    RecordingCanvas f = mainCanvas();
+    Zeichnen1(f, m, view);
+    EXPECT_EQ(bands(f).size(), 1u);
+    EXPECT_NE(f.findText(QStringLiteral("w(I) = -0,60 kN/m² _|_ DFL")), nullptr);
+}

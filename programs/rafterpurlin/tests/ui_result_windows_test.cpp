@@ -125,6 +125,7 @@ TEST_F(Windows, ForceGraphicsOpenBesideTheMainWindowAndZoomSixSteps)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"));
     EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(state.GraphicDrawn, 2);
     ASSERT_EQ(w->Combo1->ListCount(), 13);
     EXPECT_EQ(w->Combo1->Text(), QStringLiteral("LF g (z-Richtung)"));
     EXPECT_EQ(w->Combo1->List(12), QStringLiteral("LF w (Anströmung 180° bei Pultdach für Auflager)"));
