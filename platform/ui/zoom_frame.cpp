@@ -1,7 +1,9 @@
 #include "platform/ui/zoom_frame.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,20 +28,38 @@ ZoomFrame::Step ZoomFrame::step(float& steps, double& factor, bool canvasClick)
         return Step::AtLimit;
     }
     factor = rule_.factorAfter ? rule_.factorAfter(int(steps)) : rule_.growth;
-    canvas_.setWidth(canvas_.Width() * rule_.growth);
-    canvas_.setHeight(canvas_.Height() * rule_.growth);
+    double width = canvas_.Width() * rule_.growth;
+    double height = canvas_.Height() * rule_.growth;
+    if (rule_.exactSize) {
+        // Someone else resized the canvas: its size on the screen counts again.
+        if (twipsToPixels(exactWidth_) != twipsToPixels(canvas_.Width())
+            || twipsToPixels(exactHeight_) != twipsToPixels(canvas_.Height())) {
+            exactWidth_ = canvas_.Width();
+            exactHeight_ = canvas_.Height();
+        }
+        width = exactWidth_ *= rule_.growth;
+        height = exactHeight_ *= rule_.growth;
+    }
+    canvas_.setWidth(width);
+    canvas_.setHeight(height);
     canvas_.setLeft(0);
     canvas_.setTop(0);
     // A scroll bar holds at most 32767 units; a larger overhang scrolls as far as that.
-    auto overhang = [](double canvas, double frame) { return int(std::min(32767.0, std::round(canvas - frame))); };
-    horizontal_.setMax(overhang(canvas_.Width(), frame_.Width()));
-    vertical_.setMax(overhang(canvas_.Height(), frame_.Height()));
+    const bool exact = rule_.exactSize;
+    auto overhang = [exact](double canvas, double frame) {
+        const double d = exact ? roundHalfEven(canvas - frame) : std::round(canvas - frame);
+        return int(std::min(32767.0, d));
+    };
+    horizontal_.setMax(overhang(exact ? width : canvas_.Width(), frame_.Width()));
+    vertical_.setMax(overhang(exact ? height : canvas_.Height(), frame_.Height()));
     return Step::Zoomed;
 }
 
 void ZoomFrame::reset(float& steps, double& factor)
 {
     canvas_.Move(0, 0, frame_.Width(), frame_.Height());
+    exactWidth_ = frame_.Width();
+    exactHeight_ = frame_.Height();
     factor = 1;
     steps = 0;
 }

@@ -17,6 +17,10 @@ struct ZoomRule {
     int maxSteps = 6;
     // Shows the message of a refused canvas click; empty: nothing is shown.
     std::function<void()> limitMessage;
+    // The canvas size grows unrounded in twips from step to step, and the
+    // scroll ranges round its overhang halves to even; otherwise each step
+    // starts from the size on the screen, whole pixels.
+    bool exactSize = false;
 };
 
 // The zoom-by-click picture: a canvas inside a fixed frame with two scroll
@@ -47,6 +51,8 @@ private:
     ScrollBar& horizontal_;
     ScrollBar& vertical_;
     ZoomRule rule_;
+    // The unrounded canvas size of exactSize, while the canvas still has it.
+    double exactWidth_ = 0, exactHeight_ = 0;
 };
 
 } // namespace platform

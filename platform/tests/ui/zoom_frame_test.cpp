@@ -24,6 +24,35 @@ struct Frame {
     }
 };
 
+TEST(ZoomFrame, ExactSizeKeepsTheUnroundedTwipsBetweenSteps)
+{
+    // 14775 x 4455 twips after seven steps of 1.15: 14775 * (1.15^7 - 1) =
+    // 24526.8 and 4455 * (1.15^7 - 1) = 7395.4; whole pixels would drift.
+    QWidget window;
+    auto* frame = new PictureBox(&window);
+    auto* canvas = new PictureBox(frame);
+    ScrollBar h(Qt::Horizontal, &window);
+    ScrollBar v(Qt::Vertical, &window);
+    frame->Move(0, 0, 14775, 4455);
+    canvas->Move(0, 0, 14775, 4455);
+    ZoomRule rule;
+    rule.growth = 1.15;
+    rule.maxSteps = 7;
+    rule.exactSize = true;
+    ZoomFrame z(*frame, *canvas, h, v, rule);
+    float steps = 0;
+    double factor = 0;
+    for (int n = 0; n < 7; ++n)
+        ASSERT_EQ(z.step(steps, factor, true), ZoomFrame::Step::Zoomed);
+    EXPECT_EQ(h.Max(), 24527);
+    EXPECT_EQ(v.Max(), 7395);
+    // After a reset and a resize by someone else the steps start afresh.
+    z.reset(steps, factor);
+    canvas->Move(0, 0, 15000, 4500);
+    z.step(steps, factor, true);
+    EXPECT_EQ(h.Max(), 17250 - 14775);
+}
+
 TEST(ZoomFrame, FactorRuleAndLimitAreParameters)
 {
     // A rule of a later picture: 1.15^n, three steps, no message.

@@ -13,6 +13,10 @@
 #include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
+#include "programs/rafterpurlin/graphics/main_graphics.h"
+#include "programs/rafterpurlin/results/force_graphics_window.h"
+#include "programs/rafterpurlin/results/results_list_window.h"
+#include "programs/rafterpurlin/shared/message_table.h"
 
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
@@ -35,12 +39,14 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/zoom_frame.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -144,6 +150,20 @@ public:
     }
 };
 
+// The canvas pointer: a magnifying glass, as a click zooms.
+QPixmap magnifier()
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 2));
+    g.drawEllipse(QRectF(3, 3, 16, 16));
+    g.setPen(QPen(Qt::black, 4));
+    g.drawLine(QPointF(17, 17), QPointF(28, 28));
+    return p;
+}
+
 } // namespace
 
 Form1::Form1(RafterpurlinState& state)
@@ -183,7 +203,12 @@ Form1::Form1(RafterpurlinState& state)
 
 Form1::~Form1()
 {
+    // The table ends an open edit when it goes: no handler of ours then.
+    Tabelle1->ClickRow = nullptr;
+    Tabelle1->OnStartEditing = nullptr;
+    Tabelle1->OnEndEditing = nullptr;
     delete dialog_.data();
+    delete forceGraphics_.data();
     disconnect(qApp, nullptr, this, nullptr);
     for (QObject* o : findChildren<QObject*>())
         QObject::disconnect(o, nullptr, this, nullptr);
@@ -312,6 +337,24 @@ void Form1::buildWindow()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setBackColor(platform::QBColor(15));
     platform::setTwipsGeometry(Picture1, 0, 0, 14775, 4455);
+    Picture1->setMouseIcon(magnifier());
+    Picture1->setMousePointer(platform::vbCustom);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(100);
+    platform::setTwipsGeometry(VScroll1, 14880, 60, 255, 4455);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setSingleStep(100);
+    HScroll1->setPageStep(100);
+    platform::setTwipsGeometry(HScroll1, 120, 4500, 14775, 255);
+    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
+        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
+        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
+    }
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
+    connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture2_Click(); }); });
 
     // --- dimensions and loads ---
     QGroupBox* frame2 = frame(area, QStringLiteral("Abmessungen u. Belastung"), 120, 4860, 15015, 2250);
@@ -991,11 +1034,69 @@ bool Form1::resultAccess()
     return model().SystemUnstable != 1;
 }
 
-void Form1::Zeichnen(int graphic)
+void Form1::Zeichnen(int graphic, bool zoomStep)
 {
-    state_.CurrentGraphic = graphic;
-    drawStandInGraphic(*Picture1, model(), graphic);
-    state_.GraphicDrawn = 1;
+    // No background picture under a graphic.
+    Picture1->setPicture(QImage());
+    drawMainGraphic(*Picture1, model(), state_, graphic, zoomStep);
+    Picture1->setMousePointer(platform::vbCustom);
+}
+
+// --- zoom --------------------------------------------------------------------------
+
+platform::ZoomFrame& Form1::zoomFrame()
+{
+    if (!zoom_) {
+        platform::ZoomRule rule;
+        rule.growth = 1.15;
+        rule.factorAfter = [](int) { return 1.15; };
+        rule.maxSteps = 7;
+        rule.limitMessage = [] { ShowMessage(2); };
+        rule.exactSize = true;
+        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    }
+    return *zoom_;
+}
+
+void Form1::zoomClick(bool onCanvas)
+{
+    if (onCanvas) {
+        platform::doEvents();
+        statusBar()->setPanelText(2, QString());
+    }
+    if (state_.GraphicDrawn < 1)
+        return;
+    // Where the canvas leaves the frame free: five steps, silently.
+    if (!onCanvas && ZoomSteps + 1 > 5) {
+        ZoomSteps += 1;
+        return;
+    }
+    double factor = 0;
+    if (zoomFrame().step(ZoomSteps, factor, onCanvas) != platform::ZoomFrame::Step::Zoomed)
+        return;
+    state_.ZoomFactor = 1.15;
+    Zeichnen(state_.CurrentGraphic, true);
+}
+
+void Form1::Picture1_Click()
+{
+    zoomClick(true);
+}
+
+void Form1::Picture2_Click()
+{
+    zoomClick(false);
+}
+
+void Form1::resetZoom()
+{
+    Picture1->Cls();
+    double factor = 0;
+    zoomFrame().reset(ZoomSteps, factor);
+    state_.ZoomFactor = 0;
+    state_.ZoomScale = 0;
+    ZoomSteps = 0;
+    Zeichnen(state_.CurrentGraphic);
 }
 
 // --- dialogs ----------------------------------------------------------------------
@@ -1081,13 +1182,20 @@ void Form1::Toolbar1_ButtonClick(int index)
             showDialog(new StandInDialog(QStringLiteral("  Eingabewerte / Ergebnisse"), nullptr));
         break;
     case 16:
-        if (resultAccess())
-            showDialog(new StandInDialog(
-                QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"), nullptr));
+        if (resultAccess()) {
+            // Usable beside the main window: one at a time.
+            delete forceGraphics_.data();
+            auto* w = new ForceGraphicsWindow(model(), *this, state_.ShownLoadCase);
+            w->GraphicDrawn = &state_.GraphicDrawn;
+            w->setDeleteOnUnload(true);
+            forceGraphics_ = w;
+            w->centerOnScreen();
+            w->show();
+        }
         break;
     case 18:
         if (resultAccess())
-            showDialog(new StandInDialog(QStringLiteral(" Ergebnisse einsehen"), nullptr));
+            showDialog(new ResultsListWindow(model()));
         break;
     case 20:
         if (resultAccess())
@@ -1113,14 +1221,7 @@ void Form1::Toolbar1_ButtonClick(int index)
             state_.GraphicValuesOn = 1;
         Zeichnen(state_.CurrentGraphic);
         break;
-    case 32:
-        Picture1->Cls();
-        Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
-        state_.ZoomFactor = 0;
-        state_.ZoomScale = 0;
-        ZoomSteps = 0;
-        Zeichnen(state_.CurrentGraphic);
-        break;
+    case 32: resetZoom(); break;
     case 35: {
         common::SavePictureRequest r;
         r.title = QStringLiteral("Screenshot sichern");
@@ -1180,6 +1281,13 @@ bool Form1::saveFile(bool carryOn)
     if (carryOn)
         RunFileCommandWithoutSave();
     return true;
+}
+
+void Form1::startPrintJob(int code)
+{
+    // Job 1 is the page of the force-graphics window.
+    if (code == 1 && forceGraphics_)
+        static_cast<ForceGraphicsWindow*>(forceGraphics_.data())->Druck();
 }
 
 void Form1::openDataFile(const QString& path)

@@ -23,7 +23,9 @@ namespace platform {
 class CheckBox;
 class ComboBox;
 class PictureBox;
+class ScrollBar;
 class ValueBox2;
+class ZoomFrame;
 }
 
 namespace sheetbox::v2 {
@@ -48,6 +50,8 @@ public:
     // --- controls ---
     platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
     sheetbox::v2::SheetBox* Tabelle1 = nullptr;
     std::array<QPushButton*, 3> Com1{};
     std::array<platform::ValueBox2*, 3> Textbox1{};
@@ -101,7 +105,16 @@ public:
     void invalidate();
     void RunCalculation();
     void ReadMainInputs();
-    void Zeichnen(int graphic);
+    // Redraws graphic 1 to 7 on Picture1; a zoom step takes its factor into
+    // the text sizes.
+    void Zeichnen(int graphic, bool zoomStep = false);
+    void Zeichnen1() { Zeichnen(1); }
+    void Zeichnen2() { Zeichnen(2); }
+    void Zeichnen3() { Zeichnen(3); }
+    void Zeichnen4() { Zeichnen(4); }
+    void Zeichnen5() { Zeichnen(5); }
+    void Zeichnen6() { Zeichnen(6); }
+    void Zeichnen7() { Zeichnen(7); }
     void LoadUserMaterials();
     void Einstellungenladen();
     // False when the position was not written (the old file stays).
@@ -117,6 +130,8 @@ public:
     void mnuFSaveAs_Click();
     void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
+    void Picture1_Click();
+    void Picture2_Click();
     void Com1_Click(int index);
     void Tabelle1_ClickRow();
     void Tabelle1_GotFocus();
@@ -148,6 +163,8 @@ public:
     void ChooseFileToOpen();
 
     platform::Form* openDialog() const { return dialog_.data(); }
+    // The force-graphics window while it is open (it leaves us usable).
+    platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
     // --- SuiteHost ---
     QWidget* mainWindow() override { return this; }
@@ -155,6 +172,7 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+    void startPrintJob(int code) override;
 
 protected:
     void Form_Load() override;
@@ -178,11 +196,16 @@ private:
     void takeProjectIntoModel();
     void takeProjectFromModel();
     void printerSetup();
+    platform::ZoomFrame& zoomFrame();
+    void zoomClick(bool onCanvas);
+    void resetZoom();
 
     RafterpurlinState& state_;
     std::unique_ptr<PurlinRunServices> stages_;
     PurlinRunServices* services_ = nullptr;
     QPointer<platform::Form> dialog_;
+    QPointer<platform::Form> forceGraphics_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<QWidget> tableFocus_;
     bool tableHasFocus_ = false;
     // Set while the input reading unchecks Check2: no handler run of its own.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/graphics/main_graphics.h"
 
 #include "common/core/settings_files.h"
 
@@ -8,15 +9,12 @@ namespace rafterpurlin {
 
 // The program-wide values of one run: the position, the values of the common
 // dialogs and the view state of the main-window graphics.
-struct RafterpurlinState {
+struct RafterpurlinState : GraphicView {
     Model model;
     common::SuiteSettings suite;
     int FileSaved = 1;
-    int CurrentGraphic = 1;
-    int GraphicDrawn = 0;
-    int GraphicValuesOn = 1;
-    double ZoomFactor = 0;
-    double ZoomScale = 0;
+    // The load case of the force-graphics window, kept after it closes.
+    int ShownLoadCase = 1;
 };
 
 } // namespace rafterpurlin

@@ -1,19 +1,13 @@
 #pragma once
 
-// Stand-ins for what later work builds: the main-window drawings, the print
-// dialog and the result windows.
-
-#include "programs/rafterpurlin/analysis/model.h"
+// Stand-ins for what later work builds: the print dialog, the result view
+// and the suction results.
 
 #include "platform/ui/form.h"
 
 #include <QString>
 
 #include <functional>
-
-namespace platform {
-class PictureBox;
-}
 
 namespace rafterpurlin {
 
@@ -27,9 +21,5 @@ public:
 private:
     std::function<void()> onReturn_;
 };
-
-// Main-window graphic 1 (system) to 7: the purlin with its supports and
-// hinges as a plain line sketch.
-void drawStandInGraphic(platform::PictureBox& picture, const Model& m, int graphic);
 
 } // namespace rafterpurlin

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class ListView;
+}
+
+namespace rafterpurlin {
+
+struct Model;
+
+// " Ergebnisse einsehen": the characteristic support forces per support and
+// base load case, and the way to the suction results.
+class ResultsListWindow : public platform::Form {
+public:
+    explicit ResultsListWindow(const Model& m);
+
+    std::array<QLabel*, 4> Label1{}; // 0 and 3
+    platform::ListView* ListView1 = nullptr;
+    platform::ListView* ListView3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* ComSog = nullptr;
+    QPushButton* Comm2 = nullptr;
+
+    void FillResultsList();
+    void ComSog_Click();
+    void Comm2_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+
+private:
+    const Model& model_;
+};
+
+} // namespace rafterpurlin
