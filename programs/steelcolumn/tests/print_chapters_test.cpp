@@ -675,3 +675,21 @@ TEST(CaseS2, DesignChapterShowsTheHandValues)
     EXPECT_NE(j.text(QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm")), nullptr);
     EXPECT_NE(j.text(QStringLiteral("4,000 m")), nullptr);
 }
+
+// A section whose lateral-torsional check cannot be formed prints the note
+// of the result line, never a utilisation that would read as passed.
+TEST(Design, LtbThatCannotBeFormedPrintsItsNote)
+{
+    Job j;
+    layoutValues(j.m);
+    const std::string note = "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ";
+    j.m.design.Labels[2].text = note;
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    const RecordedPrimitive* heading = j.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_AT(j.text(QString::fromStdString(note)), 20, heading->p1.y() + 6);
+    EXPECT_EQ(j.text(QStringLiteral("Ausnutzung:")), nullptr);
+    EXPECT_EQ(j.text(QStringLiteral("Kipplänge:")), nullptr);
+}
