@@ -113,8 +113,10 @@ void RuledTable::header(double top, const std::vector<std::pair<double, QString>
     const double th = c.TextHeight(QStringLiteral("lala"));
     c.setDrawWidth(t_.headerWidth);
     c.Line(t_.left(), top, t_.right(), top, 0x000000);
+    c.setFontBold(t_.headerBold);
     for (const auto& [x, text] : heads)
         printAt(c, x, top + textOffset, text);
+    c.setFontBold(false);
     H_ = top + textOffset + th + bottomGap;
     for (double x : t_.edges)
         c.Line(x, top, x, H_, 0x000000);
@@ -165,7 +167,7 @@ double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, boo
         p_.PrintPageFrame();
         setFont(c, t_.continuationSize);
         c.setDrawWidth(1);
-        printAt(c, 20, 30, t_.continuation);
+        printAt(c, 20, t_.continuationY, t_.continuation);
         c.Line(t_.left(), 40, t_.right(), 40, 0x000000);
         setFont(c, t_.continuationFontSize);
         H_ = 40;

@@ -165,6 +165,8 @@ struct TableLayout {
     double continuationSize = 12;     // the continuation heading
     double continuationFontSize = 8;  // the rows after it, at their first height
     int headerWidth = 5;              // pen of the header box
+    double continuationY = 30;        // the y of the continuation heading
+    bool headerBold = false;          // header texts in bold; the row height stays that of regular text
     double left() const { return edges.front(); }
     double right() const { return edges.back(); }
 };

@@ -1,9 +1,9 @@
 #include "programs/steelcolumn/app/main_window.h"
 
 #include "programs/steelcolumn/app/dialogs.h"
-#include "programs/steelcolumn/app/placeholders/stand_ins.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "programs/steelcolumn/graphics/drawing_print.h"
+#include "programs/steelcolumn/print/print_dialog.h"
 #include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/app/state.h"
 #include "programs/steelcolumn/profiles/profile_tables.h"
@@ -1012,11 +1012,6 @@ void Form1::showDialog(platform::Form* dialog)
     dialog->showModeless(this);
 }
 
-void Form1::showStandIn(const QString& caption, std::function<void()> onReturn)
-{
-    showDialog(new StandInDialog(caption, std::move(onReturn)));
-}
-
 void Form1::Command1_Click()
 {
     Zuordnen();
@@ -1120,7 +1115,11 @@ void Form1::ComErgDruck_Click()
             QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Drucken"));
+    showDialog(new Form6(model(), *this, [this](ColumnView v) {
+        // The window shows the view drawn last; the page gets a clean copy.
+        drawView(v);
+        return drawingPicture(v);
+    }));
 }
 
 void Form1::Command12_Click()

@@ -194,7 +194,6 @@ private:
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
     void showDialog(platform::Form* dialog);
-    void showStandIn(const QString& caption, std::function<void()> onReturn = {});
     void takeProjectIntoModel();
     void takeProjectFromModel();
     void fillProfileList(int family, int position);

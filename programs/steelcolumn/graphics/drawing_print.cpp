@@ -5,33 +5,29 @@
 #include "platform/ui/canvas.h"
 
 namespace steelcolumn {
-namespace {
 
-common::PageFrameStyle frameStyle()
+common::PageFrameStyle columnPageFrameStyle()
 {
     common::PageFrameStyle style;
     style.programLine = QStringLiteral("Colsteva - DIN 18800");
-    // The drawing page has no page mark and counts no page.
     style.pageMark = [](int) { return QString(); };
     style.updateCounter = [](int) {};
     return style;
 }
-
-} // namespace
 
 void PrintDrawingPageFrame(platform::PagedCanvas& page, const common::SuiteSettings& s, const QImage& logo)
 {
     common::SuiteSettings shown = s;
     // No page mark on this page frame.
     shown.print.PrintPageNumbers = 0;
-    common::PrintPageFrame(page, shown, logo, frameStyle());
+    common::PrintPageFrame(page, shown, logo, columnPageFrameStyle());
 }
 
 void PrintColumnPageFooter(platform::PagedCanvas& page, const common::SuiteSettings& s)
 {
     // The counter hook does nothing, so the files are never touched.
     static common::SettingsFiles unused(common::SettingsForm::Short);
-    common::PrintPageFooter(page, s, unused, frameStyle());
+    common::PrintPageFooter(page, s, unused, columnPageFrameStyle());
 }
 
 void PrintDrawingPage(platform::PagedCanvas& page, const common::SuiteSettings& s, const QImage& logo,

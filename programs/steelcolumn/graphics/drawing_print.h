@@ -4,12 +4,16 @@
 
 namespace common {
 struct SuiteSettings;
+struct PageFrameStyle;
 }
 namespace platform {
 class PagedCanvas;
 }
 
 namespace steelcolumn {
+
+// This program's header line; no page mark and no page counter.
+common::PageFrameStyle columnPageFrameStyle();
 
 // The suite's page header (without page mark) and footer with this
 // program's line.

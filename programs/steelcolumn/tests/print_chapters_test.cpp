@@ -1,0 +1,695 @@
+// The printed calculation on the recording printer: page frame, page 1,
+// the ruled tables and their breaks, every block threshold, the reaction
+// chapters and the design chapter's layout, and case S2 against its hand
+// values.
+#include "programs/steelcolumn/print/column_printout.h"
+#include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/shell/analysis_steps.h"
+#include "programs/steelcolumn/shell/calculation_run.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using namespace steelcolumn;
+using platform::RecordedPrimitive;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+struct Job {
+    Model m;
+    common::SuiteSettings s;
+    platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
+    std::unique_ptr<ColumnPrintout> job;
+
+    Job()
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        s.print.PrintPageNumbers = -1;
+        s.print.FirstPageNumber = 1;
+        s.header.PrintFooter = common::Cell(true);
+        s.project.ProjectName = common::Cell(QStringLiteral("Halle"));
+        s.project.PositionNumber = common::Cell(QStringLiteral("7"));
+        s.project.PositionText = QStringLiteral("Stütze A");
+        m.IncludeSelfWeight = false;
+        m.NodeLoadCount = 0;
+        using common::Bounds;
+        m.analysis.SupportReactions.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, 2}, Bounds{1, 10});
+        m.analysis.CombinationReactions.redim(Bounds{1, 2}, Bounds{1, 3}, Bounds{1, 20}, Bounds{1, 2});
+    }
+    ColumnPrintout& p(QImage logo = {})
+    {
+        if (!job)
+            job = std::make_unique<ColumnPrintout>(c, m, s, std::move(logo));
+        return *job;
+    }
+    // The 8 pt text height of the tables.
+    double h()
+    {
+        c.setFontName(QStringLiteral("Arial"));
+        c.setFontSize(8);
+        c.setFontBold(false);
+        return c.TextHeight(QStringLiteral("lala"));
+    }
+    const RecordedPrimitive* text(const QString& t, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Text && r.text == t && (page == 0 || r.page == page))
+                return &r;
+        return nullptr;
+    }
+    const RecordedPrimitive* textStarting(const QString& t) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Text && r.text.startsWith(t))
+                return &r;
+        return nullptr;
+    }
+    int count(const QString& t) const
+    {
+        int n = 0;
+        for (const auto& r : c.primitives())
+            n += r.kind == Kind::Text && r.text == t;
+        return n;
+    }
+    const RecordedPrimitive* shape(Kind kind, double x1, double y1, double x2, double y2, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == kind && (page == 0 || r.page == page) && std::abs(r.p1.x() - x1) < 1e-6 &&
+                std::abs(r.p1.y() - y1) < 1e-6 && std::abs(r.p2.x() - x2) < 1e-6 && std::abs(r.p2.y() - y2) < 1e-6)
+                return &r;
+        return nullptr;
+    }
+    void nodeLoad(int i, int kind, int dir, int action, float value)
+    {
+        const float row[] = {float(kind), float(dir), float(action), value, 0, 0};
+        for (int c = 0; c < 6; ++c)
+            m.NodeLoads(i, c + 1) = row[c];
+        m.NodeLoadCount = std::max(m.NodeLoadCount, i);
+    }
+    void barLoad(int i, int kind, int dir, int action, float value)
+    {
+        const float row[] = {float(kind), float(dir), float(action), value, value, 0, 0};
+        for (int c = 0; c < 7; ++c)
+            m.BarLoads(i, c + 1) = row[c];
+        m.BarLoadCount = std::max(m.BarLoadCount, i);
+        m.LoadRowRemarks(3, i) = QStringLiteral("Last ") + QString::number(i);
+    }
+};
+
+#define EXPECT_AT(prim, wantX, wantY)                                                                                  \
+    do {                                                                                                               \
+        ASSERT_NE((prim), nullptr);                                                                                    \
+        EXPECT_NEAR((prim)->p1.x(), (wantX), 1e-6);                                                                    \
+        EXPECT_NEAR((prim)->p1.y(), (wantY), 1e-6);                                                                    \
+    } while (0)
+
+} // namespace
+
+// --- page frame --------------------------------------------------------------
+
+TEST(PageFrame, BoxesByTemplate)
+{
+    struct Case {
+        int t;
+        bool outer, shadow, inner;
+    };
+    for (const Case k : {Case{0, true, true, false}, Case{1, true, true, false}, Case{2, true, false, false},
+                         Case{3, true, true, true}, Case{4, true, false, true}, Case{5, false, false, false}}) {
+        SCOPED_TRACE(k.t);
+        Job j;
+        j.s.header.HeaderTemplateIndex = std::int16_t(k.t);
+        j.p().PrintPageFrame();
+        EXPECT_EQ(j.shape(Kind::Box, 20, 5, 195, 23) != nullptr, k.outer);
+        EXPECT_EQ(j.shape(Kind::FilledBox, 22, 23.3, 197, 25) != nullptr, k.shadow);
+        EXPECT_EQ(j.shape(Kind::FilledBox, 195.3, 8, 197, 23.3) != nullptr, k.shadow);
+        EXPECT_EQ(j.shape(Kind::Box, 22, 7.5, 194, 20.5) != nullptr, k.inner);
+    }
+}
+
+TEST(PageFrame, TextsLogoPageNumbersAndFooter)
+{
+    Job j;
+    j.s.header.HeaderTemplateIndex = 1;
+    j.s.header.PrintProgramName = true;
+    j.s.header.PrintLogo = common::Cell(true);
+    j.s.header.HeaderLine1 = common::Cell(QStringLiteral("Ingenieurbüro"));
+    j.s.print.FirstPageNumber = 5;
+    QImage logo(20, 20, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    ColumnPrintout& p = j.p(logo);
+    p.PrintPageFrame();
+    p.PrintPageFooter();
+    j.c.NewPage();
+    p.PrintPageFrame();
+    EXPECT_AT(j.text(QStringLiteral("Colsteva - DIN 18800"), 1), 40, 6);
+    EXPECT_AT(j.text(QStringLiteral("Ingenieurbüro"), 1), 40, 12);
+    EXPECT_AT(j.text(QStringLiteral("Seite 5"), 1), 175, 6);
+    EXPECT_AT(j.text(QStringLiteral("Seite 6"), 2), 175, 6);
+    EXPECT_NE(j.shape(Kind::Box, 20, 274, 195, 280, 1), nullptr);
+    const RecordedPrimitive* project = j.text(QStringLiteral("Projekt :  Halle"));
+    EXPECT_AT(project, 25, 275);
+    EXPECT_EQ(project->font.size, 8);
+    EXPECT_TRUE(project->font.bold);
+    EXPECT_AT(j.text(QStringLiteral("Position :  7")), 155, 275);
+}
+
+// --- page 1 ------------------------------------------------------------------
+
+TEST(FirstPage, HeadingAndWhereTheSystemValuesBegin)
+{
+    struct Case {
+        const char* name;
+        bool remark, drawings;
+        double y;
+    };
+    for (const Case k : {Case{"plain", false, false, 43}, Case{"one remark line", true, false, 58},
+                         Case{"remark and drawings", true, true, 140}}) {
+        SCOPED_TRACE(k.name);
+        Job j;
+        if (k.remark)
+            j.m.remarks.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+        ColumnPrintout& p = j.p();
+        p.opt.PrintSystemPicture = k.drawings;
+        p.drawView = [](ColumnView) {
+            QImage img(40, 40, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        PrintSystemAndLoads(p);
+        const RecordedPrimitive* pos = j.text(QStringLiteral("Position: 7  Stütze A"));
+        EXPECT_AT(pos, 20, 28);
+        EXPECT_EQ(pos->font.size, 12);
+        const RecordedPrimitive* title = j.text(QStringLiteral("Colsteva nach DIN 18800"));
+        EXPECT_AT(title, 20, 34);
+        EXPECT_TRUE(title->font.underline);
+        EXPECT_AT(j.text(QStringLiteral("Systemwerte:")), 20, k.y);
+        if (k.remark)
+            EXPECT_AT(j.text(QStringLiteral("Vorbemerkung")), 20, 47);
+        int pictures = 0;
+        for (const auto& r : j.c.primitives())
+            pictures += r.kind == Kind::Picture;
+        EXPECT_EQ(pictures, k.drawings ? 2 : 0);
+        if (k.drawings) {
+            EXPECT_NE(j.shape(Kind::Picture, 20, 58, 105, 138), nullptr);
+            EXPECT_NE(j.shape(Kind::Picture, 105, 58, 190, 138), nullptr);
+        }
+    }
+}
+
+TEST(FirstPage, DrawingsByRestraint)
+{
+    struct Case {
+        int restraint;
+        bool headOnly;
+        std::vector<ColumnView> views;
+    };
+    const std::vector<Case> cases = {{1, false, {ColumnView::Y, ColumnView::Z}},
+                                     {2, false, {ColumnView::Z}},
+                                     {3, false, {ColumnView::Y}},
+                                     {2, true, {ColumnView::Y, ColumnView::Z}},
+                                     {3, true, {ColumnView::Y, ColumnView::Z}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.restraint * 10 + k.headOnly);
+        Job j;
+        j.m.HeadRestraint = k.restraint;
+        j.m.HeldAtHeadOnly = k.headOnly;
+        std::vector<ColumnView> drawn;
+        ColumnPrintout& p = j.p();
+        p.drawView = [&](ColumnView v) {
+            drawn.push_back(v);
+            QImage img(40, 40, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        PrintSystemAndLoads(p);
+        EXPECT_EQ(drawn, k.views);
+        EXPECT_NE(j.shape(Kind::Picture, 20, 43, 105, 123), nullptr);
+    }
+}
+
+// Systemwerte 43, H 48, system 53, restraint 58 (+7), Belastungen 65,
+// self weight 70 (+6): the design forces from 76 on.
+TEST(FirstPage, FrameColumnPrintsItsDesignForcesOnly)
+{
+    Job j;
+    j.m.SystemKind = 3;
+    j.m.FrameDesignNd = 120;
+    j.m.FrameDesignMzdHead = -4.5;
+    j.m.FrameDesignVydMax = 3;
+    j.nodeLoad(1, 1, 1, 1, 50);
+    ColumnPrintout& p = j.p();
+    p.opt.PrintSystemPicture = false;
+    PrintSystemAndLoads(p);
+    const std::pair<const char*, double> lines[] = {
+        {"Nd = 120,00 kN", 76},        {"Myd,Kopf = 0,00 kNm", 81}, {"Myd,Fuss = 0,00 kNm", 86},
+        {"Vzd,max = 0,00 kN", 91},     {"Mzd,Kopf = -4,50 kNm", 97}, {"Mzd,Fuss = 0,00 kNm", 102},
+        {"Vyd,max = 3,00 kN", 107}};
+    for (const auto& [t, y] : lines)
+        EXPECT_AT(j.text(QString::fromUtf8(t)), 20, y);
+    EXPECT_EQ(j.textStarting(QStringLiteral("Knotenlasten")), nullptr);
+    EXPECT_EQ(j.text(QStringLiteral("Keine Stablasten vorhanden!")), nullptr);
+    EXPECT_DOUBLE_EQ(p.PagePosition, 113);
+}
+
+TEST(FirstPage, ImpactInZAlone)
+{
+    Job j;
+    j.m.ImpactPresent = true;
+    j.m.ImpactLoadZ = 5;
+    j.m.ImpactHeightZ = 1.5;
+    ColumnPrintout& p = j.p();
+    p.opt.PrintSystemPicture = false;
+    PrintSystemAndLoads(p);
+    // No node loads at 76 (+6), no bar-load line with an impact load.
+    EXPECT_AT(j.text(QStringLiteral("Keine Knotenlasten vorhanden!")), 20, 76);
+    EXPECT_EQ(j.text(QStringLiteral("Keine Stablasten vorhanden!")), nullptr);
+    EXPECT_AT(j.text(QStringLiteral("Anpralllasten:")), 20, 82);
+    EXPECT_AT(j.text(QStringLiteral("Fz,Anprall = 5,000 kN in einer Höhe von = 1,500 m")), 20, 86);
+    EXPECT_EQ(j.textStarting(QStringLiteral("Fy,Anprall")), nullptr);
+    EXPECT_DOUBLE_EQ(p.PagePosition, 93);
+}
+
+// --- ruled tables ------------------------------------------------------------
+
+TEST(LoadTables, RowHeightAndTheNextBlock)
+{
+    Job j;
+    j.nodeLoad(1, 1, 1, 1, 100);
+    j.nodeLoad(2, 2, 3, 2, 4);
+    ColumnPrintout& p = j.p();
+    p.opt.PrintSystemPicture = false;
+    PrintSystemAndLoads(p);
+    const double h = j.h();
+    // Heading at 76, table top 81, header row to 83 + h, rows h + 2 high.
+    const double b = 81 + 2 + h, r = h + 2;
+    EXPECT_NE(j.shape(Kind::Line, 20, 81, 195, 81), nullptr);
+    EXPECT_NE(j.shape(Kind::Line, 20, b, 195, b), nullptr);
+    const RecordedPrimitive* head = j.text(QStringLiteral("F / M [kN / kNm]"));
+    EXPECT_AT(head, 101, 82);
+    EXPECT_TRUE(head->font.bold);
+    EXPECT_AT(j.text(QStringLiteral("Einzellast")), 21, b + 1);
+    EXPECT_AT(j.text(QStringLiteral("100,000")), 102, b + 1);
+    EXPECT_AT(j.text(QStringLiteral("Moment")), 21, b + r + 1);
+    EXPECT_AT(j.text(QStringLiteral("in z-Richtung bzw. um y-Achse")), 41, b + r + 1);
+    EXPECT_NE(j.shape(Kind::Line, 20, b + 2 * r, 195, b + 2 * r), nullptr);
+    EXPECT_AT(j.text(QStringLiteral("Keine Stablasten vorhanden!")), 20, b + r + 1 + 8);
+}
+
+TEST(LoadTables, BarLoadTableGoesOnOnANewPageUnlessTheRowIsTheLast)
+{
+    for (bool more : {true, false}) {
+        SCOPED_TRACE(more);
+        Job j;
+        const double h = j.h(), r = h + 2;
+        // From PagePosition 230: table top 235, first row text 238 + h.
+        const double first = 235 + 2 + h + 1;
+        const int beyond = int(std::ceil((260 - first) / r)); // index of the first row at 260 or lower
+        const int rows = more ? beyond + 2 : beyond + 1;
+        for (int i = 1; i <= rows; ++i)
+            j.barLoad(i, i == 1 ? 5 : 2, 1, 1, 1);
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 230;
+        PrintBarLoads(p);
+        EXPECT_AT(j.text(QStringLiteral("Einzel-M"), 1), 21, first);
+        EXPECT_NE(j.text(QStringLiteral("um z-Achse"), 1), nullptr);
+        const QString lastOnPage1 = QStringLiteral("Last ") + QString::number(beyond + 1);
+        EXPECT_AT(j.text(lastOnPage1, 1), 166, first + beyond * r);
+        EXPECT_GE(first + beyond * r, 260);
+        if (more) {
+            EXPECT_AT(j.text(QStringLiteral("Fortsetzung Stablasten :"), 2), 20, 35);
+            EXPECT_NE(j.shape(Kind::Line, 20, 40, 195, 40, 2), nullptr);
+            EXPECT_AT(j.text(QStringLiteral("Last ") + QString::number(beyond + 2), 2), 166, 41);
+            EXPECT_EQ(j.text(QStringLiteral("Lastart"), 2), nullptr);
+            EXPECT_DOUBLE_EQ(p.PagePosition, 41 + 8);
+        } else {
+            EXPECT_EQ(j.c.Page(), 1);
+            EXPECT_EQ(j.text(QStringLiteral("Fortsetzung Stablasten :")), nullptr);
+        }
+    }
+}
+
+TEST(LoadTables, ManyNodeLoadsGoOnOnANewPage)
+{
+    Job j;
+    for (int i = 1; i <= 10; ++i) {
+        j.nodeLoad(i, 1, 1, 1, float(i));
+        j.m.LoadRowRemarks(2, i) = QStringLiteral("Knoten ") + QString::number(i);
+    }
+    ColumnPrintout& p = j.p();
+    p.PagePosition = p.LineY = 225;
+    PrintNodeLoads(p);
+    ASSERT_EQ(j.c.Page(), 2);
+    EXPECT_AT(j.text(QStringLiteral("Fortsetzung Knotenlasten :"), 2), 20, 35);
+    EXPECT_NE(j.shape(Kind::Line, 20, 40, 195, 40, 2), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("Projekt :  Halle"), 1), nullptr);
+    EXPECT_EQ(j.count(QStringLiteral("Knoten 10")), 1);
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.page == 1 && r.text.startsWith(QStringLiteral("Knoten "))) {
+            EXPECT_LT(r.p1.y(), 260 + 6) << r.text.toStdString();
+        }
+}
+
+// --- block thresholds ----------------------------------------------------------
+
+// A block that starts at its threshold goes to a new page; just below it does
+// not. The start of an inner block follows from the blocks above it by the
+// layout rules (h: the 8 pt text height).
+TEST(Thresholds, EveryBlock)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Job&)> setup;
+        std::function<void(ColumnPrintout&)> chapter;
+        std::function<double(double h)> start; // PagePosition on entry that puts the block at T
+        QString marker;
+    };
+    auto pendulum = [](Job&) {};
+    auto impactY = [](Job& j) {
+        j.m.ImpactPresent = true;
+        j.m.ImpactLoadY = 2;
+    };
+    auto noChecks = [](Job& j) {
+        j.m.design.BucklingCheckRequired = false;
+        j.m.design.LtbCheckRequired = false;
+    };
+    const std::vector<Case> cases = {
+        {"bar loads 254", [](Job& j) { j.barLoad(1, 2, 1, 1, 1); }, PrintBarLoads, [](double) { return 254.0; },
+         QStringLiteral("Stablasten:")},
+        {"no bar loads 260", pendulum, PrintBarLoads, [](double) { return 260.0; },
+         QStringLiteral("Keine Stablasten vorhanden!")},
+        {"reactions 232", pendulum, PrintSupportReactions, [](double) { return 232.0; },
+         QStringLiteral("Auflagerreaktionen (ohne")},
+        {"reactions with impact 220", impactY, PrintSupportReactions, [](double) { return 220.0; },
+         QStringLiteral("Auflagerreaktionen (ohne")},
+        // Heading 5, "Stützenkopf:" 4, header 2 + h, rows h + 2, last text +1, gap 6.
+        {"foot block 240", pendulum, PrintSupportReactions,
+         [](double h) { return 240 - (5 + 4 + 2 + h + 3 * (h + 2) + 1 + 6); }, QStringLiteral("Stützenfuß: (")},
+        {"foot block with impact 228", impactY, PrintSupportReactions,
+         [](double h) { return 228 - (5 + 4 + 2 + h + 4 * (h + 2) + 1 + 6); }, QStringLiteral("Stützenfuß: (")},
+        {"combination list 200", [](Job& j) { j.m.SystemKind = 2; }, PrintCombinationSupportReactions,
+         [](double) { return 200.0; }, QStringLiteral("LFK Nr.1: ")},
+        {"combination head block 230", pendulum, PrintCombinationSupportReactions, [](double) { return 230.0; },
+         QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach): ")},
+        // Heading 5, twelve list lines 3 apart, 5 more.
+        {"combination foot block 240",
+         [](Job& j) {
+             j.m.SystemKind = 2;
+             j.m.AccidentalSnow = true;
+         },
+         PrintCombinationSupportReactions, [](double) { return 240.0 - 46; }, QStringLiteral("Stützenfuß:")},
+        {"design heading 215", noChecks, PrintDesign, [](double) { return 215.0; }, QStringLiteral("Bemessung: ")},
+        // The section block ends 49 below its start.
+        {"stress check 240", noChecks, PrintDesign, [](double) { return 240.0 - 49; },
+         QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):")},
+        // The stress check ends 14 + h + 3 + 9 below its start.
+        {"buckling not required 250", noChecks, PrintDesign, [](double h) { return 250 - 49 - (26 + h); },
+         QStringLiteral("Der Nachweis für Biegeknicken ist nicht erforderlich (nur Zugkraft / Biegung)!")},
+        {"buckling 195",
+         [](Job& j) { j.m.design.LtbCheckRequired = false; }, PrintDesign,
+         [](double h) { return 195 - 49 - (26 + h); }, QStringLiteral("Knicken in")},
+        {"ltb not required 250", noChecks, PrintDesign, [](double h) { return 250 - 49 - (26 + h) - 13; },
+         QStringLiteral("Der Nachweis für Biegedrillknicken ist nicht erforderlich!")},
+        {"ltb 230", [](Job& j) { j.m.design.BucklingCheckRequired = false; }, PrintDesign,
+         [](double h) { return 230 - 49 - (26 + h) - 13; }, QStringLiteral("Kipplänge:")},
+        // Buckling table without moments: 10 + 38 + 2 + 8; lateral-torsional: 10 + 25 + 10.
+        {"deflections 250", [](Job& j) { j.m.IncreaseMplBy10Percent = false; }, PrintDesign, [](double h) { return 250 - 49 - (26 + h) - 58 - 45; },
+         QStringLiteral("Verformungen")},
+    };
+    for (const Case& k : cases) {
+        for (double below : {0.0, 0.01}) {
+            SCOPED_TRACE(std::string(k.name) + (below > 0 ? " just below" : " at"));
+            Job j;
+            k.setup(j);
+            ColumnPrintout& p = j.p();
+            p.PagePosition = p.LineY = k.start(j.h()) - below;
+            k.chapter(p);
+            const RecordedPrimitive* t = j.textStarting(k.marker);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->page, below > 0 ? 1 : 2);
+        }
+    }
+}
+
+// --- support reactions -----------------------------------------------------------
+
+TEST(Reactions, FixedZerosAndTheImpactRows)
+{
+    Job j;
+    j.m.ImpactPresent = true;
+    j.m.ImpactLoadZ = 5;
+    auto& R = j.m.analysis.SupportReactions;
+    for (int a = 1; a <= 4; ++a)
+        R(1, 1, 1, a) = 10.0 * a; // vertical at the foot
+    R(1, 1, 1, 1) = 100;
+    R(2, 2, 2, 2) = 3;     // head Hz, wind
+    R(1, 2, 2, 6) = 2.5;   // foot Hz of the z impact
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 60;
+    PrintSupportReactions(p);
+    // Four actions and the z impact in both tables; V at the head always "0,00".
+    EXPECT_EQ(j.count(QStringLiteral("Fz,Anprall")), 2);
+    EXPECT_EQ(j.count(QStringLiteral("Fy,Anprall")), 0);
+    int zeros = 0;
+    for (const auto& r : j.c.primitives())
+        zeros += r.kind == Kind::Text && r.text == QStringLiteral("0,00") && std::abs(r.p1.x() - 42) < 1e-6;
+    EXPECT_EQ(zeros, 5 + 1);
+    EXPECT_NE(j.text(QStringLiteral("100,00")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("3,00")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("2,50")), nullptr);
+    // Moments only for Euler columns and cantilevers.
+    EXPECT_EQ(j.text(QStringLiteral("My [kNm]")), nullptr);
+}
+
+TEST(Reactions, HeadTableOfTheCombinations)
+{
+    struct Case {
+        const char* name;
+        bool allZero;
+        int system;
+        bool headOnly;
+        int headings;
+        int headRows;
+    };
+    for (const Case k : {Case{"pendulum", false, 1, false, 1, 2}, Case{"all zero", true, 1, false, 1, 0},
+                         Case{"cantilever held at its head", false, 2, true, 2, 2},
+                         Case{"free cantilever", false, 2, false, 1, 0}}) {
+        SCOPED_TRACE(k.name);
+        Job j;
+        j.m.SystemKind = k.system;
+        j.m.HeldAtHeadOnly = k.headOnly;
+        auto& a = j.m.analysis;
+        a.CombinationNames = std::vector<std::string>(21, "1,35*G");
+        a.HeadReactionsAllZero = k.allZero;
+        if (!k.allZero) {
+            a.CombinationReactions(2, 2, 3, 1) = 1.5f;
+            a.CombinationReactions(2, 2, 7, 2) = -2;
+        }
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 40;
+        PrintCombinationSupportReactions(p);
+        EXPECT_EQ(j.count(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):")) +
+                      j.count(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach): ")),
+                  k.headings);
+        EXPECT_EQ(j.text(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!")) != nullptr,
+                  k.allZero && k.system != 2);
+        int rows = 0;
+        for (const auto& r : j.c.primitives())
+            rows += r.kind == Kind::Text && std::abs(r.p1.x() - 24) < 1e-6;
+        EXPECT_EQ(rows, k.headRows);
+        if (k.headRows) {
+            EXPECT_NE(j.text(QStringLiteral("1,50")), nullptr);
+            EXPECT_NE(j.text(QStringLiteral("-2,00")), nullptr);
+        }
+        // The foot lists every combination.
+        EXPECT_NE(j.text(QStringLiteral("10")), nullptr);
+        EXPECT_DOUBLE_EQ(p.PagePosition, p.LineY);
+    }
+}
+
+// A head row near the page end with only zero rows after it: the
+// continuation page carries its title alone and the foot block goes below
+// its rule, not into the page head.
+TEST(Reactions, EmptyContinuationPageOfTheHeadTable)
+{
+    Job j;
+    auto& a = j.m.analysis;
+    a.CombinationNames = std::vector<std::string>(21, "1,35*G");
+    a.HeadReactionsAllZero = false;
+    for (int k = 1; k <= 9; ++k)
+        a.CombinationReactions(2, 2, k, 1) = 1;
+    ColumnPrintout& p = j.p();
+    const double h = j.h(), r = h + 2;
+    // Heading +5, "Stützenkopf" +4, header 2 + h: the row of combination 9
+    // (index 8) on the page at 260 or lower.
+    p.PagePosition = 260 - (5 + 4 + 2 + h + 1 + 8 * r) + 0.5;
+    ASSERT_LT(p.PagePosition, 230);
+    PrintCombinationSupportReactions(p);
+    EXPECT_AT(j.text(QStringLiteral("Fortsetzung Auflagerreaktionen :"), 2), 20, 35);
+    EXPECT_AT(j.text(QStringLiteral("Stützenfuß:"), 2), 20, 45);
+}
+
+// --- design chapter ------------------------------------------------------------
+
+namespace {
+
+void layoutValues(Model& m)
+{
+    m.ProfileName = QStringLiteral("IPE 200");
+    m.analysis.CombinationNames = std::vector<std::string>(21, "1,35*G + 1,50*W");
+    ColumnDesign& d = m.design;
+    d.StressCombination = 4;
+    d.BucklingCombination = 4;
+    d.LtbCombination = 4;
+    d.ReductionFactorY = d.ReductionFactorZ = 0.5f;
+}
+
+} // namespace
+
+TEST(Design, FamilyNineteenIsShorter)
+{
+    for (int family : {1, 19}) {
+        SCOPED_TRACE(family);
+        Job j;
+        layoutValues(j.m);
+        j.m.ProfileFamily = family;
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        EXPECT_AT(j.text(QStringLiteral("Bemessung: ")), 20, 30);
+        EXPECT_NE(j.text(QStringLiteral("I")), nullptr);
+        EXPECT_NE(j.text(QStringLiteral(" - Profil")), nullptr);
+        EXPECT_NE(j.text(QStringLiteral("A-Vy = ")), nullptr);
+        EXPECT_EQ(j.text(QStringLiteral("N,pl,Rd = ")) != nullptr, family == 1);
+        EXPECT_EQ(j.text(QStringLiteral("KSL _|_ z-z = ")) != nullptr, family == 1);
+        // Section block 30 + 43 (+ 6) or 30 + 35 for family 19; heading 4 below.
+        EXPECT_AT(j.text(QStringLiteral("Spannungsnachweis elastisch - plastisch (DIN 18800):")), 20,
+                  family == 19 ? 30 + 41 + 4 : 30 + 49 + 4);
+    }
+}
+
+TEST(Design, UtilisationMarks)
+{
+    struct Case {
+        double u;
+        const char* shown;
+        bool bold;
+    };
+    for (const Case k : {Case{1.003, "1,00 !!!", true}, Case{1.0, "1,00", false}, Case{0.42, "0,42", false}}) {
+        SCOPED_TRACE(k.u);
+        Job j;
+        layoutValues(j.m);
+        j.m.design.MaxStressUtilisation = k.u;
+        j.m.design.MaxLtbUtilisation = float(k.u);
+        j.m.design.MaxBucklingUtilisationZ = k.u;
+        j.m.design.MaxBucklingUtilisationY = 0.5;
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        // Stress check, flexural buckling (y column) and lateral-torsional buckling.
+        EXPECT_EQ(j.count(QString::fromUtf8(k.shown)), 3);
+        const RecordedPrimitive* t = j.text(QString::fromUtf8(k.shown));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->font.bold, k.bold);
+    }
+}
+
+TEST(Design, BucklingTableAndLtbLines)
+{
+    struct Case {
+        const char* name;
+        int restraint;
+        double mz, my;
+        double utilRow; // below the heading row
+        double ltbRow;  // below the first line
+        bool combined;
+    };
+    for (const Case k : {Case{"no moments", 1, 0, 0, 38, 25, false}, Case{"one moment", 1, 0, 6, 46, 25, false},
+                         Case{"both moments", 1, 2, 6, 46, 29, true}, Case{"held in y", 2, 0, 6, 46, 25, false}}) {
+        SCOPED_TRACE(k.name);
+        Job j;
+        layoutValues(j.m);
+        j.m.HeadRestraint = k.restraint;
+        ColumnDesign& d = j.m.design;
+        d.BucklingMomentZ = k.mz;
+        d.BucklingMomentY = k.my;
+        d.MaxBucklingUtilisation = 0.8;
+        ColumnPrintout& p = j.p();
+        p.PagePosition = 30;
+        PrintDesign(p);
+        const RecordedPrimitive* head = j.text(QStringLiteral("Knicken in"));
+        ASSERT_NE(head, nullptr);
+        EXPECT_AT(j.text(QStringLiteral("Ausnutzung ")), 20, head->p1.y() + k.utilRow);
+        EXPECT_EQ(j.text(QStringLiteral("0,80 (max. Ausnutzung für beide Richtungen kombiniert) ")) != nullptr,
+                  k.combined);
+        EXPECT_EQ(j.text(QStringLiteral("Beiwert k")) != nullptr, k.combined);
+        EXPECT_EQ(j.text(QStringLiteral("Beiwert ")) != nullptr, (k.mz != 0) != (k.my != 0));
+        if (k.restraint == 2) {
+            EXPECT_EQ(j.count(QStringLiteral("--")), 10 + 1);
+        }
+        const RecordedPrimitive* first = j.text(QStringLiteral("Kipplänge:"));
+        ASSERT_NE(first, nullptr);
+        EXPECT_AT(j.text(QStringLiteral("Ausnutzung:")), 20, first->p1.y() + k.ltbRow);
+    }
+}
+
+// --- case S2 ---------------------------------------------------------------------
+
+// Pendulum column H 4 m, IPE 200 in S235, G 100 kN centric and wind 2 kN/m
+// in z. Combination 4 "1,35*G + 1,50*W": Nd = 135 kN, My,d = 1,5 · 2 · 4² / 8
+// = 6,00 kNm, Vz,d = 1,5 · 2 · 4 / 2 = 6,00 kN; fz = 5 q H⁴ / (384 E Iy)
+// = 0,16 cm.
+TEST(CaseS2, DesignChapterShowsTheHandValues)
+{
+    Job j;
+    Model& m = j.m;
+    m.ProfileFamily = 1;
+    m.ProfileIndex = 1;
+    m.ColumnHeight = 4;
+    m.ProfileName = QStringLiteral("IPE 200");
+    common::ProfileTable t;
+    t.setCount(1, 1);
+    int c = 1;
+    for (const common::Cell& v : {common::Cell("IPE 200"), common::Cell(200), common::Cell(100), common::Cell(5.6),
+                                  common::Cell(8.5), common::Cell(12), common::Cell("a"), common::Cell("b")})
+        t.setValue(1, c++, 1, v);
+    ComputeRolledISectionValues(m, t);
+    j.nodeLoad(1, 1, 1, 1, 100);
+    j.barLoad(1, 2, 2, 2, 2);
+    AnalysisSteps steps;
+    RunCalculation(m, steps);
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    EXPECT_NE(j.text(QStringLiteral("(massg. LFK = 1,35*G + 1,50*W)")), nullptr);
+    for (const char* v : {"135,00", "6,00", "0,33"})
+        EXPECT_NE(j.text(QString::fromUtf8(v)), nullptr) << v;
+    EXPECT_NE(j.text(QStringLiteral("1,12 !!!")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("|max.fy| = 0,00 cm   /   |max.fz| = 0,16 cm")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("4,000 m")), nullptr);
+}
+
+// A section whose lateral-torsional check cannot be formed prints the note
+// of the result line, never a utilisation that would read as passed.
+TEST(Design, LtbThatCannotBeFormedPrintsItsNote)
+{
+    Job j;
+    layoutValues(j.m);
+    const std::string note = "Biegedrillknicken kann für dieses Profil nicht nachgewiesen werden! ";
+    j.m.design.Labels[2].text = note;
+    ColumnPrintout& p = j.p();
+    p.PagePosition = 30;
+    PrintDesign(p);
+    const RecordedPrimitive* heading = j.text(QStringLiteral("Nachweis Biegedrillknicken (DIN 18800):"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_AT(j.text(QString::fromStdString(note)), 20, heading->p1.y() + 6);
+    EXPECT_EQ(j.text(QStringLiteral("Ausnutzung:")), nullptr);
+    EXPECT_EQ(j.text(QStringLiteral("Kipplänge:")), nullptr);
+}

@@ -1,0 +1,262 @@
+// The print dialog over the main window: its states at load, the start
+// page, a cancelled set-up, a failing and a stopped job, and case S2 from
+// its data file into a PDF.
+#include "ui_test_support.h"
+
+#include "programs/steelcolumn/print/print_dialog.h"
+#include "programs/steelcolumn/shell/data_file.h"
+
+#include "platform/core/context.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+using namespace steelcolumn;
+using namespace steelcolumn::test;
+
+namespace {
+
+// A printer that fails when the document is to be finished.
+class FailingPrinter : public platform::RecordingCanvas {
+public:
+    FailingPrinter() : platform::RecordingCanvas(platform::RecordingCanvas::printerPage()) {}
+    void EndDoc() override { throw std::runtime_error("Drucker antwortet nicht"); }
+};
+
+class PrintDialog : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+        auto& h = state.suite.header;
+        h.PrintSystemPicturesByDefault = h.PrintPageNumbersByDefault = common::Cell(true);
+        h.PrintFooter = common::Cell(true);
+        state.suite.print.PrintPageNumbers = -1;
+    }
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog)
+            dialog->unload();
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    Model& m() { return state.model; }
+
+    Form6* open()
+    {
+        form->ComErgDruck_Click();
+        settle();
+        dialog = openWindow<Form6>();
+        return dialog;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+};
+
+} // namespace
+
+TEST_F(PrintDialog, StatesAtLoad)
+{
+    struct Case {
+        const char* name;
+        int system;
+        bool numbersByDefault;
+        bool reactionsOn;
+        bool numbered;
+    };
+    for (const Case k : {Case{"pendulum", 1, true, true, true}, Case{"frame column", 3, true, false, true},
+                         Case{"no page numbers by default", 1, false, true, false}}) {
+        SCOPED_TRACE(k.name);
+        m().SystemKind = k.system;
+        state.suite.header.PrintPageNumbersByDefault = common::Cell(k.numbersByDefault);
+        // The last job's choice does not outlive the default.
+        state.suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_TRUE(f->Check2->isChecked());
+        for (platform::CheckBox* b : f->Check1) {
+            EXPECT_FALSE(b->isChecked());
+            EXPECT_EQ(b->isEnabled(), k.reactionsOn);
+        }
+        EXPECT_EQ(f->Check12->isChecked(), k.numbered);
+        EXPECT_EQ(f->Textbox1->inputenabled(), k.numbered);
+        EXPECT_EQ(f->Textbox1->value(), 1);
+        f->Command2_Click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(PrintDialog, StartPageAndACancelledSetUp)
+{
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    f->Textbox1->field()->setFocus();
+    f->Textbox1->field()->selectAll();
+    platform::test::typeText(f->Textbox1->field(), QStringLiteral("32768"));
+    f->Textbox1->commitEntry();
+    EXPECT_EQ(f->Textbox1->value(), 1);
+
+    f->Check12->click();
+    EXPECT_FALSE(f->Check12->isChecked());
+    EXPECT_FALSE(f->Textbox1->inputenabled());
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(false);
+    f->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_EQ(state.suite.print.PrintPageNumbers, 0);
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 0);
+    EXPECT_TRUE(page.primitives().isEmpty());
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(f->Check12->isChecked());
+}
+
+// Preliminary remarks stand on page 1; the closing remarks chapter runs only
+// for remark lines.
+TEST_F(PrintDialog, RemarksChapterOnlyWithRemarkLines)
+{
+    struct Case {
+        bool preliminary, lines;
+        std::int16_t present;
+    };
+    for (const Case k : {Case{false, false, 0}, Case{true, false, 0}, Case{false, true, -1}}) {
+        SCOPED_TRACE(k.preliminary * 10 + k.lines);
+        m().remarks.reset();
+        if (k.preliminary)
+            m().remarks.PreliminaryRemarkLines(1) = QStringLiteral("Vorab");
+        if (k.lines) {
+            m().remarks.RemarkLines.redim(common::Bounds{1, 1});
+            m().remarks.RemarkLines(1) = QStringLiteral("Schluss");
+            m().remarks.RemarkLineCount = 1;
+        }
+        Form6* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->options.RemarksPresent, k.present);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        f->target = &page;
+        answerSetup(true);
+        f->Command1_Click();
+        settle();
+        EXPECT_EQ(page.documentsEnded(), 1);
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Schluss")), k.lines);
+    }
+}
+
+TEST_F(PrintDialog, FailingJobKillsTheDocumentAndSaysSo)
+{
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    FailingPrinter page;
+    f->target = &page;
+    answerSetup(true);
+    messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
+    f->Command1_Click();
+    EXPECT_EQ(page.documentsKilled(), 1);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(f->Command1->isEnabled());
+    EXPECT_FALSE(f->Command3->isEnabled());
+}
+
+TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
+{
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    for (platform::CheckBox* b : f->Check1)
+        b->setChecked(true);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    answerSetup(true);
+    // Handled when the first page frame lets pending events through.
+    QTimer::singleShot(0, f, [f] {
+        EXPECT_TRUE(f->Command3->isEnabled());
+        f->Command3->click();
+    });
+    f->Command1_Click();
+    settle();
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_EQ(page.Page(), 1);
+    EXPECT_FALSE(dialog);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// Case S2: pendulum column H 4 m, IPE 200 in S235, G 100 kN centric, wind
+// 2 kN/m in z. By hand: stress (e-p) 0,9 · 6/48,14 + 135/621,5 = 0,33;
+// lateral-torsional buckling 1,12; fz = 5 · 2 · 4⁴ / (384 · 21000 · 1943,17)
+// = 0,16 cm.
+TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    Model s2;
+    s2.ColumnHeight = 4;
+    s2.IncludeSelfWeight = false;
+    s2.ProfileFamily = 1;
+    s2.ProfileIndex = 7;
+    s2.NodeLoadCount = 1;
+    const float node[] = {1, 1, 1, 100, 0, 0};
+    for (int c = 0; c < 6; ++c)
+        s2.NodeLoads(1, c + 1) = node[c];
+    s2.BarLoadCount = 1;
+    const float bar[] = {2, 2, 2, 2, 2, 0, 0};
+    for (int c = 0; c < 7; ++c)
+        s2.BarLoads(1, c + 1) = bar[c];
+    const QString path = file(QStringLiteral("S2.cst"));
+    writeAll(path, dataFileBytes(s2));
+    state.suite.project.CurrentFileName = common::Cell(path);
+    form->LoadDataFile();
+    settle();
+    ASSERT_EQ(m().ProfileName, QStringLiteral("IPE 200"));
+    ASSERT_EQ(m().ResultLines[2], QStringLiteral("max. Ausnutzung für Biegedrillknicken = 1,12 > 1,00!!!"));
+
+    Form6* f = open();
+    ASSERT_NE(f, nullptr);
+    f->Textbox1->setValue(12);
+    const QString pdf = file(QStringLiteral("S2.pdf"));
+    answerSetup(true, pdf);
+    f->Command1_Click();
+    settle();
+    EXPECT_FALSE(dialog);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 12"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 13")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0,33")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Knicken in")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1,12 !!!")));
+    // The text tool gives runs of blanks as one.
+    EXPECT_TRUE(text.simplified().contains(QStringLiteral("|max.fy| = 0,00 cm / |max.fz| = 0,16 cm")));
+}
