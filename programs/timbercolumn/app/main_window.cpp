@@ -1,7 +1,7 @@
 #include "programs/timbercolumn/app/main_window.h"
 
 #include "programs/timbercolumn/app/dialogs.h"
-#include "programs/timbercolumn/analysis/column_analysis.h"
+#include "programs/timbercolumn/design/column_design.h"
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/shell/data_file.h"
@@ -168,7 +168,7 @@ Form1::Form1(TimbercolumnState& state)
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
-    , analysisSteps_(std::make_unique<AnalysisSteps>())
+    , analysisSteps_(std::make_unique<DesignSteps>())
     , steps_(analysisSteps_.get())
 {
     // The window has neither border nor title bar.
@@ -790,6 +790,7 @@ void Form1::Zuordnen()
     m.BucklingFactorY = Textbox1[0]->value();
     m.BucklingFactorZ = Textbox1[2]->value();
     m.UserMaterialIndex = ComboMat->ListIndex() + 1;
+    setUserMaterialExtras(m, state_.userMaterials);
 
     // The section and material values.
     m.SectionWidthY = Textbox5[0]->value();
