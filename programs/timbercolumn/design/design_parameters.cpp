@@ -146,7 +146,16 @@ void lateralBucklingCoefficients(const Model& m, double& a1, double& a2)
 void PrepareDesignParameters(Model& m)
 {
     DesignResults& d = m.design;
-    d = DesignResults{};
+    // The sill values stand until the next calculation that checks the sill.
+    DesignResults fresh;
+    fresh.SillNormalForce = d.SillNormalForce;
+    fresh.Fc90d = d.Fc90d;
+    fresh.SillBearingArea = d.SillBearingArea;
+    fresh.SillStress = d.SillStress;
+    fresh.SillCombination = d.SillCombination;
+    fresh.SillKmod = d.SillKmod;
+    fresh.SillAccidental = d.SillAccidental;
+    d = fresh;
     for (int c = 1; c <= m.analysis.CombinationCount && c < int(DesignResults::kSlots); ++c)
         d.CompressionByCombination[std::size_t(c)] = true;
     m.NoLoadsEntered = false;
