@@ -43,7 +43,10 @@ void checkFire(Model& m, Member member)
     }
     for (int k = 1; k <= kFireCombinations; ++k) {
         const std::size_t i = std::size_t(k);
-        const detail::Forces f = detail::forcesOf(m.results.FireGoverningValues, k, member);
+        detail::Forces f = detail::forcesOf(m.results.FireGoverningValues, k, member);
+        // Held in y, the fire check keeps My,1 alone.
+        if (member == Member::HeldInY)
+            f.my3 = 0;
         const detail::Outcome o = detail::evaluate(member, f, r);
         if (o.designCase != 1)
             d.FireStressEtaByCombination[i] = o.stress;

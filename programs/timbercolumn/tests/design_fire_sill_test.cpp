@@ -238,3 +238,35 @@ TEST(TimberSillPressure, LargestUtilisationOfAllCombinations)
         EXPECT_NEAR(m.EtaSillPressure, c.eta, 1e-3) << c.fc90k;
     }
 }
+
+// Residual 9,8 × 9,8 cm (W 156,87 cm³), fm,d,fi = 1,25 · 2,4 = 3,0 kN/cm²;
+// fire combination 1 with My,1 2, Mz,1 1, Mz,3 3, My,3 1,5 kNm, N 0.
+TEST(TimberFireDesign, MembersByRestraint)
+{
+    const double w = 9.8 * 9.8 * 9.8 / 6, fm = 3.0;
+    const double y1 = 200 / w, y3 = 150 / w, z3 = 300 / w; // B4 of the free member governs
+    const struct {
+        const char* what;
+        void (*check)(Model&);
+        double eta, my3;
+    } cases[] = {
+        {"free", CheckFireDesign, (0.7 * y3 + z3) / fm, 1.5},
+        {"held in y", CheckFireDesignHeldInY, y1 / fm, 0},
+        {"held in z", CheckFireDesignHeldInZ, z3 / fm, 0},
+    };
+    for (const auto& c : cases) {
+        Model m = fireColumn(6, 16, 16, 1, 2);
+        design(m);
+        common::Array<float, 3>& g = m.results.FireGoverningValues;
+        g.clear();
+        g(1, 1, 1) = 2;
+        g(1, 2, 1) = 1;
+        g(1, 1, 3) = 3;
+        g(1, 2, 3) = 1.5f;
+        PrepareDesignParameters(m);
+        c.check(m);
+        EXPECT_NEAR(m.design.EtaFireStress, c.eta, 1e-4) << c.what;
+        EXPECT_EQ(m.design.GoverningFireDesignCase, 6) << c.what;
+        EXPECT_NEAR(m.design.GoverningFireMomentYAtMaxZ, c.my3, 1e-6) << c.what;
+    }
+}
