@@ -1,6 +1,5 @@
 #include "programs/timbercolumn/analysis/column_analysis.h"
 
-#include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
 
 #include <algorithm>
@@ -326,14 +325,7 @@ void CombineProppedCantileverDeflections(Model& m)
     });
 }
 
-double shownDeflectionUtilisation(double eta)
-{
-    if (eta > 1)
-        return common::shownUtilisation(eta);
-    if (eta >= 0.01)
-        return std::trunc(eta * 100 + 1e-9) / 100;
-    return eta;
-}
+double shownDeflectionUtilisation(double eta) { return shownEta(eta); }
 
 void CheckDeflection(Model& m)
 {

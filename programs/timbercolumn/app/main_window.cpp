@@ -1,7 +1,7 @@
 #include "programs/timbercolumn/app/main_window.h"
 
 #include "programs/timbercolumn/app/dialogs.h"
-#include "programs/timbercolumn/analysis/column_analysis.h"
+#include "programs/timbercolumn/design/column_design.h"
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/shell/data_file.h"
@@ -30,6 +30,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -168,7 +169,7 @@ Form1::Form1(TimbercolumnState& state)
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
-    , analysisSteps_(std::make_unique<AnalysisSteps>())
+    , analysisSteps_(std::make_unique<DesignSteps>())
     , steps_(analysisSteps_.get())
 {
     // The window has neither border nor title bar.
@@ -482,6 +483,10 @@ void Form1::buildWindow()
         auto* label = new QLabel(results);
         label->setObjectName(QStringLiteral("Label5_%1").arg(l.index));
         platform::setTwipsGeometry(label, l.left, l.top, l.width, 240);
+        // The original's 8 pt, so that a line with its design case fits.
+        QFont small(QStringLiteral("Arial"));
+        small.setPointSize(8);
+        label->setFont(small);
         Label5[std::size_t(l.index)] = label;
     }
     ComErgEins = new QPushButton(results);
@@ -790,6 +795,7 @@ void Form1::Zuordnen()
     m.BucklingFactorY = Textbox1[0]->value();
     m.BucklingFactorZ = Textbox1[2]->value();
     m.UserMaterialIndex = ComboMat->ListIndex() + 1;
+    setUserMaterialExtras(m, state_.userMaterials);
 
     // The section and material values.
     m.SectionWidthY = Textbox5[0]->value();
@@ -824,6 +830,8 @@ void Form1::showResultLines()
     const Model& m = model();
     for (std::size_t i : {0, 1, 2, 4, 5, 6, 7}) {
         Label5[i]->setText(m.ResultLines[i]);
+        // A line longer than its label can still be read whole.
+        Label5[i]->setToolTip(m.ResultLines[i]);
         Label5[i]->setStyleSheet(m.ResultLineRed[i] ? QStringLiteral("color: rgb(128, 0, 0)")
                                                     : QStringLiteral("color: rgb(0, 0, 0)"));
     }

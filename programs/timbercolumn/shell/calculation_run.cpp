@@ -1,6 +1,9 @@
 #include "programs/timbercolumn/shell/calculation_run.h"
 
+#include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
+
+#include <cmath>
 
 namespace timbercolumn {
 
@@ -37,9 +40,18 @@ void setDesignCaseTexts(Model& m)
         m.DesignCaseTexts[std::size_t(i)] = QString::fromUtf8(texts[i - 1]);
 }
 
+double shownEta(double eta)
+{
+    if (eta > 1)
+        return common::shownUtilisation(eta);
+    if (eta >= 0.01)
+        return std::trunc(eta * 100 + 1e-9) / 100;
+    return eta;
+}
+
 QString sillPressureLine(double eta, bool accidentalGoverns, bool* red)
 {
-    QString line = QStringLiteral("|  Querpressung: Ausnutzung eta = ") + platform::formatNumber(eta, "0.00");
+    QString line = QStringLiteral("|  Querpressung: Ausnutzung eta = ") + platform::formatNumber(shownEta(eta), "0.00");
     const bool over = eta > 1;
     if (over)
         line += QStringLiteral(" > 1,00 !!!");
@@ -105,7 +117,7 @@ void RunCalculation(Model& m, CalculationSteps& s)
     // A check that was not made shows no utilization.
     if (m.SillPressureCheck && m.SillPressureChecked) {
         bool red = false;
-        m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.AccidentalGoverns, &red);
+        m.ResultLines[7] = sillPressureLine(m.EtaSillPressure, m.design.SillAccidental, &red);
         m.ResultLineRed[7] = red;
     }
 }

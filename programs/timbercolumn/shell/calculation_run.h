@@ -40,6 +40,10 @@ void setDesignCaseTexts(Model& m);
 // sill-pressure line.
 void RunCalculation(Model& m, CalculationSteps& steps);
 
+// A utilisation as the result lines show it with two decimals: above 1
+// rounded up, otherwise cut from 0,01 on.
+double shownEta(double eta);
+
 // The sill-pressure line "|  Querpressung: Ausnutzung eta = ..." and
 // whether it is red.
 QString sillPressureLine(double eta, bool accidentalGoverns, bool* red);

@@ -181,6 +181,14 @@ double sillFc90k(int index, const common::UserMaterialTable& table, int userNumb
     return common::timberClassStrengths(index).fc90k;
 }
 
+void setUserMaterialExtras(Model& m, const common::UserMaterialTable& table)
+{
+    m.UserMaterialExtras.redim(common::Bounds{1, table.count()}, common::Bounds{1, common::UserMaterialTable::kExtras});
+    for (int i = 1; i <= table.count(); ++i)
+        for (int c = 1; c <= common::UserMaterialTable::kExtras; ++c)
+            m.UserMaterialExtras(i, c) = table.at(i).extras[std::size_t(c)].num();
+}
+
 void computeSectionAndMaterialValues(Model& m)
 {
     const double factor = (m.MaterialIndex >= 1 && m.MaterialIndex <= 12) ? 2.0 / 3.0 : 5.0 / 6.0;

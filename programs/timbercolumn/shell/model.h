@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace timbercolumn {
@@ -62,6 +63,66 @@ struct AnalysisResults {
     double EtaDeflection = 0;
 };
 
+// What the design of the last calculation leaves: the values that need no
+// combination, the stress and buckling checks, the fire design and the sill
+// pressure. Utilisations are kept unrounded; the verdicts take them as they
+// are. Arrays run 1..20.
+struct DesignResults {
+    static constexpr std::size_t kSlots = 21;
+    std::array<float, kSlots> StressEtaByCombination{};
+    // No value when the combination has no compression (it reads as 0).
+    std::array<std::optional<double>, kSlots> BucklingEtaByCombination, FireStressEtaByCombination,
+        FireBucklingEtaByCombination;
+    std::array<std::int16_t, kSlots> DesignCaseByCombination{};
+    std::array<bool, kSlots> CompressionByCombination{};
+    int GoverningCombination = 1, GoverningDesignCase = 1;
+    double GoverningNormalForce = 0, GoverningMomentY = 0, GoverningMomentZAtMaxY = 0, GoverningMomentZ = 0,
+           GoverningMomentYAtMaxZ = 0;
+    double GoverningKmod = 0;
+    double EtaStress = 0, EtaBuckling = 0;
+    bool BucklingCheckNeeded = true;
+    double KmodPermanent = 0, KmodWind = 0, KmodSnow = 0, KmodImposed = 0;
+    double CombinationKmod = 0, CombinationGammaM = 0;
+
+    // Buckling and lateral buckling.
+    double BucklingLengthY = 0, BucklingLengthZ = 0; // m
+    double RadiusOfGyrationY = 0, RadiusOfGyrationZ = 0; // cm
+    double SlendernessY = 0, SlendernessZ = 0;
+    float Kdef = 0;
+    double StiffnessCreepFactor = 1;
+    bool CreepReducedStiffness = false;
+    double BetaC = 0.2;
+    double RelSlendernessY = 0, RelSlendernessZ = 0, BucklingKY = 0, BucklingKZ = 0, KcY = 0, KcZ = 0;
+    double Km = 0.7;
+    double LateralBucklingLength = 0; // m
+    double RelSlendernessM = 0, Kcrit = 1;
+    // kcrit belongs to the bending about the strong axis: about z when by > bz.
+    bool KcritOnZ = false;
+
+    // Fire design: the residual section.
+    bool CharringRateMissing = false; // a user material without a charring rate
+    double CharringRate = 0, Kfi = 0;
+    int FireMinutes = 0;
+    double CharringDepth = 0, EffectiveCharringDepth = 0; // mm, cm
+    bool BurntThrough = false;
+    double FireWidthY = 0, FireWidthZ = 0, FireArea = 0, FireWy = 0, FireWz = 0;
+    double FireRadiusOfGyrationY = 0, FireRadiusOfGyrationZ = 0, FireSlendernessY = 0, FireSlendernessZ = 0;
+    double FireRelSlendernessY = 0, FireRelSlendernessZ = 0, FireBucklingKY = 0, FireBucklingKZ = 0;
+    double FireKcY = 0, FireKcZ = 0, FireKm = 0.7, FireRelSlendernessM = 0, FireKcrit = 1;
+    bool FireKcritOnZ = false;
+    // Fire design: the checks.
+    double EtaFireStress = 0, EtaFireBuckling = 0;
+    int GoverningFireCombination = 1, GoverningFireDesignCase = 0;
+    double GoverningFireMomentY = 0, GoverningFireMomentZAtMaxY = 0, GoverningFireMomentZ = 0,
+           GoverningFireMomentYAtMaxZ = 0, GoverningFireNormalForce = 0;
+
+    // Sill pressure, of the combination with the largest utilisation.
+    double SillNormalForce = 0, Fc90d = 0, SillBearingArea = 0, SillStress = 0; // kN, N/mm², cm², N/mm²
+    int SillCombination = 0;
+    double SillKmod = 0;
+    bool SillAccidental = false;
+};
+
 // The five values a timber choice writes into the main window, in N/mm².
 struct MaterialValues {
     double Fmk = 0, Ft0k = 0, Fc0k = 0, E0Mean = 0, GMean = 0;
@@ -84,6 +145,9 @@ struct Model {
     int MaterialIndex = 6;     // C24
     int UserMaterialIndex = 1;
     double Fmk = 24, Ft0k = 14, Fc0k = 21, E0Mean = 11000, GMean = 690; // N/mm²
+    // Per user material 1..: column 1 the charring rate beta,n [mm/min],
+    // column 2 the LVL flag (1 LVL); 0 where the file holds no value.
+    common::Array<double, 2> UserMaterialExtras;
     float GammaM = 1.3f;
     bool IncludeSelfWeight = true;
     float SelfWeightDensity = 6.0f; // kN/m³
@@ -140,6 +204,7 @@ struct Model {
     // --- results of the last calculation ---
     steelcolumn::ColumnAnalysis analysis;
     AnalysisResults results;
+    DesignResults design;
     bool NoLoadsEntered = false;
     double EtaSillPressure = 0;
     // Set by the sill-pressure check when it could be made.
@@ -187,6 +252,9 @@ MaterialValues userMaterialValues(const common::UserMaterialTable& table, int nu
 // fc,90,k of the sill timber 1..29 [N/mm²]: the sill table, for 29 the user
 // material's value, 2.5 when that is 0.
 double sillFc90k(int index, const common::UserMaterialTable& table, int userNumber);
+
+// The charring rate and LVL flag of every user material.
+void setUserMaterialExtras(Model& m, const common::UserMaterialTable& table);
 
 // E0,05, G0,05, the stiffness modulus and the section values from the
 // model's inputs.

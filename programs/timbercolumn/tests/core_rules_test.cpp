@@ -185,5 +185,6 @@ TEST(ResultLines, CategoryDurationAndSillPressure)
     }
     // The value follows the suite's separator, the fixed comparison does not.
     platform::Context::instance().setDecimalSeparator(QLatin1Char('.'));
-    EXPECT_EQ(sillPressureLine(0.456, false, nullptr), QStringLiteral("|  Querpressung: Ausnutzung eta = 0.46 < 1,00"));
+    // Below 1 the value is cut, not rounded.
+    EXPECT_EQ(sillPressureLine(0.456, false, nullptr), QStringLiteral("|  Querpressung: Ausnutzung eta = 0.45 < 1,00"));
 }

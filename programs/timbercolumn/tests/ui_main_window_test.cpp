@@ -221,6 +221,33 @@ TEST_F(TimbercolumnUserMaterials, OtherMaterialTakesTheChosenUserMaterial)
     EXPECT_DOUBLE_EQ(m().Fmk, 35);
 }
 
+// The extras of the user materials: the first without a charring rate, the
+// second with 0,65 mm/min defined as LVL.
+class TimbercolumnUserMaterialExtras : public Timbercolumn {
+protected:
+    void prepareFolder() override
+    {
+        QByteArray bytes = "2\r\n\"Eiche\"\r\n30\r\n18\r\n23\r\n9500\r\n600\r\n3\r\n3\r\n0.5\r\n650\r\n"
+                           "\"Furnier\"\r\n35\r\n21\r\n25\r\n12500\r\n750\r\n3\r\n3.4\r\n0.5\r\n550\r\n"
+                           "0\r\n0\r\n0\r\n0\r\n0\r\n0.65\r\n1\r\n0\r\n0\r\n0\r\n";
+        writeAll(file(QStringLiteral("Holzwerte.dat")), bytes);
+    }
+};
+
+TEST_F(TimbercolumnUserMaterialExtras, FireDesignTakesTheChosenMaterialsCharringRate)
+{
+    m().FireDesign = true;
+    form->MaterialBox->setListIndex(28);
+    form->ComboMat->setListIndex(0);
+    EXPECT_EQ(form->Label5[5]->text(),
+        QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!"));
+    form->ComboMat->setListIndex(1);
+    // def = (30 · 0,65 + 7) / 10 cm; LVL: kfi 1,1.
+    EXPECT_NEAR(m().design.EffectiveCharringDepth, 2.65, 1e-9);
+    EXPECT_DOUBLE_EQ(m().design.Kfi, 1.1);
+    EXPECT_TRUE(form->Label5[5]->text().startsWith(QStringLiteral("Brandbemessung Spannungen: max.eta = ")));
+}
+
 TEST_F(Timbercolumn, SavedNewPositionMatchesTheFileLayout)
 {
     const QString path = file(QStringLiteral("Pos1"));

@@ -1,0 +1,93 @@
+#include "programs/timbercolumn/design/check_terms.h"
+#include "programs/timbercolumn/design/column_design.h"
+
+namespace timbercolumn {
+
+using detail::Member;
+
+namespace {
+
+constexpr int kFireCombinations = 7;
+
+void checkFire(Model& m, Member member)
+{
+    DesignResults& d = m.design;
+    if (d.CharringRateMissing) {
+        m.ResultLines[5] = QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!");
+        m.ResultLineRed[5] = true;
+        return;
+    }
+    if (d.BurntThrough) {
+        m.ResultLines[5] = QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!");
+        m.ResultLineRed[5] = true;
+        return;
+    }
+    d.GoverningFireCombination = 1;
+    // kmod,fi and gamma,M are 1; the strengths are raised by kfi.
+    detail::Resistance r;
+    r.area = d.FireArea;
+    r.wy = d.FireWy;
+    r.wz = d.FireWz;
+    r.kcY = d.FireKcY;
+    r.kcZ = d.FireKcZ;
+    r.km = d.FireKm;
+    r.kcrit = d.FireKcrit;
+    r.kcritOnZ = d.FireKcritOnZ;
+    r.fmd = d.Kfi * m.Fmk / 10;
+    r.fc0d = d.Kfi * m.Fc0k / 10;
+    r.ft0d = d.Kfi * m.Ft0k / 10;
+    if (!(r.fmd > 0) || !(r.fc0d > 0) || !(r.ft0d > 0)) {
+        m.ResultLines[5] = QStringLiteral("Brand: kein Nachweis möglich (Festigkeit fehlt)!");
+        m.ResultLineRed[5] = true;
+        return;
+    }
+    for (int k = 1; k <= kFireCombinations; ++k) {
+        const std::size_t i = std::size_t(k);
+        detail::Forces f = detail::forcesOf(m.results.FireGoverningValues, k, member);
+        // Held in y, the fire check keeps My,1 alone.
+        if (member == Member::HeldInY)
+            f.my3 = 0;
+        const detail::Outcome o = detail::evaluate(member, f, r);
+        if (o.designCase != 1)
+            d.FireStressEtaByCombination[i] = o.stress;
+        d.FireBucklingEtaByCombination[i] = o.buckling;
+        auto govern = [&] {
+            d.GoverningFireCombination = k;
+            d.GoverningFireDesignCase = o.designCase;
+            d.GoverningFireMomentY = f.my1;
+            d.GoverningFireMomentZAtMaxY = f.mz1;
+            d.GoverningFireMomentZ = f.mz3;
+            d.GoverningFireMomentYAtMaxZ = f.my3;
+            d.GoverningFireNormalForce = f.n;
+        };
+        const double stress = o.stress, buckling = o.buckling.value_or(0);
+        if (d.EtaFireBuckling < buckling) {
+            d.EtaFireBuckling = buckling;
+            govern();
+        }
+        if (d.EtaFireBuckling == 0 && d.EtaFireStress < stress)
+            govern();
+        if (d.EtaFireStress < stress)
+            d.EtaFireStress = stress;
+    }
+    if (m.NoLoadsEntered) {
+        m.ResultLines[0] = QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!");
+        m.ResultLines[1].clear();
+        m.ResultLineRed[0] = m.ResultLineRed[1] = false;
+        return;
+    }
+    m.ResultLines[5] = QStringLiteral("Brandbemessung Spannungen: max.eta = ") + shownEtaText(d.EtaFireStress)
+                       + verdict(d.EtaFireStress);
+    m.ResultLineRed[5] = d.EtaFireStress > 1;
+    m.ResultLines[6] = QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = ")
+                       + shownEtaText(d.EtaFireBuckling) + verdict(d.EtaFireBuckling);
+    m.ResultLineRed[6] = d.EtaFireBuckling > 1;
+}
+
+} // namespace
+
+void CheckFireDesign(Model& m) { checkFire(m, Member::Free); }
+void CheckFireDesignHeldInY(Model& m) { checkFire(m, Member::HeldInY); }
+void CheckFireDesignHeldInZ(Model& m) { checkFire(m, Member::HeldInZ); }
+
+} // namespace timbercolumn

@@ -1,0 +1,53 @@
+#include "programs/timbercolumn/design/column_design.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace timbercolumn {
+
+void CheckSillPressure(Model& m)
+{
+    DesignResults& d = m.design;
+    m.SillPressureChecked = false;
+    m.EtaSillPressure = 0;
+    const double by = m.SectionWidthY, bz = m.SectionWidthZ;
+    const double overhangs = (m.IncludeOverhang1 ? 3.0 : 0.0) + (m.IncludeOverhang2 ? 3.0 : 0.0);
+    switch (m.SillOverhangDirection) {
+    case 1: d.SillBearingArea = bz * (by + overhangs); break;
+    case 2: d.SillBearingArea = by * (bz + overhangs); break;
+    default: d.SillBearingArea = by * bz; break;
+    }
+    // Every combination is checked with its own kmod and gamma,M: the
+    // largest force with the largest kmod need not give the largest
+    // utilisation.
+    auto strength = [&](int c) { return m.SillFc90k * combinationKmod(m, c) / combinationGammaM(m, c); };
+    const int governing = d.GoverningCombination;
+    d.SillCombination = governing;
+    d.SillKmod = combinationKmod(m, governing);
+    d.Fc90d = strength(governing);
+    d.SillAccidental = m.AccidentalSnow && (governing == 11 || governing == 12);
+    d.SillNormalForce = d.SillStress = 0;
+    if (!(d.SillBearingArea > 0) || !(m.Kc90 > 0) || !(d.Fc90d > 0))
+        return;
+    const int count = m.analysis.CombinationCount;
+    const common::Array<float, 3>& g = m.results.GoverningValues;
+    for (int c = 1; c <= count; ++c) {
+        if (!g.inRange(c, 1, 2) || !(g(c, 1, 2) < 0))
+            continue;
+        const double nd = std::fabs(double(g(c, 1, 2)));
+        const double stress = 10 * nd / d.SillBearingArea;
+        const double eta = stress / (double(m.Kc90) * strength(c));
+        if (eta > m.EtaSillPressure) {
+            m.EtaSillPressure = eta;
+            d.SillCombination = c;
+            d.SillKmod = combinationKmod(m, c);
+            d.Fc90d = strength(c);
+            d.SillAccidental = m.AccidentalSnow && (c == 11 || c == 12);
+            d.SillNormalForce = nd;
+            d.SillStress = stress;
+        }
+    }
+    m.SillPressureChecked = true;
+}
+
+} // namespace timbercolumn

@@ -1,0 +1,271 @@
+#include "programs/timbercolumn/tests/design_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace timbercolumn;
+using namespace timbercolumn::testing;
+
+namespace {
+
+// Prepares a 16 / 16 C24 column of 3 m and puts the governing values of
+// combination c in by hand: My,1, Mz,1, N, Mz,3, My,3.
+void setGoverning(Model& m, int c, float my1, float mz1, float n, float mz3 = 0, float my3 = 0)
+{
+    common::Array<float, 3>& g = m.results.GoverningValues;
+    g(c, 1, 1) = my1;
+    g(c, 2, 1) = mz1;
+    g(c, 1, 2) = n;
+    g(c, 1, 3) = mz3;
+    g(c, 2, 3) = my3;
+}
+
+Model handColumn()
+{
+    Model m = column();
+    design(m); // sizes the arrays, all values 0
+    m.results.GoverningValues.clear();
+    return m;
+}
+
+void check(Model& m)
+{
+    PrepareDesignParameters(m);
+    CheckColumnDesign(m);
+}
+
+} // namespace
+
+// Nd = 1,35 · (50 + 0,4608) + 1,5 · 20 = 98,12 kN, kmod 0,8: sigma 0,38329,
+// fc,0,d = 0,8 · 2,1 / 1,3 = 1,29231, stress 0,2966, buckling 0,2966 / 0,6105.
+TEST(TimberColumnChecks, StartUpColumn)
+{
+    Model m = startUpColumn();
+    design(m);
+    const DesignResults& d = m.design;
+    EXPECT_EQ(d.GoverningCombination, 8);
+    EXPECT_NEAR(d.GoverningNormalForce, -98.12, 5e-3);
+    EXPECT_DOUBLE_EQ(d.GoverningKmod, 0.8);
+    EXPECT_NEAR(d.EtaStress, 0.2966, 1e-4);
+    EXPECT_NEAR(d.EtaBuckling, 0.4858, 2e-4);
+    EXPECT_EQ(d.GoverningDesignCase, 3);
+    EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: max.eta = 0,29 < 1,00  --> Bemessung für zentrische Druckkraft"));
+    EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,48 < 1,00"));
+    EXPECT_FALSE(m.ResultLineRed[0]);
+    EXPECT_FALSE(m.NoLoadsEntered);
+}
+
+TEST(TimberColumnChecks, DesignCasesAndTheirTexts)
+{
+    struct Case {
+        const char* what;
+        float my1, n;
+        int designCase;
+        const char* text;
+        bool compression;
+    };
+    const Case cases[] = {
+        {"tension", 0, 20, 2, "Bemessung für zentrische Zugkraft", false},
+        {"compression", 0, -20, 3, "Bemessung für zentrische Druckkraft", true},
+        {"tension and bending", 5, 20, 4, "Bemessung für Zugkraft + Biegung", false},
+        {"compression and bending", 5, -20, 5, "Bemessung für Druckkraft + Biegung", true},
+        {"bending", 5, 0, 6, "Bemessung für reine Biegung", false},
+        {"moment below 0,1 kNm", 0.05f, -20, 3, "Bemessung für zentrische Druckkraft", true},
+    };
+    for (const Case& c : cases) {
+        Model m = handColumn();
+        setGoverning(m, 1, c.my1, 0, c.n);
+        check(m);
+        EXPECT_EQ(m.design.DesignCaseByCombination[1], c.designCase) << c.what;
+        EXPECT_EQ(m.design.CompressionByCombination[1], c.compression) << c.what;
+        EXPECT_TRUE(m.ResultLines[0].endsWith(QString::fromUtf8(c.text))) << c.what;
+        if (!c.compression) {
+            EXPECT_EQ(m.ResultLines[1], QStringLiteral("Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!"))
+                << c.what;
+        }
+    }
+}
+
+// Combination 1, kmod 0,6, gamma,M 1,3; A 256 cm², Wy = Wz = 682,67 cm³;
+// fm,d = 1,10769, ft,0,d = 0,64615, fc,0,d = 0,96923 kN/cm²; km 0,7; kc 0,6105.
+TEST(TimberColumnChecks, UtilisationsOfTheCasesByHand)
+{
+    const double s10 = 1000 / 682.6667, fm = 0.6 * 2.4 / 1.3, ft = 0.6 * 1.4 / 1.3, fc = 0.6 * 2.1 / 1.3;
+    const double sn = 20.0 / 256;
+    const double kc = 0.61047;
+    struct Case {
+        const char* what;
+        float my1, mz1, n, mz3, my3;
+        double stress, buckling;
+    };
+    const Case cases[] = {
+        {"pure bending", 10, 0, 0, 0, 0, s10 / fm, 0},
+        {"biaxial bending", 10, 10, 0, 0, 0, 1.7 * s10 / fm, 0},
+        {"tension and bending", 10, 0, 20, 0, 0, sn / ft + s10 / fm, 0},
+        {"compression and bending", 10, 0, -20, 0, 0, (sn / fc) * (sn / fc) + s10 / fm, sn / (kc * fc) + s10 / fm},
+        {"compression, larger Mz elsewhere", 10, 0, -20, 12, 2, (sn / fc) * (sn / fc) + (1.2 + 0.7 * 0.2) * s10 / fm,
+         sn / (kc * fc) + (1.2 + 0.7 * 0.2) * s10 / fm},
+    };
+    for (const Case& c : cases) {
+        Model m = handColumn();
+        setGoverning(m, 1, c.my1, c.mz1, c.n, c.mz3, c.my3);
+        check(m);
+        EXPECT_NEAR(m.design.StressEtaByCombination[1], c.stress, 1e-4) << c.what;
+        EXPECT_NEAR(m.design.BucklingEtaByCombination[1].value_or(0), c.buckling, 2e-4) << c.what;
+    }
+    // fm,d of the accidental combination 11: kmod 0,9, gamma,M 1: 2,16 kN/cm².
+    Model m = handColumn();
+    m.AccidentalSnow = true;
+    m.analysis.CombinationCount = 12;
+    setGoverning(m, 11, 10, 0, 0);
+    check(m);
+    EXPECT_NEAR(m.design.StressEtaByCombination[11], s10 / 2.16, 1e-4);
+    EXPECT_TRUE(m.AccidentalGoverns);
+    EXPECT_TRUE(m.ResultLines[0].endsWith(QStringLiteral("Bemessung für reine Biegung (außergew. LFK)")));
+}
+
+// Tension 150 kN in combination 1 (0,5859 / 0,64615 = 0,907) and compression
+// 124 kN in 2 (stress 0,50, buckling 0,82): the buckling combination governs
+// and the stress line shows the largest stress with its text.
+TEST(TimberColumnChecks, BucklingGovernsBeforeTheLargerStress)
+{
+    Model m = handColumn();
+    setGoverning(m, 1, 0, 0, 150);
+    setGoverning(m, 2, 0, 0, -124.06f);
+    check(m);
+    EXPECT_EQ(m.design.GoverningCombination, 2);
+    EXPECT_NEAR(m.design.EtaStress, 0.907, 1e-3);
+    EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: max.eta = 0,90 < 1,00  --> Bemessung für zentrische Druckkraft"));
+    EXPECT_NEAR(m.design.GoverningNormalForce, -124.06, 1e-3);
+}
+
+TEST(TimberColumnChecks, KmodByActionServiceClassAndDuration)
+{
+    struct Case {
+        const char* what;
+        int serviceClass, duration, altitude, combination;
+        double kmod;
+    };
+    const Case cases[] = {
+        {"permanent", 1, 2, 300, 2, 0.6},
+        {"permanent, class 3", 3, 2, 300, 1, 0.5},
+        {"wind", 2, 2, 300, 4, 0.9},
+        {"wind, class 3", 3, 2, 300, 3, 0.7},
+        {"snow below 1000 m", 1, 2, 300, 6, 0.9},
+        {"snow above 1000 m", 1, 2, 3000, 5, 0.8},
+        {"snow above 1000 m, class 3", 3, 2, 3000, 5, 0.65},
+        {"imposed lang", 1, 1, 300, 8, 0.7},
+        {"imposed kurz, class 3", 3, 3, 300, 7, 0.7},
+        {"imposed sehr kurz", 1, 4, 300, 8, 1.1},
+        {"imposed sehr kurz, class 3", 3, 4, 300, 8, 0.9},
+    };
+    for (const Case& c : cases) {
+        Model m = column();
+        m.ServiceClass = c.serviceClass;
+        m.LoadDurationClass = c.duration;
+        m.SiteAltitude = c.altitude;
+        EXPECT_DOUBLE_EQ(combinationKmod(m, c.combination), c.kmod) << c.what;
+    }
+    // 9, 10 and 12 count only the actions that have loads.
+    Model m = column();
+    m.LoadDurationClass = 4;
+    EXPECT_DOUBLE_EQ(combinationKmod(m, 10), 0.6);
+    m.results.SnowLoadsPresent = true;
+    EXPECT_DOUBLE_EQ(combinationKmod(m, 9), 0.9);
+    EXPECT_DOUBLE_EQ(combinationKmod(m, 12), 0.9);
+    m.results.ImposedLoadsPresent = true;
+    EXPECT_DOUBLE_EQ(combinationKmod(m, 12), 1.1);
+    m.AccidentalSnow = true;
+    EXPECT_DOUBLE_EQ(combinationGammaM(m, 11), 1.0);
+    EXPECT_DOUBLE_EQ(combinationGammaM(m, 10), double(1.3f));
+}
+
+// S 50 kN alone with accidental snow: combination 11 carries 115 kN with
+// kmod 0,9 and gamma,M 1: 0,44922 / 1,89 = 0,2377, buckling / 0,6105.
+TEST(TimberColumnChecks, AccidentalCombinationGoverns)
+{
+    Model m = column();
+    m.AccidentalSnow = true;
+    nodeLoad(m, 1, 1, 3, 50);
+    design(m);
+    EXPECT_EQ(m.design.GoverningCombination, 11);
+    EXPECT_NEAR(m.design.EtaStress, 0.2377, 1e-4);
+    EXPECT_EQ(m.ResultLines[0],
+        QStringLiteral("Spannungen: max.eta = 0,23 < 1,00  --> Bemessung für zentrische Druckkraft (außergew. LFK)"));
+    EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 0,38 < 1,00 (außergew. LFK)"));
+}
+
+TEST(TimberColumnChecks, NoLoads)
+{
+    Model m = column();
+    design(m);
+    EXPECT_TRUE(m.NoLoadsEntered);
+    EXPECT_EQ(m.ResultLines[0], QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!"));
+    EXPECT_TRUE(m.ResultLines[1].isEmpty());
+    // The self weight alone is a load.
+    m.IncludeSelfWeight = true;
+    design(m);
+    EXPECT_FALSE(m.NoLoadsEntered);
+    EXPECT_EQ(m.design.GoverningDesignCase, 3);
+}
+
+// G 112,3 kN + self weight: Nd = 1,35 · 112,7608 = 152,23 kN, sigma 0,59464,
+// buckling 0,59464 / (0,61047 · 0,96923) = 1,0050: over the limit, shown
+// rounded up.
+TEST(TimberColumnChecks, VerdictTakesTheUnroundedUtilisation)
+{
+    Model m = startUpColumn();
+    clearLoadTables(m);
+    m.NodeLoadCount = 0;
+    nodeLoad(m, 1, 1, 1, 112.3f);
+    design(m);
+    EXPECT_NEAR(m.design.GoverningNormalForce, -152.23, 5e-3);
+    EXPECT_NEAR(m.design.EtaBuckling, 1.0050, 2e-4);
+    EXPECT_EQ(m.ResultLines[1], QStringLiteral("Knicknachweis/Stabilität: max.eta = 1,01 > 1,00 !!!"));
+    EXPECT_TRUE(m.ResultLineRed[1]);
+}
+
+// Pendulum by 28, bz 7 cm, H 6 m, W 2,0 kN/m in y, no self weight: Mz,d =
+// 1,5 · 2 · 36 / 8 = 13,5 kNm, sigma = 1350 / 914,67 = 1,476 kN/cm²,
+// fm,d = 0,9 · 2,4 / 1,3 = 1,6615; kcrit 0,688 on the strong axis z:
+// 1,476 / (0,688 · 1,6615) = 1,291, shown rounded up. The same section and
+// load turned by 90° must give the same.
+TEST(TimberColumnChecks, LateralBucklingActsOnTheStrongAxis)
+{
+    const struct {
+        const char* what;
+        double by, bz;
+        float direction;
+    } cases[] = {{"high in y, load in y", 28, 7, 1}, {"high in z, load in z", 7, 28, 2}};
+    for (const auto& c : cases) {
+        Model m = column();
+        m.ColumnHeight = 6;
+        m.SectionWidthY = c.by;
+        m.SectionWidthZ = float(c.bz);
+        computeSectionAndMaterialValues(m);
+        barLoad(m, 2, c.direction, 2, 2.0);
+        design(m);
+        EXPECT_NEAR(m.design.EtaStress, 1.476 / (0.688 * 1.6615), 3e-3) << c.what;
+        EXPECT_EQ(m.ResultLines[0], QStringLiteral("Spannungen: max.eta = 1,30 > 1,00 !!!  --> Bemessung für reine Biegung"))
+            << c.what;
+        EXPECT_TRUE(m.ResultLineRed[0]) << c.what;
+    }
+}
+
+// Held in y: only My,1 with kcrit; held in z: only Mz,3 without kcrit.
+TEST(TimberColumnChecks, HeldMembersTakeOneMoment)
+{
+    const double s10 = 1000 / 682.6667, fm = 0.6 * 2.4 / 1.3;
+    Model y = handColumn();
+    setGoverning(y, 1, 10, 10, 0, 12, 3);
+    PrepareDesignParameters(y);
+    CheckColumnDesignHeldInY(y);
+    EXPECT_NEAR(y.design.StressEtaByCombination[1], s10 / fm, 1e-4);
+    EXPECT_NEAR(y.design.GoverningMomentYAtMaxZ, 3, 1e-6);
+    EXPECT_EQ(y.design.GoverningMomentZ, 0);
+    Model z = handColumn();
+    setGoverning(z, 1, 10, 10, 0, 12, 3);
+    PrepareDesignParameters(z);
+    CheckColumnDesignHeldInZ(z);
+    EXPECT_NEAR(z.design.StressEtaByCombination[1], 1.2 * s10 / fm, 1e-4);
+    EXPECT_EQ(z.design.GoverningMomentY, 0);
+}

@@ -1,0 +1,272 @@
+#include "programs/timbercolumn/tests/design_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace timbercolumn;
+using namespace timbercolumn::testing;
+
+namespace {
+
+Model fireColumn(int material, double by, double bz, int duration, int sides)
+{
+    Model m = startUpColumn();
+    m.MaterialIndex = material;
+    m.SectionWidthY = by;
+    m.SectionWidthZ = float(bz);
+    m.FireDesign = true;
+    m.FireDuration = duration;
+    m.FireExposureSides = sides;
+    computeSectionAndMaterialValues(m);
+    return m;
+}
+
+} // namespace
+
+// def = (t · beta,n + 7 mm) / 10; the widths lose def on each burning side.
+TEST(TimberFireDesign, ResidualSection)
+{
+    struct Case {
+        const char* what;
+        int material;
+        double by, bz;
+        int duration, sides;
+        double beta, kfi, def, byFi, bzFi;
+    };
+    const Case cases[] = {
+        {"C24 F30 four-sided", 6, 16, 16, 1, 2, 0.8, 1.25, 3.1, 9.8, 9.8},
+        {"C24 F30 three-sided", 6, 16, 16, 1, 1, 0.8, 1.25, 3.1, 9.8, 12.9},
+        {"D40 F60", 15, 16, 16, 2, 2, 0.5, 1.25, 3.7, 8.6, 8.6},
+        {"D30 F30", 13, 16, 16, 1, 2, 0.7, 1.25, 2.8, 10.4, 10.4},
+        {"GL28h F60", 21, 16, 20, 2, 2, 0.7, 1.15, 4.9, 6.2, 10.2},
+        {"LVL F30", 27, 16, 16, 1, 2, 0.7, 1.1, 2.8, 10.4, 10.4},
+    };
+    for (const Case& c : cases) {
+        Model m = fireColumn(c.material, c.by, c.bz, c.duration, c.sides);
+        design(m);
+        const DesignResults& d = m.design;
+        EXPECT_DOUBLE_EQ(d.CharringRate, c.beta) << c.what;
+        EXPECT_DOUBLE_EQ(d.Kfi, c.kfi) << c.what;
+        EXPECT_NEAR(d.EffectiveCharringDepth, c.def, 1e-9) << c.what;
+        EXPECT_NEAR(d.FireWidthY, c.byFi, 1e-9) << c.what;
+        EXPECT_NEAR(d.FireWidthZ, c.bzFi, 1e-9) << c.what;
+        EXPECT_FALSE(d.BurntThrough) << c.what;
+    }
+}
+
+// Fire combination 4: 50,46 + 0,5 · 20 = 60,46 kN on 9,8 × 9,8 cm; lambda =
+// 300 / (0,28868 · 9,8) = 106,04, lambda,rel 1,8063, k 2,2820, kc,fi 0,2720;
+// fc,0,d,fi = 1,25 · 2,1: stress 0,62953 / 2,625 = 0,2398, buckling 0,8817.
+TEST(TimberFireDesign, StartUpColumnF30)
+{
+    Model m = fireColumn(6, 16, 16, 1, 2);
+    design(m);
+    const DesignResults& d = m.design;
+    EXPECT_EQ(d.GoverningFireCombination, 4);
+    EXPECT_NEAR(d.GoverningFireNormalForce, -60.46, 5e-3);
+    EXPECT_NEAR(d.FireKcY, 0.272, 5e-4);
+    EXPECT_NEAR(d.EtaFireStress, 0.2398, 2e-4);
+    EXPECT_NEAR(d.EtaFireBuckling, 0.8817, 5e-4);
+    EXPECT_EQ(d.GoverningFireDesignCase, 3);
+    EXPECT_EQ(m.ResultLines[5], QStringLiteral("Brandbemessung Spannungen: max.eta = 0,23 < 1,00"));
+    EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,88 < 1,00"));
+    EXPECT_FALSE(m.ResultLineRed[6]);
+}
+
+// LVL: fm,d,fi = 1,1 · fm,k / 10. A pure bending moment of 5 kNm about y in
+// every fire combination on 10,4 × 10,4 cm: 500 / 187,48 / (1,1 · 2,4).
+TEST(TimberFireDesign, LvlStrengthFactor)
+{
+    Model m = fireColumn(27, 16, 16, 1, 2);
+    m.IncludeSelfWeight = false;
+    clearLoadTables(m);
+    m.NodeLoadCount = 0;
+    nodeLoad(m, 2, 3, 1, 5); // head moment about y
+    design(m);
+    const double w = 10.4 * 10.4 * 10.4 / 6;
+    EXPECT_NEAR(m.design.EtaFireStress, 500 / w / (1.1 * 2.4), 1e-4);
+    EXPECT_EQ(m.design.GoverningFireDesignCase, 6);
+    EXPECT_EQ(m.ResultLines[6], QStringLiteral("Brandbemessung Knicknachweis/Stabilität: max.eta = 0,00 < 1,00"));
+}
+
+TEST(TimberFireDesign, NoCheckWithoutResidualSection)
+{
+    // GL24h 10 / 20 F90: def 7,0 cm, by,fi = 10 - 14 = -4 cm.
+    Model burnt = fireColumn(19, 10, 20, 3, 2);
+    design(burnt);
+    EXPECT_TRUE(burnt.design.BurntThrough);
+    EXPECT_EQ(burnt.ResultLines[5], QStringLiteral("Brand: keine Bemessung möglich, Abbrand!!"));
+    EXPECT_TRUE(burnt.ResultLineRed[5]);
+    EXPECT_TRUE(burnt.ResultLines[6].isEmpty());
+    EXPECT_EQ(burnt.design.EtaFireStress, 0);
+
+    // A user material without a charring rate.
+    Model user = fireColumn(29, 16, 16, 1, 2);
+    common::UserMaterialTable table;
+    setUserMaterialExtras(user, table);
+    design(user);
+    EXPECT_EQ(user.ResultLines[5], QStringLiteral("Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!"));
+    EXPECT_TRUE(user.ResultLineRed[5]);
+    EXPECT_TRUE(user.ResultLines[6].isEmpty());
+
+    // With its charring rate 0,65 and the LVL flag: def = (19,5 + 7) / 10.
+    table.at(1).extras[common::UserMaterial::BetaN] = common::Cell(0.65);
+    table.at(1).extras[common::UserMaterial::KertoQ] = common::Cell(1.0);
+    setUserMaterialExtras(user, table);
+    design(user);
+    EXPECT_NEAR(user.design.EffectiveCharringDepth, 2.65, 1e-9);
+    EXPECT_DOUBLE_EQ(user.design.Kfi, 1.1);
+    EXPECT_TRUE(user.ResultLines[5].startsWith(QStringLiteral("Brandbemessung Spannungen")));
+}
+
+TEST(TimberFireDesign, NoLoadsWritesNoFireLine)
+{
+    Model m = fireColumn(6, 16, 16, 1, 2);
+    m.IncludeSelfWeight = false;
+    clearLoadTables(m);
+    m.NodeLoadCount = 0;
+    design(m);
+    EXPECT_EQ(m.ResultLines[0], QStringLiteral("Es wurden keine Lasten eingegeben --> keine Nachweise geführt!!!"));
+    EXPECT_TRUE(m.ResultLines[5].isEmpty());
+    EXPECT_TRUE(m.ResultLines[6].isEmpty());
+}
+
+namespace {
+
+Model sillColumn(int direction, bool first, bool second)
+{
+    Model m = column();
+    m.SillPressureCheck = true;
+    m.SillFc90k = 2.5;
+    m.Kc90 = 1;
+    m.SillOverhangDirection = direction;
+    m.IncludeOverhang1 = first;
+    m.IncludeOverhang2 = second;
+    return m;
+}
+
+} // namespace
+
+// A,ef with 3 cm per overhang; N 100 kN / 1,35 in G gives Nd 100 kN:
+// sigma = 10 · 100 / A,ef; kmod 0,6: fc,90,d = 2,5 · 0,6 / 1,3 = 1,1538.
+TEST(TimberSillPressure, BearingAreaAndStress)
+{
+    struct Case {
+        const char* what;
+        int direction;
+        bool first, second;
+        double area;
+    };
+    const Case cases[] = {
+        {"no overhangs", 3, true, true, 256},
+        {"both in y", 1, true, true, 352},
+        {"in z, only the second", 2, false, true, 304},
+        {"in y, only the first", 1, true, false, 304},
+    };
+    for (const Case& c : cases) {
+        Model m = sillColumn(c.direction, c.first, c.second);
+        nodeLoad(m, 1, 1, 1, float(100 / 1.35));
+        design(m);
+        EXPECT_DOUBLE_EQ(m.design.SillBearingArea, c.area) << c.what;
+        EXPECT_NEAR(m.design.SillNormalForce, 100, 1e-3) << c.what;
+        EXPECT_NEAR(m.design.SillStress, 1000 / c.area, 1e-4) << c.what;
+        EXPECT_NEAR(m.design.Fc90d, 2.5 * 0.6 / 1.3, 1e-6) << c.what;
+        EXPECT_NEAR(m.EtaSillPressure, 1000 / c.area / (2.5 * 0.6 / 1.3), 1e-4) << c.what;
+    }
+    Model m = sillColumn(3, false, false);
+    nodeLoad(m, 1, 1, 1, float(100 / 1.35));
+    design(m);
+    EXPECT_NEAR(m.design.SillStress, 3.91, 5e-3);
+    // 3,906 / 1,1538 = 3,385: over the limit and red.
+    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 3,39 > 1,00 !!!"));
+    EXPECT_TRUE(m.ResultLineRed[7]);
+}
+
+// fc,90,k 2,5 with kmod 0,9: 1,73 N/mm², accidental (gamma,M 1) 2,25.
+TEST(TimberSillPressure, StrengthByKmodAndAccidentalCombination)
+{
+    Model wind = sillColumn(3, false, false);
+    nodeLoad(wind, 2, 2, 2, 1); // wind head moment, no normal force
+    nodeLoad(wind, 1, 1, 2, 20);
+    design(wind);
+    // 3 and 4 carry the same 30 kN with kmod 0,9: the earlier stays.
+    EXPECT_EQ(wind.design.SillCombination, 3);
+    EXPECT_NEAR(wind.design.Fc90d, 1.73, 5e-3);
+
+    Model snow = sillColumn(3, false, false);
+    snow.AccidentalSnow = true;
+    nodeLoad(snow, 1, 1, 3, 20);
+    design(snow);
+    EXPECT_EQ(snow.design.SillCombination, 11);
+    EXPECT_NEAR(snow.design.Fc90d, 2.25, 1e-6);
+    EXPECT_TRUE(snow.design.SillAccidental);
+    EXPECT_TRUE(snow.ResultLines[7].endsWith(QStringLiteral(" (außergew. LFK)")));
+}
+
+TEST(TimberSillPressure, TensionGivesZero)
+{
+    Model m = sillColumn(3, false, false);
+    nodeLoad(m, 1, 1, 1, -5);
+    design(m);
+    EXPECT_EQ(m.EtaSillPressure, 0);
+    EXPECT_EQ(m.design.SillNormalForce, 0);
+    EXPECT_EQ(m.design.SillStress, 0);
+    EXPECT_EQ(m.ResultLines[7], QStringLiteral("|  Querpressung: Ausnutzung eta = 0,00 < 1,00"));
+}
+
+// Pendulum 16 / 16, G 74 kN + self weight, W 2,5 kN/m in y: combination 4
+// governs buckling (0,814), combination 2 carries the same Nd 100,52 kN
+// with kmod 0,6: sigma 3,927 N/mm²; on fc,90,k 8,0: 3,927 / (8 · 0,6 / 1,3)
+// = 1,0635, not 3,927 / 5,538 = 0,709; on fc,90,k 2,5: 3,403.
+TEST(TimberSillPressure, LargestUtilisationOfAllCombinations)
+{
+    const struct {
+        double fc90k, eta;
+    } cases[] = {{8.0, 1.0635}, {2.5, 3.403}};
+    for (const auto& c : cases) {
+        Model m = sillColumn(3, false, false);
+        m.IncludeSelfWeight = true;
+        m.SillFc90k = c.fc90k;
+        nodeLoad(m, 1, 1, 1, 74);
+        barLoad(m, 2, 1, 2, 2.5);
+        design(m);
+        EXPECT_EQ(m.design.GoverningCombination, 4);
+        EXPECT_NEAR(m.design.EtaBuckling, 0.814, 1e-3);
+        EXPECT_EQ(m.design.SillCombination, 2);
+        EXPECT_NEAR(m.design.SillNormalForce, 100.52, 5e-3);
+        EXPECT_DOUBLE_EQ(m.design.SillKmod, 0.6);
+        EXPECT_NEAR(m.design.SillStress, 3.927, 1e-3);
+        EXPECT_NEAR(m.EtaSillPressure, c.eta, 1e-3) << c.fc90k;
+    }
+}
+
+// Residual 9,8 × 9,8 cm (W 156,87 cm³), fm,d,fi = 1,25 · 2,4 = 3,0 kN/cm²;
+// fire combination 1 with My,1 2, Mz,1 1, Mz,3 3, My,3 1,5 kNm, N 0.
+TEST(TimberFireDesign, MembersByRestraint)
+{
+    const double w = 9.8 * 9.8 * 9.8 / 6, fm = 3.0;
+    const double y1 = 200 / w, y3 = 150 / w, z3 = 300 / w; // B4 of the free member governs
+    const struct {
+        const char* what;
+        void (*check)(Model&);
+        double eta, my3;
+    } cases[] = {
+        {"free", CheckFireDesign, (0.7 * y3 + z3) / fm, 1.5},
+        {"held in y", CheckFireDesignHeldInY, y1 / fm, 0},
+        {"held in z", CheckFireDesignHeldInZ, z3 / fm, 0},
+    };
+    for (const auto& c : cases) {
+        Model m = fireColumn(6, 16, 16, 1, 2);
+        design(m);
+        common::Array<float, 3>& g = m.results.FireGoverningValues;
+        g.clear();
+        g(1, 1, 1) = 2;
+        g(1, 2, 1) = 1;
+        g(1, 1, 3) = 3;
+        g(1, 2, 3) = 1.5f;
+        PrepareDesignParameters(m);
+        c.check(m);
+        EXPECT_NEAR(m.design.EtaFireStress, c.eta, 1e-4) << c.what;
+        EXPECT_EQ(m.design.GoverningFireDesignCase, 6) << c.what;
+        EXPECT_NEAR(m.design.GoverningFireMomentYAtMaxZ, c.my3, 1e-6) << c.what;
+    }
+}
