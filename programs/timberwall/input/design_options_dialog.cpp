@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <charconv>
+
 namespace timberwall {
 
 namespace {
@@ -216,7 +218,12 @@ void Form14::Berechnen()
     CalcSheathingSectionModulus(model_);
     Textbox1[0]->commitEntry();
     const float g = CalcWallSelfWeight(model_, Option1[0]->Value(), Textbox1[0]->value(), float(Textbox1[1]->value()));
-    Textbox1[1]->setValue(g);
+    // Shown as the Single it is: its shortest decimal, not the binary tail.
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, g).ptr;
+    double shown = g;
+    std::from_chars(buf, end, shown);
+    Textbox1[1]->setValue(shown);
 }
 
 void Form14::Option1_Click()
@@ -234,7 +241,7 @@ void Form14::ComEnde_Click()
 {
     result_ = float(Textbox1[1]->value());
     if (target_)
-        target_->setValue(result_);
+        target_->setValue(Textbox1[1]->value());
     unload();
 }
 
