@@ -111,7 +111,7 @@ QImage ribLayoutPicture(QSize size)
     p.drawText(QRectF(r.left() + r.width() / 3, r.bottom() + 4, r.width() / 3, 20), Qt::AlignCenter,
                QStringLiteral("Innenrippen"));
     p.drawText(QRectF(r.left(), r.top() - 20, r.width(), 18), Qt::AlignCenter, QStringLiteral("Kopfrippe"));
-    p.drawText(QRectF(r.left(), r.bottom() + 20, r.width(), 18), Qt::AlignCenter, QStringLiteral("Fussrippe"));
+    p.drawText(QRectF(r.left(), r.bottom() + 4, r.width(), 18), Qt::AlignRight, QStringLiteral("Fussrippe"));
     return img;
 }
 

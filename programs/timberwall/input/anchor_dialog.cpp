@@ -82,7 +82,7 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     Textbox1[1] = numberBox(Frame1, QStringLiteral("Rd ="), QStringLiteral(" kN je Anker"), 0.1, 5000,
                             QStringLiteral("0.00"), 1600, 900, 1300);
     Textbox1[2] = numberBox(Frame1, QStringLiteral("Summe k,ser ="), QStringLiteral(" kN/mm je Anker"), 0.1, 100000,
-                            QStringLiteral("0.00"), 1600, 900, 1500);
+                            QStringLiteral("0.00"), 1600, 1100, 1500);
     Label1 = new QLabel(QStringLiteral("(nur für Verformungsberechnung, starr = 100000)"), Frame1);
     const double y0 = 120 + 13 * 270 + 120;
     platform::setTwipsGeometry(Textbox1[3], 120, y0, 4100, 285);
@@ -91,7 +91,7 @@ Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     platform::setTwipsGeometry(Textbox1[0], 120, y0 + 800, 3100, 285);
     platform::setTwipsGeometry(Check2, 3400, y0 + 800, 2000, 285);
     platform::setTwipsGeometry(Textbox1[1], 120, y0 + 1200, 3900, 285);
-    platform::setTwipsGeometry(Textbox1[2], 120, y0 + 1600, 4100, 285);
+    platform::setTwipsGeometry(Textbox1[2], 120, y0 + 1600, 4300, 285);
     platform::setTwipsGeometry(Label1, 120, y0 + 1920, 5500, 285);
     Picture1 = new QLabel(Frame1);
     Picture1->setStyleSheet(QStringLiteral("background: white;"));
@@ -128,7 +128,7 @@ void Form7::Form_Load()
     Text1->setText(model_.AnchorName);
     Textbox1[0]->setValue(model_.AnchorNailCount);
     Textbox1[1]->setValue(model_.AnchorCapacity);
-    Textbox1[2]->setValue(model_.AnchorStiffness);
+    Textbox1[2]->setValue(singleValue(model_.AnchorStiffness));
     Textbox1[3]->setValue(model_.AnchorCount);
     SuppressRefresh = false;
     UpdateAnchorFields();

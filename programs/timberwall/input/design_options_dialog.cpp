@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <charconv>
-
 namespace timberwall {
 
 namespace {
@@ -218,12 +216,7 @@ void Form14::Berechnen()
     CalcSheathingSectionModulus(model_);
     Textbox1[0]->commitEntry();
     const float g = CalcWallSelfWeight(model_, Option1[0]->Value(), Textbox1[0]->value(), float(Textbox1[1]->value()));
-    // Shown as the Single it is: its shortest decimal, not the binary tail.
-    char buf[32];
-    const auto end = std::to_chars(buf, buf + sizeof buf, g).ptr;
-    double shown = g;
-    std::from_chars(buf, end, shown);
-    Textbox1[1]->setValue(shown);
+    Textbox1[1]->setValue(singleValue(g));
 }
 
 void Form14::Option1_Click()

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include <charconv>
+
 namespace timberwall {
 
 inline QFont dialogFont(double size = 8.25)
@@ -42,6 +44,17 @@ inline QPushButton* dialogButton(QWidget* parent, const QString& caption)
     b->setToolTip(QStringLiteral("Übernehmen und zurück zum Hauptfenster"));
     b->setFont(dialogFont(9.75));
     return b;
+}
+
+// A Single as the boxes show it: its shortest decimal, not its binary tail
+// (0.35f shows 0,35).
+inline double singleValue(float v)
+{
+    char buf[32];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    double d = v;
+    std::from_chars(buf, end, d);
+    return d;
 }
 
 template <class F>

@@ -98,8 +98,9 @@ void Form9::Form_Load()
     Check1->setValue(model_.WindAcrossPresent ? 1 : 0);
     if (model_.LoadDurationClass >= 1 && model_.LoadDurationClass <= 5)
         Option2[std::size_t(model_.LoadDurationClass - 1)]->setValue(true);
-    const double values[7] = {model_.RackingLoad, model_.PointLoadG,    model_.PointLoadQ,       model_.LineLoadG,
-                              model_.LineLoadQ,   model_.WindAcrossLoad, model_.WallSelfWeightLoad};
+    const double values[7] = {singleValue(model_.RackingLoad),    model_.PointLoadG, singleValue(model_.PointLoadQ),
+                              model_.LineLoadG,                   singleValue(model_.LineLoadQ),
+                              singleValue(model_.WindAcrossLoad), singleValue(model_.WallSelfWeightLoad)};
     for (int i = 0; i < 7; ++i)
         Textbox1[std::size_t(i)]->setValue(values[i]);
     UpdateLoadFields();

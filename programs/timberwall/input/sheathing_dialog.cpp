@@ -57,11 +57,11 @@ Form4::Form4(Model& model, const timberdiaphragm::BoardTable& boards, std::funct
         Textbox1[std::size_t(2 * k)] = t;
         Textbox1[std::size_t(2 * k + 1)] = w;
         auto* joints = new QWidget(f);
-        platform::setTwipsGeometry(joints, 1080, 2040, 4100, 480);
+        platform::setTwipsGeometry(joints, 840, 2040, 4400, 480);
         auto* none = new platform::OptionButton(QStringLiteral("Beplankung ist horizontal nicht gestoßen"), joints);
         auto* once = new platform::OptionButton(QStringLiteral("Beplankung ist horizontal einmal gestoßen"), joints);
-        platform::setTwipsGeometry(none, 0, 0, 4100, 240);
-        platform::setTwipsGeometry(once, 0, 240, 4100, 240);
+        platform::setTwipsGeometry(none, 0, 0, 4400, 240);
+        platform::setTwipsGeometry(once, 0, 240, 4400, 240);
         none->setChecked(true);
         Option2[std::size_t(2 * k)] = none;
         Option2[std::size_t(2 * k + 1)] = once;
@@ -118,7 +118,7 @@ void Form4::Form_Load()
         Combo2->setListIndex(model_.Sheathing2BoardIndex - 1);
     Textbox1[0]->setValue(model_.Sheathing1Thickness);
     Textbox1[1]->setValue(model_.Sheathing1PanelWidth / 1000);
-    Textbox1[2]->setValue(model_.Sheathing2Thickness);
+    Textbox1[2]->setValue(singleValue(model_.Sheathing2Thickness));
     Textbox1[3]->setValue(model_.Sheathing2PanelWidth / 1000);
     Option1[model_.SingleSheathing ? 0 : 1]->setValue(true);
     Option1_Click();

@@ -263,7 +263,7 @@ TEST_F(WallWindow, LoadDialogEnablesTheFieldsOfTheKindAndZerosTheOthers)
     EXPECT_TRUE(d->Option1[0]->Value());
     EXPECT_TRUE(d->Option2[3]->Value());
     EXPECT_EQ(d->Textbox1[0]->value(), 3.0);
-    EXPECT_FLOAT_EQ(float(d->Textbox1[6]->value()), 0.35f);
+    EXPECT_EQ(d->Textbox1[6]->text(), QStringLiteral("0,35"));
     const bool enabledKind1[7] = {true, false, false, false, false, false, true};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(d->Textbox1[std::size_t(i)]->isEnabled(), enabledKind1[i]) << i;
