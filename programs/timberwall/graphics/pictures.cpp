@@ -313,6 +313,7 @@ QImage boundaryPicture(int page, QSize size)
         const double xs[] = {0, 0.28, 0.38, 0.6, 0.72, 1.0};
         for (int i = 0; i < 3; ++i) {
             const double a = r.left() + r.width() * xs[i * 2], b = r.left() + r.width() * xs[i * 2 + 1];
+            p.setPen(Qt::black);
             p.drawText(QRectF(a, r.bottom() + 4, b - a, 16), Qt::AlignCenter, QStringLiteral("l%1").arg(i + 1));
             p.drawText(QRectF(a, r.center().y() - 8, b - a, 16), Qt::AlignCenter, QString::number(i + 1));
             arrow(p, QPointF(a + 4, r.bottom() + 40), QPointF(a + 4, r.bottom() + 22), Load, 2);
@@ -321,6 +322,7 @@ QImage boundaryPicture(int page, QSize size)
             p.drawText(QPointF(b - 28, r.bottom() + 40), QStringLiteral("Fc"));
         }
         arrow(p, QPointF(r.left() - 30, r.top() + 4), QPointF(r.left(), r.top() + 4), Load, 2);
+        p.drawText(QPointF(r.left() - 30, r.top() - 4), QStringLiteral("Fv"));
         p.setPen(Qt::black);
         p.drawText(QRectF(r.left(), r.bottom() + 44, r.width(), 16), Qt::AlignCenter, QStringLiteral("l = l1 + l2 + l3"));
         p.drawText(QPointF(r.right() + 4, r.center().y()), QStringLiteral("h"));

@@ -57,6 +57,8 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
     Check2 = new platform::CheckBox(QStringLiteral("Erhöhung Rd mit deltaRd infolge des Einhängeeffektes ansetzen"), f1);
     for (auto* c : {Check1, Check2})
         c->setStyleSheet(QStringLiteral("color: black;"));
+    // The long caption fits the frame in a slightly smaller font.
+    Check1->setFont(dialogFont(7.5));
     platform::setTwipsGeometry(Check1, 120, 1080, 11800, 240);
     platform::setTwipsGeometry(Check2, 120, 1320, 11800, 240);
 

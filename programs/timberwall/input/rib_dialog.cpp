@@ -152,7 +152,6 @@ void Form2::Form_KeyPress(int& keyAscii)
     QList<QWidget*> fields;
     for (auto* b : Textbox1)
         fields << b;
-    fields << MaterialBox;
     timberdiaphragm::enterMovesOn(*this, keyAscii, fields);
     model_.DataSaved = 0;
 }
