@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 using namespace timberwall;
 using namespace timberwall::test;
@@ -40,6 +42,9 @@ TEST_F(WallStartUp, StartValuesUnderTheProjectDialog)
     EXPECT_EQ(form->Textbox1[0]->value(), 5.0);
     EXPECT_EQ(form->Textbox1[1]->value(), 2.5);
     EXPECT_EQ(form->Textbox1[2]->value(), 0.625);
+    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("5,0"));
+    EXPECT_EQ(form->Textbox1[1]->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(form->Textbox1[2]->text(), QStringLiteral("0,625"));
     EXPECT_EQ(state.model.WallLength, 5.0);
     EXPECT_EQ(state.model.WallHeight, 2.5);
     EXPECT_EQ(state.model.WallRibSpacing, 625.0);
@@ -317,4 +322,27 @@ TEST_F(WallHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
     EXPECT_EQ(form->Textbox1[0]->value(), 6.0);
     EXPECT_EQ(state.model.WallHeight, 3.0);
     EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(WallWindow, TypingMarksTheWallChangedAndEnterMovesOn)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* l = form->Textbox1[0]->field();
+    l->setFocus();
+    l->selectAll();
+    for (const char* k : {"6"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(l, &key);
+    }
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(l, &enter);
+    settle();
+    EXPECT_FALSE(form->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(state.model.WallLength, 6.0);
+    // Typed input asks the save question before New.
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.WallLength, 6.0);
 }
