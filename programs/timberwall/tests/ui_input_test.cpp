@@ -6,6 +6,7 @@
 #include "programs/timberwall/input/load_dialog.h"
 #include "programs/timberwall/input/rib_dialog.h"
 #include "programs/timberwall/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/input/panel/board_manager.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
 
 #include "platform/core/message_box.h"
@@ -376,5 +377,24 @@ TEST_F(WallWindow, BoundaryPictureGlidesOnlyAfterTheMouseWentLow)
     EXPECT_EQ(d->imageTop(), 10000.0);
     EXPECT_FALSE(d->Timer1->running());
     d->ComEnde_Click();
+    settle();
+}
+
+TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialog)
+{
+    auto* d = opened<Form4>(*form, form->Command1);
+    ASSERT_NE(d, nullptr);
+    d->ComProfile_Click();
+    settle();
+    QWidget* manager = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<timberdiaphragm::Form99*>(w) && w->isVisible())
+            manager = w;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    qobject_cast<platform::Form*>(manager)->unload();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Command1_Click();
     settle();
 }

@@ -346,3 +346,18 @@ TEST_F(WallWindow, TypingMarksTheWallChangedAndEnterMovesOn)
     form->mnuFNew_Click();
     EXPECT_EQ(state.model.WallLength, 6.0);
 }
+
+TEST_F(WallWindow, SaveAsAsksThroughTheProjectDialogAndWritesTheFile)
+{
+    state.suite.project.PositionText = QStringLiteral("Außenwand");
+    form->mnuFSaveAs_Click();
+    const QString path = file(QStringLiteral("Neu.wlt"));
+    dialogs->answerFile(path);
+    closeProjectDialog();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Save);
+    EXPECT_TRUE(dialogs->fileRequests().back().fileName.endsWith(QStringLiteral("-Außenwand")));
+    EXPECT_EQ(fileLines(readAll(path)).size(), 18);
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+}
