@@ -398,3 +398,29 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialog)
     d->Command1_Click();
     settle();
 }
+
+TEST_F(WallWindow, SelfWeightTakesTheBoardWeightOfTheLastCalculation)
+{
+    // Side 2 of 12,5 mm plasterboard: 6,0 kN/m³ until a calculation ran,
+    // then 9,0 kN/m³ (by hand: 9 · 2,5 · 5,0 · 0,0125 = 1,40625 kN).
+    state.model.Sheathing2Material = 4;
+    state.model.Sheathing2Thickness = 12.5f;
+    form->Zuweisen();
+    auto* loads = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(loads, nullptr);
+    loads->Command2_Click();
+    EXPECT_NEAR(state.model.Sheathing2SelfWeight, 6.0 * 2.5 * 5.0 * 0.0125, 1e-12);
+    loads->selfWeightDialog()->Command1_Click();
+    loads->Command1_Click();
+    settle();
+    form->ComErgEin2_Click();
+    form->openDialog()->unload();
+    settle();
+    loads = opened<Form9>(*form, form->Command4);
+    loads->Command2_Click();
+    EXPECT_NEAR(state.model.Sheathing2SelfWeight, 1.40625, 1e-12);
+    EXPECT_NEAR(state.model.Sheathing1SelfWeight, 1.125, 1e-12);
+    loads->selfWeightDialog()->Command1_Click();
+    loads->Command1_Click();
+    settle();
+}
