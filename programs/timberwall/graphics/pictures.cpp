@@ -282,7 +282,8 @@ QImage overhangInfoPicture(QSize size)
         p.drawEllipse(QPointF(d.name[1] == '1' ? r.left() + r.width() / 4 : r.left() + 4, r.bottom() - 6), 14, 14);
         p.setBrush(Timber);
         p.drawRect(QRectF(cx - 20, y, 40, 50));
-        p.drawRect(QRectF(cx - 70, y + 50, d.bothSides ? 140 : 90, 20));
+        // D2: the sole rib ends flush with the edge rib's outer face.
+        p.drawRect(QRectF(d.bothSides ? cx - 70 : cx - 20, y + 50, d.bothSides ? 140 : 90, 20));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Load, 1, Qt::DashLine));
         p.drawRect(QRectF(d.bothSides ? cx - 32 : cx - 20, y + 50, d.bothSides ? 64 : 52, 4));
