@@ -1,0 +1,155 @@
+#pragma once
+
+// The input of one timber-frame wall panel, the built-in tables that name
+// its codes, and the values derived from the input for the calculation.
+
+#include "common/core/array.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace timberwall {
+
+inline constexpr int MaxRemarkLines = 200;
+inline constexpr int MaxMessages = 300;
+inline constexpr int MaterialCodes = 13;
+inline constexpr int FastenerTypes = 8;
+inline constexpr int AnchorTypes = 13;
+
+struct Model {
+    // The values of a new wall.
+    Model();
+
+    // --- remarks of the position ---
+    common::Array<QString, 1> PreliminaryRemarkLines;
+    common::Array<QString, 1> RemarkLines;
+    std::int16_t RemarkLineCount = 0;
+    QString PrintPicturePath;
+
+    // --- wall geometry (main window) ---
+    double WallLength = 5.0;      // [m]
+    double WallHeight = 2.5;      // [m]
+    double WallRibSpacing = 625;  // [mm]
+
+    // --- ribs [mm] ---
+    double EdgeRibWidth = 80;
+    double EdgeRibHeight = 160;
+    double InnerRibWidth = 80;
+    double InnerRibHeight = 160;
+    double HeadBottomRibHeight = 60;
+    bool BottomRibOverhangLeft = false;
+    bool BottomRibOverhangRight = false;
+    std::int16_t RibMaterial = 2;
+    std::int16_t RibServiceClass = 1;
+
+    // --- sheathing ---
+    bool SingleSheathing = false;
+    std::int16_t Sheathing1Material = 1;
+    std::int16_t Sheathing2Material = 1;
+    std::int16_t Sheathing1BoardIndex = 1;
+    std::int16_t Sheathing2BoardIndex = 1;
+    double Sheathing1Thickness = 15; // [mm]
+    float Sheathing2Thickness = 15;  // [mm]
+    double Sheathing1PanelWidth = 1250; // [mm]
+    double Sheathing2PanelWidth = 1250; // [mm]
+    bool Sheathing1HorizontalJoint = false;
+    bool Sheathing2HorizontalJoint = false;
+    std::int16_t Sheathing1ServiceClass = 1;
+    std::int16_t Sheathing2ServiceClass = 1;
+
+    // --- fasteners of the two layers ---
+    std::int16_t FastenerType1 = 1, FastenerType2 = 1;
+    std::int16_t FastenerVariant1 = 1, FastenerVariant2 = 1;
+    std::int16_t NailSize1 = 4, NailSize2 = 4;
+    double FastenerDiameter1 = 2.7, FastenerDiameter2 = 2.7;
+    double FastenerLength1 = 50, FastenerLength2 = 50;
+    double FastenerTensileStrength1 = 600, FastenerTensileStrength2 = 600;
+    double HeadDiameter1 = 6.1, HeadDiameter2 = 6.1;
+    double ThreadLength1 = 25, ThreadLength2 = 25;
+    double FastenerSpacing1 = 60, FastenerSpacing2 = 60;
+    bool Predrilled1 = false, Predrilled2 = false;
+    bool Countersunk1 = false, Countersunk2 = false;
+    bool StaggeredRows1 = false, StaggeredRows2 = false;
+
+    // --- anchoring ---
+    bool AnchoringCheckOn = false;
+    std::int16_t AnchorType = 1;
+    QString AnchorName;
+    std::int16_t AnchorCount = 1;
+    std::int16_t AnchorNailSize = 1;
+    std::int16_t AnchorNailCount = 16;
+    std::int16_t AnchorNailingMode = 1;
+    double AnchorCapacity = 12;      // Rd [kN]
+    float AnchorStiffness = 100000;  // [kN/mm]
+
+    // --- loads ---
+    std::int16_t PanelLoadingKind = 1;
+    float RackingLoad = 3;      // [kN]
+    double PointLoadG = 0;      // [kN]
+    float PointLoadQ = 0;       // [kN]
+    double LineLoadG = 0;       // [kN/m]
+    float LineLoadQ = 0;        // [kN/m]
+    bool WindAcrossPresent = false;
+    float WindAcrossLoad = 0;   // [kN/m²]
+    float WallSelfWeightLoad = 0.35f; // [kN/m]
+    std::int16_t LoadDurationClass = 4;
+
+    // --- design options ---
+    std::int16_t FastenerMethod = 2;
+    bool RdIncrease20 = false;
+    bool RopeEffect = false;
+    std::int16_t StapleAngleClass = 1;
+    double StapleAngle = 30;
+    std::int16_t VerticalLoadDistribution = 1;
+    std::int16_t TieDownForceMethod = 2;
+
+    // --- file state ---
+    std::int16_t DataSaved = 0;
+
+    // --- derived for the calculation (not stored) ---
+    double Sheathing1ThicknessValue = 15;
+    double Sheathing2ThicknessValue = 15;
+    double Sheathing1UnitWeight = 6.0; // [kN/m³]
+    double Sheathing2UnitWeight = 6.0;
+    double EdgeRibArea = 0;            // [cm²]
+    double EdgeRibSillAreaLeft = 0;    // [cm²]
+    double EdgeRibSillAreaRight = 0;   // [cm²]
+    double EdgeRibSectionModulusZ = 0; // [cm³]
+    double EdgeRibSectionModulusY = 0; // [cm³]
+    double InnerRibArea = 0;           // [cm²]
+    double InnerRibBearingArea = 0;    // [cm²]
+    double InnerRibSectionModulusZ = 0; // [cm³]
+    double InnerRibSectionModulusY = 0; // [cm³]
+    float RibCount = 0;
+    double RibSpacingRemainder = 0;     // [mm]
+    double SheathingSectionModulus = 0; // [mm³/m]
+    double InsulationThickness = 0;     // [cm]
+    double RibsSelfWeight = 0, Sheathing1SelfWeight = 0, Sheathing2SelfWeight = 0, InsulationSelfWeight = 0,
+           WallSelfWeightTotal = 0; // [kN]
+};
+
+// Every input value to the start value of a new wall (the remarks emptied,
+// the unit weights back to 6.0); the file state stays.
+void applyNewWallValues(Model& m);
+
+// --- built-in tables: a position from 1 is the code the model stores ---
+const QStringList& TimberGradeNames();       // 1..20, 13 filled
+const QStringList& SheathingMaterialNames(); // 1..20, 13 filled
+const QStringList& FastenerTypeNames();      // 1..10, 8 filled
+const QStringList& AnchorNames();            // 1..13
+struct SheathingNail {
+    QString size;
+    double d, l, dk; // [mm]
+};
+const std::array<SheathingNail, 31>& SheathingNailTable();
+// An entry by its code, "" outside the table.
+QString tableEntry(const QStringList& table, int code);
+
+// Unit weight of a sheathing board [kN/m³] by material code; code 13 takes
+// the user board's value.
+double sheathingUnitWeight(int materialCode, double userBoardUnitWeight);
+
+} // namespace timberwall

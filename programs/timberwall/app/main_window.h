@@ -1,0 +1,145 @@
+#pragma once
+
+#include "programs/timberwall/app/state.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QShortcut;
+
+namespace platform {
+class ListBox;
+class ValueBox2;
+}
+
+namespace timberwall {
+
+// The main window: length, height and rib spacing of the wall, one button
+// per input dialog, the wall illustration, the notes of the construction
+// rules, the two calculation buttons, the file commands and the common
+// suite dialogs.
+class Form1 : public platform::MainForm, public common::SuiteHost {
+    Q_OBJECT
+public:
+    explicit Form1(WallState& state);
+    ~Form1() override;
+
+    // --- controls ---
+    QGroupBox* Frame4 = nullptr;
+    std::array<platform::ValueBox2*, 3> Textbox1{};
+    QPushButton* ComInfo2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    platform::ListBox* List1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* ComErgEin2 = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    QShortcut* CloseKey = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog3;
+
+    // --- window state ---
+    QString PendingFileAction;
+    bool SuppressAssign = false;
+    bool HandedOverFileOpened = false;
+
+    WallState& state() { return state_; }
+    Model& model() { return state_.model; }
+    std::int16_t& DataSaved() { return state_.model.DataSaved; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    // The dialog or window a command opened last, while it is open.
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- members ---
+    void Zuweisen();
+    void ClearStatusAndDrawing(int mode);
+    void saveFile() override;
+    void LoadDataFile();
+    void NewDataFile();
+    void OpenHandedOverFile();
+
+    // --- commands ---
+    void mnuFNew_Click();
+    void mnuFOpen_Click();
+    void mnuFSave_Click();
+    void mnuFSaveAs_Click();
+    void mnuFClose_Click();
+    void mnuExplorer_Click();
+    void mnuoptions_Click();
+    void mnuoptiondruck_Click();
+    void mnuProjekt_Click();
+    void mnusyskonfig_Click();
+    void mnupocketcalc_Click();
+    void mnuvorb_Click();
+    void Toolbar1_ButtonClick(int index);
+    void StatusBar1_PanelClick();
+    void closeKeyPressed();
+
+    void Textbox1_LostFocus();
+    void ComInfo2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void ComErgEin2_Click();
+    void ComErgDruck_Click();
+
+    void AskToSaveChanges();
+    // False when the wall was not saved (cancelled or failed).
+    bool SaveThenContinue();
+    void ContinueWithoutSaving();
+    void ChooseFileToOpen();
+    bool ChooseFileToSave();
+
+    // --- SuiteHost ---
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override { return state_.suite; }
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    void Form_Load() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    void buildMenu();
+    void buildWindow();
+    // The three fields of a new wall.
+    void setStartFields();
+    // The calculation road: false when it stopped with a message.
+    bool calculate();
+    void showDialog(platform::Form* dialog);
+    // Shows an input dialog without waiting; it deletes itself when unloaded.
+    void openInputDialog(platform::Form* dialog);
+
+    WallState& state_;
+    QPointer<platform::Form> dialog_;
+    std::function<void()> endProgram_;
+    bool lastSaveOk_ = false;
+    // The file the wall on screen came from or went to.
+    QString positionFile_;
+};
+
+} // namespace timberwall

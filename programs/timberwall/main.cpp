@@ -1,0 +1,20 @@
+#include "programs/timberwall/app/main_window.h"
+#include "programs/timberwall/app/splash_texts.h"
+#include "programs/timberwall/app/state.h"
+
+#include "platform/ui/window_layer.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The German message box and the suite's decimal setting "Dezimal.dat".
+    platform::installWindowLayer();
+
+    timberwall::WallState state;
+    timberwall::Form1 mainWindow(state);
+    auto* splash = new common::SplashWindow(&mainWindow, timberwall::splashTexts());
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,426 @@
+#include "ui_test_support.h"
+
+#include "programs/timberwall/input/anchor_dialog.h"
+#include "programs/timberwall/input/design_options_dialog.h"
+#include "programs/timberwall/input/info_dialogs.h"
+#include "programs/timberwall/input/load_dialog.h"
+#include "programs/timberwall/input/rib_dialog.h"
+#include "programs/timberwall/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/input/panel/board_manager.h"
+#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/timer.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace timberwall;
+using namespace timberwall::test;
+
+namespace {
+
+template <class D>
+D* opened(Form1& form, QPushButton* button)
+{
+    button->click();
+    auto* d = qobject_cast<D*>(form.openDialog());
+    EXPECT_NE(d, nullptr);
+    return d;
+}
+
+void typeInto(platform::ValueBox2* box, double v)
+{
+    box->setValue(v);
+    emit box->lostFocus();
+}
+
+} // namespace
+
+// --- ribs ----------------------------------------------------------------------
+
+TEST_F(WallWindow, RibDialogShowsTheStartRibsAndKeepsOneWallDepth)
+{
+    auto* d = opened<Form2>(*form, form->Command5);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Textbox1[2]->text(), QStringLiteral("8,0"));
+    EXPECT_EQ(d->Textbox1[0]->text(), QStringLiteral("16,0"));
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("8,0"));
+    EXPECT_EQ(d->Textbox1[3]->text(), QStringLiteral("16,0"));
+    EXPECT_EQ(d->Textbox1[4]->text(), QStringLiteral("6,0"));
+    EXPECT_EQ(d->Textbox1[5]->text(), QStringLiteral("16,0"));
+    EXPECT_FALSE(d->Textbox1[3]->isEnabled());
+    EXPECT_FALSE(d->Textbox1[5]->isEnabled());
+    EXPECT_EQ(d->MaterialBox->currentText(), QStringLiteral("Nadelholz C24"));
+    EXPECT_EQ(d->MaterialBox->count(), 13);
+    EXPECT_TRUE(d->Option1[0]->Value());
+
+    // The overhang information disables only the rib dialog.
+    d->ComInfo2_Click();
+    ASSERT_NE(d->infoDialog(), nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    d->infoDialog()->unload();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+
+    typeInto(d->Textbox1[0], 20);
+    EXPECT_EQ(d->Textbox1[3]->value(), 20.0);
+    EXPECT_EQ(d->Textbox1[5]->value(), 20.0);
+    d->Check1->setValue(1);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.EdgeRibHeight, 200.0);
+    EXPECT_EQ(state.model.InnerRibHeight, 200.0);
+    EXPECT_TRUE(state.model.BottomRibOverhangLeft);
+    // Zuweisen ran: the sill area has the overhang.
+    EXPECT_DOUBLE_EQ(state.model.EdgeRibSillAreaLeft, 140.0 * 200 / 100);
+    EXPECT_TRUE(form->isEnabled());
+
+    d = opened<Form2>(*form, form->Command5);
+    typeInto(d->Textbox1[2], 12);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(state.model.EdgeRibWidth, 80.0);
+}
+
+// --- sheathing ------------------------------------------------------------------
+
+TEST_F(WallWindow, SheathingRefusalsWriteNothing)
+{
+    const struct {
+        int m1;
+        double t1;
+        bool nkl2First;
+        int m2;
+        bool nkl2Second;
+        bool single;
+        const char* message;
+    } cases[] = {
+        // A hidden layer 2 is still checked.
+        {1, 15, false, 3, true, true, "Das gewählte Plattenmaterial für Beplankung 2 ist bei NKL 2 unzulässig! Bitte ändern!"},
+        {10, 15, true, 1, false, false,
+         "Das gewählte Plattenmaterial für Beplankung 1 ist bei NKL 2 unzulässig! Bitte ändern!"},
+        {1, 10, false, 7, false, false,
+         "Das gewählte Plattenmaterial für Beplankung 2 ist bei der Art der Beplankung 1 und der Dicke t1<12mm "
+         "unzulässig! Bitte ändern!"},
+    };
+    for (const auto& c : cases) {
+        const Model before = state.model;
+        auto* d = opened<Form4>(*form, form->Command1);
+        ASSERT_NE(d, nullptr);
+        d->Option1[c.single ? 0 : 1]->setValue(true);
+        d->MaterialBox->setListIndex(c.m1 - 1);
+        d->Materialbox2->setListIndex(c.m2 - 1);
+        d->Textbox1[0]->setValue(c.t1);
+        d->Option3[c.nkl2First ? 1 : 0]->setValue(true);
+        d->Option3[c.nkl2Second ? 2 : 3]->setValue(true);
+        d->Textbox1[1]->setValue(2.5);
+        messages.expectExactly(QString::fromUtf8(c.message), QStringLiteral(" Fehler"));
+        d->ComEnde_Click();
+        EXPECT_TRUE(d->isVisible());
+        // Abbruch after the refusal: the wall is as it was.
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(state.model.Sheathing1Material, before.Sheathing1Material);
+        EXPECT_EQ(state.model.Sheathing2ServiceClass, before.Sheathing2ServiceClass);
+        EXPECT_EQ(state.model.Sheathing1Thickness, before.Sheathing1Thickness);
+        EXPECT_EQ(state.model.SingleSheathing, before.SingleSheathing);
+        EXPECT_EQ(state.model.Sheathing1PanelWidth, before.Sheathing1PanelWidth);
+    }
+
+    // 12 mm of OSB/3 in front of gypsum fibre is accepted; P5 may go into NKL 2.
+    auto* d = opened<Form4>(*form, form->Command1);
+    d->MaterialBox->setListIndex(0);
+    d->Textbox1[0]->setValue(12);
+    d->Materialbox2->setListIndex(6);
+    d->Textbox1[1]->setValue(1.25);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.Sheathing2Material, 7);
+    EXPECT_EQ(state.model.Sheathing1Thickness, 12.0);
+    EXPECT_EQ(state.model.Sheathing1ThicknessValue, 12.0); // Zuweisen ran
+    EXPECT_EQ(state.model.Sheathing1PanelWidth, 1250.0);
+
+    d = opened<Form4>(*form, form->Command1);
+    d->MaterialBox->setListIndex(8);
+    d->Option3[1]->setValue(true);
+    d->Materialbox2->setListIndex(0);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.Sheathing1Material, 9);
+    EXPECT_EQ(state.model.Sheathing1ServiceClass, 2);
+}
+
+TEST_F(WallWindow, SheathingSidesAndTheFreeMaterialList)
+{
+    auto* d = opened<Form4>(*form, form->Command1);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[1]->Value());
+    EXPECT_TRUE(d->Frame2->isVisible());
+    EXPECT_EQ(d->shownPicture(), 2);
+    EXPECT_FALSE(d->Combo1->isEnabled());
+    d->Option1[0]->setValue(true);
+    EXPECT_FALSE(d->Frame2->isVisible());
+    EXPECT_EQ(d->shownPicture(), 1);
+    d->MaterialBox->setListIndex(12);
+    EXPECT_TRUE(d->Combo1->isEnabled());
+    d->MaterialBox->setListIndex(1);
+    EXPECT_FALSE(d->Combo1->isEnabled());
+    d->Command1_Click();
+    settle();
+}
+
+// --- fasteners -----------------------------------------------------------------
+
+TEST_F(WallWindow, FastenerDialogListsTheNineClassesAndStoresIntoTheWall)
+{
+    auto* d = opened<timberdiaphragm::Form5>(*form, form->Command2);
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->ClassBox[0]->count(), 9);
+    EXPECT_EQ(d->ClassBox[0]->itemText(0), QStringLiteral("Tragfähigkeitsklasse 1A"));
+    EXPECT_EQ(d->ClassBox[0]->itemText(8), QStringLiteral("Tragfähigkeitsklasse 3C"));
+    EXPECT_EQ(d->dBox(1)->value(), 2.7);
+    d->avBox(1)->setValue(75);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.FastenerSpacing1, 75.0);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// --- anchoring -----------------------------------------------------------------
+
+TEST_F(WallWindow, AnchorResistanceFollowsTheRulesAndIsStoredOnOpening)
+{
+    auto* d = opened<Form7>(*form, form->Command3);
+    ASSERT_NE(d, nullptr);
+    // 0,9 · 16 · 1,83 / 1,3 = 20,27 is capped at 17,0 / 1,3 = 13,08.
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("13,08"));
+    EXPECT_FALSE(d->Frame1->isEnabled());
+    d->Command1_Click();
+    settle();
+    EXPECT_NEAR(state.model.AnchorCapacity, 17.0 / 1.3, 1e-6);
+    EXPECT_FALSE(state.model.AnchoringCheckOn);
+
+    d = opened<Form7>(*form, form->Command3);
+    d->Check1->setValue(1);
+    EXPECT_TRUE(d->Frame1->isEnabled());
+    typeInto(d->Textbox1[0], 40);
+    EXPECT_EQ(d->Textbox1[0]->value(), 25.0);
+    // HTT5, 16 nails 4,0x50: min(19,21; 0,9 · 24,7 / 1,3 = 17,10).
+    d->Option1[std::size_t(Form7::buttonOf(6))]->setValue(true);
+    typeInto(d->Textbox1[0], 16);
+    d->Combo1->setListIndex(1);
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("17,10"));
+    EXPECT_EQ(d->shownPicture(), 2);
+    // HD2P40G takes at most 11 nails.
+    d->Option1[std::size_t(Form7::buttonOf(9))]->setValue(true);
+    EXPECT_EQ(d->Textbox1[0]->value(), 11.0);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.AnchorType, 9);
+    EXPECT_EQ(state.model.AnchorNailCount, 11);
+    EXPECT_TRUE(state.model.AnchoringCheckOn);
+}
+
+TEST_F(WallWindow, TwoPartAnchorWithSidePlateAndTheOtherAnchor)
+{
+    state.model.LoadDurationClass = 1;
+    state.model.AnchoringCheckOn = true;
+    state.model.AnchorType = 11;
+    auto* d = opened<Form7>(*form, form->Command3);
+    ASSERT_NE(d, nullptr);
+    // 0,6 · 16 · 1,83 / 1,3 = 13,51 is capped at 12,8 / 1,3 = 9,85.
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("9,85"));
+    EXPECT_FALSE(d->Textbox1[0]->isEnabled());
+    EXPECT_TRUE(d->Check2->isEnabled());
+    d->Check2->setValue(1);
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("6,76")); // 0,6 · 8 · 1,83 / 1,3
+    EXPECT_EQ(state.model.AnchorNailingMode, 2);
+
+    d->Option1[8]->setValue(true); // "anderer Anker:"
+    EXPECT_EQ(d->shownPicture(), 5);
+    EXPECT_TRUE(d->Text1->isEnabled());
+    EXPECT_FALSE(d->Combo1->isEnabled());
+    EXPECT_FALSE(d->Textbox1[1]->locked());
+    d->Text1->setText(QStringLiteral("Eigener Winkel"));
+    typeInto(d->Textbox1[1], 22.5);
+    typeInto(d->Textbox1[3], 2);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.AnchorType, 13);
+    EXPECT_EQ(state.model.AnchorCapacity, 22.5);
+    EXPECT_EQ(state.model.AnchorName, QStringLiteral("Eigener Winkel"));
+    EXPECT_EQ(state.model.AnchorCount, 2);
+}
+
+// --- loads and self weight -------------------------------------------------------
+
+TEST_F(WallWindow, LoadDialogEnablesTheFieldsOfTheKindAndZerosTheOthers)
+{
+    auto* d = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_TRUE(d->Option2[3]->Value());
+    EXPECT_EQ(d->Textbox1[0]->value(), 3.0);
+    EXPECT_EQ(d->Textbox1[6]->text(), QStringLiteral("0,35"));
+    const bool enabledKind1[7] = {true, false, false, false, false, false, true};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(d->Textbox1[std::size_t(i)]->isEnabled(), enabledKind1[i]) << i;
+    EXPECT_EQ(d->shownPicture(), 2);
+
+    d->Option1[1]->setValue(true);
+    EXPECT_FALSE(d->Textbox1[0]->isEnabled());
+    EXPECT_EQ(d->Textbox1[0]->value(), 3.0);
+    EXPECT_EQ(d->shownPicture(), 4);
+    d->Check1->setValue(1);
+    EXPECT_TRUE(d->Textbox1[5]->isEnabled());
+    EXPECT_EQ(d->shownPicture(), 5);
+    d->Check1->setValue(0);
+    d->Textbox1[5]->setValue(-0.5);
+    d->Textbox1[1]->setValue(5);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.PanelLoadingKind, 2);
+    EXPECT_EQ(state.model.RackingLoad, 0.0f);
+    EXPECT_EQ(state.model.WindAcrossLoad, 0.0f);
+    EXPECT_EQ(state.model.PointLoadG, 5.0);
+
+    d = opened<Form9>(*form, form->Command4);
+    d->Option1[0]->setValue(true);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.PointLoadG, 0.0);
+    EXPECT_FLOAT_EQ(state.model.WallSelfWeightLoad, 0.35f);
+}
+
+TEST_F(WallWindow, SelfWeightOfTheStartWallGoesIntoTheLoadField)
+{
+    auto* loads = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(loads, nullptr);
+    loads->Command2_Click();
+    Form14* d = loads->selfWeightDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(loads->isEnabled());
+    EXPECT_EQ(d->Textbox1[0]->value(), 16.0);
+    EXPECT_EQ(d->Textbox1[0]->maxvalue(), 16.0);
+    // (1,988 + 1,125 + 1,125 + 1,602) kN / 5,0 m, by hand.
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("1,1680543"));
+    d->Option1[1]->setValue(true);
+    EXPECT_FALSE(d->Textbox1[0]->isEnabled());
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("0,847568"));
+    d->Option1[0]->setValue(true);
+    EXPECT_EQ(d->Textbox1[1]->text(), QStringLiteral("1,1680543"));
+    d->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(loads->isEnabled());
+    EXPECT_EQ(loads->Textbox1[6]->text(), QStringLiteral("1,1680543"));
+    EXPECT_FLOAT_EQ(state.model.WallSelfWeightLoad, 0.35f);
+    // Abbruch in the load dialog discards it.
+    loads->Command1_Click();
+    settle();
+    EXPECT_FLOAT_EQ(state.model.WallSelfWeightLoad, 0.35f);
+}
+
+// --- design options --------------------------------------------------------------
+
+TEST_F(WallWindow, DesignOptionsShowTheStartValuesAndKeepAGreyedAngle)
+{
+    auto* d = opened<Form12>(*form, form->Command6);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option1[1]->Value());
+    EXPECT_EQ(d->Check1->Value(), 0);
+    EXPECT_EQ(d->Check2->Value(), 0);
+    EXPECT_TRUE(d->Option2[0]->Value());
+    EXPECT_EQ(d->Textbox2[0]->value(), 30.0);
+    EXPECT_TRUE(d->Option3[0]->Value());
+    EXPECT_TRUE(d->Option4[1]->Value());
+    d->Textbox2[0]->setValue(45);
+    d->Option2[1]->setValue(true);
+    EXPECT_FALSE(d->Textbox2[0]->isEnabled());
+    d->Check1->setValue(1);
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(state.model.StapleAngleClass, 2);
+    EXPECT_EQ(state.model.StapleAngle, 45.0);
+    EXPECT_TRUE(state.model.RdIncrease20);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+// --- boundary conditions -------------------------------------------------------------
+
+TEST_F(WallWindow, BoundaryPictureGlidesOnlyAfterTheMouseWentLow)
+{
+    auto* d = opened<Form10>(*form, form->ComInfo2);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->SSTab1->count(), 4);
+    EXPECT_EQ(d->SSTab1->currentIndex(), 0);
+    EXPECT_FALSE(d->Timer1->running());
+    d->Frame1_MouseMove(0, 0, 500, 6000);
+    EXPECT_FALSE(d->Timer1->running());
+    d->Frame1_MouseMove(0, 0, 500, 6001);
+    EXPECT_TRUE(d->Timer1->running());
+    EXPECT_EQ(d->Timer1->Interval(), 80);
+    // 375 ticks reach -5000, which stays; the 376th wraps to 10000.
+    for (int i = 0; i < 375; ++i)
+        d->Timer1_Timer();
+    EXPECT_EQ(d->imageTop(), -5000.0);
+    d->Timer1_Timer();
+    EXPECT_EQ(d->imageTop(), 10000.0);
+    d->Timer1_Timer();
+    d->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+
+    d = opened<Form10>(*form, form->ComInfo2);
+    EXPECT_EQ(d->imageTop(), 10000.0);
+    EXPECT_FALSE(d->Timer1->running());
+    d->ComEnde_Click();
+    settle();
+}
+
+TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialog)
+{
+    auto* d = opened<Form4>(*form, form->Command1);
+    ASSERT_NE(d, nullptr);
+    d->ComProfile_Click();
+    settle();
+    QWidget* manager = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<timberdiaphragm::Form99*>(w) && w->isVisible())
+            manager = w;
+    ASSERT_NE(manager, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    qobject_cast<platform::Form*>(manager)->unload();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    d->Command1_Click();
+    settle();
+}
+
+TEST_F(WallWindow, SelfWeightTakesTheBoardWeightOfTheLastCalculation)
+{
+    // Side 2 of 12,5 mm plasterboard: 6,0 kN/m³ until a calculation ran,
+    // then 9,0 kN/m³ (by hand: 9 · 2,5 · 5,0 · 0,0125 = 1,40625 kN).
+    state.model.Sheathing2Material = 4;
+    state.model.Sheathing2Thickness = 12.5f;
+    form->Zuweisen();
+    auto* loads = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(loads, nullptr);
+    loads->Command2_Click();
+    EXPECT_NEAR(state.model.Sheathing2SelfWeight, 6.0 * 2.5 * 5.0 * 0.0125, 1e-12);
+    loads->selfWeightDialog()->Command1_Click();
+    loads->Command1_Click();
+    settle();
+    form->ComErgEin2_Click();
+    form->openDialog()->unload();
+    settle();
+    loads = opened<Form9>(*form, form->Command4);
+    loads->Command2_Click();
+    EXPECT_NEAR(state.model.Sheathing2SelfWeight, 1.40625, 1e-12);
+    EXPECT_NEAR(state.model.Sheathing1SelfWeight, 1.125, 1e-12);
+    loads->selfWeightDialog()->Command1_Click();
+    loads->Command1_Click();
+    settle();
+}

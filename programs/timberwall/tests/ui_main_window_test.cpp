@@ -1,0 +1,363 @@
+#include "ui_test_support.h"
+
+#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/app/placeholders/stand_ins.h"
+
+#include "platform/core/context.h"
+#include "platform/core/file_save.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/status_bar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace timberwall;
+using namespace timberwall::test;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
+const QString QuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
+const QString Damaged = QStringLiteral("Die Datei ist unvollständig oder beschädigt!");
+
+class WallStartUp : public WallWindow {
+protected:
+    WallStartUp() { closesProjectDialog = false; }
+};
+
+QByteArray wallBytes(WallState& s)
+{
+    return projectFileBytes(s.model, s.suite.project);
+}
+
+} // namespace
+
+TEST_F(WallStartUp, StartValuesUnderTheProjectDialog)
+{
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_EQ(form->Textbox1[0]->value(), 5.0);
+    EXPECT_EQ(form->Textbox1[1]->value(), 2.5);
+    EXPECT_EQ(form->Textbox1[2]->value(), 0.625);
+    EXPECT_EQ(form->Textbox1[0]->text(), QStringLiteral("5,0"));
+    EXPECT_EQ(form->Textbox1[1]->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(form->Textbox1[2]->text(), QStringLiteral("0,625"));
+    EXPECT_EQ(state.model.WallLength, 5.0);
+    EXPECT_EQ(state.model.WallHeight, 2.5);
+    EXPECT_EQ(state.model.WallRibSpacing, 625.0);
+    EXPECT_EQ(state.model.RibCount, 9.0f);
+    EXPECT_EQ(state.Boards.BoardCount, 0);
+    EXPECT_EQ(form->statusBar()->panelText(1), QStringLiteral(" Wallora - DIN 1052 (2008)"));
+    EXPECT_EQ(form->DataSaved(), 1);
+    ASSERT_NE(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    closeProjectDialog();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(WallWindow, UntouchedStartLetsNewOpenAndCloseGoWithoutAQuestion)
+{
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    form->DataSaved() = 1;
+    dialogs->cancelFile();
+    form->mnuFOpen_Click();
+    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Open);
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(WallWindow, LeavingAFieldTakesItIntoTheWall)
+{
+    form->Textbox1[0]->setValue(5.2);
+    emit form->Textbox1[0]->lostFocus();
+    EXPECT_EQ(state.model.WallLength, 5.2);
+    EXPECT_EQ(state.model.RibCount, 10.0f);
+    EXPECT_NEAR(state.model.RibSpacingRemainder, 200.0, 1e-9);
+}
+
+TEST_F(WallWindow, NewWallSavesTheFileAndOpenAndSaveKeepTheBytes)
+{
+    form->mnuFNew_Click();
+    closeProjectDialog();
+    state.suite.project.ProjectDate = common::Cell(QString());
+    const QString path = file(QStringLiteral("Wand.wlt"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    EXPECT_EQ(dialogs->fileRequests().back().fileName, QStringLiteral("1"));
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->DataSaved(), 1);
+    const QByteArray saved = readAll(path);
+    QList<QByteArray> got = fileLines(saved);
+    QList<QByteArray> want = fileLines(fixtureBytes("new_wall.wlt"));
+    ASSERT_EQ(got.size(), 18);
+    EXPECT_EQ(got[0], QByteArray("\"\",\"1\",\"\""));
+    got.removeFirst();
+    want.removeFirst();
+    EXPECT_EQ(got, want);
+
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->DataSaved(), 0);
+    form->mnuFSave_Click();
+    EXPECT_EQ(readAll(path), saved);
+}
+
+TEST_F(WallWindow, CapitalExtensionIsRefusedOnOpeningAndDoubledOnSaving)
+{
+    const QString upper = file(QStringLiteral("x.WLT"));
+    writeAll(upper, fixtureBytes("new_wall.wlt"));
+    state.model.EdgeRibWidth = 100;
+    const QByteArray before = wallBytes(state);
+    messages.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(upper);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(wallBytes(state), before);
+    EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
+
+    const QString other = file(QStringLiteral("y.WLT"));
+    dialogs->answerFile(other);
+    form->mnuFSave_Click();
+    EXPECT_TRUE(QFile::exists(other + QStringLiteral(".wlt")));
+    EXPECT_FALSE(QFile::exists(other));
+    EXPECT_EQ(form->windowTitle(), other + QStringLiteral(".wlt"));
+}
+
+TEST_F(WallWindow, MissingLastRecordTakesTheNewWallValues)
+{
+    QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt")).mid(0, 17);
+    l[6] = "4.2,2.5,700,80,80,60,160,160";
+    const QString path = file(QStringLiteral("alt.wlt"));
+    writeAll(path, l.join("\r\n") + "\r\n");
+    state.model.AnchorCount = 2;
+    state.model.StaggeredRows1 = true;
+    state.model.Sheathing2BoardIndex = 3;
+    dialogs->answerFile(path);
+    form->mnuFOpen_Click();
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(form->Textbox1[0]->value(), 4.2);
+    EXPECT_EQ(form->Textbox1[2]->value(), 0.7);
+    EXPECT_EQ(state.model.RibCount, 7.0f);
+    EXPECT_EQ(state.model.AnchorCount, 1);
+    EXPECT_FALSE(state.model.StaggeredRows1);
+    EXPECT_EQ(state.model.Sheathing2BoardIndex, 1);
+}
+
+TEST_F(WallWindow, DamagedFileLeavesTheWallOnScreen)
+{
+    const QString good = file(QStringLiteral("gut.wlt"));
+    state.model.RackingLoad = 8;
+    dialogs->answerFile(good);
+    form->mnuFSave_Click();
+    const QByteArray before = wallBytes(state);
+    const QString caption = form->windowTitle();
+    const char* damaged[][2] = {{"9", "2,1,14,#FALSE#"}, {"14", "14,#FALSE#,16,12,1,100000,\"\",1"},
+                                {"11", "60,60,2.7,x"}};
+    for (const auto& d : damaged) {
+        QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));
+        l[QByteArray(d[0]).toInt() - 1] = d[1];
+        const QString path = file(QStringLiteral("kaputt.wlt"));
+        writeAll(path, l.join("\r\n") + "\r\n");
+        messages.expectExactly(Damaged, QStringLiteral(" Fehler"));
+        dialogs->answerFile(path);
+        form->mnuFOpen_Click();
+        EXPECT_EQ(wallBytes(state), before) << d[0];
+        EXPECT_EQ(form->windowTitle(), caption);
+        EXPECT_EQ(state.suite.project.CurrentFileName.str(), good);
+    }
+}
+
+TEST_F(WallWindow, FailedSaveKeepsTheOldFileAndStopsThePendingOpen)
+{
+    const QString path = file(QStringLiteral("Pos.wlt"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    const QByteArray old = readAll(path);
+    ASSERT_FALSE(old.isEmpty());
+    state.model.RackingLoad = 9;
+    form->DataSaved() = 0;
+    platform::DiskFault full;
+    full.bytesTaken = 20;
+    platform::Context::instance().setDiskFault(full);
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei öffnen"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
+    form->mnuFOpen_Click();
+    platform::Context::instance().setDiskFault({});
+    EXPECT_EQ(dialogs->fileRequests().size(), 1u); // no open dialog followed
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(form->DataSaved(), 0);
+    EXPECT_EQ(state.model.RackingLoad, 9.0f);
+
+    // Close after a failed save stays open too.
+    platform::Context::instance().setDiskFault(full);
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
+    form->mnuFClose_Click();
+    platform::Context::instance().setDiskFault({});
+    EXPECT_EQ(programEnds, 0);
+}
+
+TEST_F(WallWindow, YesWithACancelledSaveStopsNewAndClose)
+{
+    state.model.RackingLoad = 7;
+    form->DataSaved() = 0;
+    const QString caption = form->windowTitle();
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.RackingLoad, 7.0f);
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbYes);
+    dialogs->cancelFile();
+    form->mnuFClose_Click();
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_FALSE(state.suite.CloseConfirmed);
+}
+
+TEST_F(WallWindow, NewAfterYesSavesAndSetsUpTheNewWallOnce)
+{
+    const QString path = file(QStringLiteral("Erst.wlt"));
+    dialogs->answerFile(path);
+    form->mnuFSave_Click();
+    state.model.RackingLoad = 6;
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbYes);
+    form->mnuFNew_Click();
+    EXPECT_EQ(fileLines(readAll(path)).value(15).left(2), QByteArray("6,"));
+    EXPECT_EQ(state.model.RackingLoad, 3.0f);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Neue Datei"));
+    // One project-data dialog: the new wall was set up once.
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        shown += dynamic_cast<common::ProjectDataDialog*>(w) && w->isVisible();
+    EXPECT_EQ(shown, 1);
+    closeProjectDialog();
+}
+
+TEST_F(WallWindow, CloseBoxAsksToSaveFirstAndCancelKeepsTheWindow)
+{
+    form->DataSaved() = 0;
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbCancel);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 0);
+
+    messages.expectExactly(SaveQuestion, QStringLiteral("Datei Schließen"), platform::vbNo);
+    messages.expectExactly(QuitQuestion, QStringLiteral("Achtung"), platform::vbNo);
+    EXPECT_FALSE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 0);
+    // The project list is written before the quit question.
+    EXPECT_TRUE(QFile::exists(file(QStringLiteral("Bdat.dat"))));
+
+    form->DataSaved() = 1;
+    messages.expectExactly(QuitQuestion, QStringLiteral("Achtung"), platform::vbYes);
+    EXPECT_TRUE(form->unload(platform::vbFormControlMenu));
+    EXPECT_EQ(programEnds, 1);
+}
+
+TEST_F(WallWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
+{
+    const struct {
+        QPushButton* button;
+        const char* caption;
+    } cases[] = {{form->Command5, "  Eingabe der Querschnitte / Materialien für die Rippen"},
+                 {form->Command1, "  Eingabe der Beplankung"},
+                 {form->Command2, "  Eingabe der Verbindungsmittel"},
+                 {form->Command3, "  Eingabe der Verankerung"},
+                 {form->Command4, "  Eingabe der Belastung"},
+                 {form->Command6, "  Bemessungsparameter"},
+                 {form->ComInfo2, "  Randbedingungen"}};
+    for (const auto& c : cases) {
+        c.button->click();
+        ASSERT_NE(form->openDialog(), nullptr) << c.caption;
+        EXPECT_EQ(form->openDialog()->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(form->isEnabled());
+        form->openDialog()->unload();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(WallWindow, ResultButtonsOpenTheStandIns)
+{
+    form->ComErgEin2_Click();
+    ASSERT_NE(form->openDialog(), nullptr);
+    EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form23);
+    EXPECT_FALSE(form->isEnabled());
+    form->openDialog()->unload();
+    settle();
+    form->ComErgDruck_Click();
+    ASSERT_NE(form->openDialog(), nullptr);
+    EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form6);
+    form->openDialog()->unload();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+namespace {
+class WallHandOver : public WallStartUp {
+protected:
+    void beforeLoad() override
+    {
+        const QString path = file(QStringLiteral("Halle.wlt"));
+        QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));
+        l[6] = "6,3,625,80,80,60,160,160";
+        writeAll(path, l.join("\r\n") + "\r\n");
+        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + path.toUtf8() + "\"\r\n");
+    }
+};
+} // namespace
+
+TEST_F(WallHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
+{
+    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.wlt")));
+    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
+    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->Textbox1[0]->value(), 6.0);
+    EXPECT_EQ(state.model.WallHeight, 3.0);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(WallWindow, TypingMarksTheWallChangedAndEnterMovesOn)
+{
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QLineEdit* l = form->Textbox1[0]->field();
+    l->setFocus();
+    l->selectAll();
+    for (const char* k : {"6"}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_6, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(l, &key);
+    }
+    EXPECT_EQ(form->DataSaved(), 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(l, &enter);
+    settle();
+    EXPECT_FALSE(form->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(state.model.WallLength, 6.0);
+    // Typed input asks the save question before New.
+    messages.expectExactly(SaveQuestion, QStringLiteral("Neue Datei"), platform::vbCancel);
+    form->mnuFNew_Click();
+    EXPECT_EQ(state.model.WallLength, 6.0);
+}
+
+TEST_F(WallWindow, SaveAsAsksThroughTheProjectDialogAndWritesTheFile)
+{
+    state.suite.project.PositionText = QStringLiteral("Außenwand");
+    form->mnuFSaveAs_Click();
+    const QString path = file(QStringLiteral("Neu.wlt"));
+    dialogs->answerFile(path);
+    closeProjectDialog();
+    ASSERT_FALSE(dialogs->fileRequests().empty());
+    EXPECT_EQ(dialogs->fileRequests().back().kind, platform::FileDialogRequest::Save);
+    EXPECT_TRUE(dialogs->fileRequests().back().fileName.endsWith(QStringLiteral("-Außenwand")));
+    EXPECT_EQ(fileLines(readAll(path)).size(), 18);
+    EXPECT_EQ(form->windowTitle(), path);
+    EXPECT_EQ(state.suite.SaveAsPending, 0);
+}
