@@ -3,6 +3,7 @@
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/input/additional_loads_dialog.h"
 #include "programs/contrafter/input/base_loads_dialog.h"
 #include "programs/contrafter/input/horizontal_supports_dialog.h"
 #include "programs/contrafter/loads/roof_loads.h"
@@ -966,10 +967,8 @@ void Form1::ComGLast_Click()
 
 void Form1::ComZLast_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Zusatzlasten eingeben"), [this] {
-        Ruecksetzen();
-        Zuweisen();
-    }));
+    showDialog(new Form4(
+        model(), [this] { Ruecksetzen(); }, [this] { Zuweisen(); }, [this] { FileSaved() = 0; }));
     FileSaved() = 0;
 }
 
