@@ -5,6 +5,7 @@
 #include "programs/contrafter/app/placeholders/stand_ins.h"
 #include "programs/contrafter/input/additional_loads_dialog.h"
 #include "programs/contrafter/input/base_loads_dialog.h"
+#include "programs/contrafter/input/design_parameters_dialog.h"
 #include "programs/contrafter/input/horizontal_supports_dialog.h"
 #include "programs/contrafter/loads/roof_loads.h"
 #include "programs/contrafter/shell/state.h"
@@ -975,7 +976,7 @@ void Form1::ComZLast_Click()
 void Form1::ComBemOpt_Click()
 {
     model().AnalysisValid = false;
-    showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), [this] { Ruecksetzen(); }));
+    showDialog(new DesignParametersDialog(model(), [this] { Ruecksetzen(); }, [this] { FileSaved() = 0; }));
     FileSaved() = 0;
 }
 
