@@ -122,7 +122,7 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     Check1 = new platform::CheckBox(QStringLiteral("Sonderlasten aus Schnee vorhanden"), Frame2);
     platform::setTwipsGeometry(Check1, 120, 360, 3855, 255);
     auto* label2 = new QLabel(QStringLiteral("s1 = normale Schneelast = mue x sk"), Frame2);
-    platform::setTwipsGeometry(label2, 5520, 240, 3255, 255);
+    platform::setTwipsGeometry(label2, 5520, 240, 4500, 255);
     auto* label3 = new QLabel(QStringLiteral("b1 = Breite angrenzendes Gebäude"), Frame2);
     platform::setTwipsGeometry(label3, 5520, 480, 4095, 255);
     // The limit options are a group of their own, apart from the step types.

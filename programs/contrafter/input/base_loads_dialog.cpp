@@ -96,7 +96,7 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     const char* const deadLabels[4] = {"Dacheindeckung =", "Konstruktion =", "Dachausbau Feld 1 =",
                                        "Dachausbau restl. Felder ="};
     for (int i = 0; i < 4; ++i)
-        box(i, dead, {QString::fromUtf8(deadLabels[i]), dfl, kAny, 20, QStringLiteral("0.00"), 2200, 800, 1000}, 120,
+        box(i, dead, {QString::fromUtf8(deadLabels[i]), dfl, kAny, 20, QStringLiteral("0.00"), 2600, 800, 1000}, 120,
             240 + 330 * i);
     Check3 = new platform::CheckBox(QStringLiteral("Ausbau auch auf rechten Kragarm ansetzen"), dead);
     platform::setTwipsGeometry(Check3, 360, 1600, 4400, 255);
@@ -110,30 +110,30 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     check(3, "Schneeüberhang an der Traufe ansetzen", snow, 120, 920, 4600);
     check(10, "Schneeüberhang abmindern auf 40%", snow, 480, 1220, 4200);
     auto* tie = new QLabel(snow);
-    tie->setFrameStyle(QFrame::Box);
+    tie->setStyleSheet(QStringLiteral("border-left: 1px solid black; border-bottom: 1px solid black;"));
     platform::setTwipsGeometry(tie, 240, 1180, 200, 180);
     check(4, "Schneefanggitter vorhanden", snow, 120, 1580, 4600);
 
     QGroupBox* wind = frame(QStringLiteral("Windlasten"), this, 120, 2000, 9855, 6840);
     box(5, wind, {QStringLiteral("Geschwindigkeitsdruck q ="), QStringLiteral("kN/m² "), kAny, 20, QStringLiteral("0.00"),
-                  2200, 800, 700},
+                  2500, 800, 700},
         120, 240);
-    ComWind = button(QStringLiteral("..."), QStringLiteral("Windlast ermitteln"), wind, 3900, 240, 400);
+    ComWind = button(QStringLiteral("..."), QStringLiteral("Windlast ermitteln"), wind, 4200, 240, 400);
     Command2 = button(QStringLiteral("Allgemeine Hinweise zu den cpe - Werten"), QStringLiteral("Hinweise zu cpe - Werten"),
-                      wind, 4500, 240, 5200);
+                      wind, 4700, 240, 5000);
     box(6, wind, {QStringLiteral("Höhe h über Grund ="),
                   QStringLiteral("m   (Höhe Hs über NN bitte unter Schneelasten eingeben!)"), 1, 100,
-                  QStringLiteral("0.0"), 2200, 800, 5000},
+                  QStringLiteral("0.0"), 2500, 800, 6300},
         120, 600);
-    box(7, wind, {QStringLiteral("cpe,1 (Unterwind) ="), QStringLiteral("[ - ]  "), -10, 10, QStringLiteral("0.00"), 2200,
-                  800, 500},
+    box(7, wind, {QStringLiteral("cpe,1 (Unterwind) ="), QStringLiteral("[ - ]  "), -10, 10, QStringLiteral("0.00"), 1800,
+                  800, 400},
         120, 960);
     box(8, wind, {QStringLiteral("cpe,10 (Unterwind) ="), QStringLiteral("[ - ]  "), -10, 10, QStringLiteral("0.00"),
-                  2200, 800, 500},
+                  1800, 800, 400},
         120, 1320);
     Check2[1] = new platform::CheckBox(
         QStringLiteral("Unterwind auf Lee-Seite negativ ansetzen, also als Soglast (sonst positiv)"), wind);
-    platform::setTwipsGeometry(Check2[1], 3800, 960, 5900, 600);
+    platform::setTwipsGeometry(Check2[1], 3150, 960, 6650, 600);
     Check2[1]->setStyleSheet(QStringLiteral("QCheckBox { font: bold 8.25pt \"Arial\"; }"));
     separator(wind, 1700);
     const char* const forms[4] = {" Satteldach", " Walmdach", " Pultdach", " Flachdach"};
@@ -161,11 +161,11 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     check(1, "Sognachweis führen (Rand-/ Ecksparren)", wind, 120, 3150, 9000, true);
     box(10, wind, {QStringLiteral("Abminderungsfaktor für g  ="),
                    QStringLiteral("[ - ]    (für fehlenden Dachausbau, trockene Konstruktion  usw.)"), kAny, 10,
-                   QStringLiteral("0.00"), 2200, 800, 5000},
-        480, 3450);
+                   QStringLiteral("0.00"), 2600, 800, 5900},
+        360, 3450);
     box(13, wind, {QStringLiteral("Sparrenabstand Rand ="), QStringLiteral("[cm]    (für Sognachweis)"), 10, 500,
-                   QStringLiteral("0.0"), 2200, 800, 2500},
-        480, 3790);
+                   QStringLiteral("0.0"), 2600, 800, 2500},
+        360, 3790);
     Check2[3] = new platform::CheckBox(QStringLiteral("bei Sattel- / Walm- und Pultdächern für Bereiche F / G und H die "
                                                       "positiven cpe-Werte ansetzen"),
                                        wind);

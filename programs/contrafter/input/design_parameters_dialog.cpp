@@ -34,7 +34,7 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     , markChanged_(std::move(markChanged))
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
-    platform::setTwipsSize(this, 9120, 10560);
+    platform::setTwipsSize(this, 9120, 11660);
     setFixedBorder(true);
     setControlBox(false);
     setTopmost(true);
@@ -85,43 +85,43 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     Check11 = check(QStringLiteral("fv,d um 30 % erhöhen (Bereiche mit mehr als 1,50 m Abstand vom Hirnholzende)"), shear,
                     120, 250);
 
-    QGroupBox* deflection = group(QStringLiteral("Durchbiegungen"), this, 120, 2180, 8880, 2450);
+    QGroupBox* deflection = group(QStringLiteral("Durchbiegungen"), this, 120, 2180, 8880, 3550);
     QGroupBox* rare =
-        group(QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), deflection, 120, 240, 4260, 1080);
+        group(QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), deflection, 120, 240, 8640, 1080);
     label(QStringLiteral("wQ,inst <=   l /  "), rare, 120, 330, 2200);
     Combo1 = combo(rare, 2400, 290);
     label(QStringLiteral("wfin - wG,inst <=   l /  "), rare, 120, 700, 2200);
     Combo2 = combo(rare, 2400, 660);
     QGroupBox* quasi =
-        group(QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), deflection, 4500, 240, 4260, 1080);
+        group(QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), deflection, 120, 1340, 8640, 1080);
     label(QStringLiteral("wfin <=   l /  "), quasi, 120, 330, 2200);
     Combo3 = combo(quasi, 2400, 290);
-    label(QStringLiteral("Eine Überhöhung w0 wird nicht erfasst!"), quasi, 120, 700, 4000);
-    Check3 = check(QStringLiteral("für Kragarme die doppelten zulässigen Durchbiegungen ansetzen"), deflection, 120, 1420);
-    Check8 = check(QStringLiteral("bei Kragarmen nur positive Durchbiegungen beachten"), deflection, 120, 1720);
+    label(QStringLiteral("Eine Überhöhung w0 wird nicht erfasst!"), quasi, 120, 700, 6000);
+    Check3 = check(QStringLiteral("für Kragarme die doppelten zulässigen Durchbiegungen ansetzen"), deflection, 120, 2520);
+    Check8 = check(QStringLiteral("bei Kragarmen nur positive Durchbiegungen beachten"), deflection, 120, 2820);
     Check1 = check(QStringLiteral("Faktor kdef um 1,00 erhöhen für feuchtes Holz das nachträglich austrocknet"), deflection,
-                   120, 2020);
+                   120, 3120);
     Check3->setChecked(true);
     Check8->setChecked(true);
 
-    QGroupBox* buckling = group(QStringLiteral("Kippnachweis"), this, 120, 4680, 8880, 1250);
+    QGroupBox* buckling = group(QStringLiteral("Kippnachweis"), this, 120, 5780, 8880, 1250);
     label(QStringLiteral("Kippnachweis i.A. nicht notwendig, da Sparren durch Dachlatten bzw. Verschalung gegen Kippen "
                          "gehalten!"),
           buckling, 120, 240, 8600, 450);
     Check5 = check(QStringLiteral("Kippnachweis führen"), buckling, 120, 800, 3000);
     Textbox1 = makeBox(buckling, {QStringLiteral("max. Kipplänge lef ="), QStringLiteral("m"),
-                                  std::numeric_limits<double>::lowest(), 200, QString(), 1900, 800, 300});
+                                  std::numeric_limits<double>::lowest(), 200, QString(), 2100, 800, 300});
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    platform::setTwipsGeometry(Textbox1, 3600, 785, 3000, 285);
+    platform::setTwipsGeometry(Textbox1, 3600, 785, 3200, 285);
 
-    QGroupBox* fire = group(QStringLiteral("Brandschutz (dreiseitige Brandbeanspruchung)"), this, 120, 5980, 8880, 1150);
+    QGroupBox* fire = group(QStringLiteral("Brandschutz (dreiseitige Brandbeanspruchung)"), this, 120, 7080, 8880, 1150);
     Check7 = check(QStringLiteral("Bemessung im Brandfall führen (DIN 4102-22)"), fire, 120, 250);
     const char* const classes[3] = {"F30", "F60", "F90"};
     for (int i = 0; i < 3; ++i)
         Option3[std::size_t(i)] = option(QString::fromLatin1(classes[i]), fire, 120 + 1200 * i, 540, 1100);
     Check6 = check(QStringLiteral("Höhe der Balken auch im Bereich der Klauen durch Abbrand abmindern"), fire, 120, 830);
 
-    QGroupBox* bearing = group(QStringLiteral("Nachweis Auflagerpressung"), this, 120, 7180, 8880, 2250);
+    QGroupBox* bearing = group(QStringLiteral("Nachweis Auflagerpressung"), this, 120, 8280, 8880, 2250);
     Check9 = check(QStringLiteral("Nachweis Auflagerpressung führen"), bearing, 120, 250);
     TextBox2[0] = makeBox(bearing, {QStringLiteral("fc,90,k ="), QStringLiteral("N/mm² (für Pfette)"), 0.1, 1000,
                                     QString(), 1000, 800, 1700});
@@ -147,7 +147,7 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
     ComEnde->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
     setHandPointer(ComEnde);
-    platform::setTwipsGeometry(ComEnde, 120, 9520, 8880, 450);
+    platform::setTwipsGeometry(ComEnde, 120, 10620, 8880, 450);
 
     connect(Check5, &platform::CheckBox::Click, this, [this] { common::guarded([this] { Check5_Click(); }, kError); });
     connect(Check7, &platform::CheckBox::Click, this, [this] { common::guarded([this] { Check7_Click(); }, kError); });

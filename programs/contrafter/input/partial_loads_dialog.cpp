@@ -50,10 +50,10 @@ Form5::Form5(Model& m)
     for (int row = 0; row < 4; ++row) {
         const double top = 1320 + 360 * row;
         auto* left = makeBox(frame1, {QString::fromUtf8(leftLabels[row]), QStringLiteral("kN/m   /"), -100, 100,
-                                      QString(), 2000, 900, 700});
+                                      QString(), 1600, 900, 700});
         auto* right = makeBox(frame1, {QString::fromUtf8(rightLabels[row]),
                                        QStringLiteral("kN/m   ") + QString::fromUtf8(groups[row]), -100, 100, QString(),
-                                       1100, 900, 1700});
+                                       700, 900, 1700});
         platform::setTwipsGeometry(left, 5160, top, 3900, 285);
         platform::setTwipsGeometry(right, 8640, top, 3900, 285);
         Textbox1[std::size_t(2 + 2 * row)] = left;
@@ -77,7 +77,8 @@ Form5::Form5(Model& m)
         frame1);
     Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255)"));
-    platform::setTwipsGeometry(Label1, 5160, 3240, 7815, 1095);
+    Label1->setFont(QFont(QStringLiteral("Arial"), 8));
+    platform::setTwipsGeometry(Label1, 5160, 3180, 7815, 1300);
     ComEnde = new QPushButton(this);
     ComEnde->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
     dressButton(ComEnde, ButtonPicture::Door, QStringLiteral("Eingaben beenden"));
