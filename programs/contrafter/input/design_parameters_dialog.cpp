@@ -34,7 +34,7 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     , markChanged_(std::move(markChanged))
 {
     setWindowTitle(QStringLiteral("  Bemessungsparameter"));
-    platform::setTwipsSize(this, 9120, 11660);
+    platform::setTwipsSize(this, 9120, 11300);
     setFixedBorder(true);
     setControlBox(false);
     setTopmost(true);

@@ -50,7 +50,7 @@ Form5::Form5(Model& m)
     for (int row = 0; row < 4; ++row) {
         const double top = 1320 + 360 * row;
         auto* left = makeBox(frame1, {QString::fromUtf8(leftLabels[row]), QStringLiteral("kN/m   /"), -100, 100,
-                                      QString(), 1600, 900, 700});
+                                      QString(), 1400, 900, 900});
         auto* right = makeBox(frame1, {QString::fromUtf8(rightLabels[row]),
                                        QStringLiteral("kN/m   ") + QString::fromUtf8(groups[row]), -100, 100, QString(),
                                        700, 900, 1700});
