@@ -70,7 +70,6 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     setControlBox(false);
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
     auto* frame1 = new QGroupBox(this);
     platform::setTwipsGeometry(frame1, 120, 0, 15015, 11055);
 
@@ -227,6 +226,11 @@ void Form4::setUpTable()
     list(8, {QStringLiteral("1 = Eigengewicht"), QStringLiteral("2 = Schnee"), QStringLiteral("3 = Wind"),
              QStringLiteral("4 = sonst. Verkehrslast")});
     Tabelle2->RemoveRow(Cell(1));
+}
+
+void Form4::Form_KeyPress(int& keyAscii)
+{
+    enterMovesFromBox(*this, keyAscii);
 }
 
 void Form4::Form_Load()

@@ -79,6 +79,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     void setUpTable();

@@ -50,7 +50,6 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     setControlBox(false);
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
     const QString frameStyle = QStringLiteral("QGroupBox { color: rgb(0, 0, 255); font: bold 8.25pt \"Arial\"; }");
 
     auto frame = [&](const QString& caption, QWidget* parent, double l, double t, double w, double h) {
@@ -264,6 +263,11 @@ void Form7::openPicture(platform::Form* f)
     hide();
     f->centerOnScreen();
     f->show();
+}
+
+void Form7::Form_KeyPress(int& keyAscii)
+{
+    enterMovesFromBox(*this, keyAscii);
 }
 
 void Form7::Form_Load()

@@ -69,6 +69,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     void openChild(platform::Form* f);

@@ -39,7 +39,6 @@ DesignParametersDialog::DesignParametersDialog(Model& m, std::function<void()> r
     setControlBox(false);
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
     QFont font(QStringLiteral("Arial"), 8);
     font.setBold(true);
     setFont(font);
@@ -229,10 +228,11 @@ void DesignParametersDialog::Check9_Click()
         o->setEnabled(on);
 }
 
-void DesignParametersDialog::Form_KeyPress(int&)
+void DesignParametersDialog::Form_KeyPress(int& keyAscii)
 {
     if (markChanged_)
         markChanged_();
+    enterMovesFromBox(*this, keyAscii);
 }
 
 bool DesignParametersDialog::ComEnde_Click()

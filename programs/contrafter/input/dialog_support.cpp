@@ -1,8 +1,10 @@
 #include "programs/contrafter/input/dialog_support.h"
 
+#include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -84,6 +86,20 @@ platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s)
     b->setTextboxwidth(s.boxWidth);
     b->setDimlabelwidth(s.unitWidth);
     return b;
+}
+
+bool enterMovesFromBox(platform::Form& form, int& keyAscii)
+{
+    if (keyAscii != 13)
+        return false;
+    for (QWidget* w = QApplication::focusWidget(); w && w != &form; w = w->parentWidget()) {
+        if (qobject_cast<platform::ValueBox2*>(w)) {
+            keyAscii = 0;
+            form.focusNextField();
+            return true;
+        }
+    }
+    return false;
 }
 
 rafterpurlin::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged)

@@ -16,6 +16,7 @@ class QAbstractButton;
 class QWidget;
 
 namespace platform {
+class Form;
 class ValueBox2;
 }
 
@@ -44,6 +45,10 @@ struct BoxSpec {
 // A numeric box with its texts, limits, format and widths (twips); at most 7
 // characters, as every box of these dialogs.
 platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s);
+
+// Enter in one of the form's numeric boxes moves on to the next field and
+// is swallowed; anywhere else it is left alone. True when it moved.
+bool enterMovesFromBox(platform::Form& form, int& keyAscii);
 
 // The program-wide values of the snow, wind and site dialogs.
 rafterpurlin::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged);

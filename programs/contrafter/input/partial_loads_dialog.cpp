@@ -33,7 +33,6 @@ Form5::Form5(Model& m)
     setShowInTaskbar(false);
     setTopmost(true);
     setKeyPreview(true);
-    setEnterMovesFocus(true);
     auto* frame1 = new QGroupBox(this);
     platform::setTwipsGeometry(frame1, 120, 0, 13215, 4575);
     Picture1 = new PartialLoadPicture(frame1);
@@ -90,6 +89,11 @@ Form5::~Form5()
 {
     for (auto* b : Textbox1)
         b->disconnect(this);
+}
+
+void Form5::Form_KeyPress(int& keyAscii)
+{
+    enterMovesFromBox(*this, keyAscii);
 }
 
 void Form5::Form_Load()

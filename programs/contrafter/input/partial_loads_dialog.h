@@ -41,6 +41,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     Model& m_;

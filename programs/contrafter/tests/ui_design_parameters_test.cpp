@@ -5,7 +5,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace contrafter;
@@ -154,4 +157,28 @@ TEST_F(DesignParameters, SwitchingTheBearingCheckKeepsItsChoices)
     EXPECT_EQ(m().in.Kc90, 1.5f);
     EXPECT_EQ(m().in.BearingOverhang, 3);
     EXPECT_EQ(m().in.PurlinFc90k, 3.1f);
+}
+
+TEST_F(DesignParameters, KeysMarkThePositionChangedAndEnterMovesOnOnlyFromABox)
+{
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d);
+    d->Check9->setValue(1);
+    QLineEdit* e = d->TextBox2[0]->field();
+    e->setFocus();
+    form->FileSaved() = 1;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_FALSE(d->TextBox2[0]->isAncestorOf(QApplication::focusWidget()));
+    d->Check5->setFocus();
+    form->FileSaved() = 1;
+    QKeyEvent enter2(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d->Check5, &enter2);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), d->Check5);
+    d->unload();
+    settle();
 }

@@ -10,7 +10,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +228,25 @@ TEST_F(BaseLoads, ControlsFollowTheSystemAndTheRules)
     d->ComEnde_Click();
     settle();
     EXPECT_EQ(m().in.RoofForm, form0);
+}
+
+TEST_F(BaseLoads, EnterMovesOnFromANumericBoxOnly)
+{
+    Form7* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QLineEdit* e = d->Textbox1[0]->field();
+    e->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_FALSE(d->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    d->ComboKat->setFocus();
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d->ComboKat, &again);
+    EXPECT_EQ(QApplication::focusWidget(), d->ComboKat);
+    d->unload();
+    settle();
 }
 
 namespace {
