@@ -27,14 +27,14 @@ namespace {
 const QString kError = QStringLiteral(" Fehler");
 constexpr int kColumns = kAdditionalLoadValues;
 
-struct ColumnSpec {
+struct ColumnSetup {
     const char* caption;
     int element;
     float width;
     double min, max;
 };
 
-const ColumnSpec kTableColumns[kColumns] = {
+const ColumnSetup kTableColumns[kColumns] = {
     {"Feld /Kragarm", 2, 2150, 0, 0},
     {"Lastart", 2, 1780, 0, 0},
     {"Q links [kN, kNm]", 1, 1775, -100, 100},
@@ -155,7 +155,7 @@ Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     auto* frame4 = new QGroupBox(Frame3);
     platform::setTwipsGeometry(frame4, 240, 4560, 14055, 855);
     constexpr double kAny = std::numeric_limits<double>::lowest();
-    const BoxSpec boxes[3] = {
+    const BoxSetup boxes[3] = {
         {QStringLiteral("Höhe Versprung hv ="), QStringLiteral("m"), 0.1, 100, QString(), 2000, 900, 200},
         {QStringLiteral("Breite Anbau b1 ="), QStringLiteral("m"), 0.1, 50, QString(), 1600, 900, 200},
         {QStringLiteral("Dachneigung alpha2 ="), QStringLiteral("°"), kAny, 89, QStringLiteral("0.0"), 2200, 900, 200},
@@ -200,7 +200,7 @@ void Form4::setUpTable()
     Tabelle2->setmaxRow(kAdditionalLoadRows);
     Tabelle2->setAutoRow(true);
     for (int c = 1; c <= kColumns; ++c) {
-        const ColumnSpec& s = kTableColumns[c - 1];
+        const ColumnSetup& s = kTableColumns[c - 1];
         Tabelle2->setColCaption(Cell(c), QString::fromUtf8(s.caption));
         Tabelle2->setElement(Cell(c), s.element);
         Tabelle2->setColWidth(Cell(c), s.width);

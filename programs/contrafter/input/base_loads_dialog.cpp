@@ -58,7 +58,7 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
         platform::setTwipsGeometry(f, l, t, w, h);
         return f;
     };
-    auto box = [&](int i, QWidget* parent, const BoxSpec& s, double l, double t) {
+    auto box = [&](int i, QWidget* parent, const BoxSetup& s, double l, double t) {
         auto* b = makeBox(parent, s);
         b->setObjectName(QStringLiteral("Textbox1_%1").arg(i));
         platform::setTwipsGeometry(b, l, t, s.labelWidth + s.boxWidth + s.unitWidth, 285);

@@ -72,7 +72,7 @@ void dressButton(QAbstractButton* b, ButtonPicture kind, const QString& tip)
     setHandPointer(b);
 }
 
-platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s)
+platform::ValueBox2* makeBox(QWidget* parent, const BoxSetup& s)
 {
     auto* b = new platform::ValueBox2(parent);
     b->setLabeltext(s.label);

@@ -31,7 +31,7 @@ void dressButton(QAbstractButton* b, ButtonPicture kind, const QString& tip);
 // The hand pointer that every button of these dialogs shows.
 void setHandPointer(QWidget* w);
 
-struct BoxSpec {
+struct BoxSetup {
     QString label;
     QString unit;
     double min;
@@ -44,7 +44,7 @@ struct BoxSpec {
 
 // A numeric box with its texts, limits, format and widths (twips); at most 7
 // characters, as every box of these dialogs.
-platform::ValueBox2* makeBox(QWidget* parent, const BoxSpec& s);
+platform::ValueBox2* makeBox(QWidget* parent, const BoxSetup& s);
 
 // Enter in one of the form's numeric boxes moves on to the next field and
 // is swallowed; anywhere else it is left alone. True when it moved.
