@@ -3,6 +3,9 @@
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/input/additional_loads_dialog.h"
+#include "programs/contrafter/input/base_loads_dialog.h"
+#include "programs/contrafter/input/design_parameters_dialog.h"
 #include "programs/contrafter/input/horizontal_supports_dialog.h"
 #include "programs/contrafter/loads/roof_loads.h"
 #include "programs/contrafter/shell/state.h"
@@ -958,26 +961,22 @@ void Form1::Command1_Click()
 void Form1::ComGLast_Click()
 {
     Zuweisen();
-    showDialog(new StandInDialog(QStringLiteral("  Grundlasten eingeben"), [this] {
-        Ruecksetzen();
-        Zuweisen();
-    }));
+    showDialog(new Form7(
+        model(), [this] { Ruecksetzen(); }, [this] { Zuweisen(); }, [this] { FileSaved() = 0; }));
     FileSaved() = 0;
 }
 
 void Form1::ComZLast_Click()
 {
-    showDialog(new StandInDialog(QStringLiteral("  Zusatzlasten eingeben"), [this] {
-        Ruecksetzen();
-        Zuweisen();
-    }));
+    showDialog(new Form4(
+        model(), [this] { Ruecksetzen(); }, [this] { Zuweisen(); }, [this] { FileSaved() = 0; }));
     FileSaved() = 0;
 }
 
 void Form1::ComBemOpt_Click()
 {
     model().AnalysisValid = false;
-    showDialog(new StandInDialog(QStringLiteral("  Bemessungsparameter"), [this] { Ruecksetzen(); }));
+    showDialog(new DesignParametersDialog(model(), [this] { Ruecksetzen(); }, [this] { FileSaved() = 0; }));
     FileSaved() = 0;
 }
 

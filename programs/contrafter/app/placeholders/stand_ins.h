@@ -1,8 +1,7 @@
 #pragma once
 
 // Stand-ins for what later work builds: the solver and design stages, the
-// input dialogs of the loads and the design parameters, the main-window drawings, the print dialog and the
-// result windows.
+// main-window drawings, the print dialog and the result windows.
 
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/input_transfer.h"

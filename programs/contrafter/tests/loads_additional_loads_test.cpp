@@ -1,0 +1,84 @@
+#include "programs/contrafter/loads/additional_loads.h"
+
+#include <gtest/gtest.h>
+
+using namespace contrafter;
+
+namespace {
+
+// Two spans of 6 and 4 m, cantilevers of 1.2 m (left) and 0.8 m (right).
+FieldSystem rafter(double pitch = 30, double left = 1.2, double right = 0.8)
+{
+    FieldSystem s;
+    s.spanCount = 2;
+    s.spans = {6, 4};
+    s.cantileverLeft = left;
+    s.cantileverRight = right;
+    s.roofPitch = pitch;
+    return s;
+}
+
+} // namespace
+
+TEST(AdditionalLoadFields, ListPositionsAndStoredCodesFollowTheCantilevers)
+{
+    const struct {
+        double left, right;
+        int code, position;
+    } cases[] = {
+        {1.2, 0.8, 2, 2},   {1.2, 0.8, 99, 3}, {1.2, 0.8, 100, 4}, {0, 0.8, 100, 3},
+        {0, 0.8, 99, 0},    {1.2, 0, 100, 0},  {1.2, 0, 99, 3},    {0, 0, 3, 0},
+    };
+    for (const auto& c : cases) {
+        const FieldSystem s = rafter(30, c.left, c.right);
+        EXPECT_EQ(fieldListPosition(c.code, s), c.position) << c.left << " " << c.right << " " << c.code;
+        if (c.position != 0) {
+            EXPECT_EQ(fieldCodeOf(c.position, s), c.code);
+        }
+    }
+    EXPECT_EQ(fieldListEntries(rafter(30, 0, 0.8)), QStringList({"1", "2", "Kragarm rechts"}));
+    EXPECT_EQ(fieldListEntries(rafter()), QStringList({"1", "2", "Kragarm links", "Kragarm rechts"}));
+    EXPECT_EQ(fieldCodeOf(5, rafter()), 0);
+}
+
+TEST(AdditionalLoadRows, AnEndedEditCorrectsEachKind)
+{
+    // Columns: field position, kind, Q left, Q right, distance, direction, reference, group.
+    const struct {
+        const char* what;
+        double pitch;
+        LoadRow in;
+        bool perpendicularEqual;
+        LoadRow out;
+    } cases[] = {
+        {"uniform: Q right = Q left, no distance", 30, {1, 1, 1, 0, 2, 1, 1, 1}, true, {1, 1, 1, 1, 0, 1, 1, 1}},
+        {"point load beyond its span", 30, {1, 2, 5, 3, 7.5, 1, 1, 1}, true, {1, 2, 5, 0, 6, 1, 1, 1}},
+        {"point load beyond the left cantilever", 30, {3, 2, 5, 0, 7.5, 1, 1, 1}, true, {3, 2, 5, 0, 1.2, 1, 1, 1}},
+        {"point load vertical projection", 30, {2, 2, 5, 0, 1, 2, 1, 1}, true, {2, 2, 5, 0, 1, 1, 1, 1}},
+        {"point load horizontal projection", 30, {2, 2, 5, 0, 1, 4, 1, 1}, true, {2, 2, 5, 0, 1, 3, 1, 1}},
+        {"level roof: uniform horizontal", 0, {1, 1, 2, 0, 0, 3, 1, 1}, true, {1, 1, 2, 2, 0, 1, 1, 1}},
+        {"level roof: point horizontal projection", 0, {1, 2, 2, 0, 1, 4, 1, 1}, true, {1, 2, 2, 0, 1, 1, 1, 1}},
+        {"level roof: trapezoid horizontal", 0, {1, 3, 2, 3, 1, 3, 1, 1}, true, {1, 3, 2, 3, 0, 1, 1, 1}},
+        {"level roof: moment keeps its direction", 0, {4, 4, 2, 3, 9, 3, 1, 1}, true, {4, 4, 2, 0, 0.8, 3, 1, 1}},
+        {"trapezoid perpendicular", 30, {1, 3, 2, 3, 0, 5, 2, 3}, true, {1, 3, 2, 2, 0, 5, 2, 3}},
+        {"trapezoid perpendicular, table left", 30, {1, 3, 2, 3, 0, 5, 2, 3}, false, {1, 3, 2, 3, 0, 5, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        LoadRow row = c.in;
+        normalizeLoadRow(row, rafter(c.pitch), c.perpendicularEqual);
+        EXPECT_EQ(row, c.out) << c.what;
+    }
+}
+
+TEST(AdditionalLoadRows, ARowWithoutAChoiceIsIncomplete)
+{
+    const LoadRow whole = {1, 1, 1, 1, 0, 1, 1, 1};
+    EXPECT_EQ(firstIncompleteRow({whole, whole}), 0);
+    for (int column : {0, 1, 5, 6, 7}) {
+        LoadRow gap = whole;
+        gap[std::size_t(column)] = 0;
+        EXPECT_EQ(firstIncompleteRow({whole, gap}), 2) << column;
+    }
+    // A moment needs no direction.
+    EXPECT_EQ(firstIncompleteRow({{1, 4, 2, 0, 1, 0, 1, 1}}), 0);
+}

@@ -1,0 +1,184 @@
+#include "ui_test_support.h"
+
+#include "programs/contrafter/input/design_parameters_dialog.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace contrafter;
+using contrafter::test::MainWindowTest;
+using contrafter::test::settle;
+
+namespace {
+
+const QString kFieldReset = QStringLiteral("M + N Feld : eta nicht berechnet ! ");
+
+class DesignParameters : public MainWindowTest {
+protected:
+    Model& m() { return form->model(); }
+    DesignParametersDialog* open()
+    {
+        form->ComBemOpt_Click();
+        auto* d = dynamic_cast<DesignParametersDialog*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        if (d)
+            d->activateWindow();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(DesignParameters, ANewPositionOpensWithTheDefaults)
+{
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("  Bemessungsparameter"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(d->Option1[0]->Value());
+    EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("300"));
+    EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("200"));
+    EXPECT_EQ(d->Combo3->currentText(), QStringLiteral("200"));
+    EXPECT_EQ(d->Check3->Value(), 1);
+    EXPECT_EQ(d->Check8->Value(), 1);
+    EXPECT_EQ(d->Check1->Value(), 0);
+    EXPECT_EQ(d->Check2->Value(), 1);
+    EXPECT_EQ(d->Check4->Value(), 1);
+    EXPECT_EQ(d->Check5->Value(), 0);
+    EXPECT_EQ(d->Textbox1->value(), 1.0);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    EXPECT_EQ(d->Check7->Value(), 0);
+    EXPECT_TRUE(d->Option3[0]->Value());
+    EXPECT_FALSE(d->Option3[0]->isEnabled());
+    EXPECT_FALSE(d->Check6->isEnabled());
+    EXPECT_EQ(d->Check9->Value(), 0);
+    EXPECT_TRUE(d->Option4[0]->Value());
+    EXPECT_FALSE(d->Option4[0]->isEnabled());
+    EXPECT_TRUE(d->Option2[0]->Value());
+    EXPECT_FALSE(d->Option2[0]->isEnabled());
+    EXPECT_EQ(d->TextBox2[0]->value(), 2.5);
+    EXPECT_FALSE(d->TextBox2[0]->inputenabled());
+    EXPECT_FALSE(d->TextBox2[1]->inputenabled());
+    // "Zurück" stores the factor itself and resets the results.
+    d->Check9->setValue(1);
+    d->Option4[1]->setValue(true);
+    d->Option3[2]->setValue(true);
+    m().AnalysisValid = true;
+    form->FileSaved() = 1;
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_EQ(m().in.Kc90, 1.25f);
+    EXPECT_TRUE(m().in.BearingCheckOn);
+    // Stored though the fire design is off.
+    EXPECT_EQ(m().in.FireResistanceClass, 3);
+    EXPECT_FALSE(m().AnalysisValid);
+    EXPECT_EQ(form->Label2[4]->text(), kFieldReset);
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+TEST_F(DesignParameters, MissingValuesGetUsableOnes)
+{
+    Position& p = m().in;
+    p.DeflLimitQInst = 0;
+    p.DeflLimitNetFin = 4;
+    p.PurlinFc90k = 0;
+    p.PurlinWidth = 0;
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Combo1->ListIndex(), -1);
+    EXPECT_EQ(p.PurlinFc90k, 2.5f);
+    EXPECT_EQ(p.PurlinWidth, 10.0f);
+    EXPECT_EQ(d->TextBox2[1]->value(), 10.0);
+    p.DeflLimitQInst = 3;
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    // No selection keeps the limit; l/0 would allow no deflection at all.
+    EXPECT_EQ(p.DeflLimitQInst, 3);
+    EXPECT_EQ(p.DeflLimitNetFin, 4);
+    EXPECT_EQ(p.PurlinFc90k, 2.5f);
+    EXPECT_EQ(p.PurlinWidth, 10.0f);
+}
+
+TEST_F(DesignParameters, TheBearingCheckNeedsAContactLength)
+{
+    const QString refusal = QStringLiteral("Die Auflagerbreite bzw. Klauentiefe muss größer als 0 sein!");
+    const struct {
+        float claw;
+        double width;
+        bool bearing, closes;
+    } cases[] = {{3, 10, true, true}, {0, 10, true, false}, {3, 0, true, false}, {0, 0, false, true}};
+    for (const auto& c : cases) {
+        m().in.ClawDepth = c.claw;
+        m().in.BearingCheckOn = false;
+        DesignParametersDialog* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Check9->setValue(c.bearing ? 1 : 0);
+        d->TextBox2[1]->setValue(c.width);
+        if (!c.closes)
+            messages.expectExactly(refusal, QStringLiteral("Achtung"));
+        EXPECT_EQ(d->ComEnde_Click(), c.closes) << c.claw << " " << c.width;
+        settle();
+        EXPECT_EQ(form->openDialog() == nullptr, c.closes);
+        EXPECT_EQ(m().in.BearingCheckOn, c.bearing && c.closes);
+        if (auto* open = form->openDialog())
+            open->unload();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(DesignParameters, SwitchingTheBearingCheckKeepsItsChoices)
+{
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Check9->setValue(1);
+    d->Option4[2]->setValue(true);
+    d->Option2[2]->setValue(true);
+    d->TextBox2[0]->setValue(3.1);
+    for (int i = 0; i < 2; ++i) {
+        d->Check9->setValue(0);
+        d->Check9->setValue(1);
+    }
+    EXPECT_TRUE(d->Option4[2]->Value());
+    EXPECT_TRUE(d->Option2[2]->Value());
+    EXPECT_EQ(d->TextBox2[0]->value(), 3.1);
+    EXPECT_TRUE(d->TextBox2[0]->inputenabled());
+    d->Check9->setValue(0);
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(m().in.Kc90, 1.5f);
+    EXPECT_EQ(m().in.BearingOverhang, 3);
+    EXPECT_EQ(m().in.PurlinFc90k, 3.1f);
+}
+
+TEST_F(DesignParameters, KeysMarkThePositionChangedAndEnterMovesOnOnlyFromABox)
+{
+    DesignParametersDialog* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d);
+    d->Check9->setValue(1);
+    QLineEdit* e = d->TextBox2[0]->field();
+    e->setFocus();
+    form->FileSaved() = 1;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_FALSE(d->TextBox2[0]->isAncestorOf(QApplication::focusWidget()));
+    d->Check5->setFocus();
+    form->FileSaved() = 1;
+    QKeyEvent enter2(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d->Check5, &enter2);
+    EXPECT_EQ(form->FileSaved(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), d->Check5);
+    d->unload();
+    settle();
+}

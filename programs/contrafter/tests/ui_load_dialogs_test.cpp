@@ -1,0 +1,476 @@
+#include "ui_test_support.h"
+
+#include "programs/contrafter/input/additional_loads_dialog.h"
+#include "programs/contrafter/input/base_loads_dialog.h"
+#include "programs/contrafter/input/load_sketches.h"
+#include "programs/contrafter/input/partial_loads_dialog.h"
+
+#include "controls/sheetbox/sheetbox3.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace contrafter;
+using common::Cell;
+using contrafter::test::MainWindowTest;
+using contrafter::test::openWindow;
+using contrafter::test::settle;
+
+namespace {
+
+const QString kSnowTitle = QStringLiteral(" Hinweis zu Schneelast");
+const QString kWindTitle = QStringLiteral(" Hinweis zu Windlast");
+const QString kSkNote = QStringLiteral("Der Wert für die Schneelast sk passt nicht zu den Einstellungen wie Höhe über NN\n"
+                                       "bzw. Schneelastzone etc., bitte ggfs. prüfen!");
+const QString kSnow1500 =
+    QStringLiteral("Für die Geländehöhe von > 1500 m ü.NN ist die Schneelast für den Einzelfall zu bestimmen!");
+const QString kWind1100 =
+    QStringLiteral("Für die Geländehöhe von > 1100 m ü.NN ist die Windlast für den Einzelfall zu bestimmen!");
+const QString kQrefRaised = QStringLiteral("Der Geschwindigkeitsdruck q,ref wurde mit dem Faktor (0,2 + Hs/1000) erhöht!");
+
+class BaseLoads : public MainWindowTest {
+protected:
+    Model& m() { return form->model(); }
+    // The main window's inputs: cantilevers, pitch and span count.
+    void system(double left, double right, double pitch, int spans = 2)
+    {
+        form->Textbox1[0]->setValue(left);
+        form->Textbox1[1]->setValue(right);
+        form->Textbox1[2]->setValue(pitch);
+        form->Textbox1[3]->setValue(spans);
+        form->Textbox1_LostFocus(3);
+    }
+    Form7* open()
+    {
+        form->ComGLast_Click();
+        auto* d = dynamic_cast<Form7*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        if (d)
+            d->activateWindow();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(BaseLoads, OpeningClearsTheParapetUnlessTheRoofIsFlatWithoutEavesOverhang)
+{
+    const struct {
+        double left, pitch;
+        float parapet;
+    } cases[] = {{0.8, 35, 0}, {0, 35, 0}, {0.8, 4.9f, 0}, {0, 4.9f, 0.5f}};
+    for (const auto& c : cases) {
+        system(c.left, 0, c.pitch);
+        m().in.ParapetHeight = 0.5f;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(m().in.ParapetHeight, c.parapet) << c.left << " " << c.pitch;
+        EXPECT_EQ(d->Textbox1[9]->value(), c.parapet);
+        EXPECT_EQ(d->FlatRoofFrame->isEnabled(), c.parapet != 0);
+        d->unload();
+        settle();
+    }
+}
+
+TEST_F(BaseLoads, OpensGreyedByTheMainWindowAndGivesItBackOnEveryWayOut)
+{
+    for (int closeBox = 0; closeBox < 2; ++closeBox) {
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("  Grundlasten eingeben"));
+        form->FileSaved() = 1;
+        if (closeBox)
+            d->close();
+        else
+            d->ComEnde_Click();
+        settle();
+        EXPECT_TRUE(form->isEnabled()) << closeBox;
+        EXPECT_EQ(form->openDialog(), nullptr);
+        if (!closeBox) {
+            EXPECT_EQ(form->FileSaved(), 0);
+        }
+    }
+}
+
+TEST_F(BaseLoads, CommitResetsTheResultsOnlyWhenAValueChanged)
+{
+    // Each change is one the change count sees or, for the underwind
+    // coefficients with underwind off, one it ignores.
+    const struct {
+        const char* what;
+        std::function<void(Form7&)> change;
+        bool reset;
+    } cases[] = {
+        {"nothing", [](Form7&) {}, false},
+        {"height above ground", [](Form7& d) { d.Textbox1[6]->setValue(9); }, true},
+        {"roof form", [](Form7& d) { d.Option2[2]->setValue(true); }, true},
+        {"underwind off", [](Form7& d) { d.Check1[0]->setValue(0); }, true},
+        {"cpe with underwind off", [](Form7& d) { d.Textbox1[7]->setValue(-1.5); }, false},
+        {"reduction with uplift off", [](Form7& d) { d.Textbox1[10]->setValue(0.5); }, false},
+        {"imposed-load duration", [](Form7& d) { d.ComboKLED->setListIndex(3); }, true},
+    };
+    for (const auto& c : cases) {
+        m().AnalysisValid = true;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        // The main window's input is taken over by the commit.
+        form->Textbox1[0]->setValue(1.0);
+        c.change(*d);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(!m().AnalysisValid, c.reset) << c.what;
+        EXPECT_NEAR(m().TotalLength, 3.0 + 2.5 + 1.0, 1e-6) << c.what;
+        form->Textbox1[0]->setValue(0.8);
+        form->Zuweisen();
+    }
+    // The coefficients are stored all the same.
+    EXPECT_EQ(m().in.UnderwindCpe1, -1.5);
+    EXPECT_FALSE(m().in.UnderwindOn);
+    EXPECT_EQ(m().in.DeadLoadReduction, 0.5);
+    EXPECT_EQ(m().in.ImposedLoadDuration, 4);
+    EXPECT_EQ(m().in.RoofForm, 3);
+}
+
+TEST_F(BaseLoads, CommitShowsTheNotesOfSnowLoadAndAltitude)
+{
+    // Zone "2": sk = 0.25 + 1.91 ((A + 140) / 760)², at least 0.85; wind zone
+    // 1 at h = 8 m gives q 0.50 from the table whatever the altitude.
+    //   300 m: 0.25 + 1.91 · 0.33518 = 0.890
+    //   900 m: 0.25 + 1.91 · 1.87258 = 3.827, qref raised (> 800 m)
+    //  1200 m: 0.25 + 1.91 · 3.10873 = 6.188
+    //  1600 m: 0.25 + 1.91 · 5.24169 = 10.262
+    const struct {
+        int altitude;
+        double sk;
+        std::vector<std::pair<QString, QString>> notes;
+    } cases[] = {
+        {300, 0.89, {}},
+        {300, 0.90, {{kSkNote, kSnowTitle}}},
+        {900, 3.83, {{kQrefRaised, kWindTitle}}},
+        {1200, 6.19, {{kWind1100, kWindTitle}, {kQrefRaised, kWindTitle}}},
+        {1600, 10.26, {{kSnow1500, kSnowTitle}, {kWind1100, kWindTitle}, {kQrefRaised, kWindTitle}}},
+    };
+    for (const auto& c : cases) {
+        m().in.SnowZone = 3;
+        m().in.SiteAltitude = Int16(c.altitude);
+        m().in.WindZone = 1;
+        m().in.BuildingHeight = 8;
+        m().in.VelocityPressure = 0.5f;
+        Form7* d = open();
+        ASSERT_NE(d, nullptr);
+        d->Textbox1[4]->setValue(c.sk);
+        for (const auto& n : c.notes)
+            messages.expectExactly(n.first, n.second);
+        d->ComEnde_Click();
+        settle();
+        EXPECT_EQ(messages.pending(), 0) << c.altitude;
+        EXPECT_EQ(m().in.SnowLoadSk, float(c.sk));
+    }
+}
+
+TEST_F(BaseLoads, ControlsFollowTheSystemAndTheRules)
+{
+    // One span without a right cantilever: no other fields to finish.
+    system(0.8, 0, 35, 1);
+    Form7* d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Textbox1[3]->inputenabled());
+    EXPECT_FALSE(d->Check3->isEnabled());
+    EXPECT_FALSE(d->Check1[9]->isEnabled());
+    // A hipped roof takes away the uplift check and the gable overhang.
+    d->Check1[1]->setValue(1);
+    d->Check1[7]->setValue(1);
+    EXPECT_TRUE(d->Textbox1[13]->inputenabled());
+    d->Option2[1]->setValue(true);
+    EXPECT_EQ(d->Check1[1]->Value(), 0);
+    EXPECT_EQ(d->Check1[7]->Value(), 0);
+    EXPECT_FALSE(d->Textbox1[10]->inputenabled());
+    EXPECT_FALSE(d->Textbox1[13]->inputenabled());
+    d->Option2[0]->setValue(true);
+    EXPECT_TRUE(d->Check1[1]->isEnabled());
+    EXPECT_EQ(d->Check1[1]->Value(), 0);
+    // No snow overhang, no reduction of it.
+    d->Check1[3]->setValue(1);
+    d->Check1[10]->setValue(1);
+    d->Check1[3]->setValue(0);
+    EXPECT_EQ(d->Check1[10]->Value(), 0);
+    EXPECT_FALSE(d->Check1[10]->isEnabled());
+    d->unload();
+    settle();
+
+    // A flat roof without eaves overhang but a right cantilever.
+    system(0, 1.0, 4.9, 1);
+    m().in.SnowGuardOn = true;
+    m().in.UnderwindOn = true;
+    m().in.Underwind90On = true;
+    d = open();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Option2[3]->Value());
+    EXPECT_FALSE(d->Option2[0]->isEnabled());
+    EXPECT_EQ(d->Check1[4]->Value(), 0);
+    EXPECT_FALSE(d->Check1[4]->isEnabled());
+    EXPECT_FALSE(d->Check1[0]->isEnabled());
+    EXPECT_EQ(d->Check1[6]->Value(), 0);
+    EXPECT_FALSE(d->Textbox1[7]->inputenabled());
+    EXPECT_TRUE(d->Textbox1[3]->inputenabled());
+    EXPECT_TRUE(d->Check3->isEnabled());
+    EXPECT_TRUE(d->Check1[9]->isEnabled());
+    const Int16 form0 = m().in.RoofForm;
+    d->ComEnde_Click();
+    settle();
+    EXPECT_EQ(m().in.RoofForm, form0);
+}
+
+TEST_F(BaseLoads, EnterMovesOnFromANumericBoxOnly)
+{
+    Form7* d = open();
+    ASSERT_NE(d, nullptr);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QLineEdit* e = d->Textbox1[0]->field();
+    e->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_FALSE(d->Textbox1[0]->isAncestorOf(QApplication::focusWidget()));
+    d->ComboKat->setFocus();
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(d->ComboKat, &again);
+    EXPECT_EQ(QApplication::focusWidget(), d->ComboKat);
+    d->unload();
+    settle();
+}
+
+namespace {
+
+class AdditionalLoads : public BaseLoads {
+protected:
+    Form4* openLoads()
+    {
+        form->ComZLast_Click();
+        auto* d = dynamic_cast<Form4*>(form->openDialog());
+        EXPECT_NE(d, nullptr);
+        if (d)
+            d->activateWindow();
+        return d;
+    }
+    static double cell(Form4& d, int row, int col) { return d.Tabelle2->Value(Cell(row), Cell(col)).num(); }
+    static QString shown(Form4& d, int row, int col)
+    {
+        const int code = int(cell(d, row, col));
+        return code > 0 ? d.Tabelle2->listEditor(col - 1)->itemText(code - 1) : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(AdditionalLoads, AnEmptyTableGetsItsFirstRowAndCopiesOfIt)
+{
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 0);
+    d->Com2_Click(0);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 1);
+    EXPECT_EQ(shown(*d, 1, 1), QStringLiteral("1"));
+    EXPECT_EQ(shown(*d, 1, 2), QStringLiteral("1 = Gleichlast"));
+    EXPECT_EQ(cell(*d, 1, 3), 1.0);
+    EXPECT_EQ(cell(*d, 1, 4), 0.0);
+    EXPECT_EQ(cell(*d, 1, 5), 0.0);
+    EXPECT_EQ(shown(*d, 1, 6), QStringLiteral("1 = vertikal"));
+    EXPECT_EQ(shown(*d, 1, 7), QStringLiteral("1 = je Balken"));
+    EXPECT_EQ(shown(*d, 1, 8), QStringLiteral("1 = Eigengewicht"));
+    d->Tabelle2->OnEndEditing();
+    EXPECT_EQ(cell(*d, 1, 4), 1.0);
+    // A point load of 7.5 m on the first span of 3 m.
+    d->Tabelle2->setValue(Cell(1), Cell(2), Cell(2));
+    d->Tabelle2->setValue(Cell(1), Cell(5), Cell(7.5));
+    d->Tabelle2->OnEndEditing();
+    EXPECT_EQ(cell(*d, 1, 5), 3.0);
+    EXPECT_EQ(cell(*d, 1, 4), 0.0);
+    d->Com2_Click(0);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 2);
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(cell(*d, 2, c), cell(*d, 1, c)) << c;
+    // Up to 30 rows, then the button is off.
+    while (d->Tabelle2->Rowcount() < 30)
+        d->Com2_Click(0);
+    EXPECT_FALSE(d->Com2[0]->isEnabled());
+    d->Com2_Click(0);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 30);
+    // "Alle Zeilen  löschen" asks first.
+    const QString question = QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?");
+    messages.expectExactly(question, QStringLiteral("Achtung"), platform::vbNo);
+    d->Com2_Click(2);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 30);
+    messages.expectExactly(question, QStringLiteral("Achtung"), platform::vbYes);
+    d->Com2_Click(2);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 0);
+    EXPECT_TRUE(d->Com2[0]->isEnabled());
+    EXPECT_FALSE(d->Com2[1]->isEnabled());
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(m().in.AdditionalLoadCount, 0);
+}
+
+TEST_F(AdditionalLoads, StoredRowsComeBackWithTheirCantileversAndADeletedRowCloses)
+{
+    // Spans 3 and 2.5 m and a left cantilever: its code 99 is list position 3.
+    Position& p = m().in;
+    p.AdditionalLoadCount = 3;
+    const float rows[3][8] = {{2, 3, 1.5f, 2.5f, 0, 5, 2, 2}, {99, 2, 4, 0, 0.5f, 1, 1, 4}, {1, 4, 2, 0, 1, 0, 1, 1}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 8; ++c)
+            p.AdditionalLoads(r + 1, c + 1) = rows[r][c];
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 3);
+    EXPECT_EQ(shown(*d, 2, 1), QStringLiteral("Kragarm links"));
+    EXPECT_EQ(shown(*d, 1, 6), QStringLiteral("5 = rechtwinklig"));
+    // Without a selected row "Zeile löschen" only switches itself off.
+    d->Com2[1]->setEnabled(true);
+    d->SelectedRow = 0;
+    d->Com2_Click(1);
+    EXPECT_EQ(d->Tabelle2->Rowcount(), 3);
+    EXPECT_FALSE(d->Com2[1]->isEnabled());
+    d->SelectedRow = 1;
+    d->Com2_Click(1);
+    ASSERT_EQ(d->Tabelle2->Rowcount(), 2);
+    EXPECT_EQ(shown(*d, 1, 1), QStringLiteral("Kragarm links"));
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    ASSERT_EQ(p.AdditionalLoadCount, 2);
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_EQ(p.AdditionalLoads(1, c + 1), rows[1][c]) << c;
+        EXPECT_EQ(p.AdditionalLoads(2, c + 1), rows[2][c]) << c;
+        EXPECT_EQ(p.AdditionalLoads(3, c + 1), 0.0f) << c;
+    }
+    EXPECT_EQ(form->FileSaved(), 0);
+}
+
+TEST_F(AdditionalLoads, ARowWithoutAChoiceKeepsTheDialogOpen)
+{
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    d->Com2_Click(0);
+    d->Com2_Click(0);
+    d->Tabelle2->setValue(Cell(2), Cell(8), Cell(0));
+    messages.expect(QStringLiteral("Zeile 2"));
+    EXPECT_FALSE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(form->openDialog(), d);
+    EXPECT_EQ(m().in.AdditionalLoadCount, 0);
+    d->Tabelle2->setValue(Cell(2), Cell(8), Cell(3));
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(m().in.AdditionalLoadCount, 2);
+    EXPECT_EQ(m().in.AdditionalLoads(2, 8), 3.0f);
+}
+
+TEST_F(AdditionalLoads, TheCommitWritesOnlyTheChosenStepTypesCheckBox)
+{
+    Position& p = m().in;
+    p.StepType = 2;
+    p.TroughFormation = 2;
+    p.HigherRoofPitchedToAnnex = 1;
+    p.SnowDriftOn = false;
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->Frame3->isEnabled());
+    d->Check1->setValue(1);
+    EXPECT_TRUE(d->Frame3->isEnabled());
+    EXPECT_EQ(d->Check3->Value(), 1);
+    EXPECT_EQ(d->Check2->Value(), 0);
+    EXPECT_EQ(d->Picture2->image(), 7);
+    EXPECT_TRUE(d->Textbox1[2]->inputenabled());
+    d->Option2[0]->setValue(true);
+    EXPECT_EQ(d->Picture1->image(), 5);
+    EXPECT_TRUE(d->Textbox1[1]->inputenabled());
+    EXPECT_FALSE(d->Textbox1[2]->inputenabled());
+    EXPECT_FALSE(d->Check3->isEnabled());
+    d->Textbox1[0]->setValue(3.5);
+    d->Option3[1]->setValue(true);
+    // A switched-off frame is stored all the same.
+    d->Check1->setValue(0);
+    EXPECT_TRUE(d->ComEnde_Click());
+    settle();
+    EXPECT_EQ(p.StepType, 1);
+    EXPECT_EQ(p.HigherRoofPitchedToAnnex, 2);
+    EXPECT_EQ(p.TroughFormation, 2);
+    EXPECT_EQ(p.StepHeight, 3.5);
+    EXPECT_EQ(p.DriftLimitRule, 2);
+    EXPECT_FALSE(p.SnowDriftOn);
+}
+
+TEST_F(AdditionalLoads, PartialLoadsStayOnTheRafterAndTheInfoWindowHidesTheDialog)
+{
+    // Cantilever 1 m and spans of 4 and 3 m: 8 m in all.
+    Position& p = m().in;
+    p.CantileverLeft = 1;
+    p.CantileverRight = 0;
+    p.SpanCount = 2;
+    p.SpanLength(1) = 4;
+    p.SpanLength(2) = 3;
+    Form4* d = openLoads();
+    ASSERT_NE(d, nullptr);
+    d->Command1_Click();
+    auto* f = dynamic_cast<Form5*>(d->child.data());
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(d->isEnabled());
+    const struct {
+        double a, l, aAfter, lAfter;
+    } cases[] = {{9, 0.5, 0, 0.5}, {2, 10, 0, 8}, {6, 3, 6, 2}, {1, 2, 1, 2}};
+    for (const auto& c : cases) {
+        f->Textbox1[0]->setValue(c.a);
+        f->Textbox1[1]->setValue(c.l);
+        f->Textbox1_LostFocus(0);
+        EXPECT_EQ(f->Textbox1[0]->value(), c.aAfter) << c.a << " " << c.l;
+        EXPECT_EQ(f->Textbox1[1]->value(), c.lAfter) << c.a << " " << c.l;
+        EXPECT_EQ(p.PartialLoadStart, c.aAfter);
+        EXPECT_EQ(p.PartialLoadLength, float(c.lAfter));
+    }
+    // A is measured from the eaves: a negative entry is refused.
+    f->Textbox1[0]->field()->setText(QStringLiteral("-1"));
+    f->Textbox1[0]->commitEntry();
+    EXPECT_EQ(f->Textbox1[0]->value(), 1.0);
+    for (int i = 2; i < 10; ++i)
+        f->Textbox1[std::size_t(i)]->setValue(i);
+    f->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(d->isEnabled());
+    EXPECT_EQ(p.PartialLoadValues(2, 1), 4.0f);
+    EXPECT_EQ(p.PartialLoadValues(4, 2), 9.0f);
+    d->Command1_Click();
+    f = dynamic_cast<Form5*>(d->child.data());
+    ASSERT_NE(f, nullptr);
+    f->Command1_Click();
+    for (int i = 2; i < 10; ++i)
+        EXPECT_EQ(f->Textbox1[std::size_t(i)]->value(), 0.0);
+    EXPECT_EQ(f->Textbox1[0]->value(), 1.0);
+    EXPECT_EQ(f->Textbox1[1]->value(), 2.0);
+    f->ComEnde_Click();
+    settle();
+    EXPECT_EQ(p.PartialLoadValues(4, 2), 0.0f);
+
+    d->ComInfo_Click();
+    auto* info = dynamic_cast<Form47*>(d->child.data());
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(info->Label1[13]->text(), QStringLiteral("  (nicht bei Lastrichtung vertikal o. horizontal projeziert !!)"));
+    info->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_FALSE(form->isEnabled());
+    d->close();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
