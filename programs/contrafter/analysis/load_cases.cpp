@@ -1,6 +1,7 @@
 #include "programs/contrafter/analysis/load_cases.h"
 
 #include "programs/contrafter/analysis/snow_drift.h"
+#include "programs/contrafter/analysis/wind_load_cases.h"
 
 #include <cmath>
 
@@ -136,6 +137,15 @@ void BuildLoadCases(Model& m)
             appendPointRow(m, 11, r.MemberCount, p.CantileverRight / cosAlpha, 1);
         }
     }
+
+    if (p.RoofForm == 1)
+        BuildDuopitchWindLoadCases(m);
+    else if (p.RoofForm == 2)
+        BuildHippedWindLoadCases(m);
+    else if (p.RoofForm == 3)
+        BuildMonopitchWindLoadCases(m);
+    if (m.FlatRoof)
+        BuildFlatRoofWindLoadCases(m);
 }
 
 } // namespace contrafter

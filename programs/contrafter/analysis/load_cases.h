@@ -6,7 +6,7 @@ namespace contrafter {
 
 // Load cases 1 (g), 2 (s with overhang, snow guard and drift), 9 (empty for
 // the additional loads), 10 and 11 (the point load in a span and on a
-// cantilever); the wind load cases are left to their builders.
+// cantilever), then the wind load cases of the roof form.
 void BuildLoadCases(Model& m);
 
 // The pitch in radians as the load builders take it (single precision).

@@ -156,8 +156,11 @@ TEST(PartialTrapezoidLoad, TwentyPointsSumToTheLoadAndStartAtTheSupportItBeginsA
     EXPECT_NEAR(sum, 3.0 * double(1.9f), 1e-9);
     EXPECT_DOUBLE_EQ(q.front().x, 0);
     EXPECT_EQ(m.FirstAdditionalItem[9], 21);
-    for (int lc : {1, 2, 3})
-        EXPECT_EQ(m.loads.LoadItemCount(lc), lc == 3 ? 0 : 2);
+    // Only the imposed-load row is set: the other load cases stay as built.
+    Model plain = rafter();
+    transfer(plain);
+    for (int lc = 1; lc <= 8; ++lc)
+        EXPECT_EQ(m.loads.LoadItemCount(lc), plain.loads.LoadItemCount(lc)) << lc;
 
     // On a 30° roof the positions are plan positions over cos 30°.
     Model t = rafter();
@@ -251,15 +254,21 @@ TEST(AdditionalLoads, WindRowsGoToCase8OnAFlatRoofAndWithTheOptionToTheOtherWind
         gridRow(m, {1, 1, 0.5f, 0, 0, 5, 1, 3});
     for (int i = 0; i < 2; ++i)
         gridRow(m, {2, 1, 0.7f, 0, 0, 2, 1, 2});
-    transfer(m);
-    EXPECT_EQ(m.loads.LoadItemCount(3), 3);
-    EXPECT_EQ(m.loads.LoadItemCount(8), 3);
-    for (int lc : {4, 5, 6, 12, 13})
-        EXPECT_EQ(m.loads.LoadItemCount(lc), 3) << lc;
+    PrepareAdditionalLoads(m);
+    DimensionLoadCaseTable(m);
+    BuildLoadCases(m);
+    std::array<int, kLoadCaseCount + 1> before{};
+    for (int lc = 1; lc <= kLoadCaseCount; ++lc)
+        before[std::size_t(lc)] = m.loads.LoadItemCount(lc);
+    TransferAdditionalLoads(m);
+    auto gained = [&](int lc) { return m.loads.LoadItemCount(lc) - before[std::size_t(lc)]; };
+    for (int lc : {3, 8, 4, 5, 6, 12, 13})
+        EXPECT_EQ(gained(lc), 3) << lc;
+    EXPECT_EQ(gained(2), 2);
     EXPECT_EQ(m.loads.LoadItemCount(7), 0);
     EXPECT_EQ(m.loads.LoadItemCount(14), 0);
-    EXPECT_EQ(m.loads.LoadItemCount(2), 2 + 2);
-    EXPECT_NEAR(m.loads.of(8)[0].qnStart, 0.5, 1e-6);
+    EXPECT_NEAR(m.loads.of(8).back().qnStart, 0.5, 1e-6);
+    EXPECT_EQ(m.loads.of(8).back().member, 1);
 }
 
 TEST(AdditionalLoads, PreparationRemovesRowsOfVanishedFieldsAndForeignCodesKeepingTheOrder)
