@@ -181,9 +181,7 @@ bool convert(const Model& m, int i, MemberLoad& row)
             row.qxStart = q1;
             row.qxEnd = q2;
             break;
-        default:
-            row.qnStart = q1;
-            row.qnEnd = float(q2);
+        default: row.qnStart = q1; row.qnEnd = float(q2);
         }
     } else if (row.type == 2) {
         if (dir <= 2)

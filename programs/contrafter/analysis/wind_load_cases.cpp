@@ -216,8 +216,8 @@ void BuildFlatRoofWindLoadCases(Model& m)
         return filled(W(base), uw, W(eaves), {{W(areaH) - W(base), fg + h, true}, {W(edge) - W(areaH), fg, true}},
                       W(27));
     };
-    WindCase c6 = filled(W(24), p.Underwind90On, -W(25), {{W(2) - W(24), fg + h, true}, {W(4) - W(2), fg, true}},
-                         W(25));
+    WindCase c6
+        = filled(W(24), p.Underwind90On, -W(25), {{W(2) - W(24), fg + h, true}, {W(4) - W(2), fg, true}}, W(25));
     c6.gable = p.GableUnderwindOn ? Gable::Every : Gable::None;
     c6.gableValue = W(25);
     const WindCase none;

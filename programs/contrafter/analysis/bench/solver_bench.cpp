@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    auto* b = benchmark::RegisterBenchmark("Contrafter/transfer and solve 10 spans, both cantilevers", TransferAndSolve);
+    auto* b
+        = benchmark::RegisterBenchmark("Contrafter/transfer and solve 10 spans, both cantilevers", TransferAndSolve);
     b->Unit(benchmark::kMillisecond);
     if (smoke)
         b->Iterations(1);
