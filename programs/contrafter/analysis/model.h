@@ -265,6 +265,10 @@ struct Model {
     RafterModel rafter;
     LoadValues loadValues;
     LoadCaseTable loads;
+    // Per load case 1..14 the first row from the additional-load grid.
+    std::array<Int16, kLoadCaseCount + 1> FirstAdditionalItem{};
+    bool PointLoadFieldCaseOn = false;
+    Int16 PointLoadCantileverCaseOn = 0;
     ResultArrays results;
 
     bool AnalysisValid = false;

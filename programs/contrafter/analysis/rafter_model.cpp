@@ -28,7 +28,9 @@ void BuildRafterModel(Model& m)
     r.MemberCount = Int16(r.NodeCount - 1);
     r.NodeX.redim(Bounds{1, r.NodeCount});
     r.NodeZ.redim(Bounds{1, r.NodeCount});
-    const double tanPitch = std::tan(p.RoofPitch * std::numbers::pi / 180.0);
+    // The pitch in single precision with the short π, as the load builders take it.
+    const float alpha = float(p.RoofPitch * 3.1415927 / 180.0);
+    const double tanPitch = std::tan(double(alpha));
     int node = 1;
     double x = 0;
     r.NodeX(node) = 0;
@@ -83,7 +85,7 @@ void BuildRafterModel(Model& m)
         r.MemberLength(i) = l;
         r.MemberSin(i) = l > 0 ? dz / l : 0;
         r.MemberCos(i) = l > 0 ? dx / l : 0;
-        r.MemberAngle(i) = dx != 0 ? std::atan(dz / dx) * 180.0 / std::numbers::pi : 0;
+        r.MemberAngle(i) = dx != 0 ? std::atan(dz / dx) * 180.0 / 3.141592654 : dz > 0 ? 90.0 : dz < 0 ? 270.0 : 0.0;
     }
 }
 

@@ -4,7 +4,9 @@
 // inputs: the coefficients of the roof form first, then the dead, snow and
 // wind loads with the wind areas and the snow drift.
 
+#include "programs/contrafter/analysis/additional_loads.h"
 #include "programs/contrafter/analysis/input_transfer.h"
+#include "programs/contrafter/analysis/load_cases.h"
 #include "programs/contrafter/analysis/model.h"
 #include "programs/contrafter/loads/cpe_coefficients.h"
 
@@ -34,16 +36,15 @@ void ComputeSnowDrift(const Model& m, LoadValues& v);
 // 2,0, above 3,0 at most 4,0).
 double boundDriftSum(double mu, int rule);
 
-// The load steps that are built so far; the rest are the stand-ins' empty
-// steps.
+// The load steps of the input transfer.
 class LoadValueSteps : public InputTransferServices {
 public:
     void PrepareWindCoefficients(Model& m) override { contrafter::PrepareWindCoefficients(m); }
-    void PrepareAdditionalLoads(Model& m) override { m.PartialLoadOn = 0; }
+    void PrepareAdditionalLoads(Model& m) override { contrafter::PrepareAdditionalLoads(m); }
     void ComputeDeadAndSnowLoads(Model& m) override { contrafter::ComputeDeadAndSnowLoads(m, m.loadValues); }
-    void BuildLoadCases(Model&) override {}
-    void AddPartialTrapezoidLoads(Model&) override {}
-    void TransferAdditionalLoads(Model&) override {}
+    void BuildLoadCases(Model& m) override { contrafter::BuildLoadCases(m); }
+    void AddPartialTrapezoidLoads(Model& m) override { contrafter::AddPartialTrapezoidLoads(m); }
+    void TransferAdditionalLoads(Model& m) override { contrafter::TransferAdditionalLoads(m); }
 };
 
 } // namespace contrafter

@@ -1,5 +1,7 @@
 #include "programs/contrafter/app/placeholders/stand_ins.h"
 
+#include "programs/contrafter/analysis/solver.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/picture_box.h"
@@ -12,11 +14,8 @@ namespace contrafter {
 
 StageResult StandInRunServices::SolveFrame(Model& m)
 {
-    const RafterModel& r = m.rafter;
-    for (int k = 1; k <= r.NodeCount; ++k)
-        if (r.SupportFixity(k, 1) == 0)
-            return StageResult::NotComputed;
-    return StageResult::Unstable;
+    contrafter::SolveFrame(m);
+    return m.SystemUnstable == 1 ? StageResult::Unstable : StageResult::Done;
 }
 
 StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)

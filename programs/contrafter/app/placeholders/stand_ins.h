@@ -18,8 +18,7 @@ class PictureBox;
 
 namespace contrafter {
 
-// The solver finds a rafter without a horizontally held support unstable,
-// as the real one will; every other stage leaves its results unset.
+// The frame solver; every other stage leaves its results unset.
 class StandInRunServices : public RunServices {
 public:
     StageResult SolveFrame(Model& m) override;

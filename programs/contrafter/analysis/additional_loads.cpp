@@ -1,0 +1,226 @@
+#include "programs/contrafter/analysis/additional_loads.h"
+
+#include "programs/contrafter/analysis/load_cases.h"
+#include "programs/contrafter/analysis/snow_drift.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace contrafter {
+
+namespace {
+
+constexpr int Field = 1, Kind = 2, QLeft = 3, QRight = 4, Distance = 5, Direction = 6, Reference = 7, Group = 8;
+
+bool fieldExists(const Position& p, int f)
+{
+    if (f == 99)
+        return p.CantileverLeft > 0;
+    if (f == 100)
+        return p.CantileverRight > 0;
+    return f >= 1 && f <= p.SpanCount;
+}
+
+bool isWhole(float v, int lo, int hi)
+{
+    return v == std::floor(v) && v >= float(lo) && v <= float(hi);
+}
+
+// A row whose codes all lie in the grid's lists and whose field exists.
+bool keep(const Position& p, int row)
+{
+    const auto& a = p.AdditionalLoads;
+    const float f = a(row, Field);
+    return f == std::floor(f) && fieldExists(p, int(f)) && isWhole(a(row, Kind), 1, 4)
+        && isWhole(a(row, Direction), 1, 5) && isWhole(a(row, Reference), 1, 2) && isWhole(a(row, Group), 1, 4);
+}
+
+} // namespace
+
+void PrepareAdditionalLoads(Model& m)
+{
+    Position& p = m.in;
+    auto& a = p.AdditionalLoads;
+    const int n = std::clamp<int>(p.AdditionalLoadCount, 0, a.ubound(1));
+    // Keep the good rows in their order and clear what is left below them.
+    int kept = 0;
+    for (int r = 1; r <= n; ++r) {
+        if (!keep(p, r))
+            continue;
+        ++kept;
+        if (kept != r)
+            for (int c = 1; c <= kAdditionalLoadValues; ++c)
+                a(kept, c) = a(r, c);
+    }
+    for (int r = kept + 1; r <= n; ++r)
+        for (int c = 1; c <= kAdditionalLoadValues; ++c)
+            a(r, c) = 0;
+    p.AdditionalLoadCount = Int16(kept);
+
+    auto clampDistance = [&](int r) {
+        const int f = int(a(r, Field));
+        float limit = -1;
+        if (f == 99 && p.CantileverLeft > 0)
+            limit = float(p.CantileverLeft);
+        else if (f == 100 && p.CantileverRight > 0)
+            limit = p.CantileverRight;
+        else if (f >= 1 && f <= p.SpanCount)
+            limit = p.SpanLength(f);
+        if (limit >= 0 && a(r, Distance) > limit)
+            a(r, Distance) = limit;
+    };
+    const bool flat = p.RoofPitch == 0;
+    for (int r = 1; r <= kept; ++r) {
+        const int kind = int(a(r, Kind));
+        float& dir = a(r, Direction);
+        if ((kind == 1 || kind == 3) && flat && (dir == 3 || dir == 4))
+            dir = 1;
+        if (kind == 2) {
+            clampDistance(r);
+            if (dir == 2)
+                dir = 1;
+            else if (dir == 4)
+                dir = 3;
+            if (flat && (dir == 3 || dir == 4))
+                dir = 1;
+        }
+        if (kind == 4)
+            clampDistance(r);
+    }
+
+    m.PartialLoadOn = 0;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 2; ++c)
+            if (p.PartialLoadValues(r, c) != 0)
+                m.PartialLoadOn = -1;
+    double lt = p.CantileverLeft + p.CantileverRight;
+    for (int i = 1; i <= p.SpanCount; ++i)
+        lt += p.SpanLength(i);
+    if (p.PartialLoadStart > lt)
+        p.PartialLoadStart = 0;
+    if (p.PartialLoadLength > lt) {
+        p.PartialLoadStart = 0;
+        p.PartialLoadLength = float(lt);
+    }
+    if (p.PartialLoadStart + p.PartialLoadLength > lt)
+        p.PartialLoadLength = float(lt - p.PartialLoadStart);
+}
+
+void AddPartialTrapezoidLoads(Model& m)
+{
+    const Position& p = m.in;
+    const RafterModel& r = m.rafter;
+    const double A = p.PartialLoadStart, L = p.PartialLoadLength;
+    constexpr int cases[] = {1, 2, 3, 9};
+    for (int action = 1; action <= 4; ++action) {
+        const double vl = p.PartialLoadValues(action, 1), vr = p.PartialLoadValues(action, 2);
+        if (vl == 0 && vr == 0)
+            continue;
+        const int lc = cases[action - 1];
+        const auto ordinate = [=](double x) { return L != 0 ? vl + (vr - vl) * (x - A) / L : vl; };
+        for (int i = 1; i <= r.MemberCount; ++i) {
+            const double x1 = r.NodeX(r.MemberTable(i, 1)), x2 = r.NodeX(r.MemberTable(i, 2));
+            const double a = std::max(A, x1), b = std::min(A + L, x2);
+            if (b - a > 0)
+                appendTwentyPoints(m, lc, i, x1, a, b, ordinate);
+        }
+        m.FirstAdditionalItem.at(std::size_t(lc)) = Int16(m.loads.LoadItemCount(lc) + 1);
+    }
+}
+
+namespace {
+
+// One grid row as a load-case row; false when it has no member.
+bool convert(const Model& m, int i, MemberLoad& row)
+{
+    const Position& p = m.in;
+    const RafterModel& r = m.rafter;
+    const auto& a = p.AdditionalLoads;
+    int f = int(a(i, Field));
+    // A row of a field the rafter lacks has no member to act on.
+    if (!fieldExists(p, f))
+        return false;
+    if (p.CantileverLeft > 0 && f < 99)
+        ++f;
+    if (f == 99)
+        f = 1;
+    else if (f == 100)
+        f = r.MemberCount;
+    if (f < 1 || f > r.MemberCount)
+        return false;
+    const int kind = int(a(i, Kind));
+    const int dir = int(a(i, Direction));
+    const double alpha = double(roofPitchRadians(m));
+    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+    row = MemberLoad();
+    row.member = f;
+    row.type = kind == 2 ? 2 : kind == 4 ? 3 : 1;
+    row.direction = dir <= 2 ? 2 : dir <= 4 ? 1 : 3;
+    row.x = std::min(double(a(i, Distance)) / cosA, r.MemberLength(f));
+    const double k = a(i, Reference) == 1 ? 1.0 : p.InfluenceWidth / 100.0;
+    const double q1 = a(i, QLeft) * k;
+    const double q2 = (kind == 3 ? a(i, QRight) : a(i, QLeft)) * k;
+    if (row.type == 1) {
+        switch (dir) {
+        case 1:
+            row.qzStart = q1 / cosA;
+            row.qzEnd = q2 / cosA;
+            break;
+        case 2:
+            row.qzStart = q1;
+            row.qzEnd = q2;
+            break;
+        case 3:
+            // No vertical projection on a flat roof: the ordinates stay 0.
+            if (sinA != 0) {
+                row.qxStart = q1 / sinA;
+                row.qxEnd = q2 / sinA;
+            }
+            break;
+        case 4:
+            row.qxStart = q1;
+            row.qxEnd = q2;
+            break;
+        default: row.qnStart = q1; row.qnEnd = float(q2);
+        }
+    } else if (row.type == 2) {
+        if (dir <= 2)
+            row.pz = q1;
+        else if (dir <= 4)
+            row.px = q1;
+        else
+            row.pLocal = q1;
+    } else {
+        row.moment = float(q1);
+    }
+    return true;
+}
+
+} // namespace
+
+void TransferAdditionalLoads(Model& m)
+{
+    const Position& p = m.in;
+    const int n = std::clamp<int>(p.AdditionalLoadCount, 0, p.AdditionalLoads.ubound(1));
+    constexpr int groupCase[] = {0, 1, 2, 3, 9};
+    for (int i = 1; i <= n; ++i) {
+        const int group = int(p.AdditionalLoads(i, Group));
+        MemberLoad row;
+        if (group < 1 || group > 4 || !convert(m, i, row))
+            continue;
+        m.loads.of(groupCase[group]).push_back(row);
+        if (group == 3 && m.FlatRoof)
+            m.loads.of(8).push_back(row);
+    }
+    if (!p.WindExtraLoadsAllDirections)
+        return;
+    for (int i = 1; i <= n; ++i) {
+        MemberLoad row;
+        if (int(p.AdditionalLoads(i, Group)) != 3 || !convert(m, i, row))
+            continue;
+        for (int lc : {4, 5, 6, 12, 13})
+            m.loads.of(lc).push_back(row);
+    }
+}
+
+} // namespace contrafter

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "programs/contrafter/analysis/model.h"
+
+namespace contrafter {
+
+// Fits the grid rows to the current rafter: rows of a field that is gone, or
+// with a code no grid column offers, are removed; positions are pulled into
+// their field and directions normalised. Sets PartialLoadOn and clamps the
+// partial trapezoid load to the rafter.
+void PrepareAdditionalLoads(Model& m);
+
+// The partial trapezoid load as twenty point rows per loaded member in load
+// cases 1, 2, 3 and 9.
+void AddPartialTrapezoidLoads(Model& m);
+
+// Every grid row into the load case of its group; wind rows also into 8 on a
+// flat roof and, with the option, into 4, 5, 6, 12 and 13.
+void TransferAdditionalLoads(Model& m);
+
+} // namespace contrafter

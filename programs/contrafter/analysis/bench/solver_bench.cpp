@@ -1,0 +1,54 @@
+// Time of one input transfer and solve of the largest rafter: 10 spans, both
+// cantilevers, drift, a partial load over the whole rafter and 30 grid rows.
+// scripts/bench runs it in a release build; --smoke runs it once.
+#include "programs/contrafter/analysis/rafter_model.h"
+#include "programs/contrafter/analysis/solver.h"
+#include "programs/contrafter/loads/roof_loads.h"
+#include "programs/contrafter/tests/large_rafter_fixture.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+void TransferAndSolve(benchmark::State& state)
+{
+    using namespace contrafter;
+    Model m;
+    MainInputs in;
+    largeRafter(m, in);
+    LoadValueSteps steps;
+    for (auto _ : state) {
+        ReadMainInputs(m, in, steps);
+        DimensionResultArrays(m);
+        SolveFrame(m);
+        benchmark::DoNotOptimize(m.results.SupportReactions(2, 2, 1));
+    }
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool smoke = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--smoke") == 0) {
+            smoke = true;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    auto* b
+        = benchmark::RegisterBenchmark("Contrafter/transfer and solve 10 spans, both cantilevers", TransferAndSolve);
+    b->Unit(benchmark::kMillisecond);
+    if (smoke)
+        b->Iterations(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
