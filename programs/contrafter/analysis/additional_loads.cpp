@@ -31,8 +31,11 @@ bool keep(const Position& p, int row)
 {
     const auto& a = p.AdditionalLoads;
     const float f = a(row, Field);
+    // A moment needs no direction: the grid lets it stay empty.
+    const bool moment = a(row, Kind) == 4;
     return f == std::floor(f) && fieldExists(p, int(f)) && isWhole(a(row, Kind), 1, 4)
-        && isWhole(a(row, Direction), 1, 5) && isWhole(a(row, Reference), 1, 2) && isWhole(a(row, Group), 1, 4);
+        && (isWhole(a(row, Direction), 1, 5) || (moment && a(row, Direction) == 0))
+        && isWhole(a(row, Reference), 1, 2) && isWhole(a(row, Group), 1, 4);
 }
 
 } // namespace

@@ -299,6 +299,20 @@ TEST(AdditionalLoads, PreparationRemovesRowsOfVanishedFieldsAndForeignCodesKeepi
         EXPECT_EQ(a(4, c), 0);
 }
 
+TEST(AdditionalLoads, PreparationKeepsAMomentWithoutDirection)
+{
+    Model m = rafter();
+    gridRow(m, {1, 4, 2.0f, 0, 1.0f, 0, 1, 1});
+    gridRow(m, {1, 1, 1.0f, 0, 0, 0, 1, 1});
+    PrepareAdditionalLoads(m);
+    ASSERT_EQ(m.in.AdditionalLoadCount, 1);
+    EXPECT_EQ(m.in.AdditionalLoads(1, 2), 4);
+    DimensionLoadCaseTable(m);
+    TransferAdditionalLoads(m);
+    ASSERT_EQ(m.loads.LoadItemCount(1), 1);
+    EXPECT_FLOAT_EQ(m.loads.of(1)[0].moment, 2.0f);
+}
+
 TEST(AdditionalLoads, TransferNeverWritesARowWithoutItsMember)
 {
     Model m = rafter();
