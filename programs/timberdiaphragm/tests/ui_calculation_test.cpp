@@ -167,3 +167,30 @@ TEST(CollectLoadData, CountsAndOneSidedLoading)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ConstructionRuleCheck, PanelWidthMultipleOfRibSpacing)
+{
+    const std::string text = "Plattenbreite der Beplankung 1 ist kein Vielfaches des Rippenabstandes --> unzulässig!";
+    struct Case {
+        double ar;
+        bool message;
+    };
+    // bp 1250: remainders 0, 10, 50, 620; 312.5 rounds to 312 (remainder 2).
+    for (const Case& c : std::vector<Case>{{625, false}, {620, false}, {600, true}, {630, true}, {312.5, false}}) {
+        DiaphragmState s;
+        Model& m = s.model;
+        m.WallCount = 0;
+        m.FreePanelEdges = common::Cell(false);
+        m.RibSpacing = c.ar;
+        PrepareCalculationInput(s, 12, 10);
+        CheckConstructionRules(s);
+        bool found = false;
+        for (int i = 1; i <= s.MessageCount; ++i)
+            found |= s.MessageList(i).toStdString() == text;
+        EXPECT_EQ(found, c.message) << c.ar;
+    }
+}
+
+} // namespace
