@@ -151,6 +151,11 @@ struct Model {
     double Sheathing2ThicknessValue = 0;
     int LoadItemCountX = 0;
     int LoadItemCountY = 0;
+    int PointLoadCountX = 0;
+    int PointLoadCountY = 0;
+    // False when pressure and suction both act in the direction.
+    bool OneSidedLoadingX = true;
+    bool OneSidedLoadingY = true;
     // The wall pressure coefficients of the automatic wind loads.
     WindCoefficients Wind;
 

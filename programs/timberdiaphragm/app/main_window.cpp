@@ -436,7 +436,10 @@ bool Form1::calculate()
                QStringLiteral(" Fehler"));
         return false;
     }
-    RunCalculation(state_);
+    if (!RunCalculation(state_)) {
+        MsgBox(kUnstableSystemMessage, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        return false;
+    }
     if (!state_.AllChecksPassed)
         MsgBox(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
                platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));

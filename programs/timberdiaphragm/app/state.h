@@ -1,6 +1,12 @@
 #pragma once
 
+#include "programs/timberdiaphragm/analysis/load_distribution.h"
 #include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/design/design_checks.h"
+#include "programs/timberdiaphragm/design/fastener_dispatch.h"
+#include "programs/timberdiaphragm/design/material_values.h"
+#include "programs/timberdiaphragm/design/panel_rules.h"
+#include "programs/timberdiaphragm/design/section_values.h"
 #include "programs/timberdiaphragm/input/panel/board_table.h"
 
 #include "common/core/array.h"
@@ -33,6 +39,20 @@ struct DiaphragmState {
     common::Array<QString, 1> MessageList;
     int MessageCount = 0;
     bool AllChecksPassed = false;
+
+    // What the last preparation and calculation left; each run overwrites.
+    EdgeRibSectionValues EdgeRib;
+    InnerRibSectionValues InnerRib;
+    double SheathingSectionModulus = 0;
+    float LargestWallGapX = 0;
+    double LargestWallGapY = 0;
+    DistributionResults Distribution;
+    MaterialValues Materials;
+    FastenerCalculation Fasteners;
+    PanelRuleState Rules;
+    std::array<FastenerSpacings, 2> Spacings;
+    std::array<double, 2> EffectiveThreadLength{};
+    CheckValues Checks;
     bool PrintPageNumbers = true;
 };
 

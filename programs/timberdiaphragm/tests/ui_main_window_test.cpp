@@ -216,7 +216,13 @@ TEST_F(DiaphragmWindow, CalculationNeedsALoad)
     EXPECT_EQ(form->openDialog(), nullptr);
     EXPECT_TRUE(form->isEnabled());
 
+    // With a load, walls that carry it and a verdict that holds.
     state.model.WindPressureX = common::Cell(1.5);
+    state.model.WallCount = 2;
+    const float walls[2][4] = {{0, 0, 12, 0}, {0, 10, 12, 10}};
+    for (int i = 1; i <= 2; ++i)
+        for (int c = 1; c <= 4; ++c)
+            state.model.WallTable(i, c) = walls[i - 1][c - 1];
     form->ComErgEin2_Click();
     ASSERT_NE(form->openDialog(), nullptr);
     EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form23);

@@ -1,8 +1,9 @@
 #pragma once
 
-// Stand-ins for what later work builds: the construction rules, the
-// calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the print dialog and the result
+// view.
 
+#include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/app/state.h"
 
 #include "platform/ui/form.h"
@@ -13,13 +14,6 @@
 
 namespace timberdiaphragm {
 
-// The calculation input: bx and by, the wall geometry and wall lines, the
-// load items per direction and the thickness copies.
-void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
-// Finds nothing yet: the message list stays empty.
-void CheckConstructionRules(DiaphragmState& s);
-// Every check holds.
-void RunCalculation(DiaphragmState& s);
 
 // A dialog not built yet: its caption and "Zurück", which runs the dialog's
 // follow-up and closes it. It keeps its opener disabled while it is shown.

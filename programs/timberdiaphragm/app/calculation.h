@@ -1,0 +1,26 @@
+#pragma once
+
+// The calculation of a position: input preparation, the construction rules
+// with their messages, and the run through load distribution and design.
+
+#include "programs/timberdiaphragm/app/state.h"
+
+namespace timberdiaphragm {
+
+// bx and by from the main window, wall lines, load counts, thickness copies,
+// section values; with automatic wind loads the coefficients and the four
+// wind line loads from the stored q, heights and additional loads.
+void PrepareCalculationInput(DiaphragmState& s, double bx, double by);
+// Load items, point loads and one-sided loading per direction.
+void CollectLoadData(Model& m);
+// Empties the message list and runs every rule in its order.
+void CheckConstructionRules(DiaphragmState& s);
+// False when the frame model of a direction is unstable: nothing after it
+// ran, and the caller shows the message once.
+bool RunCalculation(DiaphragmState& s);
+
+// The design inputs over the model, as the calculation forms them.
+MaterialInput materialInput(const DiaphragmState& s);
+PanelRuleInput panelRuleInput(const DiaphragmState& s);
+
+} // namespace timberdiaphragm

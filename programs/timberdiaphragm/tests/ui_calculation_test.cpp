@@ -1,0 +1,196 @@
+// The calculation commands of the main window: preparation, the rule check
+// with its list, the run and its verdict.
+
+#include "programs/timberdiaphragm/app/calculation.h"
+#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "platform/ui/controls.h"
+
+#include <gtest/gtest.h>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+const QString RuleFaults = QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!");
+const QString NotAllChecks = QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! ");
+
+// bx by, walls along x at y 0 and by, along y at x 0 and bx; wind 2 + 1 kN/m
+// in x.
+void examplePosition(Form1& form, Model& m, double bx, double by)
+{
+    form.Textbox1[0]->setValue(bx);
+    form.Textbox1[1]->setValue(by);
+    m.WallCount = 4;
+    const float walls[4][4] = {{0, 0, float(bx), 0},
+                               {0, float(by), float(bx), float(by)},
+                               {0, 0, 0, float(by)},
+                               {float(bx), 0, float(bx), float(by)}};
+    for (int i = 1; i <= 4; ++i)
+        for (int c = 1; c <= 4; ++c)
+            m.WallTable(i, c) = walls[i - 1][c - 1];
+    m.WindPressureX = common::Cell(2.0);
+    m.WindSuctionX = common::Cell(1.0);
+    m.FreePanelEdges = common::Cell(false);
+    m.EffectiveHeightOption = 2;
+}
+
+TEST_F(DiaphragmWindow, ExamplePositionRunsToItsResults)
+{
+    examplePosition(*form, state.model, 6, 10);
+    form->ComErgEin2_Click();
+    EXPECT_EQ(form->List1->ListCount(), 0);
+    ASSERT_NE(form->openDialog(), nullptr);
+    EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form23);
+    form->openDialog()->unload();
+    settle();
+
+    // Pressure and suction: 1.5 x 3 kN/m over the 10 m span between the
+    // wall lines, h = min(by 10; bx 6) = 6 m.
+    const CheckValues& c = state.Checks;
+    EXPECT_NEAR(state.Distribution.DiaphragmShearX, 22.5, 1e-3);
+    EXPECT_NEAR(state.Distribution.DiaphragmMomentX, 56.25, 1e-2);
+    EXPECT_DOUBLE_EQ(c.actions.x.EffectiveHeight, 6);
+    EXPECT_NEAR(c.actions.x.ShearFlow0, 3.75, 1e-3);
+    EXPECT_DOUBLE_EQ(c.actions.x.ShearFlow90, 3.0);
+    EXPECT_NEAR(c.actions.x.ChordForce, 9.375, 1e-3);
+    EXPECT_FALSE(state.model.OneSidedLoadingX);
+    // C24 short-term, OSB/3 15 mm NKL 1.
+    EXPECT_NEAR(state.Materials.rib.RibFmd, 16.615, 1e-3);
+    EXPECT_NEAR(state.Materials.sheathing[0].Fvd, 4.708, 1e-3);
+    EXPECT_GT(c.capacities.ShearCapacity0, 0);
+    EXPECT_TRUE(state.AllChecksPassed);
+}
+
+TEST_F(DiaphragmWindow, RuleMessagesListedAndNothingRuns)
+{
+    examplePosition(*form, state.model, 6, 10);
+    state.model.Sheathing1Material = common::Cell(4);
+    state.model.Sheathing1Thickness = common::Cell(14);
+    state.model.RibSpacing = 600; // 1250 is no multiple of 600
+    messages.expectExactly(RuleFaults, QStringLiteral(" Fehler"));
+    form->ComErgDruck_Click();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    ASSERT_EQ(form->List1->ListCount(), 3);
+    EXPECT_EQ(form->List1->List(0),
+              QStringLiteral("Plattenbreite der Beplankung 1 ist kein Vielfaches des Rippenabstandes --> unzulässig!"));
+    EXPECT_EQ(form->List1->List(1),
+              QStringLiteral("Beplankung 1: Nägel sind für Gipskartonplatte GKBI nicht zulässig! Bitte ändern!"));
+    EXPECT_EQ(form->List1->List(2), QStringLiteral("Beplankung 1: Keine Plattendicke nach DIN 1052(2008)! Bitte "
+                                                   "benutzen Sie die vorgeschlagenen Plattendicken!"));
+    EXPECT_EQ(state.MessageCount, 3);
+}
+
+TEST_F(DiaphragmWindow, RibHeightRuleReadsTheGradeNowEntered)
+{
+    // d 6 mm in GL36h: hmin = max(84; (78 - 30) x 450 / 200) = 108 mm.
+    examplePosition(*form, state.model, 6, 10);
+    Model& m = state.model;
+    m.FastenerDiameter1 = 6;
+    m.HeadDiameter1 = 12;
+    m.FastenerLength1 = 100;
+    m.FastenerSpacing1 = 150;
+    m.EdgeRibHeight = 90;
+    m.RibMaterial = 12;
+    form->Zuweisen();
+    CheckConstructionRules(state);
+    ASSERT_GE(state.MessageCount, 1);
+    bool splitting = false;
+    for (int i = 1; i <= state.MessageCount; ++i)
+        splitting |= state.MessageList(i).contains(QStringLiteral("Spaltgefahr"));
+    EXPECT_TRUE(splitting);
+}
+
+TEST_F(DiaphragmWindow, NarrowPlanFailsTheVerdict)
+{
+    examplePosition(*form, state.model, 20, 4.9);
+    messages.expectExactly(NotAllChecks, QStringLiteral(" Hinweis"));
+    form->ComErgEin2_Click();
+    EXPECT_EQ(state.Rules.DiaphragmProportionFlag, 1);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+}
+
+TEST_F(DiaphragmWindow, AutomaticWindLoadsFollowThePlan)
+{
+    // h 8, by 10, q 0.65, hx 3, bx 12 -> 8: cpe 0.8 / 0.5 give 1.56 and 0.975 kN/m.
+    Model& m = state.model;
+    m.AutomaticWindLoads = true;
+    m.BuildingHeight = 8;
+    m.WindVelocityPressure = common::Cell(0.65);
+    m.WindInfluenceHeightX = common::Cell(3.0);
+    m.WindInfluenceHeightY = common::Cell(0.0);
+    m.AdditionalWindLoadX = common::Cell(0.0);
+    m.WindPressureX = common::Cell(1.4733);
+    m.WindSuctionX = common::Cell(0.8017);
+    PrepareCalculationInput(state, 8, 10);
+    EXPECT_NEAR(m.WindPressureX.num(), 1.56, 1e-6);
+    EXPECT_NEAR(m.WindSuctionX.num(), 0.975, 1e-6);
+    EXPECT_EQ(m.LoadItemCountX, 2);
+}
+
+TEST(CollectLoadData, CountsAndOneSidedLoading)
+{
+    struct Case {
+        double px, sx;
+        std::vector<std::array<float, 2>> points; // direction, side
+        int itemsX, pointsX, itemsY;
+        bool oneSidedX;
+    };
+    for (const Case& c : std::vector<Case>{
+             {1.0, 0, {}, 1, 0, 0, true},
+             {1.0, 0.5, {}, 2, 0, 0, false},
+             {0, 0, {{1, 1}, {1, 2}}, 2, 2, 0, false},
+             {0, 0, {{1, 1}, {1, 1}}, 2, 2, 0, true},
+             {1.0, 0, {{1, 2}}, 2, 1, 0, true}, // line and point loads judged apart
+             {0, 0, {{3, 1}, {2, 1}}, 0, 0, 1, true},
+         }) {
+        Model m;
+        m.WindPressureX = common::Cell(c.px);
+        m.WindSuctionX = common::Cell(c.sx);
+        m.WindPressureY = common::Cell(0.0);
+        m.WindSuctionY = 0;
+        m.LoadCount = std::int16_t(c.points.size());
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            m.LoadTable(int(i) + 1, 1) = c.points[i][0];
+            m.LoadTable(int(i) + 1, 2) = c.points[i][1];
+        }
+        CollectLoadData(m);
+        EXPECT_EQ(m.LoadItemCountX, c.itemsX);
+        EXPECT_EQ(m.PointLoadCountX, c.pointsX);
+        EXPECT_EQ(m.LoadItemCountY, c.itemsY);
+        EXPECT_EQ(m.OneSidedLoadingX, c.oneSidedX);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ConstructionRuleCheck, PanelWidthMultipleOfRibSpacing)
+{
+    const std::string text = "Plattenbreite der Beplankung 1 ist kein Vielfaches des Rippenabstandes --> unzulässig!";
+    struct Case {
+        double ar;
+        bool message;
+    };
+    // bp 1250: remainders 0, 10, 50, 620; 312.5 rounds to 312 (remainder 2).
+    for (const Case& c : std::vector<Case>{{625, false}, {620, false}, {600, true}, {630, true}, {312.5, false}}) {
+        DiaphragmState s;
+        Model& m = s.model;
+        m.WallCount = 0;
+        m.FreePanelEdges = common::Cell(false);
+        m.RibSpacing = c.ar;
+        PrepareCalculationInput(s, 12, 10);
+        CheckConstructionRules(s);
+        bool found = false;
+        for (int i = 1; i <= s.MessageCount; ++i)
+            found |= s.MessageList(i).toStdString() == text;
+        EXPECT_EQ(found, c.message) << c.ar;
+    }
+}
+
+} // namespace
