@@ -130,6 +130,9 @@ public:
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
+    // "Ausdruck": the print dialog over the window.
+    void openPrintDialog();
+    QPointer<QWidget> printDialog;
 
     // --- commands and handlers
     void mnuExplorer_Click();
