@@ -422,3 +422,66 @@ TEST_F(PrintDialog, FourMetreBeamIntoAPdf)
                           "4,000", "gz über Gesamtlänge = 1,000 kN/m aus ständ. Last", "Hinweis 60"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
 }
+
+// 4 m, g 1 and q 2 kN/m: Myd = (1,35 · 1 + 1,5 · 2) · 4² / 8 = 8,700 kNm,
+// Vzd = 8,7 · 4 / 2 = 8,700 kN at the supports; Fz from g 2,00, from q 4,00,
+// full load 6,00 kN.
+TEST_F(PrintDialog, InternalAndSupportForces)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    printTo(page);
+    ASSERT_EQ(page.documentsEnded(), 1);
+    const auto* heading = text(page, QStringLiteral("Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->font.underline);
+    auto cell = [&](double x, double below, const QString& want) {
+        for (const auto& p : page.primitives())
+            if (p.kind == platform::RecordedPrimitive::Kind::Text && std::abs(p.p1.x() - x) < 1e-6 &&
+                p.p1.y() > below && p.text == want)
+                return true;
+        return false;
+    };
+    const double top = heading->p1.y();
+    EXPECT_TRUE(cell(43, top, QStringLiteral("8,700")));
+    EXPECT_TRUE(cell(123, top, QStringLiteral("8,700")));
+    const auto* reactions =
+        text(page, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"));
+    ASSERT_NE(reactions, nullptr);
+    const double r = reactions->p1.y();
+    EXPECT_TRUE(cell(33, r, QStringLiteral("6,00")));
+    EXPECT_TRUE(cell(58, r, QStringLiteral("2,00")));
+    EXPECT_TRUE(cell(83, r, QStringLiteral("2,00")));
+    EXPECT_TRUE(cell(108, r, QStringLiteral("4,00/0,00")));
+    EXPECT_TRUE(cell(133, r, QStringLiteral("6,00")));
+    // Loads in z alone: no y tables, no optional tables.
+    EXPECT_EQ(text(page, QStringLiteral("max.Mzd [kNm]")), nullptr);
+    EXPECT_EQ(text(page, QStringLiteral("Fy Vollast [kN]")), nullptr);
+    EXPECT_EQ(text(page, QStringLiteral("Fortsetzung Feldschnittgrößen :")), nullptr);
+    EXPECT_EQ(page.findText(QStringLiteral("Momentennullpunkte")), nullptr);
+}
+
+TEST_F(PrintDialog, OptionalForceTables)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    Form6* f = open();
+    f->target = &page;
+    f->Check1[9]->setChecked(true);
+    f->Check1[6]->setChecked(true);
+    answerSetup(true);
+    f->Command1_Click();
+    settle();
+    ASSERT_EQ(page.documentsEnded(), 1);
+    // Per action: g 2,00 and q 4,00 / 0,00 at either support; the shear
+    // from g is 1 · 4 / 2 = 2,00 kN on the span's side of support 1.
+    const auto* perCase = page.findText(QStringLiteral("Auflagerkräfte für Einzellastfälle (charakt.)"));
+    ASSERT_NE(perCase, nullptr);
+    EXPECT_NE(text(page, QStringLiteral("4,00 / 0,00")), nullptr);
+    const auto* shears = page.findText(QStringLiteral("Querkräfte an den Lagern für Einzellastfälle"));
+    ASSERT_NE(shears, nullptr);
+    const auto* g = text(page, QStringLiteral("0,00 / 2,00"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->font.size, 6);
+    EXPECT_NE(text(page, QStringLiteral("|Vzk,li| / |Vzk,re| aus LF qs [kN]")), nullptr);
+}
