@@ -133,6 +133,9 @@ public:
     // "Ausdruck": the print dialog over the window.
     void openPrintDialog();
     QPointer<QWidget> printDialog;
+    // "Eingabewerte / Ergebnisse in RTF - Fenster": the result view.
+    void openResultView();
+    QPointer<QWidget> resultView;
 
     // --- commands and handlers
     void mnuExplorer_Click();

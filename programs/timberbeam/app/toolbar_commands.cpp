@@ -4,6 +4,7 @@
 #include "programs/timberbeam/graphics/force_tables.h"
 #include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/print/print_dialog.h"
+#include "programs/timberbeam/print/result_view.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
@@ -244,7 +245,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         if (index == 27)
             openPrintDialog();
         else
-            showDialog(new StandInDialog(QStringLiteral("  Ergebnis - Einsicht"), this));
+            openResultView();
         break;
     case 29:
     case 30:
@@ -282,6 +283,27 @@ void Form1::openPrintDialog()
     auto* f = new Form6(m_, *this, std::move(hooks));
     f->setDeleteOnUnload(true);
     printDialog = f;
+    f->showModeless(this);
+}
+
+} // namespace timberbeam
+
+namespace timberbeam {
+
+void Form1::openResultView()
+{
+    // The picture is drawn off-screen; the window then shows the system
+    // again, unzoomed.
+    auto* f = new Form23(m_, [this] {
+        QImage picture = Drawing->drawOffscreen(1);
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea(true);
+        Zeichnen1();
+        return picture;
+    });
+    f->setDeleteOnUnload(true);
+    resultView = f;
     f->showModeless(this);
 }
 
