@@ -68,6 +68,7 @@ enum LineBox { MdLineBox = 0, VdLineBox = 1, WfinLineBox = 4 };
 void PrintTitleAndSystem(TimberPrintout& p);
 void PrintLoads(TimberPrintout& p);
 void PrintInternalForces(TimberPrintout& p);
+void PrintDesign(TimberPrintout& p);
 void PrintRemarks(TimberPrintout& p);
 
 // The whole run from the first page to the end of the document. False when

@@ -411,8 +411,12 @@ bool RunTimberPrintout(TimberPrintout& p)
             for (int box : {MdLineBox, VdLineBox, WfinLineBox})
                 if (p.lineChapter && (!p.opt.lineOn || p.opt.lineOn(box)))
                     p.lineChapter(p, box);
-            if (p.opt.OptDesign == -1 && p.designChapter)
-                p.designChapter(p);
+            if (p.opt.OptDesign == -1) {
+                if (p.designChapter)
+                    p.designChapter(p);
+                else
+                    PrintDesign(p);
+            }
             if (p.opt.OptRemarks && p.m.AdditionalRemarkLineCount > 0)
                 PrintRemarks(p);
         }

@@ -485,3 +485,53 @@ TEST_F(PrintDialog, OptionalForceTables)
     EXPECT_EQ(g->font.size, 6);
     EXPECT_NE(text(page, QStringLiteral("|Vzk,li| / |Vzk,re| aus LF qs [kN]")), nullptr);
 }
+
+// The design chapter of the 4 m beam: sigma = 8,700 kNm / 1152 cm³ = 7,55
+// N/mm², eta = 7,552 / (0,8 · 24 / 1,3) = 0,511, shown rounded up; the shear
+// at x = 0,296 m: 8,7 − 4,35 · 0,296 = 7,412 kN.
+TEST_F(PrintDialog, DesignChapter)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    printTo(page);
+    ASSERT_EQ(page.documentsEnded(), 1);
+    for (const char* s : {"Bemessung nach DIN 1052 (2008): ", "gew.:  b / h  =  1 x 12,0 / 24,0 cm", "A = 288,0 cm²",
+                          "Wy = 1152,0 cm³  /  Wz = 576,0 cm³", "Iy = 13824,0 cm4  /  Iz = 3456,0 cm4",
+                          "Biegung:  eta = 0,52 < 1,00    |max.Sigma,m,y,d| = 7,55 N/mm²",
+                          "k,mod = 0,80 [-] (Biegung)", "|Myd| = 8,700 kNm  (LFK = 1,35*g + 1,50*q)",
+                          "|Vzd| = 7,412 kN an Lager 1, rechts bei x = 0,296 m (LFK = 1,35*g + 1,50*q)",
+                          "Nutzungsklasse NKL = 1", "fc,90,k = 2,50 N/mm²"})
+        EXPECT_NE(text(page, QString::fromUtf8(s)), nullptr) << s;
+    const auto* gamma = text(page, QStringLiteral("g"));
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->font.name, QStringLiteral("Symbol"));
+    EXPECT_NE(text(page, QStringLiteral("M = 1,300 [-]")), nullptr);
+}
+
+TEST_F(PrintDialog, FailingChecksPrintBold)
+{
+    fourMetreBeam();
+    struct Case {
+        double bending, deflection;
+        const char* bendingLine;
+        const char* deflectionLine;
+        bool bendingBold, deflectionBold;
+    };
+    for (const Case k : {Case{1.004, 1.05, "Biegung:  eta = 1,01 > 1,00 !!!", "Durchbiegung:  max.eta = 1,05 > 1,00 !!!!!!",
+                              true, true},
+                         Case{1.0, 0.3, "Biegung:  eta = 1,00 = 1,00", "Durchbiegung:  max.eta = 0,30 < 1,00", false,
+                              false}}) {
+        SCOPED_TRACE(k.bendingLine);
+        model.Design.EtaBending = k.bending;
+        model.Design.EtaDeflection = k.deflection;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const auto* b = page.findText(QString::fromUtf8(k.bendingLine));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->font.bold, k.bendingBold);
+        const auto* d = text(page, QString::fromUtf8(k.deflectionLine));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->font.bold, k.deflectionBold);
+    }
+}
