@@ -69,6 +69,15 @@ void PrintTitleAndSystem(TimberPrintout& p);
 void PrintLoads(TimberPrintout& p);
 void PrintInternalForces(TimberPrintout& p);
 void PrintDesign(TimberPrintout& p);
+void PrintMomentLimitLines(TimberPrintout& p);
+void PrintShearLimitLines(TimberPrintout& p);
+void PrintFinalDeflectionLines(TimberPrintout& p);
+
+// A moment or shear block begins on a new page from here: its lowest labels
+// reach 76 mm below its top, and the footer box begins at 274 mm. The
+// flatter deflection block keeps 205.
+inline constexpr double LimitLineBlockLimit = 200;
+inline constexpr double DeflectionBlockLimit = 205;
 void PrintRemarks(TimberPrintout& p);
 
 // The whole run from the first page to the end of the document. False when

@@ -408,9 +408,18 @@ bool RunTimberPrintout(TimberPrintout& p)
                 p.forcesChapter(p);
             else
                 PrintInternalForces(p);
-            for (int box : {MdLineBox, VdLineBox, WfinLineBox})
-                if (p.lineChapter && (!p.opt.lineOn || p.opt.lineOn(box)))
+            for (int box : {MdLineBox, VdLineBox, WfinLineBox}) {
+                if (p.opt.lineOn && !p.opt.lineOn(box))
+                    continue;
+                if (p.lineChapter)
                     p.lineChapter(p, box);
+                else if (box == MdLineBox)
+                    PrintMomentLimitLines(p);
+                else if (box == VdLineBox)
+                    PrintShearLimitLines(p);
+                else
+                    PrintFinalDeflectionLines(p);
+            }
             if (p.opt.OptDesign == -1) {
                 if (p.designChapter)
                     p.designChapter(p);

@@ -535,3 +535,62 @@ TEST_F(PrintDialog, FailingChecksPrintBold)
         EXPECT_EQ(d->font.bold, k.deflectionBold);
     }
 }
+
+// Limit lines of the 4 m beam: blocks 80 mm apart, 30, 110, 190 on a fresh
+// page; the moment peak 8,7 kNm stands 25 mm below the axis at top + 41.
+TEST_F(PrintDialog, LimitLineBlocks)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.PrintY = 0;
+    PrintMomentLimitLines(p);
+    PrintShearLimitLines(p);
+    PrintFinalDeflectionLines(p);
+    const char* headings[] = {"max.Myd - Grenzlinie [kNm] - je Träger", "max.Vzd - Grenzlinie [kN] - je Träger",
+                              "wz,fin - Grenzlinie [cm] - je Träger"};
+    const double tops[] = {30, 110, 190};
+    for (int k = 0; k < 3; ++k) {
+        const auto* h = text(page, QString::fromUtf8(headings[k]));
+        ASSERT_NE(h, nullptr) << headings[k];
+        EXPECT_EQ(h->page, 1);
+        EXPECT_DOUBLE_EQ(h->p1.y(), tops[k]);
+    }
+    EXPECT_EQ(text(page, QStringLiteral("max.Mzd - Grenzlinie [kNm] - je Träger")), nullptr);
+    // The span maximum label at x = 20 + 160 · 2 / 4 + 1, 3 mm beyond the line.
+    const auto* peak = text(page, QStringLiteral("8,70"));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_NEAR(peak->p1.x(), 101, 0.05);
+    EXPECT_NEAR(peak->p1.y(), 30 + 41 + 25 + 3, 1e-6);
+    // The block that ended at 270 closed the page.
+    EXPECT_EQ(p.PrintY, 0);
+}
+
+// A moment or shear block begun at 200 mm would print its lowest labels over
+// the footer box at 274: it goes to the next page; one at 199 stays.
+TEST_F(PrintDialog, LimitLineBlockStartLimit)
+{
+    fourMetreBeam();
+    struct Case {
+        double start;
+        int page;
+        double top;
+    };
+    for (const Case k : {Case{199, 1, 199}, Case{200, 2, 30}}) {
+        SCOPED_TRACE(k.start);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        p.PrintPageFrame();
+        p.PrintY = k.start;
+        PrintMomentLimitLines(p);
+        const auto* h = text(page, QStringLiteral("max.Myd - Grenzlinie [kNm] - je Träger"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, k.page);
+        EXPECT_DOUBLE_EQ(h->p1.y(), k.top);
+        double lowest = 0;
+        for (const auto& q : page.primitives())
+            if (q.page == k.page && q.kind == platform::RecordedPrimitive::Kind::Text && q.font.size == 8)
+                lowest = std::max(lowest, q.p1.y() + 3.5);
+        EXPECT_LT(lowest, 274);
+    }
+}
