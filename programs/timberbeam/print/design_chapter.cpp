@@ -346,6 +346,10 @@ void PrintDesign(TimberPrintout& p)
     }
     p.PrintY += 10;
     p.BlockY = p.PrintY;
+    if (m.FireDesign)
+        PrintFireDesign(p);
+    if (m.VibrationCheck)
+        PrintVibrationCheck(p);
 }
 
 } // namespace timberbeam

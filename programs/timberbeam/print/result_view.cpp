@@ -1,5 +1,7 @@
 #include "programs/timberbeam/print/result_view.h"
 
+#include "programs/timberbeam/print/fire_vibration.h"
+
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -610,6 +612,108 @@ void designParameters(W& w, const Model& m)
     w.br();
 }
 
+void fireDesign(W& w, const Model& m)
+{
+    const FireChapterTexts t = fireChapterTexts(m);
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Brandbemessung nach DIN 4102-22: ";
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    w << t.intro[0];
+    w.br();
+    w << t.intro[1];
+    w.br(2);
+    for (int k = 2; k < t.intro.size(); ++k) {
+        w << t.intro[k];
+        w.br();
+    }
+    if (t.burnsThrough) {
+        w.br();
+        w << "Keine Brandbemessung möglich, der Balken brennt komplett ab!!";
+        return;
+    }
+    for (const QString& s : t.section) {
+        w << s;
+        w.br();
+    }
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << "- g";
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+    w << "M = 1,00 [-]";
+    w.br(2);
+    w.bold(true);
+    w << "Nachweise:";
+    w.br();
+    w.bold(false);
+    auto line = [&](const ChapterLine& l, bool shown) {
+        if (!shown)
+            return;
+        if (l.bold)
+            w.bold(true);
+        w << l.text;
+        if (l.bold)
+            w.bold(false);
+    };
+    line(t.bending, t.bendingShown);
+    w.br();
+    line(t.shear, t.shearShown);
+    w.br(2);
+    w << t.kfi;
+    w.br();
+    if (!t.kred.isEmpty()) {
+        w << t.kred;
+        w.br();
+    }
+    if (!t.tilting.isEmpty()) {
+        w.br();
+        for (const QString& s : t.tilting) {
+            w << s;
+            w.br();
+        }
+    }
+    if (!t.forces.isEmpty()) {
+        w.br();
+        for (const QString& s : t.forces) {
+            w << s;
+            w.br();
+        }
+    }
+    w.br();
+}
+
+void vibrationCheck(W& w, const Model& m)
+{
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Schwingungsnachweis nach DIN 1052 (2008): ";
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    for (const QString& s : vibrationIntro()) {
+        w << s;
+        w.br();
+    }
+    w.br();
+    w.bold(true);
+    w << "Nachweis:";
+    w.br();
+    w.bold(false);
+    const ChapterLine r = vibrationResult(m);
+    if (r.bold)
+        w.bold(true);
+    w << r.text;
+    if (r.bold)
+        w.bold(false);
+}
+
 } // namespace
 
 void WriteResultReport(platform::RichTextBox& box, const Model& m)
@@ -632,6 +736,10 @@ void WriteResultReport(platform::RichTextBox& box, const Model& m)
         step([&] { zeroPoints(w, m); });
     step([&] { designHeading(w, m); });
     step([&] { designParameters(w, m); });
+    if (m.FireDesign)
+        step([&] { fireDesign(w, m); });
+    if (m.VibrationCheck)
+        step([&] { vibrationCheck(w, m); });
     w.br(2);
     for (int k = 1; k <= m.AdditionalRemarkLineCount; ++k) {
         if (m.AdditionalRemarkLines.inRange(k))

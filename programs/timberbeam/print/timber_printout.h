@@ -69,6 +69,8 @@ void PrintTitleAndSystem(TimberPrintout& p);
 void PrintLoads(TimberPrintout& p);
 void PrintInternalForces(TimberPrintout& p);
 void PrintDesign(TimberPrintout& p);
+void PrintFireDesign(TimberPrintout& p);
+void PrintVibrationCheck(TimberPrintout& p);
 void PrintMomentLimitLines(TimberPrintout& p);
 void PrintShearLimitLines(TimberPrintout& p);
 void PrintFinalDeflectionLines(TimberPrintout& p);

@@ -594,3 +594,48 @@ TEST_F(PrintDialog, LimitLineBlockStartLimit)
         EXPECT_LT(lowest, 274);
     }
 }
+
+// b/h 10/20, F30: betan 0,8 mm/min, d(tf) = 30 · 0,8 = 24,0 mm, def = 24 + 7
+// = 31,0 mm; three-sided: b = 100 − 2 · 31 = 38 mm, h = 200 − 31 = 169 mm,
+// A = 3,8 · 16,9 = 64,2 cm², Wy = 3,8 · 16,9² / 6 = 180,9 cm³; k,fi = 1,25
+// for solid timber. The 12/24 beam's vibration: 3,51 mm < 6 mm.
+TEST_F(PrintDialog, FireAndVibrationChapters)
+{
+    fourMetreBeam();
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Check4->setValue(0);
+    form->Check1->setValue(1); // fire design
+    form->Option3[0]->setValue(true);
+    form->Check2->setValue(1); // three-sided
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    PrintFireDesign(p);
+    for (const char* s : {"Brandbemessung nach DIN 4102-22: ", "- Branddauer tf = 30 Minuten (F30)",
+                          "- Abbrandrate betan = 0,8 mm/min", "- Abbrandtiefe d(tf) = 24,0 mm",
+                          "- Abbrandtiefe, gesamt def = 31,0 mm", "- Holzbreite Brand = 3,8 cm", "- A-Brand = 64,2 cm²",
+                          "- Wy-Brand = 180,9 cm³", "k,fi = 1,25 [-]", "Nachweise:"})
+        EXPECT_NE(text(page, QString::fromUtf8(s)), nullptr) << s;
+    EXPECT_EQ(text(page, QStringLiteral("- g"))->font.name, QStringLiteral("Symbol"));
+
+    struct Case {
+        double w;
+        const char* line;
+        bool bold;
+    };
+    for (const Case k : {Case{3.507, "max.Durchbiegung = 3,51 mm < 6 mm --> Nachweis erbracht", false},
+                         Case{6.0, "max.Durchbiegung = 6,00 mm = 6 mm --> Nachweis erbracht", false},
+                         Case{6.05, "max.Durchbiegung = 6,05 mm > 6 mm --> unzulässig !!!", true}}) {
+        SCOPED_TRACE(k.line);
+        model.Design.VibrationMaxDeflection = k.w;
+        model.Design.VibrationEta = k.w / 6;
+        platform::RecordingCanvas v = platform::RecordingCanvas::printerPage();
+        TimberPrintout q(v, model, *form);
+        PrintVibrationCheck(q);
+        const auto* r = text(v, QString::fromUtf8(k.line));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->font.bold, k.bold);
+    }
+}

@@ -93,6 +93,12 @@ TEST(ResultReport, TabsAndMissingWidths)
     r.SupportMomentExtremesMy.redim(common::Bounds{1, 3}, common::Bounds{1, 2});
     r.SupportMomentExtremesMy(2, 1) = 9.999;
     r.SupportMomentExtremesMy(3, 1) = 10;
+    m.VibrationCheck = true;
+    m.Design.VibrationMaxDeflection = 6.05;
+    m.Design.VibrationEta = 6.05 / 6;
+    m.FireDesign = true;
+    m.FireDuration = 3;
+    m.Design.FireNoDesign = true;
     platform::RichTextBox box;
     WriteResultReport(box, m);
     const QString t = box.Text();
@@ -104,5 +110,11 @@ TEST(ResultReport, TabsAndMissingWidths)
     EXPECT_TRUE(t.contains(QStringLiteral("\n3\t10,000\t0,000")));
     EXPECT_TRUE(t.contains(QStringLiteral("KLED für Nutzlasten = mittel, aus Kategorie: A,B - Wohn-/Büroräume")));
     EXPECT_FALSE(t.contains(QStringLiteral("Momentennullpunkte")));
+    // A section that burns through ends its chapter with the note; a
+    // vibration of 6,05 mm fails.
+    EXPECT_TRUE(t.contains(QStringLiteral("- Branddauer tf = 90 Minuten (F90)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nKeine Brandbemessung möglich, der Balken brennt komplett ab!!")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Nachweise:")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.Durchbiegung = 6,05 mm > 6 mm --> unzulässig !!!")));
     EXPECT_EQ(box.SelStart(), 0);
 }
