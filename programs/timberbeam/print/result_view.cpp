@@ -2,6 +2,10 @@
 
 #include "programs/timberbeam/print/fire_vibration.h"
 
+#include "programs/timberbeam/design/checks.h"
+
+#include "common/core/utilisation.h"
+
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -612,6 +616,183 @@ void designParameters(W& w, const Model& m)
     w.br();
 }
 
+void reportChecks(W& w, const Model& m)
+{
+    const DesignResults& d = m.Design;
+    const AnalysisResults& r = m.Results;
+    const bool both = m.LoadsOnBothAxes, yCase = !both && m.LoadsOnYOnly, zCase = !both && !yCase;
+    const bool zOnly = zCase && m.LoadsOnZOnly;
+    w.bold(true);
+    w.ul(true);
+    w << "Nachweise:";
+    w.br();
+    w.bold(false);
+    w.ul(false);
+    // The shown value rounded up, the verdict by the stored one.
+    auto etaLine = [&](const QString& label, double eta, double shown, const QString& fail, const QString& rest) {
+        if (!std::isnan(eta)) {
+            if (eta > 1)
+                w.bold(true);
+            w << label + F(shown, "0.00") + (eta > 1 ? fail : verdictText(eta)) + rest;
+            if (eta > 1)
+                w.bold(false);
+        }
+        w.br();
+    };
+    const QString kipp = m.LateralBucklingCheckOn ? QStringLiteral("  (inkl. Kippen)") : QString();
+    const QString sy = QStringLiteral("    |max.Sigma,m,y,d| = ") + F(d.BendingStressY, "0.00") + QStringLiteral(" N/mm²");
+    const QString sz = QStringLiteral("    |max.Sigma,m,z,d| = ") + F(d.BendingStressZ, "0.00") + QStringLiteral(" N/mm²");
+    const QString tz = QStringLiteral("    |max.Tau,z,d| = ") + F(d.ShearStressZ, "0.00") + QStringLiteral(" N/mm²");
+    const QString ty = QStringLiteral("    |max.Tau,y,d| = ") + F(d.ShearStressY, "0.00") + QStringLiteral(" N/mm²");
+    const QString fail = QStringLiteral(" > 1,00 !!!");
+    etaLine(QStringLiteral("Biegung:  eta = "), d.EtaBending, shownCutUtilisation(d.EtaBending), fail,
+            yCase ? sz : both ? sy + sz + kipp : sy + kipp);
+    etaLine(QStringLiteral("Schub:  eta = "), d.EtaShear, common::shownUtilisation(d.EtaShear), fail,
+            yCase ? ty : both ? tz + ty : tz);
+    etaLine(QStringLiteral("Durchbiegung:  max.eta = "), d.EtaDeflection, shownCutUtilisation(d.EtaDeflection),
+            QStringLiteral(" > 1,00 !!!!!!"), QString());
+    if (d.EtaBearing != 0) {
+        const double e = d.EtaBearing;
+        if (e > 1)
+            w.bold(true);
+        w << QStringLiteral("Auflagerpressung:  max.eta = ") + F(shownCutUtilisation(e), "0.00") +
+                 (e > 1 ? QStringLiteral(" > 1,00 !!!  (Lager ") : e == 1 ? QStringLiteral(" = 1,00  (Lager ")
+                                                                        : QStringLiteral(" < 1,00  (Lager ")) +
+                 QString::number(d.BearingGoverningSupport) + QStringLiteral(")");
+        if (e > 1)
+            w.bold(false);
+        w.br(2);
+        if (yCase || both) {
+            w.size(8);
+            w.ul(true);
+            w << "Lager\tFd,z [kN]\tSigma,c,90_z [N/mm²]\t\tFd,y [kN]\tSigma,c,90_y [N/mm²]";
+            w.br();
+            w.ul(false);
+            for (int i = 1; i <= m.supportCount(); ++i) {
+                step([&] {
+                    w << F(i, "0");
+                    w.tab();
+                    cell(w, at(d.BearingForces, i, 1), "0.000", 2);
+                    cell(w, at(d.BearingStresses, i, 1), "0.000", 4);
+                    cell(w, at(d.BearingForces, i, 2), "0.000", 2);
+                    cell(w, at(d.BearingStresses, i, 2), "0.000", 0);
+                });
+                w.br();
+            }
+        } else if (zOnly) {
+            w.size(8);
+            w.ul(true);
+            w << "Lager\tFd,z [kN]\tSigma,c,90 [N/mm²]";
+            w.br();
+            w.ul(false);
+            for (int i = 1; i <= m.supportCount(); ++i) {
+                step([&] {
+                    w << F(i, "0");
+                    w.tab();
+                    cell(w, at(d.BearingForces, i, 1), "0.000", 2);
+                    cell(w, at(d.BearingStresses, i, 1), "0.000", 0);
+                });
+                w.br();
+            }
+        }
+    }
+    w.br();
+    w << QStringLiteral("k,mod = ") + F(d.GoverningKmodBending, "0.00") + QStringLiteral(" [-] (Biegung)");
+    w.br();
+    w << QStringLiteral("k,mod = ") + F(d.GoverningKmodShear, "0.00") + QStringLiteral(" [-] (Schub)");
+    if (d.EtaBearing != 0) {
+        w.br();
+        w << QStringLiteral("k,mod = ") + F(d.GoverningKmodBearing, "0.00") + QStringLiteral(" [-] (Auflagerpressung)");
+    }
+    w.br();
+    if (both) {
+        w << QStringLiteral("k,red = ") + F(d.BiaxialBendingFactor, "0.000") + QStringLiteral(" [-]");
+        w.br();
+    }
+    if (m.LateralBucklingCheckOn) {
+        w.br();
+        w << QStringLiteral("--> Kippbeiwert km = ") + F(d.TiltingFactor, "0.000");
+        w.br();
+        w << QStringLiteral("--> Kippschlankheitsgrad Lambda,rel = ") + F(d.TiltingSlenderness, "0.000");
+        w.br();
+    }
+
+    auto a3 = [](double v) { return F(std::abs(v), "0.000"); };
+    auto tail = [&](int combination, bool accidental) {
+        const QString name = m.CombinationTexts.inRange(combination) ? m.CombinationTexts(combination) : QString();
+        return QStringLiteral(" (LFK = ") + name + QStringLiteral(")") +
+               (accidental ? QStringLiteral(" --> außergew. LFK") : QString());
+    };
+    const QString mTail = tail(d.GoverningBendingCombination, d.BendingAccidental);
+    const QString vTail = tail(d.GoverningShearCombination, d.ShearAccidental);
+    auto place = [&](int support, int side, double x) {
+        return QStringLiteral(" kN an Lager ") + F(support, "0") +
+               (side == 1 ? QStringLiteral(", links bei x = ") : QStringLiteral(", rechts bei x = ")) + F(x, "0.000") +
+               QStringLiteral(" m");
+    };
+    QStringList forces;
+    if (both)
+        forces << QStringLiteral("|Myd| = ") + a3(d.BendingMyOfMaxMy) + QStringLiteral(" kNm /  |zugeh.Mzd| = ") +
+                      a3(d.BendingMzOfMaxMy) + QStringLiteral(" kNm") + mTail
+               << QStringLiteral("|Mzd| = ") + a3(d.BendingMzOfMaxMz) + QStringLiteral(" kNm /  |zugeh.Myd| = ") +
+                      a3(d.BendingMyOfMaxMz) + QStringLiteral(" kNm") + mTail
+               << QStringLiteral("|Vzd| = ") + a3(d.ShearVzOfMaxVz) + QStringLiteral(" kN /  |zugeh.Vyd| = ") +
+                      a3(d.ShearVyOfMaxVz) + place(r.ShearCheckSupportVz, r.ShearCheckSideVz, r.ShearCheckPositionVz) + vTail
+               << QStringLiteral("|Vyd| = ") + a3(d.ShearVyOfMaxVy) + QStringLiteral(" kN /  |zugeh.Vzd| = ") +
+                      a3(d.ShearVzOfMaxVy) + place(r.ShearCheckSupportVy, r.ShearCheckSideVy, r.ShearCheckPositionVy) + vTail;
+    else if (zOnly)
+        forces << QStringLiteral("|Myd| = ") + a3(d.BendingMyOfMaxMy) + QStringLiteral(" kNm ") + mTail
+               << QStringLiteral("|Vzd| = ") + a3(d.ShearVzOfMaxVz) +
+                      place(r.ShearCheckSupportVz, r.ShearCheckSideVz, r.ShearCheckPositionVz) + vTail;
+    else if (yCase)
+        forces << QStringLiteral("|Mzd| = ") + a3(d.BendingMzOfMaxMz) + QStringLiteral(" kNm ") + mTail
+               << QStringLiteral("|Vyd| = ") + a3(d.ShearVyOfMaxVy) +
+                      place(r.ShearCheckSupportVy, r.ShearCheckSideVy, r.ShearCheckPositionVy) + vTail;
+    if (!forces.isEmpty()) {
+        w.br();
+        for (const QString& f : forces) {
+            w << f;
+            w.br();
+        }
+        if (r.ShearWithReducedPointLoad) {
+            w << "(Bemessungsquerkraft unter Berücksichtigung abgeminderter Einzellast)";
+            w.br();
+        }
+    }
+
+    if (both || yCase || zOnly) {
+        struct Labels {
+            const char *fin, *inst, *net, *finTail, *tail, *cfin, *cinst, *cnet;
+        };
+        const Labels lb{"ext.w,fin Feld = ", "ext.wQ,inst Feld = ", "ext.(w,fin - wG,inst) Feld = ",
+                        " cm (quasi-ständig, zweiachsig)", " cm (resultierend zweiachsig)", "ext.w,fin Kragarm = ",
+                        "ext.wQ,inst Kragarm = ", "ext.(w,fin - wG,inst) Kragarm = "};
+        const Labels lz{"ext.wz,fin Feld = ", "ext.wQ,z,inst Feld = ", "ext.(w,z,fin - wG,z,inst) Feld = ",
+                        " cm (quasi-ständig)", " cm", "ext.w,z,fin Kragarm = ", "ext.wQ,z,inst Kragarm = ",
+                        "ext.(wz,fin - wG,z,inst) Kragarm = "};
+        const Labels ly{"ext.wy,fin Feld = ", "ext.wQ,y,inst Feld = ", "ext.(w,y,fin - wG,y,inst) Feld = ",
+                        " cm (quasi-ständig)", " cm", "ext.w,y,fin Kragarm = ", "ext.wQ,y,inst Kragarm = ",
+                        "ext.(wy,fin - wG,y,inst) Kragarm = "};
+        const Labels& l = both ? lb : yCase ? ly : lz;
+        auto line = [&](const char* label, double v, const char* t) {
+            w << QString::fromUtf8(label) + F(v, "0.00") + QString::fromUtf8(t);
+            w.br();
+        };
+        w.br();
+        line(l.fin, r.ExtWFinSpan, l.finTail);
+        line(l.inst, r.ExtWQInstSpan, l.tail);
+        line(l.net, r.ExtWFinMinusWGInstSpan, l.tail);
+        w << QStringLiteral("kdef = ") + F(r.DeformationFactor, "0.000");
+        w.br();
+        if (m.LeftCantileverLength != 0 || m.RightCantileverLength != 0) {
+            line(l.cfin, r.ExtWFinCantilever, l.finTail);
+            line(l.cinst, r.ExtWQInstCantilever, l.tail);
+            line(l.cnet, r.ExtWFinMinusWGInstCantilever, l.tail);
+        }
+    }
+    w.br();
+}
+
 void fireDesign(W& w, const Model& m)
 {
     const FireChapterTexts t = fireChapterTexts(m);
@@ -736,6 +917,7 @@ void WriteResultReport(platform::RichTextBox& box, const Model& m)
         step([&] { zeroPoints(w, m); });
     step([&] { designHeading(w, m); });
     step([&] { designParameters(w, m); });
+    step([&] { reportChecks(w, m); });
     if (m.FireDesign)
         step([&] { fireDesign(w, m); });
     if (m.VibrationCheck)
