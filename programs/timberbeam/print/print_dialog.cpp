@@ -103,6 +103,8 @@ Form6::Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks)
     Textbox1->setMaxlength(5);
     platform::setTwipsGeometry(Textbox1, 240, y + 400, 2600, 330);
     y += 860;
+    // Progress bar and buttons at the foot of the fixed client area.
+    y = std::max(y, 6855.0 - 120 - 420 - 100 - 350);
 
     ProgressBar1 = new platform::ProgressBar(this);
     platform::setTwipsGeometry(ProgressBar1, 120, y, 3720, 250);
