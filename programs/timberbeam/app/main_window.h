@@ -130,6 +130,12 @@ public:
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
+    // "Ausdruck": the print dialog over the window.
+    void openPrintDialog();
+    QPointer<QWidget> printDialog;
+    // "Eingabewerte / Ergebnisse in RTF - Fenster": the result view.
+    void openResultView();
+    QPointer<QWidget> resultView;
 
     // --- commands and handlers
     void mnuExplorer_Click();

@@ -3,6 +3,8 @@
 #include "programs/timberbeam/app/main_window.h"
 #include "programs/timberbeam/graphics/force_tables.h"
 #include "programs/timberbeam/graphics/system_drawing.h"
+#include "programs/timberbeam/print/print_dialog.h"
+#include "programs/timberbeam/print/result_view.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
@@ -240,8 +242,10 @@ void Form1::Toolbar1_ButtonClick(int index)
         // The design is never kept: it runs before every view and printout.
         runDesignSteps(m_, steps);
         showResultLines();
-        showDialog(new StandInDialog(index == 26 ? QStringLiteral("  Ergebnis - Einsicht") : QStringLiteral("   Drucken "),
-                                     this));
+        if (index == 27)
+            openPrintDialog();
+        else
+            openResultView();
         break;
     case 29:
     case 30:
@@ -259,6 +263,48 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 33: saveScreenshot(); break;
     default: break;
     }
+}
+
+} // namespace timberbeam
+
+namespace timberbeam {
+
+void Form1::openPrintDialog()
+{
+    PrintWindowHooks hooks;
+    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
+    // The window is left unzoomed at the frame's size, the system redrawn.
+    hooks.systemPrinted = [this] {
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea(true);
+        Zeichnen1();
+    };
+    auto* f = new Form6(m_, *this, std::move(hooks));
+    f->setDeleteOnUnload(true);
+    printDialog = f;
+    f->showModeless(this);
+}
+
+} // namespace timberbeam
+
+namespace timberbeam {
+
+void Form1::openResultView()
+{
+    // The picture is drawn off-screen; the window then shows the system
+    // again, unzoomed.
+    auto* f = new Form23(m_, [this] {
+        QImage picture = Drawing->drawOffscreen(1);
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea(true);
+        Zeichnen1();
+        return picture;
+    });
+    f->setDeleteOnUnload(true);
+    resultView = f;
+    f->showModeless(this);
 }
 
 } // namespace timberbeam

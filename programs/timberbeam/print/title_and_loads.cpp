@@ -1,0 +1,444 @@
+#include "programs/timberbeam/print/timber_printout.h"
+
+#include "programs/timberbeam/print/page_frames.h"
+
+#include "common/ui/suite_host.h"
+#include "platform/ui/canvas.h"
+
+#include <cmath>
+
+namespace timberbeam {
+
+using rcbeam::at;
+using rcbeam::F;
+using rcbeam::printAt;
+using rcbeam::setFont;
+using rcbeam::step;
+
+TimberPrintout::TimberPrintout(platform::PagedCanvas& printer, Model& model, common::SuiteHost& h)
+    : PageFlow(printer)
+    , m(model)
+    , host(h)
+{
+}
+
+void TimberPrintout::PrintPageFrame()
+{
+    if (onFrame)
+        onFrame();
+    timberbeam::PrintPageFrame(c, host);
+}
+
+void TimberPrintout::Projektdaten() { timberbeam::Projektdaten(c, host); }
+
+void TimberPrintout::section(double limit, double size, bool underline, bool count)
+{
+    if (PrintY >= limit)
+        finishPage();
+    if (PrintY == 0) {
+        PrintPageFrame();
+        PrintY = BodyTop;
+    }
+    BlockY = PrintY;
+    setFont(c, size, underline);
+    c.setDrawWidth(1);
+    c.setDrawStyle(platform::vbSolid);
+    if (count)
+        ++FrameCount;
+}
+
+namespace {
+
+QString endLine(const Model& m, int side)
+{
+    const int condition = side == 1 ? m.LeftEndCondition : m.RightEndCondition;
+    switch (condition) {
+    case 0:
+        return side == 1 ? QStringLiteral("linkes Trägerende gelenkig gelagert")
+                         : QStringLiteral("rechtes Trägerende gelenkig gelagert");
+    case 1:
+        return side == 1 ? QStringLiteral("linkes Trägerende fest eingespannt")
+                         : QStringLiteral("rechtes Trägerende eingespannt");
+    case 2:
+        return (side == 1 ? QStringLiteral("linkes Trägerende:  Kragarm, l = ")
+                          : QStringLiteral("rechtes Trägerende:  Kragarm, l = ")) +
+               F(side == 1 ? m.LeftCantileverLength : m.RightCantileverLength, "0.000") + QStringLiteral(" m ");
+    default: return QString();
+    }
+}
+
+QString remark(const Model& m, int column, int row)
+{
+    return m.LoadRemarks.inRange(column, row) ? m.LoadRemarks(column, row) : QString();
+}
+
+QString remarkBoxLine(const Model& m, int i) { return m.RemarkLines.inRange(i) ? m.RemarkLines(i) : QString(); }
+
+void systemTables(TimberPrintout& p)
+{
+    const Model& m = p.m;
+    p.section(190, 10, false);
+    rcbeam::TableLayout spans;
+    spans.edges = {20, 35, 60};
+    rcbeam::TableLayout supports;
+    supports.edges = {70, 85, 110, 130};
+    rcbeam::RuledTable s(p, spans);
+    rcbeam::RuledTable b(p, supports);
+    setFont(p.c, 8);
+    const double top = p.BlockY;
+    s.header(top, {{23, QStringLiteral("Feld")}, {38, QStringLiteral("Feldlänge [m]")}});
+    b.header(top, {{73, QStringLiteral("Lager")}, {87, QStringLiteral("Lagerbreite [cm]")}, {112, QStringLiteral("kc90 [-]")}});
+    double lastSpanTop = top;
+    for (int i = 1; i <= m.supportCount(); ++i) {
+        if (i <= m.SpanCount) {
+            lastSpanTop = s.headerBottom() + (i - 1) * s.rowHeight();
+            s.row({{23, F(double(i), "0")}, {38, F(at(m.SpanData, i, 1), "0.000")}}, true);
+        }
+        const double width = rcbeam::valueOr0(m.SupportWidths, i);
+        if (width > 0)
+            b.row({{73, F(double(i), "0")}, {88, F(width, "0.0")}, {112, F(at(m.SupportKc90, i), "0.00")}}, true);
+        else
+            b.row({{73, F(double(i), "0")}, {88, QStringLiteral("---")}, {112, QStringLiteral("---")}}, true);
+    }
+    p.PrintY = lastSpanTop + 13;
+    p.BlockY = p.PrintY;
+}
+
+} // namespace
+
+void PrintTitleAndSystem(TimberPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    Model& m = p.m;
+    p.FrameCount = 1;
+    p.PrintPageFrame();
+    p.FrameCount = 3;
+    c.setDrawStyle(platform::vbSolid);
+    c.setDrawWidth(1);
+    setFont(c, 12);
+    printAt(c, 20, 28,
+            QStringLiteral("Position: ") + m.suite.project.PositionNumber.str() + QStringLiteral("  ") +
+                m.suite.project.PositionText);
+    setFont(c, 12, true);
+    printAt(c, 20, 34, QStringLiteral("Timbrava nach DIN 1052 (2008)"));
+    c.setFontUnderline(false);
+    p.PrintY = p.BlockY = 45;
+
+    if (p.opt.OptSystemGraphic) {
+        step([&] {
+            m.ZoomFactor = 0;
+            m.DrawingScale = 0;
+            const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
+            if (!picture.isNull())
+                c.PaintPicture(picture, 20, p.BlockY, 160, 62);
+        });
+        step([&] {
+            if (p.systemPrinted)
+                p.systemPrinted();
+        });
+        p.PrintY += 70;
+        p.BlockY = p.PrintY;
+    }
+
+    if (p.opt.OptRemarks) {
+        p.section(225, 12, false);
+        int n = 0;
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            if (!remarkBoxLine(m, i).isEmpty())
+                n = i;
+        p.RemarkLineTally = n;
+        if (n > 0)
+            for (int i = 1; i <= RemarkBoxLineCount; ++i)
+                step([&] {
+                    setFont(c, 10, false, QStringLiteral("Courier New"));
+                    const QString line = remarkBoxLine(m, i);
+                    if (!line.isEmpty())
+                        printAt(c, 20, p.BlockY + 5 * (i - 1), line);
+                    setFont(c, 12);
+                });
+        p.BlockY += 5 * n + 5;
+        p.PrintY = p.BlockY;
+        if (!m.PrintPicturePath.isEmpty()) {
+            const double h = m.PrintPictureHeight.num();
+            if (p.BlockY + h > 260) {
+                p.finishPage();
+                p.PrintPageFrame();
+                p.PrintY = rcbeam::PageFlow::BodyTop;
+                p.BlockY = 45;
+            }
+            setFont(c, 12);
+            ++p.FrameCount;
+            step([&] {
+                if (!p.printPicture.isNull())
+                    c.PaintPicture(p.printPicture, 20, p.BlockY, m.PrintPictureWidth, h);
+            });
+            p.BlockY += h + 10;
+        }
+    }
+
+    p.PrintY = p.BlockY;
+    p.section(235, 12, true);
+    printAt(c, 20, p.BlockY, QStringLiteral("Systemwerte :"));
+    setFont(c, 10);
+    printAt(c, 20, p.BlockY + 8, endLine(m, 1));
+    printAt(c, 20, p.BlockY + 14, endLine(m, 2));
+    p.BlockY += 21;
+    p.PrintY = p.BlockY;
+    systemTables(p);
+}
+
+namespace {
+
+void loadTable(TimberPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
+{
+    rcbeam::TableLayout layout;
+    layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
+    layout.fontSize = 8;
+    layout.rowLimit = 260;
+    layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
+                                     : QStringLiteral("Fortsetzung Belastung Felder :");
+    rcbeam::RuledTable t(p, layout);
+    setFont(p.c, 8);
+    t.header(p.BlockY, {{23, QStringLiteral("Nr.")},
+                        {31, QStringLiteral("Art")},
+                        {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
+                        {50, QStringLiteral("G links")},
+                        {65, QStringLiteral("Q links ")},
+                        {80, QStringLiteral("G rechts ")},
+                        {95, QStringLiteral("Q rechts ")},
+                        {110, QStringLiteral("Abstand [m]")},
+                        {130, QStringLiteral("Lastlänge [m] ")},
+                        {150, QStringLiteral("EWA")},
+                        {160, QStringLiteral("Faktor")},
+                        {170, QStringLiteral("Bemerkung")}});
+    for (int i = 1; i <= count; ++i) {
+        QString where;
+        if (cantilever) {
+            const auto side = at(table, i, 1);
+            where = side ? (std::lround(*side) == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) : QString();
+        } else {
+            where = F(at(table, i, 1), "0");
+        }
+        p.PrintY = t.row({{23, F(double(i), "0")},
+                          {32, F(at(table, i, 2), "0")},
+                          {cantilever ? 38.0 : 41.0, where},
+                          {50, F(at(table, i, 3), "0.000")},
+                          {65, F(at(table, i, 4), "0.000")},
+                          {80, F(at(table, i, 5), "0.000")},
+                          {95, F(at(table, i, 6), "0.000")},
+                          {110, F(at(table, i, 7), "0.000")},
+                          {130, F(at(table, i, 8), "0.000")},
+                          {150, F(at(table, i, 9), "0")},
+                          {160, F(at(table, i, 10), "0.000")},
+                          {170, remark(p.m, cantilever ? 3 : 2, i)}},
+                         i == count);
+    }
+    p.PrintY += 15;
+    p.BlockY = p.PrintY;
+}
+
+struct BeamLoadLine {
+    double Model::*value;
+    const char* text;
+    const char* ending;
+    int remarkRow;
+    bool y;
+};
+
+const BeamLoadLine beamLoadLines[] = {
+    {&Model::BeamLoadGz, "gz über Gesamtlänge = ", " kN/m aus ständ. Last", 1, false},
+    {&Model::BeamLoadQz, "qz über Gesamtlänge = ", " kN/m aus EW Nutzlast", 2, false},
+    {&Model::BeamLoadSz, "qz über Gesamtlänge = ", " kN/m aus EW Schnee", 5, false},
+    {&Model::BeamLoadWz, "qz über Gesamtlänge = ", " kN/m aus EW Wind", 6, false},
+    {&Model::BeamLoadQsz, "qz über Gesamtlänge = ", " kN/m aus EW sonst. Nutzlast", 7, false},
+    {&Model::BeamLoadGy, "gy über Gesamtlänge = ", " kN/m aus ständ. Last", 3, true},
+    {&Model::BeamLoadQy, "qy über Gesamtlänge = ", " kN/m aus EW Nutzlast", 4, true},
+    {&Model::BeamLoadSy, "qy über Gesamtlänge = ", " kN/m aus EW Schnee", 8, true},
+    {&Model::BeamLoadWy, "qy über Gesamtlänge = ", " kN/m aus EW Wind", 9, true},
+    {&Model::BeamLoadQsy, "qy über Gesamtlänge = ", " kN/m aus EW sonst. Nutzlast", 10, true},
+};
+
+QString durationLine(const Model& m)
+{
+    QString s;
+    switch (m.LoadDurationClass) {
+    case 1: s = QStringLiteral("KLED für Nutzlasten = lang, aus Kategorie: "); break;
+    case 2: s = QStringLiteral("KLED für Nutzlasten = mittel, aus Kategorie: "); break;
+    case 3: s = QStringLiteral("KLED für Nutzlasten = kurz, aus Kategorie: "); break;
+    default: s = QStringLiteral("KLED für Nutzlasten = sehr kurz, aus Kategorie: "); break;
+    }
+    switch (m.ImposedLoadCategory) {
+    case 1: s += QStringLiteral("A,B - Wohn-/Büroräume"); break;
+    case 2: s += QStringLiteral("C,D - Versammlungsräume / Verkaufsräume"); break;
+    case 3: s += QStringLiteral("E - Lagerräume"); break;
+    case 4: s += QStringLiteral("sonstige Nutzlast"); break;
+    default: break;
+    }
+    return s;
+}
+
+} // namespace
+
+void PrintLoads(TimberPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    double limit = 235;
+    if (m.LoadCount != 0 || m.CantileverLoadCount != 0)
+        limit -= 25;
+    for (const BeamLoadLine& l : beamLoadLines)
+        if (m.*l.value != 0)
+            limit -= 5;
+    p.section(limit, 12, true);
+    printAt(c, 20, p.BlockY, QStringLiteral("Belastung: (EWA = Einwirkungsart)    y = horizontal,   z = vertikal"));
+    setFont(c, 8);
+    p.BlockY += 6;
+    printAt(c, 20, p.BlockY, QStringLiteral("Einwirkungsart 1 = Nutzlasten "));
+    p.BlockY += 3.5;
+    printAt(c, 20, p.BlockY,
+            m.SiteAltitude > 1000 ? QStringLiteral("Einwirkungsart 2 = Schneelasten (Höhe über NN > 1000m)")
+                                  : QStringLiteral("Einwirkungsart 2 = Schneelasten (Höhe über NN <= 1000m)"));
+    p.BlockY += 3.5;
+    printAt(c, 20, p.BlockY, QStringLiteral("Einwirkungsart 3 = Windlasten"));
+    p.BlockY += 3.5;
+    printAt(c, 20, p.BlockY, QStringLiteral("Einwirkungsart 4 = sonstige veränderliche Einwirkungen"));
+
+    setFont(c, 10);
+    const bool yLoads = m.LoadsOnBothAxes || m.LoadsOnYOnly;
+    for (const BeamLoadLine& l : beamLoadLines) {
+        if (m.*l.value == 0 || (l.y && !yLoads))
+            continue;
+        QString s = QString::fromUtf8(l.text) + F(m.*l.value, "0.000") + QString::fromUtf8(l.ending);
+        const QString r = remark(m, 1, l.remarkRow);
+        if (!r.isEmpty())
+            s += QStringLiteral(", (") + r + QStringLiteral(")");
+        p.BlockY += 5;
+        printAt(c, 20, p.BlockY, s);
+    }
+    QStringList notes;
+    if (m.SelfWeightOn)
+        notes << QStringLiteral("Eigengewicht der Konstruktion wird mit ") + F(m.TimberUnitWeight, "0.00") +
+                     QStringLiteral(" kN/m³ berücksichtigt");
+    if (!m.SnowWindPerSpan)
+        notes << QStringLiteral("Schnee- u. Windlasten werden nicht feldweise angesetzt, sondern als Vollast!");
+    if (m.AccidentalSnow)
+        notes << QStringLiteral("Schneelasten werden zusätzlich 2,3-fach in außergew. LFK angesetzt (nach DIN "
+                                "1055-100 mit Psi-Werten)!");
+    if (m.SnowExceptionalOnly)
+        notes << QStringLiteral("Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt! (nach DIN "
+                                "1055-100 mit Psi-Werten)!");
+    notes << durationLine(m);
+    for (const QString& n : notes) {
+        p.BlockY += 5;
+        printAt(c, 20, p.BlockY, n);
+    }
+    p.BlockY += 7;
+    p.PrintY = p.BlockY;
+
+    if (m.LoadCount > 0 || m.CantileverLoadCount > 0) {
+        setFont(c, 8, true);
+        printAt(c, 20, p.BlockY, QStringLiteral("Lastarten : "));
+        setFont(c, 6);
+        const double xs[] = {20, 50, 80, 115, 145};
+        const char* first[] = {"1 = Einzellast z - Richtung", "2 = Gleichlast z - Richtung",
+                               "3 = Einzelmoment um y -Achse", "4 = Trapezlast z - Richtung",
+                               "5 = Teiltrapezlast  z - Richtung"};
+        const char* second[] = {"6 = Einzellast y - Richtung", "7 = Gleichlast y - Richtung",
+                                "8 = Einzelmoment um z -Achse", "9 = Trapezlast y - Richtung",
+                                "10 = Teiltrapezlast  y - Richtung"};
+        p.BlockY += 5;
+        for (int k = 0; k < 5; ++k)
+            printAt(c, xs[k], p.BlockY, QString::fromUtf8(first[k]));
+        p.BlockY += 4;
+        for (int k = 0; k < 5; ++k)
+            printAt(c, xs[k], p.BlockY, QString::fromUtf8(second[k]));
+        p.BlockY += 7;
+        p.PrintY = p.BlockY;
+    }
+    if (m.LoadCount > 0)
+        loadTable(p, m.LoadTable, m.LoadCount, false);
+    if (m.CantileverLoadCount >= 1) {
+        p.section(240, 12, true);
+        printAt(c, 20, p.BlockY, QStringLiteral("Belastung: (Kragarmlasten) "));
+        c.setFontUnderline(false);
+        p.BlockY += 10;
+        p.PrintY = p.BlockY;
+        loadTable(p, m.CantileverLoadTable, m.CantileverLoadCount, true);
+    }
+}
+
+void PrintRemarks(TimberPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    p.section(264, 10, false);
+    if (m.AdditionalRemarkLineCount <= 0)
+        return;
+    setFont(c, 10);
+    const double pitch = c.TextHeight(QStringLiteral("lala")) + 1;
+    double top = p.BlockY;
+    int k = 0;
+    for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) {
+        const double y = top + k * pitch + 1;
+        step([&] {
+            setFont(c, 10, false, QStringLiteral("Courier New"));
+            printAt(c, 20, y, m.AdditionalRemarkLines.inRange(i) ? m.AdditionalRemarkLines(i) : QString());
+        });
+        setFont(c, 10);
+        p.PrintY = y;
+        ++k;
+        if (p.PrintY >= 264 && i != m.AdditionalRemarkLineCount) {
+            p.finishPage();
+            p.PrintPageFrame();
+            setFont(c, 10);
+            c.setDrawWidth(1);
+            k = 0;
+            top = rcbeam::PageFlow::BodyTop;
+        }
+    }
+}
+
+bool RunTimberPrintout(TimberPrintout& p)
+{
+    try {
+        PrintTitleAndSystem(p);
+        if (!p.m.NoLoadsEntered) {
+            PrintLoads(p);
+            if (p.forcesChapter)
+                p.forcesChapter(p);
+            else
+                PrintInternalForces(p);
+            for (int box : {MdLineBox, VdLineBox, WfinLineBox}) {
+                if (p.opt.lineOn && !p.opt.lineOn(box))
+                    continue;
+                if (p.lineChapter)
+                    p.lineChapter(p, box);
+                else if (box == MdLineBox)
+                    PrintMomentLimitLines(p);
+                else if (box == VdLineBox)
+                    PrintShearLimitLines(p);
+                else
+                    PrintFinalDeflectionLines(p);
+            }
+            if (p.opt.OptDesign == -1) {
+                if (p.designChapter)
+                    p.designChapter(p);
+                else
+                    PrintDesign(p);
+            }
+            if (p.opt.OptRemarks && p.m.AdditionalRemarkLineCount > 0)
+                PrintRemarks(p);
+        }
+        // A page begun by a closing break still gets its frame.
+        if (p.PrintY == 0)
+            p.PrintPageFrame();
+        p.Projektdaten();
+        p.c.EndDoc();
+        return true;
+    } catch (const std::exception&) {
+        p.c.KillDoc();
+        return false;
+    }
+}
+
+} // namespace timberbeam

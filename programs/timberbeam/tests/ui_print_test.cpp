@@ -1,0 +1,641 @@
+// The print dialog over the main window and the first chapters of the
+// printout: the dialog's defaults, a cancelled set-up, a failing run, the
+// title and load chapters on the recording printer and the 4 m beam in a PDF.
+#include "ui_test_support.h"
+
+#include "programs/timberbeam/print/print_dialog.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+
+#include <stdexcept>
+
+using namespace timberbeam;
+using namespace timberbeam::test;
+
+namespace {
+
+class PrintDialog : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        form->activateWindow();
+        auto& h = model.suite.header;
+        h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault =
+            common::Cell(true);
+    }
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog)
+            dialog->unload();
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    // Single span 4 m, C24 12/24, g 1 and q 2 kN/m, analysed and designed.
+    void fourMetreBeam()
+    {
+        form->Check8->setValue(0);
+        editSpans({4});
+        form->Textbox5[0]->setValue(12);
+        form->Textbox5[1]->setValue(24);
+        form->Textbox3[0]->setValue(1);
+        form->Textbox3[1]->setValue(2);
+        form->ComStartCalc->click();
+    }
+
+    Form6* open()
+    {
+        PrintWindowHooks hooks;
+        hooks.drawSystem = [this] { return form->Drawing->drawOffscreen(1); };
+        hooks.systemPrinted = [this] { ++redraws; };
+        auto* f = new Form6(model, *form, hooks);
+        f->setDeleteOnUnload(true);
+        f->showModeless(form.get());
+        dialog = f;
+        return f;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    // Runs the dialog onto the recording printer.
+    void printTo(platform::RecordingCanvas& page)
+    {
+        Form6* f = open();
+        f->target = &page;
+        answerSetup(true);
+        f->Command1_Click();
+        settle();
+    }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+    int redraws = 0;
+};
+
+const platform::RecordedPrimitive* text(const platform::RecordingCanvas& c, const QString& t)
+{
+    for (const auto& p : c.primitives())
+        if (p.kind == platform::RecordedPrimitive::Kind::Text && p.text == t)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(PrintDialog, LoadStates)
+{
+    struct Case {
+        const char* name;
+        bool remark;
+        bool positionRemark;
+        bool picture;
+        bool remarksOn;
+    };
+    for (const Case k : {Case{"nothing", false, false, false, false}, Case{"remark line", true, false, false, true},
+                         Case{"position remarks", false, true, false, true},
+                         Case{"picture", false, false, true, true}}) {
+        SCOPED_TRACE(k.name);
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            model.RemarkLines(i).clear();
+        model.AdditionalRemarkLineCount = k.positionRemark ? 1 : 0;
+        if (k.remark)
+            model.RemarkLines(2) = QStringLiteral("Hinweis");
+        model.PrintPicturePath = k.picture ? file(QStringLiteral("nicht.png")) : QString();
+        model.suite.print.PrintPageNumbers = -1;
+        Form6* f = open();
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("   Drucken "));
+        EXPECT_EQ(f->Check1[8]->isChecked(), k.remarksOn);
+        EXPECT_EQ(f->Check1[8]->isEnabled(), k.remarksOn);
+        for (int i : {0, 1, 4, 5})
+            EXPECT_TRUE(f->Check1[std::size_t(i)]->isChecked()) << i;
+        for (int i : {2, 3, 6, 9})
+            EXPECT_FALSE(f->Check1[std::size_t(i)]->isChecked()) << i;
+        EXPECT_TRUE(f->Check2->isChecked());
+        EXPECT_TRUE(f->Check7->isChecked());
+        EXPECT_TRUE(f->Check12->isChecked());
+        EXPECT_EQ(f->Textbox1->value(), 1);
+        EXPECT_TRUE(f->Textbox1->inputenabled());
+        EXPECT_FALSE(form->isEnabled());
+        f->Command2_Click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(PrintDialog, HeaderSettingsClearTheDefaults)
+{
+    auto& h = model.suite.header;
+    h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault =
+        common::Cell(false);
+    model.suite.print.PrintPageNumbers = -1;
+    Form6* f = open();
+    EXPECT_FALSE(f->Check2->isChecked());
+    for (int i : {0, 1, 4})
+        EXPECT_FALSE(f->Check1[std::size_t(i)]->isChecked()) << i;
+    EXPECT_TRUE(f->Check1[5]->isChecked());
+    EXPECT_FALSE(f->Check12->isChecked());
+    EXPECT_FALSE(f->Textbox1->inputenabled());
+    f->Check12->setChecked(true);
+    f->Check12_Click();
+    EXPECT_TRUE(f->Textbox1->inputenabled());
+}
+
+TEST_F(PrintDialog, ZeroPointTableRule)
+{
+    struct Case {
+        const char* name;
+        bool zOnly, perSpan, imposed, snow, wind, offered;
+    };
+    for (const Case k : {Case{"snow", true, false, false, true, false, true},
+                         Case{"wind", true, false, false, false, true, true},
+                         Case{"neither snow nor wind", true, false, false, false, false, false},
+                         Case{"imposed loads", true, false, true, true, false, false},
+                         Case{"loads in y", false, false, false, true, false, false},
+                         Case{"snow per span", true, true, false, true, false, false}}) {
+        SCOPED_TRACE(k.name);
+        model.LoadsOnZOnly = k.zOnly;
+        model.SnowWindPerSpan = k.perSpan;
+        model.HasImposedOrOtherLoads = k.imposed;
+        model.HasSnowLoads = k.snow;
+        model.HasWindLoads = k.wind;
+        Form6* f = open();
+        EXPECT_EQ(f->Check1[2]->isEnabled(), k.offered);
+        EXPECT_FALSE(f->Check1[2]->isChecked());
+        f->Command2_Click();
+        settle();
+    }
+}
+
+TEST_F(PrintDialog, CancelledSetupPrintsNothing)
+{
+    fourMetreBeam();
+    Form6* f = open();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    f->Check7->setChecked(false);
+    answerSetup(false);
+    f->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(model.GraphicValuesOn, 0);
+    ASSERT_TRUE(dialog);
+    // "OK" again asks for the printer again.
+    f->Command1_Click();
+    EXPECT_EQ(setups, 2);
+}
+
+TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
+{
+    fourMetreBeam();
+    Form6* f = open();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    f->target = &page;
+    f->designChapter = [](TimberPrintout&) { throw std::runtime_error("kaputt"); };
+    answerSetup(true);
+    messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+    f->Command1_Click();
+    EXPECT_EQ(page.documentsKilled(), 1);
+    EXPECT_EQ(page.documentsEnded(), 0);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(f->Command1->isEnabled());
+}
+
+TEST_F(PrintDialog, BeamWithoutLoadsEndsAfterTheFirstChapter)
+{
+    editSpans({4});
+    form->Check8->setValue(0); // no self weight
+    form->TransferInput();
+    ASSERT_TRUE(model.NoLoadsEntered);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    bool later = false;
+    Form6* f = open();
+    f->forcesChapter = [&](TimberPrintout&) { later = true; };
+    f->target = &page;
+    answerSetup(true);
+    f->Command1_Click();
+    settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_FALSE(later);
+    EXPECT_NE(page.findText(QStringLiteral("Systemwerte :")), nullptr);
+    EXPECT_EQ(page.findText(QStringLiteral("Belastung:")), nullptr);
+}
+
+namespace {
+
+// The chapters straight onto the recording printer, without the dialog.
+class PrintChapters : public PrintDialog {
+protected:
+    void SetUp() override
+    {
+        PrintDialog::SetUp();
+        model.SpanCount = 1;
+        model.SpanData(1, 1) = 4;
+    }
+    bool run(TimberPrintout& p) { return RunTimberPrintout(p); }
+    std::vector<const platform::RecordedPrimitive*> at(const platform::RecordingCanvas& c, double x, int page = 0)
+    {
+        std::vector<const platform::RecordedPrimitive*> out;
+        for (const auto& p : c.primitives())
+            if (p.kind == platform::RecordedPrimitive::Kind::Text && std::abs(p.p1.x() - x) < 1e-6 &&
+                (page == 0 || p.page == page))
+                out.push_back(&p);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(PrintChapters, TitleRemarksAndSupports)
+{
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.opt.OptSystemGraphic = false;
+    model.NoLoadsEntered = true;
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)
+        model.RemarkLines(i).clear();
+    model.RemarkLines(1) = QStringLiteral("erste");
+    model.RemarkLines(3) = QStringLiteral("dritte");
+    model.SupportWidths(1) = 0;
+    model.SupportWidths(2) = 12.5;
+    model.SupportKc90(2) = 1.5;
+    ASSERT_TRUE(run(p));
+    // Without the system graphic the remarks start at 45; lines 1 and 3 at
+    // 45 and 55, and the section takes 5 · 3 + 5 = 20 mm.
+    ASSERT_NE(text(page, QStringLiteral("erste")), nullptr);
+    EXPECT_DOUBLE_EQ(text(page, QStringLiteral("erste"))->p1.y(), 45);
+    EXPECT_DOUBLE_EQ(text(page, QStringLiteral("dritte"))->p1.y(), 55);
+    ASSERT_NE(text(page, QStringLiteral("Systemwerte :")), nullptr);
+    EXPECT_DOUBLE_EQ(text(page, QStringLiteral("Systemwerte :"))->p1.y(), 65);
+    EXPECT_DOUBLE_EQ(text(page, QStringLiteral("linkes Trägerende gelenkig gelagert"))->p1.y(), 73);
+    EXPECT_NE(text(page, QStringLiteral("Timbrava nach DIN 1052 (2008)")), nullptr);
+    EXPECT_TRUE(text(page, QStringLiteral("Timbrava nach DIN 1052 (2008)"))->font.underline);
+    // A support of width 0 shows "---" for width and kc90.
+    const auto widths = at(page, 88);
+    ASSERT_EQ(widths.size(), 2u);
+    EXPECT_EQ(widths[0]->text, QStringLiteral("---"));
+    EXPECT_EQ(widths[1]->text, QStringLiteral("12,5"));
+    const auto kc = at(page, 112);
+    ASSERT_EQ(kc.size(), 3u); // the title and two rows
+    EXPECT_EQ(kc[1]->text, QStringLiteral("---"));
+    EXPECT_EQ(kc[2]->text, QStringLiteral("1,50"));
+}
+
+TEST_F(PrintChapters, TallPictureGoesToTheNextPage)
+{
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.opt.OptSystemGraphic = true;
+    model.NoLoadsEntered = true;
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)
+        model.RemarkLines(i).clear();
+    // Graphic to 115, eight remark lines to 160: 160 + 110 > 260.
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)
+        model.RemarkLines(i) = QStringLiteral("Zeile");
+    model.PrintPicturePath = QStringLiteral("bild.png");
+    model.PrintPictureWidth = 50;
+    model.PrintPictureHeight = common::Cell(110.0);
+    QImage picture(10, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    p.printPicture = picture;
+    ASSERT_TRUE(run(p));
+    std::vector<const platform::RecordedPrimitive*> pictures;
+    for (const auto& q : page.primitives())
+        if (q.kind == platform::RecordedPrimitive::Kind::Picture)
+            pictures.push_back(&q);
+    ASSERT_EQ(pictures.size(), 1u); // no system picture without its hook
+    EXPECT_EQ(pictures[0]->page, 2);
+    EXPECT_DOUBLE_EQ(pictures[0]->p1.y(), 45);
+    EXPECT_DOUBLE_EQ(pictures[0]->p2.y(), 155);
+}
+
+TEST_F(PrintChapters, SixtyLoadRowsGoOnAfterTheContinuationHeading)
+{
+    model.LoadCount = 60;
+    model.LoadTable.redim(common::Bounds{1, 60}, common::Bounds{1, 10});
+    for (int i = 1; i <= 60; ++i) {
+        model.LoadTable(i, 1) = 1;
+        model.LoadTable(i, 2) = 2;
+        model.LoadTable(i, 3) = 1;
+        model.LoadTable(i, 8) = 4;
+        model.LoadTable(i, 9) = 1;
+        model.LoadTable(i, 10) = 1;
+    }
+    model.NoLoadsEntered = false;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.opt.OptSystemGraphic = false;
+    p.opt.OptRemarks = false;
+    ASSERT_TRUE(run(p));
+    // Row numbers stand at x 23 (the span table's "Feld" and "1" too).
+    double lastOnPage1 = 0;
+    for (const auto* r : at(page, 23, 1))
+        if (r->font.size == 8)
+            lastOnPage1 = std::max(lastOnPage1, r->p1.y());
+    EXPECT_GE(lastOnPage1, 260);
+    EXPECT_LT(lastOnPage1, 266);
+    const auto* heading = text(page, QStringLiteral("Fortsetzung Belastung Felder :"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->page, 2);
+    EXPECT_DOUBLE_EQ(heading->p1.y(), 30);
+    const auto page2 = at(page, 23, 2);
+    ASSERT_FALSE(page2.empty());
+    EXPECT_DOUBLE_EQ(page2.front()->p1.y(), 41);
+    EXPECT_EQ(page2.back()->text, QStringLiteral("60"));
+    for (const auto* r : page2)
+        EXPECT_NE(r->text, QStringLiteral("Nr."));
+}
+
+TEST_F(PrintChapters, LoadLinesAndNotes)
+{
+    model.BeamLoadGz = 1.5;
+    model.BeamLoadSy = 0.25;
+    model.LoadRemarks.redim(common::Bounds{1, 3}, common::Bounds{1, 100});
+    model.LoadRemarks(1, 1) = QStringLiteral("Dach");
+    model.LoadsOnBothAxes = true;
+    model.SelfWeightOn = true;
+    model.TimberUnitWeight = 5;
+    model.SiteAltitude = 3000;
+    model.LoadDurationClass = 3;
+    model.ImposedLoadCategory = 3;
+    model.NoLoadsEntered = false;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.opt.OptSystemGraphic = false;
+    p.opt.OptRemarks = false;
+    ASSERT_TRUE(run(p));
+    for (const char* t : {"gz über Gesamtlänge = 1,500 kN/m aus ständ. Last, (Dach)",
+                          "qy über Gesamtlänge = 0,250 kN/m aus EW Schnee",
+                          "Einwirkungsart 2 = Schneelasten (Höhe über NN > 1000m)",
+                          "Eigengewicht der Konstruktion wird mit 5,00 kN/m³ berücksichtigt",
+                          "KLED für Nutzlasten = kurz, aus Kategorie: E - Lagerräume"})
+        EXPECT_NE(text(page, QString::fromUtf8(t)), nullptr) << t;
+    // No load rows: no legend.
+    EXPECT_EQ(text(page, QStringLiteral("Lastarten : ")), nullptr);
+}
+
+TEST_F(PrintDialog, FourMetreBeamIntoAPdf)
+{
+    fourMetreBeam();
+    model.suite.header.PrintFooter = common::Cell(true);
+    // Enough position remarks for a second page.
+    model.AdditionalRemarkLines.redim(common::Bounds{1, MaxRemarkLines});
+    model.AdditionalRemarkLineCount = 60;
+    for (int i = 1; i <= 60; ++i)
+        model.AdditionalRemarkLines(i) = QStringLiteral("Hinweis %1").arg(i);
+    Form6* f = open();
+    f->Textbox1->setValue(7);
+    const QString pdf = file(QStringLiteral("holz.pdf"));
+    answerSetup(true, pdf);
+    f->Command1_Click();
+    settle();
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(redraws, 1);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess proc;
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    const QString t = QString::fromUtf8(proc.readAllStandardOutput());
+    for (const char* s : {"Timbrava nach DIN 1052 (2008)", "Seite 7", "Seite 8", "Systemwerte :", "Feldlänge [m]",
+                          "4,000", "gz über Gesamtlänge = 1,000 kN/m aus ständ. Last", "Hinweis 60"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+}
+
+// 4 m, g 1 and q 2 kN/m: Myd = (1,35 · 1 + 1,5 · 2) · 4² / 8 = 8,700 kNm,
+// Vzd = 8,7 · 4 / 2 = 8,700 kN at the supports; Fz from g 2,00, from q 4,00,
+// full load 6,00 kN.
+TEST_F(PrintDialog, InternalAndSupportForces)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    printTo(page);
+    ASSERT_EQ(page.documentsEnded(), 1);
+    const auto* heading = text(page, QStringLiteral("Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(heading->font.underline);
+    auto cell = [&](double x, double below, const QString& want) {
+        for (const auto& p : page.primitives())
+            if (p.kind == platform::RecordedPrimitive::Kind::Text && std::abs(p.p1.x() - x) < 1e-6 &&
+                p.p1.y() > below && p.text == want)
+                return true;
+        return false;
+    };
+    const double top = heading->p1.y();
+    EXPECT_TRUE(cell(43, top, QStringLiteral("8,700")));
+    EXPECT_TRUE(cell(123, top, QStringLiteral("8,700")));
+    const auto* reactions =
+        text(page, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"));
+    ASSERT_NE(reactions, nullptr);
+    const double r = reactions->p1.y();
+    EXPECT_TRUE(cell(33, r, QStringLiteral("6,00")));
+    EXPECT_TRUE(cell(58, r, QStringLiteral("2,00")));
+    EXPECT_TRUE(cell(83, r, QStringLiteral("2,00")));
+    EXPECT_TRUE(cell(108, r, QStringLiteral("4,00/0,00")));
+    EXPECT_TRUE(cell(133, r, QStringLiteral("6,00")));
+    // Loads in z alone: no y tables, no optional tables.
+    EXPECT_EQ(text(page, QStringLiteral("max.Mzd [kNm]")), nullptr);
+    EXPECT_EQ(text(page, QStringLiteral("Fy Vollast [kN]")), nullptr);
+    EXPECT_EQ(text(page, QStringLiteral("Fortsetzung Feldschnittgrößen :")), nullptr);
+    EXPECT_EQ(page.findText(QStringLiteral("Momentennullpunkte")), nullptr);
+}
+
+TEST_F(PrintDialog, OptionalForceTables)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    Form6* f = open();
+    f->target = &page;
+    f->Check1[9]->setChecked(true);
+    f->Check1[6]->setChecked(true);
+    answerSetup(true);
+    f->Command1_Click();
+    settle();
+    ASSERT_EQ(page.documentsEnded(), 1);
+    // Per action: g 2,00 and q 4,00 / 0,00 at either support; the shear
+    // from g is 1 · 4 / 2 = 2,00 kN on the span's side of support 1.
+    const auto* perCase = page.findText(QStringLiteral("Auflagerkräfte für Einzellastfälle (charakt.)"));
+    ASSERT_NE(perCase, nullptr);
+    EXPECT_NE(text(page, QStringLiteral("4,00 / 0,00")), nullptr);
+    const auto* shears = page.findText(QStringLiteral("Querkräfte an den Lagern für Einzellastfälle"));
+    ASSERT_NE(shears, nullptr);
+    const auto* g = text(page, QStringLiteral("0,00 / 2,00"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->font.size, 6);
+    EXPECT_NE(text(page, QStringLiteral("|Vzk,li| / |Vzk,re| aus LF qs [kN]")), nullptr);
+}
+
+// The design chapter of the 4 m beam: sigma = 8,700 kNm / 1152 cm³ = 7,55
+// N/mm², eta = 7,552 / (0,8 · 24 / 1,3) = 0,511, shown rounded up; the shear
+// at x = 0,296 m: 8,7 − 4,35 · 0,296 = 7,412 kN.
+TEST_F(PrintDialog, DesignChapter)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    printTo(page);
+    ASSERT_EQ(page.documentsEnded(), 1);
+    for (const char* s : {"Bemessung nach DIN 1052 (2008): ", "gew.:  b / h  =  1 x 12,0 / 24,0 cm", "A = 288,0 cm²",
+                          "Wy = 1152,0 cm³  /  Wz = 576,0 cm³", "Iy = 13824,0 cm4  /  Iz = 3456,0 cm4",
+                          "Biegung:  eta = 0,52 < 1,00    |max.Sigma,m,y,d| = 7,55 N/mm²",
+                          "k,mod = 0,80 [-] (Biegung)", "|Myd| = 8,700 kNm  (LFK = 1,35*g + 1,50*q)",
+                          "|Vzd| = 7,412 kN an Lager 1, rechts bei x = 0,296 m (LFK = 1,35*g + 1,50*q)",
+                          "Nutzungsklasse NKL = 1", "fc,90,k = 2,50 N/mm²"})
+        EXPECT_NE(text(page, QString::fromUtf8(s)), nullptr) << s;
+    const auto* gamma = text(page, QStringLiteral("g"));
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->font.name, QStringLiteral("Symbol"));
+    EXPECT_NE(text(page, QStringLiteral("M = 1,300 [-]")), nullptr);
+}
+
+TEST_F(PrintDialog, FailingChecksPrintBold)
+{
+    fourMetreBeam();
+    struct Case {
+        double bending, deflection;
+        const char* bendingLine;
+        const char* deflectionLine;
+        bool bendingBold, deflectionBold;
+    };
+    for (const Case k : {Case{1.004, 1.05, "Biegung:  eta = 1,01 > 1,00 !!!", "Durchbiegung:  max.eta = 1,05 > 1,00 !!!!!!",
+                              true, true},
+                         Case{1.0, 0.3, "Biegung:  eta = 1,00 = 1,00", "Durchbiegung:  max.eta = 0,30 < 1,00", false,
+                              false}}) {
+        SCOPED_TRACE(k.bendingLine);
+        model.Design.EtaBending = k.bending;
+        model.Design.EtaDeflection = k.deflection;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        PrintDesign(p);
+        const auto* b = page.findText(QString::fromUtf8(k.bendingLine));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->font.bold, k.bendingBold);
+        const auto* d = text(page, QString::fromUtf8(k.deflectionLine));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->font.bold, k.deflectionBold);
+    }
+}
+
+// Limit lines of the 4 m beam: blocks 80 mm apart, 30, 110, 190 on a fresh
+// page; the moment peak 8,7 kNm stands 25 mm below the axis at top + 41.
+TEST_F(PrintDialog, LimitLineBlocks)
+{
+    fourMetreBeam();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    p.PrintY = 0;
+    PrintMomentLimitLines(p);
+    PrintShearLimitLines(p);
+    PrintFinalDeflectionLines(p);
+    const char* headings[] = {"max.Myd - Grenzlinie [kNm] - je Träger", "max.Vzd - Grenzlinie [kN] - je Träger",
+                              "wz,fin - Grenzlinie [cm] - je Träger"};
+    const double tops[] = {30, 110, 190};
+    for (int k = 0; k < 3; ++k) {
+        const auto* h = text(page, QString::fromUtf8(headings[k]));
+        ASSERT_NE(h, nullptr) << headings[k];
+        EXPECT_EQ(h->page, 1);
+        EXPECT_DOUBLE_EQ(h->p1.y(), tops[k]);
+    }
+    EXPECT_EQ(text(page, QStringLiteral("max.Mzd - Grenzlinie [kNm] - je Träger")), nullptr);
+    // The span maximum label at x = 20 + 160 · 2 / 4 + 1, 3 mm beyond the line.
+    const auto* peak = text(page, QStringLiteral("8,70"));
+    ASSERT_NE(peak, nullptr);
+    EXPECT_NEAR(peak->p1.x(), 101, 0.05);
+    EXPECT_NEAR(peak->p1.y(), 30 + 41 + 25 + 3, 1e-6);
+    // The block that ended at 270 closed the page.
+    EXPECT_EQ(p.PrintY, 0);
+}
+
+// A moment or shear block begun at 200 mm would print its lowest labels over
+// the footer box at 274: it goes to the next page; one at 199 stays.
+TEST_F(PrintDialog, LimitLineBlockStartLimit)
+{
+    fourMetreBeam();
+    struct Case {
+        double start;
+        int page;
+        double top;
+    };
+    for (const Case k : {Case{199, 1, 199}, Case{200, 2, 30}}) {
+        SCOPED_TRACE(k.start);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        TimberPrintout p(page, model, *form);
+        p.PrintPageFrame();
+        p.PrintY = k.start;
+        PrintMomentLimitLines(p);
+        const auto* h = text(page, QStringLiteral("max.Myd - Grenzlinie [kNm] - je Träger"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, k.page);
+        EXPECT_DOUBLE_EQ(h->p1.y(), k.top);
+        double lowest = 0;
+        for (const auto& q : page.primitives())
+            if (q.page == k.page && q.kind == platform::RecordedPrimitive::Kind::Text && q.font.size == 8)
+                lowest = std::max(lowest, q.p1.y() + 3.5);
+        EXPECT_LT(lowest, 274);
+    }
+}
+
+// b/h 10/20, F30: betan 0,8 mm/min, d(tf) = 30 · 0,8 = 24,0 mm, def = 24 + 7
+// = 31,0 mm; three-sided: b = 100 − 2 · 31 = 38 mm, h = 200 − 31 = 169 mm,
+// A = 3,8 · 16,9 = 64,2 cm², Wy = 3,8 · 16,9² / 6 = 180,9 cm³; k,fi = 1,25
+// for solid timber. The 12/24 beam's vibration: 3,51 mm < 6 mm.
+TEST_F(PrintDialog, FireAndVibrationChapters)
+{
+    fourMetreBeam();
+    form->Textbox5[0]->setValue(10);
+    form->Textbox5[1]->setValue(20);
+    form->Check4->setValue(0);
+    form->Check1->setValue(1); // fire design
+    form->Option3[0]->setValue(true);
+    form->Check2->setValue(1); // three-sided
+    form->ComStartCalc->click();
+    ASSERT_TRUE(model.FireDesign);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    TimberPrintout p(page, model, *form);
+    PrintFireDesign(p);
+    for (const char* s : {"Brandbemessung nach DIN 4102-22: ", "- Branddauer tf = 30 Minuten (F30)",
+                          "- Abbrandrate betan = 0,8 mm/min", "- Abbrandtiefe d(tf) = 24,0 mm",
+                          "- Abbrandtiefe, gesamt def = 31,0 mm", "- Holzbreite Brand = 3,8 cm", "- A-Brand = 64,2 cm²",
+                          "- Wy-Brand = 180,9 cm³", "k,fi = 1,25 [-]", "Nachweise:"})
+        EXPECT_NE(text(page, QString::fromUtf8(s)), nullptr) << s;
+    EXPECT_EQ(text(page, QStringLiteral("- g"))->font.name, QStringLiteral("Symbol"));
+
+    struct Case {
+        double w;
+        const char* line;
+        bool bold;
+    };
+    for (const Case k : {Case{3.507, "max.Durchbiegung = 3,51 mm < 6 mm --> Nachweis erbracht", false},
+                         Case{6.0, "max.Durchbiegung = 6,00 mm = 6 mm --> Nachweis erbracht", false},
+                         Case{6.05, "max.Durchbiegung = 6,05 mm > 6 mm --> unzulässig !!!", true}}) {
+        SCOPED_TRACE(k.line);
+        model.Design.VibrationMaxDeflection = k.w;
+        model.Design.VibrationEta = k.w / 6;
+        platform::RecordingCanvas v = platform::RecordingCanvas::printerPage();
+        TimberPrintout q(v, model, *form);
+        PrintVibrationCheck(q);
+        const auto* r = text(v, QString::fromUtf8(k.line));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->font.bold, k.bold);
+    }
+}
