@@ -5,6 +5,7 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/print/print_dialog.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/input/design_dialogs.h"
 #include "programs/rafterpurlin/input/hinge_design_dialog.h"
@@ -1199,7 +1200,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 20:
         if (resultAccess())
-            showDialog(new StandInDialog(QStringLiteral("  Drucken "), nullptr));
+            showDialog(new PrintDialog(state_, *this));
         break;
     case 22: Zeichnen(1); break;
     case 23:
