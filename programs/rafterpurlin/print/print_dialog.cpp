@@ -254,6 +254,7 @@ void PrintDialog::Command1_Click()
 
     PurlinPrintout job(*out, st_, host_.settingsFiles(), host_.logoImage());
     job.opt = opt;
+    job.systemPicture = systemPicture;
     job.onFrame = [this, &job] {
         Command3->setEnabled(true);
         if (job.ChapterCount <= 1) {

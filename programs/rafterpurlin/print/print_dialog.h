@@ -45,6 +45,8 @@ public:
 
     // Where the job prints; none: the application's printer.
     platform::PagedCanvas* target = nullptr;
+    // The main window's system picture, fitted to its box.
+    std::function<QImage()> systemPicture;
     // The chapters of the job.
     PrintChapters chapters = standardChapters();
 

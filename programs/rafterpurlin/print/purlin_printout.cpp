@@ -1,9 +1,13 @@
 #include "programs/rafterpurlin/print/purlin_printout.h"
 
+#include "programs/rafterpurlin/print/chapters.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
+
+#include <algorithm>
 
 namespace rafterpurlin {
 
@@ -141,8 +145,7 @@ void setFont(platform::Canvas& c, double size, bool underline, const QString& na
 
 namespace {
 
-// Until the system values are printed in full, the first page carries the
-// frame and the body starts below it.
+// Without the system values the first page still carries its frame.
 void firstPage(PurlinPrintout& p)
 {
     ++p.ChapterCount;
@@ -151,13 +154,70 @@ void firstPage(PurlinPrintout& p)
     p.BlockY = 28;
 }
 
+std::function<void(PurlinPrintout&)> printed(void (*chapter)(ChapterOut&))
+{
+    return [chapter](PurlinPrintout& p) {
+        ChapterOut o{&p, nullptr, p.st, p.m, p.systemPicture};
+        chapter(o);
+    };
+}
+
 } // namespace
 
 PrintChapters standardChapters()
 {
     PrintChapters ch;
-    ch.systemValues = firstPage;
+    ch.systemValues = printed(SystemValuesChapter);
     return ch;
+}
+
+void PrintedTable::header(const std::vector<std::pair<double, QString>>& captions)
+{
+    platform::PagedCanvas& c = p.c;
+    setFont(c, fontSize);
+    c.setDrawWidth(5);
+    const double top = p.BlockY;
+    for (const auto& g : groups)
+        c.Line(g.front(), top, g.back(), top, 0x000000);
+    for (const auto& [x, text] : captions)
+        printAt(c, x, top + 2, text);
+    const double h = c.TextHeight(QStringLiteral("lala"));
+    H = top + 2 + h + 1;
+    r = h + 2;
+    for (const auto& g : groups) {
+        for (double x : g)
+            c.Line(x, top, x, H, 0x000000);
+        c.Line(g.front(), H, g.back(), H, 0x000000);
+    }
+    c.setDrawWidth(1);
+    k = 0;
+}
+
+void PrintedTable::row(const std::vector<std::pair<double, QString>>& cells, const std::vector<int>& onlyGroups)
+{
+    platform::PagedCanvas& c = p.c;
+    const double y0 = H + k * r;
+    const double y1 = y0 + r;
+    for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+        if (!onlyGroups.empty() && std::find(onlyGroups.begin(), onlyGroups.end(), int(gi)) == onlyGroups.end())
+            continue;
+        const auto& g = groups[gi];
+        for (double x : g)
+            c.Line(x, y0, x, y1, 0x000000);
+        c.Line(g.front(), y1, g.back(), y1, 0x000000);
+    }
+    for (const auto& [x, text] : cells)
+        printAt(c, x, y0 + 1, text);
+    p.PrintY = y0 + 1;
+    ++k;
+}
+
+void PrintedTable::breakAfter(bool lastRow, const QString& tableName, double headingSize, double limit)
+{
+    if (p.rowBreak(lastRow, tableName, groups.back().back(), headingSize, fontSize, limit)) {
+        H = 40;
+        k = 0;
+    }
 }
 
 void RunPurlinPrintout(PurlinPrintout& p, const PrintChapters& ch)

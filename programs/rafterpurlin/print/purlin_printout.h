@@ -60,6 +60,8 @@ public:
     bool stopRequested = false;
     // Runs at every page frame: "Druck stoppen" on, the progress bar.
     std::function<void()> onFrame;
+    // The main window's system picture, drawn off-screen.
+    std::function<QImage()> systemPicture;
 
     void PrintPageFrame();
     // The footer of the current page and the page counter.

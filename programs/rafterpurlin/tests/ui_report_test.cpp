@@ -1,0 +1,238 @@
+// The system values in the printout and the report, and the result view.
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/print/chapters.h"
+#include "programs/rafterpurlin/print/result_view.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
+
+#include <QFile>
+#include <QPushButton>
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::readAll;
+using rafterpurlin::test::settle;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class Report : public MainWindowTest {
+protected:
+    Model& m() { return form->model(); }
+    // A purlin of n spans of 5 m with supports 12 cm wide.
+    void spans(int n)
+    {
+        Position& in = m().in;
+        in.SpanCount = Int16(n);
+        for (int i = 1; i <= n; ++i)
+            in.SpanLength(i) = 5.0;
+        for (int i = 1; i <= n + 1; ++i)
+            in.SupportWidth(i) = 12;
+    }
+    void printSystemValues(platform::RecordingCanvas& page, bool picture)
+    {
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.opt.PrintSystemGraphic = picture;
+        p.systemPicture = [] {
+            QImage img(160, 49, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        ChapterOut o{&p, nullptr, state, m(), p.systemPicture};
+        SystemValuesChapter(o);
+        endY = p.PrintY;
+    }
+    QString report()
+    {
+        platform::RichTextBox box;
+        BuildResultView(box, state);
+        return box.Text();
+    }
+    static const platform::RecordedPrimitive* text(const platform::RecordingCanvas& page, const QString& t)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    double endY = 0;
+};
+
+} // namespace
+
+TEST_F(Report, PurlinKindSentence)
+{
+    struct Case {
+        int edge, roof, high;
+        const char* text;
+    };
+    for (const Case& k : {Case{-1, 3, 1, "Nachweise für eine Randpfette an der hohen Traufseite!"},
+                          Case{-1, 3, 2, "Nachweise für eine Randpfette an der niedrigen Traufseite!"},
+                          Case{-1, 1, 1, "Nachweise für eine Randpfette am Traufrand!"},
+                          Case{-1, 2, 2, "Nachweise für eine Randpfette am Traufrand!"},
+                          Case{0, 3, 1, "Nachweise für eine Pfette im mittleren Dachbereich (keine Randpfette)!"}}) {
+        Position in;
+        in.EdgePurlin = Int16(k.edge);
+        in.RoofForm = Int16(k.roof);
+        in.HighEaves = Int16(k.high);
+        EXPECT_EQ(purlinKindText(in), QString::fromUtf8(k.text)) << k.edge << k.roof << k.high;
+    }
+}
+
+TEST_F(Report, PrintedSystemValuesPlaceTheirLinesAndTables)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    spans(1);
+    Position& in = m().in;
+    in.CantileverLeft = 1.5;
+    in.CantileverRight = 0;
+    in.RoofPitch = 10;
+    in.InfluenceWidth = 250;
+    in.BuildingDepth = 12.25f;
+    in.HingeCount = 0;
+    m().PositionNumber = QStringLiteral("7");
+    m().PositionText = QStringLiteral("Pfette");
+
+    // Without remarks and picture "Systemwerte :" stands at 45; with three
+    // remark lines at 60; with the picture 58 mm lower.
+    struct Case {
+        int remarks;
+        bool picture;
+        double heading;
+    };
+    for (const Case& k : {Case{0, false, 45}, Case{3, false, 60}, Case{0, true, 103}}) {
+        for (int i = 1; i <= 3; ++i)
+            m().remarks.PreliminaryRemarkLines(i) = i <= k.remarks ? QStringLiteral("Vorbemerkung %1").arg(i) : QString();
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        printSystemValues(page, k.picture);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Systemwerte :"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_DOUBLE_EQ(h->p1.y(), k.heading) << k.remarks << k.picture;
+        EXPECT_TRUE(h->font.underline);
+        const platform::RecordedPrimitive* pos = text(page, QStringLiteral("Position: 7  Pfette"));
+        ASSERT_NE(pos, nullptr);
+        EXPECT_EQ(pos->p1, QPointF(20, 28));
+        if (k.remarks == 3) {
+            const platform::RecordedPrimitive* r3 = text(page, QStringLiteral("Vorbemerkung 3"));
+            ASSERT_NE(r3, nullptr);
+            EXPECT_DOUBLE_EQ(r3->p1.y(), 50);
+            EXPECT_EQ(r3->font.name, QStringLiteral("Courier New"));
+        }
+        // Lines 6, then 4 mm apart below the sentence at heading + 8.
+        const platform::RecordedPrimitive* width = text(page, QStringLiteral("Einflussbreite für eine Pfette = 250,0 cm"));
+        ASSERT_NE(width, nullptr);
+        EXPECT_DOUBLE_EQ(width->p1.y(), k.heading + 14);
+        const platform::RecordedPrimitive* left = text(page, QStringLiteral("1,50 m"));
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->p1, QPointF(63, k.heading + 14 + 12));
+        EXPECT_NE(text(page, QStringLiteral("12,3 m")), nullptr) << "building depth with one decimal";
+        EXPECT_NE(text(page, QStringLiteral("10 °")), nullptr);
+        EXPECT_NE(text(page, QStringLiteral("Lagerbreite [cm]")), nullptr);
+        // One span row, two support rows: support 2 in the row below span 1.
+        const platform::RecordedPrimitive* span = text(page, QStringLiteral("5,000"));
+        ASSERT_NE(span, nullptr);
+        int supports = 0;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            supports += p.kind == Kind::Text && p.text == QStringLiteral("12,0") && p.p1.x() == 88;
+        EXPECT_EQ(supports, 2);
+        // Without hinges the chapter ends 12 mm below the last support row.
+        const platform::RecordedPrimitive* last = text(page, QStringLiteral("2"));
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->p1.x(), 73);
+        EXPECT_DOUBLE_EQ(endY, last->p1.y() + 12);
+        EXPECT_EQ(page.findText(QStringLiteral("Gelenk Nummer")), nullptr);
+    }
+}
+
+TEST_F(Report, HingeTableStartsOrContinuesOnANewPage)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    spans(20);
+    Position& in = m().in;
+    in.HingeCount = 20;
+    for (int n = 1; n <= 20; ++n)
+        in.HingePosition(n) = 2.5 + 5.0 * (n - 1);
+    for (int i = 1; i <= 3; ++i)
+        m().remarks.PreliminaryRemarkLines(i).clear();
+    struct Case {
+        bool picture;
+        int headerPage;      // where "Gelenk Nummer" stands
+        bool continuation;   // the rows go on under "Fortsetzung Gelenke :"
+    };
+    // 20 span rows end low on the page; with the picture at or below 230.
+    for (const Case& k : {Case{false, 1, true}, Case{true, 2, false}}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        printSystemValues(page, k.picture);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Gelenk Nummer"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, k.headerPage) << k.picture;
+        if (k.headerPage == 2)
+            EXPECT_DOUBLE_EQ(h->p1.y(), 32) << "the table top at 30, captions 2 mm below";
+        const platform::RecordedPrimitive* cont = text(page, QStringLiteral("Fortsetzung Gelenke :"));
+        EXPECT_EQ(cont != nullptr, k.continuation) << k.picture;
+        if (cont) {
+            EXPECT_EQ(cont->p1, QPointF(20, 30));
+            EXPECT_EQ(cont->font.size, 10);
+        }
+        const platform::RecordedPrimitive* lastHinge = text(page, QStringLiteral("97,500"));
+        ASSERT_NE(lastHinge, nullptr);
+        EXPECT_EQ(lastHinge->p1.x(), 53);
+    }
+}
+
+TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    spans(2);
+    Position& in = m().in;
+    in.CantileverLeft = 1.5;
+    in.CantileverRight = 0.25f;
+    in.BuildingDepth = 12.25f;
+    in.HeldInY = -1;
+    in.HingeCount = 1;
+    in.HingePosition(1) = 6.25;
+    m().ProjectName = common::Cell(QStringLiteral("Halle"));
+    m().PositionNumber = QStringLiteral("7");
+    m().PositionText = QStringLiteral("Pfette");
+    m().ProjectDate = QStringLiteral("19.12.2026");
+    m().remarks.PreliminaryRemarkLines(1) = QString();
+    m().remarks.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+    m().remarks.PreliminaryRemarkLines(3) = QString();
+    m().remarks.RemarkLineCount = 0;
+    const QString t = report();
+    for (const char* part :
+         {"\n\nEingabedaten und Ergebnisse :\nSparrenpfetten nach DIN 1052 (2008)\n\nProjekt :\tHalle\n"
+          "Position :\t7\tPfette\nDatum :\t19.12.2026\n\nVorbemerkung\n\n\nSystemwerte :\n\n",
+          "Die Pfette ist in y-Richtung gehalten (Verschalung o.Ä.) -> keine Nachweise für diese Richtung!\n\n",
+          "Einflussbreite für eine Pfette = 300,0 cm\n\nAnzahl Felder = 2\nDachneigung = 10 °\n"
+          "Kragarm links = 1,500 m\nKragarm rechts = 0,250 m\nGebäudetiefe d = 12,250 m\n\n",
+          "Feld\tFeldlänge [m]\n1\t5,000\n2\t5,000\n\nLager\tAuflagerbreite [cm]\n1\t12,0\n2\t12,0\n3\t12,0\n",
+          "\nGelenk Nummer\tAbstand vom linken Trägerende [m]\n1\t\t\t6,250\n"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
+    // Without remark lines the report ends with seven line feeds after the last section.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("6,250\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
+}
+
+TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
+{
+    form->Toolbar1_ButtonClick(14);
+    auto* w = dynamic_cast<ResultViewDialog*>(form->openDialog());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  Eingabewerte / Ergebnisse"));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Systemwerte :")));
+    EXPECT_EQ(w->Rbox1->SelStart(), 0);
+    // A new name gets ".rtf".
+    const QString path = file(QStringLiteral("bericht"));
+    dialogs->answerFile(path);
+    EXPECT_TRUE(w->ComSave_Click());
+    EXPECT_TRUE(readAll(path + QStringLiteral(".rtf")).startsWith("{\\rtf1"));
+    EXPECT_TRUE(readAll(path + QStringLiteral(".rtf")).contains("Systemwerte :"));
+    w->ComEnde_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
