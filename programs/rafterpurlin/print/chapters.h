@@ -55,6 +55,9 @@ void SystemValuesChapter(ChapterOut& o);
 // The purlin-kind sentence of the system values.
 QString purlinKindText(const Position& in);
 
+// Dead loads and snow, then the wind and its pressures.
+void LoadsChapter(ChapterOut& o);
+
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);
 

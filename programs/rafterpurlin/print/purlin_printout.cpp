@@ -81,6 +81,23 @@ void PurlinPrintout::beginChapter(double threshold, const QString& heading, bool
     }
 }
 
+void PurlinPrintout::beginBlock(double threshold, const QString& heading)
+{
+    if (PrintY >= threshold)
+        finishPage();
+    if (PrintY == 0)
+        PrintPageFrame();
+    setFont(c, 10);
+    c.setDrawWidth(1);
+    if (PrintY == 0)
+        PrintY = BodyTop;
+    BlockY = PrintY;
+    ++ChapterCount;
+    c.setFontBold(true);
+    printAt(c, 20, BlockY, heading);
+    c.setFontBold(false);
+}
+
 bool PurlinPrintout::rowBreak(bool lastRow, const QString& tableName, double right, double headingSize,
                               double tableFontSize, double limit)
 {
@@ -168,6 +185,7 @@ PrintChapters standardChapters()
 {
     PrintChapters ch;
     ch.systemValues = printed(SystemValuesChapter);
+    ch.loads = printed(LoadsChapter);
     return ch;
 }
 

@@ -72,6 +72,9 @@ public:
     // on a fresh page, BlockY at 30 there; the heading (none when empty) in
     // 12 pt bold underlined, then 10 pt regular.
     void beginChapter(double threshold, const QString& heading, bool count = true);
+    // A block inside a chapter: as a chapter start, but counted after the
+    // frame and with its heading 10 pt bold, not underlined.
+    void beginBlock(double threshold, const QString& heading);
     // After a table row: a new page with its continuation heading at y 30
     // and a line at y 40 up to right once PrintY reached limit and the row
     // was not the last. True when it broke; the rows go on at H = 40.

@@ -56,6 +56,8 @@ void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st)
     ChapterOut o{nullptr, &w, st, st.model, {}};
     step([&] { reportHeader(o); });
     step([&] { SystemValuesChapter(o); });
+    step([&] { LoadsChapter(o); });
+    w.br(2);
     w.br(2);
     const common::PositionRemarks& r = st.model.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {

@@ -213,8 +213,9 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
           "Feld\tFeldlänge [m]\n1\t5,000\n2\t5,000\n\nLager\tAuflagerbreite [cm]\n1\t12,0\n2\t12,0\n3\t12,0\n",
           "\nGelenk Nummer\tAbstand vom linken Trägerende [m]\n1\t\t\t6,250\n"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("6,250\n\n\nBelastung :\n\nEigengewichtslasten:\n"))) << t.toStdString();
     // Without remark lines the report ends with seven line feeds after the last section.
-    EXPECT_TRUE(t.endsWith(QStringLiteral("6,250\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("vorhanden!\n\n\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -235,4 +236,125 @@ TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
     w->ComEnde_Click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+namespace {
+
+struct SnowCase {
+    const char* place;
+    bool freeSk;
+    int zone;
+    bool lowland;
+    bool edge;
+    bool overhang;
+    bool guard;
+    QStringList printed;   // texts of the printout
+    QStringList absent;    // texts it must not have
+    QStringList reported;  // lines of the report
+};
+
+} // namespace
+
+TEST_F(Report, DeadLoadsAndSnowInBothMedia)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    const QList<SnowCase> cases = {
+        {"Bremen", false, 2, true, true, true, true,
+         {"Ort = Bremen", "1a", "-> norddeutsche Tiefebene d.h. alternativ 2,3-facher Schnee", "120 m",
+          "0,85 kN/m² GFL ", "0,68 kN/m² GFL (mue = 0,80 [-]) --> 1,00-fach", "1,000 [-] (Schneeanhäufung etc.)",
+          "Schneeüberhang an Traufe wird mit Se = 0,125 kN/m angesetzt!",
+          "Schneefanggitter vorhanden im Abstand (Grundmaß) 1,000 m von der Traufe!"},
+         {"Schneelast sk wurde frei gewählt!", "Kein Schneefanggitter vorhanden!"},
+         {"Ort = Bremen",
+          "Schneelastzone = 1a  --> norddeutsche Tiefebene d.h. 2,3-fache Schneelast werden als außergew.LF mit "
+          "untersucht! ",
+          "Höhe A über NN = 120 m", "Schneelast s = 0,68 kN/m² GFL (mue = 0,80 [-]) --> 1,00-fach",
+          "Erhöhungsfaktor für Schnee (Schneeanhäufung etc.) = 1,000 [-]",
+          "--> Schneeüberhang an Traufe wird mit Se = 0,125 kN/m angesetzt!", "--> Schneefanggitter vorhanden "}},
+        {"", true, 5, true, false, true, false,
+         {"Schneelast sk wurde frei gewählt!", "0,68 kN/m² GFL (mue = 0,80 [-]) --> 1,00-fach",
+          "Kein Schneefanggitter vorhanden!"},
+         {"Ort = ", "Schneelastzone = ", "Höhe A über NN = ", "Schneeüberhang an Traufe wird mit Se = "},
+         {"Schneelast sk wurde frei gewählt!", "--> Kein Schneefanggitter vorhanden!"}},
+        {"", false, 5, true, true, false, false,
+         {"3", "-> norddeutsche Tiefebene aber Schneezone 3, d.h. keine 2,3-fache Schneelast als außergew.LF!",
+          "Schneeüberhang an Traufe wird nicht angesetzt!"},
+         {},
+         {"Schneelastzone = 3  --> norddeutsche Tiefebene aber Schneezone 3, d.h. keine 2,3-fache Schneelast als "
+          "außergew.LF ! ",
+          "--> Schneeüberhang an Traufe wird nicht angesetzt!"}},
+    };
+    for (const SnowCase& k : cases) {
+        Position& in = m().in;
+        in.PlaceName = QString::fromUtf8(k.place);
+        m().SnowLoadFreelyChosen = k.freeSk ? -1 : 0;
+        in.SnowZone = Int16(k.zone);
+        in.NorthLowlandSnow = k.lowland;
+        in.EdgePurlin = k.edge ? -1 : 0;
+        in.SnowOverhangOn = k.overhang;
+        in.SnowGuardOn = k.guard;
+        in.ReservedValue = 1; // the guard's distance from the eaves
+        in.SiteAltitude = 120;
+        in.SnowLoadSk = 0.85f;
+        in.SnowIncreaseFactor = 1;
+        // s = 0,8 * 0,85 = 0,68
+        m().roofLoads.SnowShapeCoefficient = 0.8f;
+        m().roofLoads.SnowLoadComponents[1] = 0.68f;
+        m().roofLoads.SnowOverhangLoad = 0.125;
+
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = 100;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        LoadsChapter(o);
+        for (const QString& t : k.printed)
+            EXPECT_NE(text(page, t), nullptr) << t.toStdString();
+        for (const QString& t : k.absent)
+            EXPECT_EQ(page.findText(t), nullptr) << t.toStdString();
+        EXPECT_EQ(page.findText(QStringLiteral("Fs")), nullptr) << "no guard load is printed";
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Schneelast: DIN 1055-5:2005-07"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->p1, QPointF(20, 127));
+        EXPECT_TRUE(h->font.bold);
+        // The first line under the heading is 4 mm lower.
+        const platform::RecordedPrimitive* first =
+            text(page, k.place[0] ? QStringLiteral("Ort = Bremen")
+                                  : (k.freeSk ? QStringLiteral("Schneelast sk wurde frei gewählt!")
+                                              : QStringLiteral("Schneelastzone = ")));
+        ASSERT_NE(first, nullptr);
+        EXPECT_DOUBLE_EQ(first->p1.y(), 131);
+
+        const QString t = report();
+        for (const QString& line : k.reported)
+            EXPECT_TRUE(t.contains(QLatin1Char('\n') + line + QLatin1Char('\n'))) << line.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("\nBelastung :\n\nEigengewichtslasten:\nDacheindeckung = 0,55 kN/m² DFL\n"
+                                              "Dachausbau = 0,30 kN/m² DFL\nEigengewicht Balken = 6,000 kN/m³\n\n"
+                                              "Schneelast: DIN 1055-5:2005-07\n")));
+        EXPECT_EQ(t.contains(QStringLiteral("Ort = ")), k.place[0] != 0);
+    }
+}
+
+TEST_F(Report, DeadLoadsPrintWithoutPageCheckThenSnowTurnsThePage)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.PrintPageFrame();
+    p.PrintY = 220;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    LoadsChapter(o);
+    const platform::RecordedPrimitive* heading = text(page, QStringLiteral("Belastung: "));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->p1, QPointF(20, 220));
+    EXPECT_TRUE(heading->font.underline);
+    const platform::RecordedPrimitive* weight = text(page, QStringLiteral("6,000 kN/m³"));
+    ASSERT_NE(weight, nullptr);
+    EXPECT_EQ(weight->p1, QPointF(100, 240));
+    EXPECT_EQ(weight->page, 1);
+    // 220 + 27 = 247 lies at or below the snow block's 230.
+    const platform::RecordedPrimitive* snow = text(page, QStringLiteral("Schneelast: DIN 1055-5:2005-07"));
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->page, 2);
+    EXPECT_EQ(snow->p1, QPointF(20, 30));
 }

@@ -1,0 +1,184 @@
+#include "programs/rafterpurlin/print/chapters.h"
+
+#include "platform/ui/canvas.h"
+
+namespace rafterpurlin {
+
+namespace {
+
+const QString kKNm2Roof = QStringLiteral(" kN/m² DFL");
+
+QString zoneText(int zone)
+{
+    switch (zone) {
+    case 1: return QStringLiteral("1");
+    case 2: return QStringLiteral("1a");
+    case 3: return QStringLiteral("2");
+    case 4: return QStringLiteral("2a");
+    default: return QStringLiteral("3");
+    }
+}
+
+// Print and report say the lowland rule in their own words.
+QString lowlandRemark(const Position& in, bool report)
+{
+    if (!in.NorthLowlandSnow)
+        return {};
+    if (in.SnowZone != 5)
+        return report ? QStringLiteral("  --> norddeutsche Tiefebene d.h. 2,3-fache Schneelast werden als außergew.LF "
+                                       "mit untersucht! ")
+                      : QStringLiteral("-> norddeutsche Tiefebene d.h. alternativ 2,3-facher Schnee");
+    return report ? QStringLiteral("  --> norddeutsche Tiefebene aber Schneezone 3, d.h. keine 2,3-fache Schneelast "
+                                   "als außergew.LF ! ")
+                  : QStringLiteral("-> norddeutsche Tiefebene aber Schneezone 3, d.h. keine 2,3-fache Schneelast als "
+                                   "außergew.LF!");
+}
+
+QString snowOnRoof(const Model& m)
+{
+    QString s = F(m.roofLoads.SnowLoadComponents[1], "0.00") + QStringLiteral(" kN/m² GFL (mue = ") +
+                F(m.roofLoads.SnowShapeCoefficient, "0.00") + QStringLiteral(" [-])");
+    if (m.in.NorthLowlandSnow)
+        s += QStringLiteral(" --> 1,00-fach");
+    return s;
+}
+
+QString overhangText(const Model& m)
+{
+    return m.in.SnowOverhangOn ? QStringLiteral("Schneeüberhang an Traufe wird mit Se = ") +
+                                     F(m.roofLoads.SnowOverhangLoad, "0.000") + QStringLiteral(" kN/m angesetzt!")
+                               : QStringLiteral("Schneeüberhang an Traufe wird nicht angesetzt!");
+}
+
+void printDeadLoads(PurlinPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Position& in = p.m.in;
+    const double y0 = p.PrintY;
+    step([&] {
+        setFont(c, 12, true);
+        c.setFontBold(true);
+        printAt(c, 20, y0, QStringLiteral("Belastung: "));
+        setFont(c, 10);
+        c.setFontBold(true);
+        printAt(c, 20, y0 + 8, QStringLiteral("Eigengewichtslasten: "));
+        setFont(c, 10);
+    });
+    const std::vector<std::tuple<double, QString, QString>> lines = {
+        {12, QStringLiteral("Dacheindeckung = "), F(in.RoofingLoad, "0.00") + kKNm2Roof},
+        {16, QStringLiteral("Dachausbau = "), F(in.RoofFinishLoad, "0.00") + kKNm2Roof},
+        {20, QStringLiteral("Eigengewicht Balken = "), F(in.TimberUnitWeight, "0.000") + QStringLiteral(" kN/m³")},
+    };
+    for (const auto& [dy, label, value] : lines)
+        step([&] {
+            printAt(c, 20, y0 + dy, label);
+            printAt(c, 100, y0 + dy, value);
+        });
+    p.PrintY = y0 + 27;
+    p.BlockY = p.PrintY;
+}
+
+void printSnow(PurlinPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const Position& in = m.in;
+    p.beginBlock(230, QStringLiteral("Schneelast: DIN 1055-5:2005-07"));
+    auto line = [&](const QString& label, const QString& value = {}) {
+        p.BlockY += 4;
+        step([&] {
+            printAt(c, 20, p.BlockY, label);
+            if (!value.isEmpty())
+                printAt(c, 100, p.BlockY, value);
+        });
+    };
+    if (!in.PlaceName.isEmpty())
+        line(QStringLiteral("Ort = ") + in.PlaceName);
+    if (m.SnowLoadFreelyChosen != 0) {
+        line(QStringLiteral("Schneelast sk wurde frei gewählt!"));
+    } else {
+        line(QStringLiteral("Schneelastzone = "), zoneText(in.SnowZone));
+        const QString remark = lowlandRemark(in, false);
+        if (!remark.isEmpty())
+            step([&] { printAt(c, 105, p.BlockY, remark); });
+        line(QStringLiteral("Höhe A über NN = "), F(in.SiteAltitude, "0") + QStringLiteral(" m"));
+    }
+    line(QStringLiteral("Schneelast sk = "), F(in.SnowLoadSk, "0.00") + QStringLiteral(" kN/m² GFL "));
+    line(QStringLiteral("Schneelast s = "), snowOnRoof(m));
+    line(QStringLiteral("Erhöhungsfaktor für Schnee = "),
+         F(in.SnowIncreaseFactor, "0.000") + QStringLiteral(" [-] (Schneeanhäufung etc.)"));
+    if (in.EdgePurlin != 0)
+        line(overhangText(m));
+    // No routine computes the load of the guard, so no load is printed.
+    if (in.SnowGuardOn)
+        line(QStringLiteral("Schneefanggitter vorhanden im Abstand (Grundmaß) ") + F(in.ReservedValue, "0.000") +
+             QStringLiteral(" m von der Traufe!"));
+    else
+        line(QStringLiteral("Kein Schneefanggitter vorhanden!"));
+    p.BlockY += 7;
+    p.PrintY = p.BlockY;
+}
+
+void reportDeadLoadsAndSnow(ChapterOut& o)
+{
+    common::RichTextWriter& w = *o.w;
+    const Model& m = o.m;
+    const Position& in = m.in;
+    w.ul(true);
+    w.bold(true);
+    w.size(12);
+    w.br();
+    w << "Belastung :";
+    w.ul(false);
+    w.size(10);
+    w.br();
+    w.bold(false);
+    w.br();
+    w.bold(true);
+    w << "Eigengewichtslasten:";
+    w.br();
+    w.bold(false);
+    auto line = [&](const QString& t) {
+        w << t;
+        w.br();
+    };
+    line(QStringLiteral("Dacheindeckung = ") + F(in.RoofingLoad, "0.00") + kKNm2Roof);
+    line(QStringLiteral("Dachausbau = ") + F(in.RoofFinishLoad, "0.00") + kKNm2Roof);
+    line(QStringLiteral("Eigengewicht Balken = ") + F(in.TimberUnitWeight, "0.000") + QStringLiteral(" kN/m³"));
+    w.br();
+
+    w.bold(true);
+    line(QStringLiteral("Schneelast: DIN 1055-5:2005-07"));
+    w.bold(false);
+    if (!in.PlaceName.isEmpty())
+        line(QStringLiteral("Ort = ") + in.PlaceName);
+    if (m.SnowLoadFreelyChosen != 0) {
+        line(QStringLiteral("Schneelast sk wurde frei gewählt!"));
+    } else {
+        line(QStringLiteral("Schneelastzone = ") + zoneText(in.SnowZone) + lowlandRemark(in, true));
+        line(QStringLiteral("Höhe A über NN = ") + F(in.SiteAltitude, "0") + QStringLiteral(" m"));
+    }
+    line(QStringLiteral("Schneelast sk = ") + F(in.SnowLoadSk, "0.00") + QStringLiteral(" kN/m² GFL "));
+    line(QStringLiteral("Schneelast s = ") + snowOnRoof(m));
+    line(QStringLiteral("Erhöhungsfaktor für Schnee (Schneeanhäufung etc.) = ") + F(in.SnowIncreaseFactor, "0.000") +
+         QStringLiteral(" [-]"));
+    if (in.EdgePurlin != 0)
+        line(QStringLiteral("--> ") + overhangText(m));
+    line(in.SnowGuardOn ? QStringLiteral("--> Schneefanggitter vorhanden ")
+                        : QStringLiteral("--> Kein Schneefanggitter vorhanden!"));
+    w.br();
+}
+
+} // namespace
+
+void LoadsChapter(ChapterOut& o)
+{
+    if (o.p) {
+        step([&] { printDeadLoads(*o.p); });
+        step([&] { printSnow(*o.p); });
+    } else if (o.w) {
+        step([&] { reportDeadLoadsAndSnow(o); });
+    }
+}
+
+} // namespace rafterpurlin
