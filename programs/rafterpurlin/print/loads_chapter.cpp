@@ -50,6 +50,182 @@ QString overhangText(const Model& m)
                                : QStringLiteral("Schneeüberhang an Traufe wird nicht angesetzt!");
 }
 
+QString windZoneText(int zone)
+{
+    switch (zone) {
+    case 1: return QStringLiteral("1 (Binnenland)");
+    case 2: return QStringLiteral("2 (Binnenland)");
+    case 3: return QStringLiteral("2 (Küste und Inseln der Ostsee)");
+    case 4: return QStringLiteral("3 (Binnenland)");
+    case 5: return QStringLiteral("3 (Küste und Inseln der Ostsee)");
+    case 6: return QStringLiteral("4 (Binnenland)");
+    case 7: return QStringLiteral("4 (Küste der Nord- und Ostsee und Inseln der Ostsee)");
+    default: return QStringLiteral("4 (Inseln der Nordsee)");
+    }
+}
+
+QString terrainText(int category)
+{
+    switch (category) {
+    case 1: return QStringLiteral("Mischprofil Geländekategorie II und III (Binnenland)");
+    case 2: return QStringLiteral("Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)");
+    case 3: return QStringLiteral("Geländekategorie I (Inseln der Nordsee)");
+    default: return {};
+    }
+}
+
+bool detailedWindMethod(const Position& in)
+{
+    return in.BuildingHeight > 25 || (in.WindZone == 8 && in.BuildingHeight > 10);
+}
+
+QString roofText(const Model& m)
+{
+    if (m.FlatRoof)
+        return QStringLiteral("Flachdach");
+    switch (m.in.RoofForm) {
+    case 1: return QStringLiteral("Satteldach");
+    case 2: return QStringLiteral("Trogdach");
+    case 3: return QStringLiteral("Pultdach");
+    default: return {};
+    }
+}
+
+QString flatRoofAreaText(const Position& in)
+{
+    if (in.FlatRoofArea == 1)
+        return QStringLiteral("Pfette liegt im Bereich H.");
+    return in.FlatRoofPositiveCpe != 0 ? QStringLiteral("Pfette liegt im Bereich I (positive cpe-Werte angesetzt).")
+                                       : QStringLiteral("Pfette liegt im Bereich I (negative cpe-Werte angesetzt).");
+}
+
+QString qrefValue(const Model& m)
+{
+    return F(m.in.ReferenceVelocityPressure, "0.00") +
+           (m.AltitudeWindIncrease != 0 ? QStringLiteral(" kN/m² (wurde mit Faktor f=0,2+Hs/1000 erhöht)")
+                                        : QStringLiteral(" kN/m²"));
+}
+
+QString underwindText(const Position& in)
+{
+    return in.EdgePurlin != 0 ? QStringLiteral("Unterwind wird berücksichtigt, Traufüberstand = ") +
+                                    F(in.EavesOverhangExtra, "0.000") +
+                                    QStringLiteral(" m wird für Randpfette zusätzlich angesetzt")
+                              : QStringLiteral("Unterwind wird berücksichtigt");
+}
+
+const QString kUnderwind90 = QStringLiteral("Unterwind wird auch bei Anströmung unter 90° berücksichtigt!");
+const QString kGableUnderwind =
+    QStringLiteral("Unterwind wird am Giebelüberstand angesetzt (Kragarme rechts bzw. links)!");
+const QString kConstantWindNote = QStringLiteral("(Der bereichweise Ansatz für die Bereiche F, G usw. entfällt dann "
+                                                 "für die Bemessung, Anströmung unter 90° / 180° bleibt unverändert)");
+
+void printWind(PurlinPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const Position& in = m.in;
+    p.beginBlock(205, QStringLiteral("Windlast: DIN 1055-4:2006-03"));
+    auto line = [&](const QString& label, const QString& value = {}) {
+        p.BlockY += 4;
+        step([&] {
+            printAt(c, 20, p.BlockY, label);
+            if (!value.isEmpty())
+                printAt(c, 100, p.BlockY, value);
+        });
+    };
+    if (!in.PlaceName.isEmpty())
+        line(QStringLiteral("Ort = ") + in.PlaceName);
+    if (!m.VelocityPressureFreelyChosen) {
+        line(QStringLiteral("Windzone = "), windZoneText(in.WindZone));
+        line(QStringLiteral("Höhe über Grund = "), F(in.BuildingHeight, "0.000") + QStringLiteral(" m"));
+        line(QStringLiteral("Geschwindigkeitsdruck qref = "), qrefValue(m));
+        line(QStringLiteral("GelKategorie = "), detailedWindMethod(in)
+                                                    ? terrainText(in.TerrainCategory)
+                                                    : QStringLiteral("nicht erforderlich, da vereinfachtes Verfahren!"));
+    } else {
+        line(QStringLiteral("Windstaudruck q wurde frei gewählt!"));
+    }
+    line(QStringLiteral("Windstaudruck q = "), F(in.VelocityPressure, "0.00") + QStringLiteral(" kN/m²"));
+    line(QStringLiteral("Dachart = "), roofText(m));
+    if (m.FlatRoof) {
+        line(QStringLiteral("Höhe hp der Attika = "), F(in.ParapetHeight, "0.000") + QStringLiteral(" m"));
+        line(flatRoofAreaText(in));
+    }
+    if (in.UnderwindOn) {
+        line(underwindText(in));
+        if (in.Underwind90On)
+            line(kUnderwind90);
+    }
+    if (in.GableUnderwindOn)
+        line(kGableUnderwind);
+    if (in.ConstantWindOn != 0) {
+        line(QStringLiteral("Die Bemessung der Sparrenpfette im Normalbereich erfolgt mit einer gleichmäßigen "
+                            "Windlast von = ") +
+             F(in.ConstantWindPressure, "0.000") + QStringLiteral(" kN/m²!"));
+        line(kConstantWindNote);
+    }
+    p.BlockY += 7;
+    p.PrintY = p.BlockY;
+}
+
+void reportWind(ChapterOut& o)
+{
+    common::RichTextWriter& w = *o.w;
+    const Model& m = o.m;
+    const Position& in = m.in;
+    auto line = [&](const QString& t) {
+        w << t;
+        w.br();
+    };
+    w.bold(true);
+    line(QStringLiteral("Windlast: DIN 1055-4:2006-03"));
+    w.bold(false);
+    if (!in.PlaceName.isEmpty())
+        line(QStringLiteral("Ort = ") + in.PlaceName);
+    const QString q = QStringLiteral("Windstaudruck q = ") + F(in.VelocityPressure, "0.00") + QStringLiteral(" kN/m²");
+    if (!m.VelocityPressureFreelyChosen) {
+        line(QStringLiteral("Windzone = ") + windZoneText(in.WindZone));
+        line(QStringLiteral("Höhe über Grund = ") + F(in.BuildingHeight, "0.000") + QStringLiteral(" m"));
+        line(QStringLiteral("Geschwindigkeitsdruck qref = ") + qrefValue(m));
+        if (detailedWindMethod(in)) {
+            const QString terrain = terrainText(in.TerrainCategory);
+            line(terrain.isEmpty() ? QString() : QStringLiteral("GelKategorie = ") + terrain);
+        } else {
+            line(QStringLiteral("GelKategorie = nicht erforderlich, da vereinfachtes Verfahren!"));
+        }
+        line(q);
+    } else {
+        line(q);
+        line(QStringLiteral("Windstaudruck q wurde frei gewählt!"));
+    }
+    if (!m.FlatRoof) {
+        const QString roof = roofText(m);
+        if (!roof.isEmpty())
+            line(QStringLiteral("Dachart = ") + roof);
+    } else {
+        line(QStringLiteral("Dachart = Flachdach"));
+        line(QStringLiteral("Höhe hp der Attika = ") + F(in.ParapetHeight, "0.000") + QStringLiteral(" m"));
+        line(flatRoofAreaText(in));
+    }
+    if (in.UnderwindOn) {
+        w.br();
+        line(QStringLiteral("--> ") + underwindText(in));
+        if (in.Underwind90On)
+            line(QStringLiteral("--> ") + kUnderwind90);
+    }
+    if (in.GableUnderwindOn)
+        line(QStringLiteral("--> ") + kGableUnderwind);
+    if (in.ConstantWindOn != 0) {
+        w.br();
+        line(QStringLiteral("Die Bemessung der Sparrenpfette im Normalbereich (Anströmung 0°) erfolgt mit einer "
+                            "gleichmäßigen Windlast von = ") +
+             F(in.ConstantWindPressure, "0.000") + QStringLiteral(" kN/m²!"));
+        line(kConstantWindNote);
+    }
+    w.br();
+}
+
 void printDeadLoads(PurlinPrintout& p)
 {
     platform::PagedCanvas& c = p.c;
@@ -176,8 +352,10 @@ void LoadsChapter(ChapterOut& o)
     if (o.p) {
         step([&] { printDeadLoads(*o.p); });
         step([&] { printSnow(*o.p); });
+        step([&] { printWind(*o.p); });
     } else if (o.w) {
         step([&] { reportDeadLoadsAndSnow(o); });
+        step([&] { reportWind(o); });
     }
 }
 

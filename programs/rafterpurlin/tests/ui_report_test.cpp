@@ -215,7 +215,8 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
         EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("6,250\n\n\nBelastung :\n\nEigengewichtslasten:\n"))) << t.toStdString();
     // Without remark lines the report ends with seven line feeds after the last section.
-    EXPECT_TRUE(t.endsWith(QStringLiteral("vorhanden!\n\n\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
+    in.GableUnderwindOn = true;
+    EXPECT_TRUE(report().endsWith(QStringLiteral("links)!\n\n\n\n\n\n\n\n\n\n\n")));
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -357,4 +358,103 @@ TEST_F(Report, DeadLoadsPrintWithoutPageCheckThenSnowTurnsThePage)
     ASSERT_NE(snow, nullptr);
     EXPECT_EQ(snow->page, 2);
     EXPECT_EQ(snow->p1, QPointF(20, 30));
+}
+
+TEST_F(Report, WindZoneAndTerrainTexts)
+{
+    struct Case {
+        int zone;
+        float height;
+        const char* zoneText;
+        const char* terrain; // the printed value beside "GelKategorie = "
+    };
+    const char* simple = "nicht erforderlich, da vereinfachtes Verfahren!";
+    const char* inland = "Mischprofil Geländekategorie II und III (Binnenland)";
+    for (const Case& k : {Case{7, 25.0f, "4 (Küste der Nord- und Ostsee und Inseln der Ostsee)", simple},
+                          Case{7, 25.01f, "4 (Küste der Nord- und Ostsee und Inseln der Ostsee)", inland},
+                          Case{1, 8.0f, "1 (Binnenland)", simple},
+                          Case{3, 8.0f, "2 (Küste und Inseln der Ostsee)", simple},
+                          Case{8, 10.0f, "4 (Inseln der Nordsee)", simple},
+                          Case{8, 10.01f, "4 (Inseln der Nordsee)", inland}}) {
+        Position& in = m().in;
+        in.WindZone = Int16(k.zone);
+        in.BuildingHeight = k.height;
+        in.TerrainCategory = 1;
+        m().VelocityPressureFreelyChosen = false;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = 40;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        LoadsChapter(o);
+        const platform::RecordedPrimitive* zone = text(page, QString::fromUtf8(k.zoneText));
+        ASSERT_NE(zone, nullptr) << k.zone;
+        EXPECT_EQ(zone->p1.x(), 100);
+        const platform::RecordedPrimitive* terrain = text(page, QString::fromUtf8(k.terrain));
+        ASSERT_NE(terrain, nullptr) << k.zone << " " << k.height;
+        EXPECT_EQ(terrain->p1.y(), zone->p1.y() + 12);
+        const QString t = report();
+        EXPECT_TRUE(t.contains(QStringLiteral("\nWindzone = ") + QString::fromUtf8(k.zoneText) + QLatin1Char('\n')));
+        EXPECT_TRUE(t.contains(QStringLiteral("\nGelKategorie = ") + QString::fromUtf8(k.terrain) + QLatin1Char('\n')));
+    }
+}
+
+TEST_F(Report, WindOptionsInBothMedia)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    Position& in = m().in;
+    in.PlaceName.clear();
+    in.VelocityPressure = 0.65f;
+    in.RoofForm = 1;
+    in.ParapetHeight = 0.5f;
+    in.FlatRoofArea = 2;
+    in.FlatRoofPositiveCpe = -1;
+    in.UnderwindOn = false;
+    in.Underwind90On = true;
+    in.GableUnderwindOn = true;
+    in.ConstantWindOn = -1;
+    in.ConstantWindPressure = 0.4f;
+    m().FlatRoof = true;
+    m().VelocityPressureFreelyChosen = true;
+
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.PrintPageFrame();
+    p.PrintY = 40;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    LoadsChapter(o);
+    // A free q: no zone, height, qref or terrain; the free line before q.
+    for (const char* gone : {"Windzone = ", "Höhe über Grund = ", "Geschwindigkeitsdruck qref = ", "GelKategorie = ",
+                             "Unterwind wird berücksichtigt", "Unterwind wird auch"})
+        EXPECT_EQ(page.findText(QString::fromUtf8(gone)), nullptr) << gone;
+    const platform::RecordedPrimitive* free = text(page, QStringLiteral("Windstaudruck q wurde frei gewählt!"));
+    const platform::RecordedPrimitive* q = text(page, QStringLiteral("Windstaudruck q = "));
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->p1.y(), free->p1.y() + 4);
+    EXPECT_NE(text(page, QStringLiteral("0,65 kN/m²")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("Flachdach")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("0,500 m")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("Pfette liegt im Bereich I (positive cpe-Werte angesetzt).")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("Die Bemessung der Sparrenpfette im Normalbereich erfolgt mit einer "
+                                        "gleichmäßigen Windlast von = 0,400 kN/m²!")),
+              nullptr);
+
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "Windlast: DIN 1055-4:2006-03\nWindstaudruck q = 0,65 kN/m²\nWindstaudruck q wurde frei gewählt!\n"
+        "Dachart = Flachdach\nHöhe hp der Attika = 0,500 m\nPfette liegt im Bereich I (positive cpe-Werte angesetzt).\n"
+        "--> Unterwind wird am Giebelüberstand angesetzt (Kragarme rechts bzw. links)!\n\n"
+        "Die Bemessung der Sparrenpfette im Normalbereich (Anströmung 0°) erfolgt mit einer gleichmäßigen Windlast "
+        "von = 0,400 kN/m²!\n(Der bereichweise Ansatz")))
+        << t.toStdString();
+
+    // Underwind at the eaves of an edge purlin, also from 90°.
+    in.UnderwindOn = true;
+    in.EdgePurlin = -1;
+    in.EavesOverhangExtra = 0.8f;
+    in.ConstantWindOn = 0;
+    EXPECT_TRUE(report().contains(QStringLiteral(
+        "\n\n--> Unterwind wird berücksichtigt, Traufüberstand = 0,800 m wird für Randpfette zusätzlich angesetzt\n"
+        "--> Unterwind wird auch bei Anströmung unter 90° berücksichtigt!\n")));
 }
