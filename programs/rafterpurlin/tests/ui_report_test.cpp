@@ -215,8 +215,8 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
         EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("6,250\n\n\nBelastung :\n\nEigengewichtslasten:\n"))) << t.toStdString();
     // Without remark lines the report ends with seven line feeds after the last section.
-    in.GableUnderwindOn = true;
-    EXPECT_TRUE(report().endsWith(QStringLiteral("links)!\n\n\n\n\n\n\n\n\n\n\n")));
+    in.PointLoadOn = false;
+    EXPECT_TRUE(report().endsWith(QStringLiteral("nicht berücksichtigt\n\n\n\n\n\n\n\n\n\n\n")));
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -457,4 +457,138 @@ TEST_F(Report, WindOptionsInBothMedia)
     EXPECT_TRUE(report().contains(QStringLiteral(
         "\n\n--> Unterwind wird berücksichtigt, Traufüberstand = 0,800 m wird für Randpfette zusätzlich angesetzt\n"
         "--> Unterwind wird auch bei Anströmung unter 90° berücksichtigt!\n")));
+}
+
+namespace {
+
+int cpeTableRows(const platform::RecordingCanvas& page)
+{
+    int n = 0;
+    for (const platform::RecordedPrimitive& p : page.primitives())
+        n += p.kind == Kind::Text && p.p1.x() == 23 && p.font.size == 8;
+    return n;
+}
+
+} // namespace
+
+TEST_F(Report, CpeTableRowsByRoofCase)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    struct Case {
+        bool flat;
+        int roofForm;
+        bool underwind;
+        int rows;
+        const char* lastLabel;
+    };
+    for (const Case& k : {Case{false, 1, false, 7, "I(90°)"}, Case{false, 2, true, 8, "Unterwind"},
+                          Case{false, 3, false, 11, "H(180°)"}, Case{false, 3, true, 12, "Unterwind"},
+                          Case{true, 3, false, 4, "I"}, Case{true, 1, true, 5, "Unterwind"}}) {
+        m().FlatRoof = k.flat;
+        m().in.RoofForm = Int16(k.roofForm);
+        m().in.UnderwindOn = k.underwind;
+        m().in.ConstantWindOn = 0;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.opt.PrintCpeTable = true;
+        p.PrintPageFrame();
+        p.PrintY = 40;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        LoadsChapter(o);
+        EXPECT_EQ(cpeTableRows(page), k.rows) << k.flat << k.roofForm << k.underwind;
+        EXPECT_NE(text(page, QString::fromUtf8(k.lastLabel)), nullptr);
+        EXPECT_EQ(page.findText(QStringLiteral("F,hoch(90°)")) != nullptr, !k.flat && k.roofForm == 3);
+        EXPECT_EQ(page.findText(QStringLiteral("e/2 = ")) != nullptr, k.flat);
+    }
+
+    // Without the option: the short block, no table, no e values.
+    m().FlatRoof = false;
+    m().in.RoofForm = 1;
+    m().in.UnderwindOn = true;
+    m().in.UnderwindCpe1 = -1;
+    m().in.UnderwindCpe10 = -0.8f;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.PrintPageFrame();
+    p.PrintY = 40;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    LoadsChapter(o);
+    EXPECT_EQ(cpeTableRows(page), 0);
+    EXPECT_EQ(page.findText(QStringLiteral("e/10")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("Außendruckbeiwerte cpe:")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("cpe,1 (Unterwind) = -1,00 [-]")), nullptr);
+    EXPECT_NE(text(page, QStringLiteral("cpe,10 (Unterwind) = -0,80 [-]")), nullptr);
+}
+
+TEST_F(Report, FullCpeBlockStaysOnItsPageAndSpecialLoadsTurnIt)
+{
+    m().FlatRoof = false;
+    m().in.RoofForm = 3;
+    m().in.UnderwindOn = true;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.opt.PrintCpeTable = true;
+    p.PrintPageFrame();
+    p.PrintY = 179;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    // The cpe block alone: the wind block would move PrintY first.
+    LoadsChapter(o);
+    const platform::RecordedPrimitive* wind = text(page, QStringLiteral("Windlast: DIN 1055-4:2006-03"));
+    ASSERT_NE(wind, nullptr);
+    const platform::RecordedPrimitive* cpe = text(page, QStringLiteral("Außendruckbeiwerte cpe und Windlasten we,k:"));
+    ASSERT_NE(cpe, nullptr);
+    const platform::RecordedPrimitive* under = text(page, QStringLiteral("Unterwind"));
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->page, cpe->page) << "no page check inside the table";
+    const platform::RecordedPrimitive* special = text(page, QStringLiteral("Sonderlasten:"));
+    ASSERT_NE(special, nullptr);
+    if (under->p1.y() + 9 >= 250) {
+        EXPECT_EQ(special->page, under->page + 1);
+        EXPECT_EQ(special->p1, QPointF(20, 30));
+    } else {
+        EXPECT_EQ(special->page, under->page);
+    }
+
+    // A block begun at 179 keeps its 12 rows on the page.
+    platform::RecordingCanvas page2 = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p2(page2, state, form->settingsFiles());
+    p2.opt.PrintCpeTable = true;
+    p2.PrintPageFrame();
+    p2.PrintY = 179;
+    p2.beginBlock(180, QStringLiteral("x"));
+    EXPECT_EQ(page2.Page(), 1);
+    EXPECT_DOUBLE_EQ(p2.BlockY, 179);
+}
+
+TEST_F(Report, ReportListsCoefficientsAndPressuresOfTheirOwnAreas)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    m().FlatRoof = false;
+    Position& in = m().in;
+    in.RoofForm = 3;
+    in.UnderwindOn = true;
+    in.EdgePurlin = 0;
+    in.PositiveCpeOn = false;
+    PickedCpe& c = m().cpe;
+    c.CpeF10At180 = -2.3;
+    c.CpeF1At180 = -2.5;
+    c.CpeFAt180 = -2.4;
+    c.CpeG10At180 = -1.3;
+    c.CpeG1At180 = -2.0;
+    c.CpeGAt180 = -1.6;
+    c.UnderwindCpe = -0.9f;
+    m().roofLoads.WindPressures[7] = -0.92f;
+    m().roofLoads.WindPressures[3] = 0.36f;
+    const QString t = report();
+    for (const char* part : {"\nBereich F(180°): cpe,10 = -2,30 | cpe,1 = -2,50 | cpe = -2,40\n",
+                             "\nBereich G(180°): cpe,10 = -1,30 | cpe,1 = -2,00 | cpe = -1,60\n",
+                             "\ncpe (Unterwind) = -0,90 [-]\n",
+                             "die negativen cpe-Werte angesetzt\n",
+                             "\nWindlasten we,k:\nWerte für we,k bei Anströmung unter 90° / 180° mit cpe-Werten, "
+                             "sonst mit cpe,10-Werten!\n",
+                             "\nBereich F(180°): w,F = -0,92 kN/m²\n", "\nBereich F,tief(90°): w,F = "})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(t.contains(QStringLiteral("Unterwind: w,U"))) << "only an edge purlin lists it";
+    in.EdgePurlin = -1;
+    EXPECT_TRUE(report().contains(QStringLiteral("\nUnterwind: w,U = 0,36 kN/m²\n")));
 }
