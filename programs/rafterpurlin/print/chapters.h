@@ -58,6 +58,9 @@ QString purlinKindText(const Position& in);
 // Dead loads and snow, then the wind and its pressures.
 void LoadsChapter(ChapterOut& o);
 
+// Support forces per load case and the design hinge forces.
+void SupportForcesChapter(ChapterOut& o);
+
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);
 

@@ -186,6 +186,7 @@ PrintChapters standardChapters()
     PrintChapters ch;
     ch.systemValues = printed(SystemValuesChapter);
     ch.loads = printed(LoadsChapter);
+    ch.supportForces = printed(SupportForcesChapter);
     return ch;
 }
 

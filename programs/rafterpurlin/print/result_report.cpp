@@ -58,6 +58,7 @@ void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st)
     step([&] { SystemValuesChapter(o); });
     step([&] { LoadsChapter(o); });
     w.br(2);
+    step([&] { SupportForcesChapter(o); });
     w.br(2);
     const common::PositionRemarks& r = st.model.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {

@@ -215,8 +215,9 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
         EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("6,250\n\n\nBelastung :\n\nEigengewichtslasten:\n"))) << t.toStdString();
     // Without remark lines the report ends with seven line feeds after the last section.
-    in.PointLoadOn = false;
-    EXPECT_TRUE(report().endsWith(QStringLiteral("nicht berücksichtigt\n\n\n\n\n\n\n\n\n\n\n")));
+    // The hinge row (no combination named before a calculation), the
+    // section's closing line feed, then seven.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("0,00\t\t\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -591,4 +592,58 @@ TEST_F(Report, ReportListsCoefficientsAndPressuresOfTheirOwnAreas)
     EXPECT_FALSE(t.contains(QStringLiteral("Unterwind: w,U"))) << "only an edge purlin lists it";
     in.EdgePurlin = -1;
     EXPECT_TRUE(report().contains(QStringLiteral("\nUnterwind: w,U = 0,36 kN/m²\n")));
+}
+
+TEST_F(Report, SupportForcesOfTheDefaultTwoSpans)
+{
+    platform::Context::instance().setDecimalSeparator(QChar('.'));
+    // Spans of 3 m and 2,5 m under a uniform g, no cantilevers:
+    // MB = -g (3³ + 2,5³) / (8 * 5,5) = -0,96875 g, so RA = 1,5 g + MB / 3
+    // = 1,17708 g, RC = 1,25 g + MB / 2,5 = 0,8625 g, RB = 5,5 g - RA - RC
+    // = 3,46042 g.
+    form->Zuweisen();
+    form->RunCalculation();
+    ASSERT_TRUE(m().AnalysisValid);
+    ASSERT_EQ(m().in.SpanCount, 2);
+    ASSERT_DOUBLE_EQ(m().in.SpanLength(1), 3.0);
+    ASSERT_DOUBLE_EQ(m().in.SpanLength(2), 2.5);
+    ASSERT_EQ(m().in.CantileverLeft, 0);
+    ASSERT_EQ(m().in.CantileverRight, 0);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.opt.PrintWindSupportForces = true;
+    p.PrintPageFrame();
+    p.PrintY = 245;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    SupportForcesChapter(o);
+    // Begun at 245: a new page with the full heading at y 30.
+    const platform::RecordedPrimitive* h = text(page, QStringLiteral("Auflagerkräfte (charakt. Werte):"));
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->page, 2);
+    EXPECT_EQ(h->p1, QPointF(20, 30));
+    std::vector<double> g;
+    QStringList numbers;
+    QStringList wind180;
+    for (const platform::RecordedPrimitive& r : page.primitives()) {
+        if (r.kind != Kind::Text)
+            continue;
+        if (r.p1.x() == 36 && r.font.size == 8 && r.text != QStringLiteral("Vz aus LF g"))
+            g.push_back(r.text.toDouble());
+        if (r.p1.x() == 23 && r.font.size == 8)
+            numbers << r.text;
+        if (r.p1.x() == 131 && !r.text.startsWith(QStringLiteral("Vz")))
+            wind180 << r.text;
+    }
+    ASSERT_EQ(g.size(), 3u);
+    EXPECT_NEAR(g[1] / g[0], 3.46042 / 1.17708, 0.01);
+    EXPECT_NEAR(g[2] / g[0], 0.8625 / 1.17708, 0.01);
+    EXPECT_EQ(numbers, QStringList({"1", "2", "3", "1", "2", "3"}));
+    // A duopitch roof has no 180° wind.
+    EXPECT_EQ(wind180, QStringList({"----", "----", "----"}));
+    EXPECT_EQ(page.findText(QStringLiteral("Gelenkkräfte")), nullptr);
+
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nLager\tVz aus LF g\tVy aus LF g\tVz aus LF s\tVy aus LF s\tVz aus LF w\t\n1\t")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\t----\t\t\n"))) << "the wind table is always in the report";
+    EXPECT_FALSE(t.contains(QStringLiteral("Gelenkkräfte (Design-Werte):")));
 }
