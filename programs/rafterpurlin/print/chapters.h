@@ -61,6 +61,11 @@ void LoadsChapter(ChapterOut& o);
 // Support forces per load case and the design hinge forces.
 void SupportForcesChapter(ChapterOut& o);
 
+// The timber design: section, material, parameters.
+void DesignChapter(ChapterOut& o);
+// The marker in front of every printed design-parameter line.
+QImage parameterMarker();
+
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);
 

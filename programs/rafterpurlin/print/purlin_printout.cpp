@@ -187,6 +187,7 @@ PrintChapters standardChapters()
     ch.systemValues = printed(SystemValuesChapter);
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
+    ch.design = printed(DesignChapter);
     return ch;
 }
 

@@ -59,6 +59,7 @@ void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st)
     step([&] { LoadsChapter(o); });
     w.br(2);
     step([&] { SupportForcesChapter(o); });
+    step([&] { DesignChapter(o); });
     w.br(2);
     const common::PositionRemarks& r = st.model.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {

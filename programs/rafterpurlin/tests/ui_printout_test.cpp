@@ -148,6 +148,8 @@ TEST_F(Printout, PageNumbersAndTheCounterFile)
         ASSERT_NE(d, nullptr);
         platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
         d->target = &page;
+        // The first page and the filler alone: the page count is the case's.
+        d->chapters = PrintChapters{};
         d->chapters.loads = pageFiller(k.pages);
         d->Check12->setChecked(true);
         d->Textbox1->setValue(k.first);

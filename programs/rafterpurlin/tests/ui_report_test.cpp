@@ -215,9 +215,10 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
         EXPECT_TRUE(t.contains(QString::fromUtf8(part))) << part << "\n---\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("6,250\n\n\nBelastung :\n\nEigengewichtslasten:\n"))) << t.toStdString();
     // Without remark lines the report ends with seven line feeds after the last section.
-    // The hinge row (no combination named before a calculation), the
-    // section's closing line feed, then seven.
-    EXPECT_TRUE(t.endsWith(QStringLiteral("0,00\t\t\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
+    // The hinge row without a combination (none before a calculation).
+    EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t0,00\t\t0,00\t\t\n\n"))) << t.toStdString();
+    // The design's last line and its line feed, then seven.
+    EXPECT_TRUE(t.endsWith(QStringLiteral("berücksichtigt\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -646,4 +647,115 @@ TEST_F(Report, SupportForcesOfTheDefaultTwoSpans)
     EXPECT_TRUE(t.contains(QStringLiteral("\nLager\tVz aus LF g\tVy aus LF g\tVz aus LF s\tVy aus LF s\tVz aus LF w\t\n1\t")));
     EXPECT_TRUE(t.contains(QStringLiteral("\t----\t\t\n"))) << "the wind table is always in the report";
     EXPECT_FALSE(t.contains(QStringLiteral("Gelenkkräfte (Design-Werte):")));
+}
+
+namespace {
+
+const platform::RecordedPrimitive* textStarting(const platform::RecordingCanvas& page, const QString& t)
+{
+    for (const platform::RecordedPrimitive& p : page.primitives())
+        if (p.kind == Kind::Text && p.text.startsWith(t))
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Report, DesignChapterStartsByItsThreshold)
+{
+    for (const auto& [y, newPage] : {std::pair{214.9, false}, {215.0, true}}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = y;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        DesignChapter(o);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Bemessung nach DIN 1052 (2008): "));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, newPage ? 2 : 1) << y;
+        EXPECT_DOUBLE_EQ(h->p1.y(), newPage ? 30 : y);
+        EXPECT_TRUE(h->font.underline);
+        EXPECT_EQ(h->font.size, 12);
+    }
+}
+
+TEST_F(Report, DesignParametersByMaterialAndOptions)
+{
+    platform::Context::instance().setDecimalSeparator(QChar(','));
+    Position& in = m().in;
+    common::UserMaterial kerto;
+    kerto.values[common::UserMaterial::Name] = common::Cell(QStringLiteral("Furnierschicht Q"));
+    kerto.extras[common::UserMaterial::KertoQ] = common::Cell(1.0);
+    m().userMaterials.materials = {kerto};
+    struct Case {
+        int material;
+        bool glulamIncrease;
+        bool lowland;
+        int zone;
+        int qInstLimit;
+        bool glulamLine, kertoLine, accidental;
+        const char* materialText;
+    };
+    for (const Case& k : {Case{19, true, false, 2, 3, true, false, false, nullptr},
+                          Case{19, false, true, 5, 3, false, false, false, nullptr},
+                          Case{29, true, true, 2, 0, false, true, true, "Material = Furnierschicht Q"}}) {
+        in.MaterialIndex = Int16(k.material);
+        in.UserMaterialIndex = 1;
+        in.GlulamFmIncrease = k.glulamIncrease;
+        in.KertoFmReduction = true;
+        in.NorthLowlandSnow = k.lowland;
+        in.SnowZone = Int16(k.zone);
+        in.DeflLimitQInst = Int16(k.qInstLimit);
+        in.GammaM = 1.3f;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = 40;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        DesignChapter(o);
+        if (k.materialText)
+            EXPECT_NE(text(page, QString::fromUtf8(k.materialText)), nullptr);
+        EXPECT_EQ(text(page, QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!")) != nullptr, k.glulamLine)
+            << k.material;
+        EXPECT_EQ(text(page, QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!")) != nullptr,
+                  k.kertoLine)
+            << k.material;
+        const platform::RecordedPrimitive* gamma = textStarting(page, QStringLiteral("M = 1,300 [-]"));
+        ASSERT_NE(gamma, nullptr);
+        EXPECT_EQ(gamma->text.contains(QStringLiteral("--> 1,00 bei außergew. Situation")), k.accidental);
+        EXPECT_EQ(text(page, QStringLiteral("2,3-facher Schnee wird zusätzlich zur Grundkombination in außergew. LFK "
+                                            "untersucht!")) != nullptr,
+                  k.accidental);
+        // Parameter lines 4 mm apart from the heading on.
+        const platform::RecordedPrimitive* head = text(page, QStringLiteral("Bemessungsparameter:"));
+        const platform::RecordedPrimitive* nkl = textStarting(page, QStringLiteral("Nutzungsklasse NKL = "));
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(nkl, nullptr);
+        EXPECT_DOUBLE_EQ(nkl->p1.y(), head->p1.y() + 4);
+        EXPECT_EQ(nkl->p1.x(), 28);
+        const platform::RecordedPrimitive* limit = textStarting(page, QStringLiteral("zul.wQ,inst = l/"));
+        EXPECT_EQ(limit != nullptr, k.qInstLimit != 0);
+        if (limit)
+            EXPECT_EQ(limit->text, QStringLiteral("zul.wQ,inst = l/300 (seltene Bemessungssituation)"));
+        // Without the accidental line the gap after the overhang line is still 10 mm.
+        const platform::RecordedPrimitive* overhang = textStarting(page, QStringLiteral("beim Nachweis der Auflagerpressung"));
+        ASSERT_NE(overhang, nullptr);
+        EXPECT_DOUBLE_EQ(p.PrintY, overhang->p1.y() + 10);
+        // One marker per parameter line, also for a line without text.
+        int markers = 0;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            markers += r.kind == Kind::Picture && r.p1.x() == 20;
+        EXPECT_EQ(markers, 10 + (k.glulamLine ? 1 : 0) + (k.kertoLine ? 1 : 0)) << k.material;
+
+        const QString t = report();
+        EXPECT_TRUE(t.contains(QStringLiteral("\nBemessung nach DIN 1052-(2008):\n\ngew.:  b / h  =  8,0 / 16,0 cm\n\n")));
+        EXPECT_EQ(t.contains(QStringLiteral("\n--> fm,d wird für KERTO bei h>300 mm abgemindert!\n")), k.kertoLine);
+        EXPECT_EQ(t.contains(QStringLiteral("\n--> Die LFK mit der 2,3-fachen Schneelast werden zusätzlich zur "
+                                            "Grundkombination als außergew. LFK untersucht!\n")),
+                  k.accidental);
+        if (k.qInstLimit == 0)
+            EXPECT_TRUE(t.contains(QStringLiteral("abgemindert!\n\n--> zul.(wfin - wG,inst) = l/200")));
+        else
+            EXPECT_TRUE(t.contains(QStringLiteral("\n--> zul.wQ,inst = l/300 (seltene Bemessungssituation)\n")));
+    }
 }
