@@ -5,6 +5,8 @@
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/print/print_dialog.h"
+#include "programs/rafterpurlin/print/result_view.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/input/design_dialogs.h"
 #include "programs/rafterpurlin/input/hinge_design_dialog.h"
@@ -1179,7 +1181,11 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 12: mnuFClose_Click(); break;
     case 14:
         if (resultAccess())
-            showDialog(new StandInDialog(QStringLiteral("  Eingabewerte / Ergebnisse"), nullptr));
+            showDialog(new ResultViewDialog(state_, [this] {
+                // The system picture as the drawing is zoomed now.
+                Zeichnen(1);
+                return Picture1->Image();
+            }));
         break;
     case 16:
         if (resultAccess()) {
@@ -1199,7 +1205,19 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 20:
         if (resultAccess())
-            showDialog(new StandInDialog(QStringLiteral("  Drucken "), nullptr));
+        {
+            auto* d = new PrintDialog(state_, *this);
+            d->systemPicture = [this] {
+                // The printed picture fits the drawing to its box.
+                state_.ZoomFactor = 0;
+                state_.ZoomScale = 0;
+                Zeichnen(1);
+                const QImage picture = Picture1->Image();
+                Zeichnen(1);
+                return picture;
+            };
+            showDialog(d);
+        }
         break;
     case 22: Zeichnen(1); break;
     case 23:
