@@ -4,6 +4,7 @@
 #include "programs/timbercolumn/design/column_design.h"
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
+#include "programs/timbercolumn/graphics/column_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
 #include "common/core/load_transfer.h"
@@ -839,14 +840,20 @@ void Form1::showResultLines()
 
 void Form1::Zeichnen()
 {
-    drawStandInColumn(*Picture1, model(), 1);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
     state_.CurrentView = 1;
+    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+                            columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Zeichnen2()
 {
-    drawStandInColumn(*Picture1, model(), 2);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
     state_.CurrentView = 2;
+    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+                            columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::redraw()
