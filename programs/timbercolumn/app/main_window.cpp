@@ -5,6 +5,7 @@
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/graphics/column_view.h"
+#include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
 #include "common/core/load_transfer.h"
@@ -1088,7 +1089,19 @@ void Form1::ComErgEins_Click()
         MsgBox(kNoLoads, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Ergebnisse"));
+    const common::ProjectData& pd = state_.suite.project;
+    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.PositionText, pd.ProjectDate.str()};
+    showDialog(new Form23(model(), project, [this](int view) {
+        // The screen shows the view drawn last; the report gets a clean copy.
+        if (view == 2)
+            Zeichnen2();
+        else
+            Zeichnen();
+        return steelcolumn::columnPicture(
+            columnDrawingData(model()),
+            columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
+            Picture1->Width(), Picture1->Height());
+    }));
 }
 
 void Form1::ComErgDruck_Click()
