@@ -7,6 +7,8 @@
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/rich_text.h"
+#include "programs/timbercolumn/print/result_view.h"
 
 #include <QFile>
 #include <QImage>
@@ -111,6 +113,27 @@ TEST_F(DrawingArea, CancelledPrinterSetUpPrintsNothing)
     form->ComDruck->click();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(platform::Printer::instance().documentOpen());
+}
+
+} // namespace
+} // namespace timbercolumn::test
+
+namespace timbercolumn::test {
+namespace {
+
+TEST_F(MainWindowTest, ResultViewDisablesTheMainWindowUntilItCloses)
+{
+    form->ComErgEins->click();
+    settle();
+    auto* w = openWindow<Form23>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Postura nach DIN 1052 (2008)")));
+    w->Command1->click();
+    EXPECT_EQ(state.CurrentView, 1);
+    w->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
 }
 
 } // namespace
