@@ -1,5 +1,7 @@
 #include "programs/timbercolumn/print/result_view.h"
 
+#include "programs/timbercolumn/design/column_design.h"
+
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -36,15 +38,123 @@ QString restraintLine(int headRestraint, bool heldAtHeadOnly)
                           : QStringLiteral("--> Stütze in z - Richtung gegen Ausknicken gehalten");
 }
 
+void lambda(common::RichTextWriter& w)
+{
+    w.font(QStringLiteral("Symbol"));
+    w << "l";
+    w.font(QStringLiteral("Courier New"));
+}
+
+// One row: label, then the two columns each behind its tabs.
+void row(common::RichTextWriter& w, const QString& label, int tabsY, const QString& y, int tabsZ, const QString& z)
+{
+    w << label;
+    w.tab(tabsY);
+    w << y;
+    w.tab(tabsZ);
+    w << z;
+    w.br();
+}
+
+} // namespace
+
+void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    const bool both = m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly);
+    const bool zOnly = m.HeadRestraint == 2 && !m.HeldAtHeadOnly;
+    const bool yOnly = m.HeadRestraint == 3 && !m.HeldAtHeadOnly;
+    if (!both && !zOnly && !yOnly)
+        return;
+    const QString dash = QStringLiteral("----");
+    auto col = [&](bool shownInY, const QString& v) { return shownInY ? v : dash; };
+    const bool showY = !zOnly, showZ = !yOnly; // the "y - Richtung" and "z - Richtung" columns
+    const auto m_ = [](double v) { return num(v, "0.000") + QStringLiteral(" m"); };
+    const auto cm = [](double v) { return num(v, "0.00") + QStringLiteral(" cm"); };
+    const auto kn = [](double v) { return num(v, "0.00") + QStringLiteral(" kN"); };
+    const auto knm = [](double v) { return num(v, "0.00") + QStringLiteral(" kNm"); };
+
+    w.bold(true);
+    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung"), 1, QStringLiteral("z - Richtung"));
+    w.bold(false);
+    row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(d.BucklingLengthZ)), zOnly ? 3 : 2,
+        col(showZ, m_(d.BucklingLengthY)));
+    row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(d.RadiusOfGyrationZ)), zOnly ? 3 : 2,
+        col(showZ, cm(d.RadiusOfGyrationY)));
+    w << "Schlankheit ";
+    lambda(w);
+    row(w, QString(), 3, col(showY, num(d.SlendernessZ, "0.0")), 3, col(showZ, num(d.SlendernessY, "0.0")));
+    row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(d.BucklingKZ, "0.00")), 3,
+        col(showZ, num(d.BucklingKY, zOnly ? "0.0" : "0.00")));
+    lambda(w);
+    row(w, QStringLiteral("rel,c"), 5, col(showY, num(d.RelSlendernessZ, "0.00")), 3,
+        col(showZ, num(d.RelSlendernessY, "0.00")));
+    row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(d.KcZ, "0.00")), 3, col(showZ, num(d.KcY, "0.00")));
+    row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(d.GoverningNormalForce)), zOnly ? 3 : 2,
+        col(showZ, kn(d.GoverningNormalForce)));
+    if (both) {
+        row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(d.GoverningMomentZAtMaxY), 2, knm(d.GoverningMomentY));
+        row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(d.GoverningMomentZ), 2, knm(d.GoverningMomentYAtMaxZ));
+    } else if (zOnly) {
+        row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(d.GoverningMomentY));
+    } else {
+        row(w, QStringLiteral("max.Mz,d"), 4, knm(d.GoverningMomentZ), 2, dash);
+    }
+    w << QString(yOnly ? 82 : 83, QLatin1Char('-'));
+    w.br();
+
+    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
+    const auto caseText = [&] {
+        const int i = d.GoverningDesignCase;
+        return i >= 0 && i < int(m.DesignCaseTexts.size()) ? m.DesignCaseTexts[std::size_t(i)] : QString();
+    };
+    w << "Ausnutzung Spannung:";
+    w.bold(d.EtaStress > 1);
+    w << " max.eta = " << shownEtaText(d.EtaStress)
+      << (d.EtaStress > 1 ? " > 1,00 !!!  --> " : d.EtaStress == 1 ? " = 1,00  --> " : " < 1,00  --> ") << caseText()
+      << accidental;
+    w.bold(false);
+    w.br();
+    w << "Ausnutzung Knicken:";
+    if (!d.BucklingCheckNeeded) {
+        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+    } else {
+        w.bold(d.EtaBuckling > 1);
+        w << " max.eta = " << shownEtaText(d.EtaBuckling)
+          << (d.EtaBuckling > 1 ? " > 1,00 !!!" : d.EtaBuckling == 1 ? " = 1,00" : " < 1,00") << accidental;
+    }
+    w.bold(false);
+    w.br(2);
+    if (both) {
+        w << "Kippschlankheit ";
+        lambda(w);
+        w << "rel,m = " << num(d.RelSlendernessM, "0.00");
+        w.br();
+        w << "Kippbeiwert km = " << num(d.Km, "0.00");
+        w.br();
+        w << "Interaktionswert kred = " << num(d.Kcrit, "0.00");
+        w.br();
+    }
+    w << "kmod = " << num(d.GoverningKmod, "0.00");
+    w.br();
+    const auto& names = m.analysis.CombinationNames;
+    const int g = d.GoverningCombination;
+    w << "massg. LFK = "
+      << (g >= 0 && g < int(names.size()) ? QString::fromStdString(names[std::size_t(g)]) : QString());
+    w.br();
+}
+
+namespace {
+
 // The verdict follows the unrounded value; a shown "1,00" that fails reads
 // "1,01" (rounded up to the digits shown).
 void deflectionVerdict(common::RichTextWriter& w, double eta)
 {
     if (eta > 1) {
         // A failing value never shows as 1,00.
-        const double shown = std::round(eta * 100) / 100 <= 1 ? 1.01 : eta;
         w.bold(true);
-        w << "max.Ausnutzung = " << num(shown, "0.00") << " > 1,00 !!!";
+        w << "max.Ausnutzung = " << shownEtaText(eta) << " > 1,00 !!!";
         w.bold(false);
     } else if (eta == 1) {
         w << "max.Ausnutzung = " << num(eta, "0.00") << " = 1,00";
@@ -136,6 +246,7 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w << "Nachweise DIN 1052 (2008):";
     w.br();
     w.bold(false);
+    BuildResultViewBuckling(box, m);
     // 9. Deflections.
     w.size(10);
     w.bold(true);

@@ -24,6 +24,9 @@ struct ReportProject {
 // The whole report into the box, caret at its start afterwards.
 void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project);
 
+// The buckling and stress section, appended at the caret.
+void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m);
+
 // The views "Systembild einfügen" pastes, in order (1 y, 2 z), and the view
 // the main window shows afterwards.
 struct PastedViews {

@@ -2,6 +2,7 @@
 // of the column drawings by restraint.
 
 #include "programs/timbercolumn/print/result_view.h"
+#include "programs/timbercolumn/tests/design_test_support.h"
 
 #include "platform/ui/rich_text.h"
 
@@ -88,6 +89,75 @@ TEST(ResultReport, DeflectionVerdictFollowsTheUnroundedValue)
         m.results.EtaDeflection = c.eta;
         EXPECT_TRUE(report(m).contains(QString::fromUtf8(c.line))) << c.line;
     }
+}
+
+// C24 12 / 16 cm, H 3 m, beta 1, fc,0,k 21 and E0,05 7400 N/mm². By hand:
+// iz = 12 / sqrt(12) = 3,464 cm, lambda 86,60, lambda,rel 1,4685, k 1,6951,
+// kc 0,3934; iy = 16 / sqrt(12) = 4,619 cm, lambda 64,95, lambda,rel 1,1014,
+// k 1,1867, kc 0,6141.
+Model c24Column(int restraint, bool headOnly = false)
+{
+    Model m = testing::startUpColumn();
+    m.HeadRestraint = restraint;
+    m.HeldAtHeadOnly = headOnly;
+    m.SectionWidthY = 12;
+    m.SectionWidthZ = 16;
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    return m;
+}
+
+QString bucklingSection(const Model& m)
+{
+    platform::RichTextBox box;
+    BuildResultViewBuckling(box, m);
+    return box.Text();
+}
+
+TEST(ResultReport, BucklingValuesByHand)
+{
+    const QString t = bucklingSection(c24Column(1));
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
+                                            "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
+                                            "Trägheitsradius iz / iy\t\t3,46 cm\t\t4,62 cm\n"
+                                            "Schlankheit l\t\t\t86,6\t\t\t65,0\n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Beiwert kc\t\t\t\t0,39\t\t\t0,61\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Kippbeiwert km = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n") + QString(83, QLatin1Char('-')) + QStringLiteral("\n")));
+}
+
+TEST(ResultReport, BucklingLayoutsByRestraint)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        const char* row;
+        bool tilting;
+    } cases[] = {
+        {1, false, "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n", true},
+        {2, true, "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n", true},
+        {2, false, "Knicklänge\t\t\t\t----\t\t\t3,000 m\n", false},
+        {3, false, "Knicklänge\t\t\t\t3,000 m\t\t----\n", false},
+    };
+    for (const auto& c : cases) {
+        const QString t = bucklingSection(c24Column(c.restraint, c.headOnly));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.row))) << c.restraint << " " << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Kippbeiwert")), c.tilting) << c.restraint;
+    }
+}
+
+TEST(ResultReport, BucklingVerdicts)
+{
+    Model m = c24Column(1);
+    m.design.BucklingCheckNeeded = false;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral(
+        "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n")));
+    m.design.BucklingCheckNeeded = true;
+    m.design.EtaBuckling = 1.005;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!")));
+    m.design.EtaBuckling = 1.0;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
 }
 
 TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
