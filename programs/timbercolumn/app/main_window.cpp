@@ -1090,7 +1090,12 @@ void Form1::ComErgEins_Click()
         return;
     }
     const common::ProjectData& pd = state_.suite.project;
-    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.PositionText, pd.ProjectDate.str()};
+    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.PositionText, pd.ProjectDate.str(), {}};
+    const Model& mm = model();
+    if (mm.SillMaterialIndex != kOtherMaterial)
+        project.sillMaterialName = materialName(mm.SillMaterialIndex);
+    else if (state_.userMaterials.contains(mm.SillUserMaterialIndex))
+        project.sillMaterialName = state_.userMaterials.at(mm.SillUserMaterialIndex).name();
     showDialog(new Form23(model(), project, [this](int view) {
         // The screen shows the view drawn last; the report gets a clean copy.
         if (view == 2)

@@ -58,18 +58,36 @@ void row(common::RichTextWriter& w, const QString& label, int tabsY, const QStri
 
 } // namespace
 
-void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
+namespace {
+
+// The values of one buckling table: the "y - Richtung" column carries the
+// z-indexed values.
+struct BucklingTable {
+    double lengthY, lengthZ, radiusY, radiusZ, slenderY, slenderZ, kY, kZ, relY, relZ, kcY, kcZ, normal;
+    double momentY, momentZAtMaxY, momentZ, momentYAtMaxZ;
+};
+
+enum class Layout { None, Both, ZOnly, YOnly };
+
+Layout layoutOf(const Model& m)
 {
-    common::RichTextWriter w(box);
-    const DesignResults& d = m.design;
-    const bool both = m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly);
-    const bool zOnly = m.HeadRestraint == 2 && !m.HeldAtHeadOnly;
-    const bool yOnly = m.HeadRestraint == 3 && !m.HeldAtHeadOnly;
-    if (!both && !zOnly && !yOnly)
-        return;
+    if (m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly))
+        return Layout::Both;
+    if (m.HeadRestraint == 2)
+        return Layout::ZOnly;
+    if (m.HeadRestraint == 3)
+        return Layout::YOnly;
+    return Layout::None;
+}
+
+// The rows "Knicken in" to the rule; kZOnlyPattern is the pattern of the
+// z column's k in the z-only layout.
+void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable& t, const char* kZOnlyPattern)
+{
+    const bool zOnly = layout == Layout::ZOnly, yOnly = layout == Layout::YOnly;
     const QString dash = QStringLiteral("----");
-    auto col = [&](bool shownInY, const QString& v) { return shownInY ? v : dash; };
-    const bool showY = !zOnly, showZ = !yOnly; // the "y - Richtung" and "z - Richtung" columns
+    const bool showY = !zOnly, showZ = !yOnly;
+    auto col = [&](bool shown, const QString& v) { return shown ? v : dash; };
     const auto m_ = [](double v) { return num(v, "0.000") + QStringLiteral(" m"); };
     const auto cm = [](double v) { return num(v, "0.00") + QStringLiteral(" cm"); };
     const auto kn = [](double v) { return num(v, "0.00") + QStringLiteral(" kN"); };
@@ -78,31 +96,60 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
     w.bold(true);
     row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung"), 1, QStringLiteral("z - Richtung"));
     w.bold(false);
-    row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(d.BucklingLengthZ)), zOnly ? 3 : 2,
-        col(showZ, m_(d.BucklingLengthY)));
-    row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(d.RadiusOfGyrationZ)), zOnly ? 3 : 2,
-        col(showZ, cm(d.RadiusOfGyrationY)));
+    row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(t.lengthZ)), zOnly ? 3 : 2, col(showZ, m_(t.lengthY)));
+    row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(t.radiusZ)), zOnly ? 3 : 2,
+        col(showZ, cm(t.radiusY)));
     w << "Schlankheit ";
     lambda(w);
-    row(w, QString(), 3, col(showY, num(d.SlendernessZ, "0.0")), 3, col(showZ, num(d.SlendernessY, "0.0")));
-    row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(d.BucklingKZ, "0.00")), 3,
-        col(showZ, num(d.BucklingKY, zOnly ? "0.0" : "0.00")));
+    row(w, QString(), 3, col(showY, num(t.slenderZ, "0.0")), 3, col(showZ, num(t.slenderY, "0.0")));
+    row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(t.kZ, "0.00")), 3,
+        col(showZ, num(t.kY, zOnly ? kZOnlyPattern : "0.00")));
     lambda(w);
-    row(w, QStringLiteral("rel,c"), 5, col(showY, num(d.RelSlendernessZ, "0.00")), 3,
-        col(showZ, num(d.RelSlendernessY, "0.00")));
-    row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(d.KcZ, "0.00")), 3, col(showZ, num(d.KcY, "0.00")));
-    row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(d.GoverningNormalForce)), zOnly ? 3 : 2,
-        col(showZ, kn(d.GoverningNormalForce)));
-    if (both) {
-        row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(d.GoverningMomentZAtMaxY), 2, knm(d.GoverningMomentY));
-        row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(d.GoverningMomentZ), 2, knm(d.GoverningMomentYAtMaxZ));
+    row(w, QStringLiteral("rel,c"), 5, col(showY, num(t.relZ, "0.00")), 3, col(showZ, num(t.relY, "0.00")));
+    row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(t.kcZ, "0.00")), 3, col(showZ, num(t.kcY, "0.00")));
+    row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(t.normal)), zOnly ? 3 : 2, col(showZ, kn(t.normal)));
+    if (layout == Layout::Both) {
+        row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(t.momentZAtMaxY), 2, knm(t.momentY));
+        row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(t.momentZ), 2, knm(t.momentYAtMaxZ));
     } else if (zOnly) {
-        row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(d.GoverningMomentY));
+        row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(t.momentY));
     } else {
-        row(w, QStringLiteral("max.Mz,d"), 4, knm(d.GoverningMomentZ), 2, dash);
+        row(w, QStringLiteral("max.Mz,d"), 4, knm(t.momentZ), 2, dash);
     }
     w << QString(yOnly ? 82 : 83, QLatin1Char('-'));
     w.br();
+}
+
+// " max.eta = ..." by the unrounded value, bold when it fails.
+void etaPhrase(common::RichTextWriter& w, double eta)
+{
+    if (eta > 1) {
+        w.bold(true);
+        w << " max.eta = " << shownEtaText(eta) << " > 1,00 !!!";
+        w.bold(false);
+    } else if (eta == 1) {
+        w << " max.eta = " << shownEtaText(eta) << " = 1,00";
+    } else if (eta < 1) {
+        w << " max.eta = " << shownEtaText(eta) << " < 1,00";
+    }
+}
+
+} // namespace
+
+void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    const Layout layout = layoutOf(m);
+    if (layout == Layout::None)
+        return;
+    const bool both = layout == Layout::Both;
+    bucklingTable(w, layout,
+                  {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
+                   d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
+                   d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
+                   d.GoverningMomentYAtMaxZ},
+                  "0.0");
 
     const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
     const auto caseText = [&] {
@@ -143,6 +190,151 @@ void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
     w << "massg. LFK = "
       << (g >= 0 && g < int(names.size()) ? QString::fromStdString(names[std::size_t(g)]) : QString());
     w.br();
+}
+
+void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Brandbemessung nach DIN 4102-22: ";
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    w << "- Brandbemessung erfolgt nach vereinfachtem Verfahren mit ideellen Restquerschnitten";
+    w.br();
+    w << "- Bemessung erfolgt mit aussergewöhnlichen Einwirkungskombinationen nach DIN 1055-100";
+    w.br(2);
+    w << (m.FireDuration == 1   ? "- Branddauer tf = 30 Minuten (F30)"
+          : m.FireDuration == 2 ? "- Branddauer tf = 60 Minuten (F60)"
+                                : "- Branddauer tf = 90 Minuten (F90)");
+    w.br();
+    w << (m.FireExposureSides == 1 ? "- dreiseitige Brandbeanspruchung" : "- vierseitige Brandbeanspruchung");
+    w.br();
+    w << "- Abbrandrate betan = " << num(d.CharringRate, "0.0") << " mm/min";
+    w.br();
+    w << "- Abbrandtiefe d(tf) = " << num(d.CharringDepth, "0.0") << " mm";
+    w.br();
+    w << "- Sicherheitszuschlag d0 = 7 mm";
+    w.br();
+    w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
+    w.br();
+    if (d.BurntThrough) {
+        w.br();
+        w << "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!";
+        return;
+    }
+    w << "- by-Brand = " << num(d.FireWidthY, "0.0") << " cm";
+    w.br();
+    w << "- bz-Brand = " << num(d.FireWidthZ, "0.0") << " cm";
+    w.br();
+    w << "- A-Brand = " << num(d.FireArea, "0.0") << " cm²";
+    w.br();
+    w << "- Wy-Brand = " << num(d.FireWy, "0.0") << " cm³";
+    w.br();
+    w << "- Wz-Brand = " << num(d.FireWz, "0.0") << " cm³";
+    w.br();
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << "- g";
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+    w << "M = 1,00 [-]";
+    w.br(2);
+    w.bold(true);
+    w << "Nachweise:";
+    w.br();
+    w.bold(false);
+    const Layout layout = layoutOf(m);
+    if (layout == Layout::None)
+        return;
+    bucklingTable(w, layout,
+                  {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ,
+                   d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
+                   d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
+                   d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
+                  "0.00");
+    w << "Ausnutzung Spannung:";
+    etaPhrase(w, d.EtaFireStress);
+    w.br();
+    w << "Ausnutzung Knicken:";
+    if (!d.BucklingCheckNeeded)
+        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+    else
+        etaPhrase(w, d.EtaFireBuckling);
+    w.bold(false);
+    w.br();
+    if (layout == Layout::Both) {
+        w.br();
+        w << "Kippschlankheit ";
+        lambda(w);
+        w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");
+        w.br();
+        w << "Kippbeiwert km = " << num(d.FireKcrit, "0.00");
+        w.br();
+        w << "Interaktionswert kred = " << num(d.FireKm, "0.00");
+        w.br();
+    }
+    w << "k,fi = " << num(d.Kfi, "0.00") << " [-]";
+    w.br();
+    const auto& texts = m.results.FireCombinationTexts;
+    const int g = d.GoverningFireCombination;
+    w << "massg. LFK = "
+      << (g >= 0 && g < int(texts.size()) ? QString::fromStdString(texts[std::size_t(g)]) : QString());
+    w.br();
+}
+
+void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const QString& sillMaterialName)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Nachweis Querpressung: ";
+    w.ul(false);
+    w.br();
+    w.bold(false);
+    w << "fc,90,k = " << num(m.SillFc90k, "0.00") << " N/mm² (für " << sillMaterialName << ")";
+    w.br();
+    w << "kc,90 = " << num(m.Kc90, "0.00") << " [-]";
+    w.br();
+    if (m.SillOverhangDirection == 1 || m.SillOverhangDirection == 2) {
+        w << (m.SillOverhangDirection == 1 ? "Überstände werden in y-Richtung angesetzt."
+                                           : "Überstände werden in z-Richtung angesetzt.");
+        w.br();
+        w << (m.IncludeOverhang1 ? "ü1 = 30 mm" : "ü1 = 0 mm");
+        w.br();
+        w << (m.IncludeOverhang2 ? "ü2 = 30 mm" : "ü2 = 0 mm");
+        w.br();
+    } else {
+        w << "Überstände werden nicht angesetzt.";
+        w.br();
+    }
+    w.br();
+    w << "Fläche A,ef = " << num(d.SillBearingArea, "0.000") << " cm²";
+    w.br();
+    w << "Nd = " << num(d.SillNormalForce, "0.000") << " kN";
+    w.br();
+    w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
+    w.br();
+    const double e = m.EtaSillPressure;
+    const QString sigma = QStringLiteral("(vorh.Sigma,c,d = ") + num(d.SillStress, "0.000") + QStringLiteral(" N/mm²)");
+    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" -> außergew. LFK") : QString();
+    if (e > 1) {
+        w.bold(true);
+        w << "Ausnutzung eta = " << shownEtaText(e) << " > 1,00 !!!  " << sigma << accidental;
+        w.bold(false);
+    } else if (e == 1) {
+        w << "Ausnutzung eta = " << shownEtaText(e) << " = 1,00   " << sigma << accidental;
+    } else {
+        w << "Ausnutzung eta = " << shownEtaText(e) << " < 1,00   " << sigma << accidental;
+    }
+    w.br(2);
 }
 
 namespace {
@@ -247,6 +439,10 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w.br();
     w.bold(false);
     BuildResultViewBuckling(box, m);
+    if (m.FireDesign)
+        WriteFireDesignSection(box, m);
+    if (m.SillPressureCheck)
+        WriteSillPressureSection(box, m, project.sillMaterialName);
     // 9. Deflections.
     w.size(10);
     w.bold(true);

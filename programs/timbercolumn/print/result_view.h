@@ -19,6 +19,7 @@ namespace timbercolumn {
 // The project data the report opens with.
 struct ReportProject {
     QString name, position, positionText, date;
+    QString sillMaterialName; // the sill's timber as the sill check names it
 };
 
 // The whole report into the box, caret at its start afterwards.
@@ -26,6 +27,10 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
 
 // The buckling and stress section, appended at the caret.
 void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m);
+
+// The fire design and the sill pressure sections, appended at the caret.
+void WriteFireDesignSection(platform::RichTextBox& box, const Model& m);
+void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const QString& sillMaterialName);
 
 // The views "Systembild einfügen" pastes, in order (1 y, 2 z), and the view
 // the main window shows afterwards.

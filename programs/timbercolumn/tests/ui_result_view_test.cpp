@@ -31,7 +31,7 @@ TEST(ResultReport, OpeningAndSystemLines)
     m.BucklingFactorZ = 0.7;
     platform::RichTextBox box;
     BuildResultView(box, m, {QStringLiteral("Halle"), QStringLiteral("7"), QStringLiteral("Stütze A"),
-                             QStringLiteral("1.2.2027")});
+                             QStringLiteral("1.2.2027"), {}});
     const QString t = box.Text();
     EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPostura nach DIN 1052 (2008)\n\n"
                                             "Projekt :\tHalle\nPosition :\t7\tStütze A\nDatum :\t1.2.2027\n\n\n\n"
@@ -158,6 +158,47 @@ TEST(ResultReport, BucklingVerdicts)
     EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!")));
     m.design.EtaBuckling = 1.0;
     EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
+}
+
+TEST(ResultReport, FireSectionOfABurntThroughColumn)
+{
+    Model m;
+    m.FireDesign = true;
+    m.FireDuration = 3;
+    m.design.CharringRate = 0.8;
+    m.design.CharringDepth = 72; // 90 min × 0,8 mm/min
+    m.design.EffectiveCharringDepth = 7.9; // (72 + 7) / 10 cm
+    m.design.BurntThrough = true;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("- Branddauer tf = 90 Minuten (F90)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("- Abbrandtiefe, gesamt def = 79,0 mm\n\n"
+                                          "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!")));
+    EXPECT_FALSE(t.contains(QStringLiteral("- by-Brand")));
+}
+
+TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
+{
+    // 16 / 16 cm without overhangs: A,ef 256 cm², sigma = 100 kN / 256 cm²
+    // = 3,906 N/mm².
+    Model m;
+    m.SillPressureCheck = true;
+    m.SillOverhangDirection = 3;
+    m.design.SillBearingArea = 256;
+    m.design.SillNormalForce = 100;
+    m.design.SillStress = 100.0 * 10 / 256;
+    m.EtaSillPressure = 2.25;
+    platform::RichTextBox box;
+    ReportProject p;
+    p.sillMaterialName = QStringLiteral("Nadelholz C24");
+    BuildResultView(box, m, p);
+    const QString t = box.Text();
+    const QString line = QStringLiteral("Ausnutzung eta = 2,25 > 1,00 !!!  (vorh.Sigma,c,d = 3,906 N/mm²)");
+    EXPECT_TRUE(t.contains(QStringLiteral("fc,90,k = 2,50 N/mm² (für Nadelholz C24)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Überstände werden nicht angesetzt.\n")));
+    ASSERT_TRUE(t.contains(line)) << t.toStdString();
+    box.setSelStart(int(t.indexOf(line)) + 2);
+    box.setSelLength(10);
+    EXPECT_TRUE(box.SelBold());
 }
 
 TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
