@@ -8,8 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 # another program owns and shares: steelbeam and timberbeam the beam rules,
 # file commands and beam dialogs of rcbeam; steelcolumn the page flow and
 # ruled tables of rcbeam's printout; timberwall the fastener
-# capacities of timberdiaphragm; timbercolumn the load tables and force-line
-# services of steelcolumn; contrafter the message table and defaults dialog of
+# capacities of timberdiaphragm; timbercolumn the load tables, force-line
+# services and column drawing of steelcolumn; contrafter the message table and defaults dialog of
 # rafterpurlin.
 set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbeam:rcbeam"
   "steelcolumn:rcbeam"

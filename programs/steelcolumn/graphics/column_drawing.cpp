@@ -31,7 +31,7 @@ float cell(const common::Array<float, 2>& a, int row, int col)
 
 // The rows as entered, with the eccentricity of the view in metres; rows
 // past the array's end are left out rather than read.
-std::vector<NodeRow> nodeRows(const Model& m, ColumnView v)
+std::vector<NodeRow> nodeRows(const ColumnDrawingData& m, ColumnView v)
 {
     std::vector<NodeRow> rows;
     const int n = std::min(m.NodeLoadCount, m.NodeLoads.ubound(1));
@@ -41,7 +41,7 @@ std::vector<NodeRow> nodeRows(const Model& m, ColumnView v)
     return rows;
 }
 
-std::vector<BarRow> barRows(const Model& m)
+std::vector<BarRow> barRows(const ColumnDrawingData& m)
 {
     std::vector<BarRow> rows;
     const int n = std::min(m.BarLoadCount, m.BarLoads.ubound(1));
@@ -60,7 +60,7 @@ platform::ColorValue actionColor(int action) { return platform::QBColor(action =
 
 class Drawing {
 public:
-    Drawing(platform::Canvas& c, const Model& m, const ColumnDrawingOptions& o)
+    Drawing(platform::Canvas& c, const ColumnDrawingData& m, const ColumnDrawingOptions& o)
         : c_(c), m_(m), o_(o), z_(zoomOf(o)), k_(columnScales(m, o)), nodes_(nodeRows(m, o.view)),
           bars_(barRows(m))
     {
@@ -85,19 +85,21 @@ public:
         dimension();
         supports();
         axis();
-        if (m_.SystemKind == 3)
+        if (m_.SystemKind == 3 && !timber())
             frameLoads();
         if (m_.NodeLoadCount != 0)
             nodeLoads();
         if (m_.BarLoadCount != 0)
             barLoads();
-        impact();
-        if (m_.SystemKind != 3)
+        if (!timber())
+            impact();
+        if (m_.SystemKind != 3 || timber())
             legend();
     }
 
 private:
     bool y() const { return o_.view == ColumnView::Y; }
+    bool timber() const { return o_.variant == ColumnDrawingVariant::Timber; }
 
     void text(double x, double yy, const QString& t, platform::ColorValue color)
     {
@@ -428,7 +430,7 @@ private:
     }
 
     platform::Canvas& c_;
-    const Model& m_;
+    const ColumnDrawingData& m_;
     const ColumnDrawingOptions& o_;
     double z_;
     ColumnScales k_;
@@ -439,7 +441,38 @@ private:
 
 } // namespace
 
+ColumnDrawingData columnDrawingData(const Model& m)
+{
+    ColumnDrawingData d;
+    d.SystemKind = m.SystemKind;
+    d.HeadRestraint = m.HeadRestraint;
+    d.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    d.ColumnHeight = m.ColumnHeight;
+    d.ShowLoadValues = m.ShowLoadValues;
+    d.NodeLoads = m.NodeLoads;
+    d.NodeLoadCount = m.NodeLoadCount;
+    d.BarLoads = m.BarLoads;
+    d.BarLoadCount = m.BarLoadCount;
+    d.ImpactLoadY = m.ImpactLoadY;
+    d.ImpactLoadZ = m.ImpactLoadZ;
+    d.ImpactHeightY = m.ImpactHeightY;
+    d.ImpactHeightZ = m.ImpactHeightZ;
+    d.FrameDesignNd = m.FrameDesignNd;
+    d.FrameDesignMydHead = m.FrameDesignMydHead;
+    d.FrameDesignMzdHead = m.FrameDesignMzdHead;
+    d.FrameDesignMydFoot = m.FrameDesignMydFoot;
+    d.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
+    d.FrameDesignVydMax = m.FrameDesignVydMax;
+    d.FrameDesignVzdMax = m.FrameDesignVzdMax;
+    return d;
+}
+
 ColumnScales columnScales(const Model& m, const ColumnDrawingOptions& o)
+{
+    return columnScales(columnDrawingData(m), o);
+}
+
+ColumnScales columnScales(const ColumnDrawingData& m, const ColumnDrawingOptions& o)
 {
     const std::vector<NodeRow> nodes = nodeRows(m, o.view);
     const std::vector<BarRow> bars = barRows(m);
@@ -510,10 +543,22 @@ ColumnScales columnScales(const Model& m, const ColumnDrawingOptions& o)
 
 void drawColumn(platform::Canvas& c, const Model& m, const ColumnDrawingOptions& o)
 {
-    Drawing(c, m, o).draw();
+    const ColumnDrawingData d = columnDrawingData(m);
+    Drawing(c, d, o).draw();
+}
+
+void drawColumn(platform::Canvas& c, const ColumnDrawingData& d, const ColumnDrawingOptions& o)
+{
+    Drawing(c, d, o).draw();
 }
 
 QImage columnPicture(const Model& m, const ColumnDrawingOptions& o, double widthTwips, double heightTwips)
+{
+    return columnPicture(columnDrawingData(m), o, widthTwips, heightTwips);
+}
+
+QImage columnPicture(const ColumnDrawingData& m, const ColumnDrawingOptions& o, double widthTwips,
+                     double heightTwips)
 {
     platform::PictureBox picture;
     picture.Move(0, 0, widthTwips, heightTwips);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programs/steelcolumn/graphics/column_drawing.h"
+
 #include <QImage>
 
 namespace common {
@@ -21,8 +23,9 @@ void PrintDrawingPageFrame(platform::PagedCanvas& page, const common::SuiteSetti
 void PrintColumnPageFooter(platform::PagedCanvas& page, const common::SuiteSettings& s);
 
 // One page: header, the column picture at (30, 50) mm, 130 × 134 mm, footer.
-// The page is left open for the caller to send.
+// The page is left open for the caller to send. timbercolumn's page has its
+// own program line and a footer box from 13 mm that is always printed.
 void PrintDrawingPage(platform::PagedCanvas& page, const common::SuiteSettings& s, const QImage& logo,
-                      const QImage& drawing);
+                      const QImage& drawing, ColumnDrawingVariant variant = ColumnDrawingVariant::Steel);
 
 } // namespace steelcolumn

@@ -4,6 +4,8 @@
 #include "programs/timbercolumn/design/column_design.h"
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
+#include "programs/timbercolumn/graphics/column_view.h"
+#include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
 #include "common/core/load_transfer.h"
@@ -23,6 +25,11 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/zoom_frame.h"
+#include "common/ui/save_picture.h"
+#include "programs/steelcolumn/graphics/drawing_print.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -450,9 +457,12 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, toolLeft[i], 60, 375, 360);
         *tools[i].first = b;
     }
-    click(ComZoomAus, [this] { showStandIn(QStringLiteral("  Zoom")); });
-    click(ComDruck, [this] { showStandIn(QStringLiteral("  Grafik drucken")); });
-    click(ComScreenShot, [this] { showStandIn(QStringLiteral("  Screenshot sichern")); });
+    ComZoomAus->setToolTip(QStringLiteral("Grafische Darstellung in Originalgröße"));
+    ComDruck->setToolTip(QStringLiteral("aktuelle Grafik drucken"));
+    ComScreenShot->setToolTip(QStringLiteral("Grafik abspeichern"));
+    click(ComZoomAus, [this] { ComZoomAus_Click(); });
+    click(ComDruck, [this] { ComDruck_Click(); });
+    click(ComScreenShot, [this] { ComScreenShot_Click(); });
     Picture2 = new platform::PictureBox(area);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     platform::setTwipsGeometry(Picture2, 5520, 450, 6135, 5400);
@@ -464,6 +474,13 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(VScroll1, 11655, 450, 255, 5400);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
     platform::setTwipsGeometry(HScroll1, 5520, 5850, 6135, 255);
+    for (platform::ScrollBar* b : {HScroll1, VScroll1}) {
+        b->setSingleStep(100);
+        b->setPageStep(100);
+        connect(b, &platform::ScrollBar::Change, this,
+                [this] { guarded([this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); }); });
+    }
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
     Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
     platform::setTwipsGeometry(Command3, 5520, 6160, 6375, 300);
     click(Command3, [this] { Zeichnen(); });
@@ -839,14 +856,109 @@ void Form1::showResultLines()
 
 void Form1::Zeichnen()
 {
-    drawStandInColumn(*Picture1, model(), 1);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
     state_.CurrentView = 1;
+    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+                            columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Zeichnen2()
 {
-    drawStandInColumn(*Picture1, model(), 2);
+    if (state_.ZoomFactor == 0)
+        state_.ZoomFactor = 1;
     state_.CurrentView = 2;
+    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+                            columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
+}
+
+void Form1::Message(int code)
+{
+    if (code == 1)
+        MsgBox(QStringLiteral("Division durch Null ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+    else if (code == 5)
+        MsgBox(QStringLiteral("Maximale Vergrößerung erreicht ! "), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+}
+
+platform::ZoomFrame& Form1::zoomFrame()
+{
+    if (!zoom_) {
+        platform::ZoomRule rule;
+        rule.growth = 1.15;
+        rule.factorAfter = [](int) { return 1.15; };
+        rule.maxSteps = 7;
+        rule.limitMessage = [this] { Message(5); };
+        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    }
+    return *zoom_;
+}
+
+void Form1::Picture1_Click()
+{
+    Picture1->setMousePointer(platform::vbHourglass);
+    float steps = float(state_.ZoomSteps);
+    const auto result = zoomFrame().step(steps, state_.ZoomFactor, true);
+    state_.ZoomSteps = int(steps);
+    if (result == platform::ZoomFrame::Step::Zoomed)
+        redraw();
+    Picture1->setMousePointer(platform::vbCrosshair);
+}
+
+void Form1::ComZoomAus_Click()
+{
+    ComZoomAus->setCursor(Qt::WaitCursor);
+    float steps = float(state_.ZoomSteps);
+    zoomFrame().reset(steps, state_.ZoomFactor);
+    state_.ZoomSteps = int(steps);
+    redraw();
+    ComZoomAus->unsetCursor();
+}
+
+void Form1::ComScreenShot_Click()
+{
+    common::SavePictureRequest r;
+    r.title = QStringLiteral("Screenshot sichern");
+    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    r.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+}
+
+void Form1::ComDruck_Click()
+{
+    PrintDrawingPage();
+}
+
+void Form1::PrintDrawingPage()
+{
+    platform::PrintSetup setup;
+    setup.PD_PrintSetup = true;
+    setup.ShowPrinter(nullptr);
+    // A cancelled set-up prints nothing.
+    if (setup.Cancelled())
+        return;
+    platform::Printer& p = platform::Printer::instance();
+    if (!p.available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return;
+    }
+    const int view = state_.CurrentView == 2 ? 2 : 1;
+    const QImage drawing =
+        steelcolumn::columnPicture(columnDrawingData(model()),
+                                   columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor,
+                                                        Check4->Value() == 1),
+                                   Picture1->Width(), Picture1->Height());
+    steelcolumn::PrintDrawingPage(p, state_.suite, logoImage(), drawing, steelcolumn::ColumnDrawingVariant::Timber);
+    if (!p.documentOpen()) {
+        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Drucken"));
+        redraw();
+        return;
+    }
+    p.EndDoc();
+    redraw();
 }
 
 void Form1::redraw()
@@ -977,7 +1089,24 @@ void Form1::ComErgEins_Click()
         MsgBox(kNoLoads, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Ergebnisse"));
+    const common::ProjectData& pd = state_.suite.project;
+    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.PositionText, pd.ProjectDate.str(), {}};
+    const Model& mm = model();
+    if (mm.SillMaterialIndex != kOtherMaterial)
+        project.sillMaterialName = materialName(mm.SillMaterialIndex);
+    else if (state_.userMaterials.contains(mm.SillUserMaterialIndex))
+        project.sillMaterialName = state_.userMaterials.at(mm.SillUserMaterialIndex).name();
+    showDialog(new Form23(model(), project, [this](int view) {
+        // The screen shows the view drawn last; the report gets a clean copy.
+        if (view == 2)
+            Zeichnen2();
+        else
+            Zeichnen();
+        return steelcolumn::columnPicture(
+            columnDrawingData(model()),
+            columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
+            Picture1->Width(), Picture1->Height());
+    }));
 }
 
 void Form1::ComErgDruck_Click()

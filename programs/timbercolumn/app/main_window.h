@@ -24,6 +24,10 @@ class ScrollBar;
 class ValueBox2;
 }
 
+namespace platform {
+class ZoomFrame;
+}
+
 namespace timbercolumn {
 
 struct TimbercolumnState;
@@ -115,6 +119,12 @@ public:
     void LoadUserMaterials();
     // The view drawn last again.
     void redraw();
+    void Message(int code);
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void ComScreenShot_Click();
+    void ComDruck_Click();
+    void PrintDrawingPage();
 
     // --- commands ---
     void mnuFNew_Click();
@@ -197,6 +207,8 @@ private:
     // The load tables edit the impact loads of steelcolumn; timbercolumn has none.
     double noImpact_[4] = {0, 0, 0, 0};
     std::function<void()> endProgram_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
+    platform::ZoomFrame& zoomFrame();
 };
 
 } // namespace timbercolumn

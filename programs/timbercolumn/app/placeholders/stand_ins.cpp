@@ -1,8 +1,5 @@
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 
-#include "platform/core/colors.h"
-#include "platform/core/number_format.h"
-#include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
@@ -31,30 +28,6 @@ void StandInDialog::Command1_Click()
     unload();
     if (after)
         after();
-}
-
-void drawStandInColumn(platform::PictureBox& picture, const Model& m, int view)
-{
-    picture.Cls();
-    picture.Scale(-1.0, 1.2, 1.0, -0.2);
-    const auto black = platform::QBColor(0);
-    picture.Line(0, 0, 0, 1, black);
-    // Foot: a hinge for the pendulum column, a clamp otherwise.
-    if (m.SystemKind == 1) {
-        picture.Line(0, 0, -0.08, -0.1, black);
-        picture.Line(0, 0, 0.08, -0.1, black);
-        picture.Line(-0.08, -0.1, 0.08, -0.1, black);
-    } else {
-        picture.Line(-0.15, 0, 0.15, 0, black);
-    }
-    // Head: held for the pendulum column and Euler case 3, and in the held direction.
-    const bool held = m.SystemKind == 1 || m.SystemKind == 4 || (view == 1 && m.HeadRestraint == 2)
-                      || (view == 2 && m.HeadRestraint == 3);
-    if (held)
-        picture.Line(-0.08, 1.0, 0.08, 1.0, black);
-    picture.setCurrentX(0.15);
-    picture.setCurrentY(0.55);
-    picture.Print(QStringLiteral("H = ") + platform::formatNumber(m.ColumnHeight, "0.00") + QStringLiteral(" m"));
 }
 
 } // namespace timbercolumn

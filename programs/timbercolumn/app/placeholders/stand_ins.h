@@ -1,17 +1,13 @@
 #pragma once
 
-// Stand-ins for what later work brings: the column drawings, the
-// force-line windows, the result view and the printout.
+// Stand-ins for what later work brings: the force-line windows, the result
+// view and the printout.
 
 #include "programs/timbercolumn/shell/calculation_run.h"
 
 #include "platform/ui/form.h"
 
 #include <functional>
-
-namespace platform {
-class PictureBox;
-}
 
 namespace timbercolumn {
 
@@ -25,9 +21,5 @@ public:
 private:
     std::function<void()> onReturn_;
 };
-
-// The column in the view in y direction (1) or z direction (2) as a plain
-// sketch: the column line, its supports and its height.
-void drawStandInColumn(platform::PictureBox& picture, const Model& m, int view);
 
 } // namespace timbercolumn

@@ -1,0 +1,519 @@
+#include "programs/timbercolumn/print/result_view.h"
+
+#include "programs/timbercolumn/design/column_design.h"
+
+#include "common/ui/rich_text_writer.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+#include <cmath>
+
+namespace timbercolumn {
+namespace {
+
+QString num(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
+
+QString arrayText(const common::Array<QString, 1>& a, int i) { return a.inRange(i) ? a(i) : QString(); }
+
+QString systemLine(int systemKind)
+{
+    if (systemKind == 1)
+        return QStringLiteral("--> Pendelstütze mit beta,y = ");
+    if (systemKind == 2)
+        return QStringLiteral("--> Kragstütze mit beta,y = ");
+    return QStringLiteral("--> Stütze, Eulerfall 3 mit beta,y = ");
+}
+
+QString restraintLine(int headRestraint, bool heldAtHeadOnly)
+{
+    if (headRestraint == 1)
+        return QStringLiteral("--> Stütze in y - und z - Richtung frei");
+    if (headRestraint == 2)
+        return heldAtHeadOnly ? QStringLiteral("--> Stütze in y - Richtung am Kopf gelenkig gehalten")
+                              : QStringLiteral("--> Stütze in y - Richtung gegen Ausknicken gehalten");
+    return heldAtHeadOnly ? QStringLiteral("--> Stütze in z - Richtung am Kopf gelenkig gehalten")
+                          : QStringLiteral("--> Stütze in z - Richtung gegen Ausknicken gehalten");
+}
+
+void lambda(common::RichTextWriter& w)
+{
+    w.font(QStringLiteral("Symbol"));
+    w << "l";
+    w.font(QStringLiteral("Courier New"));
+}
+
+// One row: label, then the two columns each behind its tabs.
+void row(common::RichTextWriter& w, const QString& label, int tabsY, const QString& y, int tabsZ, const QString& z)
+{
+    w << label;
+    w.tab(tabsY);
+    w << y;
+    w.tab(tabsZ);
+    w << z;
+    w.br();
+}
+
+} // namespace
+
+namespace {
+
+// The values of one buckling table: the "y - Richtung" column carries the
+// z-indexed values.
+struct BucklingTable {
+    double lengthY, lengthZ, radiusY, radiusZ, slenderY, slenderZ, kY, kZ, relY, relZ, kcY, kcZ, normal;
+    double momentY, momentZAtMaxY, momentZ, momentYAtMaxZ;
+};
+
+enum class Layout { None, Both, ZOnly, YOnly };
+
+Layout layoutOf(const Model& m)
+{
+    if (m.HeadRestraint == 1 || ((m.HeadRestraint == 2 || m.HeadRestraint == 3) && m.HeldAtHeadOnly))
+        return Layout::Both;
+    if (m.HeadRestraint == 2)
+        return Layout::ZOnly;
+    if (m.HeadRestraint == 3)
+        return Layout::YOnly;
+    return Layout::None;
+}
+
+// The rows "Knicken in" to the rule; kZOnlyPattern is the pattern of the
+// z column's k in the z-only layout.
+void bucklingTable(common::RichTextWriter& w, Layout layout, const BucklingTable& t, const char* kZOnlyPattern)
+{
+    const bool zOnly = layout == Layout::ZOnly, yOnly = layout == Layout::YOnly;
+    const QString dash = QStringLiteral("----");
+    const bool showY = !zOnly, showZ = !yOnly;
+    auto col = [&](bool shown, const QString& v) { return shown ? v : dash; };
+    const auto m_ = [](double v) { return num(v, "0.000") + QStringLiteral(" m"); };
+    const auto cm = [](double v) { return num(v, "0.00") + QStringLiteral(" cm"); };
+    const auto kn = [](double v) { return num(v, "0.00") + QStringLiteral(" kN"); };
+    const auto knm = [](double v) { return num(v, "0.00") + QStringLiteral(" kNm"); };
+
+    w.bold(true);
+    row(w, QStringLiteral("Knicken in"), 4, QStringLiteral("y - Richtung"), 1, QStringLiteral("z - Richtung"));
+    w.bold(false);
+    row(w, QStringLiteral("Knicklänge"), 4, col(showY, m_(t.lengthZ)), zOnly ? 3 : 2, col(showZ, m_(t.lengthY)));
+    row(w, QStringLiteral("Trägheitsradius iz / iy"), 2, col(showY, cm(t.radiusZ)), zOnly ? 3 : 2,
+        col(showZ, cm(t.radiusY)));
+    w << "Schlankheit ";
+    lambda(w);
+    row(w, QString(), 3, col(showY, num(t.slenderZ, "0.0")), 3, col(showZ, num(t.slenderY, "0.0")));
+    row(w, QStringLiteral("Beiwert k"), 4, col(showY, num(t.kZ, "0.00")), 3,
+        col(showZ, num(t.kY, zOnly ? kZOnlyPattern : "0.00")));
+    lambda(w);
+    row(w, QStringLiteral("rel,c"), 5, col(showY, num(t.relZ, "0.00")), 3, col(showZ, num(t.relY, "0.00")));
+    row(w, QStringLiteral("Beiwert kc"), 4, col(showY, num(t.kcZ, "0.00")), 3, col(showZ, num(t.kcY, "0.00")));
+    row(w, QStringLiteral("Normalkraft Nd"), 3, col(showY, kn(t.normal)), zOnly ? 3 : 2, col(showZ, kn(t.normal)));
+    if (layout == Layout::Both) {
+        row(w, QStringLiteral("zugeh.Mz,d /max.My,d"), 2, knm(t.momentZAtMaxY), 2, knm(t.momentY));
+        row(w, QStringLiteral("max.Mz,d / zugeh.My,d"), 2, knm(t.momentZ), 2, knm(t.momentYAtMaxZ));
+    } else if (zOnly) {
+        row(w, QStringLiteral("max.My,d"), 4, dash, 3, knm(t.momentY));
+    } else {
+        row(w, QStringLiteral("max.Mz,d"), 4, knm(t.momentZ), 2, dash);
+    }
+    w << QString(yOnly ? 82 : 83, QLatin1Char('-'));
+    w.br();
+}
+
+// " max.eta = ..." by the unrounded value, bold when it fails.
+void etaPhrase(common::RichTextWriter& w, double eta)
+{
+    if (eta > 1) {
+        w.bold(true);
+        w << " max.eta = " << shownEtaText(eta) << " > 1,00 !!!";
+        w.bold(false);
+    } else if (eta == 1) {
+        w << " max.eta = " << shownEtaText(eta) << " = 1,00";
+    } else if (eta < 1) {
+        w << " max.eta = " << shownEtaText(eta) << " < 1,00";
+    }
+}
+
+} // namespace
+
+void BuildResultViewBuckling(platform::RichTextBox& box, const Model& m)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    const Layout layout = layoutOf(m);
+    if (layout == Layout::None)
+        return;
+    const bool both = layout == Layout::Both;
+    bucklingTable(w, layout,
+                  {d.BucklingLengthY, d.BucklingLengthZ, d.RadiusOfGyrationY, d.RadiusOfGyrationZ, d.SlendernessY,
+                   d.SlendernessZ, d.BucklingKY, d.BucklingKZ, d.RelSlendernessY, d.RelSlendernessZ, d.KcY, d.KcZ,
+                   d.GoverningNormalForce, d.GoverningMomentY, d.GoverningMomentZAtMaxY, d.GoverningMomentZ,
+                   d.GoverningMomentYAtMaxZ},
+                  "0.0");
+
+    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" (außergew. LFK)") : QString();
+    const auto caseText = [&] {
+        const int i = d.GoverningDesignCase;
+        return i >= 0 && i < int(m.DesignCaseTexts.size()) ? m.DesignCaseTexts[std::size_t(i)] : QString();
+    };
+    w << "Ausnutzung Spannung:";
+    w.bold(d.EtaStress > 1);
+    w << " max.eta = " << shownEtaText(d.EtaStress)
+      << (d.EtaStress > 1 ? " > 1,00 !!!  --> " : d.EtaStress == 1 ? " = 1,00  --> " : " < 1,00  --> ") << caseText()
+      << accidental;
+    w.bold(false);
+    w.br();
+    w << "Ausnutzung Knicken:";
+    if (!d.BucklingCheckNeeded) {
+        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+    } else {
+        w.bold(d.EtaBuckling > 1);
+        w << " max.eta = " << shownEtaText(d.EtaBuckling)
+          << (d.EtaBuckling > 1 ? " > 1,00 !!!" : d.EtaBuckling == 1 ? " = 1,00" : " < 1,00") << accidental;
+    }
+    w.bold(false);
+    w.br(2);
+    if (both) {
+        w << "Kippschlankheit ";
+        lambda(w);
+        w << "rel,m = " << num(d.RelSlendernessM, "0.00");
+        w.br();
+        w << "Kippbeiwert km = " << num(d.Km, "0.00");
+        w.br();
+        w << "Interaktionswert kred = " << num(d.Kcrit, "0.00");
+        w.br();
+    }
+    w << "kmod = " << num(d.GoverningKmod, "0.00");
+    w.br();
+    const auto& names = m.analysis.CombinationNames;
+    const int g = d.GoverningCombination;
+    w << "massg. LFK = "
+      << (g >= 0 && g < int(names.size()) ? QString::fromStdString(names[std::size_t(g)]) : QString());
+    w.br();
+}
+
+void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Brandbemessung nach DIN 4102-22: ";
+    w.ul(false);
+    w.br(2);
+    w.bold(false);
+    w << "- Brandbemessung erfolgt nach vereinfachtem Verfahren mit ideellen Restquerschnitten";
+    w.br();
+    w << "- Bemessung erfolgt mit aussergewöhnlichen Einwirkungskombinationen nach DIN 1055-100";
+    w.br(2);
+    w << (m.FireDuration == 1   ? "- Branddauer tf = 30 Minuten (F30)"
+          : m.FireDuration == 2 ? "- Branddauer tf = 60 Minuten (F60)"
+                                : "- Branddauer tf = 90 Minuten (F90)");
+    w.br();
+    w << (m.FireExposureSides == 1 ? "- dreiseitige Brandbeanspruchung" : "- vierseitige Brandbeanspruchung");
+    w.br();
+    w << "- Abbrandrate betan = " << num(d.CharringRate, "0.0") << " mm/min";
+    w.br();
+    w << "- Abbrandtiefe d(tf) = " << num(d.CharringDepth, "0.0") << " mm";
+    w.br();
+    w << "- Sicherheitszuschlag d0 = 7 mm";
+    w.br();
+    w << "- Abbrandtiefe, gesamt def = " << num(10 * d.EffectiveCharringDepth, "0.0") << " mm";
+    w.br();
+    if (d.BurntThrough) {
+        w.br();
+        w << "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!";
+        return;
+    }
+    w << "- by-Brand = " << num(d.FireWidthY, "0.0") << " cm";
+    w.br();
+    w << "- bz-Brand = " << num(d.FireWidthZ, "0.0") << " cm";
+    w.br();
+    w << "- A-Brand = " << num(d.FireArea, "0.0") << " cm²";
+    w.br();
+    w << "- Wy-Brand = " << num(d.FireWy, "0.0") << " cm³";
+    w.br();
+    w << "- Wz-Brand = " << num(d.FireWz, "0.0") << " cm³";
+    w.br();
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << "- g";
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+    w << "M = 1,00 [-]";
+    w.br(2);
+    w.bold(true);
+    w << "Nachweise:";
+    w.br();
+    w.bold(false);
+    const Layout layout = layoutOf(m);
+    if (layout == Layout::None)
+        return;
+    bucklingTable(w, layout,
+                  {d.BucklingLengthY, d.BucklingLengthZ, d.FireRadiusOfGyrationY, d.FireRadiusOfGyrationZ,
+                   d.FireSlendernessY, d.FireSlendernessZ, d.FireBucklingKY, d.FireBucklingKZ, d.FireRelSlendernessY,
+                   d.FireRelSlendernessZ, d.FireKcY, d.FireKcZ, d.GoverningFireNormalForce, d.GoverningFireMomentY,
+                   d.GoverningFireMomentZAtMaxY, d.GoverningFireMomentZ, d.GoverningFireMomentYAtMaxZ},
+                  "0.00");
+    w << "Ausnutzung Spannung:";
+    etaPhrase(w, d.EtaFireStress);
+    w.br();
+    w << "Ausnutzung Knicken:";
+    if (!d.BucklingCheckNeeded)
+        w << " --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!";
+    else
+        etaPhrase(w, d.EtaFireBuckling);
+    w.bold(false);
+    w.br();
+    if (layout == Layout::Both) {
+        w.br();
+        w << "Kippschlankheit ";
+        lambda(w);
+        w << "rel,m = " << num(d.FireRelSlendernessM, "0.00");
+        w.br();
+        w << "Kippbeiwert km = " << num(d.FireKcrit, "0.00");
+        w.br();
+        w << "Interaktionswert kred = " << num(d.FireKm, "0.00");
+        w.br();
+    }
+    w << "k,fi = " << num(d.Kfi, "0.00") << " [-]";
+    w.br();
+    const auto& texts = m.results.FireCombinationTexts;
+    const int g = d.GoverningFireCombination;
+    w << "massg. LFK = "
+      << (g >= 0 && g < int(texts.size()) ? QString::fromStdString(texts[std::size_t(g)]) : QString());
+    w.br();
+}
+
+void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const QString& sillMaterialName)
+{
+    common::RichTextWriter w(box);
+    const DesignResults& d = m.design;
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Nachweis Querpressung: ";
+    w.ul(false);
+    w.br();
+    w.bold(false);
+    w << "fc,90,k = " << num(m.SillFc90k, "0.00") << " N/mm² (für " << sillMaterialName << ")";
+    w.br();
+    w << "kc,90 = " << num(m.Kc90, "0.00") << " [-]";
+    w.br();
+    if (m.SillOverhangDirection == 1 || m.SillOverhangDirection == 2) {
+        w << (m.SillOverhangDirection == 1 ? "Überstände werden in y-Richtung angesetzt."
+                                           : "Überstände werden in z-Richtung angesetzt.");
+        w.br();
+        w << (m.IncludeOverhang1 ? "ü1 = 30 mm" : "ü1 = 0 mm");
+        w.br();
+        w << (m.IncludeOverhang2 ? "ü2 = 30 mm" : "ü2 = 0 mm");
+        w.br();
+    } else {
+        w << "Überstände werden nicht angesetzt.";
+        w.br();
+    }
+    w.br();
+    w << "Fläche A,ef = " << num(d.SillBearingArea, "0.000") << " cm²";
+    w.br();
+    w << "Nd = " << num(d.SillNormalForce, "0.000") << " kN";
+    w.br();
+    w << "fc,90,d = " << num(d.Fc90d, "0.000") << " N/mm²";
+    w.br();
+    const double e = m.EtaSillPressure;
+    const QString sigma = QStringLiteral("(vorh.Sigma,c,d = ") + num(d.SillStress, "0.000") + QStringLiteral(" N/mm²)");
+    const QString accidental = m.AccidentalGoverns ? QStringLiteral(" -> außergew. LFK") : QString();
+    if (e > 1) {
+        w.bold(true);
+        w << "Ausnutzung eta = " << shownEtaText(e) << " > 1,00 !!!  " << sigma << accidental;
+        w.bold(false);
+    } else if (e == 1) {
+        w << "Ausnutzung eta = " << shownEtaText(e) << " = 1,00   " << sigma << accidental;
+    } else {
+        w << "Ausnutzung eta = " << shownEtaText(e) << " < 1,00   " << sigma << accidental;
+    }
+    w.br(2);
+}
+
+namespace {
+
+// The verdict follows the unrounded value; a shown "1,00" that fails reads
+// "1,01" (rounded up to the digits shown).
+void deflectionVerdict(common::RichTextWriter& w, double eta)
+{
+    if (eta > 1) {
+        // A failing value never shows as 1,00.
+        w.bold(true);
+        w << "max.Ausnutzung = " << shownEtaText(eta) << " > 1,00 !!!";
+        w.bold(false);
+    } else if (eta == 1) {
+        w << "max.Ausnutzung = " << num(eta, "0.00") << " = 1,00";
+    } else {
+        w << "max.Ausnutzung = " << num(eta, "0.00") << " < 1,00";
+    }
+}
+
+} // namespace
+
+void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportProject& project)
+{
+    common::RichTextWriter w(box);
+    box.setLocked(true);
+    // 1. Opening.
+    w.color(platform::RGB(0, 0, 128));
+    w.br();
+    w.bold(true);
+    w.ul(false);
+    w.size(14);
+    w.br(2);
+    w << "Eingabedaten und Ergebnisse :";
+    w.br();
+    w.color(platform::RGB(0, 0, 0));
+    w.size(10);
+    w << "Postura nach DIN 1052 (2008)";
+    w.br(2);
+    // 2. Project block.
+    w << "Projekt :";
+    w.tab();
+    w << project.name;
+    w.br();
+    w << "Position :";
+    w.tab();
+    w << project.position;
+    w.tab();
+    w << project.positionText;
+    w.br();
+    w << "Datum :";
+    w.tab();
+    w << project.date;
+    w.br(4);
+    // 3. System values.
+    w << "Systemwerte :";
+    w.br();
+    w << "-------------";
+    w.br();
+    w.bold(false);
+    for (int i = 1; i <= 3; ++i) {
+        const QString line = arrayText(m.remarks.PreliminaryRemarkLines, i);
+        if (!line.isEmpty()) {
+            w << line;
+            w.br();
+        }
+    }
+    w.br();
+    w << "--> Stützenhöhe H = " << num(m.ColumnHeight, "0.000") << " m";
+    w.br();
+    w << systemLine(m.SystemKind) << num(m.BucklingFactorY, "0.00") << "  /  beta,z = "
+      << num(m.BucklingFactorZ, "0.00");
+    w.br();
+    w << restraintLine(m.HeadRestraint, m.HeldAtHeadOnly);
+    w.br(2);
+    // 6. Section and material.
+    w.ul(true);
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Bemessung nach DIN 1052 (2008): ";
+    w.ul(false);
+    w.br(2);
+    w << "gew.:  by / bz  =  " << num(m.SectionWidthY, "0.0") << " / " << num(m.SectionWidthZ, "0.0") << " cm";
+    w.bold(false);
+    w.br(2);
+    w << "A = " << num(m.SectionArea, "0.0") << " cm²";
+    w.br();
+    w << "Wy = " << num(m.SectionWy, "0.0") << " cm³";
+    w.br();
+    w << "Wz = " << num(m.SectionWz, "0.0") << " cm³";
+    w.br();
+    w << "Iy = " << num(m.SectionIy, "0.0") << " cm4";
+    w.br();
+    w << "Iz = " << num(m.SectionIz, "0.0") << " cm4";
+    w.br(2);
+    // 8. Checks.
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w << "Nachweise DIN 1052 (2008):";
+    w.br();
+    w.bold(false);
+    BuildResultViewBuckling(box, m);
+    if (m.FireDesign)
+        WriteFireDesignSection(box, m);
+    if (m.SillPressureCheck)
+        WriteSillPressureSection(box, m, project.sillMaterialName);
+    // 9. Deflections.
+    w.size(10);
+    w.bold(true);
+    w.br();
+    w.ul(true);
+    w << "Verformungen:";
+    w.br();
+    w.ul(false);
+    w.bold(false);
+    deflectionVerdict(w, m.results.EtaDeflection);
+    w.br(2);
+    w << "|max.wy| = " << num(m.results.MaxDeflectionY, "0.00") << " cm   /   |max.wz| = "
+      << num(m.results.MaxDeflectionZ, "0.00") << " cm   /   kdef = " << num(m.results.Kdef, "0.000");
+    w.br(2);
+    // 10. Remarks and end.
+    for (int i = 1; i <= m.remarks.RemarkLineCount; ++i) {
+        w << arrayText(m.remarks.RemarkLines, i);
+        w.br();
+    }
+    w.br(6);
+    box.setSelStart(0);
+}
+
+PastedViews pastedViews(int headRestraint, bool heldAtHeadOnly)
+{
+    // Held against buckling in one direction: only the other view matters.
+    if (headRestraint == 2 && !heldAtHeadOnly)
+        return {{2}, 2};
+    if (headRestraint == 3 && !heldAtHeadOnly)
+        return {{1}, 1};
+    return {{1, 2}, 1};
+}
+
+Form23::Form23(const Model& m, ReportProject project, std::function<QImage(int)> drawView)
+    : common::ResultViewWindow(
+          [&m, project](platform::RichTextBox& box) { timbercolumn::BuildResultView(box, m, project); }, {}, 14790,
+          11145)
+    , m_(m)
+    , drawView_(std::move(drawView))
+{
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+    // Up to two pictures: the common single-picture insertion gives way.
+    QObject::disconnect(Command1, &QPushButton::clicked, nullptr, nullptr);
+    connect(Command1, &QPushButton::clicked, this, [this] { insertViews(); });
+    QObject::disconnect(ComEnde, &QPushButton::clicked, nullptr, nullptr);
+    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+}
+
+void Form23::ComEnde_Click()
+{
+    // The text goes with the window; the next opening writes it afresh.
+    Rbox1->setText(QString());
+    common::ResultViewWindow::ComEnde_Click();
+}
+
+void Form23::insertViews()
+{
+    Rbox1->setLocked(false);
+    if (!drawView_)
+        return;
+    const PastedViews p = pastedViews(m_.HeadRestraint, m_.HeldAtHeadOnly);
+    for (int v : p.views) {
+        const QImage picture = drawView_(v);
+        if (!picture.isNull())
+            Rbox1->insertPicture(picture);
+    }
+    drawView_(p.left);
+}
+
+} // namespace timbercolumn

@@ -1,0 +1,140 @@
+// The drawing area of the main window: zoom, the two check boxes, the
+// screenshot and the one-page drawing print.
+
+#include "ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/rich_text.h"
+#include "programs/timbercolumn/print/result_view.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace timbercolumn::test {
+namespace {
+
+class DrawingArea : public MainWindowTest {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (tool.isEmpty())
+            return QString();
+        QProcess p;
+        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(-1);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(DrawingArea, SevenStepsEnlargeTheEighthIsRefused)
+{
+    const double width = form->Picture1->Width();
+    for (int i = 1; i <= 7; ++i)
+        form->Picture1_Click();
+    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1.15);
+    // 1,15^7 = 2,66.
+    EXPECT_NEAR(form->Picture1->Width() / width, 2.66, 0.01);
+    const double zoomed = form->Picture1->Width();
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
+    form->Picture1_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    EXPECT_DOUBLE_EQ(form->Picture1->Width(), zoomed);
+
+    // The screenshot holds the whole enlarged picture; a new name is allowed.
+    const QString bmp = file(QStringLiteral("stuetze.bmp"));
+    dialogs->answerFile(bmp);
+    form->ComScreenShot->click();
+    const QImage saved(bmp);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), form->Picture1->Image().size());
+    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
+    EXPECT_EQ(dialogs->fileRequests().front().title, QStringLiteral("Screenshot sichern"));
+    EXPECT_FALSE(dialogs->fileRequests().front().flags & platform::cdlOFNFileMustExist);
+
+    form->ComZoomAus->click();
+    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1);
+    EXPECT_EQ(state.ZoomSteps, 0);
+    EXPECT_NEAR(form->Picture1->Width(), width, 1);
+    form->Picture1_Click();
+    EXPECT_EQ(state.ZoomSteps, 1);
+}
+
+TEST_F(DrawingArea, EqualScalesMarkThePositionChangedLoadValuesDoNot)
+{
+    form->DataSaved() = 1;
+    form->Check2->setValue(0);
+    EXPECT_FALSE(m().ShowLoadValues);
+    EXPECT_EQ(form->DataSaved(), 1);
+    form->Check4->setValue(1);
+    EXPECT_EQ(form->DataSaved(), 0);
+}
+
+TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
+{
+    const QString pdf = file(QStringLiteral("grafik.pdf"));
+    state.suite.header.HeaderTemplateIndex = 1;
+    state.suite.header.PrintProgramName = true;
+    state.suite.project.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
+    platform::setPrintSetupHook([pdf](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    form->Command4->click();
+    form->ComDruck->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString text = pdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("Postura - DIN 1052 (2004)")));
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Projekt : +Halle Nord")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Position : +"))));
+    EXPECT_EQ(state.CurrentView, 2);
+}
+
+TEST_F(DrawingArea, CancelledPrinterSetUpPrintsNothing)
+{
+    const QString pdf = file(QStringLiteral("abbruch.pdf"));
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
+    platform::Printer::instance().setOutputPdf(pdf);
+    form->ComDruck->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+}
+
+} // namespace
+} // namespace timbercolumn::test
+
+namespace timbercolumn::test {
+namespace {
+
+TEST_F(MainWindowTest, ResultViewDisablesTheMainWindowUntilItCloses)
+{
+    form->ComErgEins->click();
+    settle();
+    auto* w = openWindow<Form23>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_TRUE(w->Rbox1->Text().contains(QStringLiteral("Postura nach DIN 1052 (2008)")));
+    w->Command1->click();
+    EXPECT_EQ(state.CurrentView, 1);
+    w->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
+
+} // namespace
+} // namespace timbercolumn::test

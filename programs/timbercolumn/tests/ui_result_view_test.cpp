@@ -1,0 +1,238 @@
+// The result view: its report through plain text and RTF, and the pasting
+// of the column drawings by restraint.
+
+#include "programs/timbercolumn/print/result_view.h"
+#include "programs/timbercolumn/tests/design_test_support.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace timbercolumn {
+namespace {
+
+QString report(const Model& m, const ReportProject& p = {})
+{
+    platform::RichTextBox box;
+    BuildResultView(box, m, p);
+    EXPECT_EQ(box.SelStart(), 0);
+    return box.Text();
+}
+
+TEST(ResultReport, OpeningAndSystemLines)
+{
+    Model m;
+    m.SystemKind = 4;
+    m.HeadRestraint = 3;
+    m.HeldAtHeadOnly = false;
+    m.BucklingFactorY = 2;
+    m.BucklingFactorZ = 0.7;
+    platform::RichTextBox box;
+    BuildResultView(box, m, {QStringLiteral("Halle"), QStringLiteral("7"), QStringLiteral("Stütze A"),
+                             QStringLiteral("1.2.2027"), {}});
+    const QString t = box.Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPostura nach DIN 1052 (2008)\n\n"
+                                            "Projekt :\tHalle\nPosition :\t7\tStütze A\nDatum :\t1.2.2027\n\n\n\n"
+                                            "Systemwerte :\n-------------\n\n--> Stützenhöhe H = 3,000 m\n"
+                                            "--> Stütze, Eulerfall 3 mit beta,y = 2,00  /  beta,z = 0,70\n"
+                                            "--> Stütze in z - Richtung gegen Ausknicken gehalten\n\n")))
+        << t.left(600).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Nachweise DIN 1052 (2008):\n")));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n")));
+
+    // The heading in 14 pt bold, the opening dark blue.
+    const QByteArray rtf = box.toRtf();
+    EXPECT_TRUE(rtf.contains("\\red0\\green0\\blue128"));
+    const int heading = rtf.indexOf("Eingabedaten und Ergebnisse :");
+    ASSERT_GT(heading, 0);
+    const QByteArray before = rtf.mid(std::max(0, heading - 80), 80);
+    EXPECT_TRUE(before.contains("\\fs28")) << before.toStdString();
+    EXPECT_TRUE(before.contains("\\b")) << before.toStdString();
+}
+
+TEST(ResultReport, RestraintLines)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        const char* line;
+    } cases[] = {
+        {1, true, "--> Stütze in y - und z - Richtung frei\n"},
+        {2, true, "--> Stütze in y - Richtung am Kopf gelenkig gehalten\n"},
+        {2, false, "--> Stütze in y - Richtung gegen Ausknicken gehalten\n"},
+        {3, true, "--> Stütze in z - Richtung am Kopf gelenkig gehalten\n"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        EXPECT_TRUE(report(m).contains(QString::fromUtf8(c.line))) << c.line;
+    }
+}
+
+TEST(ResultReport, DeflectionVerdictFollowsTheUnroundedValue)
+{
+    const struct {
+        double eta;
+        const char* line;
+    } cases[] = {
+        {1.2, "max.Ausnutzung = 1,20 > 1,00 !!!"},
+        {1.005, "max.Ausnutzung = 1,01 > 1,00 !!!"},
+        {1.001, "max.Ausnutzung = 1,01 > 1,00 !!!"},
+        {1.0, "max.Ausnutzung = 1,00 = 1,00"},
+        {0.999, "max.Ausnutzung = 1,00 < 1,00"},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.results.EtaDeflection = c.eta;
+        EXPECT_TRUE(report(m).contains(QString::fromUtf8(c.line))) << c.line;
+    }
+}
+
+// C24 12 / 16 cm, H 3 m, beta 1, fc,0,k 21 and E0,05 7400 N/mm². By hand:
+// iz = 12 / sqrt(12) = 3,464 cm, lambda 86,60, lambda,rel 1,4685, k 1,6951,
+// kc 0,3934; iy = 16 / sqrt(12) = 4,619 cm, lambda 64,95, lambda,rel 1,1014,
+// k 1,1867, kc 0,6141.
+Model c24Column(int restraint, bool headOnly = false)
+{
+    Model m = testing::startUpColumn();
+    m.HeadRestraint = restraint;
+    m.HeldAtHeadOnly = headOnly;
+    m.SectionWidthY = 12;
+    m.SectionWidthZ = 16;
+    computeSectionAndMaterialValues(m);
+    testing::design(m);
+    return m;
+}
+
+QString bucklingSection(const Model& m)
+{
+    platform::RichTextBox box;
+    BuildResultViewBuckling(box, m);
+    return box.Text();
+}
+
+TEST(ResultReport, BucklingValuesByHand)
+{
+    const QString t = bucklingSection(c24Column(1));
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n"
+                                            "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n"
+                                            "Trägheitsradius iz / iy\t\t3,46 cm\t\t4,62 cm\n"
+                                            "Schlankheit l\t\t\t86,6\t\t\t65,0\n")))
+        << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Beiwert kc\t\t\t\t0,39\t\t\t0,61\n"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Kippbeiwert km = ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n") + QString(83, QLatin1Char('-')) + QStringLiteral("\n")));
+}
+
+TEST(ResultReport, BucklingLayoutsByRestraint)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        const char* row;
+        bool tilting;
+    } cases[] = {
+        {1, false, "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n", true},
+        {2, true, "Knicklänge\t\t\t\t3,000 m\t\t3,000 m\n", true},
+        {2, false, "Knicklänge\t\t\t\t----\t\t\t3,000 m\n", false},
+        {3, false, "Knicklänge\t\t\t\t3,000 m\t\t----\n", false},
+    };
+    for (const auto& c : cases) {
+        const QString t = bucklingSection(c24Column(c.restraint, c.headOnly));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.row))) << c.restraint << " " << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Kippbeiwert")), c.tilting) << c.restraint;
+    }
+}
+
+TEST(ResultReport, BucklingVerdicts)
+{
+    Model m = c24Column(1);
+    m.design.BucklingCheckNeeded = false;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral(
+        "Ausnutzung Knicken: --> Kein Knicknachweis erforderlich (keine Druckkraft vorhanden)!\n")));
+    m.design.BucklingCheckNeeded = true;
+    m.design.EtaBuckling = 1.005;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!")));
+    m.design.EtaBuckling = 1.0;
+    EXPECT_TRUE(bucklingSection(m).contains(QStringLiteral("Ausnutzung Knicken: max.eta = 1,00 = 1,00")));
+}
+
+TEST(ResultReport, FireSectionOfABurntThroughColumn)
+{
+    Model m;
+    m.FireDesign = true;
+    m.FireDuration = 3;
+    m.design.CharringRate = 0.8;
+    m.design.CharringDepth = 72; // 90 min × 0,8 mm/min
+    m.design.EffectiveCharringDepth = 7.9; // (72 + 7) / 10 cm
+    m.design.BurntThrough = true;
+    const QString t = report(m);
+    EXPECT_TRUE(t.contains(QStringLiteral("- Branddauer tf = 90 Minuten (F90)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("- Abbrandtiefe, gesamt def = 79,0 mm\n\n"
+                                          "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!")));
+    EXPECT_FALSE(t.contains(QStringLiteral("- by-Brand")));
+}
+
+TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
+{
+    // 16 / 16 cm without overhangs: A,ef 256 cm², sigma = 100 kN / 256 cm²
+    // = 3,906 N/mm².
+    Model m;
+    m.SillPressureCheck = true;
+    m.SillOverhangDirection = 3;
+    m.design.SillBearingArea = 256;
+    m.design.SillNormalForce = 100;
+    m.design.SillStress = 100.0 * 10 / 256;
+    m.EtaSillPressure = 2.25;
+    platform::RichTextBox box;
+    ReportProject p;
+    p.sillMaterialName = QStringLiteral("Nadelholz C24");
+    BuildResultView(box, m, p);
+    const QString t = box.Text();
+    const QString line = QStringLiteral("Ausnutzung eta = 2,25 > 1,00 !!!  (vorh.Sigma,c,d = 3,906 N/mm²)");
+    EXPECT_TRUE(t.contains(QStringLiteral("fc,90,k = 2,50 N/mm² (für Nadelholz C24)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Überstände werden nicht angesetzt.\n")));
+    ASSERT_TRUE(t.contains(line)) << t.toStdString();
+    box.setSelStart(int(t.indexOf(line)) + 2);
+    box.setSelLength(10);
+    EXPECT_TRUE(box.SelBold());
+}
+
+TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        QList<int> views;
+        int left;
+    } cases[] = {
+        {1, false, {1, 2}, 1}, {2, false, {2}, 2}, {2, true, {1, 2}, 1}, {3, true, {1, 2}, 1}, {3, false, {1}, 1},
+    };
+    for (const auto& c : cases) {
+        Model m;
+        m.HeadRestraint = c.restraint;
+        m.HeldAtHeadOnly = c.headOnly;
+        QList<int> drawn;
+        Form23 w(m, {}, [&drawn](int v) {
+            drawn.append(v);
+            QImage i(40, 30, QImage::Format_RGB32);
+            i.fill(Qt::white);
+            return i;
+        });
+        w.load();
+        EXPECT_TRUE(w.Rbox1->Locked());
+        w.Command1->click();
+        EXPECT_EQ(w.Rbox1->Text().count(QChar(0xFFFC)), c.views.size());
+        QList<int> expected = c.views;
+        expected.append(c.left);
+        EXPECT_EQ(drawn, expected);
+        w.ComEnde->click();
+        EXPECT_TRUE(w.Rbox1->Text().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace timbercolumn
