@@ -1074,13 +1074,32 @@ void Form1::ForceLine_Click(int command)
 {
     platform::doEvents();
     Zuordnen();
-    static const char* captions[9] = {"", "", "", "", "",
-                                      "   M - Linien für Einzellastfälle (charakt. Werte)",
-                                      "   N - Linien für Einzellastfälle (charakt. Werte)",
-                                      "   N - Linien aus Überlagerungen (gamma-fach)",
-                                      "   M - Linien aus Überlagerungen (gamma-fach)"};
-    if (command >= 5 && command <= 8)
-        showStandIn(QString::fromUtf8(captions[command]));
+    using steelcolumn::ForceLineVariant;
+    // Buttons 5 to 8: M and N of the sets, N and M of the combinations.
+    switch (command) {
+    case 5: showDialog(new steelcolumn::Form11(*this, ForceLineVariant::Timber)); break;
+    case 6: showDialog(new steelcolumn::Form10(*this, ForceLineVariant::Timber)); break;
+    case 7: showDialog(new steelcolumn::Form12(*this, ForceLineVariant::Timber)); break;
+    case 8: showDialog(new steelcolumn::Form13(*this, ForceLineVariant::Timber)); break;
+    default: break;
+    }
+}
+
+const steelcolumn::ColumnAnalysis& Form1::forceLineAnalysis() const
+{
+    return state_.model.analysis;
+}
+
+steelcolumn::ForceLineColumn Form1::forceLineColumn() const
+{
+    const Model& m = state_.model;
+    steelcolumn::ForceLineColumn c;
+    c.SystemKind = m.SystemKind;
+    c.ColumnHeight = m.ColumnHeight;
+    c.HeadRestraint = m.HeadRestraint;
+    c.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    c.ZoomFactor = state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor;
+    return c;
 }
 
 void Form1::ComErgEins_Click()
@@ -1090,8 +1109,14 @@ void Form1::ComErgEins_Click()
         return;
     }
     const common::ProjectData& pd = state_.suite.project;
-    ReportProject project{pd.ProjectName.str(), pd.PositionNumber.str(), pd.PositionText, pd.ProjectDate.str(), {}};
+    ReportProject project;
+    project.name = pd.ProjectName.str();
+    project.position = pd.PositionNumber.str();
+    project.positionText = pd.PositionText;
+    project.date = pd.ProjectDate.str();
     const Model& mm = model();
+    if (state_.userMaterials.contains(mm.UserMaterialIndex))
+        project.userMaterialName = state_.userMaterials.at(mm.UserMaterialIndex).name();
     if (mm.SillMaterialIndex != kOtherMaterial)
         project.sillMaterialName = materialName(mm.SillMaterialIndex);
     else if (state_.userMaterials.contains(mm.SillUserMaterialIndex))

@@ -6,6 +6,7 @@
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
+#include "programs/steelcolumn/graphics/force_line_windows.h"
 #include "programs/steelcolumn/loads/load_tables.h"
 
 #include <array>
@@ -36,7 +37,10 @@ class CalculationSteps;
 
 // The main window: every input of the column, the timber choice, the result
 // lines, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public steelcolumn::LoadTableHost {
+class Form1 : public platform::MainForm,
+              public common::SuiteHost,
+              public steelcolumn::LoadTableHost,
+              public steelcolumn::ForceLineHost {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
@@ -171,6 +175,11 @@ public:
     steelcolumn::LoadTableValues loadTableValues() override;
     common::SuiteHost& suiteHost() override { return *this; }
     void loadTableClosed() override;
+
+    // --- ForceLineHost ---
+    const steelcolumn::ColumnAnalysis& forceLineAnalysis() const override;
+    steelcolumn::ForceLineColumn forceLineColumn() const override;
+    QWidget* forceLineOpener() override { return this; }
 
 protected:
     void Form_Load() override;

@@ -1,6 +1,7 @@
 #include "programs/timbercolumn/print/result_view.h"
 
 #include "programs/timbercolumn/design/column_design.h"
+#include "programs/timbercolumn/graphics/sill_pictures.h"
 
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
@@ -54,6 +55,32 @@ void row(common::RichTextWriter& w, const QString& label, int tabsY, const QStri
     w.tab(tabsZ);
     w << z;
     w.br();
+}
+
+QString durationPrefix(int loadDurationClass)
+{
+    switch (loadDurationClass) {
+    case 1: return QStringLiteral("KLED für Nutzlasten = lang, aus Kategorie: ");
+    case 2: return QStringLiteral("KLED für Nutzlasten = mittel, aus Kategorie: ");
+    case 3: return QStringLiteral("KLED für Nutzlasten = kurz, aus Kategorie: ");
+    default: return QStringLiteral("KLED für Nutzlasten = sehr kurz, aus Kategorie: ");
+    }
+}
+
+QString categoryName(int category)
+{
+    static const char* const names[] = {"A,B - Wohn-/Büroräume", "C,D - Versammlungsräume / Verkaufsräume",
+                                        "E - Lagerräume", "sonstige Nutzlast"};
+    return category >= 1 && category <= 4 ? QString::fromUtf8(names[category - 1]) : QString();
+}
+
+// A deflection limit 1..5 (l/100 .. l/500); nothing for another value.
+QString limitLine(const char* prefix, int limit, const char* situation)
+{
+    if (limit < 1 || limit > 5)
+        return QString();
+    return QString::fromUtf8(prefix) + QStringLiteral("l/") + QString::number(100 * limit) +
+           QString::fromUtf8(situation);
 }
 
 } // namespace
@@ -287,7 +314,8 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
     w.br();
 }
 
-void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const QString& sillMaterialName)
+void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const QString& sillMaterialName,
+                              const std::function<QImage(int)>& sillPicture)
 {
     common::RichTextWriter w(box);
     const DesignResults& d = m.design;
@@ -304,6 +332,13 @@ void WriteSillPressureSection(platform::RichTextBox& box, const Model& m, const 
     w << "kc,90 = " << num(m.Kc90, "0.00") << " [-]";
     w.br();
     if (m.SillOverhangDirection == 1 || m.SillOverhangDirection == 2) {
+        // The picture goes straight in; the clipboard stays the user's.
+        box.setLocked(false);
+        const QImage picture = sillPicture ? sillPicture(m.SillOverhangDirection - 1) : QImage();
+        if (!picture.isNull())
+            box.insertPicture(picture);
+        w.bold(false);
+        w.br();
         w << (m.SillOverhangDirection == 1 ? "Überstände werden in y-Richtung angesetzt."
                                            : "Überstände werden in z-Richtung angesetzt.");
         w.br();
@@ -410,6 +445,29 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w.br();
     w << restraintLine(m.HeadRestraint, m.HeldAtHeadOnly);
     w.br(2);
+    // 4. Loads.
+    w.bold(true);
+    w << "Belastungen:";
+    w.br();
+    w << "------------";
+    w.br();
+    w.bold(false);
+    if (m.IncludeSelfWeight)
+        w << "Eigengewicht Stütze wird mit " << num(m.SelfWeightDensity, "0.00") << " kN/m³ berücksichtigt";
+    else
+        w << "Eigengewicht Stütze wird nicht automatisch berücksichtigt";
+    w.br();
+    w << (m.SiteAltitude > 1000 ? "Schneelasten für Höhe über NN > 1000m" : "Schneelasten für Höhe über NN <= 1000m");
+    w.br();
+    w << durationPrefix(m.LoadDurationClass) << categoryName(m.ImposedLoadCategory);
+    w.br(2);
+    WriteNodeLoadTable(box, m);
+    WriteBarLoadTable(box, m);
+    // 5. Support reactions, for the systems the input offers.
+    if (m.SystemKind == 1 || m.SystemKind == 2 || m.SystemKind == 4) {
+        WriteSupportReactionTable(box, m);
+        WriteCombinationReactionTable(box, m);
+    }
     // 6. Section and material.
     w.ul(true);
     w.size(10);
@@ -431,6 +489,65 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     w.br();
     w << "Iz = " << num(m.SectionIz, "0.0") << " cm4";
     w.br(2);
+    w.size(10);
+    w.bold(true);
+    if (m.MaterialIndex == kOtherMaterial)
+        w << "Material = " << project.userMaterialName;
+    else
+        w << materialName(m.MaterialIndex);
+    w.br();
+    w.bold(false);
+    w << "E0,mean = " << num(m.E0Mean, "0.000") << " N/mm²";
+    w.br();
+    w << "G,mean = " << num(m.GMean, "0.000") << " N/mm²";
+    w.br();
+    w << "fm,k = " << num(m.Fmk, "0.00") << " N/mm²";
+    w.br();
+    w << "fc,0,k = " << num(m.Fc0k, "0.00") << " N/mm²";
+    w.br();
+    w << "ft,0,k = " << num(m.Ft0k, "0.00") << " N/mm²";
+    w.br();
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << "g";
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+    w << "M = " << num(m.GammaM, "0.000") << " [-] (bzw. 1,00 in der außergew. LFK)";
+    w.br(2);
+    // 7. Design parameters.
+    w.bold(true);
+    w << "Bemessungsparameter:";
+    w.br();
+    w.bold(false);
+    w << "--> Nutzungsklasse NKL = " << num(m.ServiceClass, "0");
+    w.br();
+    w << limitLine("--> zul.wQ,inst = ", m.DeflectionLimitQInst, " (seltene Bemessungssituation)");
+    w.br();
+    w << limitLine("--> zul.(wfin - wG,inst) = ", m.DeflectionLimitFinMinusGInst, " (seltene Bemessungssituation)");
+    w.br();
+    w << limitLine("--> zul.wfin = ", m.DeflectionLimitFin, " (quasi-ständige Bemessungssituation)");
+    w.br();
+    if (m.DoubleCantileverLimits) {
+        w << "--> Werte für zul.Durchbiegungen w werden bei Kragstützen verdoppelt!";
+        w.br();
+    }
+    if (m.WetTimberKdef) {
+        w << "--> Faktor kdef wird um 1,00 erhöht (feuchtes Holz das nachträglich austrocknet)";
+        w.br();
+    }
+    if (m.AccidentalSnow) {
+        w.bold(true);
+        w << "--> Schneelasten zusätzlich 2,3-fach in der außergew. Situation (nach DIN 1055-100 mit Psi,2-Werten)!";
+        w.bold(false);
+        w.br();
+    }
+    if (m.ServiceClass == 2) {
+        w << (m.design.CreepReducedStiffness
+                  ? "--> Der Einfluss des Kriechens bei NKL 2 wird durch Faktor 1/(1+kdef) berücksichtigt (Anteil Gd > "
+                    "70%)!"
+                  : "--> Der Einfluss des Kriechens bei NKL 2 ist nicht zu berücksichtigen (Anteil Gd < 70%)!");
+        w.br();
+    }
     // 8. Checks.
     w.size(10);
     w.bold(true);
@@ -442,7 +559,7 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
     if (m.FireDesign)
         WriteFireDesignSection(box, m);
     if (m.SillPressureCheck)
-        WriteSillPressureSection(box, m, project.sillMaterialName);
+        WriteSillPressureSection(box, m, project.sillMaterialName, project.sillPicture);
     // 9. Deflections.
     w.size(10);
     w.bold(true);
@@ -476,10 +593,24 @@ PastedViews pastedViews(int headRestraint, bool heldAtHeadOnly)
     return {{1, 2}, 1};
 }
 
+namespace {
+
+// The window's own two pictures of the sill, unless a caller brings others.
+ReportProject withSillPictures(ReportProject p)
+{
+    if (!p.sillPicture)
+        p.sillPicture = sillOverhangPicture;
+    return p;
+}
+
+} // namespace
+
 Form23::Form23(const Model& m, ReportProject project, std::function<QImage(int)> drawView)
     : common::ResultViewWindow(
-          [&m, project](platform::RichTextBox& box) { timbercolumn::BuildResultView(box, m, project); }, {}, 14790,
-          11145)
+          [&m, project = withSillPictures(std::move(project))](platform::RichTextBox& box) {
+              timbercolumn::BuildResultView(box, m, project);
+          },
+          {}, 14790, 11145)
     , m_(m)
     , drawView_(std::move(drawView))
 {

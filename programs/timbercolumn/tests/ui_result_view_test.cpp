@@ -1,11 +1,14 @@
 // The result view: its report through plain text and RTF, and the pasting
 // of the column drawings by restraint.
 
+#include "programs/timbercolumn/graphics/sill_pictures.h"
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/tests/design_test_support.h"
 
 #include "platform/ui/rich_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -30,8 +33,12 @@ TEST(ResultReport, OpeningAndSystemLines)
     m.BucklingFactorY = 2;
     m.BucklingFactorZ = 0.7;
     platform::RichTextBox box;
-    BuildResultView(box, m, {QStringLiteral("Halle"), QStringLiteral("7"), QStringLiteral("Stütze A"),
-                             QStringLiteral("1.2.2027"), {}});
+    ReportProject p;
+    p.name = QStringLiteral("Halle");
+    p.position = QStringLiteral("7");
+    p.positionText = QStringLiteral("Stütze A");
+    p.date = QStringLiteral("1.2.2027");
+    BuildResultView(box, m, p);
     const QString t = box.Text();
     EXPECT_TRUE(t.startsWith(QStringLiteral("\n\n\nEingabedaten und Ergebnisse :\nPostura nach DIN 1052 (2008)\n\n"
                                             "Projekt :\tHalle\nPosition :\t7\tStütze A\nDatum :\t1.2.2027\n\n\n\n"
@@ -199,6 +206,40 @@ TEST(ResultReport, SillSectionVerdictIsBoldWhenItFails)
     box.setSelStart(int(t.indexOf(line)) + 2);
     box.setSelLength(10);
     EXPECT_TRUE(box.SelBold());
+}
+
+TEST(ResultView, SillSectionPastesTheOverhangPictureOfItsDirection)
+{
+    const struct {
+        int direction;
+        int pictures;
+        const char* line;
+    } cases[] = {
+        {1, 1, "\nÜberstände werden in y-Richtung angesetzt.\nü1 = 30 mm\nü2 = 0 mm\n"},
+        {2, 1, "\nÜberstände werden in z-Richtung angesetzt.\nü1 = 30 mm\nü2 = 0 mm\n"},
+        {3, 0, "kc,90 = 1,00 [-]\nÜberstände werden nicht angesetzt.\n"},
+    };
+    QGuiApplication::clipboard()->setText(QStringLiteral("des Nutzers"));
+    for (const auto& c : cases) {
+        Model m;
+        m.SillPressureCheck = true;
+        m.SillOverhangDirection = c.direction;
+        m.IncludeOverhang1 = true;
+        m.IncludeOverhang2 = false;
+        Form23 w(m, {}, {});
+        w.load();
+        const QString t = w.Rbox1->Text();
+        const QString section = t.mid(t.indexOf(QStringLiteral("Nachweis Querpressung: ")));
+        EXPECT_EQ(section.count(QChar(0xFFFC)), c.pictures) << c.direction;
+        EXPECT_TRUE(section.contains(QString::fromUtf8(c.line))) << section.toStdString();
+        // Pasting a picture leaves the view open for the user's edits.
+        EXPECT_EQ(w.Rbox1->Locked(), c.pictures == 0) << c.direction;
+        w.ComEnde->click();
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("des Nutzers"));
+    EXPECT_FALSE(sillOverhangPicture(0).isNull());
+    EXPECT_FALSE(sillOverhangPicture(1).isNull());
+    EXPECT_TRUE(sillOverhangPicture(2).isNull());
 }
 
 TEST(ResultView, ViewsPastedByRestraintAndClosingEmptiesTheText)
