@@ -147,6 +147,26 @@ TEST(WallConstructionRules, MessagesInTheirOrder)
              m.InnerRibWidth = 38;
          },
          {"Verhältnis b/h der Randrippen darf bei einseitiger Beplankung maximal 4 sein!"}},
+        {"nail with l = lg: no thread rule", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.ThreadLength1 = 50;
+         },
+         {}},
+        {"special nail with l = lg", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.FastenerType1 = 2;
+             m.ThreadLength1 = 50;
+         },
+         {"Beplankung 1: Die Gewinde-/Rillenlänge lg muss kleiner sein als die Länge l! Bitte ändern!"}},
+        {"errors on both sides, side 1 first", 5.0,
+         [](Model& m) {
+             m.HeadDiameter1 = 2.7;
+             m.HeadDiameter2 = 2.7;
+         },
+         {"Beplankung 1: Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!",
+          "Beplankung 2: Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!"}},
         {"nail longer than wall depth + t", 5.0,
          [](Model& m) {
              oneSided(m);
