@@ -3,6 +3,9 @@
 // The input of one timber-frame wall panel, the built-in tables that name
 // its codes, and the values derived from the input for the calculation.
 
+#include "programs/timberdiaphragm/design/material_values.h"
+#include "programs/timberdiaphragm/fasteners/fastener_capacity.h"
+
 #include "common/core/array.h"
 
 #include <QString>
@@ -18,6 +21,8 @@ inline constexpr int MaxMessages = 300;
 inline constexpr int MaterialCodes = 13;
 inline constexpr int FastenerTypes = 8;
 inline constexpr int AnchorTypes = 13;
+// The per-rib tables hold ribs 1 to 200 (entry 0 unused).
+inline constexpr int MaxRibs = 200;
 
 struct Model {
     // The values of a new wall.
@@ -129,6 +134,49 @@ struct Model {
     double InsulationThickness = 0;     // [cm]
     double RibsSelfWeight = 0, Sheathing1SelfWeight = 0, Sheathing2SelfWeight = 0, InsulationSelfWeight = 0,
            WallSelfWeightTotal = 0; // [kN]
+
+    // --- design loads (kept full; the rib parts of a split are formed per run) ---
+    double DesignRackingLoad = 0;    // [kN]
+    double DesignPointLoadG = 0;     // [kN]
+    double DesignPointLoadQ = 0;     // [kN]
+    double DesignLineLoadG = 0;      // [kN/m]
+    double DesignLineLoadQ = 0;      // [kN/m]
+    double DesignWindAcrossLoad = 0; // [kN/m²]
+
+    // --- results of the last calculation ---
+    // kmod, rib timber and board values.
+    timberdiaphragm::MaterialValues Materials;
+    // What the capacity routine of each sheathing left ([0] sheathing 1).
+    std::array<timberdiaphragm::FastenerResult, 2> FastenerResults;
+    double FastenerRd1 = 0, FastenerRd2 = 0; // [N]
+    double Fastener1ThicknessFactor = 1, Fastener1PenetrationFactor = 1;
+    double Fastener2ThicknessFactor = 1, Fastener2PenetrationFactor = 1;
+
+    // Shear capacities [N/mm].
+    double ShearFactorKv1 = 0, ShearFactorKv2 = 0;
+    double Sheathing1FastenerShearCapacity = 0, Sheathing2FastenerShearCapacity = 0;
+    double Sheathing1PanelShearCapacity = 0, Sheathing2PanelShearCapacity = 0;
+    float Sheathing1SlendernessShearCapacity = 0, Sheathing2SlendernessShearCapacity = 0;
+    double ShearCapacity0Sheathing1 = 0, ShearCapacity0Sheathing2 = 0, ShearCapacity0 = 0;
+    // Whether the last CalcShearCapacity0 took 5/6 of a jointed sheathing.
+    bool Sheathing1JointReduced = false, Sheathing2JointReduced = false;
+    double Sheathing1FastenerCapacity90 = 0, Sheathing2FastenerCapacity90 = 0;
+    double Sheathing1PanelCapacity90 = 0, Sheathing2PanelCapacity90 = 0;
+    float Sheathing1SlendernessCapacity90 = 0, Sheathing2SlendernessCapacity90 = 0;
+    double ShearCapacity90Sheathing1 = 0, ShearCapacity90Sheathing2 = 0, ShearCapacity90 = 0;
+
+    // Panel actions.
+    double ShearFlow0 = 0, ShearFlow90 = 0; // [N/mm]
+    double RackingTensionForce = 0;         // Fr [kN]
+    common::Array<double, 1> RibWindLineLoad{common::Bounds{0, MaxRibs}};         // [kN/m]
+    common::Array<double, 1> RibWindMoment{common::Bounds{0, MaxRibs}};           // [kNm]
+    common::Array<double, 1> RibFastenerPullOutForce{common::Bounds{0, MaxRibs}}; // [N]
+    common::Array<double, 1> RibCompressionPermanent{common::Bounds{0, MaxRibs}}; // [kN]
+    common::Array<double, 1> RibCompressionVariable{common::Bounds{0, MaxRibs}};  // [kN]
+    common::Array<double, 1> RibSillCompressionForce{common::Bounds{0, MaxRibs}}; // [kN]
+    common::Array<double, 1> RibTensionForce{common::Bounds{0, MaxRibs}};         // [kN]
+    double SheathingWindMoment = 0; // [kNm/m]
+    double SheathingWindStress = 0; // [N/mm²]
 };
 
 // Every input value to the start value of a new wall (the remarks emptied,

@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/main_window.h"
 
+#include "programs/timberwall/app/calculation.h"
 #include "programs/timberwall/app/placeholders/stand_ins.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/input/anchor_dialog.h"

@@ -401,9 +401,9 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialog)
 
 TEST_F(WallWindow, SelfWeightTakesTheBoardWeightOfTheLastCalculation)
 {
-    // Side 2 of 12,5 mm plasterboard: 6,0 kN/m³ until a calculation ran,
+    // Side 2 of 12,5 mm gypsum fibre board: 6,0 kN/m³ until a calculation ran,
     // then 9,0 kN/m³ (by hand: 9 · 2,5 · 5,0 · 0,0125 = 1,40625 kN).
-    state.model.Sheathing2Material = 4;
+    state.model.Sheathing2Material = 7;
     state.model.Sheathing2Thickness = 12.5f;
     form->Zuweisen();
     auto* loads = opened<Form9>(*form, form->Command4);

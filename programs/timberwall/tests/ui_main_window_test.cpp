@@ -361,3 +361,27 @@ TEST_F(WallWindow, SaveAsAsksThroughTheProjectDialogAndWritesTheFile)
     EXPECT_EQ(form->windowTitle(), path);
     EXPECT_EQ(state.suite.SaveAsPending, 0);
 }
+
+TEST_F(WallWindow, RuleMessagesBlockBothResultButtons)
+{
+    // L 0.4 m: shorter than ar - 2 b, than both panels, and below H / 3.
+    form->Textbox1[0]->setValue(0.4);
+    for (QPushButton* button : {form->ComErgEin2, form->ComErgDruck}) {
+        messages.expectExactly(
+            QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
+            QStringLiteral(" Fehler"));
+        button->click();
+        EXPECT_EQ(form->openDialog(), nullptr);
+        ASSERT_EQ(form->List1->ListCount(), 5);
+        EXPECT_EQ(form->List1->List(0),
+                  QStringLiteral("Wandlänge ist kleiner als Rippenabstand - 2 x b,Randrippe --> unzulässig!"));
+        EXPECT_EQ(state.MessageCount, 5);
+    }
+    // Mended, the list empties and the result view opens.
+    form->Textbox1[0]->setValue(5.0);
+    form->ComErgEin2_Click();
+    EXPECT_EQ(form->List1->ListCount(), 0);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+}

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the design loads, the construction
-// rules, the calculation, the print dialog and the result view.
+// Stand-ins for what later work builds: the design checks, the print
+// dialog and the result view.
 
 #include "programs/timberwall/app/state.h"
 
@@ -13,15 +13,8 @@
 
 namespace timberwall {
 
-// The three main-window fields into the model (l, h in m; ar in m, kept in
-// mm), the thickness copies and the section values.
-void PrepareCalculationInput(WallState& s, double length, double height, double ribSpacing);
-// Nothing yet: the design loads follow with the calculation.
-void CalcDesignLoads(WallState& s);
-// Finds nothing yet: the message list stays empty.
-void CheckConstructionRules(WallState& s);
-// Sets the unit weights of the boards; every check holds.
-void RunCalculation(WallState& s);
+// The check driver with checks 5.1 to 5.8 and the summary: every check holds.
+void RunDesignChecks(WallState& s);
 
 // A window not built yet: its caption and "Zurück". It keeps its opener
 // disabled while it is shown.

@@ -1,0 +1,99 @@
+#include "programs/timberwall/analysis/calculation.h"
+
+#include "programs/timberwall/analysis/fastener_dispatch.h"
+#include "programs/timberwall/analysis/panel_actions.h"
+#include "programs/timberwall/analysis/section_values.h"
+#include "programs/timberwall/analysis/shear_capacities.h"
+
+namespace timberwall {
+
+void PrepareCalculationInput(Model& m, double length, double height, double ribSpacing)
+{
+    m.WallLength = length;
+    m.WallHeight = height;
+    m.WallRibSpacing = ribSpacing * 1000;
+    m.Sheathing1ThicknessValue = m.Sheathing1Thickness;
+    m.Sheathing2ThicknessValue = m.Sheathing2Thickness;
+    CalcEdgeRibSectionValues(m);
+    CalcInnerRibSectionValues(m);
+    CalcRibCount(m);
+    CalcRibSpacingRemainder(m);
+    CalcSheathingSectionModulus(m);
+}
+
+void CalcDesignLoads(Model& m)
+{
+    m.DesignRackingLoad = 1.5 * double(m.RackingLoad);
+    m.DesignPointLoadG = 1.35 * m.PointLoadG;
+    m.DesignPointLoadQ = 1.5 * double(m.PointLoadQ);
+    m.DesignLineLoadG = 1.35 * (m.LineLoadG + double(m.WallSelfWeightLoad));
+    m.DesignLineLoadQ = 1.5 * double(m.LineLoadQ);
+    m.DesignWindAcrossLoad = 1.5 * double(m.WindAcrossLoad);
+}
+
+timberdiaphragm::MaterialInput materialInput(const Model& m, const UserBoards& boards)
+{
+    timberdiaphragm::MaterialInput in;
+    in.LoadDurationClass = m.LoadDurationClass;
+    in.RibMaterial = m.RibMaterial;
+    in.layers[0] = {m.Sheathing1Material, m.Sheathing1ThicknessValue, m.Sheathing1ServiceClass, boards.values[0]};
+    in.layers[1] = {m.Sheathing2Material, m.Sheathing2ThicknessValue, m.Sheathing2ServiceClass, boards.values[1]};
+    return in;
+}
+
+timberdiaphragm::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& boards, int layer)
+{
+    const bool first = layer == 1;
+    const std::size_t i = first ? 0 : 1;
+    timberdiaphragm::FastenerLayerInput in;
+    in.Sheathing = first ? 1 : 2;
+    in.Material = first ? m.Sheathing1Material : m.Sheathing2Material;
+    in.Board = boards.rows[i];
+    in.d = first ? m.FastenerDiameter1 : m.FastenerDiameter2;
+    in.fuk = first ? m.FastenerTensileStrength1 : m.FastenerTensileStrength2;
+    in.t = first ? m.Sheathing1ThicknessValue : m.Sheathing2ThicknessValue;
+    in.EnteredThickness = in.t;
+    in.l = first ? m.FastenerLength1 : m.FastenerLength2;
+    in.lg = first ? m.ThreadLength1 : m.ThreadLength2;
+    in.dk = first ? m.HeadDiameter1 : m.HeadDiameter2;
+    in.kmod = m.Materials.KmodConnection[i];
+    in.RibDensity = m.Materials.rib.RibDensity;
+    in.BoardDensity = m.Materials.sheathing[i].Density;
+    in.EdgeRibHeight = m.EdgeRibHeight;
+    in.Predrilled = first ? m.Predrilled1 : m.Predrilled2;
+    in.Countersunk = first ? m.Countersunk1 : m.Countersunk2;
+    in.FastenerVariant = first ? m.FastenerVariant1 : m.FastenerVariant2;
+    in.StapleAngleClass = m.StapleAngleClass;
+    in.RopeEffect = m.RopeEffect;
+    return in;
+}
+
+void SetMaterialValues(Model& m, const UserBoards& boards)
+{
+    const timberdiaphragm::MaterialInput in = materialInput(m, boards);
+    const bool two = !m.SingleSheathing;
+    timberdiaphragm::CalcKmod1(in, m.Materials);
+    if (two)
+        timberdiaphragm::CalcKmod2(in, m.Materials);
+    timberdiaphragm::SetRibMaterialValues(in, m.Materials);
+    timberdiaphragm::SetSheathingMaterialValues1(in, m.Materials);
+    m.Sheathing1UnitWeight = m.Materials.sheathing[0].UnitWeight;
+    if (two) {
+        timberdiaphragm::SetSheathingMaterialValues2(in, m.Materials);
+        m.Sheathing2UnitWeight = m.Materials.sheathing[1].UnitWeight;
+    }
+}
+
+void RunCalculation(Model& m, const UserBoards& boards)
+{
+    m.Fastener1ThicknessFactor = m.Fastener1PenetrationFactor = 1.0;
+    m.Fastener2ThicknessFactor = m.Fastener2PenetrationFactor = 1.0;
+    SetMaterialValues(m, boards);
+    DispatchFastenerCapacity1(m, fastenerLayerInput(m, boards, 1));
+    DispatchFastenerCapacity2(m, fastenerLayerInput(m, boards, 2));
+    CalcShearCapacity0(m);
+    CalcShearCapacity90(m);
+    CalcWallPanelActions(m);
+}
+
+} // namespace timberwall

@@ -1,0 +1,29 @@
+#pragma once
+
+// The construction rules checked before every calculation: the wall's own
+// rules and those shared with the diaphragm program. Every broken rule adds
+// one German message; any message refuses the calculation.
+
+#include "programs/timberwall/analysis/calculation.h"
+#include "programs/timberwall/analysis/model.h"
+
+#include "programs/timberdiaphragm/design/rule_messages.h"
+
+namespace timberwall {
+
+using timberdiaphragm::MessageList;
+
+// Empties the list and runs every rule in its order. The rib values of the
+// grade now entered are set first, so that the minimum rib height reads the
+// current density; the splitting and too-long rules set FastenerRd1/2 to 0.
+void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& list);
+
+// The wall's own rules.
+void CheckFastenerGeometry(const Model& m, MessageList& list);
+void CheckDeflectionConditions(const Model& m, MessageList& list);
+void CheckRibSlenderness(const Model& m, MessageList& list);
+void CheckPanelSlenderness(const Model& m, MessageList& list);
+void CheckPanelWidth1(const Model& m, MessageList& list);
+void CheckPanelWidth2(const Model& m, MessageList& list);
+
+} // namespace timberwall

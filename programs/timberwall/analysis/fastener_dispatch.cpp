@@ -1,0 +1,61 @@
+#include "programs/timberwall/analysis/fastener_dispatch.h"
+
+#include "programs/timberdiaphragm/design/fastener_dispatch.h"
+
+namespace timberwall {
+
+namespace {
+
+void dispatch(Model& m, int layer, const timberdiaphragm::FastenerLayerInput& in)
+{
+    const bool first = layer == 1;
+    const int type = first ? m.FastenerType1 : m.FastenerType2;
+    double& t = first ? m.Sheathing1ThicknessValue : m.Sheathing2ThicknessValue;
+    const timberdiaphragm::FastenerCapacityRoutine routine =
+        timberdiaphragm::SelectFastenerRoutine(in.Material, type, m.FastenerMethod);
+    if (routine) {
+        const timberdiaphragm::FastenerResult r = routine(in);
+        m.FastenerResults[first ? 0 : 1] = r;
+        (first ? m.FastenerRd1 : m.FastenerRd2) = r.FastenerRd;
+        // A countersunk head in the exact method works with t - 2 mm, which
+        // the rest of the calculation then uses.
+        if (r.Thickness > 0)
+            t = r.Thickness;
+        double& thickness = first ? m.Fastener1ThicknessFactor : m.Fastener2ThicknessFactor;
+        double& penetration = first ? m.Fastener1PenetrationFactor : m.Fastener2PenetrationFactor;
+        if (r.SheathingThicknessRatio > 0)
+            thickness = r.SheathingThicknessRatio;
+        if (r.PenetrationDepthRatio > 0)
+            penetration = r.PenetrationDepthRatio;
+    }
+    ApplyFastenerRdRules(m, layer, t);
+}
+
+} // namespace
+
+void DispatchFastenerCapacity1(Model& m, const timberdiaphragm::FastenerLayerInput& in) { dispatch(m, 1, in); }
+void DispatchFastenerCapacity2(Model& m, const timberdiaphragm::FastenerLayerInput& in) { dispatch(m, 2, in); }
+
+void ApplyFastenerRdRules(Model& m, int layer, double t)
+{
+    const bool first = layer == 1;
+    // A one-sided wall has no second board: its hidden layer-2 values must
+    // not weaken sheathing 1.
+    if (!m.SingleSheathing) {
+        const double t1 = first ? t : m.Sheathing1ThicknessValue;
+        const double t2 = first ? m.Sheathing2ThicknessValue : t;
+        const bool fibre1 = m.Sheathing1Material == timberdiaphragm::kGypsumFibre;
+        const bool fibre2 = m.Sheathing2Material == timberdiaphragm::kGypsumFibre;
+        if (fibre1 && !fibre2 && t2 < 12)
+            m.FastenerRd2 = 0;
+        else if (fibre2 && !fibre1 && t1 < 12)
+            m.FastenerRd1 = 0;
+    }
+    double& rd = first ? m.FastenerRd1 : m.FastenerRd2;
+    if (rd < 20)
+        rd = 0;
+    if (m.RdIncrease20)
+        rd *= 1.2;
+}
+
+} // namespace timberwall

@@ -1,0 +1,528 @@
+#include "programs/timberwall/analysis/calculation.h"
+#include "programs/timberwall/analysis/construction_rules.h"
+#include "programs/timberwall/analysis/fastener_dispatch.h"
+#include "programs/timberwall/analysis/panel_actions.h"
+#include "programs/timberwall/analysis/shear_capacities.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace timberwall;
+
+namespace {
+
+using Edit = std::function<void(Model&)>;
+
+// The start wall, changed by edit, through Zuweisen's two steps.
+Model wall(double L = 5.0, double H = 2.5, double ar = 0.625, const Edit& edit = {})
+{
+    Model m;
+    if (edit)
+        edit(m);
+    PrepareCalculationInput(m, L, H, ar);
+    CalcDesignLoads(m);
+    return m;
+}
+
+std::vector<std::string> messages(Model& m)
+{
+    MessageList list;
+    CheckConstructionRules(m, UserBoards{}, list);
+    std::vector<std::string> out;
+    for (int i = 1; i <= list.stored(); ++i)
+        out.push_back(list.at(i));
+    return out;
+}
+
+const std::string RibSpacingLonger = "Wandlänge ist kleiner als Rippenabstand - 2 x b,Randrippe --> unzulässig!";
+const std::string PanelLonger1 = "Wandlänge ist kleiner Plattenbreite der Beplankung 1 --> unzulässig!";
+const std::string PanelLonger2 = "Wandlänge ist kleiner Plattenbreite der Beplankung 2 --> unzulässig!";
+const std::string Deflection1 = "Randbedingungen nach 8.7.5(8) nicht eingehalten! Nachweis der horizontalen Verformung "
+                                "und Berücksichtigung von Imperfektionen erforderlich!";
+const std::string Deflection2 = "Randbedingungen zur vereinfachten Berechnung von Wandtafeln unter horizontaler "
+                                "Scheibenbeanspruchung nach 8.7.5(8) nicht eingehalten!";
+const std::string PanelSlender =
+    "Rippenabstand zu groß bzw. Beplankungsdicke zu klein! Der Rippenabstand ar darf maximal 50*t betragen!";
+const std::string RibHeight = "Beplankung 1: Wegen Spaltgefahr des Holzes müssen die Rippen bei nicht vorgebohrten "
+                              "Nagelverb. eine Mindesthöhe nach DIN 1052(2008) 12.5.2 (13) aufweisen!";
+
+void oneSided(Model& m) { m.SingleSheathing = true; }
+
+// A nail 6 x 100 at 150 mm in a 90 mm deep wall: 14 d = 84 mm.
+Edit thickNail(int grade)
+{
+    return [grade](Model& m) {
+        m.SingleSheathing = true;
+        m.FastenerDiameter1 = 6;
+        m.FastenerLength1 = 100;
+        m.HeadDiameter1 = 12;
+        m.FastenerSpacing1 = 150;
+        m.EdgeRibHeight = 90;
+        m.RibMaterial = std::int16_t(grade);
+    };
+}
+
+} // namespace
+
+TEST(WallDesignLoads, PartialFactorsKeepTheSigns)
+{
+    Model m = wall(5, 2.5, 0.625, [](Model& w) {
+        w.LineLoadG = 2.0;
+        w.WallSelfWeightLoad = 0.35f;
+        w.RackingLoad = -2;
+        w.PointLoadG = 4;
+        w.PointLoadQ = 2;
+        w.LineLoadQ = 3;
+        w.WindAcrossLoad = -0.6f;
+    });
+    EXPECT_NEAR(m.DesignLineLoadG, 3.1725, 1e-6); // 1.35 x (2.0 + 0.35)
+    EXPECT_NEAR(m.DesignRackingLoad, -3.0, 1e-12);
+    EXPECT_NEAR(m.DesignPointLoadG, 5.4, 1e-12);
+    EXPECT_NEAR(m.DesignPointLoadQ, 3.0, 1e-12);
+    EXPECT_NEAR(m.DesignLineLoadQ, 4.5, 1e-12);
+    EXPECT_NEAR(m.DesignWindAcrossLoad, -0.9, 1e-6);
+    EXPECT_DOUBLE_EQ(m.WallRibSpacing, 625);
+}
+
+TEST(WallConstructionRules, MessagesInTheirOrder)
+{
+    const struct {
+        const char* what;
+        double L;
+        Edit edit;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"start wall", 5.0, {}, {}},
+        {"L 0.4 below ar - 2 b", 0.4, {}, {RibSpacingLonger, PanelLonger1, PanelLonger2, Deflection1, Deflection2}},
+        {"L 0.5 below lp 1250", 0.5, oneSided, {PanelLonger1, Deflection1, Deflection2}},
+        {"staples DIN 18182-2 on OSB/3", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.FastenerType1 = 8;
+             m.FastenerDiameter1 = 1.5;
+             m.FastenerTensileStrength1 = 800;
+         },
+         {"Beplankung 1: Klammern DIN 18182-2 sind für OSB/3 nicht zulässig! Bitte ändern!"}},
+        {"screws DIN 7997 in gypsum fibre", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.Sheathing1Material = 7;
+             m.FastenerType1 = 4;
+             m.FastenerDiameter1 = 4;
+             m.FastenerLength1 = 50;
+             m.ThreadLength1 = 30;
+             m.HeadDiameter1 = 7.5;
+             m.FastenerTensileStrength1 = 800;
+             m.FastenerSpacing1 = 100;
+         },
+         {"Beplankung 1: Schrauben DIN 7997 sind für Fermacell Gipsfaserplatte nicht zulässig! Bitte ändern!"}},
+        {"narrow panel, jointed", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.Sheathing1PanelWidth = 500;
+             m.Sheathing1HorizontalJoint = true;
+         },
+         {Deflection1, Deflection2}},
+        {"narrow panel, not jointed", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.Sheathing1PanelWidth = 500;
+         },
+         {Deflection1, Deflection2,
+          "Beplankung 1: Breite der Platte zu klein! Muß mindestens ein Viertel der Tafelhöhe sein!"}},
+        {"t1 10 at ar 625", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.Sheathing1Thickness = 10;
+         },
+         {PanelSlender}},
+        {"t2 10 at ar 625, two sides", 5.0, [](Model& m) { m.Sheathing2Thickness = 10; }, {PanelSlender}},
+        {"slender edge ribs, one side", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.EdgeRibWidth = 38;
+             m.InnerRibWidth = 38;
+         },
+         {"Verhältnis b/h der Randrippen darf bei einseitiger Beplankung maximal 4 sein!"}},
+        {"nail with l = lg: no thread rule", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.ThreadLength1 = 50;
+         },
+         {}},
+        {"special nail with l = lg", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.FastenerType1 = 2;
+             m.ThreadLength1 = 50;
+         },
+         {"Beplankung 1: Die Gewinde-/Rillenlänge lg muss kleiner sein als die Länge l! Bitte ändern!"}},
+        {"errors on both sides, side 1 first", 5.0,
+         [](Model& m) {
+             m.HeadDiameter1 = 2.7;
+             m.HeadDiameter2 = 2.7;
+         },
+         {"Beplankung 1: Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!",
+          "Beplankung 2: Der Kopfdurchmesser dk muss größer sein als der Durchmesser d! Bitte ändern!"}},
+        {"nail longer than wall depth + t", 5.0,
+         [](Model& m) {
+             oneSided(m);
+             m.FastenerLength1 = 180;
+             m.FastenerDiameter1 = 3.0; // av 60 = 20 d
+             m.HeadDiameter1 = 6.8;
+         },
+         {"Beplankung 1: Die Länge l des VM ist größer als die Wanddicke + Beplankung 1! Bitte ändern!",
+          "Beplankung 1: Verbindungsmittel zu lang!"}},
+    };
+    for (const auto& c : cases) {
+        Model m = wall(c.L, 2.5, 0.625, c.edit);
+        EXPECT_EQ(messages(m), c.expected) << c.what;
+    }
+}
+
+// Mends: more than 200 ribs; layer 2 of a one-sided wall; the density of
+// the grade now entered.
+TEST(WallConstructionRules, MoreThan200RibsAreRefused)
+{
+    Model m = wall(100, 2.5, 0.2);
+    EXPECT_EQ(m.RibCount, 501);
+    EXPECT_EQ(messages(m),
+              std::vector<std::string>{"Zu viele Rippen (max. 200)! Bitte Wandlänge oder Rippenabstand ändern!"});
+    Model justFits = wall(99.5, 2.5, 0.5); // 199 fields, 200 ribs
+    EXPECT_EQ(justFits.RibCount, 200);
+    EXPECT_TRUE(messages(justFits).empty());
+}
+
+TEST(WallConstructionRules, OneSidedWallIgnoresItsHiddenLayer2)
+{
+    // 50 x 15 = 750 >= 625: allowed whatever t2 is stored.
+    Model thin = wall(5, 2.5, 0.625, [](Model& m) {
+        oneSided(m);
+        m.Sheathing2Thickness = 10;
+    });
+    EXPECT_TRUE(messages(thin).empty());
+    Model fibre = wall(5, 2.5, 0.5, [](Model& m) {
+        oneSided(m);
+        m.Sheathing1Thickness = 10;
+        m.Sheathing2Material = 7;
+    });
+    EXPECT_TRUE(messages(fibre).empty());
+}
+
+TEST(WallConstructionRules, MinimumRibHeightReadsTheCurrentGrade)
+{
+    // GL32h, rho 430: hmin = max(84; 48 x 430 / 200) = 103.2 mm > 90.
+    Model glulam = wall(5, 2.5, 0.625, thickNail(10));
+    glulam.FastenerRd1 = 500;
+    EXPECT_EQ(messages(glulam), std::vector<std::string>{RibHeight});
+    EXPECT_EQ(glulam.FastenerRd1, 0);
+    // C24, rho 350: hmin = max(84; 84) = 84 mm <= 90.
+    Model softwood = wall(5, 2.5, 0.625, thickNail(2));
+    EXPECT_TRUE(messages(softwood).empty());
+}
+
+TEST(WallFastenerDispatch, FloorAndIncrease)
+{
+    const struct {
+        double rd;
+        bool raise;
+        double expected;
+    } cases[] = {{19.9, false, 0}, {19.9, true, 0}, {20, false, 20}, {20, true, 24}, {500, true, 600}};
+    for (const auto& c : cases) {
+        for (int layer : {1, 2}) {
+            Model m;
+            m.RdIncrease20 = c.raise;
+            (layer == 1 ? m.FastenerRd1 : m.FastenerRd2) = c.rd;
+            ApplyFastenerRdRules(m, layer, 15);
+            EXPECT_NEAR(layer == 1 ? m.FastenerRd1 : m.FastenerRd2, c.expected, 1e-9) << c.rd << " " << c.raise;
+        }
+    }
+}
+
+TEST(WallFastenerDispatch, BoardBesideGypsumFibreNeeds12mm)
+{
+    const struct {
+        int material1;
+        double t1;
+        int material2;
+        double t2;
+        bool single;
+        bool rd1Zero, rd2Zero;
+    } cases[] = {
+        {7, 10, 1, 10, false, false, true},  // OSB 10 beside fibre board
+        {7, 10, 1, 12, false, false, false}, // 12 mm is enough
+        {1, 10, 7, 10, false, true, false},  // OSB 10 on side 1
+        {1, 10, 7, 10, true, false, false},  // one side: layer 2 is not there
+    };
+    for (const auto& c : cases) {
+        Model m = wall(5, 2.5, 0.5, [&c](Model& w) {
+            w.Sheathing1Material = std::int16_t(c.material1);
+            w.Sheathing1Thickness = c.t1;
+            w.Sheathing2Material = std::int16_t(c.material2);
+            w.Sheathing2Thickness = float(c.t2);
+            w.SingleSheathing = c.single;
+        });
+        SetMaterialValues(m, {});
+        m.Materials.KmodConnection[1] = 0.9f; // as CalcKmod2 leaves it on a two-sided wall
+        DispatchFastenerCapacity1(m, fastenerLayerInput(m, {}, 1));
+        DispatchFastenerCapacity2(m, fastenerLayerInput(m, {}, 2));
+        EXPECT_EQ(m.FastenerRd1 == 0, c.rd1Zero) << c.material1 << "/" << c.material2 << " " << m.FastenerRd1;
+        EXPECT_EQ(m.FastenerRd2 == 0, c.rd2Zero) << c.material1 << "/" << c.material2 << " " << m.FastenerRd2;
+    }
+}
+
+TEST(WallShearCapacity, TermsReductionsAndSum)
+{
+    // One side: F = 500 / 50 = 10, P = 0.33 x 3 x 12 = 11.88,
+    // B = 144 x 0.33 x 3 x 35 / 625 = 7.98336.
+    auto base = [] {
+        Model m;
+        m.SingleSheathing = true;
+        m.WallRibSpacing = 625;
+        m.WallHeight = 2.75;
+        m.FastenerRd1 = m.FastenerRd2 = 500;
+        m.FastenerSpacing1 = m.FastenerSpacing2 = 50;
+        m.Sheathing1ThicknessValue = m.Sheathing2ThicknessValue = 12;
+        m.Materials.sheathing[0].Fvd = m.Materials.sheathing[1].Fvd = 3.0;
+        m.Sheathing1PanelWidth = m.Sheathing2PanelWidth = 1250;
+        return m;
+    };
+    Model one = base();
+    one.ShearCapacity0Sheathing2 = -1;
+    CalcShearCapacity0(one);
+    EXPECT_DOUBLE_EQ(one.ShearFactorKv1, 1.0);
+    EXPECT_DOUBLE_EQ(one.ShearFactorKv2, 0.33);
+    EXPECT_NEAR(one.Sheathing1FastenerShearCapacity, 10.0, 1e-12);
+    EXPECT_NEAR(one.Sheathing1PanelShearCapacity, 11.88, 1e-12);
+    EXPECT_NEAR(one.Sheathing1SlendernessShearCapacity, 7.98336, 1e-5);
+    EXPECT_NEAR(one.ShearCapacity0, 7.98336, 1e-9);
+    EXPECT_EQ(one.ShearCapacity0Sheathing2, -1); // untouched with one side
+
+    const struct {
+        const char* what;
+        std::function<void(Model&)> edit;
+        double c1, c2, total;
+        bool reduced1;
+    } cases[] = {
+        // kv2 0.5: F 10, P 18, B 12.096 -> 10 each, equal: no 0.8.
+        {"two equal", [](Model& m) { m.SingleSheathing = false; }, 10, 10, 20, false},
+        // layer 2 at Rd 300: F2 = 6 -> 0.8 x 6.
+        {"weaker layer 2",
+         [](Model& m) {
+             m.SingleSheathing = false;
+             m.FastenerRd2 = 300;
+         },
+         10, 4.8, 14.8, false},
+        {"jointed, kind 1",
+         [](Model& m) {
+             m.Sheathing1HorizontalJoint = true;
+             m.PanelLoadingKind = 1;
+         },
+         7.98336 * 5 / 6, 0, 7.98336 * 5 / 6, true},
+        {"jointed, kind 3",
+         [](Model& m) {
+             m.Sheathing1HorizontalJoint = true;
+             m.PanelLoadingKind = 3;
+         },
+         7.98336 * 5 / 6, 0, 7.98336 * 5 / 6, true},
+        {"jointed, kind 2",
+         [](Model& m) {
+             m.Sheathing1HorizontalJoint = true;
+             m.PanelLoadingKind = 2;
+         },
+         7.98336, 0, 7.98336, false},
+        {"jointed, lp = H/2",
+         [](Model& m) {
+             m.Sheathing1HorizontalJoint = true;
+             m.Sheathing1PanelWidth = 1375;
+         },
+         7.98336, 0, 7.98336, false},
+        // Rd 150 in two rows: F = 2 x 150 / 50 = 6 below B.
+        {"staggered rows",
+         [](Model& m) {
+             m.FastenerRd1 = 150;
+             m.StaggeredRows1 = true;
+         },
+         6.0, 0, 6.0, false},
+    };
+    for (const auto& c : cases) {
+        Model m = base();
+        c.edit(m);
+        CalcShearCapacity0(m);
+        EXPECT_NEAR(m.ShearCapacity0Sheathing1, c.c1, 1e-9) << c.what;
+        if (!m.SingleSheathing) {
+            EXPECT_NEAR(m.ShearCapacity0Sheathing2, c.c2, 1e-9) << c.what;
+        }
+        EXPECT_NEAR(m.ShearCapacity0, c.total, 1e-9) << c.what;
+        EXPECT_EQ(m.Sheathing1JointReduced, c.reduced1) << c.what;
+    }
+
+    // The 5/6 reaches the three printed terms too.
+    Model jointed = base();
+    jointed.Sheathing1HorizontalJoint = true;
+    CalcShearCapacity0(jointed);
+    EXPECT_NEAR(jointed.Sheathing1FastenerShearCapacity, 10.0 * 5 / 6, 1e-9);
+    EXPECT_NEAR(jointed.Sheathing1PanelShearCapacity, 11.88 * 5 / 6, 1e-9);
+    EXPECT_NEAR(jointed.Sheathing1SlendernessShearCapacity, 7.98336 * 5 / 6, 1e-5);
+}
+
+TEST(WallShearCapacity, PerpendicularToTheEdges)
+{
+    // One side, fc,d 5: F 10, P 0.33 x 5 x 12 = 19.8, B = 144 x 0.33 x 5 x 20 / 625 = 7.6032;
+    // never reduced for a joint. Two rows double F: 2 x 150 / 50 = 6.
+    const struct {
+        bool staggered, joint;
+        double rd, expected;
+    } cases[] = {{false, false, 500, 7.6032}, {false, true, 500, 7.6032}, {true, false, 150, 6.0}};
+    for (const auto& c : cases) {
+        Model m;
+        m.SingleSheathing = true;
+        m.WallRibSpacing = 625;
+        m.WallHeight = 2.75;
+        m.FastenerRd1 = c.rd;
+        m.FastenerSpacing1 = 50;
+        m.StaggeredRows1 = c.staggered;
+        m.Sheathing1HorizontalJoint = c.joint;
+        m.Sheathing1PanelWidth = 1250;
+        m.Sheathing1ThicknessValue = 12;
+        m.Materials.sheathing[0].Fcd = 5.0;
+        CalcShearCapacity90(m);
+        EXPECT_NEAR(m.ShearCapacity90, c.expected, 1e-9) << c.staggered << c.joint;
+    }
+    // No spacing: nothing is formed.
+    Model none;
+    none.FastenerSpacing1 = 0;
+    none.ShearCapacity90 = 4;
+    CalcShearCapacity90(none);
+    EXPECT_EQ(none.ShearCapacity90, 4);
+}
+
+TEST(WallPanelActions, RackingOnTheEdgeAndInnerRibs)
+{
+    // Fv,d 3.0 on L 2.5, H 2.75: sv = 1.2 N/mm, Fr = 3.0 x 2.75 / 2.5 = 3.3 kN; 5 ribs.
+    auto racked = [](bool single, double L, float fvk) {
+        Model m = wall(L, 2.75, 0.625, [single, fvk](Model& w) {
+            w.SingleSheathing = single;
+            w.RackingLoad = fvk;
+            w.WallSelfWeightLoad = 0;
+        });
+        CalcWallPanelActions(m);
+        return m;
+    };
+    Model m = racked(true, 2.5, 2);
+    ASSERT_EQ(m.RibCount, 5);
+    EXPECT_NEAR(m.ShearFlow0, 1.2, 1e-9);
+    EXPECT_NEAR(m.RackingTensionForce, 3.3, 1e-9);
+    EXPECT_NEAR(m.RibTensionForce(1), 3.3, 1e-9);
+    EXPECT_EQ(m.RibSillCompressionForce(1), 0);
+    EXPECT_NEAR(m.RibCompressionVariable(5), 3.3, 1e-9);
+    EXPECT_NEAR(m.RibSillCompressionForce(5), 0.75 * 3.3, 1e-9);
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_NEAR(m.RibCompressionVariable(i), 0.66, 1e-9);
+        EXPECT_NEAR(m.RibSillCompressionForce(i), 0.66, 1e-9);
+        EXPECT_EQ(m.RibTensionForce(i), 0);
+    }
+    EXPECT_NEAR(racked(false, 2.5, 2).RibSillCompressionForce(5), 2.211, 1e-9);
+    // L 1.2 <= H / 2: the full Fr; Fv,d 1.44 gives Fr = 1.44 x 2.75 / 1.2 = 3.3.
+    Model shortWall = racked(true, 1.2, 0.96f);
+    ASSERT_EQ(shortWall.RibCount, 3);
+    EXPECT_NEAR(shortWall.RibSillCompressionForce(3), 3.3, 1e-6);
+    // From the other side rib n is in tension, rib 1 pressed.
+    Model mirrored = racked(true, 2.5, -2);
+    EXPECT_NEAR(mirrored.ShearFlow0, 1.2, 1e-9);
+    EXPECT_NEAR(mirrored.RibTensionForce(5), 3.3, 1e-9);
+    EXPECT_NEAR(mirrored.RibSillCompressionForce(1), 2.475, 1e-9);
+    EXPECT_EQ(mirrored.RibTensionForce(1), 0);
+}
+
+TEST(WallPanelActions, WindAcrossTheWall)
+{
+    // wd = -0.9: inner qw = 0.9 x 0.625 = 0.5625 kN/m, My = qw x 2.75² / 8,
+    // Fax = 1.25 x 0.5625 x 50; edge rib qw 0.28125, Fax = 0.28125 x 50.
+    for (float wk : {-0.6f, 0.6f}) {
+        Model m = wall(2.5, 2.75, 0.625, [wk](Model& w) {
+            w.WindAcrossLoad = wk;
+            w.FastenerSpacing1 = 50;
+        });
+        CalcWallPanelActions(m);
+        EXPECT_NEAR(m.RibWindLineLoad(3), 0.5625, 1e-6);
+        EXPECT_NEAR(m.RibWindMoment(3), 0.5317, 5e-5);
+        EXPECT_NEAR(m.RibWindLineLoad(1), 0.28125, 1e-6);
+        EXPECT_NEAR(m.RibFastenerPullOutForce(3), wk < 0 ? 35.156 : 0.0, 1e-3);
+        EXPECT_NEAR(m.RibFastenerPullOutForce(1), wk < 0 ? 14.0625 : 0.0, 1e-4);
+        // Sheathing 15 mm: ms = 0.625² x 0.9 / 8 kNm/m, W = 37500 mm³/m.
+        EXPECT_NEAR(m.SheathingWindStress, 0.625 * 0.625 * 0.9 / 8 * 1e6 / 37500, 1e-5);
+    }
+}
+
+TEST(WallPanelActions, VerticalLoadsByTributaryWidth)
+{
+    // L 5.2: ribs 1, 9 and 10 carry 312.5, 412.5 and 100 mm.
+    Model rest = wall(5.2);
+    EXPECT_DOUBLE_EQ(RibTributaryWidth(rest, 1), 312.5);
+    EXPECT_DOUBLE_EQ(RibTributaryWidth(rest, 5), 625);
+    EXPECT_DOUBLE_EQ(RibTributaryWidth(rest, 9), 412.5);
+    EXPECT_DOUBLE_EQ(RibTributaryWidth(rest, 10), 100);
+
+    // The start wall: Fv,d 4.5, gd = 1.35 x 0.35 = 0.4725, 9 ribs.
+    Model m = wall();
+    CalcWallPanelActions(m);
+    EXPECT_NEAR(m.ShearFlow0, 0.9, 1e-9);
+    EXPECT_NEAR(m.RackingTensionForce, 2.25, 1e-9);
+    EXPECT_NEAR(m.RibSillCompressionForce(9), 0.67 * 2.25 + 0.4725 * 0.3125, 1e-6);
+    EXPECT_NEAR(m.RibTensionForce(1), 2.25, 1e-9);
+    EXPECT_NEAR(m.RibSillCompressionForce(5), 0.2 * 2.25 + 0.4725 * 0.625, 1e-6);
+    EXPECT_NEAR(m.RibCompressionPermanent(5), 0.4725 * 0.625, 1e-6);
+    EXPECT_EQ(m.ShearFlow90, 0);
+
+    // An upward line load lifts the inner ribs: tension, no compression.
+    Model lifted = wall(5, 2.5, 0.625, [](Model& w) {
+        w.RackingLoad = 0;
+        w.WallSelfWeightLoad = 0;
+        w.LineLoadG = -2;
+    });
+    CalcWallPanelActions(lifted);
+    EXPECT_NEAR(lifted.RibTensionForce(5), 2.7 * 0.625, 1e-9);
+    EXPECT_EQ(lifted.RibCompressionPermanent(5), 0);
+    EXPECT_EQ(lifted.RibSillCompressionForce(5), 0);
+}
+
+TEST(WallCalculation, StartWallThroughTheCapacityRoutines)
+{
+    // Nails 2.7 x 50 (fu,k 600) through OSB/3 15 mm into C24, exact method,
+    // kmod = sqrt(0.9 x 0.9): My,k = 0.3 x 600 x 2.7^2.6 = 2381.3 Nmm,
+    // fh,1 = 65 x 2.7^-0.7 x 15^0.1 = 42.52, fh,2 = 0.082 x 350 x 2.7^-0.3 = 21.30,
+    // t2 = 35; the governing mode (one hinge in the rib, yM 1.2) gives
+    // Rk 620.49 N, Rd = 0.9 x 620.49 / 1.2 = 465.37 N. fv,0,d per side
+    // min(465.37 / 60; 0.5 x 4.708 x 15; 225 x 0.5 x 4.708 x 35 / 625) = 7.756, both sides equal.
+    Model m = wall();
+    RunCalculation(m, {});
+    EXPECT_NEAR(m.Materials.KmodConnection[0], 0.9, 1e-6);
+    EXPECT_NEAR(m.FastenerRd1, 465.37, 0.01);
+    EXPECT_NEAR(m.FastenerRd2, 465.37, 0.01);
+    EXPECT_NEAR(m.ShearCapacity0Sheathing1, 465.37 / 60, 1e-3);
+    EXPECT_NEAR(m.ShearCapacity0, 2 * 465.37 / 60, 1e-3);
+    EXPECT_NEAR(m.Sheathing1PanelShearCapacity, 0.5 * 0.9 * 6.8 / 1.3 * 15, 1e-6);
+    EXPECT_NEAR(m.ShearFlow0, 0.9, 1e-9);
+    EXPECT_DOUBLE_EQ(m.Sheathing1UnitWeight, 6.0);
+}
+
+TEST(WallCalculation, OneSidedWallKeepsItsCapacityBesideAHiddenFibreBoard)
+{
+    // OSB/3 10 mm at ar 500, layer 2 stored as gypsum fibre: t2 = 40,
+    // Rd = 370.15 N by the same modes; fv,0,d = min(6.169; 15.54; 10.87).
+    Model m = wall(5, 2.5, 0.5, [](Model& w) {
+        oneSided(w);
+        w.Sheathing1Thickness = 10;
+        w.Sheathing2Material = 7;
+    });
+    RunCalculation(m, {});
+    EXPECT_NEAR(m.FastenerRd1, 370.15, 0.01);
+    EXPECT_NEAR(m.ShearCapacity0, 370.15 / 60, 1e-3);
+    // Layer 2's kmod and board values are not formed on a one-sided wall.
+    EXPECT_EQ(m.Materials.KmodConnection[1], 0);
+    EXPECT_EQ(m.Materials.sheathing[1].Fvd, 0);
+}
