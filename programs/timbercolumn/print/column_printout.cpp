@@ -130,7 +130,7 @@ QImage sillSketch(int direction)
     g.setPen(pen);
     g.setBrush(QColor(230, 200, 150));
     g.drawRect(70, 20, 60, 90);   // column
-    g.drawRect(10, 110, 180, 40); // sill
+    g.drawRect(40, 110, 120, 40); // sill, ü1 and ü2 beside the column
     g.setBrush(Qt::NoBrush);
     pen.setWidth(1);
     g.setPen(pen);

@@ -12,6 +12,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QGroupBox>
+#include <QFont>
 #include <QPushButton>
 
 #include <algorithm>
@@ -81,6 +82,19 @@ Form6::Form6(Model& m, common::SuiteHost& host, std::function<QImage(int)> drawV
     Command3->setEnabled(false);
     Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 3060, 1200);
     Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 4350, 1200);
+
+    auto arialBold = [](double points) {
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSizeF(points);
+        f.setBold(true);
+        return f;
+    };
+    for (QWidget* w : {static_cast<QWidget*>(Check2), static_cast<QWidget*>(Check1[0]),
+                       static_cast<QWidget*>(Check1[1]), static_cast<QWidget*>(Command3)})
+        w->setFont(arialBold(8.25));
+    Check12->setFont(arialBold(9));
+    Command1->setFont(arialBold(9.75));
+    Command2->setFont(arialBold(9.75));
 
     connect(Check12, &platform::CheckBox::Click, this, [this] { guard([&] { Check12_Click(); }); });
     connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
