@@ -162,6 +162,8 @@ TEST_F(PrintDialog, PageNumbersFromTheStartPage)
         EXPECT_EQ(pages, 2);
         EXPECT_EQ(pageMarks(page), k.marks);
         EXPECT_EQ(state.suite.print.FirstPageNumber, k.numbered ? k.first : 0);
+        // The page counter file is neither read nor written.
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("DSeite.dat"))));
         EXPECT_TRUE(form->isEnabled());
     }
 }

@@ -243,6 +243,60 @@ TEST(TimberPrintout, CharacteristicReactionsOfThePendulumColumn)
     EXPECT_EQ(j.text(QStringLiteral("My [kNm]")), nullptr);
 }
 
+TEST(TimberPrintout, CharacteristicReactionTablesBySystem)
+{
+    const struct {
+        const char* name;
+        int system;
+        bool headOnly, selfWeight;
+        bool head, moments;
+        const char* foot;
+    } cases[] = {
+        {"pendulum", 1, false, true, true, false, "Stützenfuß: (Eigengewicht Stütze = 0,461 kN)"},
+        {"Euler case 3", 4, false, true, true, true, "Stützenfuß: (Eigengewicht Stütze = 0,461 kN)"},
+        {"cantilever held at the head", 2, true, false, true, true, "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)"},
+        {"free cantilever", 2, false, true, false, true, "Stützenfuß:"},
+    };
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.SystemKind = k.system;
+        m.HeldAtHeadOnly = k.headOnly;
+        m.IncludeSelfWeight = k.selfWeight;
+        Job j(designed(m));
+        PrintCharacteristicReactions(j.at(100));
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(j.text(QStringLiteral("Stützenkopf:")) != nullptr, k.head);
+        EXPECT_NE(j.text(QString::fromUtf8(k.foot)), nullptr);
+        EXPECT_EQ(j.text(QStringLiteral("My [kNm]")) != nullptr, k.moments);
+        EXPECT_EQ(j.count(QStringLiteral("Nutzlast Q")), k.head ? 2 : 1);
+    }
+}
+
+TEST(TimberPrintout, HeadTableKeepsTheNumbersOfItsRows)
+{
+    Model m = designed(testing::startUpColumn());
+    auto& R = m.analysis.CombinationReactions;
+    for (int k = 1; k <= m.analysis.CombinationCount; ++k)
+        R(2, 2, k, 1) = R(2, 2, k, 2) = 0;
+    R(2, 2, 3, 1) = 1.5f;
+    R(2, 2, 7, 2) = -2.25f;
+    m.analysis.HeadReactionsAllZero = false;
+    Job j(m);
+    PrintDesignReactions(j.at(40));
+    QStringList numbers;
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.p1.x() == 24 && r.p1.y() > 30)
+            numbers << r.text;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+    EXPECT_NE(j.text(QStringLiteral("1,50")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("-2,25")), nullptr);
+    // Every combination has its foot row.
+    int footRows = 0;
+    for (const auto& r : j.c.primitives())
+        footRows += r.kind == Kind::Text && r.p1.x() == 21 && r.text.toInt() > 0;
+    EXPECT_EQ(footRows, m.analysis.CombinationCount);
+}
+
 TEST(TimberPrintout, CombinationReactionsBreakToAContinuationPage)
 {
     Model m = designed(testing::startUpColumn());
@@ -303,6 +357,14 @@ TEST(TimberPrintout, SectionAndMaterialBlock)
     EXPECT_EQ(gamma->font.name, QStringLiteral("Symbol"));
     EXPECT_AT(j.text(QStringLiteral("M = 1,300 [-] (bzw. 1,00 in der außergew. LFK)")), 22, 145);
     EXPECT_NEAR(j.p().PagePosition, 151, 1e-6);
+
+    // A user material prints its own name after "Material = ".
+    Model own = designed(testing::startUpColumn());
+    own.MaterialIndex = kOtherMaterial;
+    Job u(own);
+    u.p().materialName = QStringLiteral("BSH eigen");
+    PrintSectionAndMaterial(u.at(100));
+    EXPECT_AT(u.text(QStringLiteral("Material = BSH eigen")), 20, 120);
 }
 
 TEST(TimberPrintout, DesignParameterList)
