@@ -9,11 +9,12 @@ cmake_minimum_required(VERSION 3.25)
 # file commands and beam dialogs of rcbeam; steelcolumn the page flow and
 # ruled tables of rcbeam's printout; timberwall the fastener
 # capacities of timberdiaphragm; timbercolumn the load tables, force-line
-# services and column drawing of steelcolumn; contrafter the message table and defaults dialog of
+# services and column drawing of steelcolumn and rcbeam's page flow and
+# ruled tables; contrafter the message table and defaults dialog of
 # rafterpurlin.
 set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbeam:rcbeam"
   "steelcolumn:rcbeam"
-  "timberwall:timberdiaphragm" "timbercolumn:steelcolumn")
+  "timberwall:timberdiaphragm" "timbercolumn:steelcolumn" "timbercolumn:rcbeam")
 
 set(layers platform common controls programs)
 

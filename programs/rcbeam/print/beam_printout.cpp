@@ -168,7 +168,7 @@ double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, boo
         setFont(c, t_.continuationSize);
         c.setDrawWidth(1);
         printAt(c, 20, t_.continuationY, t_.continuation);
-        c.Line(t_.left(), 40, t_.right(), 40, 0x000000);
+        c.Line(t_.left(), 40, t_.continuationRuleRight > 0 ? t_.continuationRuleRight : t_.right(), 40, 0x000000);
         setFont(c, t_.continuationFontSize);
         H_ = 40;
         r_ = 0;

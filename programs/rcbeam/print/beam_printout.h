@@ -167,6 +167,7 @@ struct TableLayout {
     int headerWidth = 5;              // pen of the header box
     double continuationY = 30;        // the y of the continuation heading
     bool headerBold = false;          // header texts in bold; the row height stays that of regular text
+    double continuationRuleRight = 0; // right end of the continuation rule; 0: the table's right edge
     double left() const { return edges.front(); }
     double right() const { return edges.back(); }
 };

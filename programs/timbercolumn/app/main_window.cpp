@@ -5,6 +5,7 @@
 #include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/graphics/column_view.h"
+#include "programs/timbercolumn/print/print_dialog.h"
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
@@ -1140,7 +1141,26 @@ void Form1::ComErgDruck_Click()
         MsgBox(kNoLoads, platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         return;
     }
-    showStandIn(QStringLiteral("  Drucken"));
+    const Model& mm = model();
+    auto nameOf = [this](int index, int userIndex) {
+        if (index != kOtherMaterial)
+            return materialName(index);
+        return state_.userMaterials.contains(userIndex) ? state_.userMaterials.at(userIndex).name() : QString();
+    };
+    showDialog(new Form6(
+        model(), *this,
+        [this](int view) {
+            // The screen shows the view drawn last; the page gets a clean copy.
+            if (view == 2)
+                Zeichnen2();
+            else
+                Zeichnen();
+            return steelcolumn::columnPicture(
+                columnDrawingData(model()),
+                columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
+                Picture1->Width(), Picture1->Height());
+        },
+        nameOf(mm.MaterialIndex, mm.UserMaterialIndex), nameOf(mm.SillMaterialIndex, mm.SillUserMaterialIndex)));
 }
 
 void Form1::printerSetup()

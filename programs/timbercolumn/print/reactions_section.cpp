@@ -1,0 +1,247 @@
+#include "programs/timbercolumn/print/column_printout.h"
+
+#include "platform/ui/canvas.h"
+
+namespace timbercolumn {
+
+using rcbeam::F;
+using rcbeam::printAt;
+using rcbeam::setFont;
+
+namespace {
+
+using Cells = std::vector<std::pair<double, QString>>;
+
+const QString kZero = QStringLiteral("0,00");
+
+rcbeam::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
+{
+    rcbeam::TableLayout t;
+    t.edges = std::move(edges);
+    t.fontSize = 8;
+    t.rowLimit = 260;
+    t.headerBold = true;
+    t.continuation = continuation;
+    t.continuationSize = 10;
+    t.continuationY = 35;
+    t.continuationFontSize = 8;
+    return t;
+}
+
+bool hasHeadSupport(const Model& m)
+{
+    return m.SystemKind == 1 || m.SystemKind == 4 || (m.SystemKind == 2 && m.HeldAtHeadOnly);
+}
+
+void boldLine(ColumnPrintout& p, double size, const QString& text)
+{
+    setFont(p.c, size);
+    p.c.setFontBold(true);
+    printAt(p.c, 20, p.CurrentLineY, text);
+    p.c.setFontBold(false);
+}
+
+void endTable(ColumnPrintout& p, double gap)
+{
+    p.PagePosition += gap;
+    p.CurrentLineY = p.PagePosition;
+}
+
+const Cells kActionHeads = {{21, QStringLiteral("Lastfall")},
+                            {41, QStringLiteral("V [kN]")},
+                            {76, QStringLiteral("Hy [kN]")},
+                            {106, QStringLiteral("Hz [kN]")}};
+
+const QString kActionLabels[] = {QStringLiteral("ständige L. G"), QStringLiteral("Wind W"), QStringLiteral("Schnee S"),
+                                 QStringLiteral("Nutzlast Q")};
+
+void actionFootTable(ColumnPrintout& p, bool moments)
+{
+    const auto& R = p.m.analysis.SupportReactions;
+    std::vector<double> edges = {20, 40, 75, 105, 135};
+    Cells heads = kActionHeads;
+    if (moments) {
+        edges = {20, 40, 75, 105, 135, 165, 195};
+        heads.push_back({136, QStringLiteral("My [kNm]")});
+        heads.push_back({166, QStringLiteral("Mz [kNm]")});
+    }
+    rcbeam::RuledTable t(p, tableLayout(edges));
+    t.header(p.CurrentLineY, heads, 1, 1);
+    for (int a = 1; a <= 4; ++a) {
+        Cells cells = {{21, kActionLabels[a - 1]},
+                       {42, F(rcbeam::at(R, 1, 1, 1, a), "0.00")},
+                       {77, F(rcbeam::at(R, 1, 2, 1, a), "0.00")},
+                       {107, F(rcbeam::at(R, 1, 2, 2, a), "0.00")}};
+        if (moments) {
+            cells.push_back({137, F(rcbeam::at(R, 1, 3, 1, a), "0.00")});
+            cells.push_back({167, F(rcbeam::at(R, 1, 3, 2, a), "0.00")});
+        }
+        t.row(cells, true);
+    }
+    endTable(p, 8);
+}
+
+QString combinationName(const Model& m, int k)
+{
+    const auto& names = m.analysis.CombinationNames;
+    return k >= 1 && k < int(names.size()) ? QString::fromStdString(names[std::size_t(k)]) : QString();
+}
+
+const QString kDesignTitle = QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):");
+
+void designTitle(ColumnPrintout& p)
+{
+    boldLine(p, 10, kDesignTitle);
+    setFont(p.c, 8);
+    p.CurrentLineY += 5;
+}
+
+double headValue(const Model& m, int k, int dir)
+{
+    return rcbeam::valueOr0(m.analysis.CombinationReactions, 2, 2, k, dir);
+}
+
+void headTable(ColumnPrintout& p, int n)
+{
+    const Model& m = p.m;
+    rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195}, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    t.header(p.CurrentLineY,
+             {{21, QStringLiteral("LFK")},
+              {41, QStringLiteral("Vd [kN]")},
+              {76, QStringLiteral("Hyd [kN]")},
+              {106, QStringLiteral("Hzd [kN]")},
+              {136, QStringLiteral("LFK - Bildungsvorschrift")}},
+             1, 1);
+    auto printed = [&](int k) { return headValue(m, k, 1) != 0 || headValue(m, k, 2) != 0; };
+    for (int k = 1; k <= n; ++k) {
+        if (!printed(k))
+            continue;
+        bool later = false;
+        for (int j = k + 1; j <= n && !later; ++j)
+            later = printed(j);
+        t.row({{24, F(double(k), "0")},
+               {42, kZero},
+               {77, F(headValue(m, k, 1), "0.00")},
+               {107, F(headValue(m, k, 2), "0.00")},
+               {136, combinationName(m, k)}},
+              !later);
+    }
+    endTable(p, 6);
+}
+
+void combinationFootTable(ColumnPrintout& p, int n, bool moments)
+{
+    const Model& m = p.m;
+    const auto& R = m.analysis.CombinationReactions;
+    std::vector<double> edges = {20, 40, 75, 105, 135, 195};
+    Cells heads = {{21, QStringLiteral("LFK")},
+                   {41, QStringLiteral("Vd [kN]")},
+                   {76, QStringLiteral("Hyd [kN]")},
+                   {106, QStringLiteral("Hzd [kN]")}};
+    if (moments) {
+        edges = {20, 40, 75, 105, 135, 165, 195};
+        heads.push_back({136, QStringLiteral("Myd [kNm]")});
+        heads.push_back({166, QStringLiteral("Mzd [kNm]")});
+    } else {
+        heads.push_back({136, QStringLiteral("LFK - Bildungsvorschrift")});
+    }
+    rcbeam::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    t.header(p.CurrentLineY, heads, 1, 1);
+    for (int k = 1; k <= n; ++k) {
+        Cells cells = {{21, F(double(k), "0")},
+                       {42, F(rcbeam::at(R, 1, 1, k, 1), "0.00")},
+                       {77, F(rcbeam::at(R, 1, 2, k, 1), "0.00")},
+                       {107, F(rcbeam::at(R, 1, 2, k, 2), "0.00")}};
+        if (moments) {
+            // The foot moments are kept under the first index 2.
+            cells.push_back({137, F(rcbeam::at(R, 2, 3, k, 1), "0.00")});
+            cells.push_back({167, F(rcbeam::at(R, 2, 3, k, 2), "0.00")});
+        } else {
+            cells.push_back({136, combinationName(m, k)});
+        }
+        t.row(cells, k == n);
+    }
+    endTable(p, 8);
+}
+
+} // namespace
+
+void PrintCharacteristicReactions(ColumnPrintout& p)
+{
+    const Model& m = p.m;
+    const auto& R = m.analysis.SupportReactions;
+    p.sectionStart(232);
+    boldLine(p, 10, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
+    setFont(p.c, 8);
+    p.CurrentLineY += 5;
+    if (!hasHeadSupport(m)) {
+        boldLine(p, 8, QStringLiteral("Stützenfuß:"));
+        p.CurrentLineY += 4;
+        p.PagePosition = p.CurrentLineY;
+        actionFootTable(p, true);
+        return;
+    }
+    boldLine(p, 8, QStringLiteral("Stützenkopf:"));
+    p.CurrentLineY += 4;
+    p.PagePosition = p.CurrentLineY;
+    rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
+    t.header(p.CurrentLineY, kActionHeads, 1, 1);
+    for (int a = 1; a <= 4; ++a)
+        t.row({{21, kActionLabels[a - 1]},
+               {42, kZero},
+               {77, F(rcbeam::at(R, 2, 2, 1, a), "0.00")},
+               {107, F(rcbeam::at(R, 2, 2, 2, a), "0.00")}},
+              true);
+    endTable(p, 6);
+    p.sectionStart(240);
+    boldLine(p, 8,
+             m.IncludeSelfWeight ? QStringLiteral("Stützenfuß: (Eigengewicht Stütze = ") +
+                                       F(m.analysis.ColumnSelfWeight, "0.000") + QStringLiteral(" kN)")
+                                 : QStringLiteral("Stützenfuß: (Eigengewicht Stütze ohne Ansatz)"));
+    p.CurrentLineY += 4;
+    p.PagePosition = p.CurrentLineY;
+    actionFootTable(p, m.SystemKind != 1);
+}
+
+void PrintDesignReactions(ColumnPrintout& p)
+{
+    const Model& m = p.m;
+    const int n = m.analysis.CombinationCount;
+    if (m.SystemKind == 2) {
+        p.sectionStart(210);
+        designTitle(p);
+        for (int k = 1; k <= n; ++k) {
+            printAt(p.c, 20, p.CurrentLineY,
+                    QStringLiteral("LFK Nr.") + F(double(k), "0") + QStringLiteral(": ") + combinationName(m, k));
+            p.CurrentLineY += 3;
+        }
+        p.CurrentLineY += 5;
+        p.PagePosition = p.CurrentLineY;
+    }
+    const bool head = hasHeadSupport(m);
+    if (head) {
+        p.sectionStart(230);
+        designTitle(p);
+        if (m.analysis.HeadReactionsAllZero) {
+            boldLine(p, 8, QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!"));
+            p.CurrentLineY += 5;
+            p.PagePosition = p.CurrentLineY;
+        } else {
+            boldLine(p, 8, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)"));
+            p.CurrentLineY += 4;
+            p.PagePosition = p.CurrentLineY;
+            headTable(p, n);
+        }
+    } else if (m.SystemKind != 2) {
+        return;
+    }
+    p.sectionStart(240);
+    boldLine(p, 8, head ? QStringLiteral("Stützenfuß: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)")
+                        : QStringLiteral("Stützenfuß:"));
+    p.CurrentLineY += 4;
+    p.PagePosition = p.CurrentLineY;
+    combinationFootTable(p, n, m.SystemKind != 1);
+    setFont(p.c, 8);
+}
+
+} // namespace timbercolumn

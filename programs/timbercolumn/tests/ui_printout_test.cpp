@@ -1,0 +1,681 @@
+// The printed calculation on the recording printer: page 1, the load and
+// reaction tables with their breaks, the design, fire and sill sections
+// against hand values, and every section threshold.
+#include "programs/timbercolumn/print/column_printout.h"
+#include "programs/timbercolumn/tests/design_test_support.h"
+
+#include "common/core/settings_files.h"
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace timbercolumn {
+namespace {
+
+using platform::RecordedPrimitive;
+using Kind = platform::RecordedPrimitive::Kind;
+
+struct Job {
+    Model m;
+    common::SuiteSettings s;
+    platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
+    std::unique_ptr<ColumnPrintout> job;
+
+    explicit Job(Model model = testing::startUpColumn()) : m(std::move(model))
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        s.print.PrintPageNumbers = -1;
+        s.print.FirstPageNumber = 1;
+        s.header.PrintFooter = common::Cell(true);
+        s.header.PrintProgramName = true;
+        s.project.ProjectName = common::Cell(QStringLiteral("Halle"));
+        s.project.PositionNumber = common::Cell(QStringLiteral("7"));
+        s.project.PositionText = QStringLiteral("Stütze A");
+    }
+    ColumnPrintout& p()
+    {
+        if (!job) {
+            job = std::make_unique<ColumnPrintout>(c, m, s);
+            job->materialName = materialName(m.MaterialIndex);
+            job->sillMaterialName = materialName(m.SillMaterialIndex);
+        }
+        return *job;
+    }
+    // A job whose first page is begun, its next block at y.
+    ColumnPrintout& at(double y)
+    {
+        ColumnPrintout& j = p();
+        j.PrintPageFrame();
+        j.SectionCounter = 13;
+        j.PagePosition = y;
+        return j;
+    }
+    const RecordedPrimitive* text(const QString& t, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Text && r.text == t && (page == 0 || r.page == page))
+                return &r;
+        return nullptr;
+    }
+    const RecordedPrimitive* textAt(double x, double y, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Text && (page == 0 || r.page == page) && std::abs(r.p1.x() - x) < 1e-6 &&
+                std::abs(r.p1.y() - y) < 1e-6)
+                return &r;
+        return nullptr;
+    }
+    const RecordedPrimitive* line(double x1, double y1, double x2, double y2, int page = 0) const
+    {
+        for (const auto& r : c.primitives())
+            if (r.kind == Kind::Line && (page == 0 || r.page == page) && std::abs(r.p1.x() - x1) < 1e-6 &&
+                std::abs(r.p1.y() - y1) < 1e-6 && std::abs(r.p2.x() - x2) < 1e-6 && std::abs(r.p2.y() - y2) < 1e-6)
+                return &r;
+        return nullptr;
+    }
+    int count(const QString& t) const
+    {
+        int n = 0;
+        for (const auto& r : c.primitives())
+            n += r.kind == Kind::Text && r.text == t;
+        return n;
+    }
+};
+
+#define EXPECT_AT(prim, wantX, wantY)                                                                                  \
+    do {                                                                                                               \
+        ASSERT_NE((prim), nullptr);                                                                                    \
+        EXPECT_NEAR((prim)->p1.x(), (wantX), 1e-6);                                                                    \
+        EXPECT_NEAR((prim)->p1.y(), (wantY), 1e-6);                                                                    \
+    } while (0)
+
+Model designed(Model m)
+{
+    testing::design(m);
+    return m;
+}
+
+// --- page 1 --------------------------------------------------------------------
+
+TEST(TimberPrintout, FirstPageOfTheStartUpColumn)
+{
+    Job j(designed(testing::startUpColumn()));
+    j.p().opt.WithSystemPicture = false;
+    PrintColumnInput(j.p());
+    EXPECT_AT(j.text(QStringLiteral("Position: 7  Stütze A")), 20, 28);
+    const RecordedPrimitive* title = j.text(QStringLiteral("Postura nach DIN 1052 (2004)"));
+    EXPECT_AT(title, 20, 34);
+    EXPECT_TRUE(title->font.underline);
+    EXPECT_AT(j.text(QStringLiteral("Postura - DIN 1052 (2004)")), 24, 6);
+    EXPECT_AT(j.text(QStringLiteral("Seite 1")), 175, 6);
+    // Without pictures and remarks the system values start at 43 mm.
+    EXPECT_AT(j.text(QStringLiteral("Systemwerte:")), 20, 43);
+    for (const char* t : {"Stützenhöhe H = 3,000 m", "Pendelstütze mit beta,y = 1,00  /  beta,z = 1,00",
+                          "Stütze in y - und z - Richtung frei", "Eigengewicht Stütze wird mit 6,00 kN/m³ berücksichtigt",
+                          "Schneelasten für Höhe über NN <= 1000m",
+                          "KLED für Nutzlasten = mittel, aus Kategorie: A,B - Wohn-/Büroräume"})
+        EXPECT_NE(j.text(QString::fromUtf8(t)), nullptr) << t;
+    // The first node-load row: G 50 kN centric.
+    const RecordedPrimitive* kind = j.text(QStringLiteral("Einzellast"));
+    ASSERT_NE(kind, nullptr);
+    const double y = kind->p1.y();
+    const struct {
+        double x;
+        const char* text;
+    } cells[] = {{41, "vertikal"}, {93, "1"}, {102, "50,000"}, {127, "0,0"}, {147, "0,0"}};
+    for (const auto& cell : cells) {
+        const RecordedPrimitive* r = j.textAt(cell.x, y);
+        ASSERT_NE(r, nullptr) << cell.text;
+        EXPECT_EQ(r->text, QString::fromUtf8(cell.text));
+    }
+    EXPECT_NE(j.text(QStringLiteral("Keine Stablasten vorhanden!")), nullptr);
+}
+
+TEST(TimberPrintout, PicturesByRestraint)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        QList<int> views;
+        QList<double> xs;
+    } cases[] = {{1, false, {1, 2}, {20, 105}}, {2, false, {2}, {20}}, {3, false, {1}, {20}}, {2, true, {1, 2}, {20, 105}}};
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.HeadRestraint = k.restraint;
+        m.HeldAtHeadOnly = k.headOnly;
+        Job j(m);
+        QList<int> drawn;
+        j.p().drawView = [&drawn](int v) {
+            drawn << v;
+            QImage img(10, 10, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            return img;
+        };
+        PrintColumnInput(j.p());
+        EXPECT_EQ(drawn, k.views) << k.restraint;
+        QList<double> xs;
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Picture && r.p1.y() == 43) {
+                xs << r.p1.x();
+                EXPECT_NEAR(r.p2.x() - r.p1.x(), 85, 1e-6);
+                EXPECT_NEAR(r.p2.y() - r.p1.y(), 80, 1e-6);
+            }
+        EXPECT_EQ(xs, k.xs) << k.restraint;
+        // One picture or two, the system values follow 82 mm lower.
+        EXPECT_AT(j.text(QStringLiteral("Systemwerte:")), 20, 125);
+    }
+}
+
+TEST(TimberPrintout, NoLoadsLinesSixMillimetresApart)
+{
+    Model m = testing::column();
+    Job j(m);
+    j.p().opt.WithSystemPicture = false;
+    PrintColumnInput(j.p());
+    const RecordedPrimitive* node = j.text(QStringLiteral("Keine Knotenlasten vorhanden!"));
+    const RecordedPrimitive* bar = j.text(QStringLiteral("Keine Stablasten vorhanden!"));
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->p1.y() - node->p1.y(), 6, 1e-6);
+    EXPECT_NEAR(j.p().PagePosition, bar->p1.y() + 7, 1e-6);
+}
+
+TEST(TimberPrintout, LoadTablesBreakAfterARowAt260)
+{
+    const struct {
+        bool node;
+        const char* continuation;
+        double ruleRight;
+    } cases[] = {{true, "Fortsetzung Knotenlasten :", 195}, {false, "Fortsetzung Stablasten :", 200}};
+    for (const auto& k : cases) {
+        Model m = testing::column();
+        for (int i = 0; i < 45; ++i) {
+            if (k.node)
+                testing::nodeLoad(m, 1, 1, 1, 10);
+            else
+                testing::barLoad(m, 2, 1, 1, 1, 1);
+        }
+        Job j(m);
+        j.p().opt.WithSystemPicture = false;
+        PrintColumnInput(j.p());
+        const QString kindText = k.node ? QStringLiteral("Einzellast") : QStringLiteral("Gleichl.");
+        QList<double> page1;
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Text && r.text == kindText && r.page == 1)
+                page1 << r.p1.y();
+        ASSERT_FALSE(page1.isEmpty());
+        EXPECT_GE(page1.last(), 260) << k.continuation;
+        EXPECT_LT(page1[page1.size() - 2], 260);
+        EXPECT_AT(j.text(QString::fromUtf8(k.continuation), 2), 20, 35);
+        EXPECT_NE(j.line(20, 40, k.ruleRight, 40, 2), nullptr) << k.continuation;
+        // The rows go on at 41, the header is not repeated.
+        EXPECT_EQ(j.textAt(21, 41, 2)->text, kindText);
+        EXPECT_EQ(j.count(QStringLiteral("Lastart")), 1);
+    }
+}
+
+// --- reactions -----------------------------------------------------------------
+
+TEST(TimberPrintout, CharacteristicReactionsOfThePendulumColumn)
+{
+    Job j(designed(testing::startUpColumn()));
+    ColumnPrintout& p = j.at(100);
+    PrintCharacteristicReactions(p);
+    EXPECT_AT(j.text(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):")), 20, 100);
+    EXPECT_AT(j.text(QStringLiteral("Stützenkopf:")), 20, 105);
+    // Self weight 0,16 · 0,16 · 3 · 6 = 0,461 kN.
+    EXPECT_NE(j.text(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,461 kN)")), nullptr);
+    const double foot = j.text(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,461 kN)"))->p1.y();
+    QStringList headV, footV;
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.p1.x() == 42)
+            (r.p1.y() < foot ? headV : footV) << r.text;
+    // The head's V column holds the fixed 0,00 in all four rows.
+    EXPECT_EQ(headV, QStringList(4, QStringLiteral("0,00")));
+    // The foot's G row carries 50 + 0,461 kN; the short form has no moments.
+    ASSERT_EQ(footV.size(), 4);
+    EXPECT_TRUE(footV[0] == QStringLiteral("50,46") || footV[0] == QStringLiteral("-50,46")) << footV[0].toStdString();
+    EXPECT_EQ(j.text(QStringLiteral("My [kNm]")), nullptr);
+}
+
+TEST(TimberPrintout, CharacteristicReactionTablesBySystem)
+{
+    const struct {
+        const char* name;
+        int system;
+        bool headOnly, selfWeight;
+        bool head, moments;
+        const char* foot;
+    } cases[] = {
+        {"pendulum", 1, false, true, true, false, "Stützenfuß: (Eigengewicht Stütze = 0,461 kN)"},
+        {"Euler case 3", 4, false, true, true, true, "Stützenfuß: (Eigengewicht Stütze = 0,461 kN)"},
+        {"cantilever held at the head", 2, true, false, true, true, "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)"},
+        {"free cantilever", 2, false, true, false, true, "Stützenfuß:"},
+    };
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.SystemKind = k.system;
+        m.HeldAtHeadOnly = k.headOnly;
+        m.IncludeSelfWeight = k.selfWeight;
+        Job j(designed(m));
+        PrintCharacteristicReactions(j.at(100));
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(j.text(QStringLiteral("Stützenkopf:")) != nullptr, k.head);
+        EXPECT_NE(j.text(QString::fromUtf8(k.foot)), nullptr);
+        EXPECT_EQ(j.text(QStringLiteral("My [kNm]")) != nullptr, k.moments);
+        EXPECT_EQ(j.count(QStringLiteral("Nutzlast Q")), k.head ? 2 : 1);
+    }
+}
+
+TEST(TimberPrintout, HeadTableKeepsTheNumbersOfItsRows)
+{
+    Model m = designed(testing::startUpColumn());
+    auto& R = m.analysis.CombinationReactions;
+    for (int k = 1; k <= m.analysis.CombinationCount; ++k)
+        R(2, 2, k, 1) = R(2, 2, k, 2) = 0;
+    R(2, 2, 3, 1) = 1.5f;
+    R(2, 2, 7, 2) = -2.25f;
+    m.analysis.HeadReactionsAllZero = false;
+    Job j(m);
+    PrintDesignReactions(j.at(40));
+    QStringList numbers;
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.p1.x() == 24 && r.p1.y() > 30)
+            numbers << r.text;
+    EXPECT_EQ(numbers, (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+    EXPECT_NE(j.text(QStringLiteral("1,50")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("-2,25")), nullptr);
+    // Every combination has its foot row.
+    int footRows = 0;
+    for (const auto& r : j.c.primitives())
+        footRows += r.kind == Kind::Text && r.p1.x() == 21 && r.text.toInt() > 0;
+    EXPECT_EQ(footRows, m.analysis.CombinationCount);
+}
+
+TEST(TimberPrintout, CombinationReactionsBreakToAContinuationPage)
+{
+    Model m = designed(testing::startUpColumn());
+    ASSERT_TRUE(m.analysis.HeadReactionsAllZero);
+    Job j(m);
+    ColumnPrintout& p = j.at(225);
+    PrintDesignReactions(p);
+    EXPECT_NE(j.text(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!"), 1), nullptr);
+    QList<double> ys;
+    int lastOnPage1 = 0;
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.p1.x() == 21 && r.page == 1 && r.text.toInt() > 0) {
+            ys << r.p1.y();
+            lastOnPage1 = r.text.toInt();
+        }
+    ASSERT_GE(ys.size(), 2);
+    EXPECT_GE(ys.last(), 260);
+    EXPECT_LT(ys[ys.size() - 2], 260);
+    EXPECT_AT(j.text(QStringLiteral("Fortsetzung Auflagerreaktionen :"), 2), 20, 35);
+    EXPECT_NE(j.line(20, 40, 195, 40, 2), nullptr);
+    const RecordedPrimitive* next = j.textAt(21, 41, 2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text.toInt(), lastOnPage1 + 1);
+    EXPECT_EQ(j.count(QStringLiteral("Vd [kN]")), 1);
+}
+
+TEST(TimberPrintout, CantileverListsItsCombinations)
+{
+    Model m = testing::startUpColumn();
+    m.SystemKind = 2;
+    m.AccidentalSnow = true;
+    Job j(designed(m));
+    PrintDesignReactions(j.at(40));
+    EXPECT_EQ(j.count(QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):")), 1);
+    EXPECT_NE(j.text(QStringLiteral("LFK Nr.12: ") + QString::fromStdString(j.m.analysis.CombinationNames[12])),
+              nullptr);
+    EXPECT_NE(j.text(QStringLiteral("Stützenfuß:")), nullptr);
+    EXPECT_EQ(j.text(QStringLiteral("Stützenkopf: alle Lagerreaktionen gleich Null!")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("Mzd [kNm]")), nullptr);
+}
+
+// --- design ----------------------------------------------------------------------
+
+TEST(TimberPrintout, SectionAndMaterialBlock)
+{
+    Job j(designed(testing::startUpColumn()));
+    PrintSectionAndMaterial(j.at(100));
+    EXPECT_AT(j.text(QStringLiteral("Bemessung nach DIN 1052 (2004): ")), 20, 100);
+    EXPECT_AT(j.text(QStringLiteral("gew.:  by / bz  =  16,0 / 16,0 cm")), 22, 110);
+    // 16 · 16 = 256 cm², W = 16³ / 6 = 682,7 cm³, I = 16⁴ / 12 = 5461,3 cm4.
+    EXPECT_AT(j.text(QStringLiteral("A = 256,0 cm²")), 100, 108);
+    EXPECT_NE(j.text(QStringLiteral("Wy = 682,7 cm³  /  Wz = 682,7 cm³")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("Iy = 5461,3 cm4  /  Iz = 5461,3 cm4")), nullptr);
+    EXPECT_AT(j.text(materialName(6)), 20, 120);
+    EXPECT_AT(j.text(QStringLiteral("ft,0,k = 14,00 N/mm²")), 20, 140);
+    const RecordedPrimitive* gamma = j.text(QStringLiteral("g"));
+    EXPECT_AT(gamma, 20, 143);
+    EXPECT_EQ(gamma->font.name, QStringLiteral("Symbol"));
+    EXPECT_AT(j.text(QStringLiteral("M = 1,300 [-] (bzw. 1,00 in der außergew. LFK)")), 22, 145);
+    EXPECT_NEAR(j.p().PagePosition, 151, 1e-6);
+
+    // A user material prints its own name after "Material = ".
+    Model own = designed(testing::startUpColumn());
+    own.MaterialIndex = kOtherMaterial;
+    Job u(own);
+    u.p().materialName = QStringLiteral("BSH eigen");
+    PrintSectionAndMaterial(u.at(100));
+    EXPECT_AT(u.text(QStringLiteral("Material = BSH eigen")), 20, 120);
+}
+
+TEST(TimberPrintout, DesignParameterList)
+{
+    const struct {
+        int serviceClass;
+        bool doubled, wet, snow;
+        int lines;
+    } cases[] = {{1, false, false, false, 4}, {3, false, false, false, 4}, {2, true, true, true, 8}};
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.ServiceClass = k.serviceClass;
+        m.DoubleCantileverLimits = k.doubled;
+        m.WetTimberKdef = k.wet;
+        m.AccidentalSnow = k.snow;
+        Job j(designed(m));
+        PrintDesignParameters(j.at(100));
+        int bullets = 0;
+        for (const auto& r : j.c.primitives())
+            bullets += r.kind == Kind::Picture;
+        EXPECT_EQ(bullets, k.lines) << k.serviceClass;
+        EXPECT_NEAR(j.p().PagePosition, 100 + 4 * k.lines + 6, 1e-6);
+        EXPECT_NE(j.text(QStringLiteral("zul.wQ,inst = l/300 (seltene Bemessungssituation)")), nullptr);
+    }
+}
+
+// C24 12 / 16 cm, H 3 m: iz = 12 / sqrt(12) = 3,464 cm, lambda 300 / 3,464 =
+// 86,60; iy = 4,619 cm, lambda 64,95.
+TEST(TimberPrintout, BucklingTablePositionsByLayout)
+{
+    const struct {
+        int restraint;
+        bool headOnly;
+        const char* lastLabel;
+        double lastRow, back;
+        int dashes;
+    } cases[] = {{1, false, "max.Mz,d / zugeh.My,d", 37, 77, 0},
+                 {2, true, "max.Mz,d / zugeh.My,d", 37, 77, 0},
+                 {2, false, "max.Md", 33, 61, 8},
+                 {3, false, "max.Md", 33, 61, 8}};
+    for (const auto& k : cases) {
+        Model m = testing::startUpColumn();
+        m.SectionWidthY = 12;
+        m.HeadRestraint = k.restraint;
+        m.HeldAtHeadOnly = k.headOnly;
+        computeSectionAndMaterialValues(m);
+        Job j(designed(m));
+        ColumnPrintout& p = j.at(100);
+        p.CurrentLineY = 100;
+        PrintBucklingChecks(p);
+        SCOPED_TRACE(k.restraint * 10 + k.headOnly);
+        EXPECT_AT(j.text(QStringLiteral("Knicken in")), 20, 100);
+        EXPECT_AT(j.text(QString::fromUtf8(k.lastLabel)), 20, 100 + k.lastRow);
+        EXPECT_NE(j.line(20, 100 + k.lastRow + 4, 160, 100 + k.lastRow + 4), nullptr);
+        EXPECT_NEAR(p.CurrentLineY, 100 + k.back, 1e-6);
+        EXPECT_NEAR(p.PagePosition, 100 + k.back, 1e-6);
+        EXPECT_EQ(j.count(QStringLiteral("---")), k.dashes);
+        if (k.restraint != 2 || k.headOnly)
+            EXPECT_AT(j.text(QStringLiteral("86,60")), 80, 113);
+        if (k.restraint != 3)
+            EXPECT_AT(j.text(QStringLiteral("64,95")), 135, 113);
+    }
+}
+
+TEST(TimberPrintout, VerdictsFollowTheUnroundedUtilisation)
+{
+    const struct {
+        double eta;
+        const char* stress;
+        const char* buckling;
+        bool bold;
+    } cases[] = {
+        {1.005, "Ausnutzung Spannung: max.eta = 1,01 > 1,00 !!!  --> ", "Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!",
+         true},
+        {1.0, "Ausnutzung Spannung: max.eta = 1,00 = 1,00  --> ", "Ausnutzung Knicken: max.eta = 1,00 = 1,00", false},
+        {0.5, "Ausnutzung Spannung: max.eta = 0,50 < 1,00  --> ", "Ausnutzung Knicken: max.eta = 0,50 < 1,00", false},
+    };
+    for (const auto& k : cases) {
+        Model m = designed(testing::startUpColumn());
+        m.design.EtaStress = m.design.EtaBuckling = k.eta;
+        Job j(m);
+        PrintBucklingChecks(j.at(100));
+        const QString caseText = m.DesignCaseTexts[std::size_t(m.design.GoverningDesignCase)];
+        const RecordedPrimitive* s = j.text(QString::fromUtf8(k.stress) + caseText);
+        const RecordedPrimitive* b = j.text(QString::fromUtf8(k.buckling));
+        ASSERT_NE(s, nullptr) << k.eta;
+        ASSERT_NE(b, nullptr) << k.eta;
+        EXPECT_EQ(s->font.bold, k.bold);
+        EXPECT_EQ(b->font.bold, k.bold);
+    }
+}
+
+TEST(TimberPrintout, StartUpColumnBucklingByHand)
+{
+    // Nd = 1,35 · (50 + 0,461) + 1,5 · 20 = 98,12 kN; kc 0,614 at lambda
+    // 64,95; fc,0,d = 2,1 · 0,8 / 1,3 = 1,292 kN/cm²:
+    // eta = 98,12 / 256 / (0,614 · 1,292) = 0,48.
+    Job j(designed(testing::startUpColumn()));
+    PrintBucklingChecks(j.at(100));
+    EXPECT_NE(j.text(QStringLiteral("Ausnutzung Knicken: max.eta = 0,48 < 1,00")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("-98,12 kN")), nullptr);
+}
+
+TEST(TimberPrintout, FireDesignOfTheTwelveBySixteenColumn)
+{
+    // F30, three-sided, beta,n 0,8: d(tf) = 24 mm, def = 31 mm;
+    // by = 12 - 2 · 3,1 = 5,8 cm, bz = 16 - 3,1 = 12,9 cm, A = 74,8 cm².
+    Model m = testing::startUpColumn();
+    m.SectionWidthY = 12;
+    m.FireDesign = true;
+    m.FireDuration = 1;
+    m.FireExposureSides = 1;
+    computeSectionAndMaterialValues(m);
+    Job j(designed(m));
+    ColumnPrintout& p = j.at(100);
+    PrintFireDesign(p);
+    const RecordedPrimitive* title = j.text(QStringLiteral("Brandbemessung nach DIN 4102-22: "));
+    EXPECT_AT(title, 20, 100);
+    EXPECT_TRUE(title->font.bold && title->font.underline);
+    for (const char* t : {"- Branddauer tf = 30 Minuten (F30)", "- dreiseitige Brandbeanspruchung",
+                          "- Abbrandrate betan = 0,8 mm/min", "- Abbrandtiefe d(tf) = 24,0 mm",
+                          "- Abbrandtiefe, gesamt def = 31,0 mm", "- by-Brand = 5,8 cm", "- bz-Brand = 12,9 cm",
+                          "- A-Brand = 74,8 cm²", "M = 1,00 [-]", "Nachweise:"})
+        EXPECT_NE(j.text(QString::fromUtf8(t)), nullptr) << t;
+    EXPECT_AT(j.text(QStringLiteral("- Abbrandtiefe, gesamt def = 31,0 mm")), 20, 133);
+    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + rcbeam::F(j.m.design.Kfi, "0.00") + QStringLiteral(" [-]")), nullptr);
+}
+
+TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
+{
+    // F90 four-sided: def = (90 · 0,8 + 7) / 10 = 7,9 cm, more than 12 / 2.
+    Model m = testing::startUpColumn();
+    m.SectionWidthY = 12;
+    m.FireDesign = true;
+    m.FireDuration = 3;
+    m.FireExposureSides = 2;
+    computeSectionAndMaterialValues(m);
+    Job j(designed(m));
+    ColumnPrintout& p = j.at(100);
+    PrintFireDesign(p);
+    const RecordedPrimitive* r = j.text(QStringLiteral("--> Keine Brandbemessung möglich, die Stütze brennt komplett ab!!"));
+    EXPECT_AT(r, 20, 139);
+    EXPECT_TRUE(r->font.bold);
+    EXPECT_EQ(j.text(QStringLiteral("Nachweise:")), nullptr);
+    EXPECT_NEAR(p.PagePosition, 149, 1e-6);
+}
+
+TEST(TimberPrintout, FireStressLineNamesTheFireCombinationsCase)
+{
+    Model m = testing::startUpColumn();
+    m.FireDesign = true;
+    Job j(designed(m));
+    j.m.design.GoverningDesignCase = 5;
+    j.m.design.GoverningFireDesignCase = 3;
+    PrintFireDesign(j.at(40));
+    bool found = false;
+    for (const auto& r : j.c.primitives())
+        if (r.kind == Kind::Text && r.text.startsWith(QStringLiteral("Ausnutzung Spannung:"))) {
+            found = true;
+            EXPECT_TRUE(r.text.endsWith(QStringLiteral("Bemessung für zentrische Druckkraft"))) << r.text.toStdString();
+        }
+    EXPECT_TRUE(found);
+}
+
+// 16 / 16 cm without overhangs, Nd 100 kN, kmod 0,9, fc,90,k 2,5:
+// fc,90,d = 2,5 · 0,9 / 1,3 = 1,731 N/mm², sigma = 100 / 256 · 10 = 3,906
+// N/mm², eta = 3,906 / 1,731 = 2,257, shown rounded up as 2,26.
+TEST(TimberPrintout, SillPressureByHand)
+{
+    Model m = testing::startUpColumn();
+    m.SillOverhangDirection = 3;
+    m.SillPressureChecked = true;
+    DesignResults& d = m.design;
+    d.SillBearingArea = 256;
+    d.SillNormalForce = 100;
+    d.Fc90d = 2.5 * 0.9 / 1.3;
+    d.SillStress = 1000.0 / 256;
+    m.EtaSillPressure = d.SillStress / d.Fc90d;
+    const struct {
+        bool columnAccidental, sillAccidental;
+        const char* tail;
+    } cases[] = {{false, false, ""}, {true, false, ""}, {false, true, " -> außergew. LFK"}};
+    for (const auto& k : cases) {
+        m.AccidentalGoverns = k.columnAccidental;
+        d.SillAccidental = k.sillAccidental;
+        Job j(m);
+        PrintSillPressure(j.at(100));
+        EXPECT_AT(j.text(QStringLiteral("Nachweis Querpressung: ")), 20, 100);
+        EXPECT_NE(j.text(QStringLiteral("fc,90,k = 2,50 N/mm² (für ") + materialName(6) + QStringLiteral(")")), nullptr);
+        EXPECT_AT(j.text(QStringLiteral("Überstände werden nicht angesetzt.")), 20, 113);
+        EXPECT_AT(j.text(QStringLiteral("Fläche A,ef = 256,000 cm²")), 20, 122);
+        EXPECT_NE(j.text(QStringLiteral("Nd = 100,000 kN")), nullptr);
+        EXPECT_NE(j.text(QStringLiteral("fc,90,d = 1,731 N/mm²")), nullptr);
+        const RecordedPrimitive* eta = j.text(
+            QStringLiteral("Ausnutzung eta = 2,26 > 1,00 !!!  (vorh.Sigma,c,d = 3,906 N/mm²)") + QString::fromUtf8(k.tail));
+        ASSERT_NE(eta, nullptr) << k.tail;
+        EXPECT_TRUE(eta->font.bold);
+        int pictures = 0;
+        for (const auto& r : j.c.primitives())
+            pictures += r.kind == Kind::Picture;
+        EXPECT_EQ(pictures, 0);
+    }
+}
+
+TEST(TimberPrintout, SillSketchByOverhangDirection)
+{
+    const struct {
+        int direction;
+        const char* line;
+    } cases[] = {{1, "Überstände werden in y-Richtung angesetzt."}, {2, "Überstände werden in z-Richtung angesetzt."}};
+    for (const auto& k : cases) {
+        Model m = designed(testing::startUpColumn());
+        m.SillOverhangDirection = k.direction;
+        m.IncludeOverhang1 = true;
+        m.IncludeOverhang2 = false;
+        Job j(m);
+        PrintSillPressure(j.at(100));
+        EXPECT_AT(j.text(QString::fromUtf8(k.line)), 20, 113);
+        EXPECT_AT(j.text(QStringLiteral("ü1 = 30 mm")), 20, 117);
+        EXPECT_AT(j.text(QStringLiteral("ü2 = 0 mm")), 20, 121);
+        const RecordedPrimitive* sketch = nullptr;
+        for (const auto& r : j.c.primitives())
+            if (r.kind == Kind::Picture && r.p1.x() == 135)
+                sketch = &r;
+        EXPECT_AT(sketch, 135, 101);
+    }
+}
+
+TEST(TimberPrintout, DeformationVerdict)
+{
+    const struct {
+        double eta;
+        const char* text;
+        bool bold;
+    } cases[] = {{1.005, "max.Ausnutzung = 1,01 > 1,00 !!!", true},
+                 {1.0, "max.Ausnutzung = 1,00 = 1,00", false},
+                 {0.0, "max.Ausnutzung = 0,00 < 1,00", false}};
+    for (const auto& k : cases) {
+        Model m = designed(testing::startUpColumn());
+        m.results.EtaDeflection = k.eta;
+        Job j(m);
+        PrintDeformations(j.at(100));
+        const RecordedPrimitive* head = j.text(QStringLiteral("Verformungen"));
+        EXPECT_AT(head, 20, 99);
+        const RecordedPrimitive* r = j.text(QString::fromUtf8(k.text));
+        EXPECT_AT(r, 20, 105);
+        EXPECT_EQ(r->font.bold, k.bold);
+    }
+}
+
+// --- section thresholds ----------------------------------------------------------
+
+TEST(TimberPrintout, EverySectionStartsANewPageAtItsThreshold)
+{
+    const struct {
+        const char* name;
+        double threshold;
+        std::function<void(ColumnPrintout&)> print;
+        const char* heading;
+    } cases[] = {
+        {"characteristic reactions", 232, PrintCharacteristicReactions, "Auflagerreaktionen (ohne Sicherheitsbeiwerte):"},
+        {"section", 210, PrintSectionAndMaterial, "Bemessung nach DIN 1052 (2004): "},
+        {"parameters", 213, PrintDesignParameters, "Bemessungsparameter:"},
+        {"checks", 190, PrintDesignChecks, "Nachweise DIN 1052 (2004):"},
+        {"fire", 205, PrintFireDesign, "Brandbemessung nach DIN 4102-22: "},
+        {"sill", 215, PrintSillPressure, "Nachweis Querpressung: "},
+        {"deformations", 245, PrintDeformations, "Verformungen"},
+        {"remarks", 264, PrintRemarks, "Schluss"},
+    };
+    for (const auto& k : cases) {
+        for (const double below : {0.0, 0.5}) {
+            Model m = designed(testing::startUpColumn());
+            m.remarks.RemarkLines(1) = QStringLiteral("Schluss");
+            m.remarks.RemarkLineCount = 1;
+            Job j(m);
+            k.print(j.at(k.threshold - below));
+            const RecordedPrimitive* r = j.text(QString::fromUtf8(k.heading));
+            ASSERT_NE(r, nullptr) << k.name;
+            SCOPED_TRACE(std::string(k.name) + (below == 0 ? " at" : " below"));
+            EXPECT_EQ(r->page, below == 0 ? 2 : 1);
+            if (below == 0) {
+                // The footer closed page 1, the frame opened page 2.
+                EXPECT_NE(j.text(QStringLiteral("Projekt :  Halle"), 1), nullptr);
+                EXPECT_NE(j.text(QStringLiteral("Seite 2"), 2), nullptr);
+                EXPECT_NEAR(r->p1.y(), k.threshold == 245 ? 29 : k.threshold == 264 ? 31 : 30, 1e-6);
+            }
+        }
+    }
+}
+
+TEST(TimberPrintout, RemarksEndingLowOpenNoEmptyPage)
+{
+    Model m = designed(testing::startUpColumn());
+    Job j(m);
+    ColumnPrintout& p = j.at(240);
+    const double pitch = [&] {
+        j.c.setFontName(QStringLiteral("Arial"));
+        j.c.setFontSize(10);
+        return j.c.TextHeight(QStringLiteral("lala")) + 1;
+    }();
+    // Lines up to the one whose y reaches 264 mm, and not one more.
+    int n = 0;
+    while (240 + n * pitch + 1 < 264)
+        ++n;
+    for (int i = 1; i <= n + 1; ++i)
+        j.m.remarks.RemarkLines(i) = QStringLiteral("Zeile ") + QString::number(i);
+    j.m.remarks.RemarkLineCount = std::int16_t(n + 1);
+    PrintRemarks(p);
+    EXPECT_EQ(j.c.Page(), 1);
+    EXPECT_NE(j.text(QStringLiteral("Zeile ") + QString::number(n + 1), 1), nullptr);
+}
+
+} // namespace
+} // namespace timbercolumn
