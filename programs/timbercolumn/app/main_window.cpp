@@ -2,7 +2,6 @@
 
 #include "programs/timbercolumn/app/dialogs.h"
 #include "programs/timbercolumn/design/column_design.h"
-#include "programs/timbercolumn/app/placeholders/stand_ins.h"
 #include "programs/timbercolumn/app/state.h"
 #include "programs/timbercolumn/graphics/column_view.h"
 #include "programs/timbercolumn/print/print_dialog.h"
@@ -1011,11 +1010,6 @@ void Form1::showDialog(platform::Form* dialog)
     dialog_ = dialog;
     dialog->centerOnScreen();
     dialog->showModeless(this);
-}
-
-void Form1::showStandIn(const QString& caption, std::function<void()> onReturn)
-{
-    showDialog(new StandInDialog(caption, std::move(onReturn)));
 }
 
 static constexpr steelcolumn::LoadTableVariant kLoadTableVariant{false, false};

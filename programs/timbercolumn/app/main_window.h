@@ -196,7 +196,6 @@ private:
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
     void showResultLines();
     void showDialog(platform::Form* dialog);
-    void showStandIn(const QString& caption, std::function<void()> onReturn = {});
     void takeProjectIntoModel();
     void takeProjectFromModel();
     int systemFromOptions() const;
