@@ -200,11 +200,14 @@ TEST_F(Report, HandCheckedPositionIntoPdf)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("scheibe.pdf"));
     Form6* d = openDialog();
+    d->Check2->setChecked(true);
+    d->Check4->setChecked(true);
     answerSetup(true, pdf);
     d->Command1_Click();
     settle();
     EXPECT_TRUE(dialog.isNull());
     const QString text = pdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("7. Randbedingungen")));
     for (const QString& s : expected)
         EXPECT_TRUE(text.contains(s.simplified())) << s.toStdString();
 }
