@@ -90,6 +90,9 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
         b->setMaxvalue(32767);
         b->setPrec(QStringLiteral("0"));
         b->setMaxlength(5);
+        b->setLabeltextwidth(1100);
+        b->setTextboxwidth(1100);
+        b->setDimlabelwidth(0);
         platform::setTwipsGeometry(b, 120, top, 2400, 330);
         return b;
     };
@@ -109,13 +112,13 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
     auto button = [&](const QString& text, const QString& tip, double left) {
         auto* b = new QPushButton(text, this);
         b->setToolTip(tip);
-        platform::setTwipsGeometry(b, left, 3360, 1320, 420);
+        platform::setTwipsGeometry(b, left, 3360, 1380, 420);
         return b;
     };
     Command3 = button(QStringLiteral("Druck stoppen"), QStringLiteral("Löscht den Druckauftrag"), 120);
     Command3->setEnabled(false);
-    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 1560);
-    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 3000);
+    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 1530);
+    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 2940);
     platform::setTwipsSize(this, 4440, 3900);
 
     connect(Check12, &platform::CheckBox::Click, this, [this] { guard([&] { Check12_Click(); }); });

@@ -300,7 +300,10 @@ TEST_F(Report, WallListContinuesOnANewPage)
         PrintWalls(r);
         SCOPED_TRACE(walls);
         const platform::RecordedPrimitive* cont = page.findText(QStringLiteral("Fortsetzung Wanddaten:"));
-        const platform::RecordedPrimitive* last = page.findText(QString::number(walls));
+        const platform::RecordedPrimitive* last = nullptr;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == 21 && p.text == QString::number(walls))
+                last = &p;
         ASSERT_NE(last, nullptr);
         if (walls == fit + 2) {
             ASSERT_NE(cont, nullptr);
