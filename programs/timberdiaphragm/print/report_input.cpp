@@ -79,7 +79,9 @@ void PrintOpeningAndSystem(DiaphragmReport& r)
     if (r.opt.PrintSystemGraphicOption) {
         const double y = r.PrintY;
         step([&] { c.PaintPicture(planPicture(m), 15, y, 130, 102); });
-        step([&] { c.PaintPicture(layingDirectionPicture(m.LayingDirection), 130, y + 53, 70, 49); });
+        // Any direction outside 1 to 3 shows the sketch of direction 4.
+        const int laying = m.LayingDirection >= 1 && m.LayingDirection <= 3 ? m.LayingDirection : 4;
+        step([&] { c.PaintPicture(layingDirectionPicture(laying), 130, y + 53, 70, 49); });
         r.PrintY += 108;
         r.PageBreakY = r.PrintY;
     }

@@ -550,10 +550,35 @@ TEST_F(Report, DialogOpensAfterTheCounterAndCancelPrintsNothing)
     EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
     EXPECT_TRUE(page.primitives().isEmpty());
     EXPECT_EQ(state.suite.print.FirstPageNumber, 13);
+    // Unticked page numbers clear the numbering whatever the boxes show.
+    d->Textbox100->setValue(2);
+    d->Text200->setText(QStringLiteral("b"));
+    d->Check12->setChecked(false);
+    d->Command1_Click();
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_FALSE(state.PrintPageNumbers);
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 0);
+    EXPECT_EQ(state.suite.header.PageSubNumberStart, 0);
+    EXPECT_TRUE(state.suite.print.PageNumberIndex.isEmpty());
     d->Command2_Click();
     settle();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_TRUE(form->isEnabled());
+
+    // Without the header's default the page numbers start unticked, and a
+    // remark line alone offers "Bemerkungen".
+    state.PrintPageNumbers = true;
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(false);
+    state.model.RemarkLineCount = 1;
+    d = openDialog();
+    EXPECT_FALSE(d->Check12->isChecked());
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    EXPECT_FALSE(d->Textbox100->inputenabled());
+    EXPECT_FALSE(d->Text200->isEnabled());
+    EXPECT_TRUE(d->Check1_8->isChecked());
+    EXPECT_TRUE(d->Check1_8->isEnabled());
+    d->Command2_Click();
+    settle();
 }
 
 // Page numbers stay in 16 bits: the start box takes no more than 32767, and
