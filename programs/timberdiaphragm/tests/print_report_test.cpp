@@ -619,3 +619,52 @@ TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
     EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));
     EXPECT_FALSE(more.texts(2).join(QString()).contains(QStringLiteral("Seite")));
 }
+
+// Two sheathings: the blocks of layer 2, the 80 % notes of the weaker layer
+// by direction and the reduction note of the simplified method.
+TEST_F(Report, SecondSheathingAndItsNotes)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.SingleSheathing = false;
+    m.FastenerType1 = 2;
+    m.FastenerType2 = 3;
+    m.FastenerLength1 = m.FastenerLength2 = 50;
+    m.FastenerMethod = 1;
+    state.Fasteners.results[0].SheathingThicknessRatio = 0.8;
+    state.Fasteners.results[0].PenetrationDepthRatio = 1;
+    state.Fasteners.results[1].SheathingThicknessRatio = 1;
+    state.Fasteners.results[1].PenetrationDepthRatio = 1;
+    ShearCapacityValues& v = state.Checks.capacities;
+    v.SheathingShearCapacity0 = {4.0, 5.0};
+    v.SheathingShearCapacity90 = {6.0, 3.0};
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 30;
+    PrintSheathing(r);
+    PrintFasteners(r);
+    r.PrintY = r.PageBreakY = 30;
+    PrintCapacities(r);
+    const QStringList t = page.texts();
+    const QString weaker1 = QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 1 weniger tragfähig als Beplankung 2!");
+    const QString weaker2 = QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!");
+    EXPECT_TRUE(t.contains(QStringLiteral("Die Deckenscheibe ist zweiseitig beplankt!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.4.2 Beplankung 2 (unten)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.5.2 für Beplankung 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nennlänge ln = 50,00 mm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nennlänge ln = 50,0 mm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("VM = Klammern")));
+    EXPECT_EQ(t.count(weaker1), 1);
+    EXPECT_EQ(t.count(weaker2), 1);
+    // The note of layer 1 follows fv,0,d,1 and that of layer 2 follows fv,90,d,2.
+    EXPECT_TRUE(t.indexOf(weaker1) < t.indexOf(QStringLiteral("fv,0,d,2 = 5,000 N/mm (längenbezogene Schubfestigkeit "
+                                                              "parallel zum Plattenrand, Beplankung 2)")));
+    EXPECT_TRUE(t.indexOf(weaker2) > t.indexOf(QStringLiteral("fv,90,d,2 = 3,000 N/mm (längenbezogene Schubfestigkeit "
+                                                              "senkrecht zum Plattenrand, Beplankung 2)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abscherfestigkeit Rd = ") + F(state.Fasteners.results[0].FastenerRd, "0.000")
+                           + QStringLiteral(" N (je VM, Beplankung 1) --> abgemindert wegen t,vorh < t,req "
+                                            "(Beplankungsdicke)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abscherfestigkeit Rd = ") + F(state.Fasteners.results[1].FastenerRd, "0.000")
+                           + QStringLiteral(" N (je VM, Beplankung 2)")));
+}
