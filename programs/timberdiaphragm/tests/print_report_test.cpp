@@ -190,7 +190,16 @@ TEST_F(Report, HandCheckedPositionIntoPdf)
     };
     platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
     DiaphragmReport r(page, state);
+    int sweeps = 0, headers = 0;
+    r.onHeader = [&](int stepCount) {
+        ++headers;
+        sweeps += stepCount <= 1 ? 1 : 0;
+    };
     RunDiaphragmReport(r);
+    // The progress bar runs at the first page header only.
+    EXPECT_EQ(sweeps, 1);
+    EXPECT_GT(headers, 2);
+    EXPECT_EQ(page.documentsEnded(), 1);
     const QStringList drawn = page.texts();
     for (const QString& s : expected)
         EXPECT_TRUE(drawn.contains(s)) << s.toStdString();
