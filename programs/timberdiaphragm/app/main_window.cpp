@@ -12,6 +12,7 @@
 #include "programs/timberdiaphragm/input/site_dialog.h"
 #include "programs/timberdiaphragm/input/wall_dialog.h"
 #include "programs/timberdiaphragm/input/wind_dialog.h"
+#include "programs/timberdiaphragm/print/print_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -449,7 +450,7 @@ bool Form1::calculate()
 void Form1::ComErgDruck_Click()
 {
     if (calculate())
-        standIn(captions::Form6);
+        openInputDialog(new Form6(state_, logoImage()));
 }
 
 void Form1::ComErgEin2_Click()

@@ -1,0 +1,291 @@
+#include "programs/timberdiaphragm/print/report.h"
+
+#include "programs/timberdiaphragm/graphics/load_graphic.h"
+#include "programs/timberdiaphragm/graphics/plan_drawing.h"
+
+#include "common/core/settings_files.h"
+#include "common/core/text_form.h"
+#include "common/ui/page_frame.h"
+#include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/picture_box.h"
+
+namespace timberdiaphragm {
+
+namespace {
+
+constexpr platform::ColorValue kBlack = 0x000000;
+
+// A style flag of the page header counts only when it holds true (-1).
+common::Cell minusOne(const common::Cell& c)
+{
+    return (!c.isEmpty() && c.num() == -1) ? common::Cell(true) : common::Cell();
+}
+
+common::SuiteSettings frameSettings(const common::SuiteSettings& s)
+{
+    common::SuiteSettings f = s;
+    common::PageHeaderSettings& h = f.header;
+    h.PrintLogo = minusOne(h.PrintLogo);
+    h.PrintFooter = minusOne(h.PrintFooter);
+    h.HeaderLine1Bold = minusOne(h.HeaderLine1Bold);
+    h.HeaderLine2Bold = minusOne(h.HeaderLine2Bold);
+    h.HeaderLine1Italic = minusOne(h.HeaderLine1Italic);
+    h.HeaderLine2Italic = minusOne(h.HeaderLine2Italic);
+    h.HeaderLine1Underline = minusOne(h.HeaderLine1Underline);
+    return f;
+}
+
+} // namespace
+
+DiaphragmReport::DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo,
+                                 QString programLine)
+    : c(printer)
+    , st(state)
+    , m(state.model)
+    , logo_(std::move(logo))
+    , programLine_(std::move(programLine))
+{
+}
+
+void DiaphragmReport::PrintPageHeader()
+{
+    step([&] {
+        if (onHeader)
+            onHeader(PrintStepCount);
+    });
+    const common::SuiteSettings s = frameSettings(st.suite);
+    common::PageFrameStyle style;
+    style.programLine = programLine_;
+    // A page number beyond 16 bits is left out.
+    style.pageMark = [s](int page) {
+        const int n = s.header.PageSubNumberStart == 0 ? s.print.FirstPageNumber + page - 1
+                                                       : s.header.PageSubNumberStart + page - 1;
+        return n > 32767 ? QString() : common::pageMark(s, page);
+    };
+    step([&] { common::PrintPageFrame(c, s, logo_, style); });
+    defaultStyle();
+}
+
+void DiaphragmReport::PrintPageFooter()
+{
+    const common::SuiteSettings s = frameSettings(st.suite);
+    common::PageFrameStyle style;
+    style.programLine = programLine_;
+    style.updateCounter = [this, &s](int page) {
+        const int n = int(s.print.FirstPageNumber) + page - 1;
+        bool ok = n <= 32767;
+        if (ok) {
+            common::TextWriter w;
+            w.record({common::Field::int16(std::int16_t(n))});
+            ok = w.saveTo(common::SettingsFiles::path(common::kPageCounterFile));
+        }
+        if (!ok && !counterReported_) {
+            counterReported_ = true;
+            platform::MsgBox(kPageCounterFailed, platform::vbOKOnly | platform::vbExclamation,
+                             QStringLiteral(" Hinweis"));
+        }
+    };
+    common::SettingsFiles unused(common::SettingsForm::Short);
+    step([&] { common::PrintPageFooter(c, s, unused, style); });
+}
+
+void DiaphragmReport::newPage()
+{
+    if (stopRequested)
+        throw ReportStopped();
+    PrintPageFooter();
+    c.NewPage();
+    PrintPageHeader();
+}
+
+void DiaphragmReport::CheckPageBreak(double limit)
+{
+    if (PageBreakY < limit)
+        return;
+    newPage();
+    PrintY = 30;
+    PageBreakY = 30;
+    ++PrintStepCount;
+    defaultStyle();
+}
+
+void DiaphragmReport::defaultStyle()
+{
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(10);
+    c.setFontBold(false);
+    c.setFontItalic(false);
+    c.setFontUnderline(false);
+    c.setForeColor(kBlack);
+    c.setDrawWidth(1);
+}
+
+void DiaphragmReport::at(double x, double y, const QString& text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.Print(text);
+}
+
+void DiaphragmReport::line(double stepMm, const QString& text, double x)
+{
+    PrintY += stepMm;
+    at(x, PrintY, text);
+}
+
+void DiaphragmReport::chapterHeading(const QString& text)
+{
+    c.setFontSize(12);
+    c.setFontBold(true);
+    c.setFontUnderline(true);
+    at(20, PrintY, text);
+    c.setFontUnderline(false);
+    c.setFontBold(false);
+    c.setFontSize(10);
+}
+
+void DiaphragmReport::sectionHeading(const QString& text)
+{
+    c.setFontSize(10);
+    c.setFontBold(true);
+    c.setFontUnderline(true);
+    at(20, PrintY, text);
+    c.setFontUnderline(false);
+    c.setFontBold(false);
+}
+
+void DiaphragmReport::subsectionHeading(const QString& text)
+{
+    c.setFontBold(true);
+    c.setFontUnderline(false);
+    at(20, PrintY, text);
+    c.setFontBold(false);
+}
+
+void DiaphragmReport::boldLine(double stepMm, const QString& text)
+{
+    PrintY += stepMm;
+    subsectionHeading(text);
+}
+
+void DiaphragmReport::check(double stepMm, double limit)
+{
+    PrintY += stepMm;
+    PageBreakY = PrintY;
+    CheckPageBreak(limit);
+}
+
+void DiaphragmReport::ruledTable(const Table& t)
+{
+    if (t.bounds.size() < 2)
+        return;
+    const double right = t.bounds.back();
+    c.setFontUnderline(false);
+    c.setDrawWidth(5);
+    const double top = PrintY;
+    c.Line(20, top, right, top, kBlack);
+    for (int i = 0; i < t.titles.size() && std::size_t(i) < t.bounds.size(); ++i)
+        at(t.bounds[std::size_t(i)] + 1, top + 2, t.titles[i]);
+    const double sample = c.TextHeight(QStringLiteral("lala"));
+    const double h = sample + 2;
+    double T = top + 2 + sample + t.headerExtra;
+    for (double x : t.bounds)
+        c.Line(x, top, x, T, kBlack);
+    c.Line(20, T, right, T, kBlack);
+    c.setDrawWidth(1);
+    int r = 0;
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+        const double y0 = T + r * h;
+        step([&] {
+            for (double x : t.bounds)
+                c.Line(x, y0, x, y0 + h, kBlack);
+            const QStringList& cells = t.rows[i];
+            for (int k = 0; k < cells.size() && std::size_t(k) < t.bounds.size(); ++k)
+                at(t.bounds[std::size_t(k)] + 1, y0 + 1, cells[k]);
+            c.Line(20, y0 + h, right, y0 + h, kBlack);
+        });
+        PageBreakY = y0 + 1;
+        ++r;
+        if (PageBreakY >= 260 && i + 1 < t.rows.size()) {
+            newPage();
+            defaultStyle();
+            c.setFontSize(t.continuationSize);
+            at(20, 30, t.continuation);
+            c.Line(20, 40, right, 40, kBlack);
+            c.setFontSize(t.rowSize);
+            T = 40;
+            r = 0;
+        }
+    }
+    PageBreakY += 8;
+    PrintY = PageBreakY;
+}
+
+QString F(double v, const char* pattern)
+{
+    return platform::formatNumber(v, pattern);
+}
+
+QImage planPicture(const Model& m)
+{
+    platform::PictureBox box;
+    box.Move(0, 0, 9495, 7500);
+    box.setBackColor(platform::RGB(255, 255, 255));
+    drawPlan(box, m);
+    return box.Image();
+}
+
+QImage loadGraphicPicture(const Model& m, int direction)
+{
+    platform::PictureBox box;
+    box.Move(0, 0, 13455, 9135);
+    box.setBackColor(platform::RGB(255, 255, 255));
+    Zeichnen(box, m, direction);
+    return box.Image();
+}
+
+void PrintRemarks(DiaphragmReport& r)
+{
+    if (r.PageBreakY >= 264) {
+        r.newPage();
+        r.PrintY = r.PageBreakY = 30;
+    }
+    r.defaultStyle();
+    double start = r.PageBreakY;
+    r.PrintY = start;
+    const int count = r.m.RemarkLineCount;
+    if (count <= 0)
+        return;
+    const double h = r.c.TextHeight(QStringLiteral("lala")) + 1;
+    int k = 0;
+    for (int i = 1; i <= count; ++i) {
+        step([&] {
+            r.c.setFontName(QStringLiteral("Courier New"));
+            r.at(20, start + h * k + 1, r.m.RemarkLines.inRange(i) ? r.m.RemarkLines(i) : QString());
+        });
+        r.c.setFontName(QStringLiteral("Arial"));
+        r.PageBreakY = start + h * k + 1;
+        ++k;
+        if (i != count && r.PageBreakY >= 264) {
+            k = 0;
+            r.newPage();
+            r.defaultStyle();
+            start = 30;
+        }
+    }
+}
+
+void RunDiaphragmReport(DiaphragmReport& r)
+{
+    step([&] { PrintReportPart1(r); });
+    if (r.opt.PrintBoundaryConditionsOption)
+        step([&] { PrintBoundaryConditions(r); });
+    if (r.opt.PrintRemarksOption)
+        step([&] { PrintRemarks(r); });
+    r.PrintPageFooter();
+    r.c.EndDoc();
+}
+
+} // namespace timberdiaphragm

@@ -1,0 +1,145 @@
+#pragma once
+
+// The paged printout of a calculated diaphragm: the print state the
+// chapters share, the page frame and the chapters over the state that the
+// calculation just left. The report computes nothing.
+
+#include "programs/timberdiaphragm/app/state.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+class Canvas;
+class PagedCanvas;
+}
+
+namespace timberdiaphragm {
+
+inline const QString kDiaphragmProgramLine = QStringLiteral("Plankora 2.0 - DIN 1052 (2008)");
+inline const QString kPageCounterFailed =
+    QStringLiteral("Die Seitenzahl konnte nicht in DSeite.dat gespeichert werden!");
+
+// What "OK" takes from the print dialog's boxes.
+struct ReportOptions {
+    bool PrintRemarksOption = true;
+    bool PrintSystemGraphicOption = true;
+    bool PrintLoadGraphicsOption = true;
+    bool PrintBoundaryConditionsOption = false;
+};
+
+// Thrown at a page break once "Druck stoppen" was pressed.
+struct ReportStopped : std::runtime_error {
+    ReportStopped() : std::runtime_error("print job stopped") {}
+};
+
+class DiaphragmReport {
+public:
+    DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo = {},
+                    QString programLine = kDiaphragmProgramLine);
+
+    platform::PagedCanvas& c;
+    DiaphragmState& st;
+    const Model& m;
+    ReportOptions opt;
+
+    double PrintY = 0;
+    double PageBreakY = 0;
+    int PrintStepCount = 0;
+    bool stopRequested = false;
+    // Runs at every page header: "Druck stoppen" on; with the first page's
+    // step count also the progress bar.
+    std::function<void(int stepCount)> onHeader;
+
+    // --- page frame ---
+    void CheckPageBreak(double limit);
+    void PrintPageHeader();
+    void PrintPageFooter();
+    // Footer, new page, header; throws ReportStopped after a stop.
+    void newPage();
+    // True once the page counter could not be written in this job.
+    bool counterFailed() const { return counterReported_; }
+
+    // --- report conventions ---
+    // Arial 10 pt, regular, black, line width 1.
+    void defaultStyle();
+    // Advances PrintY by step and prints text at (x, PrintY).
+    void line(double step, const QString& text, double x = 20);
+    void at(double x, double y, const QString& text);
+    void chapterHeading(const QString& text);
+    void sectionHeading(const QString& text);
+    void subsectionHeading(const QString& text);
+    void boldLine(double step, const QString& text);
+    // PrintY += step, PageBreakY = PrintY, CheckPageBreak(limit).
+    void check(double step, double limit);
+
+    // A ruled table from PrintY: boundaries in mm, titles at each left
+    // boundary + 1; rows are cells per column. After a row whose text
+    // reached 260 and that is not the last: the continuation title at 30
+    // and a rule at 40, then rowSize. Leaves PrintY 8 mm below the last
+    // row's text.
+    struct Table {
+        std::vector<double> bounds;
+        QStringList titles;
+        std::vector<QStringList> rows;
+        QString continuation;
+        double continuationSize = 12;
+        double rowSize = 10;
+        // The header row is this much higher than a data row.
+        double headerExtra = 1;
+    };
+    void ruledTable(const Table& t);
+
+private:
+    QImage logo_;
+    QString programLine_;
+    bool counterReported_ = false;
+};
+
+// A step of the report that fails is left out; a stop goes through.
+template <class Fn>
+void step(Fn&& f)
+{
+    try {
+        f();
+    } catch (const ReportStopped&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+QString F(double v, const char* pattern);
+
+// Pictures drawn off-screen, as the windows draw them.
+QImage planPicture(const Model& m);
+QImage loadGraphicPicture(const Model& m, int direction);
+
+// Chapters 1 to 4.3, then PrintReportPart2.
+void PrintReportPart1(DiaphragmReport& r);
+void PrintOpeningAndSystem(DiaphragmReport& r);
+void PrintWalls(DiaphragmReport& r);
+void PrintRibs(DiaphragmReport& r);
+void PrintSheathing(DiaphragmReport& r);
+void PrintFasteners(DiaphragmReport& r);
+void PrintLoads(DiaphragmReport& r);
+void PrintDesignParameters(DiaphragmReport& r);
+void PrintStrengths(DiaphragmReport& r);
+void PrintCapacities(DiaphragmReport& r);
+void PrintActions(DiaphragmReport& r);
+// Chapters 4.4 to 6.
+void PrintReportPart2(DiaphragmReport& r);
+void PrintOffsetMomentsAndWallLoads(DiaphragmReport& r);
+void PrintChecks(DiaphragmReport& r);
+void PrintSummary(DiaphragmReport& r);
+void PrintBoundaryConditions(DiaphragmReport& r);
+void PrintRemarks(DiaphragmReport& r);
+
+// The whole job: chapters, boundary conditions and remarks as chosen, the
+// last footer and the end of the document.
+void RunDiaphragmReport(DiaphragmReport& r);
+
+} // namespace timberdiaphragm

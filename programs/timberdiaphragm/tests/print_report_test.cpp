@@ -1,0 +1,679 @@
+// The printout of a calculated diaphragm: its chapters over the values of
+// the calculation, the page frame and counter, and the print dialog.
+
+#include "programs/timberdiaphragm/app/calculation.h"
+#include "programs/timberdiaphragm/print/print_dialog.h"
+#include "programs/timberdiaphragm/print/report.h"
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+
+#include "common/core/settings_files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+void setWall(Model& m, int i, float xa, float ya, float xe, float ye)
+{
+    m.WallTable(i, 1) = xa;
+    m.WallTable(i, 2) = ya;
+    m.WallTable(i, 3) = xe;
+    m.WallTable(i, 4) = ye;
+}
+
+class Report : public DiaphragmWindow {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        DiaphragmWindow::TearDown();
+    }
+
+    // bx 6, by 10, walls along x at y 0 and 10 and along y at x 0 and 6,
+    // wind 2 + 1 kN/m in x; OSB/3 15 mm, ribs 100/200 at 625.
+    void position(double yLowerWall = 0, double yUpperWall = 10)
+    {
+        Model& m = state.model;
+        form->Textbox1[0]->setValue(6);
+        form->Textbox1[1]->setValue(10);
+        m.WallCount = 4;
+        setWall(m, 1, 0, float(yLowerWall), 6, float(yLowerWall));
+        setWall(m, 2, 0, float(yUpperWall), 6, float(yUpperWall));
+        setWall(m, 3, 0, 0, 0, 10);
+        setWall(m, 4, 6, 0, 6, 10);
+        m.WindPressureX = common::Cell(2.0);
+        m.WindSuctionX = common::Cell(1.0);
+        m.FreePanelEdges = common::Cell(false);
+        m.EffectiveHeightOption = 2;
+        state.suite.project.PositionNumber = common::Cell(QStringLiteral("D 1"));
+    }
+
+    void calculate()
+    {
+        form->Zuweisen();
+        CheckConstructionRules(state);
+        ASSERT_EQ(state.MessageCount, 0) << state.MessageList(1).toStdString();
+        ASSERT_TRUE(RunCalculation(state));
+    }
+
+    // The checks with the values worked by hand: Rd 600 N at av 50 mm,
+    // OSB/3 at kmod 0.9, C24; g 0.5 and q 2.0 on OSB/3 22 mm for the
+    // bending of the sheathing.
+    void handChecks(bool withAreaLoads)
+    {
+        Model& m = state.model;
+        if (withAreaLoads) {
+            m.AreaLoadG = common::Cell(0.5);
+            m.AreaLoadQ = 2.0f;
+        }
+        m.FastenerSpacing1 = 50;
+        state.Fasteners.results[0].FastenerRd = 600;
+        CheckInput in;
+        in.actions.DiaphragmLength = 6;
+        in.actions.DiaphragmHeight = 10;
+        in.actions.LayingDirection = 1;
+        in.actions.EffectiveHeightOption = 2;
+        in.actions.x = {2, 2, 0, false, 22.5, 56.25, 2};
+        const double fvd = 0.9 * 6.8 / 1.3, fcd = 0.9 * 15.4 / 1.3;
+        in.capacities.SingleSheathing = true;
+        in.capacities.RibSpacing = 625;
+        in.capacities.layers[0] = {600, 50, false, 15, fvd, fcd};
+        in.EdgeRibArea = 200;
+        in.EdgeRibSectionModulusY = 200.0 * 200 * 100 / 6000;
+        in.RibFc0d = 0.9 * 21 / 1.3;
+        in.RibFt0d = 0.9 * 14 / 1.3;
+        in.RibFmd = 0.9 * 24 / 1.3;
+        in.AreaLoadG = m.AreaLoadG.num();
+        in.AreaLoadQ = m.AreaLoadQ;
+        in.Sheathing1PanelWidth = 1250;
+        in.SheathingSectionModulus = 2.2 * 2.2 * 100 / 6;
+        in.Sheathing1Fmd = 0.9 * 7.4 / 1.3;
+        CalcShearCapacity0(in.capacities, state.Checks.capacities);
+        CalcShearCapacity90(in.capacities, state.Checks.capacities);
+        RunDesignChecks(in, state.Checks);
+        EvaluateCheckResults(in, state.Checks);
+        state.AllChecksPassed = state.Checks.AllChecksPassed;
+    }
+
+    void pageNumbers(int first, int sub = 0, const QString& index = QString())
+    {
+        state.suite.print.PrintPageNumbers = -1;
+        state.suite.print.FirstPageNumber = std::int16_t(first);
+        state.suite.header.PageSubNumberStart = std::int16_t(sub);
+        state.suite.print.PageNumberIndex = index;
+    }
+
+    static double yOf(const platform::RecordingCanvas& page, const QString& text)
+    {
+        const platform::RecordedPrimitive* p = page.findText(text);
+        return p ? p->p1.y() : -1;
+    }
+
+    Form6* openDialog()
+    {
+        auto* d = new Form6(state);
+        d->setDeleteOnUnload(true);
+        d->showModeless(form.get());
+        dialog = d;
+        return d;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QByteArray counter() const { return readAll(file(common::kPageCounterFile)).trimmed(); }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+};
+
+} // namespace
+
+// The hand-checked position, on the recording canvas as drawn and read
+// back from the PDF (whose text extraction folds double blanks).
+TEST_F(Report, HandCheckedPositionIntoPdf)
+{
+    position();
+    calculate();
+    handChecks(true);
+    state.suite.header.PrintProgramName = true;
+    const QStringList expected = {
+        QStringLiteral("Position: D 1  "),
+        QStringLiteral("Bemessung von Deckenscheiben nach DIN 1052 (2008)"),
+        QStringLiteral("Abstand der Rippen ar = 0,625 m"),
+        QStringLiteral("b/h = 10,0/20,0 cm"),
+        QStringLiteral("A = 200,000 cm²"),
+        QStringLiteral("Wy = 666,667 cm³"), // 20² x 10 / 6
+        // 600 / 50; 0.9 x 6.8 / 1.3 x 15; the same x 35 x 15 / 625
+        QStringLiteral("fv,0,d,1 = min[12,000; 23,303; 19,575] (Beplankung 1)"),
+        // 1.5 x 3 kN/m x 10 m / 2 = 22.5 kN over h,eff = min(by, bx) = 6 m
+        QStringLiteral("Wind in x-Richtung: sv,0,d = 3,750 N/mm  (Vd = 22,500 kN / h,eff = 6,000 m)"),
+        QStringLiteral("|Nd,Gurte| = 9,375 kN"), // 56.25 kNm / 6 m
+        // 3.675 kN/m² x 0.625² / 8; over 22² / 6 mm³/mm; over 0.9 x 7.4 / 1.3
+        QStringLiteral("|max.My,d| = 0,179 kNm"),
+        QStringLiteral("|max.Sigma,M,d| = 2,225 N/mm²"),
+        QStringLiteral("Ausnutzung Biegung = 0,434 <= 1,00"),
+        QStringLiteral("--> Alle Nachweise werden erfüllt!"),
+        QStringLiteral("Plankora 2.0 - DIN 1052 (2008)"),
+    };
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    int sweeps = 0, headers = 0;
+    r.onHeader = [&](int stepCount) {
+        ++headers;
+        sweeps += stepCount <= 1 ? 1 : 0;
+    };
+    RunDiaphragmReport(r);
+    // The progress bar runs at the first page header only.
+    EXPECT_EQ(sweeps, 1);
+    EXPECT_GT(headers, 2);
+    EXPECT_EQ(page.documentsEnded(), 1);
+    const QStringList drawn = page.texts();
+    for (const QString& s : expected)
+        EXPECT_TRUE(drawn.contains(s)) << s.toStdString();
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("scheibe.pdf"));
+    Form6* d = openDialog();
+    d->Check2->setChecked(true);
+    d->Check4->setChecked(true);
+    answerSetup(true, pdf);
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    const QString text = pdfText(pdf).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("7. Randbedingungen")));
+    for (const QString& s : expected)
+        EXPECT_TRUE(text.contains(s.simplified())) << s.toStdString();
+}
+
+// The road from the main window's print button into a PDF.
+TEST_F(Report, PrintButtonPrintsTheCalculation)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    position();
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "4\r\n");
+    form->ComErgDruck_Click();
+    auto* d = dynamic_cast<Form6*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(d->Textbox1->value(), 5);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("position.pdf"));
+    answerSetup(true, pdf);
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+    const QString text = pdfText(pdf);
+    for (const char* s : {"Seite 5", "1.2 Wände", "Vd = 22,500 kN", "4.6 horizontale Wandlasten", "5. Nachweise",
+                          "6. Zusammenfassung"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s;
+    const int pages = int(text.count(QChar(u'\f')));
+    EXPECT_GE(pages, 2);
+    EXPECT_EQ(counter(), QByteArray::number(4 + pages));
+}
+
+// Title, remarks and the first chapter heading on the first page.
+TEST_F(Report, OpeningPlacesRemarksAboveTheSystem)
+{
+    position();
+    calculate();
+    struct Case {
+        bool remarks;
+        int lines;
+        double system;
+    };
+    for (const Case& k : {Case{false, 3, 45}, Case{true, 0, 50}, Case{true, 3, 65}}) {
+        for (int i = 1; i <= 3; ++i)
+            state.model.PreliminaryRemarkLines(i) = i <= k.lines ? QStringLiteral("Vorbemerkung %1").arg(i) : QString();
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.opt.PrintRemarksOption = k.remarks;
+        r.opt.PrintSystemGraphicOption = false;
+        PrintOpeningAndSystem(r);
+        SCOPED_TRACE(k.system);
+        EXPECT_EQ(yOf(page, QStringLiteral("Bemessung von Deckenscheiben")), 34);
+        EXPECT_EQ(yOf(page, QStringLiteral("1. System")), k.system);
+        if (k.remarks && k.lines == 3) {
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(yOf(page, QStringLiteral("Vorbemerkung %1").arg(i)), 40 + 5 * i);
+        }
+        // Without the graphic 1.1 follows 6 mm below the chapter heading.
+        EXPECT_EQ(yOf(page, QStringLiteral("1.1 Abmessungen")), k.system + 6);
+    }
+}
+
+// A long wall list continues on a new page under its own title, and the
+// last row never opens a page of its own.
+TEST_F(Report, WallListContinuesOnANewPage)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    // Rows as the table lays them out from y 120: the first row whose text
+    // reaches 260 mm is the last on the page.
+    platform::RecordingCanvas probe = platform::RecordingCanvas::printerPage();
+    probe.setScaleMode(platform::vbMillimeters);
+    probe.setFontName(QStringLiteral("Arial"));
+    probe.setFontSize(10);
+    const double lala = probe.TextHeight(QStringLiteral("lala"));
+    const double T = 120 + 6 + 2 + lala + 1;
+    int fit = 0;
+    while (T + fit * (lala + 2) + 1 < 260)
+        ++fit;
+    for (const int walls : {fit + 2, fit + 1}) {
+        m.WallCount = std::int16_t(walls);
+        for (int i = 5; i <= walls; ++i)
+            setWall(m, i, 0, 0.1f * float(i), 1, 0.1f * float(i));
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = 120;
+        PrintWalls(r);
+        SCOPED_TRACE(walls);
+        const platform::RecordedPrimitive* cont = page.findText(QStringLiteral("Fortsetzung Wanddaten:"));
+        const platform::RecordedPrimitive* last = nullptr;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == 21 && p.text == QString::number(walls))
+                last = &p;
+        ASSERT_NE(last, nullptr);
+        if (walls == fit + 2) {
+            ASSERT_NE(cont, nullptr);
+            EXPECT_EQ(cont->page, 2);
+            EXPECT_EQ(cont->p1, QPointF(20, 30));
+            EXPECT_EQ(last->page, 2);
+            EXPECT_EQ(last->p1.y(), 41);
+        } else {
+            EXPECT_EQ(cont, nullptr);
+            EXPECT_EQ(last->page, 1);
+            EXPECT_GE(last->p1.y(), 260);
+            // The room test for 1.3 then opens the next page.
+            EXPECT_EQ(r.PrintY, 30);
+        }
+    }
+}
+
+TEST_F(Report, FastenerBlockOfPlainNails)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.FastenerType1 = 1;
+    m.NailSize1 = 12; // "3,4x90"
+    m.HeadDiameter1 = 7.7;
+    m.FastenerSpacing1 = 100;
+    m.FastenerTensileStrength1 = 600;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 100;
+    PrintFasteners(r);
+    const QStringList expected = {QStringLiteral("1.5 Verbindungsmittel VM"),
+                                  QStringLiteral("1.5.1 für Beplankung 1"),
+                                  QStringLiteral("VM = Nägel 3,4x90"),
+                                  QStringLiteral("Abstand av = 100 mm"),
+                                  QStringLiteral("Kopfdurchmesser dk = 7,7 mm"),
+                                  QStringLiteral("Zugfestigkeit fuk = 600,0 N/mm²"),
+                                  QStringLiteral("VM wird nicht vorgebohrt"),
+                                  QStringLiteral("VM wird bündig eingeschlagen / eingeschraubt und nicht versenkt")};
+    EXPECT_EQ(page.texts(), expected);
+    EXPECT_EQ(yOf(page, QStringLiteral("VM = ")), 111);
+    EXPECT_EQ(r.PrintY, 131);
+}
+
+// Two load graphics of 90 x 61 mm side by side.
+TEST_F(Report, LoadGraphicsSideBySide)
+{
+    position();
+    state.model.WindPressureY = common::Cell(1.0);
+    calculate();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 40;
+    PrintLoads(r);
+    QList<QRectF> pictures;
+    for (const platform::RecordedPrimitive& p : page.primitives())
+        if (p.kind == Kind::Picture)
+            pictures << QRectF(p.p1, p.p2);
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].left(), 20);
+    EXPECT_EQ(pictures[1].left(), 110);
+    for (const QRectF& p : pictures) {
+        EXPECT_NEAR(p.width(), 90, 1e-9);
+        EXPECT_NEAR(p.height(), 61, 1e-9);
+        EXPECT_EQ(p.top(), pictures[0].top());
+    }
+}
+
+// The site block names the terrain category, not the snow zone.
+TEST_F(Report, TerrainLineReadsTheTerrainCategory)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.AutomaticWindLoads = true;
+    m.TerrainCategory = common::Cell(2);
+    struct Case {
+        int zone;
+        float z;
+        const char* text;
+    };
+    for (const Case& k : {Case{1, 30, "- Gelände-Kategorie = Mischprofil Geländekategorie I und II (küstennahe Gebiete "
+                                      "und Inseln der Ostsee)"},
+                          Case{1, 25, "- Gelände-Kategorie = nicht erforderlich, da vereinfachtes Verfahren!"},
+                          Case{8, 12, "- Gelände-Kategorie = Mischprofil Geländekategorie I und II (küstennahe Gebiete "
+                                      "und Inseln der Ostsee)"}}) {
+        m.WindZone = common::Cell(k.zone);
+        m.ReferenceHeight = k.z;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.opt.PrintLoadGraphicsOption = false;
+        r.PrintY = r.PageBreakY = 40;
+        PrintLoads(r);
+        EXPECT_TRUE(page.texts().contains(QString::fromUtf8(k.text))) << k.zone << " " << k.z;
+    }
+}
+
+// Offset moments by hand: the walls' centroid against the load's centroid
+// at by / 2 = 5, times the whole load 3 kN/m x 10 m.
+TEST_F(Report, OffsetMomentFromWallAndLoadCentroids)
+{
+    struct Case {
+        double upperWall;
+        const char* text;
+    };
+    for (const Case& k : {Case{8, "Wind in x-Richtung: M,k = 30,00 kNm (e = 1,000 m)"},
+                          Case{10, "Wind in x-Richtung: M,k = 0,00 kNm (e = 0,000 m)"}}) {
+        position(0, k.upperWall);
+        calculate();
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 40;
+        PrintOffsetMomentsAndWallLoads(r);
+        EXPECT_TRUE(page.texts().contains(QString::fromUtf8(k.text))) << k.upperWall;
+    }
+}
+
+// The verdict suffixes of chapter 5 compare the stored utilization with 1.
+TEST_F(Report, CheckLinesCarryTheirVerdicts)
+{
+    position();
+    calculate();
+    handChecks(false);
+    struct Case {
+        double shear0;
+        float chordTension;
+        double sv90;
+        const char* shearLine;
+        const char* tensionLine;
+    };
+    for (const Case& k : {
+             Case{1.004, 1.0004f, 3,
+                  "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 > 1,00 !!!",
+                  "Ausnutzung Zug und Biegung = 1,000 > 1,00!!!"},
+             Case{1.0, 1.0f, 0, "Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,00 <= 1,00 ",
+                  "Ausnutzung Zug und Biegung = 1,000 <= 1,00"},
+         }) {
+        state.Checks.x.Shear0 = k.shear0;
+        state.Checks.x.ChordTension = k.chordTension;
+        state.Checks.actions.x.ShearFlow90 = k.sv90;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = 40;
+        PrintChecks(r);
+        const QStringList texts = page.texts();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(k.shearLine))) << k.shear0;
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(k.tensionLine))) << k.shear0;
+        EXPECT_EQ(texts.contains(QStringLiteral("Ausnutzung Druckbeanspr. senkrecht zu Rändern: Nachweis nicht erforderlich")),
+                  k.sv90 == 0);
+        EXPECT_TRUE(texts.contains(QStringLiteral("Wind in y-Richtung: nicht vorhanden")));
+    }
+}
+
+// Page marks and the page counter of a job of several pages.
+TEST_F(Report, PageMarksAndCounter)
+{
+    struct Case {
+        int first, sub;
+        const char* index;
+        int pages;
+        const char* lastMark;
+        const char* counter; // none: the file stays as it was
+    };
+    for (const Case& k : {Case{12, 0, "", 3, "Seite 14", "14"}, Case{12, 1, "", 3, "Seite 12.3", nullptr},
+                          Case{12, 0, "a", 3, "Seite 14a", "14"}, Case{5, 0, "", 4, "Seite 8", "8"}}) {
+        writeAll(file(common::kPageCounterFile), "1\r\n");
+        pageNumbers(k.first, k.sub, QString::fromUtf8(k.index));
+        state.suite.header.PrintProgramName = true;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintPageHeader();
+        for (int p = 2; p <= k.pages; ++p)
+            r.newPage();
+        r.PrintPageFooter();
+        SCOPED_TRACE(k.lastMark);
+        EXPECT_TRUE(page.texts(k.pages).contains(QString::fromUtf8(k.lastMark)));
+        EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Plankora 2.0 - DIN 1052 (2008)")));
+        EXPECT_EQ(counter(), QByteArray(k.counter ? k.counter : "1"));
+    }
+}
+
+// Chapter 7 stays on the page from 89 mm and moves to a new one from 90.
+TEST_F(Report, BoundaryConditionsFitOnePage)
+{
+    for (const double y : {89.0, 90.0}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        DiaphragmReport r(page, state);
+        r.PrintY = r.PageBreakY = y;
+        PrintBoundaryConditions(r);
+        const platform::RecordedPrimitive* h = page.findText(QStringLiteral("7. Randbedingungen"));
+        ASSERT_NE(h, nullptr);
+        const platform::RecordedPrimitive* last = page.findText(QStringLiteral("genauere Werte ermittelt."));
+        ASSERT_NE(last, nullptr);
+        if (y < 90) {
+            EXPECT_EQ(h->page, 1);
+            EXPECT_EQ(h->p1.y(), 89);
+            EXPECT_EQ(last->p1.y(), 267);
+        } else {
+            EXPECT_EQ(h->page, 2);
+            EXPECT_EQ(h->p1.y(), 30);
+            EXPECT_EQ(last->p1.y(), 208);
+            EXPECT_EQ(r.PrintY, 215);
+        }
+    }
+}
+
+// The last remark line never opens a page; lines after a break start at 31.
+TEST_F(Report, RemarksBreakAt264)
+{
+    Model& m = state.model;
+    m.RemarkLineCount = 2;
+    m.RemarkLines(1) = QStringLiteral("erste");
+    m.RemarkLines(2) = QStringLiteral("zweite");
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 270;
+    PrintRemarks(r);
+    const platform::RecordedPrimitive* first = page.findText(QStringLiteral("erste"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->page, 2);
+    EXPECT_EQ(first->p1.y(), 31);
+    EXPECT_EQ(first->font.name, QStringLiteral("Courier New"));
+}
+
+TEST_F(Report, DialogOpensAfterTheCounterAndCancelPrintsNothing)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "12\r\n");
+    Form6* d = openDialog();
+    EXPECT_EQ(d->Textbox1->value(), 13);
+    EXPECT_TRUE(d->Check12->isChecked());
+    // Nothing filled: "Bemerkungen" is off and cannot be ticked.
+    EXPECT_FALSE(d->Check1_8->isChecked());
+    EXPECT_FALSE(d->Check1_8->isEnabled());
+    EXPECT_TRUE(d->Check3->isChecked());
+    EXPECT_FALSE(d->Check4->isChecked());
+
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(false);
+    d->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 13);
+    // Unticked page numbers clear the numbering whatever the boxes show.
+    d->Textbox100->setValue(2);
+    d->Text200->setText(QStringLiteral("b"));
+    d->Check12->setChecked(false);
+    d->Command1_Click();
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_FALSE(state.PrintPageNumbers);
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 0);
+    EXPECT_EQ(state.suite.header.PageSubNumberStart, 0);
+    EXPECT_TRUE(state.suite.print.PageNumberIndex.isEmpty());
+    d->Command2_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(form->isEnabled());
+
+    // Without the header's default the page numbers start unticked, and a
+    // remark line alone offers "Bemerkungen".
+    state.PrintPageNumbers = true;
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(false);
+    state.model.RemarkLineCount = 1;
+    d = openDialog();
+    EXPECT_FALSE(d->Check12->isChecked());
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    EXPECT_FALSE(d->Textbox100->inputenabled());
+    EXPECT_FALSE(d->Text200->isEnabled());
+    EXPECT_TRUE(d->Check1_8->isChecked());
+    EXPECT_TRUE(d->Check1_8->isEnabled());
+    d->Command2_Click();
+    settle();
+}
+
+// Page numbers stay in 16 bits: the start box takes no more than 32767, and
+// a counter that cannot be written is reported once while the job ends.
+TEST_F(Report, CounterThatCannotBeWrittenIsReportedOnce)
+{
+    position();
+    calculate();
+    handChecks(false);
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    QFile::remove(file(common::kPageCounterFile));
+    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+    Form6* d = openDialog();
+    EXPECT_EQ(d->Textbox1->value(), 1);
+    EXPECT_EQ(d->Textbox1->maxvalue(), 32767);
+    EXPECT_EQ(d->Textbox100->maxvalue(), 32767);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(kPageCounterFailed, QStringLiteral(" Hinweis"));
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_GE(page.primitives().back().page, 2);
+    QDir().rmdir(file(common::kPageCounterFile));
+
+    // The last page of a job that starts at 32767 is beyond the counter.
+    pageNumbers(32767);
+    platform::RecordingCanvas more = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(more, state);
+    messages.expectExactly(kPageCounterFailed, QStringLiteral(" Hinweis"));
+    r.PrintPageHeader();
+    r.newPage();
+    r.newPage();
+    r.PrintPageFooter();
+    EXPECT_TRUE(r.counterFailed());
+    EXPECT_TRUE(more.texts(1).contains(QStringLiteral("Seite 32767")));
+    EXPECT_FALSE(more.texts(2).join(QString()).contains(QStringLiteral("Seite")));
+}
+
+// Two sheathings: the blocks of layer 2, the 80 % notes of the weaker layer
+// by direction and the reduction note of the simplified method.
+TEST_F(Report, SecondSheathingAndItsNotes)
+{
+    position();
+    calculate();
+    Model& m = state.model;
+    m.SingleSheathing = false;
+    m.FastenerType1 = 2;
+    m.FastenerType2 = 3;
+    m.FastenerLength1 = m.FastenerLength2 = 50;
+    m.FastenerMethod = 1;
+    state.Fasteners.results[0].SheathingThicknessRatio = 0.8;
+    state.Fasteners.results[0].PenetrationDepthRatio = 1;
+    state.Fasteners.results[1].SheathingThicknessRatio = 1;
+    state.Fasteners.results[1].PenetrationDepthRatio = 1;
+    ShearCapacityValues& v = state.Checks.capacities;
+    v.SheathingShearCapacity0 = {4.0, 5.0};
+    v.SheathingShearCapacity90 = {6.0, 3.0};
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    DiaphragmReport r(page, state);
+    r.PrintY = r.PageBreakY = 30;
+    PrintSheathing(r);
+    PrintFasteners(r);
+    r.PrintY = r.PageBreakY = 30;
+    PrintCapacities(r);
+    const QStringList t = page.texts();
+    const QString weaker1 = QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 1 weniger tragfähig als Beplankung 2!");
+    const QString weaker2 = QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!");
+    EXPECT_TRUE(t.contains(QStringLiteral("Die Deckenscheibe ist zweiseitig beplankt!")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.4.2 Beplankung 2 (unten)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.5.2 für Beplankung 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nennlänge ln = 50,00 mm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nennlänge ln = 50,0 mm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("VM = Klammern")));
+    EXPECT_EQ(t.count(weaker1), 1);
+    EXPECT_EQ(t.count(weaker2), 1);
+    // The note of layer 1 follows fv,0,d,1 and that of layer 2 follows fv,90,d,2.
+    EXPECT_TRUE(t.indexOf(weaker1) < t.indexOf(QStringLiteral("fv,0,d,2 = 5,000 N/mm (längenbezogene Schubfestigkeit "
+                                                              "parallel zum Plattenrand, Beplankung 2)")));
+    EXPECT_TRUE(t.indexOf(weaker2) > t.indexOf(QStringLiteral("fv,90,d,2 = 3,000 N/mm (längenbezogene Schubfestigkeit "
+                                                              "senkrecht zum Plattenrand, Beplankung 2)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abscherfestigkeit Rd = ") + F(state.Fasteners.results[0].FastenerRd, "0.000")
+                           + QStringLiteral(" N (je VM, Beplankung 1) --> abgemindert wegen t,vorh < t,req "
+                                            "(Beplankungsdicke)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abscherfestigkeit Rd = ") + F(state.Fasteners.results[1].FastenerRd, "0.000")
+                           + QStringLiteral(" N (je VM, Beplankung 2)")));
+}
