@@ -13,4 +13,14 @@ inline double shownUtilisation(double eta)
     return eta;
 }
 
+// The same for a utilisation shown with the given number of decimals.
+inline double shownUtilisation(double eta, int decimals)
+{
+    if (eta > 1) {
+        const double scale = std::pow(10.0, decimals);
+        return std::ceil(eta * scale - 1e-9) / scale;
+    }
+    return eta;
+}
+
 } // namespace common
