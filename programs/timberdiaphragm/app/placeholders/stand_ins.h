@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the print dialog and the result
-// view.
+// Stand-in for what later work builds: the print dialog.
 
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/app/state.h"
