@@ -124,8 +124,9 @@ float DrawForceDiagram(platform::Canvas& c, const FrameModel& f, const FrameSolu
         return 0;
     const double d = 160 / largest;
 
+    // Opaque labels on the picture's own white; setting the back colour
+    // here would clear the picture.
     c.setFontTransparent(false);
-    c.setBackColor(platform::RGB(255, 255, 255));
     c.setForeColor(color);
     for (int m = 1; m <= members; ++m) {
         const int a = startNode(f, m);

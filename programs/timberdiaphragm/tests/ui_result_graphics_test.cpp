@@ -118,6 +118,18 @@ TEST_F(GraphicsTest, CantileverMomentAtTheFixedEndIs160UnitsOff)
     EXPECT_TRUE(near(navy.first().p1, {120, 10}));
     EXPECT_TRUE(near(navy.first().p2, {1220, 10}));
     EXPECT_EQ(navy.first().drawWidth, 2);
+
+    // On the window's picture the members stay under the diagram.
+    platform::PictureBox box;
+    box.Move(0, 0, 11415, 7695);
+    box.setBackColor(platform::RGB(255, 255, 255));
+    DrawForceDiagram(box, f, r, GraphicMoment, 1, 1);
+    const QImage image = box.Image();
+    int navyPixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            navyPixels += image.pixelColor(x, y) == QColor(0, 0, 128);
+    EXPECT_GT(navyPixels, 500);
 }
 
 TEST_F(GraphicsTest, ForceLabelsAndTheEmptyDiagram)
