@@ -202,7 +202,7 @@ Form111::Form111(const Model& m) : model_(m)
     setWindowTitle(QStringLiteral("  Lastgrafik"));
     setControlBox(false);
     setShowInTaskbar(false);
-    platform::setTwipsSize(this, 8070, 9765);
+    platform::setTwipsSize(this, 8070, 10185);
     setFixedBorder(true);
     Picture2 = new platform::PictureBox(this);
     Picture2->Move(120, 120, 7695, 7695);

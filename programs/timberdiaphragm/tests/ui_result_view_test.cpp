@@ -156,7 +156,7 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     EXPECT_FALSE(v->ComSave_Click());
     EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
 
-    messages.expect(QStringLiteral("Die Datei konnte nicht gespeichert werden"));
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/decke")));
     EXPECT_FALSE(v->ComSave_Click());
 

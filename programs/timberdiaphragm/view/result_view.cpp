@@ -748,6 +748,7 @@ Form23::Form23(const DiaphragmState& s, PictureSource plan)
                                15270, 11145)
 {
     setObjectName(QStringLiteral("Form23"));
+    SaveFailedMessage = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
     platform::FontSpec base;
     base.name = QStringLiteral("Courier New");
     base.size = 9.75;
