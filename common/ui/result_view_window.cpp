@@ -102,7 +102,8 @@ bool ResultViewWindow::ComSave_Click()
             return false;
     }
     if (!Rbox1->SaveFile(path)) {
-        platform::MsgBox(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path,
+        platform::MsgBox(SaveFailedMessage.isEmpty() ? QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") + path
+                                                     : SaveFailedMessage,
                          platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Fehler"));
         return false;
     }

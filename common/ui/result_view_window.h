@@ -46,6 +46,9 @@ public:
     bool ComSave_Click();
     void ComEnde_Click();
 
+    // The message of a failed save; empty: the standard text with the path.
+    QString SaveFailedMessage;
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;

@@ -1,6 +1,8 @@
 #include "programs/timberdiaphragm/app/main_window.h"
 
-#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/app/calculation.h"
+#include "programs/timberdiaphragm/app/captions.h"
+#include "programs/timberdiaphragm/view/result_view.h"
 #include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
 #include "programs/timberdiaphragm/input/panel/board_manager.h"
@@ -352,11 +354,6 @@ void Form1::openInputDialog(platform::Form* dialog)
     showDialog(dialog);
 }
 
-void Form1::standIn(const QString& caption, std::function<void()> onReturn)
-{
-    showDialog(new StandInDialog(caption, this, std::move(onReturn)));
-}
-
 void Form1::ComInfo2_Click()
 {
     openInputDialog(new Form10());
@@ -455,8 +452,12 @@ void Form1::ComErgDruck_Click()
 
 void Form1::ComErgEin2_Click()
 {
-    if (calculate())
-        standIn(captions::Form23);
+    if (!calculate())
+        return;
+    openInputDialog(new Form23(state_, [this] {
+        Zeichnen1();
+        return Picture1->Image();
+    }));
 }
 
 // --- menus -----------------------------------------------------------------------

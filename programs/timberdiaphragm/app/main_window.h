@@ -132,7 +132,6 @@ private:
     // The calculation: false when it stopped with a message.
     bool calculate();
     void showDialog(platform::Form* dialog);
-    void standIn(const QString& caption, std::function<void()> onReturn = {});
     // Shows an input dialog without waiting; it deletes itself when unloaded.
     void openInputDialog(platform::Form* dialog);
 

@@ -3,7 +3,7 @@
 // project-data dialog.
 #include "programs/timberdiaphragm/app/main_window.h"
 
-#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/app/captions.h"
 
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"

@@ -3,6 +3,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/picture_box.h"
 
 #include <cmath>
 
@@ -152,6 +153,15 @@ void Zeichnen(platform::Canvas& c, const Model& m, int loadDirection)
         }
     }
     c.setDrawWidth(1);
+}
+
+QImage loadGraphicPicture(const Model& m, int direction)
+{
+    platform::PictureBox box;
+    box.Move(0, 0, 13455, 9135);
+    box.setBackColor(platform::RGB(255, 255, 255));
+    Zeichnen(box, m, direction);
+    return box.Image();
 }
 
 } // namespace timberdiaphragm

@@ -2,6 +2,8 @@
 
 #include "programs/timberdiaphragm/analysis/model.h"
 
+#include <QImage>
+
 namespace platform {
 class Canvas;
 }
@@ -13,5 +15,9 @@ namespace timberdiaphragm {
 // wind blocks with 21 arrows and their values, the point loads with theirs.
 // Draws afresh on any canvas: the window, the printout and the result view.
 void Zeichnen(platform::Canvas& c, const Model& m, int loadDirection);
+
+// The load graphic of one direction drawn off-screen at the size of the load
+// graphic window's picture, on white: for the printout and the result view.
+QImage loadGraphicPicture(const Model& m, int direction);
 
 } // namespace timberdiaphragm

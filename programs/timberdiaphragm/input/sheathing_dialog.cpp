@@ -16,8 +16,6 @@
 
 namespace timberdiaphragm {
 
-namespace {
-
 // Four panels between ribs, long side horizontal twice and vertical twice,
 // each with lp along its long side and bp along its short side.
 QPixmap panelSketches()
@@ -57,6 +55,8 @@ QPixmap panelSketches()
     panel(560, false);
     return QPixmap::fromImage(img);
 }
+
+namespace {
 
 platform::ValueBox2* numberBox(QWidget* parent, const QString& caption, const QString& unit, double lo, double hi,
                                const QString& format)

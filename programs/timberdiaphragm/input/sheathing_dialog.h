@@ -5,6 +5,8 @@
 
 #include "platform/ui/form.h"
 
+#include <QPixmap>
+
 #include <array>
 #include <functional>
 
@@ -20,6 +22,10 @@ class ValueBox2;
 }
 
 namespace timberdiaphragm {
+
+// The sketch of the four panel arrangements with bp and lp, as the dialog
+// and the result view show it.
+QPixmap panelSketches();
 
 // The sheathing layers: material, user board, thickness, panel size and
 // service class of each, and the free panel edges.

@@ -237,15 +237,6 @@ QImage planPicture(const Model& m)
     return box.Image();
 }
 
-QImage loadGraphicPicture(const Model& m, int direction)
-{
-    platform::PictureBox box;
-    box.Move(0, 0, 13455, 9135);
-    box.setBackColor(platform::RGB(255, 255, 255));
-    Zeichnen(box, m, direction);
-    return box.Image();
-}
-
 void PrintRemarks(DiaphragmReport& r)
 {
     if (r.PageBreakY >= 264) {

@@ -116,7 +116,6 @@ QString F(double v, const char* pattern);
 
 // Pictures drawn off-screen, as the windows draw them.
 QImage planPicture(const Model& m);
-QImage loadGraphicPicture(const Model& m, int direction);
 
 // Chapters 1 to 4.3, then PrintReportPart2.
 void PrintReportPart1(DiaphragmReport& r);

@@ -2,6 +2,7 @@
 // sheathing, fasteners and loads.
 
 #include "programs/timberdiaphragm/print/report.h"
+#include "programs/timberdiaphragm/graphics/load_graphic.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
 

@@ -2,7 +2,7 @@
 // with its list, the run and its verdict.
 
 #include "programs/timberdiaphragm/app/calculation.h"
-#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/app/captions.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "platform/ui/controls.h"

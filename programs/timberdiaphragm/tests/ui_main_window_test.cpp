@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/timberdiaphragm/analysis/project_file.h"
-#include "programs/timberdiaphragm/app/placeholders/stand_ins.h"
+#include "programs/timberdiaphragm/app/captions.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"

@@ -1,33 +1,8 @@
 #pragma once
 
-// Stand-ins for what later work builds: the print dialog and the result
-// view.
-
-#include "programs/timberdiaphragm/app/calculation.h"
-#include "programs/timberdiaphragm/app/state.h"
-
-#include "platform/ui/form.h"
-
 #include <QString>
 
-#include <functional>
-
 namespace timberdiaphragm {
-
-
-// A dialog not built yet: its caption and "Zurück", which runs the dialog's
-// follow-up and closes it. It keeps its opener disabled while it is shown.
-class StandInDialog : public platform::Form {
-public:
-    StandInDialog(const QString& caption, QWidget* opener, std::function<void()> onReturn = {});
-    void Command1_Click();
-
-protected:
-    void Form_Unload(bool& cancel) override;
-
-private:
-    std::function<void()> onReturn_;
-};
 
 // The captions of the dialogs the main window opens.
 namespace captions {

@@ -1,0 +1,316 @@
+#include "programs/timberdiaphragm/graphics/result_graphics_window.h"
+
+#include "programs/timberdiaphragm/graphics/result_diagrams.h"
+
+#include "common/ui/guarded.h"
+#include "platform/core/colors.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/window_shrink.h"
+#include "platform/ui/zoom_frame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cmath>
+
+namespace timberdiaphragm {
+
+namespace {
+
+constexpr double Growth = 1.15;
+constexpr int MaxZoomSteps = 6;
+
+platform::ZoomRule zoomRule()
+{
+    platform::ZoomRule rule;
+    rule.growth = Growth;
+    rule.factorAfter = [](int) { return Growth; };
+    rule.maxSteps = MaxZoomSteps;
+    rule.exactSize = true;
+    return rule;
+}
+
+QFont boldArial(double size)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(size);
+    f.setBold(true);
+    return f;
+}
+
+QPushButton* iconButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, int left, int top, int width)
+{
+    auto* b = new QPushButton(parent);
+    b->setIcon(parent->style()->standardIcon(icon));
+    b->setToolTip(tip);
+    platform::setTwipsGeometry(b, left, top, width, 375);
+    return b;
+}
+
+void scrollBars(platform::ScrollBar* h, platform::ScrollBar* v)
+{
+    for (platform::ScrollBar* s : {h, v}) {
+        s->setSingleStep(100);
+        s->setPageStep(100);
+        s->setMaximum(32767);
+    }
+}
+
+} // namespace
+
+double ZoomState::labelScale() const
+{
+    return std::pow(Growth, std::clamp(int(ZoomSteps), 0, MaxZoomSteps));
+}
+
+// --- Form19 -------------------------------------------------------------------
+
+Form19::Form19(const Model& m, const DistributionResults& calculated) : model_(m), work_(calculated)
+{
+    setWindowTitle(QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"));
+    setControlBox(false);
+    setShowInTaskbar(false);
+    platform::setTwipsSize(this, 11910, 8670);
+    setFixedBorder(true);
+    Picture2 = new platform::PictureBox(this);
+    Picture2->Move(120, 120, 11415, 7695);
+    Picture2->setBackColor(platform::RGB(255, 255, 255));
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 11415, 7695);
+    Picture1->setBackColor(platform::RGB(255, 255, 255));
+    Picture1->setFontName(QStringLiteral("Arial"));
+    Picture1->setMousePointer(platform::vbCrosshair);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
+    platform::setTwipsGeometry(HScroll1, 120, 7800, 11415, 255);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
+    platform::setTwipsGeometry(VScroll1, 11520, 120, 255, 7695);
+    scrollBars(HScroll1, VScroll1);
+    Combo1 = new platform::ComboBox(this);
+    Combo1->setFont(boldArial(9));
+    platform::setTwipsGeometry(Combo1, 120, 8240, 6495, 345);
+    auto* label = new QLabel(QStringLiteral("Grafik für :"), this);
+    label->setFont(boldArial(9));
+    platform::setTwipsGeometry(label, 6720, 8280, 975, 255);
+    Combo2 = new platform::ComboBox(this);
+    Combo2->setFont(boldArial(9));
+    platform::setTwipsGeometry(Combo2, 7680, 8240, 855, 345);
+    ComZoomAus = iconButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zoom ausschalten"), 9960, 8200, 735);
+    Command1 = iconButton(this, QStyle::SP_ArrowBack, QStringLiteral("Zurück zur Lasteingabe"), 10800, 8200, 735);
+    zoomFrame_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, zoomRule());
+
+    auto guarded = [](std::function<void()> f) { return [f] { common::guarded(f, QStringLiteral("Fehler")); }; };
+    connect(Combo1, &platform::ComboBox::Click, this, guarded([this] { Combo1_Click(); }));
+    connect(Combo2, &platform::ComboBox::Click, this, guarded([this] { Combo2_Click(); }));
+    connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
+    connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
+    auto scroll = [this] { zoomFrame_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        connect(s, &platform::ScrollBar::Change, this, scroll);
+        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    }
+}
+
+Form19::~Form19() = default;
+
+void Form19::Form_Load()
+{
+    centerOnScreen();
+    GraphicDirection = 1;
+    GraphicMode = GraphicMoment;
+    zoomFrame_->reset(zoom.ZoomSteps, zoom.ZoomFactor);
+    Combo1->Clear();
+    Combo1->AddItem(QStringLiteral("x"));
+    Combo1->AddItem(QStringLiteral("y"));
+    Combo1->setListIndex(0);
+    Combo2->Clear();
+    for (const char* q : {"M", "V", "N", "w"})
+        Combo2->AddItem(QString::fromLatin1(q));
+    Combo2->setListIndex(0);
+}
+
+void Form19::Combo1_Click()
+{
+    GraphicDirection = std::int16_t(Combo1->ListIndex() + 1);
+    const std::int16_t d = GraphicDirection == 1 ? DirectionX : DirectionY;
+    // The whole chain of the direction, on the window's own copy: an
+    // unstable frame leaves its lines at zero and the picture shows the
+    // model alone.
+    FrameDirection& fd = work_.frame(d);
+    DimensionLoadArrays(fd.loads);
+    RunFrameModelSequence(model_, d, work_);
+    redraw();
+}
+
+void Form19::Combo2_Click()
+{
+    GraphicMode = Combo2->ListIndex() + 1;
+    redraw();
+}
+
+void Form19::redraw()
+{
+    const FrameDirection& fd = shownFrame();
+    const double labels = zoom.labelScale();
+    switch (GraphicMode) {
+    case GraphicMoment:
+        DiagramMaxima[1] = DrawForceDiagram(*Picture1, fd.model, fd.solution, GraphicMoment, zoom.ZoomFactor, labels);
+        break;
+    case GraphicShear:
+        DiagramMaxima[2] = DrawForceDiagram(*Picture1, fd.model, fd.solution, GraphicShear, zoom.ZoomFactor, labels);
+        break;
+    case GraphicNormalForce:
+        DiagramMaxima[4] =
+            DrawForceDiagram(*Picture1, fd.model, fd.solution, GraphicNormalForce, zoom.ZoomFactor, labels);
+        break;
+    case GraphicDeflection:
+        DiagramMaxima[3] = DrawDeformationGraphic(*Picture1, fd.model, fd.solution, zoom.ZoomFactor, labels);
+        break;
+    default:
+        break;
+    }
+}
+
+void Form19::Picture1_Click()
+{
+    if (zoomFrame_->step(zoom.ZoomSteps, zoom.ZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
+        redraw();
+}
+
+void Form19::ComZoomAus_Click()
+{
+    zoomFrame_->reset(zoom.ZoomSteps, zoom.ZoomFactor);
+    redraw();
+}
+
+void Form19::Command1_Click()
+{
+    if (platform::shrinkWindow(*this, 2000, 2000))
+        unload();
+}
+
+// --- Form111 ------------------------------------------------------------------
+
+Form111::Form111(const Model& m) : model_(m)
+{
+    setWindowTitle(QStringLiteral("  Lastgrafik"));
+    setControlBox(false);
+    setShowInTaskbar(false);
+    platform::setTwipsSize(this, 8070, 10185);
+    setFixedBorder(true);
+    Picture2 = new platform::PictureBox(this);
+    Picture2->Move(120, 120, 7695, 7695);
+    Picture2->setBackColor(platform::RGB(255, 255, 255));
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(0, 0, 7695, 7695);
+    Picture1->setBackColor(platform::RGB(255, 255, 255));
+    Picture1->setFontName(QStringLiteral("Arial"));
+    Picture1->setMousePointer(platform::vbCrosshair);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
+    platform::setTwipsGeometry(VScroll1, 7800, 120, 255, 7695);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
+    platform::setTwipsGeometry(HScroll1, 120, 7800, 7695, 255);
+    scrollBars(HScroll1, VScroll1);
+    Combo1 = new platform::ComboBox(this);
+    Combo1->setFont(boldArial(8.25));
+    platform::setTwipsGeometry(Combo1, 600, 8160, 6255, 330);
+    ComZoomAus = iconButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zoom ausschalten"), 7200, 8160, 375);
+    Command1 = iconButton(this, QStyle::SP_ArrowBack, QStringLiteral("Zurück zur Lasteingabe"), 7680, 8160, 375);
+    Text1 = new QLineEdit(this);
+    platform::setTwipsGeometry(Text1, 600, 8640, 975, 285);
+    Text2 = new QLineEdit(this);
+    platform::setTwipsGeometry(Text2, 1680, 8640, 975, 285);
+    List1 = new platform::ListBox(this);
+    platform::setTwipsGeometry(List1, 3120, 8640, 1095, 1425);
+    List2 = new platform::ListBox(this);
+    platform::setTwipsGeometry(List2, 4320, 8640, 1095, 1425);
+    zoomFrame_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, zoomRule());
+
+    auto guarded = [](std::function<void()> f) { return [f] { common::guarded(f, QStringLiteral("Fehler")); }; };
+    connect(Combo1, &platform::ComboBox::Click, this, guarded([this] { Combo1_Click(); }));
+    connect(Picture1, &platform::PictureBox::Click, this, guarded([this] { Picture1_Click(); }));
+    connect(ComZoomAus, &QPushButton::clicked, this, guarded([this] { ComZoomAus_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, guarded([this] { Command1_Click(); }));
+    auto scroll = [this] { zoomFrame_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        connect(s, &platform::ScrollBar::Change, this, scroll);
+        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    }
+}
+
+Form111::~Form111() = default;
+
+void Form111::Form_Load()
+{
+    centerOnScreen();
+    zoomFrame_->reset(zoom.ZoomSteps, zoom.ZoomFactor);
+    Combo1->Clear();
+    Combo1->AddItem(QStringLiteral("x"));
+    Combo1->AddItem(QStringLiteral("y"));
+    Combo1->setListIndex(0);
+}
+
+void Form111::Combo1_Click()
+{
+    GraphicDirection = std::int16_t(Combo1->ListIndex() + 1);
+    BuildFrameModel(model_, GraphicDirection, frame_);
+    BuildFrameLoads(model_, GraphicDirection, frame_, loads_);
+    DrawFrameLoadGraphic();
+}
+
+void Form111::DrawFrameLoadGraphic()
+{
+    Text1->setText(QString::number(frame_.NodeCount));
+    Text2->setText(QString::number(frame_.MemberCount));
+    List1->clear();
+    List2->clear();
+    for (int n = 1; n <= frame_.NodeCount; ++n) {
+        if (frame_.NodeX.inRange(n))
+            List1->AddItem(platform::formatNumber(frame_.NodeX(n), "0.###"));
+        if (frame_.NodeZ.inRange(n))
+            List2->AddItem(platform::formatNumber(frame_.NodeZ(n), "0.###"));
+    }
+    DrawingScale = timberdiaphragm::DrawFrameLoadGraphic(*Picture1, frame_, loads_, zoom.ZoomFactor);
+}
+
+void Form111::Picture1_Click()
+{
+    if (zoomFrame_->step(zoom.ZoomSteps, zoom.ZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
+        DrawFrameLoadGraphic();
+}
+
+void Form111::ComZoomAus_Click()
+{
+    zoomFrame_->reset(zoom.ZoomSteps, zoom.ZoomFactor);
+    DrawFrameLoadGraphic();
+}
+
+void Form111::Command1_Click()
+{
+    unload();
+}
+
+Form19* openResultGraphics(QWidget* owner, const Model& m, const DistributionResults& calculated)
+{
+    auto* f = new Form19(m, calculated);
+    f->setDeleteOnUnload(true);
+    f->showModeless(owner);
+    return f;
+}
+
+Form111* openFrameLoadGraphic(QWidget* owner, const Model& m)
+{
+    auto* f = new Form111(m);
+    f->setDeleteOnUnload(true);
+    f->showModeless(owner);
+    return f;
+}
+
+} // namespace timberdiaphragm

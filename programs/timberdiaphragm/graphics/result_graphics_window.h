@@ -1,0 +1,122 @@
+#pragma once
+
+#include "programs/timberdiaphragm/analysis/load_distribution.h"
+#include "programs/timberdiaphragm/analysis/model.h"
+
+#include "platform/ui/form.h"
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class ComboBox;
+class ListBox;
+class PictureBox;
+class ScrollBar;
+class ZoomFrame;
+}
+
+namespace timberdiaphragm {
+
+// The zoom and label state of a zoomable drawing: six steps of 1.15, the
+// labels growing with the steps, not with every redraw.
+struct ZoomState {
+    float ZoomSteps = 0;
+    double ZoomFactor = 1;
+    double labelScale() const;
+};
+
+// "  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)": M, V, N
+// or w of one direction's frame model. The frame of a direction is built and
+// solved on a copy of the calculation's results, so the report stays as
+// calculated. No command of the program opens it; openResultGraphics does.
+class Form19 : public platform::Form {
+    Q_OBJECT
+public:
+    Form19(const Model& m, const DistributionResults& calculated);
+    ~Form19() override;
+
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    platform::ComboBox* Combo1 = nullptr;
+    platform::ComboBox* Combo2 = nullptr;
+    QPushButton* ComZoomAus = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    int GraphicMode = 1;
+    std::int16_t GraphicDirection = 1;
+    ZoomState zoom;
+    // The largest value of M, V, w and N (slots 1 to 4) of the last drawings.
+    std::array<float, 5> DiagramMaxima{};
+    // The frame of the direction shown, as drawn.
+    const FrameDirection& shownFrame() const { return work_.frame(GraphicDirection); }
+
+    void Combo1_Click();
+    void Combo2_Click();
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void Command1_Click();
+    void redraw();
+
+protected:
+    void Form_Load() override;
+
+private:
+    const Model& model_;
+    DistributionResults work_;
+    std::unique_ptr<platform::ZoomFrame> zoomFrame_;
+};
+
+// "  Lastgrafik": the frame model of one direction with its supports and
+// member loads, built on a copy. No command of the program opens it;
+// openFrameLoadGraphic does.
+class Form111 : public platform::Form {
+    Q_OBJECT
+public:
+    explicit Form111(const Model& m);
+    ~Form111() override;
+
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar* HScroll1 = nullptr;
+    platform::ScrollBar* VScroll1 = nullptr;
+    platform::ComboBox* Combo1 = nullptr;
+    QPushButton* ComZoomAus = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    platform::ListBox* List1 = nullptr;
+    platform::ListBox* List2 = nullptr;
+
+    std::int16_t GraphicDirection = 1;
+    ZoomState zoom;
+    double DrawingScale = 0;
+    const FrameModel& frame() const { return frame_; }
+    const FrameLoads& loads() const { return loads_; }
+
+    void Combo1_Click();
+    void Picture1_Click();
+    void ComZoomAus_Click();
+    void Command1_Click();
+    void DrawFrameLoadGraphic();
+
+protected:
+    void Form_Load() override;
+
+private:
+    const Model& model_;
+    FrameModel frame_;
+    FrameLoads loads_;
+    std::unique_ptr<platform::ZoomFrame> zoomFrame_;
+};
+
+// Shows the windows modeless over their owner, which they disable.
+Form19* openResultGraphics(QWidget* owner, const Model& m, const DistributionResults& calculated);
+Form111* openFrameLoadGraphic(QWidget* owner, const Model& m);
+
+} // namespace timberdiaphragm

@@ -1,0 +1,242 @@
+// The result view: the report of a calculated position, its styles, the
+// window with the plan picture, the RTF save and the way back.
+
+#include "programs/timberdiaphragm/app/calculation.h"
+#include "programs/timberdiaphragm/tests/ui_test_support.h"
+#include "programs/timberdiaphragm/view/result_view.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/rich_text.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace timberdiaphragm;
+using namespace timberdiaphragm::test;
+
+namespace {
+
+// 6 x 10 m, walls on the four edges, wind 2 + 1 kN/m in x, OSB/3 15 mm,
+// nails at 60 mm: the example whose actions are worked out by hand below.
+void examplePosition(Form1& form, Model& m)
+{
+    form.Textbox1[0]->setValue(6);
+    form.Textbox1[1]->setValue(10);
+    m.WallCount = 4;
+    const float walls[4][4] = {{0, 0, 6, 0}, {0, 10, 6, 10}, {0, 0, 0, 10}, {6, 0, 6, 10}};
+    for (int i = 1; i <= 4; ++i)
+        for (int c = 1; c <= 4; ++c)
+            m.WallTable(i, c) = walls[i - 1][c - 1];
+    m.WindPressureX = common::Cell(2.0);
+    m.WindSuctionX = common::Cell(1.0);
+    m.FreePanelEdges = common::Cell(false);
+    m.EffectiveHeightOption = 2;
+}
+
+class ResultView : public DiaphragmWindow {
+protected:
+    void SetUp() override
+    {
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        DiaphragmWindow::SetUp();
+        form->activateWindow();
+        state.suite.project.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
+        examplePosition(*form, state.model);
+    }
+
+    Form23* open()
+    {
+        form->ComErgEin2_Click();
+        return qobject_cast<Form23*>(form->openDialog());
+    }
+
+    // The format of the first character of the first match.
+    void select(platform::RichTextBox& box, const QString& text)
+    {
+        box.setSelStart(int(box.Text().indexOf(text)));
+        box.setSelLength(1);
+    }
+};
+
+// By hand: Vd = 1.5 x 3 kN/m x 10 m / 2 = 22.5 kN, h,eff = min(10; 6) = 6 m,
+// sv,0,d = 22.5 / 6 = 3.75 N/mm. OSB/3 short-term NKL 1: fv,d = 0.9 x 6.8 /
+// 1.3 = 4.708 N/mm², kv2 = 0.33: 0.33 x 4.708 x 15 = 23.303 and
+// 0.33 x 4.708 x 35 x 15² / 625 = 19.575 N/mm.
+TEST_F(ResultView, ReportOfTheCalculatedExample)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    const QString t = v->Rbox1->Text();
+    EXPECT_TRUE(t.startsWith(QStringLiteral("\n\nEingabedaten und Ergebnisse :\nBemessung von Deckenscheiben nach DIN "
+                                            "1052 (2008)\n\nProjekt :\tHalle Nord\nPosition :\t")))
+        << t.left(160).toStdString();
+    // No preliminary remarks: three empty lines before the chapter.
+    EXPECT_TRUE(t.contains(QStringLiteral("\n\n\n\n1. System\n\n1.1 Abmessungen / Verlegerichtung\n"
+                                          "Scheibenlänge in x-Richtung = 6,000 m\n"
+                                          "Scheibenhöhe in y-Richtung = 10,000 m\n"
+                                          "Abstand der Rippen ar = 0,625 m\n")));
+    for (const char* s : {
+             "\n4\t\t6,000\t0,000\t6,000\t10,000\t0,000\t10,000\t6,000\t5,000\n",
+             "\nb/h = 10,0/20,0 cm\nA = 200,000 cm²\nWy = 666,667 cm³\n",
+             "\nMaterial = OSB/3\nNutzungsklasse für Beplankung 1: NKL 1\nPlattendicke t = 15,0 mm\n"
+             "Plattenbreite bp = 1,250 m\nPlattenlänge lp = 2,500 m\n",
+             "\nWinddruck wx,d,k in x-Richtung = 2,000 kN/m\nWindsog wx,s,k in x-Richtung = 1,000 kN/m\n",
+             "-> Keine Erhöhung der Tragfähigkeit Rd für VM um 20% für allseitig schubsteife Verbindung nach DIN "
+             "1052(2008) 10.6 (4)!\n",
+             "-> Nachweis sv,0,d / fv,0,d wird mit voller Scheibenhöhe geführt und sv,90,d wird berücksichtigt\n",
+             "; 23,303; 19,575] (Beplankung 1)\n",
+             "\nWind in x-Richtung: sv,0,d = 3,750 N/mm  (Vd = 22,500 kN / h,eff = 6,000 m)\n"
+             "Wind in y-Richtung: nicht vorhanden\n\n",
+             "4.3 Längskräfte in den Randgurten / Randrippen:\n"
+             "Wind in x-Richtung: |max.Md,Scheibe| = 56,250 kNm  /  h,eff = 6,000 m\n"
+             "                    |Nd,Gurte| = 9,375 kN\n",
+             // Each x wall takes 3 kN/m x 10 m / 2.
+             "Wand Nr.\tFh,k [kN]\n1\t\t15,00\n2\t\t15,00\n\nWind in y-Richtung: nicht vorhanden\n",
+             "\n5. Nachweise\n\n5.1 Nachweis der Scheibenbeanspruchung\n"
+             "Wind in x-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = ",
+             "\n5.3 Nachweis der Randrippen (Anteil Biegung nur, wenn Moment vorhanden)\n"
+             "Wind in x-Richtung: Ausnutzung Druck und Biegung = ",
+             "\n\n--> Alle Nachweise werden erfüllt!\n\n\n\n\n\n"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    // The exact method leaves the reduction ratios unset: no "abgemindert".
+    EXPECT_EQ(state.model.FastenerMethod, 2);
+    EXPECT_FALSE(t.contains(QStringLiteral("abgemindert")));
+    // The laying sketch, the sheathing sketch and the x load graphic.
+    EXPECT_EQ(t.count(QChar(0xFFFC)), 3);
+    EXPECT_EQ(v->Rbox1->SelStart(), 0);
+    EXPECT_EQ(v->Rbox1->SelLength(), 0);
+
+    select(*v->Rbox1, QStringLiteral("Eingabedaten"));
+    EXPECT_TRUE(v->Rbox1->SelBold());
+    EXPECT_EQ(v->Rbox1->SelFontSize(), 14);
+    EXPECT_EQ(v->Rbox1->SelColor(), platform::RGB(0, 0, 128));
+    select(*v->Rbox1, QStringLiteral("5. Nachweise"));
+    EXPECT_TRUE(v->Rbox1->SelBold());
+    EXPECT_TRUE(v->Rbox1->SelUnderline());
+    EXPECT_EQ(v->Rbox1->SelFontSize(), 12);
+    EXPECT_EQ(v->Rbox1->SelColor(), platform::RGB(0, 0, 0));
+    select(*v->Rbox1, QStringLiteral("Scheibenlänge"));
+    EXPECT_FALSE(v->Rbox1->SelBold());
+    EXPECT_EQ(v->Rbox1->SelFontSize(), 10);
+    v->ComEnde->click();
+    settle();
+}
+
+// The window: disabled owner, plan picture at the caret, an edit that a
+// reopening forgets, the save with its name, question, cancel and failure.
+TEST_F(ResultView, WindowPictureSaveAndReopen)
+{
+    Form23* v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->windowTitle(), QStringLiteral("  Ergebnis - Einsicht"));
+    EXPECT_FALSE(form->isEnabled());
+    const QString report = v->Rbox1->Text();
+    v->Command1->click();
+    EXPECT_EQ(v->Rbox1->Text().indexOf(QChar(0xFFFC)), 0);
+    EXPECT_FALSE(v->Rbox1->Locked());
+    v->Rbox1->setSelText(QStringLiteral("Notiz"));
+
+    dialogs->answerFile(file(QStringLiteral("decke")));
+    EXPECT_TRUE(v->ComSave_Click());
+    const QByteArray rtf = readAll(file(QStringLiteral("decke.rtf")));
+    EXPECT_TRUE(rtf.startsWith("{\\rtf"));
+    for (const char* s : {"\\b", "\\ul", "\\fs28", "\\fs24", "\\fs20", "\\red0\\green0\\blue128", "\\pict"})
+        EXPECT_TRUE(rtf.contains(s)) << s;
+
+    writeAll(file(QStringLiteral("alt.rtf")), "alt");
+    // "Nein" brings the dialog back; it is then cancelled.
+    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
+    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
+
+    const QStringList before = QDir(file(QString())).entryList(QDir::Files);
+    dialogs->cancelFile();
+    EXPECT_FALSE(v->ComSave_Click());
+    EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
+
+    messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
+    dialogs->answerFile(file(QStringLiteral("fehlt/decke")));
+    EXPECT_FALSE(v->ComSave_Click());
+
+    v->ComEnde->click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+    v = open();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->Rbox1->Text(), report);
+    v->ComEnde->click();
+    settle();
+}
+
+// Report pieces on a hand-filled position: the wall row and the chapter
+// texts that depend on options.
+TEST(ResultReport, WallRowAndOptionTexts)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    DiaphragmState s;
+    Model& m = s.model;
+    m.DiaphragmLength = common::Cell(5.0);
+    m.DiaphragmHeight = 6;
+    m.WallCount = 1;
+    m.WallTable(1, 1) = 2.5f;
+    m.WallTable(1, 2) = 0;
+    m.WallTable(1, 3) = 2.5f;
+    m.WallTable(1, 4) = 6;
+    m.WindPressureY = common::Cell(1.0);
+    m.SingleSheathing = false;
+    m.FreePanelEdges = common::Cell(true);
+    m.FastenerType2 = 3;
+    m.FastenerMethod = 1;
+    m.StaggeredRows1 = true;
+    m.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+    m.RemarkLineCount = 2;
+    m.RemarkLines(1) = QStringLiteral("erste");
+    m.RemarkLines(2) = QStringLiteral("zweite");
+    PrepareCalculationInput(s, 5, 6);
+    s.Fasteners.results[0].SheathingThicknessRatio = 1;
+    s.Fasteners.results[0].PenetrationDepthRatio = 0.999;
+    s.Fasteners.results[1].SheathingThicknessRatio = 1;
+    s.Fasteners.results[1].PenetrationDepthRatio = 1;
+    s.Checks.capacities.SheathingShearCapacity0 = {10, 8};
+    s.Checks.capacities.SheathingShearCapacity90 = {7, 7};
+    s.Checks.y.Shear0 = 1.004;
+    s.Checks.actions.y.ShearFlow90 = 0;
+    s.Rules.PanelSlendernessFlag = 1;
+
+    platform::RichTextBox box;
+    WriteResultReport(box, s);
+    const QString t = box.Text();
+    for (const char* x : {
+             "Datum :\t\n\nVorbemerkung\n\n\n1. System",
+             "\n1\t\t2,500\t0,000\t2,500\t6,000\t0,000\t6,000\t2,500\t3,000\n\n1.3",
+             "--> Die Deckenscheibe ist zweiseitig beplankt!\n--> Die Beplankung wird mit freien Ränder verlegt.",
+             "    vom Programm geprüft und sind eingehalten.\n\n\n1.4.1 Beplankung 1 (oben)\n",
+             "Plattenlänge lp = 2,500 m\n\n\n1.4.2 Beplankung 2 (unten)\n",
+             "VM werden zweireihig, versetzt angeordnet (doppelte Anzahl)\nVM wird nicht vorgebohrt\n",
+             "\n\n1.5.2 für Beplankung 2\nVM = Klammern\nAbstand av = 60 mm\nNenndurchmesser d = 2,70 mm\n"
+             "Nennlänge ln = 50,0 mm\nZugfestigkeit fuk = 600,0 N/mm²\n"
+             "VM wird bündig eingeschlagen / eingeschraubt und nicht versenkt\n\n2. Belastung",
+             "-> Tragfähigkeiten für die Verbindungsmittel nach vereinfachtem Verfahren gem. DIN 1052(2008), 12.2 "
+             "bis 12.8\n",
+             "-> Für Klammern wird der Winkel beta zwischen Klammerrücken und Faserrichtung des Holzes mit 30,0° "
+             "angesetzt\n",
+             "N (je VM, Beplankung 1) --> abgemindert wegen t,vorh < t,req (Beplankungsdicke)\n",
+             "N (je VM, Beplankung 2)\n",
+             "Beplankung 1)\nfv,0,d,2 = 8,000 N/mm (längenbezogene Schubfestigkeit parallel zum Plattenrand, "
+             "Beplankung 2)\n-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!\n",
+             "Wind in y-Richtung: Ausnutzung Scheibenschub parallel zu Rändern: eta = sv,0,d / fv,0,d = 1,01 > 1,00!!! "
+             "\n                    Ausnutzung Druckbeanspr. senkrecht zu Rändern: Nachweis nicht erforderlich\n",
+             "Abstand Rippen ar <= 50-fache Beplankungsdicke: Bedingung nicht erfüllt !!!\n"
+             "Bedingung nicht eingehalten, d.h. Gurte / Randrippen in Scheibenebene nicht ausreichend gegen Kippen / "
+             "Knicken gesichert!!!\nQuerschnitte sind ggf. zusätzlich auf Knicken/Kippen nachzuweisen!\n",
+             "--> Achtung, es werden nicht alle Nachweise erfüllt!\n\nerste\nzweite\n\n\n\n"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(x))) << x;
+    // Equal layers perpendicular: no 80 % note there.
+    EXPECT_EQ(t.count(QStringLiteral("-> Wird nur zu 80% angesetzt")), 1);
+    EXPECT_TRUE(t.endsWith(QStringLiteral("zweite\n\n\n\n\n")));
+    EXPECT_EQ(box.SelStart(), 0);
+}
+
+} // namespace
