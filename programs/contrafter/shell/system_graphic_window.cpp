@@ -26,7 +26,8 @@ SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, in
     setFixedBorder(true);
     setControlBox(false);
     Picture1 = new platform::PictureBox(this);
-    platform::setTwipsGeometry(Picture1, 120, 120, 15015, 10335);
+    // Move sizes the picture's image at once, so the load can draw into it.
+    Picture1->Move(120, 120, 15015, 10335);
     Picture1->setBackColor(background);
     Picture1->setFontName(QStringLiteral("MS Sans Serif"));
     Picture1->setFontSize(8.25);

@@ -84,12 +84,14 @@ TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
         auto* w = openWindow<SystemLoadGraphicWindow>();
         ASSERT_NE(w, nullptr);
         const QImage image = w->Picture1->Image();
-        // Something other than the background was drawn.
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; y += 2)
-            for (int x = 0; x < image.width() && !drawn; x += 2)
-                drawn = image.pixel(x, y) != image.pixel(0, 0);
-        EXPECT_TRUE(drawn) << button;
+        EXPECT_EQ(image.size(), QSize(1001, 689));
+        // The dark blue rafter line across the picture, not squeezed into a corner.
+        int right = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0x000080)
+                    right = std::max(right, x);
+        EXPECT_GT(right, 500) << button;
         w->ComEnde_Click();
         settle();
     }
