@@ -3,6 +3,7 @@
 #include "programs/contrafter/analysis/rafter_model.h"
 #include "programs/contrafter/graphics/additional_load_drawing.h"
 #include "programs/contrafter/graphics/base_load_drawing.h"
+#include "programs/contrafter/graphics/system_pictures.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
@@ -538,4 +539,23 @@ TEST_F(Drawings, AnEmptyModelDrawsNoSystem)
     EXPECT_NE(textAt(c, QStringLiteral("Es sind keine Zusatzlasten vorhanden !")), nullptr);
     for (const RecordedPrimitive& p : c.primitives())
         EXPECT_NE(p.kind, Kind::Line);
+}
+
+TEST_F(Drawings, OffScreenPicturesForThePrintout)
+{
+    // 15015 × 10335 twips are 1001 × 689 pixels; the rafter line, dark blue,
+    // runs at y 60 of 386 units (pixel row (386 − 60) · 689 / 386 ≈ 582) to
+    // x 449 of 559 units, pixel 449 · 1001 / 559 ≈ 804.
+    Model m = rafter({4, 4}, 0, 0, 0);
+    for (int graphic : {1, 2}) {
+        const QImage image = systemPictureImage(m, graphic, 1, 1);
+        ASSERT_EQ(image.size(), QSize(1001, 689));
+        EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+        int right = 0;
+        for (int y = 580; y <= 584; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0x000080)
+                    right = std::max(right, x);
+        EXPECT_NEAR(right, 449 * 1001.0 / 559, 3) << graphic;
+    }
 }
