@@ -559,3 +559,104 @@ TEST_F(Drawings, OffScreenPicturesForThePrintout)
         EXPECT_NEAR(right, 449 * 1001.0 / 559, 3) << graphic;
     }
 }
+
+TEST_F(Drawings, FinishingBandOfTheOtherSpans)
+{
+    // Finishing load 0,5 alone (20 units high): the main window runs it to
+    // the right end; the full-screen picture onto the right cantilever only
+    // when the finishing is declared there.
+    const double kMain5 = (300 * 689.0 / 449.0 - 70) / 5;
+    const struct {
+        std::vector<float> spans;
+        bool finishOnCantilever;
+        bool full;
+        bool drawn;
+        double from, to;
+    } cases[] = {
+        {{4}, false, false, true, 85 + 4 * kMain5, 85 + 5 * kMain5},
+        {{4}, false, true, false, 0, 0},
+        {{4}, true, true, true, 85 + 4 * 72.8, 449},
+        {{4, 4}, false, true, true, 85 + 4 * 364 / 9.0, 85 + 8 * 364 / 9.0},
+    };
+    for (const auto& k : cases) {
+        Model m = rafter(k.spans, 0, 1, 0);
+        m.in.FinishOnRightCantilever = k.finishOnCantilever;
+        m.loadValues.RafterDeadLoads[4] = 0.5f;
+        RecordingCanvas c = k.full ? fullCanvas() : mainCanvas();
+        if (k.full)
+            Form16Zeichnen111(c, m, 1);
+        else
+            Zeichnen1(c, m, view);
+        const bool label = textAt(c, QStringLiteral("g4 = 0,50 kN/m²")) != nullptr;
+        EXPECT_EQ(label, k.drawn);
+        if (k.drawn) {
+            EXPECT_TRUE(hasLine(c, k.from, 68, k.to, 68, platform::QBColor(0)));
+            EXPECT_TRUE(hasLine(c, k.from, 88, k.to, 88, platform::QBColor(0)));
+        }
+    }
+}
+
+TEST_F(Drawings, ConstantWindTakesThePlaceOfTheZones)
+{
+    // 30°, 6 m; constant 0,60 and a zone G value 0,90 that is not drawn but
+    // sets r = 20 / 0,9. Without dead loads the band stands 32 units off the
+    // rafter, perpendicular to it.
+    Model m = rafter({6}, 0, 0, 30);
+    m.in.ConstantWindOn = true;
+    LoadValues& lv = m.loadValues;
+    lv.windLoad(1) = 0.6f;
+    lv.windLoad(7) = 0.9f;
+    lv.WindEdgeAreaEnd = 1;
+    lv.WindMiddleAreaLength = 5;
+    RecordingCanvas c = fullCanvas();
+    Form16Zeichnen111(c, m, 1);
+    const double a = 30 * 3.1415927 / 180, t = std::tan(a);
+    const double k = std::min(364 / 6.0, 230 / (6 * t));
+    const double d = 32 * std::cos(a);
+    const double x0 = 85 - d * std::sin(a), y0 = 60 + d * std::cos(a);
+    const double h = 0.6f * float(20 / 0.9f);
+    const auto black = platform::QBColor(0);
+    EXPECT_TRUE(hasLine(c, x0, y0, x0 + 6 * k, y0 + 6 * k * t, black));
+    EXPECT_TRUE(hasLine(c, x0 - h * std::sin(a), y0 + h * std::cos(a), x0 + 6 * k - h * std::sin(a),
+        y0 + 6 * k * t + h * std::cos(a), black));
+    // No band over the edge zone alone.
+    EXPECT_FALSE(hasLine(c, x0, y0, x0 + k, y0 + k * t, black));
+    EXPECT_NE(textAt(c, QStringLiteral("w = 0,60 kN/m²")), nullptr);
+    EXPECT_EQ(textAt(c, QStringLiteral("w = 0,90 kN/m²")), nullptr);
+}
+
+TEST_F(Drawings, UnderwindAtTheUpperCantileverHangsBelowWhileItIsLow)
+{
+    // g1 0,5 alone sets r = 40. Its base lies 25 − |w27| · r below the rafter:
+    // 0,50 → 5 below, 0,625 → on the line.
+    for (const auto& k : {std::pair{-0.5f, 55.0}, std::pair{-0.625f, 60.0}}) {
+        Model m = rafter({4}, 0, 1, 0);
+        m.in.UpperCantileverUnderwind = true;
+        m.loadValues.RafterDeadLoads[1] = 0.5f;
+        m.loadValues.windLoad(27) = k.first;
+        RecordingCanvas c = fullCanvas();
+        Form16Zeichnen111(c, m, 1);
+        const double x4 = 85 + 4 * 72.8;
+        EXPECT_TRUE(hasLine(c, x4, k.second, 449, k.second, platform::QBColor(0))) << k.first;
+        EXPECT_TRUE(hasLine(c, x4, k.second + std::abs(k.first) * 40, 449, k.second + std::abs(k.first) * 40,
+            platform::QBColor(0)))
+            << k.first;
+        EXPECT_NE(textAt(c, QStringLiteral("wu = ") + QString(k.first == -0.5f ? "0,50" : "0,63") + " kN/m²"), nullptr);
+    }
+}
+
+TEST_F(Drawings, SnowGuardArrowPointsDownTheSlope)
+{
+    // 1 m from the eaves on a level 5 m rafter: tip 5 above the rafter line.
+    Model m = rafter({5}, 0, 0, 0);
+    m.in.SnowGuardOn = true;
+    m.in.SnowGuardPosition = 1;
+    RecordingCanvas c = mainCanvas();
+    Zeichnen1(c, m, view);
+    const double s = (300 * 689.0 / 449.0 - 70) / 5;
+    EXPECT_TRUE(hasLine(c, 85 + s, 65, 85 + s + 25, 65, platform::QBColor(0), 2));
+    EXPECT_TRUE(hasLine(c, 85 + s, 65, 85 + s + 7, 67, platform::QBColor(0), 2));
+    const RecordedPrimitive* fs = textAt(c, QStringLiteral("Fs"));
+    ASSERT_NE(fs, nullptr);
+    EXPECT_TRUE(near(fs->p1, 85 + s + 1, 88));
+}
