@@ -3,6 +3,8 @@
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/graphics/additional_load_drawing.h"
+#include "programs/contrafter/graphics/load_graphic_window.h"
 #include "programs/contrafter/input/additional_loads_dialog.h"
 #include "programs/contrafter/input/base_loads_dialog.h"
 #include "programs/contrafter/input/design_parameters_dialog.h"
@@ -875,26 +877,49 @@ bool Form1::resultAccess()
     return model().SystemUnstable != 1;
 }
 
-void Form1::drawCurrent()
+void Form1::drawCurrent(bool zoomStep)
 {
     if (state_.CurrentGraphic == 2)
-        Zeichnen2();
+        Zeichnen2(zoomStep);
     else
-        Zeichnen1();
+        Zeichnen1(zoomStep);
 }
 
-void Form1::Zeichnen1()
+namespace {
+
+GraphicView viewOf(const ContrafterState& s)
 {
-    state_.CurrentGraphic = 1;
-    drawStandInSystem(*Picture1, model(), 1, state_.GraphicValuesOn == 1);
-    state_.GraphicDrawn = 1;
+    GraphicView v;
+    v.CurrentGraphic = s.CurrentGraphic;
+    v.GraphicDrawn = s.GraphicDrawn;
+    v.GraphicValuesOn = s.GraphicValuesOn;
+    v.ZoomFactor = s.ZoomFactor;
+    v.ZoomScale = s.ZoomScale;
+    return v;
 }
 
-void Form1::Zeichnen2()
+// The drawing only reads the zoom factor: 0 stays the mark of no zoom.
+void keepView(ContrafterState& s, const GraphicView& v)
 {
-    state_.CurrentGraphic = 2;
-    drawStandInSystem(*Picture1, model(), 2, state_.GraphicValuesOn == 1);
-    state_.GraphicDrawn = 1;
+    s.CurrentGraphic = v.CurrentGraphic;
+    s.GraphicDrawn = v.GraphicDrawn;
+    s.ZoomScale = v.ZoomScale;
+}
+
+} // namespace
+
+void Form1::Zeichnen1(bool zoomStep)
+{
+    GraphicView v = viewOf(state_);
+    contrafter::Zeichnen1(*Picture1, model(), v, zoomStep);
+    keepView(state_, v);
+}
+
+void Form1::Zeichnen2(bool zoomStep)
+{
+    GraphicView v = viewOf(state_);
+    contrafter::Zeichnen2(*Picture1, model(), v, zoomStep);
+    keepView(state_, v);
 }
 
 // --- zoom --------------------------------------------------------------------------
@@ -916,7 +941,7 @@ void Form1::zoomClick(bool onCanvas)
     if (zoomFrame().step(ZoomClickCount, factor, onCanvas) != platform::ZoomFrame::Step::Zoomed)
         return;
     state_.ZoomFactor = 1.15;
-    drawCurrent();
+    drawCurrent(true);
 }
 
 void Form1::Picture1_Click()
@@ -983,7 +1008,8 @@ void Form1::ComBemOpt_Click()
 void Form1::showSystemGraphicWindow()
 {
     const int graphic = state_.CurrentGraphic == 2 ? 2 : 1;
-    showDialog(new SystemLoadGraphicWindow(model(), graphic, state_.GraphicValuesOn == 1, Picture1->BackColor()));
+    showDialog(new SystemLoadGraphicWindow(
+        model(), graphic, state_.GraphicValuesOn, state_.ZoomScale, Picture1->BackColor()));
 }
 
 void Form1::printerSetup()
@@ -1045,7 +1071,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zuweisen();
         if (!model().AnalysisValid)
             RunCalculation();
-        showDialog(new StandInDialog(QStringLiteral("  Lastgrafik"), nullptr));
+        showDialog(new LoadGraphicWindow(model()));
         break;
     default: break;
     }

@@ -96,10 +96,11 @@ public:
     void RunCalculation();
     void LoadUserMaterials();
     // The current drawing again: the system with base loads (0, 1) or with
-    // additional loads (2).
-    void drawCurrent();
-    void Zeichnen1();
-    void Zeichnen2();
+    // additional loads (2). `zoomStep` only for the redraw of a zoom click,
+    // which enlarges the texts once.
+    void drawCurrent(bool zoomStep = false);
+    void Zeichnen1(bool zoomStep = false);
+    void Zeichnen2(bool zoomStep = false);
     // False when the position was not written (the old file stays).
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }

@@ -1,7 +1,7 @@
 #include "programs/contrafter/shell/system_graphic_window.h"
 
 #include "programs/contrafter/analysis/model.h"
-#include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/graphics/additional_load_drawing.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/picture_box.h"
@@ -13,11 +13,12 @@
 
 namespace contrafter {
 
-SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, bool values,
+SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, int showValues, double fontZoom,
     platform::ColorValue background)
     : m_(m)
     , graphic_(graphic)
-    , values_(values)
+    , showValues_(showValues)
+    , fontZoom_(fontZoom)
 {
     setWindowTitle(graphic == 2 ? QStringLiteral("  grafische Darstellung von System und Zusatzlasten")
                                 : QStringLiteral(" grafische Darstellung von System und Grundlasten"));
@@ -25,12 +26,12 @@ SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, bo
     setFixedBorder(true);
     setControlBox(false);
     Picture1 = new platform::PictureBox(this);
-    platform::setTwipsGeometry(Picture1, 120, 120, 15015, 10335);
+    // Move sizes the picture's image at once, so the load can draw into it.
+    Picture1->Move(120, 120, 15015, 10335);
     Picture1->setBackColor(background);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    Picture1->QWidget::setFont(f);
+    Picture1->setFontName(QStringLiteral("MS Sans Serif"));
+    Picture1->setFontSize(8.25);
+    Picture1->setFontBold(true);
     ComEnde = new QPushButton(this);
     ComEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
@@ -51,7 +52,10 @@ void SystemLoadGraphicWindow::Form_Resize()
 
 void SystemLoadGraphicWindow::Zeichnen111()
 {
-    drawStandInSystem(*Picture1, m_, graphic_, values_);
+    if (graphic_ == 2)
+        Form14Zeichnen111(*Picture1, m_, showValues_, fontZoom_);
+    else
+        Form16Zeichnen111(*Picture1, m_, showValues_);
 }
 
 void SystemLoadGraphicWindow::ComEnde_Click()

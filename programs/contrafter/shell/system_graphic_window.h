@@ -20,12 +20,14 @@ struct Model;
 class SystemLoadGraphicWindow : public platform::Form {
     Q_OBJECT
 public:
-    SystemLoadGraphicWindow(const Model& m, int graphic, bool values, platform::ColorValue background);
+    // `showValues` and `fontZoom` as the main window's drawings left them.
+    SystemLoadGraphicWindow(const Model& m, int graphic, int showValues, double fontZoom,
+        platform::ColorValue background);
 
     platform::PictureBox* Picture1 = nullptr;
     QPushButton* ComEnde = nullptr;
 
-    // Its own drawing of the system.
+    // The system with base loads (`Form16`) or additional loads (`Form14`).
     void Zeichnen111();
     void ComEnde_Click();
 
@@ -36,7 +38,8 @@ protected:
 private:
     const Model& m_;
     int graphic_;
-    bool values_;
+    int showValues_;
+    double fontZoom_;
 };
 
 } // namespace contrafter

@@ -1,7 +1,7 @@
 #pragma once
 
 // Stand-ins for what later work builds: the solver and design stages, the
-// main-window drawings, the print dialog and the result windows.
+// print dialog and the result windows.
 
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/input_transfer.h"
@@ -11,10 +11,6 @@
 #include <QString>
 
 #include <functional>
-
-namespace platform {
-class PictureBox;
-}
 
 namespace contrafter {
 
@@ -43,9 +39,5 @@ public:
 private:
     std::function<void()> onReturn_;
 };
-
-// The drawings of the system: with its base loads (1) or its additional
-// loads (2), as a line sketch of the rafter with its supports.
-void drawStandInSystem(platform::PictureBox& picture, const Model& m, int graphic, bool values);
 
 } // namespace contrafter

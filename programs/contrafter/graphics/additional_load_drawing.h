@@ -1,0 +1,20 @@
+#pragma once
+
+// The rafter system with the loads that do not come from the base loads:
+// the additional loads of the load groups g, s, w and q with their legend,
+// the snow drift wedges at a change of roof height and the partial
+// trapezoid loads. The main window draws it as `Zeichnen2`, the
+// full-screen window `Form14` as its `Zeichnen111`.
+
+#include "programs/contrafter/graphics/base_load_drawing.h"
+
+namespace contrafter {
+
+// The main window's picture; `zoomStep` as for `Zeichnen1`.
+void Zeichnen2(platform::Canvas& c, const Model& m, GraphicView& v, bool zoomStep = false);
+
+// The picture of the full-screen window (559 × 386 units); the support
+// numbers follow the text factor the main window's drawings last left.
+void Form14Zeichnen111(platform::Canvas& c, const Model& m, int showValues, double fontZoom);
+
+} // namespace contrafter

@@ -1,0 +1,19 @@
+#pragma once
+
+// The pictures of the two full-screen windows drawn off screen, so that the
+// printout can paint them beside each other without opening a window.
+
+#include "platform/core/colors.h"
+
+#include <QImage>
+
+namespace contrafter {
+
+struct Model;
+
+// The base-load (1) or additional-load (2) picture at the size of the
+// windows' picture box, 15015 × 10335 twips, on `background`.
+QImage systemPictureImage(const Model& m, int graphic, int showValues, double fontZoom,
+    platform::ColorValue background = platform::QBColor(15));
+
+} // namespace contrafter

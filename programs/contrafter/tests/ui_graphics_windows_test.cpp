@@ -1,0 +1,106 @@
+// The main window's drawings, the full-screen windows and the load graphic
+// window as a user drives them.
+#include "programs/contrafter/graphics/load_graphic_window.h"
+#include "programs/contrafter/shell/system_graphic_window.h"
+#include "programs/contrafter/tests/ui_test_support.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace contrafter;
+using contrafter::test::MainWindowTest;
+using contrafter::test::openWindow;
+using contrafter::test::settle;
+
+namespace {
+
+class GraphicsWindows : public MainWindowTest {};
+
+} // namespace
+
+TEST_F(GraphicsWindows, RedrawsAfterOneZoomClickKeepTheTextSize)
+{
+    form->Picture1_Click();
+    EXPECT_NEAR(state.ZoomScale, 1.15, 1e-6);
+    for (int i = 0; i < 10; ++i)
+        form->Zuweisen();
+    form->Toolbar1_ButtonClick(25);
+    form->Toolbar1_ButtonClick(26);
+    EXPECT_NEAR(state.ZoomScale, 1.15, 1e-6);
+    form->Picture1_Click();
+    EXPECT_NEAR(state.ZoomScale, 1.15 * 1.15, 1e-6);
+    form->Toolbar1_ButtonClick(27);
+    EXPECT_DOUBLE_EQ(state.ZoomScale > 0 ? state.ZoomScale : 1.0, 1.0);
+    EXPECT_EQ(state.ZoomFactor, 0);
+}
+
+TEST_F(GraphicsWindows, LoadGraphicZoomsSixStepsAndClosesInSteps)
+{
+    form->Toolbar1_ButtonClick(32);
+    auto* w = openWindow<LoadGraphicWindow>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("  Lastgrafik"));
+    EXPECT_FALSE(form->isEnabled());
+    ASSERT_EQ(w->Combo1->ListCount(), 14);
+    EXPECT_EQ(w->Combo1->ListIndex(), 0);
+    EXPECT_EQ(w->Combo1->List(0), QStringLiteral("LF 1 = g"));
+    EXPECT_EQ(w->SelectedLoadCase, 1);
+    w->Combo1->setListIndex(2);
+    EXPECT_EQ(w->SelectedLoadCase, 3);
+
+    const double width = w->Picture2->Width();
+    w->Picture1_Click();
+    EXPECT_DOUBLE_EQ(w->ZoomStep, 1.15);
+    // 7695 · 0,15 ≈ 1154 twips to scroll.
+    EXPECT_NEAR(w->Picture1->Width(), width * 1.15, 15);
+    for (int i = 0; i < 5; ++i)
+        w->Picture1_Click();
+    const double grown = w->Picture1->Width();
+    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht !"), QStringLiteral("Hinweis"));
+    w->Picture1_Click();
+    EXPECT_EQ(w->Picture1->Width(), grown);
+    EXPECT_EQ(w->ZoomClickCount, 7);
+    w->ComZoomAus_Click();
+    EXPECT_EQ(w->ZoomClickCount, 0);
+    EXPECT_DOUBLE_EQ(w->ZoomStep, 1);
+    EXPECT_EQ(w->Picture1->Width(), width);
+    // The case chosen stays.
+    EXPECT_EQ(w->SelectedLoadCase, 3);
+
+    w->Command1_Click();
+    settle();
+    EXPECT_EQ(openWindow<LoadGraphicWindow>(), nullptr);
+    EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
+{
+    for (int button : {22, 23}) {
+        form->Toolbar1_ButtonClick(button);
+        form->Toolbar1_ButtonClick(28);
+        auto* w = openWindow<SystemLoadGraphicWindow>();
+        ASSERT_NE(w, nullptr);
+        const QImage image = w->Picture1->Image();
+        EXPECT_EQ(image.size(), QSize(1001, 689));
+        // The dark blue rafter line across the picture, not squeezed into a corner.
+        int right = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0x000080)
+                    right = std::max(right, x);
+        EXPECT_GT(right, 500) << button;
+        w->ComEnde_Click();
+        settle();
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bild.bmp"));
+    dialogs->answerFile(path);
+    form->Toolbar1_ButtonClick(30);
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), form->Picture1->Image().size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->Picture1->Image().convertToFormat(QImage::Format_RGB32));
+}
