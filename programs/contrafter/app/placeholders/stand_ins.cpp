@@ -1,7 +1,5 @@
 #include "programs/contrafter/app/placeholders/stand_ins.h"
 
-#include "programs/contrafter/analysis/solver.h"
-
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/picture_box.h"
@@ -11,12 +9,6 @@
 #include <QPushButton>
 
 namespace contrafter {
-
-StageResult StandInRunServices::SolveFrame(Model& m)
-{
-    contrafter::SolveFrame(m);
-    return m.SystemUnstable == 1 ? StageResult::Unstable : StageResult::Done;
-}
 
 StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)
     : onReturn_(std::move(onReturn))
