@@ -64,3 +64,37 @@ TEST(ContrafterDesignRun, BearingThatCannotBeFormedIsSaidSo)
     EXPECT_NEAR(m.design.BearingLength, 6.0, 1e-5);
     EXPECT_NEAR(m.design.BearingForce, 1.35 * 5.0, 1e-3);
 }
+
+TEST(ContrafterDesignRun, FireLineShowsTheResidualSectionOrItsLoss)
+{
+    const struct {
+        int fireClass;
+        const char* line;
+    } cases[] = {
+        // C24 10/24 in F30, g alone: field 1125 / 276,65 / 30 = 0,136; at
+        // the inner support (no claw) W = 3,8 · 24² / 6 = 364,8 cm³,
+        // 2000 / 364,8 / 30 = 0,183; shear 15 · 2,5 / 91,2 / 2,5 = 0,164.
+        {1, "Brandbemessung :  max.eta = 0,18 < 1,00"},
+        {3, "Brandbemessung nicht möglich, Sparren brennt komplett ab!"},
+    };
+    for (const auto& c : cases) {
+        Model m = test::rafter({4, 4});
+        m.in.SectionWidth = 10;
+        m.in.SectionHeight = 24;
+        m.in.FireDesignOn = true;
+        m.in.FireResistanceClass = Int16(c.fireClass);
+        BuildLoadCases(m);
+        for (int lc = 1; lc <= kLoadCaseCount; ++lc)
+            PrepareBarLoadComponents(m, lc);
+        DesignStages stages;
+        ASSERT_EQ(runCalculation(m, stages), RunEnd::Calculated);
+        const ResultLabels l = resultLabels(m);
+        EXPECT_EQ(l[7].text, QString::fromUtf8(c.line)) << c.fireClass;
+        if (c.fireClass == 1) {
+            EXPECT_NEAR(m.design.FireFieldMoment, 9.0 / 128 * 16, 2e-3);
+            EXPECT_NEAR(m.design.FireSupportMoment, -2.0, 1e-4);
+            EXPECT_DOUBLE_EQ(m.design.EtaFireField, 0.13);
+            EXPECT_FLOAT_EQ(m.design.EtaFireShear, 0.16f);
+        }
+    }
+}
