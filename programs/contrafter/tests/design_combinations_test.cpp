@@ -104,6 +104,22 @@ TEST(ContrafterCombinations, FieldScanFindsUplift)
     EXPECT_FALSE(d.FieldAccidental);
     // Nothing at the ends: no support value governs.
     EXPECT_EQ(d.GoverningSupportMoment, 0);
+
+    // Two spans of 4 m under suction -1,0 kN/m only: M_B = +2,0 and the
+    // field minimum -9/128 qL² = -1,125 at 1,5 m; the hogging of g near the
+    // support would be the run of the support moment and is no field value.
+    Model n = test::rafter({4, 4});
+    for (int k = 0; k <= kResultPoints; ++k) {
+        const double x = 4.0 * k / kResultPoints;
+        n.results.MomentLeft(1, k, 3) = -x * (4 - x) / 2 + 2.0 * x / 4;
+        n.results.MomentLeft(1, k, 1) = 0.1 * (x * (4 - x) / 2) - 0.2 * x / 4;
+    }
+    supportMoment(n, 3, 2.0);
+    supportMoment(n, 1, -0.2);
+    CombineLoadCases(n);
+    EXPECT_NEAR(n.design.GoverningFieldMoment, 0.1 * 1.875 - 0.1 * 0.75 - 1.5 * 1.125, 1e-3);
+    EXPECT_EQ(n.design.GoverningFieldCombination, kRelievingOffset + 5);
+    EXPECT_NEAR(n.design.GoverningSupportMoment, -0.2 + 1.5 * 2.0, 1e-6);
 }
 
 TEST(ContrafterCombinations, AccidentalSnowGovernsDividedByOnePointThree)
