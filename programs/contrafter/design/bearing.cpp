@@ -13,11 +13,7 @@ void CombineBearingForces(Model& m)
     const Position& p = m.in;
     const RafterModel& r = m.rafter;
     const KmodValues kv = kmodValues(p.ServiceClass, p.SiteAltitude, p.ImposedLoadDuration);
-    d.KmodPermanent = kv.permanent;
-    d.KmodSnow = kv.snow;
-    d.KmodWind = kv.wind;
-    d.KmodImposed = kv.imposed;
-    d.KmodPointLoad = kv.pointLoad;
+    setKmodValues(d, kv);
     d.BearingForce = 0;
     d.BearingAccidental = 0;
     const bool accidental = accidentalSnowCase(m);

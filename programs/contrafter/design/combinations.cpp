@@ -129,11 +129,7 @@ void CombineLoadCases(Model& m)
     d.GoverningFieldKmod = 0;
     d.GoverningSupportKmod = 0;
     const KmodValues kv = kmodValues(p.ServiceClass, p.SiteAltitude, p.ImposedLoadDuration);
-    d.KmodPermanent = kv.permanent;
-    d.KmodSnow = kv.snow;
-    d.KmodWind = kv.wind;
-    d.KmodImposed = kv.imposed;
-    d.KmodPointLoad = kv.pointLoad;
+    setKmodValues(d, kv);
 
     // The variants of each combination in the order they compete.
     std::vector<std::vector<Variant>> variants(kCombinationCount + 1);

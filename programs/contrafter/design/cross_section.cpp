@@ -65,9 +65,7 @@ void DesignCrossSection(Model& m)
     const double hmm = 10 * h;
     d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
     d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
-    const double size = group == MaterialGroup::Glulam ? d.GlulamSizeFactor
-        : group == MaterialGroup::Lvl                 ? d.LvlSizeFactor
-                                                      : 1.0;
+    const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
 
     auto check = [&](double kmod, bool accidental, int combination, double& moment, double normal, double area,
                      double w) {

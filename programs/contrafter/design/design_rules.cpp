@@ -2,6 +2,8 @@
 
 #include "programs/contrafter/analysis/model.h"
 
+#include "programs/rafterpurlin/analysis/combinations.h"
+
 #include "common/core/utilisation.h"
 
 #include <cmath>
@@ -10,13 +12,15 @@ namespace contrafter {
 
 KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration)
 {
+    // Permanent, snow and wind as the purlin program takes them; the point
+    // load is short-term.
+    const rafterpurlin::ActionKmod a = rafterpurlin::actionKmod(serviceClass, siteAltitude);
     const bool dry = serviceClass == 1 || serviceClass == 2;
     KmodValues k;
-    k.permanent = dry ? 0.6 : 0.5;
-    // Snow above 1000 m lies medium-term.
-    k.snow = siteAltitude > 1000 ? (dry ? 0.8 : 0.65) : (dry ? 0.9 : 0.7);
-    k.wind = dry ? 0.9 : 0.7;
-    k.pointLoad = dry ? 0.9 : 0.7;
+    k.permanent = a.permanent;
+    k.snow = a.snow;
+    k.wind = a.wind;
+    k.pointLoad = a.shortTerm;
     switch (imposedDuration) {
     case 1: k.imposed = dry ? 0.7 : 0.55; break;
     case 2: k.imposed = dry ? 0.8 : 0.65; break;
@@ -24,6 +28,20 @@ KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration)
     default: k.imposed = dry ? 1.1 : 0.9; break;
     }
     return k;
+}
+
+void setKmodValues(DesignResults& d, const KmodValues& k)
+{
+    d.KmodPermanent = k.permanent;
+    d.KmodSnow = k.snow;
+    d.KmodWind = k.wind;
+    d.KmodImposed = k.imposed;
+    d.KmodPointLoad = k.pointLoad;
+}
+
+double sizeFactor(MaterialGroup group, double kh, double kl)
+{
+    return group == MaterialGroup::Glulam ? kh : group == MaterialGroup::Lvl ? kl : 1.0;
 }
 
 bool accidentalSnowCase(const Model& m)

@@ -3,6 +3,7 @@
 namespace contrafter {
 
 struct Model;
+struct DesignResults;
 
 // The kmod of each action by service class, site altitude (m) and the load
 // duration class of q (1 "lang" .. 4 "sehr kurz").
@@ -10,6 +11,7 @@ struct KmodValues {
     double permanent = 0, imposed = 0, snow = 0, wind = 0, pointLoad = 0;
 };
 KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration);
+void setKmodValues(DesignResults& d, const KmodValues& k);
 
 // The accidental snow situation of the north German lowland applies.
 bool accidentalSnowCase(const Model& m);
@@ -32,6 +34,8 @@ struct LateralBuckling {
 double kmFromSlenderness(double relativeSlenderness);
 LateralBuckling lateralBuckling(const Model& m, double b, double h);
 
+// The size factor of the group: kh for glulam, kl for LVL, else 1.
+double sizeFactor(MaterialGroup group, double kh, double kl);
 // Size factors of fm by height in mm: kh of glulam, kl of LVL.
 double glulamSizeFactor(double heightMm, bool increaseOn);
 double lvlSizeFactor(double heightMm, bool reductionOn);

@@ -158,9 +158,7 @@ void DesignFireResistance(Model& m)
     const double hmm = 10 * hfi;
     d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
     d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
-    const double size = group == MaterialGroup::Glulam ? d.GlulamSizeFactor
-        : group == MaterialGroup::Lvl                 ? d.LvlSizeFactor
-                                                      : 1.0;
+    const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
     const double kfi = d.Kfi;
     const double fmfi = p.Fmk * d.FireLateralBucklingFactor * kfi * size;
     auto check = [&](double normal, double moment, double area, double w, double& stressSum) {
