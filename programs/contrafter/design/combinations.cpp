@@ -85,9 +85,6 @@ struct Variant {
     double divisor = 1;
     bool accidental = false;
     bool relieving = false;
-    // The arrays hold the fundamental values, or the accidental ones where
-    // that situation applies.
-    bool stored = false;
 };
 
 double kmodOf(const DesignResults& d, const std::vector<Term>& terms)
@@ -108,7 +105,7 @@ void CombineLoadCases(Model& m)
     const RafterModel& r = m.rafter;
     const ResultArrays& a = m.results;
     const int members = r.MemberCount;
-    const common::Bounds mb{1, std::max(members, 1)}, pts{0, kResultPoints}, cb{1, kCombinationCount};
+    const common::Bounds mb{1, std::max(members, 1)}, pts{0, kResultPoints}, cb{1, 2 * kCombinationCount};
     d.CombinationMoments.redim(mb, pts, cb);
     d.CombinationNormalForces.redim(mb, pts, cb);
     d.CombinationNames.redim(common::Bounds{1, 2 * kCombinationCount});
@@ -143,7 +140,6 @@ void CombineLoadCases(Model& m)
         Variant fundamental;
         fundamental.terms = k.terms;
         fundamental.kmod = d.CombinationKmod(c);
-        fundamental.stored = true;
         variants[std::size_t(c)].push_back(fundamental);
         // Where a variable action enters, the permanent load may relieve:
         // γG,inf = 1,00.
@@ -151,7 +147,6 @@ void CombineLoadCases(Model& m)
             Variant relieving = fundamental;
             relieving.terms.front().factor = 1.0;
             relieving.relieving = true;
-            relieving.stored = false;
             variants[std::size_t(c)].push_back(relieving);
         }
         if (accidental && k.accidentalTitle) {
@@ -163,7 +158,6 @@ void CombineLoadCases(Model& m)
             v.kmod = kmodOf(d, v.terms);
             v.divisor = 1.3;
             v.accidental = true;
-            v.stored = true;
             variants[std::size_t(c)].push_back(v);
         }
     }
@@ -192,13 +186,13 @@ void CombineLoadCases(Model& m)
                 const double md300 = sum(v, [&](int lc) { return a.MemberEndForces(i, 6, lc); });
                 const double nd0 = sum(v, [&](int lc) { return a.MemberEndForces(i, 1, lc); });
                 const double nd300 = sum(v, [&](int lc) { return a.MemberEndForces(i, 4, lc); });
-                if (v.stored) {
-                    d.CombinationMoments(i, 0, c) = md0;
-                    d.CombinationMoments(i, kResultPoints, c) = md300;
-                    d.CombinationNormalForces(i, 0, c) = float(nd0);
-                    d.CombinationNormalForces(i, kResultPoints, c) = float(nd300);
-                }
+                // The relieving variant has its own slot; the accidental one
+                // takes the place of the fundamental values where it applies.
                 const int number = v.relieving ? kRelievingOffset + c : c;
+                d.CombinationMoments(i, 0, number) = md0;
+                d.CombinationMoments(i, kResultPoints, number) = md300;
+                d.CombinationNormalForces(i, 0, number) = float(nd0);
+                d.CombinationNormalForces(i, kResultPoints, number) = float(nd300);
                 auto governSupport = [&](double md, double nd) {
                     d.SupportAccidental = v.accidental;
                     d.GoverningSupportKmod = float(kc);
@@ -210,8 +204,7 @@ void CombineLoadCases(Model& m)
                     governSupport(md0, nd0);
                     if (i > 1) {
                         const double left = sum(v, [&](int lc) { return a.MemberEndForces(i - 1, 4, lc); });
-                        if (v.stored)
-                            d.CombinationNormalForces(i - 1, kResultPoints, c) = float(left);
+                        d.CombinationNormalForces(i - 1, kResultPoints, number) = float(left);
                         if (std::abs(nd0) < std::abs(left))
                             d.GoverningSupportNormalForce = float(left);
                     }
@@ -228,10 +221,8 @@ void CombineLoadCases(Model& m)
                 for (int k = 1; k < kResultPoints; ++k) {
                     const double md = sum(v, [&](int lc) { return a.MomentLeft(i, k, lc); });
                     const double nd = sum(v, [&](int lc) { return a.NormalLeft(i, k, lc); });
-                    if (v.stored) {
-                        d.CombinationMoments(i, k, c) = md;
-                        d.CombinationNormalForces(i, k, c) = float(nd);
-                    }
+                    d.CombinationMoments(i, k, number) = md;
+                    d.CombinationNormalForces(i, k, number) = float(nd);
                     if ((md > high || md < low) && std::abs(md) / kc / v.divisor > std::abs(d.GoverningFieldMoment)) {
                         d.FieldAccidental = v.accidental;
                         d.GoverningFieldKmod = float(kc);

@@ -17,7 +17,7 @@ inline constexpr int kRelievingOffset = 20;
 // lines, the printout and the result windows. Moments in kNm, forces in kN,
 // stresses in N/mm², lengths in cm unless said otherwise.
 struct DesignResults {
-    // Combinations: (member, point 0..300, combination 1..20).
+    // Combinations: (member, point 0..300, combination 1..40).
     common::Array<double, 3> CombinationMoments;
     common::Array<float, 3> CombinationNormalForces;
     common::Array<QString, 1> CombinationNames{common::Bounds{1, 2 * kCombinationCount}};

@@ -77,8 +77,10 @@ TEST(ContrafterCombinations, RelievingPermanentLoadEntersWithOne)
     EXPECT_EQ(d.CombinationNames(d.GoverningSupportCombination), QStringLiteral("g+w (1,00*g)"));
     EXPECT_EQ(d.CombinationTitles(d.GoverningSupportCombination), QStringLiteral("1,00*g + 1,50*w"));
     EXPECT_FLOAT_EQ(d.GoverningSupportKmod, 0.9f);
-    // The arrays keep the combination as the standard writes it.
+    // The arrays keep both: the combination as the standard writes it and
+    // its relieving variant.
     EXPECT_NEAR(d.CombinationMoments(1, kResultPoints, 5), 1.35 * -0.60 + 1.5 * 2.0, 1e-9);
+    EXPECT_NEAR(d.CombinationMoments(2, 0, kRelievingOffset + 5), -0.60 + 1.5 * 2.0, 1e-9);
 
     // Where g acts with the variable load, 1,35 stays.
     Model n = test::rafter({4, 4});
