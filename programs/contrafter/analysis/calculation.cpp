@@ -2,6 +2,7 @@
 
 #include "programs/contrafter/analysis/rafter_model.h"
 
+#include "common/core/utilisation.h"
 #include "platform/core/number_format.h"
 
 namespace contrafter {
@@ -11,6 +12,12 @@ namespace {
 QString two(double v)
 {
     return platform::formatNumber(v, "0.00");
+}
+
+// A utilisation above 1 is shown rounded up, never as a passing 1,00.
+QString shown(double eta)
+{
+    return two(common::shownUtilisation(eta));
 }
 
 // The mark of a utilisation: the unrounded value against exactly 1.
@@ -91,17 +98,21 @@ ResultLabels resultLabels(const Model& m)
     const QString over = QStringLiteral(" > 1,00 !!!    LFK=");
     const QString equal = QStringLiteral(" = 1,00    LFK=");
     const QString under = QStringLiteral(" < 1,00    LFK=");
-    l[4].text = QStringLiteral("Md + Nd Feld   :  eta = ") + two(r.EtaBending) + mark(r.EtaBending, over, equal, under)
+    l[4].text = QStringLiteral("Md + Nd Feld   :  eta = ") + shown(r.EtaBending) + mark(r.EtaBending, over, equal, under)
         + combination(m, r.GoverningCombinationField) + QStringLiteral("    |max.Sigma,d| = ")
         + two(r.MaxBendingStressField) + QStringLiteral(" N/mm²");
     if (p.LateralBucklingCheckOn)
         l[4].text += QStringLiteral("    (inkl. Kippen)");
     l[4].colour = colourOf(r.EtaBending);
-    l[1].text = QStringLiteral("Md + Nd Stütze :  eta = ") + two(r.EtaBendingSupport)
+    l[1].text = QStringLiteral("Md + Nd Stütze :  eta = ") + shown(r.EtaBendingSupport)
         + mark(r.EtaBendingSupport, over, equal, under) + combination(m, r.GoverningCombinationSupport)
         + QStringLiteral("    |max.Sigma,d| = ") + two(r.MaxBendingStressSupport) + QStringLiteral(" N/mm²");
     l[1].colour = colourOf(r.EtaBendingSupport);
-    l[3].text = QStringLiteral("Durchbiegung :  max.eta = ") + two(r.EtaDeflection)
+    if (!r.SupportCheckPossible) {
+        l[1].text = QStringLiteral("Md + Nd Stütze :  kein Nachweis möglich!");
+        l[1].colour = LabelColour::DarkRed;
+    }
+    l[3].text = QStringLiteral("Durchbiegung :  max.eta = ") + shown(r.EtaDeflection)
         + mark(r.EtaDeflection, QStringLiteral(" > 1,00 !!!!!!"), QStringLiteral(" = 1,00"), QStringLiteral(" < 1,00"));
     l[3].colour = colourOf(r.EtaDeflection);
     l[0].text = QStringLiteral("Md,S / Nd,S = ") + two(r.DesignMomentSupport) + QStringLiteral(" / ")
@@ -124,12 +135,15 @@ ResultLabels resultLabels(const Model& m)
             l[7].text = QStringLiteral("Brandbemessung nicht möglich, Sparren brennt komplett ab!");
             l[7].colour = LabelColour::DarkRed;
         } else {
-            l[7].text = QStringLiteral("Brandbemessung :  max.eta = ") + two(r.EtaFire) + mark(r.EtaFire, over3, equal3, under3);
+            l[7].text = QStringLiteral("Brandbemessung :  max.eta = ") + shown(r.EtaFire) + mark(r.EtaFire, over3, equal3, under3);
             l[7].colour = colourOf(r.EtaFire);
         }
     }
-    if (p.BearingCheckOn) {
-        l[8].text = QStringLiteral("Auflagerpressung :  max.eta = ") + two(r.EtaBearing)
+    if (p.BearingCheckOn && !r.BearingCheckPossible) {
+        l[8].text = QStringLiteral("Auflagerpressung :  kein Nachweis möglich!");
+        l[8].colour = LabelColour::DarkRed;
+    } else if (p.BearingCheckOn) {
+        l[8].text = QStringLiteral("Auflagerpressung :  max.eta = ") + shown(r.EtaBearing)
             + mark(r.EtaBearing, over3, equal3, under3);
         l[8].colour = colourOf(r.EtaBearing);
     }

@@ -6,6 +6,7 @@
 #include "common/core/snow_wind_defaults.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
+#include "programs/contrafter/design/design_results.h"
 #include "programs/contrafter/loads/load_values.h"
 
 #include <QString>
@@ -213,6 +214,10 @@ struct Results {
     double EtaBendingSupport = 0;
     double EtaDeflection = 0;
     double EtaBearing = 0;
+    // False when the contact area under the claws could not be formed.
+    bool BearingCheckPossible = true;
+    // False when the claws leave no section at the supports.
+    bool SupportCheckPossible = true;
     double EtaFire = 0;
     Int16 FireBurnsThrough = 0;
     common::Array<QString, 1> CombinationNames{common::Bounds{1, 40}};
@@ -270,6 +275,7 @@ struct Model {
     bool PointLoadFieldCaseOn = false;
     Int16 PointLoadCantileverCaseOn = 0;
     ResultArrays results;
+    DesignResults design;
 
     bool AnalysisValid = false;
     Int16 SystemUnstable = 0;

@@ -3,6 +3,7 @@
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/design/design_stages.h"
 #include "programs/contrafter/graphics/additional_load_drawing.h"
 #include "programs/contrafter/graphics/load_graphic_window.h"
 #include "programs/contrafter/input/additional_loads_dialog.h"
@@ -140,9 +141,9 @@ Form1::Form1(ContrafterState& state)
     , CmDialog2(this)
     , CmDialog3(this)
     , state_(state)
-    , standIns_(std::make_unique<StandInRunServices>())
+    , designStages_(std::make_unique<DesignStages>())
     , inputSteps_(std::make_unique<LoadValueSteps>())
-    , services_(standIns_.get())
+    , services_(designStages_.get())
     , steps_(inputSteps_.get())
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

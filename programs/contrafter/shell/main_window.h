@@ -180,7 +180,7 @@ private:
     platform::ZoomFrame& zoomFrame();
 
     ContrafterState& state_;
-    std::unique_ptr<RunServices> standIns_;
+    std::unique_ptr<RunServices> designStages_;
     std::unique_ptr<InputTransferServices> inputSteps_;
     RunServices* services_ = nullptr;
     InputTransferServices* steps_ = nullptr;

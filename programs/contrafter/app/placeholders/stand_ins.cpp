@@ -1,19 +1,11 @@
 #include "programs/contrafter/app/placeholders/stand_ins.h"
 
-#include "programs/contrafter/analysis/solver.h"
-
 #include "platform/ui/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 namespace contrafter {
-
-StageResult StandInRunServices::SolveFrame(Model& m)
-{
-    contrafter::SolveFrame(m);
-    return m.SystemUnstable == 1 ? StageResult::Unstable : StageResult::Done;
-}
 
 StandInDialog::StandInDialog(const QString& caption, std::function<void()> onReturn)
     : onReturn_(std::move(onReturn))

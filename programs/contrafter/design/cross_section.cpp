@@ -1,0 +1,103 @@
+#include "programs/contrafter/design/cross_section.h"
+
+#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/design/design_rules.h"
+
+#include <cmath>
+
+namespace contrafter {
+
+namespace {
+
+bool snowCombination(int c)
+{
+    return c == 2 || c == 3 || c == 4 || c == 8 || c == 9 || c == 10;
+}
+
+} // namespace
+
+BendingCheck bendingWithAxialForce(double n, double mom, double area, double w, double ft0d, double fc0d,
+    double fmd, double km, double kcz)
+{
+    BendingCheck r;
+    const double sn = 10 * std::abs(n) / area;
+    const double sm = 1000 * std::abs(mom) / w;
+    const double bending = sm / (km * fmd);
+    r.stressSum = sn + sm;
+    if (n >= 0) {
+        r.eta = sn / ft0d + bending;
+    } else {
+        r.eta = std::pow(sn / fc0d, 2) + bending;
+        // Compression with lateral buckling (DIN 1052:2008).
+        if (km < 1 && kcz > 0)
+            r.eta = std::max(r.eta, sn / (kcz * fc0d) + bending * bending);
+    }
+    return r;
+}
+
+void DesignCrossSection(Model& m)
+{
+    DesignResults& d = m.design;
+    const Position& p = m.in;
+    const double n = p.SectionCount, b = p.SectionWidth, h = p.SectionHeight, c = p.ClawDepth;
+    d.RafterArea = n * b * h;
+    d.RafterWy = n * b * h * h / 6;
+    d.RafterIy = float(n * b * h * h * h / 12);
+    d.RafterAreaNet = float(n * b * (h - c));
+    d.RafterWyNet = float(n * b * (h - c) * (h - c) / 6);
+
+    const MaterialGroup group = materialGroup(m);
+    d.LateralBucklingFactor = 1;
+    d.BucklingFactorZ = 1;
+    if (p.LateralBucklingCheckOn) {
+        const LateralBuckling lb = lateralBuckling(m, b / 100, h / 100);
+        d.RelativeSlenderness = float(lb.relativeSlenderness);
+        d.LateralBucklingFactor = lb.km;
+        // Flexural buckling about the weak axis over the same length.
+        const double iz = b / std::sqrt(12.0);
+        if (iz > 0 && m.E005 > 0) {
+            const double lambda = p.LateralBucklingLength * 100 / iz;
+            const double rel = lambda / kPi * std::sqrt(p.Fc0k / m.E005);
+            d.BucklingFactorZ = bucklingFactor(rel, group == MaterialGroup::Solid ? 0.2 : 0.1);
+        }
+    }
+    const double km = d.LateralBucklingFactor;
+    const double hmm = 10 * h;
+    d.GlulamSizeFactor = float(glulamSizeFactor(hmm, p.GlulamFmIncrease));
+    d.LvlSizeFactor = float(lvlSizeFactor(hmm, p.KertoFmReduction));
+    const double size = sizeFactor(group, d.GlulamSizeFactor, d.LvlSizeFactor);
+
+    auto check = [&](double kmod, bool accidental, int combination, double& moment, double normal, double area,
+                     double w) {
+        double gammaM = 1.3;
+        if (accidental && p.NorthLowlandSnow) {
+            moment *= 1.3;
+            if (snowCombination(combination))
+                gammaM = 1.0;
+        }
+        BendingCheck r;
+        if (kmod <= 0 || area <= 0 || w <= 0)
+            return r;
+        r = bendingWithAxialForce(normal, moment, area, w, p.Ft0k * kmod / gammaM, p.Fc0k * kmod / gammaM,
+            p.Fmk * kmod * size / gammaM, km, d.BucklingFactorZ);
+        r.eta = cutUtilisation(r.eta);
+        return r;
+    };
+    d.KmodField = d.GoverningFieldKmod;
+    const BendingCheck field = check(d.GoverningFieldKmod, d.FieldAccidental, d.GoverningFieldCombination,
+        d.GoverningFieldMoment, d.GoverningFieldNormalForce, d.RafterArea, d.RafterWy);
+    d.EtaBending = field.eta;
+    d.StressSumField = field.stressSum;
+
+    d.KmodSupport = d.GoverningSupportKmod;
+    // A claw as deep as the section leaves nothing to check.
+    d.SupportCheckPossible = h - c > 0;
+    double support = d.GoverningSupportMoment;
+    const BendingCheck atClaws = check(d.GoverningSupportKmod, d.SupportAccidental, d.GoverningSupportCombination,
+        support, d.GoverningSupportNormalForce, d.RafterAreaNet, d.RafterWyNet);
+    d.GoverningSupportMoment = support;
+    d.EtaSupport = d.SupportCheckPossible ? atClaws.eta : 0;
+    d.StressSumSupport = d.SupportCheckPossible ? float(atClaws.stressSum) : 0;
+}
+
+} // namespace contrafter

@@ -1,0 +1,146 @@
+#include "programs/contrafter/design/design_rules.h"
+
+#include "programs/contrafter/analysis/model.h"
+
+#include "programs/rafterpurlin/analysis/combinations.h"
+
+#include "common/core/utilisation.h"
+
+#include <cmath>
+
+namespace contrafter {
+
+KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration)
+{
+    // Permanent, snow and wind as the purlin program takes them; the point
+    // load is short-term.
+    const rafterpurlin::ActionKmod a = rafterpurlin::actionKmod(serviceClass, siteAltitude);
+    const bool dry = serviceClass == 1 || serviceClass == 2;
+    KmodValues k;
+    k.permanent = a.permanent;
+    k.snow = a.snow;
+    k.wind = a.wind;
+    k.pointLoad = a.shortTerm;
+    switch (imposedDuration) {
+    case 1: k.imposed = dry ? 0.7 : 0.55; break;
+    case 2: k.imposed = dry ? 0.8 : 0.65; break;
+    case 3: k.imposed = dry ? 0.9 : 0.7; break;
+    default: k.imposed = dry ? 1.1 : 0.9; break;
+    }
+    return k;
+}
+
+void setKmodValues(DesignResults& d, const KmodValues& k)
+{
+    d.KmodPermanent = k.permanent;
+    d.KmodSnow = k.snow;
+    d.KmodWind = k.wind;
+    d.KmodImposed = k.imposed;
+    d.KmodPointLoad = k.pointLoad;
+}
+
+double sizeFactor(MaterialGroup group, double kh, double kl)
+{
+    return group == MaterialGroup::Glulam ? kh : group == MaterialGroup::Lvl ? kl : 1.0;
+}
+
+bool accidentalSnowCase(const Model& m)
+{
+    return m.in.NorthLowlandSnow && m.in.SnowZone != 5;
+}
+
+double psi1Imposed(int category)
+{
+    switch (category) {
+    case 1: return 0.5;
+    case 3: return 0.9;
+    default: return 0.7;
+    }
+}
+
+double psi2Imposed(int category)
+{
+    switch (category) {
+    case 1: return 0.3;
+    case 2: return 0.6;
+    case 3: return 0.8;
+    default: return 0.5;
+    }
+}
+
+double cutUtilisation(double eta)
+{
+    if (eta > 1)
+        return common::shownUtilisation(eta);
+    if (eta >= 0.01)
+        return std::trunc(100 * eta + 1e-9) / 100;
+    return eta;
+}
+
+MaterialGroup materialGroup(const Model& m)
+{
+    const int i = m.in.MaterialIndex;
+    if (i >= 19 && i <= 26)
+        return MaterialGroup::Glulam;
+    if (i == 27 || i == 28)
+        return MaterialGroup::Lvl;
+    if (i == 29 && m.userMaterials.contains(m.in.UserMaterialIndex)
+        && m.userMaterials.at(m.in.UserMaterialIndex).isKertoQ())
+        return MaterialGroup::Lvl;
+    return MaterialGroup::Solid;
+}
+
+double kmFromSlenderness(double lambda)
+{
+    const float l = float(lambda);
+    if (l <= 0.75f)
+        return 1;
+    if (l <= 1.4f)
+        return 1.56 - 0.75 * lambda;
+    return 1 / (lambda * lambda);
+}
+
+LateralBuckling lateralBuckling(const Model& m, double b, double h)
+{
+    LateralBuckling r;
+    const Position& p = m.in;
+    if (b <= 0 || h <= 0)
+        return r;
+    double s = m.E005 * m.G005;
+    if (materialGroup(m) != MaterialGroup::Glulam)
+        s *= 1.4;
+    if (p.ServiceClass == 2 || p.ServiceClass == 3)
+        s /= 1 + m.design.Kdef;
+    const double lef = p.LateralBucklingLength;
+    if (s <= 0 || lef < 0)
+        return r;
+    r.relativeSlenderness = std::sqrt(lef * h / (b * b)) * std::sqrt(p.Fmk / (kPi * std::sqrt(s)));
+    if (lef * h / (b * b) > 140)
+        r.km = kmFromSlenderness(r.relativeSlenderness);
+    return r;
+}
+
+double glulamSizeFactor(double heightMm, bool increaseOn)
+{
+    double kh = 1;
+    if (increaseOn && heightMm > 0 && heightMm <= 600)
+        kh = std::pow(600 / heightMm, 0.14);
+    return std::min(kh, 1.1);
+}
+
+double lvlSizeFactor(double heightMm, bool reductionOn)
+{
+    if (reductionOn && heightMm > 300)
+        return std::pow(300 / heightMm, 0.12);
+    return 1;
+}
+
+double bucklingFactor(double lambda, double betaC)
+{
+    if (lambda <= 0.3)
+        return 1;
+    const double k = 0.5 * (1 + betaC * (lambda - 0.3) + lambda * lambda);
+    return std::min(1.0, 1 / (k + std::sqrt(k * k - lambda * lambda)));
+}
+
+} // namespace contrafter

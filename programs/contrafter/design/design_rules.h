@@ -1,0 +1,47 @@
+#pragma once
+
+namespace contrafter {
+
+struct Model;
+struct DesignResults;
+
+// The kmod of each action by service class, site altitude (m) and the load
+// duration class of q (1 "lang" .. 4 "sehr kurz").
+struct KmodValues {
+    double permanent = 0, imposed = 0, snow = 0, wind = 0, pointLoad = 0;
+};
+KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration);
+void setKmodValues(DesignResults& d, const KmodValues& k);
+
+// The accidental snow situation of the north German lowland applies.
+bool accidentalSnowCase(const Model& m);
+// ψ1 (the accidental factor) and ψ2 of the imposed load by category.
+double psi1Imposed(int category);
+double psi2Imposed(int category);
+
+// A utilisation as the checks keep it: cut to two decimals from 0,01 on,
+// but above 1 rounded up, so that a failing check never reads 1,00.
+double cutUtilisation(double eta);
+
+enum class MaterialGroup { Solid, Glulam, Lvl };
+MaterialGroup materialGroup(const Model& m);
+
+// λrel,m of lateral buckling and km; b, h and lef in m, strengths in N/mm².
+struct LateralBuckling {
+    double relativeSlenderness = 0;
+    double km = 1;
+};
+double kmFromSlenderness(double relativeSlenderness);
+LateralBuckling lateralBuckling(const Model& m, double b, double h);
+
+// The size factor of the group: kh for glulam, kl for LVL, else 1.
+double sizeFactor(MaterialGroup group, double kh, double kl);
+// Size factors of fm by height in mm: kh of glulam, kl of LVL.
+double glulamSizeFactor(double heightMm, bool increaseOn);
+double lvlSizeFactor(double heightMm, bool reductionOn);
+// kc of flexural buckling at relative slenderness λrel,c with imperfection βc.
+double bucklingFactor(double relativeSlenderness, double betaC);
+
+inline constexpr double kPi = 3.1415927;
+
+} // namespace contrafter

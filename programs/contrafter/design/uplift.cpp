@@ -1,0 +1,39 @@
+#include "programs/contrafter/design/uplift.h"
+
+#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/design/design_rules.h"
+
+#include <cmath>
+
+namespace contrafter {
+
+void ComputeUpliftForces(Model& m)
+{
+    const Position& p = m.in;
+    const RafterModel& r = m.rafter;
+    const auto& reactions = m.results.SupportReactions;
+    Results& res = m.res;
+    res.UpliftForces.redim(common::Bounds{1, std::max(r.NodeCount, 1)}, common::Bounds{1, 3});
+    res.UpliftForceMax = 0;
+    const float alpha = float(kPi * p.RoofPitch / 180);
+    const double cosA = std::cos(alpha), sinA = std::sin(alpha);
+    if (p.InfluenceWidth <= 0)
+        return;
+    const double scale = p.EdgeRafterSpacing / p.InfluenceWidth;
+    for (int k = 1; k <= r.NodeCount; ++k) {
+        if (r.SupportFixity(k, 1) != 0 && r.SupportFixity(k, 2) != 0)
+            continue;
+        if (!reactions.inRange(k, 2, 6))
+            continue;
+        const double dead = p.DeadLoadReduction * reactions(k, 2, 1) * cosA * scale;
+        const double suction = (std::abs(reactions(k, 2, 6)) * cosA + std::abs(reactions(k, 1, 6)) * sinA) * scale;
+        const double anchor = std::max(0.0, 1.5 * std::abs(suction) - 0.9 * dead);
+        res.UpliftForces(k, 1) = dead;
+        res.UpliftForces(k, 2) = suction;
+        res.UpliftForces(k, 3) = anchor;
+        if (anchor >= res.UpliftForceMax)
+            res.UpliftForceMax = anchor;
+    }
+}
+
+} // namespace contrafter

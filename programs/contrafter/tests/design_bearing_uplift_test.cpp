@@ -1,0 +1,157 @@
+#include "programs/contrafter/design/bearing.h"
+#include "programs/contrafter/design/support_forces.h"
+#include "programs/contrafter/design/uplift.h"
+#include "programs/contrafter/tests/design_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace contrafter;
+
+namespace {
+
+// A single span of 4 m at 30° whose first support carries the given
+// vertical reactions of g, s, w and q; claw 6 cm and purlin 10 cm give a
+// seat of min(6 / sin 30°, 10) = 10 cm on b = 8 cm: 80 cm².
+Model bearing(float g, float s, float w, float q)
+{
+    Model m = test::rafter({4}, 30);
+    m.in.ClawDepth = 6;
+    m.in.PurlinWidth = 10;
+    m.in.PurlinFc90k = 2.5f;
+    m.in.Kc90 = 1;
+    m.in.BearingOverhang = 1;
+    auto& r = m.results.SupportReactions;
+    r(1, 2, 1) = g;
+    r(1, 2, 2) = s;
+    r(1, 2, 3) = w;
+    r(1, 2, 9) = q;
+    CollectSupportForces(m);
+    return m;
+}
+
+} // namespace
+
+// V(g) 7,4, V(s) 0,5: combination 1 = 9,99 kN over kmod 0,6 (16,65) governs
+// combination 2 = 10,74 kN over kmod 0,9 (11,93).
+TEST(ContrafterBearing, GovernsByForceOverKmod)
+{
+    Model m = bearing(7.4f, 0.5f, 0, 0);
+    CombineBearingForces(m);
+    EXPECT_NEAR(m.design.BearingForce, 9.99, 1e-5);
+    EXPECT_FLOAT_EQ(m.design.BearingKmod, 0.6f);
+    CheckBearingPressure(m);
+    // 9,99 / 80 · 10 = 1,249 N/mm² against 0,6 · 2,5 / 1,3 = 1,154.
+    EXPECT_NEAR(m.design.EtaBearing, 1.2488 / 1.1538, 1e-3);
+}
+
+// V(g) 2, V(s) 3, V(q) 3 ("lang"), wind suction, 1100 m: combination 5
+// = 1,35 · 8 = 10,8 kN with kmod max(0,6; 0,8; 0,7) = 0,8, wind left out:
+// 1,35 N/mm² / (0,8 · 2,5 / 1,3) = 0,8775.
+TEST(ContrafterBearing, KmodCountsOnlyActionsThatPress)
+{
+    Model m = bearing(2, 3, -1, 3);
+    m.in.SiteAltitude = 1100;
+    m.in.ImposedLoadDuration = 1;
+    CombineBearingForces(m);
+    CheckBearingPressure(m);
+    const DesignResults& d = m.design;
+    EXPECT_NEAR(d.BearingForce, 10.8, 1e-5);
+    EXPECT_FLOAT_EQ(d.BearingKmod, 0.8f);
+    EXPECT_NEAR(d.BearingArea, 80, 1e-4);
+    EXPECT_NEAR(d.BearingStress, 1.35, 1e-5);
+    EXPECT_NEAR(d.EtaBearing, 0.8775, 1e-4);
+    EXPECT_EQ(d.BearingAccidental, 0);
+    EXPECT_TRUE(d.BearingCheckPossible);
+}
+
+TEST(ContrafterBearing, SeatWidthAndStrength)
+{
+    const struct {
+        float claw, purlin;
+        int overhang;
+        double length, width;
+    } cases[] = {
+        {4, 6, 1, 6, 8},
+        {4, 20, 3, 8, 14},
+        {4, 20, 2, 8, 11},
+    };
+    for (const auto& c : cases) {
+        Model m = bearing(1, 0, 0, 0);
+        m.in.ClawDepth = c.claw;
+        m.in.PurlinWidth = c.purlin;
+        m.in.BearingOverhang = Int16(c.overhang);
+        CombineBearingForces(m);
+        CheckBearingPressure(m);
+        EXPECT_NEAR(m.design.BearingLength, c.length, 1e-5) << c.purlin;
+        EXPECT_NEAR(m.design.BearingWidth, c.width, 1e-5) << c.overhang;
+    }
+    // fc,90,d = 0,9 · 2,5 · 1,5 / 1,3 = 2,596: 10 kN on 80 cm² gives 0,4815.
+    Model m = bearing(1, 0, 0, 0);
+    m.in.Kc90 = 1.5f;
+    m.design.BearingForce = 10;
+    m.design.BearingKmod = 0.9f;
+    m.design.BearingAccidental = 0;
+    CheckBearingPressure(m);
+    EXPECT_NEAR(m.design.EtaBearing, 1.25 / 2.596, 1e-3);
+}
+
+TEST(ContrafterBearing, NoSeatMeansNoCheck)
+{
+    const struct {
+        float claw, purlin;
+        double pitch;
+    } cases[] = {{0, 10, 30}, {6, 0, 30}, {6, 10, 0}};
+    for (const auto& c : cases) {
+        Model m = bearing(5, 0, 0, 0);
+        m.in.ClawDepth = c.claw;
+        m.in.PurlinWidth = c.purlin;
+        m.in.RoofPitch = c.pitch;
+        CombineBearingForces(m);
+        CheckBearingPressure(m);
+        EXPECT_FALSE(m.design.BearingCheckPossible) << c.claw << " " << c.purlin << " " << c.pitch;
+        EXPECT_EQ(m.design.EtaBearing, 0);
+    }
+}
+
+TEST(ContrafterBearing, AccidentalSnowCompetesWithGammaOne)
+{
+    // Snow only: 2,3 s / 0,9 against 1,5 s · 1,3 / 0,9.
+    Model m = bearing(0, 2, 0, 0);
+    m.in.NorthLowlandSnow = true;
+    m.in.SnowZone = 3;
+    CombineBearingForces(m);
+    EXPECT_EQ(m.design.BearingAccidental, -1);
+    EXPECT_NEAR(m.design.BearingForce, 4.6, 1e-5);
+    m.in.SnowZone = 5;
+    CombineBearingForces(m);
+    EXPECT_EQ(m.design.BearingAccidental, 0);
+    EXPECT_NEAR(m.design.BearingForce, 3.0, 1e-5);
+}
+
+// α 30°, V(g) 4,0, V(w) -3,0, H(w) 1,0: 4·cos 30° = 3,464;
+// 3·cos 30° + 1·sin 30° = 3,098; 1,5 · 3,098 - 0,9 · 3,464 = 1,529 kN.
+TEST(ContrafterUplift, AnchorForcesOfTheEdgeRafter)
+{
+    const struct {
+        double edgeSpacing;
+        double dead, suction, anchor;
+    } cases[] = {{100, 3.4641, 3.0981, 1.5294}, {50, 1.7321, 1.5490, 0.7647}};
+    for (const auto& c : cases) {
+        Model m = test::rafter({4}, 30);
+        m.in.DeadLoadReduction = 1;
+        m.in.EdgeRafterSpacing = c.edgeSpacing;
+        auto& r = m.results.SupportReactions;
+        r(1, 2, 1) = 4;
+        r(1, 2, 6) = -3;
+        r(1, 1, 6) = 1;
+        // The other support: dead load outweighs the suction.
+        r(2, 2, 1) = 4;
+        r(2, 2, 6) = -1;
+        ComputeUpliftForces(m);
+        EXPECT_NEAR(m.res.UpliftForces(1, 1), c.dead, 1e-3) << c.edgeSpacing;
+        EXPECT_NEAR(m.res.UpliftForces(1, 2), c.suction, 1e-3);
+        EXPECT_NEAR(m.res.UpliftForces(1, 3), c.anchor, 1e-3);
+        EXPECT_EQ(m.res.UpliftForces(2, 3), 0);
+        EXPECT_NEAR(m.res.UpliftForceMax, c.anchor, 1e-3);
+    }
+}

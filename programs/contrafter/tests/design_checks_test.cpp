@@ -1,0 +1,113 @@
+#include "programs/contrafter/design/deflection_checks.h"
+#include "programs/contrafter/design/support_forces.h"
+#include "programs/contrafter/tests/design_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace contrafter;
+
+namespace {
+
+// A span of 4 m with a left cantilever of 1,5 m at 30°.
+Model withCantilever()
+{
+    Model m = test::rafter({4}, 30);
+    m.in.CantileverLeft = 1.5;
+    BuildRafterModel(m);
+    DimensionResultArrays(m);
+    return m;
+}
+
+} // namespace
+
+TEST(ContrafterDeflections, CreepFactorByServiceClass)
+{
+    const struct {
+        int serviceClass;
+        bool wet;
+        float kdef;
+    } cases[] = {{1, false, 0.6f}, {2, false, 0.8f}, {3, false, 2.0f}, {3, true, 3.0f}, {1, true, 1.6f}};
+    for (const auto& c : cases) {
+        Model m = test::rafter({4});
+        m.in.ServiceClass = Int16(c.serviceClass);
+        m.in.KdefWetIncrease = c.wet;
+        CheckDeflections(m);
+        EXPECT_FLOAT_EQ(m.design.Kdef, c.kdef) << c.serviceClass << c.wet;
+    }
+}
+
+// 1,5 m / cos 30° / 200 = 0,866 cm, doubled 1,732 cm for the cantilever.
+TEST(ContrafterDeflections, CantileverLimitDoubledAndSignRule)
+{
+    EXPECT_NEAR(2 * allowedDeflection(1.5, 30, 2), 1.732, 5e-4);
+    EXPECT_EQ(allowedDeflection(1.5, 30, 0), 0);
+
+    const struct {
+        double w;
+        bool positiveOnly;
+        double eta;
+    } cases[] = {
+        // wfin = 1,6 · 0,5 = 0,8 cm against 1,732 cm: 0,4619 cut to 0,46.
+        {0.5, true, 0.46},
+        {-0.5, true, 0.0},
+        {-0.5, false, 0.46},
+    };
+    for (const auto& c : cases) {
+        Model m = withCantilever();
+        m.in.CantileverPositiveOnly = c.positiveOnly;
+        m.results.RoofNormalDeflection(1, 0, 1) = float(c.w);
+        CheckDeflections(m);
+        EXPECT_NEAR(m.design.CantileverDeflFin, 1.6 * c.w, 1e-6) << c.w;
+        EXPECT_DOUBLE_EQ(m.design.CantileverEtaFin, c.eta) << c.w << c.positiveOnly;
+        EXPECT_DOUBLE_EQ(m.design.SpanDeflFin, 0);
+    }
+}
+
+// Snow of 1,0 cm: ψ2,s is 0 up to 1000 m and 0,2 above, so wfin is
+// 0 or 1,6 · 0,2 = 0,32 cm; wQ,inst is the snow itself either way.
+TEST(ContrafterDeflections, SnowFactorsChangeAbove1000m)
+{
+    for (int altitude : {1000, 1001}) {
+        Model m = test::rafter({4});
+        m.in.SiteAltitude = Int16(altitude);
+        m.results.RoofNormalDeflection(1, 150, 2) = 1.0f;
+        CheckDeflections(m);
+        EXPECT_NEAR(m.design.SpanDeflFin, altitude > 1000 ? 0.32 : 0.0, 1e-6) << altitude;
+        EXPECT_NEAR(m.design.SpanDeflQInst, 1.0, 1e-6);
+        // l/300 = 1,333 cm: 0,75.
+        EXPECT_DOUBLE_EQ(m.design.SpanEtaQInst, 0.75);
+    }
+}
+
+TEST(ContrafterDeflections, EqualSpansOfOppositeSignReportTheLater)
+{
+    Model m = test::rafter({4, 4});
+    m.results.RoofNormalDeflection(1, 150, 9) = 0.4f;
+    m.results.RoofNormalDeflection(2, 150, 9) = -0.4f;
+    CheckDeflections(m);
+    EXPECT_NEAR(m.design.SpanDeflQInst, -0.4, 1e-6);
+    EXPECT_DOUBLE_EQ(m.design.CantileverDeflQInst, 0);
+}
+
+TEST(ContrafterSupportForces, TablesPerRafterAndPerMetre)
+{
+    Model m = withCantilever();
+    m.in.InfluenceWidth = 62.5;
+    // Nodes: 1 the cantilever tip, 2 and 3 the supports.
+    m.results.SupportReactions(2, 1, 1) = -2.0f;
+    m.results.SupportReactions(2, 2, 1) = 1.0f;
+    m.results.SupportReactions(3, 2, 9) = -0.5f;
+    m.results.SupportReactions(1, 2, 1) = 9.0f;
+    CollectSupportForces(m);
+    const DesignResults& d = m.design;
+    EXPECT_FLOAT_EQ(d.SupportForces(2, 1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(m.results.SupportReactions(2, 1, 1), 2.0f);
+    EXPECT_FLOAT_EQ(d.SupportForcesPerMetre(2, 1, 2), 1.6f);
+    // q is row 11 and keeps its sign.
+    EXPECT_FLOAT_EQ(d.SupportForces(3, 11, 2), -0.5f);
+    EXPECT_FLOAT_EQ(d.SupportForces(1, 1, 2), 0.0f);
+    EXPECT_EQ(supportForceLoadCase(4), 8);
+    EXPECT_EQ(supportForceLoadCase(9), 4);
+}

@@ -1,0 +1,144 @@
+#include "programs/contrafter/design/fire.h"
+#include "programs/contrafter/tests/design_support.h"
+
+#include "common/core/timber_strengths.h"
+
+#include <gtest/gtest.h>
+
+using namespace contrafter;
+
+namespace {
+
+// A single 10 m rafter of the given class and section, pitch 0.
+Model fire(int material, double b, double h, int fireClass)
+{
+    Model m = test::rafter({10});
+    Position& p = m.in;
+    p.MaterialIndex = Int16(material);
+    const common::TimberStrengths s = common::timberClassStrengths(material);
+    p.Fmk = s.fmk;
+    p.Ft0k = s.ft0k;
+    p.Fc0k = s.fc0k;
+    p.Fvk = s.fvk;
+    p.SectionWidth = float(b);
+    p.SectionHeight = float(h);
+    p.FireDesignOn = true;
+    p.FireResistanceClass = Int16(fireClass);
+    return m;
+}
+
+} // namespace
+
+// def = (βn · t + 7 mm) / 10.
+TEST(ContrafterFire, CharringAndResidualSection)
+{
+    const struct {
+        int material, fireClass;
+        double b, h;
+        double def, kfi, width, height;
+        bool burnt;
+    } cases[] = {
+        {6, 1, 10, 24, 3.1, 1.25, 3.8, 20.9, false},
+        {6, 3, 10, 24, 7.9, 1.25, 0, 0, true},
+        {19, 2, 12, 24, 4.9, 1.15, 2.2, 19.1, false},
+        {15, 1, 10, 24, 2.2, 1.25, 5.6, 21.8, false},
+        {14, 1, 10, 24, 2.8, 1.25, 4.4, 21.2, false},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(c.material, c.b, c.h, c.fireClass);
+        DesignFireResistance(m);
+        const DesignResults& d = m.design;
+        EXPECT_NEAR(d.EffectiveCharringDepth, c.def, 1e-9) << c.material << " F" << c.fireClass;
+        EXPECT_DOUBLE_EQ(d.Kfi, c.kfi);
+        EXPECT_EQ(d.SectionBurntThrough != 0, c.burnt);
+        if (!c.burnt) {
+            EXPECT_NEAR(d.FireWidth, c.width, 1e-5);
+            EXPECT_NEAR(d.FireHeight, c.height, 1e-9);
+        }
+    }
+    // Wfi = 3,8 · 20,9² / 6.
+    Model m = fire(6, 10, 24, 1);
+    DesignFireResistance(m);
+    EXPECT_NEAR(m.design.FireWy, 276.65f, 0.01);
+}
+
+// M(g) 3,0 and M(s) 4,0 kNm on C24 10/24 in F30: with snow leading at ψ1 0,2
+// M = 3,8 kNm; 3800 / 276,65 = 13,74 N/mm² against 24 · 1,25 = 30: 0,458.
+TEST(ContrafterFire, SnowEntersTheFireSituation)
+{
+    const struct {
+        int altitude, category;
+        double q;
+        double moment;
+    } cases[] = {
+        {300, 1, 0, 3.8},
+        // Above 1000 m ψ1,s = 0,5.
+        {1100, 1, 0, 5.0},
+        // Category E: snow leading with q at ψ2 0,8, 3 + 0,8 + 1,6 = 5,4,
+        // over q leading at ψ1 0,9 with snow at ψ2 0, 3 + 1,8 = 4,8.
+        {300, 3, 2, 5.4},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(6, 10, 24, 1);
+        m.in.SiteAltitude = Int16(c.altitude);
+        m.in.ImposedLoadCategory = Int16(c.category);
+        m.results.MomentLeft(1, 150, 1) = 3.0;
+        m.results.MomentLeft(1, 150, 2) = 4.0;
+        m.results.MomentLeft(1, 150, 9) = c.q;
+        CombineFireSituation(m);
+        EXPECT_NEAR(m.design.FireFieldMoment, c.moment, 1e-9) << c.altitude << " " << c.category;
+    }
+    Model m = fire(6, 10, 24, 1);
+    m.results.MomentLeft(1, 150, 1) = 3.0;
+    m.results.MomentLeft(1, 150, 2) = 4.0;
+    CombineFireSituation(m);
+    DesignFireResistance(m);
+    EXPECT_NEAR(m.design.FireStressSumField, 3800 / 276.647, 1e-3);
+    EXPECT_DOUBLE_EQ(m.design.EtaFireField, 0.45);
+}
+
+// V 25 kN at 4 m of a 10 m rafter, F30, section 10/24 without claw:
+// D30 (fv,k 3,0, def 2,8): τ = 15 · 25 / (4,4 · 24) = 3,551 against
+// 1,25 · 3,0 = 3,75: 0,947, with no increase for hardwood; C24 (fv,k 2,0,
+// def 3,1): τ = 375 / 91,2 = 4,112 against 1,3 · 2,5: 1,265.
+TEST(ContrafterFire, ShearIncreaseOnlyForSoftwoodAndGlulam)
+{
+    const struct {
+        int material;
+        float position;
+        double eta;
+    } cases[] = {
+        {13, 4.0f, 0.94},
+        {6, 4.0f, 1.27},
+        {6, 1.2f, 1.65},
+    };
+    for (const auto& c : cases) {
+        Model m = fire(c.material, 10, 24, 1);
+        m.in.ShearIncrease = true;
+        m.design.FireShearForce = 25;
+        m.design.FireShearPosition = c.position;
+        DesignFireResistance(m);
+        EXPECT_FLOAT_EQ(m.design.EtaFireShear, float(c.eta)) << c.material << " " << c.position;
+        EXPECT_FLOAT_EQ(m.design.EtaFireMax, float(c.eta));
+    }
+}
+
+TEST(ContrafterFire, ShearAndSupportOfTheFireSituation)
+{
+    // Two spans: the governing shear at the inner support, 4 m along the axis.
+    Model m = test::rafter({4, 4});
+    auto& f = m.results.MemberEndForces;
+    f(1, 2, 1) = 1.5;
+    f(1, 5, 1) = -2.5;
+    f(2, 2, 1) = 2.5;
+    f(1, 6, 1) = -2.0;
+    f(2, 3, 1) = -2.0;
+    f(1, 4, 1) = -3.0;
+    f(2, 1, 1) = -1.0;
+    CombineFireSituation(m);
+    const DesignResults& d = m.design;
+    EXPECT_FLOAT_EQ(d.FireShearForce, 2.5f);
+    EXPECT_FLOAT_EQ(d.FireShearPosition, 4.0f);
+    EXPECT_DOUBLE_EQ(d.FireSupportMoment, -2.0);
+    EXPECT_FLOAT_EQ(d.FireSupportNormalForce, -3.0f);
+}

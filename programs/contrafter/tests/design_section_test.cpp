@@ -1,0 +1,144 @@
+#include "programs/contrafter/design/cross_section.h"
+#include "programs/contrafter/design/design_rules.h"
+#include "programs/contrafter/tests/design_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace contrafter;
+
+namespace {
+
+// The governing field values of a combination with kmod 0,9.
+Model governed(double b, double h, double normal, double moment)
+{
+    Model m = test::rafter({4});
+    m.in.SectionWidth = float(b);
+    m.in.SectionHeight = float(h);
+    DesignResults& d = m.design;
+    d.GoverningFieldMoment = moment;
+    d.GoverningFieldNormalForce = float(normal);
+    d.GoverningFieldKmod = 0.9f;
+    d.GoverningFieldCombination = 2;
+    d.GoverningSupportMoment = moment;
+    d.GoverningSupportNormalForce = float(normal);
+    d.GoverningSupportKmod = 0.9f;
+    d.GoverningSupportCombination = 2;
+    d.Kdef = 0.6f;
+    return m;
+}
+
+} // namespace
+
+TEST(ContrafterSection, LateralBucklingAndSizeFactors)
+{
+    const struct {
+        double lambda, km;
+    } km[] = {{0.75, 1.0}, {1.0, 0.81}, {1.4, 0.51}, {2.0, 0.25}};
+    for (const auto& c : km)
+        EXPECT_NEAR(kmFromSlenderness(c.lambda), c.km, 1e-6) << c.lambda;
+
+    const struct {
+        double mm, kh, kl;
+    } size[] = {{200, 1.1, 1.0}, {400, 1.0584, 0.9661}, {300, 1.1, 1.0}, {700, 1.0, 0.9033}};
+    for (const auto& c : size) {
+        EXPECT_NEAR(glulamSizeFactor(c.mm, true), c.kh, 1e-4) << c.mm;
+        EXPECT_NEAR(lvlSizeFactor(c.mm, true), c.kl, 1e-4) << c.mm;
+        EXPECT_EQ(glulamSizeFactor(c.mm, false), 1.0);
+        EXPECT_EQ(lvlSizeFactor(c.mm, false), 1.0);
+    }
+    // DIN 1052 kc for λrel,c 1,0, βc 0,2: k = 1,07, kc = 1/(1,07 + 0,3807).
+    EXPECT_NEAR(bucklingFactor(1.0, 0.2), 0.6893, 1e-4);
+    EXPECT_EQ(bucklingFactor(0.3, 0.2), 1.0);
+}
+
+// C24 8/20, kmod 0,9, γM 1,3: fc,0,d 14,54, ft,0,d 9,69, fm,d 16,62;
+// σN = 0,625, σm = 9,375 N/mm².
+TEST(ContrafterSection, BendingWithAxialForce)
+{
+    const struct {
+        double normal;
+        double eta;
+    } cases[] = {
+        // (0,625 / 14,54)² + 9,375 / 16,62 = 0,566.
+        {-10, 0.56},
+        // 0,625 / 9,69 + 9,375 / 16,62 = 0,629.
+        {10, 0.62},
+    };
+    for (const auto& c : cases) {
+        Model m = governed(8, 20, c.normal, 5);
+        m.in.GammaM = 1.15f;
+        DesignCrossSection(m);
+        EXPECT_DOUBLE_EQ(m.design.EtaBending, c.eta) << c.normal;
+        EXPECT_NEAR(m.design.StressSumField, 10.0, 1e-9);
+        EXPECT_DOUBLE_EQ(m.design.EtaSupport, c.eta);
+        EXPECT_FLOAT_EQ(m.in.GammaM, 1.15f);
+    }
+}
+
+// C24 6/24, lef 3 m, N -20 kN, M 3 kNm, kmod 0,9: λrel,m 0,8385, km 0,9311;
+// weak axis λ = 300/1,732 = 173,2, λrel,c 2,950, kc,z 0,1075;
+// 1,389/(0,1075·14,54) + (5,208/(0,9311·16,62))² = 1,0016.
+TEST(ContrafterSection, CompressionWithLateralBucklingUsesTheBucklingForm)
+{
+    Model m = governed(6, 24, -20, 3);
+    m.in.LateralBucklingCheckOn = true;
+    m.in.LateralBucklingLength = 3;
+    DesignCrossSection(m);
+    const DesignResults& d = m.design;
+    EXPECT_NEAR(d.RelativeSlenderness, 0.8385, 1e-4);
+    EXPECT_NEAR(d.LateralBucklingFactor, 0.9311, 1e-4);
+    EXPECT_NEAR(d.BucklingFactorZ, 0.1075, 1e-4);
+    const BendingCheck raw = bendingWithAxialForce(-20, 3, 144, 576, 14 * 0.9 / 1.3, 21 * 0.9 / 1.3, 24 * 0.9 / 1.3,
+        d.LateralBucklingFactor, d.BucklingFactorZ);
+    EXPECT_NEAR(raw.eta, 1.0016, 1e-4);
+    // Over 1: shown rounded up, never as a passing 1,00.
+    EXPECT_DOUBLE_EQ(d.EtaBending, 1.01);
+
+    // Within lef·h/b² ≤ 140 there is no lateral buckling: km 1 and the
+    // plain interaction: 0,0091 + 5,208 / 16,62 = 0,3226.
+    m.in.LateralBucklingLength = 2;
+    DesignCrossSection(m);
+    EXPECT_DOUBLE_EQ(m.design.LateralBucklingFactor, 1.0);
+    EXPECT_DOUBLE_EQ(m.design.EtaBending, 0.32);
+}
+
+TEST(ContrafterSection, AccidentalSnowIsMultipliedBackWithGammaOne)
+{
+    Model m = governed(8, 20, 0, 2.0 / 1.3);
+    m.in.NorthLowlandSnow = true;
+    m.design.FieldAccidental = true;
+    DesignCrossSection(m);
+    // 3,75 / (24 · 0,9 / 1,0) = 0,1736.
+    EXPECT_NEAR(m.design.GoverningFieldMoment, 2.0, 1e-12);
+    EXPECT_DOUBLE_EQ(m.design.EtaBending, 0.17);
+    // The support combination was not accidental: 3,75·(1/1,3) / 16,62.
+    EXPECT_DOUBLE_EQ(m.design.EtaSupport, 0.17);
+    EXPECT_NEAR(m.design.GoverningSupportMoment, 2.0 / 1.3, 1e-12);
+}
+
+TEST(ContrafterSection, ClawsTakeTheSupportSection)
+{
+    Model m = governed(8, 20, 0, 2);
+    m.in.ClawDepth = 4;
+    DesignCrossSection(m);
+    // W,net = 8 · 16² / 6 = 341,33 cm³: 5,859 / 16,62 = 0,3526.
+    EXPECT_NEAR(m.design.RafterWyNet, 341.333f, 1e-3);
+    EXPECT_DOUBLE_EQ(m.design.EtaSupport, 0.35);
+    EXPECT_TRUE(m.design.SupportCheckPossible);
+
+    m.in.ClawDepth = 20;
+    DesignCrossSection(m);
+    EXPECT_FALSE(m.design.SupportCheckPossible);
+    EXPECT_EQ(m.design.EtaSupport, 0);
+}
+
+TEST(ContrafterSection, UtilisationsAreCutButNeverPassOverOne)
+{
+    const struct {
+        double eta, kept;
+    } cases[] = {{1.009, 1.01}, {1.0, 1.0}, {0.996, 0.99}, {0.4579, 0.45}, {0.004, 0.004}, {0.57, 0.57}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(cutUtilisation(c.eta), c.kept) << c.eta;
+}
