@@ -89,6 +89,9 @@ void HingeDesignChapter(ChapterOut& o);
 // The side view of a joint of type 2 to 5 (null for others).
 QImage hingeJointPicture(int type, bool crackBolt);
 
+// The anchoring forces against wind suction, with the suction check only.
+void SuctionCheckChapter(ChapterOut& o);
+
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);
 

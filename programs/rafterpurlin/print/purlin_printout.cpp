@@ -190,6 +190,7 @@ PrintChapters standardChapters()
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
     ch.design = printed(DesignChapter);
+    ch.suction = printed(SuctionCheckChapter);
     ch.hingeDesign = printed(HingeDesignChapter);
     return ch;
 }
