@@ -92,6 +92,12 @@ QImage hingeJointPicture(int type, bool crackBolt);
 // The anchoring forces against wind suction, with the suction check only.
 void SuctionCheckChapter(ChapterOut& o);
 
+// The printed envelopes of the design moments, the design shear forces and
+// the final deflections: z, and y unless the purlin is held sideways.
+void MomentEnvelopes(PurlinPrintout& p);
+void ShearEnvelopes(PurlinPrintout& p);
+void DeflectionEnvelopes(PurlinPrintout& p);
+
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);
 

@@ -189,6 +189,9 @@ PrintChapters standardChapters()
     ch.systemValues = printed(SystemValuesChapter);
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
+    ch.momentEnvelopes = MomentEnvelopes;
+    ch.shearEnvelopes = ShearEnvelopes;
+    ch.deflectionLines = DeflectionEnvelopes;
     ch.design = printed(DesignChapter);
     ch.suction = printed(SuctionCheckChapter);
     ch.hingeDesign = printed(HingeDesignChapter);
