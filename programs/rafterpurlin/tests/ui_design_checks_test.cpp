@@ -4,13 +4,24 @@
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/print/chapters.h"
+#include "programs/rafterpurlin/print/print_dialog.h"
 
 #include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::readAll;
+using rafterpurlin::test::settle;
 using rafterpurlin::test::singleSpanC24;
 using Kind = platform::RecordedPrimitive::Kind;
 
@@ -371,4 +382,57 @@ TEST_F(DesignChecksTest, BucklingBlockStartsByItsThreshold)
         EXPECT_EQ(h->page, newPage ? 2 : 1);
         EXPECT_DOUBLE_EQ(h->p1.y(), newPage ? 30 : y);
     }
+}
+
+TEST_F(DesignChecksTest, SingleSpanC24PrintedToPdfAndSavedAsRtf)
+{
+    form->Toolbar1_ButtonClick(20);
+    auto* d = dynamic_cast<PrintDialog*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    // The hand-checked purlin in place of the defaults the toolbar calculated.
+    singleSpanC24(m());
+    m().AnalysisValid = true;
+    for (int i : {0, 1, 3, 5}) // the envelopes and the bearing-pressure table
+        d->Check1[std::size_t(i)]->setChecked(true);
+    const QString pdf = file(QStringLiteral("pfette.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr) << "the job ends and the dialog closes";
+    platform::setPrintSetupHook({});
+    platform::Printer::instance().reset();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    if (const char* keep = std::getenv("RAFTERPURLIN_KEEP_PDF"))
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    const QStringList lines = {"Biegung: eta = 1,00 = 1,00 |max.Sigma,d| = 17,98 N/mm²",
+                               "Auflagerpressung: max.eta = 0,22 < 1,00", "ext.w,fin Feld = 1,98 cm (quasi-ständig)",
+                               "max.My,d - Grenzlinie [kNm]", "Auflagerpressungen / max. Lasten:"};
+    // pdftotext joins the blanks of a line into one.
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("[ ]+")), QStringLiteral(" "));
+    for (const QString& l : lines)
+        EXPECT_TRUE(flat.contains(l)) << l.toStdString();
+
+    platform::RichTextBox box;
+    BuildResultView(box, state);
+    const QString t = box.Text();
+    for (const char* l : {"Biegung:  eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm²",
+                          "Auflagerpressung:  max.eta = 0,22 < 1,00", "ext.w,fin Feld = 1,98 cm (quasi-ständig)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(l))) << l;
+    const QString rtf = file(QStringLiteral("bericht.rtf"));
+    ASSERT_TRUE(box.SaveFile(rtf));
+    const QByteArray bytes = readAll(rtf);
+    for (const char* l : {"eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm", "Auflagerpressung:  max.eta = 0,22 < 1,00",
+                          "ext.w,fin Feld = 1,98 cm (quasi-st"})
+        EXPECT_TRUE(bytes.contains(l)) << l;
 }
