@@ -299,13 +299,18 @@ QImage hingeJointPicture(int type, bool crackBolt)
     const double top = 180, mid = 280, bottom = 380, a = 200, b = 370;
     const bool hooked = type == 4 || type == 5;
     const double hook = hooked ? 30 : 0;
+    // Both ends share the joint line; a hooked joint steps in its middle.
+    const double c = (a + b) / 2;
+    const QList<QPointF> joint = {{a, bottom}, {a, mid + hook}, {c - hook, mid + hook},
+                                  {c + hook, mid - hook}, {b, mid - hook}, {b, top}};
+    QPolygonF left({{20, bottom}});
+    left << joint << QPointF(20, top);
+    QPolygonF right({{550, top}, {550, bottom}});
+    right << joint;
     g.setBrush(QColor(235, 215, 170));
-    // The left end lies on top, the right one below.
-    g.drawPolygon(QPolygonF({{20, top}, {b, top}, {b, mid - hook}, {a + hook, mid - hook}, {a - hook, mid + hook},
-                             {a - hook, bottom}, {20, bottom}}));
+    g.drawPolygon(left);
     g.setBrush(QColor(210, 185, 130));
-    g.drawPolygon(QPolygonF({{a, bottom}, {550, bottom}, {550, top}, {b + hook, top}, {b + hook, mid - hook},
-                             {b - hook, mid + hook}, {a, mid + hook}}));
+    g.drawPolygon(right);
     g.setPen(QPen(Qt::black, 3));
     if (type == 2 || type == 4) {
         for (double x = a + 40; x < b - 20; x += 40)
