@@ -18,13 +18,6 @@ QString two(double v)
     return platform::formatNumber(v, "0.00");
 }
 
-// A utilisation as shown: rounded up to two decimals, so that a failing
-// check never prints a passing number; the tolerance keeps 0,57 at 0,57.
-double shownEta(double eta)
-{
-    return std::ceil(100 * eta - 1e-9) / 100;
-}
-
 // One utilisation label: the unrounded value decides the mark, the ending
 // follows the shown number.
 ResultLabel etaLabel(const QString& head, double eta, const QString& over, const QString& equal,
@@ -43,6 +36,18 @@ ResultLabel notPossible(const QString& what)
 }
 
 } // namespace
+
+double shownEta(double eta)
+{
+    return std::ceil(100 * eta - 1e-9) / 100;
+}
+
+QString etaEnding(double eta, const QString& over)
+{
+    if (eta > 1.0)
+        return over;
+    return shownEta(eta) == 1.0 ? QStringLiteral(" = 1,00") : QStringLiteral(" < 1,00");
+}
 
 QString runStopMessage(RunStop stop)
 {

@@ -54,6 +54,13 @@ struct ResultLabel {
 };
 using ResultLabels = std::array<ResultLabel, 9>;
 
+// A utilisation as shown: rounded up to two decimals, so that a failing
+// check never prints a passing number; the tolerance keeps 0,57 at 0,57.
+double shownEta(double eta);
+// " > 1,00 !!!" (or over) from the unrounded value above 1, else " = 1,00"
+// or " < 1,00" by the number shown.
+QString etaEnding(double eta, const QString& over = QStringLiteral(" > 1,00 !!!"));
+
 // The labels of results not computed.
 ResultLabels resetLabels();
 // The labels of a finished calculation, numbers with "0.00".

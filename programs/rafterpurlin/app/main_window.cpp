@@ -4,7 +4,6 @@
 #include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/print/print_dialog.h"
 #include "programs/rafterpurlin/print/result_view.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"

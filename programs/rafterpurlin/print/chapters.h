@@ -35,11 +35,13 @@ struct PrintedTable {
     PurlinPrintout& p;
     std::vector<std::vector<double>> groups;
     double fontSize = 8;
+    // Captions this far below the top line.
+    double captionOffset = 2;
     double H = 0; // bottom of the header
     double r = 0; // row height
     int k = 0;    // row on this page
 
-    // Thick top line at BlockY, the captions 2 mm below it, the header box.
+    // Thick top line at BlockY, the captions below it, the header box.
     void header(const std::vector<std::pair<double, QString>>& captions);
     // Row k with the borders and bottom lines of the groups given (all when
     // empty); PrintY := its text y.
@@ -65,6 +67,36 @@ void SupportForcesChapter(ChapterOut& o);
 void DesignChapter(ChapterOut& o);
 // The marker in front of every printed design-parameter line.
 QImage parameterMarker();
+
+// One utilisation line and whether it fails its check (then bold).
+struct EtaLine {
+    QString text;
+    bool over = false;
+};
+
+// The checks with their utilisations, design values and extreme
+// deflections; the report puts the bearing pressures among them.
+void DesignChecks(ChapterOut& o);
+// The buckling check under the longitudinal force (none without it).
+void BucklingCheck(ChapterOut& o);
+// The printed bearing-pressure table when it is asked for, then the end of
+// the design chapter.
+void BearingPressureTable(PurlinPrintout& p);
+
+// The design of the governing hinge joint: printed as its own chapter when
+// asked for, in the report at the end of the design.
+void HingeDesignChapter(ChapterOut& o);
+// The side view of a joint of type 2 to 5 (null for others).
+QImage hingeJointPicture(int type, bool crackBolt);
+
+// The anchoring forces against wind suction, with the suction check only.
+void SuctionCheckChapter(ChapterOut& o);
+
+// The printed envelopes of the design moments, the design shear forces and
+// the final deflections: z, and y unless the purlin is held sideways.
+void MomentEnvelopes(PurlinPrintout& p);
+void ShearEnvelopes(PurlinPrintout& p);
+void DeflectionEnvelopes(PurlinPrintout& p);
 
 // The report header and all sections in their order.
 void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st);

@@ -288,8 +288,14 @@ void DesignChapter(ChapterOut& o)
     if (o.p) {
         step([&] { printOpening(*o.p); });
         step([&] { printParameters(*o.p, parameterMarker()); });
+        DesignChecks(o);
+        BucklingCheck(o);
+        BearingPressureTable(*o.p);
     } else if (o.w) {
         step([&] { reportOpening(o); });
+        DesignChecks(o);
+        BucklingCheck(o);
+        HingeDesignChapter(o);
     }
 }
 

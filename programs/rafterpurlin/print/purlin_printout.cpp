@@ -93,6 +93,8 @@ void PurlinPrintout::beginBlock(double threshold, const QString& heading)
         PrintY = BodyTop;
     BlockY = PrintY;
     ++ChapterCount;
+    if (heading.isEmpty())
+        return;
     c.setFontBold(true);
     printAt(c, 20, BlockY, heading);
     c.setFontBold(false);
@@ -187,7 +189,12 @@ PrintChapters standardChapters()
     ch.systemValues = printed(SystemValuesChapter);
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
+    ch.momentEnvelopes = MomentEnvelopes;
+    ch.shearEnvelopes = ShearEnvelopes;
+    ch.deflectionLines = DeflectionEnvelopes;
     ch.design = printed(DesignChapter);
+    ch.suction = printed(SuctionCheckChapter);
+    ch.hingeDesign = printed(HingeDesignChapter);
     return ch;
 }
 
@@ -200,7 +207,7 @@ void PrintedTable::header(const std::vector<std::pair<double, QString>>& caption
     for (const auto& g : groups)
         c.Line(g.front(), top, g.back(), top, 0x000000);
     for (const auto& [x, text] : captions)
-        printAt(c, x, top + 2, text);
+        printAt(c, x, top + captionOffset, text);
     const double h = c.TextHeight(QStringLiteral("lala"));
     H = top + 2 + h + 1;
     r = h + 2;

@@ -60,6 +60,7 @@ void BuildResultView(platform::RichTextBox& box, RafterpurlinState& st)
     w.br(2);
     step([&] { SupportForcesChapter(o); });
     step([&] { DesignChapter(o); });
+    step([&] { SuctionCheckChapter(o); });
     w.br(2);
     const common::PositionRemarks& r = st.model.remarks;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {

@@ -1,7 +1,7 @@
 #include "programs/rafterpurlin/results/results_list_window.h"
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
+#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/number_format.h"
@@ -38,6 +38,18 @@ QString value(const common::Array<float, 3>& forces, int node, int action, int d
 }
 
 } // namespace
+
+UpliftList purlinUpliftList(const Model& m)
+{
+    UpliftList list;
+    const auto& f = m.supports.UpliftForces;
+    auto at = [&f](int i, int j) { return f.inRange(i, j) ? double(f(i, j)) : 0.0; };
+    for (int i = 1; i <= m.beam.NodeCount && m.beam.NodeX.inRange(i); ++i)
+        if (isSupportNode(m, i))
+            list.rows.push_back({at(i, 1), at(i, 2), at(i, 3)});
+    list.maximum = m.supports.UpliftForceMax;
+    return list;
+}
 
 ResultsListWindow::ResultsListWindow(const Model& m)
     : platform::Form(nullptr)
@@ -131,10 +143,10 @@ void ResultsListWindow::FillResultsList()
 
 void ResultsListWindow::ComSog_Click()
 {
-    auto* w = new StandInDialog(QStringLiteral(" Ergebnisse Sognachweis Anströmung 90° bzw. 180°"), nullptr);
+    const Model& m = model_;
+    auto* w = new UpliftResultsWindow(purlinUpliftWindow(), [&m] { return purlinUpliftList(m); });
     w->setDeleteOnUnload(true);
-    w->centerOnScreen();
-    w->showModeless(this);
+    w->open(this);
 }
 
 void ResultsListWindow::Comm2_Click()

@@ -2,7 +2,6 @@
 
 #include "programs/rafterpurlin/analysis/data_file.h"
 #include "programs/rafterpurlin/analysis/run_services.h"
-#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/ui/controls.h"

@@ -218,7 +218,7 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
     // The hinge row without a combination (none before a calculation).
     EXPECT_TRUE(t.contains(QStringLiteral("\n1\t\t0,00\t\t0,00\t\t\n\n"))) << t.toStdString();
     // The design's last line and its line feed, then seven.
-    EXPECT_TRUE(t.endsWith(QStringLiteral("berücksichtigt\n\n\n\n\n\n\n\n\n"))) << t.toStdString();
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Kragarm = 0,00 cm\n\n\n\n\n\n\n\n"))) << t.toStdString();
 }
 
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
@@ -740,7 +740,10 @@ TEST_F(Report, DesignParametersByMaterialAndOptions)
         // Without the accidental line the gap after the overhang line is still 10 mm.
         const platform::RecordedPrimitive* overhang = textStarting(page, QStringLiteral("beim Nachweis der Auflagerpressung"));
         ASSERT_NE(overhang, nullptr);
-        EXPECT_DOUBLE_EQ(p.PrintY, overhang->p1.y() + 10);
+        // The checks block follows there.
+        const platform::RecordedPrimitive* checks = text(page, QStringLiteral("Nachweise:"));
+        ASSERT_NE(checks, nullptr);
+        EXPECT_DOUBLE_EQ(checks->p1.y(), overhang->p1.y() + 10);
         // One marker per parameter line, also for a line without text.
         int markers = 0;
         for (const platform::RecordedPrimitive& r : page.primitives())

@@ -1,12 +1,13 @@
 // The canvas of the main window, the force-graphics window and the results list.
 #include "ui_test_support.h"
 
-#include "programs/rafterpurlin/app/placeholders/stand_ins.h"
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 #include "programs/rafterpurlin/results/results_list_window.h"
+#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/print_settings_dialog.h"
 #include "controls/sheetbox/sheetbox2.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/picture_box.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -223,9 +225,11 @@ TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
     settle();
     EXPECT_TRUE(form->isEnabled());
 
-    // A monopitch roof with the suction check.
+    // An edge purlin on a monopitch roof with the suction check.
     p.RoofForm = 3;
+    p.EdgePurlin = -1;
     p.UpliftCheckOn = true;
+    form->model().AnalysisValid = false; // as after any input change
     w = openResultsList();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->ComSog->isEnabled());
@@ -233,12 +237,58 @@ TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
     w->ComSog->click();
     settle();
     EXPECT_FALSE(w->isEnabled());
-    auto* suction = openWindow<StandInDialog>();
+    auto* suction = openWindow<UpliftResultsWindow>();
     ASSERT_NE(suction, nullptr);
     EXPECT_EQ(suction->windowTitle(), QStringLiteral(" Ergebnisse Sognachweis Anströmung 90° bzw. 180°"));
-    suction->Command1_Click();
+    EXPECT_EQ(suction->Label1->text(), QStringLiteral(" Die angegebenen Lasten wirken rechtwinklig zur Dachebene!"));
+    // The supports only, 1 to 3; F-Trag = max(0, 1,5 |S-Sog| - 0,9 S-gDach).
+    ASSERT_EQ(suction->ListView1->itemCount(), 3);
+    auto number = [](const QString& t) { return QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    double largest = 0;
+    bool anySuction = false;
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(suction->ListView1->itemText(row), QString::number(row));
+        const double g = number(suction->ListView1->subItem(row, 1));
+        const double sog = number(suction->ListView1->subItem(row, 2));
+        const double f = number(suction->ListView1->subItem(row, 3));
+        EXPECT_GT(g, 0);
+        EXPECT_LE(sog, 0);
+        anySuction = anySuction || sog < 0;
+        EXPECT_NEAR(f, std::max(0.0, 1.5 * -sog - 0.9 * g), 0.02) << row; // three roundings to 0,005
+        largest = std::max(largest, f);
+    }
+    EXPECT_TRUE(anySuction) << "the edge of a monopitch roof lifts";
+    EXPECT_EQ(suction->Label2->text(), QStringLiteral("maximal erforderliche Kraft F-Trag = ") +
+                                           platform::formatNumber(largest, "0.00") + QStringLiteral(" kN"));
+    suction->Comm2_Click();
     settle();
     EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(openWindow<UpliftResultsWindow>(), nullptr);
+    w->Comm2_Click();
+    settle();
+}
+
+TEST_F(Windows, RafterVariantOfTheSuctionWindowHidesItsOpener)
+{
+    QWidget opener;
+    opener.show();
+    auto* w = new UpliftResultsWindow(rafterUpliftWindow(), [] {
+        return UpliftList{{{1.0, -2.0, 2.1}, {0.5, 0.0, 0.0}}, 2.1};
+    });
+    w->setDeleteOnUnload(true);
+    w->open(&opener);
+    settle();
+    EXPECT_FALSE(opener.isVisible());
+    EXPECT_TRUE(opener.isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Ergebnisse Sognachweis für den Eck -/ Randbereich"));
+    EXPECT_EQ(w->Label1->text(),
+              QStringLiteral(" Die angegebenen Lasten wirken rechtwinklig zur Dachebene und sind Absolutwerte!"));
+    ASSERT_EQ(w->ListView1->itemCount(), 2);
+    EXPECT_EQ(w->ListView1->subItem(1, 2), platform::formatNumber(-2.0, "0.00"));
+    EXPECT_EQ(w->ListView1->subItem(2, 3), platform::formatNumber(0.0, "0.00"));
+    w->Comm2_Click();
+    settle();
+    EXPECT_TRUE(opener.isVisible());
 }
 
 TEST_F(Windows, ForceGraphicsPageAsPdf)

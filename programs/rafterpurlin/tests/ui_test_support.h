@@ -1,6 +1,10 @@
 #pragma once
 
+#include "programs/rafterpurlin/analysis/beam_model.h"
+#include "programs/rafterpurlin/analysis/input_transfer.h"
+#include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/app/main_window.h"
+#include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
 
 #include "common/ui/project_data_dialog.h"
@@ -67,5 +71,46 @@ protected:
     std::unique_ptr<Form1> form;
     int programEnds = 0;
 };
+
+// Single span 4 m, e 100 cm, 10°, duopitch, C24 8/16, service class 1, the
+// whole calculation without the main window.
+inline void singleSpanC24(Model& m)
+{
+    setNewPosition(m);
+    Position& p = m.in;
+    p.SpanCount = 1;
+    p.SpanLength(1) = 4;
+    p.SupportWidth(1) = p.SupportWidth(2) = 12;
+    p.CantileverLeft = 0;
+    p.CantileverRight = 0;
+    p.InfluenceWidth = 100;
+    p.RoofPitch = 10;
+    p.RoofForm = 1;
+    p.SectionWidth = 8;
+    p.SectionHeight = 16;
+    p.MaterialIndex = 6;
+    p.Fmk = 24;
+    p.Fvk = 2.0;
+    p.Fc90k = 2.5;
+    p.Fc0k = 21;
+    p.E0Mean = 11000;
+    p.ServiceClass = 1;
+    p.HingeCount = 0;
+    m.FlatRoof = false;
+    deriveMaterialValues(m);
+    pickRoofCpe(m);
+    BuildBeamModel(m);
+    computeRoofLoads(m);
+    buildLoadCasesFromLoads(m);
+    m.TotalLength = totalLength(p);
+    PurlinStages s;
+    s.DimensionResultArrays(m);
+    s.SolveFrame(m);
+    s.CombineLoadCases(m);
+    s.CheckDeflections(m);
+    s.CollectSupportForces(m);
+    s.DesignCrossSection(m);
+    s.CheckBearingPressure(m);
+}
 
 } // namespace rafterpurlin::test

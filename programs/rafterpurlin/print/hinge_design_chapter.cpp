@@ -1,0 +1,353 @@
+#include "programs/rafterpurlin/print/chapters.h"
+
+#include "programs/rafterpurlin/analysis/calculation.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/rich_text.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace rafterpurlin {
+
+namespace {
+
+bool held(const Position& in) { return in.HeldInY != 0; }
+
+bool nailed(int type) { return type == 2 || type == 4; }
+
+// One line of the chapter: its text, bold or not, and how far the printout
+// advances after it.
+struct HingeLine {
+    QString text;
+    bool bold = false;
+    double advance = 4;
+};
+
+QString forceLine(const Model& m)
+{
+    const HingeJointResults& r = m.hinges;
+    const QString head = QStringLiteral("max.Fz,d = ") + F(r.HingeVzd, "0.000");
+    // The fixed "0.000" keeps its point whatever the locale.
+    return held(m.in) ? head + QStringLiteral(" kN / max.Fy,d = 0.000 (Pfette gehalten)")
+                      : head + QStringLiteral(" kN / max.Fy,d = ") + F(r.HingeVyd, "0.000") + QStringLiteral(" kN");
+}
+
+bool crackBolt(const Position& in) { return nailed(in.HingeJointType) && in.CrackBoltOn != 0; }
+
+QString crackBoltLine(const Position& in)
+{
+    const int size = in.HingeJointType == 2 ? in.CrackBoltSizeStraight : in.CrackBoltSizeHooked;
+    return QStringLiteral("Zusätzliche, konstruktive Sicherung durch Bolzen") + boltSizeName(size) +
+           QStringLiteral("vorsehen!");
+}
+
+QString lengthLine(const Position& in)
+{
+    return QStringLiteral("Länge L der Verblattung = ") + F(in.HalvingJointLength, "0.0") + QStringLiteral(" cm");
+}
+
+std::array<float, 2> nails(const Position& in)
+{
+    return nailSize(in.HingeJointType == 2 ? in.NailSizeStraight : in.NailSizeHooked);
+}
+
+QString nailLine(const Position& in)
+{
+    const bool straight = in.HingeJointType == 2;
+    const double count = straight ? in.NailCountStraight : double(in.NailCountHooked);
+    const bool predrilled = straight ? in.NailsPredrilledStraight : in.NailsPredrilledHooked != 0;
+    const auto n = nails(in);
+    return QStringLiteral("gew.Nägel =  ") + F(count, "0") + QStringLiteral(" Stck. - ") + F(n[0], "0") +
+           QStringLiteral(" / ") + F(n[1], "0") +
+           (predrilled ? QStringLiteral("   (vorgebohrt)") : QStringLiteral("   (nicht vorgebohrt)"));
+}
+
+QString penetrationLine(const Position& in)
+{
+    return QStringLiteral("erf. Einschlagtiefe = ") + F(nails(in)[0] / 10.0 * 9, "0") + QStringLiteral(" mm");
+}
+
+int hangerBolts(const Position& in) { return in.HingeJointType == 3 ? in.BoltCountStraight : in.BoltCountHooked; }
+
+QString boltLine(const Position& in)
+{
+    const int size = in.HingeJointType == 3 ? in.BoltSizeStraight : in.BoltSizeHooked;
+    return QStringLiteral("Hochhängung durch ") + F(hangerBolts(in), "0") + QStringLiteral(" Bolzen") +
+           boltSizeName(size);
+}
+
+QString washerLine(const Position& in)
+{
+    const double d = in.HingeJointType == 3 ? in.WasherDiameterStraight : double(in.WasherDiameterHooked);
+    return QStringLiteral("Durchmesser der Unterlegscheiben = ") + F(d, "0") + QStringLiteral(" mm");
+}
+
+HingeLine checkLine(const char* label, double u, const char* name, double value, const char* unit)
+{
+    const QString ending = u > 1.0                 ? QStringLiteral(" > 1,00 !!! (")
+                           : shownEta(u) == 1.0 ? QStringLiteral(" = 1,00 (")
+                                                 : QStringLiteral(" < 1,00 (");
+    return {QString::fromUtf8(label) + F(shownEta(u), "0.00") + ending + QString::fromUtf8(name) +
+                QStringLiteral(" = ") + F(value, "0.000") + QString::fromUtf8(unit),
+            u > 1.0};
+}
+
+// "Querzug / Schub" and "Zugkraft Bolzen": the allowed against the present force.
+HingeLine forceCheck(const QString& head, double allowed, double present, double u, bool kv, double kvValue)
+{
+    const QString tail = kv ? QStringLiteral(" (kv = ") + F(kvValue, "0.000") + QStringLiteral(")") : QString();
+    const QString a = F(allowed, "0.000"), f = F(present, "0.000");
+    if (u > 1.0)
+        return {head + QStringLiteral(": zul.Vd = ") + a + QStringLiteral(" kN < vorh.Vd = ") + f +
+                    QStringLiteral(" kN !!!") + tail,
+                true};
+    const QString sign = shownEta(u) == 1.0 ? QStringLiteral(" kN = vorh.Vd = ") : QStringLiteral(" kN > vorh.Vd = ");
+    const QString gap = kv ? QStringLiteral(":   zul.Vd = ") : QStringLiteral(": zul.Vd = ");
+    return {head + gap + a + sign + f + QStringLiteral(" kN") + tail, false};
+}
+
+// The data lines after the drawing, up to "Nachweise:".
+std::vector<HingeLine> dataLines(const Position& in)
+{
+    std::vector<HingeLine> lines;
+    const int type = in.HingeJointType;
+    if (crackBolt(in))
+        lines.push_back({crackBoltLine(in), false, 6});
+    lines.push_back({lengthLine(in), false, 4});
+    if (nailed(type)) {
+        lines.push_back({nailLine(in), false, 4});
+        lines.push_back({penetrationLine(in), false, 6});
+    } else {
+        lines.push_back({boltLine(in), false, 4});
+        lines.push_back({washerLine(in), false, 6});
+    }
+    return lines;
+}
+
+// The check lines, then the nail or bolt-shear block apart: its lines stand
+// one text line below each other.
+void checkLines(const Model& m, std::vector<HingeLine>& checks, std::vector<HingeLine>& block)
+{
+    const Position& in = m.in;
+    const HingeJointResults& r = m.hinges;
+    const int type = in.HingeJointType;
+    checks.push_back(forceCheck(QStringLiteral("Querzug / Schub"), r.NotchShearResistance, r.HingeVzd,
+                                r.EtaNotchShear, true, r.NotchKv));
+    const double eta[7] = {0, r.HingeEta1, r.HingeEta2, r.HingeEta3, r.HingeEta4, r.HingeEta5, r.HingeEta6};
+    const bool straight = type == 2 || type == 3;
+    int k = 1;
+    if (straight) {
+        checks.push_back(checkLine("Biegung:   Ausnutzung = ", eta[k++], "vorh.Sigma,d", r.HingeBendingStress, " N/mm²)"));
+    } else {
+        checks.push_back(checkLine("Biegung am schrägen Rand:   Ausnutzung = ", eta[k++], "vorh.Sigma,d",
+                                   r.HingeBendingStressOblique, " N/mm²)"));
+        checks.push_back(checkLine("Biegung am geraden Rand:   Ausnutzung = ", eta[k++], "vorh.Sigma,d",
+                                   r.HingeBendingStress, " N/mm²)"));
+    }
+    checks.push_back(
+        checkLine("Schub Restquerschnitt:   Ausnutzung = ", eta[k++], "vorh.Tau,d", r.HingeShearStress, " N/mm²)"));
+    if (nailed(type)) {
+        if (r.NailsTooShort)
+            block.push_back({QStringLiteral("Abscheren Nägel:   Nägel sind zu kurz!"), true});
+        if (r.NailsTooLong)
+            block.push_back({QStringLiteral("Abscheren Nägel:   Nägel sind zu lang!"), true});
+        if (held(in))
+            block.push_back({QStringLiteral("Abscheren Nägel:   Pfette gehalten --> kein Abscheren!"), false});
+        else
+            block.push_back(
+                checkLine("Abscheren Nägel:   Ausnutzung = ", eta[k], "zul.F,d je Nagel", r.NailShearResistance, " kN)"));
+        return;
+    }
+    const int n = hangerBolts(in);
+    checks.push_back(forceCheck(QStringLiteral("Zugkraft Bolzen"), r.BoltTensionResistance, n > 0 ? r.HingeVzd / n : 0.0,
+                                eta[k++], false, 0));
+    checks.push_back(
+        checkLine("Pressung unter Scheibe:   Ausnutzung = ", eta[k++], "vorh.Sigma,90,d", r.WasherPressure, " N/mm²)"));
+    if (held(in))
+        block.push_back({QStringLiteral("Abscheren Bolzen:   Pfette gehalten --> kein Abscheren!"), false});
+    else
+        block.push_back(
+            checkLine("Abscheren Bolzen:   Ausnutzung = ", eta[k], "zul.F,d je Bolzen", r.BoltShearResistance, " kN)"));
+}
+
+void printHingeDesign(PurlinPrintout& p)
+{
+    platform::PagedCanvas& c = p.c;
+    const Model& m = p.m;
+    const Position& in = m.in;
+    const int type = in.HingeJointType;
+    p.beginChapter(150, QStringLiteral("Nachweis der Gelenke nach DIN 1052-(2008):"));
+    setFont(c, 10);
+    p.BlockY += 6;
+    p.PrintY = p.BlockY;
+    step([&] { printAt(c, 20, p.BlockY, forceLine(m)); });
+    p.BlockY += 6;
+    step([&] {
+        const QImage picture = hingeJointPicture(type, crackBolt(in));
+        if (!picture.isNull())
+            c.PaintPicture(picture, 20, p.BlockY, 57, 60);
+    });
+    p.BlockY += 60;
+    double last = p.BlockY;
+    auto print = [&](const HingeLine& l) {
+        last = p.BlockY;
+        step([&] {
+            c.setFontBold(l.bold);
+            printAt(c, 20, p.BlockY, l.text);
+            c.setFontBold(false);
+        });
+        p.BlockY += l.advance;
+    };
+    for (const HingeLine& l : dataLines(in))
+        print(l);
+    print({QStringLiteral("Nachweise:"), true, type == 3 ? 4.0 : 5.0});
+    std::vector<HingeLine> checks, block;
+    checkLines(m, checks, block);
+    for (const HingeLine& l : checks)
+        print(l);
+    double pitch = 4;
+    step([&] { pitch = c.TextHeight(QStringLiteral("lala")); });
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        last = p.BlockY + pitch * double(i);
+        const HingeLine& l = block[i];
+        step([&] {
+            c.setFontBold(l.bold);
+            printAt(c, 20, last, l.text);
+            c.setFontBold(false);
+        });
+    }
+    p.BlockY = last + 8;
+    p.PrintY = p.BlockY;
+}
+
+void reportHingeDesign(ChapterOut& o)
+{
+    common::RichTextWriter& w = *o.w;
+    const Model& m = o.m;
+    const Position& in = m.in;
+    const int type = in.HingeJointType;
+    w.size(12);
+    w.ul(true);
+    w.font(QStringLiteral("Courier New"));
+    w.bold(true);
+    w.br();
+    w << "Nachweis der Gelenke nach DIN 1052-(2008):";
+    w.ul(false);
+    w.bold(false);
+    w.size(10);
+    w.br(2);
+    w << forceLine(m);
+    w.br(2);
+    // Pasted at its own size; the box stays editable afterwards.
+    step([&] {
+        w.box().setLocked(false);
+        w.box().insertPicture(hingeJointPicture(type, crackBolt(in)));
+    });
+    if (nailed(type)) {
+        w.br();
+        if (crackBolt(in)) {
+            w << crackBoltLine(in);
+            w.br();
+        }
+    }
+    w.br();
+    w << lengthLine(in);
+    w.br();
+    if (nailed(type)) {
+        w << nailLine(in);
+        w.br();
+        w << penetrationLine(in);
+    } else {
+        w << boltLine(in);
+        w.br();
+        w << washerLine(in);
+    }
+    w.br(2);
+    w.bold(true);
+    w << "Nachweise:";
+    w.bold(false);
+    w.br();
+    std::vector<HingeLine> checks, block;
+    checkLines(m, checks, block);
+    for (const HingeLine& l : checks) {
+        w.bold(l.bold);
+        w << l.text;
+        w.bold(false);
+        w.br();
+    }
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        w.bold(block[i].bold);
+        w << block[i].text;
+        w.bold(false);
+        w.br(i + 1 == block.size() ? 2 : 1);
+    }
+}
+
+} // namespace
+
+QImage hingeJointPicture(int type, bool crackBolt)
+{
+    if (type < 2 || type > 5)
+        return {};
+    // Side view of the halving joint, 10 px per mm of the printed 57 × 60.
+    QImage img(570, 600, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter g(&img);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 4));
+    const double top = 180, mid = 280, bottom = 380, a = 200, b = 370;
+    const bool hooked = type == 4 || type == 5;
+    const double hook = hooked ? 30 : 0;
+    // Both ends share the joint line; a hooked joint steps in its middle.
+    const double c = (a + b) / 2;
+    const QList<QPointF> joint = {{a, bottom}, {a, mid + hook}, {c - hook, mid + hook},
+                                  {c + hook, mid - hook}, {b, mid - hook}, {b, top}};
+    QPolygonF left({{20, bottom}});
+    left << joint << QPointF(20, top);
+    QPolygonF right({{550, top}, {550, bottom}});
+    right << joint;
+    g.setBrush(QColor(235, 215, 170));
+    g.drawPolygon(left);
+    g.setBrush(QColor(210, 185, 130));
+    g.drawPolygon(right);
+    g.setPen(QPen(Qt::black, 3));
+    if (type == 2 || type == 4) {
+        for (double x = a + 40; x < b - 20; x += 40)
+            g.drawLine(QPointF(x, top - 15), QPointF(x, mid + 70));
+    } else {
+        const double x = (a + b) / 2;
+        g.drawLine(QPointF(x, top - 40), QPointF(x, bottom + 40));
+        g.setBrush(Qt::darkGray);
+        g.drawRect(QRectF(x - 30, top - 20, 60, 14));
+        g.drawRect(QRectF(x - 30, bottom + 6, 60, 14));
+    }
+    if (crackBolt) {
+        g.setPen(QPen(Qt::black, 3, Qt::DashLine));
+        g.drawLine(QPointF(a - 25, top - 30), QPointF(a - 25, bottom + 30));
+        g.drawLine(QPointF(b + 25, top - 30), QPointF(b + 25, bottom + 30));
+    }
+    // The length L of the joint.
+    g.setPen(QPen(Qt::black, 2));
+    g.drawLine(QPointF(a, 470), QPointF(b, 470));
+    g.drawLine(QPointF(a, 450), QPointF(a, 490));
+    g.drawLine(QPointF(b, 450), QPointF(b, 490));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(40);
+    g.setFont(f);
+    g.drawText(QRectF(a, 480, b - a, 60), Qt::AlignCenter, QStringLiteral("L"));
+    return img;
+}
+
+void HingeDesignChapter(ChapterOut& o)
+{
+    const Position& in = o.m.in;
+    if (in.HingeJointType < 2 || in.HingeJointType > 5)
+        return;
+    if (o.p && o.p->opt.PrintHingeDesign)
+        step([&] { printHingeDesign(*o.p); });
+    else if (o.w && in.HingeCount >= 1)
+        step([&] { reportHingeDesign(o); });
+}
+
+} // namespace rafterpurlin

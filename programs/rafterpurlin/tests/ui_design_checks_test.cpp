@@ -1,0 +1,438 @@
+// The checks, design values, bearing pressures and the buckling check of
+// the design chapter in the printout and the report.
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/analysis/calculation.h"
+#include "programs/rafterpurlin/print/chapters.h"
+#include "programs/rafterpurlin/print/print_dialog.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::readAll;
+using rafterpurlin::test::settle;
+using rafterpurlin::test::singleSpanC24;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class DesignChecksTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+    }
+    Model& m() { return form->model(); }
+    // The design chapter printed from y, optionally with the bearing table.
+    platform::RecordingCanvas print(double y, bool bearingTable = false)
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.opt.PrintBearingPressureTable = bearingTable;
+        p.PrintPageFrame();
+        p.PrintY = y;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        DesignChapter(o);
+        endY = p.PrintY;
+        return page;
+    }
+    QString report()
+    {
+        platform::RichTextBox box;
+        BuildResultView(box, state);
+        return box.Text();
+    }
+    static const platform::RecordedPrimitive* text(const platform::RecordingCanvas& page, const QString& t)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    static const platform::RecordedPrimitive* starting(const platform::RecordingCanvas& page, const QString& t)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(t))
+                return &p;
+        return nullptr;
+    }
+    double endY = 0;
+};
+
+} // namespace
+
+TEST_F(DesignChecksTest, SingleSpanC24PrintsItsHandCheckedValues)
+{
+    // By hand: My,d = 4,5359 kNm, Mz,d = 0,7998 kNm; σm,y 13,29 + σm,z 4,69
+    // = 17,98 N/mm²; η = 13,29/16,62 + 0,7 · 4,69/16,62 = 0,9972, shown
+    // rounded up as 1,00 and passing. Shear 0,468 / 1,385 = 0,34. Bearing
+    // 4,5359 kN on 15 · 8 cm: 0,378 N/mm² against 1,731 → 0,22. w,fin =
+    // 1,6 · √(1,0129² + 0,7144²) = 1,983 cm against 2,0 cm → 0,9916. km = 0,7
+    // for h/b = 2; kmod 0,9 of snow.
+    singleSpanC24(m());
+    const platform::RecordingCanvas page = print(40, true);
+    const QStringList expected = {
+        "Biegung:  eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm²",
+        "Durchbiegung :  max.eta = 1,00 = 1,00",
+        "Auflagerpressung:  max.eta = 0,22 < 1,00",
+        "k,mod = 0,90 [-] (Biegung)",
+        "k,red = 0,700 [-]",
+        "|max.Myd| / |max.Mzd| = 4,54 kNm / 0,80 kNm (Grundkombination)",
+        "ext.w,fin Feld = 1,98 cm (quasi-ständig)",
+    };
+    for (const QString& t : expected) {
+        const platform::RecordedPrimitive* r = text(page, t);
+        ASSERT_NE(r, nullptr) << t.toStdString();
+        EXPECT_FALSE(r->font.bold) << t.toStdString();
+        EXPECT_EQ(r->p1.x(), 20);
+    }
+    const platform::RecordedPrimitive* shear = starting(page, QStringLiteral("Querkraft:  eta = 0,34 < 1,00    |max.Tau,z,d| = 0,47 N/mm²"));
+    ASSERT_NE(shear, nullptr);
+    const platform::RecordedPrimitive* head = text(page, QStringLiteral("Nachweise:"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->font.bold);
+    const platform::RecordedPrimitive* bending = text(page, expected[0]);
+    EXPECT_DOUBLE_EQ(bending->p1.y(), head->p1.y() + 4);
+    EXPECT_DOUBLE_EQ(text(page, expected[3])->p1.y(), head->p1.y() + 16 + 5);
+    // Without cantilevers the deflections end the block: 7 mm, then the table.
+    EXPECT_EQ(starting(page, QStringLiteral("ext.w,fin Kragarm")), nullptr);
+    const platform::RecordedPrimitive* net = starting(page, QStringLiteral("ext.(w,fin - wG,inst) Feld = "));
+    ASSERT_NE(net, nullptr);
+    const platform::RecordedPrimitive* table = text(page, QStringLiteral("Auflagerpressungen / max. Lasten:"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_DOUBLE_EQ(table->p1.y(), net->p1.y() + 7);
+    // Both supports carry q l / 2 = 4,536 kN, σ = 0,378.
+    QStringList forces, stresses;
+    for (const platform::RecordedPrimitive& r : page.primitives()) {
+        if (r.kind == Kind::Text && r.p1.x() == 43 && r.p1.y() > table->p1.y() + 8)
+            forces << r.text;
+        if (r.kind == Kind::Text && r.p1.x() == 73)
+            stresses << r.text;
+    }
+    EXPECT_EQ(forces, QStringList({"4,536", "4,536"}));
+    EXPECT_EQ(stresses, QStringList({"0,378", "0,378"}));
+    EXPECT_NE(text(page, QStringLiteral("Sigma,c,90_y [N/mm²]")), nullptr);
+    EXPECT_DOUBLE_EQ(text(page, QStringLiteral("Lager"))->p1.y(), table->p1.y() + 5 + 1);
+
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nNachweise:\n\nBiegung:  eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm²\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nAuflagerpressung:  max.eta = 0,22 < 1,00\n\nLager\tFd,z [kN]\tSigma,c,90_z "
+                                          "[N/mm²]\t\tFd,y [kN]\tSigma,c,90_y [N/mm²]\n1\t4,536\t\t0,378\t\t\t\t")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nk,mod = 0,90 [-] (Biegung)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\nk,red = 0,700 [-]\n\n|max.Myd| / |max.Mzd| = 4,54 kNm / 0,80 kNm "
+                                          "(Grundkombination)\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\n\next.w,fin Feld = 1,98 cm (quasi-ständig)\n")));
+}
+
+TEST_F(DesignChecksTest, UtilisationEndingsAndBoldFailures)
+{
+    struct Case {
+        double eta;
+        bool possible;
+        const char* line;
+        bool bold;
+    };
+    // The verdict from the unrounded value, the number rounded up.
+    for (const Case& k : {Case{0.5, true, "Auflagerpressung:  max.eta = 0,50 < 1,00", false},
+                          Case{0.999, true, "Auflagerpressung:  max.eta = 1,00 = 1,00", false},
+                          Case{1.0, true, "Auflagerpressung:  max.eta = 1,00 = 1,00", false},
+                          Case{1.009, true, "Auflagerpressung:  max.eta = 1,01 > 1,00 !!!", true},
+                          Case{0.0, false, "Auflagerpressung:  Nachweis nicht möglich", true}}) {
+        m().res.EtaBearing = k.eta;
+        m().res.BearingPossible = k.possible;
+        const platform::RecordingCanvas page = print(40);
+        const platform::RecordedPrimitive* r = text(page, QString::fromUtf8(k.line));
+        ASSERT_NE(r, nullptr) << k.line;
+        EXPECT_EQ(r->font.bold, k.bold) << k.line;
+        const QString t = report();
+        EXPECT_TRUE(t.contains(QStringLiteral("\n") + QString::fromUtf8(k.line) + QStringLiteral("\n"))) << k.line;
+    }
+    m().res.EtaDeflection = 1.2;
+    EXPECT_NE(text(print(40), QStringLiteral("Durchbiegung :  max.eta = 1,20 > 1,00 !!!!!!")), nullptr);
+}
+
+TEST_F(DesignChecksTest, HeldPurlinCantileversAndAccidentalCombinations)
+{
+    Position& in = m().in;
+    in.HeldInY = -1;
+    in.CantileverLeft = 1.2;
+    in.SpanCount = 2;
+    m().res.AccidentalGoverns = true;
+    m().res.ShearAccidentalGoverns = 0;
+    m().res.MaxShearStress = 0;
+    m().deflection.CantileverDeflFin = 0.456f;
+    const platform::RecordingCanvas page = print(40, true);
+    EXPECT_EQ(starting(page, QStringLiteral("k,red")), nullptr);
+    EXPECT_NE(starting(page, QStringLiteral("Querkraft:  eta = ")), nullptr);
+    EXPECT_TRUE(starting(page, QStringLiteral("Querkraft:  eta = "))->text.endsWith(QStringLiteral("|max.Tau,y,d| = 0,00 N/mm²")));
+    EXPECT_TRUE(starting(page, QStringLiteral("|max.Myd|"))->text.endsWith(QStringLiteral(" kNm (außergew.LFK)")));
+    EXPECT_TRUE(starting(page, QStringLiteral("|max.Vzd|"))->text.endsWith(QStringLiteral(" kN (Grundkombination)")));
+    const platform::RecordedPrimitive* net = starting(page, QStringLiteral("ext.(w,fin - wG,inst) Feld"));
+    const platform::RecordedPrimitive* cant = text(page, QStringLiteral("ext.w,fin Kragarm = 0,46 cm (quasi-ständig)"));
+    ASSERT_NE(cant, nullptr);
+    EXPECT_DOUBLE_EQ(cant->p1.y(), net->p1.y() + 4);
+    ASSERT_NE(starting(page, QStringLiteral("ext.(w,fin - wG,inst) Kragarm = ")), nullptr);
+    // Three columns, the table's lines end at x 100; three supports.
+    EXPECT_EQ(text(page, QStringLiteral("Fd,y [kN]")), nullptr);
+    const platform::RecordedPrimitive* table = text(page, QStringLiteral("Auflagerpressungen / max. Lasten:"));
+    ASSERT_NE(table, nullptr);
+    double right = 0;
+    int rows = 0;
+    for (const platform::RecordedPrimitive& r : page.primitives()) {
+        if (r.kind == Kind::Line && r.drawWidth == 5 && r.p1.y() > table->p1.y())
+            right = std::max(right, r.p2.x());
+        rows += r.kind == Kind::Text && r.p1.x() == 23;
+    }
+    EXPECT_EQ(right, 100);
+    EXPECT_EQ(rows, 3);
+    const QString t = report();
+    EXPECT_TRUE(t.contains(QStringLiteral("\nLager\tFd,z [kN]\tSigma,c,90 [N/mm²]\n1\t")));
+    EXPECT_FALSE(t.contains(QStringLiteral("k,red")));
+    EXPECT_TRUE(t.contains(QStringLiteral("\next.w,fin Kragarm = 0,46 cm (quasi-ständig)\n")));
+}
+
+TEST_F(DesignChecksTest, BlockAndTableThresholdsAndTheTableContinuation)
+{
+    // "Nachweise:" begins a new page from 185 on.
+    for (const auto& [y, newPage] : {std::pair{184.9, false}, {185.0, true}}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = y;
+        p.BlockY = y;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        DesignChecks(o);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Nachweise:"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, newPage ? 2 : 1);
+        EXPECT_DOUBLE_EQ(h->p1.y(), newPage ? 30 : y);
+    }
+    // 21 supports from y 230: rows of 8 pt run past 260 and go on under the
+    // continuation heading; the captions are not repeated.
+    Position& in = m().in;
+    in.SpanCount = 20;
+    for (const auto& [y, newPage] : {std::pair{239.9, false}, {240.0, true}}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.opt.PrintBearingPressureTable = true;
+        p.PrintPageFrame();
+        p.PrintY = y;
+        BearingPressureTable(p);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Auflagerpressungen / max. Lasten:"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, newPage ? 2 : 1);
+        const platform::RecordedPrimitive* cont = text(page, QStringLiteral("Fortsetzung Auflagerpressungen :"));
+        EXPECT_EQ(cont != nullptr, !newPage) << y;
+        if (cont) {
+            EXPECT_EQ(cont->p1, QPointF(20, 30));
+            EXPECT_EQ(cont->font.size, 10);
+            int captions = 0;
+            for (const platform::RecordedPrimitive& r : page.primitives())
+                captions += r.kind == Kind::Text && r.text == QStringLiteral("Lager");
+            EXPECT_EQ(captions, 1);
+        }
+        QStringList numbers;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Text && r.p1.x() == 23) {
+                numbers << r.text;
+                EXPECT_EQ(r.font.size, 8);
+                EXPECT_LT(r.p1.y(), 264);
+            }
+        EXPECT_EQ(numbers.size(), 21);
+        EXPECT_EQ(numbers.back(), QStringLiteral("21"));
+        EXPECT_EQ(page.Page(), 2) << "the last support never begins a page";
+    }
+    // Without the table the chapter still ends 10 mm below its last line.
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.PrintPageFrame();
+    p.PrintY = 100;
+    BearingPressureTable(p);
+    EXPECT_DOUBLE_EQ(p.PrintY, 110);
+    EXPECT_DOUBLE_EQ(p.BlockY, 110);
+}
+
+TEST_F(DesignChecksTest, BucklingBlockByForceHoldAndMode)
+{
+    Position& in = m().in;
+    DesignResults& d = m().design;
+    d.BucklingLengthY = 4.5;
+    d.BucklingLengthZ = 2.25;
+    d.RadiusOfGyrationY = 4.6189; // 0,2887 · 16 cm
+    d.RadiusOfGyrationZ = 2.3094;
+    d.SlendernessY = 97.43; // 450 / 4,6189
+    d.SlendernessZ = 97.43;
+    d.BucklingKY = 1.234;
+    d.BucklingKcY = 0.5f;
+    d.CompressionMy = 3.5;
+    m().res.CompressionPossible = true;
+    struct Case {
+        double nd;
+        const char* source;
+        bool held;
+        int mode;
+        double eta;
+        const char* forceLine;
+        const char* etaLine;
+        bool bold;
+    };
+    for (const Case& k :
+         {Case{0, "", false, 1, 0.5, nullptr, nullptr, false},
+          Case{-2, "", false, 1, 0.5, nullptr, nullptr, false},
+          Case{12.5, "", false, 1, 1.0, "Längsdruckkraft Nd = 12,500 kN ", "Ausnutzung Knicken: max.eta = 1,00 = 1,00", false},
+          Case{12.5, "Pos. 7", true, 2, 1.0001, "Längsdruckkraft Nd = 12,500 kN, aus Position: Pos. 7",
+               "Ausnutzung Knicken: max.eta = 1,01 > 1,00 !!!", true}}) {
+        in.AxialForceNd = float(k.nd);
+        in.AxialForceSource = QString::fromUtf8(k.source);
+        in.HeldInY = k.held ? -1 : 0;
+        in.BucklingFactorZ = 0.5f;
+        in.AxialCheckMode = Int16(k.mode);
+        in.BucklingField = 3;
+        m().res.EtaCompression = k.eta;
+        const platform::RecordingCanvas page = print(40);
+        const QString t = report();
+        const platform::RecordedPrimitive* head =
+            text(page, QStringLiteral("Nachweis Stabilität (Knicken) nach DIN 1052 (2008): "));
+        if (!k.forceLine) {
+            EXPECT_EQ(head, nullptr) << k.nd;
+            EXPECT_FALSE(t.contains(QStringLiteral("Knicknachweis")));
+            continue;
+        }
+        ASSERT_NE(head, nullptr);
+        EXPECT_TRUE(head->font.underline && head->font.bold);
+        EXPECT_EQ(head->font.size, 12);
+        const platform::RecordedPrimitive* force = text(page, QString::fromUtf8(k.forceLine));
+        ASSERT_NE(force, nullptr);
+        EXPECT_DOUBLE_EQ(force->p1.y(), head->p1.y() + 8);
+        const QString beta = k.held ? QStringLiteral("beta,y = 1,00  /  beta,z = 0,00 (Pfette in y-Richtung gehalten!)")
+                                    : QStringLiteral("beta,y = 1,00  /  beta,z = 0,50");
+        EXPECT_NE(text(page, beta), nullptr);
+        const QString fieldText = QStringLiteral("Der Nachweis für Stabilität (Knicken) wird für das Felder Nummer 3 geführt!");
+        EXPECT_EQ(text(page, fieldText) != nullptr, k.mode == 2);
+        const platform::RecordedPrimitive* eta = text(page, QString::fromUtf8(k.etaLine));
+        ASSERT_NE(eta, nullptr) << k.etaLine;
+        EXPECT_EQ(eta->font.bold, k.bold);
+        // Header, eight rows 5 + 7 · 4 mm, the rule 1 mm above the last line.
+        const platform::RecordedPrimitive* header = text(page, QStringLiteral("Knicken in"));
+        ASSERT_NE(header, nullptr);
+        EXPECT_DOUBLE_EQ(eta->p1.y(), header->p1.y() + 5 + 28 + 5);
+        EXPECT_EQ(text(page, QStringLiteral("Knicklänge"))->p1.y(), header->p1.y() + 5);
+        QStringList yColumn;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Text && r.p1.x() == 80 && r.p1.y() > header->p1.y())
+                yColumn << r.text;
+        if (k.held)
+            EXPECT_EQ(yColumn, QStringList(8, QStringLiteral("---")));
+        else
+            EXPECT_EQ(yColumn.first(), QStringLiteral("2,250 m"));
+        EXPECT_NE(text(page, k.held ? QStringLiteral("Myd") : QStringLiteral("Mz,d / My,d")), nullptr);
+        // λ in the Symbol font 1 mm above its row.
+        int lambdas = 0;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Text && r.text == QStringLiteral("l") && r.font.name == QStringLiteral("Symbol")) {
+                ++lambdas;
+                EXPECT_EQ(r.font.size, 12);
+            }
+        EXPECT_EQ(lambdas, 2);
+
+        EXPECT_TRUE(t.contains(QStringLiteral("\nKnicknachweis (Stabilität) nach DIN 1052-(2008):\n\n")));
+        EXPECT_TRUE(t.contains(QString::fromUtf8(k.forceLine) + QStringLiteral("\n") + beta + QStringLiteral("\n\n")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Knicken in\t\t\t\ty - Richtung\tz - Richtung\n")));
+        if (k.held) {
+            EXPECT_TRUE(t.contains(QStringLiteral("\nKnicklänge\t\t\t\t----\t\t\t4,500 m\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\nSchlankheit l\t\t\t----\t\t\t97,4\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\nBeiwert k\t\t\t\t----\t\t\t1,2\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\nMy,d\t\t\t\t\t----\t\t\t3,50 kNm\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\n") + fieldText + QStringLiteral("\n\n")));
+        } else {
+            EXPECT_TRUE(t.contains(QStringLiteral("\nKnicklänge\t\t\t\t2,250 m\t\t4,500 m\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\nBeiwert k\t\t\t\t0,00\t\t\t1,23\n")));
+            EXPECT_TRUE(t.contains(QStringLiteral("\nNachfolgend werden die Werte für das massgebende Feld angegeben.\n\n")));
+        }
+        EXPECT_TRUE(t.contains(QString(83, QLatin1Char('-')) + QStringLiteral("\nAusnutzung Knicken: ") +
+                               QString::fromUtf8(k.etaLine).mid(20) + QStringLiteral("\n")));
+    }
+}
+
+TEST_F(DesignChecksTest, BucklingBlockStartsByItsThreshold)
+{
+    m().in.AxialForceNd = 5;
+    m().res.CompressionPossible = true;
+    for (const auto& [y, newPage] : {std::pair{199.9, false}, {200.0, true}}) {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.PrintPageFrame();
+        p.PrintY = y;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        BucklingCheck(o);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Nachweis Stabilität (Knicken) nach DIN 1052 (2008): "));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, newPage ? 2 : 1);
+        EXPECT_DOUBLE_EQ(h->p1.y(), newPage ? 30 : y);
+    }
+}
+
+TEST_F(DesignChecksTest, SingleSpanC24PrintedToPdfAndSavedAsRtf)
+{
+    form->Toolbar1_ButtonClick(20);
+    auto* d = dynamic_cast<PrintDialog*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    // The hand-checked purlin in place of the defaults the toolbar calculated.
+    singleSpanC24(m());
+    m().AnalysisValid = true;
+    for (int i : {0, 1, 3, 5}) // the envelopes and the bearing-pressure table
+        d->Check1[std::size_t(i)]->setChecked(true);
+    const QString pdf = file(QStringLiteral("pfette.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(form->openDialog(), nullptr) << "the job ends and the dialog closes";
+    platform::setPrintSetupHook({});
+    platform::Printer::instance().reset();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess p;
+    p.start(tool, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(-1));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    if (const char* keep = std::getenv("RAFTERPURLIN_KEEP_PDF"))
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    const QStringList lines = {"Biegung: eta = 1,00 = 1,00 |max.Sigma,d| = 17,98 N/mm²",
+                               "Auflagerpressung: max.eta = 0,22 < 1,00", "ext.w,fin Feld = 1,98 cm (quasi-ständig)",
+                               "max.My,d - Grenzlinie [kNm]", "Auflagerpressungen / max. Lasten:"};
+    // pdftotext joins the blanks of a line into one.
+    QString flat = text;
+    flat.replace(QRegularExpression(QStringLiteral("[ ]+")), QStringLiteral(" "));
+    for (const QString& l : lines)
+        EXPECT_TRUE(flat.contains(l)) << l.toStdString();
+
+    platform::RichTextBox box;
+    BuildResultView(box, state);
+    const QString t = box.Text();
+    for (const char* l : {"Biegung:  eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm²",
+                          "Auflagerpressung:  max.eta = 0,22 < 1,00", "ext.w,fin Feld = 1,98 cm (quasi-ständig)"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(l))) << l;
+    const QString rtf = file(QStringLiteral("bericht.rtf"));
+    ASSERT_TRUE(box.SaveFile(rtf));
+    const QByteArray bytes = readAll(rtf);
+    for (const char* l : {"eta = 1,00 = 1,00    |max.Sigma,d| = 17,98 N/mm", "Auflagerpressung:  max.eta = 0,22 < 1,00",
+                          "ext.w,fin Feld = 1,98 cm (quasi-st"})
+        EXPECT_TRUE(bytes.contains(l)) << l;
+}

@@ -1,0 +1,275 @@
+// The hinge design chapter in the printout and the report.
+#include "ui_test_support.h"
+
+#include "programs/rafterpurlin/print/chapters.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
+
+using namespace rafterpurlin;
+using rafterpurlin::test::MainWindowTest;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class HingeDesign : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QChar(','));
+        Position& in = m().in;
+        in.HingeCount = 1;
+        in.HingePosition(1) = 4;
+        in.HalvingJointLength = 12.5;
+        HingeJointResults& r = m().hinges;
+        r.HingeVzd = 9.0;
+        r.HingeVyd = 1.25;
+        r.NotchShearResistance = 12.0;
+        r.NotchKv = 0.8;
+        r.EtaNotchShear = 0.75;
+        r.HingeEta1 = 0.5;
+        r.HingeEta2 = 0.6;
+        r.HingeEta3 = 0.7;
+        r.HingeEta4 = 0.8;
+        r.HingeEta5 = 0.9;
+        r.HingeEta6 = 0.4;
+        r.HingeBendingStress = 7.5;
+        r.HingeBendingStressOblique = 8.25;
+        r.HingeShearStress = 0.5;
+        r.NailShearResistance = 0.95;
+        r.BoltShearResistance = 4.2;
+        r.BoltTensionResistance = 6.0;
+        r.WasherPressure = 2.1;
+    }
+    Model& m() { return form->model(); }
+    platform::RecordingCanvas print(double y = 40)
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        PurlinPrintout p(page, state, form->settingsFiles());
+        p.opt.PrintHingeDesign = true;
+        p.PrintPageFrame();
+        p.PrintY = y;
+        ChapterOut o{&p, nullptr, state, m(), {}};
+        HingeDesignChapter(o);
+        endY = p.PrintY;
+        return page;
+    }
+    QString report()
+    {
+        platform::RichTextBox box;
+        BuildResultView(box, state);
+        return box.Text();
+    }
+    // The chapter's texts below its heading with their distance from it.
+    static std::vector<std::pair<QString, double>> lines(const platform::RecordingCanvas& page)
+    {
+        std::vector<std::pair<QString, double>> out;
+        double top = -1;
+        for (const platform::RecordedPrimitive& p : page.primitives()) {
+            if (p.kind != Kind::Text)
+                continue;
+            if (p.text == QStringLiteral("Nachweis der Gelenke nach DIN 1052-(2008):"))
+                top = p.p1.y();
+            else if (top >= 0 && p.p1.y() > top && p.p1.y() < 270)
+                out.push_back({p.text, p.p1.y() - top});
+        }
+        return out;
+    }
+    static const platform::RecordedPrimitive* text(const platform::RecordingCanvas& page, const QString& t)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    double endY = 0;
+};
+
+} // namespace
+
+TEST_F(HingeDesign, LinesAndAdvancesByJointType)
+{
+    Position& in = m().in;
+    in.NailSizeStraight = 22; // 5,5 / 140: 9 · 5,5 mm = 49,5 → 50 mm
+    in.NailCountStraight = 6;
+    in.NailSizeHooked = 13; // 4,2 / 90: 9 · 4,2 mm = 37,8 → 38 mm
+    in.NailCountHooked = 4;
+    in.NailsPredrilledHooked = -1;
+    in.CrackBoltSizeStraight = 3;
+    in.BoltCountStraight = 3; // 9 kN / 3 = 3 kN per bolt
+    in.BoltSizeStraight = 4;
+    in.WasherDiameterStraight = 58;
+    in.BoltCountHooked = 2;
+    in.BoltSizeHooked = 5;
+    in.WasherDiameterHooked = 68;
+    using Lines = std::vector<std::pair<QString, double>>;
+    const QString force = QStringLiteral("max.Fz,d = 9,000 kN / max.Fy,d = 1,250 kN");
+    const QString querzug = QStringLiteral("Querzug / Schub:   zul.Vd = 12,000 kN > vorh.Vd = 9,000 kN (kv = 0,800)");
+    struct Case {
+        int type;
+        int crack;
+        Lines expected;
+    };
+    const std::vector<Case> cases = {
+        {2, -1,
+         {{force, 6},
+          {"Zusätzliche, konstruktive Sicherung durch Bolzen d = 16 mm vorsehen!", 72},
+          {"Länge L der Verblattung = 12,5 cm", 78},
+          {"gew.Nägel =  6 Stck. - 55 / 140   (nicht vorgebohrt)", 82},
+          {"erf. Einschlagtiefe = 50 mm", 86},
+          {"Nachweise:", 92},
+          {querzug, 97},
+          {"Biegung:   Ausnutzung = 0,50 < 1,00 (vorh.Sigma,d = 7,500 N/mm²)", 101},
+          {"Schub Restquerschnitt:   Ausnutzung = 0,60 < 1,00 (vorh.Tau,d = 0,500 N/mm²)", 105},
+          {"Abscheren Nägel:   Ausnutzung = 0,70 < 1,00 (zul.F,d je Nagel = 0,950 kN)", 109}}},
+        {3, 0,
+         {{force, 6},
+          {"Länge L der Verblattung = 12,5 cm", 72},
+          {"Hochhängung durch 3 Bolzen d = 20 mm ", 76},
+          {"Durchmesser der Unterlegscheiben = 58 mm", 80},
+          {"Nachweise:", 86},
+          {querzug, 90},
+          {"Biegung:   Ausnutzung = 0,50 < 1,00 (vorh.Sigma,d = 7,500 N/mm²)", 94},
+          {"Schub Restquerschnitt:   Ausnutzung = 0,60 < 1,00 (vorh.Tau,d = 0,500 N/mm²)", 98},
+          {"Zugkraft Bolzen: zul.Vd = 6,000 kN > vorh.Vd = 3,000 kN", 102},
+          {"Pressung unter Scheibe:   Ausnutzung = 0,80 < 1,00 (vorh.Sigma,90,d = 2,100 N/mm²)", 106},
+          {"Abscheren Bolzen:   Ausnutzung = 0,90 < 1,00 (zul.F,d je Bolzen = 4,200 kN)", 110}}},
+        {4, 0,
+         {{force, 6},
+          {"Länge L der Verblattung = 12,5 cm", 72},
+          {"gew.Nägel =  4 Stck. - 42 / 90   (vorgebohrt)", 76},
+          {"erf. Einschlagtiefe = 38 mm", 80},
+          {"Nachweise:", 86},
+          {querzug, 91},
+          {"Biegung am schrägen Rand:   Ausnutzung = 0,50 < 1,00 (vorh.Sigma,d = 8,250 N/mm²)", 95},
+          {"Biegung am geraden Rand:   Ausnutzung = 0,60 < 1,00 (vorh.Sigma,d = 7,500 N/mm²)", 99},
+          {"Schub Restquerschnitt:   Ausnutzung = 0,70 < 1,00 (vorh.Tau,d = 0,500 N/mm²)", 103},
+          {"Abscheren Nägel:   Ausnutzung = 0,80 < 1,00 (zul.F,d je Nagel = 0,950 kN)", 107}}},
+        {5, 0,
+         {{force, 6},
+          {"Länge L der Verblattung = 12,5 cm", 72},
+          {"Hochhängung durch 2 Bolzen d = 24 mm ", 76},
+          {"Durchmesser der Unterlegscheiben = 68 mm", 80},
+          {"Nachweise:", 86},
+          {querzug, 91},
+          {"Biegung am schrägen Rand:   Ausnutzung = 0,50 < 1,00 (vorh.Sigma,d = 8,250 N/mm²)", 95},
+          {"Biegung am geraden Rand:   Ausnutzung = 0,60 < 1,00 (vorh.Sigma,d = 7,500 N/mm²)", 99},
+          {"Schub Restquerschnitt:   Ausnutzung = 0,70 < 1,00 (vorh.Tau,d = 0,500 N/mm²)", 103},
+          {"Zugkraft Bolzen: zul.Vd = 6,000 kN > vorh.Vd = 4,500 kN", 107},
+          {"Pressung unter Scheibe:   Ausnutzung = 0,90 < 1,00 (vorh.Sigma,90,d = 2,100 N/mm²)", 111},
+          {"Abscheren Bolzen:   Ausnutzung = 0,40 < 1,00 (zul.F,d je Bolzen = 4,200 kN)", 115}}},
+    };
+    for (const Case& k : cases) {
+        in.HingeJointType = Int16(k.type);
+        in.CrackBoltOn = Int16(k.crack);
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(lines(page), k.expected) << k.type;
+        // The drawing 57 × 60 mm right below the force line.
+        int pictures = 0;
+        for (const platform::RecordedPrimitive& r : page.primitives())
+            if (r.kind == Kind::Picture && r.p1 == QPointF(20, 52)) {
+                ++pictures;
+                EXPECT_EQ(r.p2, QPointF(77, 112));
+            }
+        EXPECT_EQ(pictures, 1) << k.type;
+        EXPECT_DOUBLE_EQ(endY, 40 + k.expected.back().second + 8);
+
+        const QString t = report();
+        const QString pic = QString(QChar(0xFFFC));
+        QString expected = QStringLiteral("\nNachweis der Gelenke nach DIN 1052-(2008):\n\n") + force +
+                           QStringLiteral("\n\n") + pic;
+        if (k.type == 2)
+            expected += QStringLiteral("\nZusätzliche, konstruktive Sicherung durch Bolzen d = 16 mm vorsehen!\n\n");
+        else if (k.type == 4)
+            expected += QStringLiteral("\n\n");
+        else
+            expected += QStringLiteral("\n");
+        for (std::size_t i = k.type == 2 ? 2 : 1; i < k.expected.size(); ++i) {
+            const QString& l = k.expected[i].first;
+            expected += l + (l.startsWith(QStringLiteral("erf.")) || l.startsWith(QStringLiteral("Durchmesser"))
+                                 ? QStringLiteral("\n\n")
+                                 : QStringLiteral("\n"));
+        }
+        EXPECT_TRUE(t.contains(expected + QStringLiteral("\n"))) << k.type << "\n" << t.toStdString();
+    }
+}
+
+TEST_F(HingeDesign, VerdictsHeldPurlinAndNailWarnings)
+{
+    Position& in = m().in;
+    in.HingeJointType = 2;
+    in.HeldInY = -1;
+    HingeJointResults& r = m().hinges;
+    r.EtaNotchShear = 1.0;
+    r.HingeEta1 = 1.01;
+    r.HingeEta2 = 0.999;
+    r.NailsTooShort = true;
+    r.NailsTooLong = true;
+    const platform::RecordingCanvas page = print();
+    // The fixed text keeps its point.
+    EXPECT_NE(text(page, QStringLiteral("max.Fz,d = 9,000 kN / max.Fy,d = 0.000 (Pfette gehalten)")), nullptr);
+    const platform::RecordedPrimitive* q =
+        text(page, QStringLiteral("Querzug / Schub:   zul.Vd = 12,000 kN = vorh.Vd = 9,000 kN (kv = 0,800)"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(q->font.bold);
+    const platform::RecordedPrimitive* over =
+        text(page, QStringLiteral("Biegung:   Ausnutzung = 1,01 > 1,00 !!! (vorh.Sigma,d = 7,500 N/mm²)"));
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(over->font.bold);
+    const platform::RecordedPrimitive* equal =
+        text(page, QStringLiteral("Schub Restquerschnitt:   Ausnutzung = 1,00 = 1,00 (vorh.Tau,d = 0,500 N/mm²)"));
+    ASSERT_NE(equal, nullptr);
+    EXPECT_FALSE(equal->font.bold);
+    // Both warnings bold, then the held line, one text line apart at x 20.
+    const platform::RecordedPrimitive* shortNails = text(page, QStringLiteral("Abscheren Nägel:   Nägel sind zu kurz!"));
+    const platform::RecordedPrimitive* longNails = text(page, QStringLiteral("Abscheren Nägel:   Nägel sind zu lang!"));
+    const platform::RecordedPrimitive* heldLine =
+        text(page, QStringLiteral("Abscheren Nägel:   Pfette gehalten --> kein Abscheren!"));
+    ASSERT_TRUE(shortNails && longNails && heldLine);
+    EXPECT_TRUE(shortNails->font.bold && longNails->font.bold);
+    EXPECT_FALSE(heldLine->font.bold);
+    EXPECT_DOUBLE_EQ(shortNails->p1.y(), equal->p1.y() + 4);
+    EXPECT_GT(longNails->p1.y(), shortNails->p1.y());
+    EXPECT_DOUBLE_EQ(heldLine->p1.y() - longNails->p1.y(), longNails->p1.y() - shortNails->p1.y());
+    EXPECT_EQ(heldLine->p1.x(), 20);
+    EXPECT_DOUBLE_EQ(endY, heldLine->p1.y() + 8);
+
+    in.HingeJointType = 3;
+    r.HingeEta3 = 1.2;
+    const platform::RecordingCanvas hung = print();
+    const platform::RecordedPrimitive* tension =
+        text(hung, QStringLiteral("Zugkraft Bolzen: zul.Vd = 6,000 kN < vorh.Vd = 9,000 kN !!!"));
+    ASSERT_NE(tension, nullptr);
+    EXPECT_TRUE(tension->font.bold);
+    EXPECT_NE(text(hung, QStringLiteral("Abscheren Bolzen:   Pfette gehalten --> kein Abscheren!")), nullptr);
+}
+
+TEST_F(HingeDesign, ThresholdOptionAndReportCondition)
+{
+    m().in.HingeJointType = 2;
+    for (const auto& [y, newPage] : {std::pair{149.9, false}, {150.0, true}}) {
+        const platform::RecordingCanvas page = print(y);
+        const platform::RecordedPrimitive* h = text(page, QStringLiteral("Nachweis der Gelenke nach DIN 1052-(2008):"));
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->page, newPage ? 2 : 1);
+        EXPECT_DOUBLE_EQ(h->p1.y(), newPage ? 30 : y);
+        EXPECT_TRUE(h->font.bold && h->font.underline);
+        EXPECT_EQ(h->font.size, 12);
+    }
+    // Printed only on request; in the report by joint type and hinges.
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    PurlinPrintout p(page, state, form->settingsFiles());
+    p.PrintPageFrame();
+    p.PrintY = 40;
+    ChapterOut o{&p, nullptr, state, m(), {}};
+    HingeDesignChapter(o);
+    EXPECT_EQ(page.findText(QStringLiteral("Nachweis der Gelenke")), nullptr);
+    EXPECT_TRUE(report().contains(QStringLiteral("Nachweis der Gelenke nach DIN 1052-(2008):")));
+    m().in.HingeJointType = 1;
+    EXPECT_FALSE(report().contains(QStringLiteral("Nachweis der Gelenke")));
+    m().in.HingeJointType = 2;
+    m().in.HingeCount = 0;
+    EXPECT_FALSE(report().contains(QStringLiteral("Nachweis der Gelenke")));
+}
