@@ -100,3 +100,13 @@ double anchorCapacity(int type, int s, int n, bool partlyNailed, int loadDuratio
 }
 
 } // namespace timberwall
+
+namespace timberwall {
+
+double anchorBoltFactor(int anchorType)
+{
+    static constexpr double factors[12] = {1.19, 1.31, 1.22, 1.78, 1.47, 1.0, 1.0, 1.4, 1.55, 1.28, 1.55, 1.28};
+    return anchorType >= 1 && anchorType <= 12 ? factors[anchorType - 1] : 1.0;
+}
+
+} // namespace timberwall

@@ -18,4 +18,8 @@ int anchorMaxNailCount(int anchorType);
 // type outside the table.
 double anchorCapacity(int anchorType, int nailSize, int nailCount, bool partlyNailed, int loadDurationClass);
 
+// Factor from the tie-down force to the force of the concrete anchor bolt;
+// 1.0 for anchor 13 and any code outside the table.
+double anchorBoltFactor(int anchorType);
+
 } // namespace timberwall

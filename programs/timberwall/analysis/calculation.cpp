@@ -1,9 +1,11 @@
 #include "programs/timberwall/analysis/calculation.h"
 
+#include "programs/timberwall/analysis/design_checks.h"
 #include "programs/timberwall/analysis/fastener_dispatch.h"
 #include "programs/timberwall/analysis/panel_actions.h"
 #include "programs/timberwall/analysis/section_values.h"
 #include "programs/timberwall/analysis/shear_capacities.h"
+#include "programs/timberwall/analysis/vertical_load_split.h"
 
 namespace timberwall {
 
@@ -93,7 +95,11 @@ void RunCalculation(Model& m, const UserBoards& boards)
     DispatchFastenerCapacity2(m, fastenerLayerInput(m, boards, 2));
     CalcShearCapacity0(m);
     CalcShearCapacity90(m);
-    CalcWallPanelActions(m);
+    CalcWallPanelActions(m, CalcVerticalLoadSplit);
+    RunDesignChecks(m);
+    if (m.AnchoringCheckOn)
+        CheckAnchoring(m);
+    EvaluateCheckResults(m);
 }
 
 } // namespace timberwall

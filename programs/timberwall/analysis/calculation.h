@@ -34,9 +34,9 @@ timberdiaphragm::FastenerLayerInput fastenerLayerInput(const Model& m, const Use
 // kmod and material values; only with two sheathings those of sheathing 2.
 void SetMaterialValues(Model& m, const UserBoards& boards);
 
-// The chain up to the panel actions: reduction factors back to 1, kmod and
-// material values, both fastener dispatchers, fv,0,d, fv,90,d and the
-// actions. The design checks follow separately.
+// The whole chain: reduction factors back to 1, kmod and material values,
+// both fastener dispatchers, fv,0,d, fv,90,d, the actions, the design
+// checks, the anchors when checked, and the summary.
 void RunCalculation(Model& m, const UserBoards& boards);
 
 } // namespace timberwall

@@ -6,8 +6,6 @@
 
 namespace timberwall {
 
-namespace {
-
 using timberdiaphragm::RuleLayerInput;
 
 RuleLayerInput ruleLayer(const Model& m, int layer)
@@ -18,6 +16,8 @@ RuleLayerInput ruleLayer(const Model& m, int layer)
     return {m.Sheathing2Material, m.FastenerType2, m.Sheathing2ThicknessValue, m.FastenerDiameter2,
             m.FastenerLength2, m.ThreadLength2, m.HeadDiameter2, m.FastenerTensileStrength2};
 }
+
+namespace {
 
 timberdiaphragm::PanelRuleInput panelRuleInput(const Model& m)
 {

@@ -7,6 +7,7 @@
 #include "programs/timberwall/analysis/calculation.h"
 #include "programs/timberwall/analysis/model.h"
 
+#include "programs/timberdiaphragm/design/panel_rules.h"
 #include "programs/timberdiaphragm/design/rule_messages.h"
 
 namespace timberwall {
@@ -17,6 +18,9 @@ using timberdiaphragm::MessageList;
 // grade now entered are set first, so that the minimum rib height reads the
 // current density; the splitting and too-long rules set FastenerRd1/2 to 0.
 void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& list);
+
+// The fastener of a sheathing (1 or 2) as the shared rule routines read it.
+timberdiaphragm::RuleLayerInput ruleLayer(const Model& m, int layer);
 
 // The wall's own rules.
 void CheckFastenerGeometry(const Model& m, MessageList& list);

@@ -177,6 +177,68 @@ struct Model {
     common::Array<double, 1> RibTensionForce{common::Bounds{0, MaxRibs}};         // [kN]
     double SheathingWindMoment = 0; // [kNm/m]
     double SheathingWindStress = 0; // [N/mm²]
+
+    // Which term governs fv,90,d per sheathing and whether the 80 % rule
+    // took it; set by CalcShearCapacity90 for the vertical-load split.
+    std::array<bool, 2> FastenerGoverns90{false, false};
+    std::array<bool, 2> Weaker90{false, false};
+
+    // Vertical-load split.
+    double FastenerCount1 = 0, FastenerCount2 = 0;
+    double RibVerticalShare = 0, SheathingVerticalShare = 0;
+    double BoardEdgeDistance1 = 0, BoardEdgeDistance2 = 0; // [mm]
+    double RibEndDistance1 = 0, RibEndDistance2 = 0;       // [mm]
+    common::Array<double, 1> RibVerticalResistance{common::Bounds{0, MaxRibs}}; // [N]
+    double RibsVerticalResistance = 0, SheathingVerticalResistance = 0;        // [N]
+
+    // Checks of shear, sill, stability and tension.
+    double ShearUtilisation0 = 0, ShearUtilisation90 = 0, ShearUtilisationCombined = 0;
+    double ReducedShearCapacity0 = 0, ReducedShearCapacity90 = 0;
+    double SillKc90 = 0, RibKc = 0;
+    double RibRadiusOfGyration = 0, RibSlenderness = 0, RibRelativeSlenderness = 0, RibBucklingK = 0;
+    double EdgeRibKcrit = 0, InnerRibKcrit = 0;
+    double EdgeRibRelativeSlendernessM = 0, InnerRibRelativeSlendernessM = 0;
+    common::Array<double, 1> RibSillStress{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibSillUtilisation{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibCompressionStress{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibBendingStress{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibCompressionUtilisation{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibBendingUtilisation{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibStabilityUtilisation{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibTensionStress{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> RibTensionUtilisation{common::Bounds{0, MaxRibs}};
+
+    // Withdrawal capacity of one sheathing-1 fastener (own set, apart from
+    // the rope-effect values of the capacity routines).
+    double EffectiveLength1 = 0, WithdrawalParameter1 = 0, HeadPullThroughParameter1 = 0; // [mm, N/mm²]
+    double WithdrawalRk1 = 0, WithdrawalRd1 = 0;                                          // [N]
+
+    // Sheathing bending, withdrawal, tie-down and anchors.
+    double SheathingBendingUtilisation = 0;
+    // The withdrawal force per fastener the check used [N] (halved with two rows).
+    common::Array<double, 1> FastenerWithdrawalForce{common::Bounds{0, MaxRibs}};
+    common::Array<double, 1> FastenerWithdrawalUtilisation{common::Bounds{0, MaxRibs}};
+    double TieDownForce = 0, StabilisingForce = 0;                  // [kN]
+    double TieDownRackingTension = 0;                               // Ft as the tie-down used it [kN]
+    common::Array<double, 1> CumulativeStabilisingMoment{common::Bounds{0, MaxRibs}}; // [kNm]
+    common::Array<double, 1> CumulativeOverturningMoment{common::Bounds{0, MaxRibs}}; // [kNm]
+    double StabilisingMoment = 0, OverturningMoment = 0;                              // [kNm]
+    float AnchorBoltForce = 0;                                                        // [kN]
+
+    // Horizontal deflection [mm].
+    double ConnectionDensity1 = 0, ConnectionDensity2 = 0;
+    double FastenerSlipModulus1 = 0, FastenerSlipModulus2 = 0;
+    double FastenerSlipModulusUltimate1 = 0, FastenerSlipModulusUltimate2 = 0, AnchorStiffnessUltimate = 0;
+    double VerticalPanelEdges1 = 0, VerticalPanelEdges2 = 0, HorizontalPanelEdges1 = 0, HorizontalPanelEdges2 = 0;
+    std::array<double, 5> DeflectionComponentsService{}, DeflectionComponentsUltimate{};
+    double DeflectionService = 0, DeflectionLimitService = 0, DeflectionUltimate = 0, DeflectionLimitUltimate = 0;
+
+    // Summary.
+    float MaxStabilityUtilisation = 0, MaxSillUtilisation = 0, MaxTensionUtilisation = 0,
+          MaxWithdrawalUtilisation = 0;
+    float MaxRibWindMoment = 0, MaxRibSillCompressionForce = 0, MaxRibCompressionForce = 0, MaxRibTensionForce = 0,
+          MaxFastenerPullOutForce = 0;
+    bool AllChecksPassed = false;
 };
 
 // Every input value to the start value of a new wall (the remarks emptied,

@@ -1,7 +1,6 @@
 #include "programs/timberwall/app/calculation.h"
 
 #include "programs/timberwall/analysis/construction_rules.h"
-#include "programs/timberwall/app/placeholders/stand_ins.h"
 
 namespace timberwall {
 
@@ -77,7 +76,7 @@ void CheckConstructionRules(WallState& s)
 void RunCalculation(WallState& s)
 {
     RunCalculation(s.model, userBoards(s));
-    RunDesignChecks(s);
+    s.AllChecksPassed = s.model.AllChecksPassed;
 }
 
 } // namespace timberwall

@@ -385,3 +385,17 @@ TEST_F(WallWindow, RuleMessagesBlockBothResultButtons)
     form->openDialog()->unload();
     settle();
 }
+
+TEST_F(WallWindow, FailedCheckIsNotedBeforeTheResults)
+{
+    // 300 kN racking on the start wall: sv,0,d = 90 N/mm, far above fv,0,d.
+    state.model.RackingLoad = 300;
+    messages.expectExactly(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
+                           QStringLiteral(" Hinweis"));
+    form->ComErgEin2_Click();
+    EXPECT_FALSE(state.AllChecksPassed);
+    EXPECT_GT(state.model.ShearUtilisation0, 1);
+    ASSERT_NE(form->openDialog(), nullptr);
+    form->openDialog()->unload();
+    settle();
+}

@@ -7,11 +7,6 @@
 
 namespace timberwall {
 
-void RunDesignChecks(WallState& s)
-{
-    s.AllChecksPassed = true;
-}
-
 StandInDialog::StandInDialog(const QString& caption, QWidget* opener)
 {
     setWindowTitle(caption);

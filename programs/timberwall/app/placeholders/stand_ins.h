@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the design checks, the print
-// dialog and the result view.
+// Stand-ins for what later work builds: the print dialog and the result
+// view.
 
 #include "programs/timberwall/app/state.h"
 
@@ -12,9 +12,6 @@
 #include <functional>
 
 namespace timberwall {
-
-// The check driver with checks 5.1 to 5.8 and the summary: every check holds.
-void RunDesignChecks(WallState& s);
 
 // A window not built yet: its caption and "Zurück". It keeps its opener
 // disabled while it is shown.

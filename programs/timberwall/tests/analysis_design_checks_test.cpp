@@ -1,0 +1,538 @@
+#include "programs/timberwall/analysis/calculation.h"
+#include "programs/timberwall/analysis/deflection.h"
+#include "programs/timberwall/analysis/design_checks.h"
+#include "programs/timberwall/analysis/vertical_load_split.h"
+#include "programs/timberwall/analysis/withdrawal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace timberwall;
+
+namespace {
+
+using Edit = std::function<void(Model&)>;
+
+// The start wall (5.0 x 2.5 m, ribs at 625 mm, two OSB layers 15 mm, nails
+// 2.7 x 50 at 60 mm, racking 3 kN), changed by edit, calculated.
+Model calculated(const Edit& edit = {}, double L = 5.0, double H = 2.5, double ar = 0.625)
+{
+    Model m;
+    if (edit)
+        edit(m);
+    PrepareCalculationInput(m, L, H, ar);
+    CalcDesignLoads(m);
+    RunCalculation(m, UserBoards{});
+    return m;
+}
+
+} // namespace
+
+// Buckling and lateral-buckling factors after DIN 1052: C24 fc,0,k 21,
+// E0,05 = 2/3 * 11000, G05 460, fm,k 24, height 2.5 m.
+TEST(RibFactors, BucklingOfTheDefaultWall)
+{
+    const Model m = calculated();
+    EXPECT_NEAR(m.RibRadiusOfGyration, 0.289 * 0.160, 1e-9);
+    EXPECT_NEAR(m.RibSlenderness, 54.07, 0.005);
+    EXPECT_NEAR(m.RibRelativeSlenderness, 0.9209, 0.00005);
+    EXPECT_NEAR(m.RibBucklingK, 0.9862, 0.00005);
+    EXPECT_DOUBLE_EQ(m.RibKc, 0.7469);
+}
+
+TEST(RibFactors, LateralBucklingOneSided)
+{
+    struct Case {
+        double b, lambda, kcrit;
+    };
+    for (const Case c : {Case{40, 1.0197, 0.7952}, Case{80, 0.5099, 1.0}}) {
+        SCOPED_TRACE(c.b);
+        Model m = calculated([&](Model& w) {
+            w.SingleSheathing = true;
+            w.EdgeRibWidth = w.InnerRibWidth = c.b;
+        });
+        CalcRibLateralBucklingFactor(m);
+        EXPECT_NEAR(m.EdgeRibRelativeSlendernessM, c.lambda, 0.00005);
+        EXPECT_NEAR(m.InnerRibRelativeSlendernessM, c.lambda, 0.00005);
+        EXPECT_NEAR(m.EdgeRibKcrit, c.kcrit, 0.00005);
+        EXPECT_NEAR(m.InnerRibKcrit, c.kcrit, 0.00005);
+    }
+    // Both sides 15 mm at 625 mm: 50 t = 750 >= 625, no lateral buckling.
+    const Model both = calculated([](Model& w) { w.EdgeRibWidth = w.InnerRibWidth = 40; });
+    EXPECT_EQ(both.EdgeRibKcrit, 1.0);
+    EXPECT_EQ(both.InnerRibKcrit, 1.0);
+}
+
+TEST(RibFactors, SillPressureFactor)
+{
+    struct Case {
+        int grade;
+        double hs, kc90;
+    };
+    for (const Case c : {Case{2, 60, 1.25}, Case{8, 60, 1.5}, Case{2, 400, 1.0}, Case{8, 400, 1.0}, Case{0, 60, 1.0}}) {
+        SCOPED_TRACE(c.grade * 1000 + c.hs);
+        Model m;
+        m.RibMaterial = std::int16_t(c.grade);
+        m.HeadBottomRibHeight = c.hs;
+        CalcSillPressureFactor(m);
+        EXPECT_EQ(m.SillKc90, c.kc90);
+    }
+}
+
+// Without fastener spacing the capacities are not formed anew, so they can
+// be set here.
+TEST(ShearChecks, ParallelPerpendicularCombined)
+{
+    Model m;
+    m.FastenerSpacing1 = 0;
+    m.ShearFlow0 = 6;
+    m.ShearCapacity0 = 10;
+    m.ShearFlow90 = 2;
+    m.ShearCapacity90 = 5;
+    CheckShearParallel(m);
+    CheckCompressionPerpendicular(m);
+    CheckShearCombined(m);
+    EXPECT_DOUBLE_EQ(m.ShearUtilisation0, 0.6);
+    EXPECT_DOUBLE_EQ(m.ShearUtilisation90, 0.4);
+    EXPECT_NEAR(m.ShearUtilisationCombined, 6.0 / 7.0, 1e-12);
+    EXPECT_DOUBLE_EQ(m.ReducedShearCapacity0, 7.0);
+
+    m.ShearFlow90 = 0;
+    CheckShearCombined(m);
+    EXPECT_DOUBLE_EQ(m.ShearUtilisationCombined, 0.6);
+
+    m.ShearCapacity0 = 0;
+    CheckShearParallel(m);
+    EXPECT_EQ(m.ShearUtilisation0, 10.0);
+    EvaluateCheckResults(m);
+    EXPECT_FALSE(m.AllChecksPassed);
+}
+
+TEST(SillPressure, InnerRibOfTenKilonewtons)
+{
+    Model m;
+    PrepareCalculationInput(m, 5.0, 2.5, 0.625);
+    m.Materials.rib.RibFc90d = 1.5;
+    m.RibSillCompressionForce(5) = 10;
+    CheckSillPressure(m);
+    EXPECT_NEAR(m.RibSillStress(5), 100.0 / 224, 1e-12);
+    EXPECT_DOUBLE_EQ(m.RibSillUtilisation(5), 0.1984);
+}
+
+// The start wall by hand: gd = 1.35 * 0.35 = 0.4725 kN/m, Fr = 4.5 * 2.5 / 5
+// = 2.25 kN on rib 1 (tension) and rib 9 (compression, c = 0.67), 0.2 Fr on
+// the inner ribs; A = 128 cm², sill areas 176 / 224 cm²; C24 with kmod 0.9:
+// fc,0,d 14.5385, ft,0,d 9.6923, fc,90,d 1.7308, kc 0.7469, kc,90 1.25.
+TEST(StartWall, EveryRibValue)
+{
+    const Model m = calculated();
+    ASSERT_EQ(m.RibCount, 9);
+    const double gEdge = 0.4725 * 0.3125, gInner = 0.4725 * 0.625;
+    const double kcFc = 0.7469 * 0.9 * 21 / 1.3, sillDivisor = 1.2 * 1.25 * 0.9 * 2.5 / 1.3;
+    for (int i = 1; i <= 9; ++i) {
+        SCOPED_TRACE(i);
+        const double g = i == 1 || i == 9 ? gEdge : gInner;
+        const double q = i == 1 ? 0 : i == 9 ? 2.25 : 0.45;
+        const double fc = i == 1 ? gEdge : i == 9 ? 0.67 * 2.25 + gEdge : 0.45 + gInner;
+        const double ft = i == 1 ? 2.25 : 0;
+        const double area = i == 1 || i == 9 ? 176 : 224;
+        EXPECT_NEAR(m.RibCompressionPermanent(i), g, 1e-7);
+        EXPECT_NEAR(m.RibCompressionVariable(i), q, 1e-7);
+        EXPECT_NEAR(m.RibSillCompressionForce(i), fc, 1e-7);
+        EXPECT_NEAR(m.RibSillStress(i), fc * 10 / area, 1e-7);
+        EXPECT_NEAR(m.RibSillUtilisation(i), fc * 10 / area / sillDivisor, 0.00005);
+        EXPECT_NEAR(m.RibStabilityUtilisation(i), (g + q) * 10 / 128 / kcFc, 1e-6);
+        EXPECT_NEAR(m.RibTensionUtilisation(i), ft * 10 / 128 / (0.9 * 14 / 1.3), 0.00005);
+        EXPECT_EQ(m.FastenerWithdrawalUtilisation(i), 0);
+    }
+    EXPECT_NEAR(m.RibSillStress(9), 0.0940, 0.00005);
+    EXPECT_DOUBLE_EQ(m.RibSillUtilisation(9), 0.0362);
+    EXPECT_NEAR(m.ShearUtilisation0, 0.9 / (2 * 465.366 / 60) * 1, 0.001);
+    EXPECT_TRUE(m.AllChecksPassed);
+}
+
+namespace {
+
+struct Fastener {
+    const char* name;
+    int type, variant;
+    bool predrilled;
+    double d, l, lg, dk, t, rho, beta;
+    double rk; // N, by hand
+};
+
+Model withdrawalModel(const Fastener& f)
+{
+    Model m;
+    m.FastenerType1 = std::int16_t(f.type);
+    m.FastenerVariant1 = std::int16_t(f.variant);
+    m.Predrilled1 = f.predrilled;
+    m.FastenerDiameter1 = f.d;
+    m.FastenerLength1 = f.l;
+    m.ThreadLength1 = f.lg;
+    m.HeadDiameter1 = f.dk;
+    m.Sheathing1ThicknessValue = f.t;
+    m.Materials.rib.RibDensity = f.rho;
+    m.Materials.KmodConnection[0] = 0.9f;
+    m.StapleAngle = f.beta;
+    return m;
+}
+
+} // namespace
+
+// Rax,k by hand from f1,k = c1 1e-6 rho², f2,k and the minimum lengths.
+TEST(WithdrawalCapacity, FastenerKinds)
+{
+    const std::vector<Fastener> cases = {
+        // lef 62 (20 d), 2.205 * 3.1 * 62 = 423.80 against 8 * 6.8² = 369.92
+        {"nails", 1, 1, false, 3.1, 80, 0, 6.8, 15, 350, 30, 369.92},
+        // lef 38, 0.7 * 40e-6 * 380² * 4 * 38 = 614.57 against 11.552 * 64
+        {"special nails 2B predrilled", 2, 5, true, 4, 60, 40, 8, 22, 380, 30, 614.5664},
+        // 5.8 * 8 * 1.53² = 108.62, two legs
+        {"staples 30°", 3, 1, false, 1.53, 50, 0, 0, 13, 350, 30, 217.2443},
+        {"staples 25°", 3, 1, false, 1.53, 50, 0, 0, 13, 350, 25, 152.0710},
+        // lef 40: 2.205 * 3.1 * 40 = 273.42 against the head 8 * 6.8²; at 20.5 mm f2,k = 8.664
+        {"nails t 12", 1, 1, false, 3.1, 52, 0, 6.8, 12, 350, 30, 273.42},
+        {"nails t 20", 1, 1, false, 3.1, 80, 0, 5.0, 20, 350, 30, 200.0},
+        {"nails t 20.5", 1, 1, false, 3.1, 80, 0, 5.0, 20.5, 350, 30, 216.6},
+        // screws: lef = lg = 120, not 20 d; 70e-6 * 350² * 5 * 120 = 5145 against 8 * 12²
+        {"screws", 4, 1, false, 5, 165, 120, 12, 15, 350, 30, 1152},
+        {"drywall screws", 6, 1, false, 4, 50, 0, 8, 15, 350, 30, 0.000001},
+        {"nails too short", 1, 1, false, 3.1, 39, 0, 6.8, 15, 350, 30, 0.000001},
+        // a class outside 1..9 counts as 1A: 30e-6 * 350² * 4 * 34 = 499.8 against 8.664 * 64
+        {"special nails class 0", 2, 0, false, 4, 60, 34, 8, 22, 350, 30, 499.8},
+        {"special nails class 10", 2, 10, false, 4, 60, 34, 8, 22, 350, 30, 499.8},
+    };
+    for (const Fastener& f : cases) {
+        SCOPED_TRACE(f.name);
+        Model m = withdrawalModel(f);
+        CalcFastenerWithdrawalCapacity(m);
+        EXPECT_NEAR(m.WithdrawalRk1, f.rk, f.rk * 1e-4);
+        EXPECT_NEAR(m.WithdrawalRd1, 0.9 * f.rk / 1.3, f.rk * 1e-4);
+    }
+    Model nails = withdrawalModel(cases[0]);
+    CalcFastenerWithdrawalCapacity(nails);
+    EXPECT_DOUBLE_EQ(nails.EffectiveLength1, 62);
+    EXPECT_NEAR(nails.WithdrawalRd1, 256.10, 0.005);
+    Model screws = withdrawalModel(cases[7]);
+    CalcFastenerWithdrawalCapacity(screws);
+    EXPECT_DOUBLE_EQ(screws.EffectiveLength1, 120);
+}
+
+// Under 12 mm the 400 N stand for head pull-through; the withdrawal from the
+// rib, f1,k d lef, still limits.
+TEST(WithdrawalCapacity, ThinBoardKeepsTheShankLimit)
+{
+    const std::vector<Fastener> cases = {
+        // lef 40: 2.205 * 2.5 * 40 = 220.5 N, Rax,d 152.65 N (not 400 N)
+        {"nails", 1, 1, false, 2.5, 50, 0, 6, 10, 350, 30, 220.5},
+        {"nails predrilled", 1, 1, true, 2.5, 50, 0, 6, 10, 350, 30, 0},
+        // lef 30.6: 4.9 * 1.53 * 30.6 = 229.41, two legs 458.8 (not 800)
+        {"staples", 3, 1, false, 1.53, 50, 0, 0, 10, 350, 30, 458.8218},
+        // 2.205 * 3.1 * 62 = 423.8 > 400
+        {"nails long", 1, 1, false, 3.1, 80, 0, 6.8, 10, 350, 30, 400},
+    };
+    for (const Fastener& f : cases) {
+        SCOPED_TRACE(f.name);
+        Model m = withdrawalModel(f);
+        CalcFastenerWithdrawalCapacity(m);
+        EXPECT_NEAR(m.WithdrawalRk1, f.rk, 0.01);
+    }
+    Model m = withdrawalModel(cases[0]);
+    CalcFastenerWithdrawalCapacity(m);
+    EXPECT_NEAR(m.WithdrawalRd1, 152.65, 0.005);
+}
+
+namespace {
+
+// Three ribs, the 3.1 x 80 nails of Rax,d = 256.10 N, 35.16 N on the inner rib.
+Model withdrawalCheck(double wd, bool staggered, bool predrilled = false)
+{
+    Model m = withdrawalModel({"nails", 1, 1, predrilled, 3.1, 80, 0, 6.8, 15, 350, 30, 0});
+    m.RibCount = 3;
+    m.DesignWindAcrossLoad = wd;
+    m.StaggeredRows1 = staggered;
+    if (wd < 0)
+        m.RibFastenerPullOutForce(2) = 1.25 * 0.9 * 0.625 * 50;
+    return m;
+}
+
+} // namespace
+
+TEST(FastenerWithdrawal, Utilisation)
+{
+    struct Case {
+        const char* name;
+        double wd;
+        bool staggered, predrilled;
+        double eta;
+    };
+    for (const Case c : {
+             Case{"suction, one row", -0.9, false, false, 0.1373},
+             // two staggered rows: twice the fasteners on each spacing
+             Case{"suction, two rows", -0.9, true, false, 0.0686},
+             Case{"no wind", 0, false, false, 0},
+             // predrilled nails from 12 mm: Rax,d = 0, yet nothing pulls under pressure
+             Case{"pressure, no capacity", 0.9, false, true, 0},
+             Case{"suction, no capacity", -0.9, false, true, 100},
+         }) {
+        SCOPED_TRACE(c.name);
+        Model m = withdrawalCheck(c.wd, c.staggered, c.predrilled);
+        CheckFastenerWithdrawal(m);
+        EXPECT_DOUBLE_EQ(m.FastenerWithdrawalUtilisation(2), c.eta);
+        EXPECT_EQ(m.FastenerWithdrawalUtilisation(1), 0);
+        EvaluateCheckResults(m);
+        EXPECT_EQ(m.AllChecksPassed, c.eta <= 1);
+    }
+    // The table of forces stays as the actions left it.
+    Model m = withdrawalCheck(-0.9, true);
+    CheckFastenerWithdrawal(m);
+    CheckFastenerWithdrawal(m);
+    EXPECT_NEAR(m.RibFastenerPullOutForce(2), 35.156, 0.001);
+    EXPECT_DOUBLE_EQ(m.FastenerWithdrawalUtilisation(2), 0.0686);
+}
+
+TEST(TieDown, Simplified)
+{
+    struct Case {
+        double fd, g;
+        int kind;
+        double z;
+    };
+    for (const Case c : {Case{4.5, 0.3, 1, 2.05}, Case{4.5, 0.3, 3, 2.3}, Case{4.5, 4.5, 1, 0}, Case{-4.5, 0.3, 1, 2.05}}) {
+        SCOPED_TRACE(c.fd * 10 + c.g + c.kind * 100);
+        Model m;
+        m.RibCount = 9;
+        m.DesignRackingLoad = c.fd;
+        m.RackingTensionForce = 2.25;
+        m.PanelLoadingKind = std::int16_t(c.kind);
+        m.RibCompressionPermanent(c.fd >= 0 ? 1 : 9) = c.g;
+        m.RibCompressionPermanent(c.fd >= 0 ? 9 : 1) = 10;
+        CalcTieDownForceSimplified(m);
+        CalcTieDownForceSimplified(m);
+        EXPECT_NEAR(m.TieDownForce, c.z, 1e-12);
+        EXPECT_EQ(m.RackingTensionForce, 2.25);
+    }
+}
+
+TEST(TieDown, Exact)
+{
+    for (const double gd : {0.0, 1.0}) {
+        SCOPED_TRACE(gd);
+        Model m;
+        m.WallLength = 1.25;
+        m.WallRibSpacing = 625;
+        m.RibCount = 3;
+        m.RibSpacingRemainder = 0;
+        m.DesignRackingLoad = 4.5;
+        m.DesignLineLoadG = gd;
+        const double g[4] = {0, 0.3, 0.6, 0.3};
+        for (int i = 1; i <= 3; ++i)
+            m.RibCompressionPermanent(i) = g[i];
+        m.RibTensionForce(1) = 2.0;
+        CalcTieDownForceExact(m);
+        // Mstab = 0.9 / 1.35 * (0.3 * 1.25 + 0.6 * 0.625) = 0.5, Mdst = 2 * 1.25 (* 1.5 / 1.35)
+        EXPECT_NEAR(m.StabilisingMoment, 0.5, 1e-12);
+        EXPECT_NEAR(m.TieDownForce, gd == 0 ? 1.6 : (2.5 * 1.5 / 1.35 - 0.5) / 1.25, 1e-12);
+        EXPECT_NEAR(m.TieDownForce, gd == 0 ? 1.6 : 1.8222, 0.00005);
+    }
+}
+
+// Start wall, exact method: Mdst 2.25 * 5 * 1.5 / 1.35 = 12.5 kNm, Mstab
+// 0.9 / 1.35 * 0.4725 * 5² / 2 = 3.9375 kNm. Anchor 1 with 16 nails 4.0 x 40,
+// kurz: 0.9 * 16 * 1.83 / 1.3 > 17 / 1.3.
+TEST(TieDown, StartWallAndAnchors)
+{
+    const Model m = calculated([](Model& w) { w.AnchoringCheckOn = true; });
+    EXPECT_NEAR(m.OverturningMoment, 12.5, 1e-9);
+    EXPECT_NEAR(m.StabilisingMoment, 3.9375, 1e-6);
+    EXPECT_NEAR(m.TieDownForce, 1.7125, 1e-6);
+    EXPECT_NEAR(m.AnchorCapacity, 17.0 / 1.3, 1e-6);
+    EXPECT_NEAR(m.AnchorBoltForce, 1.7125 * 1.19, 1e-5);
+    EXPECT_TRUE(m.AllChecksPassed);
+
+    for (const double z : {24.0, 24.01}) {
+        Model a;
+        a.AnchoringCheckOn = true;
+        a.AnchorType = 13;
+        a.AnchorCount = 2;
+        a.AnchorCapacity = 12;
+        a.TieDownForce = z;
+        CheckAnchoring(a);
+        EXPECT_EQ(a.AnchorCapacity, 12);
+        EvaluateCheckResults(a);
+        EXPECT_EQ(a.AllChecksPassed, z <= 24.0) << z;
+    }
+}
+
+// Start wall by hand: Kser = 438.75^1.5 * 2.7^0.8 / 25 = 813.7 N/mm, nv 8,
+// nh 2, two equal layers share the shear flow half and half, rigid anchor;
+// rho 550, G 1080, E0 11000, E90 370.
+TEST(Deflection, StartWall)
+{
+    const Model m = calculated();
+    const double kser = std::pow(std::sqrt(350.0 * 550), 1.5) * std::pow(2.7, 0.8) / 25;
+    EXPECT_NEAR(m.FastenerSlipModulus1, 813.7, 0.05);
+    EXPECT_EQ(m.VerticalPanelEdges1, 8);
+    const double s = 0.9 / 1.5, F = 3.0, sigma = 1.65516 * 10 / 176 / 1.5;
+    const double uK = s * 0.5 * 60 * (2 / kser + 8 / kser * 2);
+    const double uM = 2.0 / 3 * F * 10 / (11000 * 128) * (1000 * 2.5 * 2.5 * 2.5 / 25 + 5000);
+    const double uG = F * 1000 * 0.5 * 0.5 / (1080 * 15);
+    const double uc = sigma * 60 / 370 * 0.5;
+    const double service[5] = {uK, uM, uG, uc, 0};
+    const double ultimate[5] = {uK * 1.5 * 1.5 * 1.3, uM * 1.5 * 1.3, uG * 1.5 * 1.3, uc * 1.5 * 1.3, 0};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(m.DeflectionComponentsService[std::size_t(i)], service[i], 1e-4) << i;
+        EXPECT_NEAR(m.DeflectionComponentsUltimate[std::size_t(i)], ultimate[i], 1e-4) << i;
+    }
+    EXPECT_NEAR(m.DeflectionService, 0.529, 0.0005);
+    EXPECT_NEAR(m.DeflectionUltimate, 1.421, 0.0005);
+    EXPECT_NEAR(m.DeflectionLimitService, 16.667, 0.0005);
+    EXPECT_EQ(m.DeflectionLimitUltimate, 25.0);
+
+    // Racking to the left moves the head as far.
+    const Model left = calculated([](Model& w) { w.RackingLoad = -3; });
+    EXPECT_NEAR(left.DeflectionService, m.DeflectionService, 1e-9);
+    EXPECT_NEAR(left.DeflectionUltimate, m.DeflectionUltimate, 1e-9);
+}
+
+TEST(Deflection, SlipModuliAndPanelEdges)
+{
+    struct Case {
+        const char* name;
+        int type, board;
+        bool predrilled, staggered;
+        double d, kser;
+    };
+    const double rho15 = std::pow(std::sqrt(350.0 * 550), 1.5);
+    for (const Case c : {
+             Case{"nails 2.8", 1, 1, false, false, 2.8, rho15 * std::pow(2.8, 0.8) / 25},
+             Case{"staples predrilled", 3, 1, true, false, 1.53, 0},
+             Case{"gypsum fibre", 1, 7, false, false, 2.8, 545},
+             Case{"gypsum fibre, two rows", 1, 7, false, true, 2.8, 1090},
+         }) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.Materials.rib.RibDensity = 350;
+        m.Materials.sheathing[0].Density = 550;
+        m.FastenerType1 = std::int16_t(c.type);
+        m.Sheathing1Material = std::int16_t(c.board);
+        m.Predrilled1 = c.predrilled;
+        m.StaggeredRows1 = c.staggered;
+        m.FastenerDiameter1 = c.d;
+        CalcFastenerSlipModuli(m);
+        EXPECT_NEAR(m.FastenerSlipModulus1, c.kser, 1e-9);
+    }
+    for (const auto& [L, nv] : {std::pair{5.0, 8.0}, std::pair{5.2, 10.0}}) {
+        Model m;
+        m.WallLength = L;
+        CalcPanelJointCounts(m);
+        EXPECT_EQ(m.VerticalPanelEdges1, nv) << L;
+        EXPECT_EQ(m.HorizontalPanelEdges1, 2);
+    }
+}
+
+namespace {
+
+// A one-sided 2.5 m wall with vertical loads only, nails 2.5 x 50 at 50 mm:
+// edge and end distances 7 d = 17.5 mm.
+void splitWall(Model& w)
+{
+    w.SingleSheathing = true;
+    w.VerticalLoadDistribution = 2;
+    w.PanelLoadingKind = 2;
+    w.RackingLoad = 0;
+    w.LineLoadG = 10;
+    w.LineLoadQ = 5;
+    w.PointLoadG = 2;
+    w.FastenerDiameter1 = 2.5;
+    w.FastenerSpacing1 = 50;
+}
+
+} // namespace
+
+TEST(VerticalLoadSplit, SharesGiveTheLoadBack)
+{
+    Model m = calculated(splitWall, 2.5);
+    EXPECT_EQ(m.FastenerCount1, 49); // Int((2500 - 35) / 50)
+    EXPECT_NEAR(m.RibVerticalShare + m.SheathingVerticalShare, 1.0, 1e-12);
+    EXPECT_GT(m.SheathingVerticalShare, 0);
+    const int n = int(m.RibCount);
+    const double full = (m.DesignLineLoadG + m.DesignLineLoadQ) * 2.5 + n * m.DesignPointLoadG;
+    double ribs = 0;
+    for (int i = 1; i <= n; ++i)
+        ribs += m.RibCompressionPermanent(i) + m.RibCompressionVariable(i);
+    EXPECT_NEAR(ribs + m.ShearFlow90 * 2.5, full, 1e-9);
+    EXPECT_NEAR(m.ShearUtilisation90, m.ShearFlow90 / m.ShearCapacity90, 0.00005);
+
+    const double sv90 = m.ShearFlow90, g2 = m.RibCompressionPermanent(2);
+    RunDesignChecks(m);
+    EXPECT_DOUBLE_EQ(m.ShearFlow90, sv90);
+    EXPECT_DOUBLE_EQ(m.RibCompressionPermanent(2), g2);
+
+    // Ribs only: no compression across the sheathing.
+    const Model ribsOnly = calculated([](Model& w) { splitWall(w); w.VerticalLoadDistribution = 1; }, 2.5);
+    EXPECT_EQ(ribsOnly.ShearFlow90, 0);
+    EXPECT_NEAR(ribsOnly.RibCompressionPermanent(2), 1.35 * (10 + 0.35) * 0.625 + 1.35 * 2, 1e-7);
+}
+
+TEST(VerticalLoadSplit, SheathingResistanceByGoverningTerm)
+{
+    // The fasteners govern the one sheathing: S = count * Rd.
+    const Model m = calculated(splitWall, 2.5);
+    ASSERT_LT(m.Sheathing1FastenerCapacity90, m.Sheathing1PanelCapacity90);
+    ASSERT_LT(m.Sheathing1FastenerCapacity90, double(m.Sheathing1SlendernessCapacity90));
+    EXPECT_NEAR(m.SheathingVerticalResistance, 49 * m.FastenerRd1, 1e-9);
+
+    // At 10 mm spacing a board term governs: S = L * 1000 * fv,90,d.
+    const Model dense = calculated([](Model& w) { splitWall(w); w.FastenerSpacing1 = 10; }, 2.5);
+    ASSERT_LT(std::min(dense.Sheathing1PanelCapacity90, double(dense.Sheathing1SlendernessCapacity90)),
+              dense.Sheathing1FastenerCapacity90);
+    EXPECT_NEAR(dense.SheathingVerticalResistance, 2500 * dense.ShearCapacity90, 1e-9);
+
+    // Two layers, sheathing 2 the weaker: it counts 80 %.
+    const Model two = calculated(
+        [](Model& w) {
+            splitWall(w);
+            w.SingleSheathing = false;
+            w.FastenerSpacing2 = 100;
+        },
+        2.5);
+    EXPECT_NEAR(two.SheathingVerticalResistance,
+                two.FastenerCount1 * two.FastenerRd1 + 0.8 * two.FastenerCount2 * two.FastenerRd2, 1e-9);
+    EXPECT_EQ(two.FastenerCount2, 24); // Int((2500 - 35) / 100)
+}
+
+TEST(Summary, LimitOfOnePasses)
+{
+    using Set = std::function<void(Model&, double)>;
+    const std::vector<std::pair<const char*, Set>> checks = {
+        {"stability", [](Model& m, double v) { m.RibStabilityUtilisation(2) = v; }},
+        {"sill", [](Model& m, double v) { m.RibSillUtilisation(3) = v; }},
+        {"tension", [](Model& m, double v) { m.RibTensionUtilisation(1) = v; }},
+        {"withdrawal", [](Model& m, double v) { m.FastenerWithdrawalUtilisation(2) = v; }},
+        {"bending", [](Model& m, double v) { m.SheathingBendingUtilisation = v; }},
+        {"shear 0", [](Model& m, double v) { m.ShearUtilisation0 = v; }},
+        {"shear 90", [](Model& m, double v) { m.ShearUtilisation90 = v; }},
+        {"shear combined", [](Model& m, double v) { m.ShearUtilisationCombined = v; }},
+        {"deflection service", [](Model& m, double v) { m.DeflectionService = v * m.DeflectionLimitService; }},
+        {"deflection ultimate", [](Model& m, double v) { m.DeflectionUltimate = v * m.DeflectionLimitUltimate; }},
+    };
+    for (const auto& [name, set] : checks) {
+        for (const double v : {1.0, 1.0001}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(v));
+            Model m;
+            m.RibCount = 3;
+            m.DeflectionLimitService = 16.667;
+            m.DeflectionLimitUltimate = 25;
+            set(m, v);
+            EvaluateCheckResults(m);
+            EXPECT_EQ(m.AllChecksPassed, v == 1.0);
+        }
+    }
+}
