@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins for what later work builds: the design checks, the print
-// dialog and the result view.
+// Stand-ins for what later work builds: the design checks and the result
+// view.
 
 #include "programs/timberwall/app/state.h"
 
@@ -25,7 +25,6 @@ public:
 };
 
 namespace captions {
-inline const QString Form6 = QStringLiteral("   Drucken ");
 inline const QString Form23 = QStringLiteral("  Ergebnis - Einsicht");
 } // namespace captions
 

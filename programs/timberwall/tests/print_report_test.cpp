@@ -1,0 +1,349 @@
+// The printout of a calculated wall: the print dialog, the page frame and
+// counter, and the chapters over the values of the calculation.
+
+#include "programs/timberwall/app/calculation.h"
+#include "programs/timberwall/print/print_dialog.h"
+#include "programs/timberwall/print/report.h"
+#include "programs/timberwall/tests/ui_test_support.h"
+
+#include "common/core/settings_files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace timberwall;
+using namespace timberwall::test;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class Report : public WallWindow {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        WallWindow::TearDown();
+    }
+
+    void calculate()
+    {
+        form->Zuweisen();
+        CheckConstructionRules(state);
+        ASSERT_EQ(state.MessageCount, 0) << state.MessageList(1).toStdString();
+        RunCalculation(state);
+    }
+
+    void pageNumbers(int first, int sub = 0, const QString& index = QString())
+    {
+        state.suite.print.PrintPageNumbers = -1;
+        state.suite.print.FirstPageNumber = std::int16_t(first);
+        state.suite.header.PageSubNumberStart = std::int16_t(sub);
+        state.suite.print.PageNumberIndex = index;
+    }
+
+    static const platform::RecordedPrimitive* find(const platform::RecordingCanvas& page, const QString& text)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text == text)
+                return &p;
+        return nullptr;
+    }
+
+    static double yOf(const platform::RecordingCanvas& page, const QString& text)
+    {
+        const platform::RecordedPrimitive* p = find(page, text);
+        return p ? p->p1.y() : -1;
+    }
+
+    static int pageOf(const platform::RecordingCanvas& page, const QString& text)
+    {
+        const platform::RecordedPrimitive* p = find(page, text);
+        return p ? p->page : -1;
+    }
+
+    // The report of the calculated wall printed on a recording page.
+    platform::RecordingCanvas print(const std::function<void(WallReport&)>& options = {})
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        if (options)
+            options(r);
+        RunWallReport(r);
+        return page;
+    }
+
+    Form6* openDialog()
+    {
+        auto* d = new Form6(state);
+        d->setDeleteOnUnload(true);
+        d->showModeless(form.get());
+        dialog = d;
+        return d;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QByteArray counter() const { return readAll(file(common::kPageCounterFile)).trimmed(); }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+};
+
+} // namespace
+
+TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "12\r\n");
+    Form6* d = openDialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_EQ(d->Textbox1->value(), 13);
+    EXPECT_TRUE(d->Check12->isChecked());
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    EXPECT_FALSE(d->Check1_8->isChecked());
+    EXPECT_FALSE(d->Check1_8->isEnabled());
+    EXPECT_TRUE(d->Check3->isChecked());
+    EXPECT_TRUE(d->Option1_0->isChecked());
+    EXPECT_FALSE(d->Command3->isEnabled());
+
+    // Page numbers are kept in 16 bits: a typed 32768 is refused.
+    const auto type = [](platform::ValueBox2* box, const QString& text) {
+        box->field()->setText(text);
+        box->field()->setModified(true);
+        box->commitEntry();
+    };
+    type(d->Textbox1, QStringLiteral("32768"));
+    EXPECT_EQ(d->Textbox1->value(), 13);
+    type(d->Textbox100, QStringLiteral("32768"));
+    EXPECT_EQ(d->Textbox100->value(), 0);
+    type(d->Textbox1, QStringLiteral("32767"));
+    EXPECT_EQ(d->Textbox1->value(), 32767);
+
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(false);
+    d->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 32767);
+    d->Check12->setChecked(false);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    d->Command1_Click();
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(state.suite.print.PrintPageNumbers, 0);
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 0);
+    d->Command2_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(form->isEnabled());
+
+    // A remark page alone offers "Bemerkungen".
+    state.model.RemarkLineCount = 1;
+    d = openDialog();
+    EXPECT_TRUE(d->Check1_8->isChecked());
+    EXPECT_TRUE(d->Check1_8->isEnabled());
+    d->Command2_Click();
+    settle();
+}
+
+// The preliminary remarks: filled lines close up below the system graphic
+// at 137 and chapter 1 follows 5 mm below the last.
+TEST_F(Report, OpeningPlacesRemarksAndChapterOne)
+{
+    calculate();
+    struct Case {
+        const char* l1;
+        const char* l2;
+        const char* l3;
+        bool remarks;
+        double first, second, chapter;
+    } cases[] = {
+        {"", "", "", false, -1, -1, 137},
+        {"eins", "zwei", "", true, 137, 142, 152},
+        {"", "eins", "zwei", true, 137, 142, 152},
+        {"", "", "", true, -1, -1, 142},
+    };
+    for (const Case& k : cases) {
+        state.model.PreliminaryRemarkLines(1) = QString::fromUtf8(k.l1);
+        state.model.PreliminaryRemarkLines(2) = QString::fromUtf8(k.l2);
+        state.model.PreliminaryRemarkLines(3) = QString::fromUtf8(k.l3);
+        const platform::RecordingCanvas page = print([&](WallReport& r) { r.RemarksOption = k.remarks; });
+        EXPECT_EQ(yOf(page, QStringLiteral("eins")), k.first) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("zwei")), k.second) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("1. System")), k.chapter) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")), 34);
+        EXPECT_EQ(page.primitives().front().page, 1);
+    }
+    // Without the system graphic no picture is painted before chapter 1.
+    const platform::RecordingCanvas plain = print([](WallReport& r) {
+        r.SystemGraphicOption = false;
+        r.RemarksOption = false;
+    });
+    for (const platform::RecordedPrimitive& p : plain.primitives()) {
+        if (p.kind == Kind::Picture)
+            EXPECT_NE(p.p1, QPointF(20, 45));
+    }
+    EXPECT_EQ(yOf(plain, QStringLiteral("1. System")), 137);
+}
+
+// Chapter 1 with values worked by hand: ar,Rest = 5300 - 8 x 625 = 300 mm;
+// head ribs 160 x 60 mm give 96 cm².
+TEST_F(Report, SystemChapterValuesAndPageBreaks)
+{
+    state.model.HeadBottomRibHeight = 60;
+    form->Textbox1[0]->setValue(5.3);
+    calculate();
+    const platform::RecordingCanvas page = print();
+    const QStringList t = page.texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Wandlänge l = 5,300 m")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abstand der Rippen ar = 0,625 m  (ar,Rest = 0,300 m)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("b/h = 16,0/6,0 cm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("A = 96,000 cm²")));
+    // Edge ribs 8 x 16 cm: A = 128 cm², Wy = 16² x 8 / 6 = 341,333 cm³.
+    EXPECT_TRUE(t.contains(QStringLiteral("A = 128,000 cm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Wy = 341,333 cm³")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Material = OSB/3")));
+    EXPECT_EQ(pageOf(page, QStringLiteral("1.3.1 Beplankung 1")), 2);
+    EXPECT_EQ(yOf(page, QStringLiteral("1.3.1 Beplankung 1")), 30);
+    EXPECT_EQ(yOf(page, QStringLiteral("1.3.2 Beplankung 2")), 57);
+    EXPECT_EQ(pageOf(page, QStringLiteral("Die Wandtafel ist zweiseitig beplankt!")), 1);
+}
+
+// The wall's logo rule: every value but false prints the logo.
+TEST_F(Report, HeaderLogoRuleAndPageMarks)
+{
+    calculate();
+    const QImage logo(QSize(10, 10), QImage::Format_RGB32);
+    struct Case {
+        double printLogo;
+        double column;
+    } cases[] = {{-1, 40}, {1, 40}, {0, 24}};
+    for (const Case& k : cases) {
+        state.suite.header.PrintLogo = common::Cell(k.printLogo);
+        state.suite.header.PrintProgramName = true;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state, logo);
+        r.PrintPageHeader();
+        const platform::RecordedPrimitive* p = find(page, QStringLiteral("Wallora 2.0 - DIN 1052 (2008)"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->p1.x(), k.column) << k.printLogo;
+    }
+
+    // First page 5, sub-number 2, index "a": the third page is 5.4a.
+    pageNumbers(5, 2, QStringLiteral("a"));
+    writeAll(file(common::kPageCounterFile), "3\r\n");
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintPageHeader();
+    r.newPage();
+    r.newPage();
+    r.PrintPageFooter();
+    EXPECT_TRUE(page.texts(3).contains(QStringLiteral("Seite 5.4a")));
+    EXPECT_EQ(counter(), "3");
+}
+
+// A job from 32767 goes on past the 16-bit page numbers: the pages beyond
+// carry no number and the counter keeps 32767; that it could not be
+// written is said once.
+TEST_F(Report, PagesBeyondSixteenBitsStillPrint)
+{
+    calculate();
+    pageNumbers(32767);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    r.PrintPageHeader();
+    r.PrintLineY = 250;
+    r.CheckPageBreak(250);
+    EXPECT_EQ(r.PrintLineY, 30);
+    r.PrintLineY = 249;
+    r.CheckPageBreak(250);
+    EXPECT_EQ(r.PrintLineY, 249);
+    r.newPage();
+    r.at(20, 30, QStringLiteral("dritte"));
+    r.PrintPageFooter();
+    EXPECT_EQ(pageOf(page, QStringLiteral("dritte")), 3);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 32767")));
+    EXPECT_FALSE(page.texts(2).join(QString()).contains(QStringLiteral("Seite")));
+    EXPECT_EQ(counter(), "32767");
+    EXPECT_TRUE(r.counterFailed());
+}
+
+// A page counter that cannot be written never ends the job before the
+// document is finished.
+TEST_F(Report, CounterThatCannotBeWrittenLetsTheJobEnd)
+{
+    calculate();
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    QFile::remove(file(common::kPageCounterFile));
+    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+    Form6* d = openDialog();
+    EXPECT_EQ(d->Textbox1->value(), 1);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_GE(page.primitives().back().page, 2);
+    QDir().rmdir(file(common::kPageCounterFile));
+}
+
+// The print button: the start wall through the dialog into a PDF.
+TEST_F(Report, PrintButtonPrintsTheWallIntoPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wand.pdf"));
+    answerSetup(true, pdf);
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    state.suite.header.PrintProgramName = true;
+    writeAll(file(common::kPageCounterFile), "4\r\n");
+    form->ComErgDruck_Click();
+    auto* d = dynamic_cast<Form6*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(form->isEnabled());
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")));
+    EXPECT_EQ(text.count(QStringLiteral("Wallora 2.0 - DIN 1052 (2008)")), 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("1.3.1 Beplankung 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 6")));
+    EXPECT_EQ(counter(), "6");
+}
