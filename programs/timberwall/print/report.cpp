@@ -143,6 +143,8 @@ void PrintReportPart1(WallReport& r)
 {
     PrintOpening(r);
     step([&] { PrintDimensionsRibsSheathing(r); });
+    step([&] { PrintFasteners(r); });
+    step([&] { PrintLoads(r); });
     PrintReportPart2(r);
 }
 

@@ -88,6 +88,8 @@ QString F(double v, const char* pattern);
 void PrintReportPart1(WallReport& r);
 void PrintOpening(WallReport& r);
 void PrintDimensionsRibsSheathing(WallReport& r);
+void PrintFasteners(WallReport& r);
+void PrintLoads(WallReport& r);
 // Chapters 5 and 6.
 void PrintReportPart2(WallReport& r);
 

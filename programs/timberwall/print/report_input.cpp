@@ -132,4 +132,72 @@ void PrintDimensionsRibsSheathing(WallReport& r)
     r.CheckPageBreak(195);
 }
 
+namespace {
+
+struct FastenerLayer {
+    int type, nailSize;
+    double spacing, diameter, length, thread, head, strength;
+    bool staggered, predrilled, countersunk;
+    const char* lengthMask;
+};
+
+void fastenerBlock(WallReport& r, const FastenerLayer& f)
+{
+    const int t = f.type;
+    valueLine(r, 5, [&] {
+        QString text = QStringLiteral("VM = ") + nameOf(FastenerTypeNames(), t);
+        if (t == 1) {
+            if (f.nailSize < 1 || f.nailSize > int(SheathingNailTable().size()))
+                throw std::out_of_range("no nail of that size");
+            text += QStringLiteral(" ") + SheathingNailTable()[std::size_t(f.nailSize - 1)].size;
+        }
+        return text;
+    });
+    valueLine(r, 4, [&] { return QStringLiteral("Abstand av = ") + F(f.spacing, "0") + QStringLiteral(" mm"); });
+    if (t != 1) {
+        valueLine(r, 4, [&] { return QStringLiteral("Nenndurchmesser d = ") + F(f.diameter, "0.00") + QStringLiteral(" mm"); });
+        valueLine(r, 4, [&] { return QStringLiteral("Nennlänge ln = ") + F(f.length, f.lengthMask) + QStringLiteral(" mm"); });
+    }
+    if (t == 2 || t == 4 || t == 5)
+        valueLine(r, 4, [&] { return QStringLiteral("Gewindelänge lg = ") + F(f.thread, "0.0") + QStringLiteral(" mm"); });
+    if (t != 3 && t != 6 && t != 8)
+        valueLine(r, 4, [&] { return QStringLiteral("Kopfdurchmesser dk = ") + F(f.head, "0.0") + QStringLiteral(" mm"); });
+    valueLine(r, 4, [&] { return QStringLiteral("Zugfestigkeit fuk = ") + F(f.strength, "0.0") + QStringLiteral(" N/mm²"); });
+    if (f.staggered)
+        valueLine(r, 4, [] { return QStringLiteral("VM werden zweireihig, versetzt angeordnet (doppelte Anzahl)"); });
+    if (t != 3 && t < 6)
+        valueLine(r, 4, [&] {
+            return f.predrilled ? QStringLiteral("VM wird vorgebohrt") : QStringLiteral("VM wird nicht vorgebohrt");
+        });
+    valueLine(r, 4, [&] {
+        return f.countersunk ? QStringLiteral("VM wird versenkt eingeschlagen / eingeschraubt")
+                             : QStringLiteral("VM wird bündig eingeschlagen / eingeschraubt und nicht versenkt");
+    });
+}
+
+} // namespace
+
+void PrintFasteners(WallReport& r)
+{
+    const Model& m = r.m;
+    r.CheckPageBreak(195);
+    r.sectionHeading(QStringLiteral("1.4 Verbindungsmittel VM"));
+    boldLine(r, 6, QStringLiteral("1.4.1 für Beplankung 1"));
+    // Layer 2 prints its length with one decimal only, as it always has.
+    fastenerBlock(r, {m.FastenerType1, m.NailSize1, m.FastenerSpacing1, m.FastenerDiameter1, m.FastenerLength1,
+                      m.ThreadLength1, m.HeadDiameter1, m.FastenerTensileStrength1, m.StaggeredRows1, m.Predrilled1,
+                      m.Countersunk1, "0.00"});
+    if (!m.SingleSheathing) {
+        r.PrintLineY += 6;
+        r.CheckPageBreak(200);
+        r.c.setFontSize(10);
+        boldLine(r, 0, QStringLiteral("1.4.2 für Beplankung 2"));
+        fastenerBlock(r, {m.FastenerType2, m.NailSize2, m.FastenerSpacing2, m.FastenerDiameter2, m.FastenerLength2,
+                          m.ThreadLength2, m.HeadDiameter2, m.FastenerTensileStrength2, m.StaggeredRows2,
+                          m.Predrilled2, m.Countersunk2, "0.0"});
+    }
+    r.PrintLineY += 7;
+    r.CheckPageBreak(200);
+}
+
 } // namespace timberwall

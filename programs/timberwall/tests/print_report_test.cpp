@@ -211,8 +211,9 @@ TEST_F(Report, OpeningPlacesRemarksAndChapterOne)
         r.RemarksOption = false;
     });
     for (const platform::RecordedPrimitive& p : plain.primitives()) {
-        if (p.kind == Kind::Picture)
+        if (p.kind == Kind::Picture) {
             EXPECT_NE(p.p1, QPointF(20, 45));
+        }
     }
     EXPECT_EQ(yOf(plain, QStringLiteral("1. System")), 137);
 }
@@ -346,4 +347,113 @@ TEST_F(Report, PrintButtonPrintsTheWallIntoPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("1.3.1 Beplankung 1")));
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 6")));
     EXPECT_EQ(counter(), "6");
+}
+
+// The fastener lines by type: the nail designation for plain nails, the
+// dimensions, thread and head as the type has them.
+TEST_F(Report, FastenerBlocksByType)
+{
+    struct Case {
+        int type;
+        const char* first;
+        bool diameter, thread, head, drilled;
+    } cases[] = {
+        {1, "VM = Nägel 2,0x45", false, false, true, true},
+        {2, "VM = Sondernägel", true, true, true, true},
+        {3, "VM = Klammern", true, false, false, false},
+        {7, "VM = Nägel DIN 18182-2", true, false, true, false},
+        {8, "VM = Klammern DIN 18182-2", true, false, false, false},
+    };
+    Model& m = state.model;
+    for (const Case& k : cases) {
+        m.SingleSheathing = true;
+        m.FastenerType1 = std::int16_t(k.type);
+        m.NailSize1 = 1;
+        m.FastenerLength1 = 60.26;
+        m.StaggeredRows1 = true;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 100;
+        PrintFasteners(r);
+        const QStringList t = page.texts();
+        EXPECT_EQ(yOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), 100);
+        EXPECT_EQ(yOf(page, QString::fromUtf8(k.first)), 111) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Nennlänge ln = 60,26 mm")), k.diameter) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Gewindelänge lg = 25,0 mm")), k.thread) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Kopfdurchmesser dk = 6,1 mm")), k.head) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("VM wird nicht vorgebohrt")), k.drilled) << k.type;
+        EXPECT_TRUE(t.contains(QStringLiteral("VM werden zweireihig, versetzt angeordnet (doppelte Anzahl)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("VM wird bündig eingeschlagen / eingeschraubt und nicht versenkt")));
+        EXPECT_FALSE(t.contains(QStringLiteral("1.4.2 für Beplankung 2")));
+    }
+    // The second layer prints its length with one decimal.
+    m.SingleSheathing = false;
+    m.FastenerType2 = 4;
+    m.FastenerLength2 = 60.26;
+    m.Countersunk2 = true;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintLineY = 100;
+    PrintFasteners(r);
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("Nennlänge ln = 60,3 mm")));
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("VM wird versenkt eingeschlagen / eingeschraubt")));
+}
+
+// After the forced break of 1.3 the fastener heading follows at 84 with
+// two sheathings and at 58 with one.
+TEST_F(Report, FastenerHeadingFollowsTheSheathing)
+{
+    for (const auto& [single, y] : {std::pair{false, 84.0}, std::pair{true, 58.0}}) {
+        state.model.SingleSheathing = single;
+        calculate();
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(pageOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), 2);
+        EXPECT_EQ(yOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), y) << single;
+    }
+}
+
+// Chapter 2 is a block of 70 mm from its heading Y whatever the kind.
+TEST_F(Report, LoadChapterKeepsItsBlock)
+{
+    struct Case {
+        int kind;
+        bool wind;
+        double windHeading;
+        bool racking;
+    } cases[] = {{1, false, 29, true}, {2, true, 45, false}, {3, false, 45, true}, {7, false, 45, true}};
+    Model& m = state.model;
+    for (const Case& k : cases) {
+        m.PanelLoadingKind = std::int16_t(k.kind);
+        m.WindAcrossPresent = k.wind;
+        m.WindAcrossLoad = -0.6f;
+        m.LoadDurationClass = 4;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 100;
+        PrintLoads(r);
+        EXPECT_EQ(r.PrintLineY, 170) << k.kind;
+        EXPECT_EQ(yOf(page, QStringLiteral("2. Belastung")), 100);
+        EXPECT_EQ(yOf(page, QStringLiteral("KLED für veränderliche Lasten = kurz")), 106);
+        EXPECT_EQ(yOf(page, QStringLiteral("2.1 Horizontale Lasten")), 111);
+        EXPECT_EQ(yOf(page, QStringLiteral("2.3 Wind quer auf Wandebene")), 100 + k.windHeading) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Fv,k = 3,000 kN")), k.racking) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Keine Horizontallasten vorhanden!")), !k.racking) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Wind quer zur Wand w,k = -0,600 kN/m²")), k.wind) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Fc,g,k = 0,000 kN (Einzellasten auf die Rippen, ständig )")),
+                  k.kind != 1)
+            << k.kind;
+        const platform::RecordedPrimitive* sketch = nullptr;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Picture)
+                sketch = &p;
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(sketch->p1, QPointF(140, 98));
+        EXPECT_EQ(sketch->p2, QPointF(184, 168));
+    }
+    // Beyond 230 after the block chapter 3 starts a new page.
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintLineY = 160;
+    PrintLoads(r);
+    EXPECT_EQ(r.PrintLineY, 30);
 }
