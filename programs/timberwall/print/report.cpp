@@ -145,6 +145,8 @@ void PrintReportPart1(WallReport& r)
     step([&] { PrintDimensionsRibsSheathing(r); });
     step([&] { PrintFasteners(r); });
     step([&] { PrintLoads(r); });
+    step([&] { PrintDesignParameters(r); });
+    step([&] { PrintStrengths(r); });
     PrintReportPart2(r);
 }
 

@@ -42,6 +42,11 @@ public:
     bool ShortPrintoutOption = true;
     int BoundaryConditionsOption = 0;
 
+    // The shares of the vertical loads on ribs and sheathing when they are
+    // split by capacity; the run takes them from the split.
+    double RibLoadShare = 1;
+    double SheathingLoadShare = 0;
+
     double PrintLineY = 0;
     double SectionStartY = 0;
     int PrintStepCount = 0;
@@ -90,6 +95,8 @@ void PrintOpening(WallReport& r);
 void PrintDimensionsRibsSheathing(WallReport& r);
 void PrintFasteners(WallReport& r);
 void PrintLoads(WallReport& r);
+void PrintDesignParameters(WallReport& r);
+void PrintStrengths(WallReport& r);
 // Chapters 5 and 6.
 void PrintReportPart2(WallReport& r);
 

@@ -343,10 +343,14 @@ TEST_F(Report, PrintButtonPrintsTheWallIntoPdf)
     EXPECT_TRUE(form->isEnabled());
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")));
-    EXPECT_EQ(text.count(QStringLiteral("Wallora 2.0 - DIN 1052 (2008)")), 2);
+    // pdftotext ends every page with a form feed.
+    const int pages = int(text.count(QLatin1Char('\f')));
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(text.count(QStringLiteral("Wallora 2.0 - DIN 1052 (2008)")), pages);
     EXPECT_TRUE(text.contains(QStringLiteral("1.3.1 Beplankung 1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Seite 6")));
-    EXPECT_EQ(counter(), "6");
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(4 + pages)));
+    EXPECT_EQ(counter(), QByteArray::number(4 + pages));
 }
 
 // The fastener lines by type: the nail designation for plain nails, the
@@ -456,4 +460,56 @@ TEST_F(Report, LoadChapterKeepsItsBlock)
     r.PrintLineY = 160;
     PrintLoads(r);
     EXPECT_EQ(r.PrintLineY, 30);
+}
+
+// 3.1 by the design options; 3.2 against the values worked by hand for
+// C24 and OSB/3 at kmod 0.9 (NKL 1, kurz) and gamma,M 1.3.
+TEST_F(Report, DesignParametersAndStrengths)
+{
+    calculate();
+    Model& m = state.model;
+    m.VerticalLoadDistribution = 2;
+    m.SingleSheathing = true;
+    m.FastenerType2 = 3;
+    m.StapleAngle = 45;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.RibLoadShare = 0.25;
+    r.SheathingLoadShare = 0.75;
+    r.PrintLineY = 60;
+    PrintDesignParameters(r);
+    PrintStrengths(r);
+    const QStringList t = page.texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("   (Anteil Rippen = 25,00%, Anteil Beplankung = 75,00%)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("-> Für Klammern wird der Winkel beta zwischen Klammerrücken und "
+                                          "Faserrichtung des Holzes mit 45,0° angesetzt")));
+    EXPECT_EQ(yOf(page, QStringLiteral("3.1 Bemessungsparameter")), 66);
+    // 60 + 6 + 6 + 4 + 4 + 4 + 4 + 4 + 7
+    EXPECT_EQ(yOf(page, QStringLiteral("3.2 Festigkeiten")), 99);
+    EXPECT_TRUE(t.contains(QStringLiteral("kmod,Rippen = 0,90 [-]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Biegefestigkeit fm,d = 16,615 N/mm² ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Druckfestigkeit fc0,d = 14,538 N/mm² ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Druckfestigkeit fc90,d = 1,731 N/mm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Zugfestigkeit ft0,d = 9,692 N/mm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Schubfestigkeit fv,d = 4,708 N/mm² ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Beplankung 2:")));
+}
+
+// The 1/6 note follows the reduction the capacities made: a jointed layer
+// with lp 1,25 m < H/2 = 1,375 m is reduced under racking only.
+TEST_F(Report, JointNoteFollowsTheReduction)
+{
+    const QString note = QStringLiteral("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
+                                        "Plattenlänge < halbe Wandhöhe!");
+    for (const auto& [kind, printed] : {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}}) {
+        Model& m = state.model;
+        m.PanelLoadingKind = std::int16_t(kind);
+        m.LineLoadG = 2;
+        m.Sheathing1HorizontalJoint = true;
+        m.Sheathing1PanelWidth = 1250;
+        form->Textbox1[1]->setValue(2.75);
+        calculate();
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(page.texts().contains(note), printed) << kind;
+    }
 }
