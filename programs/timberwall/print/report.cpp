@@ -147,6 +147,7 @@ void PrintReportPart1(WallReport& r)
     step([&] { PrintLoads(r); });
     step([&] { PrintDesignParameters(r); });
     step([&] { PrintStrengths(r); });
+    step([&] { PrintCapacities(r); });
     PrintReportPart2(r);
 }
 

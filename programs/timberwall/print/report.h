@@ -97,6 +97,7 @@ void PrintFasteners(WallReport& r);
 void PrintLoads(WallReport& r);
 void PrintDesignParameters(WallReport& r);
 void PrintStrengths(WallReport& r);
+void PrintCapacities(WallReport& r);
 // Chapters 5 and 6.
 void PrintReportPart2(WallReport& r);
 

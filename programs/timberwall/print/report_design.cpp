@@ -125,4 +125,98 @@ void PrintStrengths(WallReport& r)
     }
 }
 
+namespace {
+
+QString nmm(double v)
+{
+    return F(v, "0.000");
+}
+
+QString minLine(const char* name, double f, double p, double b, int layer)
+{
+    return QString::fromUtf8(name) + QStringLiteral(" = min[") + nmm(f) + QStringLiteral("; ") + nmm(p) +
+           QStringLiteral("; ") + nmm(b) + QStringLiteral("] (Beplankung %1)").arg(layer);
+}
+
+QString eightyPercent(int weaker, int other)
+{
+    return QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung %1 weniger tragfähig als Beplankung %2!")
+        .arg(weaker)
+        .arg(other);
+}
+
+// One direction: the values per sheathing with their 80 % notes, the total
+// and, in 8 pt, the formula with the three terms of each sheathing.
+struct Direction {
+    const char* index;  // "0" or "90"
+    const char* sense;  // "parallel" or "senkrecht"
+    const char* formula;
+    double c1, c2, total;
+    double f1, p1, b1, f2, p2, b2;
+};
+
+void direction(WallReport& r, const Direction& d)
+{
+    const bool two = !r.m.SingleSheathing;
+    const QString name = QStringLiteral("fv,%1,d").arg(QLatin1String(d.index));
+    const QString what = QStringLiteral(" N/mm (längenbezogene Schubfestigkeit %1 zum Plattenrand, ")
+                             .arg(QLatin1String(d.sense));
+    line(r, 5, name + QStringLiteral(",1 = ") + nmm(d.c1) + what + QStringLiteral("Beplankung 1)"));
+    if (two && d.c1 < d.c2)
+        line(r, 4, eightyPercent(1, 2));
+    if (two) {
+        line(r, 4, name + QStringLiteral(",2 = ") + nmm(d.c2) + what + QStringLiteral("Beplankung 2)"));
+        if (d.c2 < d.c1)
+            line(r, 4, eightyPercent(2, 1));
+    }
+    r.PrintLineY += 5;
+    r.c.setFontBold(true);
+    step([&] { r.at(20, r.PrintLineY, name + QStringLiteral(",gesamt = ") + nmm(d.total) + what + QStringLiteral("gesamt)")); });
+    r.c.setFontBold(false);
+    r.c.setFontSize(8);
+    line(r, 5, QString::fromUtf8(d.formula));
+    const QByteArray n = name.toUtf8();
+    line(r, 4, minLine((n + ",1").constData(), d.f1, d.p1, d.b1, 1));
+    if (two)
+        line(r, 4, minLine((n + ",2").constData(), d.f2, d.p2, d.b2, 2));
+    r.c.setFontSize(10);
+}
+
+QString rdLine(double rd, int layer, bool reduced)
+{
+    return QStringLiteral("Abscherfestigkeit Rd = ") + F(rd, "0.000") +
+           QStringLiteral(" N (je VM, Beplankung %1)").arg(layer) +
+           (reduced ? QStringLiteral(" --> abgemindert wegen t,vorh < t,req (Beplankungsdicke)") : QString());
+}
+
+} // namespace
+
+void PrintCapacities(WallReport& r)
+{
+    const Model& m = r.m;
+    r.PrintLineY += 6;
+    r.CheckPageBreak(180);
+    r.c.setFontSize(10);
+    r.sectionHeading(QStringLiteral("3.3 Tragfähigkeiten"));
+    boldLine(r, 5, QStringLiteral("Verbindungsmittel:"));
+    line(r, 4, rdLine(m.FastenerRd1, 1, m.Fastener1ThicknessFactor < 1 || m.Fastener1PenetrationFactor < 1));
+    if (!m.SingleSheathing)
+        line(r, 4, rdLine(m.FastenerRd2, 2, m.Fastener2ThicknessFactor < 1 || m.Fastener2PenetrationFactor < 1));
+    boldLine(r, 6, QStringLiteral("Beplankung:"));
+    line(r, 4, QStringLiteral("kv1 = ") + F(m.ShearFactorKv1, "0.00") + QStringLiteral(" [-]"));
+    line(r, 4, QStringLiteral("kv2 = ") + F(m.ShearFactorKv2, "0.00") + QStringLiteral(" [-]"));
+    direction(r, {"0", "parallel", "fv,0,d = min[kv1*Rd/av; kv1*kv2*fv,d*t; kv1*kv2*fv,d*35*t²/ar]",
+                  m.ShearCapacity0Sheathing1, m.ShearCapacity0Sheathing2, m.ShearCapacity0,
+                  m.Sheathing1FastenerShearCapacity, m.Sheathing1PanelShearCapacity,
+                  m.Sheathing1SlendernessShearCapacity, m.Sheathing2FastenerShearCapacity,
+                  m.Sheathing2PanelShearCapacity, m.Sheathing2SlendernessShearCapacity});
+    direction(r, {"90", "senkrecht", "(fv,90,d = min[Rd/av; kv2*fc,d*t; kv2*fc,d*20*t²/ar])",
+                  m.ShearCapacity90Sheathing1, m.ShearCapacity90Sheathing2, m.ShearCapacity90,
+                  m.Sheathing1FastenerCapacity90, m.Sheathing1PanelCapacity90, m.Sheathing1SlendernessCapacity90,
+                  m.Sheathing2FastenerCapacity90, m.Sheathing2PanelCapacity90, m.Sheathing2SlendernessCapacity90});
+    r.PrintLineY += 7;
+    r.c.setFontSize(10);
+    r.CheckPageBreak(230);
+}
+
 } // namespace timberwall

@@ -513,3 +513,45 @@ TEST_F(Report, JointNoteFollowsTheReduction)
         EXPECT_EQ(page.texts().contains(note), printed) << kind;
     }
 }
+
+// 3.3 of the start wall: with fv,d = 0,9 x 6,8 / 1,3 and fc,d = 0,9 x 15,4 /
+// 1,3 of OSB/3 15 mm, kv2 0,5 and ar 625 the panel and buckling terms are
+// 0,5 fv,d 15 = 35,308, 0,5 fv,d 35 x 15² / 625 = 29,658 (parallel) and
+// 0,5 fc,d 15 = 79,962, 0,5 fc,d 20 x 15² / 625 = 38,382 (perpendicular).
+TEST_F(Report, CapacitiesOfTheStartWall)
+{
+    calculate();
+    Model& m = state.model;
+    const auto section = [&](const std::function<void(Model&)>& change) {
+        if (change)
+            change(m);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 40;
+        PrintCapacities(r);
+        return page.texts();
+    };
+    QStringList t = section({});
+    const QString joined = t.join(QLatin1Char('|'));
+    EXPECT_TRUE(t.contains(QStringLiteral("kv1 = 1,00 [-]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("kv2 = 0,50 [-]")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 35,308; 29,658] (Beplankung 1)")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 35,308; 29,658] (Beplankung 2)")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 79,962; 38,382] (Beplankung 1)")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("-> Wird nur zu 80% angesetzt")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("abgemindert wegen")));
+
+    t = section([](Model& w) {
+        w.ShearCapacity0Sheathing1 = 10;
+        w.ShearCapacity0Sheathing2 = 8;
+        w.Fastener2PenetrationFactor = 0.9;
+    });
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!")));
+    EXPECT_EQ(t.filter(QStringLiteral("-> Wird nur zu 80%")).size(), 1);
+    EXPECT_EQ(t.filter(QStringLiteral(" --> abgemindert wegen t,vorh < t,req (Beplankungsdicke)")).size(), 1);
+    EXPECT_TRUE(t.filter(QStringLiteral("Beplankung 2) --> abgemindert")).size() == 1);
+
+    t = section([](Model& w) { w.SingleSheathing = true; });
+    EXPECT_TRUE(t.filter(QStringLiteral("Beplankung 2")).isEmpty());
+}
