@@ -148,6 +148,7 @@ void PrintReportPart1(WallReport& r)
     step([&] { PrintDesignParameters(r); });
     step([&] { PrintStrengths(r); });
     step([&] { PrintCapacities(r); });
+    step([&] { PrintActions(r); });
     PrintReportPart2(r);
 }
 

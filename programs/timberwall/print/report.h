@@ -98,6 +98,7 @@ void PrintLoads(WallReport& r);
 void PrintDesignParameters(WallReport& r);
 void PrintStrengths(WallReport& r);
 void PrintCapacities(WallReport& r);
+void PrintActions(WallReport& r);
 // Chapters 5 and 6.
 void PrintReportPart2(WallReport& r);
 

@@ -555,3 +555,86 @@ TEST_F(Report, CapacitiesOfTheStartWall)
     t = section([](Model& w) { w.SingleSheathing = true; });
     EXPECT_TRUE(t.filter(QStringLiteral("Beplankung 2")).isEmpty());
 }
+
+// Chapter 4 of the start wall (5,0 x 2,5 m, Fv,k 3 kN, g 0,35 kN/m, 9 ribs)
+// against values worked by hand: sv,0,d = 1,5 x 3 / 5 = 0,900 N/mm; the
+// racking tension Fr = 4,5 x 2,5 / 5 = 2,250 kN on the left edge rib; 4.4
+// with gd = 1,35 x 0,35: right edge rib gd ar / 2 + Fr = 0,1477 + 2,25,
+// inner rib gd ar + 0,2 Fr = 0,2953 + 0,45; 4.3 edge ribs 0,148 and 1,655.
+TEST_F(Report, ActionsOfTheStartWall)
+{
+    calculate();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.ShortPrintoutOption = false;
+    r.PrintLineY = 40;
+    PrintActions(r);
+    const QStringList t = page.texts();
+    EXPECT_EQ(yOf(page, QStringLiteral("4. Beanspruchungen")), 47);
+    EXPECT_EQ(yOf(page, QStringLiteral("sv,0,d = 0,900 N/mm")), 58);
+    EXPECT_EQ(yOf(page, QStringLiteral("4.3 Druckkräfte für Schwellenpressung")), 77);
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: Fc,d = 1,655 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe links: Fc,d = 0,148 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: Fc,d = 2,398 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Innenrippe 1: Fc,d = 0,745 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe links: Ft,d = 2,250 kN")));
+    EXPECT_EQ(t.filter(QStringLiteral("Innenrippe 7: Fc,d")).size(), 2);
+    EXPECT_TRUE(t.filter(QStringLiteral("Innenrippe 8")).isEmpty());
+    EXPECT_TRUE(t.filter(QStringLiteral("4.6")).isEmpty());
+}
+
+// The rib lists by rib count, the page change at 260 and the short lines.
+TEST_F(Report, RibListsShortLinesAndTheirPageChange)
+{
+    Model& m = state.model;
+    m.RibCount = 5;
+    for (int i = 1; i <= 5; ++i) {
+        m.RibSillCompressionForce(i) = i;
+        m.RibTensionForce(i) = -i;
+        m.RibWindMoment(i) = 0.5 * i;
+    }
+    m.WindAcrossPresent = true;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.ShortPrintoutOption = false;
+    r.PrintLineY = 40;
+    PrintActions(r);
+    QStringList t = page.texts();
+    const QStringList sill = t.filter(QStringLiteral(" kN")).filter(QStringLiteral(": Fc,d = ")).mid(0, 5);
+    EXPECT_EQ(sill, (QStringList{QStringLiteral("Randrippe links: Fc,d = 1,000 kN"), QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN"),
+                                 QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN"), QStringLiteral("Innenrippe 3: Fc,d = 4,000 kN"),
+                                 QStringLiteral("Randrippe rechts: Fc,d = 5,000 kN")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: My,d = 2,500 kNm")));
+
+    // Short: one line a section; the largest tension over the ribs is 0.
+    platform::RecordingCanvas brief = platform::RecordingCanvas::printerPage();
+    WallReport s(brief, state);
+    s.ShortPrintoutOption = true;
+    s.PrintLineY = 40;
+    PrintActions(s);
+    t = brief.texts();
+    EXPECT_EQ(t.filter(QStringLiteral("max. Fc,d = ")).size(), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("max. Fc,d = 5,000 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max. Ft,d = 0,000 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.My,d = 2,500 kNm")));
+    EXPECT_TRUE(t.filter(QStringLiteral("Randrippe")).isEmpty());
+
+    // Nine ribs below the 4.3 heading at 247: ribs at 253 and 257, then the
+    // advance to 261 changes the page and rib 3 stands at 30.
+    m.RibCount = 9;
+    for (int i = 1; i <= 9; ++i)
+        m.RibSillCompressionForce(i) = i;
+    m.WindAcrossPresent = false;
+    platform::RecordingCanvas list = platform::RecordingCanvas::printerPage();
+    WallReport l(list, state);
+    l.ShortPrintoutOption = false;
+    l.PrintPageHeader();
+    l.PrintLineY = 210;
+    PrintActions(l);
+    EXPECT_EQ(yOf(list, QStringLiteral("4.3 Druckkräfte für Schwellenpressung")), 247);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN")), 257);
+    EXPECT_EQ(pageOf(list, QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN")), 1);
+    EXPECT_EQ(pageOf(list, QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN")), 2);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN")), 30);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 3: Fc,d = 4,000 kN")), 34);
+}
