@@ -1,6 +1,8 @@
 #include "common/ui/page_frame.h"
 
 #include "common/core/settings_files.h"
+#include "common/core/text_form.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/canvas.h"
 
 namespace common {
@@ -108,6 +110,84 @@ void PrintPageFooter(PagedCanvas& c, const SuiteSettings& s, SettingsFiles& file
             style.updateCounter(c.Page());
         else
             files.updatePageCounter(s, c.Page());
+    }
+}
+
+namespace {
+
+Cell minusOne(const Cell& c)
+{
+    return (!c.isEmpty() && c.num() == -1) ? Cell(true) : Cell();
+}
+
+} // namespace
+
+ReportPageFrame::ReportPageFrame(PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
+                                 LogoRule logoRule)
+    : page_(page)
+    , settings_(settings)
+    , logo_(std::move(logo))
+    , programLine_(std::move(programLine))
+    , logoRule_(logoRule)
+{
+}
+
+SuiteSettings ReportPageFrame::frameSettings() const
+{
+    SuiteSettings f = settings_;
+    PageHeaderSettings& h = f.header;
+    if (logoRule_ == LogoRule::OnlyTrue)
+        h.PrintLogo = minusOne(h.PrintLogo);
+    else
+        h.PrintLogo = cellOn(h.PrintLogo) ? Cell(true) : Cell();
+    h.PrintFooter = minusOne(h.PrintFooter);
+    h.HeaderLine1Bold = minusOne(h.HeaderLine1Bold);
+    h.HeaderLine2Bold = minusOne(h.HeaderLine2Bold);
+    h.HeaderLine1Italic = minusOne(h.HeaderLine1Italic);
+    h.HeaderLine2Italic = minusOne(h.HeaderLine2Italic);
+    h.HeaderLine1Underline = minusOne(h.HeaderLine1Underline);
+    return f;
+}
+
+void ReportPageFrame::header()
+{
+    const SuiteSettings s = frameSettings();
+    PageFrameStyle style;
+    style.programLine = programLine_;
+    style.pageMark = [s](int page) {
+        const int n = s.header.PageSubNumberStart == 0 ? s.print.FirstPageNumber + page - 1
+                                                       : s.header.PageSubNumberStart + page - 1;
+        return n > 32767 ? QString() : pageMark(s, page);
+    };
+    try {
+        PrintPageFrame(page_, s, logo_, style);
+    } catch (const std::exception&) {
+    }
+}
+
+void ReportPageFrame::footer()
+{
+    const SuiteSettings s = frameSettings();
+    PageFrameStyle style;
+    style.programLine = programLine_;
+    style.updateCounter = [this, &s](int page) {
+        const int n = int(s.print.FirstPageNumber) + page - 1;
+        bool ok = n <= 32767;
+        if (ok) {
+            TextWriter w;
+            w.record({Field::int16(std::int16_t(n))});
+            ok = w.saveTo(SettingsFiles::path(kPageCounterFile));
+        }
+        if (!ok && !counterReported_) {
+            counterReported_ = true;
+            platform::MsgBox(kPageCounterFailed, platform::vbOKOnly | platform::vbExclamation,
+                             QStringLiteral(" Hinweis"));
+        }
+    };
+    SettingsFiles unused(SettingsForm::Short);
+    try {
+        PrintPageFooter(page_, s, unused, style);
+    } catch (const std::exception&) {
     }
 }
 

@@ -38,4 +38,31 @@ void PrintPageFrame(platform::PagedCanvas& page, const SuiteSettings& s, const Q
 void PrintPageFooter(platform::PagedCanvas& page, const SuiteSettings& s, SettingsFiles& files,
                      const PageFrameStyle& style);
 
+// The page frame of one print job as the timber reports draw it: style flags
+// count only at true (-1), the logo by the program's rule, a page number
+// beyond 16 bits is left out, and a page counter that cannot be written is
+// reported once and never ends the job.
+class ReportPageFrame {
+public:
+    enum class LogoRule { OnlyTrue, AnyNonZero };
+    ReportPageFrame(platform::PagedCanvas& page, const SuiteSettings& settings, QImage logo, QString programLine,
+                    LogoRule logoRule);
+    void header();
+    void footer();
+    // True once the page counter could not be written in this job.
+    bool counterFailed() const { return counterReported_; }
+
+private:
+    SuiteSettings frameSettings() const;
+    platform::PagedCanvas& page_;
+    const SuiteSettings& settings_;
+    QImage logo_;
+    QString programLine_;
+    LogoRule logoRule_;
+    bool counterReported_ = false;
+};
+
+inline const QString kPageCounterFailed =
+    QStringLiteral("Die Seitenzahl konnte nicht in DSeite.dat gespeichert werden!");
+
 } // namespace common

@@ -17,26 +17,6 @@ namespace {
 
 constexpr platform::ColorValue kBlack = 0x000000;
 
-// A style flag of the page header counts only when it holds true (-1).
-common::Cell minusOne(const common::Cell& c)
-{
-    return (!c.isEmpty() && c.num() == -1) ? common::Cell(true) : common::Cell();
-}
-
-common::SuiteSettings frameSettings(const common::SuiteSettings& s)
-{
-    common::SuiteSettings f = s;
-    common::PageHeaderSettings& h = f.header;
-    h.PrintLogo = minusOne(h.PrintLogo);
-    h.PrintFooter = minusOne(h.PrintFooter);
-    h.HeaderLine1Bold = minusOne(h.HeaderLine1Bold);
-    h.HeaderLine2Bold = minusOne(h.HeaderLine2Bold);
-    h.HeaderLine1Italic = minusOne(h.HeaderLine1Italic);
-    h.HeaderLine2Italic = minusOne(h.HeaderLine2Italic);
-    h.HeaderLine1Underline = minusOne(h.HeaderLine1Underline);
-    return f;
-}
-
 } // namespace
 
 DiaphragmReport::DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo,
@@ -44,8 +24,8 @@ DiaphragmReport::DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState&
     : c(printer)
     , st(state)
     , m(state.model)
-    , logo_(std::move(logo))
-    , programLine_(std::move(programLine))
+    , frame_(printer, state.suite, std::move(logo), std::move(programLine),
+             common::ReportPageFrame::LogoRule::OnlyTrue)
 {
 }
 
@@ -55,40 +35,13 @@ void DiaphragmReport::PrintPageHeader()
         if (onHeader)
             onHeader(PrintStepCount);
     });
-    const common::SuiteSettings s = frameSettings(st.suite);
-    common::PageFrameStyle style;
-    style.programLine = programLine_;
-    // A page number beyond 16 bits is left out.
-    style.pageMark = [s](int page) {
-        const int n = s.header.PageSubNumberStart == 0 ? s.print.FirstPageNumber + page - 1
-                                                       : s.header.PageSubNumberStart + page - 1;
-        return n > 32767 ? QString() : common::pageMark(s, page);
-    };
-    step([&] { common::PrintPageFrame(c, s, logo_, style); });
+    frame_.header();
     defaultStyle();
 }
 
 void DiaphragmReport::PrintPageFooter()
 {
-    const common::SuiteSettings s = frameSettings(st.suite);
-    common::PageFrameStyle style;
-    style.programLine = programLine_;
-    style.updateCounter = [this, &s](int page) {
-        const int n = int(s.print.FirstPageNumber) + page - 1;
-        bool ok = n <= 32767;
-        if (ok) {
-            common::TextWriter w;
-            w.record({common::Field::int16(std::int16_t(n))});
-            ok = w.saveTo(common::SettingsFiles::path(common::kPageCounterFile));
-        }
-        if (!ok && !counterReported_) {
-            counterReported_ = true;
-            platform::MsgBox(kPageCounterFailed, platform::vbOKOnly | platform::vbExclamation,
-                             QStringLiteral(" Hinweis"));
-        }
-    };
-    common::SettingsFiles unused(common::SettingsForm::Short);
-    step([&] { common::PrintPageFooter(c, s, unused, style); });
+    frame_.footer();
 }
 
 void DiaphragmReport::newPage()

@@ -6,6 +6,8 @@
 
 #include "programs/timberdiaphragm/app/state.h"
 
+#include "common/ui/page_frame.h"
+
 #include <QImage>
 #include <QString>
 
@@ -21,8 +23,7 @@ class PagedCanvas;
 namespace timberdiaphragm {
 
 inline const QString kDiaphragmProgramLine = QStringLiteral("Plankora 2.0 - DIN 1052 (2008)");
-inline const QString kPageCounterFailed =
-    QStringLiteral("Die Seitenzahl konnte nicht in DSeite.dat gespeichert werden!");
+inline const QString kPageCounterFailed = common::kPageCounterFailed;
 
 // What "OK" takes from the print dialog's boxes.
 struct ReportOptions {
@@ -62,7 +63,7 @@ public:
     // Footer, new page, header; throws ReportStopped after a stop.
     void newPage();
     // True once the page counter could not be written in this job.
-    bool counterFailed() const { return counterReported_; }
+    bool counterFailed() const { return frame_.counterFailed(); }
 
     // --- report conventions ---
     // Arial 10 pt, regular, black, line width 1.
@@ -95,9 +96,7 @@ public:
     void ruledTable(const Table& t);
 
 private:
-    QImage logo_;
-    QString programLine_;
-    bool counterReported_ = false;
+    common::ReportPageFrame frame_;
 };
 
 // A step of the report that fails is left out; a stop goes through.

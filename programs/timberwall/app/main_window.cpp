@@ -10,6 +10,7 @@
 #include "programs/timberwall/input/load_dialog.h"
 #include "programs/timberwall/input/rib_dialog.h"
 #include "programs/timberwall/input/sheathing_dialog.h"
+#include "programs/timberwall/print/print_dialog.h"
 #include "programs/timberdiaphragm/input/panel/board_manager.h"
 #include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
 
@@ -398,7 +399,7 @@ bool Form1::calculate()
 void Form1::ComErgDruck_Click()
 {
     if (calculate())
-        showDialog(new StandInDialog(captions::Form6, this));
+        openInputDialog(new Form6(state_, logoImage()));
 }
 
 void Form1::ComErgEin2_Click()

@@ -283,7 +283,7 @@ TEST_F(WallWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
     }
 }
 
-TEST_F(WallWindow, ResultButtonsOpenTheStandIns)
+TEST_F(WallWindow, ResultButtonsOpenTheirDialogs)
 {
     form->ComErgEin2_Click();
     ASSERT_NE(form->openDialog(), nullptr);
@@ -293,7 +293,7 @@ TEST_F(WallWindow, ResultButtonsOpenTheStandIns)
     settle();
     form->ComErgDruck_Click();
     ASSERT_NE(form->openDialog(), nullptr);
-    EXPECT_EQ(form->openDialog()->windowTitle(), captions::Form6);
+    EXPECT_EQ(form->openDialog()->windowTitle(), QStringLiteral("   Drucken "));
     form->openDialog()->unload();
     settle();
     EXPECT_TRUE(form->isEnabled());

@@ -1,7 +1,6 @@
 #pragma once
 
-// Stand-ins for what later work builds: the print dialog and the result
-// view.
+// Stand-in for what later work builds: the result view.
 
 #include "programs/timberwall/app/state.h"
 
@@ -22,7 +21,6 @@ public:
 };
 
 namespace captions {
-inline const QString Form6 = QStringLiteral("   Drucken ");
 inline const QString Form23 = QStringLiteral("  Ergebnis - Einsicht");
 } // namespace captions
 

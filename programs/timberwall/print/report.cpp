@@ -1,0 +1,164 @@
+#include "programs/timberwall/print/report.h"
+
+#include "programs/timberwall/graphics/pictures.h"
+
+#include "platform/core/number_format.h"
+#include "platform/ui/canvas.h"
+
+namespace timberwall {
+
+namespace {
+
+constexpr platform::ColorValue kBlack = 0x000000;
+
+} // namespace
+
+WallReport::WallReport(platform::PagedCanvas& printer, WallState& state, QImage logo)
+    : c(printer)
+    , st(state)
+    , m(state.model)
+    , frame_(printer, state.suite, std::move(logo), kWallProgramLine, common::ReportPageFrame::LogoRule::AnyNonZero)
+{
+}
+
+void WallReport::PrintPageHeader()
+{
+    step([&] {
+        if (onHeader)
+            onHeader(PrintStepCount);
+    });
+    frame_.header();
+    defaultStyle();
+}
+
+void WallReport::PrintPageFooter()
+{
+    frame_.footer();
+}
+
+void WallReport::newPage()
+{
+    if (stopRequested)
+        throw ReportStopped();
+    PrintPageFooter();
+    c.NewPage();
+    PrintPageHeader();
+}
+
+void WallReport::CheckPageBreak(double limit)
+{
+    if (PrintLineY < limit)
+        return;
+    newPage();
+    PrintLineY = 30;
+    ++PrintStepCount;
+    defaultStyle();
+}
+
+void WallReport::defaultStyle()
+{
+    c.setFontName(QStringLiteral("Arial"));
+    c.setFontSize(10);
+    c.setFontBold(false);
+    c.setFontItalic(false);
+    c.setFontUnderline(false);
+    c.setForeColor(kBlack);
+    c.setDrawWidth(1);
+}
+
+void WallReport::at(double x, double y, const QString& text)
+{
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.Print(text);
+}
+
+void WallReport::line(double stepMm, const QString& text, double x)
+{
+    PrintLineY += stepMm;
+    at(x, PrintLineY, text);
+}
+
+void WallReport::chapterHeading(const QString& text)
+{
+    c.setFontSize(12);
+    c.setFontBold(true);
+    c.setFontUnderline(true);
+    at(20, PrintLineY, text);
+    c.setFontUnderline(false);
+    c.setFontBold(false);
+    c.setFontSize(10);
+}
+
+void WallReport::sectionHeading(const QString& text)
+{
+    c.setFontSize(10);
+    c.setFontBold(true);
+    c.setFontUnderline(true);
+    at(20, PrintLineY, text);
+    c.setFontUnderline(false);
+    c.setFontBold(false);
+}
+
+QString F(double v, const char* pattern)
+{
+    return platform::formatNumber(v, pattern);
+}
+
+void PrintOpening(WallReport& r)
+{
+    ++r.PrintStepCount;
+    r.PrintPageHeader();
+    r.PrintStepCount += 2;
+    r.defaultStyle();
+    r.c.setFontSize(12);
+    const common::ProjectData& p = r.st.suite.project;
+    step([&] { r.at(20, 28, QStringLiteral("Position: ") + p.PositionNumber.str() + QStringLiteral("  ") + p.PositionText); });
+    r.c.setFontUnderline(true);
+    r.at(20, 34, QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)"));
+    r.c.setFontUnderline(false);
+    r.PrintLineY = 45;
+    if (r.SystemGraphicOption)
+        step([&] { r.c.PaintPicture(wallPanelPicture(QSize(1000, 910)), 20, r.PrintLineY, 100, 91); });
+    r.PrintLineY += 92;
+    if (r.RemarksOption) {
+        r.defaultStyle();
+        ++r.PrintStepCount;
+        // Filled lines close up, so an empty one never pushes the last
+        // line onto the chapter heading.
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) {
+            const QString t = r.m.PreliminaryRemarkLines.inRange(i) ? r.m.PreliminaryRemarkLines(i) : QString();
+            if (t.isEmpty())
+                continue;
+            r.at(20, r.PrintLineY + 5 * n, t);
+            ++n;
+        }
+        r.PrintLineY += 5 * n + 5;
+    }
+    r.defaultStyle();
+}
+
+void PrintReportPart1(WallReport& r)
+{
+    PrintOpening(r);
+    step([&] { PrintDimensionsRibsSheathing(r); });
+    step([&] { PrintFasteners(r); });
+    step([&] { PrintLoads(r); });
+    step([&] { PrintDesignParameters(r); });
+    step([&] { PrintStrengths(r); });
+    step([&] { PrintCapacities(r); });
+    step([&] { PrintActions(r); });
+    PrintReportPart2(r);
+}
+
+void PrintReportPart2(WallReport&) {}
+
+void RunWallReport(WallReport& r)
+{
+    step([&] { PrintReportPart1(r); });
+    r.PrintPageFooter();
+    r.c.EndDoc();
+}
+
+} // namespace timberwall

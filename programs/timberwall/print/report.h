@@ -1,0 +1,103 @@
+#pragma once
+
+// The paged printout of a calculated wall panel: the print state the
+// chapters share, the page frame and the chapters over what the last
+// calculation left. The report computes nothing.
+
+#include "programs/timberwall/app/state.h"
+
+#include "common/ui/page_frame.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+namespace platform {
+class PagedCanvas;
+}
+
+namespace timberwall {
+
+inline const QString kWallProgramLine = QStringLiteral("Wallora 2.0 - DIN 1052 (2008)");
+
+// Thrown at a page change once "Druck stoppen" was pressed.
+struct ReportStopped : std::runtime_error {
+    ReportStopped() : std::runtime_error("print job stopped") {}
+};
+
+// The print state: what "OK" took from the dialog and where the next line goes.
+class WallReport {
+public:
+    WallReport(platform::PagedCanvas& printer, WallState& state, QImage logo = {});
+
+    platform::PagedCanvas& c;
+    WallState& st;
+    const Model& m;
+
+    bool SystemGraphicOption = true;
+    int AnchoringCheckOption = -1; // kept; no section reads it
+    bool RemarksOption = true;
+    bool ShortPrintoutOption = true;
+    int BoundaryConditionsOption = 0;
+
+    double PrintLineY = 0;
+    double SectionStartY = 0;
+    int PrintStepCount = 0;
+    bool stopRequested = false;
+    // Runs at every page header with the step count.
+    std::function<void(int stepCount)> onHeader;
+
+    void PrintPageHeader();
+    void PrintPageFooter();
+    void CheckPageBreak(double limit);
+    // Footer, new page, header; throws ReportStopped after a stop.
+    void newPage();
+    bool counterFailed() const { return frame_.counterFailed(); }
+
+    // Arial 10 pt, regular, black, line width 1.
+    void defaultStyle();
+    void at(double x, double y, const QString& text);
+    // PrintLineY += step, then text at (x, PrintLineY).
+    void line(double step, const QString& text, double x = 20);
+    // 12 pt bold underlined at (20, PrintLineY).
+    void chapterHeading(const QString& text);
+    // 10 pt bold underlined at (20, PrintLineY).
+    void sectionHeading(const QString& text);
+
+private:
+    common::ReportPageFrame frame_;
+};
+
+// A failing step of the report is left out; a stop goes through.
+template <class Fn>
+void step(Fn&& f)
+{
+    try {
+        f();
+    } catch (const ReportStopped&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
+QString F(double v, const char* pattern);
+
+// The opening and chapters 1 to 4, then PrintReportPart2.
+void PrintReportPart1(WallReport& r);
+void PrintOpening(WallReport& r);
+void PrintDimensionsRibsSheathing(WallReport& r);
+void PrintFasteners(WallReport& r);
+void PrintLoads(WallReport& r);
+void PrintDesignParameters(WallReport& r);
+void PrintStrengths(WallReport& r);
+void PrintCapacities(WallReport& r);
+void PrintActions(WallReport& r);
+// Chapters 5 and 6.
+void PrintReportPart2(WallReport& r);
+
+// The whole job: the report, the last footer and the end of the document.
+void RunWallReport(WallReport& r);
+
+} // namespace timberwall

@@ -1,0 +1,640 @@
+// The printout of a calculated wall: the print dialog, the page frame and
+// counter, and the chapters over the values of the calculation.
+
+#include "programs/timberwall/app/calculation.h"
+#include "programs/timberwall/print/print_dialog.h"
+#include "programs/timberwall/print/report.h"
+#include "programs/timberwall/tests/ui_test_support.h"
+
+#include "common/core/settings_files.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace timberwall;
+using namespace timberwall::test;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class Report : public WallWindow {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        WallWindow::TearDown();
+    }
+
+    void calculate()
+    {
+        form->Zuweisen();
+        CheckConstructionRules(state);
+        ASSERT_EQ(state.MessageCount, 0) << state.MessageList(1).toStdString();
+        RunCalculation(state);
+    }
+
+    void pageNumbers(int first, int sub = 0, const QString& index = QString())
+    {
+        state.suite.print.PrintPageNumbers = -1;
+        state.suite.print.FirstPageNumber = std::int16_t(first);
+        state.suite.header.PageSubNumberStart = std::int16_t(sub);
+        state.suite.print.PageNumberIndex = index;
+    }
+
+    static const platform::RecordedPrimitive* find(const platform::RecordingCanvas& page, const QString& text)
+    {
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text == text)
+                return &p;
+        return nullptr;
+    }
+
+    static double yOf(const platform::RecordingCanvas& page, const QString& text)
+    {
+        const platform::RecordedPrimitive* p = find(page, text);
+        return p ? p->p1.y() : -1;
+    }
+
+    static int pageOf(const platform::RecordingCanvas& page, const QString& text)
+    {
+        const platform::RecordedPrimitive* p = find(page, text);
+        return p ? p->page : -1;
+    }
+
+    // The report of the calculated wall printed on a recording page.
+    platform::RecordingCanvas print(const std::function<void(WallReport&)>& options = {})
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        if (options)
+            options(r);
+        RunWallReport(r);
+        return page;
+    }
+
+    Form6* openDialog()
+    {
+        auto* d = new Form6(state);
+        d->setDeleteOnUnload(true);
+        d->showModeless(form.get());
+        dialog = d;
+        return d;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    static QString pdfText(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QByteArray counter() const { return readAll(file(common::kPageCounterFile)).trimmed(); }
+
+    QPointer<Form6> dialog;
+    int setups = 0;
+};
+
+} // namespace
+
+TEST_F(Report, DialogProposesTheNextPageAndCancelPrintsNothing)
+{
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    writeAll(file(common::kPageCounterFile), "12\r\n");
+    Form6* d = openDialog();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("   Drucken "));
+    EXPECT_EQ(d->Textbox1->value(), 13);
+    EXPECT_TRUE(d->Check12->isChecked());
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    EXPECT_FALSE(d->Check1_8->isChecked());
+    EXPECT_FALSE(d->Check1_8->isEnabled());
+    EXPECT_TRUE(d->Check3->isChecked());
+    EXPECT_TRUE(d->Option1_0->isChecked());
+    EXPECT_FALSE(d->Command3->isEnabled());
+
+    // Page numbers are kept in 16 bits: a typed 32768 is refused.
+    const auto type = [](platform::ValueBox2* box, const QString& text) {
+        box->field()->setText(text);
+        box->field()->setModified(true);
+        box->commitEntry();
+    };
+    type(d->Textbox1, QStringLiteral("32768"));
+    EXPECT_EQ(d->Textbox1->value(), 13);
+    type(d->Textbox100, QStringLiteral("32768"));
+    EXPECT_EQ(d->Textbox100->value(), 0);
+    type(d->Textbox1, QStringLiteral("32767"));
+    EXPECT_EQ(d->Textbox1->value(), 32767);
+
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(false);
+    d->Command1_Click();
+    EXPECT_EQ(setups, 1);
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 32767);
+    d->Check12->setChecked(false);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    d->Command1_Click();
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(state.suite.print.PrintPageNumbers, 0);
+    EXPECT_EQ(state.suite.print.FirstPageNumber, 0);
+    d->Command2_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(form->isEnabled());
+
+    // A remark page alone offers "Bemerkungen".
+    state.model.RemarkLineCount = 1;
+    d = openDialog();
+    EXPECT_TRUE(d->Check1_8->isChecked());
+    EXPECT_TRUE(d->Check1_8->isEnabled());
+    d->Command2_Click();
+    settle();
+}
+
+// The preliminary remarks: filled lines close up below the system graphic
+// at 137 and chapter 1 follows 5 mm below the last.
+TEST_F(Report, OpeningPlacesRemarksAndChapterOne)
+{
+    calculate();
+    struct Case {
+        const char* l1;
+        const char* l2;
+        const char* l3;
+        bool remarks;
+        double first, second, chapter;
+    } cases[] = {
+        {"", "", "", false, -1, -1, 137},
+        {"eins", "zwei", "", true, 137, 142, 152},
+        {"", "eins", "zwei", true, 137, 142, 152},
+        {"", "", "", true, -1, -1, 142},
+    };
+    for (const Case& k : cases) {
+        state.model.PreliminaryRemarkLines(1) = QString::fromUtf8(k.l1);
+        state.model.PreliminaryRemarkLines(2) = QString::fromUtf8(k.l2);
+        state.model.PreliminaryRemarkLines(3) = QString::fromUtf8(k.l3);
+        const platform::RecordingCanvas page = print([&](WallReport& r) { r.RemarksOption = k.remarks; });
+        EXPECT_EQ(yOf(page, QStringLiteral("eins")), k.first) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("zwei")), k.second) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("1. System")), k.chapter) << k.l1 << k.remarks;
+        EXPECT_EQ(yOf(page, QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")), 34);
+        EXPECT_EQ(page.primitives().front().page, 1);
+    }
+    // Without the system graphic no picture is painted before chapter 1.
+    const platform::RecordingCanvas plain = print([](WallReport& r) {
+        r.SystemGraphicOption = false;
+        r.RemarksOption = false;
+    });
+    for (const platform::RecordedPrimitive& p : plain.primitives()) {
+        if (p.kind == Kind::Picture) {
+            EXPECT_NE(p.p1, QPointF(20, 45));
+        }
+    }
+    EXPECT_EQ(yOf(plain, QStringLiteral("1. System")), 137);
+}
+
+// Chapter 1 with values worked by hand: ar,Rest = 5300 - 8 x 625 = 300 mm;
+// head ribs 160 x 60 mm give 96 cm².
+TEST_F(Report, SystemChapterValuesAndPageBreaks)
+{
+    state.model.HeadBottomRibHeight = 60;
+    form->Textbox1[0]->setValue(5.3);
+    calculate();
+    const platform::RecordingCanvas page = print();
+    const QStringList t = page.texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("Wandlänge l = 5,300 m")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Abstand der Rippen ar = 0,625 m  (ar,Rest = 0,300 m)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("b/h = 16,0/6,0 cm")));
+    EXPECT_TRUE(t.contains(QStringLiteral("A = 96,000 cm²")));
+    // Edge ribs 8 x 16 cm: A = 128 cm², Wy = 16² x 8 / 6 = 341,333 cm³.
+    EXPECT_TRUE(t.contains(QStringLiteral("A = 128,000 cm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Wy = 341,333 cm³")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Material = OSB/3")));
+    EXPECT_EQ(pageOf(page, QStringLiteral("1.3.1 Beplankung 1")), 2);
+    EXPECT_EQ(yOf(page, QStringLiteral("1.3.1 Beplankung 1")), 30);
+    EXPECT_EQ(yOf(page, QStringLiteral("1.3.2 Beplankung 2")), 57);
+    EXPECT_EQ(pageOf(page, QStringLiteral("Die Wandtafel ist zweiseitig beplankt!")), 1);
+}
+
+// The wall's logo rule: every value but false prints the logo.
+TEST_F(Report, HeaderLogoRuleAndPageMarks)
+{
+    calculate();
+    const QImage logo(QSize(10, 10), QImage::Format_RGB32);
+    struct Case {
+        double printLogo;
+        double column;
+    } cases[] = {{-1, 40}, {1, 40}, {0, 24}};
+    for (const Case& k : cases) {
+        state.suite.header.PrintLogo = common::Cell(k.printLogo);
+        state.suite.header.PrintProgramName = true;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state, logo);
+        r.PrintPageHeader();
+        const platform::RecordedPrimitive* p = find(page, QStringLiteral("Wallora 2.0 - DIN 1052 (2008)"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->p1.x(), k.column) << k.printLogo;
+    }
+
+    // First page 5, sub-number 2, index "a": the third page is 5.4a.
+    pageNumbers(5, 2, QStringLiteral("a"));
+    writeAll(file(common::kPageCounterFile), "3\r\n");
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintPageHeader();
+    r.newPage();
+    r.newPage();
+    r.PrintPageFooter();
+    EXPECT_TRUE(page.texts(3).contains(QStringLiteral("Seite 5.4a")));
+    EXPECT_EQ(counter(), "3");
+}
+
+// A job from 32767 goes on past the 16-bit page numbers: the pages beyond
+// carry no number and the counter keeps 32767; that it could not be
+// written is said once.
+TEST_F(Report, PagesBeyondSixteenBitsStillPrint)
+{
+    calculate();
+    pageNumbers(32767);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    r.PrintPageHeader();
+    r.PrintLineY = 250;
+    r.CheckPageBreak(250);
+    EXPECT_EQ(r.PrintLineY, 30);
+    r.PrintLineY = 249;
+    r.CheckPageBreak(250);
+    EXPECT_EQ(r.PrintLineY, 249);
+    r.newPage();
+    r.at(20, 30, QStringLiteral("dritte"));
+    r.PrintPageFooter();
+    EXPECT_EQ(pageOf(page, QStringLiteral("dritte")), 3);
+    EXPECT_TRUE(page.texts(1).contains(QStringLiteral("Seite 32767")));
+    EXPECT_FALSE(page.texts(2).join(QString()).contains(QStringLiteral("Seite")));
+    EXPECT_EQ(counter(), "32767");
+    EXPECT_TRUE(r.counterFailed());
+}
+
+// A page counter that cannot be written never ends the job before the
+// document is finished.
+TEST_F(Report, CounterThatCannotBeWrittenLetsTheJobEnd)
+{
+    calculate();
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    QFile::remove(file(common::kPageCounterFile));
+    ASSERT_TRUE(QDir().mkpath(file(common::kPageCounterFile)));
+    Form6* d = openDialog();
+    EXPECT_EQ(d->Textbox1->value(), 1);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    answerSetup(true);
+    messages.expectExactly(common::kPageCounterFailed, QStringLiteral(" Hinweis"));
+    d->Command1_Click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_GE(page.primitives().back().page, 2);
+    QDir().rmdir(file(common::kPageCounterFile));
+}
+
+// The print button: the start wall through the dialog into a PDF.
+TEST_F(Report, PrintButtonPrintsTheWallIntoPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wand.pdf"));
+    answerSetup(true, pdf);
+    state.suite.header.PrintPageNumbersByDefault = common::Cell(true);
+    state.suite.header.PrintProgramName = true;
+    writeAll(file(common::kPageCounterFile), "4\r\n");
+    form->ComErgDruck_Click();
+    auto* d = dynamic_cast<Form6*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    d->Command1->click();
+    settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(form->isEnabled());
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Bemessung von Wandtafeln nach DIN 1052 (2008)")));
+    // pdftotext ends every page with a form feed.
+    const int pages = int(text.count(QLatin1Char('\f')));
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(text.count(QStringLiteral("Wallora 2.0 - DIN 1052 (2008)")), pages);
+    EXPECT_TRUE(text.contains(QStringLiteral("1.3.1 Beplankung 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 5")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(4 + pages)));
+    EXPECT_EQ(counter(), QByteArray::number(4 + pages));
+}
+
+// The fastener lines by type: the nail designation for plain nails, the
+// dimensions, thread and head as the type has them.
+TEST_F(Report, FastenerBlocksByType)
+{
+    struct Case {
+        int type;
+        const char* first;
+        bool diameter, thread, head, drilled;
+    } cases[] = {
+        {1, "VM = Nägel 2,0x45", false, false, true, true},
+        {2, "VM = Sondernägel", true, true, true, true},
+        {3, "VM = Klammern", true, false, false, false},
+        {7, "VM = Nägel DIN 18182-2", true, false, true, false},
+        {8, "VM = Klammern DIN 18182-2", true, false, false, false},
+    };
+    Model& m = state.model;
+    for (const Case& k : cases) {
+        m.SingleSheathing = true;
+        m.FastenerType1 = std::int16_t(k.type);
+        m.NailSize1 = 1;
+        m.FastenerLength1 = 60.26;
+        m.StaggeredRows1 = true;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 100;
+        PrintFasteners(r);
+        const QStringList t = page.texts();
+        EXPECT_EQ(yOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), 100);
+        EXPECT_EQ(yOf(page, QString::fromUtf8(k.first)), 111) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Nennlänge ln = 60,26 mm")), k.diameter) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Gewindelänge lg = 25,0 mm")), k.thread) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("Kopfdurchmesser dk = 6,1 mm")), k.head) << k.type;
+        EXPECT_EQ(t.contains(QStringLiteral("VM wird nicht vorgebohrt")), k.drilled) << k.type;
+        EXPECT_TRUE(t.contains(QStringLiteral("VM werden zweireihig, versetzt angeordnet (doppelte Anzahl)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("VM wird bündig eingeschlagen / eingeschraubt und nicht versenkt")));
+        EXPECT_FALSE(t.contains(QStringLiteral("1.4.2 für Beplankung 2")));
+    }
+    // The second layer prints its length with one decimal.
+    m.SingleSheathing = false;
+    m.FastenerType2 = 4;
+    m.FastenerLength2 = 60.26;
+    m.Countersunk2 = true;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintLineY = 100;
+    PrintFasteners(r);
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("Nennlänge ln = 60,3 mm")));
+    EXPECT_TRUE(page.texts().contains(QStringLiteral("VM wird versenkt eingeschlagen / eingeschraubt")));
+}
+
+// After the forced break of 1.3 the fastener heading follows at 84 with
+// two sheathings and at 58 with one.
+TEST_F(Report, FastenerHeadingFollowsTheSheathing)
+{
+    for (const auto& [single, y] : {std::pair{false, 84.0}, std::pair{true, 58.0}}) {
+        state.model.SingleSheathing = single;
+        calculate();
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(pageOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), 2);
+        EXPECT_EQ(yOf(page, QStringLiteral("1.4 Verbindungsmittel VM")), y) << single;
+    }
+}
+
+// Chapter 2 is a block of 70 mm from its heading Y whatever the kind.
+TEST_F(Report, LoadChapterKeepsItsBlock)
+{
+    struct Case {
+        int kind;
+        bool wind;
+        double windHeading;
+        bool racking;
+    } cases[] = {{1, false, 29, true}, {2, true, 45, false}, {3, false, 45, true}, {7, false, 45, true}};
+    Model& m = state.model;
+    for (const Case& k : cases) {
+        m.PanelLoadingKind = std::int16_t(k.kind);
+        m.WindAcrossPresent = k.wind;
+        m.WindAcrossLoad = -0.6f;
+        m.LoadDurationClass = 4;
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 100;
+        PrintLoads(r);
+        EXPECT_EQ(r.PrintLineY, 170) << k.kind;
+        EXPECT_EQ(yOf(page, QStringLiteral("2. Belastung")), 100);
+        EXPECT_EQ(yOf(page, QStringLiteral("KLED für veränderliche Lasten = kurz")), 106);
+        EXPECT_EQ(yOf(page, QStringLiteral("2.1 Horizontale Lasten")), 111);
+        EXPECT_EQ(yOf(page, QStringLiteral("2.3 Wind quer auf Wandebene")), 100 + k.windHeading) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Fv,k = 3,000 kN")), k.racking) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Keine Horizontallasten vorhanden!")), !k.racking) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Wind quer zur Wand w,k = -0,600 kN/m²")), k.wind) << k.kind;
+        EXPECT_EQ(page.texts().contains(QStringLiteral("Fc,g,k = 0,000 kN (Einzellasten auf die Rippen, ständig )")),
+                  k.kind != 1)
+            << k.kind;
+        const platform::RecordedPrimitive* sketch = nullptr;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Picture)
+                sketch = &p;
+        ASSERT_NE(sketch, nullptr);
+        EXPECT_EQ(sketch->p1, QPointF(140, 98));
+        EXPECT_EQ(sketch->p2, QPointF(184, 168));
+    }
+    // Beyond 230 after the block chapter 3 starts a new page.
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.PrintLineY = 160;
+    PrintLoads(r);
+    EXPECT_EQ(r.PrintLineY, 30);
+}
+
+// 3.1 by the design options; 3.2 against the values worked by hand for
+// C24 and OSB/3 at kmod 0.9 (NKL 1, kurz) and gamma,M 1.3.
+TEST_F(Report, DesignParametersAndStrengths)
+{
+    calculate();
+    Model& m = state.model;
+    m.VerticalLoadDistribution = 2;
+    m.SingleSheathing = true;
+    m.FastenerType2 = 3;
+    m.StapleAngle = 45;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    m.RibVerticalShare = 0.25;
+    m.SheathingVerticalShare = 0.75;
+    WallReport r(page, state);
+    r.PrintLineY = 60;
+    PrintDesignParameters(r);
+    PrintStrengths(r);
+    const QStringList t = page.texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("   (Anteil Rippen = 25,00%, Anteil Beplankung = 75,00%)")));
+    EXPECT_TRUE(t.contains(QStringLiteral("-> Für Klammern wird der Winkel beta zwischen Klammerrücken und "
+                                          "Faserrichtung des Holzes mit 45,0° angesetzt")));
+    EXPECT_EQ(yOf(page, QStringLiteral("3.1 Bemessungsparameter")), 66);
+    // 60 + 6 + 6 + 4 + 4 + 4 + 4 + 4 + 7
+    EXPECT_EQ(yOf(page, QStringLiteral("3.2 Festigkeiten")), 99);
+    EXPECT_TRUE(t.contains(QStringLiteral("kmod,Rippen = 0,90 [-]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Biegefestigkeit fm,d = 16,615 N/mm² ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Druckfestigkeit fc0,d = 14,538 N/mm² ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Druckfestigkeit fc90,d = 1,731 N/mm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Zugfestigkeit ft0,d = 9,692 N/mm²")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Schubfestigkeit fv,d = 4,708 N/mm² ")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Beplankung 2:")));
+}
+
+// The 1/6 note follows the reduction the capacities made: a jointed layer
+// with lp 1,25 m < H/2 = 1,375 m is reduced under racking only.
+TEST_F(Report, JointNoteFollowsTheReduction)
+{
+    const QString note = QStringLiteral("Festigkeiten um 1/6 abgemindert wegen horizontal gestossener Beplankung und "
+                                        "Plattenlänge < halbe Wandhöhe!");
+    for (const auto& [kind, printed] : {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}}) {
+        Model& m = state.model;
+        m.PanelLoadingKind = std::int16_t(kind);
+        m.LineLoadG = 2;
+        m.Sheathing1HorizontalJoint = true;
+        m.Sheathing1PanelWidth = 1250;
+        form->Textbox1[1]->setValue(2.75);
+        calculate();
+        const platform::RecordingCanvas page = print();
+        EXPECT_EQ(page.texts().contains(note), printed) << kind;
+    }
+}
+
+// 3.3 of the start wall: with fv,d = 0,9 x 6,8 / 1,3 and fc,d = 0,9 x 15,4 /
+// 1,3 of OSB/3 15 mm, kv2 0,5 and ar 625 the panel and buckling terms are
+// 0,5 fv,d 15 = 35,308, 0,5 fv,d 35 x 15² / 625 = 29,658 (parallel) and
+// 0,5 fc,d 15 = 79,962, 0,5 fc,d 20 x 15² / 625 = 38,382 (perpendicular).
+TEST_F(Report, CapacitiesOfTheStartWall)
+{
+    calculate();
+    Model& m = state.model;
+    const auto section = [&](const std::function<void(Model&)>& change) {
+        if (change)
+            change(m);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        WallReport r(page, state);
+        r.PrintLineY = 40;
+        PrintCapacities(r);
+        return page.texts();
+    };
+    QStringList t = section({});
+    const QString joined = t.join(QLatin1Char('|'));
+    EXPECT_TRUE(t.contains(QStringLiteral("kv1 = 1,00 [-]")));
+    EXPECT_TRUE(t.contains(QStringLiteral("kv2 = 0,50 [-]")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 35,308; 29,658] (Beplankung 1)")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 35,308; 29,658] (Beplankung 2)")));
+    EXPECT_TRUE(joined.contains(QStringLiteral("; 79,962; 38,382] (Beplankung 1)")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("-> Wird nur zu 80% angesetzt")));
+    EXPECT_FALSE(joined.contains(QStringLiteral("abgemindert wegen")));
+
+    t = section([](Model& w) {
+        w.ShearCapacity0Sheathing1 = 10;
+        w.ShearCapacity0Sheathing2 = 8;
+        w.Fastener2PenetrationFactor = 0.9;
+    });
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("-> Wird nur zu 80% angesetzt, da Beplankung 2 weniger tragfähig als Beplankung 1!")));
+    EXPECT_EQ(t.filter(QStringLiteral("-> Wird nur zu 80%")).size(), 1);
+    EXPECT_EQ(t.filter(QStringLiteral(" --> abgemindert wegen t,vorh < t,req (Beplankungsdicke)")).size(), 1);
+    EXPECT_TRUE(t.filter(QStringLiteral("Beplankung 2) --> abgemindert")).size() == 1);
+
+    t = section([](Model& w) { w.SingleSheathing = true; });
+    EXPECT_TRUE(t.filter(QStringLiteral("Beplankung 2")).isEmpty());
+}
+
+// Chapter 4 of the start wall (5,0 x 2,5 m, Fv,k 3 kN, g 0,35 kN/m, 9 ribs)
+// against values worked by hand: sv,0,d = 1,5 x 3 / 5 = 0,900 N/mm; the
+// racking tension Fr = 4,5 x 2,5 / 5 = 2,250 kN on the left edge rib; 4.4
+// with gd = 1,35 x 0,35: right edge rib gd ar / 2 + Fr = 0,1477 + 2,25,
+// inner rib gd ar + 0,2 Fr = 0,2953 + 0,45; 4.3 edge ribs 0,148 and 1,655.
+TEST_F(Report, ActionsOfTheStartWall)
+{
+    calculate();
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.ShortPrintoutOption = false;
+    r.PrintLineY = 40;
+    PrintActions(r);
+    const QStringList t = page.texts();
+    EXPECT_EQ(yOf(page, QStringLiteral("4. Beanspruchungen")), 47);
+    EXPECT_EQ(yOf(page, QStringLiteral("sv,0,d = 0,900 N/mm")), 58);
+    EXPECT_EQ(yOf(page, QStringLiteral("4.3 Druckkräfte für Schwellenpressung")), 77);
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: Fc,d = 1,655 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe links: Fc,d = 0,148 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: Fc,d = 2,398 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Innenrippe 1: Fc,d = 0,745 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe links: Ft,d = 2,250 kN")));
+    EXPECT_EQ(t.filter(QStringLiteral("Innenrippe 7: Fc,d")).size(), 2);
+    EXPECT_TRUE(t.filter(QStringLiteral("Innenrippe 8")).isEmpty());
+    EXPECT_TRUE(t.filter(QStringLiteral("4.6")).isEmpty());
+}
+
+// The rib lists by rib count, the page change at 260 and the short lines.
+TEST_F(Report, RibListsShortLinesAndTheirPageChange)
+{
+    Model& m = state.model;
+    m.RibCount = 5;
+    for (int i = 1; i <= 5; ++i) {
+        m.RibSillCompressionForce(i) = i;
+        m.RibTensionForce(i) = -i;
+        m.RibWindMoment(i) = 0.5 * i;
+    }
+    m.WindAcrossPresent = true;
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    WallReport r(page, state);
+    r.ShortPrintoutOption = false;
+    r.PrintLineY = 40;
+    PrintActions(r);
+    QStringList t = page.texts();
+    const QStringList sill = t.filter(QStringLiteral(" kN")).filter(QStringLiteral(": Fc,d = ")).mid(0, 5);
+    EXPECT_EQ(sill, (QStringList{QStringLiteral("Randrippe links: Fc,d = 1,000 kN"), QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN"),
+                                 QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN"), QStringLiteral("Innenrippe 3: Fc,d = 4,000 kN"),
+                                 QStringLiteral("Randrippe rechts: Fc,d = 5,000 kN")}));
+    EXPECT_TRUE(t.contains(QStringLiteral("Randrippe rechts: My,d = 2,500 kNm")));
+
+    // Short: one line a section; the largest tension over the ribs is 0.
+    platform::RecordingCanvas brief = platform::RecordingCanvas::printerPage();
+    WallReport s(brief, state);
+    s.ShortPrintoutOption = true;
+    s.PrintLineY = 40;
+    PrintActions(s);
+    t = brief.texts();
+    EXPECT_EQ(t.filter(QStringLiteral("max. Fc,d = ")).size(), 2);
+    EXPECT_TRUE(t.contains(QStringLiteral("max. Fc,d = 5,000 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max. Ft,d = 0,000 kN")));
+    EXPECT_TRUE(t.contains(QStringLiteral("max.My,d = 2,500 kNm")));
+    EXPECT_TRUE(t.filter(QStringLiteral("Randrippe")).isEmpty());
+
+    // Nine ribs below the 4.3 heading at 247: ribs at 253 and 257, then the
+    // advance to 261 changes the page and rib 3 stands at 30.
+    m.RibCount = 9;
+    for (int i = 1; i <= 9; ++i)
+        m.RibSillCompressionForce(i) = i;
+    m.WindAcrossPresent = false;
+    platform::RecordingCanvas list = platform::RecordingCanvas::printerPage();
+    WallReport l(list, state);
+    l.ShortPrintoutOption = false;
+    l.PrintPageHeader();
+    l.PrintLineY = 210;
+    PrintActions(l);
+    EXPECT_EQ(yOf(list, QStringLiteral("4.3 Druckkräfte für Schwellenpressung")), 247);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN")), 257);
+    EXPECT_EQ(pageOf(list, QStringLiteral("Innenrippe 1: Fc,d = 2,000 kN")), 1);
+    EXPECT_EQ(pageOf(list, QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN")), 2);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 2: Fc,d = 3,000 kN")), 30);
+    EXPECT_EQ(yOf(list, QStringLiteral("Innenrippe 3: Fc,d = 4,000 kN")), 34);
+}
