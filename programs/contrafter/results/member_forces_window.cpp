@@ -150,7 +150,8 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
 
     Label2 = new QLabel(QStringLiteral(" Die Werte für x sind auf die schräge Länge bezogen"), frame1);
     Label2->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
-    platform::setTwipsGeometry(Label2, 120, 6000, 3855, 255);
+    // Wide enough for the whole note in our fonts.
+    platform::setTwipsGeometry(Label2, 120, 6000, 8655, 255);
     Comm2Print = new QPushButton(frame1);
     Comm2Print->setToolTip(QStringLiteral("aktuell angezeigte Werte ausdrucken"));
     Comm2Print->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -19,7 +19,10 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_canvas.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -330,6 +333,10 @@ TEST_F(ResultWindows, MemberForcesCaptionsRowsAndNavigation)
     ASSERT_EQ(w.LFListe->count(), 34);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Schnittgrößen für linken Kragarm im LF g"));
     EXPECT_EQ(w.ListView1->itemCount(), 31);
+    // The 1 m cantilever under 1 kN/m at its support: M = -q·l²/2, Q = -q·l.
+    EXPECT_EQ(w.ListView1->subItem(31, 1), QStringLiteral("-0,500"));
+    EXPECT_EQ(w.ListView1->subItem(31, 3), QStringLiteral("-1,000"));
+    EXPECT_EQ(w.ListView1->subItem(16, 1), QStringLiteral("-0,125"));
 
     w.ComVor_Click();
     w.LFListe->setListIndex(2);
@@ -398,4 +405,55 @@ TEST_F(ResultWindows, MemberForcesPrintOneMemberOrAllThreeToAPage)
     EXPECT_EQ(page.texts(2).filter(QStringLiteral("Blatt 5.2")).size(), 1);
     EXPECT_EQ(page.findText(QStringLiteral("Numerische Werte :")), nullptr);
     EXPECT_EQ(page.texts(2).filter(QStringLiteral("Schnittgrößen für rechten Kragarm im LF g")).size(), 1);
+}
+
+namespace {
+
+// The text of a PDF by pdftotext; empty when the tool is missing.
+QString pdfText(const QString& pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(ResultWindows, PrintsToPdfOnePageForTheGraphicAndThreeMembersAPage)
+{
+    const QString pdf = file(QStringLiteral("druck.pdf"));
+    platform::setPrintSetupHook([&](platform::PrintSetupChoice& c) {
+        c.pdfFile = pdf;
+        return true;
+    });
+    state.suite.header.PrintProgramName = true;
+    state.suite.header.PrintSheetInsteadOfPage = false;
+    pageNumbers(5, 1, QString());
+    Model m = twoSpans(1.0, 1.0f);
+    ForceGraphicValues values;
+    auto g = std::make_unique<ForceGraphicsWindow>(m, *form, values);
+    g->show();
+    settle();
+    g->Druck();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString graphic = pdfText(pdf);
+    if (graphic.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(graphic.count(QChar('\f')), 1) << "one page";
+    EXPECT_TRUE(graphic.contains(QStringLiteral("Contira 5.2")));
+    EXPECT_TRUE(graphic.contains(QStringLiteral("Seite 5.1")));
+
+    QFile::remove(pdf);
+    MemberForcesWindow w(m, *form);
+    w.show();
+    settle();
+    w.Druck2();
+    const QString all = pdfText(pdf);
+    EXPECT_EQ(all.count(QChar('\f')), 2) << "four members on two pages";
+    EXPECT_TRUE(all.contains(QStringLiteral("Seite 5.2")));
+    EXPECT_EQ(all.count(QStringLiteral("Werte für x gelten für die schräge Länge (wahre Länge)!")), 4);
 }
