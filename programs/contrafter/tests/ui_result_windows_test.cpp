@@ -457,3 +457,43 @@ TEST_F(ResultWindows, PrintsToPdfOnePageForTheGraphicAndThreeMembersAPage)
     EXPECT_TRUE(all.contains(QStringLiteral("Seite 5.2")));
     EXPECT_EQ(all.count(QStringLiteral("Werte für x gelten für die schräge Länge (wahre Länge)!")), 4);
 }
+
+TEST_F(ResultWindows, MemberForcesFromTheMainWindowPrintTheAnsweredChoice)
+{
+    form->Toolbar1_ButtonClick(18);
+    auto* list = dynamic_cast<ResultsListWindow*>(form->openDialog());
+    ASSERT_NE(list, nullptr);
+    list->ComSGroessen_Click();
+    settle();
+    auto* w = dynamic_cast<MemberForcesWindow*>(form->memberForcesWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(list->isVisible());
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    w->target = &page;
+    printerAnswers(true);
+    const struct {
+        int answer, request;
+    } cases[] = {{platform::vbNo, 10}, {platform::vbYes, 11}};
+    for (const auto& c : cases) {
+        page.forget();
+        messages.expectExactly(QStringLiteral("Werte aus gewähltem LF für alle Stäbe drucken ?"),
+            QStringLiteral("Achtung"), c.answer);
+        w->Comm2Print_Click();
+        EXPECT_EQ(w->PrintRequest, c.request);
+        auto* settings = openWindow<common::PrintSettingsDialog>();
+        ASSERT_NE(settings, nullptr);
+        settings->Command1_Click();
+        settle();
+        EXPECT_EQ(page.texts().filter(QStringLiteral("Werte für x gelten")).size(),
+            c.request == 10 ? 1 : form->model().rafter.MemberCount)
+            << c.request;
+    }
+    // The close box, too, brings the list back.
+    w->close();
+    settle();
+    EXPECT_EQ(form->memberForcesWindow(), nullptr);
+    EXPECT_TRUE(list->isVisible());
+    list->Comm2_Click();
+    settle();
+    EXPECT_TRUE(form->isEnabled());
+}
