@@ -392,12 +392,13 @@ void Form1::buildWindow()
     Command2 = new QPushButton(QStringLiteral("Auflagerbreiten definieren"), frame2);
     platform::setTwipsGeometry(Command2, 11880, 240, 2805, 375);
     Check7 = new platform::CheckBox(QStringLiteral("Randpfette (Pfette am Traufrand, parallel zur Traufe)"), frame2);
-    platform::setTwipsGeometry(Check7, 9000, 720, 5000, 240);
+    platform::setTwipsGeometry(Check7, 9000, 720, 5775, 240);
     Check2 = new platform::CheckBox(QStringLiteral("bei Pultdach an hoher Traufe (ansonsten tiefe Traufe)"), frame2);
-    platform::setTwipsGeometry(Check2, 9240, 960, 4700, 240);
+    platform::setTwipsGeometry(Check2, 9240, 960, 5220, 240);
     Command4 = new QPushButton(QStringLiteral("?"), frame2);
     Command4->setToolTip(QStringLiteral("Info"));
-    platform::setTwipsGeometry(Command4, 14040, 960, 255, 255);
+    // At the frame's right edge, so that the caption before it shows whole.
+    platform::setTwipsGeometry(Command4, 14520, 960, 255, 255);
     Check1 = new platform::CheckBox(QStringLiteral("Pfette in y-Richtung gehalten (z.B. durch Dachscheibe)"), frame2);
     platform::setTwipsGeometry(Check1, 9000, 1320, 5700, 240);
     ComGLast = new QPushButton(QStringLiteral("Belastungen / Dachparameter"), frame2);

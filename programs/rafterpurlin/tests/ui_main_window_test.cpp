@@ -459,3 +459,12 @@ TEST_F(HandOverWrongFile, IsRefusedWithoutTheProjectDialog)
     EXPECT_TRUE(state.suite.project.CurrentFileName.str().isEmpty());
     EXPECT_TRUE(form->isEnabled());
 }
+
+// The purlin's check boxes show their captions whole, the info button beside
+// the monopitch one clear of it.
+TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)
+{
+    for (platform::CheckBox* c : {form->Check7, form->Check2, form->Check1})
+        EXPECT_LE(c->sizeHint().width(), c->width()) << c->text().toStdString();
+    EXPECT_LT(form->Check2->geometry().right(), form->Command4->geometry().left());
+}

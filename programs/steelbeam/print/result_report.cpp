@@ -5,7 +5,9 @@
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
 
-#include <cmath>
+#include <QStringList>
+
+#include <vector>
 
 namespace steelbeam {
 
@@ -171,6 +173,54 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 
 namespace {
 
+// The body is Courier New with a tab stop every 720 twips; at 8 pt each
+// character is 96 twips wide. A row's cells are padded by width, so each
+// lands under its header caption whatever the number of digits.
+constexpr int kCharTwips = 96;
+constexpr int kTabTwips = 720;
+
+int nextStop(int x) { return (x / kTabTwips + 1) * kTabTwips; }
+
+class Table {
+public:
+    explicit Table(const char* header)
+    {
+        int x = 0;
+        const QStringList captions = QString::fromUtf8(header).split(QLatin1Char('\t'));
+        for (int i = 0; i < captions.size(); ++i) {
+            if (i > 0)
+                x = nextStop(x);
+            starts_.push_back(x);
+            x += int(captions[i].size()) * kCharTwips;
+        }
+    }
+
+    // Each cell but the last is followed by the tabs that reach the next
+    // column; a cell wider than its column takes one tab, as the header does.
+    QString row(const QStringList& cells) const
+    {
+        QString s;
+        int x = 0;
+        for (int i = 0; i < cells.size(); ++i) {
+            s += cells[i];
+            x += int(cells[i].size()) * kCharTwips;
+            if (i + 1 == cells.size())
+                break;
+            const int target = i + 1 < int(starts_.size()) ? starts_[std::size_t(i) + 1] : 0;
+            int n = 0;
+            do {
+                x = nextStop(x);
+                ++n;
+            } while (x < target);
+            s += tabs(n);
+        }
+        return s;
+    }
+
+private:
+    std::vector<int> starts_;
+};
+
 void tableHead(Writer& w, const char* heading, const char* header)
 {
     w.ul(true);
@@ -188,9 +238,6 @@ void tableHead(Writer& w, const char* heading, const char* header)
     w.ul(false);
 }
 
-// A moment or shear value with the tabs that keep its column.
-QString padded(std::optional<double> v, int tabCount) { return F(v, "0.000") + tabs(tabCount); }
-
 } // namespace
 
 void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
@@ -198,55 +245,57 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
     Writer w(box);
     const AnalysisResults& r = m.Results;
     const int n = m.SpanCount;
-    auto absBelow = [](std::optional<double> v, double limit) { return v && std::abs(*v) < limit; };
 
-    tableHead(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
-              "Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]");
+    const char* spanHeader = "Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]";
+    tableHead(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", spanHeader);
+    const Table spans(spanHeader);
     for (int i = 1; i <= n; ++i) {
-        const auto mx = at(r.SpanMaxDesignMoment, i), mn = at(r.SpanMinDesignMoment, i);
-        w << F(double(i), "##") + tabs(1) << padded(mx, absBelow(mx, 100) ? 2 : 1)
-          << padded(mn, absBelow(mn, 100) ? 2 : 1) << F(at(r.SpanMaxAbsDesignShear, i), "0.000");
+        w << spans.row({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
+                        F(at(r.SpanMinDesignMoment, i), "0.000"), F(at(r.SpanMaxAbsDesignShear, i), "0.000")});
         w.br();
     }
     w.br();
 
-    tableHead(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
-              "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts [kN]\t"
-              "max.Vd-rechts [kN]\t");
+    const char* supportHeader = "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\t"
+                                "min.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t";
+    tableHead(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", supportHeader);
+    const Table supports(supportHeader);
     for (int i = 1; i <= n + 1; ++i) {
-        const bool openStart = i == 1 && m.LeftCantileverLength == 0;
-        const auto m1 = at(r.SupportMomentExtremes, i, 1), m2 = at(r.SupportMomentExtremes, i, 2);
-        const auto v1 = at(r.SupportShearExtremes, i, 1, 1), v2 = at(r.SupportShearExtremes, i, 1, 2);
-        w << F(double(i), "0") + tabs(1) << padded(m1, absBelow(m1, 10) ? 2 : 1)
-          << padded(m2, absBelow(m2, 10) ? 2 : 1)
-          << padded(v1, 2 + (openStart ? 1 : 0) + (absBelow(v1, 10) ? 2 : 0))
-          << padded(v2, 2 + (openStart ? 1 : 0) + (absBelow(v2, 10) ? 1 : 0))
-          << padded(at(r.SupportShearExtremes, i, 2, 1), 3) << F(at(r.SupportShearExtremes, i, 2, 2), "0.000");
+        w << supports.row({F(double(i), "0"), F(at(r.SupportMomentExtremes, i, 1), "0.000"),
+                           F(at(r.SupportMomentExtremes, i, 2), "0.000"),
+                           F(at(r.SupportShearExtremes, i, 1, 1), "0.000"),
+                           F(at(r.SupportShearExtremes, i, 1, 2), "0.000"),
+                           F(at(r.SupportShearExtremes, i, 2, 1), "0.000"),
+                           F(at(r.SupportShearExtremes, i, 2, 2), "0.000")});
         w.br();
     }
     w.br();
 
-    tableHead(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
-              "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]");
+    const char* forceHeader = "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]";
+    tableHead(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:", forceHeader);
+    const Table forces(forceHeader);
     for (int i = 1; i <= n + 1; ++i) {
-        w << F(double(i), "0") + tabs(1) << F(at(r.SupportForceTotals, i, 2), "0.00") + tabs(2)
-          << F(at(r.SupportForceTotals, i, 1), "0.00") + tabs(2) << F(at(r.SupportForceParts, i, 1), "0.00") + tabs(2)
-          << F(at(r.SupportForceParts, i, 2), "0.00") + QStringLiteral("/") + F(at(r.SupportForceQMin, i), "0.00") +
-                 tabs(1)
-          << F(at(r.SupportForceFullLoad, i), "0.00");
+        w << forces.row({F(double(i), "0"), F(at(r.SupportForceTotals, i, 2), "0.00"),
+                         F(at(r.SupportForceTotals, i, 1), "0.00"), F(at(r.SupportForceParts, i, 1), "0.00"),
+                         F(at(r.SupportForceParts, i, 2), "0.00") + QStringLiteral("/") +
+                             F(at(r.SupportForceQMin, i), "0.00"),
+                         F(at(r.SupportForceFullLoad, i), "0.00")});
         w.br();
     }
     w.br();
 
     // The view always shows the per-load-case reactions, never the shears.
-    tableHead(w,
-              "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
-              "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t");
+    const char* caseHeader =
+        "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t";
+    tableHead(w, "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
+              caseHeader);
+    const Table cases(caseHeader);
     for (int i = 1; i <= n + 1; ++i) {
-        w << F(double(i), "0") + tabs(1) << F(at(r.SupportForceParts, i, 1), "0.00") + tabs(3);
+        QStringList cells{F(double(i), "0"), F(at(r.SupportForceParts, i, 1), "0.00")};
         for (int t = 1; t <= 4; ++t)
-            w << F(at(r.SupportForcesMax, i, t), "0.00") + QStringLiteral(" / ") + F(at(r.SupportForcesMin, i, t), "0.00") +
-                     (t < 4 ? tabs(2) : QString());
+            cells << F(at(r.SupportForcesMax, i, t), "0.00") + QStringLiteral(" / ") +
+                         F(at(r.SupportForcesMin, i, t), "0.00");
+        w << cases.row(cells);
         w.br();
     }
 }

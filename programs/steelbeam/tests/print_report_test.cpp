@@ -90,12 +90,108 @@ TEST(SteelResultView, ForceTablesKeepTheirColumns)
     const QStringList lines = linesOf(box);
     for (const char* l : {"Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:",
                           "1\t23,443\t\t0,000\t\t18,755",
-                          // No left cantilever: one more tab after each left shear of support 1.
-                          "1\t0,000\t\t0,000\t\t0,000\t\t\t\t\t0,000\t\t\t\t5,559\t\t\t18,755",
-                          "2\t0,000\t\t0,000\t\t-18,755\t\t-5,559\t\t\t0,000\t\t\t0,000",
+                          // Support 1 without a left cantilever lines up with support 2.
+                          "1\t0,000\t\t0,000\t\t0,000\t\t\t0,000\t\t\t5,559\t\t\t18,755",
+                          "2\t0,000\t\t0,000\t\t-18,755\t\t\t-5,559\t\t\t0,000\t\t\t0,000",
                           "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle "
                           "Träger:",
                           "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(l))) << l;
     EXPECT_FALSE(box.Text().contains(QStringLiteral("|Vk,li|")));
+}
+
+namespace {
+
+// Where each cell of a line starts, in tenths of a character: the view's
+// body is Courier New 8 pt (a character 0.6 em wide) with a tab stop every
+// half inch, that is every 7.5 characters.
+std::vector<int> cellStarts(const QString& line)
+{
+    std::vector<int> starts{0};
+    int x = 0;
+    for (QChar c : line) {
+        if (c == QLatin1Char('\t')) {
+            x = (x / 75 + 1) * 75;
+            starts.push_back(x);
+        } else {
+            x += 10;
+        }
+    }
+    // Only where a cell's text begins counts.
+    std::vector<int> begins;
+    const QStringList cells = line.split(QLatin1Char('\t'));
+    for (int i = 0, k = 0; i < cells.size(); ++i) {
+        if (!cells[i].isEmpty())
+            begins.push_back(starts[std::size_t(k)]);
+        k += 1;
+    }
+    return begins;
+}
+
+} // namespace
+
+// Values of every width, zero shears at support 1 (no left cantilever), a
+// short and a long reaction: each row's cells start under its header's captions.
+TEST(SteelResultView, EveryRowStartsItsCellsUnderTheHeader)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    Model m;
+    m.SpanCount = 2;
+    AnalysisResults& r = m.Results;
+    using common::Bounds;
+    r.SpanMaxDesignMoment.redim(Bounds{1, 2});
+    r.SpanMinDesignMoment.redim(Bounds{1, 2});
+    r.SpanMaxAbsDesignShear.redim(Bounds{1, 2});
+    r.SpanMaxDesignMoment(1) = 123.456;
+    r.SpanMinDesignMoment(2) = -5.5;
+    r.SpanMaxAbsDesignShear(2) = 1234.5;
+    r.SupportMomentExtremes.redim(Bounds{1, 3}, Bounds{1, 2});
+    r.SupportShearExtremes.redim(Bounds{1, 3}, Bounds{1, 2}, Bounds{1, 2});
+    r.SupportMomentExtremes(2, 1) = -50.835;
+    r.SupportMomentExtremes(2, 2) = -16.246;
+    r.SupportShearExtremes(1, 2, 1) = 5.132;
+    r.SupportShearExtremes(1, 2, 2) = 17.653;
+    r.SupportShearExtremes(2, 1, 1) = -138.682;
+    r.SupportShearExtremes(2, 1, 2) = -14.923;
+    r.SupportShearExtremes(2, 2, 1) = 15.717;
+    r.SupportShearExtremes(2, 2, 2) = 51.451;
+    r.SupportForceTotals.redim(Bounds{1, 3}, Bounds{1, 2});
+    r.SupportForceParts.redim(Bounds{1, 3}, Bounds{1, 2});
+    r.SupportForceQMin.redim(Bounds{1, 3});
+    r.SupportForceFullLoad.redim(Bounds{1, 3});
+    r.SupportForceTotals(1, 2) = 13.9;
+    r.SupportForceParts(1, 2) = 7.05;
+    r.SupportForceQMin(1) = -1.96;
+    r.SupportForceParts(2, 2) = 135.29;
+    r.SupportForceQMin(2) = -10.56;
+    r.SupportForceFullLoad(2) = 166.21;
+    r.SupportForcesMax.redim(Bounds{1, 3}, Bounds{1, 4});
+    r.SupportForcesMin.redim(Bounds{1, 3}, Bounds{1, 4});
+    r.SupportForcesMax(1, 1) = 2.52;
+    r.SupportForcesMin(1, 1) = -1.14;
+    r.SupportForcesMax(2, 3) = 19.08;
+    r.SupportForcesMin(2, 3) = -19.08;
+    platform::RichTextBox box;
+    ShowInternalAndSupportForces(box, m);
+    const QStringList lines = linesOf(box);
+
+    struct Case {
+        const char* header;
+        int rows;
+    };
+    const Case tables[] = {
+        {"Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]", 2},
+        {"Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts [kN]\t"
+         "max.Vd-rechts [kN]\t",
+         3},
+        {"Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]", 3},
+        {"Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t", 3},
+    };
+    for (const Case& t : tables) {
+        const int at = int(lines.indexOf(QString::fromUtf8(t.header)));
+        ASSERT_GE(at, 0) << t.header;
+        const std::vector<int> columns = cellStarts(lines[at]);
+        for (int k = 1; k <= t.rows; ++k)
+            EXPECT_EQ(cellStarts(lines[at + k]), columns) << lines[at + k].toStdString();
+    }
 }

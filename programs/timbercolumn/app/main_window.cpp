@@ -495,7 +495,7 @@ void Form1::buildWindow()
         double left, top, width;
     };
     const Line lines[7] = {{0, 120, 220, 5700}, {1, 120, 460, 5700}, {2, 120, 700, 5700}, {4, 120, 940, 5700},
-                           {5, 5900, 220, 4500}, {6, 5900, 460, 4500}, {7, 5900, 700, 4500}};
+                           {5, 5880, 220, 5340}, {6, 5880, 460, 5340}, {7, 5880, 700, 5340}};
     for (const Line& l : lines) {
         auto* label = new QLabel(results);
         label->setObjectName(QStringLiteral("Label5_%1").arg(l.index));
@@ -509,12 +509,14 @@ void Form1::buildWindow()
     ComErgEins = new QPushButton(results);
     ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogInfoView));
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
+    // The two buttons stand one above the other at the right edge, so that
+    // the fire lines of the right column have their full width.
+    platform::setTwipsGeometry(ComErgEins, 11280, 220, 360, 360);
     click(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
     ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
+    platform::setTwipsGeometry(ComErgDruck, 11280, 610, 360, 360);
     click(ComErgDruck, [this] { ComErgDruck_Click(); });
 
     // --- handlers ---

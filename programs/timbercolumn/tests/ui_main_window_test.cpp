@@ -110,6 +110,26 @@ TEST_F(TimbercolumnStart, ShowsTheNewColumnUnderTheProjectDialog)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The longest lines of each result column show whole, clear of the two
+// result buttons.
+TEST_F(Timbercolumn, ResultLinesFitBesideTheResultButtons)
+{
+    const std::pair<int, const char*> lines[] = {
+        {0, "Spannungen: max.eta = 0,88 < 1,00  --> Bemessung für Druckkraft + Biegung"},
+        {5, "Brand: keine Abbrandrate für das Material vorhanden - kein Nachweis!"},
+        {6, "Brandbemessung Knicknachweis/Stabilität: max.eta = 10,88 > 1,00"},
+        {7, "|  Querpressung: Ausnutzung eta = 10,88 > 1,00 !!! (außergew. LFK)"},
+    };
+    const int buttonsLeft = std::min(form->ComErgEins->geometry().left(), form->ComErgDruck->geometry().left());
+    for (const auto& [index, text] : lines) {
+        QLabel* label = form->Label5[std::size_t(index)];
+        label->setText(QString::fromUtf8(text));
+        EXPECT_LE(label->sizeHint().width(), label->width()) << text;
+        EXPECT_LT(label->geometry().right(), buttonsLeft) << text;
+    }
+    EXPECT_FALSE(form->ComErgEins->geometry().intersects(form->ComErgDruck->geometry()));
+}
+
 TEST_F(Timbercolumn, InputTransferCases)
 {
     struct Case {

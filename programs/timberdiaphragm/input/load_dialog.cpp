@@ -92,8 +92,10 @@ Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks)
     }
     Option1[0] = new platform::OptionButton(QStringLiteral("automatische Lastermittlung der Windlasten"), frame2);
     Option1[1] = new platform::OptionButton(QStringLiteral("manuelle Definition der Windlasten"), frame2);
-    platform::setTwipsGeometry(Option1[0], 3840, 4640, 4575, 255);
-    platform::setTwipsGeometry(Option1[1], 3840, 4920, 3975, 255);
+    // Left of the value column, so that the longer caption ends before the
+    // wind button beside it.
+    platform::setTwipsGeometry(Option1[0], 2880, 4640, 4980, 255);
+    platform::setTwipsGeometry(Option1[1], 2880, 4920, 4980, 255);
     Option1[0]->setChecked(true);
     for (auto* o : Option1)
         connect(o, &platform::OptionButton::Click, this, [this] { common::guarded([&] { Option1_Click(); }, kTitle); });

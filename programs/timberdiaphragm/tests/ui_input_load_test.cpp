@@ -228,3 +228,16 @@ TEST_F(LoadDialog, SiteOpensAtThePositionsPlaceAndKeepsAZoneTheListLacks)
 }
 
 } // namespace
+
+// Both wind captions show whole, clear of the wind button beside them.
+TEST_F(LoadDialog, WindChoiceCaptionsFitBesideTheWindButton)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    for (auto* o : d->Option1) {
+        EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+        EXPECT_LT(o->geometry().right(), d->Command3->geometry().left()) << o->text().toStdString();
+    }
+    d->Command1->click();
+    settle();
+}
