@@ -118,7 +118,8 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setFont(arial(true));
     platform::setTwipsGeometry(ListView1, 120, 360, 8655, 5565);
-    ListView1->addColumnHeader(QStringLiteral("x [m]"), 500);
+    // Wider than the 500 twips of old: our list pads its cells and would cut "0,000".
+    ListView1->addColumnHeader(QStringLiteral("x [m]"), 800);
     for (const char* c : {"Mli [kNm]", "Mre [kNm]", "Qli [kN]", "Qre [kN]", "Nli [kN]", "Nre [kN]", "vs [cm]"})
         ListView1->addColumnHeader(QString::fromUtf8(c), 1100);
 

@@ -138,19 +138,25 @@ TEST(ForceLines, TwoSpanDeadLoadShowsTheSupportMomentAndTheDeflectionMaximum)
     EXPECT_EQ(c.texts(), QStringList{QStringLiteral("V - Linie für LF s (Werte immer für Grundkombination)")});
 }
 
-TEST(ForceLines, AFlatRafterIsScaledByItsLength)
+TEST(ForceLines, TheSystemScaleIsTheSmallerOfLengthAndHeight)
 {
-    // 8 m flat: s = 1100 / 8, so the inner support node lies at 120 + 550.
-    const Model m = twoSpans();
-    ForceGraphicValues v;
-    platform::RecordingCanvas c;
-    DrawNormalLine(c, m, v, 1, {});
-    bool inner = false;
-    for (const platform::RecordedPrimitive& p : c.primitives())
-        if (p.kind == platform::RecordedPrimitive::Kind::Circle && std::abs(p.p1.x() - 670) < 1e-6 &&
-            std::abs(p.p1.y() - 200) < 1e-6)
-            inner = true;
-    EXPECT_TRUE(inner);
+    // Two spans of 4 m: flat, s = 1100 / 8 puts the end node at 120 + 1100;
+    // at 60° the height 8·tan 60° = 13,86 m governs, s = 709 / 13,86.
+    const struct {
+        double pitch, x, y;
+    } cases[] = {{0, 1220, 200}, {60, 120 + 709 / std::tan(60 * M_PI / 180), 909}};
+    for (const auto& k : cases) {
+        const Model m = test::rafter({4, 4}, k.pitch);
+        ForceGraphicValues v;
+        platform::RecordingCanvas c;
+        DrawNormalLine(c, m, v, 1, {});
+        bool found = false;
+        for (const platform::RecordedPrimitive& p : c.primitives())
+            if (p.kind == platform::RecordedPrimitive::Kind::Circle && std::abs(p.p1.x() - k.x) < 1e-3 &&
+                std::abs(p.p1.y() - k.y) < 1e-3)
+                found = true;
+        EXPECT_TRUE(found) << k.pitch;
+    }
 }
 
 TEST_F(ResultWindows, ForceGraphicsZoomKeepsTheTextScaleOverRedrawsAndPrintsOnePage)
