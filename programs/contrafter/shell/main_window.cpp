@@ -11,6 +11,9 @@
 #include "programs/contrafter/input/design_parameters_dialog.h"
 #include "programs/contrafter/input/horizontal_supports_dialog.h"
 #include "programs/contrafter/loads/roof_loads.h"
+#include "programs/contrafter/results/force_graphics_window.h"
+#include "programs/contrafter/results/member_forces_window.h"
+#include "programs/contrafter/results/results_list_window.h"
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
 #include "programs/rafterpurlin/input/defaults_dialog.h"
@@ -177,6 +180,8 @@ Form1::~Form1()
     Tabelle1->OnStartEditing = nullptr;
     Tabelle1->OnEndEditing = nullptr;
     delete dialog_.data();
+    delete memberForces_.data();
+    delete forceGraphics_.data();
     disconnect(qApp, nullptr, this, nullptr);
     for (QObject* o : findChildren<QObject*>())
         QObject::disconnect(o, nullptr, this, nullptr);
@@ -1013,6 +1018,15 @@ void Form1::showSystemGraphicWindow()
         model(), graphic, state_.GraphicValuesOn, state_.ZoomScale, Picture1->BackColor()));
 }
 
+void Form1::startPrintJob(int code)
+{
+    // 1 the force graphic, 10 one member's forces, 11 all members'.
+    if (code == 1 && forceGraphics_)
+        static_cast<ForceGraphicsWindow*>(forceGraphics_.data())->Druck();
+    else if ((code == 10 || code == 11) && memberForces_)
+        static_cast<MemberForcesWindow*>(memberForces_.data())->startPrint(code);
+}
+
 void Form1::printerSetup()
 {
     CmDialog3.Flags = platform::cdlPDPrintSetup;
@@ -1045,8 +1059,27 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 10: common::showCalculatorDialog(*this); break;
     case 12: mnuFClose_Click(); break;
     case 14: result("  Eingabewerte / Ergebnisse"); break;
-    case 16: result("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"); break;
-    case 18: result(" Ergebnisse einsehen"); break;
+    case 16:
+        if (resultAccess()) {
+            // Usable beside the main window: one at a time.
+            delete forceGraphics_.data();
+            auto* w = new ForceGraphicsWindow(model(), *this, state_.forceGraphics);
+            w->GraphicDrawn = &state_.GraphicDrawn;
+            w->setDeleteOnUnload(true);
+            forceGraphics_ = w;
+            w->centerOnScreen();
+            w->show();
+        }
+        break;
+    case 18:
+        if (resultAccess())
+            showDialog(new ResultsListWindow(model(), [this](QWidget* list) {
+                auto* w = new MemberForcesWindow(model(), *this);
+                w->setDeleteOnUnload(true);
+                memberForces_ = w;
+                w->open(list);
+            }));
+        break;
     case 20: result("  Drucken "); break;
     case 22: Zeichnen1(); break;
     case 23: Zeichnen2(); break;

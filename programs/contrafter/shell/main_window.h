@@ -143,6 +143,8 @@ public:
     void ChooseFileToOpen();
 
     platform::Form* openDialog() const { return dialog_.data(); }
+    platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
+    platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
     // --- SuiteHost ---
     QWidget* mainWindow() override { return this; }
@@ -150,6 +152,7 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+    void startPrintJob(int code) override;
 
 protected:
     void Form_Load() override;
@@ -186,6 +189,8 @@ private:
     InputTransferServices* steps_ = nullptr;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<platform::Form> dialog_;
+    QPointer<platform::Form> forceGraphics_;
+    QPointer<platform::Form> memberForces_;
     bool tableHasFocus_ = false;
     bool saveAsked_ = false;
     // The file the position on screen came from or went to.

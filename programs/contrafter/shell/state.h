@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/results/force_lines.h"
 
 #include "common/core/settings_files.h"
 
@@ -17,6 +18,8 @@ struct ContrafterState {
     int GraphicValuesOn = 1;
     double ZoomFactor = 0;
     double ZoomScale = 0;
+    // The force graphics' load case and line maxima.
+    ForceGraphicValues forceGraphics;
 };
 
 } // namespace contrafter
