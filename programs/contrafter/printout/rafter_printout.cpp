@@ -135,6 +135,7 @@ PrintChapters standardChapters()
 {
     PrintChapters ch;
     ch.system = printed(SystemChapter);
+    ch.loads = printed(LoadsChapter);
     ch.remarks = PrintRemarks;
     return ch;
 }

@@ -118,6 +118,11 @@ QString horizontalSupportList(const Position& in);
 // in the report its head and system values.
 void SystemChapter(ChapterOut& o);
 
+// The loads: heading, dead loads, snow and drift.
+void LoadsChapter(ChapterOut& o);
+// The roof-step sketch of picture holder 3 to 7 for the page and the report.
+QImage loadSketchImage(int picture);
+
 // The chapters of one job in their order; a chapter not given is left out.
 struct PrintChapters {
     std::function<void(RafterPrintout&)> system;
