@@ -325,11 +325,19 @@ QImage loadSketchImage(int picture)
     return image;
 }
 
-void LoadsChapter(ChapterOut& o)
+void DeadLoadsSnowAndDrift(ChapterOut& o)
 {
     deadLoads(o);
     snow(o);
     drift(o);
+}
+
+void LoadsChapter(ChapterOut& o)
+{
+    DeadLoadsSnowAndDrift(o);
+    PartialLoadsSection(o);
+    ImposedAndSpecialLoadsSections(o);
+    AdditionalLoadsTable(o);
 }
 
 } // namespace contrafter

@@ -118,8 +118,15 @@ QString horizontalSupportList(const Position& in);
 // in the report its head and system values.
 void SystemChapter(ChapterOut& o);
 
-// The loads: heading, dead loads, snow and drift.
+// The loads chapter: heading, dead loads, snow, drift, then the sections
+// below.
 void LoadsChapter(ChapterOut& o);
+void DeadLoadsSnowAndDrift(ChapterOut& o);
+// The partial trapezoid loads, the imposed and special loads and the table
+// of additional loads that close the loads chapter.
+void PartialLoadsSection(ChapterOut& o);
+void ImposedAndSpecialLoadsSections(ChapterOut& o);
+void AdditionalLoadsTable(ChapterOut& o);
 // The roof-step sketch of picture holder 3 to 7 for the page and the report.
 QImage loadSketchImage(int picture);
 

@@ -38,13 +38,17 @@ protected:
         lv.RafterSnowLoads[1] = 0.68f;
         st.model.TotalLength = 9;
     }
-    platform::RecordingCanvas print(double entryY)
+    // The whole chapter, or its first sections only.
+    platform::RecordingCanvas print(double entryY, bool whole = false)
     {
         platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
         RafterPrintout p(c, st);
         p.PrintY = p.LineY = entryY;
         ChapterOut o{&p, nullptr, st, st.model};
-        LoadsChapter(o);
+        if (whole)
+            LoadsChapter(o);
+        else
+            DeadLoadsSnowAndDrift(o);
         endY = p.PrintY;
         return c;
     }
@@ -213,4 +217,102 @@ TEST_F(LoadsChapterTest, DriftCasesTakeFortyFiveMillimetres)
         EXPECT_EQ(at(c, 20, QStringLiteral("Länge des Verwehungskeils länger")) != nullptr, k.cut);
         EXPECT_EQ(report().contains(QStringLiteral("--> Keil wird abgeschnitten!")), k.cut);
     }
+}
+
+TEST_F(LoadsChapterTest, ImposedAndSpecialLoadsByTheirCodes)
+{
+    struct Case {
+        int duration, category;
+        bool pointLoad;
+        const char* durationText;
+        const char* categoryText;
+        const char* pointText;
+    };
+    const Case cases[] = {
+        {1, 1, true, "lang", "A,B - Wohn-/Büroräume",
+         "Einzellast Qk (Mannlast) wird in ungünstiger Stellung berücksichtigt (Kragarm / Feld)"},
+        {3, 3, false, "kurz", "E - Lagerräume", "Einzellast Qk (Mannlast) wird nicht berücksichtigt"},
+        {7, 0, false, "sehr kurz", "sonstige Nutzlast", "Einzellast Qk (Mannlast) wird nicht berücksichtigt"},
+    };
+    for (const Case& k : cases) {
+        st.model.in.ImposedLoadDuration = Int16(k.duration);
+        st.model.in.ImposedLoadCategory = Int16(k.category);
+        st.model.in.PointLoadOn = k.pointLoad;
+        const platform::RecordingCanvas c = print(60, true);
+        const double heading = yOf(c, 20, QStringLiteral("Nutzlasten q:"));
+        ASSERT_GT(heading, 0);
+        EXPECT_EQ(yOf(c, 100, QString::fromUtf8(k.durationText)), heading + 4);
+        EXPECT_EQ(yOf(c, 100, QString::fromUtf8(k.categoryText)), heading + 8);
+        // Special loads 15 mm below, the chapter ends 11 mm below them.
+        EXPECT_EQ(yOf(c, 20, QStringLiteral("Sonderlasten:")), heading + 15);
+        EXPECT_EQ(yOf(c, 20, QString::fromUtf8(k.pointText)), heading + 19);
+        EXPECT_EQ(endY, heading + 26);
+        const QString text = report();
+        EXPECT_TRUE(text.contains(QStringLiteral("KLED für Nutzlasten = ") + QString::fromUtf8(k.durationText)));
+        EXPECT_TRUE(text.contains(QStringLiteral("--> ") + QString::fromUtf8(k.pointText)));
+        EXPECT_FALSE(text.contains(QStringLiteral("Zusatzlasten:")));
+    }
+}
+
+TEST_F(LoadsChapterTest, ReportSectionsAfterTheDriftAreNotSmall)
+{
+    // The drift writes its lines in 8 pt; the imposed loads set 10 pt again.
+    st.model.in.SnowDriftOn = true;
+    st.model.in.StepType = 3;
+    platform::RichTextBox box;
+    common::RichTextWriter w(box);
+    ChapterOut o{nullptr, &w, st, st.model};
+    LoadsChapter(o);
+    for (const char* text : {"Nutzlasten q:", "KLED für Nutzlasten", "Sonderlasten:", "--> Einzellast Qk"}) {
+        QTextCursor found = box.document()->find(QString::fromUtf8(text));
+        ASSERT_FALSE(found.isNull()) << text;
+        EXPECT_EQ(found.charFormat().fontPointSize(), 10) << text;
+    }
+    QTextCursor drift = box.document()->find(QStringLiteral("Höhe des Versprungs"));
+    ASSERT_FALSE(drift.isNull());
+    EXPECT_EQ(drift.charFormat().fontPointSize(), 8);
+}
+
+TEST_F(LoadsChapterTest, FiftyAdditionalLoadsRunOntoAContinuationPage)
+{
+    Position& in = st.model.in;
+    in.AdditionalLoadCount = 50;
+    for (int i = 1; i <= 50; ++i) {
+        const float row[8] = {i == 1 ? 99.f : i == 2 ? 100.f : 2.f, 2, 1.5f, 0, 0.75f, 2, 1, 4};
+        for (int col = 1; col <= 8; ++col)
+            in.AdditionalLoads(i, col) = row[col - 1];
+    }
+    const platform::RecordingCanvas c = print(60, true);
+    QList<int> numbersOnPage2;
+    double lastY = 0;
+    int lastPage = 0;
+    for (const platform::RecordedPrimitive& p : c.primitives()) {
+        if (p.kind != Kind::Text || p.p1.x() != 23)
+            continue;
+        lastY = p.p1.y();
+        lastPage = p.page;
+        if (p.page == 2)
+            numbersOnPage2 << p.text.toInt();
+        // No row is printed below the footer.
+        EXPECT_LT(p.p1.y(), 270);
+    }
+    ASSERT_FALSE(numbersOnPage2.isEmpty());
+    EXPECT_EQ(numbersOnPage2.last(), 50) << "every row printed";
+    EXPECT_EQ(lastPage, 2);
+    const platform::RecordedPrimitive* cont = at(c, 20, QStringLiteral("Fortsetzung Zusatzlasten :"));
+    ASSERT_NE(cont, nullptr);
+    EXPECT_EQ(cont->p1.y(), 30);
+    EXPECT_EQ(cont->font.size, 12);
+    // The rows go on at 40 without a header; the row before the break
+    // reached 264.
+    EXPECT_EQ(yOf(c, 23, QString::number(numbersOnPage2.first())), 41);
+    EXPECT_EQ(endY, lastY + 15);
+    EXPECT_NE(at(c, 31, QStringLiteral("Kragarm links")), nullptr);
+    EXPECT_NE(at(c, 136, QStringLiteral("vertikal proj.")), nullptr);
+    EXPECT_NE(at(c, 176, QStringLiteral("Verkehrsl. q")), nullptr);
+
+    const QString text = report();
+    EXPECT_TRUE(text.contains(QStringLiteral("1\tKragarm li.\tEinzellast\t1,500\t\t0,000\t\t0,750\t\tvert. proj.\tje Balken\t\tVerkehrsl. p\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("3\t2\t\tEinzellast\t")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n50\t2\t\t")));
 }
