@@ -336,6 +336,7 @@ void LoadsChapter(ChapterOut& o)
 {
     DeadLoadsSnowAndDrift(o);
     PartialLoadsSection(o);
+    WindParametersSection(o);
     ImposedAndSpecialLoadsSections(o);
     AdditionalLoadsTable(o);
 }

@@ -125,6 +125,10 @@ void DeadLoadsSnowAndDrift(ChapterOut& o);
 // The partial trapezoid loads, the imposed and special loads and the table
 // of additional loads that close the loads chapter.
 void PartialLoadsSection(ChapterOut& o);
+// The wind parameters and notes.
+void WindParametersSection(ChapterOut& o);
+// (h > 10 m in zone 8) or h > 25 m: the simplified method does not apply.
+bool terrainCategoryRequired(const Position& in);
 void ImposedAndSpecialLoadsSections(ChapterOut& o);
 void AdditionalLoadsTable(ChapterOut& o);
 // The roof-step sketch of picture holder 3 to 7 for the page and the report.

@@ -1,0 +1,132 @@
+// The wind parameters and notes of the loads chapter.
+#include "programs/contrafter/printout/rafter_printout.h"
+
+#include "platform/core/context.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/rich_text.h"
+
+#include <gtest/gtest.h>
+
+using namespace contrafter;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class WindSectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::Context::instance().setDecimalSeparator(QChar(QLatin1Char(44)));
+        Position& in = st.model.in;
+        in.PlaceName.clear();
+        in.WindZone = 3;
+        in.BuildingHeight = 25;
+        in.ReferenceVelocityPressure = 0.39f;
+        in.VelocityPressure = 0.8f;
+        in.RoofForm = 1;
+        in.UnderwindOn = false;
+        in.GableUnderwindOn = false;
+        st.model.FlatRoof = false;
+    }
+    platform::RecordingCanvas print()
+    {
+        platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
+        RafterPrintout p(c, st);
+        p.PrintY = p.LineY = 100;
+        ChapterOut o{&p, nullptr, st, st.model};
+        WindParametersSection(o);
+        endY = p.PrintY;
+        return c;
+    }
+    QString report()
+    {
+        platform::RichTextBox box;
+        common::RichTextWriter w(box);
+        ChapterOut o{nullptr, &w, st, st.model};
+        WindParametersSection(o);
+        return box.toPlainText();
+    }
+    static double yOf(const platform::RecordingCanvas& c, double x, const QString& text)
+    {
+        for (const platform::RecordedPrimitive& p : c.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == x && p.text == text)
+                return p.p1.y();
+        return -1;
+    }
+    ContrafterState st;
+    double endY = 0;
+};
+
+} // namespace
+
+TEST_F(WindSectionTest, ZoneAndTerrainCategory)
+{
+    struct Case {
+        int zone;
+        float height;
+        int category;
+        const char* zoneText;
+        const char* terrain;
+    };
+    const Case cases[] = {
+        {3, 25, 1, "2 (Küste und Inseln der Ostsee)", "nicht erforderlich, da vereinfachtes Verfahren!"},
+        {1, 25.01f, 1, "1 (Binnenland)", "Mischprofil Geländekategorie II und III (Binnenland)"},
+        {8, 10.5f, 3, "4 (Inseln der Nordsee)", "Geländekategorie I (Inseln der Nordsee)"},
+        {8, 10, 3, "4 (Inseln der Nordsee)", "nicht erforderlich, da vereinfachtes Verfahren!"},
+        {12, 8, 1, "4 (Inseln der Nordsee)", "nicht erforderlich, da vereinfachtes Verfahren!"},
+        {7, 8, 1, "4 (Küste der Nord- und Ostsee und Inseln der Ostsee)",
+         "nicht erforderlich, da vereinfachtes Verfahren!"},
+    };
+    for (const Case& k : cases) {
+        st.model.in.WindZone = Int16(k.zone);
+        st.model.in.BuildingHeight = k.height;
+        st.model.in.TerrainCategory = Int16(k.category);
+        const platform::RecordingCanvas c = print();
+        EXPECT_EQ(yOf(c, 20, QStringLiteral("Windlast: DIN 1055-4:2006-03")), 100);
+        EXPECT_EQ(yOf(c, 100, QString::fromUtf8(k.zoneText)), 104) << k.zone;
+        EXPECT_EQ(yOf(c, 100, QString::fromUtf8(k.terrain)), 116) << k.zone << " " << k.height;
+        EXPECT_EQ(yOf(c, 100, QStringLiteral("0,39 kN/m²")), 112);
+        EXPECT_EQ(yOf(c, 100, QStringLiteral("0,80 kN/m²")), 120);
+        EXPECT_EQ(yOf(c, 100, QStringLiteral("Satteldach")), 124);
+        EXPECT_EQ(endY, 131);
+        const QString text = report();
+        EXPECT_TRUE(text.contains(QStringLiteral("Windzone = ") + QString::fromUtf8(k.zoneText) + QStringLiteral("\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("GelKategorie = ") + QString::fromUtf8(k.terrain)));
+    }
+}
+
+TEST_F(WindSectionTest, FreelyChosenPressureAndNotes)
+{
+    Model& m = st.model;
+    m.VelocityPressureFreelyChosen = true;
+    m.AltitudeWindIncrease = -1;
+    m.FlatRoof = true;
+    m.in.CantileverLeft = 0;
+    m.in.ParapetHeight = 0.6f;
+    m.in.UnderwindOn = true;
+    m.in.Underwind90On = true;
+    m.in.UpliftCheckOn = true;
+    m.in.AdditionalLoadCount = 1;
+    m.in.WindExtraLoadsAllDirections = false;
+    m.in.PlaceName = QStringLiteral("Kiel");
+    const platform::RecordingCanvas c = print();
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Ort = Kiel")), 104);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Windstaudruck q wurde frei gewählt!")), 108);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Windzone = ")), -1);
+    EXPECT_EQ(yOf(c, 100, QStringLiteral("0,80 kN/m²")), 112);
+    EXPECT_EQ(yOf(c, 100, QStringLiteral("Flachdach")), 116);
+    EXPECT_EQ(yOf(c, 100, QStringLiteral("0,600 m")), 120);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Zusatzlasten der Einwirkung Wind werden bei Anströmung unter 90° und 180° "
+                                        "(auch für Sognachweis) nicht angesetzt!")),
+              120 + 4 + 4 + 5);
+    EXPECT_EQ(endY, 140);
+    const QString text = report();
+    EXPECT_TRUE(text.contains(QStringLiteral("Windstaudruck q = 0,80 kN/m²\nWindstaudruck q wurde frei gewählt!\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\n--> Unterwind am Traufüberstand wird berücksichtigt")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Geschwindigkeitsdruck qref")));
+
+    // The raised qref carries its note when it is printed.
+    m.VelocityPressureFreelyChosen = false;
+    const platform::RecordingCanvas raised = print();
+    EXPECT_GT(yOf(raised, 100, QStringLiteral("0,39 kN/m² (wurde mit Faktor f=0,2+Hs/1000 erhöht)")), 0);
+}
