@@ -337,6 +337,7 @@ void LoadsChapter(ChapterOut& o)
     DeadLoadsSnowAndDrift(o);
     PartialLoadsSection(o);
     WindParametersSection(o);
+    WindCoefficientsSection(o);
     ImposedAndSpecialLoadsSections(o);
     AdditionalLoadsTable(o);
 }

@@ -127,6 +127,10 @@ void DeadLoadsSnowAndDrift(ChapterOut& o);
 void PartialLoadsSection(ChapterOut& o);
 // The wind parameters and notes.
 void WindParametersSection(ChapterOut& o);
+// The coefficients and wind loads of the roof form's areas; the rows of
+// its table.
+void WindCoefficientsSection(ChapterOut& o);
+int cpeRowCount(const Model& m);
 // (h > 10 m in zone 8) or h > 25 m: the simplified method does not apply.
 bool terrainCategoryRequired(const Position& in);
 void ImposedAndSpecialLoadsSections(ChapterOut& o);

@@ -6,6 +6,8 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/rich_text.h"
 
+#include <QMap>
+
 #include <gtest/gtest.h>
 
 using namespace contrafter;
@@ -283,29 +285,36 @@ TEST_F(LoadsChapterTest, FiftyAdditionalLoadsRunOntoAContinuationPage)
             in.AdditionalLoads(i, col) = row[col - 1];
     }
     const platform::RecordingCanvas c = print(60, true);
-    QList<int> numbersOnPage2;
+    QList<int> numbers;
+    QMap<int, double> firstRowOfPage;
     double lastY = 0;
-    int lastPage = 0;
     for (const platform::RecordedPrimitive& p : c.primitives()) {
-        if (p.kind != Kind::Text || p.p1.x() != 23)
+        bool isNumber = false;
+        const int n = p.text.toInt(&isNumber);
+        if (p.kind != Kind::Text || p.p1.x() != 23 || !isNumber)
             continue;
+        numbers << n;
         lastY = p.p1.y();
-        lastPage = p.page;
-        if (p.page == 2)
-            numbersOnPage2 << p.text.toInt();
+        if (!firstRowOfPage.contains(p.page))
+            firstRowOfPage[p.page] = p.p1.y();
         // No row is printed below the footer.
         EXPECT_LT(p.p1.y(), 270);
     }
-    ASSERT_FALSE(numbersOnPage2.isEmpty());
-    EXPECT_EQ(numbersOnPage2.last(), 50) << "every row printed";
-    EXPECT_EQ(lastPage, 2);
-    const platform::RecordedPrimitive* cont = at(c, 20, QStringLiteral("Fortsetzung Zusatzlasten :"));
-    ASSERT_NE(cont, nullptr);
-    EXPECT_EQ(cont->p1.y(), 30);
-    EXPECT_EQ(cont->font.size, 12);
-    // The rows go on at 40 without a header; the row before the break
-    // reached 264.
-    EXPECT_EQ(yOf(c, 23, QString::number(numbersOnPage2.first())), 41);
+    QList<int> all;
+    for (int i = 1; i <= 50; ++i)
+        all << i;
+    EXPECT_EQ(numbers, all) << "every row printed once, in order";
+    int continuations = 0;
+    for (const platform::RecordedPrimitive& p : c.primitives()) {
+        if (p.kind != Kind::Text || p.text != QStringLiteral("Fortsetzung Zusatzlasten :"))
+            continue;
+        ++continuations;
+        EXPECT_EQ(p.p1, QPointF(20, 30));
+        EXPECT_EQ(p.font.size, 12);
+        // The rows go on at 40 without a header.
+        EXPECT_EQ(firstRowOfPage.value(p.page), 41);
+    }
+    EXPECT_GE(continuations, 1);
     EXPECT_EQ(endY, lastY + 15);
     EXPECT_NE(at(c, 31, QStringLiteral("Kragarm links")), nullptr);
     EXPECT_NE(at(c, 136, QStringLiteral("vertikal proj.")), nullptr);

@@ -28,22 +28,29 @@ protected:
         in.GableUnderwindOn = false;
         st.model.FlatRoof = false;
     }
-    platform::RecordingCanvas print()
+    platform::RecordingCanvas print(bool coefficients = false, bool table = true, double entry = 100)
     {
         platform::RecordingCanvas c = platform::RecordingCanvas::printerPage();
         RafterPrintout p(c, st);
-        p.PrintY = p.LineY = 100;
+        p.opt.PrintCpeTable = table;
+        p.PrintY = p.LineY = entry;
         ChapterOut o{&p, nullptr, st, st.model};
-        WindParametersSection(o);
+        if (coefficients)
+            WindCoefficientsSection(o);
+        else
+            WindParametersSection(o);
         endY = p.PrintY;
         return c;
     }
-    QString report()
+    QString report(bool coefficients = false)
     {
         platform::RichTextBox box;
         common::RichTextWriter w(box);
         ChapterOut o{nullptr, &w, st, st.model};
-        WindParametersSection(o);
+        if (coefficients)
+            WindCoefficientsSection(o);
+        else
+            WindParametersSection(o);
         return box.toPlainText();
     }
     static double yOf(const platform::RecordingCanvas& c, double x, const QString& text)
@@ -129,4 +136,82 @@ TEST_F(WindSectionTest, FreelyChosenPressureAndNotes)
     m.VelocityPressureFreelyChosen = false;
     const platform::RecordingCanvas raised = print();
     EXPECT_GT(yOf(raised, 100, QStringLiteral("0,39 kN/m² (wurde mit Faktor f=0,2+Hs/1000 erhöht)")), 0);
+}
+
+TEST_F(WindSectionTest, CoefficientTableRowsByRoofForm)
+{
+    struct Case {
+        int form;
+        bool flat;
+        bool underwind;
+        int rows;
+    };
+    const Case cases[] = {
+        {1, false, false, 7}, {1, false, true, 9}, {2, false, false, 5}, {2, false, true, 7},
+        {3, false, false, 8}, {3, false, true, 10}, {1, true, false, 5}, {3, true, true, 6},
+    };
+    Model& m = st.model;
+    // we,k = q * cpe with q = 0,50 kN/m²: G -1,20 -> -0,60; the lee side
+    // as suction -0,5 q = -0,25.
+    m.loadValues.cpe.CpeG10 = -1.2;
+    m.loadValues.windLoad(7) = -0.6f;
+    m.loadValues.windLoad(27) = -0.25f;
+    for (const Case& k : cases) {
+        m.in.RoofForm = Int16(k.form);
+        m.FlatRoof = k.flat;
+        m.in.UnderwindOn = k.underwind;
+        const platform::RecordingCanvas c = print(true);
+        const double heading = yOf(c, 20, QStringLiteral("Außendruckbeiwerte cpe und Windlasten we,k:"));
+        ASSERT_EQ(heading, 100);
+        const double head = yOf(c, 22, QStringLiteral("Bereich"));
+        ASSERT_GT(head, heading);
+        int rows = 0;
+        double last = 0;
+        for (const platform::RecordedPrimitive& p : c.primitives())
+            if (p.kind == Kind::Text && p.p1.x() == 23) {
+                ++rows;
+                last = p.p1.y();
+            }
+        EXPECT_EQ(rows, k.rows) << k.form << k.flat << k.underwind;
+        EXPECT_EQ(cpeRowCount(m), k.rows);
+        EXPECT_NEAR(endY, last + 8, 1e-9);
+        // e/2 on the first e-line only on a flat roof, the 90° line only on
+        // pitched roofs.
+        const double e10 = yOf(c, 20, QStringLiteral("e/10 = 0,00 m"));
+        EXPECT_EQ(yOf(c, 100, QStringLiteral("e/2 = 0,00 m")) == e10, k.flat);
+        EXPECT_EQ(yOf(c, 20, QStringLiteral("e/10 (90°) = 0,00 m")) > 0, !k.flat);
+        const bool lee = k.underwind && !k.flat;
+        if (lee) {
+            const double y = yOf(c, 23, QStringLiteral("Unterwind Lee"));
+            for (double x : {66.0, 96.0, 126.0})
+                EXPECT_EQ(yOf(c, x, QStringLiteral("0,50")), y);
+            EXPECT_EQ(yOf(c, 156, QStringLiteral("-0,25")), y);
+        }
+        const QString text = report(true);
+        EXPECT_TRUE(text.contains(QStringLiteral("Bereich G: cpe,10 = -1,20 | cpe,1 = 0,00 | cpe = 0,00\n")));
+        EXPECT_TRUE(text.contains(QStringLiteral("Bereich G: w,G = -0,60 kN/m²")));
+        EXPECT_EQ(text.contains(QStringLiteral("Unterwind Lee: w,E = -0,25 kN/m²")), lee);
+    }
+}
+
+TEST_F(WindSectionTest, BriefVariantAndItsPageThreshold)
+{
+    st.model.in.UnderwindOn = true;
+    st.model.in.WindAreasFromBuildingEdge = 2;
+    platform::RecordingCanvas c = print(true, false, 200);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Außendruckbeiwerte cpe:")), 200);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("Die Bereiche F und G werden von der Traufkante aus angesetzt (anstatt von "
+                                        "der Gebäudekantekante).")),
+              204);
+    EXPECT_EQ(yOf(c, 20, QStringLiteral("cpe,10 (Unterwind) = -0,80 [-]")), 222);
+    EXPECT_EQ(yOf(c, 22, QStringLiteral("Bereich")), -1);
+    EXPECT_EQ(endY, 229);
+    // The table needs a new page from 180 mm on, the brief block from 240.
+    c = print(true, true, 200);
+    const platform::RecordedPrimitive* heading = c.findText(QStringLiteral("Außendruckbeiwerte cpe und Windlasten"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->page, 2);
+    EXPECT_EQ(heading->p1.y(), 30);
+    // The report lists everything whatever the print option.
+    EXPECT_TRUE(report(true).contains(QStringLiteral("Windlasten we,k:")));
 }
