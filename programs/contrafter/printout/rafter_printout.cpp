@@ -136,6 +136,7 @@ PrintChapters standardChapters()
     PrintChapters ch;
     ch.system = printed(SystemChapter);
     ch.loads = printed(LoadsChapter);
+    ch.supportForces = printed(SupportForcesChapter);
     ch.remarks = PrintRemarks;
     return ch;
 }

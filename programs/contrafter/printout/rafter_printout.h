@@ -138,6 +138,10 @@ void AdditionalLoadsTable(ChapterOut& o);
 // The roof-step sketch of picture holder 3 to 7 for the page and the report.
 QImage loadSketchImage(int picture);
 
+// The characteristic support forces per metre and per rafter, base and
+// wind load cases.
+void SupportForcesChapter(ChapterOut& o);
+
 // The chapters of one job in their order; a chapter not given is left out.
 struct PrintChapters {
     std::function<void(RafterPrintout&)> system;
