@@ -137,6 +137,8 @@ PrintChapters standardChapters()
     ch.system = printed(SystemChapter);
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
+    ch.uplift = printed(UpliftChapter);
+    ch.constructionNotes = ConstructionNotesChapter;
     ch.remarks = PrintRemarks;
     return ch;
 }

@@ -142,6 +142,12 @@ QImage loadSketchImage(int picture);
 // wind load cases.
 void SupportForcesChapter(ChapterOut& o);
 
+// The suction check of the edge rafter.
+void UpliftChapter(ChapterOut& o);
+// The page of construction notes with the strap detail, and its picture.
+void ConstructionNotesChapter(RafterPrintout& p);
+QImage strapDetailPicture();
+
 // The chapters of one job in their order; a chapter not given is left out.
 struct PrintChapters {
     std::function<void(RafterPrintout&)> system;
