@@ -137,6 +137,7 @@ PrintChapters standardChapters()
     ch.system = printed(SystemChapter);
     ch.loads = printed(LoadsChapter);
     ch.supportForces = printed(SupportForcesChapter);
+    ch.design = printed(DesignChapter);
     ch.uplift = printed(UpliftChapter);
     ch.constructionNotes = ConstructionNotesChapter;
     ch.remarks = PrintRemarks;

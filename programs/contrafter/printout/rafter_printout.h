@@ -142,6 +142,11 @@ QImage loadSketchImage(int picture);
 // wind load cases.
 void SupportForcesChapter(ChapterOut& o);
 
+// The timber design: section, material, parameters, checks, bearing.
+void DesignChapter(ChapterOut& o);
+// The marker in front of every printed design-parameter line.
+QImage parameterBullet();
+
 // The suction check of the edge rafter.
 void UpliftChapter(ChapterOut& o);
 // The page of construction notes with the strap detail, and its picture.
