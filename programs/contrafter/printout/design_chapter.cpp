@@ -309,6 +309,8 @@ void DesignChapter(ChapterOut& o)
                 line(4, bearingTail[i]);
             close(7);
         }
+        ChapterOut fire{o.p, nullptr, o.st, o.m};
+        FireDesignSection(fire);
     }
     if (o.w) {
         common::RichTextWriter& w = *o.w;
@@ -397,6 +399,8 @@ void DesignChapter(ChapterOut& o)
             for (const QString& t : bearingTail)
                 line(t);
         }
+        ChapterOut fire{nullptr, o.w, o.st, o.m};
+        FireDesignSection(fire);
     }
 }
 

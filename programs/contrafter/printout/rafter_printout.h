@@ -144,6 +144,8 @@ void SupportForcesChapter(ChapterOut& o);
 
 // The timber design: section, material, parameters, checks, bearing.
 void DesignChapter(ChapterOut& o);
+// The fire design that closes the design chapter.
+void FireDesignSection(ChapterOut& o);
 // The marker in front of every printed design-parameter line.
 QImage parameterBullet();
 

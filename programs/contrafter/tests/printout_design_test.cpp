@@ -160,3 +160,64 @@ TEST_F(DesignChapterTest, ParametersChecksAndBearing)
     EXPECT_TRUE(report().contains(QStringLiteral("LFK=g+s (1,00*g)")));
     EXPECT_TRUE(report().contains(QStringLiteral("(1,00*g): ständige Last entlastend mit 1,00 angesetzt")));
 }
+
+TEST_F(DesignChapterTest, FireDesignOfTheResidualSection)
+{
+    Position& in = st.model.in;
+    DesignResults& d = st.model.design;
+    in.FireDesignOn = true;
+    in.FireResistanceClass = 1;
+    in.SectionWidth = 10;
+    in.SectionHeight = 24;
+    in.ClawDepth = 3;
+    in.ClawCharReduction = false;
+    // C24, F30: beta,n = 0,8 mm/min, d(30) = 24 mm, def = (24 + 7) / 10 =
+    // 3,1 cm; three-sided: b = 10 - 2 * 3,1 = 3,8 cm, h = 24 - 3,1 = 20,9 cm.
+    d.CharringRate = 0.8;
+    d.CharringDepth = 24;
+    d.EffectiveCharringDepth = 3.1;
+    d.FireWidth = 3.8f;
+    d.FireHeight = 20.9;
+    d.EtaFireField = 1.0;
+    d.EtaFireSupport = 1.01;
+    const platform::RecordingCanvas c = print(30);
+    for (const char* t : {"- Branddauer tf = 30 Minuten (F30)", "- Abbrandrate betan = 0,8 mm/min",
+                          "- Abbrandtiefe d(tf) = 24,0 mm", "- Abbrandtiefe, gesamt def = 31,0 mm",
+                          "- Holzbreite Brand = 3,8 cm", "- Holzhöhe-Brand = 20,9 cm (Feld)",
+                          "- Holzhöhe-Brand = 21,0 cm (Stütze)", "M = 1,00 [-]"})
+        EXPECT_NE(starting(c, QString::fromUtf8(t)), nullptr) << t;
+    // The fire field line without lateral buckling has six blanks.
+    const platform::RecordedPrimitive* field = nullptr;
+    const platform::RecordedPrimitive* support = nullptr;
+    for (const platform::RecordedPrimitive& p : c.primitives()) {
+        if (p.kind != Kind::Text)
+            continue;
+        if (p.text.startsWith(QStringLiteral("Md + Nd Feld (Biegespannung):  eta = 1,00 = 1,00      |")))
+            field = &p;
+        if (p.text.startsWith(QStringLiteral("Md + Nd Stütze (Biegespannung):  eta = 1,01 > 1,00 !!!    |")))
+            support = &p;
+    }
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->font.bold);
+    ASSERT_NE(support, nullptr);
+    EXPECT_TRUE(support->font.bold);
+    const QString text = report();
+    EXPECT_TRUE(text.contains(QStringLiteral("- Holzhöhe-Brand = 21,0 cm (Stütze)")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("k,fi = 0,00 [-]\n")));
+
+    // The claws charred too: h,fire - claw = 20,9 - 3 = 17,9 cm.
+    in.ClawCharReduction = true;
+    EXPECT_NE(starting(print(30), QStringLiteral("- Holzhöhe-Brand = 17,9 cm (Stütze)")), nullptr);
+
+    d.SectionBurntThrough = -1;
+    const platform::RecordingCanvas burnt = print(30);
+    const platform::RecordedPrimitive* gone =
+        starting(burnt, QStringLiteral("--> Keine Brandbemessung möglich, der Balken brennt komplett ab!!"));
+    ASSERT_NE(gone, nullptr);
+    EXPECT_TRUE(gone->font.bold);
+    EXPECT_EQ(starting(burnt, QStringLiteral("- Holzbreite Brand")), nullptr);
+    EXPECT_TRUE(report().endsWith(QStringLiteral("Keine Brandbemessung möglich, der Balken brennt komplett ab!!")));
+
+    in.FireDesignOn = false;
+    EXPECT_FALSE(report().contains(QStringLiteral("Brandbemessung")));
+}
