@@ -3,6 +3,7 @@
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
 #include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/printout/print_dialog.h"
 #include "programs/contrafter/design/design_stages.h"
 #include "programs/contrafter/graphics/additional_load_drawing.h"
 #include "programs/contrafter/graphics/load_graphic_window.h"
@@ -1080,7 +1081,10 @@ void Form1::Toolbar1_ButtonClick(int index)
                 w->open(list);
             }));
         break;
-    case 20: result("  Drucken "); break;
+    case 20:
+        if (resultAccess())
+            showDialog(new PrintDialog(state_, *this));
+        break;
     case 22: Zeichnen1(); break;
     case 23: Zeichnen2(); break;
     case 25:

@@ -465,7 +465,7 @@ TEST_F(Contrafter, UnstableSystemOpensNoResultWindow)
     EXPECT_EQ(form->openDialog(), nullptr);
     EXPECT_EQ(form->model().SystemUnstable, 1);
     EXPECT_FALSE(form->model().AnalysisValid);
-    // Held again: the stand-in opens.
+    // Held again: the print dialog opens.
     form->model().in.HorizontalSupport(1) = 1;
     form->Toolbar1_ButtonClick(20);
     ASSERT_NE(form->openDialog(), nullptr);

@@ -1,0 +1,260 @@
+// The print dialog of the rafter printout: its options, the page numbers,
+// the printer set-up, the order of the chapters and the page frame.
+#include "ui_test_support.h"
+
+#include "programs/contrafter/printout/print_dialog.h"
+
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <QPushButton>
+
+using namespace contrafter;
+using contrafter::test::MainWindowTest;
+using contrafter::test::settle;
+using Kind = platform::RecordedPrimitive::Kind;
+
+namespace {
+
+class PrintRun : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        common::PageHeaderSettings& h = state.suite.header;
+        h.PrintPageNumbersByDefault = common::Cell(true);
+        h.PrintSystemPicturesByDefault = common::Cell(true);
+        h.PrintProgramName = true;
+        h.PrintFooter = common::Cell(true);
+    }
+    void TearDown() override
+    {
+        platform::setPrintSetupHook({});
+        platform::Printer::instance().reset();
+        MainWindowTest::TearDown();
+    }
+    PrintDialog* openPrintDialog()
+    {
+        form->Toolbar1_ButtonClick(20);
+        return dynamic_cast<PrintDialog*>(form->openDialog());
+    }
+    static void acceptSetup()
+    {
+        platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
+    }
+    static QStringList pageMarks(const platform::RecordingCanvas& page)
+    {
+        QStringList marks;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Seite ")))
+                marks << p.text + QStringLiteral("@") + QString::number(p.p1.x()) + QStringLiteral(",") +
+                             QString::number(p.p1.y());
+        return marks;
+    }
+};
+
+// A chapter that marks itself and, when asked, fills pages.
+std::function<void(RafterPrintout&)> marker(QStringList& log, const QString& name, int newPages = 0)
+{
+    return [&log, name, newPages](RafterPrintout& p) {
+        log << name;
+        p.StartPrintSection(215, false, 10);
+        printAt(p.c, 20, p.LineY, name);
+        for (int i = 0; i < newPages; ++i) {
+            p.finishPage();
+            p.StartPrintSection(215, false, 10);
+        }
+        p.PrintY = p.LineY + 10;
+    };
+}
+
+} // namespace
+
+TEST_F(PrintRun, OptionsOpenByTheLoadsAndTheDefaults)
+{
+    struct Case {
+        int additionalLoads;
+        bool drift;
+        bool picturesByDefault;
+        bool extraEnabled;
+    };
+    const Case cases[] = {
+        {0, false, true, false},
+        {2, false, true, true},
+        {0, true, true, true},
+        {2, false, false, false},
+    };
+    for (const Case& k : cases) {
+        form->model().in.AdditionalLoadCount = Int16(k.additionalLoads);
+        form->model().in.SnowDriftOn = k.drift;
+        state.suite.header.PrintSystemPicturesByDefault = common::Cell(k.picturesByDefault);
+        PrintDialog* d = openPrintDialog();
+        ASSERT_NE(d, nullptr);
+        // The dialog reads the loads as the main window holds them.
+        const bool extra = d->additionalLoadsExist();
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("  Drucken "));
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_EQ(d->Check2->isChecked(), k.picturesByDefault);
+        EXPECT_EQ(d->Check1[0]->isEnabled(), extra && k.picturesByDefault) << k.additionalLoads << k.drift;
+        EXPECT_EQ(d->Check1[0]->isChecked(), extra && k.picturesByDefault);
+        EXPECT_TRUE(d->Check1[4]->isChecked());
+        EXPECT_TRUE(d->Check1[2]->isChecked());
+        EXPECT_FALSE(d->Check1[3]->isChecked());
+        EXPECT_FALSE(d->Check1[1]->isChecked());
+        // Clearing the system picture takes the second one with it; ticking
+        // it again brings it back only when there is something to show.
+        d->Check2->setChecked(false);
+        EXPECT_FALSE(d->Check1[0]->isEnabled());
+        EXPECT_FALSE(d->Check1[0]->isChecked());
+        EXPECT_FALSE(d->options().PrintAdditionalLoadsGraphic);
+        d->Check2->setChecked(true);
+        EXPECT_EQ(d->Check1[0]->isEnabled(), extra);
+        EXPECT_EQ(d->Check1[0]->isChecked(), extra);
+        d->Command2_Click();
+        settle();
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
+
+TEST_F(PrintRun, StartPageBoxHoldsSixteenBitsAndFollowsItsTick)
+{
+    state.suite.print.PrintPageNumbers = -1;
+    PrintDialog* d = openPrintDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->Check12->isChecked());
+    EXPECT_EQ(d->Textbox1->value(), 1);
+    EXPECT_TRUE(d->Textbox1->inputenabled());
+    d->activateWindow();
+    auto type = [d](const char* text) {
+        d->Textbox1->field()->setFocus();
+        d->Textbox1->field()->selectAll();
+        platform::test::typeText(d->Textbox1->field(), QString::fromLatin1(text));
+        d->Textbox1->commitEntry();
+    };
+    type("32768");
+    EXPECT_EQ(d->Textbox1->value(), 1) << "a start page beyond 16 bits is refused";
+    type("32767");
+    EXPECT_EQ(d->Textbox1->value(), 32767);
+    d->Check12->setChecked(false);
+    EXPECT_FALSE(d->Textbox1->inputenabled());
+    d->Command2_Click();
+    settle();
+
+    // Page numbers off last time: the box opens cleared.
+    state.suite.print.PrintPageNumbers = 0;
+    d = openPrintDialog();
+    EXPECT_FALSE(d->Check12->isChecked());
+    d->Command2_Click();
+    settle();
+}
+
+TEST_F(PrintRun, CancelledSetupPrintsNothingAndOkWorksAgain)
+{
+    PrintDialog* d = openPrintDialog();
+    ASSERT_NE(d, nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    d->target = &page;
+    int shown = 0;
+    platform::setPrintSetupHook([&shown](platform::PrintSetupChoice&) {
+        ++shown;
+        return false;
+    });
+    d->Command1_Click();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Drucken"));
+    EXPECT_TRUE(page.primitives().isEmpty());
+    EXPECT_EQ(page.documentsEnded(), 0);
+    EXPECT_EQ(form->openDialog(), d) << "the dialog stays open";
+    d->Command1_Click();
+    EXPECT_EQ(shown, 2) << "OK asks for the printer again";
+    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return true; });
+    d->Command1_Click();
+    settle();
+    EXPECT_EQ(page.documentsEnded(), 1);
+    EXPECT_TRUE(form->isEnabled()) << "the dialog closed after the job";
+}
+
+TEST_F(PrintRun, ChaptersRunInOrderWithNumberedPagesAndFooters)
+{
+    struct Case {
+        bool uplift;
+        bool notes;
+        int remarks;
+        QStringList order;
+    };
+    const QList<Case> cases = {
+        {false, false, 0, {"system", "loads", "forces", "design"}},
+        {true, true, 2, {"system", "loads", "forces", "design", "uplift", "notes", "remarks"}},
+    };
+    acceptSetup();
+    for (const Case& k : cases) {
+        form->model().in.UpliftCheckOn = k.uplift;
+        // The main window holds the check; the chapter condition reads the model.
+        PrintDialog* d = openPrintDialog();
+        ASSERT_NE(d, nullptr);
+        form->model().in.UpliftCheckOn = k.uplift;
+        form->model().remarks.RemarkLineCount = Int16(k.remarks);
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        d->target = &page;
+        QStringList log;
+        d->chapters.system = marker(log, QStringLiteral("system"));
+        d->chapters.loads = marker(log, QStringLiteral("loads"), 1);
+        d->chapters.supportForces = marker(log, QStringLiteral("forces"));
+        d->chapters.design = marker(log, QStringLiteral("design"));
+        d->chapters.uplift = marker(log, QStringLiteral("uplift"));
+        d->chapters.constructionNotes = [&log](RafterPrintout& p) {
+            log << QStringLiteral("notes");
+            p.finishPage();
+            p.PrintPageFrame();
+            p.PrintY = 300;
+        };
+        d->chapters.remarks = [&log](RafterPrintout& p) {
+            log << QStringLiteral("remarks");
+            PrintRemarks(p);
+        };
+        d->Check1[1]->setChecked(k.notes);
+        d->Check12->setChecked(true);
+        d->Textbox1->setValue(5);
+        d->Command1_Click();
+        settle();
+        EXPECT_EQ(log, k.order);
+        EXPECT_EQ(page.documentsEnded(), 1);
+        int pages = 0;
+        for (const platform::RecordedPrimitive& p : page.primitives())
+            pages = std::max(pages, p.page);
+        QStringList marks;
+        int footers = 0;
+        for (int i = 1; i <= pages; ++i)
+            marks << QStringLiteral("Seite %1@175,6").arg(4 + i);
+        EXPECT_EQ(pageMarks(page), marks);
+        for (const platform::RecordedPrimitive& p : page.primitives()) {
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Projekt :  "))) {
+                ++footers;
+                EXPECT_EQ(p.p1, QPointF(25, 275));
+                EXPECT_EQ(p.font.size, 8);
+                EXPECT_TRUE(p.font.bold);
+            }
+            if (p.kind == Kind::Text && p.text.startsWith(QStringLiteral("Position :  "))) {
+                EXPECT_EQ(p.p1, QPointF(155, 275));
+            }
+            if (p.kind == Kind::Box && p.p1.y() == 274) {
+                EXPECT_EQ(p.p2, QPointF(195, 280));
+            }
+        }
+        EXPECT_EQ(footers, pages) << "one footer on every page";
+        EXPECT_NE(page.findText(QStringLiteral("Contira 4.1")), nullptr);
+        if (k.notes) {
+            // The remarks begin on the page after the notes page.
+            const platform::RecordedPrimitive* uplift = page.findText(QStringLiteral("uplift"));
+            ASSERT_NE(uplift, nullptr);
+            EXPECT_EQ(pages, uplift->page + 2);
+        }
+        EXPECT_TRUE(form->isEnabled());
+    }
+}
