@@ -152,7 +152,11 @@ void PrintReportPart1(WallReport& r)
     PrintReportPart2(r);
 }
 
-void PrintReportPart2(WallReport&) {}
+void PrintReportPart2(WallReport& r)
+{
+    PrintChecks(r);
+    PrintAnchoringAndSummary(r);
+}
 
 void RunWallReport(WallReport& r)
 {

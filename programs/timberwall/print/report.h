@@ -96,6 +96,10 @@ void PrintCapacities(WallReport& r);
 void PrintActions(WallReport& r);
 // Chapters 5 and 6.
 void PrintReportPart2(WallReport& r);
+// 5.1 to 5.7, the first stretch of PrintReportPart2.
+void PrintChecks(WallReport& r);
+// 5.8 and chapter 6, the rest of PrintReportPart2.
+void PrintAnchoringAndSummary(WallReport& r);
 
 // The whole job: the report, the last footer and the end of the document.
 void RunWallReport(WallReport& r);
