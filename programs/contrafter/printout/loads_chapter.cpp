@@ -296,8 +296,11 @@ void drift(ChapterOut& o)
         if (k.picture != 0) {
             step([&] {
                 const QImage sketch = loadSketchImage(k.picture);
-                if (!sketch.isNull())
+                if (!sketch.isNull()) {
+                    // A pasted sketch leaves the view's box editable.
+                    w.box().setLocked(false);
                     w.box().insertPicture(sketch);
+                }
             });
             w.br();
             w.bold(false);

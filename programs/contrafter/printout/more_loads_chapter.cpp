@@ -90,7 +90,11 @@ void PartialLoadsSection(ChapterOut& o)
         w.br();
         w.bold(false);
         w.size(8);
-        step([&] { w.box().insertPicture(partialLoadSketch()); });
+        step([&] {
+            // A pasted sketch leaves the view's box editable.
+            w.box().setLocked(false);
+            w.box().insertPicture(partialLoadSketch());
+        });
         w.br();
         w.bold(false);
         w.ul(false);

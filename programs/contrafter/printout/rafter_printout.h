@@ -13,6 +13,7 @@
 namespace platform {
 class Canvas;
 class PagedCanvas;
+class RichTextBox;
 }
 
 namespace common {
@@ -171,6 +172,10 @@ PrintChapters standardChapters();
 
 // The remark lines in Courier New, the last chapter.
 void PrintRemarks(RafterPrintout& p);
+
+// The report of the result view: the chapters' report wording in the
+// printout's order, then the remark lines; the caret at its start.
+void BuildResultView(platform::RichTextBox& box, ContrafterState& st);
 
 // The whole job: the chapters in order, the last footer and the end of
 // the document.

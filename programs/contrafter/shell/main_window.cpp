@@ -2,7 +2,7 @@
 
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/analysis/data_file.h"
-#include "programs/contrafter/app/placeholders/stand_ins.h"
+#include "programs/contrafter/printout/rafter_printout.h"
 #include "programs/contrafter/printout/print_dialog.h"
 #include "programs/contrafter/design/design_stages.h"
 #include "programs/contrafter/graphics/additional_load_drawing.h"
@@ -14,6 +14,7 @@
 #include "programs/contrafter/loads/roof_loads.h"
 #include "programs/contrafter/results/force_graphics_window.h"
 #include "programs/contrafter/results/member_forces_window.h"
+#include "programs/contrafter/results/result_view.h"
 #include "programs/contrafter/results/results_list_window.h"
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
@@ -1046,10 +1047,6 @@ void Form1::Toolbar1_ButtonClick(int index)
             platform::setMousePointer(f->Picture1, 0);
         }
     } restore{this};
-    const auto result = [this](const char* caption) {
-        if (resultAccess())
-            showDialog(new StandInDialog(QString::fromUtf8(caption), nullptr));
-    };
     switch (index) {
     case 1: mnuFNew_Click(); break;
     case 2: mnuFOpen_Click(); break;
@@ -1059,7 +1056,19 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 8: common::showPageHeaderDialog(*this); break;
     case 10: common::showCalculatorDialog(*this); break;
     case 12: mnuFClose_Click(); break;
-    case 14: result("  Eingabewerte / Ergebnisse"); break;
+    case 14:
+        if (resultAccess())
+            showDialog(new ResultViewDialog(
+                model(), [this](platform::RichTextBox& box) { BuildResultView(box, state_); },
+                [this](int graphic) {
+                    // The main window's drawing as it is zoomed now.
+                    if (graphic == 2)
+                        Zeichnen2();
+                    else
+                        Zeichnen1();
+                    return Picture1->Image();
+                }));
+        break;
     case 16:
         if (resultAccess()) {
             // Usable beside the main window: one at a time.

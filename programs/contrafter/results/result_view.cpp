@@ -1,0 +1,45 @@
+#include "programs/contrafter/results/result_view.h"
+
+#include "programs/contrafter/analysis/model.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+namespace contrafter {
+
+ResultViewDialog::ResultViewDialog(const Model& m, ReportWriter writeReport, std::function<QImage(int)> drawSystem)
+    : common::ResultViewWindow(std::move(writeReport), {}, 15615, 11145)
+    , m_(m)
+    , drawSystem_(std::move(drawSystem))
+{
+    setObjectName(QStringLiteral("ResultViewDialog"));
+    setWindowTitle(QStringLiteral("  Eingabewerte / Ergebnisse"));
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+    // Two pictures: the common single-picture insertion gives way.
+    QObject::disconnect(Command1, &QPushButton::clicked, nullptr, nullptr);
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void ResultViewDialog::Command1_Click()
+{
+    Rbox1->setLocked(false);
+    if (!drawSystem_)
+        return;
+    // Only the rows of additional loads bring the second picture; drift and
+    // partial loads alone do not.
+    const int pictures = m_.in.AdditionalLoadCount > 0 ? 2 : 1;
+    for (int g = 1; g <= pictures; ++g) {
+        const QImage picture = drawSystem_(g);
+        if (!picture.isNull())
+            Rbox1->insertPicture(picture);
+    }
+    if (pictures == 2)
+        drawSystem_(1);
+}
+
+} // namespace contrafter
