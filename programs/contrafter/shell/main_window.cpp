@@ -418,13 +418,15 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(labels);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
-        platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
+        // The three check lines above the buttons carry the combination and
+        // the stress: they run on to the sketch at the frame's right edge.
+        platform::setTwipsGeometry(l, 120, labelTops[r], r < 3 ? 9720 : 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }
     auto* sketch = new QLabel(QStringLiteral("h\n\n  b"), labels);
     sketch->setFrameShape(QFrame::Box);
     sketch->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(sketch, 7800, 195, 300, 375);
+    platform::setTwipsGeometry(sketch, 9960, 195, 300, 375);
     ComBemOpt = new QPushButton(QStringLiteral("Bemessungsparameter"), labels);
     ComBemOpt->setToolTip(QStringLiteral("Bemessungsparameter bestimmen"));
     platform::setTwipsGeometry(ComBemOpt, 7800, 840, 2565, 375);

@@ -531,3 +531,23 @@ TEST_F(Contrafter, ResizeRebuildsTheSpanRowsFromTheModel)
     EXPECT_EQ(span(2), 4.25);
     EXPECT_EQ(state.GraphicDrawn, 1);
 }
+
+TEST_F(Contrafter, ResultLinesFitAndLeaveTheSketchAndButtonsFree)
+{
+    // The longest lines: the field line with its combination and stress.
+    form->ComStartCalc_Click();
+    ASSERT_TRUE(form->model().AnalysisValid);
+    for (QLabel* l : form->Label2) {
+        const QString t = l->text();
+        if (t.isEmpty())
+            continue;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(t), l->width()) << t.toStdString();
+        // The sketch and the two buttons stand beside the lines.
+        for (QWidget* other : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other->objectName().startsWith(QStringLiteral("Label2_")))
+                continue;
+            EXPECT_FALSE(l->geometry().intersects(other->geometry()))
+                << t.toStdString() << " under " << other->metaObject()->className();
+        }
+    }
+}
