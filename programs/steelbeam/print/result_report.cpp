@@ -20,6 +20,58 @@ QString tabs(int n) { return QString(n, QLatin1Char('\t')); }
 
 using Writer = common::RichTextWriter;
 
+// The body is Courier New with a tab stop every 720 twips; at 8 pt each
+// character is 96 twips wide. A row's cells are padded by width, so each
+// lands under its header caption whatever the number of digits.
+constexpr int kCharTwips = 96;
+constexpr int kTabTwips = 720;
+
+int nextStop(int x) { return (x / kTabTwips + 1) * kTabTwips; }
+
+class Table {
+public:
+    explicit Table(const char* header)
+        : Table(QString::fromUtf8(header))
+    {
+    }
+    explicit Table(const QString& header)
+    {
+        int x = 0;
+        const QStringList captions = header.split(QLatin1Char('\t'));
+        for (int i = 0; i < captions.size(); ++i) {
+            if (i > 0)
+                x = nextStop(x);
+            starts_.push_back(x);
+            x += int(captions[i].size()) * kCharTwips;
+        }
+    }
+
+    // Each cell but the last is followed by the tabs that reach the next
+    // column; a cell wider than its column takes one tab, as the header does.
+    QString row(const QStringList& cells) const
+    {
+        QString s;
+        int x = 0;
+        for (int i = 0; i < cells.size(); ++i) {
+            s += cells[i];
+            x += int(cells[i].size()) * kCharTwips;
+            if (i + 1 == cells.size())
+                break;
+            const int target = i + 1 < int(starts_.size()) ? starts_[std::size_t(i) + 1] : 0;
+            int n = 0;
+            do {
+                x = nextStop(x);
+                ++n;
+            } while (x < target);
+            s += tabs(n);
+        }
+        return s;
+    }
+
+private:
+    std::vector<int> starts_;
+};
+
 QString endLine(const Model& m, int side)
 {
     const int condition = side == 1 ? m.LeftEndCondition : m.RightEndCondition;
@@ -43,22 +95,24 @@ QString remark(const Model& m, int kind, int row)
 
 void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int count, bool cantilever)
 {
+    const QString header = QStringLiteral("Nr.\tArt\t") + (cantilever ? QStringLiteral("Kragarm") : QStringLiteral("Feld")) +
+                           QStringLiteral("\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor");
+    const Table columns(header);
     w.size(8);
     w.ul(true);
-    w << "Nr.\tArt\t" << (cantilever ? "Kragarm" : "Feld")
-      << "\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor";
+    w << header;
     w.br();
     w.ul(false);
     for (int i = 1; i <= count; ++i) {
-        w << F(double(i), "0") + tabs(1) << F(at(table, i, 2), "0") + tabs(1);
+        QStringList cells = {F(double(i), "0"), F(at(table, i, 2), "0")};
         if (cantilever)
-            w << (at(table, i, 1).value_or(0) == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) + tabs(2);
+            cells << (at(table, i, 1).value_or(0) == 1 ? QStringLiteral("links") : QStringLiteral("rechts"));
         else
-            w << F(at(table, i, 1), " 0") + tabs(1);
-        for (int c = 3; c <= 7; ++c)
-            w << F(at(table, i, c), "0.000") + tabs(2);
-        w << F(at(table, i, 8), "0.000") + tabs(3) << F(at(table, i, 9), "0") + tabs(1)
-          << F(at(table, i, 10), "0.000");
+            cells << F(at(table, i, 1), " 0");
+        for (int c = 3; c <= 8; ++c)
+            cells << F(at(table, i, c), "0.000");
+        cells << F(at(table, i, 9), "0") << F(at(table, i, 10), "0.000");
+        w << columns.row(cells);
         w.br();
     }
     w.br();
@@ -172,54 +226,6 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 }
 
 namespace {
-
-// The body is Courier New with a tab stop every 720 twips; at 8 pt each
-// character is 96 twips wide. A row's cells are padded by width, so each
-// lands under its header caption whatever the number of digits.
-constexpr int kCharTwips = 96;
-constexpr int kTabTwips = 720;
-
-int nextStop(int x) { return (x / kTabTwips + 1) * kTabTwips; }
-
-class Table {
-public:
-    explicit Table(const char* header)
-    {
-        int x = 0;
-        const QStringList captions = QString::fromUtf8(header).split(QLatin1Char('\t'));
-        for (int i = 0; i < captions.size(); ++i) {
-            if (i > 0)
-                x = nextStop(x);
-            starts_.push_back(x);
-            x += int(captions[i].size()) * kCharTwips;
-        }
-    }
-
-    // Each cell but the last is followed by the tabs that reach the next
-    // column; a cell wider than its column takes one tab, as the header does.
-    QString row(const QStringList& cells) const
-    {
-        QString s;
-        int x = 0;
-        for (int i = 0; i < cells.size(); ++i) {
-            s += cells[i];
-            x += int(cells[i].size()) * kCharTwips;
-            if (i + 1 == cells.size())
-                break;
-            const int target = i + 1 < int(starts_.size()) ? starts_[std::size_t(i) + 1] : 0;
-            int n = 0;
-            do {
-                x = nextStop(x);
-                ++n;
-            } while (x < target);
-            s += tabs(n);
-        }
-        return s;
-    }
-
-private:
-    std::vector<int> starts_;
-};
 
 void tableHead(Writer& w, const char* heading, const char* header)
 {
