@@ -110,6 +110,15 @@ bool ResultViewWindow::ComSave_Click()
     return true;
 }
 
+void ResultViewWindow::useCourierBase()
+{
+    platform::FontSpec font;
+    font.name = QStringLiteral("Courier New");
+    font.size = 9.75;
+    font.bold = true;
+    Rbox1->setDesignFont(font);
+}
+
 void ResultViewWindow::ComEnde_Click()
 {
     unload();

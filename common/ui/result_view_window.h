@@ -36,15 +36,21 @@ public:
 
     // Writes the report afresh into the emptied box, caret at its start.
     void BuildResultView();
+    // The buttons' handlers; a program's view replaces those that work
+    // otherwise there (several pictures, a kept lock).
     // Puts the picture at the caret, straight into the report: the user's
     // clipboard is left alone.
-    void Command1_Click();
+    virtual void Command1_Click();
     // Copies the whole report to the clipboard.
-    void Command2_Click();
+    virtual void Command2_Click();
     // Save dialog: ".rtf" added when missing, an existing file replaced only
     // after a question, a failed write reported. False when nothing was written.
     bool ComSave_Click();
-    void ComEnde_Click();
+    virtual void ComEnde_Click();
+
+    // Courier New 9.75 pt bold for text without a format of its own: the
+    // base font of most reports.
+    void useCourierBase();
 
     // The message of a failed save; empty: the standard text with the path.
     QString SaveFailedMessage;

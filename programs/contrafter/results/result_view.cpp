@@ -4,7 +4,6 @@
 
 #include "platform/ui/rich_text.h"
 
-#include <QPushButton>
 
 namespace contrafter {
 
@@ -15,14 +14,7 @@ ResultViewDialog::ResultViewDialog(const Model& m, ReportWriter writeReport, std
 {
     setObjectName(QStringLiteral("ResultViewDialog"));
     setWindowTitle(QStringLiteral("  Eingabewerte / Ergebnisse"));
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
-    // Two pictures: the common single-picture insertion gives way.
-    QObject::disconnect(Command1, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    useCourierBase();
 }
 
 void ResultViewDialog::Command1_Click()

@@ -22,7 +22,7 @@ public:
     // The base-load picture at the caret, then, with additional loads, the
     // additional-load picture behind it; the main window shows the base
     // loads again afterwards.
-    void Command1_Click();
+    void Command1_Click() override;
 
 private:
     const Model& m_;

@@ -136,11 +136,7 @@ Form23::Form23(const CrackState& state)
     : common::ResultViewWindow([&state](platform::RichTextBox& box) { BuildResultReport(box, state); },
                                [&state] { return state.sketch; })
 {
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
+    useCourierBase();
 }
 
 } // namespace crackwidth

@@ -14,11 +14,7 @@ Form23::Form23(const WallState& state)
           [&state](platform::RichTextBox& box) { BuildResultReport(box, state.model, state.suite.project); }, {}, 12870,
           10200)
 {
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
+    useCourierBase();
     Command1->setEnabled(false);
     ComSave->setEnabled(false);
     Command2->setEnabled(false);

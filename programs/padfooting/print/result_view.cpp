@@ -7,7 +7,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/rich_text.h"
 
-#include <QPushButton>
 
 namespace padfooting {
 
@@ -27,18 +26,18 @@ Form23::Form23(const PadState& state)
 {
     setObjectName(QStringLiteral("Form23"));
     setDeleteOnUnload(true);
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
-    // Both pictures go in, and the box keeps its lock, unlike the common buttons.
-    disconnect(Command1, &QPushButton::clicked, this, nullptr);
-    disconnect(Command2, &QPushButton::clicked, this, nullptr);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { common::guarded([this] { InsertSystemPictures(); }, QStringLiteral(" Fehler")); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { common::guarded([this] { CopyReport(); }, QStringLiteral(" Fehler")); });
+    useCourierBase();
+}
+
+// Both pictures go in, and the box keeps its lock, unlike the common buttons.
+void Form23::Command1_Click()
+{
+    common::guarded([this] { InsertSystemPictures(); }, QStringLiteral(" Fehler"));
+}
+
+void Form23::Command2_Click()
+{
+    common::guarded([this] { CopyReport(); }, QStringLiteral(" Fehler"));
 }
 
 void Form23::InsertSystemPictures()

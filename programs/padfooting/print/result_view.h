@@ -14,11 +14,13 @@ public:
     explicit Form23(const PadState& state);
 
     // The sketch, then the footing drawing, at the caret; the box stays locked.
-    void InsertSystemPictures();
+    void Command1_Click() override;
     // The whole report to the clipboard; the box stays locked.
-    void CopyReport();
+    void Command2_Click() override;
 
 private:
+    void InsertSystemPictures();
+    void CopyReport();
     const PadState& state_;
 };
 

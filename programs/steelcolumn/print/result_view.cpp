@@ -2,7 +2,6 @@
 
 #include "platform/ui/rich_text.h"
 
-#include <QPushButton>
 
 namespace steelcolumn {
 
@@ -22,17 +21,10 @@ Form23::Form23(const Model& m, ReportProject project, std::function<QImage(Colum
     , m_(m)
     , drawView_(std::move(drawView))
 {
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
-    // Up to two pictures: the common single-picture insertion gives way.
-    QObject::disconnect(Command1, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command1, &QPushButton::clicked, this, [this] { insertViews(); });
+    useCourierBase();
 }
 
-void Form23::insertViews()
+void Form23::Command1_Click()
 {
     Rbox1->setLocked(false);
     if (!drawView_)

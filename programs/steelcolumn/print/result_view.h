@@ -28,7 +28,7 @@ public:
     Form23(const Model& m, ReportProject project, std::function<QImage(ColumnView)> drawView);
 
     // Pastes the views of the restraint at the caret.
-    void insertViews();
+    void Command1_Click() override;
 
 private:
     const Model& m_;

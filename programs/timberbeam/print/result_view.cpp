@@ -937,11 +937,7 @@ Form23::Form23(const Model& m, PictureSource picture)
                                15270, 11145)
 {
     setObjectName(QStringLiteral("Form23"));
-    platform::FontSpec base;
-    base.name = QStringLiteral("Courier New");
-    base.size = 9.75;
-    base.bold = true;
-    Rbox1->setDesignFont(base);
+    useCourierBase();
 }
 
 } // namespace timberbeam

@@ -8,7 +8,6 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
 
-#include <QPushButton>
 
 #include <cmath>
 
@@ -614,16 +613,7 @@ Form23::Form23(const Model& m, ReportProject project, std::function<QImage(int)>
     , m_(m)
     , drawView_(std::move(drawView))
 {
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
-    // Up to two pictures: the common single-picture insertion gives way.
-    QObject::disconnect(Command1, &QPushButton::clicked, nullptr, nullptr);
-    connect(Command1, &QPushButton::clicked, this, [this] { insertViews(); });
-    QObject::disconnect(ComEnde, &QPushButton::clicked, nullptr, nullptr);
-    connect(ComEnde, &QPushButton::clicked, this, [this] { ComEnde_Click(); });
+    useCourierBase();
 }
 
 void Form23::ComEnde_Click()
@@ -633,7 +623,7 @@ void Form23::ComEnde_Click()
     common::ResultViewWindow::ComEnde_Click();
 }
 
-void Form23::insertViews()
+void Form23::Command1_Click()
 {
     Rbox1->setLocked(false);
     if (!drawView_)

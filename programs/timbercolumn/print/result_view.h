@@ -60,9 +60,9 @@ public:
     Form23(const Model& m, ReportProject project, std::function<QImage(int view)> drawView);
 
     // Pastes the views of the restraint at the caret.
-    void insertViews();
+    void Command1_Click() override;
     // Empties the text, then closes.
-    void ComEnde_Click();
+    void ComEnde_Click() override;
 
 private:
     const Model& m_;

@@ -739,11 +739,7 @@ Form23::Form23(const DiaphragmState& s, PictureSource plan)
 {
     setObjectName(QStringLiteral("Form23"));
     SaveFailedMessage = QStringLiteral("Die Datei konnte nicht gespeichert werden!");
-    platform::FontSpec base;
-    base.name = QStringLiteral("Courier New");
-    base.size = 9.75;
-    base.bold = true;
-    Rbox1->setDesignFont(base);
+    useCourierBase();
 }
 
 } // namespace timberdiaphragm

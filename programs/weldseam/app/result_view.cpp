@@ -20,11 +20,7 @@ Form23::Form23(Form1& main)
     setObjectName(QStringLiteral("Form23"));
     // The sketch is part of the report; there is no picture button.
     Command1->hide();
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
+    useCourierBase();
 }
 
 } // namespace weldseam

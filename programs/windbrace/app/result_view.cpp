@@ -15,11 +15,7 @@ Form23::Form23(const WindbraceState& state)
           },
           [&state] { return patternSketch(state.model.in.BracingPattern); }, 15375, 11145)
 {
-    platform::FontSpec font;
-    font.name = QStringLiteral("Courier New");
-    font.size = 9.75;
-    font.bold = true;
-    Rbox1->setDesignFont(font);
+    useCourierBase();
 }
 
 void Form23::Form_Unload(bool&)
