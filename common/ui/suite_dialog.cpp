@@ -11,7 +11,6 @@ namespace common {
 SuiteDialog::SuiteDialog()
     : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setFont(platform::screenFont(platform::FontSpec{}));
 }
 
 void SuiteDialog::showEvent(QShowEvent* e)

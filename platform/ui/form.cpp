@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
@@ -53,6 +54,9 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , baseType_(windowFlags() & Qt::WindowType_Mask)
 {
+    // A form's own face until it sets another: the layouts in twips are
+    // made for it, not for the desktop's face.
+    setFont(screenFont(FontSpec{}));
 }
 
 Form::~Form()

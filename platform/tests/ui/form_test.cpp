@@ -280,3 +280,19 @@ TEST(FormFixedBorder, SizeAskedForAfterFixingHolds)
     EXPECT_EQ(form.height(), platform::twipsToPixels(600));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
 }
+
+// A form and what it holds show in the forms' face, Arial 8.25 pt (the
+// metric twin of the face the layouts were made for), not the desktop's.
+TEST(Form, ControlsTakeTheFormsFaceUnlessTheyChooseAnother)
+{
+    Form f;
+    auto* plain = new QPushButton(QStringLiteral("Zurück"), &f);
+    auto* own = new QPushButton(QStringLiteral("Drucken"), &f);
+    QFont big(QStringLiteral("Courier New"));
+    big.setPointSizeF(12);
+    own->setFont(big);
+    EXPECT_EQ(QFontInfo(plain->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+    EXPECT_DOUBLE_EQ(plain->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(plain->font().bold());
+    EXPECT_DOUBLE_EQ(own->font().pointSizeF(), 12);
+}
