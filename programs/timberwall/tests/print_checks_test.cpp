@@ -316,3 +316,83 @@ TEST_F(Checks, DeflectionLines)
         EXPECT_EQ(endY, y + 18);
     }
 }
+
+// Wind across the start wall, |w,k| 0,6 kN/m² (w,d 0,9), ar 625, OSB/3
+// 15 mm: ms,d = 0,625² x 0,9 / 8 = 0,04395 kNm/m on W = 1000 x 15² / 6 =
+// 37500 mm³/m gives 1,172 N/mm²; fm,d = 0,9 x 8,2 / 1,3 = 5,677 (fm,90,k of
+// OSB/3) gives 0,206. Only suction pulls: Fax,d on an inner rib = 1,25 x
+// 0,9 x 0,625 kN/m x av 60 mm = 42,188 N, half that with staggered rows.
+TEST_F(Checks, WindOnTheSheathing)
+{
+    const QString bending = QStringLiteral("max. Ausnutzung = 0,206 <= 1,00  (max. Sigma = 1,172 N/mm²)");
+    struct Case {
+        float w;
+        bool staggered;
+        const char* force; // "" when 5.6 has nothing to check
+    } cases[] = {{0.6f, false, ""}, {-0.6f, false, "max.Fax,d = 42,188 N"}, {-0.6f, true, "max.Fax,d = 21,094 N"}};
+    for (const Case& k : cases) {
+        state.model.WindAcrossPresent = true;
+        state.model.WindAcrossLoad = k.w;
+        state.model.StaggeredRows1 = k.staggered;
+        calculate();
+        // The short printout keeps the chapter on one page.
+        const platform::RecordingCanvas page = print(40, true);
+        const QStringList t = page.texts();
+        const double y = yOf(page, Withdrawal);
+        EXPECT_EQ(yOf(page, bending), yOf(page, Bending) + 6) << k.w;
+        EXPECT_EQ(yOf(page, Withdrawal), yOf(page, Bending) + 13) << k.w;
+        const QString force = QString::fromUtf8(k.force);
+        if (force.isEmpty()) {
+            EXPECT_EQ(yOf(page, NoPull), y + 6) << k.w;
+            EXPECT_EQ(yOf(page, Deflection), y + 13) << k.w;
+            EXPECT_TRUE(state.AllChecksPassed);
+            continue;
+        }
+        EXPECT_FALSE(t.contains(NoPull));
+        const QStringList eta = t.filter(QStringLiteral("max. Ausnutzung eta = "));
+        ASSERT_EQ(eta.size(), 1) << k.staggered;
+        EXPECT_EQ(yOf(page, eta.front()), y + 6);
+        EXPECT_EQ(eta.front().endsWith(QStringLiteral(" <= 1,00")), state.AllChecksPassed) << k.staggered;
+        EXPECT_EQ(yOf(page, force), y + 11) << k.staggered;
+        EXPECT_EQ(t.filter(QStringLiteral("Rx,d = ")).size(), 1);
+        EXPECT_EQ(yOf(page, t.filter(QStringLiteral("Rx,d = ")).front()), y + 15);
+        EXPECT_EQ(yOf(page, Deflection), y + 22);
+    }
+}
+
+// The marks of 5.5 and 5.6 on the stored values.
+TEST_F(Checks, SheathingAndWithdrawalMarks)
+{
+    struct Case {
+        double bending;
+        float withdrawal;
+        const char* bendingLine;
+        const char* withdrawalLine;
+    } cases[] = {
+        {1.2, 1.0004f, "max. Ausnutzung = 1,200 > 1,00!!!  (max. Sigma = 2,500 N/mm²)",
+         "max. Ausnutzung eta = 1,000 > 1,00!!!"},
+        {1.0, 1.0f, "max. Ausnutzung = 1,000 <= 1,00  (max. Sigma = 2,500 N/mm²)", "max. Ausnutzung eta = 1,000 <= 1,00"},
+    };
+    Model& m = state.model;
+    ribs(1, 0.1);
+    m.WindAcrossPresent = true;
+    m.WindAcrossLoad = -1;
+    m.SheathingWindStress = 2.5;
+    m.MaxFastenerPullOutForce = 150;
+    m.WithdrawalRd1 = 149.5;
+    for (const Case& k : cases) {
+        m.SheathingBendingUtilisation = k.bending;
+        m.MaxWithdrawalUtilisation = k.withdrawal;
+        const QStringList t = print(40).texts();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(k.bendingLine))) << k.bending;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(k.withdrawalLine))) << k.withdrawal;
+        EXPECT_TRUE(t.contains(QStringLiteral("max.Fax,d = 150,000 N")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Rx,d = 149,500 N")));
+    }
+    // Without wind across the wall a stored suction prints nothing of 5.6.
+    m.WindAcrossPresent = false;
+    const QStringList t = print(40).texts();
+    EXPECT_TRUE(t.contains(NoWind));
+    EXPECT_TRUE(t.contains(NoPull));
+    EXPECT_TRUE(t.filter(QStringLiteral("Rx,d")).isEmpty());
+}
