@@ -321,7 +321,9 @@ TEST_F(Checks, DeflectionLines)
 // 15 mm: ms,d = 0,625² x 0,9 / 8 = 0,04395 kNm/m on W = 1000 x 15² / 6 =
 // 37500 mm³/m gives 1,172 N/mm²; fm,d = 0,9 x 8,2 / 1,3 = 5,677 (fm,90,k of
 // OSB/3) gives 0,206. Only suction pulls: Fax,d on an inner rib = 1,25 x
-// 0,9 x 0,625 kN/m x av 60 mm = 42,188 N, half that with staggered rows.
+// 0,9 x 0,625 kN/m x av 60 mm = 42,188 N, half that with staggered rows;
+// the smooth nail 2,7 x 50 holds f1,k d lef = 18e-6 x 350² x 2,7 x (50 - 15)
+// = 208,37 N, Rx,d = 0,9 x 208,37 / 1,3 = 144,258 N.
 TEST_F(Checks, WindOnTheSheathing)
 {
     const QString bending = QStringLiteral("max. Ausnutzung = 0,206 <= 1,00  (max. Sigma = 1,172 N/mm²)");
@@ -329,7 +331,10 @@ TEST_F(Checks, WindOnTheSheathing)
         float w;
         bool staggered;
         const char* force; // "" when 5.6 has nothing to check
-    } cases[] = {{0.6f, false, ""}, {-0.6f, false, "max.Fax,d = 42,188 N"}, {-0.6f, true, "max.Fax,d = 21,094 N"}};
+        const char* eta;
+    } cases[] = {{0.6f, false, "", ""},
+                 {-0.6f, false, "max.Fax,d = 42,188 N", "max. Ausnutzung eta = 0,292 <= 1,00"},
+                 {-0.6f, true, "max.Fax,d = 21,094 N", "max. Ausnutzung eta = 0,146 <= 1,00"}};
     for (const Case& k : cases) {
         state.model.WindAcrossPresent = true;
         state.model.WindAcrossLoad = k.w;
@@ -349,13 +354,10 @@ TEST_F(Checks, WindOnTheSheathing)
             continue;
         }
         EXPECT_FALSE(t.contains(NoPull));
-        const QStringList eta = t.filter(QStringLiteral("max. Ausnutzung eta = "));
-        ASSERT_EQ(eta.size(), 1) << k.staggered;
-        EXPECT_EQ(yOf(page, eta.front()), y + 6);
-        EXPECT_EQ(eta.front().endsWith(QStringLiteral(" <= 1,00")), state.AllChecksPassed) << k.staggered;
+        EXPECT_EQ(yOf(page, QString::fromUtf8(k.eta)), y + 6) << k.staggered;
+        EXPECT_TRUE(state.AllChecksPassed);
         EXPECT_EQ(yOf(page, force), y + 11) << k.staggered;
-        EXPECT_EQ(t.filter(QStringLiteral("Rx,d = ")).size(), 1);
-        EXPECT_EQ(yOf(page, t.filter(QStringLiteral("Rx,d = ")).front()), y + 15);
+        EXPECT_EQ(yOf(page, QStringLiteral("Rx,d = 144,258 N")), y + 15);
         EXPECT_EQ(yOf(page, Deflection), y + 22);
     }
 }
