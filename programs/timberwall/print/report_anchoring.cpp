@@ -51,15 +51,17 @@ void PrintAnchoring(WallReport& r)
     // A type outside the table has no name: the line is left out, its
     // advance kept, so the lines below stay in place.
     r.PrintLineY += 5;
+    // The drawing goes down before the anchor line: the long product names
+    // reach under its white ground, which would hide their end.
+    if (product) {
+        const int group = int(anchorGroup(type)); // A..D are the drawings 1..4
+        step([&] { r.c.PaintPicture(anchorPicture(group, QSize(660, 900)), 132, r.PrintLineY - 14, 66, 90); });
+    }
     if (product || other) {
         QString name = tableEntry(AnchorNames(), type);
         if (other)
             name += m.AnchorName;
         r.at(20, r.PrintLineY, QStringLiteral("gewählter Zuganker = ") + F(m.AnchorCount, "0") + QStringLiteral("x") + name);
-    }
-    if (product) {
-        const int group = int(anchorGroup(type)); // A..D are the drawings 1..4
-        step([&] { r.c.PaintPicture(anchorPicture(group, QSize(660, 900)), 132, r.PrintLineY - 14, 66, 90); });
     }
 
     if (!other) {

@@ -90,6 +90,11 @@ TEST_F(AnchoringPrint, StartWallWithTheCheck)
     EXPECT_DOUBLE_EQ(pics[0]->p1.y(), 51);
     EXPECT_DOUBLE_EQ(pics[0]->p2.x(), 198);
     EXPECT_DOUBLE_EQ(pics[0]->p2.y(), 141);
+    // The drawing's white ground reaches under the end of the long anchor
+    // name: the name is printed over it, not covered by it.
+    const platform::RecordedPrimitive* name =
+        find(page, QStringLiteral("gewählter Zuganker = 1xSIMPSON / Strong-Tie© Zuganker, HD340-M12G-B"));
+    EXPECT_GT(name, pics[0]);
 
     EXPECT_DOUBLE_EQ(endY, 40 + 101 + 12);
     EXPECT_EQ(endFont.name, QStringLiteral("Arial"));
