@@ -188,13 +188,12 @@ TEST_F(ClosingPrint, RemarkPagesStartAndEnd)
         int count;
         int pages;
         double first;
-        int lastPage;
     } cases[] = {
-        {263, 1, 1, 264, 1},
-        {263, 2, 2, 264, 2},
-        {264, 0, 2, -1, 0},
-        {270, 1, 2, 31, 2},
-        {100, 0, 1, -1, 0},
+        {263, 1, 1, 264},
+        {263, 2, 2, 264},
+        {264, 0, 2, -1},
+        {270, 1, 2, 31},
+        {100, 0, 1, -1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.y * 10 + k.count);
@@ -208,14 +207,21 @@ TEST_F(ClosingPrint, RemarkPagesStartAndEnd)
         }
     }
 
-    // Three lines counted, two stored, the middle one empty: the third
-    // (missing) keeps its place and prints nothing.
-    remarks({QStringLiteral("oben"), QString()}, 3);
+    // Four lines counted, three stored, the second empty: the empty one
+    // prints nothing but keeps its place; the missing fourth is left out.
+    remarks({QStringLiteral("oben"), QString(), QStringLiteral("unten")}, 4);
     const platform::RecordingCanvas page = printWith(100, PrintRemarks);
-    const QStringList texts = page.texts();
-    ASSERT_TRUE(texts.contains(QStringLiteral("oben")));
-    EXPECT_EQ(yOf(page, QStringLiteral("oben")), 101);
-    EXPECT_FALSE(texts.join(QString()).contains(QStringLiteral("zwei")));
+    platform::RecordingCanvas probe = platform::RecordingCanvas::printerPage();
+    probe.setFontName(QStringLiteral("Arial"));
+    probe.setFontSize(10);
+    const double pitch = probe.TextHeight(QStringLiteral("lala")) + 1;
+    QList<double> places;
+    for (const auto* p : ofKind(page, Kind::Text))
+        if (p->font.name == QStringLiteral("Courier New"))
+            places << p->p1.y();
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_DOUBLE_EQ(places[0], 101);
+    EXPECT_NEAR(places[1], 101 + 2 * pitch, 1e-9);
 }
 
 // The whole wall: the start wall with wind suction, the anchoring
