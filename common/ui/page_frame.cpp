@@ -191,4 +191,29 @@ void ReportPageFrame::footer()
     }
 }
 
+double PrintRemarkLines(PagedCanvas& page, const Array<QString, 1>& lines, int count, double startY,
+                        const std::function<void()>& newPage)
+{
+    if (count <= 0)
+        return startY;
+    const double pitch = page.TextHeight(QStringLiteral("lala")) + 1;
+    double base = startY;
+    double y = startY;
+    int k = 0;
+    for (int i = 1; i <= count; ++i) {
+        y = base + k * pitch + 1;
+        page.setFontName(QStringLiteral("Courier New"));
+        text(page, 20, y, lines.inRange(i) ? lines(i) : QString());
+        page.setFontName(QStringLiteral("Arial"));
+        ++k;
+        // The last line never opens an empty page.
+        if (i < count && y >= 264) {
+            newPage();
+            k = 0;
+            base = 30;
+        }
+    }
+    return y;
+}
+
 } // namespace common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/array.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -61,6 +63,16 @@ private:
     LogoRule logoRule_;
     bool counterReported_ = false;
 };
+
+// The remark pages of the timber reports: each stored line 1 to count one
+// line in Courier New 10 pt, from 1 mm below startY at the pitch of Arial
+// 10 pt ("lala") plus 1 mm. After a line at 264 mm or lower that is not the
+// last one, newPage() closes the page and opens the next; the lines go on
+// from 30. A missing element keeps its place. Expects Arial 10 pt regular
+// on entry and leaves it so. Returns the y of the last line, startY when
+// there was none.
+double PrintRemarkLines(platform::PagedCanvas& page, const Array<QString, 1>& lines, int count, double startY,
+                        const std::function<void()>& newPage);
 
 inline const QString kPageCounterFailed =
     QStringLiteral("Die Seitenzahl konnte nicht in DSeite.dat gespeichert werden!");

@@ -197,28 +197,14 @@ void PrintRemarks(DiaphragmReport& r)
         r.PrintY = r.PageBreakY = 30;
     }
     r.defaultStyle();
-    double start = r.PageBreakY;
+    const double start = r.PageBreakY;
     r.PrintY = start;
-    const int count = r.m.RemarkLineCount;
-    if (count <= 0)
+    if (r.m.RemarkLineCount <= 0)
         return;
-    const double h = r.c.TextHeight(QStringLiteral("lala")) + 1;
-    int k = 0;
-    for (int i = 1; i <= count; ++i) {
-        step([&] {
-            r.c.setFontName(QStringLiteral("Courier New"));
-            r.at(20, start + h * k + 1, r.m.RemarkLines.inRange(i) ? r.m.RemarkLines(i) : QString());
-        });
-        r.c.setFontName(QStringLiteral("Arial"));
-        r.PageBreakY = start + h * k + 1;
-        ++k;
-        if (i != count && r.PageBreakY >= 264) {
-            k = 0;
-            r.newPage();
-            r.defaultStyle();
-            start = 30;
-        }
-    }
+    r.PageBreakY = common::PrintRemarkLines(r.c, r.m.RemarkLines, r.m.RemarkLineCount, start, [&] {
+        r.newPage();
+        r.defaultStyle();
+    });
 }
 
 void RunDiaphragmReport(DiaphragmReport& r)

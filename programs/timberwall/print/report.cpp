@@ -161,6 +161,10 @@ void PrintReportPart2(WallReport& r)
 void RunWallReport(WallReport& r)
 {
     step([&] { PrintReportPart1(r); });
+    if (r.BoundaryConditionsOption == -1)
+        step([&] { PrintBoundaryConditions(r); });
+    if (r.RemarksOption)
+        step([&] { PrintRemarks(r); });
     r.PrintPageFooter();
     r.c.EndDoc();
 }

@@ -100,6 +100,10 @@ void PrintReportPart2(WallReport& r);
 void PrintChecks(WallReport& r);
 // 5.8 and chapter 6, the rest of PrintReportPart2.
 void PrintAnchoringAndSummary(WallReport& r);
+// Chapter 7 with its three sketches.
+void PrintBoundaryConditions(WallReport& r);
+// The remark lines in Courier New after the report.
+void PrintRemarks(WallReport& r);
 
 // The whole job: the report, the last footer and the end of the document.
 void RunWallReport(WallReport& r);
