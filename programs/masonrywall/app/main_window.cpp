@@ -671,6 +671,8 @@ void Form1::PrintSystemDrawing()
 bool Form1::saveFile(bool)
 {
     Zuordnen();
+    // Zuordnen clears the shear and edge-strain lines; the check puts them back.
+    Berechnung();
     common::ProjectData& pd = state_.suite.project;
     const QString given = pd.CurrentFileName.str();
     const QString path = withDataFileExtension(given);

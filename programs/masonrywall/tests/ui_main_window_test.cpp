@@ -209,6 +209,17 @@ TEST_F(MainWindowTest, SaveOpenSaveKeepsTheBytesAndTheTypedStrength)
     EXPECT_EQ(readAll(path), saved);
 }
 
+TEST_F(MainWindowTest, SavingKeepsTheShearAndEdgeStrainLines)
+{
+    shearWall(*form);
+    dialogs->answerFile(file(QStringLiteral("scheibe")));
+    form->mnuFSave_Click();
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_EQ(line(0), QStringLiteral("NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m"));
+    EXPECT_EQ(line(4), QStringLiteral("Randdehnung epsilon,Rk = 0,0000634  <=  0,00010"));
+    EXPECT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  <=  VRd = 53,104 kN (Scheibenschub)"));
+}
+
 TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)
 {
     dialogs->answerFile(file(QStringLiteral("WALL.BK3")));
