@@ -419,6 +419,11 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
     Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
     Check12->setObjectName(QStringLiteral("Check12"));
+    // The original's narrow form font: in the window's wider one the caption
+    // runs under the "?" button beside it.
+    QFont snowFont = Check12->font();
+    snowFont.setFamily(QStringLiteral("Arial"));
+    Check12->setFont(snowFont);
     platform::setTwipsGeometry(Check12, 120, 1080, 5100, 240);
     Command14 = new QPushButton(QStringLiteral("?"), loads);
     Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));

@@ -8,10 +8,13 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 
 using namespace steelcolumn;
 using steelcolumn::test::MainWindowTest;
@@ -464,4 +467,17 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
     form->ComErgDruck_Click();
     settle();
+}
+
+TEST_F(Steelcolumn, CheckAndOptionCaptionsFitTheirBoxes)
+{
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+            continue;
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        QStyle* st = b->style();
+        const int box = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth)
+            + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+    }
 }
