@@ -230,6 +230,10 @@ Form15::Form15(Form1& main) : main_(main)
     Text1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(Text1, 1200, 140, 1800, 285);
     auto* l1 = new QLabel(QStringLiteral("(max. 15 Zeichen)"), this);
+    // The original's narrow form font: in the default one the note runs past the dialog's edge.
+    QFont noteFont = l1->font();
+    noteFont.setFamily(QStringLiteral("Arial"));
+    l1->setFont(noteFont);
     platform::setTwipsGeometry(l1, 3060, 180, 1500, 240);
     Textbox5 = valueBox(this, QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 600, 1000);
     Textbox5->setObjectName(QStringLiteral("Textbox5"));

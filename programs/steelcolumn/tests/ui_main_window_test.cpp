@@ -413,6 +413,8 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
     form->Command13->click();
     auto* material = openWindow<Form15>();
     ASSERT_NE(material, nullptr);
+    for (QLabel* l : material->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
     EXPECT_EQ(material->Textbox5->value(), 240);
     EXPECT_EQ(material->Textbox6->field()->text(), QStringLiteral("21000,0"));
     material->Text1->setText(QStringLiteral("S275"));
