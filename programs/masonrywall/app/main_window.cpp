@@ -347,6 +347,11 @@ void Form1::buildWindow()
     Label5[1]->setText(QStringLiteral("Hinweis: Höhe überschreitet zul. Wert für vereinfachtes Verfahren!"));
     Label5[2]->setText(QStringLiteral("Hinweis: Stützweite l überschreitet zul. Wert für vereinfachtes Verfahren!"));
     for (int i : {1, 2}) {
+        // A narrower font than the result lines': in theirs the hints run past the frame.
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(8);
+        f.setBold(true);
+        Label5[std::size_t(i)]->setFont(f);
         Label5[std::size_t(i)]->setStyleSheet(QStringLiteral("color: red"));
         Label5[std::size_t(i)]->hide();
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/picture_box.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace masonrywall;
@@ -73,6 +74,11 @@ TEST_F(MainWindowTest, HintsAndTheShearBoxFollowTheInput)
     for (const Case& c : cases) {
         enter(form->Textbox1[std::size_t(c.box)], c.value);
         EXPECT_EQ(form->Label5[std::size_t(c.hint)]->isVisibleTo(form.get()), c.shown) << c.value;
+    }
+    // A shown hint is read whole.
+    for (int i : {1, 2}) {
+        const QLabel* hint = form->Label5[std::size_t(i)];
+        EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width()) << hint->text().toStdString();
     }
     form->Textbox2[2]->setValue(30);
     form->MaterialBox->setListIndex(56); // C12/15
