@@ -209,6 +209,8 @@ TEST_F(MainWindowTest, SaveOpenSaveKeepsTheBytesAndTheTypedStrength)
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Textbox3->value(), 3.0);
+    // The height is stored as a Single; the box shows it as written in the file.
+    EXPECT_EQ(form->Textbox1[0]->field()->text(), QStringLiteral("2,65"));
     EXPECT_EQ(form->MaterialBox->currentText(), QStringLiteral("SFK 4 / MG II"));
     EXPECT_EQ(state.model.DataSaved, 0);
     form->mnuFSave_Click();
