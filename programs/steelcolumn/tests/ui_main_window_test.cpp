@@ -176,6 +176,9 @@ TEST_F(Steelcolumn, NewPositionSavesAndReadsBackByteForByte)
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[0]->Value());
     EXPECT_EQ(m().BucklingFactorY, 1.0);
+    // gamma M and H are stored as Singles; the boxes show them as written.
+    EXPECT_EQ(form->Textbox7->field()->text(), QStringLiteral("1,1"));
+    EXPECT_EQ(form->Textbox1[4]->field()->text(), QStringLiteral("3"));
     EXPECT_EQ(form->DataSaved(), 0);
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path + QStringLiteral(".cst")), first);
