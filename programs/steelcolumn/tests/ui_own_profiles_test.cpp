@@ -138,8 +138,8 @@ TEST_F(OwnProfiles, KindCaptionsFitTheirButtons)
     ASSERT_NE(e, nullptr);
     for (platform::OptionButton* o : e->Option1) {
         QStyle* st = o->style();
-        const int box = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
-            + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        const int box
+            = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
         EXPECT_LE(box + o->fontMetrics().horizontalAdvance(o->text()), o->width()) << o->text().toStdString();
     }
 }

@@ -428,7 +428,8 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     auto* f3 = frame(this, QStringLiteral("Durchbiegungen"), 120, 1640, W, 3010);
     // One above the other: side by side their captions do not fit.
     auto* f31 = frame(f3, QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), 120, 240, W - 240, 700);
-    auto* f32 = frame(f3, QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), 120, 1000, W - 240, 700);
+    auto* f32
+        = frame(f3, QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), 120, 1000, W - 240, 700);
     auto combo = [](QWidget* parent, const QString& caption, double t, double l = 120) {
         label(parent, caption, l, t + 40, 2300);
         auto* c = new platform::ComboBox(parent);

@@ -341,7 +341,6 @@ TEST_F(MainWindowTest, CheckAndOptionCaptionsFitTheirBoxes)
         const int box = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth)
             + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
         EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width())
-            << b->text().toStdString() << " " << b->font().family().toStdString() << " "
-            << b->font().pointSizeF();
+            << b->text().toStdString() << " " << b->font().family().toStdString() << " " << b->font().pointSizeF();
     }
 }
