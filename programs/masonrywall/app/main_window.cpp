@@ -21,6 +21,7 @@
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -347,6 +348,11 @@ void Form1::buildWindow()
     Label5[1]->setText(QStringLiteral("Hinweis: Höhe überschreitet zul. Wert für vereinfachtes Verfahren!"));
     Label5[2]->setText(QStringLiteral("Hinweis: Stützweite l überschreitet zul. Wert für vereinfachtes Verfahren!"));
     for (int i : {1, 2}) {
+        // A narrower font than the result lines': in theirs the hints run past the frame.
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(8);
+        f.setBold(true);
+        Label5[std::size_t(i)]->setFont(f);
         Label5[std::size_t(i)]->setStyleSheet(QStringLiteral("color: red"));
         Label5[std::size_t(i)]->hide();
     }
@@ -671,6 +677,8 @@ void Form1::PrintSystemDrawing()
 bool Form1::saveFile(bool)
 {
     Zuordnen();
+    // Zuordnen clears the shear and edge-strain lines; the check puts them back.
+    Berechnung();
     common::ProjectData& pd = state_.suite.project;
     const QString given = pd.CurrentFileName.str();
     const QString path = withDataFileExtension(given);
@@ -736,17 +744,19 @@ void Form1::setControlsFromModel()
     Check1->setValue(m.SlabBearsFully ? 1 : 0);
     Check2->setValue(m.RoofSlab ? 1 : 0);
     Check3->setValue(m.AccidentalCombination ? 1 : 0);
-    Textbox1[0]->setValue(m.WallHeight);
-    Textbox1[1]->setValue(m.WallWidth);
-    Textbox1[2]->setValue(m.WallThickness);
-    Textbox1[3]->setValue(m.SlabSpan);
+    // A Single's own digits: 2.65f widened as it is would show 2,65000009536743.
+    auto single = [](float v) { return platform::val(platform::strNumber(v)); };
+    Textbox1[0]->setValue(single(m.WallHeight));
+    Textbox1[1]->setValue(single(m.WallWidth));
+    Textbox1[2]->setValue(single(m.WallThickness));
+    Textbox1[3]->setValue(single(m.SlabSpan));
     MaterialBox->setListIndex(m.MaterialIndex - 1);
     // The stored strength replaces the table's, so a typed one survives.
     Textbox3->setValue(m.CompressiveStrength);
-    Textbox5->setValue(m.UnitWeight);
-    Textbox2[0]->setValue(m.AxialLoad);
+    Textbox5->setValue(single(m.UnitWeight));
+    Textbox2[0]->setValue(single(m.AxialLoad));
     Textbox2[1]->setValue(m.DesignMoment);
-    Textbox2[2]->setValue(m.ShearForce);
+    Textbox2[2]->setValue(single(m.ShearForce));
     Textbox2[3]->setValue(m.MinAxialLoad);
 }
 

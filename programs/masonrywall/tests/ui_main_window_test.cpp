@@ -7,6 +7,7 @@
 #include "platform/ui/picture_box.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace masonrywall;
@@ -73,6 +74,11 @@ TEST_F(MainWindowTest, HintsAndTheShearBoxFollowTheInput)
     for (const Case& c : cases) {
         enter(form->Textbox1[std::size_t(c.box)], c.value);
         EXPECT_EQ(form->Label5[std::size_t(c.hint)]->isVisibleTo(form.get()), c.shown) << c.value;
+    }
+    // A shown hint is read whole.
+    for (int i : {1, 2}) {
+        const QLabel* hint = form->Label5[std::size_t(i)];
+        EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width()) << hint->text().toStdString();
     }
     form->Textbox2[2]->setValue(30);
     form->MaterialBox->setListIndex(56); // C12/15
@@ -203,10 +209,23 @@ TEST_F(MainWindowTest, SaveOpenSaveKeepsTheBytesAndTheTypedStrength)
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->Textbox3->value(), 3.0);
+    // The height is stored as a Single; the box shows it as written in the file.
+    EXPECT_EQ(form->Textbox1[0]->field()->text(), QStringLiteral("2,65"));
     EXPECT_EQ(form->MaterialBox->currentText(), QStringLiteral("SFK 4 / MG II"));
     EXPECT_EQ(state.model.DataSaved, 0);
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), saved);
+}
+
+TEST_F(MainWindowTest, SavingKeepsTheShearAndEdgeStrainLines)
+{
+    shearWall(*form);
+    dialogs->answerFile(file(QStringLiteral("scheibe")));
+    form->mnuFSave_Click();
+    EXPECT_EQ(state.model.DataSaved, 1);
+    EXPECT_EQ(line(0), QStringLiteral("NEd = 111,340 kN/m  <=  NRd = 257,934 kN/m"));
+    EXPECT_EQ(line(4), QStringLiteral("Randdehnung epsilon,Rk = 0,0000634  <=  0,00010"));
+    EXPECT_EQ(line(3), QStringLiteral("VEd = 40,000 kN  <=  VRd = 53,104 kN (Scheibenschub)"));
 }
 
 TEST_F(MainWindowTest, UpperCaseExtensionIsRefusedOnOpenAndExtendedOnSave)

@@ -230,6 +230,10 @@ Form15::Form15(Form1& main) : main_(main)
     Text1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(Text1, 1200, 140, 1800, 285);
     auto* l1 = new QLabel(QStringLiteral("(max. 15 Zeichen)"), this);
+    // The original's narrow form font: in the default one the note runs past the dialog's edge.
+    QFont noteFont = l1->font();
+    noteFont.setFamily(QStringLiteral("Arial"));
+    l1->setFont(noteFont);
     platform::setTwipsGeometry(l1, 3060, 180, 1500, 240);
     Textbox5 = valueBox(this, QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 600, 1000);
     Textbox5->setObjectName(QStringLiteral("Textbox5"));
@@ -393,6 +397,11 @@ Form7::Form7(Form1& main) : main_(main)
     platform::setTwipsGeometry(kl, 120, 1080, 1200, 240);
     auto* kinds = new QWidget(this);
     platform::setTwipsGeometry(kinds, 1400, 1040, 6400, 300);
+    // The original's narrow form font: in the default one the captions run
+    // under the next button.
+    QFont kindFont = kinds->font();
+    kindFont.setFamily(QStringLiteral("Arial"));
+    kinds->setFont(kindFont);
     const char* kindCaptions[5] = {"I - Profil", "Quadratrohr", "Rechteckrohr", "Rohr", "eigenes Profil"};
     const double kindLeft[5] = {0, 1150, 2500, 3950, 4800}, kindWidth[5] = {1100, 1300, 1400, 800, 1600};
     for (int i = 0; i < 5; ++i) {

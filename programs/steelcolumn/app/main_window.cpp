@@ -26,6 +26,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -419,6 +420,11 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
     Check12 = new platform::CheckBox(QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), loads);
     Check12->setObjectName(QStringLiteral("Check12"));
+    // The original's narrow form font: in the window's wider one the caption
+    // runs under the "?" button beside it.
+    QFont snowFont = Check12->font();
+    snowFont.setFamily(QStringLiteral("Arial"));
+    Check12->setFont(snowFont);
     platform::setTwipsGeometry(Check12, 120, 1080, 5100, 240);
     Command14 = new QPushButton(QStringLiteral("?"), loads);
     Command14->setToolTip(QStringLiteral("Info zur außergewöhnlichen Schneelast"));
@@ -1256,7 +1262,9 @@ void Form1::setControlsFromModel()
     const int material = m.MaterialKind == 2 ? 4 : m.MaterialKind == 3 ? 6 : 3;
     Option2[std::size_t(material)]->setValue(true);
     Command13->setEnabled(m.MaterialKind == 3);
-    Textbox7->setValue(m.PartialFactorSteel);
+    // A Single's own digits: 1.1f widened as it is would show 1,10000002384186.
+    auto single = [](float v) { return platform::val(platform::strNumber(v)); };
+    Textbox7->setValue(single(m.PartialFactorSteel));
     Check1->setValue(m.IncludeSelfWeight ? 1 : 0);
     Check2->setValue(m.ShowLoadValues ? 1 : 0);
     Check5->setValue(m.IncreaseMplBy10Percent ? 1 : 0);
@@ -1272,7 +1280,7 @@ void Form1::setControlsFromModel()
     Option4[std::size_t(std::clamp(m.HeadRestraint, 1, 3) - 1)]->setValue(true);
     Textbox1[0]->setValue(m.BucklingFactorY);
     Textbox1[2]->setValue(m.BucklingFactorZ);
-    Textbox1[4]->setValue(m.ColumnHeight);
+    Textbox1[4]->setValue(single(m.ColumnHeight));
     // The model as read: the control handlers above must not have changed it.
     model() = m;
 }

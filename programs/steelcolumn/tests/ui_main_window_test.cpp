@@ -8,10 +8,13 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
 
 using namespace steelcolumn;
 using steelcolumn::test::MainWindowTest;
@@ -173,6 +176,9 @@ TEST_F(Steelcolumn, NewPositionSavesAndReadsBackByteForByte)
     form->mnuFOpen_Click();
     EXPECT_TRUE(form->Option2[0]->Value());
     EXPECT_EQ(m().BucklingFactorY, 1.0);
+    // gamma M and H are stored as Singles; the boxes show them as written.
+    EXPECT_EQ(form->Textbox7->field()->text(), QStringLiteral("1,1"));
+    EXPECT_EQ(form->Textbox1[4]->field()->text(), QStringLiteral("3"));
     EXPECT_EQ(form->DataSaved(), 0);
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path + QStringLiteral(".cst")), first);
@@ -410,6 +416,8 @@ TEST_F(Steelcolumn, SmallDialogsTakeTheirValues)
     form->Command13->click();
     auto* material = openWindow<Form15>();
     ASSERT_NE(material, nullptr);
+    for (QLabel* l : material->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
     EXPECT_EQ(material->Textbox5->value(), 240);
     EXPECT_EQ(material->Textbox6->field()->text(), QStringLiteral("21000,0"));
     material->Text1->setText(QStringLiteral("S275"));
@@ -464,4 +472,17 @@ TEST_F(Steelcolumn, ResultLinesAndButtonsWithoutAProfile)
     messages.expectExactly(refusal, QStringLiteral(" Hinweis"));
     form->ComErgDruck_Click();
     settle();
+}
+
+TEST_F(Steelcolumn, CheckAndOptionCaptionsFitTheirBoxes)
+{
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (!qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b))
+            continue;
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        QStyle* st = b->style();
+        const int box = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth)
+            + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
 
 using namespace steelcolumn;
 using steelcolumn::test::MainWindowTest;
@@ -129,4 +130,16 @@ TEST_F(OwnProfiles, FailedWriteSaysSoAndKeepsTheOldFile)
     settle();
     EXPECT_TRUE(QFileInfo(ownFile()).isDir());
     EXPECT_TRUE(form->isEnabled());
+}
+
+TEST_F(OwnProfiles, KindCaptionsFitTheirButtons)
+{
+    Form7* e = openEditor();
+    ASSERT_NE(e, nullptr);
+    for (platform::OptionButton* o : e->Option1) {
+        QStyle* st = o->style();
+        const int box
+            = st->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) + st->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(box + o->fontMetrics().horizontalAdvance(o->text()), o->width()) << o->text().toStdString();
+    }
 }

@@ -253,6 +253,11 @@ void Form1::buildSpansPage(QWidget* page)
 void Form1::buildLoadsPage(QWidget* page)
 {
     Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
+    // The original's narrow form font: in the wider default one the snow and
+    // altitude captions run under their neighbours.
+    QFont loadFont = Frame5->font();
+    loadFont.setFamily(QStringLiteral("Arial"));
+    Frame5->setFont(loadFont);
     Tabelle2 = new sheetbox::SheetBox4(Frame5);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
     platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 1900);

@@ -404,6 +404,12 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     auto check = [this](QWidget* parent, int n, const char* caption, double l, double t, double w) {
         auto* c = new platform::CheckBox(QString::fromUtf8(caption), parent);
         c->setObjectName(QStringLiteral("Check%1").arg(n));
+        // The original's narrow form font: in the default one the long
+        // captions run past their boxes. Set on the box itself, as the
+        // frames' style sheets pass no parent font on.
+        QFont narrow = c->font();
+        narrow.setFamily(QStringLiteral("Arial"));
+        c->setFont(narrow);
         platform::setTwipsGeometry(c, l, t, w, 255);
         Check[std::size_t(n)] = c;
     };
@@ -419,25 +425,27 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     auto* f2 = frame(this, QStringLiteral("Einstellungen für BSH / KERTO"), 120, 1020, W, 560);
     check(f2, 2, "fm,d für BSH mit h<=600 mm erhöhen", 240, 250, 3700);
     check(f2, 4, "fm,d für KERTO bei h>300 mm abmindern", 4000, 250, 3800);
-    auto* f3 = frame(this, QStringLiteral("Durchbiegungen"), 120, 1640, W, 2860);
-    auto* f31 = frame(f3, QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), 120, 240, 3800, 1300);
-    auto* f32 = frame(f3, QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), 4020, 240, 3800, 1300);
-    auto combo = [](QWidget* parent, const QString& caption, double t) {
-        label(parent, caption, 120, t + 40, 2300);
+    auto* f3 = frame(this, QStringLiteral("Durchbiegungen"), 120, 1640, W, 3010);
+    // One above the other: side by side their captions do not fit.
+    auto* f31 = frame(f3, QStringLiteral("zul. Durchbiegung für seltene Bemessungssituation"), 120, 240, W - 240, 700);
+    auto* f32
+        = frame(f3, QStringLiteral("zul. Durchbiegung für quasi-ständige Bemessungssit."), 120, 1000, W - 240, 700);
+    auto combo = [](QWidget* parent, const QString& caption, double t, double l = 120) {
+        label(parent, caption, l, t + 40, 2300);
         auto* c = new platform::ComboBox(parent);
-        platform::setTwipsGeometry(c, 2450, t, 1000, 315);
+        platform::setTwipsGeometry(c, l + 2330, t, 1000, 315);
         for (int i = 1; i <= 5; ++i)
             c->AddItem(QString::number(100 * i));
         return c;
     };
     Combo1 = combo(f31, QStringLiteral("wQ,inst <=   l /  "), 300);
-    Combo2 = combo(f31, QStringLiteral("wfin - wG,inst <=   l /  "), 750);
+    Combo2 = combo(f31, QStringLiteral("wfin - wG,inst <=   l /  "), 300, 3900);
     Combo3 = combo(f32, QStringLiteral("wfin <=   l /  "), 300);
-    label(f32, QStringLiteral("Eine Überhöhung w0 wird nicht erfasst!"), 120, 800, 3600);
-    check(f3, 3, "für Kragarme die doppelten zulässigen Durchbiegungen ansetzen", 240, 1650, 7500);
-    check(f3, 8, "bei Kragarmen nur positive Durchbiegungen beachten", 240, 1950, 7500);
-    check(f3, 1, "Faktor kdef um 1,00 erhöhen für feuchtes Holz das nachträglich austrocknet", 240, 2250, 7500);
-    auto* f4 = frame(this, QStringLiteral("Kippnachweis"), 120, 4560, W, 900);
+    label(f32, QStringLiteral("Eine Überhöhung w0 wird nicht erfasst!"), 3900, 340, 3600);
+    check(f3, 3, "für Kragarme die doppelten zulässigen Durchbiegungen ansetzen", 240, 1800, 7500);
+    check(f3, 8, "bei Kragarmen nur positive Durchbiegungen beachten", 240, 2100, 7500);
+    check(f3, 1, "Faktor kdef um 1,00 erhöhen für feuchtes Holz das nachträglich austrocknet", 240, 2400, 7500);
+    auto* f4 = frame(this, QStringLiteral("Kippnachweis"), 120, 4710, W, 900);
     check(f4, 5, "Kippnachweis führen", 240, 260, 3000);
     Textbox1 = new platform::ValueBox2(f4);
     Textbox1->setObjectName(QStringLiteral("Textbox1"));
@@ -451,14 +459,14 @@ Form12::Form12(Model& m, QWidget* opener, std::function<void()> returned)
     Textbox1->setPrec(QStringLiteral("0.00"));
     Textbox1->setMaxlength(8);
     platform::setTwipsGeometry(Textbox1, 240, 540, 3600, 300);
-    auto* f5 = frame(this, QStringLiteral("Schubnachweis"), 120, 5520, W, 1260);
+    auto* f5 = frame(this, QStringLiteral("Schubnachweis"), 120, 5670, W, 1260);
     check(f5, 6, "Schubnachweis bei x = h bzw. x = b führen (außer bei auflagernahen Einzellasten)", 240, 260, 7500);
     check(f5, 11, "auflagernahe Einzellasten abmindern", 240, 560, 7000);
     check(f5, 9, "fv,d im Bereich x >= 1,50m um 30% erhöhen", 240, 860, 6000);
     ComInfo4 = button(f5, QStringLiteral("i"), QStringLiteral("Info zur Bemessung"), W - 600, 800, 400, 330);
-    auto* f6 = frame(this, QStringLiteral("Auflagerpressung"), 120, 6840, W, 560);
+    auto* f6 = frame(this, QStringLiteral("Auflagerpressung"), 120, 6990, W, 560);
     check(f6, 7, "Überstand ü (max. 30 mm) ansetzen", 240, 250, 5000);
-    ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 120, 7500, W, 450);
+    ComEnde = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 120, 7650, W, 450);
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
 
     connect(Check[5], &platform::CheckBox::Click, this, [this] { guard([&] { Check5_Click(); }); });

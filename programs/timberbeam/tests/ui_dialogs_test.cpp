@@ -15,6 +15,9 @@
 #include "platform/ui/value_box.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -416,3 +419,36 @@ TEST_F(MainWindowTest, RedrawSwitchMarksTheChangeAndShowsTheSystem)
 }
 
 } // namespace
+
+namespace {
+
+// Each caption of a check box, an option and a frame fits the control's width.
+void expectCaptionsFit(QWidget* dialog)
+{
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) {
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        if (!check && !qobject_cast<QRadioButton*>(b))
+            continue;
+        QStyle* st = b->style();
+        const int box = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth)
+            + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+    }
+    for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) {
+        QFont bold = g->font();
+        bold.setBold(true);
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(g->title()), g->width()) << g->title().toStdString();
+    }
+}
+
+} // namespace
+
+TEST_F(Settings, CaptionsOfTheSettingsDialogsFit)
+{
+    form->ComBemOpt->click();
+    expectCaptionsFit(dialog<Form12>());
+    dialog<Form12>()->ComEnde->click();
+    settle();
+    form->ComKLED->click();
+    expectCaptionsFit(dialog<Form9>());
+}

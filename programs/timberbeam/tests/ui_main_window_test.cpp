@@ -11,11 +11,14 @@
 
 #include "platform/ui/tab_pages.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTextEdit>
 
 using namespace timberbeam;
@@ -326,4 +329,18 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
     settle();
     EXPECT_EQ(model.spanLength(1), 7.5);
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
+}
+
+TEST_F(MainWindowTest, CheckAndOptionCaptionsFitTheirBoxes)
+{
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        const bool check = qobject_cast<QCheckBox*>(b) != nullptr;
+        if (!check && !qobject_cast<QRadioButton*>(b))
+            continue;
+        QStyle* st = b->style();
+        const int box = st->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth)
+            + st->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+        EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width())
+            << b->text().toStdString() << " " << b->font().family().toStdString() << " " << b->font().pointSizeF();
+    }
 }

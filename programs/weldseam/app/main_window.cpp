@@ -18,6 +18,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/qt_color.h"
 #include "platform/ui/status_bar.h"
@@ -719,7 +720,9 @@ void Form1::LoadDataFile()
         Textbox1[std::size_t(thicknessBox(seam))]->setValue(m.SeamDims(1, seam));
         Textbox1[std::size_t(lengthBox(seam))]->setValue(m.SeamDims(2, seam));
     }
-    Textbox1[kTorsionBox]->setValue(m.DesignMt);
+    // A Single's own digits: 1.1f widened as it is would show 1,10000002384186.
+    auto single = [](float v) { return platform::val(platform::strNumber(v)); };
+    Textbox1[kTorsionBox]->setValue(single(m.DesignMt));
     ComboProfile->setListIndex(m.ProfileFamily - 1);
     fillProfileList(m.ProfileFamily);
     if (m.SelectedProfile <= 0)
@@ -743,8 +746,8 @@ void Form1::LoadDataFile()
     }
     Textbox4->setText(m.MaterialName);
     Textbox5->setValue(m.YieldStrength == 0 ? 240 : m.YieldStrength);
-    Textbox6->setValue(m.WeldFactorAlpha);
-    Textbox7->setValue(m.PartialFactorWeld);
+    Textbox6->setValue(single(m.WeldFactorAlpha));
+    Textbox7->setValue(single(m.PartialFactorWeld));
     DataSaved = 0;
     setWindowTitle(path);
     LoadingInputs = false;

@@ -57,6 +57,8 @@ TEST_F(WeldseamWindow, NewFileSavedHoldsTheDefaultsAndReadsBackToTheSameBytes)
     dialogs->answerFile(path);
     form->mnuFOpen_Click();
     EXPECT_EQ(form->DataSaved, 0);
+    // gamma M is stored as a Single; the box shows it as written in the file.
+    EXPECT_EQ(form->Textbox7->findChild<QLineEdit*>()->text(), QStringLiteral("1,1"));
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path), bytes);
 }

@@ -641,9 +641,11 @@ void Form1::LoadDataFile()
 void Form1::setControlsFromModel()
 {
     const Inputs in = model().in;
-    const double values[12] = {in.HouseLength, in.RidgeHeight, in.KneeWallHeight, in.LeftDormerHeight,
-        in.LeftDormerDistance, in.RightDormerHeight, in.RightDormerDistance, in.HouseWidth, double(in.Kmod),
-        in.LeftRoofWidth, in.NailsPerRafter, double(in.StrapCount)};
+    const double values[12]
+        = {in.HouseLength, in.RidgeHeight, in.KneeWallHeight, in.LeftDormerHeight, in.LeftDormerDistance,
+           in.RightDormerHeight, in.RightDormerDistance, in.HouseWidth,
+           // The Single's own digits: 0.8f widened as it is would show 0,800000011920929.
+           platform::val(platform::strNumber(in.Kmod)), in.LeftRoofWidth, in.NailsPerRafter, double(in.StrapCount)};
     for (int i = 0; i < 12; ++i)
         TextBox2[std::size_t(i)]->setValue(values[i]);
     Option1[in.RoofType == 1 ? 0 : 1]->setValue(true);

@@ -161,6 +161,9 @@ TEST_F(Windbrace, NewPositionSavesSixteenLinesAndReadsBack)
     dialogs->answerFile(path + QStringLiteral(".bcl"));
     form->mnuFOpen_Click();
     EXPECT_EQ(form->TextBox2[BoxHouseLength]->value(), 15);
+    // kmod is stored as a Single; the box shows the value as written in the file.
+    EXPECT_EQ(form->TextBox2[BoxKmod]->value(), 0.8);
+    EXPECT_EQ(form->TextBox2[BoxKmod]->findChild<QLineEdit*>()->text(), QStringLiteral("0,8"));
     EXPECT_EQ(form->FileSaved(), 0);
     form->mnuFSave_Click();
     EXPECT_EQ(readAll(path + QStringLiteral(".bcl")), first);
