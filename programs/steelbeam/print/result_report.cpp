@@ -2,12 +2,11 @@
 
 #include "programs/rcbeam/print/beam_printout.h"
 
+#include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
 
 #include <QStringList>
-
-#include <vector>
 
 namespace steelbeam {
 
@@ -24,53 +23,11 @@ using Writer = common::RichTextWriter;
 // character is 96 twips wide. A row's cells are padded by width, so each
 // lands under its header caption whatever the number of digits.
 constexpr int kCharTwips = 96;
-constexpr int kTabTwips = 720;
 
-int nextStop(int x) { return (x / kTabTwips + 1) * kTabTwips; }
-
-class Table {
-public:
-    explicit Table(const char* header)
-        : Table(QString::fromUtf8(header))
-    {
-    }
-    explicit Table(const QString& header)
-    {
-        int x = 0;
-        const QStringList captions = header.split(QLatin1Char('\t'));
-        for (int i = 0; i < captions.size(); ++i) {
-            if (i > 0)
-                x = nextStop(x);
-            starts_.push_back(x);
-            x += int(captions[i].size()) * kCharTwips;
-        }
-    }
-
-    // Each cell but the last is followed by the tabs that reach the next
-    // column; a cell wider than its column takes one tab, as the header does.
-    QString row(const QStringList& cells) const
-    {
-        QString s;
-        int x = 0;
-        for (int i = 0; i < cells.size(); ++i) {
-            s += cells[i];
-            x += int(cells[i].size()) * kCharTwips;
-            if (i + 1 == cells.size())
-                break;
-            const int target = i + 1 < int(starts_.size()) ? starts_[std::size_t(i) + 1] : 0;
-            int n = 0;
-            do {
-                x = nextStop(x);
-                ++n;
-            } while (x < target);
-            s += tabs(n);
-        }
-        return s;
-    }
-
-private:
-    std::vector<int> starts_;
-};
+common::TabColumns columnsOf(const QString& header)
+{
+    return common::TabColumns({header.split(QLatin1Char('\t'))}, kCharTwips);
+}
 
 QString endLine(const Model& m, int side)
 {
@@ -97,7 +54,7 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
 {
     const QString header = QStringLiteral("Nr.\tArt\t") + (cantilever ? QStringLiteral("Kragarm") : QStringLiteral("Feld")) +
                            QStringLiteral("\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor");
-    const Table columns(header);
+    const common::TabColumns columns = columnsOf(header);
     w.size(8);
     w.ul(true);
     w << header;
@@ -112,7 +69,7 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
         for (int c = 3; c <= 8; ++c)
             cells << F(at(table, i, c), "0.000");
         cells << F(at(table, i, 9), "0") << F(at(table, i, 10), "0.000");
-        w << columns.row(cells);
+        w << columns.line(cells);
         w.br();
     }
     w.br();
@@ -254,9 +211,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
 
     const char* spanHeader = "Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]";
     tableHead(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", spanHeader);
-    const Table spans(spanHeader);
+    const common::TabColumns spans = columnsOf(QString::fromUtf8(spanHeader));
     for (int i = 1; i <= n; ++i) {
-        w << spans.row({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
+        w << spans.line({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
                         F(at(r.SpanMinDesignMoment, i), "0.000"), F(at(r.SpanMaxAbsDesignShear, i), "0.000")});
         w.br();
     }
@@ -265,9 +222,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
     const char* supportHeader = "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\t"
                                 "min.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t";
     tableHead(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", supportHeader);
-    const Table supports(supportHeader);
+    const common::TabColumns supports = columnsOf(QString::fromUtf8(supportHeader));
     for (int i = 1; i <= n + 1; ++i) {
-        w << supports.row({F(double(i), "0"), F(at(r.SupportMomentExtremes, i, 1), "0.000"),
+        w << supports.line({F(double(i), "0"), F(at(r.SupportMomentExtremes, i, 1), "0.000"),
                            F(at(r.SupportMomentExtremes, i, 2), "0.000"),
                            F(at(r.SupportShearExtremes, i, 1, 1), "0.000"),
                            F(at(r.SupportShearExtremes, i, 1, 2), "0.000"),
@@ -279,9 +236,9 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
 
     const char* forceHeader = "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]";
     tableHead(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:", forceHeader);
-    const Table forces(forceHeader);
+    const common::TabColumns forces = columnsOf(QString::fromUtf8(forceHeader));
     for (int i = 1; i <= n + 1; ++i) {
-        w << forces.row({F(double(i), "0"), F(at(r.SupportForceTotals, i, 2), "0.00"),
+        w << forces.line({F(double(i), "0"), F(at(r.SupportForceTotals, i, 2), "0.00"),
                          F(at(r.SupportForceTotals, i, 1), "0.00"), F(at(r.SupportForceParts, i, 1), "0.00"),
                          F(at(r.SupportForceParts, i, 2), "0.00") + QStringLiteral("/") +
                              F(at(r.SupportForceQMin, i), "0.00"),
@@ -295,13 +252,13 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
         "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t";
     tableHead(w, "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
               caseHeader);
-    const Table cases(caseHeader);
+    const common::TabColumns cases = columnsOf(QString::fromUtf8(caseHeader));
     for (int i = 1; i <= n + 1; ++i) {
         QStringList cells{F(double(i), "0"), F(at(r.SupportForceParts, i, 1), "0.00")};
         for (int t = 1; t <= 4; ++t)
             cells << F(at(r.SupportForcesMax, i, t), "0.00") + QStringLiteral(" / ") +
                          F(at(r.SupportForcesMin, i, t), "0.00");
-        w << cases.row(cells);
+        w << cases.line(cells);
         w.br();
     }
 }
