@@ -1,5 +1,6 @@
 #include "programs/steelcolumn/print/result_report.h"
 
+#include "common/core/tab_columns.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
@@ -101,6 +102,25 @@ void frameLoads(Writer& w, const Model& m)
     w << LF;
 }
 
+// The report's tables stand in Courier New 8 pt, 96 twips a character on
+// tab stops every 720 twips: each column starts behind its widest cell.
+constexpr int kCharTwips8 = 96;
+
+void tableRows(Writer& w, const QList<QStringList>& rows, bool underlineHead)
+{
+    const common::TabColumns columns(rows, kCharTwips8);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == 0)
+            w.bold(true).underline(underlineHead);
+        w << columns.line(rows[i]) << LF;
+        if (i == 0)
+            w.bold(false).underline(false);
+    }
+}
+
+// A load table with its underlined bold caption row.
+void loadTable(Writer& w, const QList<QStringList>& rows) { tableRows(w, rows, true); }
+
 void nodeLoads(Writer& w, const Model& m)
 {
     if (m.NodeLoadCount == 0) {
@@ -110,37 +130,23 @@ void nodeLoads(Writer& w, const Model& m)
     w.bold(true) << "Knotenlasten:" << LF;
     w.size(8).bold(false)
         << "(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um z-Achse, 3 = in z-Richtung bzw. um y-Achse" << LF;
-    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "Einwirkungsart" << tabs(2)
-                                 << "F / M [kN / kNm]" << TAB << "ey [cm]" << TAB << "ez [cm]" << TAB << "Bemerkung"
-                                 << QString(14, QLatin1Char(' ')) << LF;
-    w.bold(false).underline(false);
+    static const char* actions[5] = {"", "ständige Lasten G", "Windlasten W", "Schneelasten S",
+                                     "sonst. veränderl. Last Q"};
+    QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("Einwirkungsart"),
+                                QStringLiteral("F / M [kN / kNm]"), QStringLiteral("ey [cm]"), QStringLiteral("ez [cm]"),
+                                QStringLiteral("Bemerkung") + QString(14, QLatin1Char(' '))}};
     for (int i = 1; i <= m.NodeLoadCount; ++i) {
         if (!m.NodeLoads.inRange(i, 1))
             break;
         const int kind = int(cell(m.NodeLoads, i, 1)), dir = int(cell(m.NodeLoads, i, 2)),
                   action = int(cell(m.NodeLoads, i, 3));
-        if (kind == 1)
-            w << "Einzellast";
-        else if (kind == 2)
-            w << "Moment" << TAB;
-        if (dir >= 1 && dir <= 3)
-            w << TAB << QString::number(dir);
-        if (kind == 2)
-            w << TAB;
-        if (dir == 1)
-            w << TAB;
-        static const char* actions[5] = {"", "ständige Lasten G", "Windlasten W", "Schneelasten S",
-                                         "sonst. veränderl. Last Q"};
-        if (action >= 1 && action <= 4) {
-            w << TAB << actions[action];
-            if (action != 4)
-                w << TAB;
-        }
-        w << TAB << num(cell(m.NodeLoads, i, 4), "0.000");
-        w << tabs(3) << num(cell(m.NodeLoads, i, 5), "0.0");
-        w << tabs(2) << num(cell(m.NodeLoads, i, 6), "0.0");
-        w << tabs(2) << remark(m, 2, i) << LF;
+        rows.append({kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString(),
+                     dir >= 1 && dir <= 3 ? QString::number(dir) : QString(),
+                     action >= 1 && action <= 4 ? QString::fromUtf8(actions[action]) : QString(),
+                     num(cell(m.NodeLoads, i, 4), "0.000"), num(cell(m.NodeLoads, i, 5), "0.0"),
+                     num(cell(m.NodeLoads, i, 6), "0.0"), remark(m, 2, i)});
     }
+    loadTable(w, rows);
 }
 
 void barLoads(Writer& w, const Model& m)
@@ -156,37 +162,26 @@ void barLoads(Writer& w, const Model& m)
     w << "              2 = Windlasten W" << LF;
     w << "              3 = Schneelasten S" << LF;
     w << "              4 = sonst. veränderl. Last Q" << LF;
-    w.bold(true).underline(true) << "Lastart" << TAB << "Richtung" << TAB << "EW-Art  " << TAB
-                                 << "F,unt.[kN,kNm,kN/m]" << TAB << "F,ob.[kN,kNm,kN/m]" << TAB << "x von u. [m]"
-                                 << TAB << "Länge [m]" << TAB << "Bemerkung" << QString(10, QLatin1Char(' ')) << LF;
-    w.bold(false).underline(false);
     static const char* kinds[6] = {"", "Einzellast", "Gleichlast", "Trapezlast", "Teiltrapezl.", "Einzelmoment"};
+    QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("EW-Art  "),
+                                QStringLiteral("F,unt.[kN,kNm,kN/m]"), QStringLiteral("F,ob.[kN,kNm,kN/m]"),
+                                QStringLiteral("x von u. [m]"), QStringLiteral("Länge [m]"),
+                                QStringLiteral("Bemerkung") + QString(10, QLatin1Char(' '))}};
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         if (!m.BarLoads.inRange(i, 1))
             break;
         const int kind = int(cell(m.BarLoads, i, 1)), dir = int(cell(m.BarLoads, i, 2)),
                   action = int(cell(m.BarLoads, i, 3));
-        if (kind >= 1 && kind <= 5)
-            w << kinds[kind];
-        if (dir == 1 || dir == 2) {
-            if (kind == 5)
-                w << TAB << (dir == 1 ? "um z-Achse" : "um y-Achse");
-            else
-                w << TAB << (dir == 1 ? "in y-Richtg." : "in z-Richtg.");
-        }
-        if (action >= 1 && action <= 4)
-            w << TAB << QString::number(action);
-        for (int c : {4, 5}) {
-            const float v = cell(m.BarLoads, i, c);
-            w << tabs(2) << num(v, "0.000");
-            // Short numbers take one tab more to keep the columns.
-            if (std::abs(v) < 100)
-                w << TAB;
-        }
-        w << tabs(2) << num(cell(m.BarLoads, i, 6), "0.000");
-        w << tabs(2) << num(cell(m.BarLoads, i, 7), "0.000");
-        w << tabs(2) << remark(m, 3, i) << LF;
+        QString direction;
+        if (dir == 1 || dir == 2)
+            direction = kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
+                                  : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg.");
+        rows.append({kind >= 1 && kind <= 5 ? QString::fromUtf8(kinds[kind]) : QString(), direction,
+                     action >= 1 && action <= 4 ? QString::number(action) : QString(),
+                     num(cell(m.BarLoads, i, 4), "0.000"), num(cell(m.BarLoads, i, 5), "0.000"),
+                     num(cell(m.BarLoads, i, 6), "0.000"), num(cell(m.BarLoads, i, 7), "0.000"), remark(m, 3, i)});
     }
+    loadTable(w, rows);
     w << LF;
 }
 
@@ -226,7 +221,7 @@ void supportReactionChapters(Writer& w, const Model& m)
         bool impact;
     };
     QList<Row> rows = {{QStringLiteral("ständig G"), 1, false},
-                       {QStringLiteral("Wind W") + TAB, 2, false},
+                       {QStringLiteral("Wind W"), 2, false},
                        {QStringLiteral("Schnee S"), 3, false},
                        {QStringLiteral("Nutzlast Q"), 4, false}};
     if (m.ImpactLoadY != 0)
@@ -237,14 +232,15 @@ void supportReactionChapters(Writer& w, const Model& m)
     w << LF;
     w.size(10).bold(true) << "Auflagerreaktionen (ohne Sicherheitsbeiwerte):" << LF << QString(46, QLatin1Char('-')) << LF;
     w.size(8);
-    const QString header = QStringLiteral("Lastfall") + TAB + QStringLiteral("V [kN]") + tabs(2) + QStringLiteral("Hy [kN]")
-                           + TAB + QStringLiteral("Hz [kN]");
+    const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
+                                QStringLiteral("Hz [kN]")};
     if (head) {
-        w.bold(true) << "Stützenkopf:" << LF << header << LF;
-        w.bold(false);
+        w.bold(true) << "Stützenkopf:" << LF;
+        QList<QStringList> table = {header};
         for (const Row& r : rows)
-            w << r.label << TAB << n2 << tabs(2) << v(at(a.SupportReactions, 2, 2, 1, r.action)) << tabs(2)
-              << v(at(a.SupportReactions, 2, 2, 2, r.action)) << LF;
+            table.append({r.label, n2, v(at(a.SupportReactions, 2, 2, 1, r.action)),
+                          v(at(a.SupportReactions, 2, 2, 2, r.action))});
+        tableRows(w, table, false);
         w << LF;
     }
     w.bold(true);
@@ -252,19 +248,18 @@ void supportReactionChapters(Writer& w, const Model& m)
         w << "Stützenfuß: (Eigengewicht Stütze = " << num(a.ColumnSelfWeight, "0.000") << " kN)" << LF;
     else
         w << "Stützenfuß: (Eigengewicht Stütze ohne Ansatz)" << LF;
-    w << header;
-    if (moments)
-        w << TAB << "My [kNm]" << TAB << "Mz [kNm]";
-    w << LF;
     w.bold(false);
+    QList<QStringList> foot = {header};
+    if (moments)
+        foot[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
     for (const Row& r : rows) {
-        w << r.label << TAB << (r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action))) << tabs(2)
-          << v(at(a.SupportReactions, 1, 2, 1, r.action)) << tabs(2) << v(at(a.SupportReactions, 1, 2, 2, r.action));
+        QStringList cells = {r.label, r.impact ? n2 : v(at(a.SupportReactions, 1, 1, 1, r.action)),
+                             v(at(a.SupportReactions, 1, 2, 1, r.action)), v(at(a.SupportReactions, 1, 2, 2, r.action))};
         if (moments)
-            w << tabs(2) << v(at(a.SupportReactions, 1, 3, 1, r.action)) << tabs(2)
-              << v(at(a.SupportReactions, 1, 3, 2, r.action));
-        w << LF;
+            cells << v(at(a.SupportReactions, 1, 3, 1, r.action)) << v(at(a.SupportReactions, 1, 3, 2, r.action));
+        foot.append(cells);
     }
+    tableRows(w, foot, false);
     w << LF;
 
     const int count = m.AccidentalSnow ? 12 : 10;
@@ -279,36 +274,36 @@ void supportReactionChapters(Writer& w, const Model& m)
     }
     w << LF;
     const auto& cr = a.CombinationReactions;
-    const QString designHeader = QStringLiteral("LFK") + TAB + QStringLiteral("Vd [kN]") + TAB + QStringLiteral("Hyd [kN]")
-                                 + TAB + QStringLiteral("Hzd [kN]");
+    const QStringList designHeader = {QStringLiteral("LFK"), QStringLiteral("Vd [kN]"), QStringLiteral("Hyd [kN]"),
+                                      QStringLiteral("Hzd [kN]")};
     if (head) {
         w.bold(true);
         if (a.HeadReactionsAllZero) {
             w << "Stützenkopf: alle Lagerreaktionen gleich Null!" << LF << LF;
         } else {
-            w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)" << LF << designHeader << LF;
-            w.bold(false);
+            w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)" << LF;
+            QList<QStringList> table = {designHeader};
             for (int k = 1; k <= count; ++k) {
                 const double hy = at(cr, 2, 2, k, 1), hz = at(cr, 2, 2, k, 2);
                 if (hy == 0 && hz == 0)
                     continue;
-                w << QString::number(k) << TAB << n2 << tabs(2) << v(hy) << tabs(2) << v(hz) << LF;
+                table.append({QString::number(k), n2, v(hy), v(hz)});
             }
+            tableRows(w, table, false);
             w << LF;
         }
     }
-    w.bold(true) << "Stützenfuß:" << LF << designHeader;
+    w.bold(true) << "Stützenfuß:" << LF;
+    QList<QStringList> designFoot = {designHeader};
     if (moments)
-        w << TAB << "Myd [kNm]" << TAB << "Mzd [kNm]";
-    w << LF;
-    w.bold(false);
+        designFoot[0] << QStringLiteral("Myd [kNm]") << QStringLiteral("Mzd [kNm]");
     for (int k = 1; k <= count; ++k) {
-        w << QString::number(k) << TAB << v(at(cr, 1, 1, k, 1)) << tabs(2) << v(at(cr, 1, 2, k, 1)) << tabs(2)
-          << v(at(cr, 1, 2, k, 2));
+        QStringList cells = {QString::number(k), v(at(cr, 1, 1, k, 1)), v(at(cr, 1, 2, k, 1)), v(at(cr, 1, 2, k, 2))};
         if (moments)
-            w << tabs(2) << v(at(cr, 2, 3, k, 1)) << tabs(2) << v(at(cr, 2, 3, k, 2));
-        w << LF;
+            cells << v(at(cr, 2, 3, k, 1)) << v(at(cr, 2, 3, k, 2));
+        designFoot.append(cells);
     }
+    tableRows(w, designFoot, false);
     w << LF;
 }
 

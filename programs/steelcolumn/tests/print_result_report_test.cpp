@@ -53,9 +53,13 @@ TEST(ResultReport, HeadingAndSystemLines)
                                             "--> Stütze in y - und z - Richtung frei\n\nBelastungen:\n")))
         << t.left(600).toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt\n\n")));
-    // Node rows: the tab counts keep the columns.
-    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t\t0,0\t\t\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n")));
+    // Node rows in Courier New 8 pt (96 twips a character, stops every 720):
+    // each column starts behind its widest cell, Richtung at 1440,
+    // Einwirkungsart 2880, F / M 5760, ey 7920, ez 8640, Bemerkung 9360.
+    EXPECT_TRUE(t.contains(QStringLiteral("Lastart\t\tRichtung\tEinwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\tez [cm]\t"
+                                          "Bemerkung              \n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t0,0\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t0,0\t\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Keine Stablasten vorhanden!")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n")));
 
@@ -100,8 +104,9 @@ TEST(ResultReport, BarLoadColumnsKeepTheirTabs)
     addBarLoad(m, 3, 1, 1, 150, 99.5f, 0, 3);
     addBarLoad(m, 5, 2, 4, -12, 0, 1.5f, 0);
     const QString t = report(m);
-    // 150 kN: two tabs to the next value; 99,5 kN: three.
-    EXPECT_TRUE(t.contains(QStringLiteral("Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t99,500\t\t\t0,000\t\t3,000\t\t\n")));
+    // Columns at 1440, 2880, 4320, 6480, 8640, 10080 and 11520 twips, so
+    // 150 and 99,5 kN stand under their captions alike.
+    EXPECT_TRUE(t.contains(QStringLiteral("Trapezlast\tin y-Richtg.\t1\t\t150,000\t\t\t99,500\t\t\t0,000\t\t3,000\t\t\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Einzelmoment\tum y-Achse\t4\t\t-12,000\t\t\t0,000\t\t\t1,500\t\t0,000\t\t\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("-------------\nVorbemerkung\n\n--> Stützenhöhe")));
     EXPECT_TRUE(t.contains(QStringLiteral("Keine Knotenlasten vorhanden!\n")));
@@ -168,18 +173,20 @@ TEST(ResultReport, SupportReactionsOfPendulumColumn)
     m.ImpactLoadZ = 30;
     const QString t = report(m);
     EXPECT_TRUE(t.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))));
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\nständig G\t0,00\t\t3,50\t\t0,00\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n"
-                                          "ständig G\t50,00\t\t0,00\t\t0,00\n")));
+    // Columns at 1440, 2160 and 2880 twips.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\tHy [kN]\tHz [kN]\nständig G\t0,00\t3,50\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\tHy [kN]\tHz [kN]\n"
+                                          "ständig G\t50,00\t0,00\t0,00\n")));
     // Only the z impact: the fifth row from action 6, without moments.
-    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t\t0,00\t\t0,00\nFz,Anprall\t0,00\t\t0,00\t\t20,00\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t0,00\t0,00\nFz,Anprall\t0,00\t0,00\t20,00\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall\t")));
     EXPECT_FALSE(t.contains(QStringLiteral("My [kNm]")));
     // Design reactions: head rows only where a value is not 0.
     const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
     EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
-                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
+                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t4,00\t\t0,00\n\n"));
+    // Columns at 720, 1440 and 2880 twips.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t0,00\t\t0,00\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
 }
@@ -193,11 +200,12 @@ TEST(ResultReport, SupportReactionsOfCantilevers)
     const QString f = report(free);
     EXPECT_FALSE(f.contains(QStringLiteral("Stützenkopf")));
     EXPECT_TRUE(f.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze ohne Ansatz)\n"
-                                          "Lastfall\tV [kN]\t\tHy [kN]\tHz [kN]\tMy [kNm]\tMz [kNm]\n"
-                                          "ständig G\t50,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n"
-                                          "Wind W\t\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t-4,25\n")));
+                                          "Lastfall\tV [kN]\tHy [kN]\tHz [kN]\tMy [kNm]\tMz [kNm]\n"
+                                          "ständig G\t50,00\t0,00\t0,00\t0,00\t\t0,00\n"
+                                          "Wind W\t\t0,00\t0,00\t0,00\t0,00\t\t-4,25\n")));
     EXPECT_TRUE(f.contains(QStringLiteral("LFK Nr.12: LFK 12\n")));
-    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
+    // LFK 720, Vd 1440, Hyd 2880, Hzd 4320, Myd 5760, Mzd 7200 twips.
+    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
 
     // Held at its head with every head reaction 0: the one line.
     Model held = withReactions(2, true);
