@@ -15,11 +15,11 @@ TabColumns::TabColumns(const QList<QStringList>& rows, int charTwips, int stopTw
         for (qsizetype i = 0; i < r.size(); ++i)
             widths[std::size_t(i)] = std::max(widths[std::size_t(i)], int(r[i].size()) * charTwips_);
     }
-    int x = 0;
+    // A column keeps at least one character of space to the next, so that
+    // captions and values never run into each other.
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        if (c > 0)
-            x = nextStop(starts_.back() + widths[c - 1]);
-        starts_.push_back(x);
+        const int x = c == 0 ? 0 : starts_.back() + widths[c - 1] + charTwips_;
+        starts_.push_back((x + stopTwips_ - 1) / stopTwips_ * stopTwips_);
     }
 }
 

@@ -10,9 +10,9 @@ namespace common {
 
 // A table of a report written with tab characters in a monospaced face:
 // tab stops every `stopTwips`, each character `charTwips` wide. Each column
-// starts at the first stop behind the widest cell of the column before it,
-// the caption included, so every value stands under its caption whatever
-// its number of digits.
+// starts at the first stop at least one character behind the widest cell of
+// the column before it, the caption included, so every value stands under
+// its caption whatever its number of digits.
 class TabColumns {
 public:
     TabColumns(const QList<QStringList>& rows, int charTwips, int stopTwips = 720);

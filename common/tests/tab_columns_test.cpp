@@ -20,6 +20,11 @@ TEST(TabColumns, EachColumnStartsBehindItsWidestNeighbour)
     const TabColumns exact({{QStringLiteral("1234567,"), QStringLiteral("x")}}, 90);
     EXPECT_EQ(exact.start(1), 1440);
     EXPECT_EQ(exact.line({QStringLiteral("1"), QStringLiteral("x")}), QStringLiteral("1\t\tx"));
+    // A caption ending 48 twips before a stop keeps a character's space:
+    // "Hy [kN]" 672 + 96 > 720, so the next column starts at 1440.
+    const TabColumns tight({{QStringLiteral("Hy [kN]"), QStringLiteral("Hz [kN]")}}, 96);
+    EXPECT_EQ(tight.start(1), 1440);
+    EXPECT_EQ(tight.line({QStringLiteral("Hy [kN]"), QStringLiteral("Hz [kN]")}), QStringLiteral("Hy [kN]\t\tHz [kN]"));
 }
 
 TEST(TabColumns, ShortRowsAndEmptyCellsKeepTheColumns)

@@ -24,9 +24,16 @@ using Writer = common::RichTextWriter;
 // lands under its header caption whatever the number of digits.
 constexpr int kCharTwips = 96;
 
-common::TabColumns columnsOf(const QString& header)
+// The caption row, then the rows, each column as wide as its widest cell.
+QStringList tableLines(const QString& header, const QList<QStringList>& rows)
 {
-    return common::TabColumns({header.split(QLatin1Char('\t'))}, kCharTwips);
+    QList<QStringList> all = {header.split(QLatin1Char('\t'))};
+    all += rows;
+    const common::TabColumns columns(all, kCharTwips);
+    QStringList lines;
+    for (const QStringList& r : all)
+        lines << columns.line(r);
+    return lines;
 }
 
 QString endLine(const Model& m, int side)
@@ -54,12 +61,7 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
 {
     const QString header = QStringLiteral("Nr.\tArt\t") + (cantilever ? QStringLiteral("Kragarm") : QStringLiteral("Feld")) +
                            QStringLiteral("\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor");
-    const common::TabColumns columns = columnsOf(header);
-    w.size(8);
-    w.ul(true);
-    w << header;
-    w.br();
-    w.ul(false);
+    QList<QStringList> rows;
     for (int i = 1; i <= count; ++i) {
         QStringList cells = {F(double(i), "0"), F(at(table, i, 2), "0")};
         if (cantilever)
@@ -69,7 +71,16 @@ void loadRows(Writer& w, const Model& m, const Array<double, 2>& table, int coun
         for (int c = 3; c <= 8; ++c)
             cells << F(at(table, i, c), "0.000");
         cells << F(at(table, i, 9), "0") << F(at(table, i, 10), "0.000");
-        w << columns.line(cells);
+        rows << cells;
+    }
+    const QStringList lines = tableLines(header, rows);
+    w.size(8);
+    w.ul(true);
+    w << lines[0];
+    w.br();
+    w.ul(false);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        w << lines[i];
         w.br();
     }
     w.br();
@@ -184,7 +195,7 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 
 namespace {
 
-void tableHead(Writer& w, const char* heading, const char* header)
+void tableHead(Writer& w, const char* heading, const QString& header)
 {
     w.ul(true);
     w.size(10);
@@ -201,6 +212,18 @@ void tableHead(Writer& w, const char* heading, const char* header)
     w.ul(false);
 }
 
+// A force table with its heading and a closing empty line.
+void table(Writer& w, const char* heading, const char* header, const QList<QStringList>& rows)
+{
+    const QStringList lines = tableLines(QString::fromUtf8(header), rows);
+    tableHead(w, heading, lines[0]);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        w << lines[i];
+        w.br();
+    }
+    w.br();
+}
+
 } // namespace
 
 void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
@@ -210,55 +233,52 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
     const int n = m.SpanCount;
 
     const char* spanHeader = "Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]";
-    tableHead(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", spanHeader);
-    const common::TabColumns spans = columnsOf(QString::fromUtf8(spanHeader));
-    for (int i = 1; i <= n; ++i) {
-        w << spans.line({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
-                        F(at(r.SpanMinDesignMoment, i), "0.000"), F(at(r.SpanMaxAbsDesignShear, i), "0.000")});
-        w.br();
-    }
-    w.br();
+    QList<QStringList> spanRows;
+    for (int i = 1; i <= n; ++i)
+        spanRows.append({F(double(i), "##"), F(at(r.SpanMaxDesignMoment, i), "0.000"),
+                         F(at(r.SpanMinDesignMoment, i), "0.000"), F(at(r.SpanMaxAbsDesignShear, i), "0.000")});
+    table(w, "Feldschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", spanHeader, spanRows);
 
     const char* supportHeader = "Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\t"
                                 "min.Vd-rechts [kN]\tmax.Vd-rechts [kN]\t";
-    tableHead(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", supportHeader);
-    const common::TabColumns supports = columnsOf(QString::fromUtf8(supportHeader));
+    QList<QStringList> supportRows;
     for (int i = 1; i <= n + 1; ++i) {
-        w << supports.line({F(double(i), "0"), F(at(r.SupportMomentExtremes, i, 1), "0.000"),
+        supportRows.append({F(double(i), "0"), F(at(r.SupportMomentExtremes, i, 1), "0.000"),
                            F(at(r.SupportMomentExtremes, i, 2), "0.000"),
                            F(at(r.SupportShearExtremes, i, 1, 1), "0.000"),
                            F(at(r.SupportShearExtremes, i, 1, 2), "0.000"),
                            F(at(r.SupportShearExtremes, i, 2, 1), "0.000"),
                            F(at(r.SupportShearExtremes, i, 2, 2), "0.000")});
-        w.br();
     }
-    w.br();
+    table(w, "Lagerschnittgrößen (mit Teilsicherheitsbeiwerten) - je Träger:", supportHeader, supportRows);
 
     const char* forceHeader = "Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]";
-    tableHead(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:", forceHeader);
-    const common::TabColumns forces = columnsOf(QString::fromUtf8(forceHeader));
+    QList<QStringList> forceRows;
     for (int i = 1; i <= n + 1; ++i) {
-        w << forces.line({F(double(i), "0"), F(at(r.SupportForceTotals, i, 2), "0.00"),
+        forceRows.append({F(double(i), "0"), F(at(r.SupportForceTotals, i, 2), "0.00"),
                          F(at(r.SupportForceTotals, i, 1), "0.00"), F(at(r.SupportForceParts, i, 1), "0.00"),
                          F(at(r.SupportForceParts, i, 2), "0.00") + QStringLiteral("/") +
                              F(at(r.SupportForceQMin, i), "0.00"),
                          F(at(r.SupportForceFullLoad, i), "0.00")});
-        w.br();
     }
-    w.br();
+    table(w, "Auflagerkräfte (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:", forceHeader, forceRows);
 
     // The view always shows the per-load-case reactions, never the shears.
     const char* caseHeader =
         "Lager\tFz - LF g [kN]\tFz - LF q [kN]\tFz - LF s [kN]\tFz - LF w [kN]\tFz - LF sonst.q [kN]\t";
-    tableHead(w, "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
-              caseHeader);
-    const common::TabColumns cases = columnsOf(QString::fromUtf8(caseHeader));
+    QList<QStringList> caseRows;
     for (int i = 1; i <= n + 1; ++i) {
         QStringList cells{F(double(i), "0"), F(at(r.SupportForceParts, i, 1), "0.00")};
         for (int t = 1; t <= 4; ++t)
             cells << F(at(r.SupportForcesMax, i, t), "0.00") + QStringLiteral(" / ") +
                          F(at(r.SupportForcesMin, i, t), "0.00");
-        w << cases.line(cells);
+        caseRows << cells;
+    }
+    const QStringList lines = tableLines(QString::fromUtf8(caseHeader), caseRows);
+    tableHead(w, "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
+              lines[0]);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        w << lines[i];
         w.br();
     }
 }

@@ -52,12 +52,12 @@ TEST(SteelResultView, SystemValuesAndLoads)
                           "rechtes Trägerende:  Kragarm, l = 1,500 m ", "Feld\tFeldlänge [m]", "1\t4,000", "2\t5,000",
                           "Belastung : (EWA = Einwirkungsart)", "q über Gesamtlänge = 3,000 kN/m aus Einwirkungsart 3",
                           "Schneelasten ausschließlich 1,0-fach in außergewöhnlicher LFK angesetzt!",
-                          "Nr.\tArt\tFeld\tG links\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor",
+                          "Nr.\tArt\tFeld\tG links\t\tQ links \tG rechts \tQ rechts \tAbstand [m]\tLastlänge [m] \tEWA\tFaktor",
                           // Each value under its caption in Courier New 8 pt (96 twips a
-                          // character, stops every 720): G links at 2160, Q links 2880,
-                          // G rechts 4320, Q rechts 5760, Abstand 7200, Lastlänge 8640,
-                          // EWA 10080, Faktor 10800.
-                          "1\t2\t 1\t3,000\t0,000\t\t3,000\t\t0,000\t\t0,000\t\t4,000\t\t1\t1,000"})
+                          // character, stops every 720, a character's space at least after
+                          // the widest cell): G links at 2160, Q links 3600, G rechts 5040,
+                          // Q rechts 6480, Abstand 7920, Lastlänge 9360, EWA 10800, Faktor 11520.
+                          "1\t2\t 1\t3,000\t\t0,000\t\t3,000\t\t0,000\t\t0,000\t\t4,000\t\t1\t1,000"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(l))) << l;
     // The printout's "(nach DIN 1055-100 mit Psi-Werten)!" is not shown.
     EXPECT_FALSE(box.Text().contains(QStringLiteral("Psi-Werten")));

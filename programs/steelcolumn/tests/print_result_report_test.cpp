@@ -54,12 +54,13 @@ TEST(ResultReport, HeadingAndSystemLines)
         << t.left(600).toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Eigengewicht Stütze wird mit 78,5 kN/m³ berücksichtigt\n\n")));
     // Node rows in Courier New 8 pt (96 twips a character, stops every 720):
-    // each column starts behind its widest cell, Richtung at 1440,
-    // Einwirkungsart 2880, F / M 5760, ey 7920, ez 8640, Bemerkung 9360.
-    EXPECT_TRUE(t.contains(QStringLiteral("Lastart\t\tRichtung\tEinwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\tez [cm]\t"
+    // each column starts at least a character behind its widest cell,
+    // Richtung at 1440, Einwirkungsart 2880, F / M 5760, ey 7920, ez 9360,
+    // Bemerkung 10800.
+    EXPECT_TRUE(t.contains(QStringLiteral("Lastart\t\tRichtung\tEinwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\t\tez [cm]\t\t"
                                           "Bemerkung              \n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t0,0\t\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t0,0\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tständige Lasten G\t\t50,000\t\t\t0,0\t\t0,0\t\t\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Einzellast\t1\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("Keine Stablasten vorhanden!")));
     EXPECT_TRUE(t.endsWith(QStringLiteral("\n\n\n\n\n\n")));
 
@@ -173,20 +174,20 @@ TEST(ResultReport, SupportReactionsOfPendulumColumn)
     m.ImpactLoadZ = 30;
     const QString t = report(m);
     EXPECT_TRUE(t.contains(QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):\n") + QString(46, QLatin1Char('-'))));
-    // Columns at 1440, 2160 and 2880 twips.
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\tHy [kN]\tHz [kN]\nständig G\t0,00\t3,50\t0,00\n")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\tHy [kN]\tHz [kN]\n"
-                                          "ständig G\t50,00\t0,00\t0,00\n")));
+    // Columns at 1440, 2160 and 3600 twips.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenkopf:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\nständig G\t0,00\t3,50\t\t0,00\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,672 kN)\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n"
+                                          "ständig G\t50,00\t0,00\t\t0,00\n")));
     // Only the z impact: the fifth row from action 6, without moments.
-    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t0,00\t0,00\nFz,Anprall\t0,00\t0,00\t20,00\n\n")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Nutzlast Q\t0,00\t0,00\t\t0,00\nFz,Anprall\t0,00\t0,00\t\t20,00\n\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("Fy,Anprall\t")));
     EXPECT_FALSE(t.contains(QStringLiteral("My [kNm]")));
     // Design reactions: head rows only where a value is not 0.
     const QString head = between(t, QStringLiteral("Stützenkopf: (gedruckt"), QStringLiteral("Stützenfuß:"));
     EXPECT_EQ(head, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)\n"
-                                   "LFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n3\t0,00\t4,00\t\t0,00\n\n"));
-    // Columns at 720, 1440 and 2880 twips.
-    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n1\t67,50\t0,00\t\t0,00\n")));
+                                   "LFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n3\t0,00\t\t4,00\t\t0,00\n\n"));
+    // Columns at 720, 2160 and 3600 twips.
+    EXPECT_TRUE(t.contains(QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n1\t67,50\t\t0,00\t\t0,00\n")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.10: LFK 10\n")));
     EXPECT_FALSE(t.contains(QStringLiteral("LFK Nr.11")));
 }
@@ -200,12 +201,12 @@ TEST(ResultReport, SupportReactionsOfCantilevers)
     const QString f = report(free);
     EXPECT_FALSE(f.contains(QStringLiteral("Stützenkopf")));
     EXPECT_TRUE(f.contains(QStringLiteral("Stützenfuß: (Eigengewicht Stütze ohne Ansatz)\n"
-                                          "Lastfall\tV [kN]\tHy [kN]\tHz [kN]\tMy [kNm]\tMz [kNm]\n"
-                                          "ständig G\t50,00\t0,00\t0,00\t0,00\t\t0,00\n"
-                                          "Wind W\t\t0,00\t0,00\t0,00\t0,00\t\t-4,25\n")));
+                                          "Lastfall\tV [kN]\tHy [kN]\t\tHz [kN]\t\tMy [kNm]\tMz [kNm]\n"
+                                          "ständig G\t50,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n"
+                                          "Wind W\t\t0,00\t0,00\t\t0,00\t\t0,00\t\t-4,25\n")));
     EXPECT_TRUE(f.contains(QStringLiteral("LFK Nr.12: LFK 12\n")));
-    // LFK 720, Vd 1440, Hyd 2880, Hzd 4320, Myd 5760, Mzd 7200 twips.
-    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
+    // LFK 720, Vd 2160, Hyd 3600, Hzd 5040, Myd 6480 twips.
+    EXPECT_TRUE(f.contains(QStringLiteral("\n12\t0,00\t\t0,00\t\t0,00\t\t0,00\t\t0,00\n")));
 
     // Held at its head with every head reaction 0: the one line.
     Model held = withReactions(2, true);
