@@ -34,6 +34,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -463,6 +464,9 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(frame4);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
+        // The forms' own face: in the fallback face the longest line, the
+        // shear stresses, would run under the buttons.
+        l->setFont(platform::screenFont(platform::FontSpec{}));
         platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }
