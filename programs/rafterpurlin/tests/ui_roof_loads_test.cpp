@@ -363,3 +363,13 @@ TEST_F(RoofLoads, BaseLoadsCaptionsShowWhole)
     EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
     EXPECT_LE(base->Textbox1[1]->geometry().right(), base->infoButtons[2]->geometry().left());
 }
+
+TEST_F(RoofLoads, WindDialogCaptionsShowWhole)
+{
+    openBaseLoads()->ComWind_Click();
+    auto* wind = dynamic_cast<WindLoadDialog*>(base->child.data());
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(cutCaptions(wind).join(QLatin1Char('|')).toStdString(), "");
+    wind->ComEnde_Click();
+    settle();
+}
