@@ -23,6 +23,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -431,6 +432,9 @@ void Form1::buildWindow()
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
+    // The forms' own face: in the fallback face the caption is cut before
+    // the force-line buttons.
+    Check4->setFont(platform::screenFont(platform::FontSpec{}));
     platform::setTwipsGeometry(Check4, 5640, 120, 2295, 240);
     const char* forceTips[4] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
