@@ -5,6 +5,8 @@
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/controls.h"
 
+#include <QLabel>
+
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
 using common::Cell;
@@ -238,6 +240,26 @@ TEST_F(LoadDialog, WindChoiceCaptionsFitBesideTheWindButton)
         EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
         EXPECT_LT(o->geometry().right(), d->Command3->geometry().left()) << o->text().toStdString();
     }
+    d->Command1->click();
+    settle();
+}
+
+// The boxes' labels and units stand in the dialog's bold Arial, which the
+// blue frame caption must not take from them, and show whole.
+TEST_F(LoadDialog, BoxTextsShowWholeInTheDialogsFace)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    for (auto* b : d->Textbox1)
+        for (const QLabel* l : b->findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+            EXPECT_EQ(l->font().family(), d->font().family()) << l->text().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->text().toStdString();
+        }
+    EXPECT_LE(d->Command3->fontMetrics().horizontalAdvance(d->Command3->text()), d->Command3->width());
     d->Command1->click();
     settle();
 }
