@@ -1184,6 +1184,8 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 10: common::showCalculatorDialog(*this); break;
     case 12: mnuFClose_Click(); break;
     case 14:
+        // The report shows the project data as last entered, saved or not.
+        takeProjectIntoModel();
         if (resultAccess())
             showDialog(new ResultViewDialog(state_, [this] {
                 // The system picture as the drawing is zoomed now.
@@ -1208,6 +1210,7 @@ void Form1::Toolbar1_ButtonClick(int index)
             showDialog(new ResultsListWindow(model()));
         break;
     case 20:
+        takeProjectIntoModel();
         if (resultAccess())
         {
             auto* d = new PrintDialog(state_, *this);
