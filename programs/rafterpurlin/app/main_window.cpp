@@ -752,7 +752,9 @@ void Form1::Tabelle1_OnStartEditing()
 
 void Form1::Tabelle1_OnEndEditing()
 {
-    platform::doEvents();
+    // Pending paints and timers only: the edit ends when a click on a button
+    // takes the focus, and that click's own release must not run before it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     int changed = 0;
     const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
     for (int i = 1; i <= rows; ++i) {
