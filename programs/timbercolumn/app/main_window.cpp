@@ -53,6 +53,14 @@ using platform::MsgBox;
 
 namespace {
 
+// The transfer runs when a box loses the focus, often to a button being
+// clicked: pending paints and timers go through, that click's release waits
+// until the press has reached its button.
+void letPaintsThrough()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 const QString kTitle = QStringLiteral(" Postura 4.4 - Holzstützen nach DIN 1052");
 const QString kError = QStringLiteral(" Fehler");
 const QString kOpenDialogFilter = QStringLiteral("Dateien von Postura (*.ps3)|*.ps3|alle Dateien (*.*)|*.*");
@@ -749,7 +757,7 @@ void Form1::Zuordnen()
     Model& m = model();
     const int systemBefore = m.SystemKind, restraintBefore = m.HeadRestraint;
     const bool heldBefore = m.HeldAtHeadOnly;
-    platform::doEvents();
+    letPaintsThrough();
     Label5[0]->clear();
     Label5[1]->clear();
     m.ColumnHeight = float(Textbox1[4]->value());
@@ -837,13 +845,13 @@ void Form1::Zuordnen()
     m.DurationLine = durationLine(m.LoadDurationClass);
     Label6[0]->setText(m.CategoryLine);
     Label6[1]->setText(m.DurationLine);
-    platform::doEvents();
+    letPaintsThrough();
     RunCalculation();
 }
 
 void Form1::RunCalculation()
 {
-    platform::doEvents();
+    letPaintsThrough();
     timbercolumn::RunCalculation(model(), *steps_);
     showResultLines();
 }
