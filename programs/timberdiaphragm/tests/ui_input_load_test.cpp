@@ -263,3 +263,43 @@ TEST_F(LoadDialog, BoxTextsShowWholeInTheDialogsFace)
     d->Command1->click();
     settle();
 }
+
+namespace {
+
+// The two fixed texts beside the list of similar places show whole and
+// stand clear of the list and the map.
+TEST_F(LoadDialog, SiteTextsBesideTheListShowWhole)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Command3->click();
+    settle();
+    auto* s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    for (const char* text : {"Orte mit ähnlichem Namen:", "m --> kann manuell geändert werden"}) {
+        const QLabel* l = nullptr;
+        for (const QLabel* c : s->findChildren<QLabel*>())
+            if (c->text() == QString::fromUtf8(text))
+                l = c;
+        ASSERT_NE(l, nullptr) << text;
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                         l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
+        EXPECT_LE(need.width(), l->width()) << text;
+        EXPECT_LE(need.height(), l->height()) << text;
+        EXPECT_FALSE(l->geometry().intersects(s->List1->geometry())) << text;
+        EXPECT_FALSE(l->geometry().intersects(s->Picture2->geometry())) << text;
+    }
+    s->Command1->click();
+    settle();
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
+} // namespace
