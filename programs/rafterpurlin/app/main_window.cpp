@@ -34,6 +34,7 @@
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -463,6 +464,9 @@ void Form1::buildWindow()
     for (int r = 0; r < 9; ++r) {
         auto* l = new QLabel(frame4);
         l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
+        // The forms' own face: in the fallback face the longest line, the
+        // shear stresses, would run under the buttons.
+        l->setFont(platform::screenFont(platform::FontSpec{}));
         platform::setTwipsGeometry(l, 120, labelTops[r], 7600, 220);
         Label2[std::size_t(labelOrder[r])] = l;
     }
@@ -748,7 +752,9 @@ void Form1::Tabelle1_OnStartEditing()
 
 void Form1::Tabelle1_OnEndEditing()
 {
-    platform::doEvents();
+    // Pending paints and timers only: the edit ends when a click on a button
+    // takes the focus, and that click's own release must not run before it.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     int changed = 0;
     const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
     for (int i = 1; i <= rows; ++i) {
@@ -1180,6 +1186,8 @@ void Form1::Toolbar1_ButtonClick(int index)
     case 10: common::showCalculatorDialog(*this); break;
     case 12: mnuFClose_Click(); break;
     case 14:
+        // The report shows the project data as last entered, saved or not.
+        takeProjectIntoModel();
         if (resultAccess())
             showDialog(new ResultViewDialog(state_, [this] {
                 // The system picture as the drawing is zoomed now.
@@ -1204,6 +1212,7 @@ void Form1::Toolbar1_ButtonClick(int index)
             showDialog(new ResultsListWindow(model()));
         break;
     case 20:
+        takeProjectIntoModel();
         if (resultAccess())
         {
             auto* d = new PrintDialog(state_, *this);

@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/loads/snow_wind_rules.h"
 
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
@@ -165,6 +166,8 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
     , commit_(std::move(commit))
 {
     setWindowTitle(QStringLiteral("  Grundlasten eingeben"));
+    // The forms' own face, for which the captions are laid out.
+    setFont(platform::screenFont(platform::FontSpec{}));
     setTopmost(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);
@@ -177,11 +180,12 @@ BaseLoadsDialog::BaseLoadsDialog(Model& m, std::function<void()> markChanged, st
         b->setMaxvalue(kFields[i].max);
         b->setPrec(QString::fromLatin1(kFields[i].prec));
         const bool wide = i == 1;
-        b->setLabeltextwidth(i == 12 ? 0 : wide ? 4300 : 2700);
+        // The long overhang label takes room from its short unit "m", so that
+        // it shows whole and the box still ends before the info button.
+        b->setLabeltextwidth(i == 12 ? 0 : wide ? 4700 : 2700);
         b->setTextboxwidth(800);
-        b->setDimlabelwidth(i == 12 ? 3400 : 700);
-        platform::setTwipsGeometry(b, kFieldPlace[i][0], kFieldPlace[i][1], wide ? 5800 : i == 12 ? 4200 : 4200,
-                                   330);
+        b->setDimlabelwidth(i == 12 ? 3400 : wide ? 350 : 700);
+        platform::setTwipsGeometry(b, kFieldPlace[i][0], kFieldPlace[i][1], wide ? 5850 : 4200, 330);
         Textbox1.push_back(b);
         connect(b, &platform::ValueBox2::lostFocus, this, [this, i] { Textbox1_LostFocus(i); });
     }

@@ -4,6 +4,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
 
@@ -236,6 +237,9 @@ WindLoadDialog::WindLoadDialog(SiteValues v, SiteTargets toBase)
     , toBase_(std::move(toBase))
 {
     setWindowTitle(QStringLiteral("  Windlast ermitteln"));
+    // The forms' own face: in the fallback face the coastal terrain category
+    // runs past its frame.
+    setFont(platform::screenFont(platform::FontSpec{}));
     setTopmost(true);
     setKeyPreview(true);
     setEnterMovesFocus(true);

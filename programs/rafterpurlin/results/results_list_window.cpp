@@ -79,7 +79,8 @@ ResultsListWindow::ResultsListWindow(const Model& m)
     platform::setTwipsGeometry(ListView3, 120, 3600, 10935, 2160);
     const char* columns3[] = {"Lager", "Vz w 90° von links mit cpe", "Vz w 90° von rechts mit cpe",
         "Vz w 180° mit cpe (nur bei Randpfette Pultdach)"};
-    const double widths3[] = {900, 2700, 2900, 4300};
+    // The long 180° caption takes what the support column does not need.
+    const double widths3[] = {750, 2650, 2800, 4600};
     for (int i = 0; i < 4; ++i)
         ListView3->addColumnHeader(QString::fromUtf8(columns3[i]), widths3[i]);
     Label2 = new QLabel(QStringLiteral("Auflagerlasten für Schnee immer für die Grundkombination, d.h. 1,0-fach  und "

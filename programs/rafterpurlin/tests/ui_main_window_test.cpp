@@ -468,3 +468,43 @@ TEST_F(Rafterpurlin, PurlinCheckBoxCaptionsFit)
         EXPECT_LE(c->sizeHint().width(), c->width()) << c->text().toStdString();
     EXPECT_LT(form->Check2->geometry().right(), form->Command4->geometry().left());
 }
+
+namespace {
+
+// A design with two-digit stresses and the longest combination name, as a
+// heavily loaded purlin gives them.
+class WideServices : public DoneServices {
+public:
+    StageResult DesignCrossSection(Model& m) override
+    {
+        m.res.EtaBending = 1.41;
+        m.res.EtaShear = 1.25;
+        m.res.GoverningCombination = 1;
+        m.res.CombinationNames(1) = QStringLiteral("g+s+0,6*w");
+        m.res.MaxBendingStress = 25.34;
+        m.res.MaxShearStressZ = 12.22;
+        m.res.MaxShearStress = 10.23f;
+        m.res.MaxDesignMomentY = 16.39;
+        m.res.MaxDesignMomentZ = 11.13;
+        m.res.MaxDesignShearZ = 10.45f;
+        m.res.MaxDesignShearY = 11.95;
+        m.res.AccidentalGoverns = true;
+        m.res.ShearAccidentalGoverns = 1;
+        return StageResult::Done;
+    }
+};
+
+} // namespace
+
+// Each result line shows whole beside the frame's buttons.
+TEST_F(Rafterpurlin, ResultLinesShowWhole)
+{
+    WideServices s;
+    form->setRunServices(&s);
+    form->ComStartCalc_Click();
+    for (const QLabel* l : form->Label2) {
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << l->text().toStdString();
+        EXPECT_LT(l->geometry().right(), form->Command6->geometry().left());
+    }
+    form->setRunServices(nullptr);
+}

@@ -221,6 +221,34 @@ TEST_F(Report, ReportHeaderAndSystemValuesKeepTheirWording)
     EXPECT_TRUE(t.endsWith(QStringLiteral("Kragarm = 0,00 cm\n\n\n\n\n\n\n\n"))) << t.toStdString();
 }
 
+// The project data dialog fills the suite's project data; the report and
+// the printout show them before the position is ever saved.
+TEST_F(Report, ProjectDataAsEnteredWithoutSaving)
+{
+    common::ProjectData& pd = state.suite.project;
+    pd.ProjectName = common::Cell(QStringLiteral("Halle Nord"));
+    pd.PositionNumber = common::Cell(QStringLiteral("7"));
+    pd.PositionText = QStringLiteral("Pfette");
+    pd.ProjectDate = common::Cell(QStringLiteral("01.02.2026"));
+    form->Toolbar1_ButtonClick(14);
+    auto* w = dynamic_cast<ResultViewDialog*>(form->openDialog());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Rbox1->Text().contains(
+        QStringLiteral("Projekt :\tHalle Nord\nPosition :\t7\tPfette\nDatum :\t01.02.2026\n")))
+        << w->Rbox1->Text().left(200).toStdString();
+    w->ComEnde_Click();
+    settle();
+
+    pd.PositionNumber = common::Cell(QStringLiteral("8"));
+    form->Toolbar1_ButtonClick(20);
+    ASSERT_NE(form->openDialog(), nullptr);
+    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+    printSystemValues(page, false);
+    EXPECT_NE(text(page, QStringLiteral("Position: 8  Pfette")), nullptr);
+    form->openDialog()->unload(platform::vbFormCode);
+    settle();
+}
+
 TEST_F(Report, ResultViewOpensFromTheToolbarAndSavesRtf)
 {
     form->Toolbar1_ButtonClick(14);

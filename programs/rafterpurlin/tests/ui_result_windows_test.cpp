@@ -18,6 +18,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -318,4 +319,24 @@ TEST_F(Windows, ForceGraphicsPageAsPdf)
     EXPECT_EQ(text.count(QChar('\f')), 1) << "one page";
     for (const char* part : {"Raftune 5.0", "Seite 7", "Projekt :", "Position :"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+}
+
+// Every column caption of both support-force lists shows whole, and the
+// columns together stay inside their list.
+TEST_F(Windows, ResultsListCaptionsShowWhole)
+{
+    ResultsListWindow* w = openResultsList();
+    ASSERT_NE(w, nullptr);
+    for (platform::ListView* list : {w->ListView1, w->ListView3}) {
+        int total = 0;
+        for (int c = 0; c < list->columnCount(); ++c) {
+            const QString caption = list->headerItem()->text(c);
+            EXPECT_LE(list->header()->fontMetrics().horizontalAdvance(caption) + 12, list->columnWidth(c))
+                << caption.toStdString() << " " << list->columnWidth(c);
+            total += list->columnWidth(c);
+        }
+        EXPECT_LE(total, list->viewport()->width());
+    }
+    w->Comm2_Click();
+    settle();
 }

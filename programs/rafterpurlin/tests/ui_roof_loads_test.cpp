@@ -6,7 +6,10 @@
 #include "platform/testing/test_environment.h"
 #include "platform/testing/widget_test_helpers.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -333,3 +336,40 @@ TEST_F(RoofLoads, DefaultsAreSavedAndBecomeCurrent)
 }
 
 } // namespace
+
+namespace {
+
+// Captions of check boxes, option buttons and labels that their boxes cut.
+QStringList cutCaptions(const QWidget* w)
+{
+    QStringList cut;
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+            && b->sizeHint().width() > b->width())
+            cut << b->text();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (!l->text().isEmpty() && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+            cut << l->text();
+    return cut;
+}
+
+} // namespace
+
+// The one caption longer than its frame is wide is left as it is.
+TEST_F(RoofLoads, BaseLoadsCaptionsShowWhole)
+{
+    QStringList cut = cutCaptions(openBaseLoads());
+    cut.removeAll(base->Check2_3->text());
+    EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_LE(base->Textbox1[1]->geometry().right(), base->infoButtons[2]->geometry().left());
+}
+
+TEST_F(RoofLoads, WindDialogCaptionsShowWhole)
+{
+    openBaseLoads()->ComWind_Click();
+    auto* wind = dynamic_cast<WindLoadDialog*>(base->child.data());
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(cutCaptions(wind).join(QLatin1Char('|')).toStdString(), "");
+    wind->ComEnde_Click();
+    settle();
+}

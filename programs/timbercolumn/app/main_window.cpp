@@ -23,6 +23,7 @@
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -51,6 +52,14 @@ using common::Cell;
 using platform::MsgBox;
 
 namespace {
+
+// The transfer runs when a box loses the focus, often to a button being
+// clicked: pending paints and timers go through, that click's release waits
+// until the press has reached its button.
+void letPaintsThrough()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 const QString kTitle = QStringLiteral(" Postura 4.4 - Holzstützen nach DIN 1052");
 const QString kError = QStringLiteral(" Fehler");
@@ -431,6 +440,9 @@ void Form1::buildWindow()
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
     Check4->setToolTip(QStringLiteral("Skalierung der Lasten vertikal und horizontal gleich?"));
+    // The forms' own face: in the fallback face the caption is cut before
+    // the force-line buttons.
+    Check4->setFont(platform::screenFont(platform::FontSpec{}));
     platform::setTwipsGeometry(Check4, 5640, 120, 2295, 240);
     const char* forceTips[4] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
@@ -745,7 +757,7 @@ void Form1::Zuordnen()
     Model& m = model();
     const int systemBefore = m.SystemKind, restraintBefore = m.HeadRestraint;
     const bool heldBefore = m.HeldAtHeadOnly;
-    platform::doEvents();
+    letPaintsThrough();
     Label5[0]->clear();
     Label5[1]->clear();
     m.ColumnHeight = float(Textbox1[4]->value());
@@ -833,13 +845,13 @@ void Form1::Zuordnen()
     m.DurationLine = durationLine(m.LoadDurationClass);
     Label6[0]->setText(m.CategoryLine);
     Label6[1]->setText(m.DurationLine);
-    platform::doEvents();
+    letPaintsThrough();
     RunCalculation();
 }
 
 void Form1::RunCalculation()
 {
-    platform::doEvents();
+    letPaintsThrough();
     timbercolumn::RunCalculation(model(), *steps_);
     showResultLines();
 }

@@ -136,5 +136,15 @@ TEST_F(MainWindowTest, ResultViewDisablesTheMainWindowUntilItCloses)
     EXPECT_TRUE(form->isEnabled());
 }
 
+// The two check boxes above the drawing show their captions whole, each
+// ending before whatever stands right of it.
+TEST_F(DrawingArea, CheckBoxCaptionsAboveTheDrawingShowWhole)
+{
+    for (platform::CheckBox* c : {form->Check2, form->Check4})
+        EXPECT_LE(c->sizeHint().width(), c->width()) << c->text().toStdString();
+    EXPECT_LT(form->Check4->geometry().right(), form->forceLineButton(5)->geometry().left());
+}
+
 } // namespace
 } // namespace timbercolumn::test
+

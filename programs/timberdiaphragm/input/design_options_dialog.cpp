@@ -80,8 +80,9 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
         QStringLiteral(" der Winkel zwischen Klammerrücken und Faserrichtung des Holzes ist größer/gleich 30° "), f2);
     Option2[1] = new platform::OptionButton(
         QStringLiteral(" der Winkel zwischen Klammerrücken und Faserrichtung des Holzes ist kleiner 30° "), f2);
-    platform::setTwipsGeometry(Option2[0], 120, 270, 7900, 300);
-    platform::setTwipsGeometry(Option2[1], 120, 570, 7900, 300);
+    // Wide enough for the longer caption in bold Arial, the beta box after it.
+    platform::setTwipsGeometry(Option2[0], 120, 270, 8700, 300);
+    platform::setTwipsGeometry(Option2[1], 120, 570, 8700, 300);
     Textbox2 = new platform::ValueBox2(f2);
     Textbox2->setLabeltext(QStringLiteral(">>> beta ="));
     Textbox2->setDimension(QStringLiteral("°"));
@@ -92,7 +93,7 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
     Textbox2->setLabeltextwidth(1100);
     Textbox2->setTextboxwidth(700);
     Textbox2->setDimlabelwidth(300);
-    platform::setTwipsGeometry(Textbox2, 8100, 250, 2200, 330);
+    platform::setTwipsGeometry(Textbox2, 8900, 250, 2200, 330);
 
     auto* f3 = blueFrame(this, QStringLiteral("effekive Scheibenhöhe h,eff"), 8.25);
     platform::setTwipsGeometry(f3, 120, 3060, 12150, 1620);
@@ -106,6 +107,11 @@ Form12::Form12(Model& model, std::function<void()> zuweisen) : model_(model), zu
     platform::setTwipsGeometry(Option2[2], 120, 270, 11800, 720);
     platform::setTwipsGeometry(Option2[3], 120, 1140, 11800, 300);
     wrapCaption(Option2[2]);
+    // Under the frames' colour style sheet the controls would take Qt's
+    // fallback face; they keep the dialog's bold Arial.
+    for (QGroupBox* f : {f2, f3})
+        for (QWidget* w : f->findChildren<QWidget*>())
+            w->setFont(arialBold(8.25));
     // Each frame is its own group; the layout pre-selects the full height.
     Option2[3]->setChecked(true);
     for (auto* o : Option2)

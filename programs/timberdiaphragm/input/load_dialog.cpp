@@ -120,6 +120,12 @@ Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks)
     connect(Command2, &QPushButton::clicked, this, [this] { common::guarded([&] { Command2_Click(); }, kTitle); });
     connect(Command1, &QPushButton::clicked, this, [this] { common::guarded([&] { Command1_Click(); }, kTitle); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([&] { ComEnde_Click(); }, kTitle); });
+    // Under the frame's colour style sheet a control would take Qt's
+    // fallback face; the labels, boxes, options and buttons keep the bold
+    // Arial of the dialog. The table keeps its own.
+    for (QWidget* w : frame2->findChildren<QWidget*>())
+        if (w != Tabelle1 && !Tabelle1->isAncestorOf(w))
+            w->setFont(bold);
 }
 
 std::array<double, 8> Form9::loadValues() const

@@ -102,8 +102,12 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
     platform::setTwipsGeometry(Combo1, 2200, 1120, 3000, 330);
     for (int i = 1; i <= 8; ++i)
         row(i, 1140 + 360 * i);
+    // Beside the altitude, below the list of similar places, in three lines
+    // between the fields and the map.
     auto* unit = new QLabel(QStringLiteral("m --> kann manuell geändert werden"), this);
-    platform::setTwipsGeometry(unit, 5280, 1140 + 360 * 6, 3000, 300);
+    unit->setWordWrap(true);
+    unit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platform::setTwipsGeometry(unit, 5280, 1140 + 360 * 6 + 40, 1520, 900);
     for (int i : {0, 6})
         Text1[std::size_t(i)]->setStyleSheet(QStringLiteral("background: rgb(255,255,192);"));
     auto* flags = new QGroupBox(this);
@@ -114,10 +118,13 @@ Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form
         Check1[std::size_t(i)] = new platform::CheckBox(QString::fromUtf8(checks[i]), flags);
         platform::setTwipsGeometry(Check1[std::size_t(i)], 120, 60 + 330 * i, 4800, 300);
     }
+    // The caption wraps over the list, which ends above the altitude's note.
     auto* similar = new QLabel(QStringLiteral("Orte mit ähnlichem Namen:"), this);
-    platform::setTwipsGeometry(similar, 5400, 120, 1500, 300);
+    similar->setWordWrap(true);
+    similar->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    platform::setTwipsGeometry(similar, 5400, 60, 1400, 660);
     List1 = new platform::ListBox(this);
-    platform::setTwipsGeometry(List1, 5400, 480, 1300, 5120);
+    platform::setTwipsGeometry(List1, 5400, 780, 1300, 2400);
     Picture2 = new QLabel(this);
     platform::setTwipsGeometry(Picture2, 6840, 120, 5760, 5850);
     auto* note = new QLabel(QStringLiteral("Alle Angaben wurden den Tabellen des DIBt Berlin entnommen. Es wird keine "

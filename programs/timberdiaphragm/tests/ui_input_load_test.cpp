@@ -5,6 +5,8 @@
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/controls.h"
 
+#include <QLabel>
+
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
 using common::Cell;
@@ -241,3 +243,63 @@ TEST_F(LoadDialog, WindChoiceCaptionsFitBesideTheWindButton)
     d->Command1->click();
     settle();
 }
+
+// The boxes' labels and units stand in the dialog's bold Arial, which the
+// blue frame caption must not take from them, and show whole.
+TEST_F(LoadDialog, BoxTextsShowWholeInTheDialogsFace)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    for (auto* b : d->Textbox1)
+        for (const QLabel* l : b->findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            EXPECT_TRUE(l->font().bold()) << l->text().toStdString();
+            EXPECT_EQ(l->font().family(), d->font().family()) << l->text().toStdString();
+            EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width())
+                << l->text().toStdString();
+        }
+    EXPECT_LE(d->Command3->fontMetrics().horizontalAdvance(d->Command3->text()), d->Command3->width());
+    d->Command1->click();
+    settle();
+}
+
+namespace {
+
+// The two fixed texts beside the list of similar places show whole and
+// stand clear of the list and the map.
+TEST_F(LoadDialog, SiteTextsBesideTheListShowWhole)
+{
+    Form9* d = open();
+    ASSERT_NE(d, nullptr);
+    d->Option1[0]->setValue(true);
+    d->Command3->click();
+    settle();
+    auto* w = openWindow<Form11>();
+    ASSERT_NE(w, nullptr);
+    w->Command3->click();
+    settle();
+    auto* s = openWindow<Form24>();
+    ASSERT_NE(s, nullptr);
+    for (const char* text : {"Orte mit ähnlichem Namen:", "m --> kann manuell geändert werden"}) {
+        const QLabel* l = nullptr;
+        for (const QLabel* c : s->findChildren<QLabel*>())
+            if (c->text() == QString::fromUtf8(text))
+                l = c;
+        ASSERT_NE(l, nullptr) << text;
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000),
+                                                         l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
+        EXPECT_LE(need.width(), l->width()) << text;
+        EXPECT_LE(need.height(), l->height()) << text;
+        EXPECT_FALSE(l->geometry().intersects(s->List1->geometry())) << text;
+        EXPECT_FALSE(l->geometry().intersects(s->Picture2->geometry())) << text;
+    }
+    s->Command1->click();
+    settle();
+    w->Command1->click();
+    settle();
+    d->Command1->click();
+    settle();
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace timberdiaphragm;
@@ -189,6 +190,28 @@ TEST_F(DesignOptionsDialog, OpensFromTheModelAndCommitsAllSix)
     EXPECT_EQ(state.model.EffectiveHeightOption, 2);
     EXPECT_TRUE(state.model.RopeEffect);
     EXPECT_FALSE(state.model.RdIncrease20);
+}
+
+// The staple options and the beta box stand in the dialog's bold Arial,
+// which the blue frame captions must not take from them, and show whole
+// side by side.
+TEST_F(DesignOptionsDialog, StapleAndHeightOptionsShowWholeInBold)
+{
+    form->Command6->click();
+    settle();
+    auto* d = dynamic_cast<Form12*>(form->openDialog());
+    ASSERT_NE(d, nullptr);
+    for (auto* o : d->Option2) {
+        EXPECT_TRUE(o->font().bold());
+        EXPECT_EQ(o->font().family(), d->font().family());
+        EXPECT_LE(o->sizeHint().width(), o->width()) << o->text().toStdString();
+    }
+    EXPECT_LT(d->Option2[0]->geometry().right(), d->Textbox2->geometry().left());
+    for (const QLabel* l : d->Textbox2->findChildren<QLabel*>())
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+    EXPECT_LE(d->Textbox2->geometry().right(), d->Textbox2->parentWidget()->width());
+    d->Command1->click();
+    settle();
 }
 
 TEST_F(DesignOptionsDialog, BoundarySheetChangesNothing)
