@@ -54,9 +54,14 @@ Form::Form(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , baseType_(windowFlags() & Qt::WindowType_Mask)
 {
-    // A form's own face until it sets another: the layouts in twips are
-    // made for it, not for the desktop's face.
-    setFont(screenFont(FontSpec{}));
+    // The forms' face until a form or control sets another: the layouts in
+    // twips are made for it, not for the desktop's face. It is also the
+    // application's, since a style sheet on a frame passes the application
+    // font, not the form's, to the controls inside it.
+    const QFont face = screenFont(FontSpec{});
+    if (QApplication::font() != face)
+        QApplication::setFont(face);
+    setFont(face);
 }
 
 Form::~Form()

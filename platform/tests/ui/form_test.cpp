@@ -5,6 +5,8 @@
 
 #include "platform/testing/ui_input.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -295,4 +297,13 @@ TEST(Form, ControlsTakeTheFormsFaceUnlessTheyChooseAnother)
     EXPECT_DOUBLE_EQ(plain->font().pointSizeF(), 8.25);
     EXPECT_FALSE(plain->font().bold());
     EXPECT_DOUBLE_EQ(own->font().pointSizeF(), 12);
+    // Inside a frame with a style sheet too, and with a colour of its own.
+    auto* frame = new QGroupBox(QStringLiteral("Belastung"), &f);
+    frame->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
+    auto* inner = new QLabel(QStringLiteral("Md + Nd Feld"), frame);
+    inner->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    f.show();
+    inner->ensurePolished();
+    EXPECT_DOUBLE_EQ(inner->font().pointSizeF(), 8.25);
+    EXPECT_EQ(QFontInfo(inner->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
 }
