@@ -2,6 +2,7 @@
 
 #include "programs/timbercolumn/print/result_view.h"
 
+#include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"
@@ -39,6 +40,30 @@ bool hasHeadTable(const Model& m) { return m.SystemKind != 2 || m.HeldAtHeadOnly
 // Only the pendulum column has a foot without moments.
 bool footHasMoments(const Model& m) { return m.SystemKind != 1; }
 
+// The tables stand in Courier New 8 pt, 96 twips a character on tab stops
+// every 720 twips: each column starts behind its widest cell.
+constexpr int kCharTwips8 = 96;
+
+// The caption row in bold (underlined as asked), then the rows.
+void tableRows(common::RichTextWriter& w, const QList<QStringList>& rows, bool underlineHead)
+{
+    const common::TabColumns columns(rows, kCharTwips8);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (i == 0) {
+            w.bold(true);
+            w.ul(underlineHead);
+        }
+        w << columns.line(rows[i]);
+        w.br();
+        if (i == 0) {
+            w.bold(false);
+            w.ul(false);
+        }
+    }
+}
+
+QString value(double v) { return num(v, "0.00"); }
+
 } // namespace
 
 void WriteNodeLoadTable(platform::RichTextBox& box, const Model& m)
@@ -55,57 +80,19 @@ void WriteNodeLoadTable(platform::RichTextBox& box, const Model& m)
         w.bold(false);
         w << "(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um z-Achse, 3 = in z-Richtung bzw. um y-Achse";
         w.br();
-        w.bold(true);
-        w.ul(true);
-        w << "Lastart";
-        w.tab();
-        w << "Richtung";
-        w.tab();
-        w << "Einwirkungsart";
-        w.tab(2);
-        w << "F / M [kN / kNm]";
-        w.tab();
-        w << "ey [cm]";
-        w.tab();
-        w << "ez [cm]";
-        w.tab();
-        w << "Bemerkung              ";
-        w.br();
-        w.bold(false);
-        w.ul(false);
+        QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("Einwirkungsart"),
+                                    QStringLiteral("F / M [kN / kNm]"), QStringLiteral("ey [cm]"), QStringLiteral("ez [cm]"),
+                                    QStringLiteral("Bemerkung              ")}};
         const auto& nl = m.NodeLoads;
         for (int i = 1; i <= m.NodeLoadCount; ++i) {
             const int kind = code(at(nl, i, 1)), dir = code(at(nl, i, 2)), action = code(at(nl, i, 3));
-            if (kind == 1)
-                w << "Einzellast";
-            else if (kind == 2) {
-                w << "Moment";
-                w.tab();
-            }
-            if (dir >= 1 && dir <= 3) {
-                w.tab();
-                w << QString::number(dir);
-            }
-            if (kind == 2)
-                w.tab();
-            if (dir == 1)
-                w.tab();
-            if (action >= 1 && action <= 4) {
-                w.tab();
-                w << kNodeActions[action - 1];
-                if (action != 4)
-                    w.tab();
-            }
-            w.tab();
-            w << num(at(nl, i, 4), "0.000");
-            w.tab(3);
-            w << num(at(nl, i, 5), "0.0");
-            w.tab(2);
-            w << num(at(nl, i, 6), "0.0");
-            w.tab(2);
-            w << remark(m, i, 2);
-            w.br();
+            rows.append({kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString(),
+                         dir >= 1 && dir <= 3 ? QString::number(dir) : QString(),
+                         action >= 1 && action <= 4 ? QString::fromUtf8(kNodeActions[action - 1]) : QString(),
+                         num(at(nl, i, 4), "0.000"), num(at(nl, i, 5), "0.0"), num(at(nl, i, 6), "0.0"),
+                         remark(m, i, 2)});
         }
+        tableRows(w, rows, true);
     }
     w.br();
     w.size(10);
@@ -132,58 +119,23 @@ void WriteBarLoadTable(platform::RichTextBox& box, const Model& m)
     w.br();
     w << "              4 = sonst. veränderl. Last Q";
     w.br();
-    w.bold(true);
-    w.ul(true);
-    w << "Lastart";
-    w.tab();
-    w << "Richtung";
-    w.tab();
-    w << "EW-Art  ";
-    w.tab();
-    w << "F,unt.[kN,kNm,kN/m]";
-    w.tab();
-    w << "F,ob.[kN,kNm,kN/m]";
-    w.tab();
-    w << "x von u. [m]";
-    w.tab();
-    w << "Länge [m]";
-    w.tab();
-    w << "Bemerkung          ";
-    w.br();
-    w.bold(false);
-    w.ul(false);
+    QList<QStringList> rows = {{QStringLiteral("Lastart"), QStringLiteral("Richtung"), QStringLiteral("EW-Art  "),
+                                QStringLiteral("F,unt.[kN,kNm,kN/m]"), QStringLiteral("F,ob.[kN,kNm,kN/m]"),
+                                QStringLiteral("x von u. [m]"), QStringLiteral("Länge [m]"),
+                                QStringLiteral("Bemerkung          ")}};
     const auto& bl = m.BarLoads;
     for (int i = 1; i <= m.BarLoadCount; ++i) {
         const int kind = code(at(bl, i, 1)), dir = code(at(bl, i, 2)), action = code(at(bl, i, 3));
-        if (kind >= 1 && kind <= 5)
-            w << kBarKinds[kind - 1];
-        if (dir == 1 || dir == 2) {
-            w.tab();
-            if (kind == 5)
-                w << (dir == 1 ? "um z-Achse" : "um y-Achse");
-            else
-                w << (dir == 1 ? "in y-Richtg." : "in z-Richtg.");
-        }
-        if (action >= 1 && action <= 4) {
-            w.tab();
-            w << QString::number(action);
-        }
-        // Short values get a tab more, so that the next column stays in line.
-        for (int v = 4; v <= 5; ++v) {
-            const double value = at(bl, i, v);
-            w.tab(2);
-            w << num(value, "0.000");
-            if (std::abs(value) < 100)
-                w.tab();
-        }
-        w.tab(2);
-        w << num(at(bl, i, 6), "0.000");
-        w.tab(2);
-        w << num(at(bl, i, 7), "0.000");
-        w.tab(2);
-        w << remark(m, i, 3);
-        w.br();
+        QString direction;
+        if (dir == 1 || dir == 2)
+            direction = kind == 5 ? QString::fromUtf8(dir == 1 ? "um z-Achse" : "um y-Achse")
+                                  : QString::fromUtf8(dir == 1 ? "in y-Richtg." : "in z-Richtg.");
+        rows.append({kind >= 1 && kind <= 5 ? QString::fromUtf8(kBarKinds[kind - 1]) : QString(), direction,
+                     action >= 1 && action <= 4 ? QString::number(action) : QString(), num(at(bl, i, 4), "0.000"),
+                     num(at(bl, i, 5), "0.000"), num(at(bl, i, 6), "0.000"), num(at(bl, i, 7), "0.000"),
+                     remark(m, i, 3)});
     }
+    tableRows(w, rows, true);
 }
 
 void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
@@ -199,31 +151,17 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
     w << QString(46, QLatin1Char('-'));
     w.br();
     w.size(8);
+    const QStringList header = {QStringLiteral("Lastfall"), QStringLiteral("V [kN]"), QStringLiteral("Hy [kN]"),
+                                QStringLiteral("Hz [kN]")};
     if (hasHeadTable(m)) {
         w << "Stützenkopf:";
         w.br();
-        w << "Lastfall";
-        w.tab();
-        w << "V [kN]";
-        w.tab(2);
-        w << "Hy [kN]";
-        w.tab();
-        w << "Hz [kN]";
-        w.br();
-        w.bold(false);
-        for (int a = 1; a <= 4; ++a) {
-            w << kReactionRows[a - 1];
-            if (a == 2)
-                w.tab();
-            w.tab();
-            // The head takes no vertical load.
-            w << "0,00";
-            w.tab(2);
-            w << num(at(sr, 2, 2, 1, a), "0.00");
-            w.tab(2);
-            w << num(at(sr, 2, 2, 2, a), "0.00");
-            w.br();
-        }
+        QList<QStringList> rows = {header};
+        // The head takes no vertical load.
+        for (int a = 1; a <= 4; ++a)
+            rows.append({QString::fromUtf8(kReactionRows[a - 1]), QStringLiteral("0,00"), value(at(sr, 2, 2, 1, a)),
+                         value(at(sr, 2, 2, 2, a))});
+        tableRows(w, rows, false);
         w.br();
         w.bold(true);
         if (m.IncludeSelfWeight)
@@ -236,39 +174,17 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
         w << "Stützenfuß:";
         w.br();
     }
-    w << "Lastfall";
-    w.tab();
-    w << "V [kN]";
-    w.tab(2);
-    w << "Hy [kN]";
-    w.tab();
-    w << "Hz [kN]";
-    if (moments) {
-        w.tab();
-        w << "My [kNm]";
-        w.tab();
-        w << "Mz [kNm]";
-    }
-    w.br();
-    w.bold(false);
+    QList<QStringList> rows = {header};
+    if (moments)
+        rows[0] << QStringLiteral("My [kNm]") << QStringLiteral("Mz [kNm]");
     for (int a = 1; a <= 4; ++a) {
-        w << kReactionRows[a - 1];
-        if (a == 2)
-            w.tab();
-        w.tab();
-        w << num(at(sr, 1, 1, 1, a), "0.00");
-        w.tab(2);
-        w << num(at(sr, 1, 2, 1, a), "0.00");
-        w.tab(2);
-        w << num(at(sr, 1, 2, 2, a), "0.00");
-        if (moments) {
-            w.tab(2);
-            w << num(at(sr, 1, 3, 1, a), "0.00");
-            w.tab(2);
-            w << num(at(sr, 1, 3, 2, a), "0.00");
-        }
-        w.br();
+        QStringList cells = {QString::fromUtf8(kReactionRows[a - 1]), value(at(sr, 1, 1, 1, a)), value(at(sr, 1, 2, 1, a)),
+                             value(at(sr, 1, 2, 2, a))};
+        if (moments)
+            cells << value(at(sr, 1, 3, 1, a)) << value(at(sr, 1, 3, 2, a));
+        rows.append(cells);
     }
+    tableRows(w, rows, false);
     w.br();
 }
 
@@ -295,6 +211,8 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         w.br();
     }
     w.br();
+    const QStringList header = {QStringLiteral("LFK"), QStringLiteral("Vd [kN]"), QStringLiteral("Hyd [kN]"),
+                                QStringLiteral("Hzd [kN]")};
     if (hasHeadTable(m)) {
         w.bold(true);
         if (a.HeadReactionsAllZero) {
@@ -303,66 +221,32 @@ void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
         } else {
             w << "Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)";
             w.br();
-            w << "LFK";
-            w.tab();
-            w << "Vd [kN]";
-            w.tab();
-            w << "Hyd [kN]";
-            w.tab();
-            w << "Hzd [kN]";
-            w.br();
-            w.bold(false);
+            QList<QStringList> rows = {header};
             for (int c = 1; c <= count; ++c) {
                 const double hy = at(cr, 2, 2, c, 1), hz = at(cr, 2, 2, c, 2);
                 if (hy == 0 && hz == 0)
                     continue;
-                w << QString::number(c);
-                w.tab();
-                w << "0,00";
-                w.tab(2);
-                w << num(hy, "0.00");
-                w.tab(2);
-                w << num(hz, "0.00");
-                w.br();
+                rows.append({QString::number(c), QStringLiteral("0,00"), value(hy), value(hz)});
             }
+            tableRows(w, rows, false);
             w.br();
         }
     }
     w.bold(true);
     w << "Stützenfuß:";
     w.br();
-    w << "LFK";
-    w.tab();
-    w << "Vd [kN]";
-    w.tab();
-    w << "Hyd [kN]";
-    w.tab();
-    w << "Hzd [kN]";
-    if (moments) {
-        w.tab();
-        w << "Myd [kNm]";
-        w.tab();
-        w << "Mzd [kNm]";
-    }
-    w.br();
-    w.bold(false);
+    QList<QStringList> rows = {header};
+    if (moments)
+        rows[0] << QStringLiteral("Myd [kNm]") << QStringLiteral("Mzd [kNm]");
     for (int c = 1; c <= count; ++c) {
-        w << QString::number(c);
-        w.tab();
-        w << num(at(cr, 1, 1, c, 1), "0.00");
-        w.tab(2);
-        w << num(at(cr, 1, 2, c, 1), "0.00");
-        w.tab(2);
-        w << num(at(cr, 1, 2, c, 2), "0.00");
-        if (moments) {
-            // The foot's clamping moments stand in the head's moment row.
-            w.tab(2);
-            w << num(at(cr, 2, 3, c, 1), "0.00");
-            w.tab(2);
-            w << num(at(cr, 2, 3, c, 2), "0.00");
-        }
-        w.br();
+        QStringList cells = {QString::number(c), value(at(cr, 1, 1, c, 1)), value(at(cr, 1, 2, c, 1)),
+                             value(at(cr, 1, 2, c, 2))};
+        // The foot's clamping moments stand in the head's moment row.
+        if (moments)
+            cells << value(at(cr, 2, 3, c, 1)) << value(at(cr, 2, 3, c, 2));
+        rows.append(cells);
     }
+    tableRows(w, rows, false);
     w.br();
 }
 

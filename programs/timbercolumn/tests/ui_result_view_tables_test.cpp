@@ -79,10 +79,13 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
     const struct {
         const char* row;
     } rows[] = {
-        {"\nMoment\t\t1\t\t\tständige Lasten G\t\t12,500\t\t\t2,0\t\t0,0\t\tDach\n"},
-        {"\nEinzellast\t3\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n"},
-        {"\nEinzellast\t2\tWindlasten W\t\t5,000\t\t\t0,0\t\t0,0\t\t\n"},
-        // 150 needs no extra tab, 12,5 and 0 get one.
+        // Courier New 8 pt, 96 twips a character, stops every 720, a character's
+        // space at least behind the widest cell: Richtung at 1440,
+        // Einwirkungsart 2880, F / M 5760, ey 7920, ez 9360, Bemerkung 10800.
+        {"\nMoment\t\t1\t\tständige Lasten G\t\t12,500\t\t\t2,0\t\t0,0\t\tDach\n"},
+        {"\nEinzellast\t3\t\tsonst. veränderl. Last Q\t20,000\t\t\t0,0\t\t0,0\t\t\n"},
+        {"\nEinzellast\t2\t\tWindlasten W\t\t\t5,000\t\t\t0,0\t\t0,0\t\t\n"},
+        // Bar loads: F,unt. at 4320, F,ob. 6480, x 8640, Länge 10080, Bemerkung 11520.
         {"\nGleichlast\tin z-Richtg.\t1\t\t-150,000\t\t-150,000\t\t0,000\t\t3,000\t\t\n"},
         {"\nEinzelmoment\tum y-Achse\t3\t\t12,500\t\t\t0,000\t\t\t1,500\t\t0,000\t\tKonsole\n"},
         {"\nEinzellast\tin y-Richtg.\t4\t\t7,000\t\t\t0,000\t\t\t2,000\t\t0,000\t\t\n"},
@@ -90,8 +93,8 @@ TEST(ResultReportLoads, NodeAndBarLoadRows)
     for (const auto& r : rows)
         EXPECT_TRUE(t.contains(QString::fromUtf8(r.row))) << r.row << "\n" << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Knotenlasten:\n(Richtungen: 1 = vertikal, 2 = in y-Richtung bzw. um "
-                                          "z-Achse, 3 = in z-Richtung bzw. um y-Achse\nLastart\tRichtung\t"
-                                          "Einwirkungsart\t\tF / M [kN / kNm]\tey [cm]\tez [cm]\tBemerkung")));
+                                          "z-Achse, 3 = in z-Richtung bzw. um y-Achse\nLastart\t\tRichtung\t"
+                                          "Einwirkungsart\t\t\tF / M [kN / kNm]\tey [cm]\t\tez [cm]\t\tBemerkung")));
     EXPECT_TRUE(t.contains(QStringLiteral("Stablasten:\nEinwirkungen: 1 = ständige Lasten\n"
                                           "              2 = Windlasten W\n")));
 }
@@ -126,7 +129,8 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     const QString t = report(pendulumWithWind());
     const QString chr = block(t, QStringLiteral("Auflagerreaktionen (ohne Sicherheitsbeiwerte):"));
     ASSERT_FALSE(chr.isEmpty()) << t.toStdString();
-    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenkopf:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n")));
+    // V at 1440, Hy 2160, Hz 3600 twips.
+    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenkopf:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n")));
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 0), 0); // the head's fixed "0,00"
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 1), 3.0);
     EXPECT_DOUBLE_EQ(cell(chr, QStringLiteral("Wind W\t\t"), 2), 0);
@@ -134,7 +138,7 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     const QString foot = block(t, QStringLiteral("Stützenfuß: (Eigengewicht Stütze = 0,461 kN)\n"));
     ASSERT_FALSE(foot.isEmpty()) << t.toStdString();
     // A pendulum column's foot has no moments.
-    EXPECT_TRUE(foot.contains(QStringLiteral("\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\n")));
+    EXPECT_TRUE(foot.contains(QStringLiteral("\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\n")));
     EXPECT_DOUBLE_EQ(cell(foot, QStringLiteral("ständig G\t"), 0), 50.46);
     EXPECT_DOUBLE_EQ(cell(foot, QStringLiteral("Wind W\t\t"), 1), 3.0);
 
@@ -148,7 +152,7 @@ TEST(ResultReportReactions, PendulumColumnByHand)
     EXPECT_EQ(cell(head, QStringLiteral("1\t"), 0), -1);
     EXPECT_DOUBLE_EQ(cell(head, QStringLiteral("3\t"), 1), 4.5); // 1,5 · 3,00
     EXPECT_DOUBLE_EQ(cell(head, QStringLiteral("9\t"), 1), 4.05); // 1,35 · 3,00
-    const QString footComb = block(comb, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\n"));
+    const QString footComb = block(comb, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\n"));
     ASSERT_FALSE(footComb.isEmpty());
     EXPECT_DOUBLE_EQ(cell(footComb, QStringLiteral("1\t"), 0), 50.46);
     EXPECT_DOUBLE_EQ(cell(footComb, QStringLiteral("2\t"), 0), 68.12); // 1,35 · 50,4608
@@ -168,11 +172,12 @@ TEST(ResultReportReactions, FreeCantileverWithAccidentalSnow)
     EXPECT_FALSE(t.contains(QStringLiteral("Stützenkopf:")));
     EXPECT_TRUE(t.contains(QStringLiteral("LFK Nr.12: 1,00*G + 2,30*S + Psi,2*Q (außergew. LFK)\n\n")));
     const QString chr = block(t, QStringLiteral("Auflagerreaktionen (ohne"));
-    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenfuß:\nLastfall\tV [kN]\t\tHy [kN]\tHz [kN]\tMy [kNm]\t"
+    EXPECT_TRUE(chr.contains(QStringLiteral("\nStützenfuß:\nLastfall\tV [kN]\tHy [kN]\t\tHz [kN]\t\tMy [kNm]\t"
                                             "Mz [kNm]\n")));
     const double moment = std::max(cell(chr, QStringLiteral("Wind W\t\t"), 3), cell(chr, QStringLiteral("Wind W\t\t"), 4));
     EXPECT_DOUBLE_EQ(moment, 15.0);
-    const QString foot = block(t, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\tHyd [kN]\tHzd [kN]\tMyd [kNm]\tMzd [kNm]\n"));
+    const QString foot =
+        block(t, QStringLiteral("Stützenfuß:\nLFK\tVd [kN]\t\tHyd [kN]\tHzd [kN]\tMyd [kNm]\tMzd [kNm]\n"));
     ASSERT_FALSE(foot.isEmpty()) << t.toStdString();
     EXPECT_EQ(foot.count(QLatin1Char('\n')), 2 + 12);
     EXPECT_DOUBLE_EQ(std::max(cell(foot, QStringLiteral("3\t"), 3), cell(foot, QStringLiteral("3\t"), 4)), 22.5);
