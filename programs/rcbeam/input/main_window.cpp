@@ -14,6 +14,7 @@
 #include "common/ui/save_question.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -100,6 +101,8 @@ Form1::Form1(Model& model)
     , layout_(common::rcbeamFrameCaptions())
 {
     setKeyPreview(true);
+    // The forms' own face, for which the places of the controls are made.
+    setFont(platform::screenFont(platform::FontSpec{}));
     buildMenu();
     buildWindow();
     connectHandlers();
@@ -265,9 +268,9 @@ void Form1::buildLoadsPage(QWidget* page)
     platform::setTwipsGeometry(Label5, 8510, 4100, 3400, 255);
     Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 3500, 4550, 3900);
     Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 7500, 4550, 3800);
-    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 5510, 3150, 4250);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 5510, 3450, 4250);
-    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 5510, 3750, 4250);
+    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 5510, 3150, 4500);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 5510, 3450, 4500);
+    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 5510, 3750, 4500);
     Command14 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3450, 285, 285);
     Command10 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3750, 285, 285);
     Check9 = check(Frame5, QString(), 480, 4550, 240);
