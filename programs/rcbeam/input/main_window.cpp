@@ -100,6 +100,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     // The forms' own face, for which the places of the controls are made.
     setFont(platform::screenFont(platform::FontSpec{}));
@@ -125,16 +126,19 @@ void Form1::buildMenu()
 {
     QMenuBar* bar = menuBar();
     auto cmd = [this](void (Form1::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
+    // The shared file commands are called through their own class: a pointer
+    // to a base member taken as one of Form1 trips the sanitizer's type check.
+    auto fileCmd = [this](void (BeamFileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), fileCmd(&BeamFileCommands::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), fileCmd(&BeamFileCommands::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), fileCmd(&BeamFileCommands::mnuFSave_Click));
     platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
+                             fileCmd(&BeamFileCommands::mnuFSaveAs_Click));
     file->addSeparator();
     platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
     file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), fileCmd(&BeamFileCommands::mnuFClose_Click));
     QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
     platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
     platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
@@ -454,6 +458,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------
