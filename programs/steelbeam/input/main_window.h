@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -43,6 +44,8 @@ namespace steelbeam {
 // with the file commands.
 class Form1 : public platform::MainForm, public common::SuiteHost, public rcbeam::BeamFileCommands {
 public:
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -188,6 +191,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    std::function<void()> endProgram_;
     void buildMenu();
     void buildToolbar();
     void buildWindow();
