@@ -690,7 +690,8 @@ void Form1::ComRechnen_Click()
             setOutputEnabled(true);
             for (QAction* a : {mnuGrafikGruppen, mnuEinzelstaebe, mnuStuetzkraefte, mnuKnotenverformungen})
                 a->setEnabled(true);
-            own(new Form12(*this))->show();
+            // Over the main window, so a click on it cannot hide the choice.
+            own(new Form12(*this))->showModeless(this);
             return;
         }
     }
@@ -700,7 +701,7 @@ void Form1::ComRechnen_Click()
 void Form1::ComAusgabe_Click()
 {
     buttonsonandoff1(1);
-    own(new Form12(*this))->show();
+    own(new Form12(*this))->showModeless(this);
 }
 
 void Form1::Comm1_Click(int index)
