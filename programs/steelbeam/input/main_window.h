@@ -191,6 +191,10 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    // "Druckgurt im Abstand von max. " and its box, so that the box and its
+    // unit "m gehalten" end inside the frame.
+    static constexpr double RestraintOptionWidth = 2900;
+    static constexpr double RestraintBoxLeft = 2950;
     std::function<void()> endProgram_;
     void buildMenu();
     void buildToolbar();

@@ -7,10 +7,14 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -349,4 +353,43 @@ TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
     EXPECT_EQ(form->DesignRuns, designs + 2);
     form->Toolbar1_ButtonClick(23);
     EXPECT_EQ(model.CurrentGraphic, 9);
+}
+
+// Captions of check boxes, option buttons and labels on the input pages that
+// their boxes cut, in the window's first size. The long simplified-moment
+// check box is wider than its frame and carries its text as tool tip.
+TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
+{
+    form->show();
+    settle();
+    // A resize places some controls anew.
+    form->resize(form->width() + 10, form->height());
+    settle();
+    QStringList cut;
+    for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10}) {
+        for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && b != form->Check7
+                && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+                cut << b->text();
+        for (const QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    cut << l->text();
+                continue;
+            }
+            // A label must also end inside the frame around it.
+            const QWidget* box = l->parentWidget();
+            while (box != page && !qobject_cast<const QGroupBox*>(box))
+                box = box->parentWidget();
+            const int left = l->mapTo(box, QPoint(0, 0)).x();
+            const int advance = l->fontMetrics().horizontalAdvance(l->text());
+            if (advance > l->contentsRect().width() || left + advance > box->width()
+                || l->x() + advance > l->parentWidget()->width())
+                cut << l->text();
+        }
+    }
+    EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
+    form->hide();
 }
