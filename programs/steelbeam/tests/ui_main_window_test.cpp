@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -348,8 +350,14 @@ TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
     EXPECT_EQ(form->AnalysisRuns, 1);
     EXPECT_EQ(model.CurrentGraphic, 4);
     const int designs = form->DesignRuns;
-    form->Toolbar1_ButtonClick(27);
-    form->Toolbar1_ButtonClick(27);
+    for (int i = 0; i < 2; ++i) {
+        form->Toolbar1_ButtonClick(27);
+        // The print dialog it opens is closed again, as the user would before
+        // the next click; left open, it would outlive the window.
+        if (auto* d = openWindow<Form6>())
+            d->unload();
+        settle();
+    }
     EXPECT_EQ(form->DesignRuns, designs + 2);
     form->Toolbar1_ButtonClick(23);
     EXPECT_EQ(model.CurrentGraphic, 9);
@@ -360,11 +368,9 @@ TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
 // check box is wider than its frame and carries its text as tool tip.
 TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
 {
-    form->show();
-    settle();
     // A resize places some controls anew.
-    form->resize(form->width() + 10, form->height());
-    settle();
+    QResizeEvent resized(form->size(), form->size());
+    QApplication::sendEvent(form.get(), &resized);
     QStringList cut;
     for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10}) {
         for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
@@ -391,5 +397,4 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
         }
     }
     EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
-    form->hide();
 }
