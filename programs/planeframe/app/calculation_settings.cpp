@@ -213,7 +213,7 @@ void Form49::resetProgressAndDrawing()
 
 void Form49::resultSetsChanged() { main_.resultSetsChanged(); }
 
-void Form49::showOutputChoice() { main_.own(new Form12(main_))->show(); }
+void Form49::showOutputChoice() { main_.own(new Form12(main_))->showModeless(&main_); }
 
 void Form49::showCombinationInput()
 {

@@ -274,7 +274,8 @@ void Form1::buildControls()
     Textbox1->setMaxvalue(10);
     Textbox1->setPrec(QStringLiteral("0.0"));
     Textbox1->setMaxlength(4);
-    Textbox1->setLabeltextwidth(900);
+    // Wide enough for its caption with the colon.
+    Textbox1->setLabeltextwidth(1000);
     Textbox1->setTextboxwidth(600);
     Textbox1->setDimlabelwidth(1000);
     platform::setTwipsGeometry(Textbox1, 120, 7560, 2955, 285);
@@ -282,7 +283,8 @@ void Form1::buildControls()
 
     LFLabel = new QLabel(QStringLiteral("Lastfall/LFK/Extr.:"), c);
     LFLabel->setFont(arial(9, true));
-    platform::setTwipsGeometry(LFLabel, 2040, 7560, 1500, 285);
+    // Reaches up to the list, so the bold caption keeps its colon.
+    platform::setTwipsGeometry(LFLabel, 2040, 7560, 1600, 285);
     LFListe = new platform::ComboBox(c);
     platform::setTwipsGeometry(LFListe, 2160, 7560, 4335, 330);
     connect(LFListe, &platform::ComboBox::Click, this, [this] { guarded([this] { LFListe_Click(); }); });
@@ -688,7 +690,8 @@ void Form1::ComRechnen_Click()
             setOutputEnabled(true);
             for (QAction* a : {mnuGrafikGruppen, mnuEinzelstaebe, mnuStuetzkraefte, mnuKnotenverformungen})
                 a->setEnabled(true);
-            own(new Form12(*this))->show();
+            // Over the main window, so a click on it cannot hide the choice.
+            own(new Form12(*this))->showModeless(this);
             return;
         }
     }
@@ -698,7 +701,7 @@ void Form1::ComRechnen_Click()
 void Form1::ComAusgabe_Click()
 {
     buttonsonandoff1(1);
-    own(new Form12(*this))->show();
+    own(new Form12(*this))->showModeless(this);
 }
 
 void Form1::Comm1_Click(int index)

@@ -332,16 +332,17 @@ void Form2::buildBarsTab(QWidget* page)
 
     // The bar-property dialogs and the system views come with their own work.
     ComDruckausfall = pushButton(page, QStringLiteral("Druckstabausfall definieren"),
-                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 6330, 3540, 375);
+                                 QStringLiteral("Stäbe mit Druckkraft-Stabausfall definieren"), 3000, 6330, 3720, 375);
+    // Wide enough for the bedding caption; the view buttons move right as much.
     ComBettung = pushButton(page, QStringLiteral("elastische Bettung für Stäbe definieren"),
-                            QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 6750, 3540, 375);
+                            QStringLiteral("Bettung für Stäbe deklarieren"), 3000, 6750, 3720, 375);
     ComVoute = pushButton(page, QStringLiteral("Voutenanordnung definieren"), QStringLiteral("Lage der Vouten definieren"), 3000,
                           7170, 3060, 375);
     ComInfo = pushButton(page, QStringLiteral("?"), QStringLiteral("Info zu gevouteten Stäben"), 6120, 7170, 420, 375);
     ComGrafik4 = pushButton(page, QStringLiteral("System mit Maßen"), QStringLiteral("System mit richtigen Abmessungen darstellen"),
-                            6660, 6330, 2340, 375);
+                            6840, 6330, 2340, 375);
     ComGrafik5 = pushButton(page, QStringLiteral("Querschnittsnummern"), QStringLiteral("System mit Querschnittsnummern anzeigen"),
-                            6660, 6750, 2340, 375);
+                            6840, 6750, 2340, 375);
     ComGrafik4->setObjectName(QStringLiteral("ComGrafik4"));
     ComGrafik5->setObjectName(QStringLiteral("ComGrafik5"));
     connect(ComGrafik4, &QPushButton::clicked, this, [this] { guard([this] { ComGrafik4_Click(); }); });

@@ -14,6 +14,7 @@
 #include "common/ui/save_question.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -99,7 +100,10 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
+    // The forms' own face, for which the places of the controls are made.
+    setFont(platform::screenFont(platform::FontSpec{}));
     buildMenu();
     buildWindow();
     connectHandlers();
@@ -122,16 +126,19 @@ void Form1::buildMenu()
 {
     QMenuBar* bar = menuBar();
     auto cmd = [this](void (Form1::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
+    // The shared file commands are called through their own class: a pointer
+    // to a base member taken as one of Form1 trips the sanitizer's type check.
+    auto fileCmd = [this](void (BeamFileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), fileCmd(&BeamFileCommands::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), fileCmd(&BeamFileCommands::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), fileCmd(&BeamFileCommands::mnuFSave_Click));
     platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
+                             fileCmd(&BeamFileCommands::mnuFSaveAs_Click));
     file->addSeparator();
     platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
     file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), fileCmd(&BeamFileCommands::mnuFClose_Click));
     QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
     platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
     platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
@@ -265,9 +272,9 @@ void Form1::buildLoadsPage(QWidget* page)
     platform::setTwipsGeometry(Label5, 8510, 4100, 3400, 255);
     Check8 = check(Frame5, QStringLiteral("Eigengewicht mit 25,0 kN/m³ ansetzen"), 3500, 4550, 3900);
     Check10 = check(Frame5, QStringLiteral("bei Plattenbalken nur Steg ansetzen"), 7500, 4550, 3800);
-    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 5510, 3150, 4250);
-    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 5510, 3450, 4250);
-    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 5510, 3750, 4250);
+    Check11 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 5510, 3150, 4500);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 5510, 3450, 4500);
+    Check14 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 5510, 3750, 4500);
     Command14 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3450, 285, 285);
     Command10 = button(Frame5, QStringLiteral("i"), QString(), 12050, 3750, 285, 285);
     Check9 = check(Frame5, QString(), 480, 4550, 240);
@@ -451,6 +458,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -46,6 +47,8 @@ class BeamDrawingArea;
 // options and the remark box of one beam position, with the file commands.
 class Form1 : public platform::MainForm, public common::SuiteHost, public BeamFileCommands {
 public:
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -219,6 +222,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    std::function<void()> endProgram_;
     void buildMenu();
     void buildToolbar();
     void connectDialogButtons();

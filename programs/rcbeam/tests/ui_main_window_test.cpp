@@ -8,7 +8,11 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -370,4 +374,24 @@ TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
     settle();
     EXPECT_EQ(model.SpanData(1, 1), 7.5);
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
+}
+
+// Captions of check boxes, option buttons and labels on the input pages that
+// their boxes cut, in the window's first size.
+TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
+{
+    form->show();
+    settle();
+    QStringList cut;
+    for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame10}) {
+        for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && !b->text().isEmpty()
+                && b->sizeHint().width() > b->width())
+                cut << b->text();
+        for (const QLabel* l : page->findChildren<QLabel*>())
+            if (!l->text().isEmpty() && l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width())
+                cut << l->text();
+    }
+    EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
+    form->hide();
 }

@@ -735,9 +735,9 @@ void Form1::relayout()
     platform::setTwipsGeometry(Check4, platform::twipsLeft(Check4), platform::twipsTop(Check4), 650,
                                platform::twipsHeight(Check4));
     platform::setTwipsPosition(Label3, platform::twipsLeft(Check4) + 645, platform::twipsTop(Label3));
-    platform::setTwipsGeometry(Option4[3], platform::twipsLeft(Option4[3]), platform::twipsTop(Option4[3]), 3250,
-                               platform::twipsHeight(Option4[3]));
-    platform::setTwipsPosition(Textbox2, 3300, platform::twipsTop(Textbox2));
+    platform::setTwipsGeometry(Option4[3], platform::twipsLeft(Option4[3]), platform::twipsTop(Option4[3]),
+                               RestraintOptionWidth, platform::twipsHeight(Option4[3]));
+    platform::setTwipsPosition(Textbox2, RestraintBoxLeft, platform::twipsTop(Textbox2));
     platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
     platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
     // The tables are built again from the values, in their new width.

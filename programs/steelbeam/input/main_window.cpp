@@ -13,6 +13,7 @@
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/shell.h"
@@ -40,9 +41,6 @@ namespace {
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*");
 constexpr int kRemarkColumns = 64;
-// "Druckgurt im Abstand von max. " and its box, in the width our fonts take.
-constexpr double kRestraintOptionWidth = 3250;
-constexpr double kRestraintBoxLeft = 3300;
 
 template <class F>
 void guarded(F&& f)
@@ -110,7 +108,10 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::steelbeamFrameCaptions())
 {
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
+    // The forms' own face, for which the places of the controls are made.
+    setFont(platform::screenFont(platform::FontSpec{}));
     buildMenu();
     buildWindow();
     connectHandlers();
@@ -328,11 +329,12 @@ void Form1::buildOptionsPage(QWidget* page)
     auto* restraintGroup = new QButtonGroup(this);
     Option4[0] = option(ltb, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1300, 4500);
     Option4[1] = option(ltb, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1650, 4500);
-    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, kRestraintOptionWidth);
-    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), kRestraintBoxLeft, 2000, 0,
+    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, RestraintOptionWidth);
+    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), RestraintBoxLeft, 2000, 0,
                         100, "0.00", 7, 0);
     Textbox2->setTextboxwidth(700);
     Textbox2->setDimlabelwidth(900);
+    platform::setTwipsSize(Textbox2, 700 + 900, 300);
 }
 
 void Form1::buildProtectionPage(QWidget* page)
@@ -463,6 +465,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------

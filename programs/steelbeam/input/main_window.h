@@ -18,6 +18,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -43,6 +44,8 @@ namespace steelbeam {
 // with the file commands.
 class Form1 : public platform::MainForm, public common::SuiteHost, public rcbeam::BeamFileCommands {
 public:
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -188,6 +191,11 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    // "Druckgurt im Abstand von max. " and its box, so that the box and its
+    // unit "m gehalten" end inside the frame.
+    static constexpr double RestraintOptionWidth = 2900;
+    static constexpr double RestraintBoxLeft = 2950;
+    std::function<void()> endProgram_;
     void buildMenu();
     void buildToolbar();
     void buildWindow();

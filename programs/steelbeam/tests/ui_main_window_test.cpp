@@ -1,16 +1,22 @@
 #include "ui_test_support.h"
 
 #include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -344,9 +350,51 @@ TEST_F(MainWindowTest, ResultCommandsAnalyseOnceAndDesignEveryTime)
     EXPECT_EQ(form->AnalysisRuns, 1);
     EXPECT_EQ(model.CurrentGraphic, 4);
     const int designs = form->DesignRuns;
-    form->Toolbar1_ButtonClick(27);
-    form->Toolbar1_ButtonClick(27);
+    for (int i = 0; i < 2; ++i) {
+        form->Toolbar1_ButtonClick(27);
+        // The print dialog it opens is closed again, as the user would before
+        // the next click; left open, it would outlive the window.
+        if (auto* d = openWindow<Form6>())
+            d->unload();
+        settle();
+    }
     EXPECT_EQ(form->DesignRuns, designs + 2);
     form->Toolbar1_ButtonClick(23);
     EXPECT_EQ(model.CurrentGraphic, 9);
+}
+
+// Captions of check boxes, option buttons and labels on the input pages that
+// their boxes cut, in the window's first size. The long simplified-moment
+// check box is wider than its frame and carries its text as tool tip.
+TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
+{
+    // A resize places some controls anew.
+    QResizeEvent resized(form->size(), form->size());
+    QApplication::sendEvent(form.get(), &resized);
+    QStringList cut;
+    for (const QGroupBox* page : {form->Frame12, form->Frame5, form->Frame6, form->Frame11, form->Frame10}) {
+        for (const QAbstractButton* b : page->findChildren<QAbstractButton*>())
+            if ((qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)) && b != form->Check7
+                && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+                cut << b->text();
+        for (const QLabel* l : page->findChildren<QLabel*>()) {
+            if (l->text().isEmpty())
+                continue;
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    cut << l->text();
+                continue;
+            }
+            // A label must also end inside the frame around it.
+            const QWidget* box = l->parentWidget();
+            while (box != page && !qobject_cast<const QGroupBox*>(box))
+                box = box->parentWidget();
+            const int left = l->mapTo(box, QPoint(0, 0)).x();
+            const int advance = l->fontMetrics().horizontalAdvance(l->text());
+            if (advance > l->contentsRect().width() || left + advance > box->width()
+                || l->x() + advance > l->parentWidget()->width())
+                cut << l->text();
+        }
+    }
+    EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 
 namespace planeframe::test {
 namespace {
@@ -66,6 +67,20 @@ TEST_F(OutputWindows, DesignButtonByMaterialAndMode)
         choice->ComAuswahl_Click(7);
         EXPECT_TRUE(window->isEnabled());
     }
+}
+
+TEST_F(OutputWindows, ChoiceStaysAboveTheMainWindow)
+{
+    system(1, 1);
+    window->show();
+    Form12* choice = openOutputChoice();
+    ASSERT_NE(choice, nullptr);
+    // The window manager keeps a window above the one it belongs to; a click
+    // on the disabled main window must not cover the choice.
+    ASSERT_NE(choice->windowHandle(), nullptr);
+    EXPECT_EQ(choice->windowHandle()->transientParent(), window->windowHandle());
+    choice->ComAuswahl_Click(7);
+    EXPECT_TRUE(window->isEnabled());
 }
 
 TEST_F(OutputWindows, WholeSystemGraphics)

@@ -246,6 +246,21 @@ TEST(StartUpFiles, HandedOverFileIsOpenedWithoutProjectDialog)
     EXPECT_EQ(fileBytes(path), fileBytes(fixturePath("frame_small.fr4")));
 }
 
+TEST_F(StartUp, CaptionsBelowTheDrawingAreShownWhole)
+{
+    window->showNormal();
+    window->resize(1000, 700 + window->menuBar()->height());
+    QApplication::processEvents();
+    QList<QLabel*> captions = window->Textbox1->findChildren<QLabel*>();
+    captions << window->LFLabel;
+    for (QLabel* l : captions) {
+        if (l->text().isEmpty())
+            continue;
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << l->text().toStdString();
+    }
+    EXPECT_FALSE(window->LFLabel->geometry().intersects(window->LFListe->geometry()));
+}
+
 TEST_F(StartUp, MaximizedAndResizableWindow)
 {
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));

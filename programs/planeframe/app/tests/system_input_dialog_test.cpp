@@ -134,6 +134,19 @@ TEST_F(SystemInput, EmptySystemOpensOnTheSections)
     EXPECT_FALSE(window->ComRechnen->isEnabled());
 }
 
+TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
+{
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    for (QPushButton* b : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
+        EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
+        for (QPushButton* other : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
+            if (other != b)
+                EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->text().toStdString();
+    }
+    d->ComAbbruch_Click();
+}
+
 TEST_F(SystemInput, TabsFollowTheCounts)
 {
     struct Case {
