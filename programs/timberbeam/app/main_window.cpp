@@ -114,6 +114,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
+    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -469,6 +470,9 @@ void Form1::Form_Unload(bool& cancel)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();
+    // Hidden windows do not end the event loop: every way out ends it here.
+    if (endProgram_)
+        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------

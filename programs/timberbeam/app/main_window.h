@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QGroupBox;
@@ -95,6 +96,8 @@ public:
     // --- window state
     bool FillingControls = false;
     bool ExitConfirmed = false;
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
@@ -211,6 +214,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    std::function<void()> endProgram_;
     void buildMenu();
     void buildToolbar();
     void buildWindow();

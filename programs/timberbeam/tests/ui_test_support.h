@@ -32,6 +32,7 @@ protected:
         dialogs = std::make_unique<platform::ScriptedDialogs>(
             [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
         form = std::make_unique<Form1>(model);
+        form->setProgramEndHandler([] {});
         form->load();
         closeProjectDialog();
     }
