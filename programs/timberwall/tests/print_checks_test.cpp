@@ -3,7 +3,7 @@
 
 #include "programs/timberwall/app/calculation.h"
 #include "programs/timberwall/print/report.h"
-#include "programs/timberwall/tests/ui_test_support.h"
+#include "programs/timberwall/tests/print_test_support.h"
 
 #include "platform/ui/recording_canvas.h"
 
@@ -18,16 +18,8 @@ using namespace timberwall::test;
 
 namespace {
 
-class Checks : public WallWindow {
+class Checks : public Report {
 protected:
-    void calculate()
-    {
-        form->Zuweisen();
-        CheckConstructionRules(state);
-        ASSERT_EQ(state.MessageCount, 0) << state.MessageList(1).toStdString();
-        RunCalculation(state);
-    }
-
     // A wall of n ribs whose rib results are all `eta`, set by hand.
     void ribs(int n, double eta)
     {
@@ -54,26 +46,6 @@ protected:
         PrintChecks(r);
         endY = r.PrintLineY;
         return page;
-    }
-
-    static const platform::RecordedPrimitive* find(const platform::RecordingCanvas& page, const QString& text)
-    {
-        for (const platform::RecordedPrimitive& p : page.primitives())
-            if (p.kind == platform::RecordedPrimitive::Kind::Text && p.text == text)
-                return &p;
-        return nullptr;
-    }
-
-    static double yOf(const platform::RecordingCanvas& page, const QString& text)
-    {
-        const platform::RecordedPrimitive* p = find(page, text);
-        return p ? p->p1.y() : -1;
-    }
-
-    static int pageOf(const platform::RecordingCanvas& page, const QString& text)
-    {
-        const platform::RecordedPrimitive* p = find(page, text);
-        return p ? p->page : -1;
     }
 
     double endY = 0;
