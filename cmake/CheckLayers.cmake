@@ -1,6 +1,6 @@
 # Fails when an include runs against the layers: platform/ below common/ below
-# controls/ below programs/, and no program reaching into another program's
-# folder. Run as a script: cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
+# controls/ below families/ below programs/, and no program reaching into
+# another program's folder. Run as a script: cmake -DSOURCE_DIR=<root> -P CheckLayers.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -17,10 +17,10 @@ set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbe
   "steelcolumn:rcbeam"
   "timberwall:timberdiaphragm" "timbercolumn:steelcolumn" "timbercolumn:rcbeam")
 
-set(layers platform common controls programs)
+set(layers platform common controls families programs)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false
-  "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/common/*" "${SOURCE_DIR}/controls/*" "${SOURCE_DIR}/programs/*")
+  "${SOURCE_DIR}/platform/*" "${SOURCE_DIR}/common/*" "${SOURCE_DIR}/controls/*" "${SOURCE_DIR}/families/*" "${SOURCE_DIR}/programs/*")
 list(FILTER sources INCLUDE REGEX "\\.(h|hpp|cpp|cc)$")
 
 set(faults "")
