@@ -25,12 +25,14 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
 #include "common/ui/system_info_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/timber_material_dialog.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/colors.h"
@@ -205,44 +207,24 @@ common::SuiteSettings& Form1::suite()
     return state_.suite;
 }
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
+    common::bindFileCommands(c, *this);
+    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-        cmd([this] { mnuFNew_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-        cmd([this] { mnuFOpen_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-        cmd([this] { mnuFSave_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-        cmd([this] { mnuFSaveAs_Click(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
-        cmd([] { common::startProjectManager(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-        cmd([this] { mnuFClose_Click(); }));
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"),
-        cmd([this] { common::showPageHeaderDialog(*this); }));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd([this] { printerSetup(); }));
-    // Menus without items act on their own click.
-    auto top = [bar](const QString& caption, std::function<void()> f) {
-        QAction* a = bar->addAction(caption);
-        QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
-    };
-    top(QStringLiteral("Projektd&aten"), cmd([this] { common::showProjectDataDialog(*this); }));
-    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
-    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
-    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
-    platform::addMenuCommand(help, QStringLiteral("Programm&hilfe"),
-        cmd([] { platform::showHelpContents(QStringLiteral("ct30.hlp")); }));
-    top(QStringLiteral("&Vorbemerkungen"), cmd([this] {
-        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
-    }));
-    top(QStringLiteral("Standardeinstellungen"), cmd([this] {
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f = common::suiteFrame(this, c, [this](int i) { Toolbar1_ButtonClick(i); });
+    // Help stands before the remarks here.
+    f.menus.insert(f.menus.begin() + 3,
+                   common::menuOf(QStringLiteral("&Hilfe"), {common::menuCommand(QStringLiteral("Programm&hilfe"), [] {
+                                      platform::showHelpContents(QStringLiteral("ct30.hlp"));
+                                  })}));
+    f.menus.push_back(common::menuCommand(QStringLiteral("Standardeinstellungen"), [this] {
         Model& m = model();
         Position& p = m.in;
         rafterpurlin::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
@@ -254,58 +236,31 @@ void Form1::buildMenu()
         Ruecksetzen();
         Zuweisen();
     }));
-
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    struct Button {
-        int index;
-        const char* tip;
-        QStyle::StandardPixmap icon;
-        int style;
-    };
-    const Button buttons[] = {
-        {1, "Neue Datei", QStyle::SP_FileIcon, platform::tbrDefault},
-        {2, "Datei öffnen", QStyle::SP_DialogOpenButton, platform::tbrDefault},
-        {3, "Datei sichern", QStyle::SP_DialogSaveButton, platform::tbrDefault},
-        {4, "Datei speichern unter", QStyle::SP_DriveFDIcon, platform::tbrDefault},
-        {7, "Drucker einrichten", QStyle::SP_ComputerIcon, platform::tbrDefault},
-        {8, "Optionen", QStyle::SP_FileDialogDetailedView, platform::tbrDefault},
-        {10, "Taschenrechner", QStyle::SP_FileDialogListView, platform::tbrDefault},
-        {12, "Programm beenden", QStyle::SP_DialogCloseButton, platform::tbrDefault},
-        {14, "Eingabewerte / Ergebnisse in RTF - Fenster", QStyle::SP_FileDialogContentsView, platform::tbrDefault},
-        {16, "Grafiken für Schnittgrößen anzeigen", QStyle::SP_FileDialogInfoView, platform::tbrDefault},
-        {18, "Ergebnisse einsehen", QStyle::SP_FileDialogListView, platform::tbrDefault},
-        {20, "Ausdruck", QStyle::SP_DialogSaveButton, platform::tbrDefault},
-        {22, "System und Grundlasten grafisch darstellen", QStyle::SP_TitleBarShadeButton, platform::tbrButtonGroup},
-        {23, "System und Zusatzlasten grafisch darstellen", QStyle::SP_TitleBarUnshadeButton, platform::tbrButtonGroup},
-        {25, "Werte aus", QStyle::SP_DialogNoButton, platform::tbrButtonGroup},
-        {26, "Werte ein", QStyle::SP_DialogYesButton, platform::tbrButtonGroup},
-        {27, "Zoom in", QStyle::SP_BrowserReload, platform::tbrDefault},
-        {28, "auf Vollbild schalten", QStyle::SP_TitleBarMaxButton, platform::tbrDefault},
-        {30, "Grafik sichern", QStyle::SP_DesktopIcon, platform::tbrDefault},
-        {32, "Kontrollgrafik mit Belastung zeigen", QStyle::SP_MediaPlay, platform::tbrDefault},
-    };
-    int next = 1;
-    for (const Button& b : buttons) {
-        while (next < b.index) {
-            tb->addSeparatorButton();
-            ++next;
-        }
-        tb->addButton(QString::fromUtf8(b.tip), st->standardIcon(b.icon), b.style);
-        ++next;
-    }
-    tb->setButtonValue(22, true);
-    tb->setButtonValue(26, true);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(5000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true);
-    sb->addPanel(5000, platform::sbrText, QStringLiteral(" Contira - DIN 1052 (2008)"));
-    sb->addPanel(1500, platform::sbrDate);
-    sb->addPanel(1500, platform::sbrTime);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
-        guarded([&] { common::showCalendarDialog(*this); });
-    });
+    using P = common::ToolPicture;
+    const auto icon = [](P p) { return common::toolPicture(p); };
+    const std::vector<common::ToolButton> more
+        = {{14, QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), icon(P::ResultView)},
+           {16, QStringLiteral("Grafiken für Schnittgrößen anzeigen"), icon(P::ForceGraphics)},
+           {18, QStringLiteral("Ergebnisse einsehen"), icon(P::Results)},
+           {20, QStringLiteral("Ausdruck"), icon(P::Print)},
+           {22, QStringLiteral("System und Grundlasten grafisch darstellen"), icon(P::SystemLoads),
+            platform::tbrButtonGroup},
+           {23, QStringLiteral("System und Zusatzlasten grafisch darstellen"), icon(P::SystemExtraLoads),
+            platform::tbrButtonGroup},
+           {25, QStringLiteral("Werte aus"), icon(P::ValuesOff), platform::tbrButtonGroup},
+           {26, QStringLiteral("Werte ein"), icon(P::ValuesOn), platform::tbrButtonGroup},
+           {27, QStringLiteral("Zoom in"), icon(P::ZoomReset)},
+           {28, QStringLiteral("auf Vollbild schalten"), icon(P::FullScreen)},
+           {30, QStringLiteral("Grafik sichern"), icon(P::SaveGraphic)},
+           {32, QStringLiteral("Kontrollgrafik mit Belastung zeigen"), icon(P::LoadGraphic)}};
+    f.buttons.insert(f.buttons.end(), more.begin(), more.end());
+    f.panels = {{5000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true},
+                {5000, platform::sbrText, QStringLiteral(" Contira - DIN 1052 (2008)")},
+                {1500, platform::sbrDate},
+                {1500, platform::sbrTime}};
+    common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    toolbar()->setButtonValue(22, true);
+    toolbar()->setButtonValue(26, true);
 }
 
 void Form1::buildWindow()
@@ -1032,12 +987,6 @@ void Form1::startPrintJob(int code)
         static_cast<MemberForcesWindow*>(memberForces_.data())->startPrint(code);
 }
 
-void Form1::printerSetup()
-{
-    CmDialog3.Flags = platform::cdlPDPrintSetup;
-    CmDialog3.ShowPrinter();
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
     platform::setMousePointer(Picture1, 11);
@@ -1050,15 +999,9 @@ void Form1::Toolbar1_ButtonClick(int index)
             platform::setMousePointer(f->Picture1, 0);
         }
     } restore{this};
+    if (common::suiteToolbarClick(index, suiteCommands()))
+        return;
     switch (index) {
-    case 1: mnuFNew_Click(); break;
-    case 2: mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: printerSetup(); break;
-    case 8: common::showPageHeaderDialog(*this); break;
-    case 10: common::showCalculatorDialog(*this); break;
-    case 12: mnuFClose_Click(); break;
     case 14:
         if (resultAccess())
             showDialog(new ResultViewDialog(

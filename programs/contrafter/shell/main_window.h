@@ -30,6 +30,10 @@ namespace sheetbox::v2 {
 class SheetBox;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace contrafter {
 
 struct ContrafterState;
@@ -162,6 +166,7 @@ protected:
     void Form_Resize() override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool twoRows);
@@ -177,7 +182,6 @@ private:
     void showSystemGraphicWindow();
     void takeProjectIntoModel();
     void takeProjectFromModel();
-    void printerSetup();
     void zoomClick(bool onCanvas);
     void resetZoom();
     platform::ZoomFrame& zoomFrame();

@@ -11,6 +11,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
@@ -100,53 +101,37 @@ Form1::~Form1()
         QObject::disconnect(o, nullptr, this, nullptr);
 }
 
+void Form1::mnuProjekt_Click()
+{
+    common::showProjectDataDialog(*this);
+}
+
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2);
+    common::bindFileCommands(c, *this);
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
-    QMenu* project = platform::addMenu(bar, QStringLiteral(" Pro&jektdaten"));
-    platform::addMenuCommand(project, QStringLiteral("Pro&jektdaten"), cmd(&Form1::mnuProjekt_Click));
-    QMenu* options = platform::addMenu(bar, QStringLiteral(" &Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
-                             cmd(&Form1::mnuoptions_Click));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
-                             cmd(&Form1::mnuoptiondruck_Click));
-    platform::addMenuCommand(options, QStringLiteral("Comp&uterkonfiguration"), cmd(&Form1::mnusyskonfig_Click));
-    platform::addMenuCommand(options, QStringLiteral("&Taschenrechner"), cmd(&Form1::mnupocketcalc_Click));
-
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f;
+    f.menus = {common::suiteFileMenu(c),
+               common::menuOf(QStringLiteral(" Pro&jektdaten"),
+                              {common::menuCommand(QStringLiteral("Pro&jektdaten"), c.projectData)}),
+               common::suiteOptionsMenu(c, QStringLiteral(" &Optionen"), true,
+                                        {common::menuCommand(QStringLiteral("Comp&uterkonfiguration"), c.systemInfo),
+                                         common::menuCommand(QStringLiteral("&Taschenrechner"), c.calculator)})};
+    f.buttons = common::suiteToolButtons(this);
+    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
+    f.panels = {{4000, platform::sbrText, QStringLiteral("Crackel - DIN 1045-1"), true}};
+    f.statusClick = c.calendar;
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
     ComBem = new QPushButton(QStringLiteral("Bemerkungen"));
     ComBem->setToolTip(QStringLiteral("Bemerkungen zur Position eingeben"));
-    tb->addPlaceholder(1500, ComBem);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    toolbar()->addPlaceholder(1500, ComBem);
     connect(ComBem, &QPushButton::clicked, this, [this] { guarded([&] { ComBem_Click(); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(4000, 0, QStringLiteral("Crackel - DIN 1045-1"), true);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
 }
 
 void Form1::buildWindow()
@@ -776,49 +761,14 @@ void Form1::mnuExplorer_Click()
     common::startProjectManager();
 }
 
-void Form1::mnuProjekt_Click()
-{
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuoptions_Click()
-{
-    common::showPageHeaderDialog(*this);
-}
-
-void Form1::mnuoptiondruck_Click()
-{
-    CmDialog2.Flags = platform::cdlPDPrintSetup;
-    CmDialog2.ShowPrinter();
-}
-
 void Form1::mnusyskonfig_Click()
 {
     common::showSystemInfoDialog(*this);
 }
 
-void Form1::mnupocketcalc_Click()
-{
-    common::showCalculatorDialog(*this);
-}
-
-void Form1::StatusBar1_PanelClick()
-{
-    common::showCalendarDialog(*this);
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::SuiteToolbarCommands c;
-    c.newFile = [this] { mnuFNew_Click(); };
-    c.open = [this] { mnuFOpen_Click(); };
-    c.save = [this] { mnuFSave_Click(); };
-    c.saveAs = [this] { mnuFSaveAs_Click(); };
-    c.printerSetup = [this] { mnuoptiondruck_Click(); };
-    c.options = [this] { mnuoptions_Click(); };
-    c.calculator = [this] { mnupocketcalc_Click(); };
-    c.close = [this] { mnuFClose_Click(); };
-    common::suiteToolbarClick(index, c);
+    common::suiteToolbarClick(index, suiteCommands());
 }
 
 // --- windows of the position -------------------------------------------------

@@ -27,6 +27,10 @@ class OptionButton;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace crackwidth {
 
 
@@ -90,16 +94,12 @@ public:
     void mnuFClose_Click();
     void mnuExplorer_Click();
     void mnuProjekt_Click();
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
     void mnusyskonfig_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     void ComErgEins_Click();
     void ComErgDruck_Click();
     void ComBem_Click();
     void ComInfo_Click();
-    void StatusBar1_PanelClick();
 
     void AskToSaveChanges();
     void CarryOutFileCommand();
@@ -125,6 +125,7 @@ protected:
 
 private:
     void buildWindow();
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void inputEvent();
     void clickEvent();

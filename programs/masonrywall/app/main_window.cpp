@@ -11,6 +11,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/program_info_dialog.h"
 #include "common/ui/project_data_dialog.h"
@@ -20,6 +21,7 @@
 #include "common/ui/save_question.h"
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/system_info_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -134,77 +136,54 @@ Form1::~Form1()
         QObject::disconnect(o, nullptr, this, nullptr);
 }
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2);
+    common::bindFileCommands(c, *this);
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), [] { guarded([] { common::startProjectManager(); }); });
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), cmd(&Form1::mnuFClose_Click));
-    QAction* project = bar->addAction(QStringLiteral("Pro&jektdaten"));
-    connect(project, &QAction::triggered, this, [this] { guarded([this] { common::showProjectDataDialog(*this); }); });
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
-                             [this] { guarded([this] { common::showPageHeaderDialog(*this); }); });
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
-                             [this] { guarded([this] {
-                                 CmDialog2.Flags = platform::cdlPDPrintSetup;
-                                 CmDialog2.ShowPrinter();
-                             }); });
-    QAction* sys = bar->addAction(QStringLiteral("Comp&uterkonfiguration"));
-    connect(sys, &QAction::triggered, this, [this] { guarded([this] { common::showSystemInfoDialog(*this); }); });
-    QAction* calc = bar->addAction(QStringLiteral("&Taschenrechner"));
-    connect(calc, &QAction::triggered, this, [this] { guarded([this] { common::showCalculatorDialog(*this); }); });
-    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
-    platform::addMenuCommand(help, QStringLiteral("&Programmhilfe"), QKeySequence(Qt::Key_F2),
-                             [] { guarded([] { platform::showHelpContents(QStringLiteral("bk10.hlp")); }); });
-    platform::addMenuCommand(help, QStringLiteral("&Info"), QKeySequence(Qt::Key_F3), [this] {
-        guarded([this] { common::showProgramInfoDialog(*this, common::masonrywallProgramInfo()); });
-    });
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f;
+    f.menus = {
+        common::suiteFileMenu(c),
+        common::menuCommand(QStringLiteral("Pro&jektdaten"), c.projectData),
+        common::suiteOptionsMenu(c, QStringLiteral("&Optionen"), true),
+        common::menuCommand(QStringLiteral("Comp&uterkonfiguration"), c.systemInfo),
+        common::menuCommand(QStringLiteral("&Taschenrechner"), c.calculator),
+        common::menuOf(QStringLiteral("&Hilfe"),
+                       {common::menuCommand(
+                            QStringLiteral("&Programmhilfe"),
+                            [] { platform::showHelpContents(QStringLiteral("bk10.hlp")); }, QKeySequence(Qt::Key_F2)),
+                        common::menuCommand(
+                            QStringLiteral("&Info"),
+                            [this] { common::showProgramInfoDialog(*this, common::masonrywallProgramInfo()); },
+                            QKeySequence(Qt::Key_F3))})};
+    f.buttons = common::suiteToolButtons(this);
+    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
+    f.panels = {{4000, platform::sbrText, QStringLiteral("Brickora DIN 1053-100"), true}};
+    f.statusClick = c.calendar;
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
 
     platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
-    ComZoomAus = new QPushButton(st->standardIcon(QStyle::SP_TitleBarNormalButton), QString());
+    ComZoomAus = new QPushButton(common::toolPicture(common::ToolPicture::ZoomReset), QString());
     ComZoomAus->setToolTip(QStringLiteral("Grafische Darstellung in Originalgröße"));
     tb->addPlaceholder(450, ComZoomAus);
-    ComDruck = new QPushButton(st->standardIcon(QStyle::SP_FileDialogContentsView), QString());
+    ComDruck = new QPushButton(common::toolPicture(common::ToolPicture::PrintGraphic), QString());
     ComDruck->setToolTip(QStringLiteral("Grafik drucken"));
     tb->addPlaceholder(450, ComDruck);
-    ComScreenShot = new QPushButton(st->standardIcon(QStyle::SP_DesktopIcon), QString());
+    ComScreenShot = new QPushButton(common::toolPicture(common::ToolPicture::SaveGraphic), QString());
     ComScreenShot->setToolTip(QStringLiteral("Grafik abspeichern"));
     tb->addPlaceholder(450, ComScreenShot);
     ComBem = new QPushButton(QStringLiteral("Bemerkungen"));
     ComBem->setToolTip(QStringLiteral("Bemerkungen zur Position eingeben"));
     tb->addPlaceholder(1500, ComBem);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
     connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
     connect(ComDruck, &QPushButton::clicked, this, [this] { guarded([this] { ComDruck_Click(); }); });
     connect(ComScreenShot, &QPushButton::clicked, this, [this] { guarded([this] { ComScreenShot_Click(); }); });
     connect(ComBem, &QPushButton::clicked, this, [this] { guarded([this] { ComBem_Click(); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(4000, 0, QStringLiteral("Brickora DIN 1053-100"), true);
-    connect(sb, &platform::StatusBar::PanelClick, this,
-            [this](int) { guarded([this] { common::showCalendarDialog(*this); }); });
 }
 
 void Form1::buildWindow()
@@ -926,19 +905,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::SuiteToolbarCommands c;
-    c.newFile = [this] { mnuFNew_Click(); };
-    c.open = [this] { mnuFOpen_Click(); };
-    c.save = [this] { mnuFSave_Click(); };
-    c.saveAs = [this] { mnuFSaveAs_Click(); };
-    c.printerSetup = [this] {
-        CmDialog2.Flags = platform::cdlPDPrintSetup;
-        CmDialog2.ShowPrinter();
-    };
-    c.options = [this] { common::showPageHeaderDialog(*this); };
-    c.calculator = [this] { common::showCalculatorDialog(*this); };
-    c.close = [this] { mnuFClose_Click(); };
-    common::suiteToolbarClick(index, c);
+    common::suiteToolbarClick(index, suiteCommands());
 }
 
 // --- dialogs of the position -------------------------------------------------------------

@@ -29,6 +29,10 @@ class ValueBox2;
 class ZoomFrame;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace masonrywall {
 
 class Form24;
@@ -148,6 +152,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void inputChanged();

@@ -7,6 +7,7 @@
 #include "programs/padfooting/shell/tables.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/program_frame.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"
@@ -196,61 +197,24 @@ Form14* Form1::factorsDialog() const
 
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-                             cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-                             cmd(&Form1::mnuFSave_Click));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-                             cmd(&Form1::mnuFClose_Click));
-    auto spacer = [bar] { bar->addAction(QString())->setEnabled(false); };
-    bar->addAction(QStringLiteral("Pro&jektdaten"), this, cmd(&Form1::mnuProjekt_Click));
-    spacer();
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
-                             cmd(&Form1::mnuoptions_Click));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
-                             cmd(&Form1::mnuoptiondruck_Click));
-    spacer();
-    bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnusyskonfig_Click));
-    spacer();
-    bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f;
+    f.menus = {common::suiteFileMenu(c), common::suiteSpacedBarMenus(c)};
+    f.buttons = common::suiteToolButtons(this);
+    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
+    f.panels = {{6000, platform::sbrText, QStringLiteral("Padora - DIN 1045-1 (2008) "), true}};
+    f.statusClick = c.calendar;
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
 
     platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
     ComBem = new QPushButton(QStringLiteral("Bemerkungen"));
     ComBem->setToolTip(QStringLiteral("Bemerkungen zur Position eingeben"));
     tb->addPlaceholder(1500, ComBem);
     ComBew = new QPushButton(QStringLiteral("Bewehrungswahl"));
     ComBew->setToolTip(QStringLiteral("Bewehrung vorgeben"));
     tb->addPlaceholder(1800, ComBew);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
     connect(ComBem, &QPushButton::clicked, this, [this] { guarded([&] { ComBem_Click(); }); });
     connect(ComBew, &QPushButton::clicked, this, [this] { guarded([&] { ComBew_Click(); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(6000, platform::sbrText, QStringLiteral("Padora - DIN 1045-1 (2008) "), true);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
 }
 
 void Form1::buildWindow()

@@ -25,6 +25,10 @@ class ValueBox2;
 class ValueBox4;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace padfooting {
 
 class Form9;
@@ -111,14 +115,8 @@ public:
     void mnuFSave_Click();
     void mnuFSaveAs_Click();
     void mnuFClose_Click();
-    void mnuExplorer_Click();
     void mnuProjekt_Click();
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnusyskonfig_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
-    void StatusBar1_PanelClick();
 
     void AskToSaveChanges();
     void SaveBeforeFileCommand();
@@ -169,6 +167,7 @@ protected:
 
 private:
     enum class ResultButton { Choice, View, Print };
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void buildGeometryPage(QWidget* page);

@@ -14,6 +14,7 @@
 #include "common/core/settings_files.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -631,10 +632,12 @@ void Form1::ComGrafik_Click()
 
 // --- common dialogs ------------------------------------------------------------------
 
-void Form1::mnuExplorer_Click()
+common::SuiteCommands Form1::suiteCommands()
 {
-    platform::doEvents();
-    common::startProjectManager();
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2, true);
+    common::bindFileCommands(c, *this);
+    c.projectData = [this] { mnuProjekt_Click(); };
+    return c;
 }
 
 void Form1::mnuProjekt_Click()
@@ -642,44 +645,9 @@ void Form1::mnuProjekt_Click()
     common::showProjectDataDialog(*this);
 }
 
-void Form1::mnuoptions_Click()
-{
-    common::showPageHeaderDialog(*this);
-}
-
-void Form1::mnuoptiondruck_Click()
-{
-    CmDialog2.Flags = platform::cdlPDPrintSetup;
-    CmDialog2.ShowPrinter();
-}
-
-void Form1::mnusyskonfig_Click()
-{
-    common::showSystemInfoDialog(*this);
-}
-
-void Form1::mnupocketcalc_Click()
-{
-    common::showCalculatorDialog(*this);
-}
-
-void Form1::StatusBar1_PanelClick()
-{
-    common::showCalendarDialog(*this);
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::SuiteToolbarCommands c;
-    c.newFile = [this] { mnuFNew_Click(); };
-    c.open = [this] { mnuFOpen_Click(); };
-    c.save = [this] { mnuFSave_Click(); };
-    c.saveAs = [this] { mnuFSaveAs_Click(); };
-    c.printerSetup = [this] { mnuoptiondruck_Click(); };
-    c.options = [this] { mnuoptions_Click(); };
-    c.calculator = [this] { mnupocketcalc_Click(); };
-    c.close = [this] { mnuFClose_Click(); };
-    common::suiteToolbarClick(index, c);
+    common::suiteToolbarClick(index, suiteCommands());
 }
 
 } // namespace padfooting

@@ -1,5 +1,7 @@
 #include "programs/planeframe/app/icons.h"
 
+#include "common/ui/tool_pictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -20,33 +22,6 @@ QIcon drawn(int size, const std::function<void(QPainter&)>& paint)
     paint(p);
     p.end();
     return QIcon(pm);
-}
-
-void page(QPainter& p, QColor fill)
-{
-    QPainterPath path;
-    path.moveTo(4, 2);
-    path.lineTo(14, 2);
-    path.lineTo(19, 7);
-    path.lineTo(19, 21);
-    path.lineTo(4, 21);
-    path.closeSubpath();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(fill);
-    p.drawPath(path);
-    p.drawLine(14, 2, 14, 7);
-    p.drawLine(14, 7, 19, 7);
-}
-
-void floppy(QPainter& p, QColor body)
-{
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(body);
-    p.drawRect(3, 3, 17, 17);
-    p.setBrush(Qt::white);
-    p.drawRect(6, 3, 11, 6);
-    p.setBrush(QColor(60, 60, 60));
-    p.drawRect(7, 13, 9, 7);
 }
 
 // A small two-bay frame as the base of the view pictures.
@@ -85,67 +60,18 @@ void diagram(QPainter& p, QColor c, const std::function<double(double)>& f, bool
 
 QIcon toolIcon(ToolIcon kind)
 {
-    return drawn(24, [kind](QPainter& p) {
-        switch (kind) {
-        case ToolIcon::New:
-            page(p, Qt::white);
-            break;
-        case ToolIcon::Open:
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(QColor(230, 190, 80));
-            p.drawRect(2, 7, 18, 13);
-            p.setBrush(QColor(250, 220, 120));
-            p.drawPolygon(QPolygonF({QPointF(5, 11), QPointF(22, 11), QPointF(19, 20), QPointF(2, 20)}));
-            break;
-        case ToolIcon::Save:
-            floppy(p, QColor(40, 80, 170));
-            break;
-        case ToolIcon::SaveAs:
-            floppy(p, QColor(40, 130, 90));
-            p.setPen(QPen(QColor(200, 40, 40), 2));
-            p.drawLine(15, 22, 22, 15);
-            break;
-        case ToolIcon::PrinterSetup:
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(Qt::white);
-            p.drawRect(6, 2, 12, 8);
-            p.setBrush(QColor(170, 170, 170));
-            p.drawRect(2, 9, 20, 8);
-            p.setBrush(Qt::white);
-            p.drawRect(6, 15, 12, 6);
-            break;
-        case ToolIcon::Options:
-            p.setPen(QPen(QColor(60, 60, 60), 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(12, 12), 6, 6);
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4;
-                p.drawLine(QPointF(12 + 7 * std::cos(a), 12 + 7 * std::sin(a)),
-                           QPointF(12 + 10 * std::cos(a), 12 + 10 * std::sin(a)));
-            }
-            break;
-        case ToolIcon::Calculator:
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(QColor(200, 200, 190));
-            p.drawRect(5, 2, 14, 20);
-            p.setBrush(QColor(180, 220, 180));
-            p.drawRect(7, 4, 10, 4);
-            p.setBrush(QColor(90, 90, 90));
-            for (int r = 0; r < 3; ++r)
-                for (int c = 0; c < 3; ++c)
-                    p.drawRect(7 + 4 * c, 10 + 4 * r, 2, 2);
-            break;
-        case ToolIcon::Exit:
-            p.setPen(QPen(Qt::black, 1));
-            p.setBrush(QColor(150, 100, 60));
-            p.drawRect(6, 2, 12, 20);
-            p.setPen(QPen(QColor(200, 30, 30), 2.5));
-            p.drawLine(3, 12, 12, 12);
-            p.drawLine(3, 12, 7, 8);
-            p.drawLine(3, 12, 7, 16);
-            break;
-        }
-    });
+    using P = common::ToolPicture;
+    switch (kind) {
+    case ToolIcon::New: return common::toolPicture(P::New);
+    case ToolIcon::Open: return common::toolPicture(P::Open);
+    case ToolIcon::Save: return common::toolPicture(P::Save);
+    case ToolIcon::SaveAs: return common::toolPicture(P::SaveAs);
+    case ToolIcon::PrinterSetup: return common::toolPicture(P::PrinterSetup);
+    case ToolIcon::Options: return common::toolPicture(P::Options);
+    case ToolIcon::Calculator: return common::toolPicture(P::Calculator);
+    case ToolIcon::Exit: break;
+    }
+    return common::toolPicture(P::Exit);
 }
 
 QIcon viewIcon(int index)

@@ -20,6 +20,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -136,56 +137,79 @@ Form1::~Form1()
 
 void Form1::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    auto spacer = [bar] { bar->addAction(QString())->setEnabled(false); };
-    mnuDatei = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    mnuFNew = platform::addMenuCommand(mnuDatei, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-                                       [this] { guarded([this] { mnuFNew_Click(); }); });
-    mnuFOpen = platform::addMenuCommand(mnuDatei, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-                                        [this] { guarded([this] { mnuFOpen_Click(); }); });
-    mnuFSave = platform::addMenuCommand(mnuDatei, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-                                        [this] { guarded([this] { mnuFSave_Click(); }); });
-    mnuFSaveAs = platform::addMenuCommand(mnuDatei, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                                          [this] { guarded([this] { mnuFSaveAs_Click(); }); });
-    mnuDatei->addSeparator();
-    mnuProjectManager = platform::addMenuCommand(mnuDatei, QStringLiteral("&Bramil - Projektmanager"),
-                                                 [this] { guarded([this] { mnuProjectManager_Click(); }); });
-    mnuDatei->addSeparator();
-    mnuFClose = platform::addMenuCommand(mnuDatei, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-                                         [this] { guarded([this] { mnuFClose_Click(); }); });
-    spacer();
-    mnuAusgabe = platform::addMenu(bar, QStringLiteral("&Ausgabe"));
-    mnuGrafikGesamt = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Grafik - Gesamtsystem"),
-                                               [this] { guarded([this] { mnuGrafikGesamt_Click(); }); });
-    mnuGrafikGruppen = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Grafik - S&tabgruppen"),
-                                                [this] { guarded([this] { mnuGrafikGruppen_Click(); }); });
-    mnuEinzelstaebe = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Grafik / &Werte - Einzelstäbe"),
-                                               [this] { guarded([this] { mnuEinzelstaebe_Click(); }); });
-    mnuStuetzkraefte = platform::addMenuCommand(mnuAusgabe, QStringLiteral("Stütz&kräfte"),
-                                                [this] { guarded([this] { mnuStuetzkraefte_Click(); }); });
-    mnuKnotenverformungen = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Knotenverformungen"),
-                                                     [this] { guarded([this] { mnuKnotenverformungen_Click(); }); });
-    mnuDruckExport = platform::addMenuCommand(mnuAusgabe, QStringLiteral("&Druck / Export"),
-                                              [this] { guarded([this] { mnuDruckExport_Click(); }); });
-    spacer();
-    mnuProjektdaten = bar->addAction(QStringLiteral("Pro&jektdaten"));
-    connect(mnuProjektdaten, &QAction::triggered, this, [this] { guarded([this] { mnuProjektdaten_Click(); }); });
-    spacer();
-    mnuOptionen = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    mnuEinstellungen = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
-                                                [this] { guarded([this] { mnuEinstellungen_Click(); }); });
-    mnuDrucker = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
-                                          [this] { guarded([this] { mnuDrucker_Click(); }); });
-    mnuKonfiguration = platform::addMenuCommand(mnuOptionen, QStringLiteral("Comp&uterkonfiguration"),
-                                                [this] { guarded([this] { mnuKonfiguration_Click(); }); });
-    mnuTaschenrechner = platform::addMenuCommand(mnuOptionen, QStringLiteral("&Taschenrechner"),
-                                                 [this] { guarded([this] { mnuTaschenrechner_Click(); }); });
-    spacer();
-    mnuHilfe = platform::addMenu(bar, QStringLiteral("&Hilfe"));
-    mnuProgrammhilfe = platform::addMenuCommand(mnuHilfe, QStringLiteral("&Programmhilfe"), QKeySequence(Qt::Key_F2),
-                                                [this] { guarded([this] { mnuProgrammhilfe_Click(); }); });
-    mnuVorbemerkungen = platform::addMenuCommand(mnuHilfe, QStringLiteral("&Vorbemerkungen"),
-                                                 [this] { guarded([this] { mnuVorbemerkungen_Click(); }); });
+    using common::keep;
+    using common::menuCommand;
+    using common::menuSpacer;
+    const auto cmd = [this](void (Form1::*m)()) { return [this, m] { (this->*m)(); }; };
+    const std::vector<common::MenuEntry> menus = {
+        common::keepMenu(
+            common::menuOf(
+                QStringLiteral(" &Datei"),
+                {keep(menuCommand(QStringLiteral("&Neu"), cmd(&Form1::mnuFNew_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+N"))),
+                      &mnuFNew),
+                 keep(menuCommand(QStringLiteral("&Öffnen"), cmd(&Form1::mnuFOpen_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+O"))),
+                      &mnuFOpen),
+                 keep(menuCommand(QStringLiteral("&Speichern"), cmd(&Form1::mnuFSave_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+S"))),
+                      &mnuFSave),
+                 keep(menuCommand(QStringLiteral("S&peichern unter"), cmd(&Form1::mnuFSaveAs_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+U"))),
+                      &mnuFSaveAs),
+                 common::menuSeparator(),
+                 keep(menuCommand(QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuProjectManager_Click)),
+                      &mnuProjectManager),
+                 common::menuSeparator(),
+                 keep(menuCommand(QStringLiteral("S&chließen"), cmd(&Form1::mnuFClose_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+C"))),
+                      &mnuFClose)}),
+            &mnuDatei),
+        menuSpacer(),
+        common::keepMenu(
+            common::menuOf(
+                QStringLiteral("&Ausgabe"),
+                {keep(menuCommand(QStringLiteral("&Grafik - Gesamtsystem"), cmd(&Form1::mnuGrafikGesamt_Click)),
+                      &mnuGrafikGesamt),
+                 keep(menuCommand(QStringLiteral("Grafik - S&tabgruppen"), cmd(&Form1::mnuGrafikGruppen_Click)),
+                      &mnuGrafikGruppen),
+                 keep(menuCommand(QStringLiteral("Grafik / &Werte - Einzelstäbe"), cmd(&Form1::mnuEinzelstaebe_Click)),
+                      &mnuEinzelstaebe),
+                 keep(menuCommand(QStringLiteral("Stütz&kräfte"), cmd(&Form1::mnuStuetzkraefte_Click)),
+                      &mnuStuetzkraefte),
+                 keep(menuCommand(QStringLiteral("&Knotenverformungen"), cmd(&Form1::mnuKnotenverformungen_Click)),
+                      &mnuKnotenverformungen),
+                 keep(menuCommand(QStringLiteral("&Druck / Export"), cmd(&Form1::mnuDruckExport_Click)),
+                      &mnuDruckExport)}),
+            &mnuAusgabe),
+        menuSpacer(),
+        keep(menuCommand(QStringLiteral("Pro&jektdaten"), cmd(&Form1::mnuProjektdaten_Click)), &mnuProjektdaten),
+        menuSpacer(),
+        common::keepMenu(
+            common::menuOf(
+                QStringLiteral("&Optionen"),
+                {keep(menuCommand(QStringLiteral("&Einstellungen"), cmd(&Form1::mnuEinstellungen_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+E"))),
+                      &mnuEinstellungen),
+                 keep(menuCommand(QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuDrucker_Click),
+                                  QKeySequence(QStringLiteral("Ctrl+D"))),
+                      &mnuDrucker),
+                 keep(menuCommand(QStringLiteral("Comp&uterkonfiguration"), cmd(&Form1::mnuKonfiguration_Click)),
+                      &mnuKonfiguration),
+                 keep(menuCommand(QStringLiteral("&Taschenrechner"), cmd(&Form1::mnuTaschenrechner_Click)),
+                      &mnuTaschenrechner)}),
+            &mnuOptionen),
+        menuSpacer(),
+        common::keepMenu(
+            common::menuOf(QStringLiteral("&Hilfe"),
+                           {keep(menuCommand(QStringLiteral("&Programmhilfe"), cmd(&Form1::mnuProgrammhilfe_Click),
+                                             QKeySequence(Qt::Key_F2)),
+                                 &mnuProgrammhilfe),
+                            keep(menuCommand(QStringLiteral("&Vorbemerkungen"), cmd(&Form1::mnuVorbemerkungen_Click)),
+                                 &mnuVorbemerkungen)}),
+            &mnuHilfe),
+    };
+    common::buildMenuBar(menuBar(), menus, common::guardedBy(applicationTitle()));
 }
 
 void Form1::buildToolbar()
@@ -193,21 +217,11 @@ void Form1::buildToolbar()
     QWidget* c = client();
     Toolbar1 = new platform::Toolbar(c);
     Toolbar1->setIconSize(QSize(20, 20));
-    Toolbar1->addButton(QStringLiteral("Neue Datei"), toolIcon(ToolIcon::New));
-    Toolbar1->addButton(QStringLiteral("Datei öffnen"), toolIcon(ToolIcon::Open));
-    Toolbar1->addButton(QStringLiteral("Datei sichern"), toolIcon(ToolIcon::Save));
-    Toolbar1->addButton(QStringLiteral("Datei speichern unter"), toolIcon(ToolIcon::SaveAs));
-    Toolbar1->addSeparatorButton();
-    Toolbar1->addSeparatorButton();
-    Toolbar1->addButton(QStringLiteral("Drucker einrichten"), toolIcon(ToolIcon::PrinterSetup));
-    Toolbar1->addButton(QStringLiteral("Optionen"), toolIcon(ToolIcon::Options));
-    Toolbar1->addSeparatorButton();
-    Toolbar1->addButton(QStringLiteral("Taschenrechner"), toolIcon(ToolIcon::Calculator));
-    Toolbar1->addSeparatorButton();
-    Toolbar1->addButton(QStringLiteral("Programm beenden"), toolIcon(ToolIcon::Exit));
+    common::buildToolbar(
+        Toolbar1, common::suiteToolButtons(this), [this](int i) { Toolbar1_ButtonClick(i); },
+        common::guardedBy(applicationTitle()));
     platform::setTwipsGeometry(Toolbar1, 120, 0, 11655, 390);
     Toolbar1->lower();
-    connect(Toolbar1, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([this, i] { Toolbar1_ButtonClick(i); }); });
 }
 
 void Form1::buildControls()

@@ -32,6 +32,10 @@ namespace sheetbox::v2 {
 class SheetBox;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace rafterpurlin {
 
 struct RafterpurlinState;
@@ -182,6 +186,7 @@ protected:
     void Form_Resize() override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool startUp);
@@ -195,7 +200,6 @@ private:
     void showDialog(platform::Form* dialog);
     void takeProjectIntoModel();
     void takeProjectFromModel();
-    void printerSetup();
     platform::ZoomFrame& zoomFrame();
     void zoomClick(bool onCanvas);
     void resetZoom();

@@ -39,6 +39,10 @@ class TabPages;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace rcbeam {
 
 class BeamDrawingArea;
@@ -143,11 +147,9 @@ public:
     void dialogValuesChanged();
 
     // --- commands
-    void mnuExplorer_Click();
     void mnuoptions_Click();
     void mnuoptiondruck_Click();
     void mnuProjekt_Click();
-    void mnuSysConfig_Click();
     void mnupocketcalc_Click();
 
     // --- input handlers
@@ -223,6 +225,7 @@ protected:
 
 private:
     std::function<void()> endProgram_;
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void connectDialogButtons();

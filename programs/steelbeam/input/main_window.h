@@ -37,6 +37,10 @@ class TabPages;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace steelbeam {
 
 // The main window: spans, end conditions, profile, loads, material, design,
@@ -130,11 +134,9 @@ public:
     void Zeichnen9() { Zeichnen(9); }
 
     // --- commands and handlers
-    void mnuExplorer_Click();
     void mnuoptions_Click();
     void mnuoptiondruck_Click();
     void mnuProjekt_Click();
-    void mnuSysConfig_Click();
     void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     // The print dialog of the last print command, while it is open.
@@ -196,6 +198,7 @@ private:
     static constexpr double RestraintOptionWidth = 2900;
     static constexpr double RestraintBoxLeft = 2950;
     std::function<void()> endProgram_;
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();

@@ -17,6 +17,7 @@
 #include "common/ui/guarded.h"
 #include "common/ui/info_graphic_dialog.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -219,84 +220,29 @@ common::SuiteSettings& Form1::suite()
     return state_.suite;
 }
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2);
+    common::bindFileCommands(c, *this);
+    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-        cmd([this] { mnuFNew_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-        cmd([this] { mnuFOpen_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-        cmd([this] { mnuFSave_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-        cmd([this] { mnuFSaveAs_Click(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
-        cmd([] { common::startProjectManager(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-        cmd([this] { mnuFClose_Click(); }));
+    const common::SuiteCommands c = suiteCommands();
+    const QString blank = QStringLiteral(" ");
+    common::ProgramFrame f;
     // Menus without items act on their own click; a blank one is a spacer.
-    auto top = [bar](const QString& caption, std::function<void()> f) {
-        QAction* a = bar->addAction(caption);
-        if (f)
-            QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
-        else
-            a->setEnabled(false);
-        return a;
-    };
-    top(QStringLiteral("Pro&jektdaten"), cmd([this] { common::showProjectDataDialog(*this); }));
-    top(QStringLiteral(" "), {});
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), QKeySequence(QStringLiteral("Ctrl+E")),
-        cmd([this] { common::showPageHeaderDialog(*this); }));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), QKeySequence(QStringLiteral("Ctrl+D")),
-        cmd([this] { printerSetup(); }));
-    top(QStringLiteral(" "), {});
-    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
-    top(QStringLiteral(" "), {});
-    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
-    top(QStringLiteral(" "), {});
-    top(QStringLiteral("&Hilfe"), cmd([] { platform::showHelpContents(QStringLiteral("cs20.hlp")); }));
-    top(QStringLiteral("&Bemerkungen"), cmd([this] {
-        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
-    }));
-
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    struct Button {
-        int index;
-        const char* tip;
-        QStyle::StandardPixmap icon;
-    };
-    const Button buttons[] = {
-        {1, "Neue Datei", QStyle::SP_FileIcon},
-        {2, "Datei öffnen", QStyle::SP_DialogOpenButton},
-        {3, "Datei sichern", QStyle::SP_DialogSaveButton},
-        {4, "Datei speichern unter", QStyle::SP_DriveFDIcon},
-        {7, "Drucker einrichten", QStyle::SP_ComputerIcon},
-        {8, "Optionen", QStyle::SP_FileDialogDetailedView},
-        {10, "Taschenrechner", QStyle::SP_FileDialogListView},
-        {12, "Programm beenden", QStyle::SP_DialogCloseButton},
-    };
-    int next = 1;
-    for (const Button& b : buttons) {
-        while (next < b.index) {
-            tb->addSeparatorButton();
-            ++next;
-        }
-        tb->addButton(QString::fromUtf8(b.tip), st->standardIcon(b.icon), platform::tbrDefault);
-        ++next;
-    }
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(7000, platform::sbrText, QStringLiteral("  Colsteva - DIN 18800"), true);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
-        guarded([&] { common::showCalendarDialog(*this); });
-    });
+    f.menus = {
+        common::suiteFileMenu(c), common::suiteSpacedBarMenus(c, blank), common::menuSpacer(blank),
+        common::menuCommand(QStringLiteral("&Hilfe"), [] { platform::showHelpContents(QStringLiteral("cs20.hlp")); }),
+        common::menuCommand(QStringLiteral("&Bemerkungen"), c.remarks)};
+    f.buttons = common::suiteToolButtons(this);
+    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
+    f.panels = {{7000, platform::sbrText, QStringLiteral("  Colsteva - DIN 18800"), true}};
+    f.statusClick = c.calendar;
+    common::buildProgramFrame(*this, f, common::guardedBy(kError));
 }
 
 void Form1::buildWindow()
@@ -1148,25 +1094,11 @@ void Form1::ComProfile_Click()
     DataSaved() = 0;
 }
 
-void Form1::printerSetup()
-{
-    CmDialog2.Flags = platform::cdlPDPrintSetup;
-    CmDialog2.ShowPrinter();
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    switch (index) {
-    case 1: mnuFNew_Click(); break;
-    case 2: mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: printerSetup(); break;
-    case 8: common::showPageHeaderDialog(*this); break;
-    case 10: common::showCalculatorDialog(*this); break;
-    case 12: unload(platform::vbFormCode); break;
-    default: break;
-    }
+    common::SuiteCommands c = suiteCommands();
+    c.close = [this] { unload(platform::vbFormCode); };
+    common::suiteToolbarClick(index, c);
 }
 
 // --- data file ----------------------------------------------------------------------

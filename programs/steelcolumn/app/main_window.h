@@ -27,6 +27,10 @@ class ValueBox2;
 class ZoomFrame;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace steelcolumn {
 
 struct SteelcolumnState;
@@ -186,6 +190,7 @@ protected:
 
 private:
     platform::ZoomFrame& zoomFrame();
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
@@ -199,7 +204,6 @@ private:
     void fillProfileList(int family, int position);
     int systemFromOptions() const;
     int restraintFromOptions() const;
-    void printerSetup();
 
     SteelcolumnState& state_;
     std::unique_ptr<CalculationSteps> ownSteps_;

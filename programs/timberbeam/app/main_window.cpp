@@ -7,6 +7,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -137,41 +138,27 @@ Form1::~Form1()
 
 // --- building ----------------------------------------------------------------
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
+    common::bindFileCommands(c, *this);
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](void (Form1::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
-    auto fileCmd = [this](void (rcbeam::BeamFileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-                             fileCmd(&BeamFileCommands::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-                             fileCmd(&BeamFileCommands::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-                             fileCmd(&BeamFileCommands::mnuFSave_Click));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             fileCmd(&BeamFileCommands::mnuFSaveAs_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-                             fileCmd(&BeamFileCommands::mnuFClose_Click));
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
-    bar->addAction(QStringLiteral("Projektd&aten"), this, cmd(&Form1::mnuProjekt_Click));
-    bar->addAction(QStringLiteral("Comp&uterkonfiguration"), this, cmd(&Form1::mnuSysConfig_Click));
-    bar->addAction(QStringLiteral("&Taschenrechner"), this, cmd(&Form1::mnupocketcalc_Click));
-    QMenu* help = platform::addMenu(bar, QStringLiteral("&Hilfe"));
-    platform::addMenuCommand(help, QStringLiteral("&Programmhilfe"),
-                             [] { guarded([] { platform::showHelpContents(QStringLiteral("tb30.hlp")); }); });
-
+    const common::SuiteCommands c = suiteCommands();
+    // The toolbar is the beam programs' own (buildToolbar).
+    common::ProgramFrame f = common::suiteFrame(this, c, {});
+    f.buttons.clear();
+    f.menus.push_back(
+        common::menuOf(QStringLiteral("&Hilfe"), {common::menuCommand(QStringLiteral("&Programmhilfe"), [] {
+                           platform::showHelpContents(QStringLiteral("tb30.hlp"));
+                       })}));
+    f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Holzträger"), true},
+                {5000, platform::sbrText, kProgramLine}};
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
     buildToolbar();
-    platform::StatusBar* status = statusBar();
-    status->addPanel(5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Holzträger"), true);
-    status->addPanel(5000, platform::sbrText, kProgramLine);
-    connect(status, &platform::StatusBar::PanelClick, this,
-            [this](int) { guarded([&] { common::showCalendarDialog(*this); }); });
 }
 
 void Form1::buildWindow()
@@ -568,33 +555,19 @@ void Form1::NewDataFile()
 
 // --- menu commands -------------------------------------------------------
 
-void Form1::mnuExplorer_Click()
-{
-    platform::doEvents();
-    common::startProjectManager();
-}
-
+// The small commands the toolbar runs too.
 void Form1::mnuoptions_Click()
 {
     common::showPageHeaderDialog(*this);
 }
-
 void Form1::mnuoptiondruck_Click()
 {
-    CmDialog3.Flags = platform::cdlPDPrintSetup;
-    CmDialog3.ShowPrinter();
+    common::showPrinterSetup(CmDialog3);
 }
-
 void Form1::mnuProjekt_Click()
 {
     common::showProjectDataDialog(*this);
 }
-
-void Form1::mnuSysConfig_Click()
-{
-    common::showSystemInfoDialog(*this);
-}
-
 void Form1::mnupocketcalc_Click()
 {
     common::showCalculatorDialog(*this);

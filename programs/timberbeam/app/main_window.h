@@ -38,6 +38,10 @@ class TabPages;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace timberbeam {
 
 // The texts of the ten load kinds, in the order of their codes.
@@ -141,11 +145,9 @@ public:
     QPointer<QWidget> resultView;
 
     // --- commands and handlers
-    void mnuExplorer_Click();
     void mnuoptions_Click();
     void mnuoptiondruck_Click();
     void mnuProjekt_Click();
-    void mnuSysConfig_Click();
     void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     void ComStartCalc_Click();
@@ -215,6 +217,7 @@ protected:
 
 private:
     std::function<void()> endProgram_;
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();

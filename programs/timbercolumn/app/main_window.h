@@ -29,6 +29,10 @@ namespace platform {
 class ZoomFrame;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace timbercolumn {
 
 struct TimbercolumnState;
@@ -191,6 +195,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
@@ -202,7 +207,6 @@ private:
     void takeProjectFromModel();
     int systemFromOptions() const;
     int restraintFromOptions() const;
-    void printerSetup();
 
     TimbercolumnState& state_;
     std::unique_ptr<CalculationSteps> analysisSteps_;

@@ -22,6 +22,10 @@ class PictureBox;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace timberdiaphragm {
 
 // The main window: bx and by, one button per input dialog, the plan, the
@@ -82,16 +86,9 @@ public:
     void mnuFSave_Click();
     void mnuFSaveAs_Click();
     void mnuFClose_Click();
-    void mnuExplorer_Click();
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
     void mnuProjekt_Click();
-    void mnusyskonfig_Click();
-    void mnupocketcalc_Click();
     void mnuvorb_Click();
     void Toolbar1_ButtonClick(int index);
-    void StatusBar1_PanelClick();
-    void closeKeyPressed();
 
     void Textbox1_LostFocus();
     void ComInfo2_Click();
@@ -126,6 +123,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void readStartFiles();

@@ -21,6 +21,10 @@ class ListBox;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace timberwall {
 
 // The main window: length, height and rib spacing of the wall, one button
@@ -81,16 +85,9 @@ public:
     void mnuFSave_Click();
     void mnuFSaveAs_Click();
     void mnuFClose_Click();
-    void mnuExplorer_Click();
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
     void mnuProjekt_Click();
-    void mnusyskonfig_Click();
-    void mnupocketcalc_Click();
     void mnuvorb_Click();
     void Toolbar1_ButtonClick(int index);
-    void StatusBar1_PanelClick();
-    void closeKeyPressed();
 
     void Textbox1_LostFocus();
     void ComInfo2_Click();
@@ -124,6 +121,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     // The three fields of a new wall.

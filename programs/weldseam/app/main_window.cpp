@@ -10,6 +10,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -117,64 +118,28 @@ Form1::~Form1()
         QObject::disconnect(o, nullptr, this, nullptr);
 }
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
+    common::bindFileCommands(c, *this);
+    c.remarks = [this] { mnuvorb_Click(); };
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-                             cmd(&Form1::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-                             cmd(&Form1::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-                             cmd(&Form1::mnuFSave_Click));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             cmd(&Form1::mnuFSaveAs_Click));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
-    file->addSeparator();
+    const common::SuiteCommands c = suiteCommands();
+    const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
     // The menu shows Ctrl+C; the key itself goes through CloseKey, which
     // copies instead while a text box has the focus.
-    QAction* close = platform::addMenuCommand(file, QStringLiteral("S&chließen"), cmd(&Form1::mnuFClose_Click));
-    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    close->setShortcutContext(Qt::WidgetShortcut);
-    CloseKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+C")), this);
-    CloseKey->setContext(Qt::WindowShortcut);
-    connect(CloseKey, &QShortcut::activated, this, [this] { guarded([&] { closeKeyPressed(); }); });
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
-    auto top = [&](const QString& caption, void (Form1::*m)()) {
-        QAction* a = bar->addAction(caption);
-        connect(a, &QAction::triggered, this, cmd(m));
-    };
-    top(QStringLiteral("Projektd&aten"), &Form1::mnuProjekt_Click);
-    top(QStringLiteral("Comp&uterkonfiguration"), &Form1::mnuSysConfig_Click);
-    top(QStringLiteral("&Taschenrechner"), &Form1::mnupocketcalc_Click);
-    top(QStringLiteral("&Vorbemerkungen"), &Form1::mnuvorb_Click);
-
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(3500, platform::sbrText, QStringLiteral("Weldira - DIN 18800"));
-    sb->addPanel(4000, platform::sbrText, QString(), true);
-    sb->addPanel(1500, platform::sbrDate);
-    sb->addPanel(1200, platform::sbrTime);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) { guarded([&] { StatusBar1_PanelClick(); }); });
+    common::ProgramFrame f = common::suiteFrame(
+        this, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
+    f.panels = {{3500, platform::sbrText, QStringLiteral("Weldira - DIN 18800")},
+                {4000, platform::sbrText, QString(), true},
+                {1500, platform::sbrDate},
+                {1200, platform::sbrTime}};
+    common::buildProgramFrame(*this, f, guard);
+    CloseKey = common::addCopyOrCloseKey(this, c.close, guard);
 }
 
 void Form1::buildWindow()
@@ -903,15 +868,6 @@ void Form1::mnuFSaveAs_Click()
     common::showProjectDataDialog(*this);
 }
 
-void Form1::closeKeyPressed()
-{
-    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget()); box && isAncestorOf(box)) {
-        box->copy();
-        return;
-    }
-    mnuFClose_Click();
-}
-
 void Form1::mnuFClose_Click()
 {
     PendingFileCommand = QStringLiteral("E");
@@ -954,32 +910,6 @@ void Form1::mnuExplorer_Click()
     common::startProjectManager();
 }
 
-void Form1::mnuProjekt_Click()
-{
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuoptions_Click()
-{
-    common::showPageHeaderDialog(*this);
-}
-
-void Form1::mnuoptiondruck_Click()
-{
-    CmDialog3.Flags = platform::cdlPDPrintSetup;
-    CmDialog3.ShowPrinter();
-}
-
-void Form1::mnuSysConfig_Click()
-{
-    common::showSystemInfoDialog(*this);
-}
-
-void Form1::mnupocketcalc_Click()
-{
-    common::showCalculatorDialog(*this);
-}
-
 void Form1::mnuvorb_Click()
 {
     const common::RemarkStore store = common::storeOf(model_.remarks);
@@ -994,28 +924,14 @@ void Form1::mnuvorb_Click()
         });
 }
 
-void Form1::StatusBar1_PanelClick()
-{
-    common::showCalendarDialog(*this);
-}
-
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::SuiteToolbarCommands c;
-    c.newFile = [this] { mnuFNew_Click(); };
-    c.open = [this] { mnuFOpen_Click(); };
-    c.save = [this] { mnuFSave_Click(); };
-    c.saveAs = [this] { mnuFSaveAs_Click(); };
-    c.printerSetup = [this] { mnuoptiondruck_Click(); };
-    c.options = [this] { mnuoptions_Click(); };
-    c.calculator = [this] { mnupocketcalc_Click(); };
-    c.close = [this] { mnuFClose_Click(); };
     // The hourglass while the command runs, the arrow again however it ends.
     struct WaitCursor {
         WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
         ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     } wait;
-    common::suiteToolbarClick(index, c);
+    common::suiteToolbarClick(index, suiteCommands());
 }
 
 } // namespace weldseam

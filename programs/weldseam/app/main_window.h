@@ -26,6 +26,10 @@ class OptionButton;
 class ValueBox2;
 } // namespace platform
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace weldseam {
 
 // The main window: every input of one weld connection, the system picture,
@@ -91,14 +95,8 @@ public:
     void mnuFSaveAs_Click();
     void mnuFClose_Click();
     void mnuExplorer_Click();
-    void mnuProjekt_Click();
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuSysConfig_Click();
-    void mnupocketcalc_Click();
     void mnuvorb_Click();
     void Toolbar1_ButtonClick(int index);
-    void StatusBar1_PanelClick();
     void ComErgEin2_Click();
     void ComErgDruck_Click();
     void Command1_Click();
@@ -131,6 +129,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setStartInputs();
@@ -142,7 +141,6 @@ private:
     void familyClicked();
     void profileClicked();
     void boxLeft();
-    void closeKeyPressed();
 
     Model& model_;
     WeldChecks& checks_;

@@ -13,6 +13,7 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
@@ -136,68 +137,23 @@ Form1::~Form1()
         QObject::disconnect(o, nullptr, this, nullptr);
 }
 
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
+    common::bindFileCommands(c, *this);
+    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
+    return c;
+}
+
 void Form1::buildMenu()
 {
-    QMenuBar* bar = menuBar();
-    auto cmd = [this](auto f) { return [this, f] { guarded([&] { f(); }); }; };
-    QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")),
-        cmd([this] { mnuFNew_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
-        cmd([this] { mnuFOpen_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")),
-        cmd([this] { mnuFSave_Click(); }));
-    platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-        cmd([this] { mnuFSaveAs_Click(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"),
-        cmd([] { common::startProjectManager(); }));
-    file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")),
-        cmd([this] { mnuFClose_Click(); }));
-    QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
-    platform::addMenuCommand(options, QStringLiteral("&Einstellungen"),
-        cmd([this] { common::showPageHeaderDialog(*this); }));
-    platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd([this] {
-        CmDialog3.Flags = platform::cdlPDPrintSetup;
-        CmDialog3.ShowPrinter();
-    }));
-    // Menus without items act on their own click.
-    auto top = [bar](const QString& caption, std::function<void()> f) {
-        QAction* a = bar->addAction(caption);
-        QObject::connect(a, &QAction::triggered, bar, [f] { f(); });
-    };
-    top(QStringLiteral("Projektd&aten"), cmd([this] { common::showProjectDataDialog(*this); }));
-    top(QStringLiteral("Comp&uterkonfiguration"), cmd([this] { common::showSystemInfoDialog(*this); }));
-    top(QStringLiteral("&Taschenrechner"), cmd([this] { common::showCalculatorDialog(*this); }));
-    top(QStringLiteral("&Vorbemerkungen"), cmd([this] {
-        common::showPositionRemarksDialog(*this, common::storeOf(model().remarks));
-    }));
-
-    platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));
-    tb->addSeparatorButton();
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Drucker einrichten"), st->standardIcon(QStyle::SP_ComputerIcon));
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Taschenrechner"), st->standardIcon(QStyle::SP_FileDialogListView));
-    tb->addSeparatorButton();
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
-
-    platform::StatusBar* sb = statusBar();
-    sb->addPanel(4500, platform::sbrText, QStringLiteral("  Windrispenbänder - DIN 1052 (2008)"));
-    sb->addPanel(4000, platform::sbrText, QString(), true);
-    sb->addPanel(1500, platform::sbrDate);
-    sb->addPanel(1200, platform::sbrTime);
-    connect(sb, &platform::StatusBar::PanelClick, this, [this](int) {
-        guarded([&] { common::showCalendarDialog(*this); });
-    });
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f = common::suiteFrame(this, c, [this](int i) { Toolbar1_ButtonClick(i); });
+    f.panels = {{4500, platform::sbrText, QStringLiteral("  Windrispenbänder - DIN 1052 (2008)")},
+                {4000, platform::sbrText, QString(), true},
+                {1500, platform::sbrDate},
+                {1200, platform::sbrTime}};
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
 }
 
 void Form1::buildWindow()
@@ -805,19 +761,7 @@ void Form1::Form_Unload(bool& cancel)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    common::SuiteToolbarCommands c;
-    c.newFile = [this] { mnuFNew_Click(); };
-    c.open = [this] { mnuFOpen_Click(); };
-    c.save = [this] { mnuFSave_Click(); };
-    c.saveAs = [this] { mnuFSaveAs_Click(); };
-    c.printerSetup = [this] {
-        CmDialog3.Flags = platform::cdlPDPrintSetup;
-        CmDialog3.ShowPrinter();
-    };
-    c.options = [this] { common::showPageHeaderDialog(*this); };
-    c.calculator = [this] { common::showCalculatorDialog(*this); };
-    c.close = [this] { mnuFClose_Click(); };
-    common::suiteToolbarClick(index, c);
+    common::suiteToolbarClick(index, suiteCommands());
 }
 
 // --- dialogs of the position ------------------------------------------------------

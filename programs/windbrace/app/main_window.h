@@ -23,6 +23,10 @@ class OptionButton;
 class ValueBox2;
 }
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace windbrace {
 
 struct Model;
@@ -117,6 +121,7 @@ protected:
 
 private:
     void buildWindow();
+    common::SuiteCommands suiteCommands();
     void buildMenu();
     void recalcUnlessSuppressed();
     void listChanged();
