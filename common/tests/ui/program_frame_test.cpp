@@ -1,14 +1,17 @@
 #include "common/ui/program_frame.h"
 
+#include "platform/testing/ui_input.h"
 #include "platform/ui/main_form.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <gtest/gtest.h>
@@ -231,10 +234,12 @@ TEST(ProgramFrame, CopyOrCloseKeyCopiesFromATextBoxAndClosesElsewhere)
     Ran ran;
     platform::MainForm window;
     auto* box = new QLineEdit(QStringLiteral("12,5"), window.client());
+    auto* button = new QPushButton(QStringLiteral("OK"), window.client());
+    button->move(0, 40);
+    window.resize(300, 200);
     common::buildMenuBar(window.menuBar(), {common::suiteFileMenu(recordingCommands(ran), true)}, ran.guard());
     QShortcut* key = common::addCopyOrCloseKey(&window, ran.hook("close"), ran.guard());
-    window.show();
-    window.activateWindow();
+    ASSERT_TRUE(platform::test::showActive(&window));
     // The menu only shows the key; it does not take it.
     QAction* close = find(window.menuBar()->actions(), QStringLiteral("S&chließen"));
     EXPECT_EQ(close->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
@@ -242,12 +247,11 @@ TEST(ProgramFrame, CopyOrCloseKeyCopiesFromATextBoxAndClosesElsewhere)
 
     box->setFocus();
     box->selectAll();
-    QApplication::processEvents();
+    QApplication::clipboard()->clear();
     emit key->activated();
     EXPECT_TRUE(ran.hooks.empty());
-    box->clearFocus();
-    window.setFocus();
-    QApplication::processEvents();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12,5"));
+    button->setFocus();
     emit key->activated();
     EXPECT_EQ(ran.hooks, std::vector<QString>{QStringLiteral("close")});
 }
