@@ -70,8 +70,8 @@ double PrintDialogFrame::addChapterList(const std::vector<std::vector<ChapterBox
 }
 
 std::vector<platform::CheckBox*> PrintDialogFrame::addCheckColumn(QWidget* parent, const QStringList& captions,
-                                                                double left, double top, double step, double width,
-                                                                const std::vector<bool>& ticked)
+                                                                  double left, double top, double step, double width,
+                                                                  const std::vector<bool>& ticked)
 {
     std::vector<platform::CheckBox*> boxes;
     for (const QString& caption : captions) {
@@ -86,8 +86,8 @@ std::vector<platform::CheckBox*> PrintDialogFrame::addCheckColumn(QWidget* paren
 }
 
 std::vector<platform::CheckBox*> PrintDialogFrame::addOptionGroup(const QRectF& place, const QStringList& captions,
-                                                                double left, double top, double step, double width,
-                                                                const std::vector<bool>& ticked, const QFont* font)
+                                                                  double left, double top, double step, double width,
+                                                                  const std::vector<bool>& ticked, const QFont* font)
 {
     auto* group = new QGroupBox(this);
     if (font)
@@ -186,7 +186,7 @@ platform::ValueBox2* PrintDialogFrame::addPageBox(QWidget* parent, const QString
 }
 
 QLabel* PrintDialogFrame::addIndexBox(QWidget* parent, double labelLeft, double labelWidth, double labelHeight,
-                                         double left, double top, double width, double height, double labelTop)
+                                      double left, double top, double width, double height, double labelTop)
 {
     auto* label = new QLabel(QStringLiteral("Index :"), parent);
     platform::setTwipsGeometry(label, labelLeft, labelTop < 0 ? top : labelTop, labelWidth, labelHeight);

@@ -18,7 +18,6 @@
 class QFont;
 class QFrame;
 class QGroupBox;
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,11 +25,10 @@ class QWidget;
 
 namespace platform {
 class CheckBox;
-class PagedCanvas;
 class PrintSetup;
 class ProgressBar;
 class ValueBox2;
-}
+} // namespace platform
 
 namespace common {
 
@@ -67,7 +65,8 @@ public:
     virtual void Command1_Click() = 0;
     // Closes the dialog unless a job runs.
     void Command2_Click();
-    // Asks the running job to stop after its current page.
+    // Asks the running job to stop after its current page (or runs the
+    // stop the job was begun with).
     void Command3_Click();
     // The page boxes follow "Seitenzahl drucken".
     virtual void Check12_Click();
@@ -87,7 +86,7 @@ protected:
     };
     struct ChapterListStyle {
         double boxWidth;
-        double step;     // from one box to the next
+        double step;      // from one box to the next
         double lineWidth; // of the line between two groups
         bool sunkenLines = false;
         const QFont* font = nullptr;
@@ -98,20 +97,18 @@ protected:
                           const std::function<void(int, platform::CheckBox*)>& place);
 
     // --- building, in the order the program's dialog places its controls ---
-    platform::CheckBox* addPageNumberCheck(QWidget* parent, double left, double top, double width,
-                                           double height = 270);
+    platform::CheckBox* addPageNumberCheck(QWidget* parent, double left, double top, double width, double height = 270);
     // A page box: whole numbers from low up to 32767, five digits.
-    platform::ValueBox2* addPageBox(QWidget* parent, const QString& name, const QString& label, double low,
-                                    double left, double top, double width, double height);
+    platform::ValueBox2* addPageBox(QWidget* parent, const QString& name, const QString& label, double low, double left,
+                                    double top, double width, double height);
     // The index letter Text200 with its label "Index :", which it returns.
     QLabel* addIndexBox(QWidget* parent, double labelLeft, double labelWidth, double labelHeight, double left,
-                           double top, double width, double height, double labelTop = -1);
+                        double top, double width, double height, double labelTop = -1);
     // Where addChapterList puts its boxes: index -1 into check2, -2 into
     // check7, the others into check1.
     template <std::size_t N>
-    static std::function<void(int, platform::CheckBox*)> intoBoxes(std::array<platform::CheckBox*, N>& check1,
-                                                                   platform::CheckBox*& check2,
-                                                                   platform::CheckBox*& check7)
+    static std::function<void(int, platform::CheckBox*)>
+    intoBoxes(std::array<platform::CheckBox*, N>& check1, platform::CheckBox*& check2, platform::CheckBox*& check7)
     {
         return [&check1, &check2, &check7](int index, platform::CheckBox* box) {
             if (index == -1)
@@ -148,8 +145,8 @@ protected:
     // The bar and the buttons sit on the dialog unless a parent is given.
     void addProgressBar(double left, double top, double width, double height, QWidget* parent = nullptr);
     // "Druck stoppen", "Abbruch", "OK" in one row, with their tool tips.
-    void addButtons(double top, double height, double stopLeft, double stopWidth, double cancelLeft,
-                    double cancelWidth, double okLeft, double okWidth, QWidget* parent = nullptr);
+    void addButtons(double top, double height, double stopLeft, double stopWidth, double cancelLeft, double cancelWidth,
+                    double okLeft, double okWidth, QWidget* parent = nullptr);
     // Wires Check12 and the three buttons; guarded handlers show what escapes
     // them titled " Fehler" ("Druck stoppen" never throws).
     void connectFrame(bool guardedHandlers);

@@ -98,11 +98,11 @@ TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
         bool accepted;
     };
     const QString plain = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !");
-    const QString withSuffix =
-        QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und 32767 !");
-    for (const Case c : {Case{false, 1, 0, true}, Case{false, 32767, 0, true}, Case{false, 0, 0, false},
-                         Case{false, 32768, 0, false}, Case{true, 5, 0, true}, Case{true, 5, 32768, false},
-                         Case{true, 5, -1, false}}) {
+    const QString withSuffix
+        = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und 32767 !");
+    for (const Case c :
+         {Case{false, 1, 0, true}, Case{false, 32767, 0, true}, Case{false, 0, 0, false}, Case{false, 32768, 0, false},
+          Case{true, 5, 0, true}, Case{true, 5, 32768, false}, Case{true, 5, -1, false}}) {
         SCOPED_TRACE(testing::Message() << c.page << " / " << c.sub);
         answerSetup(false);
         FourPages d(c.suffix);

@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QFrame>
 
-
 namespace contrafter {
 
 namespace {

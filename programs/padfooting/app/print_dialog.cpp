@@ -11,7 +11,6 @@
 
 #include <QStyle>
 
-
 namespace padfooting {
 
 namespace {

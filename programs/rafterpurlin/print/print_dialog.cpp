@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QFrame>
 
-
 namespace rafterpurlin {
 
 PrintDialog::PrintDialog(RafterpurlinState& state, common::SuiteHost& host)

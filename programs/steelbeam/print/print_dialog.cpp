@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QImageReader>
 
-
 namespace steelbeam {
 
 namespace {

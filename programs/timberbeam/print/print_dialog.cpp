@@ -9,7 +9,6 @@
 
 #include <QFrame>
 
-
 namespace timberbeam {
 
 namespace {
