@@ -2,32 +2,18 @@
 
 #include "programs/contrafter/graphics/system_pictures.h"
 
-#include "common/ui/guarded.h"
 #include "common/ui/suite_host.h"
-#include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/progress_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
 #include <QFont>
 #include <QFrame>
-#include <QPushButton>
-
-#include <algorithm>
-#include <cmath>
 
 namespace contrafter {
 
 namespace {
-
-template <class Fn>
-void guard(Fn&& f)
-{
-    common::guarded(std::forward<Fn>(f), QStringLiteral(" Fehler"));
-}
 
 QFont arialBold(double pt)
 {
@@ -40,14 +26,10 @@ QFont arialBold(double pt)
 } // namespace
 
 PrintDialog::PrintDialog(ContrafterState& state, common::SuiteHost& host)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : common::PrintDialogFrame(QStringLiteral("PrintDialog"), QStringLiteral("  Drucken "))
     , st_(state)
     , host_(host)
 {
-    setObjectName(QStringLiteral("PrintDialog"));
-    setWindowTitle(QStringLiteral("  Drucken "));
-    setControlBox(false);
-    setFixedBorder(true);
 
     struct Box {
         int index; // -1: Check2
@@ -76,40 +58,17 @@ PrintDialog::PrintDialog(ContrafterState& state, common::SuiteHost& host)
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
     platform::setTwipsGeometry(frame, 120, y + 60, 6900, 900);
-    Check12 = new platform::CheckBox(QStringLiteral("Seitenzahl drucken"), frame);
-    Check12->setFont(arialBold(9));
-    platform::setTwipsGeometry(Check12, 120, 90, 3000, 270);
-    Textbox1 = new platform::ValueBox2(frame);
-    Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    Textbox1->setLabeltext(QStringLiteral("Startseite :"));
-    Textbox1->setMinvalue(1);
-    // The first page number is kept in 16 bits.
-    Textbox1->setMaxvalue(32767);
-    Textbox1->setPrec(QStringLiteral("0"));
-    Textbox1->setMaxlength(5);
-    platform::setTwipsGeometry(Textbox1, 120, 450, 2600, 330);
+    addPageNumberCheck(frame, 120, 90, 3000)->setFont(arialBold(9));
+    addPageBox(frame, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 450, 2600, 330);
     y += 1080;
 
-    ProgressBar1 = new platform::ProgressBar(this);
-    platform::setTwipsGeometry(ProgressBar1, 120, y, 6900, 250);
+    addProgressBar(120, y, 6900, 250);
     y += 400;
-    auto button = [&](const QString& text, const QString& tip, double left) {
-        auto* b = new QPushButton(text, this);
-        b->setToolTip(tip);
-        platform::setTwipsGeometry(b, left, y, 2100, 420);
-        return b;
-    };
-    Command3 = button(QStringLiteral("Druck stoppen"), QStringLiteral("Löscht den Druckauftrag"), 120);
-    Command3->setEnabled(false);
-    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 2520);
-    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 4920);
+    addButtons(y, 420, 120, 2100, 2520, 2100, 4920, 2100);
     platform::setTwipsSize(this, 7215, 5220);
 
     connect(Check2, &platform::CheckBox::Click, this, [this] { guard([&] { Check2_Click(); }); });
-    connect(Check12, &platform::CheckBox::Click, this, [this] { guard([&] { Check12_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { guard([&] { Command2_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connectFrame(true);
 }
 
 PrintDialog::~PrintDialog() = default;
@@ -154,8 +113,6 @@ void PrintDialog::Check2_Click()
     }
 }
 
-void PrintDialog::Check12_Click() { Textbox1->setInputenabled(Check12->isChecked()); }
-
 PrintOptions PrintDialog::options() const
 {
     auto on = [this](int i) { return Check1[std::size_t(i)]->isChecked(); };
@@ -172,80 +129,22 @@ PrintOptions PrintDialog::options() const
 
 void PrintDialog::Command1_Click()
 {
-    if (running_)
-        return;
     common::SuiteSettings& s = st_.suite;
-    setWindowTitle(QStringLiteral("    Ausdruck erfolgt...."));
-    if (Check12->isChecked()) {
-        s.print.PrintPageNumbers = -1;
-        s.print.FirstPageNumber = std::int16_t(std::clamp<long>(std::lround(Textbox1->value()), 1, 32767));
-    } else {
-        s.print.PrintPageNumbers = 0;
-        s.print.FirstPageNumber = 0;
-    }
+    if (!startCommand(s, false))
+        return;
 
     prtDlg_ = std::make_unique<platform::PrintSetup>();
-    prtDlg_->PD_PrintSetup = true;
-    prtDlg_->ShowPrinter(nullptr);
-    if (prtDlg_->Cancelled()) {
-        setWindowTitle(QStringLiteral(" Drucken"));
+    platform::PagedCanvas* out = chooseOutput(*prtDlg_);
+    if (!out)
         return;
-    }
-    platform::PagedCanvas* out = target;
-    if (!out) {
-        platform::Printer& printer = platform::Printer::instance();
-        if (!printer.available()) {
-            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            setWindowTitle(QStringLiteral(" Drucken"));
-            return;
-        }
-        out = &printer;
-    }
 
     RafterPrintout job(*out, st_, host_.logoImage());
     job.opt = options();
     const Model& m = st_.model;
     job.systemPicture = [&m](int graphic) { return systemPictureImage(m, graphic, 1, 1); };
-    job.onFrame = [this, &job] {
-        Command3->setEnabled(true);
-        if (job.PrintSectionCount <= 1) {
-            ProgressBar1->setMin(0);
-            ProgressBar1->setMax(4000);
-            ProgressBar1->setValue(4000);
-        }
-        // "Druck stoppen" is the one control that works while pages print.
-        platform::doEvents();
-    };
-    running_ = &job;
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
-    try {
-        RunRafterPrintout(job, chapters);
-    } catch (const PrintStopped&) {
-        out->KillDoc();
-        out->EndDoc();
-    } catch (...) {
-        running_ = nullptr;
-        out->KillDoc();
-        Command1->setEnabled(true);
-        Command2->setEnabled(true);
-        throw;
-    }
-    running_ = nullptr;
-    unload();
-}
-
-void PrintDialog::Command2_Click()
-{
-    if (!running_)
-        unload();
-}
-
-void PrintDialog::Command3_Click()
-{
-    if (running_)
-        running_->stopRequested = true;
+    // "Druck stoppen" is the one control that works while pages print.
+    job.onFrame = frameShown(job.PrintSectionCount);
+    runStoppableJob<PrintStopped>(*out, job.stopRequested, [&] { RunRafterPrintout(job, chapters); });
 }
 
 void PrintDialog::Form_Unload(bool& cancel)

@@ -6,45 +6,24 @@
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/progress_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
-
-#include <algorithm>
-#include <cmath>
 
 namespace padfooting {
 
 namespace {
 
 const QString kCaption = QStringLiteral("   Drucken ");
-const QString kBusyCaption = QStringLiteral("    Ausdruck erfolgt....");
-
-std::int16_t wholeNumber(double v, double low)
-{
-    // Page values are 16-bit; halves go to the even neighbour.
-    return std::int16_t(std::clamp(std::nearbyint(v), low, 32767.0));
-}
 
 } // namespace
 
 Form6::Form6(Form1& main)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , main_(main)
+    : main_(main)
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(kCaption);
-    setControlBox(false);
     setDeleteOnUnload(true);
     platform::setTwipsSize(this, 5295, 5250);
-    setFixedBorder(true);
     setKeyPreview(true);
 
     auto check = [this](const char* caption, int top) {
@@ -66,49 +45,16 @@ Form6::Form6(Form1& main)
     platform::setTwipsGeometry(Option1[1], 240, 1980, 4800, 300);
     Option1[0]->setValue(true);
 
-    Check12 = new platform::CheckBox(QStringLiteral("Seitenzahl drucken"), this);
-    platform::setTwipsGeometry(Check12, 240, 2400, 2200, 300);
-    auto pageBox = [this](const char* label, double low, int top) {
-        auto* b = new platform::ValueBox2(this);
-        b->setLabeltext(QString::fromUtf8(label));
-        b->setPrec(QStringLiteral("0"));
-        b->setMinvalue(low);
-        // Page values are kept in 16 bits.
-        b->setMaxvalue(32767);
-        b->setMaxlength(5);
-        platform::setTwipsGeometry(b, 2520, top, 2500, 360);
-        return b;
-    };
-    Textbox1 = pageBox("Startseite :", 1, 2370);
-    Textbox1->setObjectName(QStringLiteral("Textbox1"));
-    Textbox100 = pageBox("Suffix :", 0, 2790);
-    Textbox100->setObjectName(QStringLiteral("Textbox100"));
-    auto* index = new QLabel(QStringLiteral("Index :"), this);
-    platform::setTwipsGeometry(index, 2520, 3240, 900, 300);
-    Text200 = new QLineEdit(this);
-    Text200->setObjectName(QStringLiteral("Text200"));
-    Text200->setMaxLength(1);
-    Text200->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(Text200, 3480, 3210, 450, 330);
+    addPageNumberCheck(this, 240, 2400, 2200, 300);
+    addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 2520, 2370, 2500, 360);
+    addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 2520, 2790, 2500, 360);
+    addIndexBox(this, 2520, 900, 300, 3480, 3210, 450, 330, 3240);
 
-    ProgressBar1 = new platform::ProgressBar(this);
-    platform::setTwipsGeometry(ProgressBar1, 240, 3840, 4815, 300);
-    Command3 = new QPushButton(QStringLiteral("Druck stoppen"), this);
-    Command3->setToolTip(QStringLiteral("Löscht den Druckauftrag"));
-    Command3->setEnabled(false);
-    platform::setTwipsGeometry(Command3, 240, 4440, 1500, 495);
-    Command2 = new QPushButton(QStringLiteral("Abbruch"), this);
-    Command2->setToolTip(QStringLiteral("Zurück zum Programm"));
-    platform::setTwipsGeometry(Command2, 1897, 4440, 1500, 495);
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    addProgressBar(240, 3840, 4815, 300);
+    addButtons(4440, 495, 240, 1500, 1897, 1500, 3555, 1500);
     Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    Command1->setToolTip(QStringLiteral("Startet den Ausdruck / Export"));
-    platform::setTwipsGeometry(Command1, 3555, 4440, 1500, 495);
 
-    connect(Check12, &platform::CheckBox::Click, this, [this] { Check12_Click(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connectFrame(false);
 }
 
 Form6::~Form6() = default;
@@ -120,14 +66,10 @@ void Form6::Form_Load()
     const Model& m = st.model;
     const common::SuiteSettings& s = st.suite;
     Check1[7]->setValue(1);
-    int blocks = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (st.remarks.PreliminaryRemarkLines.inRange(i) && !st.remarks.PreliminaryRemarkLines(i).isEmpty())
-            ++blocks;
+    int blocks = filledLines(st.remarks.PreliminaryRemarkLines, 3);
     if (st.remarks.RemarkLineCount > 0)
         ++blocks;
-    Check1[8]->setValue(blocks != 0 ? 1 : 0);
-    Check1[8]->setEnabled(blocks != 0);
+    offerChapter(Check1[8], blocks != 0);
     Option1[0]->setEnabled(m.GenerateCombinations);
     Option1[1]->setEnabled(m.GenerateCombinations);
     Check1[0]->setValue(0);
@@ -139,10 +81,8 @@ void Form6::Form_Load()
     Textbox1->setValue(LastPageNumber + 1);
     const bool numbers = s.print.PrintPageNumbers == -1;
     Check12->setValue(numbers ? 1 : 0);
-    if (numbers) {
-        Textbox100->setValue(0);
-        Text200->clear();
-    }
+    if (numbers)
+        clearSuffix();
     Check12_Click();
     Check1[0]->setEnabled(m.PointLoadCount != 0 || m.LineLoadCount != 0);
     if (!common::isTrue(s.header.PrintSystemPicturesByDefault)) {
@@ -155,30 +95,10 @@ void Form6::Form_Load()
     }
 }
 
-void Form6::Check12_Click()
-{
-    const bool on = Check12->Value() == 1;
-    Textbox1->setInputenabled(on);
-    Textbox100->setInputenabled(on);
-    Text200->setEnabled(on);
-}
-
-void Form6::Form_KeyPress(int& keyAscii)
-{
-    if (keyAscii != 13)
-        return;
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (w->objectName().startsWith(QStringLiteral("Text"))) {
-            keyAscii = 0;
-            focusNextField();
-            return;
-        }
-}
-
 void Form6::Form_QueryUnload(bool& cancel, int)
 {
     // A running printout finishes or stops first.
-    if (printing_) {
+    if (printing()) {
         cancel = true;
         return;
     }
@@ -187,41 +107,16 @@ void Form6::Form_QueryUnload(bool& cancel, int)
 
 void Form6::Command1_Click()
 {
-    if (printing_)
-        return;
-    setWindowTitle(kBusyCaption);
     PadState& st = main_.state();
     common::SuiteSettings& s = st.suite;
-    if (Check12->Value() == 1) {
-        s.print.PrintPageNumbers = -1;
-        s.print.FirstPageNumber = wholeNumber(Textbox1->value(), 1);
-        s.header.PageSubNumberStart = wholeNumber(Textbox100->value(), 0);
-        s.print.PageNumberIndex = Text200->text().left(1);
-    } else {
-        s.print.PrintPageNumbers = 0;
-        s.print.FirstPageNumber = 0;
-        s.header.PageSubNumberStart = 0;
-        s.print.PageNumberIndex.clear();
-    }
+    // Page values are 16-bit; halves go to the even neighbour.
+    if (!startCommand(s, false, true))
+        return;
 
     PrinterDialog = std::make_unique<platform::PrintSetup>();
-    PrinterDialog->PD_PrintSetup = true;
-    PrinterDialog->ShowPrinter(nullptr);
-    if (PrinterDialog->Cancelled()) {
-        setWindowTitle(QStringLiteral(" Drucken"));
+    platform::PagedCanvas* out = chooseOutput(*PrinterDialog);
+    if (!out)
         return;
-    }
-    platform::PagedCanvas* out = target;
-    if (!out) {
-        platform::Printer& printer = platform::Printer::instance();
-        if (!printer.available()) {
-            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            setWindowTitle(QStringLiteral(" Drucken"));
-            return;
-        }
-        out = &printer;
-    }
 
     PrintState p(*out, st.model, st.analysis, st.design, st.results, s, st.remarks, main_.settingsFiles());
     p.logo = main_.logoImage();
@@ -231,16 +126,10 @@ void Form6::Command1_Click()
     p.PrintRemarkTexts = Check1[8]->Value() == 1;
     p.PrintChosenReinforcement = Check1[7]->Value() == 1;
     p.PrintMaxValuesOnly = Option1[0]->Value();
-    p.onFrame = [this](PrintState& run) {
-        Command3->setEnabled(true);
-        if (run.SectionCounter <= 1) {
-            ProgressBar1->setMax(4000);
-            ProgressBar1->setValue(4000);
-        }
-    };
+    p.onFrame = [this](PrintState& run) { showJobStarted(run.SectionCounter, false); };
     // Once a page the window gets its events, so "Druck stoppen" can be clicked.
     p.onPageBreak = [](PrintState&) { platform::doEvents(); };
-    printing_ = &p;
+    beginJob(p.StopRequested, false);
     enum class End { Done, Stopped, Failed } end = End::Done;
     try {
         PrintCalculation(p);
@@ -253,7 +142,7 @@ void Form6::Command1_Click()
     } catch (const std::exception&) {
         end = End::Failed;
     }
-    printing_ = nullptr;
+    endJob();
     if (end != End::Done)
         out->KillDoc();
     if (end == End::Failed) {
@@ -266,19 +155,6 @@ void Form6::Command1_Click()
         return;
     }
     unload();
-}
-
-void Form6::Command2_Click()
-{
-    if (printing_)
-        return;
-    unload();
-}
-
-void Form6::Command3_Click()
-{
-    if (printing_)
-        printing_->StopRequested = true;
 }
 
 } // namespace padfooting

@@ -2,31 +2,20 @@
 
 #include "programs/rafterpurlin/print/purlin_printout.h"
 
-#include "platform/ui/form.h"
+#include "common/ui/print_dialog_frame.h"
 
 #include <array>
 #include <memory>
 
-class QLineEdit;
-class QPushButton;
-
 namespace common {
 class SuiteHost;
-}
-
-namespace platform {
-class CheckBox;
-class PagedCanvas;
-class PrintSetup;
-class ProgressBar;
-class ValueBox2;
 }
 
 namespace rafterpurlin {
 
 // "  Drucken ": the options of the printout, its page numbers and the job.
 // Made for one print command and deleted once it closes.
-class PrintDialog : public platform::Form {
+class PrintDialog : public common::PrintDialogFrame {
 public:
     PrintDialog(RafterpurlinState& state, common::SuiteHost& host);
     ~PrintDialog() override;
@@ -34,17 +23,7 @@ public:
     platform::CheckBox* Check2 = nullptr;
     std::array<platform::CheckBox*, 8> Check1{};
     platform::CheckBox* Check7 = nullptr;
-    platform::CheckBox* Check12 = nullptr;
-    platform::ValueBox2* Textbox1 = nullptr;
-    platform::ValueBox2* Textbox100 = nullptr;
-    QLineEdit* Text200 = nullptr;
-    platform::ProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Abbruch
-    QPushButton* Command3 = nullptr; // Druck stoppen
 
-    // Where the job prints; none: the application's printer.
-    platform::PagedCanvas* target = nullptr;
     // The main window's system picture, fitted to its box.
     std::function<QImage()> systemPicture;
     // The chapters of the job.
@@ -53,10 +32,7 @@ public:
     // The options as "OK" takes them from the boxes.
     PrintOptions options() const;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check12_Click();
+    void Command1_Click() override;
 
 protected:
     void Form_Load() override;
@@ -67,7 +43,6 @@ private:
     RafterpurlinState& st_;
     common::SuiteHost& host_;
     std::unique_ptr<platform::PrintSetup> prtDlg_;
-    PurlinPrintout* running_ = nullptr;
 };
 
 } // namespace rafterpurlin

@@ -4,36 +4,21 @@
 #include "programs/rcbeam/print/chapters.h"
 
 #include "common/core/settings_files.h"
-#include "common/ui/guarded.h"
 #include "common/ui/suite_host.h"
-#include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/progress_bar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 
 #include <algorithm>
-#include <cmath>
 
 namespace rcbeam {
 
 namespace {
-
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
 
 QFont captionFont(double size, bool bold = true)
 {
@@ -41,11 +26,6 @@ QFont captionFont(double size, bool bold = true)
     f.setPointSizeF(size);
     f.setBold(bold);
     return f;
-}
-
-std::int16_t to16(double v, int low)
-{
-    return std::int16_t(std::clamp<long>(std::lround(v), low, 32767));
 }
 
 } // namespace
@@ -81,25 +61,17 @@ QImage sectionLegendPicture()
 
 Form6::Form6(Model& m, const AnalysisState& analysis, const DesignResults& design, common::SuiteHost& host,
              PrintWindowHooks hooks)
-    : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_(m)
+    : m_(m)
     , a_(analysis)
     , d_(design)
     , host_(host)
     , hooks_(std::move(hooks))
 {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("   Drucken "));
-    setControlBox(false);
-    setFixedBorder(true);
     setKeyPreview(true);
 
     // Top to bottom; a 0 index stands for a separator line.
-    struct Box {
-        int index; // -1 Check2, -2 Check7
-        const char* caption;
-    };
-    const std::vector<std::vector<Box>> groups = {
+    // -1 Check2, -2 Check7
+    const std::vector<std::vector<ChapterBox>> groups = {
         {{8, "Bemerkungen / Bild drucken"}, {-1, "System- / Lastgrafik drucken"}, {5, "Systemdarstellung drucken"},
          {10, "Grafik mit eff. Breiten drucken"}, {11, "Tabelle mit eff. Breiten drucken"}},
         {{0, "Md - Linie drucken"}, {1, "Vd - Linie drucken"}, {4, "f - Linie drucken"},
@@ -109,84 +81,26 @@ Form6::Form6(Model& m, const AnalysisState& analysis, const DesignResults& desig
          {14, "Querkräfte aus Einzel-LF drucken"}},
         {{12, "Bemessung drucken"}, {17, "erf. Bewehrung zusätzlich in 10-tels Punkten drucken"},
          {13, "Rißweitenbegrenzung drucken"}, {15, "Auflagerpressungen drucken"}, {16, "Aufhängebewehrung drucken"}}};
-    double y = 120;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (g > 0) {
-            auto* line = new QFrame(this);
-            line->setFrameShape(QFrame::HLine);
-            platform::setTwipsGeometry(line, 120, y + 30, 5800, 30);
-            y += 120;
-        }
-        for (const Box& b : groups[g]) {
-            auto* box = new platform::CheckBox(QString::fromUtf8(b.caption), this);
-            box->setFont(captionFont(8.25));
-            platform::setTwipsGeometry(box, 240, y, 5700, 270);
-            y += 285;
-            if (b.index == -1)
-                Check2 = box;
-            else if (b.index == -2)
-                Check7 = box;
-            else
-                Check1[std::size_t(b.index)] = box;
-        }
-    }
+    const QFont boxFont = captionFont(8.25);
+    double y = addChapterList(groups, {5700, 285, 5800, false, &boxFont}, intoBoxes(Check1, Check2, Check7));
     // The stored defaults.
     for (int i : {0, 1, 2, 3, 12})
         Check1[std::size_t(i)]->setChecked(true);
     Check2->setChecked(true);
     Check7->setChecked(true);
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    platform::setTwipsGeometry(frame, 120, y + 60, 5880, 1300);
-    Check12 = new platform::CheckBox(QStringLiteral("Seitenzahl drucken"), frame);
+    addPageNumberPanel(y + 60)->setObjectName(QStringLiteral("Frame5"));
     Check12->setFont(captionFont(9));
-    platform::setTwipsGeometry(Check12, 120, 90, 3000, 270);
-    auto valueBox = [&](const QString& name, const QString& label, double min, double left, double top) {
-        auto* b = new platform::ValueBox2(frame);
-        b->setObjectName(name);
-        b->setLabeltext(label);
-        b->setMinvalue(min);
-        // Page numbers are kept in 16 bits.
-        b->setMaxvalue(32767);
-        b->setPrec(QStringLiteral("0"));
-        b->setMaxlength(5);
-        platform::setTwipsGeometry(b, left, top, 2600, 330);
-        return b;
-    };
-    Textbox1 = valueBox(QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 450);
-    Textbox100 = valueBox(QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 120, 860);
-    auto* indexLabel = new QLabel(QStringLiteral("Index :"), frame);
-    platform::setTwipsGeometry(indexLabel, 3000, 860, 800, 300);
-    Text200 = new QLineEdit(frame);
-    Text200->setObjectName(QStringLiteral("Text200"));
-    Text200->setMaxLength(1);
-    Text200->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(Text200, 3800, 860, 500, 300);
     y += 1450;
 
-    ProgressBar1 = new platform::ProgressBar(this);
-    platform::setTwipsGeometry(ProgressBar1, 120, y, 5880, 250);
+    addProgressBar(120, y, 5880, 250);
     y += 350;
-    auto button = [&](const QString& text, const QString& tip, double left) {
-        auto* b = new QPushButton(text, this);
-        b->setToolTip(tip);
-        platform::setTwipsGeometry(b, left, y, 1900, 420);
-        return b;
-    };
-    Command3 = button(QStringLiteral("Druck stoppen"), QStringLiteral("Löscht den Druckauftrag"), 120);
-    Command3->setEnabled(false);
-    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), 2110);
-    Command1 = button(QStringLiteral("OK"), QStringLiteral("Startet den Ausdruck / Export"), 4100);
+    addButtons(y, 420, 120, 1900, 2110, 1900, 4100, 1900);
     platform::setTwipsSize(this, 6135, std::max(9870.0, y + 900));
 
     for (int i = 0; i < 18; ++i)
         connect(Check1[std::size_t(i)], &platform::CheckBox::Click, this, [this, i] { guard([&] { Check1_Click(i); }); });
-    connect(Check12, &platform::CheckBox::Click, this, [this] { guard([&] { Check12_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { guard([&] { Command2_Click(); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connectFrame(true);
     Picture2 = sectionLegendPicture();
 }
 
@@ -200,18 +114,10 @@ void Form6::Form_Load()
         Check1[std::size_t(i)]->setChecked(false);
     Check1[7]->setChecked(true);
 
-    int remarks = 0;
-    for (int i = 1; i <= 8; ++i)
-        if (m.InputRemarkLines.inRange(i) && !m.InputRemarkLines(i).isEmpty())
-            ++remarks;
+    int remarks = filledLines(m.InputRemarkLines, 8);
     if (m.remarks.RemarkLineCount != 0)
         ++remarks;
-    Check1[8]->setEnabled(true);
-    Check1[8]->setChecked(true);
-    if (remarks == 0 && m.PrintPicturePath.isEmpty()) {
-        Check1[8]->setChecked(false);
-        Check1[8]->setEnabled(false);
-    }
+    offerChapter(Check1[8], remarks != 0 || !m.PrintPicturePath.isEmpty());
 
     ComputeChosenReinforcement(m);
     const bool shear = d_.ShearSteelRequired;
@@ -224,20 +130,8 @@ void Form6::Form_Load()
         Check1[7]->setEnabled(false);
     }
 
-    s.print.LastPageNumber = 0;
-    s.print.LastPageNumber = common::SettingsFiles::readLastPageNumber();
-    Textbox1->setValue(double(s.print.LastPageNumber) + 1);
-
-    if (s.print.PrintPageNumbers == -1) {
-        Check12->setChecked(true);
-        Textbox100->setValue(0);
-        Text200->clear();
-    } else {
-        Check12->setChecked(false);
-    }
-    if (!common::isTrue(s.header.PrintPageNumbersByDefault))
-        Check12->setChecked(false);
-    Check12_Click();
+    loadPageNumbersAfterLast(s, s.print.PrintPageNumbers == -1, false);
+    pageNumbersOffUnlessDefault(s);
     if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
         for (platform::CheckBox* b : {Check2, Check1[5], Check1[10]})
             b->setChecked(false);
@@ -260,26 +154,6 @@ void Form6::Check1_Click(int index)
             Check1[std::size_t(i)]->setChecked(false);
         Check1[std::size_t(i)]->setEnabled(design);
     }
-}
-
-void Form6::Check12_Click()
-{
-    const bool on = Check12->isChecked();
-    Textbox1->setInputenabled(on);
-    Textbox100->setInputenabled(on);
-    Text200->setEnabled(on);
-}
-
-void Form6::Form_KeyPress(int& keyAscii)
-{
-    if (keyAscii != 13)
-        return;
-    for (QWidget* w = QApplication::focusWidget(); w && w != this; w = w->parentWidget())
-        if (w->objectName().startsWith(QStringLiteral("Text"))) {
-            keyAscii = 0;
-            focusNextField();
-            return;
-        }
 }
 
 PrintOptions Form6::options() const
@@ -310,50 +184,16 @@ PrintOptions Form6::options() const
 
 void Form6::Command1_Click()
 {
-    if (running_)
-        return;
     common::SuiteSettings& s = m_.suite;
-    // Page numbers are 16-bit values: out of range they are refused here.
-    if (Check12->isChecked() && (Textbox1->value() < 1 || Textbox1->value() > 32767 || Textbox100->value() < 0 ||
-                                 Textbox100->value() > 32767)) {
-        platform::MsgBox(QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und "
-                                        "32767 !"),
-                         platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    if (!startCommand(s, true))
         return;
-    }
-    setWindowTitle(QStringLiteral("    Ausdruck erfolgt...."));
-    if (Check12->isChecked()) {
-        s.print.PrintPageNumbers = -1;
-        s.print.FirstPageNumber = to16(Textbox1->value(), 1);
-        s.header.PageSubNumberStart = to16(Textbox100->value(), 0);
-        s.print.PageNumberIndex = Text200->text();
-    } else {
-        s.print.PrintPageNumbers = 0;
-        s.print.FirstPageNumber = 0;
-        s.header.PageSubNumberStart = 0;
-        s.print.PageNumberIndex.clear();
-    }
     m_.GraphicValuesOn = Check7->isChecked() ? 1 : 0;
     const PrintOptions opt = options();
 
     platform::PrintSetup setup;
-    setup.PD_PrintSetup = true;
-    setup.ShowPrinter(nullptr);
-    if (setup.Cancelled()) {
-        setWindowTitle(QStringLiteral(" Drucken"));
+    platform::PagedCanvas* out = chooseOutput(setup);
+    if (!out)
         return;
-    }
-    platform::PagedCanvas* out = target;
-    if (!out) {
-        platform::Printer& printer = platform::Printer::instance();
-        if (!printer.available()) {
-            platform::MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
-                             platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-            setWindowTitle(QStringLiteral(" Drucken"));
-            return;
-        }
-        out = &printer;
-    }
 
     BeamPrintout job(*out, m_, a_, d_, host_.settingsFiles(), host_.logoImage());
     job.opt = opt;
@@ -361,40 +201,18 @@ void Form6::Command1_Click()
     job.sectionLegend = Picture2;
     job.drawGraphic = hooks_.drawGraphic;
     job.graphicPrinted = hooks_.graphicPrinted;
-    job.onFrame = [this, &job] {
-        Command3->setEnabled(true);
-        if (job.PrintBlockCount <= 1) {
-            ProgressBar1->setMin(0);
-            ProgressBar1->setMax(4000);
-            ProgressBar1->setValue(4000);
-        }
-        // "Druck stoppen" is the one control that works while pages print.
-        platform::doEvents();
-    };
-    running_ = &job;
-    Command1->setEnabled(false);
-    Command2->setEnabled(false);
+    // "Druck stoppen" is the one control that works while pages print.
+    job.onFrame = frameShown(job.PrintBlockCount);
+    beginJob(job.stopRequested);
     try {
         RunBeamPrintout(job, designSection);
     } catch (...) {
-        running_ = nullptr;
+        endJob();
         out->KillDoc();
         throw;
     }
-    running_ = nullptr;
+    endJob();
     unload();
-}
-
-void Form6::Command2_Click()
-{
-    if (!running_)
-        unload();
-}
-
-void Form6::Command3_Click()
-{
-    if (running_)
-        running_->stopRequested = true;
 }
 
 } // namespace rcbeam

@@ -2,25 +2,15 @@
 
 #include "programs/rcbeam/print/beam_printout.h"
 
-#include "platform/ui/form.h"
+#include "common/ui/print_dialog_frame.h"
 
 #include <QImage>
 
 #include <array>
 #include <functional>
 
-class QLineEdit;
-class QPushButton;
-
 namespace common {
 class SuiteHost;
-}
-
-namespace platform {
-class CheckBox;
-class PagedCanvas;
-class ProgressBar;
-class ValueBox2;
 }
 
 namespace rcbeam {
@@ -34,7 +24,7 @@ struct PrintWindowHooks {
 
 // "   Drucken ": the options of the printout, the page numbers and the run.
 // Made for one print command and deleted once it closes.
-class Form6 : public platform::Form {
+class Form6 : public common::PrintDialogFrame {
 public:
     Form6(Model& m, const AnalysisState& analysis, const DesignResults& design, common::SuiteHost& host,
           PrintWindowHooks hooks);
@@ -42,14 +32,6 @@ public:
     std::array<platform::CheckBox*, 18> Check1{};
     platform::CheckBox* Check2 = nullptr;
     platform::CheckBox* Check7 = nullptr;
-    platform::CheckBox* Check12 = nullptr;
-    platform::ValueBox2* Textbox1 = nullptr;
-    platform::ValueBox2* Textbox100 = nullptr;
-    QLineEdit* Text200 = nullptr;
-    platform::ProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Abbruch
-    QPushButton* Command3 = nullptr; // Druck stoppen
     // Picture1: the print picture; Picture2: the cross-section legend.
     QImage Picture1;
     QImage Picture2;
@@ -57,20 +39,15 @@ public:
     // The options of the coming run, as OK takes them from the boxes.
     PrintOptions options() const;
 
-    // Where the run prints; none: the application's printer.
-    platform::PagedCanvas* target = nullptr;
     // The design chapter of the run; none: its closing tables alone.
     std::function<void(BeamPrintout&)> designSection;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
+    void Command1_Click() override;
     void Check1_Click(int index);
-    void Check12_Click();
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int& keyAscii) override;
+    void Form_KeyPress(int& keyAscii) override { nextFieldOnEnter(keyAscii); }
 
 private:
     Model& m_;
@@ -78,7 +55,6 @@ private:
     const DesignResults& d_;
     common::SuiteHost& host_;
     PrintWindowHooks hooks_;
-    BeamPrintout* running_ = nullptr;
 };
 
 // The cross-section legend of the system values: a T-beam with bpo, hpo,

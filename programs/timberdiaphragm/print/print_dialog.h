@@ -2,27 +2,16 @@
 
 #include "programs/timberdiaphragm/print/report.h"
 
-#include "platform/ui/form.h"
+#include "common/ui/print_dialog_frame.h"
 
 #include <memory>
-
-class QLineEdit;
-class QPushButton;
-
-namespace platform {
-class CheckBox;
-class PagedCanvas;
-class PrintSetup;
-class ProgressBar;
-class ValueBox2;
-}
 
 namespace timberdiaphragm {
 
 // "   Drucken ": the options and page numbers of the printout of the
 // calculation just made, and the job. Made for one print command and
 // deleted once it closes.
-class Form6 : public platform::Form {
+class Form6 : public common::PrintDialogFrame {
 public:
     Form6(DiaphragmState& state, QImage logo = {}, QString programLine = kDiaphragmProgramLine);
     ~Form6() override;
@@ -31,29 +20,14 @@ public:
     platform::CheckBox* Check2 = nullptr;
     platform::CheckBox* Check3 = nullptr;
     platform::CheckBox* Check4 = nullptr;
-    platform::CheckBox* Check12 = nullptr;
-    platform::ValueBox2* Textbox1 = nullptr;
-    platform::ValueBox2* Textbox100 = nullptr;
-    QLineEdit* Text200 = nullptr;
-    platform::ProgressBar* ProgressBar1 = nullptr;
-    QPushButton* Command1 = nullptr; // OK
-    QPushButton* Command2 = nullptr; // Abbruch
-    QPushButton* Command3 = nullptr; // Druck stoppen
-
-    // Where the job prints; none: the application's printer.
-    platform::PagedCanvas* target = nullptr;
-
     int PreliminaryRemarkCount = 0;
     ReportOptions options() const;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check12_Click();
+    void Command1_Click() override;
 
 protected:
     void Form_Load() override;
-    void Form_KeyPress(int& keyAscii) override;
+    void Form_KeyPress(int& keyAscii) override { nextFieldOnEnter(keyAscii); }
     void Form_Unload(bool& cancel) override;
 
 private:
@@ -61,7 +35,6 @@ private:
     QImage logo_;
     QString programLine_;
     std::unique_ptr<platform::PrintSetup> prtDlg_;
-    DiaphragmReport* running_ = nullptr;
 };
 
 } // namespace timberdiaphragm

@@ -1,21 +1,10 @@
 #pragma once
 
-#include "platform/ui/form.h"
+#include "common/ui/print_dialog_frame.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
-
-class QLineEdit;
-class QPushButton;
-
-namespace platform {
-class CheckBox;
-class PagedCanvas;
-class PrintSetup;
-class ProgressBar;
-class ValueBox2;
-} // namespace platform
 
 namespace weldseam {
 
@@ -23,7 +12,7 @@ class Form1;
 
 // "   Drucken ": what the printed calculation holds and its page numbers;
 // "OK" asks for the printer and prints the whole document.
-class Form6 : public platform::Form {
+class Form6 : public common::PrintDialogFrame {
 public:
     explicit Form6(Form1& main);
     ~Form6() override;
@@ -31,19 +20,8 @@ public:
     std::array<platform::CheckBox*, 9> Check1{}; // only element 8, "Bemerkungen"
     platform::CheckBox* Check2;                  // "Systemgrafik drucken"
     platform::CheckBox* Check3;                  // "Mängelliste drucken"
-    platform::CheckBox* Check12;                 // "Seitenzahl drucken"
-    platform::ValueBox2* Textbox1;               // start page
-    platform::ValueBox2* Textbox100;             // suffix
-    QLineEdit* Text200;                          // index
-    platform::ProgressBar* ProgressBar1;
-    QPushButton* Command1; // OK
-    QPushButton* Command2; // Abbruch
-    QPushButton* Command3; // Druck stoppen
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check12_Click();
+    void Command1_Click() override;
 
     bool IncludeRemarks = true;
     bool IncludeSystemGraphic = true;
@@ -51,17 +29,14 @@ public:
     std::int16_t LastPageNumber = 0;
     // The printer set-up of the last "OK"; released when the dialog closes.
     std::unique_ptr<platform::PrintSetup> prtDlg;
-    // The document the run prints on; the application's printer unless set.
-    platform::PagedCanvas* target = nullptr;
 
 protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
-    void Form_KeyPress(int& keyAscii) override;
+    void Form_KeyPress(int& keyAscii) override { nextFieldOnEnter(keyAscii); }
 
 private:
     Form1& main_;
-    platform::PagedCanvas* printing_ = nullptr;
 };
 
 } // namespace weldseam

@@ -2,20 +2,10 @@
 
 #include "programs/windbrace/print/printout.h"
 
-#include "platform/ui/form.h"
+#include "common/ui/print_dialog_frame.h"
 
 #include <array>
 #include <memory>
-
-class QPushButton;
-
-namespace platform {
-class CheckBox;
-class PagedCanvas;
-class PrintSetup;
-class ProgressBar;
-class ValueBox2;
-}
 
 namespace windbrace {
 
@@ -23,33 +13,22 @@ class Form1;
 
 // "   Drucken ": the options of the printed calculation and its start page;
 // "OK" asks for the printer and prints the whole document.
-class Form6 : public platform::Form {
+class Form6 : public common::PrintDialogFrame {
 public:
     explicit Form6(Form1& main);
     ~Form6() override;
 
-    platform::CheckBox* Check12; // "Seitenzahl drucken"
-    platform::ValueBox2* Textbox1;
     platform::CheckBox* Check3; // foot-point page
     std::array<platform::CheckBox*, 9> Check1{}; // only element 8, "Bemerkungen"
     platform::CheckBox* Check2; // system pictures
-    platform::ProgressBar* ProgressBar1;
-    QPushButton* Command1; // OK
-    QPushButton* Command2; // Abbruch
-    QPushButton* Command3; // Druck stoppen
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Check12_Click();
+    void Command1_Click() override;
 
     // The options and running positions of the printout.
     PrintRun run;
     int PrintedPageCount = 0;
     // The printer set-up of the current run; released when the dialog closes.
     std::unique_ptr<platform::PrintSetup> prtDlg;
-    // The document the run prints on; the application's printer unless set.
-    platform::PagedCanvas* target = nullptr;
 
 protected:
     void Form_Load() override;
@@ -57,7 +36,6 @@ protected:
 
 private:
     Form1& main_;
-    platform::PagedCanvas* printing_ = nullptr;
 };
 
 } // namespace windbrace

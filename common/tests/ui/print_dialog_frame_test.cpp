@@ -1,0 +1,211 @@
+// The frame of the programs' print dialogs with a dialog of four pages: the
+// start page's range, "Druck stoppen" ending the job after the page being
+// printed, and the set-up's choice between the chosen target, the printer
+// and a PDF file.
+#include "common/ui/print_dialog_frame.h"
+
+#include "common/core/settings_files.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/recording_canvas.h"
+#include "platform/ui/value_box.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class FourPages : public common::PrintDialogFrame {
+public:
+    explicit FourPages(bool withSuffix)
+    {
+        addPageNumberCheck(this, 120, 120, 3000);
+        addPageBox(this, QStringLiteral("Textbox1"), QStringLiteral("Startseite :"), 1, 120, 480, 2400, 330);
+        if (withSuffix) {
+            addPageBox(this, QStringLiteral("Textbox100"), QStringLiteral("Suffix :"), 0, 120, 870, 2400, 330);
+            addIndexBox(this, 2700, 700, 300, 3420, 870, 500, 300);
+        }
+        addProgressBar(120, 1300, 4200, 250);
+        addButtons(1660, 420, 120, 1380, 1530, 1380, 2940, 1380);
+        connectFrame(true);
+    }
+
+    common::SuiteSettings settings;
+    // Runs after each printed page, while the job runs.
+    std::function<void(int page)> afterPage;
+    int printed = 0;
+
+    void Command1_Click() override
+    {
+        if (printing() || !startPageAccepted())
+            return;
+        storePageNumbers(settings);
+        platform::PrintSetup setup;
+        platform::PagedCanvas* out = chooseOutput(setup);
+        if (!out)
+            return;
+        bool stop = false;
+        beginJob(stop);
+        for (int page = 1; page <= 4 && !stop; ++page) {
+            if (page > 1)
+                out->NewPage();
+            showJobStarted(page);
+            out->Print(QStringLiteral("Seite %1").arg(page));
+            ++printed;
+            if (afterPage)
+                afterPage(page);
+        }
+        if (stop)
+            out->KillDoc();
+        else
+            out->EndDoc();
+        endJob();
+        unload();
+    }
+};
+
+class PrintDialogFrame : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        platform::Printer::instance().reset();
+    }
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([ok, pdf](platform::PrintSetupChoice& c) {
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+};
+
+TEST_F(PrintDialogFrame, StartPageOutsideSixteenBitsIsRefused)
+{
+    struct Case {
+        bool suffix;
+        double page, sub;
+        bool accepted;
+    };
+    const QString plain = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen !");
+    const QString withSuffix
+        = QStringLiteral("Die Startseite muss zwischen 1 und 32767 liegen, das Suffix zwischen 0 und 32767 !");
+    for (const Case c :
+         {Case{false, 1, 0, true}, Case{false, 32767, 0, true}, Case{false, 0, 0, false}, Case{false, 32768, 0, false},
+          Case{true, 5, 0, true}, Case{true, 5, 32768, false}, Case{true, 5, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.page << " / " << c.sub);
+        answerSetup(false);
+        FourPages d(c.suffix);
+        d.Check12->setChecked(true);
+        // Set in code: stored as written, whatever the box admits.
+        d.Textbox1->setValue(c.page);
+        if (c.suffix)
+            d.Textbox100->setValue(c.sub);
+        platform::test::ScriptedMessages messages;
+        if (!c.accepted)
+            messages.expectExactly(c.suffix ? withSuffix : plain, QStringLiteral("Hinweis"));
+        d.Command1_Click();
+        EXPECT_EQ(d.settings.print.PrintPageNumbers, c.accepted ? -1 : 0);
+    }
+
+    // Without page numbers nothing is checked and nothing is numbered.
+    answerSetup(false);
+    FourPages d(true);
+    d.Check12->setChecked(false);
+    d.Textbox1->setValue(0);
+    d.Text200->setText(QStringLiteral("a"));
+    d.Command1_Click();
+    EXPECT_EQ(d.settings.print.PrintPageNumbers, 0);
+    EXPECT_EQ(d.settings.print.FirstPageNumber, 0);
+    EXPECT_TRUE(d.settings.print.PageNumberIndex.isEmpty());
+}
+
+TEST_F(PrintDialogFrame, StopEndsTheJobAfterThePageBeingPrinted)
+{
+    platform::RecordingCanvas paper = platform::RecordingCanvas::printerPage();
+    answerSetup(true);
+    FourPages d(false);
+    d.target = &paper;
+    d.show();
+    d.Check12->setChecked(true);
+    d.Textbox1->setValue(3);
+    bool lockedWhilePrinting = false;
+    d.afterPage = [&](int page) {
+        lockedWhilePrinting = !d.Command1->isEnabled() && !d.Command2->isEnabled() && d.Command3->isEnabled();
+        // Abbruch does nothing while pages print.
+        d.Command2_Click();
+        EXPECT_TRUE(d.isLoaded());
+        if (page == 2)
+            d.Command3->click();
+    };
+    d.Command1->click();
+    EXPECT_TRUE(lockedWhilePrinting);
+    EXPECT_EQ(d.printed, 2);
+    EXPECT_EQ(paper.texts(), QStringList({QStringLiteral("Seite 1"), QStringLiteral("Seite 2")}));
+    EXPECT_EQ(paper.documentsKilled(), 1);
+    EXPECT_EQ(paper.documentsEnded(), 0);
+    EXPECT_EQ(d.settings.print.FirstPageNumber, 3);
+    EXPECT_EQ(d.ProgressBar1->Value(), 4000.0);
+    EXPECT_FALSE(d.isLoaded());
+    // After the job the stop button has nothing to stop.
+    d.Command3_Click();
+}
+
+TEST_F(PrintDialogFrame, OutputIsTheTargetThePrinterOrThePdfChosen)
+{
+    {
+        // Cancelled set-up: nothing prints and the dialog stays.
+        platform::RecordingCanvas paper = platform::RecordingCanvas::printerPage();
+        answerSetup(false);
+        FourPages d(false);
+        d.target = &paper;
+        d.show();
+        d.Command1_Click();
+        EXPECT_EQ(d.printed, 0);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(d.isLoaded());
+        d.unload();
+    }
+    {
+        // No target, and the set-up chose neither printer nor file.
+        platform::Printer::instance().reset();
+        platform::setPrintSetupHook([](platform::PrintSetupChoice& c) {
+            c.pdfFile.clear();
+            c.printerName = QStringLiteral("kein-solcher-drucker-i125");
+            return true;
+        });
+        FourPages d(false);
+        d.show();
+        platform::test::ScriptedMessages messages;
+        messages.expectExactly(QStringLiteral("Es ist kein Drucker verfügbar. Es wurde nichts gedruckt."),
+                               QStringLiteral("Drucken"));
+        d.Command1_Click();
+        EXPECT_EQ(d.printed, 0);
+        EXPECT_TRUE(d.isLoaded());
+        d.unload();
+    }
+    {
+        // A PDF file chosen in the set-up gets the whole document.
+        const QString pdf = platform::test::testProgramFolder() + QStringLiteral("Seiten.pdf");
+        answerSetup(true, pdf);
+        FourPages d(false);
+        d.show();
+        d.Command1_Click();
+        EXPECT_EQ(d.printed, 4);
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(platform::isWholePdf(f.readAll()));
+    }
+}
+
+} // namespace
