@@ -360,6 +360,9 @@ void SolveEquations(Analysis& a)
             progress.value = [p](int v) { p->setValue(v); };
         }
         if (factoriseBand(f.factor, &progress) == BandSolveResult::Unstable) {
+            // The busy window would stay up behind the message.
+            if (a.view)
+                a.view->closeBusyWindow();
             platform::MsgBox(QStringLiteral("Das eingegebene System ist instabil!"), platform::vbExclamation,
                              QStringLiteral("Framora"));
             if (a.view) {

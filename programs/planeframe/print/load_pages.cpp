@@ -3,6 +3,8 @@
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/ruled_table.h"
 
+#include <algorithm>
+
 namespace planeframe {
 
 namespace {
@@ -158,7 +160,9 @@ void PrintBarLoadTable(Printout& p, const Model& m, int lc)
 void PrintLoads(Printout& p, const Model& m, const common::Array<float, 3>* sums, const LoadCasePicture& picture)
 {
     platform::Canvas& c = p.printer();
-    pageBreakIf(p, 230);
+    // The heading goes where its first load case fits (that one breaks at
+    // 235, 6 + 2 mm below), never alone at the foot of a page.
+    pageBreakIf(p, std::min(230.0, 235.0 - 8));
     if (p.PageCursorY == 0)
         p.PageCursorY = 30;
     chapterHeading(c, p.PageCursorY, QStringLiteral("Belastung:"));

@@ -101,6 +101,9 @@ float defaultKmod(int serviceClass, int loadDuration);
 
 struct Model {
     Model();
+    // A model whose tables are all empty: only a place to set tables aside.
+    struct Unset {};
+    explicit Model(Unset) {}
 
     // Empty position: the values the reset for a new file gives (and the
     // capacities that go with them). Window steps are not part of it.

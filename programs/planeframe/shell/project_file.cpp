@@ -547,6 +547,33 @@ void swapResults(Model& a, Model& b)
     swap(a.SlotQuarterTable, b.SlotQuarterTable);
 }
 
+// The tables a read replaces whole before it can succeed: the copy of the
+// open position need not carry them.
+void swapReadTables(Model& a, Model& b)
+{
+    using std::swap;
+    swap(a.CrossSectionTable, b.CrossSectionTable);
+    swap(a.BarTable, b.BarTable);
+    swap(a.BarLoadBar, b.BarLoadBar);
+    swap(a.BarLoadType, b.BarLoadType);
+    swap(a.BarLoadDirection, b.BarLoadDirection);
+    swap(a.BarLoadQxStart, b.BarLoadQxStart);
+    swap(a.BarLoadQxEnd, b.BarLoadQxEnd);
+    swap(a.BarLoadQzStart, b.BarLoadQzStart);
+    swap(a.BarLoadQzEnd, b.BarLoadQzEnd);
+    swap(a.BarLoadQnStart, b.BarLoadQnStart);
+    swap(a.BarLoadQnEnd, b.BarLoadQnEnd);
+    swap(a.BarLoadPx, b.BarLoadPx);
+    swap(a.BarLoadPz, b.BarLoadPz);
+    swap(a.BarLoadPEntered, b.BarLoadPEntered);
+    swap(a.BarLoadMoment, b.BarLoadMoment);
+    swap(a.BarLoadX, b.BarLoadX);
+    swap(a.NodeLoadNode, b.NodeLoadNode);
+    swap(a.NodeLoadFx, b.NodeLoadFx);
+    swap(a.NodeLoadFz, b.NodeLoadFz);
+    swap(a.NodeLoadM, b.NodeLoadM);
+}
+
 // The bars that meet at each node, in ascending order.
 void rebuildNodeBars(Model& m)
 {
@@ -593,18 +620,22 @@ bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
     }
 
     // Read into a copy, so that a damaged file leaves the open position
-    // untouched. The result arrays are not copied: they can be large.
+    // untouched. The result arrays and the tables the read replaces are not
+    // copied: they can be large.
     std::optional<Model> copy;
     bool ok = false;
     try {
-        Model holder;
+        Model holder{Model::Unset{}};
         swapResults(holder, m);
+        swapReadTables(holder, m);
         try {
             copy.emplace(m);
         } catch (...) {
+            swapReadTables(holder, m);
             swapResults(holder, m);
             throw;
         }
+        swapReadTables(holder, m);
         swapResults(holder, m);
     } catch (const std::exception&) {
         showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")

@@ -30,12 +30,17 @@ void caption(QPainter& p, int height)
     p.drawText(QRect(0, height - 18, kWidth - 8, 16), Qt::AlignRight, QStringLiteral("Prinzipskizze"));
 }
 
-void label(QPainter& p, QPointF at, const QString& text)
+QFont labelFont()
 {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
     f.setBold(true);
-    p.setFont(f);
+    return f;
+}
+
+void label(QPainter& p, QPointF at, const QString& text)
+{
+    p.setFont(labelFont());
     p.setPen(Qt::black);
     p.drawText(at, text);
 }
@@ -189,20 +194,26 @@ QImage footPointSketch(int variant)
         // A plank on edge between the first and second rafter.
         p.setBrush(QColor(200, 160, 100));
         p.drawRect(QRectF(150, 230, 120, 25));
-        label(p, QPointF(280, 225), QStringLiteral("Bohle als Windbock"));
+        label(p, QPointF(306, 226), QStringLiteral("Bohle als"));
+        label(p, QPointF(306, 242), QStringLiteral("Windbock"));
     } else {
         p.setBrush(QColor(200, 160, 100));
         p.drawRect(QRectF(150, 120, 22, 150));
         p.setBrush(Qt::black);
         p.drawEllipse(QPointF(161, 160), 4, 4);
         p.drawEllipse(QPointF(161, 220), 4, 4);
-        label(p, QPointF(180, 140), QStringLiteral("Beiholz mit 2 Bolzen"));
+        // Labels stand in the free fields beside and above the rafters.
+        label(p, QPointF(180, 150), QStringLiteral("Beiholz mit"));
+        label(p, QPointF(180, 166), QStringLiteral("2 Bolzen"));
     }
     p.setBrush(QColor(120, 120, 120));
     p.drawRect(QRectF(150, 255, 28, 15));
-    label(p, QPointF(190, 266), QStringLiteral("Winkelverbinder"));
-    label(p, QPointF(300, 40), QStringLiteral("Windrispenband seitlich am Sparren"));
-    label(p, QPointF(300, 56), QStringLiteral("herunterführen und vernageln"));
+    const QString angle = QStringLiteral("Winkelverbinder");
+    label(p, QPointF(114 - QFontMetrics(labelFont()).horizontalAdvance(angle), 250), angle);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(QPointF(116, 246), QPointF(156, 258));
+    label(p, QPointF(250, 17), QStringLiteral("Windrispenband seitlich am Sparren"));
+    label(p, QPointF(250, 33), QStringLiteral("herunterführen und vernageln"));
     caption(p, h);
     return img;
 }

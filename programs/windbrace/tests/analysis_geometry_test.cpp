@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(Roofs, Geometry,
             m.in.RightDormerHeight = 1.95; }, {}},
         GeometryCase{"right top 0.05 above", [](Model& m) { m.in.DormerOption = 3; m.in.RightDormerDistance = 2.5;
             m.in.RightDormerHeight = 2.05; }, {{BoxRightDormerHeight, 2.0, Msg::RightHeight}}},
+        // b1 0.3333: base 0.26664, H1 = 4 - 0.26664 = 3.73336 is taken to the
+        // millimetre below, as the box and the printout show it.
+        GeometryCase{"H1 lowered to the millimetre", [](Model& m) { m.in.DormerOption = 2;
+            m.in.LeftDormerDistance = 0.3333; m.in.LeftDormerHeight = 5; },
+            {{BoxLeftDormerHeight, 3.733, Msg::LeftHeight}}},
         GeometryCase{"top exactly at H", [](Model& m) { m.in.DormerOption = 2; m.in.LeftDormerDistance = 0;
             m.in.LeftDormerHeight = 4; }, {}},
         // b1 = 2.5: base 2.0, H1 = 2 ends at the ridge within rounding.

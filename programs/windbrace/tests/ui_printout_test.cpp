@@ -337,6 +337,28 @@ TEST(FootPointPage, VariantDrawingAndItsLines)
     }
 }
 
+TEST(FootPointPage, FollowsOnAPageWithRoomForItWhole)
+{
+    // Every option fills page 1 and puts the foot forces on page 2, ending
+    // at 70 (TextEndY 80 without the figure): the figure's 165 mm from its
+    // heading at 78 to its last line at 243 fit above 264.
+    const Model m = computed(everything);
+    RecordingCanvas c = RecordingCanvas::printerPage();
+    PrintRun run = options(true, true, true);
+    PrintCalculation(c, m, settings(), pictures(m), run);
+    ASSERT_EQ(c.Page(), 2);
+    const RecordedPrimitive* head = starting(c, QStringLiteral("Ausbildung des Fusspunktes:"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->page, 2);
+    EXPECT_EQ(head->p1, QPointF(20, 78));
+    const auto pics = ofKind(c, Kind::Picture, 2);
+    ASSERT_FALSE(pics.empty());
+    EXPECT_EQ(pics.back()->p1, QPointF(20, 95));
+    EXPECT_EQ(pics.back()->p2, QPointF(200, 231));
+    EXPECT_DOUBLE_EQ(starting(c, QStringLiteral("SIMPSON / Strong-Tie© Winkelverbinder Typ 105"))->p1.y(), 235);
+    EXPECT_DOUBLE_EQ(run.TextEndY, 253);
+}
+
 // --- page frame -------------------------------------------------------------
 
 TEST(PageFrame, TemplatesAsOneTable)

@@ -186,10 +186,22 @@ TEST(SolveEquations, FreeNodeWithoutStiffnessIsUnstable)
     f.bar(1, 2);
     RecordingView view;
     view.outputButtonEnabled = view.outputMenuEnabled = true;
+    view.events << QStringLiteral("busy");
     Analysis a(f.m, &view);
-    platform::test::ScriptedMessages msgs;
+    // What the view had seen when the message came up.
+    struct NotingMessages : platform::test::ScriptedMessages {
+        const RecordingView* view = nullptr;
+        QStringList eventsAtMessage;
+        int present(const platform::MessageRequest& r) override
+        {
+            eventsAtMessage = view->events;
+            return ScriptedMessages::present(r);
+        }
+    } msgs;
+    msgs.view = &view;
     msgs.expectExactly(QStringLiteral("Das eingegebene System ist instabil!"), QStringLiteral("Framora"));
     solvePass(a);
+    EXPECT_EQ(msgs.eventsAtMessage, QStringList({QStringLiteral("busy"), QStringLiteral("busy closed")}));
     EXPECT_TRUE(a.run.CalcErrorFlag);
     EXPECT_FALSE(view.outputButtonEnabled);
     EXPECT_FALSE(view.outputMenuEnabled);

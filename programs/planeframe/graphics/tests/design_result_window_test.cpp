@@ -151,6 +151,14 @@ TEST_F(ResultWindow, SixZoomStepsThenTheLimit)
     EXPECT_NEAR(f->Picture1->Width() / w, 1.2, 0.001);
 }
 
+TEST_F(ResultWindow, CheckBoxCaptionIsWholeBetweenTheButtons)
+{
+    open();
+    EXPECT_LE(f->Check1->sizeHint().width(), f->Check1->width());
+    EXPECT_GE(f->Check1->x(), f->ComGrafik[11]->geometry().right());
+    EXPECT_LE(f->Check1->geometry().right(), f->ComWerte->x());
+}
+
 TEST_F(ResultWindow, CheckBoxRedrawsTheLastKind)
 {
     for (int kind : {0, 6}) {

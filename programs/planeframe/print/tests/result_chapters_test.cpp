@@ -107,6 +107,28 @@ TEST_F(Chapters, LoadsAsFirstChapter)
     EXPECT_DOUBLE_EQ(p.PageCursorY, 86);
 }
 
+TEST_F(Chapters, LoadsHeadingStaysWithItsFirstLoadCase)
+{
+    // The first load case breaks at 235, 8 mm below the heading.
+    const struct {
+        double y;
+        int page;
+    } cases[] = {{226, 1}, {227, 2}, {229.5, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.y);
+        RecordingCanvas page = RecordingCanvas::printerPage();
+        Printout q(page, s);
+        q.PrintPageFrame();
+        q.PageCursorY = k.y;
+        PrintLoads(q, m, &sums, {});
+        const RecordedPrimitive* h = exact(page, QStringLiteral("Belastung:"));
+        const RecordedPrimitive* first = exact(page, QStringLiteral("Lastfall Nr. 1: Eigengewicht"));
+        ASSERT_TRUE(h && first);
+        EXPECT_EQ(h->page, k.page);
+        EXPECT_EQ(first->page, k.page);
+    }
+}
+
 TEST_F(Chapters, LoadPicturesStayOnThePage)
 {
     struct Case {

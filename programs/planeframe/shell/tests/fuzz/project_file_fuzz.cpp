@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The model stays the open position from run to run: a refused file must
-    // not change it, and after an accepted one it is put back. (A model is
+    // The model is the open position from run to run: a refused file must
+    // not change it; an accepted one becomes the open position. (A model is
     // large; copying it for every input would make fuzzing crawl.)
     static Model m = openPosition();
     static Model reopened;
-    static const QByteArray before = bytesOf(openPosition());
+    static QByteArray before = bytesOf(openPosition());
     const QString path = platform::fuzz::programFolder() + QStringLiteral("fuzz.fr4");
     check(platform::fuzz::writeFile(path, platform::fuzz::bytesOf(data, size)), "cannot write the input");
     test::RecordingWindow window;
@@ -67,6 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(platform::fuzz::writeFile(again, once), "cannot write the saved file");
     check(OpenProjectFile(reopened, window, again), "a saved position does not open");
     check(bytesOf(reopened) == once, "save, open, save changed the bytes");
-    m = openPosition();
+    before = once;
     return 0;
 }
