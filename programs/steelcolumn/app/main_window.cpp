@@ -2,7 +2,7 @@
 
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_print.h"
 #include "programs/steelcolumn/print/print_dialog.h"
 #include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/app/state.h"

@@ -5,8 +5,8 @@
 
 #include "common/ui/suite_host.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/graphics/force_line_windows.h"
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/graphics/force_line_windows.h"
+#include "families/column/loads/load_tables.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 

@@ -3,7 +3,7 @@
 // timbercolumn's analysis over its model: the eight load sets, the support
 // reactions, the design and fire combinations, the deflection lines with
 // their combinations and the deflection check. The force lines themselves
-// come from steelcolumn's analysis library.
+// come from the column family's analysis library.
 
 #include "programs/timbercolumn/shell/calculation_run.h"
 
@@ -11,14 +11,14 @@
 
 namespace timbercolumn {
 
-// What steelcolumn's force-line services read of the column.
-steelcolumn::ColumnInput columnInput(const Model& m);
+// What the column family's force-line services read of the column.
+columns::ColumnInput columnInput(const Model& m);
 
 void BuildLoadSets(Model& m);
 void CollectSupportReactions(Model& m);
 // Sets 1-4 and 5-8 of the moment lines change places; the combinations do
 // it once, the deflection lines do it and undo it.
-void exchangeMomentGroups(steelcolumn::ColumnAnalysis& a);
+void exchangeMomentGroups(columns::ColumnAnalysis& a);
 void BuildLoadCombinations(Model& m);
 void BuildFireCombinations(Model& m);
 void ComputeDeflections(Model& m);
@@ -50,7 +50,7 @@ public:
     void CheckDeflection(Model& m) override;
 
 private:
-    steelcolumn::ColumnInput input_;
+    columns::ColumnInput input_;
 };
 
 } // namespace timbercolumn

@@ -32,7 +32,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/zoom_frame.h"
 #include "common/ui/save_picture.h"
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_print.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -887,7 +887,7 @@ void Form1::Zeichnen()
     if (state_.ZoomFactor == 0)
         state_.ZoomFactor = 1;
     state_.CurrentView = 1;
-    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+    columns::drawColumn(*Picture1, columnDrawingData(model()),
                             columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
 }
 
@@ -896,7 +896,7 @@ void Form1::Zeichnen2()
     if (state_.ZoomFactor == 0)
         state_.ZoomFactor = 1;
     state_.CurrentView = 2;
-    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
+    columns::drawColumn(*Picture1, columnDrawingData(model()),
                             columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
 }
 
@@ -974,11 +974,11 @@ void Form1::PrintDrawingPage()
     }
     const int view = state_.CurrentView == 2 ? 2 : 1;
     const QImage drawing =
-        steelcolumn::columnPicture(columnDrawingData(model()),
+        columns::columnPicture(columnDrawingData(model()),
                                    columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor,
                                                         Check4->Value() == 1),
                                    Picture1->Width(), Picture1->Height());
-    steelcolumn::PrintDrawingPage(p, state_.suite, logoImage(), drawing, steelcolumn::ColumnDrawingVariant::Timber);
+    columns::PrintDrawingPage(p, state_.suite, logoImage(), drawing, columns::ColumnDrawingVariant::Timber);
     if (!p.documentOpen()) {
         MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
                QStringLiteral("Drucken"));
@@ -1040,19 +1040,19 @@ void Form1::showDialog(platform::Form* dialog)
     dialog->showModeless(this);
 }
 
-static constexpr steelcolumn::LoadTableVariant kLoadTableVariant{false, false};
+static constexpr columns::LoadTableVariant kLoadTableVariant{false, false};
 
 void Form1::Command1_Click()
 {
     Zuordnen();
-    showDialog(new steelcolumn::Form4(*this, kLoadTableVariant));
+    showDialog(new columns::Form4(*this, kLoadTableVariant));
     Zuordnen();
 }
 
 void Form1::Command2_Click()
 {
     Zuordnen();
-    showDialog(new steelcolumn::Form5(*this, kLoadTableVariant));
+    showDialog(new columns::Form5(*this, kLoadTableVariant));
 }
 
 void Form1::Command9_Click()
@@ -1078,7 +1078,7 @@ void Form1::Command12_Click()
         {restraintPicture(QSize(540, 260))});
 }
 
-steelcolumn::LoadTableValues Form1::loadTableValues()
+columns::LoadTableValues Form1::loadTableValues()
 {
     Model& m = model();
     return {m.NodeLoads,     m.NodeLoadCount,     m.BarLoads,         m.BarLoadCount, m.LoadRowRemarks,
@@ -1097,26 +1097,26 @@ void Form1::ForceLine_Click(int command)
 {
     platform::doEvents();
     Zuordnen();
-    using steelcolumn::ForceLineVariant;
+    using columns::ForceLineVariant;
     // Buttons 5 to 8: M and N of the sets, N and M of the combinations.
     switch (command) {
-    case 5: showDialog(new steelcolumn::Form11(*this, ForceLineVariant::Timber)); break;
-    case 6: showDialog(new steelcolumn::Form10(*this, ForceLineVariant::Timber)); break;
-    case 7: showDialog(new steelcolumn::Form12(*this, ForceLineVariant::Timber)); break;
-    case 8: showDialog(new steelcolumn::Form13(*this, ForceLineVariant::Timber)); break;
+    case 5: showDialog(new columns::Form11(*this, ForceLineVariant::Timber)); break;
+    case 6: showDialog(new columns::Form10(*this, ForceLineVariant::Timber)); break;
+    case 7: showDialog(new columns::Form12(*this, ForceLineVariant::Timber)); break;
+    case 8: showDialog(new columns::Form13(*this, ForceLineVariant::Timber)); break;
     default: break;
     }
 }
 
-const steelcolumn::ColumnAnalysis& Form1::forceLineAnalysis() const
+const columns::ColumnAnalysis& Form1::forceLineAnalysis() const
 {
     return state_.model.analysis;
 }
 
-steelcolumn::ForceLineColumn Form1::forceLineColumn() const
+columns::ForceLineColumn Form1::forceLineColumn() const
 {
     const Model& m = state_.model;
-    steelcolumn::ForceLineColumn c;
+    columns::ForceLineColumn c;
     c.SystemKind = m.SystemKind;
     c.ColumnHeight = m.ColumnHeight;
     c.HeadRestraint = m.HeadRestraint;
@@ -1150,7 +1150,7 @@ void Form1::ComErgEins_Click()
             Zeichnen2();
         else
             Zeichnen();
-        return steelcolumn::columnPicture(
+        return columns::columnPicture(
             columnDrawingData(model()),
             columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
             Picture1->Width(), Picture1->Height());
@@ -1177,7 +1177,7 @@ void Form1::ComErgDruck_Click()
                 Zeichnen2();
             else
                 Zeichnen();
-            return steelcolumn::columnPicture(
+            return columns::columnPicture(
                 columnDrawingData(model()),
                 columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
                 Picture1->Width(), Picture1->Height());

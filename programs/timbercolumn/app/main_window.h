@@ -6,8 +6,8 @@
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
-#include "programs/steelcolumn/graphics/force_line_windows.h"
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/graphics/force_line_windows.h"
+#include "families/column/loads/load_tables.h"
 
 #include <array>
 #include <functional>
@@ -39,8 +39,8 @@ class CalculationSteps;
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
-              public steelcolumn::LoadTableHost,
-              public steelcolumn::ForceLineHost {
+              public columns::LoadTableHost,
+              public columns::ForceLineHost {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
@@ -172,13 +172,13 @@ public:
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
     // --- LoadTableHost ---
-    steelcolumn::LoadTableValues loadTableValues() override;
+    columns::LoadTableValues loadTableValues() override;
     common::SuiteHost& suiteHost() override { return *this; }
     void loadTableClosed() override;
 
     // --- ForceLineHost ---
-    const steelcolumn::ColumnAnalysis& forceLineAnalysis() const override;
-    steelcolumn::ForceLineColumn forceLineColumn() const override;
+    const columns::ColumnAnalysis& forceLineAnalysis() const override;
+    columns::ForceLineColumn forceLineColumn() const override;
     QWidget* forceLineOpener() override { return this; }
 
     // The result lines of the model into the result labels.
@@ -214,7 +214,7 @@ private:
     QString lastFileName_;
     // CurrentFileName before "S&peichern unter" emptied it.
     QString nameBeforeSaveAs_;
-    // The load tables edit the impact loads of steelcolumn; timbercolumn has none.
+    // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
     std::function<void()> endProgram_;
     std::unique_ptr<platform::ZoomFrame> zoom_;

@@ -1,8 +1,8 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <gtest/gtest.h>
 
-using namespace steelcolumn;
+namespace columns {
 
 namespace {
 
@@ -166,3 +166,5 @@ TEST(ColumnLoadSets, TimberSetCountHasNoImpactSets)
     EXPECT_EQ(a.SetLoadCount(9), 0);
     EXPECT_FALSE(a.SetHeadMoment.inRange(9));
 }
+
+} // namespace columns

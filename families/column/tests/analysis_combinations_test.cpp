@@ -1,10 +1,10 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace steelcolumn;
+namespace columns {
 
 namespace {
 
@@ -202,3 +202,5 @@ TEST(ColumnFrameDesignLines, DesignLinesFromTheEnteredLoads)
         EXPECT_FLOAT_EQ(a.CombinationDesignValues(c, 2), -300);
     }
 }
+
+} // namespace columns

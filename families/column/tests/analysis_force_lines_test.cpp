@@ -1,10 +1,10 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace steelcolumn;
+namespace columns {
 
 namespace {
 
@@ -195,3 +195,5 @@ TEST(ColumnSupportReactions, ImpactAndNormalForceEntries)
     EXPECT_EQ(a.SupportReactions(1, 2, 2, 5), 0.0);
     EXPECT_EQ(a.SupportReactions(1, 1, 1, 5), 0.0);
 }
+
+} // namespace columns

@@ -1,9 +1,9 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace steelcolumn {
+namespace columns {
 
 using common::Bounds;
 
@@ -32,7 +32,7 @@ void dimensionLoadLists(ColumnAnalysis& a)
     a.LoadSetOrder.redim(kSets);
 }
 
-// Appends a load; a set that is full takes no more (steelcolumn's tables
+// Appends a load; a set that is full takes no more (the steel column's tables
 // cannot fill one past 21).
 void append(ColumnAnalysis& a, int set, int type, double distance, double length, double lower, double upper)
 {
@@ -695,4 +695,4 @@ void SetFrameColumnDesignForces(ColumnAnalysis& a, const ColumnInput& in)
     }
 }
 
-} // namespace steelcolumn
+} // namespace columns
