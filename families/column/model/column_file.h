@@ -8,10 +8,14 @@
 #include "common/core/array.h"
 #include "common/core/remarks.h"
 #include "common/core/text_form.h"
+#include "platform/core/file_read.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <array>
+#include <utility>
 
 namespace columns {
 
@@ -45,6 +49,18 @@ public:
             state_ = Damaged;
     }
 
+    // One record of n doubles; false when one was not read.
+    template <std::size_t N>
+    bool doubles(std::array<double, N>& values)
+    {
+        return record([&](auto& r) {
+            for (double& v : values)
+                if (!r.readDouble(v))
+                    return false;
+            return true;
+        });
+    }
+
 private:
     common::TextReader r_;
     State state_ = Reading;
@@ -71,6 +87,37 @@ void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& rema
 // A count outside 0 to maxLines damages the file; false when not all lines
 // were read.
 bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines);
+
+// The end of a read: a damaged file, or one whose first record or whose
+// records that every file holds were not read, is refused and out keeps what
+// it held; otherwise out takes the values read and defaulted names the
+// records that took their new-position values.
+template <class Outcome, class M>
+Outcome finishRead(const RecordReader& rr, bool firstRead, bool essentialsRead, M& m, M& out,
+                   const QStringList& unread, QStringList* defaulted)
+{
+    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
+        return Outcome::Refused;
+    out = std::move(m);
+    if (defaulted)
+        *defaulted = unread;
+    return Outcome::Read;
+}
+
+// Reads the file at path with readBytes; false when it cannot be opened (out
+// untouched).
+template <class Outcome, class M>
+bool readFileAt(const QString& path, M& out, Outcome* outcome, QStringList* defaulted,
+                Outcome (*readBytes)(const QByteArray&, M&, QStringList*))
+{
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+        return false;
+    const Outcome read = readBytes(bytes, out, defaulted);
+    if (outcome)
+        *outcome = read;
+    return true;
+}
 
 // "Pos1.cst" -> "Pos1.abc": the last three characters replaced.
 QString loadTransferFileName(const QString& dataFile);

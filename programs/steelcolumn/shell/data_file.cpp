@@ -3,7 +3,6 @@
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -188,12 +187,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     std::array<double, 4> impact{};
-    const bool impactRead = rr.record([&](auto& r) {
-            for (double& v : impact)
-                if (!r.readDouble(v))
-                    return false;
-            return true;
-        });
+    const bool impactRead = rr.doubles(impact);
     keepUnread("Anpralllasten", impactRead);
     if (impactRead) {
         m.ImpactLoadZ = impact[0];
@@ -201,23 +195,12 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ImpactHeightZ = impact[2];
         m.ImpactHeightY = impact[3];
     }
-    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
-        return DataFileRead::Refused;
-    out = std::move(m);
-    if (defaulted)
-        *defaulted = unread;
-    return DataFileRead::Read;
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    const DataFileRead read = readDataFileBytes(bytes, out, defaulted);
-    if (outcome)
-        *outcome = read;
-    return true;
+    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)

@@ -3,7 +3,6 @@
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -190,12 +189,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     if (rr.record([&](auto& r) { return r.readBool(reservedB); }))
         m.ReservedFlagB = reservedB;
     std::array<double, 5> strengths{};
-    const bool strengthsRead = rr.record([&](auto& r) {
-            for (double& v : strengths)
-                if (!r.readDouble(v))
-                    return false;
-            return true;
-        });
+    const bool strengthsRead = rr.doubles(strengths);
     keepUnread("Festigkeitswerte", strengthsRead);
     if (strengthsRead) {
         m.Fmk = strengths[0];
@@ -245,23 +239,12 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.UserMaterialIndex = userMaterial == 0 ? 1 : userMaterial;
         m.SillUserMaterialIndex = sillUserMaterial;
     }
-    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
-        return DataFileRead::Refused;
-    out = std::move(m);
-    if (defaulted)
-        *defaulted = unread;
-    return DataFileRead::Read;
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    const DataFileRead read = readDataFileBytes(bytes, out, defaulted);
-    if (outcome)
-        *outcome = read;
-    return true;
+    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)
