@@ -31,8 +31,7 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/zoom_frame.h"
-#include "common/ui/save_picture.h"
-#include "families/column/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_commands.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -912,14 +911,8 @@ void Form1::Message(int code)
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [this] { Message(5); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
+    if (!zoom_)
+        zoom_ = columns::makeZoomFrame(*Picture2, *Picture1, *HScroll1, *VScroll1, [this] { Message(5); });
     return *zoom_;
 }
 
@@ -946,11 +939,7 @@ void Form1::ComZoomAus_Click()
 
 void Form1::ComScreenShot_Click()
 {
-    common::SavePictureRequest r;
-    r.title = QStringLiteral("Screenshot sichern");
-    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    r.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    columns::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ComDruck_Click()
@@ -960,33 +949,15 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintDrawingPage()
 {
-    platform::PrintSetup setup;
-    setup.PD_PrintSetup = true;
-    setup.ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (setup.Cancelled())
-        return;
-    platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return;
-    }
     const int view = state_.CurrentView == 2 ? 2 : 1;
-    const QImage drawing =
-        columns::columnPicture(columnDrawingData(model()),
-                                   columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor,
-                                                        Check4->Value() == 1),
-                                   Picture1->Width(), Picture1->Height());
-    columns::PrintDrawingPage(p, state_.suite, logoImage(), drawing, columns::ColumnDrawingVariant::Timber);
-    if (!p.documentOpen()) {
-        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
-               QStringLiteral("Drucken"));
+    const auto drawing = [&] {
+        return columns::columnPicture(
+            columnDrawingData(model()),
+            columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
+            Picture1->Width(), Picture1->Height());
+    };
+    if (columns::printDrawing(state_.suite, logoImage(), drawing, columns::ColumnDrawingVariant::Timber))
         redraw();
-        return;
-    }
-    p.EndDoc();
-    redraw();
 }
 
 void Form1::redraw()
