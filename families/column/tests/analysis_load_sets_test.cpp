@@ -1,8 +1,10 @@
-#include "families/column/analysis/column_analysis.h"
+#include "analysis_support.h"
 
 #include <gtest/gtest.h>
 
 namespace columns {
+
+using testing::column;
 
 namespace {
 
@@ -12,14 +14,6 @@ ColumnAnalysis built(const ColumnInput& in)
     InitAnalysisArrays(a);
     BuildLoadSets(a, in);
     return a;
-}
-
-ColumnInput column(int system, double h)
-{
-    ColumnInput in;
-    in.SystemKind = system;
-    in.ColumnHeight = h;
-    return in;
 }
 
 } // namespace
