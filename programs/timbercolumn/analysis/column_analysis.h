@@ -32,14 +32,10 @@ void CheckDeflection(Model& m);
 double shownDeflectionUtilisation(double eta);
 
 // The analysis steps of a calculation; the design steps are DesignSteps'.
-class AnalysisSteps : public CalculationSteps {
+class AnalysisSteps : public columns::ForceLineSteps<CalculationSteps, Model> {
 public:
     void InitAnalysisArrays(Model& m) override;
     void BuildLoadSets(Model& m) override;
-    void ComputeFixedEndForces(Model& m, int set) override;
-    void ComputeFieldForceLines(Model& m, int field, int points, int set) override;
-    void ComputeCantileverForceLines(Model& m, int field, int set) override;
-    void ComputeCantileverReactions(Model& m, int set) override;
     void CollectSupportReactions(Model& m) override;
     void BuildLoadCombinations(Model& m) override;
     void BuildFireCombinations(Model& m) override;
@@ -48,9 +44,6 @@ public:
     void ComputeProppedCantileverDeflections(Model& m) override;
     void CombineProppedCantileverDeflections(Model& m) override;
     void CheckDeflection(Model& m) override;
-
-private:
-    columns::ColumnInput input_;
 };
 
 } // namespace timbercolumn

@@ -193,26 +193,6 @@ void AnalysisSteps::BuildLoadSets(Model& m)
     timbercolumn::BuildLoadSets(m);
 }
 
-void AnalysisSteps::ComputeFixedEndForces(Model& m, int set)
-{
-    columns::ComputeFixedEndForces(m.analysis, input_, set);
-}
-
-void AnalysisSteps::ComputeFieldForceLines(Model& m, int field, int points, int set)
-{
-    columns::ComputeFieldForceLines(m.analysis, input_, field, points, set);
-}
-
-void AnalysisSteps::ComputeCantileverForceLines(Model& m, int field, int set)
-{
-    columns::ComputeCantileverForceLines(m.analysis, input_, field, set);
-}
-
-void AnalysisSteps::ComputeCantileverReactions(Model& m, int set)
-{
-    columns::ComputeCantileverReactions(m.analysis, input_, set);
-}
-
 void AnalysisSteps::CollectSupportReactions(Model& m) { timbercolumn::CollectSupportReactions(m); }
 void AnalysisSteps::BuildLoadCombinations(Model& m) { timbercolumn::BuildLoadCombinations(m); }
 void AnalysisSteps::BuildFireCombinations(Model& m) { timbercolumn::BuildFireCombinations(m); }
