@@ -121,5 +121,10 @@ void ComputeCantileverReactions(ColumnAnalysis& a, const ColumnInput& in, int se
 void CollectSupportReactions(ColumnAnalysis& a, const ColumnInput& in);
 void BuildLoadCombinations(ColumnAnalysis& a, const ColumnInput& in);
 void SetFrameColumnDesignForces(ColumnAnalysis& a, const ColumnInput& in);
+// The support reactions of combination c from the reactions per action and
+// the combination's factors f[1] to f[4] (g, w, s, q).
+void CombineReactions(ColumnAnalysis& a, int c, const double (&f)[5]);
+// HeadReactionsAllZero: no combination has a horizontal head reaction.
+void MarkHeadReactions(ColumnAnalysis& a);
 
 } // namespace columns

@@ -287,7 +287,7 @@ ForceLineWindow::ForceLineWindow(int window, ForceLineHost& host, ForceLineVaria
 void ForceLineWindow::DrawForceLine(int& caseNumber)
 {
     columns::DrawForceLine(*Picture1, window_, host_.forceLineAnalysis(), host_.forceLineColumn(), CaseTitles,
-                               caseNumber, SelectedDirection, variant_);
+                           caseNumber, SelectedDirection, variant_);
 }
 
 void ForceLineWindow::Form_Load()

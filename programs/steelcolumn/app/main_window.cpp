@@ -11,6 +11,7 @@
 #include "programs/steelcolumn/shell/analysis_steps.h"
 #include "programs/steelcolumn/shell/data_file.h"
 
+#include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -65,18 +66,7 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), kError);
 }
 
-// Runs f with a flag set, and clears it on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = before_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
+using common::FlagScope;
 
 platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
     double min, double max, const char* prec, int length, double l, double t, double labelWidth)

@@ -146,26 +146,9 @@ void BuildLoadCombinations(Model& m)
         for (int c = 1; c <= a.CombinationCount; ++c) {
             double f[5];
             factors(c, f);
-            double n = 0, foot[3] = {}, head[3] = {}, clamp[3] = {};
-            for (int act = 1; act <= 4; ++act) {
-                n += f[act] * sr(1, 1, 1, act);
-                for (int d = 1; d <= 2; ++d) {
-                    foot[d] += f[act] * sr(1, 2, d, act);
-                    head[d] += f[act] * sr(2, 2, d, act);
-                    clamp[d] += f[act] * sr(1, 3, d, act);
-                }
-            }
-            a.CombinationReactions(1, 1, c, 1) = float(n);
-            for (int d = 1; d <= 2; ++d) {
-                a.CombinationReactions(1, 2, c, d) = float(foot[d]);
-                a.CombinationReactions(2, 2, c, d) = float(head[d]);
-                a.CombinationReactions(2, 3, c, d) = float(clamp[d]);
-            }
+            columns::CombineReactions(a, c, f);
         }
-    a.HeadReactionsAllZero = true;
-    for (int c = 1; c <= a.CombinationCount; ++c)
-        if (a.CombinationReactions(2, 2, c, 1) != 0 || a.CombinationReactions(2, 2, c, 2) != 0)
-            a.HeadReactionsAllZero = false;
+    columns::MarkHeadReactions(a);
 }
 
 void BuildFireCombinations(Model& m)

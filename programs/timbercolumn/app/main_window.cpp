@@ -8,6 +8,7 @@
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
+#include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -74,18 +75,7 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), kError);
 }
 
-// Sets a flag for a scope and restores it on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = before_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
+using common::FlagScope;
 
 struct BoxSpec {
     const char* name;
@@ -886,7 +876,7 @@ void Form1::Zeichnen()
         state_.ZoomFactor = 1;
     state_.CurrentView = 1;
     columns::drawColumn(*Picture1, columnDrawingData(model()),
-                            columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
+                        columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Zeichnen2()
@@ -895,7 +885,7 @@ void Form1::Zeichnen2()
         state_.ZoomFactor = 1;
     state_.CurrentView = 2;
     columns::drawColumn(*Picture1, columnDrawingData(model()),
-                            columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
+                        columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Message(int code)
