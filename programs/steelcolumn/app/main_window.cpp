@@ -2,7 +2,7 @@
 
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_commands.h"
 #include "programs/steelcolumn/print/print_dialog.h"
 #include "programs/steelcolumn/print/result_view.h"
 #include "programs/steelcolumn/app/state.h"
@@ -11,6 +11,7 @@
 #include "programs/steelcolumn/shell/analysis_steps.h"
 #include "programs/steelcolumn/shell/data_file.h"
 
+#include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -21,7 +22,6 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
-#include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
 #include "common/ui/system_info_dialog.h"
 #include "platform/core/colors.h"
@@ -67,18 +67,7 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), kError);
 }
 
-// Runs f with a flag set, and clears it on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = before_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
+using common::FlagScope;
 
 platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const QString& label, const QString& unit,
     double min, double max, const char* prec, int length, double l, double t, double labelWidth)
@@ -179,8 +168,7 @@ QImage systemsPicture(const QSize& size)
 Form1::Form1(SteelcolumnState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelcolumn")))
-    , CmDialog1(this)
-    , CmDialog2(this)
+    , columns::WindowControls(this)
     , state_(state)
     , ownSteps_(std::make_unique<AnalysisSteps>())
     , steps_(ownSteps_.get())
@@ -848,14 +836,8 @@ void Form1::ResetMousePointers()
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [this] { Message(5); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
+    if (!zoom_)
+        zoom_ = columns::makeZoomFrame(*Picture2, *Picture1, *HScroll1, *VScroll1, [this] { Message(5); });
     return *zoom_;
 }
 
@@ -876,11 +858,7 @@ void Form1::ComZoomAus_Click()
 
 void Form1::ComScreenShot_Click()
 {
-    common::SavePictureRequest r;
-    r.title = QStringLiteral("Screenshot sichern");
-    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    r.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    columns::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ComDruck_Click()
@@ -890,27 +868,10 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintDrawingPage()
 {
-    platform::PrintSetup setup;
-    setup.PD_PrintSetup = true;
-    setup.ShowPrinter(nullptr);
-    if (setup.Cancelled())
-        return;
-    platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return;
-    }
     const ColumnView view = state_.CurrentGraphic == 2 ? ColumnView::Z : ColumnView::Y;
-    steelcolumn::PrintDrawingPage(p, state_.suite, logoImage(), drawingPicture(view));
-    if (!p.documentOpen()) {
-        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
-               QStringLiteral("Drucken"));
+    if (columns::printDrawing(state_.suite, logoImage(), [&] { return drawingPicture(view); },
+                              ColumnDrawingVariant::Steel))
         redraw();
-        return;
-    }
-    p.EndDoc();
-    redraw();
 }
 
 void Form1::redraw()

@@ -5,8 +5,9 @@
 
 #include "common/ui/suite_host.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/graphics/force_line_windows.h"
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/graphics/force_line_windows.h"
+#include "families/column/loads/load_tables.h"
+#include "families/column/app/window_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -39,13 +40,17 @@ class CalculationSteps;
 
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public LoadTableHost, public ForceLineHost {
+class Form1 : public platform::MainForm,
+              public common::SuiteHost,
+              public LoadTableHost,
+              public ForceLineHost,
+              public columns::WindowControls {
     Q_OBJECT
 public:
     explicit Form1(SteelcolumnState& state);
     ~Form1() override;
 
-    // --- controls ---
+    // --- controls (the ones both column programs hold are in WindowControls) ---
     // 0 "Pendelstütze", 1 "Kragstütze", 2 "Rahmenstütze", 5 "Eulerfall 3";
     // 3 "S235", 4 "S355", 6 "freies Material".
     std::array<platform::OptionButton*, 7> Option2{};
@@ -66,29 +71,10 @@ public:
     // 0 to 2 and 4 the result lines, 3 " M" of gamma M.
     std::array<QLabel*, 5> Label5{};
     std::array<QLabel*, 2> Image1{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
     // Command5 to Command10: the force-line windows.
     std::array<QPushButton*, 11> ForceLineButtons{};
-    QPushButton* Command11 = nullptr;
-    QPushButton* Command12 = nullptr;
-    QPushButton* Command13 = nullptr;
     QPushButton* Command14 = nullptr;
     QPushButton* ComQuerschnitt = nullptr;
-    QPushButton* ComProfile = nullptr;
-    QPushButton* ComErgEins = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QPushButton* ComZoomAus = nullptr;
-    QPushButton* ComDruck = nullptr;
-    QPushButton* ComScreenShot = nullptr;
-    platform::PictureBox* Picture2 = nullptr;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::ScrollBar* HScroll1 = nullptr;
-    platform::ScrollBar* VScroll1 = nullptr;
-    platform::CommonDialog CmDialog1;
-    platform::CommonDialog CmDialog2;
 
     // --- window state ---
     QString PendingFileCommand;

@@ -5,7 +5,7 @@
 // characteristic deflections. Plain C++ over the analysis record; the
 // result lines come back as data for the window to show.
 
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include "common/core/array.h"
 
@@ -15,6 +15,10 @@
 #include <vector>
 
 namespace steelcolumn {
+
+// The column family's analysis, tables, force-line windows and drawing are
+// this program's own.
+using namespace columns;
 
 inline constexpr double kPi = 3.1415927;
 inline constexpr int kDesignSlots = 20;

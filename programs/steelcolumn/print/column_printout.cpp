@@ -1,6 +1,6 @@
 #include "programs/steelcolumn/print/column_printout.h"
 
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_print.h"
 
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"

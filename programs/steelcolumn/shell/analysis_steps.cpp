@@ -133,26 +133,6 @@ void AnalysisSteps::BuildLoadSets(Model& m)
     steelcolumn::BuildLoadSets(m.analysis, input_);
 }
 
-void AnalysisSteps::ComputeFixedEndForces(Model& m, int set)
-{
-    steelcolumn::ComputeFixedEndForces(m.analysis, input_, set);
-}
-
-void AnalysisSteps::ComputeFieldForceLines(Model& m, int field, int intervals, int set)
-{
-    steelcolumn::ComputeFieldForceLines(m.analysis, input_, field, intervals, set);
-}
-
-void AnalysisSteps::ComputeCantileverForceLines(Model& m, int field, int set)
-{
-    steelcolumn::ComputeCantileverForceLines(m.analysis, input_, field, set);
-}
-
-void AnalysisSteps::ComputeCantileverReactions(Model& m, int set)
-{
-    steelcolumn::ComputeCantileverReactions(m.analysis, input_, set);
-}
-
 void AnalysisSteps::CollectSupportReactions(Model& m)
 {
     steelcolumn::CollectSupportReactions(m.analysis, input_);

@@ -18,14 +18,10 @@ DesignInput designInput(const Model& m);
 void takeResultLines(Model& m);
 
 // The analysis and design steps over the model's records.
-class AnalysisSteps : public CalculationSteps {
+class AnalysisSteps : public columns::ForceLineSteps<CalculationSteps, Model> {
 public:
     void InitAnalysisArrays(Model& m) override;
     void BuildLoadSets(Model& m) override;
-    void ComputeFixedEndForces(Model& m, int set) override;
-    void ComputeFieldForceLines(Model& m, int field, int intervals, int set) override;
-    void ComputeCantileverForceLines(Model& m, int field, int set) override;
-    void ComputeCantileverReactions(Model& m, int set) override;
     void CollectSupportReactions(Model& m) override;
     void BuildLoadCombinations(Model& m) override;
     void SetFrameColumnDesignForces(Model& m) override;
@@ -37,7 +33,6 @@ public:
     void ComputeProppedCantileverDeflections(Model& m) override;
 
 private:
-    ColumnInput input_;
     DesignInput design_;
 };
 

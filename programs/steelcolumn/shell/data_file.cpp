@@ -1,8 +1,8 @@
 #include "programs/steelcolumn/shell/data_file.h"
 
+#include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,20 +20,10 @@ QByteArray dataFileBytes(const Model& m)
     w.record({Field::single(m.ColumnHeight)});
     w.record({Field::boolean(m.IncludeSelfWeight), Field::dbl(m.BucklingFactorY), Field::dbl(m.BucklingFactorZ),
               Field::boolean(m.ShowLoadValues), Field::single(m.PartialFactorSteel)});
-    w.record({Field::text(m.ProjectName), Field::text(m.PositionNumber), Field::text(m.ProjectDate),
-              Field::text(m.PositionText)});
-    for (int i = 1; i <= 3; ++i)
-        w.record({Field::text(m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i)
-                                                                          : QString())});
+    columns::writePosition(w, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     const int nodes = std::clamp(m.NodeLoadCount, 0, kMaxLoadRows);
     const int bars = std::clamp(m.BarLoadCount, 0, kMaxLoadRows);
-    w.record({Field::int16(std::int16_t(nodes)), Field::int16(std::int16_t(bars))});
-    for (int r = 1; r <= nodes; ++r)
-        for (int c = 1; c <= kNodeLoadValues; ++c)
-            w.record({Field::single(m.NodeLoads(r, c))});
-    for (int r = 1; r <= bars; ++r)
-        for (int c = 1; c <= kBarLoadValues; ++c)
-            w.record({Field::single(m.BarLoads(r, c))});
+    columns::writeLoadRows(w, m.NodeLoads, nodes, kNodeLoadValues, m.BarLoads, bars, kBarLoadValues);
     w.record({Field::int16(std::int16_t(m.MaterialKind))});
     w.record({Field::int16(std::int16_t(m.ProfileIndex)), Field::int16(std::int16_t(m.ProfileFamily)),
               Field::boolean(m.IncreaseMplBy10Percent)});
@@ -45,10 +35,7 @@ QByteArray dataFileBytes(const Model& m)
             w.record({Field::text(m.LoadRowRemarks(c, r))});
     w.record({Field::boolean(m.HeldAtHeadOnly), Field::dbl(m.ElasticModulus), Field::dbl(m.YieldStrength),
               Field::text(m.FreeMaterialName)});
-    const int lines = std::clamp<int>(m.remarks.RemarkLineCount, 0, kMaxRemarkLines);
-    w.record({Field::int16(std::int16_t(lines))});
-    for (int i = 1; i <= lines; ++i)
-        w.record({Field::text(m.remarks.RemarkLines.inRange(i) ? m.remarks.RemarkLines(i) : QString())});
+    columns::writeRemarkLines(w, m.remarks, kMaxRemarkLines);
     w.record({Field::dbl(m.ImpactLoadZ), Field::dbl(m.ImpactLoadY), Field::dbl(m.ImpactHeightZ),
               Field::dbl(m.ImpactHeightY)});
     return w.bytes();
@@ -56,34 +43,7 @@ QByteArray dataFileBytes(const Model& m)
 
 namespace {
 
-// Reads record after record: a record is taken only when all its fields
-// were read; the end of the file stops the reading, any other failure
-// marks the file as damaged.
-class RecordReader {
-public:
-    explicit RecordReader(const QByteArray& bytes) : r_(bytes) {}
-
-    enum State { Reading, Ended, Damaged };
-    State state() const { return state_; }
-    bool reading() const { return state_ == Reading; }
-
-    // Runs one record's reads; false (and the state set) when one failed.
-    template <class F>
-    bool record(F&& reads)
-    {
-        if (state_ != Reading)
-            return false;
-        if (reads(r_))
-            return true;
-        state_ = r_.atEnd() || r_.onlyBlankLinesLeft() ? Ended : Damaged;
-        return false;
-    }
-    void damage() { state_ = Damaged; }
-
-private:
-    common::TextReader r_;
-    State state_ = Reading;
-};
+using columns::RecordReader;
 
 bool readInt(common::TextReader& r, int& out)
 {
@@ -133,20 +93,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ShowLoadValues = showValues;
         m.PartialFactorSteel = gamma;
     }
-    QString project, number, date, text;
-    if (rr.record([&](auto& r) {
-            return r.readText(project) && r.readText(number) && r.readText(date) && r.readText(text);
-        })) {
-        m.ProjectName = project;
-        m.PositionNumber = number;
-        m.ProjectDate = date;
-        m.PositionText = text;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); }))
-            m.remarks.PreliminaryRemarkLines(i) = line;
-    }
+    columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     int nodes = 0, bars = 0;
     bool countsRead = false;
     if (rr.record([&](auto& r) { return readInt(r, nodes) && readInt(r, bars); })) {
@@ -223,15 +170,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.FrameDesignVzdMax = frame[6];
         m.AccidentalSnow = snow;
     }
-    bool remarksRead = true;
-    for (int c = 1; c <= kRemarkColumns; ++c)
-        for (int row = 1; row <= kRemarkRows; ++row) {
-            QString remark;
-            if (rr.record([&](auto& r) { return r.readText(remark); }))
-                m.LoadRowRemarks(c, row) = remark;
-            else
-                remarksRead = false;
-        }
+    const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
     keepUnread("Bemerkungen der Lastzeilen", remarksRead);
     bool held = false;
     double e = 0, fy = 0;
@@ -245,30 +184,10 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.YieldStrength = fy;
         m.FreeMaterialName = name;
     }
-    int lines = 0;
-    bool linesRead = rr.record([&](auto& r) { return readInt(r, lines); });
-    if (linesRead) {
-        if (!inList(lines, 0, kMaxRemarkLines))
-            rr.damage();
-        int taken = 0;
-        for (int i = 1; i <= lines && rr.reading(); ++i) {
-            QString line;
-            if (rr.record([&](auto& r) { return r.readText(line); })) {
-                m.remarks.RemarkLines(i) = line;
-                taken = i;
-            }
-        }
-        linesRead = taken == lines;
-        m.remarks.RemarkLineCount = std::int16_t(taken);
-    }
+    const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     std::array<double, 4> impact{};
-    const bool impactRead = rr.record([&](auto& r) {
-            for (double& v : impact)
-                if (!r.readDouble(v))
-                    return false;
-            return true;
-        });
+    const bool impactRead = rr.doubles(impact);
     keepUnread("Anpralllasten", impactRead);
     if (impactRead) {
         m.ImpactLoadZ = impact[0];
@@ -276,23 +195,12 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ImpactHeightZ = impact[2];
         m.ImpactHeightY = impact[3];
     }
-    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
-        return DataFileRead::Refused;
-    out = std::move(m);
-    if (defaulted)
-        *defaulted = unread;
-    return DataFileRead::Read;
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    const DataFileRead read = readDataFileBytes(bytes, out, defaulted);
-    if (outcome)
-        *outcome = read;
-    return true;
+    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)
@@ -308,7 +216,7 @@ common::LoadTransfer loadTransferOf(const Model& m)
 
 QString loadTransferFileName(const QString& dataFile)
 {
-    return dataFile.left(dataFile.size() - 3) + QStringLiteral("abc");
+    return columns::loadTransferFileName(dataFile);
 }
 
 bool hasDataFileExtension(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/array.h"
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 #include "programs/steelcolumn/design/column_design.h"
 #include "common/core/load_transfer.h"
 #include "common/core/profile_table.h"

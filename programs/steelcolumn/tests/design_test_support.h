@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 #include "programs/steelcolumn/design/column_design.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // kV = 1100 / Fv, kH = 1100 / Fh with at most 60 per kN.
 
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_print.h"
 
 #include "common/core/settings_files.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui_test_support.h"
 
-#include "programs/steelcolumn/graphics/force_line_windows.h"
+#include "families/column/graphics/force_line_windows.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"

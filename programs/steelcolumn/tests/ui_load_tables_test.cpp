@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/loads/load_tables.h"
 
 #include "common/ui/item_remark_dialog.h"
 #include "platform/ui/controls.h"

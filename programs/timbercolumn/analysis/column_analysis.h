@@ -3,7 +3,7 @@
 // timbercolumn's analysis over its model: the eight load sets, the support
 // reactions, the design and fire combinations, the deflection lines with
 // their combinations and the deflection check. The force lines themselves
-// come from steelcolumn's analysis library.
+// come from the column family's analysis library.
 
 #include "programs/timbercolumn/shell/calculation_run.h"
 
@@ -11,14 +11,14 @@
 
 namespace timbercolumn {
 
-// What steelcolumn's force-line services read of the column.
-steelcolumn::ColumnInput columnInput(const Model& m);
+// What the column family's force-line services read of the column.
+columns::ColumnInput columnInput(const Model& m);
 
 void BuildLoadSets(Model& m);
 void CollectSupportReactions(Model& m);
 // Sets 1-4 and 5-8 of the moment lines change places; the combinations do
 // it once, the deflection lines do it and undo it.
-void exchangeMomentGroups(steelcolumn::ColumnAnalysis& a);
+void exchangeMomentGroups(columns::ColumnAnalysis& a);
 void BuildLoadCombinations(Model& m);
 void BuildFireCombinations(Model& m);
 void ComputeDeflections(Model& m);
@@ -32,14 +32,10 @@ void CheckDeflection(Model& m);
 double shownDeflectionUtilisation(double eta);
 
 // The analysis steps of a calculation; the design steps are DesignSteps'.
-class AnalysisSteps : public CalculationSteps {
+class AnalysisSteps : public columns::ForceLineSteps<CalculationSteps, Model> {
 public:
     void InitAnalysisArrays(Model& m) override;
     void BuildLoadSets(Model& m) override;
-    void ComputeFixedEndForces(Model& m, int set) override;
-    void ComputeFieldForceLines(Model& m, int field, int points, int set) override;
-    void ComputeCantileverForceLines(Model& m, int field, int set) override;
-    void ComputeCantileverReactions(Model& m, int set) override;
     void CollectSupportReactions(Model& m) override;
     void BuildLoadCombinations(Model& m) override;
     void BuildFireCombinations(Model& m) override;
@@ -48,9 +44,6 @@ public:
     void ComputeProppedCantileverDeflections(Model& m) override;
     void CombineProppedCantileverDeflections(Model& m) override;
     void CheckDeflection(Model& m) override;
-
-private:
-    steelcolumn::ColumnInput input_;
 };
 
 } // namespace timbercolumn

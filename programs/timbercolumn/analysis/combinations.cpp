@@ -7,7 +7,7 @@ namespace timbercolumn {
 namespace {
 
 using common::Bounds;
-constexpr int kPoints = steelcolumn::kLinePoints;
+constexpr int kPoints = columns::kLinePoints;
 const Bounds kLine{0, kPoints};
 
 struct Factors {
@@ -79,16 +79,16 @@ void governing(common::Array<float, 3>& g, int k, const Line& moment, const Norm
 
 void BuildLoadCombinations(Model& m)
 {
-    steelcolumn::ColumnAnalysis& a = m.analysis;
+    columns::ColumnAnalysis& a = m.analysis;
     AnalysisResults& r = m.results;
-    const Bounds combos{1, steelcolumn::kCombinationSlots};
-    a.CombinationNames.assign(std::size_t(steelcolumn::kCombinationSlots) + 1, std::string());
+    const Bounds combos{1, columns::kCombinationSlots};
+    a.CombinationNames.assign(std::size_t(columns::kCombinationSlots) + 1, std::string());
     a.CombinationMomentLines.redim(kLine, combos, Bounds{1, 2});
     a.CombinationShearLines.redim(kLine, combos, Bounds{1, 2});
     a.CombinationNormalLine.redim(kLine, combos);
-    a.CombinationDesignValues.redim(Bounds{1, steelcolumn::kDesignValueRows}, Bounds{1, 5});
+    a.CombinationDesignValues.redim(Bounds{1, columns::kDesignValueRows}, Bounds{1, 5});
     a.CombinationReactions.redim(Bounds{1, 2}, Bounds{1, 3}, combos, Bounds{1, 2});
-    r.GoverningValues.redim(Bounds{1, steelcolumn::kDesignValueRows}, Bounds{1, 2}, Bounds{1, 5});
+    r.GoverningValues.redim(Bounds{1, columns::kDesignValueRows}, Bounds{1, 2}, Bounds{1, 5});
     r.MaxDesignNormalForce = 0;
 
     fillPsiFactors(r, m.ImposedLoadCategory);
@@ -146,36 +146,19 @@ void BuildLoadCombinations(Model& m)
         for (int c = 1; c <= a.CombinationCount; ++c) {
             double f[5];
             factors(c, f);
-            double n = 0, foot[3] = {}, head[3] = {}, clamp[3] = {};
-            for (int act = 1; act <= 4; ++act) {
-                n += f[act] * sr(1, 1, 1, act);
-                for (int d = 1; d <= 2; ++d) {
-                    foot[d] += f[act] * sr(1, 2, d, act);
-                    head[d] += f[act] * sr(2, 2, d, act);
-                    clamp[d] += f[act] * sr(1, 3, d, act);
-                }
-            }
-            a.CombinationReactions(1, 1, c, 1) = float(n);
-            for (int d = 1; d <= 2; ++d) {
-                a.CombinationReactions(1, 2, c, d) = float(foot[d]);
-                a.CombinationReactions(2, 2, c, d) = float(head[d]);
-                a.CombinationReactions(2, 3, c, d) = float(clamp[d]);
-            }
+            columns::CombineReactions(a, c, f);
         }
-    a.HeadReactionsAllZero = true;
-    for (int c = 1; c <= a.CombinationCount; ++c)
-        if (a.CombinationReactions(2, 2, c, 1) != 0 || a.CombinationReactions(2, 2, c, 2) != 0)
-            a.HeadReactionsAllZero = false;
+    columns::MarkHeadReactions(a);
 }
 
 void BuildFireCombinations(Model& m)
 {
-    const steelcolumn::ColumnAnalysis& a = m.analysis;
+    const columns::ColumnAnalysis& a = m.analysis;
     AnalysisResults& r = m.results;
     const Bounds combos{1, 10};
     r.FireCombinationMomentLines.redim(kLine, combos, Bounds{1, 2});
     r.FireCombinationNormalLine.redim(kLine, combos);
-    r.FireGoverningValues.redim(Bounds{1, steelcolumn::kDesignValueRows}, Bounds{1, 2}, Bounds{1, 5});
+    r.FireGoverningValues.redim(Bounds{1, columns::kDesignValueRows}, Bounds{1, 2}, Bounds{1, 5});
     fillPsiFactors(r, m.ImposedLoadCategory);
     static const char* texts[7] = {
         "1,00*g",

@@ -11,7 +11,7 @@ namespace timbercolumn {
 namespace {
 
 using common::Bounds;
-constexpr int kPoints = steelcolumn::kLinePoints;
+constexpr int kPoints = columns::kLinePoints;
 const Bounds kLine{0, kPoints};
 
 double pos(double t) { return t > 0 ? t : 0.0; }
@@ -28,7 +28,7 @@ struct Load {
     double a, c, lower, upper;
 };
 
-Load loadOf(const steelcolumn::ColumnAnalysis& an, int j, int s)
+Load loadOf(const columns::ColumnAnalysis& an, int j, int s)
 {
     return {an.SetLoadType(j, s), an.SetLoadDistance(j, s), an.SetLoadLength(j, s), an.SetLoadLowerValue(j, s),
             an.SetLoadUpperValue(j, s)};
@@ -52,7 +52,7 @@ double partialDF(double x, double a, double c, double qa, double qe)
 // set's moment line.
 void fieldMethod(Model& m, int s)
 {
-    const steelcolumn::ColumnAnalysis& an = m.analysis;
+    const columns::ColumnAnalysis& an = m.analysis;
     AnalysisResults& r = m.results;
     const double h = m.ColumnHeight, ei = stiffness(m, s);
     if (h <= 0 || ei <= 0)
@@ -68,13 +68,13 @@ void fieldMethod(Model& m, int s)
                 return fx - reaction * x * x * x / 6 + (reaction * h * h * h / 6 - fh) / h * x;
             };
             switch (l.type) {
-            case steelcolumn::kSetPointLoad: {
+            case columns::kSetPointLoad: {
                 const double p = l.lower;
                 term = withReaction(p * (h - l.a) / h, p * std::pow(pos(x - l.a), 3) / 6,
                     p * std::pow(pos(h - l.a), 3) / 6);
                 break;
             }
-            case steelcolumn::kSetPointMoment: {
+            case columns::kSetPointMoment: {
                 if (!(l.a > 0 && l.a < h))
                     break;
                 const double mm = l.lower;
@@ -82,13 +82,13 @@ void fieldMethod(Model& m, int s)
                     -mm * pos(h - l.a) * pos(h - l.a) / 2);
                 break;
             }
-            case steelcolumn::kSetUniformLoad:
-            case steelcolumn::kSetTrapezoidLoad: {
+            case columns::kSetUniformLoad:
+            case columns::kSetTrapezoidLoad: {
                 auto f = [](double t) { return t * (7 - 10 * t * t + 3 * t * t * t * t); };
                 term = std::pow(h, 4) / 360 * (l.lower * f(xi1) + l.upper * f(xi));
                 break;
             }
-            case steelcolumn::kSetPartialTrapezoidLoad: {
+            case columns::kSetPartialTrapezoidLoad: {
                 if (l.c == 0)
                     break;
                 const double e = l.a + l.c, b = h - e, d = l.upper - l.lower;
@@ -109,7 +109,7 @@ void fieldMethod(Model& m, int s)
 // Clamped at x = H, free at x = 0, x from the head; leaves EI·w.
 void cantileverMethod(Model& m, int s)
 {
-    const steelcolumn::ColumnAnalysis& an = m.analysis;
+    const columns::ColumnAnalysis& an = m.analysis;
     AnalysisResults& r = m.results;
     const double h = m.ColumnHeight;
     if (h <= 0)
@@ -120,23 +120,23 @@ void cantileverMethod(Model& m, int s)
         const double qHead = l.upper, qFoot = l.lower;
         std::function<double(double)> f, df;
         switch (l.type) {
-        case steelcolumn::kSetPointLoad:
+        case columns::kSetPointLoad:
             f = [&](double x) { return l.lower * std::pow(pos(x - l.a), 3) / 6; };
             df = [&](double x) { return l.lower * pos(x - l.a) * pos(x - l.a) / 2; };
             break;
-        case steelcolumn::kSetPointMoment:
+        case columns::kSetPointMoment:
             f = [&](double x) { return l.lower * pos(x - l.a) * pos(x - l.a) / 2; };
             df = [&](double x) { return l.lower * pos(x - l.a); };
             break;
-        case steelcolumn::kSetUniformLoad:
+        case columns::kSetUniformLoad:
             f = [&](double x) { return l.lower * std::pow(x, 4) / 24; };
             df = [&](double x) { return l.lower * std::pow(x, 3) / 6; };
             break;
-        case steelcolumn::kSetTrapezoidLoad:
+        case columns::kSetTrapezoidLoad:
             f = [&](double x) { return qHead * std::pow(x, 4) / 24 + (qFoot - qHead) * std::pow(x, 5) / (120 * h); };
             df = [&](double x) { return qHead * std::pow(x, 3) / 6 + (qFoot - qHead) * std::pow(x, 4) / (24 * h); };
             break;
-        case steelcolumn::kSetPartialTrapezoidLoad:
+        case columns::kSetPartialTrapezoidLoad:
             if (l.c == 0)
                 break;
             f = [&](double x) { return partialF(x, l.a, l.c, qHead, qFoot); };

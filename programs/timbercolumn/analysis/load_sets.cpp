@@ -7,14 +7,14 @@ namespace timbercolumn {
 namespace {
 
 using common::Bounds;
-constexpr int kPoints = steelcolumn::kLinePoints;
+constexpr int kPoints = columns::kLinePoints;
 
 float cellOf(const common::Array<float, 2>& t, int row, int col)
 {
     return t.inRange(row, col) ? t(row, col) : 0.0f;
 }
 
-void append(steelcolumn::ColumnAnalysis& a, int set, int type, double position, double length, double lower,
+void append(columns::ColumnAnalysis& a, int set, int type, double position, double length, double lower,
             double upper)
 {
     const int k = a.SetLoadCount(set) + 1;
@@ -45,9 +45,9 @@ bool measuredFromHead(const Model& m, int set)
 
 } // namespace
 
-steelcolumn::ColumnInput columnInput(const Model& m)
+columns::ColumnInput columnInput(const Model& m)
 {
-    steelcolumn::ColumnInput in;
+    columns::ColumnInput in;
     in.SystemKind = m.SystemKind;
     in.HeadRestraint = m.HeadRestraint;
     in.HeldAtHeadOnly = m.HeldAtHeadOnly;
@@ -60,11 +60,11 @@ steelcolumn::ColumnInput columnInput(const Model& m)
 
 void BuildLoadSets(Model& m)
 {
-    steelcolumn::ColumnAnalysis& a = m.analysis;
+    columns::ColumnAnalysis& a = m.analysis;
     const double h = m.ColumnHeight;
     const int nodeRows = std::max(0, m.NodeLoadCount), barRows = std::max(0, m.BarLoadCount);
     // Room for every load of the tables: a set never drops one.
-    steelcolumn::DimensionLoadSets(a, 1 + nodeRows + barRows);
+    columns::DimensionLoadSets(a, 1 + nodeRows + barRows);
     a.FieldCount = 1;
     a.FieldTable.redim(Bounds{1, 1}, Bounds{1, 2});
     a.FieldTable(1, 1) = float(h);
@@ -113,7 +113,7 @@ void BuildLoadSets(Model& m)
     const auto& bl = m.BarLoads;
     for (int s = 1; s <= kLoadSets; ++s) {
         const int act = s <= 4 ? s : s - 4, dir = s <= 4 ? 1 : 2;
-        append(a, s, steelcolumn::kSetPointMoment, h, 0, a.SetHeadMoment(s), 0);
+        append(a, s, columns::kSetPointMoment, h, 0, a.SetHeadMoment(s), 0);
         for (int r = 1; r <= barRows; ++r) {
             if (cellOf(bl, r, 2) != dir || cellOf(bl, r, 3) != act)
                 continue;
@@ -121,15 +121,15 @@ void BuildLoadSets(Model& m)
                          len = cellOf(bl, r, 7);
             const float kind = cellOf(bl, r, 1);
             if (kind == 1)
-                append(a, s, steelcolumn::kSetPointLoad, pos, 0, lower, 0);
+                append(a, s, columns::kSetPointLoad, pos, 0, lower, 0);
             else if (kind == 2)
-                append(a, s, steelcolumn::kSetUniformLoad, 0, h, lower, lower);
+                append(a, s, columns::kSetUniformLoad, 0, h, lower, lower);
             else if (kind == 3)
-                append(a, s, steelcolumn::kSetTrapezoidLoad, 0, h, lower, upper);
+                append(a, s, columns::kSetTrapezoidLoad, 0, h, lower, upper);
             else if (kind == 4)
-                append(a, s, steelcolumn::kSetPartialTrapezoidLoad, pos, len, lower, upper);
+                append(a, s, columns::kSetPartialTrapezoidLoad, pos, len, lower, upper);
             else if (kind == 5)
-                append(a, s, steelcolumn::kSetPointMoment, pos, 0, lower, 0);
+                append(a, s, columns::kSetPointMoment, pos, 0, lower, 0);
         }
     }
     for (int r = 1; r <= nodeRows; ++r) {
@@ -137,9 +137,9 @@ void BuildLoadSets(Model& m)
         if (kind != 1 || act < 1 || act > 4 || act != float(int(act)))
             continue;
         if (dir == 2)
-            append(a, int(act), steelcolumn::kSetPointLoad, h, 0, cellOf(nl, r, 4), 0);
+            append(a, int(act), columns::kSetPointLoad, h, 0, cellOf(nl, r, 4), 0);
         else if (dir == 3)
-            append(a, int(act) + 4, steelcolumn::kSetPointLoad, h, 0, cellOf(nl, r, 4), 0);
+            append(a, int(act) + 4, columns::kSetPointLoad, h, 0, cellOf(nl, r, 4), 0);
     }
 
     for (int s = 1; s <= kLoadSets; ++s)
@@ -165,11 +165,11 @@ void BuildLoadSets(Model& m)
 
 void CollectSupportReactions(Model& m)
 {
-    // steelcolumn's rule, read before the moment groups are exchanged.
-    steelcolumn::CollectSupportReactions(m.analysis, columnInput(m));
+    // The steel column's rule, read before the moment groups are exchanged.
+    columns::CollectSupportReactions(m.analysis, columnInput(m));
 }
 
-void exchangeMomentGroups(steelcolumn::ColumnAnalysis& a)
+void exchangeMomentGroups(columns::ColumnAnalysis& a)
 {
     for (int i = 0; i <= kPoints; ++i)
         for (int s = 1; s <= 4; ++s)
@@ -184,33 +184,13 @@ void AnalysisSteps::InitAnalysisArrays(Model& m)
     m.NoLoadsEntered = false;
     m.EtaSillPressure = 0;
     m.AccidentalGoverns = false;
-    steelcolumn::InitAnalysisArrays(m.analysis, kLoadSets);
+    columns::InitAnalysisArrays(m.analysis, kLoadSets);
 }
 
 void AnalysisSteps::BuildLoadSets(Model& m)
 {
     input_ = columnInput(m);
     timbercolumn::BuildLoadSets(m);
-}
-
-void AnalysisSteps::ComputeFixedEndForces(Model& m, int set)
-{
-    steelcolumn::ComputeFixedEndForces(m.analysis, input_, set);
-}
-
-void AnalysisSteps::ComputeFieldForceLines(Model& m, int field, int points, int set)
-{
-    steelcolumn::ComputeFieldForceLines(m.analysis, input_, field, points, set);
-}
-
-void AnalysisSteps::ComputeCantileverForceLines(Model& m, int field, int set)
-{
-    steelcolumn::ComputeCantileverForceLines(m.analysis, input_, field, set);
-}
-
-void AnalysisSteps::ComputeCantileverReactions(Model& m, int set)
-{
-    steelcolumn::ComputeCantileverReactions(m.analysis, input_, set);
 }
 
 void AnalysisSteps::CollectSupportReactions(Model& m) { timbercolumn::CollectSupportReactions(m); }

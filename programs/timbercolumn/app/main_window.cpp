@@ -8,6 +8,7 @@
 #include "programs/timbercolumn/print/result_view.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
+#include "common/core/flag_scope.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -32,8 +33,7 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/zoom_frame.h"
-#include "common/ui/save_picture.h"
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_commands.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
@@ -76,18 +76,7 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), kError);
 }
 
-// Sets a flag for a scope and restores it on every way out.
-class FlagScope {
-public:
-    explicit FlagScope(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~FlagScope() { flag_ = before_; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-    bool before_;
-};
+using common::FlagScope;
 
 struct BoxSpec {
     const char* name;
@@ -186,8 +175,7 @@ QImage restraintPicture(const QSize& size)
 Form1::Form1(TimbercolumnState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timbercolumn")))
-    , CmDialog1(this)
-    , CmDialog2(this)
+    , columns::WindowControls(this)
     , state_(state)
     , analysisSteps_(std::make_unique<DesignSteps>())
     , steps_(analysisSteps_.get())
@@ -833,8 +821,8 @@ void Form1::Zeichnen()
     if (state_.ZoomFactor == 0)
         state_.ZoomFactor = 1;
     state_.CurrentView = 1;
-    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
-                            columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
+    columns::drawColumn(*Picture1, columnDrawingData(model()),
+                        columnDrawingOptions(1, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Zeichnen2()
@@ -842,8 +830,8 @@ void Form1::Zeichnen2()
     if (state_.ZoomFactor == 0)
         state_.ZoomFactor = 1;
     state_.CurrentView = 2;
-    steelcolumn::drawColumn(*Picture1, columnDrawingData(model()),
-                            columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
+    columns::drawColumn(*Picture1, columnDrawingData(model()),
+                        columnDrawingOptions(2, state_.ZoomFactor, Check4->Value() == 1));
 }
 
 void Form1::Message(int code)
@@ -858,14 +846,8 @@ void Form1::Message(int code)
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [this] { Message(5); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
+    if (!zoom_)
+        zoom_ = columns::makeZoomFrame(*Picture2, *Picture1, *HScroll1, *VScroll1, [this] { Message(5); });
     return *zoom_;
 }
 
@@ -892,11 +874,7 @@ void Form1::ComZoomAus_Click()
 
 void Form1::ComScreenShot_Click()
 {
-    common::SavePictureRequest r;
-    r.title = QStringLiteral("Screenshot sichern");
-    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    r.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    columns::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ComDruck_Click()
@@ -906,33 +884,15 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintDrawingPage()
 {
-    platform::PrintSetup setup;
-    setup.PD_PrintSetup = true;
-    setup.ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (setup.Cancelled())
-        return;
-    platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return;
-    }
     const int view = state_.CurrentView == 2 ? 2 : 1;
-    const QImage drawing =
-        steelcolumn::columnPicture(columnDrawingData(model()),
-                                   columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor,
-                                                        Check4->Value() == 1),
-                                   Picture1->Width(), Picture1->Height());
-    steelcolumn::PrintDrawingPage(p, state_.suite, logoImage(), drawing, steelcolumn::ColumnDrawingVariant::Timber);
-    if (!p.documentOpen()) {
-        MsgBox(QStringLiteral("Die Grafik konnte nicht gedruckt werden."), platform::vbOKOnly | platform::vbExclamation,
-               QStringLiteral("Drucken"));
+    const auto drawing = [&] {
+        return columns::columnPicture(
+            columnDrawingData(model()),
+            columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
+            Picture1->Width(), Picture1->Height());
+    };
+    if (columns::printDrawing(state_.suite, logoImage(), drawing, columns::ColumnDrawingVariant::Timber))
         redraw();
-        return;
-    }
-    p.EndDoc();
-    redraw();
 }
 
 void Form1::redraw()
@@ -986,19 +946,19 @@ void Form1::showDialog(platform::Form* dialog)
     dialog->showModeless(this);
 }
 
-static constexpr steelcolumn::LoadTableVariant kLoadTableVariant{false, false};
+static constexpr columns::LoadTableVariant kLoadTableVariant{false, false};
 
 void Form1::Command1_Click()
 {
     Zuordnen();
-    showDialog(new steelcolumn::Form4(*this, kLoadTableVariant));
+    showDialog(new columns::Form4(*this, kLoadTableVariant));
     Zuordnen();
 }
 
 void Form1::Command2_Click()
 {
     Zuordnen();
-    showDialog(new steelcolumn::Form5(*this, kLoadTableVariant));
+    showDialog(new columns::Form5(*this, kLoadTableVariant));
 }
 
 void Form1::Command9_Click()
@@ -1024,7 +984,7 @@ void Form1::Command12_Click()
         {restraintPicture(QSize(540, 260))});
 }
 
-steelcolumn::LoadTableValues Form1::loadTableValues()
+columns::LoadTableValues Form1::loadTableValues()
 {
     Model& m = model();
     return {m.NodeLoads,     m.NodeLoadCount,     m.BarLoads,         m.BarLoadCount, m.LoadRowRemarks,
@@ -1043,26 +1003,26 @@ void Form1::ForceLine_Click(int command)
 {
     platform::doEvents();
     Zuordnen();
-    using steelcolumn::ForceLineVariant;
+    using columns::ForceLineVariant;
     // Buttons 5 to 8: M and N of the sets, N and M of the combinations.
     switch (command) {
-    case 5: showDialog(new steelcolumn::Form11(*this, ForceLineVariant::Timber)); break;
-    case 6: showDialog(new steelcolumn::Form10(*this, ForceLineVariant::Timber)); break;
-    case 7: showDialog(new steelcolumn::Form12(*this, ForceLineVariant::Timber)); break;
-    case 8: showDialog(new steelcolumn::Form13(*this, ForceLineVariant::Timber)); break;
+    case 5: showDialog(new columns::Form11(*this, ForceLineVariant::Timber)); break;
+    case 6: showDialog(new columns::Form10(*this, ForceLineVariant::Timber)); break;
+    case 7: showDialog(new columns::Form12(*this, ForceLineVariant::Timber)); break;
+    case 8: showDialog(new columns::Form13(*this, ForceLineVariant::Timber)); break;
     default: break;
     }
 }
 
-const steelcolumn::ColumnAnalysis& Form1::forceLineAnalysis() const
+const columns::ColumnAnalysis& Form1::forceLineAnalysis() const
 {
     return state_.model.analysis;
 }
 
-steelcolumn::ForceLineColumn Form1::forceLineColumn() const
+columns::ForceLineColumn Form1::forceLineColumn() const
 {
     const Model& m = state_.model;
-    steelcolumn::ForceLineColumn c;
+    columns::ForceLineColumn c;
     c.SystemKind = m.SystemKind;
     c.ColumnHeight = m.ColumnHeight;
     c.HeadRestraint = m.HeadRestraint;
@@ -1096,7 +1056,7 @@ void Form1::ComErgEins_Click()
             Zeichnen2();
         else
             Zeichnen();
-        return steelcolumn::columnPicture(
+        return columns::columnPicture(
             columnDrawingData(model()),
             columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
             Picture1->Width(), Picture1->Height());
@@ -1123,7 +1083,7 @@ void Form1::ComErgDruck_Click()
                 Zeichnen2();
             else
                 Zeichnen();
-            return steelcolumn::columnPicture(
+            return columns::columnPicture(
                 columnDrawingData(model()),
                 columnDrawingOptions(view, state_.ZoomFactor == 0 ? 1 : state_.ZoomFactor, Check4->Value() == 1),
                 Picture1->Width(), Picture1->Height());

@@ -6,8 +6,9 @@
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
-#include "programs/steelcolumn/graphics/force_line_windows.h"
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/graphics/force_line_windows.h"
+#include "families/column/loads/load_tables.h"
+#include "families/column/app/window_controls.h"
 
 #include <array>
 #include <functional>
@@ -43,14 +44,15 @@ class CalculationSteps;
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
-              public steelcolumn::LoadTableHost,
-              public steelcolumn::ForceLineHost {
+              public columns::LoadTableHost,
+              public columns::ForceLineHost,
+              public columns::WindowControls {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
     ~Form1() override;
 
-    // --- controls ---
+    // --- controls (the ones both column programs hold are in WindowControls) ---
     // 0 "Pendelstütze", 1 "Kragstütze", 5 "Eulerfall 3".
     std::array<platform::OptionButton*, 6> Option2{};
     // 0 to 2 the restraint; 3 "Höhe über NN > 1000m", 4 "<= 1000m".
@@ -73,31 +75,12 @@ public:
     // 0 to 2 and 4 to 7 the result lines, 3 " M" of gamma M.
     std::array<QLabel*, 8> Label5{};
     std::array<QLabel*, 2> Label6{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
     // Command5 to Command8: the force-line windows.
     std::array<QPushButton*, 9> ForceLineButtons{};
     QPushButton* Command9 = nullptr;
     QPushButton* Command10 = nullptr;
-    QPushButton* Command11 = nullptr;
-    QPushButton* Command12 = nullptr;
-    QPushButton* Command13 = nullptr;
     QPushButton* ComInfo1 = nullptr;
     QPushButton* ComInfo3 = nullptr;
-    QPushButton* ComProfile = nullptr;
-    QPushButton* ComErgEins = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QPushButton* ComZoomAus = nullptr;
-    QPushButton* ComDruck = nullptr;
-    QPushButton* ComScreenShot = nullptr;
-    platform::PictureBox* Picture2 = nullptr;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::ScrollBar* HScroll1 = nullptr;
-    platform::ScrollBar* VScroll1 = nullptr;
-    platform::CommonDialog CmDialog1;
-    platform::CommonDialog CmDialog2;
 
     // --- window state ---
     QString PendingFileCommand;
@@ -176,13 +159,13 @@ public:
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
     // --- LoadTableHost ---
-    steelcolumn::LoadTableValues loadTableValues() override;
+    columns::LoadTableValues loadTableValues() override;
     common::SuiteHost& suiteHost() override { return *this; }
     void loadTableClosed() override;
 
     // --- ForceLineHost ---
-    const steelcolumn::ColumnAnalysis& forceLineAnalysis() const override;
-    steelcolumn::ForceLineColumn forceLineColumn() const override;
+    const columns::ColumnAnalysis& forceLineAnalysis() const override;
+    columns::ForceLineColumn forceLineColumn() const override;
     QWidget* forceLineOpener() override { return this; }
 
     // The result lines of the model into the result labels.
@@ -218,7 +201,7 @@ private:
     QString lastFileName_;
     // CurrentFileName before "S&peichern unter" emptied it.
     QString nameBeforeSaveAs_;
-    // The load tables edit the impact loads of steelcolumn; timbercolumn has none.
+    // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
     std::function<void()> endProgram_;
     std::unique_ptr<platform::ZoomFrame> zoom_;

@@ -2,9 +2,9 @@
 
 namespace timbercolumn {
 
-steelcolumn::ColumnDrawingData columnDrawingData(const Model& m)
+columns::ColumnDrawingData columnDrawingData(const Model& m)
 {
-    steelcolumn::ColumnDrawingData d;
+    columns::ColumnDrawingData d;
     d.SystemKind = m.SystemKind;
     d.HeadRestraint = m.HeadRestraint;
     d.HeldAtHeadOnly = m.HeldAtHeadOnly;
@@ -17,13 +17,13 @@ steelcolumn::ColumnDrawingData columnDrawingData(const Model& m)
     return d;
 }
 
-steelcolumn::ColumnDrawingOptions columnDrawingOptions(int view, double zoom, bool equalScale)
+columns::ColumnDrawingOptions columnDrawingOptions(int view, double zoom, bool equalScale)
 {
-    steelcolumn::ColumnDrawingOptions o;
-    o.view = view == 2 ? steelcolumn::ColumnView::Z : steelcolumn::ColumnView::Y;
+    columns::ColumnDrawingOptions o;
+    o.view = view == 2 ? columns::ColumnView::Z : columns::ColumnView::Y;
     o.zoom = zoom;
     o.equalLoadScaling = equalScale;
-    o.variant = steelcolumn::ColumnDrawingVariant::Timber;
+    o.variant = columns::ColumnDrawingVariant::Timber;
     return o;
 }
 

@@ -191,7 +191,7 @@ void WriteSupportReactionTable(platform::RichTextBox& box, const Model& m)
 void WriteCombinationReactionTable(platform::RichTextBox& box, const Model& m)
 {
     common::RichTextWriter w(box);
-    const steelcolumn::ColumnAnalysis& a = m.analysis;
+    const columns::ColumnAnalysis& a = m.analysis;
     const auto& cr = a.CombinationReactions;
     const bool moments = footHasMoments(m);
     const int count = a.CombinationCount;

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "families/column/analysis/column_steps.h"
 #include "programs/timbercolumn/shell/model.h"
 
 namespace timbercolumn {
 
 // The analysis and design steps that the driver calls, in the order that
 // the system, the restraint and the head-only hold choose.
-class CalculationSteps {
+class CalculationSteps : public columns::ColumnSteps<Model> {
 public:
-    virtual ~CalculationSteps() = default;
-    virtual void InitAnalysisArrays(Model& m) = 0;
-    virtual void BuildLoadSets(Model& m) = 0;
-    virtual void ComputeFixedEndForces(Model& m, int set) = 0;
-    virtual void ComputeFieldForceLines(Model& m, int field, int points, int set) = 0;
-    virtual void ComputeCantileverForceLines(Model& m, int field, int set) = 0;
-    virtual void ComputeCantileverReactions(Model& m, int set) = 0;
-    virtual void CollectSupportReactions(Model& m) = 0;
-    virtual void BuildLoadCombinations(Model& m) = 0;
     virtual void BuildFireCombinations(Model& m) = 0;
-    virtual void PrepareDesignParameters(Model& m) = 0;
-    virtual void CheckColumnDesign(Model& m) = 0;
-    virtual void CheckColumnDesignHeldInY(Model& m) = 0;
-    virtual void CheckColumnDesignHeldInZ(Model& m) = 0;
-    virtual void ComputeDeflections(Model& m) = 0;
     virtual void CombineDeflections(Model& m) = 0;
-    virtual void ComputeProppedCantileverDeflections(Model& m) = 0;
     virtual void CombineProppedCantileverDeflections(Model& m) = 0;
     virtual void CheckDeflection(Model& m) = 0;
     virtual void CheckFireDesign(Model& m) = 0;

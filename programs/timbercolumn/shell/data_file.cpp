@@ -1,8 +1,8 @@
 #include "programs/timbercolumn/shell/data_file.h"
 
+#include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,20 +34,10 @@ QByteArray dataFileBytes(const Model& m)
     w.record({Field::single(m.ColumnHeight)});
     w.record({Field::boolean(m.IncludeSelfWeight), Field::dbl(m.BucklingFactorY), Field::dbl(m.BucklingFactorZ),
               flag(m.ShowLoadValues), Field::single(m.GammaM), Field::single(m.SelfWeightDensity)});
-    w.record({Field::text(m.ProjectName), Field::text(m.PositionNumber), Field::text(m.ProjectDate),
-              Field::text(m.PositionText)});
-    for (int i = 1; i <= 3; ++i)
-        w.record({Field::text(m.remarks.PreliminaryRemarkLines.inRange(i) ? m.remarks.PreliminaryRemarkLines(i)
-                                                                          : QString())});
+    columns::writePosition(w, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     const int nodes = std::clamp(m.NodeLoadCount, 0, std::min(kMaxFileLoadRows, m.NodeLoads.ubound(1)));
     const int bars = std::clamp(m.BarLoadCount, 0, std::min(kMaxFileLoadRows, m.BarLoads.ubound(1)));
-    w.record({integer(nodes), integer(bars)});
-    for (int r = 1; r <= nodes; ++r)
-        for (int c = 1; c <= kNodeLoadValues; ++c)
-            w.record({Field::single(m.NodeLoads(r, c))});
-    for (int r = 1; r <= bars; ++r)
-        for (int c = 1; c <= kBarLoadValues; ++c)
-            w.record({Field::single(m.BarLoads(r, c))});
+    columns::writeLoadRows(w, m.NodeLoads, nodes, kNodeLoadValues, m.BarLoads, bars, kBarLoadValues);
     w.record({Field::dbl(m.SectionWidthY), Field::single(m.SectionWidthZ)});
     w.record({integer(m.MaterialIndex)});
     w.record({flag(m.FireDesign), integer(m.FireExposureSides), integer(m.FireDuration)});
@@ -63,48 +53,14 @@ QByteArray dataFileBytes(const Model& m)
     w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90), Field::boolean(m.IncludeOverhang1),
               flag(m.IncludeOverhang2), flag(m.SillPressureCheck), integer(m.SillOverhangDirection),
               flag(m.HeldAtHeadOnly), integer(m.Kc90Choice), integer(m.SillMaterialIndex)});
-    const int lines = std::clamp<int>(m.remarks.RemarkLineCount, 0, kMaxRemarkLines);
-    w.record({integer(lines)});
-    for (int i = 1; i <= lines; ++i)
-        w.record({Field::text(m.remarks.RemarkLines.inRange(i) ? m.remarks.RemarkLines(i) : QString())});
+    columns::writeRemarkLines(w, m.remarks, kMaxRemarkLines);
     w.record({integer(m.UserMaterialIndex), integer(m.SillUserMaterialIndex)});
     return w.bytes();
 }
 
 namespace {
 
-// Reads record after record: a record is taken only when all its fields
-// were read; the end of the file stops the reading, any other failure
-// marks the file as damaged.
-class RecordReader {
-public:
-    explicit RecordReader(const QByteArray& bytes) : r_(bytes) {}
-
-    enum State { Reading, Ended, Damaged };
-    State state() const { return state_; }
-    bool reading() const { return state_ == Reading; }
-
-    template <class F>
-    bool record(F&& reads)
-    {
-        if (state_ != Reading)
-            return false;
-        if (reads(r_))
-            return true;
-        state_ = r_.atEnd() || r_.onlyBlankLinesLeft() ? Ended : Damaged;
-        return false;
-    }
-    // A value outside its list: the file is refused.
-    void check(bool inList)
-    {
-        if (!inList)
-            state_ = Damaged;
-    }
-
-private:
-    common::TextReader r_;
-    State state_ = Reading;
-};
+using columns::RecordReader;
 
 bool in(int v, int lo, int hi)
 {
@@ -155,20 +111,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.GammaM = gamma;
         m.SelfWeightDensity = density;
     }
-    QString project, number, date, text;
-    if (rr.record([&](auto& r) {
-            return r.readText(project) && r.readText(number) && r.readText(date) && r.readText(text);
-        })) {
-        m.ProjectName = project;
-        m.PositionNumber = number;
-        m.ProjectDate = date;
-        m.PositionText = text;
-    }
-    for (int i = 1; i <= 3; ++i) {
-        QString line;
-        if (rr.record([&](auto& r) { return r.readText(line); }))
-            m.remarks.PreliminaryRemarkLines(i) = line;
-    }
+    columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
     int nodes = 0, bars = 0;
     if (rr.record([&](auto& r) { return ints(r, nodes, bars); })) {
         rr.check(in(nodes, 0, kMaxFileLoadRows) && in(bars, 0, kMaxFileLoadRows));
@@ -246,12 +189,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
     if (rr.record([&](auto& r) { return r.readBool(reservedB); }))
         m.ReservedFlagB = reservedB;
     std::array<double, 5> strengths{};
-    const bool strengthsRead = rr.record([&](auto& r) {
-            for (double& v : strengths)
-                if (!r.readDouble(v))
-                    return false;
-            return true;
-        });
+    const bool strengthsRead = rr.doubles(strengths);
     keepUnread("Festigkeitswerte", strengthsRead);
     if (strengthsRead) {
         m.Fmk = strengths[0];
@@ -269,15 +207,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.ImposedLoadCategory = category;
         m.SiteAltitude = altitude;
     }
-    bool remarksRead = true;
-    for (int c = 1; c <= kRemarkColumns; ++c)
-        for (int row = 1; row <= kRemarkRows; ++row) {
-            QString remark;
-            if (rr.record([&](auto& r) { return r.readText(remark); }))
-                m.LoadRowRemarks(c, row) = remark;
-            else
-                remarksRead = false;
-        }
+    const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
     keepUnread("Bemerkungen der Lastzeilen", remarksRead);
     double fc90 = 0;
     float kc90 = 0;
@@ -299,21 +229,7 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.Kc90Choice = kc90Choice;
         m.SillMaterialIndex = sillMaterial;
     }
-    int lines = 0;
-    bool linesRead = rr.record([&](auto& r) { return ints(r, lines); });
-    if (linesRead) {
-        rr.check(in(lines, 0, kMaxRemarkLines));
-        int taken = 0;
-        for (int i = 1; i <= lines && rr.reading(); ++i) {
-            QString line;
-            if (rr.record([&](auto& r) { return r.readText(line); })) {
-                m.remarks.RemarkLines(i) = line;
-                taken = i;
-            }
-        }
-        linesRead = taken == lines;
-        m.remarks.RemarkLineCount = std::int16_t(taken);
-    }
+    const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
     keepUnread("Bemerkungszeilen", linesRead);
     int userMaterial = 0, sillUserMaterial = 0;
     const bool userMaterialRead = rr.record([&](auto& r) { return ints(r, userMaterial, sillUserMaterial); });
@@ -323,23 +239,12 @@ DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList*
         m.UserMaterialIndex = userMaterial == 0 ? 1 : userMaterial;
         m.SillUserMaterialIndex = sillUserMaterial;
     }
-    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
-        return DataFileRead::Refused;
-    out = std::move(m);
-    if (defaulted)
-        *defaulted = unread;
-    return DataFileRead::Read;
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
 }
 
 bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    const DataFileRead read = readDataFileBytes(bytes, out, defaulted);
-    if (outcome)
-        *outcome = read;
-    return true;
+    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
 }
 
 common::LoadTransfer loadTransferOf(const Model& m)
@@ -368,7 +273,7 @@ common::LoadTransfer loadTransferOf(const Model& m)
 
 QString loadTransferFileName(const QString& dataFile)
 {
-    return dataFile.left(dataFile.size() - 3) + QStringLiteral("abc");
+    return columns::loadTransferFileName(dataFile);
 }
 
 bool hasDataFileExtension(const QString& path)

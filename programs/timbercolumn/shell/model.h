@@ -4,7 +4,7 @@
 #include "common/core/remarks.h"
 #include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <QString>
 
@@ -29,7 +29,7 @@ inline constexpr int kOtherMaterial = 29;
 inline constexpr int kLoadSets = 8;
 inline constexpr int kPartialTrapezoidLoad = 4;
 
-// What the analysis of the last calculation leaves beside steelcolumn's
+// What the analysis of the last calculation leaves beside the column family's
 // record: flags of the actions, the design and fire combinations, the
 // deflections and their check.
 struct AnalysisResults {
@@ -202,7 +202,7 @@ struct Model {
     std::array<QString, 11> DesignCaseTexts; // 1..10
 
     // --- results of the last calculation ---
-    steelcolumn::ColumnAnalysis analysis;
+    columns::ColumnAnalysis analysis;
     AnalysisResults results;
     DesignResults design;
     bool NoLoadsEntered = false;

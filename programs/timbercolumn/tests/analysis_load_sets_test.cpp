@@ -53,9 +53,9 @@ TEST(TimberLoadSets, HeadForceFollowsTheBarLoadsAtTheHead)
         run(m);
         const auto& a = m.analysis;
         ASSERT_EQ(a.SetLoadCount(2), 3) << system;
-        EXPECT_EQ(a.SetLoadType(1, 2), steelcolumn::kSetPointMoment);
-        EXPECT_EQ(a.SetLoadType(2, 2), steelcolumn::kSetUniformLoad);
-        EXPECT_EQ(a.SetLoadType(3, 2), steelcolumn::kSetPointLoad);
+        EXPECT_EQ(a.SetLoadType(1, 2), columns::kSetPointMoment);
+        EXPECT_EQ(a.SetLoadType(2, 2), columns::kSetUniformLoad);
+        EXPECT_EQ(a.SetLoadType(3, 2), columns::kSetPointLoad);
         EXPECT_EQ(a.SetLoadLowerValue(3, 2), 4);
         // Re-measured from the head on the cantilever.
         EXPECT_NEAR(a.SetLoadDistance(3, 2), system == 2 ? 0.0 : 3.0, 1e-9);

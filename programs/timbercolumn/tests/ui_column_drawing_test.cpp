@@ -46,7 +46,7 @@ void addBarLoad(Model& m, int kind, int dir, int action, float lower, float uppe
 RecordingCanvas draw(const Model& m, int view = 1, double zoom = 1, bool equal = false)
 {
     RecordingCanvas c(QSizeF(409, 377));
-    steelcolumn::drawColumn(c, columnDrawingData(m), columnDrawingOptions(view, zoom, equal));
+    columns::drawColumn(c, columnDrawingData(m), columnDrawingOptions(view, zoom, equal));
     return c;
 }
 

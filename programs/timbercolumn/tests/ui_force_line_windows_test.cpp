@@ -1,9 +1,9 @@
-// The force-line buttons open steelcolumn's windows in their timber
+// The force-line buttons open the column family's windows in their timber
 // variant over the calculation just run.
 
 #include "ui_test_support.h"
 
-#include "programs/steelcolumn/graphics/force_line_windows.h"
+#include "families/column/graphics/force_line_windows.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -29,7 +29,7 @@ TEST_F(ForceLineButtons, EachButtonOpensItsWindow)
         SCOPED_TRACE(t.command);
         form->forceLineButton(t.command)->click();
         settle();
-        auto* w = openWindow<steelcolumn::ForceLineWindow>();
+        auto* w = openWindow<columns::ForceLineWindow>();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->window(), t.window);
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(t.title));

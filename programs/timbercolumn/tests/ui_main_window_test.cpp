@@ -340,7 +340,7 @@ TEST_F(Timbercolumn, OpenedFileSetsTheControlsAndItsStrengthsStand)
     EXPECT_EQ(form->DataSaved(), 0);
     // The bar-load table shows all twelve rows and takes them back.
     form->Command2_Click();
-    auto* table = openWindow<steelcolumn::Form5>();
+    auto* table = openWindow<columns::Form5>();
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->Tabelle1->Rowcount(), 12);
     table->Command1_Click();

@@ -1,9 +1,9 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace steelcolumn {
+namespace columns {
 
 using common::Bounds;
 
@@ -32,7 +32,7 @@ void dimensionLoadLists(ColumnAnalysis& a)
     a.LoadSetOrder.redim(kSets);
 }
 
-// Appends a load; a set that is full takes no more (steelcolumn's tables
+// Appends a load; a set that is full takes no more (the steel column's tables
 // cannot fill one past 21).
 void append(ColumnAnalysis& a, int set, int type, double distance, double length, double lower, double upper)
 {
@@ -630,23 +630,34 @@ void BuildLoadCombinations(ColumnAnalysis& a, const ColumnInput& in)
         for (int c = 1; c <= withReactions; ++c) {
             const Combination& k = list[std::size_t(c) - 1];
             const double f[5] = {0, k.g, k.w, k.s, k.q};
-            double n = 0, foot[3] = {}, head[3] = {}, clamp[3] = {};
-            for (int act = 1; act <= 4; ++act) {
-                n += f[act] * r(1, 1, 1, act);
-                for (int d = 1; d <= 2; ++d) {
-                    foot[d] += f[act] * r(1, 2, d, act);
-                    head[d] += f[act] * r(2, 2, d, act);
-                    clamp[d] += f[act] * r(1, 3, d, act);
-                }
-            }
-            a.CombinationReactions(1, 1, c, 1) = float(n);
-            for (int d = 1; d <= 2; ++d) {
-                a.CombinationReactions(1, 2, c, d) = float(foot[d]);
-                a.CombinationReactions(2, 2, c, d) = float(head[d]);
-                a.CombinationReactions(2, 3, c, d) = float(clamp[d]);
-            }
+            CombineReactions(a, c, f);
         }
     }
+    MarkHeadReactions(a);
+}
+
+void CombineReactions(ColumnAnalysis& a, int c, const double (&f)[5])
+{
+    const common::Array<double, 4>& r = a.SupportReactions;
+    double n = 0, foot[3] = {}, head[3] = {}, clamp[3] = {};
+    for (int act = 1; act <= 4; ++act) {
+        n += f[act] * r(1, 1, 1, act);
+        for (int d = 1; d <= 2; ++d) {
+            foot[d] += f[act] * r(1, 2, d, act);
+            head[d] += f[act] * r(2, 2, d, act);
+            clamp[d] += f[act] * r(1, 3, d, act);
+        }
+    }
+    a.CombinationReactions(1, 1, c, 1) = float(n);
+    for (int d = 1; d <= 2; ++d) {
+        a.CombinationReactions(1, 2, c, d) = float(foot[d]);
+        a.CombinationReactions(2, 2, c, d) = float(head[d]);
+        a.CombinationReactions(2, 3, c, d) = float(clamp[d]);
+    }
+}
+
+void MarkHeadReactions(ColumnAnalysis& a)
+{
     a.HeadReactionsAllZero = true;
     for (int c = 1; c <= a.CombinationCount; ++c)
         if (a.CombinationReactions(2, 2, c, 1) != 0 || a.CombinationReactions(2, 2, c, 2) != 0)
@@ -695,4 +706,4 @@ void SetFrameColumnDesignForces(ColumnAnalysis& a, const ColumnInput& in)
     }
 }
 
-} // namespace steelcolumn
+} // namespace columns

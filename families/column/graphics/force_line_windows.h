@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
@@ -18,7 +18,7 @@ class ComboBox;
 class PictureBox;
 } // namespace platform
 
-namespace steelcolumn {
+namespace columns {
 
 // The column values the force-line windows read besides the lines.
 struct ForceLineColumn {
@@ -40,7 +40,7 @@ public:
     virtual QWidget* forceLineOpener() = 0;
 };
 
-// Which program's windows: timbercolumn has no impact sets.
+// Which program's windows: the timber column has no impact sets.
 enum class ForceLineVariant { Steel, Timber };
 
 // Draws the line of window 10 to 14 or 16 for load set or combination
@@ -115,4 +115,4 @@ public:
     explicit Form16(ForceLineHost& h, ForceLineVariant v = ForceLineVariant::Steel) : ForceLineWindow(16, h, v) {}
 };
 
-} // namespace steelcolumn
+} // namespace columns

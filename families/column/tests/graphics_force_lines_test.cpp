@@ -1,7 +1,7 @@
 // The force-line windows: lists, titles, restraint messages and the line
 // against hand-worked places. Column H = 4 m: v = 3500 / 4 = 875 per metre.
 
-#include "programs/steelcolumn/graphics/force_line_windows.h"
+#include "families/column/graphics/force_line_windows.h"
 
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
@@ -15,7 +15,7 @@
 
 #include <cmath>
 
-namespace steelcolumn {
+namespace columns {
 namespace {
 
 using platform::RecordedPrimitive;
@@ -267,4 +267,4 @@ TEST(ForceLineWindows, NinthEntryWithOnlyZImpactDrawsSetTen)
 }
 
 } // namespace
-} // namespace steelcolumn
+} // namespace columns

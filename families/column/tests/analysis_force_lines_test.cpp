@@ -1,41 +1,15 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "analysis_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace steelcolumn;
+namespace columns {
+
+using testing::column;
+using testing::solvedToReactions;
 
 namespace {
-
-// The chain as the calculation driver runs it, up to the reactions.
-ColumnAnalysis solved(const ColumnInput& in)
-{
-    ColumnAnalysis a;
-    InitAnalysisArrays(a);
-    BuildLoadSets(a, in);
-    for (int s = 1; s <= 10; ++s) {
-        if ((s == 9 && in.ImpactLoadY == 0) || (s == 10 && in.ImpactLoadZ == 0))
-            continue;
-        if (solvedAsCantilever(in, s)) {
-            ComputeCantileverForceLines(a, in, 1, s);
-            ComputeCantileverReactions(a, in, s);
-        } else {
-            ComputeFixedEndForces(a, in, s);
-            ComputeFieldForceLines(a, in, 1, 500, s);
-        }
-    }
-    CollectSupportReactions(a, in);
-    return a;
-}
-
-ColumnInput column(int system, double h)
-{
-    ColumnInput in;
-    in.SystemKind = system;
-    in.ColumnHeight = h;
-    return in;
-}
 
 constexpr double kTol = 1e-4;
 
@@ -45,7 +19,7 @@ TEST(ColumnFieldLines, PendulumWithAHeadLoad)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{1, 2, 1, 6, 0, 0}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.SupportForces(1, 1), 0, kTol);
     EXPECT_NEAR(a.SupportForces(2, 1), 6, kTol);
     for (int p : {0, 1, 250, 499})
@@ -62,7 +36,7 @@ TEST(ColumnFieldLines, EulerCaseThreeUnderAUniformLoad)
     // Propped cantilever, q = 2 kN/m, L = 4 m: qL²/8 = 4, 5qL/8 = 5, 3qL/8 = 3.
     ColumnInput in = column(4, 4);
     in.barLoads = {{2, 1, 1, 2, 2, 0, 4}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.ForceLineM(0, 1, 1), -4, kTol);
     EXPECT_NEAR(a.SupportForces(1, 1), 5, kTol);
     EXPECT_NEAR(a.SupportForces(2, 1), 3, kTol);
@@ -79,7 +53,7 @@ TEST(ColumnFieldLines, PendulumWithAHeadMoment)
 {
     ColumnInput in = column(1, 4);
     in.nodeLoads = {{2, 2, 2, 8, 0, 0}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     for (int p : {0, 250, 500})
         EXPECT_NEAR(a.ForceLineV(p, 1, 2), -2, kTol);
     EXPECT_NEAR(a.ForceLineM(0, 1, 2), 0, kTol);
@@ -92,7 +66,7 @@ TEST(ColumnFieldLines, PartialUniformLoadEqualsAUniformLoadOnItsLength)
     // q = 3 on 1..3 m of 4 m: both reactions 3 kN, midspan moment 3·2 − 3·1²/2 = 4.5.
     ColumnInput in = column(1, 4);
     in.barLoads = {{4, 2, 1, 3, 3, 1, 2}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.SupportForces(1, 5), 3, kTol);
     EXPECT_NEAR(a.SupportForces(2, 5), 3, kTol);
     EXPECT_NEAR(a.ForceLineM(250, 1, 5), 4.5, kTol);
@@ -106,7 +80,7 @@ TEST(ColumnFieldLines, PartialTrapezoidOverTheWholeHeightEqualsTheTrapezoid)
     // Clamped foot, triangle 0 → 6 over L = 3: M(foot) = −7qL²/120 = −3.15.
     ColumnInput in = column(4, 3);
     in.barLoads = {{4, 1, 1, 0, 6, 0, 3}, {3, 2, 1, 0, 6, 0, 3}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.ForceLineM(0, 1, 1), -3.15, kTol);
     EXPECT_NEAR(a.ForceLineM(0, 1, 5), -3.15, kTol);
     EXPECT_NEAR(a.SupportForces(1, 1), a.SupportForces(1, 5), kTol);
@@ -119,7 +93,7 @@ TEST(ColumnCantileverLines, FreeCantileverCases)
     ColumnInput in = column(2, 4);
     in.barLoads = {{2, 1, 1, 2, 2, 0, 4}, {3, 2, 2, 0, 6, 0, 4}};
     in.nodeLoads = {{1, 2, 3, 5, 0, 0}, {2, 3, 4, 7, 0, 0}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     // Uniform 2 kN/m: −qH²/2 = −16, qH = 8.
     EXPECT_NEAR(a.ForceLineM(0, 1, 1), -16, kTol);
     EXPECT_NEAR(a.ForceLineV(0, 1, 1), 8, kTol);
@@ -150,7 +124,7 @@ TEST(ColumnCantileverLines, PartialTrapezoidFromTheHead)
     // 2 → 4 kN/m from 1 m to 3 m on 5 m: R = 6 kN, centroid at 1 + 2·(2·4 + 2)/(3·6) = 2.111 m.
     ColumnInput in = column(2, 5);
     in.barLoads = {{4, 1, 1, 2, 4, 1, 2}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.SupportForces(1, 1), 6, kTol);
     EXPECT_NEAR(a.CantileverFootMoments(1), 6 * (1 + 2.0 * 10 / 18), 1e-4);
     EXPECT_NEAR(a.ForceLineM(0, 1, 1), -6 * (1 + 2.0 * 10 / 18), 1e-3);
@@ -166,7 +140,7 @@ TEST(ColumnCantileverLines, HeldAtTheHeadSolvesTheHeldDirectionFromTheFoot)
     in.HeadRestraint = 2;
     in.barLoads = {{1, 1, 1, 10, 0, 1, 0}, {1, 2, 1, 10, 0, 1, 0}};
     in.nodeLoads = {{2, 2, 2, 10, 0, 0}};
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.SupportReactions(2, 2, 1, 1), 80.0 / 54, 1e-4);
     EXPECT_NEAR(a.SupportReactions(1, 2, 1, 1), 10 - 80.0 / 54, 1e-4);
     EXPECT_NEAR(a.SupportReactions(1, 3, 2, 1), 100.0 / 18, 1e-4);
@@ -186,7 +160,7 @@ TEST(ColumnSupportReactions, ImpactAndNormalForceEntries)
     in.ImpactHeightY = 1;
     in.ImpactLoadZ = -8;
     in.ImpactHeightZ = 2;
-    const ColumnAnalysis a = solved(in);
+    const ColumnAnalysis a = solvedToReactions(in);
     EXPECT_NEAR(a.SupportReactions(1, 1, 1, 1), 50, kTol);
     EXPECT_NEAR(a.SupportReactions(1, 1, 2, 4), 20, kTol);
     EXPECT_NEAR(a.SupportReactions(1, 2, 1, 5), 7.5, kTol);
@@ -195,3 +169,5 @@ TEST(ColumnSupportReactions, ImpactAndNormalForceEntries)
     EXPECT_EQ(a.SupportReactions(1, 2, 2, 5), 0.0);
     EXPECT_EQ(a.SupportReactions(1, 1, 1, 5), 0.0);
 }
+
+} // namespace columns

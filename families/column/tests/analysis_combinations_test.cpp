@@ -1,40 +1,20 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "analysis_support.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-using namespace steelcolumn;
+namespace columns {
+
+using testing::column;
 
 namespace {
 
 ColumnAnalysis solved(const ColumnInput& in)
 {
-    ColumnAnalysis a;
-    InitAnalysisArrays(a);
-    BuildLoadSets(a, in);
-    for (int s = 1; s <= 10; ++s) {
-        if ((s == 9 && in.ImpactLoadY == 0) || (s == 10 && in.ImpactLoadZ == 0))
-            continue;
-        if (solvedAsCantilever(in, s)) {
-            ComputeCantileverForceLines(a, in, 1, s);
-            ComputeCantileverReactions(a, in, s);
-        } else {
-            ComputeFixedEndForces(a, in, s);
-            ComputeFieldForceLines(a, in, 1, 500, s);
-        }
-    }
-    CollectSupportReactions(a, in);
+    ColumnAnalysis a = testing::solvedToReactions(in);
     BuildLoadCombinations(a, in);
     return a;
-}
-
-ColumnInput column(int system, double h)
-{
-    ColumnInput in;
-    in.SystemKind = system;
-    in.ColumnHeight = h;
-    return in;
 }
 
 constexpr double kTol = 1e-4;
@@ -202,3 +182,5 @@ TEST(ColumnFrameDesignLines, DesignLinesFromTheEnteredLoads)
         EXPECT_FLOAT_EQ(a.CombinationDesignValues(c, 2), -300);
     }
 }
+
+} // namespace columns

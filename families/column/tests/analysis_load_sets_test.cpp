@@ -1,8 +1,10 @@
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "analysis_support.h"
 
 #include <gtest/gtest.h>
 
-using namespace steelcolumn;
+namespace columns {
+
+using testing::column;
 
 namespace {
 
@@ -12,14 +14,6 @@ ColumnAnalysis built(const ColumnInput& in)
     InitAnalysisArrays(a);
     BuildLoadSets(a, in);
     return a;
-}
-
-ColumnInput column(int system, double h)
-{
-    ColumnInput in;
-    in.SystemKind = system;
-    in.ColumnHeight = h;
-    return in;
 }
 
 } // namespace
@@ -166,3 +160,5 @@ TEST(ColumnLoadSets, TimberSetCountHasNoImpactSets)
     EXPECT_EQ(a.SetLoadCount(9), 0);
     EXPECT_FALSE(a.SetHeadMoment.inRange(9));
 }
+
+} // namespace columns

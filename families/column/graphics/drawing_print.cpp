@@ -1,11 +1,11 @@
-#include "programs/steelcolumn/graphics/drawing_print.h"
+#include "families/column/graphics/drawing_print.h"
 
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/colors.h"
 #include "platform/ui/canvas.h"
 
-namespace steelcolumn {
+namespace columns {
 
 common::PageFrameStyle columnPageFrameStyle()
 {
@@ -72,4 +72,4 @@ void PrintDrawingPage(platform::PagedCanvas& page, const common::SuiteSettings& 
         PrintColumnPageFooter(page, s);
 }
 
-} // namespace steelcolumn
+} // namespace columns

@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/loads/load_tables.h"
+#include "families/column/loads/load_tables.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace steelcolumn {
+namespace columns {
 
 using common::Bounds;
 using common::Cell;
@@ -588,4 +588,4 @@ Form5* showBarLoadTable(LoadTableHost& host, QWidget* opener, LoadTableVariant v
     return showTable(new Form5(host, variant), opener);
 }
 
-} // namespace steelcolumn
+} // namespace columns

@@ -3,7 +3,7 @@
 // The column's analysis: load sets from the entered loads, the force lines
 // of the field and of the cantilever, the support reactions per action, the
 // combinations with their design lines, and the frame column's design
-// lines. Plain C++ over one record; timbercolumn fills the same record with
+// lines. Plain C++ over one record; the timber column fills the same record with
 // its own set count.
 
 #include "common/core/array.h"
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace steelcolumn {
+namespace columns {
 
 inline constexpr int kLinePoints = 500;
 // The head moment, 10 bar loads and 10 horizontal node loads of one action
@@ -61,9 +61,9 @@ enum SetLoadKind : std::int16_t {
 };
 
 struct ColumnAnalysis {
-    // 10 for steelcolumn (with the two impact sets), 8 for timbercolumn.
+    // 10 for the steel column (with the two impact sets), 8 for the timber column.
     int setSlots = 10;
-    // Loads a set can hold; timbercolumn sizes it to what its tables bring.
+    // Loads a set can hold; the timber column sizes it to what its tables bring.
     int loadSlots = kMaxLoadsPerSet;
 
     // --- column model and load sets ---
@@ -121,5 +121,10 @@ void ComputeCantileverReactions(ColumnAnalysis& a, const ColumnInput& in, int se
 void CollectSupportReactions(ColumnAnalysis& a, const ColumnInput& in);
 void BuildLoadCombinations(ColumnAnalysis& a, const ColumnInput& in);
 void SetFrameColumnDesignForces(ColumnAnalysis& a, const ColumnInput& in);
+// The support reactions of combination c from the reactions per action and
+// the combination's factors f[1] to f[4] (g, w, s, q).
+void CombineReactions(ColumnAnalysis& a, int c, const double (&f)[5]);
+// HeadReactionsAllZero: no combination has a horizontal head reaction.
+void MarkHeadReactions(ColumnAnalysis& a);
 
-} // namespace steelcolumn
+} // namespace columns

@@ -17,7 +17,7 @@ namespace platform {
 class ValueBox2;
 }
 
-namespace steelcolumn {
+namespace columns {
 
 // The tables hold as many rows as the data file does.
 inline constexpr int kLoadTableRows = 10;
@@ -51,7 +51,7 @@ public:
     virtual void loadTableClosed() = 0;
 };
 
-// timbercolumn: F5 only selects the remark row, no impact loads.
+// The timber column: F5 only selects the remark row, no impact loads.
 struct LoadTableVariant {
     bool remarkEditorOnF5 = true;
     bool impactLoads = true;
@@ -138,4 +138,4 @@ protected:
 Form4* showNodeLoadTable(LoadTableHost& host, QWidget* opener, LoadTableVariant variant = {});
 Form5* showBarLoadTable(LoadTableHost& host, QWidget* opener, LoadTableVariant variant = {});
 
-} // namespace steelcolumn
+} // namespace columns

@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/graphics/force_line_windows.h"
+#include "families/column/graphics/force_line_windows.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace steelcolumn {
+namespace columns {
 namespace {
 
 // What sets the six windows apart.
@@ -286,8 +286,8 @@ ForceLineWindow::ForceLineWindow(int window, ForceLineHost& host, ForceLineVaria
 
 void ForceLineWindow::DrawForceLine(int& caseNumber)
 {
-    steelcolumn::DrawForceLine(*Picture1, window_, host_.forceLineAnalysis(), host_.forceLineColumn(), CaseTitles,
-                               caseNumber, SelectedDirection, variant_);
+    columns::DrawForceLine(*Picture1, window_, host_.forceLineAnalysis(), host_.forceLineColumn(), CaseTitles,
+                           caseNumber, SelectedDirection, variant_);
 }
 
 void ForceLineWindow::Form_Load()
@@ -379,4 +379,4 @@ void ForceLineWindow::Form_Resize()
     setTopmost(true);
 }
 
-} // namespace steelcolumn
+} // namespace columns

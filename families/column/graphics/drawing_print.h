@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelcolumn/graphics/column_drawing.h"
+#include "families/column/graphics/column_drawing.h"
 
 #include <QImage>
 
@@ -12,7 +12,7 @@ namespace platform {
 class PagedCanvas;
 }
 
-namespace steelcolumn {
+namespace columns {
 
 // This program's header line; no page mark and no page counter.
 common::PageFrameStyle columnPageFrameStyle();
@@ -23,9 +23,9 @@ void PrintDrawingPageFrame(platform::PagedCanvas& page, const common::SuiteSetti
 void PrintColumnPageFooter(platform::PagedCanvas& page, const common::SuiteSettings& s);
 
 // One page: header, the column picture at (30, 50) mm, 130 × 134 mm, footer.
-// The page is left open for the caller to send. timbercolumn's page has its
+// The page is left open for the caller to send. The timber column's page has its
 // own program line and a footer box from 13 mm that is always printed.
 void PrintDrawingPage(platform::PagedCanvas& page, const common::SuiteSettings& s, const QImage& logo,
                       const QImage& drawing, ColumnDrawingVariant variant = ColumnDrawingVariant::Steel);
 
-} // namespace steelcolumn
+} // namespace columns

@@ -1,0 +1,92 @@
+#include "families/column/model/column_file.h"
+
+#include <algorithm>
+
+namespace columns {
+
+using common::Field;
+
+void writePosition(common::TextWriter& w, const QString& project, const QString& number, const QString& date,
+                   const QString& text, const common::PositionRemarks& remarks)
+{
+    w.record({Field::text(project), Field::text(number), Field::text(date), Field::text(text)});
+    for (int i = 1; i <= 3; ++i)
+        w.record({Field::text(remarks.PreliminaryRemarkLines.inRange(i) ? remarks.PreliminaryRemarkLines(i)
+                                                                        : QString())});
+}
+
+void readPosition(RecordReader& rr, QString& project, QString& number, QString& date, QString& text,
+                  common::PositionRemarks& remarks)
+{
+    QString p, n, d, t;
+    if (rr.record([&](auto& r) { return r.readText(p) && r.readText(n) && r.readText(d) && r.readText(t); })) {
+        project = p;
+        number = n;
+        date = d;
+        text = t;
+    }
+    for (int i = 1; i <= 3; ++i) {
+        QString line;
+        if (rr.record([&](auto& r) { return r.readText(line); }))
+            remarks.PreliminaryRemarkLines(i) = line;
+    }
+}
+
+void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoads, int nodes, int nodeValues,
+                   const common::Array<float, 2>& barLoads, int bars, int barValues)
+{
+    w.record({Field::int16(std::int16_t(nodes)), Field::int16(std::int16_t(bars))});
+    for (int r = 1; r <= nodes; ++r)
+        for (int c = 1; c <= nodeValues; ++c)
+            w.record({Field::single(nodeLoads(r, c))});
+    for (int r = 1; r <= bars; ++r)
+        for (int c = 1; c <= barValues; ++c)
+            w.record({Field::single(barLoads(r, c))});
+}
+
+bool readLoadRowRemarks(RecordReader& rr, common::Array<QString, 2>& remarks, int columns, int rows)
+{
+    bool read = true;
+    for (int c = 1; c <= columns; ++c)
+        for (int row = 1; row <= rows; ++row) {
+            QString remark;
+            if (rr.record([&](auto& r) { return r.readText(remark); }))
+                remarks(c, row) = remark;
+            else
+                read = false;
+        }
+    return read;
+}
+
+void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& remarks, int maxLines)
+{
+    const int lines = std::clamp<int>(remarks.RemarkLineCount, 0, maxLines);
+    w.record({Field::int16(std::int16_t(lines))});
+    for (int i = 1; i <= lines; ++i)
+        w.record({Field::text(remarks.RemarkLines.inRange(i) ? remarks.RemarkLines(i) : QString())});
+}
+
+bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines)
+{
+    int lines = 0;
+    if (!rr.record([&](auto& r) { return r.readInt32(lines); }))
+        return false;
+    rr.check(lines >= 0 && lines <= maxLines);
+    int taken = 0;
+    for (int i = 1; i <= lines && rr.reading(); ++i) {
+        QString line;
+        if (rr.record([&](auto& r) { return r.readText(line); })) {
+            remarks.RemarkLines(i) = line;
+            taken = i;
+        }
+    }
+    remarks.RemarkLineCount = std::int16_t(taken);
+    return taken == lines;
+}
+
+QString loadTransferFileName(const QString& dataFile)
+{
+    return dataFile.left(dataFile.size() - 3) + QStringLiteral("abc");
+}
+
+} // namespace columns

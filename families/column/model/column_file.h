@@ -1,0 +1,125 @@
+#pragma once
+
+// What the column programs' data files share: the reader that takes a record
+// only when all its fields were read, and the records both files hold in the
+// same form (position, preliminary remarks, load rows, row remarks, remark
+// lines).
+
+#include "common/core/array.h"
+#include "common/core/remarks.h"
+#include "common/core/text_form.h"
+#include "platform/core/file_read.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+namespace columns {
+
+// Reads record after record: a record is taken only when all its fields
+// were read; the end of the file stops the reading, any other failure
+// marks the file as damaged.
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray& bytes) : r_(bytes) {}
+
+    enum State { Reading, Ended, Damaged };
+    State state() const { return state_; }
+    bool reading() const { return state_ == Reading; }
+
+    // Runs one record's reads; false (and the state set) when one failed.
+    template <class F>
+    bool record(F&& reads)
+    {
+        if (state_ != Reading)
+            return false;
+        if (reads(r_))
+            return true;
+        state_ = r_.atEnd() || r_.onlyBlankLinesLeft() ? Ended : Damaged;
+        return false;
+    }
+    void damage() { state_ = Damaged; }
+    // A value outside its list: the file is refused.
+    void check(bool inList)
+    {
+        if (!inList)
+            state_ = Damaged;
+    }
+
+    // One record of n doubles; false when one was not read.
+    template <std::size_t N>
+    bool doubles(std::array<double, N>& values)
+    {
+        return record([&](auto& r) {
+            for (double& v : values)
+                if (!r.readDouble(v))
+                    return false;
+            return true;
+        });
+    }
+
+private:
+    common::TextReader r_;
+    State state_ = Reading;
+};
+
+// The project record (name, number, date, text) and the three preliminary
+// remark lines.
+void writePosition(common::TextWriter& w, const QString& project, const QString& number, const QString& date,
+                   const QString& text, const common::PositionRemarks& remarks);
+void readPosition(RecordReader& rr, QString& project, QString& number, QString& date, QString& text,
+                  common::PositionRemarks& remarks);
+
+// The two load counts, then each value of the node-load rows and of the
+// bar-load rows, one record a value.
+void writeLoadRows(common::TextWriter& w, const common::Array<float, 2>& nodeLoads, int nodes, int nodeValues,
+                   const common::Array<float, 2>& barLoads, int bars, int barValues);
+
+// The remarks of the load rows, column after column; false when one was not
+// read.
+bool readLoadRowRemarks(RecordReader& rr, common::Array<QString, 2>& remarks, int columns, int rows);
+
+// The count of the remark lines and the lines (at most maxLines).
+void writeRemarkLines(common::TextWriter& w, const common::PositionRemarks& remarks, int maxLines);
+// A count outside 0 to maxLines damages the file; false when not all lines
+// were read.
+bool readRemarkLines(RecordReader& rr, common::PositionRemarks& remarks, int maxLines);
+
+// The end of a read: a damaged file, or one whose first record or whose
+// records that every file holds were not read, is refused and out keeps what
+// it held; otherwise out takes the values read and defaulted names the
+// records that took their new-position values.
+template <class Outcome, class M>
+Outcome finishRead(const RecordReader& rr, bool firstRead, bool essentialsRead, M& m, M& out,
+                   const QStringList& unread, QStringList* defaulted)
+{
+    if (rr.state() == RecordReader::Damaged || !firstRead || !essentialsRead)
+        return Outcome::Refused;
+    out = std::move(m);
+    if (defaulted)
+        *defaulted = unread;
+    return Outcome::Read;
+}
+
+// Reads the file at path with readBytes; false when it cannot be opened (out
+// untouched).
+template <class Outcome, class M>
+bool readFileAt(const QString& path, M& out, Outcome* outcome, QStringList* defaulted,
+                Outcome (*readBytes)(const QByteArray&, M&, QStringList*))
+{
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+        return false;
+    const Outcome read = readBytes(bytes, out, defaulted);
+    if (outcome)
+        *outcome = read;
+    return true;
+}
+
+// "Pos1.cst" -> "Pos1.abc": the last three characters replaced.
+QString loadTransferFileName(const QString& dataFile);
+
+} // namespace columns
