@@ -10,10 +10,8 @@ cmake_minimum_required(VERSION 3.25)
 # ruled tables of rcbeam's printout; timberwall the fastener
 # capacities of timberdiaphragm; timbercolumn the load tables, force-line
 # services and column drawing of steelcolumn and rcbeam's page flow and
-# ruled tables; contrafter the message table, defaults dialog, frame
-# solver, action kmod values, roof-load rules and dialogs, graphic helpers
-# and suction results window of rafterpurlin.
-set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbeam:rcbeam"
+# ruled tables.
+set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam"
   "steelcolumn:rcbeam"
   "timberwall:timberdiaphragm" "timbercolumn:steelcolumn" "timbercolumn:rcbeam")
 

@@ -2,8 +2,8 @@
 
 #include "programs/contrafter/analysis/model.h"
 #include "programs/contrafter/graphics/load_case_drawing.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
+#include "common/core/roof_message_table.h"
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
@@ -98,7 +98,7 @@ platform::ZoomFrame& LoadGraphicWindow::zoomFrame()
         rule.growth = 1.15;
         rule.factorAfter = [](int) { return 1.15; };
         rule.maxSteps = 6;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
+        rule.limitMessage = [] { roof::ShowMessage(2); };
         zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
     }
     return *zoom_;

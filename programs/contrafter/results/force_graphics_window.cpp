@@ -1,8 +1,8 @@
 #include "programs/contrafter/results/force_graphics_window.h"
 
 #include "programs/contrafter/analysis/model.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
+#include "common/core/roof_message_table.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_frame.h"
 #include "common/ui/print_settings_dialog.h"
@@ -116,7 +116,7 @@ platform::ZoomFrame& ForceGraphicsWindow::zoomFrame()
         // The coordinate range takes the factor of one step, not the product.
         rule.factorAfter = [](int) { return 1.15; };
         rule.maxSteps = 6;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
+        rule.limitMessage = [] { roof::ShowMessage(2); };
         rule.exactSize = true;
         zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
     }

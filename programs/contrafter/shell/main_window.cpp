@@ -18,9 +18,8 @@
 #include "programs/contrafter/results/results_list_window.h"
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
-#include "programs/rafterpurlin/input/defaults_dialog.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
+#include "common/core/roof_message_table.h"
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -30,6 +29,7 @@
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
 #include "common/ui/system_info_dialog.h"
 #include "common/ui/timber_material_dialog.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -245,11 +245,11 @@ void Form1::buildMenu()
     top(QStringLiteral("Standardeinstellungen"), cmd([this] {
         Model& m = model();
         Position& p = m.in;
-        rafterpurlin::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
+        roof::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
             p.ReferenceVelocityPressure, m.AltitudeWindIncrease, p.BuildingHeight, p.NorthLowlandSnow,
             p.VelocityPressure, p.SnowLoadSk, p.PlaceName, m.defaults, m.PlaceList, m.SiteIndex,
             m.ComputedSnowLoadSk, [this] { FileSaved() = 0; }};
-        showDialog(new rafterpurlin::DefaultValuesDialog(
+        showDialog(new roof::DefaultValuesDialog(
             v, platform::Context::instance().programFile(common::kSnowWindDefaultsFileName)));
         Ruecksetzen();
         Zuweisen();
@@ -462,7 +462,7 @@ platform::ZoomFrame& Form1::zoomFrame()
         rule.growth = 1.15;
         rule.factorAfter = [](int) { return 1.15; };
         rule.maxSteps = 7;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
+        rule.limitMessage = [] { roof::ShowMessage(2); };
         zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
     }
     return *zoom_;

@@ -1,8 +1,8 @@
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
+#include "common/core/roof_message_table.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_frame.h"
 #include "common/ui/print_settings_dialog.h"

@@ -3,9 +3,9 @@
 
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 #include "programs/rafterpurlin/results/results_list_window.h"
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/uplift_results_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"

@@ -1,11 +1,11 @@
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/snow_wind_rules.h"
 
 #include "platform/core/number_format.h"
 
 #include <array>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 float snowLoadSk(int snowZone, double altitude)
 {
@@ -100,4 +100,4 @@ double roundToCents(double x)
     return platform::roundHalfEven(100.0 * x) / 100.0;
 }
 
-} // namespace rafterpurlin
+} // namespace roof

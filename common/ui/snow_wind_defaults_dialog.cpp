@@ -1,6 +1,6 @@
-#include "programs/rafterpurlin/input/defaults_dialog.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
 
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/snow_wind_rules.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -205,4 +205,4 @@ DefaultValuesDialog::~DefaultValuesDialog()
             b->disconnect(this);
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -1,6 +1,6 @@
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
+#include "common/ui/snow_wind_dialogs.h"
 
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/snow_wind_rules.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -555,4 +555,4 @@ SiteDataDialog::~SiteDataDialog()
     }
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace rafterpurlin {
+namespace roof {
 
 inline constexpr int kSnowZoneCount = 5;
 inline constexpr int kWindZoneCount = 8;
@@ -44,4 +44,4 @@ int inlandWindZone(int placeWindZone);
 // 100 · x to the nearest whole number, ties to even, divided by 100.
 double roundToCents(double x);
 
-} // namespace rafterpurlin
+} // namespace roof
