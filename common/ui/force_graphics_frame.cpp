@@ -1,8 +1,8 @@
 #include "common/ui/force_graphics_frame.h"
 
-#include "common/core/roof_message_table.h"
 #include "common/ui/guarded.h"
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/roof_zoom.h"
 #include "common/ui/suite_host.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
@@ -11,7 +11,6 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
-#include "platform/ui/zoom_frame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -112,17 +111,7 @@ ForceGraphicsFrame::~ForceGraphicsFrame() = default;
 
 platform::ZoomFrame& ForceGraphicsFrame::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        // The coordinate range takes the factor of one step, not the product.
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 6;
-        rule.limitMessage = [] { ShowMessage(2); };
-        rule.exactSize = true;
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
+    return zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 6, true);
 }
 
 void ForceGraphicsFrame::Form_Load()

@@ -19,7 +19,6 @@
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
 
-#include "common/core/roof_message_table.h"
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -27,6 +26,7 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/roof_zoom.h"
 #include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
 #include "common/ui/snow_wind_defaults_dialog.h"
@@ -44,7 +44,6 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
-#include "platform/ui/zoom_frame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -457,15 +456,7 @@ void Form1::buildWindow()
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [] { roof::ShowMessage(2); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
+    return roof::zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 7, false);
 }
 
 // --- start-up and closing ---------------------------------------------------------
@@ -941,18 +932,9 @@ void Form1::zoomClick(bool onCanvas)
         platform::doEvents();
         statusBar()->setPanelText(2, QString());
     }
-    if (state_.GraphicDrawn < 1)
-        return;
-    // The grey border around the drawing zooms five steps, silently.
-    if (!onCanvas && ZoomClickCount + 1 > 5) {
-        ZoomClickCount += 1;
-        return;
-    }
-    double factor = state_.ZoomFactor;
-    if (zoomFrame().step(ZoomClickCount, factor, onCanvas) != platform::ZoomFrame::Step::Zoomed)
-        return;
-    state_.ZoomFactor = 1.15;
-    drawCurrent(true);
+    if (roof::zoomStepOnClick(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.GraphicDrawn, onCanvas,
+                              state_.ZoomFactor))
+        drawCurrent(true);
 }
 
 void Form1::Picture1_Click()
@@ -968,11 +950,7 @@ void Form1::Picture2_Click()
 void Form1::resetZoom()
 {
     Picture1->Cls();
-    double factor = 0;
-    zoomFrame().reset(ZoomClickCount, factor);
-    state_.ZoomFactor = 0;
-    state_.ZoomScale = 0;
-    ZoomClickCount = 0;
+    roof::resetZoom(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.ZoomScale);
     drawCurrent();
 }
 
