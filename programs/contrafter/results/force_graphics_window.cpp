@@ -7,19 +7,8 @@
 namespace contrafter {
 namespace {
 
-roof::ForceGraphicsLayout windowLayout()
-{
-    roof::ForceGraphicsLayout g;
-    g.formWidth = 11910;
-    g.formHeight = 8670;
-    g.pictureWidth = 11415;
-    g.pictureHeight = 7695;
-    g.comboTop = 8240;
-    g.kindComboWidth = 855;
-    g.buttonTop = 8200;
-    g.firstButtonLeft = 9120;
-    return g;
-}
+// Form, picture, combo and button places of this window (twips).
+constexpr roof::ForceGraphicsLayout kLayout{11910, 8670, 11415, 7695, 8240, 855, 8200, 9120};
 
 common::PageFrameStyle pageStyle()
 {
@@ -34,7 +23,7 @@ common::PageFrameStyle pageStyle()
 } // namespace
 
 ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host, ForceGraphicValues& values)
-    : roof::ForceGraphicsFrame(host, values.GraphicLoadCase, windowLayout(),
+    : roof::ForceGraphicsFrame(host, values.GraphicLoadCase, kLayout,
                                {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("N"), QStringLiteral("w")},
                                pageStyle())
     , model_(m)

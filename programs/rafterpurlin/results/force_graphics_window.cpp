@@ -7,19 +7,8 @@
 namespace rafterpurlin {
 namespace {
 
-roof::ForceGraphicsLayout windowLayout()
-{
-    roof::ForceGraphicsLayout g;
-    g.formWidth = 15270;
-    g.formHeight = 11145;
-    g.pictureWidth = 14775;
-    g.pictureHeight = 10095;
-    g.comboTop = 10635;
-    g.kindComboWidth = 1335;
-    g.buttonTop = 10605;
-    g.firstButtonLeft = 12720;
-    return g;
-}
+// Form, picture, combo and button places of this window (twips).
+constexpr roof::ForceGraphicsLayout kLayout{15270, 11145, 14775, 10095, 10635, 1335, 10605, 12720};
 
 common::PageFrameStyle pageStyle()
 {
@@ -31,7 +20,7 @@ common::PageFrameStyle pageStyle()
 } // namespace
 
 ForceGraphicsWindow::ForceGraphicsWindow(Model& m, common::SuiteHost& host, int& shownLoadCase)
-    : roof::ForceGraphicsFrame(host, shownLoadCase, windowLayout(),
+    : roof::ForceGraphicsFrame(host, shownLoadCase, kLayout,
                                {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("w,inst")}, pageStyle())
     , model_(m)
 {

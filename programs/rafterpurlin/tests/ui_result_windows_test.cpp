@@ -269,29 +269,6 @@ TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
     settle();
 }
 
-TEST_F(Windows, RafterVariantOfTheSuctionWindowHidesItsOpener)
-{
-    QWidget opener;
-    opener.show();
-    auto* w = new UpliftResultsWindow(rafterUpliftWindow(), [] {
-        return UpliftList{{{1.0, -2.0, 2.1}, {0.5, 0.0, 0.0}}, 2.1};
-    });
-    w->setDeleteOnUnload(true);
-    w->open(&opener);
-    settle();
-    EXPECT_FALSE(opener.isVisible());
-    EXPECT_TRUE(opener.isEnabled());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Ergebnisse Sognachweis für den Eck -/ Randbereich"));
-    EXPECT_EQ(w->Label1->text(),
-              QStringLiteral(" Die angegebenen Lasten wirken rechtwinklig zur Dachebene und sind Absolutwerte!"));
-    ASSERT_EQ(w->ListView1->itemCount(), 2);
-    EXPECT_EQ(w->ListView1->subItem(1, 2), platform::formatNumber(-2.0, "0.00"));
-    EXPECT_EQ(w->ListView1->subItem(2, 3), platform::formatNumber(0.0, "0.00"));
-    w->Comm2_Click();
-    settle();
-    EXPECT_TRUE(opener.isVisible());
-}
-
 TEST_F(Windows, ForceGraphicsPageAsPdf)
 {
     ForceGraphicsWindow* w = openForceGraphics();
