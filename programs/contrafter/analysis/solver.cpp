@@ -1,6 +1,6 @@
 #include "programs/contrafter/analysis/solver.h"
 
-#include "programs/rafterpurlin/shared/frame_solver.h"
+#include "common/core/frame_solver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 namespace contrafter {
 
 using common::Bounds;
-namespace rp = rafterpurlin;
+namespace rp = roof;
 
 namespace {
 

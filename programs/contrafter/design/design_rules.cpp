@@ -2,8 +2,7 @@
 
 #include "programs/contrafter/analysis/model.h"
 
-#include "programs/rafterpurlin/analysis/combinations.h"
-
+#include "common/core/action_kmod.h"
 #include "common/core/utilisation.h"
 
 #include <cmath>
@@ -14,7 +13,7 @@ KmodValues kmodValues(int serviceClass, int siteAltitude, int imposedDuration)
 {
     // Permanent, snow and wind as the purlin program takes them; the point
     // load is short-term.
-    const rafterpurlin::ActionKmod a = rafterpurlin::actionKmod(serviceClass, siteAltitude);
+    const roof::ActionKmod a = roof::actionKmod(serviceClass, siteAltitude);
     const bool dry = serviceClass == 1 || serviceClass == 2;
     KmodValues k;
     k.permanent = a.permanent;

@@ -504,7 +504,7 @@ void drawAdditional(Canvas& c, const Model& m, bool full, bool values, double fo
 
 void Zeichnen2(Canvas& c, const Model& m, GraphicView& v, bool zoomStep)
 {
-    rafterpurlin::beginGraphic(v, 2, zoomStep);
+    roof::beginGraphic(v, 2, zoomStep);
     drawAdditional(c, m, false, v.GraphicValuesOn == 1, v.ZoomScale > 0 ? v.ZoomScale : 1.0);
 }
 

@@ -346,7 +346,7 @@ void drawBase(Canvas& c, const Model& m, bool full, bool values, double zs)
 
 void Zeichnen1(Canvas& c, const Model& m, GraphicView& v, bool zoomStep)
 {
-    rafterpurlin::beginGraphic(v, 1, zoomStep);
+    roof::beginGraphic(v, 1, zoomStep);
     drawBase(c, m, false, v.GraphicValuesOn == 1, v.ZoomScale > 0 ? v.ZoomScale : 1.0);
 }
 

@@ -5,7 +5,7 @@
 // main window draws it as `Zeichnen1`, the full-screen window `Form16` as
 // its `Zeichnen111`; both are written against the drawing surface.
 
-#include "programs/rafterpurlin/graphics/main_graphics.h"
+#include "common/core/graphic_view.h"
 
 namespace platform {
 class Canvas;
@@ -15,7 +15,7 @@ namespace contrafter {
 
 struct Model;
 
-using rafterpurlin::GraphicView;
+using roof::GraphicView;
 
 // The main window's picture: 386 units high, as wide as the canvas is in
 // proportion. `zoomStep` is set only for the redraw of a zoom click, so the

@@ -2,15 +2,14 @@
 
 #include "programs/contrafter/analysis/model.h"
 #include "programs/contrafter/graphics/load_case_drawing.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/roof_zoom.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
-#include "platform/ui/zoom_frame.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,15 +92,7 @@ LoadGraphicWindow::~LoadGraphicWindow() = default;
 
 platform::ZoomFrame& LoadGraphicWindow::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 6;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
+    return roof::zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 6, false);
 }
 
 void LoadGraphicWindow::Form_Load()

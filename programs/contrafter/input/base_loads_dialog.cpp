@@ -2,10 +2,10 @@
 
 #include "programs/contrafter/input/dialog_support.h"
 #include "programs/contrafter/loads/plausibility.h"
-#include "programs/rafterpurlin/input/base_loads_dialog.h"
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/info_picture_dialog.h"
+#include "common/ui/snow_wind_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -219,12 +219,12 @@ Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> 
     connect(ComWind, &QPushButton::clicked, this, [this] { common::guarded([this] { ComWind_Click(); }, kError); });
     connect(ComEnde, &QPushButton::clicked, this, [this] { common::guarded([this] { ComEnde_Click(); }, kError); });
     connect(ComInfoGrafik, &QPushButton::clicked, this, [this] {
-        openPicture(new rafterpurlin::InfoPictureDialog(
+        openPicture(new roof::InfoPictureDialog(
             QStringLiteral("   Infografik zu den Windlastflächen"),
             {QStringLiteral("Satteldach"), QStringLiteral("Walmdach"), QStringLiteral("Pultdach")}));
     });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        openPicture(new rafterpurlin::InfoPictureDialog(QStringLiteral("   Info zur Attika"),
+        openPicture(new roof::InfoPictureDialog(QStringLiteral("   Info zur Attika"),
                                                         {QStringLiteral("Flachdach")}));
     });
     connect(Command2, &QPushButton::clicked, this, [] {
@@ -442,22 +442,22 @@ void Form7::ComSLast_Click()
 {
     Textbox1[6]->commitEntry();
     m_.in.BuildingHeight = float(Textbox1[6]->value());
-    rafterpurlin::SiteTargets t;
+    roof::SiteTargets t;
     t.setSk = [this](float sk) { Textbox1[4]->setValue(sk); };
     t.setQ = [this](double q) { Textbox1[5]->setValue(q); };
     t.setLowland = [this](bool on) { Check1[8]->setValue(ticked(on)); };
-    openChild(new rafterpurlin::SnowLoadDialog(siteValuesOf(m_, markChanged_), t));
+    openChild(new roof::SnowLoadDialog(siteValuesOf(m_, markChanged_), t));
 }
 
 void Form7::ComWind_Click()
 {
     Textbox1[6]->commitEntry();
     m_.in.BuildingHeight = float(Textbox1[6]->value());
-    rafterpurlin::SiteTargets t;
+    roof::SiteTargets t;
     t.setSk = [this](float sk) { Textbox1[4]->setValue(sk); };
     t.setQ = [this](double q) { Textbox1[5]->setValue(q); };
     t.setLowland = [this](bool on) { Check1[8]->setValue(ticked(on)); };
-    openChild(new rafterpurlin::WindLoadDialog(siteValuesOf(m_, markChanged_), t));
+    openChild(new roof::WindLoadDialog(siteValuesOf(m_, markChanged_), t));
 }
 
 int Form7::countChanges() const

@@ -102,10 +102,10 @@ bool enterMovesFromBox(platform::Form& form, int& keyAscii)
     return false;
 }
 
-rafterpurlin::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged)
+roof::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged)
 {
     Position& p = m.in;
-    return rafterpurlin::SiteValues{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
+    return roof::SiteValues{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
         p.ReferenceVelocityPressure, m.AltitudeWindIncrease, p.BuildingHeight, p.NorthLowlandSnow,
         p.VelocityPressure, p.SnowLoadSk, p.PlaceName, m.defaults, m.PlaceList, m.SiteIndex, m.ComputedSnowLoadSk,
         std::move(markChanged), false};

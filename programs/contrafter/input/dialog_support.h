@@ -5,7 +5,8 @@
 // snow and wind dialogs edit.
 
 #include "programs/contrafter/analysis/model.h"
-#include "programs/rafterpurlin/input/site_values.h"
+
+#include "common/core/site_values.h"
 
 #include <QIcon>
 #include <QString>
@@ -51,6 +52,6 @@ platform::ValueBox2* makeBox(QWidget* parent, const BoxSetup& s);
 bool enterMovesFromBox(platform::Form& form, int& keyAscii);
 
 // The program-wide values of the snow, wind and site dialogs.
-rafterpurlin::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged);
+roof::SiteValues siteValuesOf(Model& m, std::function<void()> markChanged);
 
 } // namespace contrafter

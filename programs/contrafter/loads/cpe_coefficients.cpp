@@ -5,7 +5,7 @@
 
 namespace contrafter {
 
-using rafterpurlin::loadAreaCpe;
+using roof::loadAreaCpe;
 
 namespace {
 

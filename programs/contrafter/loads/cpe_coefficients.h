@@ -9,7 +9,7 @@
 namespace contrafter {
 
 // The inputs of the picking (rafter spacing in cm, plan length in m).
-using rafterpurlin::CpeInputs;
+using roof::CpeInputs;
 
 // Re-creates the seven tables and enters every value.
 void FillCpeTable(CpeTables& t);

@@ -4,14 +4,14 @@
 // the coefficients picked from them, and the dead, snow and wind loads per
 // area with the extents of the wind areas and the snow drift ordinates.
 
-#include "programs/rafterpurlin/loads/cpe.h"
+#include "common/core/cpe_tables.h"
 
 #include <array>
 #include <cstdint>
 
 namespace contrafter {
 
-using rafterpurlin::CpeTable;
+using roof::CpeTable;
 
 // Column 1 the key (pitch or hp/h), then cpe,10 and cpe,1 of each area.
 struct CpeTables {

@@ -1,16 +1,16 @@
 #include "programs/contrafter/loads/plausibility.h"
 
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/snow_wind_rules.h"
 
 namespace contrafter {
 
-using rafterpurlin::roundToCents;
+using roof::roundToCents;
 
 void CheckSnowLoadInput(Model& m)
 {
     Position& p = m.in;
     m.SnowLoadFreelyChosen = 0;
-    const float site = float(roundToCents(rafterpurlin::snowLoadSk(p.SnowZone, p.SiteAltitude)));
+    const float site = float(roundToCents(roof::snowLoadSk(p.SnowZone, p.SiteAltitude)));
     p.SnowLoadSk = float(roundToCents(p.SnowLoadSk));
     if (site != p.SnowLoadSk)
         m.SnowLoadFreelyChosen = -1;
@@ -18,13 +18,13 @@ void CheckSnowLoadInput(Model& m)
 
 double expectedVelocityPressure(const Position& p, double qref)
 {
-    const bool profile = rafterpurlin::usesHeightProfile(p.WindZone, p.BuildingHeight);
-    if (!profile && (p.WindZone < 1 || p.WindZone > rafterpurlin::kWindZoneCount))
+    const bool profile = roof::usesHeightProfile(p.WindZone, p.BuildingHeight);
+    if (!profile && (p.WindZone < 1 || p.WindZone > roof::kWindZoneCount))
         return 0;
     // A terrain outside 1 and 2 is the North Sea islands' profile.
     const int terrain = p.TerrainCategory == 1 || p.TerrainCategory == 2 ? p.TerrainCategory : 3;
     // An altitude of 0 keeps the table as it stands; qref carries the raise.
-    return rafterpurlin::velocityPressure(p.WindZone, terrain, qref, p.BuildingHeight, 0);
+    return roof::velocityPressure(p.WindZone, terrain, qref, p.BuildingHeight, 0);
 }
 
 void CheckVelocityPressureInput(Model& m)
@@ -32,8 +32,8 @@ void CheckVelocityPressureInput(Model& m)
     Position& p = m.in;
     p.VelocityPressure = float(roundToCents(p.VelocityPressure));
     m.VelocityPressureFreelyChosen = false;
-    const rafterpurlin::ReferencePressure r =
-        rafterpurlin::referenceVelocityPressure(p.WindZone, p.SiteAltitude, p.ReferenceVelocityPressure);
+    const roof::ReferencePressure r =
+        roof::referenceVelocityPressure(p.WindZone, p.SiteAltitude, p.ReferenceVelocityPressure);
     p.ReferenceVelocityPressure = r.qref;
     m.AltitudeWindIncrease = r.raised ? -1 : 0;
     const float site = float(roundToCents(expectedVelocityPressure(p, p.ReferenceVelocityPressure)));

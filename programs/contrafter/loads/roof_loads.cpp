@@ -1,7 +1,8 @@
 #include "programs/contrafter/loads/roof_loads.h"
 
 #include "programs/contrafter/loads/cpe_coefficients.h"
-#include "programs/rafterpurlin/loads/dead_snow_loads.h"
+
+#include "common/core/dead_snow_loads.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,7 @@ void ComputeDeadAndSnowLoads(const Model& m, LoadValues& v)
             v.deadLoad(i) = float(g);
     }
 
-    const float mu = rafterpurlin::snowShapeCoefficient(p.RoofPitch, p.SnowGuardOn);
+    const float mu = roof::snowShapeCoefficient(p.RoofPitch, p.SnowGuardOn);
     v.SnowShapeCoefficient = mu;
     v.SnowGuardLoad = 0;
     const double s = double(p.SnowLoadSk) * double(mu);

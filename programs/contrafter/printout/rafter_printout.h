@@ -3,6 +3,7 @@
 #include "programs/contrafter/shell/state.h"
 
 #include "common/ui/rich_text_writer.h"
+#include "common/ui/roof_canvas_text.h"
 
 #include <QImage>
 #include <QString>
@@ -84,10 +85,9 @@ private:
 
 // --- printing helpers -----------------------------------------------------
 
-QString F(double v, const char* pattern);
-void printAt(platform::Canvas& c, double x, double y, const QString& text);
-// Arial (or name) of a size, black, not bold, underlined as asked.
-void setFont(platform::Canvas& c, double size, bool underline = false, const QString& name = QStringLiteral("Arial"));
+using roof::F;
+using roof::printAt;
+using roof::setFont;
 
 // A print step that fails is left out; a stop goes through.
 template <class Fn>

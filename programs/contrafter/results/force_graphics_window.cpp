@@ -1,146 +1,42 @@
 #include "programs/contrafter/results/force_graphics_window.h"
 
 #include "programs/contrafter/analysis/model.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
-#include "common/ui/guarded.h"
-#include "common/ui/page_frame.h"
-#include "common/ui/print_settings_dialog.h"
-#include "common/ui/suite_host.h"
-#include "platform/core/colors.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/twips.h"
-#include "platform/ui/window_shrink.h"
-#include "platform/ui/zoom_frame.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 
 namespace contrafter {
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+// Form, picture, combo and button places of this window (twips).
+constexpr roof::ForceGraphicsLayout kLayout{11910, 8670, 11415, 7695, 8240, 855, 8200, 9120};
 
-QFont boldArial9()
+common::PageFrameStyle pageStyle()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
+    common::PageFrameStyle style;
+    style.programLine = QStringLiteral("Contira 5.2");
+    style.pageMarkX = 170;
+    // This print keeps no page counter.
+    style.updateCounter = [](int) {};
+    return style;
 }
 
 } // namespace
 
 ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host, ForceGraphicValues& values)
-    : platform::Form(nullptr)
+    : roof::ForceGraphicsFrame(host, values.GraphicLoadCase, kLayout,
+                               {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("N"), QStringLiteral("w")},
+                               pageStyle())
     , model_(m)
-    , host_(host)
     , values_(values)
 {
-    setWindowTitle(QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"));
-    platform::setTwipsSize(this, 11910, 8670);
-    setFixedBorder(true);
-    setControlBox(false);
-
-    Picture2 = new platform::PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture2, 120, 120, 11415, 7695);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture1, 0, 0, 11415, 7695);
-    Picture1->setFontName(QStringLiteral("Arial"));
-    Picture1->setFontSize(9.75);
-    Picture1->setMousePointer(platform::vbCrosshair);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
-    VScroll1->setSingleStep(100);
-    VScroll1->setPageStep(100);
-    platform::setTwipsGeometry(VScroll1, 11520, 120, 255, 7695);
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
-    HScroll1->setSingleStep(100);
-    HScroll1->setPageStep(100);
-    platform::setTwipsGeometry(HScroll1, 120, 7800, 11415, 255);
-    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
-        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
-        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
-    }
-
-    auto* l0 = new QLabel(QStringLiteral("Lastfall :"), this);
-    l0->setFont(boldArial9());
-    platform::setTwipsGeometry(l0, 360, 8280, 975, 255);
-    Combo1 = new platform::ComboBox(this);
-    Combo1->setFont(boldArial9());
-    platform::setTwipsGeometry(Combo1, 1200, 8240, 5415, 345);
-    auto* l1 = new QLabel(QStringLiteral("Grafik für :"), this);
-    l1->setFont(boldArial9());
-    platform::setTwipsGeometry(l1, 6720, 8280, 975, 255);
-    Combo2 = new platform::ComboBox(this);
-    Combo2->setFont(boldArial9());
-    platform::setTwipsGeometry(Combo2, 7680, 8240, 855, 345);
-
-    auto button = [this](const QString& tip, QStyle::StandardPixmap icon, double left) {
-        auto* b = new QPushButton(this);
-        b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
-        platform::setTwipsGeometry(b, left, 8200, 735, 375);
-        return b;
-    };
-    Comm2 = button(QStringLiteral("aktuelle Grafik drucken"), QStyle::SP_DialogSaveButton, 9120);
-    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), QStyle::SP_BrowserReload, 9960);
-    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), QStyle::SP_DialogCloseButton, 10800);
-
-    connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo1_Click(); }); });
-    connect(Combo2, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo2_Click(); }); });
-    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
-    connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
-    connect(Comm2, &QPushButton::clicked, this, [this] { guarded([this] { Comm2_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
 }
 
-ForceGraphicsWindow::~ForceGraphicsWindow() = default;
-
-platform::ZoomFrame& ForceGraphicsWindow::zoomFrame()
+QStringList ForceGraphicsWindow::loadCaseEntries() const
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        // The coordinate range takes the factor of one step, not the product.
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 6;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
-        rule.exactSize = true;
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
-}
-
-void ForceGraphicsWindow::Form_Load()
-{
-    loading_ = true;
-    values_.GraphicLoadCase = 1;
-    GraphicKind = 1;
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
-    ZoomStep = 1;
-    TextScale = 1;
-    Combo1->Clear();
+    QStringList entries;
     for (int i = 1; i <= kLoadCaseCount; ++i)
-        Combo1->AddItem(resultLoadCaseEntry(i));
-    Combo1->setListIndex(0);
-    Combo2->Clear();
-    for (const char* kind : {"M", "V", "N", "w"})
-        Combo2->AddItem(QString::fromUtf8(kind));
-    Combo2->setListIndex(0);
-    loading_ = false;
-    redraw();
+        entries << resultLoadCaseEntry(i);
+    return entries;
 }
 
 void ForceGraphicsWindow::redraw()
@@ -150,78 +46,6 @@ void ForceGraphicsWindow::redraw()
     drawForceLine(*Picture1, model_, values_, GraphicKind, values_.GraphicLoadCase, ForceLineZoom{ZoomStep, TextScale});
     if (GraphicDrawn)
         *GraphicDrawn = values_.GraphicShown;
-}
-
-void ForceGraphicsWindow::Combo1_Click()
-{
-    if (loading_ || Combo1->ListIndex() < 0)
-        return;
-    values_.GraphicLoadCase = Combo1->ListIndex() + 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Combo2_Click()
-{
-    if (loading_ || Combo2->ListIndex() < 0)
-        return;
-    GraphicKind = Combo2->ListIndex() + 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Picture1_Click()
-{
-    double factor = ZoomStep;
-    if (zoomFrame().step(ZoomClicks, factor, true) != platform::ZoomFrame::Step::Zoomed)
-        return;
-    ZoomStep = 1.15;
-    TextScale *= 1.15;
-    redraw();
-}
-
-void ForceGraphicsWindow::ComZoomAus_Click()
-{
-    double factor = 1;
-    zoomFrame().reset(ZoomClicks, factor);
-    ZoomClicks = 0;
-    ZoomStep = 1;
-    TextScale = 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Comm2_Click()
-{
-    host_.suite().print.PendingPrintJob = 1;
-    common::showPrintSettingsDialog(host_);
-}
-
-void ForceGraphicsWindow::Druck()
-{
-    prtDlg = std::make_unique<platform::PrintSetup>();
-    prtDlg->PD_PrintSetup = true;
-    prtDlg->ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (prtDlg->Cancelled())
-        return;
-    platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
-    common::PageFrameStyle style;
-    style.programLine = QStringLiteral("Contira 5.2");
-    style.pageMarkX = 170;
-    // This print keeps no page counter.
-    style.updateCounter = [](int) {};
-    common::PrintPageFrame(page, host_.suite(), host_.logoImage(), style);
-    // The whole picture, the part scrolled out of view included.
-    page.PaintPicture(Picture1->Image(), 15, 80, 180, 121);
-    Picture1->Cls();
-    redraw();
-    common::PrintPageFooter(page, host_.suite(), host_.settingsFiles(), style);
-    page.EndDoc();
-}
-
-void ForceGraphicsWindow::Command1_Click()
-{
-    if (!platform::shrinkWindow(*this, 2000, 2000))
-        return;
-    unload();
 }
 
 } // namespace contrafter

@@ -1,9 +1,9 @@
 #include "programs/contrafter/results/results_list_window.h"
 
 #include "programs/contrafter/analysis/model.h"
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/uplift_results_window.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"
@@ -64,9 +64,9 @@ bool isSupportNode(const Model& m, int node)
     return f.inRange(node, 2) && (f(node, 1) == 0 || f(node, 2) == 0);
 }
 
-rafterpurlin::UpliftList rafterUpliftList(const Model& m)
+roof::UpliftList rafterUpliftList(const Model& m)
 {
-    rafterpurlin::UpliftList list;
+    roof::UpliftList list;
     const auto& f = m.res.UpliftForces;
     auto at = [&f](int i, int j) { return f.inRange(i, j) ? f(i, j) : 0.0; };
     for (int i = 1; i <= m.rafter.NodeCount; ++i)
@@ -236,7 +236,7 @@ void ResultsListWindow::ComSGroessen_Click()
 void ResultsListWindow::ComSog_Click()
 {
     const Model& m = model_;
-    auto* w = new rafterpurlin::UpliftResultsWindow(rafterpurlin::rafterUpliftWindow(), [&m] { return rafterUpliftList(m); });
+    auto* w = new roof::UpliftResultsWindow(roof::rafterUpliftWindow(), [&m] { return rafterUpliftList(m); });
     w->setDeleteOnUnload(true);
     w->open(this);
 }

@@ -12,7 +12,7 @@ namespace platform {
 class ListView;
 }
 
-namespace rafterpurlin {
+namespace roof {
 struct UpliftList;
 }
 
@@ -23,7 +23,7 @@ struct Model;
 // A node of the rafter is a support when its horizontal or vertical freedom is held.
 bool isSupportNode(const Model& m, int node);
 // The suction results of the edge rafter's supports, in node order.
-rafterpurlin::UpliftList rafterUpliftList(const Model& m);
+roof::UpliftList rafterUpliftList(const Model& m);
 
 // " Ergebnisse einsehen": the characteristic support forces per rafter and
 // per metre for the base and the wind load cases, and the way to the member

@@ -18,8 +18,6 @@
 #include "programs/contrafter/results/results_list_window.h"
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
-#include "programs/rafterpurlin/input/defaults_dialog.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
@@ -29,8 +27,10 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/roof_zoom.h"
 #include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
 #include "common/ui/system_info_dialog.h"
 #include "common/ui/tool_pictures.h"
 #include "common/ui/timber_material_dialog.h"
@@ -46,7 +46,6 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
-#include "platform/ui/zoom_frame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -227,11 +226,11 @@ void Form1::buildMenu()
     f.menus.push_back(common::menuCommand(QStringLiteral("Standardeinstellungen"), [this] {
         Model& m = model();
         Position& p = m.in;
-        rafterpurlin::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
+        roof::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
             p.ReferenceVelocityPressure, m.AltitudeWindIncrease, p.BuildingHeight, p.NorthLowlandSnow,
             p.VelocityPressure, p.SnowLoadSk, p.PlaceName, m.defaults, m.PlaceList, m.SiteIndex,
             m.ComputedSnowLoadSk, [this] { FileSaved() = 0; }};
-        showDialog(new rafterpurlin::DefaultValuesDialog(
+        showDialog(new roof::DefaultValuesDialog(
             v, platform::Context::instance().programFile(common::kSnowWindDefaultsFileName)));
         Ruecksetzen();
         Zuweisen();
@@ -412,15 +411,7 @@ void Form1::buildWindow()
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [] { rafterpurlin::ShowMessage(2); };
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
+    return roof::zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 7, false);
 }
 
 // --- start-up and closing ---------------------------------------------------------
@@ -896,18 +887,9 @@ void Form1::zoomClick(bool onCanvas)
         platform::doEvents();
         statusBar()->setPanelText(2, QString());
     }
-    if (state_.GraphicDrawn < 1)
-        return;
-    // The grey border around the drawing zooms five steps, silently.
-    if (!onCanvas && ZoomClickCount + 1 > 5) {
-        ZoomClickCount += 1;
-        return;
-    }
-    double factor = state_.ZoomFactor;
-    if (zoomFrame().step(ZoomClickCount, factor, onCanvas) != platform::ZoomFrame::Step::Zoomed)
-        return;
-    state_.ZoomFactor = 1.15;
-    drawCurrent(true);
+    if (roof::zoomStepOnClick(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.GraphicDrawn, onCanvas,
+                              state_.ZoomFactor))
+        drawCurrent(true);
 }
 
 void Form1::Picture1_Click()
@@ -923,11 +905,7 @@ void Form1::Picture2_Click()
 void Form1::resetZoom()
 {
     Picture1->Cls();
-    double factor = 0;
-    zoomFrame().reset(ZoomClickCount, factor);
-    state_.ZoomFactor = 0;
-    state_.ZoomScale = 0;
-    ZoomClickCount = 0;
+    roof::resetZoom(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.ZoomScale);
     drawCurrent();
 }
 

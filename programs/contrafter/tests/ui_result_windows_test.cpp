@@ -8,9 +8,9 @@
 #include "programs/contrafter/results/results_list_window.h"
 #include "programs/contrafter/tests/design_support.h"
 #include "programs/contrafter/tests/ui_test_support.h"
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/uplift_results_window.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -287,7 +287,7 @@ TEST_F(ResultWindows, ResultsListShowsTheSupportForcesWithSumsAndLeadsOn)
 
     w->ComSog_Click();
     settle();
-    auto* uplift = openWindow<rafterpurlin::UpliftResultsWindow>();
+    auto* uplift = openWindow<roof::UpliftResultsWindow>();
     ASSERT_NE(uplift, nullptr);
     EXPECT_FALSE(list->isVisible());
     // The close box too shows the list again.

@@ -2,6 +2,8 @@
 
 #include "programs/rafterpurlin/analysis/model.h"
 
+#include "common/core/action_kmod.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -52,21 +54,6 @@ double factored(const Block& b, int d, Read read)
     return sum;
 }
 
-} // namespace
-
-ActionKmod actionKmod(int serviceClass, double siteAltitude)
-{
-    const bool dry = serviceClass == 1 || serviceClass == 2;
-    ActionKmod k;
-    k.permanent = dry ? 0.6 : 0.5;
-    k.snow = siteAltitude > 1000 ? (dry ? 0.8 : 0.65) : (dry ? 0.9 : 0.7);
-    k.wind = dry ? 0.9 : 0.7;
-    k.shortTerm = dry ? 0.9 : 0.7;
-    return k;
-}
-
-namespace {
-
 void combine(Model& m)
 {
     CombinationResults& c = m.comb;
@@ -84,7 +71,7 @@ void combine(Model& m)
         c.CombinationNames(i) = QString::fromLatin1(kNames[i - 1]);
 
     c.GoverningKmod = 0;
-    const ActionKmod k = actionKmod(p.ServiceClass, p.SiteAltitude);
+    const roof::ActionKmod k = roof::actionKmod(p.ServiceClass, p.SiteAltitude);
     c.KmodPermanent = k.permanent;
     c.KmodSnow = k.snow;
     c.KmodWind = k.wind;

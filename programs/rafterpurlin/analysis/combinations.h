@@ -48,12 +48,6 @@ struct CombinationResults {
     common::Array<float, 3> HingeShearForces;
 };
 
-// The kmod of the actions by service class and altitude.
-struct ActionKmod {
-    double permanent, snow, wind, shortTerm;
-};
-ActionKmod actionKmod(int serviceClass, double siteAltitude);
-
 // The eight combinations with the accidental snow variants, the governing
 // design forces, then the envelopes and the hinge shear forces.
 void CombineLoadCases(Model& m);

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "common/core/array.h"
-#include "common/core/place_list.h"
-#include "common/core/snow_wind_defaults.h"
-#include "common/core/remarks.h"
-#include "common/core/user_materials.h"
-#include "common/core/value_cell.h"
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/analysis/support_forces.h"
 #include "programs/rafterpurlin/design/deflection.h"
 #include "programs/rafterpurlin/design/hinge_joints.h"
 #include "programs/rafterpurlin/design/timber_design.h"
-#include "programs/rafterpurlin/loads/dead_snow_loads.h"
-#include "programs/rafterpurlin/shared/frame_solver.h"
+
+#include "common/core/array.h"
+#include "common/core/dead_snow_loads.h"
+#include "common/core/frame_solver.h"
+#include "common/core/place_list.h"
+#include "common/core/remarks.h"
+#include "common/core/snow_wind_defaults.h"
+#include "common/core/user_materials.h"
+#include "common/core/value_cell.h"
 
 #include <QString>
 
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace rafterpurlin {
+
+// The purlin is built on the roof programs' frame solver, loads and rules.
+using namespace roof;
 
 using Int16 = std::int16_t;
 

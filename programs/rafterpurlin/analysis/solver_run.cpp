@@ -9,7 +9,7 @@ int inertiaRowOf(int loadCase)
 
 void DimensionResultArrays(Model& m)
 {
-    rafterpurlin::DimensionResultArrays(m.beam, m.results, kPurlinPointCount);
+    roof::DimensionResultArrays(m.beam, m.results, kPurlinPointCount);
 }
 
 bool SolveFrame(Model& m)

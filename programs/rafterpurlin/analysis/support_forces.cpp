@@ -3,6 +3,8 @@
 #include "programs/rafterpurlin/analysis/combinations.h"
 #include "programs/rafterpurlin/analysis/model.h"
 
+#include "common/core/action_kmod.h"
+
 #include <algorithm>
 
 namespace rafterpurlin {

@@ -11,13 +11,11 @@
 #include "programs/rafterpurlin/input/hinge_design_dialog.h"
 #include "programs/rafterpurlin/input/hinge_positions_dialog.h"
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
-#include "programs/rafterpurlin/input/defaults_dialog.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
 #include "programs/rafterpurlin/graphics/main_graphics.h"
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 #include "programs/rafterpurlin/results/results_list_window.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
@@ -27,8 +25,10 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
+#include "common/ui/roof_zoom.h"
 #include "common/ui/save_picture.h"
 #include "common/ui/save_question.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
 #include "common/ui/system_info_dialog.h"
 #include "common/ui/tool_pictures.h"
 #include "common/ui/timber_material_dialog.h"
@@ -44,7 +44,6 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
-#include "platform/ui/zoom_frame.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -1053,16 +1052,7 @@ void Form1::Zeichnen(int graphic, bool zoomStep)
 
 platform::ZoomFrame& Form1::zoomFrame()
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 7;
-        rule.limitMessage = [] { ShowMessage(2); };
-        rule.exactSize = true;
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
+    return roof::zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 7, true);
 }
 
 void Form1::zoomClick(bool onCanvas)
@@ -1071,18 +1061,8 @@ void Form1::zoomClick(bool onCanvas)
         platform::doEvents();
         statusBar()->setPanelText(2, QString());
     }
-    if (state_.GraphicDrawn < 1)
-        return;
-    // Where the canvas leaves the frame free: five steps, silently.
-    if (!onCanvas && ZoomSteps + 1 > 5) {
-        ZoomSteps += 1;
-        return;
-    }
-    double factor = 0;
-    if (zoomFrame().step(ZoomSteps, factor, onCanvas) != platform::ZoomFrame::Step::Zoomed)
-        return;
-    state_.ZoomFactor = 1.15;
-    Zeichnen(state_.CurrentGraphic, true);
+    if (roof::zoomStepOnClick(zoomFrame(), ZoomSteps, state_.ZoomFactor, state_.GraphicDrawn, onCanvas, 0))
+        Zeichnen(state_.CurrentGraphic, true);
 }
 
 void Form1::Picture1_Click()
@@ -1098,11 +1078,7 @@ void Form1::Picture2_Click()
 void Form1::resetZoom()
 {
     Picture1->Cls();
-    double factor = 0;
-    zoomFrame().reset(ZoomSteps, factor);
-    state_.ZoomFactor = 0;
-    state_.ZoomScale = 0;
-    ZoomSteps = 0;
+    roof::resetZoom(zoomFrame(), ZoomSteps, state_.ZoomFactor, state_.ZoomScale);
     Zeichnen(state_.CurrentGraphic);
 }
 

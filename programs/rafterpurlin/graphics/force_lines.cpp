@@ -2,6 +2,7 @@
 
 #include "programs/rafterpurlin/analysis/model.h"
 
+#include "common/ui/roof_canvas_text.h"
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -26,26 +27,9 @@ constexpr double kAxis = 200;
 
 enum Kind { Moment = 1, Shear = 2, Deflection = 3 };
 
-double orOne(double v)
-{
-    return v == 0 || !std::isfinite(v) ? 1.0 : v;
-}
-
-void text(Canvas& c, double x, double y, const QString& s)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.Print(s);
-}
-
-template <class A, class... I>
-double at(const A& a, I... i)
-{
-    if (!a.inRange(i...))
-        return 0;
-    const double v = double(a(i...));
-    return std::isfinite(v) ? v : 0;
-}
+using roof::at;
+using roof::orOne;
+void (&text)(Canvas&, double, double, const QString&) = roof::printAt;
 
 void disc(Canvas& c, double x, double y, double r, ColorValue outline, ColorValue fill)
 {

@@ -18,6 +18,7 @@ namespace {
 using platform::Canvas;
 using platform::ColorValue;
 using platform::LineKind;
+using roof::beginGraphic;
 
 const ColorValue kBlack = platform::QBColor(0);
 const ColorValue kDarkBlue = platform::QBColor(1);
@@ -531,18 +532,6 @@ std::optional<double> lineScale(double extent, double absMax)
 }
 
 } // namespace
-
-void beginGraphic(GraphicView& v, int graphic, bool zoomStep)
-{
-    v.GraphicDrawn = graphic;
-    if (v.ZoomFactor == 0)
-        v.ZoomFactor = 1;
-    if (v.ZoomScale == 0)
-        v.ZoomScale = 1;
-    if (zoomStep)
-        v.ZoomScale = double(float(v.ZoomScale * v.ZoomFactor));
-    v.CurrentGraphic = graphic;
-}
 
 double horizontalScale(double extent, double widthToHeight, double xmax)
 {

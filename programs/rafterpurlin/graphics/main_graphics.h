@@ -6,36 +6,21 @@
 // the drawing surface, so the screen, the printout and the tests run the
 // same routines.
 
+#include "common/core/graphic_view.h"
+
 namespace platform {
 class Canvas;
 }
 
 namespace rafterpurlin {
 
-struct Model;
+using roof::GraphicView;
 
-// What the graphics share for the whole run.
-struct GraphicView {
-    // The graphic the canvas shows, 1 to 7.
-    int CurrentGraphic = 1;
-    // The graphic drawn last; 0 until one has been drawn.
-    int GraphicDrawn = 0;
-    // 1: dimension chains, value labels and section text.
-    int GraphicValuesOn = 1;
-    // 1,15 once a zoom step was taken, 0 after a reset.
-    double ZoomFactor = 0;
-    // Factor of every text size: 1,15 to the power of the zoom steps.
-    double ZoomScale = 0;
-};
+struct Model;
 
 // The canvas is 386 units high, y upward; the purlin starts at x = 85.
 inline constexpr double kCanvasHeight = 386;
 inline constexpr double kPurlinLeft = 85;
-
-// The start of every graphic: its number becomes the current and the drawn
-// one, and a redraw that belongs to a zoom step takes the step into the
-// text scale.
-void beginGraphic(GraphicView& v, int graphic, bool zoomStep);
 
 // Units per metre: |(extent × W/H − 70) / xmax|, 1 when that gives nothing.
 double horizontalScale(double extent, double widthToHeight, double xmax);

@@ -1,14 +1,12 @@
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
 
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
-
+#include "common/core/snow_wind_rules.h"
+#include "common/ui/info_picture_dialog.h"
+#include "common/ui/snow_wind_dialogs.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/window_shrink.h"
-
-#include <QPainter>
 
 namespace rafterpurlin {
 
@@ -51,62 +49,6 @@ void CheckVelocityPressure(Model& m)
     m.AltitudeWindIncrease = r.raised ? -1 : 0;
     const double q = velocityPressure(p.WindZone, p.TerrainCategory, r.qref, p.BuildingHeight, p.SiteAltitude);
     m.VelocityPressureFreelyChosen = float(roundToCents(q)) != p.VelocityPressure;
-}
-
-// Info pictures --------------------------------------------------------------
-
-namespace {
-
-// A sketch of one roof form with its wind areas, in place of the fixed pictures.
-class RoofSketch : public QWidget {
-public:
-    RoofSketch(const QString& heading, QWidget* parent)
-        : QWidget(parent)
-        , heading_(heading)
-    {
-        setFixedSize(220, 180);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.drawText(QRect(0, 4, width(), 20), Qt::AlignCenter, heading_);
-        const QRect roof(20, 40, 180, 120);
-        p.drawRect(roof);
-        p.drawLine(roof.left() + 18, roof.top(), roof.left() + 18, roof.bottom());
-        p.drawLine(roof.left(), roof.top() + 30, roof.left() + 18, roof.top() + 30);
-        p.drawLine(roof.left(), roof.bottom() - 30, roof.left() + 18, roof.bottom() - 30);
-        p.drawLine(roof.left() + 70, roof.top(), roof.left() + 70, roof.bottom());
-        p.drawText(roof.left() + 3, roof.top() + 20, QStringLiteral("F"));
-        p.drawText(roof.left() + 3, roof.top() + 65, QStringLiteral("G"));
-        p.drawText(roof.left() + 3, roof.bottom() - 10, QStringLiteral("F"));
-        p.drawText(roof.left() + 40, roof.top() + 65, QStringLiteral("H"));
-        p.drawText(roof.left() + 120, roof.top() + 65, QStringLiteral("I"));
-    }
-
-private:
-    QString heading_;
-};
-
-} // namespace
-
-InfoPictureDialog::InfoPictureDialog(const QString& caption, const QStringList& headings)
-{
-    setWindowTitle(caption);
-    setTopmost(true);
-    int x = 8;
-    for (const QString& h : headings) {
-        auto* s = new RoofSketch(h, this);
-        s->move(x, 8);
-        x += 228;
-    }
-    ComEnde = new QPushButton(QStringLiteral("Zurück"), this);
-    ComEnde->setToolTip(QStringLiteral("Zurück"));
-    ComEnde->setGeometry(8, 196, x - 16, 28);
-    setFixedSize(x, 232);
-    connect(ComEnde, &QPushButton::clicked, this, [this] { unload(); });
 }
 
 // Base-load dialog -----------------------------------------------------------

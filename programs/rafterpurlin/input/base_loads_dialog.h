@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
 
+#include "common/ui/snow_wind_dialogs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
@@ -24,13 +24,6 @@ SiteValues bindSiteValues(Model& m, std::function<void()> markChanged);
 // decimals first; the entered values are rounded in place).
 void CheckSnowLoadSk(Model& m);
 void CheckVelocityPressure(Model& m);
-
-// A picture window of the base-load dialog with "Zurück".
-class InfoPictureDialog : public platform::Form {
-public:
-    InfoPictureDialog(const QString& caption, const QStringList& headings);
-    QPushButton* ComEnde = nullptr;
-};
 
 // "  Grundlasten eingeben": roof loads, snow and wind values and the roof options.
 class BaseLoadsDialog : public platform::Form {

@@ -1,5 +1,6 @@
 #include "programs/rafterpurlin/input/design_dialogs.h"
 
+#include "common/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/twips.h"
 
@@ -35,17 +36,7 @@ platform::ComboBox* limitList(QWidget* parent, const QString& caption, double le
 platform::ValueBox2* box(QWidget* parent, const QString& caption, const QString& unit, double min, double max,
                          const char* prec, double top)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(min);
-    b->setMaxvalue(max);
-    b->setPrec(QString::fromLatin1(prec));
-    b->setLabeltextwidth(2600);
-    b->setTextboxwidth(1000);
-    b->setDimlabelwidth(2400);
-    platform::setTwipsGeometry(b, 120, top, 6200, 330);
-    return b;
+    return roof::labelledValueBox(parent, caption, unit, min, max, prec, 120, top, {2600, 1000, 2400, 6200});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/design/hinge_joints.h"
 
+#include "common/ui/labelled_value_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/twips.h"
 
@@ -17,17 +18,7 @@ namespace {
 platform::ValueBox2* box(QWidget* parent, const QString& caption, const QString& unit, double min, double max,
                          const char* prec, double left, double top)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(min);
-    b->setMaxvalue(max);
-    b->setPrec(QString::fromLatin1(prec));
-    b->setLabeltextwidth(2200);
-    b->setTextboxwidth(800);
-    b->setDimlabelwidth(600);
-    platform::setTwipsGeometry(b, left, top, 3700, 330);
-    return b;
+    return roof::labelledValueBox(parent, caption, unit, min, max, prec, left, top, {2200, 800, 600, 3700});
 }
 
 platform::ComboBox* list(QWidget* parent, double left, double top, double width = 900)

@@ -1,5 +1,6 @@
 #include "programs/rafterpurlin/print/chapters.h"
 
+#include "common/core/snow_wind_rules.h"
 #include "platform/ui/canvas.h"
 
 #include <tuple>
@@ -51,30 +52,6 @@ QString overhangText(const Model& m)
     return m.in.SnowOverhangOn ? QStringLiteral("Schneeüberhang an Traufe wird mit Se = ") +
                                      F(m.roofLoads.SnowOverhangLoad, "0.000") + QStringLiteral(" kN/m angesetzt!")
                                : QStringLiteral("Schneeüberhang an Traufe wird nicht angesetzt!");
-}
-
-QString windZoneText(int zone)
-{
-    switch (zone) {
-    case 1: return QStringLiteral("1 (Binnenland)");
-    case 2: return QStringLiteral("2 (Binnenland)");
-    case 3: return QStringLiteral("2 (Küste und Inseln der Ostsee)");
-    case 4: return QStringLiteral("3 (Binnenland)");
-    case 5: return QStringLiteral("3 (Küste und Inseln der Ostsee)");
-    case 6: return QStringLiteral("4 (Binnenland)");
-    case 7: return QStringLiteral("4 (Küste der Nord- und Ostsee und Inseln der Ostsee)");
-    default: return QStringLiteral("4 (Inseln der Nordsee)");
-    }
-}
-
-QString terrainText(int category)
-{
-    switch (category) {
-    case 1: return QStringLiteral("Mischprofil Geländekategorie II und III (Binnenland)");
-    case 2: return QStringLiteral("Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)");
-    case 3: return QStringLiteral("Geländekategorie I (Inseln der Nordsee)");
-    default: return {};
-    }
 }
 
 bool detailedWindMethod(const Position& in)

@@ -143,25 +143,6 @@ void PurlinPrintout::PrintRemarks()
     }
 }
 
-QString F(double v, const char* pattern) { return platform::formatNumber(v, pattern); }
-
-void printAt(platform::Canvas& c, double x, double y, const QString& text)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.Print(text);
-}
-
-void setFont(platform::Canvas& c, double size, bool underline, const QString& name)
-{
-    c.setFontName(name);
-    c.setFontSize(size);
-    c.setFontBold(false);
-    c.setFontItalic(false);
-    c.setFontUnderline(underline);
-    c.setForeColor(0x000000);
-}
-
 namespace {
 
 // Without the system values the first page still carries its frame.

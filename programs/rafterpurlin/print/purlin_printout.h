@@ -2,6 +2,8 @@
 
 #include "programs/rafterpurlin/app/state.h"
 
+#include "common/ui/roof_canvas_text.h"
+
 #include <QImage>
 #include <QString>
 
@@ -93,10 +95,9 @@ private:
 
 // --- printing helpers -----------------------------------------------------
 
-QString F(double v, const char* pattern);
-void printAt(platform::Canvas& c, double x, double y, const QString& text);
-// Arial (or name) of a size, black, regular, underlined as asked.
-void setFont(platform::Canvas& c, double size, bool underline = false, const QString& name = QStringLiteral("Arial"));
+using roof::F;
+using roof::printAt;
+using roof::setFont;
 
 // A print step that fails is left out; a stop goes through.
 template <class Fn>

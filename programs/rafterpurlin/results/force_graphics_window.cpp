@@ -1,41 +1,14 @@
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/shared/message_table.h"
 
-#include "common/ui/guarded.h"
-#include "common/ui/page_frame.h"
-#include "common/ui/print_settings_dialog.h"
-#include "common/ui/suite_host.h"
-#include "platform/core/colors.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
-#include "platform/ui/print_setup.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/twips.h"
-#include "platform/ui/window_shrink.h"
-#include "platform/ui/zoom_frame.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
 
 namespace rafterpurlin {
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-QFont boldArial9()
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(9);
-    f.setBold(true);
-    return f;
-}
+// Form, picture, combo and button places of this window (twips).
+constexpr roof::ForceGraphicsLayout kLayout{15270, 11145, 14775, 10095, 10635, 1335, 10605, 12720};
 
 common::PageFrameStyle pageStyle()
 {
@@ -47,107 +20,18 @@ common::PageFrameStyle pageStyle()
 } // namespace
 
 ForceGraphicsWindow::ForceGraphicsWindow(Model& m, common::SuiteHost& host, int& shownLoadCase)
-    : platform::Form(nullptr)
+    : roof::ForceGraphicsFrame(host, shownLoadCase, kLayout,
+                               {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("w,inst")}, pageStyle())
     , model_(m)
-    , host_(host)
-    , shownLoadCase_(shownLoadCase)
 {
-    setWindowTitle(QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"));
-    platform::setTwipsSize(this, 15270, 11145);
-    setFixedBorder(true);
-    setControlBox(false);
-
-    Picture2 = new platform::PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture2, 120, 120, 14775, 10095);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture1, 0, 0, 14775, 10095);
-    Picture1->setFontName(QStringLiteral("Arial"));
-    Picture1->setFontSize(9.75);
-    Picture1->setMousePointer(platform::vbCrosshair);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
-    VScroll1->setSingleStep(100);
-    VScroll1->setPageStep(100);
-    platform::setTwipsGeometry(VScroll1, 14880, 120, 255, 10095);
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
-    HScroll1->setSingleStep(100);
-    HScroll1->setPageStep(100);
-    platform::setTwipsGeometry(HScroll1, 120, 10200, 14775, 255);
-    for (auto signal : {&platform::ScrollBar::Change, &platform::ScrollBar::Scroll}) {
-        connect(VScroll1, signal, this, [this] { Picture1->setTop(-VScroll1->Value()); });
-        connect(HScroll1, signal, this, [this] { Picture1->setLeft(-HScroll1->Value()); });
-    }
-
-    auto* l0 = new QLabel(QStringLiteral("Lastfall :"), this);
-    l0->setFont(boldArial9());
-    platform::setTwipsGeometry(l0, 360, 10680, 975, 255);
-    Combo1 = new platform::ComboBox(this);
-    Combo1->setFont(boldArial9());
-    platform::setTwipsGeometry(Combo1, 1200, 10635, 5415, 345);
-    auto* l1 = new QLabel(QStringLiteral("Grafik für :"), this);
-    l1->setFont(boldArial9());
-    platform::setTwipsGeometry(l1, 6720, 10680, 975, 255);
-    Combo2 = new platform::ComboBox(this);
-    Combo2->setFont(boldArial9());
-    platform::setTwipsGeometry(Combo2, 7680, 10635, 1335, 345);
-
-    auto button = [this](const QString& tip, QStyle::StandardPixmap icon, double left) {
-        auto* b = new QPushButton(this);
-        b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
-        platform::setTwipsGeometry(b, left, 10605, 735, 375);
-        return b;
-    };
-    Comm2 = button(QStringLiteral("aktuelle Grafik drucken"), QStyle::SP_DialogSaveButton, 12720);
-    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), QStyle::SP_BrowserReload, 13560);
-    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), QStyle::SP_DialogCloseButton, 14400);
-
-    connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo1_Click(); }); });
-    connect(Combo2, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo2_Click(); }); });
-    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
-    connect(ComZoomAus, &QPushButton::clicked, this, [this] { guarded([this] { ComZoomAus_Click(); }); });
-    connect(Comm2, &QPushButton::clicked, this, [this] { guarded([this] { Comm2_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([this] { Command1_Click(); }); });
 }
 
-ForceGraphicsWindow::~ForceGraphicsWindow() = default;
-
-platform::ZoomFrame& ForceGraphicsWindow::zoomFrame()
+QStringList ForceGraphicsWindow::loadCaseEntries() const
 {
-    if (!zoom_) {
-        platform::ZoomRule rule;
-        rule.growth = 1.15;
-        // The coordinate range takes the factor of one step, not the product.
-        rule.factorAfter = [](int) { return 1.15; };
-        rule.maxSteps = 6;
-        rule.limitMessage = [] { ShowMessage(2); };
-        rule.exactSize = true;
-        zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
-    }
-    return *zoom_;
-}
-
-void ForceGraphicsWindow::Form_Load()
-{
-    loading_ = true;
-    shownLoadCase_ = 1;
-    GraphicKind = 1;
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
-    ZoomStep = 1;
-    TextScale = 1;
-    Combo1->Clear();
+    QStringList entries;
     for (int i = 1; i <= kLoadCaseCount; ++i)
-        Combo1->AddItem(loadCaseName(i));
-    Combo1->setListIndex(0);
-    Combo2->Clear();
-    for (const char* kind : {"M", "V", "w,inst"})
-        Combo2->AddItem(QString::fromUtf8(kind));
-    Combo2->setListIndex(0);
-    loading_ = false;
-    redraw();
+        entries << loadCaseName(i);
+    return entries;
 }
 
 void ForceGraphicsWindow::redraw()
@@ -155,74 +39,6 @@ void ForceGraphicsWindow::redraw()
     drawForceLine(*Picture1, model_, GraphicKind, shownLoadCase_, ForceLineZoom{ZoomStep, TextScale});
     if (GraphicDrawn)
         *GraphicDrawn = 2;
-}
-
-void ForceGraphicsWindow::Combo1_Click()
-{
-    if (loading_ || Combo1->ListIndex() < 0)
-        return;
-    shownLoadCase_ = Combo1->ListIndex() + 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Combo2_Click()
-{
-    if (loading_ || Combo2->ListIndex() < 0)
-        return;
-    GraphicKind = Combo2->ListIndex() + 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Picture1_Click()
-{
-    double factor = ZoomStep;
-    if (zoomFrame().step(ZoomClickCount, factor, true) != platform::ZoomFrame::Step::Zoomed)
-        return;
-    ZoomStep = 1.15;
-    TextScale *= 1.15;
-    redraw();
-}
-
-void ForceGraphicsWindow::ComZoomAus_Click()
-{
-    double factor = 1;
-    zoomFrame().reset(ZoomClickCount, factor);
-    ZoomClickCount = 0;
-    ZoomStep = 1;
-    TextScale = 1;
-    redraw();
-}
-
-void ForceGraphicsWindow::Comm2_Click()
-{
-    host_.suite().print.PendingPrintJob = 1;
-    common::showPrintSettingsDialog(host_);
-}
-
-void ForceGraphicsWindow::Druck()
-{
-    prtDlg = std::make_unique<platform::PrintSetup>();
-    prtDlg->PD_PrintSetup = true;
-    prtDlg->ShowPrinter(nullptr);
-    // A cancelled set-up prints nothing.
-    if (prtDlg->Cancelled())
-        return;
-    platform::PagedCanvas& page = target ? *target : platform::Printer::instance();
-    const common::PageFrameStyle style = pageStyle();
-    common::PrintPageFrame(page, host_.suite(), host_.logoImage(), style);
-    // The whole picture, the part scrolled out of view included.
-    page.PaintPicture(Picture1->Image(), 15, 80, 180, 121);
-    Picture1->Cls();
-    redraw();
-    common::PrintPageFooter(page, host_.suite(), host_.settingsFiles(), style);
-    page.EndDoc();
-}
-
-void ForceGraphicsWindow::Command1_Click()
-{
-    if (!platform::shrinkWindow(*this, 2000, 2000))
-        return;
-    unload();
 }
 
 } // namespace rafterpurlin

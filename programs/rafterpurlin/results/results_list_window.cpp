@@ -1,9 +1,9 @@
 #include "programs/rafterpurlin/results/results_list_window.h"
 
 #include "programs/rafterpurlin/analysis/model.h"
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/uplift_results_window.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"

@@ -11,13 +11,16 @@ namespace platform {
 class ListView;
 }
 
+namespace roof {
+struct UpliftList;
+}
+
 namespace rafterpurlin {
 
 struct Model;
-struct UpliftList;
 
 // The suction results of the purlin's supports, in node order.
-UpliftList purlinUpliftList(const Model& m);
+roof::UpliftList purlinUpliftList(const Model& m);
 
 // " Ergebnisse einsehen": the characteristic support forces per support and
 // base load case, and the way to the suction results.

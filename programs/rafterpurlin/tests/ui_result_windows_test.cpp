@@ -3,9 +3,9 @@
 
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 #include "programs/rafterpurlin/results/results_list_window.h"
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
 
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/uplift_results_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -267,29 +267,6 @@ TEST_F(Windows, ResultsListNumbersTheSupportsAndMarksMissingColumns)
     EXPECT_EQ(openWindow<UpliftResultsWindow>(), nullptr);
     w->Comm2_Click();
     settle();
-}
-
-TEST_F(Windows, RafterVariantOfTheSuctionWindowHidesItsOpener)
-{
-    QWidget opener;
-    opener.show();
-    auto* w = new UpliftResultsWindow(rafterUpliftWindow(), [] {
-        return UpliftList{{{1.0, -2.0, 2.1}, {0.5, 0.0, 0.0}}, 2.1};
-    });
-    w->setDeleteOnUnload(true);
-    w->open(&opener);
-    settle();
-    EXPECT_FALSE(opener.isVisible());
-    EXPECT_TRUE(opener.isEnabled());
-    EXPECT_EQ(w->windowTitle(), QStringLiteral(" Ergebnisse Sognachweis für den Eck -/ Randbereich"));
-    EXPECT_EQ(w->Label1->text(),
-              QStringLiteral(" Die angegebenen Lasten wirken rechtwinklig zur Dachebene und sind Absolutwerte!"));
-    ASSERT_EQ(w->ListView1->itemCount(), 2);
-    EXPECT_EQ(w->ListView1->subItem(1, 2), platform::formatNumber(-2.0, "0.00"));
-    EXPECT_EQ(w->ListView1->subItem(2, 3), platform::formatNumber(0.0, "0.00"));
-    w->Comm2_Click();
-    settle();
-    EXPECT_TRUE(opener.isVisible());
 }
 
 TEST_F(Windows, ForceGraphicsPageAsPdf)

@@ -1,7 +1,7 @@
 #include "programs/rafterpurlin/input/base_loads_dialog.h"
-#include "programs/rafterpurlin/input/defaults_dialog.h"
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
 
+#include "common/ui/snow_wind_defaults_dialog.h"
+#include "common/ui/snow_wind_dialogs.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/widget_test_helpers.h"
@@ -170,27 +170,6 @@ TEST_F(RoofLoads, WindDialogFollowsZoneHeightAndAltitude)
     wind->ComEnde_Click();
 }
 
-TEST_F(RoofLoads, ZoneMapsDisableOrHideTheirOpener)
-{
-    for (const bool hide : {false, true}) {
-        SiteValues v = bindSiteValues(m, {});
-        v.mapsHideOpener = hide;
-        SnowLoadDialog snow(v, SiteTargets{});
-        snow.show();
-        settle();
-        snow.ComSLast_Click();
-        auto* map = dynamic_cast<ZoneMapDialog*>(snow.child.data());
-        ASSERT_NE(map, nullptr);
-        EXPECT_EQ(map->windowTitle(), QStringLiteral("  Karte der Schneelastzonen - DIN 1055-5"));
-        EXPECT_EQ(snow.isVisible(), !hide);
-        EXPECT_FALSE(snow.isEnabled());
-        map->ComEnde_Click();
-        settle();
-        EXPECT_TRUE(snow.isVisible());
-        EXPECT_TRUE(snow.isEnabled());
-    }
-}
-
 TEST_F(RoofLoads, SiteReturnSetsTheZonesAndRecomputes)
 {
     usePlaces(placeRecord("01234", "Adorf", "1050", "2", "3", "1", "0", "0") +
@@ -231,108 +210,6 @@ TEST_F(RoofLoads, SiteReturnSetsTheZonesAndRecomputes)
     EXPECT_TRUE(m.in.NorthLowlandSnow);
     EXPECT_EQ(m.in.SiteAltitude, 300);
     snow->ComEnde_Click();
-}
-
-TEST_F(RoofLoads, SiteWithoutAltitudeOrWithSpecialSnow)
-{
-    usePlaces(placeRecord("38700", "Harzort", "", "3", "2", "0", "1", "1"), 1);
-    m.in.SiteAltitude = 250;
-    auto targetsSk = std::make_shared<float>(0);
-    SiteTargets t;
-    t.setSk = [targetsSk](float sk) { *targetsSk = sk; };
-    SiteDataDialog site(bindSiteValues(m, {}), t);
-    site.show();
-    settle();
-    EXPECT_TRUE(site.Text1(6)->text().isEmpty());
-    messages.expectExactly(QStringLiteral("Bitte die Höhe über NN eingeben!"), QStringLiteral("  Standortdaten"));
-    EXPECT_FALSE(site.Command1_Click());
-    EXPECT_EQ(m.in.SiteAltitude, 250);
-    EXPECT_TRUE(site.isVisible());
-    site.Text1(6)->setText(QStringLiteral("400"));
-    messages.expectExactly(QStringLiteral("Für diesen Standort gilt sk = 5,5 kN/m²!"), QStringLiteral(" Hinweis zu Schneelast"))
-        .expectExactly(QStringLiteral("Harzinsel: sk ist gesondert festzulegen!"), QStringLiteral(" Hinweis zu Schneelast"));
-    EXPECT_TRUE(site.Command1_Click());
-    EXPECT_EQ(m.in.SiteAltitude, 400);
-    EXPECT_FLOAT_EQ(*targetsSk, 5.5f);
-    EXPECT_FLOAT_EQ(m.ComputedSnowLoadSk, 5.5f);
-}
-
-// The shipped list.
-class ShippedPlaces : public RoofLoads {
-protected:
-    void SetUp() override
-    {
-        RoofLoads::SetUp();
-        ASSERT_GT(common::readPlaceListFile(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/places/D.dat"), m.PlaceList),
-                  10000);
-    }
-};
-
-TEST_F(ShippedPlaces, SearchByNameAndPostalCode)
-{
-    SiteDataDialog site(bindSiteValues(m, {}), SiteTargets{});
-    site.show();
-    settle();
-    site.Text1(0)->setText(QStringLiteral("Ber"));
-    site.search();
-    ASSERT_GT(site.List1->ListCount(), 10);
-    for (int i = 0; i < site.List1->ListCount(); ++i)
-        EXPECT_TRUE(site.List1->List(i).startsWith(QStringLiteral("Ber")));
-    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Ber")));
-    site.Text1(0)->setText(QStringLiteral("Berlin"));
-    site.search();
-    EXPECT_EQ(site.Combo1->Text(), QStringLiteral("Berlin"));
-    site.List1_Click();
-    site.Text1(0)->setText(QStringLiteral("B"));
-    site.search();
-    EXPECT_EQ(site.List1->ListCount(), 0);
-    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("B")));
-    site.Text1(0)->setText(QStringLiteral("ber"));
-    site.search();
-    EXPECT_EQ(site.List1->ListCount(), 0);
-    site.Option1[1]->setValue(true);
-    site.Option1[1]->Click();
-    site.Text1(0)->setText(QStringLiteral("01067"));
-    site.search();
-    EXPECT_EQ(site.Text1(1)->text(), QStringLiteral("01067"));
-    EXPECT_TRUE(site.Combo1->Text().startsWith(QStringLiteral("Dresden")));
-    EXPECT_EQ(site.List1->ListCount(), 0);
-    // No zones in the list: the chosen zones stay.
-    m.in.SnowZone = 4;
-    m.in.WindZone = 7;
-    ASSERT_TRUE(site.Command1_Click());
-    EXPECT_EQ(m.in.SnowZone, 4);
-    EXPECT_EQ(m.in.WindZone, 7);
-}
-
-TEST_F(RoofLoads, DefaultsAreSavedAndBecomeCurrent)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Standard.dat"));
-    DefaultValuesDialog d(bindSiteValues(m, {}), path);
-    d.show();
-    settle();
-    d.Option1[0]->setValue(true);
-    d.Textbox1[1]->setValue(900);
-    d.ComputeDefaultVelocityPressure();
-    EXPECT_NEAR(d.Textbox1[2]->value(), 0.352, 1e-6);
-    d.ComboZone->setListIndex(2);
-    d.Textbox1[1]->setValue(300);
-    d.ComputeDefaultVelocityPressure();
-    d.ComputeDefaultSnowLoadSk();
-    EXPECT_NEAR(d.Textbox1[3]->value(), 0.25 + 1.91 * 0.335180, 1e-5);
-    d.Check1->setValue(1);
-    m.in.SnowZone = 5;
-    d.Command1_Click();
-    EXPECT_EQ(m.in.SnowZone, 3);
-    EXPECT_TRUE(m.in.NorthLowlandSnow);
-    EXPECT_EQ(m.in.SiteAltitude, 300);
-    EXPECT_NEAR(m.in.SnowLoadSk, 0.25 + 1.91 * 0.335180, 1e-5);
-    const common::SnowWindDefaults back = common::readSnowWindDefaultsFile(path);
-    EXPECT_EQ(back.DefaultSnowZone, 3);
-    EXPECT_EQ(back.DefaultNorthLowland, -1);
-    EXPECT_NEAR(back.DefaultVelocityPressure, 0.5, 1e-9);
-    d.ComEnde_Click();
 }
 
 } // namespace

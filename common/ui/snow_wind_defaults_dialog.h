@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/input/site_values.h"
+#include "common/core/site_values.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace rafterpurlin {
+namespace roof {
 
 // "  Standardwerte einstellen": the snow and wind values of "Standard.dat".
 class DefaultValuesDialog : public platform::Form {
@@ -46,4 +46,4 @@ private:
     bool filling_ = false;
 };
 
-} // namespace rafterpurlin
+} // namespace roof

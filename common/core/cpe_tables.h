@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace rafterpurlin {
+namespace roof {
 
 // Row r, column c, both from 1; column 1 is the key (pitch or hp/h), then
 // the pairs cpe,10 and cpe,1 of each area.
@@ -77,4 +77,4 @@ void InterpolateCpeDuopitch(const CpeInputs& in, const CpeTables& t, PickedCpe& 
 void InterpolateCpeMonopitch(const CpeInputs& in, const CpeTables& t, PickedCpe& p);
 void PickFlatRoofCpe(const CpeInputs& in, const CpeTables& t, PickedCpe& p);
 
-} // namespace rafterpurlin
+} // namespace roof

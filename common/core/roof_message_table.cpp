@@ -1,10 +1,10 @@
-#include "programs/rafterpurlin/shared/message_table.h"
+#include "common/core/roof_message_table.h"
 
 #include "platform/core/message_box.h"
 
 #include <iterator>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -141,4 +141,4 @@ void ShowMessage(int code, int number)
         platform::MsgBox(m.text, m.style, m.title);
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -15,7 +15,7 @@ namespace platform {
 class ListView;
 }
 
-namespace rafterpurlin {
+namespace roof {
 
 // What tells the purlin's suction results window from the rafter's.
 struct UpliftWindowVariant {
@@ -66,4 +66,4 @@ private:
     QPointer<QWidget> hidden_;
 };
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/shared/ui/uplift_results_window.h"
+#include "common/ui/uplift_results_window.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/number_format.h"
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -115,4 +115,4 @@ void UpliftResultsWindow::Comm2_Click()
     unload();
 }
 
-} // namespace rafterpurlin
+} // namespace roof

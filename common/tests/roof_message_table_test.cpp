@@ -1,11 +1,11 @@
-#include "programs/rafterpurlin/shared/message_table.h"
+#include "common/core/roof_message_table.h"
 
 #include "platform/core/message_box.h"
 #include "platform/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
-using namespace rafterpurlin;
+using namespace roof;
 
 struct MessageCase {
     int code;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace rafterpurlin {
+namespace roof {
 
 // One message of the numbered table: text, icon and title (empty: the
 // program's own title).
@@ -20,4 +20,4 @@ bool tableMessage(int code, int number, TableMessage& out);
 // shows nothing.
 void ShowMessage(int code, int number = 0);
 
-} // namespace rafterpurlin
+} // namespace roof

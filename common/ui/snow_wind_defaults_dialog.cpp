@@ -1,7 +1,7 @@
-#include "programs/rafterpurlin/input/defaults_dialog.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
 
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
-
+#include "common/core/snow_wind_rules.h"
+#include "common/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/twips.h"
@@ -11,24 +11,14 @@
 #include <algorithm>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
 platform::ValueBox2* box(QWidget* parent, const QString& caption, const QString& unit, double min, double max,
                          const char* prec, double left, double top)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(min);
-    b->setMaxvalue(max);
-    b->setPrec(QString::fromLatin1(prec));
-    b->setLabeltextwidth(2400);
-    b->setTextboxwidth(1000);
-    b->setDimlabelwidth(800);
-    platform::setTwipsGeometry(b, left, top, 4300, 330);
-    return b;
+    return roof::labelledValueBox(parent, caption, unit, min, max, prec, left, top, {2400, 1000, 800, 4300});
 }
 
 } // namespace
@@ -205,4 +195,4 @@ DefaultValuesDialog::~DefaultValuesDialog()
             b->disconnect(this);
 }
 
-} // namespace rafterpurlin
+} // namespace roof

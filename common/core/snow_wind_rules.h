@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace rafterpurlin {
+namespace roof {
 
 inline constexpr int kSnowZoneCount = 5;
 inline constexpr int kWindZoneCount = 8;
@@ -44,4 +44,9 @@ int inlandWindZone(int placeWindZone);
 // 100 · x to the nearest whole number, ties to even, divided by 100.
 double roundToCents(double x);
 
-} // namespace rafterpurlin
+// The printed wind zone of wind-zone option 1..8 ("1 (Binnenland)" ...).
+QString windZoneText(int zone);
+// The printed terrain of category 1..3; empty for any other.
+QString terrainText(int category);
+
+} // namespace roof

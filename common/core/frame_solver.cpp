@@ -1,10 +1,10 @@
-#include "programs/rafterpurlin/shared/frame_solver.h"
+#include "common/core/frame_solver.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 using common::Bounds;
 
@@ -669,4 +669,4 @@ bool solveLoadCase(const BeamModel& b, const LoadStore& loads, int loadCase, int
     return true;
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -3,7 +3,7 @@
 // The snow-load, wind-load and site-data dialogs and the site map, shared by
 // the roof programs.
 
-#include "programs/rafterpurlin/input/site_values.h"
+#include "common/core/site_values.h"
 
 #include "common/ui/site_map.h"
 #include "platform/ui/control_array.h"
@@ -20,7 +20,7 @@
 #include <functional>
 #include <vector>
 
-namespace rafterpurlin {
+namespace roof {
 
 
 inline const QString kSiteNote = QStringLiteral(
@@ -156,4 +156,4 @@ private:
     SiteTargets targets_;
 };
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-namespace rafterpurlin {
+namespace roof {
 
 struct SiteValues {
     std::int16_t& SnowZone;
@@ -39,4 +39,4 @@ struct SiteValues {
     bool mapsHideOpener = false;
 };
 
-} // namespace rafterpurlin
+} // namespace roof

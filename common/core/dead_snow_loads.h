@@ -3,11 +3,11 @@
 // The dead and snow loads per metre of purlin, the wind pressure of every
 // roof area and the widths of the wind zones.
 
-#include "programs/rafterpurlin/loads/cpe.h"
+#include "common/core/cpe_tables.h"
 
 #include <array>
 
-namespace rafterpurlin {
+namespace roof {
 
 struct RoofLoadInputs {
     double RoofPitch = 0;
@@ -52,4 +52,4 @@ float snowShapeCoefficient(double roofPitch, bool snowGuard);
 
 void ComputeDeadAndSnowLoads(const RoofLoadInputs& in, const PickedCpe& cpe, RoofLoadResults& out);
 
-} // namespace rafterpurlin
+} // namespace roof

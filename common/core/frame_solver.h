@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace rafterpurlin {
+namespace roof {
 
 // Limits of the model.
 inline constexpr int kMaxNodes = 100;
@@ -170,4 +170,4 @@ void ComputeDeflectionLines(const BeamModel& b, const LoadStore& loads, int load
 bool solveLoadCase(const BeamModel& b, const LoadStore& loads, int loadCase, int inertiaRow, const SolverOptions& o,
                    FrameSolverState& s, FrameResults& r);
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -1,7 +1,7 @@
-#include "programs/rafterpurlin/input/snow_wind_dialogs.h"
+#include "common/ui/snow_wind_dialogs.h"
 
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
-
+#include "common/core/snow_wind_rules.h"
+#include "common/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas_fonts.h"
@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -29,17 +29,7 @@ const char* const kSnowZoneNames[] = {"Zone 1", "Zone 1a", "Zone 2", "Zone 2a", 
 platform::ValueBox2* valueBox(QWidget* parent, const QString& caption, const QString& unit, double min, double max,
                               const char* prec, double left, double top)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(min);
-    b->setMaxvalue(max);
-    b->setPrec(QString::fromLatin1(prec));
-    b->setLabeltextwidth(2200);
-    b->setTextboxwidth(1000);
-    b->setDimlabelwidth(900);
-    platform::setTwipsGeometry(b, left, top, 4200, 330);
-    return b;
+    return roof::labelledValueBox(parent, caption, unit, min, max, prec, left, top, {2200, 1000, 900, 4200});
 }
 
 QPushButton* button(QWidget* parent, const QString& caption, double left, double top, double width)
@@ -555,4 +545,4 @@ SiteDataDialog::~SiteDataDialog()
     }
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -1,9 +1,9 @@
-#include "programs/rafterpurlin/loads/cpe.h"
+#include "common/core/cpe_tables.h"
 
 #include <cmath>
 #include <vector>
 
-namespace rafterpurlin {
+namespace roof {
 
 namespace {
 
@@ -319,4 +319,4 @@ void PickFlatRoofCpe(const CpeInputs& in, const CpeTables& t, PickedCpe& p)
     p.UnderwindCpe = float(loadAreaCpe(in.UnderwindCpe10, in.UnderwindCpe1, A));
 }
 
-} // namespace rafterpurlin
+} // namespace roof

@@ -1,12 +1,12 @@
-#include "programs/rafterpurlin/loads/cpe.h"
-#include "programs/rafterpurlin/loads/dead_snow_loads.h"
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/cpe_tables.h"
+#include "common/core/dead_snow_loads.h"
+#include "common/core/snow_wind_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-using namespace rafterpurlin;
+using namespace roof;
 
 namespace {
 

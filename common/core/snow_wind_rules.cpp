@@ -1,11 +1,11 @@
-#include "programs/rafterpurlin/loads/snow_wind_rules.h"
+#include "common/core/snow_wind_rules.h"
 
 #include "platform/core/number_format.h"
 
 #include <array>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 float snowLoadSk(int snowZone, double altitude)
 {
@@ -100,4 +100,28 @@ double roundToCents(double x)
     return platform::roundHalfEven(100.0 * x) / 100.0;
 }
 
-} // namespace rafterpurlin
+QString windZoneText(int zone)
+{
+    switch (zone) {
+    case 1: return QStringLiteral("1 (Binnenland)");
+    case 2: return QStringLiteral("2 (Binnenland)");
+    case 3: return QStringLiteral("2 (Küste und Inseln der Ostsee)");
+    case 4: return QStringLiteral("3 (Binnenland)");
+    case 5: return QStringLiteral("3 (Küste und Inseln der Ostsee)");
+    case 6: return QStringLiteral("4 (Binnenland)");
+    case 7: return QStringLiteral("4 (Küste der Nord- und Ostsee und Inseln der Ostsee)");
+    default: return QStringLiteral("4 (Inseln der Nordsee)");
+    }
+}
+
+QString terrainText(int category)
+{
+    switch (category) {
+    case 1: return QStringLiteral("Mischprofil Geländekategorie II und III (Binnenland)");
+    case 2: return QStringLiteral("Mischprofil Geländekategorie I und II (küstennahe Gebiete und Inseln der Ostsee)");
+    case 3: return QStringLiteral("Geländekategorie I (Inseln der Nordsee)");
+    default: return QString();
+    }
+}
+
+} // namespace roof

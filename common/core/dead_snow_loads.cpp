@@ -1,9 +1,9 @@
-#include "programs/rafterpurlin/loads/dead_snow_loads.h"
+#include "common/core/dead_snow_loads.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace rafterpurlin {
+namespace roof {
 
 float pitchRadians(double roofPitch)
 {
@@ -108,4 +108,4 @@ void ComputeDeadAndSnowLoads(const RoofLoadInputs& in, const PickedCpe& cpe, Roo
     }
 }
 
-} // namespace rafterpurlin
+} // namespace roof
