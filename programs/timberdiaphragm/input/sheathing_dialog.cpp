@@ -1,7 +1,7 @@
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
-#include "programs/timberdiaphragm/input/panel/panel_rules.h"
+#include "common/ui/timber/dialog_keys.h"
+#include "programs/timberdiaphragm/input/panel/panel_model.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"

@@ -6,14 +6,14 @@ namespace timberwall {
 
 namespace {
 
-using Field = timberdiaphragm::SheathingMaterialRecord::Field;
+using Field = timber::SheathingMaterialRecord::Field;
 
-std::optional<timberdiaphragm::UserBoardValues> boardValues(const timberdiaphragm::BoardTable& table, int index)
+std::optional<timber::UserBoardValues> boardValues(const timber::BoardTable& table, int index)
 {
     if (!table.contains(index))
         return std::nullopt;
-    const timberdiaphragm::SheathingMaterialRecord& r = table.at(index);
-    timberdiaphragm::UserBoardValues b;
+    const timber::SheathingMaterialRecord& r = table.at(index);
+    timber::UserBoardValues b;
     b.Fvk = r[Field::BoardFvk].num();
     b.Fck = r[Field::BoardFck].num();
     b.Fmk = r[Field::BoardFmk].num();
@@ -31,12 +31,12 @@ std::optional<timberdiaphragm::UserBoardValues> boardValues(const timberdiaphrag
     return b;
 }
 
-std::optional<timberdiaphragm::BoardRow> boardRow(const timberdiaphragm::BoardTable& table, int index)
+std::optional<timber::BoardRow> boardRow(const timber::BoardTable& table, int index)
 {
     if (!table.contains(index))
         return std::nullopt;
-    const timberdiaphragm::SheathingMaterialRecord& r = table.at(index);
-    return timberdiaphragm::BoardRow{r[Field::BoardTreqFactor].num(), int(r[Field::BoardFhRule].num()),
+    const timber::SheathingMaterialRecord& r = table.at(index);
+    return timber::BoardRow{r[Field::BoardTreqFactor].num(), int(r[Field::BoardFhRule].num()),
                                      r[Field::BoardFixedFh1k].num()};
 }
 
