@@ -108,4 +108,37 @@ bool SaveBoardTable(const BoardTable& table, const QString& folder, QString* err
     return writerFor(table).saveTo(withSlash(folder) + BoardFileName, error);
 }
 
+using Field = SheathingMaterialRecord::Field;
+
+std::optional<UserBoardValues> userBoardValues(const BoardTable& table, int index)
+{
+    if (!table.contains(index))
+        return std::nullopt;
+    const SheathingMaterialRecord& r = table.at(index);
+    UserBoardValues b;
+    b.Fvk = r[Field::BoardFvk].num();
+    b.Fck = r[Field::BoardFck].num();
+    b.Fmk = r[Field::BoardFmk].num();
+    b.GMean = r[Field::BoardGmean].num();
+    b.Density = r[Field::BoardRhoK].num();
+    b.UnitWeight = r[Field::BoardUnitWeight].num();
+    const int nkl1[5] = {Field::BoardKmodNkl1Permanent, Field::BoardKmodNkl1Long, Field::BoardKmodNkl1Medium,
+                         Field::BoardKmodNkl1Short, Field::BoardKmodNkl1VeryShort};
+    const int nkl2[5] = {Field::BoardKmodNkl2Permanent, Field::BoardKmodNkl2Long, Field::BoardKmodNkl2Medium,
+                         Field::BoardKmodNkl2Short, Field::BoardKmodNkl2VeryShort};
+    for (std::size_t i = 0; i < 5; ++i) {
+        b.Kmod[0][i] = float(r[nkl1[i]].num());
+        b.Kmod[1][i] = float(r[nkl2[i]].num());
+    }
+    return b;
+}
+
+std::optional<BoardRow> userBoardRow(const BoardTable& table, int index)
+{
+    if (!table.contains(index))
+        return std::nullopt;
+    const SheathingMaterialRecord& r = table.at(index);
+    return BoardRow{r[Field::BoardTreqFactor].num(), int(r[Field::BoardFhRule].num()), r[Field::BoardFixedFh1k].num()};
+}
+
 } // namespace timber

@@ -3,12 +3,15 @@
 // The user sheathing materials of "Plattenwerte.dat": 30 fields per board,
 // one value a line, the count first.
 
+#include "common/core/timber/fastener_capacity.h"
+#include "common/core/timber/material_values.h"
 #include "common/core/value_cell.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace timber {
@@ -60,5 +63,10 @@ void LoadBoardTable(BoardTable& table, const QString& folder);
 QByteArray boardTableBytes(const BoardTable& table);
 // Through a temporary file and rename: a failed save keeps the old file.
 bool SaveBoardTable(const BoardTable& table, const QString& folder, QString* error = nullptr);
+
+// What the design values and the fastener capacities read of user board
+// number index; empty when the table holds no such board.
+std::optional<UserBoardValues> userBoardValues(const BoardTable& table, int index);
+std::optional<BoardRow> userBoardRow(const BoardTable& table, int index);
 
 } // namespace timber
