@@ -3,6 +3,7 @@
 #include "common/core/timber/built_in_lists.h"
 
 #include "common/ui/timber/dialog_keys.h"
+#include "common/ui/timber/number_box.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -34,16 +35,7 @@ QStringList classNames()
 platform::ValueBox2* numberBox(QWidget* parent, const QString& caption, const QString& unit, double lo, double hi,
                                const QString& format)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(lo);
-    b->setMaxvalue(hi);
-    b->setPrec(format);
-    b->setLabeltextwidth(2700);
-    b->setTextboxwidth(1000);
-    b->setDimlabelwidth(900);
-    return b;
+    return timber::numberBox(parent, caption, unit, lo, hi, format, 2700, 1000, 900);
 }
 
 } // namespace
