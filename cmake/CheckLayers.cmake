@@ -7,13 +7,12 @@ cmake_minimum_required(VERSION 3.25)
 # "<program>:<owner>" pairs where a program links a library target that
 # another program owns and shares: steelbeam and timberbeam the beam rules,
 # file commands and beam dialogs of rcbeam; steelcolumn the page flow and
-# ruled tables of rcbeam's printout; timberwall the fastener
-# capacities of timberdiaphragm; timbercolumn the load tables, force-line
+# ruled tables of rcbeam's printout; timbercolumn the load tables, force-line
 # services and column drawing of steelcolumn and rcbeam's page flow and
 # ruled tables.
 set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam"
   "steelcolumn:rcbeam"
-  "timberwall:timberdiaphragm" "timbercolumn:rcbeam")
+  "timbercolumn:rcbeam")
 
 set(layers platform common controls families programs)
 

@@ -1,8 +1,46 @@
 #include "bar_loads.h"
 
+#include "programs/planeframe/shell/model.h"
+
 #include <cmath>
+#include <type_traits>
 
 namespace planeframe {
+
+namespace {
+
+template <typename T>
+double loadField(const common::Array<T, 2>& a, int slot, int j, bool finiteOnly)
+{
+    if (!a.inRange(slot, j))
+        return 0.0;
+    double v = 0.0;
+    if constexpr (std::is_same_v<T, common::Cell>)
+        v = a(slot, j).num();
+    else
+        v = double(a(slot, j));
+    return !finiteOnly || std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace
+
+BarLoadTerms readBarLoadTerms(const Model& m, int slot, int j, bool finiteOnly)
+{
+    auto field = [&](const auto& a) { return loadField(a, slot, j, finiteOnly); };
+    BarLoadTerms t;
+    t.type = int(field(m.BarLoadType));
+    t.direction = int(field(m.BarLoadDirection));
+    t.x = field(m.BarLoadX);
+    t.px = field(m.BarLoadPx);
+    t.pz = field(m.BarLoadPz);
+    t.pEntered = field(m.BarLoadPEntered);
+    t.moment = field(m.BarLoadMoment);
+    t.qxa = field(m.BarLoadQxStart);
+    t.qxe = field(m.BarLoadQxEnd);
+    t.qza = field(m.BarLoadQzStart);
+    t.qze = field(m.BarLoadQzEnd);
+    return t;
+}
 
 namespace {
 

@@ -23,6 +23,12 @@ struct BarLoadTerms {
     double qxa = 0, qxe = 0, qza = 0, qze = 0;
 };
 
+struct Model;
+
+// Bar load j of a load slot in the solver's fields. A place outside the
+// arrays reads 0; with finiteOnly, so does a value that is not finite.
+BarLoadTerms readBarLoadTerms(const Model& m, int slot, int j, bool finiteOnly);
+
 // A point load this close to the bar end stands at the end (m). The load
 // vector, the stored end forces and the support reactions share it, so a
 // load is never inside the bar for one and at the node for another.

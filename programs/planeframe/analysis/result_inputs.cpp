@@ -53,18 +53,6 @@ const std::vector<int>& SlotBarLoads::of(int bar) const
 
 namespace {
 
-template <typename T>
-double field(const Array<T, 2>& a, int slot, int j)
-{
-    if (!a.inRange(slot, j))
-        return 0.0;
-    double v = 0.0;
-    if constexpr (std::is_same_v<T, Cell>)
-        v = a(slot, j).num();
-    else
-        v = double(a(slot, j));
-    return std::isfinite(v) ? v : 0.0;
-}
 
 } // namespace
 
@@ -77,18 +65,7 @@ SlotBarLoads readSlotBarLoads(const Model& m, int slot)
     for (int j = 1; j <= count; ++j) {
         if (!m.BarLoadBar.inRange(slot, j))
             break;
-        BarLoadTerms t;
-        t.type = int(field(m.BarLoadType, slot, j));
-        t.direction = int(field(m.BarLoadDirection, slot, j));
-        t.x = field(m.BarLoadX, slot, j);
-        t.px = field(m.BarLoadPx, slot, j);
-        t.pz = field(m.BarLoadPz, slot, j);
-        t.pEntered = field(m.BarLoadPEntered, slot, j);
-        t.moment = field(m.BarLoadMoment, slot, j);
-        t.qxa = field(m.BarLoadQxStart, slot, j);
-        t.qxe = field(m.BarLoadQxEnd, slot, j);
-        t.qza = field(m.BarLoadQzStart, slot, j);
-        t.qze = field(m.BarLoadQzEnd, slot, j);
+        const BarLoadTerms t = readBarLoadTerms(m, slot, j, true);
         const int bar = exactIndex(m.BarLoadBar(slot, j));
         s.records.push_back(t);
         if (bar >= 1 && bar <= bars)

@@ -47,16 +47,6 @@ struct SlotLoads {
     std::vector<std::vector<const BarLoadTerms*>> byBar; // index bar
 };
 
-template <typename T>
-double field(const Array<T, 2>& a, int slot, int j)
-{
-    if (!a.inRange(slot, j))
-        return 0.0;
-    if constexpr (std::is_same_v<T, Cell>)
-        return a(slot, j).num();
-    else
-        return double(a(slot, j));
-}
 
 SlotLoads readSlotLoads(const Model& m, int slot)
 {
@@ -72,18 +62,7 @@ SlotLoads readSlotLoads(const Model& m, int slot)
     for (int j = 1; j <= count; ++j) {
         if (!m.BarLoadBar.inRange(slot, j))
             break;
-        BarLoadTerms t;
-        t.type = int(field(m.BarLoadType, slot, j));
-        t.direction = int(field(m.BarLoadDirection, slot, j));
-        t.x = field(m.BarLoadX, slot, j);
-        t.px = field(m.BarLoadPx, slot, j);
-        t.pz = field(m.BarLoadPz, slot, j);
-        t.pEntered = field(m.BarLoadPEntered, slot, j);
-        t.moment = field(m.BarLoadMoment, slot, j);
-        t.qxa = field(m.BarLoadQxStart, slot, j);
-        t.qxe = field(m.BarLoadQxEnd, slot, j);
-        t.qza = field(m.BarLoadQzStart, slot, j);
-        t.qze = field(m.BarLoadQzEnd, slot, j);
+        const BarLoadTerms t = readBarLoadTerms(m, slot, j, false);
         s.terms.push_back(t);
         owner.push_back(exactIndex(m.BarLoadBar(slot, j)));
     }

@@ -191,28 +191,12 @@ void PrepareSystemValues(Analysis& a)
 
 void ensureBarLoadCapacity(Model& m, int loads)
 {
-    growLoads(m.BarLoadBar, loads);
-    growLoads(m.BarLoadType, loads);
-    growLoads(m.BarLoadDirection, loads);
-    growLoads(m.BarLoadQxStart, loads);
-    growLoads(m.BarLoadQxEnd, loads);
-    growLoads(m.BarLoadQzStart, loads);
-    growLoads(m.BarLoadQzEnd, loads);
-    growLoads(m.BarLoadQnStart, loads);
-    growLoads(m.BarLoadQnEnd, loads);
-    growLoads(m.BarLoadPx, loads);
-    growLoads(m.BarLoadPz, loads);
-    growLoads(m.BarLoadPEntered, loads);
-    growLoads(m.BarLoadMoment, loads);
-    growLoads(m.BarLoadX, loads);
+    forEachBarLoadArray(m, [loads](auto& a) { growLoads(a, loads); });
 }
 
 void ensureNodeLoadCapacity(Model& m, int loads)
 {
-    growLoads(m.NodeLoadNode, loads);
-    growLoads(m.NodeLoadFx, loads);
-    growLoads(m.NodeLoadFz, loads);
-    growLoads(m.NodeLoadM, loads);
+    forEachNodeLoadArray(m, [loads](auto& a) { growLoads(a, loads); });
 }
 
 void releaseLoadRow(Model& m, int row)

@@ -1,5 +1,11 @@
 #include "programs/planeframe/app/graphic_input_fields.h"
 
+#include "programs/planeframe/shell/messages.h"
+
+#include "platform/ui/status_bar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/zoom_frame.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -73,6 +79,29 @@ QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys)
 void compactToolbar(QToolBar& toolbar)
 {
     toolbar.setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; } QToolButton { padding: 1px; margin: 0px; font-size: 7pt; }"));
+}
+
+platform::StatusBar* addInputStatusBar(QWidget* parent, double top)
+{
+    auto* bar = new platform::StatusBar(parent);
+    platform::setTwipsGeometry(bar, 0, top, 15465, 375);
+    bar->addPanel(1440, platform::sbrText, QStringLiteral("Knoten Nr.: "));
+    bar->addPanel(1800);
+    bar->addPanel(1800);
+    bar->addPanel(1800);
+    bar->addPanel(1800, platform::sbrText, QString(), true);
+    return bar;
+}
+
+std::unique_ptr<platform::ZoomFrame> makeInputZoom(platform::PictureBox& frame, platform::PictureBox& canvas,
+                                                   platform::ScrollBar& horizontal, platform::ScrollBar& vertical)
+{
+    platform::ZoomRule rule;
+    rule.growth = 1.15;
+    rule.factorAfter = [](int) { return 1.15; };
+    rule.maxSteps = 8;
+    rule.limitMessage = [] { ShowMessage(2, 0); };
+    return std::make_unique<platform::ZoomFrame>(frame, canvas, horizontal, vertical, rule);
 }
 
 } // namespace planeframe

@@ -2,9 +2,18 @@
 
 #include <QString>
 
+#include <memory>
+
 class QLineEdit;
 class QToolBar;
 class QWidget;
+
+namespace platform {
+class PictureBox;
+class ScrollBar;
+class StatusBar;
+class ZoomFrame;
+}
 
 namespace planeframe {
 
@@ -21,5 +30,13 @@ QLineEdit* makeInputField(QWidget* parent, int maxLength, FieldKeys keys);
 
 // Small captions, so that every button of a graphic input's toolbar fits.
 void compactToolbar(QToolBar& toolbar);
+
+// The status bar along the foot of a graphic input: the node number and
+// four value panels, the last one springing.
+platform::StatusBar* addInputStatusBar(QWidget* parent, double top);
+
+// The zoom of a graphic input: 15 % a step, at most eight steps.
+std::unique_ptr<platform::ZoomFrame> makeInputZoom(platform::PictureBox& frame, platform::PictureBox& canvas,
+                                                   platform::ScrollBar& horizontal, platform::ScrollBar& vertical);
 
 } // namespace planeframe

@@ -133,20 +133,8 @@ Form244::Form244(Form1& main)
     ComOK->setFont(bold);
     platform::setTwipsGeometry(ComOK, 11160, 10020 + MenuHeight, 3975, 375);
 
-    StatusBar1 = new platform::StatusBar(this);
-    platform::setTwipsGeometry(StatusBar1, 0, 10485 + MenuHeight, 15465, 375);
-    StatusBar1->addPanel(1440, platform::sbrText, QStringLiteral("Knoten Nr.: "));
-    StatusBar1->addPanel(1800);
-    StatusBar1->addPanel(1800);
-    StatusBar1->addPanel(1800);
-    StatusBar1->addPanel(1800, platform::sbrText, QString(), true);
-
-    platform::ZoomRule rule;
-    rule.growth = 1.15;
-    rule.factorAfter = [](int) { return 1.15; };
-    rule.maxSteps = 8;
-    rule.limitMessage = [] { ShowMessage(2, 0); };
-    zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    StatusBar1 = addInputStatusBar(this, 10485 + MenuHeight);
+    zoom_ = makeInputZoom(*Picture2, *Picture1, *HScroll1, *VScroll1);
 
     auto guard = [](auto f) { return [f] { common::guarded(f, applicationTitle()); }; };
     connect(Toolbar1, &platform::Toolbar::ButtonClick, this,

@@ -483,21 +483,16 @@ void Form48::Command2_Click()
 
     tab.sectionValues() = v;
     const bool turned = Check1->Value() == 1;
-    auto put = [&](int box, double value) { d.WerteBox[std::size_t(box)]->setValue(std::isfinite(value) ? value : 0.0); };
-    put(1, sv.ShapeArea);
-    put(2, turned ? v.Iz : v.Iy);
-    put(5, turned ? sv.ShapeWoZ : sv.ShapeWoY);
-    put(6, turned ? sv.ShapeWuZ : sv.ShapeWuY);
-    put(7, turned ? sv.ShapeAqY : sv.ShapeAqZ);
-    put(4, turned ? v.iz : v.iy);
-    put(8, turned ? v.iy : v.iz);
-    put(9, v.Npl);
-    put(10, turned ? v.MplZ : v.MplY);
-    put(11, turned ? v.MplY : v.MplZ);
-    put(12, turned ? v.BucklingCurveZ : v.BucklingCurveY);
-    put(13, turned ? v.BucklingCurveY : v.BucklingCurveZ);
-    put(14, turned ? v.VplY : v.VplZ);
-    put(15, turned ? v.VplZ : v.VplY);
+    // A shape shows its own area, moduli and shear areas.
+    ProfileSectionValues shown = v;
+    shown.A = sv.ShapeArea;
+    shown.WoY = sv.ShapeWoY;
+    shown.WoZ = sv.ShapeWoZ;
+    shown.WuY = sv.ShapeWuY;
+    shown.WuZ = sv.ShapeWuZ;
+    shown.AqY = sv.ShapeAqY;
+    shown.AqZ = sv.ShapeAqZ;
+    ShowSectionValueBoxes(d, turned, shown);
     d.Check1->setValue(turned ? 1 : 0);
 
     SectionTab::ShownShape taken{shape, {}};

@@ -329,11 +329,9 @@ void SectionTab::runSectionRoutine()
                                 d_.DesignYieldStrength, values_);
 }
 
-void SectionTab::ShowProfileSectionValues()
+void ShowSectionValueBoxes(Form2& d, bool turned, const ProfileSectionValues& v)
 {
-    const ProfileSectionValues& v = values_;
-    const bool turned = d_.Check1->Value() != 0;
-    auto put = [this](int box, double value) { d_.WerteBox[std::size_t(box)]->setValue(std::isfinite(value) ? value : 0.0); };
+    auto put = [&d](int box, double value) { d.WerteBox[std::size_t(box)]->setValue(std::isfinite(value) ? value : 0.0); };
     put(1, v.A);
     put(2, turned ? v.Iz : v.Iy);
     put(5, turned ? v.WoZ : v.WoY);
@@ -348,6 +346,11 @@ void SectionTab::ShowProfileSectionValues()
     put(13, turned ? v.BucklingCurveY : v.BucklingCurveZ);
     put(14, turned ? v.VplY : v.VplZ);
     put(15, turned ? v.VplZ : v.VplY);
+}
+
+void SectionTab::ShowProfileSectionValues()
+{
+    ShowSectionValueBoxes(d_, d_.Check1->Value() != 0, values_);
     // The inputs now show a profile, not a standard shape.
     shownShape_.reset();
 }

@@ -43,6 +43,10 @@ inline bool isConcreteMaterial(int code) { return code >= 33 && code <= 41; }
 // The cross-section tab "Material usw." of the system input: material and
 // profile choice, the value inputs and the numbered list of sections in
 // CrossSectionTable. The widgets are members of the dialog; this class runs them.
+// The section values in the boxes of the system input, about the turned
+// axes when asked; a value that is not finite shows 0.
+void ShowSectionValueBoxes(Form2& d, bool turned, const ProfileSectionValues& v);
+
 class SectionTab : public QObject {
 public:
     SectionTab(Form2& dialog, Model& model, ShellValues& values);

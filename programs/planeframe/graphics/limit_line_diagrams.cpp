@@ -21,16 +21,8 @@ constexpr int kLastPoint = 300;
 // The factor of a slot without values: it never decides against the other slot.
 constexpr double kEmptySlotFactor = 100000;
 
-double num(const Cell& c) { return c.isEmpty() ? 0 : c.num(); }
-double num(float v) { return v; }
-
-template <class A, class... I> double val(const A& a, I... i)
-{
-    if (!a.inRange(i...))
-        return 0;
-    const double v = num(a(i...));
-    return std::isfinite(v) ? v : 0;
-}
+using drawn::num;
+using drawn::val;
 
 int ival(const Cell& c) { return c.isEmpty() || !std::isfinite(c.num()) ? 0 : int(std::lround(c.num())); }
 

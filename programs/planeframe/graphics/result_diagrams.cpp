@@ -19,16 +19,8 @@ constexpr int kRed = 4;
 constexpr int kMagenta = 13;
 constexpr int kLastPoint = 300;
 
-double num(const Cell& c) { return c.isEmpty() ? 0 : c.num(); }
-double num(float v) { return v; }
-
-template <class A, class... I> double val(const A& a, I... i)
-{
-    if (!a.inRange(i...))
-        return 0;
-    const double v = num(a(i...));
-    return std::isfinite(v) ? v : 0;
-}
+using drawn::num;
+using drawn::val;
 
 int ival(const Cell& c) { return c.isEmpty() ? 0 : int(std::lround(c.num())); }
 

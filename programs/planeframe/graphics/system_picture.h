@@ -4,6 +4,8 @@
 
 #include "platform/ui/canvas.h"
 
+#include <cmath>
+
 namespace planeframe {
 
 // The model-to-picture transform of the system picture and the node
@@ -43,5 +45,22 @@ struct SystemPictureOptions {
 // A number above LoadCaseCount draws the system and its dimensions only;
 // returns whether the picture went past that point.
 bool DrawSystemPicture(platform::Canvas& c, const Model& m, const SystemPictureOptions& o, SystemFit* fitOut = nullptr);
+
+// Reads of the model for the result diagrams: an index outside an array,
+// an empty cell or a value that is not finite reads 0.
+namespace drawn {
+
+inline double num(const Cell& c) { return c.isEmpty() ? 0 : c.num(); }
+inline double num(float v) { return v; }
+
+template <class A, class... I> double val(const A& a, I... i)
+{
+    if (!a.inRange(i...))
+        return 0;
+    const double v = num(a(i...));
+    return std::isfinite(v) ? v : 0;
+}
+
+} // namespace drawn
 
 } // namespace planeframe

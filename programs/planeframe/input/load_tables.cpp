@@ -61,28 +61,12 @@ void resizeCases(Array<T, 1>& a)
 
 void resizeBarLoads(Model& m, int loads)
 {
-    resizeLoads(m.BarLoadBar, loads);
-    resizeLoads(m.BarLoadType, loads);
-    resizeLoads(m.BarLoadDirection, loads);
-    resizeLoads(m.BarLoadQxStart, loads);
-    resizeLoads(m.BarLoadQxEnd, loads);
-    resizeLoads(m.BarLoadQzStart, loads);
-    resizeLoads(m.BarLoadQzEnd, loads);
-    resizeLoads(m.BarLoadQnStart, loads);
-    resizeLoads(m.BarLoadQnEnd, loads);
-    resizeLoads(m.BarLoadPx, loads);
-    resizeLoads(m.BarLoadPz, loads);
-    resizeLoads(m.BarLoadPEntered, loads);
-    resizeLoads(m.BarLoadMoment, loads);
-    resizeLoads(m.BarLoadX, loads);
+    forEachBarLoadArray(m, [loads](auto& a) { resizeLoads(a, loads); });
 }
 
 void resizeNodeLoads(Model& m, int loads)
 {
-    resizeLoads(m.NodeLoadNode, loads);
-    resizeLoads(m.NodeLoadFx, loads);
-    resizeLoads(m.NodeLoadFz, loads);
-    resizeLoads(m.NodeLoadM, loads);
+    forEachNodeLoadArray(m, [loads](auto& a) { resizeLoads(a, loads); });
 }
 
 bool barLoadSlot(const Model& m, int lc, int n)

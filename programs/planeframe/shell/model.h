@@ -283,4 +283,34 @@ struct Model {
     Int16 RhoTableRows = 0;
 };
 
+// f on each array of the bar loads, in the model's order.
+template <class F>
+void forEachBarLoadArray(Model& m, F&& f)
+{
+    f(m.BarLoadBar);
+    f(m.BarLoadType);
+    f(m.BarLoadDirection);
+    f(m.BarLoadQxStart);
+    f(m.BarLoadQxEnd);
+    f(m.BarLoadQzStart);
+    f(m.BarLoadQzEnd);
+    f(m.BarLoadQnStart);
+    f(m.BarLoadQnEnd);
+    f(m.BarLoadPx);
+    f(m.BarLoadPz);
+    f(m.BarLoadPEntered);
+    f(m.BarLoadMoment);
+    f(m.BarLoadX);
+}
+
+// f on each array of the node loads, in the model's order.
+template <class F>
+void forEachNodeLoadArray(Model& m, F&& f)
+{
+    f(m.NodeLoadNode);
+    f(m.NodeLoadFx);
+    f(m.NodeLoadFz);
+    f(m.NodeLoadM);
+}
+
 } // namespace planeframe

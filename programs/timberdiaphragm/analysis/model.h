@@ -7,6 +7,7 @@
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 
 #include "common/core/array.h"
+#include "common/core/timber/built_in_lists.h"
 #include "common/core/value_cell.h"
 
 #include <QString>
@@ -15,6 +16,12 @@
 
 #include <cstdint>
 #include <vector>
+
+// The timber family's lists, fasteners, boards and design values read as the
+// program's own.
+namespace timberdiaphragm {
+using namespace timber;
+}
 
 namespace timberdiaphragm {
 
@@ -184,17 +191,5 @@ struct Model {
 // The values of a new position (everything but AutomaticWindLoads; the
 // project data live with the common dialogs).
 void applyNewFileValues(Model& m, const SiteDefaults& site);
-
-// The built-in lists; a position from 1 is the code the model stores.
-const QStringList& FastenerTypeNames();
-const QStringList& RibMaterialNames();
-const QStringList& SheathingMaterialNames();
-struct NailSize {
-    QString name;
-    double d;
-    double l;
-    double dk;
-};
-const std::vector<NailSize>& StandardNailSizes();
 
 } // namespace timberdiaphragm

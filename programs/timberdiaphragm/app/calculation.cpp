@@ -2,7 +2,7 @@
 
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
-#include "programs/timberdiaphragm/design/rule_messages.h"
+#include "common/core/timber/rule_messages.h"
 
 #include "platform/core/number_format.h"
 
@@ -11,39 +11,6 @@
 namespace timberdiaphragm {
 
 namespace {
-
-using Field = SheathingMaterialRecord::Field;
-
-std::optional<UserBoardValues> userBoard(const BoardTable& table, int index)
-{
-    if (!table.contains(index))
-        return std::nullopt;
-    const SheathingMaterialRecord& r = table.at(index);
-    UserBoardValues b;
-    b.Fvk = r[Field::BoardFvk].num();
-    b.Fck = r[Field::BoardFck].num();
-    b.Fmk = r[Field::BoardFmk].num();
-    b.GMean = r[Field::BoardGmean].num();
-    b.Density = r[Field::BoardRhoK].num();
-    b.UnitWeight = r[Field::BoardUnitWeight].num();
-    const int nkl1[5] = {Field::BoardKmodNkl1Permanent, Field::BoardKmodNkl1Long, Field::BoardKmodNkl1Medium,
-                         Field::BoardKmodNkl1Short, Field::BoardKmodNkl1VeryShort};
-    const int nkl2[5] = {Field::BoardKmodNkl2Permanent, Field::BoardKmodNkl2Long, Field::BoardKmodNkl2Medium,
-                         Field::BoardKmodNkl2Short, Field::BoardKmodNkl2VeryShort};
-    for (int i = 0; i < 5; ++i) {
-        b.Kmod[0][std::size_t(i)] = float(r[nkl1[i]].num());
-        b.Kmod[1][std::size_t(i)] = float(r[nkl2[i]].num());
-    }
-    return b;
-}
-
-std::optional<BoardRow> boardRow(const BoardTable& table, int index)
-{
-    if (!table.contains(index))
-        return std::nullopt;
-    const SheathingMaterialRecord& r = table.at(index);
-    return BoardRow{r[Field::BoardTreqFactor].num(), int(r[Field::BoardFhRule].num()), r[Field::BoardFixedFh1k].num()};
-}
 
 int material1(const Model& m) { return int(m.Sheathing1Material.num()); }
 
@@ -194,7 +161,7 @@ void fastenerLayer(const DiaphragmState& s, int layer, FastenerLayerInput& in)
     const bool first = layer == 1;
     in.Sheathing = layer;
     in.Material = first ? material1(m) : m.Sheathing2Material;
-    in.Board = boardRow(s.Boards, first ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex);
+    in.Board = userBoardRow(s.Boards, first ? int(m.Sheathing1BoardIndex.num()) : m.Sheathing2BoardIndex);
     in.d = first ? m.FastenerDiameter1 : m.FastenerDiameter2;
     in.fuk = first ? m.FastenerTensileStrength1 : m.FastenerTensileStrength2;
     in.t = first ? m.Sheathing1ThicknessValue : m.Sheathing2ThicknessValue;
@@ -224,11 +191,11 @@ MaterialInput materialInput(const DiaphragmState& s)
     in.layers[0].Material = material1(m);
     in.layers[0].Thickness = m.Sheathing1ThicknessValue;
     in.layers[0].ServiceClass = int(m.Sheathing1ServiceClass.num());
-    in.layers[0].Board = userBoard(s.Boards, int(m.Sheathing1BoardIndex.num()));
+    in.layers[0].Board = userBoardValues(s.Boards, int(m.Sheathing1BoardIndex.num()));
     in.layers[1].Material = m.Sheathing2Material;
     in.layers[1].Thickness = m.Sheathing2ThicknessValue;
     in.layers[1].ServiceClass = m.Sheathing2ServiceClass;
-    in.layers[1].Board = userBoard(s.Boards, m.Sheathing2BoardIndex);
+    in.layers[1].Board = userBoardValues(s.Boards, m.Sheathing2BoardIndex);
     return in;
 }
 

@@ -5,8 +5,8 @@
 #include "programs/timberdiaphragm/view/result_view.h"
 #include "programs/timberdiaphragm/graphics/load_graphic_window.h"
 #include "programs/timberdiaphragm/graphics/plan_drawing.h"
-#include "programs/timberdiaphragm/input/panel/board_manager.h"
-#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "common/ui/timber/board_manager.h"
+#include "programs/timberdiaphragm/input/panel/panel_model.h"
 #include "programs/timberdiaphragm/input/design_options_dialog.h"
 #include "programs/timberdiaphragm/input/load_dialog.h"
 #include "programs/timberdiaphragm/input/rib_dialog.h"
@@ -17,6 +17,7 @@
 #include "programs/timberdiaphragm/print/print_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/timber/result_controls.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
@@ -213,35 +214,12 @@ void Form1::buildWindow()
     Picture1->Move(5520, 160, 9495, 7500);
     Picture1->setBackColor(platform::RGB(255, 255, 255));
 
-    Frame2 = new QGroupBox(QStringLiteral("Hinweise / Fehler"), area);
-    Frame2->setFont(platform::screenFont(arialBold(8.25, true)));
-    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
-    platform::setTwipsGeometry(Frame2, 120, 7740, 12735, 1575);
-    List1 = new platform::ListBox(Frame2);
-    List1->setFont(platform::screenFont(arialBold(8.25)));
-    List1->setStyleSheet(QStringLiteral("color: black;"));
-    platform::setTwipsGeometry(List1, 120, 300, 12495, 1110);
-
-    Label1 = new QLabel(QStringLiteral("( Berechnung starten )"), area);
-    Label1->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(Label1, 13080, 7860, 2055, 255);
-    QStyle* st = style();
-    ComErgEin2 = new QPushButton(area);
-    ComErgEin2->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
-    ComErgEin2->setIconSize(QSize(32, 32));
-    ComErgEin2->setToolTip(QStringLiteral("Berechnung starten und Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEin2, 12960, 8460, 975, 855);
-    ComErgDruck = new QPushButton(area);
-    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    ComErgDruck->setIconSize(QSize(32, 32));
-    ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 14040, 8460, 975, 855);
-    // Two short lines from the label down to the two buttons.
-    for (double x : {13440.0, 14520.0}) {
-        auto* line = new QFrame(area);
-        line->setFrameShape(QFrame::VLine);
-        platform::setTwipsGeometry(line, x, 8115, 15, 345);
-    }
+    const timber::ResultControls foot = timber::addResultControls(area, 7740, 2055);
+    Frame2 = foot.Frame2;
+    List1 = foot.List1;
+    Label1 = foot.Label1;
+    ComErgEin2 = foot.ComErgEin2;
+    ComErgDruck = foot.ComErgDruck;
     platform::setTwipsSize(area, 15135, 9420);
     area->setMinimumSize(area->size());
 
@@ -379,13 +357,8 @@ bool Form1::calculate()
     Zuweisen();
     List1->Clear();
     CheckConstructionRules(state_);
-    for (int i = 1; i <= state_.MessageCount && state_.MessageList.inRange(i); ++i)
-        List1->AddItem(state_.MessageList(i));
-    if (state_.MessageCount > 0) {
-        MsgBox(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    if (!timber::listConstructionMessages(*List1, state_.MessageList, state_.MessageCount))
         return false;
-    }
     const Model& m = state_.model;
     if (m.LoadItemCountX == 0 && m.LoadItemCountY == 0) {
         MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbCritical,
@@ -396,9 +369,7 @@ bool Form1::calculate()
         MsgBox(kUnstableSystemMessage, platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
         return false;
     }
-    if (!state_.AllChecksPassed)
-        MsgBox(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
-               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+    timber::noteUnmetChecks(state_.AllChecksPassed);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/design/shear_capacities.h"
 
-#include "programs/timberdiaphragm/fasteners/numeric_helpers.h"
+#include "common/core/timber/numeric_helpers.h"
 
 namespace timberdiaphragm {
 
@@ -52,7 +52,7 @@ void CalcShearCapacity0(const ShearCapacityInput& in, ShearCapacityValues& v)
             v.ShearCapacity0BucklingTerm[std::size_t(i)] =
                 float(v.Kv1 * v.Kv2 * l.Fvd * 35 * l.Thickness * l.Thickness / in.RibSpacing);
         v.SheathingShearCapacity0[std::size_t(i)] =
-            TakeMinimum(v.ShearCapacity0FastenerTerm[std::size_t(i)],
+            timber::TakeMinimum(v.ShearCapacity0FastenerTerm[std::size_t(i)],
                         {v.ShearCapacity0StrengthTerm[std::size_t(i)], double(v.ShearCapacity0BucklingTerm[std::size_t(i)])});
     }
     v.ShearCapacity0 = combine(layers, v.SheathingShearCapacity0);
@@ -72,7 +72,7 @@ void CalcShearCapacity90(const ShearCapacityInput& in, ShearCapacityValues& v)
         if (in.RibSpacing != 0)
             v.ShearCapacity90BucklingTerm[std::size_t(i)] =
                 float(v.Kv2 * l.Fcd * 20 * l.Thickness * l.Thickness / in.RibSpacing);
-        v.SheathingShearCapacity90[std::size_t(i)] = TakeMinimum(
+        v.SheathingShearCapacity90[std::size_t(i)] = timber::TakeMinimum(
             v.ShearCapacity90FastenerTerm[std::size_t(i)],
             {v.ShearCapacity90StrengthTerm[std::size_t(i)], double(v.ShearCapacity90BucklingTerm[std::size_t(i)])});
     }

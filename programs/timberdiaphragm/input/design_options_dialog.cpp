@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/input/design_options_dialog.h"
 
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

@@ -1,7 +1,8 @@
 #include "programs/timberdiaphragm/input/load_dialog.h"
 
 #include "programs/timberdiaphragm/input/load_wall_rules.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "programs/timberdiaphragm/input/table_rows.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"
@@ -232,16 +233,7 @@ void Form9::Com1_Click(int index)
             Com1[1]->setEnabled(false);
             return;
         }
-        if (SelectedRow == rows) {
-            Tabelle1->RemoveRow(Cell(rows));
-        } else if (rows == 1) {
-            Tabelle1->Refresh();
-        } else {
-            for (int r = SelectedRow; r < rows; ++r)
-                for (int c = 1; c <= 4; ++c)
-                    Tabelle1->setValue(Cell(r), Cell(c), Tabelle1->Value(Cell(r + 1), Cell(c)));
-            Tabelle1->RemoveRow(Cell(rows));
-        }
+        removeTableRow(*Tabelle1, SelectedRow, 4);
         Com1[1]->setEnabled(false);
         SelectedRow = 0;
     } else if (index == 2) {

@@ -1,7 +1,7 @@
 #include "programs/timberdiaphragm/input/rib_dialog.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

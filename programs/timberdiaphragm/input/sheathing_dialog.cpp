@@ -1,7 +1,8 @@
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
-#include "programs/timberdiaphragm/input/panel/panel_rules.h"
+#include "common/ui/timber/dialog_keys.h"
+#include "common/ui/timber/number_box.h"
+#include "programs/timberdiaphragm/input/panel/panel_model.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -61,16 +62,7 @@ namespace {
 platform::ValueBox2* numberBox(QWidget* parent, const QString& caption, const QString& unit, double lo, double hi,
                                const QString& format)
 {
-    auto* b = new platform::ValueBox2(parent);
-    b->setLabeltext(caption);
-    b->setDimension(unit);
-    b->setMinvalue(lo);
-    b->setMaxvalue(hi);
-    b->setPrec(format);
-    b->setLabeltextwidth(1800);
-    b->setTextboxwidth(900);
-    b->setDimlabelwidth(500);
-    return b;
+    return timber::numberBox(parent, caption, unit, lo, hi, format, 1800, 900, 500);
 }
 
 } // namespace

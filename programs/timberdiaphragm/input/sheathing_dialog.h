@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberdiaphragm/analysis/model.h"
-#include "programs/timberdiaphragm/input/panel/board_table.h"
+#include "common/core/timber/board_table.h"
 
 #include "platform/ui/form.h"
 

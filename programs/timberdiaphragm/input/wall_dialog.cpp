@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/input/wall_dialog.h"
 
 #include "programs/timberdiaphragm/input/load_wall_rules.h"
+#include "programs/timberdiaphragm/input/table_rows.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"
@@ -134,16 +135,7 @@ void Form18::Com1_Click(int index)
             Com1[1]->setEnabled(false);
             return;
         }
-        if (SelectedRow == rows) {
-            Tabelle1->RemoveRow(Cell(rows));
-        } else if (rows == 1) {
-            Tabelle1->Refresh();
-        } else {
-            for (int r = SelectedRow; r < rows; ++r)
-                for (int c = 1; c <= 4; ++c)
-                    Tabelle1->setValue(Cell(r), Cell(c), Tabelle1->Value(Cell(r + 1), Cell(c)));
-            Tabelle1->RemoveRow(Cell(rows));
-        }
+        removeTableRow(*Tabelle1, SelectedRow, 4);
         Com1[1]->setEnabled(false);
         SelectedRow = 0;
         break;

@@ -2,7 +2,7 @@
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/input/load_dialog.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"

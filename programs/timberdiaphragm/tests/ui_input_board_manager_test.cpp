@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/panel/board_manager.h"
+#include "common/ui/timber/board_manager.h"
 #include "programs/timberdiaphragm/input/sheathing_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"

@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "common/ui/timber/fastener_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 

@@ -33,9 +33,9 @@ void CalcDesignLoads(Model& m)
     m.DesignWindAcrossLoad = 1.5 * double(m.WindAcrossLoad);
 }
 
-timberdiaphragm::MaterialInput materialInput(const Model& m, const UserBoards& boards)
+timber::MaterialInput materialInput(const Model& m, const UserBoards& boards)
 {
-    timberdiaphragm::MaterialInput in;
+    timber::MaterialInput in;
     in.LoadDurationClass = m.LoadDurationClass;
     in.RibMaterial = m.RibMaterial;
     in.layers[0] = {m.Sheathing1Material, m.Sheathing1ThicknessValue, m.Sheathing1ServiceClass, boards.values[0]};
@@ -43,11 +43,11 @@ timberdiaphragm::MaterialInput materialInput(const Model& m, const UserBoards& b
     return in;
 }
 
-timberdiaphragm::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& boards, int layer)
+timber::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& boards, int layer)
 {
     const bool first = layer == 1;
     const std::size_t i = first ? 0 : 1;
-    timberdiaphragm::FastenerLayerInput in;
+    timber::FastenerLayerInput in;
     in.Sheathing = first ? 1 : 2;
     in.Material = first ? m.Sheathing1Material : m.Sheathing2Material;
     in.Board = boards.rows[i];
@@ -72,16 +72,16 @@ timberdiaphragm::FastenerLayerInput fastenerLayerInput(const Model& m, const Use
 
 void SetMaterialValues(Model& m, const UserBoards& boards)
 {
-    const timberdiaphragm::MaterialInput in = materialInput(m, boards);
+    const timber::MaterialInput in = materialInput(m, boards);
     const bool two = !m.SingleSheathing;
-    timberdiaphragm::CalcKmod1(in, m.Materials);
+    timber::CalcKmod1(in, m.Materials);
     if (two)
-        timberdiaphragm::CalcKmod2(in, m.Materials);
-    timberdiaphragm::SetRibMaterialValues(in, m.Materials);
-    timberdiaphragm::SetSheathingMaterialValues1(in, m.Materials);
+        timber::CalcKmod2(in, m.Materials);
+    timber::SetRibMaterialValues(in, m.Materials);
+    timber::SetSheathingMaterialValues1(in, m.Materials);
     m.Sheathing1UnitWeight = m.Materials.sheathing[0].UnitWeight;
     if (two) {
-        timberdiaphragm::SetSheathingMaterialValues2(in, m.Materials);
+        timber::SetSheathingMaterialValues2(in, m.Materials);
         m.Sheathing2UnitWeight = m.Materials.sheathing[1].UnitWeight;
     }
 }

@@ -6,8 +6,8 @@
 
 #include "programs/timberwall/analysis/model.h"
 
-#include "programs/timberdiaphragm/design/material_values.h"
-#include "programs/timberdiaphragm/fasteners/fastener_capacity.h"
+#include "common/core/timber/material_values.h"
+#include "common/core/timber/fastener_capacity.h"
 
 #include <array>
 #include <optional>
@@ -17,8 +17,8 @@ namespace timberwall {
 // The user boards ("freies Material") that the two sheathings name, as the
 // shared routines read them; empty where the index names no row.
 struct UserBoards {
-    std::array<std::optional<timberdiaphragm::UserBoardValues>, 2> values;
-    std::array<std::optional<timberdiaphragm::BoardRow>, 2> rows;
+    std::array<std::optional<timber::UserBoardValues>, 2> values;
+    std::array<std::optional<timber::BoardRow>, 2> rows;
 };
 
 // l and h in m, ar in m (kept in mm); the thickness copies, the section
@@ -28,8 +28,8 @@ void PrepareCalculationInput(Model& m, double length, double height, double ribS
 void CalcDesignLoads(Model& m);
 
 // The records the shared routines read, filled from the wall.
-timberdiaphragm::MaterialInput materialInput(const Model& m, const UserBoards& boards);
-timberdiaphragm::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& boards, int layer);
+timber::MaterialInput materialInput(const Model& m, const UserBoards& boards);
+timber::FastenerLayerInput fastenerLayerInput(const Model& m, const UserBoards& boards, int layer);
 
 // kmod and material values; only with two sheathings those of sheathing 2.
 void SetMaterialValues(Model& m, const UserBoards& boards);

@@ -1,12 +1,12 @@
 #include "programs/timberwall/analysis/construction_rules.h"
 
-#include "programs/timberdiaphragm/design/panel_rules.h"
+#include "common/core/timber/panel_rules.h"
 
 #include <cmath>
 
 namespace timberwall {
 
-using timberdiaphragm::RuleLayerInput;
+using timber::RuleLayerInput;
 
 RuleLayerInput ruleLayer(const Model& m, int layer)
 {
@@ -19,9 +19,9 @@ RuleLayerInput ruleLayer(const Model& m, int layer)
 
 namespace {
 
-timberdiaphragm::PanelRuleInput panelRuleInput(const Model& m)
+timber::PanelRuleInput panelRuleInput(const Model& m)
 {
-    timberdiaphragm::PanelRuleInput in;
+    timber::PanelRuleInput in;
     in.SingleSheathing = m.SingleSheathing;
     in.RibSpacing = m.WallRibSpacing;
     in.EdgeRibWidth = m.EdgeRibWidth;
@@ -73,7 +73,7 @@ void admissionOfLayer(const Model& m, MessageList& list, int layer)
 
 void layerRules(MessageList& list, int layer, const RuleLayerInput& f)
 {
-    using namespace timberdiaphragm;
+    using namespace timber;
     CheckSheathingThickness(list, layer, f, f.Thickness);
     CheckFastenerDiameter(list, layer, f, f.d);
     CheckPenetrationDepth(list, layer, f, f.l, f.Thickness, f.d);
@@ -156,9 +156,9 @@ void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& lis
 
     // The rib values of the grade now entered: the minimum rib height reads
     // its density.
-    const timberdiaphragm::MaterialInput mat = materialInput(m, boards);
-    timberdiaphragm::CalcKmod1(mat, m.Materials);
-    timberdiaphragm::SetRibMaterialValues(mat, m.Materials);
+    const timber::MaterialInput mat = materialInput(m, boards);
+    timber::CalcKmod1(mat, m.Materials);
+    timber::SetRibMaterialValues(mat, m.Materials);
 
     if (m.WallRibSpacing / 1000 - 2 * m.EdgeRibWidth / 1000 > L)
         list.add("Wandlänge ist kleiner als Rippenabstand - 2 x b,Randrippe --> unzulässig!");
@@ -176,25 +176,25 @@ void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& lis
     layerRules(list, 1, l1);
     if (two)
         layerRules(list, 2, l2);
-    timberdiaphragm::CheckSecondLayerThickness(list, m.SingleSheathing, l1, l2);
+    timber::CheckSecondLayerThickness(list, m.SingleSheathing, l1, l2);
 
     CheckDeflectionConditions(m, list);
     CheckRibSlenderness(m, list);
     CheckPanelSlenderness(m, list);
 
-    const timberdiaphragm::PanelRuleInput in = panelRuleInput(m);
-    timberdiaphragm::PanelRuleState state;
+    const timber::PanelRuleInput in = panelRuleInput(m);
+    timber::PanelRuleState state;
     state.FastenerRd = {m.FastenerRd1, m.FastenerRd2};
-    timberdiaphragm::CheckRibMinimumHeight(list, in, 1, state);
-    timberdiaphragm::CheckOverlappingFasteners(list, in);
-    timberdiaphragm::CheckFastenerSpacing(list, in, 1);
+    timber::CheckRibMinimumHeight(list, in, 1, state);
+    timber::CheckOverlappingFasteners(list, in);
+    timber::CheckFastenerSpacing(list, in, 1);
     CheckPanelWidth1(m, list);
-    timberdiaphragm::CheckFastenerTooLong(list, in, 1, state);
+    timber::CheckFastenerTooLong(list, in, 1, state);
     if (two) {
-        timberdiaphragm::CheckRibMinimumHeight(list, in, 2, state);
-        timberdiaphragm::CheckFastenerSpacing(list, in, 2);
+        timber::CheckRibMinimumHeight(list, in, 2, state);
+        timber::CheckFastenerSpacing(list, in, 2);
         CheckPanelWidth2(m, list);
-        timberdiaphragm::CheckFastenerTooLong(list, in, 2, state);
+        timber::CheckFastenerTooLong(list, in, 2, state);
     }
     m.FastenerRd1 = state.FastenerRd[0];
     m.FastenerRd2 = state.FastenerRd[1];

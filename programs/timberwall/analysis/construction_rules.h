@@ -7,12 +7,12 @@
 #include "programs/timberwall/analysis/calculation.h"
 #include "programs/timberwall/analysis/model.h"
 
-#include "programs/timberdiaphragm/design/panel_rules.h"
-#include "programs/timberdiaphragm/design/rule_messages.h"
+#include "common/core/timber/panel_rules.h"
+#include "common/core/timber/rule_messages.h"
 
 namespace timberwall {
 
-using timberdiaphragm::MessageList;
+using timber::MessageList;
 
 // Empties the list and runs every rule in its order. The rib values of the
 // grade now entered are set first, so that the minimum rib height reads the
@@ -20,7 +20,7 @@ using timberdiaphragm::MessageList;
 void CheckConstructionRules(Model& m, const UserBoards& boards, MessageList& list);
 
 // The fastener of a sheathing (1 or 2) as the shared rule routines read it.
-timberdiaphragm::RuleLayerInput ruleLayer(const Model& m, int layer);
+timber::RuleLayerInput ruleLayer(const Model& m, int layer);
 
 // The wall's own rules.
 void CheckFastenerGeometry(const Model& m, MessageList& list);

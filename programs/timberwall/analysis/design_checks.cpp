@@ -8,7 +8,7 @@
 #include "programs/timberwall/analysis/vertical_load_split.h"
 #include "programs/timberwall/analysis/withdrawal.h"
 
-#include "programs/timberdiaphragm/fasteners/numeric_helpers.h"
+#include "common/core/timber/numeric_helpers.h"
 
 #include "platform/core/number_format.h"
 
@@ -136,7 +136,7 @@ void CalcRibBucklingFactor(Model& m)
     m.RibRelativeSlenderness = l;
     const double k = 0.5 * (1 + r.RibBetaC * (l - 0.3) + l * l);
     m.RibBucklingK = k;
-    m.RibKc = round4(timberdiaphragm::TakeMinimum(1.0, {1 / (k + std::sqrt(k * k - l * l))}));
+    m.RibKc = round4(timber::TakeMinimum(1.0, {1 / (k + std::sqrt(k * k - l * l))}));
 }
 
 void CalcRibLateralBucklingFactor(Model& m)
@@ -278,7 +278,7 @@ void CalcTieDownForceExact(Model& m)
     m.StabilisingMoment = 0.9 / 1.35 * stab;
     m.OverturningMoment = m.DesignLineLoadG != 0 || m.PanelLoadingKind != 1 ? dst * 1.5 / 1.35 : dst;
     if (L != 0)
-        m.TieDownForce = timberdiaphragm::TakeMaximum((m.OverturningMoment - m.StabilisingMoment) / L, {0.0});
+        m.TieDownForce = timber::TakeMaximum((m.OverturningMoment - m.StabilisingMoment) / L, {0.0});
 }
 
 void CheckAnchoring(Model& m)

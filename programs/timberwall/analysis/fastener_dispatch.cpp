@@ -1,20 +1,20 @@
 #include "programs/timberwall/analysis/fastener_dispatch.h"
 
-#include "programs/timberdiaphragm/design/fastener_dispatch.h"
+#include "common/core/timber/fastener_dispatch.h"
 
 namespace timberwall {
 
 namespace {
 
-void dispatch(Model& m, int layer, const timberdiaphragm::FastenerLayerInput& in)
+void dispatch(Model& m, int layer, const timber::FastenerLayerInput& in)
 {
     const bool first = layer == 1;
     const int type = first ? m.FastenerType1 : m.FastenerType2;
     double& t = first ? m.Sheathing1ThicknessValue : m.Sheathing2ThicknessValue;
-    const timberdiaphragm::FastenerCapacityRoutine routine =
-        timberdiaphragm::SelectFastenerRoutine(in.Material, type, m.FastenerMethod);
+    const timber::FastenerCapacityRoutine routine =
+        timber::SelectFastenerRoutine(in.Material, type, m.FastenerMethod);
     if (routine) {
-        const timberdiaphragm::FastenerResult r = routine(in);
+        const timber::FastenerResult r = routine(in);
         m.FastenerResults[first ? 0 : 1] = r;
         (first ? m.FastenerRd1 : m.FastenerRd2) = r.FastenerRd;
         // A countersunk head in the exact method works with t - 2 mm, which
@@ -33,8 +33,8 @@ void dispatch(Model& m, int layer, const timberdiaphragm::FastenerLayerInput& in
 
 } // namespace
 
-void DispatchFastenerCapacity1(Model& m, const timberdiaphragm::FastenerLayerInput& in) { dispatch(m, 1, in); }
-void DispatchFastenerCapacity2(Model& m, const timberdiaphragm::FastenerLayerInput& in) { dispatch(m, 2, in); }
+void DispatchFastenerCapacity1(Model& m, const timber::FastenerLayerInput& in) { dispatch(m, 1, in); }
+void DispatchFastenerCapacity2(Model& m, const timber::FastenerLayerInput& in) { dispatch(m, 2, in); }
 
 void ApplyFastenerRdRules(Model& m, int layer, double t)
 {
@@ -44,8 +44,8 @@ void ApplyFastenerRdRules(Model& m, int layer, double t)
     if (!m.SingleSheathing) {
         const double t1 = first ? t : m.Sheathing1ThicknessValue;
         const double t2 = first ? m.Sheathing2ThicknessValue : t;
-        const bool fibre1 = m.Sheathing1Material == timberdiaphragm::kGypsumFibre;
-        const bool fibre2 = m.Sheathing2Material == timberdiaphragm::kGypsumFibre;
+        const bool fibre1 = m.Sheathing1Material == timber::kGypsumFibre;
+        const bool fibre2 = m.Sheathing2Material == timber::kGypsumFibre;
         if (fibre1 && !fibre2 && t2 < 12)
             m.FastenerRd2 = 0;
         else if (fibre2 && !fibre1 && t1 < 12)

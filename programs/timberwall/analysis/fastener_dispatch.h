@@ -5,15 +5,15 @@
 
 #include "programs/timberwall/analysis/model.h"
 
-#include "programs/timberdiaphragm/fasteners/fastener_capacity.h"
+#include "common/core/timber/fastener_capacity.h"
 
 namespace timberwall {
 
 // Runs the routine for the layer's board, fastener type and FastenerMethod
 // and leaves FastenerRd1 (FastenerRd2); where no routine applies, Rd keeps
 // its value. Then ApplyFastenerRdRules.
-void DispatchFastenerCapacity1(Model& m, const timberdiaphragm::FastenerLayerInput& in);
-void DispatchFastenerCapacity2(Model& m, const timberdiaphragm::FastenerLayerInput& in);
+void DispatchFastenerCapacity1(Model& m, const timber::FastenerLayerInput& in);
+void DispatchFastenerCapacity2(Model& m, const timber::FastenerLayerInput& in);
 
 // The rules after the routine of a layer (1 or 2), t its own thickness: with
 // two sheathings a board beside a gypsum fibre board needs 12 mm, below 20 N

@@ -3,8 +3,8 @@
 // The input of one timber-frame wall panel, the built-in tables that name
 // its codes, and the values derived from the input for the calculation.
 
-#include "programs/timberdiaphragm/design/material_values.h"
-#include "programs/timberdiaphragm/fasteners/fastener_capacity.h"
+#include "common/core/timber/material_values.h"
+#include "common/core/timber/fastener_capacity.h"
 
 #include "common/core/array.h"
 
@@ -145,9 +145,9 @@ struct Model {
 
     // --- results of the last calculation ---
     // kmod, rib timber and board values.
-    timberdiaphragm::MaterialValues Materials;
+    timber::MaterialValues Materials;
     // What the capacity routine of each sheathing left ([0] sheathing 1).
-    std::array<timberdiaphragm::FastenerResult, 2> FastenerResults;
+    std::array<timber::FastenerResult, 2> FastenerResults;
     double FastenerRd1 = 0, FastenerRd2 = 0; // [N]
     double Fastener1ThicknessFactor = 1, Fastener1PenetrationFactor = 1;
     double Fastener2ThicknessFactor = 1, Fastener2PenetrationFactor = 1;

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/section_values.h"
 
-#include "programs/timberdiaphragm/design/section_values.h"
+#include "common/core/timber/section_values.h"
 
 #include <cmath>
 
@@ -18,8 +18,8 @@ void CalcEdgeRibSectionValues(Model& m)
 
 void CalcInnerRibSectionValues(Model& m)
 {
-    const timberdiaphragm::InnerRibSectionValues v =
-        timberdiaphragm::CalcInnerRibSectionValues(m.InnerRibWidth, m.InnerRibHeight);
+    const timber::InnerRibSectionValues v =
+        timber::CalcInnerRibSectionValues(m.InnerRibWidth, m.InnerRibHeight);
     m.InnerRibArea = v.InnerRibArea;
     m.InnerRibBearingArea = v.InnerRibBearingArea;
     m.InnerRibSectionModulusZ = v.InnerRibSectionModulusZ;

@@ -1,6 +1,6 @@
 #include "programs/timberwall/analysis/shear_capacities.h"
 
-#include "programs/timberdiaphragm/fasteners/numeric_helpers.h"
+#include "common/core/timber/numeric_helpers.h"
 
 namespace timberwall {
 
@@ -63,7 +63,7 @@ void CalcShearCapacity0(Model& m)
         f[j] = kv1 * rows * l.rd / l.av;
         p[j] = kv1 * kv2 * l.fvd * l.t;
         b[j] = ar == 0 ? 0 : l.t * l.t * (kv1 * kv2 * l.fvd * 35) / ar;
-        c[j] = timberdiaphragm::TakeMinimum(f[j], {p[j], b[j]});
+        c[j] = timber::TakeMinimum(f[j], {p[j], b[j]});
     }
     const bool racking = m.PanelLoadingKind == 1 || m.PanelLoadingKind == 3;
     const bool joint[2] = {m.Sheathing1HorizontalJoint, m.Sheathing2HorizontalJoint};
@@ -112,7 +112,7 @@ void CalcShearCapacity90(Model& m)
         f[j] = rows * l.rd / l.av;
         p[j] = kv2 * l.fcd * l.t;
         b[j] = ar == 0 ? 0 : l.t * l.t * (kv2 * l.fcd * 20) / ar;
-        c[j] = timberdiaphragm::TakeMinimum(f[j], {p[j], b[j]});
+        c[j] = timber::TakeMinimum(f[j], {p[j], b[j]});
         // TakeMinimum keeps its start on a tie, so the fastener term governs then.
         m.FastenerGoverns90[std::size_t(j)] = !(p[j] < f[j]) && !(b[j] < f[j]);
     }

@@ -4,8 +4,8 @@
 #include "programs/timberwall/analysis/design_checks.h"
 #include "programs/timberwall/analysis/shear_capacities.h"
 
-#include "programs/timberdiaphragm/design/panel_rules.h"
-#include "programs/timberdiaphragm/fasteners/numeric_helpers.h"
+#include "common/core/timber/panel_rules.h"
+#include "common/core/timber/numeric_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +21,10 @@ void fastenerSpacings(Model& m, int layer)
     const bool first = layer == 1;
     double& edge = first ? m.BoardEdgeDistance1 : m.BoardEdgeDistance2;
     double& end = first ? m.RibEndDistance1 : m.RibEndDistance2;
-    timberdiaphragm::FastenerSpacings s;
+    timber::FastenerSpacings s;
     s.MinBoardEdgeDistanceLoaded = edge;
     s.MinEndDistanceUnloaded = end;
-    timberdiaphragm::CalcFastenerSpacings(ruleLayer(m, layer), first ? m.Predrilled1 : m.Predrilled2,
+    timber::CalcFastenerSpacings(ruleLayer(m, layer), first ? m.Predrilled1 : m.Predrilled2,
                                           m.Materials.rib.RibDensity, m.StapleAngle, s);
     edge = s.MinBoardEdgeDistanceLoaded;
     end = s.MinEndDistanceUnloaded;
@@ -32,7 +32,7 @@ void fastenerSpacings(Model& m, int layer)
 
 double countAlong(double length, double edge, double end, double spacing)
 {
-    const double margin = timberdiaphragm::TakeMaximum(edge, {end});
+    const double margin = timber::TakeMaximum(edge, {end});
     return std::floor((length * 1000 - 2 * margin) / spacing);
 }
 
@@ -76,7 +76,7 @@ VerticalLoads CalcVerticalLoadSplit(Model& m, const VerticalLoads& full)
             continue;
         const double compression =
             (1 - 1000 * m.RibWindMoment(i) / bendingDivisor) * m.RibKc * r.RibFc0d * a * 100;
-        m.RibVerticalResistance(i) = timberdiaphragm::TakeMinimum(sill, {compression});
+        m.RibVerticalResistance(i) = timber::TakeMinimum(sill, {compression});
         ribs += m.RibVerticalResistance(i);
     }
     m.RibsVerticalResistance = ribs;

@@ -1,12 +1,12 @@
 #include "programs/timberwall/analysis/withdrawal.h"
 
-#include "programs/timberdiaphragm/fasteners/numeric_helpers.h"
+#include "common/core/timber/numeric_helpers.h"
 
 namespace timberwall {
 
 namespace {
 
-using timberdiaphragm::TakeMinimum;
+using timber::TakeMinimum;
 
 // Withdrawal class 1..3 and head pull-through class 0..2 (A..C); a variant
 // outside 1..9 counts as class 1A.

@@ -11,10 +11,11 @@
 #include "programs/timberwall/input/sheathing_dialog.h"
 #include "programs/timberwall/print/print_dialog.h"
 #include "programs/timberwall/print/result_view.h"
-#include "programs/timberdiaphragm/input/panel/board_manager.h"
-#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "common/ui/timber/board_manager.h"
+#include "common/ui/timber/fastener_dialog.h"
 
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/timber/result_controls.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
@@ -190,35 +191,12 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Picture1, 5520, 560 + dy, 9495, 8100);
     Picture1->setPixmap(QPixmap::fromImage(wallPanelPicture(Picture1->size())));
 
-    Frame2 = new QGroupBox(QStringLiteral("Hinweise / Fehler"), area);
-    Frame2->setFont(platform::screenFont(arialBold(8.25, true)));
-    Frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
-    platform::setTwipsGeometry(Frame2, 120, 8760 + dy, 12735, 1575);
-    List1 = new platform::ListBox(Frame2);
-    List1->setFont(platform::screenFont(arialBold(8.25)));
-    List1->setStyleSheet(QStringLiteral("color: black;"));
-    platform::setTwipsGeometry(List1, 120, 300, 12495, 1110);
-
-    Label1 = new QLabel(QStringLiteral("( Berechnung starten )"), area);
-    Label1->setAlignment(Qt::AlignCenter);
-    platform::setTwipsGeometry(Label1, 13080, 8880 + dy, 1935, 255);
-    QStyle* st = style();
-    ComErgEin2 = new QPushButton(area);
-    ComErgEin2->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
-    ComErgEin2->setIconSize(QSize(32, 32));
-    ComErgEin2->setToolTip(QStringLiteral("Berechnung starten und Ergebnisse einsehen"));
-    platform::setTwipsGeometry(ComErgEin2, 12960, 9480 + dy, 975, 855);
-    ComErgDruck = new QPushButton(area);
-    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
-    ComErgDruck->setIconSize(QSize(32, 32));
-    ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
-    platform::setTwipsGeometry(ComErgDruck, 14040, 9480 + dy, 975, 855);
-    // Two short lines from the label down to the two buttons.
-    for (double x : {13440.0, 14520.0}) {
-        auto* line = new QFrame(area);
-        line->setFrameShape(QFrame::VLine);
-        platform::setTwipsGeometry(line, x, 9135 + dy, 15, 345);
-    }
+    const timber::ResultControls foot = timber::addResultControls(area, 8760 + dy, 1935);
+    Frame2 = foot.Frame2;
+    List1 = foot.List1;
+    Label1 = foot.Label1;
+    ComErgEin2 = foot.ComErgEin2;
+    ComErgDruck = foot.ComErgDruck;
     platform::setTwipsSize(area, 15135, 10420 + dy);
     area->setMinimumSize(area->size());
 
@@ -306,7 +284,7 @@ void Form1::Command5_Click()
 void Form1::Command1_Click()
 {
     auto* d = new Form4(state_.model, state_.Boards, [this] { Zuweisen(); }, [this](Form4& sheathing) {
-        auto* manager = new timberdiaphragm::Form99(state_.Boards, platform::Context::instance().programFolder(), {});
+        auto* manager = new timber::Form99(state_.Boards, platform::Context::instance().programFolder(), {});
         manager->setDeleteOnUnload(true);
         manager->showModeless(&sheathing);
     });
@@ -315,7 +293,7 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    openInputDialog(new timberdiaphragm::Form5(fastenerSetupFromWall(state_.model, [this] { Zuweisen(); })));
+    openInputDialog(new timber::Form5(fastenerSetupFromWall(state_.model, [this] { Zuweisen(); })));
 }
 
 void Form1::Command3_Click()
@@ -340,17 +318,10 @@ bool Form1::calculate()
     Zuweisen();
     List1->Clear();
     CheckConstructionRules(state_);
-    for (int i = 1; i <= state_.MessageCount && state_.MessageList.inRange(i); ++i)
-        List1->AddItem(state_.MessageList(i));
-    if (state_.MessageCount > 0) {
-        MsgBox(QStringLiteral("Es liegen konstruktive Fehler vor, bitte Hinweise beachten und Fehler beheben!"),
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+    if (!timber::listConstructionMessages(*List1, state_.MessageList, state_.MessageCount))
         return false;
-    }
     RunCalculation(state_);
-    if (!state_.AllChecksPassed)
-        MsgBox(QStringLiteral("Es werden nicht alle Nachweise erfüllt, bitte Ergebnisse prüfen! "),
-               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+    timber::noteUnmetChecks(state_.AllChecksPassed);
     return true;
 }
 

@@ -30,7 +30,7 @@ void Form1::Form_Load()
     if (!state_.suite.project.ProjectPath.isEmpty())
         CmDialog1.InitDir = state_.suite.project.ProjectPath;
     ClearStatusAndDrawing(1);
-    timberdiaphragm::LoadBoardTable(state_.Boards, platform::Context::instance().programFolder());
+    timber::LoadBoardTable(state_.Boards, platform::Context::instance().programFolder());
     SuppressAssign = true;
     DataSaved() = 0;
     List1->Clear();

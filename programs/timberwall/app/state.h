@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberwall/analysis/model.h"
-#include "programs/timberdiaphragm/input/panel/board_table.h"
+#include "common/core/timber/board_table.h"
 
 #include "common/core/array.h"
 #include "common/core/settings_files.h"
@@ -14,7 +14,7 @@ struct WallState {
     Model model;
     common::SuiteSettings suite;
     // The user sheathing materials of "Plattenwerte.dat".
-    timberdiaphragm::BoardTable Boards;
+    timber::BoardTable Boards;
 
     common::Array<QString, 1> MessageList{common::Bounds{1, MaxMessages}};
     int MessageCount = 0;

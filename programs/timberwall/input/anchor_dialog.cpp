@@ -3,7 +3,7 @@
 #include "programs/timberwall/analysis/anchor_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/input/dialog_parts.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -237,7 +237,7 @@ void Form7::Form_KeyPress(int& keyAscii)
     for (auto* b : Textbox1)
         fields << b;
     fields << Text1 << Combo1;
-    timberdiaphragm::enterMovesOn(*this, keyAscii, fields);
+    timber::enterMovesOn(*this, keyAscii, fields);
     model_.DataSaved = 0;
 }
 

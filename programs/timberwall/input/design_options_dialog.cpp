@@ -2,7 +2,7 @@
 
 #include "programs/timberwall/analysis/section_values.h"
 #include "programs/timberwall/input/dialog_parts.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -140,7 +140,7 @@ void Form12::ComEnde_Click()
 
 void Form12::Form_KeyPress(int& keyAscii)
 {
-    timberdiaphragm::enterMovesOn(*this, keyAscii, {Textbox2[0]});
+    timber::enterMovesOn(*this, keyAscii, {Textbox2[0]});
     model_.DataSaved = 0;
 }
 
@@ -242,7 +242,7 @@ void Form14::ComEnde_Click()
 
 void Form14::Form_KeyPress(int& keyAscii)
 {
-    timberdiaphragm::enterMovesOn(*this, keyAscii, {Textbox1[0], Textbox1[1]});
+    timber::enterMovesOn(*this, keyAscii, {Textbox1[0], Textbox1[1]});
     model_.DataSaved = 0;
 }
 

@@ -3,14 +3,14 @@
 // The shared fastener dialog over the wall's values.
 
 #include "programs/timberwall/analysis/model.h"
-#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "common/ui/timber/fastener_dialog.h"
 
 #include <functional>
 
 namespace timberwall {
 
-timberdiaphragm::FastenerEntry fastenersFromWall(const Model& m);
-void storeFasteners(Model& m, const timberdiaphragm::FastenerEntry& e);
-timberdiaphragm::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()> zuweisen);
+timber::FastenerEntry fastenersFromWall(const Model& m);
+void storeFasteners(Model& m, const timber::FastenerEntry& e);
+timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()> zuweisen);
 
 } // namespace timberwall

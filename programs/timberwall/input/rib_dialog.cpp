@@ -3,7 +3,7 @@
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/input/dialog_parts.h"
 #include "programs/timberwall/input/info_dialogs.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
@@ -152,7 +152,7 @@ void Form2::Form_KeyPress(int& keyAscii)
     QList<QWidget*> fields;
     for (auto* b : Textbox1)
         fields << b;
-    timberdiaphragm::enterMovesOn(*this, keyAscii, fields);
+    timber::enterMovesOn(*this, keyAscii, fields);
     model_.DataSaved = 0;
 }
 

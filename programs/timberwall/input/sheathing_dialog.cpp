@@ -3,7 +3,7 @@
 #include "programs/timberwall/analysis/sheathing_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/input/dialog_parts.h"
-#include "programs/timberdiaphragm/input/panel/dialog_keys.h"
+#include "common/ui/timber/dialog_keys.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -16,7 +16,7 @@
 
 namespace timberwall {
 
-Form4::Form4(Model& model, const timberdiaphragm::BoardTable& boards, std::function<void()> zuweisen,
+Form4::Form4(Model& model, const timber::BoardTable& boards, std::function<void()> zuweisen,
              std::function<void(Form4&)> openBoardManager)
     : model_(model), boards_(boards), zuweisen_(std::move(zuweisen)), openBoardManager_(std::move(openBoardManager))
 {
@@ -200,7 +200,7 @@ void Form4::Form_KeyPress(int& keyAscii)
     for (auto* b : Textbox1)
         fields << b;
     fields << Combo1 << Combo2;
-    timberdiaphragm::enterMovesOn(*this, keyAscii, fields);
+    timber::enterMovesOn(*this, keyAscii, fields);
     model_.DataSaved = 0;
 }
 

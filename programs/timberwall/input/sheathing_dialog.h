@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberwall/analysis/model.h"
-#include "programs/timberdiaphragm/input/panel/board_table.h"
+#include "common/core/timber/board_table.h"
 
 #include "platform/ui/form.h"
 
@@ -26,7 +26,7 @@ namespace timberwall {
 class Form4 : public platform::Form {
     Q_OBJECT
 public:
-    Form4(Model& model, const timberdiaphragm::BoardTable& boards, std::function<void()> zuweisen,
+    Form4(Model& model, const timber::BoardTable& boards, std::function<void()> zuweisen,
           std::function<void(Form4&)> openBoardManager);
 
     std::array<platform::OptionButton*, 2> Option1{};
@@ -61,7 +61,7 @@ protected:
 
 private:
     Model& model_;
-    const timberdiaphragm::BoardTable& boards_;
+    const timber::BoardTable& boards_;
     std::function<void()> zuweisen_;
     std::function<void(Form4&)> openBoardManager_;
     int shown_ = 0;

@@ -38,9 +38,9 @@ bool isStaple(int type)
 
 void sheathingBlock(WallReport& r, int layer, double firstStep)
 {
-    const timberdiaphragm::MaterialValues& v = r.m.Materials;
+    const timber::MaterialValues& v = r.m.Materials;
     const std::size_t i = std::size_t(layer - 1);
-    const timberdiaphragm::SheathingMaterialValues& s = v.sheathing[i];
+    const timber::SheathingMaterialValues& s = v.sheathing[i];
     line(r, firstStep, QStringLiteral("kmod = ") + F(v.KmodSheathing[i], "0.00") + QStringLiteral(" [-] "));
     line(r, 4, QStringLiteral("kmod,VM = ") + F(v.KmodConnection[i], "0.00") + QStringLiteral(" [-] "));
     line(r, 4, nmm2("Schubfestigkeit fv,d = ", s.Fvd));
@@ -106,7 +106,7 @@ void PrintDesignParameters(WallReport& r)
 
 void PrintStrengths(WallReport& r)
 {
-    const timberdiaphragm::MaterialValues& v = r.m.Materials;
+    const timber::MaterialValues& v = r.m.Materials;
     r.sectionHeading(QStringLiteral("3.2 Festigkeiten"));
     boldLine(r, 6, QStringLiteral("Rippen:"));
     line(r, 4, QStringLiteral("kmod,Rippen = ") + F(v.KmodRib, "0.00") + QStringLiteral(" [-]"));

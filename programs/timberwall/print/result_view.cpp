@@ -365,9 +365,9 @@ const char* const kJointNote =
 // note where the capacity routine took 5/6 of that sheathing.
 void sheathingStrengths(W& w, const Model& m, int layer)
 {
-    const timberdiaphragm::MaterialValues& v = m.Materials;
+    const timber::MaterialValues& v = m.Materials;
     const std::size_t i = std::size_t(layer - 1);
-    const timberdiaphragm::SheathingMaterialValues& s = v.sheathing[i];
+    const timber::SheathingMaterialValues& s = v.sheathing[i];
     const auto nmm2 = [](const char* label, double value) { return U(label) + F(value, "0.000") + U(" N/mm² "); };
     line(w, [&] { return U("kmod = ") + F(v.KmodSheathing[i], "0.00") + U(" [-] "); });
     line(w, [&] { return U("kmod,VM = ") + F(v.KmodConnection[i], "0.00") + U(" [-] "); });
@@ -432,7 +432,7 @@ void writeParameters(W& w, const Model& m)
     }
     w.br(2);
 
-    const timberdiaphragm::MaterialValues& v = m.Materials;
+    const timber::MaterialValues& v = m.Materials;
     w.bold(true);
     w.ul(true);
     w << "3.2 Festigkeiten";

@@ -6,8 +6,8 @@
 #include "programs/timberwall/input/load_dialog.h"
 #include "programs/timberwall/input/rib_dialog.h"
 #include "programs/timberwall/input/sheathing_dialog.h"
-#include "programs/timberdiaphragm/input/panel/board_manager.h"
-#include "programs/timberdiaphragm/input/panel/fastener_dialog.h"
+#include "common/ui/timber/board_manager.h"
+#include "common/ui/timber/fastener_dialog.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -176,7 +176,7 @@ TEST_F(WallWindow, SheathingSidesAndTheFreeMaterialList)
 
 TEST_F(WallWindow, FastenerDialogListsTheNineClassesAndStoresIntoTheWall)
 {
-    auto* d = opened<timberdiaphragm::Form5>(*form, form->Command2);
+    auto* d = opened<timber::Form5>(*form, form->Command2);
     ASSERT_NE(d, nullptr);
     ASSERT_EQ(d->ClassBox[0]->count(), 9);
     EXPECT_EQ(d->ClassBox[0]->itemText(0), QStringLiteral("Tragfähigkeitsklasse 1A"));
@@ -388,7 +388,7 @@ TEST_F(WallWindow, BoardManagerOpensOverTheSheathingDialog)
     settle();
     QWidget* manager = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<timberdiaphragm::Form99*>(w) && w->isVisible())
+        if (qobject_cast<timber::Form99*>(w) && w->isVisible())
             manager = w;
     ASSERT_NE(manager, nullptr);
     EXPECT_FALSE(d->isEnabled());

@@ -394,7 +394,7 @@ TEST_F(ReportText, SystemVariantsAndFailedLines)
     m.Sheathing1BoardIndex = 1;
     s.Boards.boards.resize(1);
     s.Boards.BoardCount = 1;
-    s.Boards.at(1)[timberdiaphragm::SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Eigene Platte"));
+    s.Boards.at(1)[timber::SheathingMaterialRecord::BoardName] = common::Cell(QStringLiteral("Eigene Platte"));
     m.FastenerType1 = 3;
     m.StaggeredRows1 = true;
     m.RibMaterial = 0;

@@ -1,51 +1,38 @@
 #include "programs/weldseam/analysis/model.h"
 
+#include "common/core/steel_profile_series.h"
+
+#include <string_view>
+
 namespace weldseam {
 
 namespace {
 
-constexpr common::ProfileSeriesInfo kSeries[kTableFamilyCount] = {
-    {"IPE", "IPE.dat", 8},
-    {"IPEa", "IPEa.dat", 8},
-    {"IPEo", "IPEo.dat", 8},
-    {"IPEv", "IPEv.dat", 8},
-    {"HEA", "HEA.dat", 8},
-    {"HEAA", "HEAA.dat", 8},
-    {"HEB", "HEB.dat", 8},
-    {"HEM", "HEM.dat", 8},
-    {"HD", "HD.dat", 8},
-    {"HL", "HL.dat", 8},
-    {"HP", "HP.dat", 8},
-    {"L - gleichsch.", "Lgleich.dat", 6},
-    {"L - ungleichsch.", "Lungleich.dat", 6},
-    {"U - Profil", "U.dat", 15},
-    {"UAP", "UAP.dat", 6},
-    {"UPE", "UPE.dat", 6},
-    {"Quadratrohr - kalt", "QROk.dat", 6},
-    {"Quadratrohr - warm", "QROw.dat", 6},
-    {"Rechteckrohr - kalt", "RROk.dat", 6},
-    {"Rechteckrohr - warm", "RROw.dat", 6},
-    {"Rohre - kalt", "ROk.dat", 3},
-    {"Rohre - warm", "ROw.dat", 3},
-    {"T - Profil", "T.dat", 11},
-    {"1/2 IPE", "IPEhalb.dat", 11},
-    {"1/2 HEA", "HEAhalb.dat", 11},
-    {"1/2 HEB", "HEBhalb.dat", 11},
-    {"1/2 HEM", "HEMhalb.dat", 11},
-    {"I-Profil", "I.dat", 11},
-};
+// Every series of the profile tables but the Z profiles.
+const std::array<common::ProfileSeriesInfo, kTableFamilyCount>& series()
+{
+    static const std::array<common::ProfileSeriesInfo, kTableFamilyCount> list = [] {
+        std::array<common::ProfileSeriesInfo, kTableFamilyCount> l{};
+        std::size_t n = 0;
+        for (const common::ProfileSeriesInfo& s : common::SteelProfileSeries())
+            if (std::string_view(s.fileName) != "Z.dat")
+                l.at(n++) = s;
+        return l;
+    }();
+    return list;
+}
 
 } // namespace
 
 std::span<const common::ProfileSeriesInfo> ProfileSeriesList()
 {
-    return kSeries;
+    return series();
 }
 
 QString familyLabel(int family)
 {
     if (family >= 1 && family <= kTableFamilyCount)
-        return QString::fromUtf8(kSeries[family - 1].label);
+        return QString::fromUtf8(series()[std::size_t(family - 1)].label);
     switch (family) {
     case kOwnSectionFamily: return QStringLiteral("Standardprofile");
     case kPlatePlateFamily: return QStringLiteral("Anschluss flach-flach");

@@ -1,0 +1,22 @@
+#pragma once
+
+// The sheathing and fastener entries of the family's dialogs over the
+// diaphragm's data.
+
+#include "common/core/timber/panel_entry_rules.h"
+#include "common/ui/timber/fastener_dialog.h"
+
+#include <functional>
+
+namespace timberdiaphragm {
+
+struct Model;
+
+timber::SheathingEntry sheathingFromModel(const Model& m);
+void storeSheathing(Model& m, const timber::SheathingEntry& e);
+timber::FastenerEntry fastenersFromModel(const Model& m);
+void storeFasteners(Model& m, const timber::FastenerEntry& e);
+timber::FastenerContext fastenerContextFromModel(const Model& m);
+timber::FastenerDialogSetup fastenerSetupFromModel(Model& m, std::function<void()> zuweisen);
+
+} // namespace timberdiaphragm
