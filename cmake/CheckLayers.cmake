@@ -6,16 +6,13 @@ cmake_minimum_required(VERSION 3.25)
 
 # "<program>:<owner>" pairs where a program links a library target that
 # another program owns and shares: steelbeam and timberbeam the beam rules,
-# file commands and beam dialogs of rcbeam; steelcolumn the page flow and
-# ruled tables of rcbeam's printout; timberwall the fastener
+# file commands and beam dialogs of rcbeam; timberwall the fastener
 # capacities of timberdiaphragm; timbercolumn the load tables, force-line
-# services and column drawing of steelcolumn and rcbeam's page flow and
-# ruled tables; contrafter the message table, defaults dialog, frame
+# services and column drawing of steelcolumn; contrafter the message table, defaults dialog, frame
 # solver, action kmod values, roof-load rules and dialogs, graphic helpers
 # and suction results window of rafterpurlin.
 set(allowed_program_pairs "contrafter:rafterpurlin" "steelbeam:rcbeam" "timberbeam:rcbeam"
-  "steelcolumn:rcbeam"
-  "timberwall:timberdiaphragm" "timbercolumn:steelcolumn" "timbercolumn:rcbeam")
+  "timberwall:timberdiaphragm" "timbercolumn:steelcolumn")
 
 set(layers platform common controls families programs)
 
