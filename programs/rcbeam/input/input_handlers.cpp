@@ -3,8 +3,10 @@
 // results out of date, file changed, redraw where asked.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "programs/rcbeam/input/beam_dialog_stores.h"
+
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -606,7 +608,9 @@ void Form1::Com2_Click(int index)
             MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         else {
-            auto* f = new Form444(m_, this, [this] {
+            auto* f = new beams::Form444(
+                [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
+                this, [this] {
                 fillLoadTable();
                 Zeichnen1();
             });
@@ -703,7 +707,7 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    auto* f = new Form4(m_, this, [this] { Zeichnen1(); });
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m_), this, [this] { Zeichnen1(); });
     f->setDeleteOnUnload(true);
     f->show();
     f->raise();

@@ -1,6 +1,6 @@
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/table_frame.h"
 
 #include "common/core/value_cell.h"
 #include "platform/core/colors.h"
@@ -49,7 +49,7 @@ struct Column {
 
 sheetbox::SheetBox2* table(QWidget* parent, double l, double t, double w, double h)
 {
-    auto* holder = new TableFrame(parent);
+    auto* holder = new beams::TableFrame(parent);
     platform::setTwipsGeometry(holder, l, t, w, h);
     auto* s = new sheetbox::SheetBox2(holder);
     holder->hold(s);

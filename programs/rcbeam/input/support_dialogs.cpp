@@ -1,6 +1,6 @@
 #include "programs/rcbeam/input/support_dialogs.h"
 
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/table_frame.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -47,7 +47,7 @@ Form2::Form2(SupportValues values, QWidget* opener)
 {
     setWindowTitle(QStringLiteral(" Lagerdefinition"));
     platform::setTwipsGeometry(this, 0, 0, 5100, 5000);
-    auto* holder = new TableFrame(this);
+    auto* holder = new beams::TableFrame(this);
     platform::setTwipsGeometry(holder, 120, 120, 4800, 3300);
     Tabelle1 = new sheetbox::SheetBox2(holder);
     holder->hold(Tabelle1);

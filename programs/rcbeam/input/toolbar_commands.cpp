@@ -2,7 +2,7 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/graphics/force_lines_dialog.h"
 #include "programs/rcbeam/graphics/limit_values_dialog.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"

@@ -2,8 +2,8 @@
 // into the program-wide values, and the values back into the controls.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/graphics/drawing_area.h"
+#include "families/beam/app/table_frame.h"
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "common/ui/remarks_dialogs.h"
@@ -472,7 +472,7 @@ void Form1::relayout()
     left(Label3, 915);
 
     for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
-        if (auto* holder = qobject_cast<TableFrame*>(t->parentWidget()))
+        if (auto* holder = qobject_cast<beams::TableFrame*>(t->parentWidget()))
             holder->fit();
     const bool filling = FillingControls;
     FillingControls = true;

@@ -6,9 +6,9 @@
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/input/own_profile_editor.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -217,13 +217,13 @@ void Form1::connectHandlers()
     on(ComLastart, &QPushButton::clicked, [this] {
         platform::doEvents();
         TransferInput();
-        auto* f = new rcbeam::Form7(this);
+        auto* f = new beams::Form7(this);
         f->setDeleteOnUnload(true);
         f->show();
         f->raise();
     });
     on(ComGrafik, &QPushButton::clicked, [this] {
-        auto* f = new rcbeam::Form12(rcbeam::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+        auto* f = new beams::Form12(beams::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
                                                                m_.PrintPictureHeight, [this] { markOutOfDate(); }},
                                      this);
         f->setDeleteOnUnload(true);
@@ -329,7 +329,7 @@ void Form1::Com1_Click(int index)
         Tabelle1->AddInRow(Cell(at));
         Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
         std::vector<LoadRow> loads = loadRows();
-        rcbeam::insertSpanLoads(loads, at);
+        beams::insertSpanLoads(loads, at);
         for (std::size_t i = 0; i < loads.size(); ++i)
             Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
         break;
@@ -344,7 +344,7 @@ void Form1::Com1_Click(int index)
         Tabelle1->RemoveRow(Cell(removed));
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = loadRows();
-        const int gone = rcbeam::removeSpanLoads(loads, removed);
+        const int gone = beams::removeSpanLoads(loads, removed);
         writeLoadRows(loads);
         if (gone > 0)
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
@@ -482,8 +482,8 @@ void Form1::Tabelle2_OnEndEditing()
     for (int r = 1; r <= rows; ++r) {
         const LoadRow before = loadRow(r);
         LoadRow row = before;
-        rcbeam::applyKindRule(row);
-        rcbeam::applyExtentRules(row, m_.spanLength(int(row.span())));
+        beams::applyKindRule(row);
+        beams::applyExtentRules(row, m_.spanLength(int(row.span())));
         for (std::size_t k = 1; k <= 10; ++k)
             if (row.v[k] != before.v[k])
                 Tabelle2->setValue(Cell(r), Cell(int(k)), Cell(row.v[k]));
@@ -519,7 +519,7 @@ void Form1::Com2_Click(int index)
         if (now >= 2) {
             row = loadRow(now - 1);
             row.remark.clear();
-            rcbeam::clampSpan(row, m_.SpanCount);
+            beams::clampSpan(row, m_.SpanCount);
         } else {
             row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
         }
@@ -563,7 +563,7 @@ void Form1::Com2_Click(int index)
             auto copy = [this](int from, int to) {
                 TransferLoadInput();
                 std::vector<LoadRow> loads = loadRows();
-                if (!rcbeam::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
+                if (!beams::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
                     return false;
                 writeLoadRows(loads);
                 markOutOfDate();
@@ -571,7 +571,7 @@ void Form1::Com2_Click(int index)
                 TransferInput();
                 return true;
             };
-            auto* f = new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
+            auto* f = new beams::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
             f->setDeleteOnUnload(true);
             f->show();
             f->raise();
@@ -600,7 +600,7 @@ void Form1::SortLoadsBySpan()
         row.remark = m_.LoadRemarks(2, r);
         rows.push_back(row);
     }
-    rcbeam::sortLoadsBySpan(rows);
+    beams::sortLoadsBySpan(rows);
     writeLoadRows(rows);
     markChanged();
     TransferInput();
@@ -616,7 +616,7 @@ void Form1::ComKragLasten_Click()
     QStringList legend;
     for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
         legend << QString::fromUtf8(l);
-    auto* f = new rcbeam::Form4(rcbeam::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
+    auto* f = new beams::Form4(beams::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
                                                             ActionTypeCount},

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/model.h"
-
 #include "platform/ui/form.h"
 
 #include <QPointer>
@@ -13,44 +11,19 @@
 class QPushButton;
 class QTimer;
 
-namespace common {
-class SuiteHost;
-}
-
 namespace platform {
 class ComboBox;
 class ValueBox2;
 } // namespace platform
 
-namespace rcbeam {
-
-// "  Streichlasten eingeben": the strip loads g and q over the whole beam.
-class Form26 : public platform::Form {
-public:
-    Form26(Model& m, common::SuiteHost* host = nullptr, QWidget* opener = nullptr);
-    std::array<platform::ValueBox2*, 2> Textbox3{};
-    QPushButton* ComEnde;
-    void ComEnde_Click();
-
-protected:
-    void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
-
-private:
-    Model& m_;
-    common::SuiteHost* host_;
-    QPointer<QWidget> opener_;
-};
+namespace beams {
 
 // "   Lasten kopieren": the loads of one span onto another.
 class Form444 : public platform::Form {
 public:
-    // refill writes the load values back into the load table and redraws.
-    Form444(Model& m, QWidget* opener = nullptr, std::function<void()> refill = {});
-    // Any beam program: its span count and its copy (false when the table
-    // cannot take the copies).
+    // The program's span count and its copy (false when the table cannot
+    // take the copies); refill writes the load values back into the load
+    // table and redraws.
     Form444(std::function<int()> spanCount, std::function<bool(int, int)> copy, QWidget* opener = nullptr,
             std::function<void()> refill = {});
     platform::ComboBox* Combo1;
@@ -107,4 +80,4 @@ private:
     QPointer<QWidget> opener_;
 };
 
-} // namespace rcbeam
+} // namespace beams

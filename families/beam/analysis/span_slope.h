@@ -1,8 +1,8 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/load_cases.h"
+#include "families/beam/analysis/load_cases.h"
 
-namespace rcbeam {
+namespace beams {
 
 // E I times the slope dw/dx [kN·m²] of span `span` of length L, simply
 // supported, at its left (end 1) or right end (end 2), under the end moments
@@ -11,4 +11,4 @@ namespace rcbeam {
 // the beam programs draw, for the rotation a cantilever takes from its span.
 double spanEndSlope(const LoadCase& c, int span, double L, double ml, double mr, int end);
 
-} // namespace rcbeam
+} // namespace beams

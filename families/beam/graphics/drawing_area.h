@@ -19,7 +19,7 @@ class PictureBox;
 class ScrollBar;
 }
 
-namespace rcbeam {
+namespace beams {
 
 // The drawing area of the beam programs' main windows: the drawing surface
 // Picture1 inside the visible frame Picture2 with two scroll bars, the
@@ -96,4 +96,4 @@ private:
     std::unique_ptr<platform::ZoomFrame> zoom_;
 };
 
-} // namespace rcbeam
+} // namespace beams

@@ -6,7 +6,7 @@ namespace platform {
 class Canvas;
 }
 
-namespace rcbeam {
+namespace beams {
 
 // The load symbols every beam program draws alike, in the drawing units of
 // the system graphic.
@@ -21,4 +21,4 @@ void drawPointArrow(platform::Canvas& c, double xp, double y0, double top, doubl
 void drawMomentSymbol(platform::Canvas& c, double xm, double cy, double v, platform::ColorValue col,
                       double headDx = 0);
 
-} // namespace rcbeam
+} // namespace beams

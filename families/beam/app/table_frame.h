@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace rcbeam {
+namespace beams {
 
 // Holds one table control and keeps it at its own size. The window's
 // re-layout scales the holder like any control and leaves the table's own
@@ -21,4 +21,4 @@ private:
     QWidget* table_ = nullptr;
 };
 
-} // namespace rcbeam
+} // namespace beams

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 #include "common/core/settings_files.h"
 #include "common/ui/guarded.h"
@@ -18,7 +18,9 @@
 #include <QPushButton>
 #include <QTreeView>
 
-namespace rcbeam {
+namespace beams {
+
+using common::Cell;
 
 namespace {
 
@@ -82,13 +84,6 @@ PrintPictureSize FitPrintPictureSize(bool widthMode, double W, double H, double 
 }
 
 // ==================================================================== Form12
-
-Form12::Form12(Model& m, QWidget* opener)
-    : Form12(PrintPictureStore{m.PrintPicturePath, m.PrintPictureWidth, m.PrintPictureHeight,
-                               [&m] { m.AnalysisCurrent = m.DesignCurrent = 0; }},
-             opener)
-{
-}
 
 Form12::Form12(PrintPictureStore store, QWidget* opener)
     : platform::Form(nullptr, Qt::Dialog)
@@ -192,7 +187,7 @@ void Form12::FitPrintPictureSize(bool widthMode)
     const double W = naturalPicture.isNull() ? kSquare : naturalPicture.width();
     const double H = naturalPicture.isNull() ? kSquare : naturalPicture.height();
     const PrintPictureSize s
-        = rcbeam::FitPrintPictureSize(widthMode, W, H, Textbox1[0]->value(), Textbox1[1]->value());
+        = beams::FitPrintPictureSize(widthMode, W, H, Textbox1[0]->value(), Textbox1[1]->value());
     Textbox1[0]->setValue(s.width);
     Textbox1[1]->setValue(s.height);
     m_.PrintPictureWidth = s.width;
@@ -337,4 +332,4 @@ void Form18::Form_Resize()
     setTopmost(true);
 }
 
-} // namespace rcbeam
+} // namespace beams

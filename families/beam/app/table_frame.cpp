@@ -1,6 +1,6 @@
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/table_frame.h"
 
-namespace rcbeam {
+namespace beams {
 
 void TableFrame::hold(QWidget* table)
 {
@@ -20,4 +20,4 @@ void TableFrame::resizeEvent(QResizeEvent* e)
     fit();
 }
 
-} // namespace rcbeam
+} // namespace beams

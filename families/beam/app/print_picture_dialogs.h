@@ -1,7 +1,6 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/model.h"
-
+#include "common/core/value_cell.h"
 #include "platform/ui/form.h"
 
 #include <QImage>
@@ -22,7 +21,7 @@ class OptionButton;
 class ValueBox2;
 } // namespace platform
 
-namespace rcbeam {
+namespace beams {
 
 struct PrintPictureSize {
     double width = 0, height = 0; // [mm]
@@ -38,7 +37,7 @@ class Form18;
 struct PrintPictureStore {
     QString& PrintPicturePath;
     double& PrintPictureWidth;
-    Cell& PrintPictureHeight;
+    common::Cell& PrintPictureHeight;
     // A key typed in the dialog puts the results out of date.
     std::function<void()> outOfDate;
 };
@@ -46,7 +45,6 @@ struct PrintPictureStore {
 // "  Grafik für Ausdruck laden und einfügen".
 class Form12 : public platform::Form {
 public:
-    Form12(Model& m, QWidget* opener = nullptr);
     Form12(PrintPictureStore store, QWidget* opener = nullptr);
     QLabel* Picture1;          // preview
     QImage naturalPicture;     // the hidden box: the picture at its own size
@@ -104,4 +102,4 @@ private:
     QString damaged_; // the damaged metafile already told about
 };
 
-} // namespace rcbeam
+} // namespace beams

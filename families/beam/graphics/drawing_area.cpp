@@ -1,4 +1,4 @@
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace rcbeam {
+namespace beams {
 
 namespace {
 
@@ -209,4 +209,4 @@ void BeamDrawingArea::Picture2_Click()
     zoomStep(false);
 }
 
-} // namespace rcbeam
+} // namespace beams

@@ -1,6 +1,6 @@
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
 
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/table_frame.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace rcbeam {
+namespace beams {
+
+using common::Bounds;
+using common::Cell;
 
 namespace {
 
@@ -39,31 +42,11 @@ const Column kColumns[11] = {{"Kragarm", 2, 1775, "", 0, false, 0, 0},
                              {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -5000, 5000},
                              {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, 300},
                              {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, 300},
-                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, ActionTypeCount},
+                             {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 0 /* the store's */},
                              {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
                              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
 
 } // namespace
-
-CantileverLoadStore cantileverLoadStoreOf(Model& m)
-{
-    static const char* const legend[ActionTypeCount] = {
-        " 1 = Kategorie A - Wohn - u. Aufenthaltsräume", " 2 = Kategorie B - Büros", " 3 = Kategorie C - Versammlungsräume",
-        " 4 = Kategorie D - Verkaufsräume", " 5 = Kategorie E - Lagerräume", " 6 = Schneelast für Orte bis NN +1000m",
-        " 7 = Schneelast für Orte über NN +1000m", " 8 = Windlasten", " 9 = Temperatur (nicht Brand)",
-        " 10 = Kategorie F - Fahrzeuglast <= 30 kN", " 11 = Kategorie G - 30 kN < Fahrzeuglast <= 160 kN",
-        " 12 = Kategorie H - Dächer", " 13 = sonstige Einwirkungen"};
-    QStringList lines;
-    for (const char* l : legend)
-        lines << QString::fromUtf8(l);
-    return {m.LeftCantileverLength, m.RightCantileverLength, m.CantileverLoadCount, m.CantileverLoadTable,
-            m.LoadRemarks, m.RemarkTargetCantileverRow, lines, ActionTypeCount};
-}
-
-Form4::Form4(Model& m, QWidget* opener, std::function<void()> redraw)
-    : Form4(cantileverLoadStoreOf(m), opener, std::move(redraw))
-{
-}
 
 Form4::Form4(CantileverLoadStore store, QWidget* opener, std::function<void()> redraw)
     : platform::Form(nullptr, Qt::Dialog)
@@ -308,4 +291,4 @@ void Form4::Form_Resize()
     setTopmost(true);
 }
 
-} // namespace rcbeam
+} // namespace beams

@@ -1,8 +1,8 @@
-#include "programs/rcbeam/analysis/span_slope.h"
+#include "families/beam/analysis/span_slope.h"
 
 #include <cmath>
 
-namespace rcbeam {
+namespace beams {
 
 namespace {
 
@@ -85,4 +85,4 @@ double spanEndSlope(const LoadCase& c, int span, double L, double ml, double mr,
     return s;
 }
 
-} // namespace rcbeam
+} // namespace beams

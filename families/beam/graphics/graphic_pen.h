@@ -8,7 +8,7 @@
 
 #include <exception>
 
-namespace rcbeam::graphics {
+namespace beams::graphics {
 
 inline platform::ColorValue palette(int index) { return platform::QBColor(index); }
 
@@ -61,4 +61,4 @@ template <class F> void step(F&& f)
     }
 }
 
-} // namespace rcbeam::graphics
+} // namespace beams::graphics

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/input_rules.h"
-#include "programs/rcbeam/analysis/model.h"
+#include "families/beam/analysis/load_rows.h"
 
+#include "common/core/array.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/form.h"
 
@@ -15,15 +15,15 @@
 class QGroupBox;
 class QPushButton;
 
-namespace rcbeam {
+namespace beams {
 
 // What the cantilever-load dialog edits, wherever a beam program keeps it.
 struct CantileverLoadStore {
     const double& LeftCantileverLength;
     const double& RightCantileverLength;
     std::int16_t& CantileverLoadCount;
-    Array<double, 2>& CantileverLoadTable;
-    Array<QString, 2>& LoadRemarks; // column 3, row
+    common::Array<double, 2>& CantileverLoadTable;
+    common::Array<QString, 2>& LoadRemarks; // column 3, row
     std::int16_t& RemarkTargetCantileverRow;
     QStringList actionLegend;       // the lines of "Einwirkungsarten"
     int maxActionType;
@@ -35,13 +35,10 @@ struct CantileverLoadStore {
     std::function<void(LoadRow&, double L)> rowRule = {};
     QString caption = {};
 };
-// The concrete beam's: its 13 action types.
-CantileverLoadStore cantileverLoadStoreOf(Model& m);
 
 // "   Kragarmlasten": the load table of the cantilevers.
 class Form4 : public platform::Form {
 public:
-    Form4(Model& m, QWidget* opener = nullptr, std::function<void()> redraw = {});
     Form4(CantileverLoadStore store, QWidget* opener = nullptr, std::function<void()> redraw = {});
     sheetbox::SheetBox4* Tabelle1;
     std::array<QPushButton*, 3> Com1{};
@@ -71,4 +68,4 @@ private:
     std::function<void()> redraw_;
 };
 
-} // namespace rcbeam
+} // namespace beams

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/beam_load_rows.h"
+#include "families/beam/app/beam_load_rows.h"
 
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/core/message_box.h"
@@ -6,7 +6,7 @@
 
 #include <QPushButton>
 
-namespace rcbeam {
+namespace beams {
 
 using common::Cell;
 using platform::MsgBox;
@@ -99,4 +99,4 @@ void BeamLoadRowCommands::Com2_Click(int index)
     loadRowsChanged();
 }
 
-} // namespace rcbeam
+} // namespace beams

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/input_rules.h"
+#include "families/beam/analysis/load_rows.h"
 
 #include "controls/sheetbox/sheetbox4.h"
 
@@ -8,7 +8,7 @@
 
 class QPushButton;
 
-namespace rcbeam {
+namespace beams {
 
 // The row buttons of a beam program's load table ("Zeile anfügen", "Zeile
 // löschen", "Alle Zeilen  löschen", "Lasten kopieren"), written once for the
@@ -39,4 +39,4 @@ protected:
     virtual void openLoadCopy() = 0;
 };
 
-} // namespace rcbeam
+} // namespace beams

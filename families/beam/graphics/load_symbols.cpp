@@ -1,10 +1,10 @@
-#include "programs/rcbeam/graphics/load_symbols.h"
+#include "families/beam/graphics/load_symbols.h"
 
 #include "platform/ui/canvas.h"
 
 #include <cmath>
 
-namespace rcbeam {
+namespace beams {
 
 void drawPointArrow(platform::Canvas& c, double xp, double y0, double top, double v, platform::ColorValue col)
 {
@@ -32,4 +32,4 @@ void drawMomentSymbol(platform::Canvas& c, double xm, double cy, double v, platf
     }
 }
 
-} // namespace rcbeam
+} // namespace beams
