@@ -3,8 +3,8 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "families/beam/graphics/drawing_area.h"
-#include "programs/rcbeam/graphics/force_lines_dialog.h"
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "programs/rcbeam/graphics/force_lines_source.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 #include "programs/rcbeam/print/print_dialog.h"
 #include "programs/rcbeam/print/result_view.h"
@@ -274,7 +274,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         if (!beamLoaded())
             return;
         analyseIfDue();
-        auto* f = new Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
+        auto* f = new beams::Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
         f->setDeleteOnUnload(true);
         opened(f);
         break;
@@ -303,7 +303,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         analyseIfDue();
         if (!designFor(DesignCommand::LimitValues))
             return;
-        auto* f = new Form22(std::make_unique<BeamLimitValues>(m_, analysis, design, this), this);
+        auto* f = new beams::Form22(std::make_unique<BeamLimitValues>(m_, analysis, design, this), this);
         f->setDeleteOnUnload(true);
         limitValuesDialog = f;
         opened(f);
@@ -372,7 +372,7 @@ void Form1::startPrintJob(int code)
 {
     // 1: the span list of the limit-values dialog.
     if (code == 1)
-        if (auto* f = dynamic_cast<Form22*>(limitValuesDialog.data()))
+        if (auto* f = dynamic_cast<beams::Form22*>(limitValuesDialog.data()))
             f->Druck();
 }
 

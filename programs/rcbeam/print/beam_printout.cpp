@@ -1,6 +1,6 @@
 #include "programs/rcbeam/print/beam_printout.h"
 
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
 
 #include "common/ui/page_frame.h"
 

@@ -231,7 +231,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 25:
         if (designed()) {
-            auto* f = new rcbeam::Form22(std::make_unique<SteelLimitValues>(m_), this);
+            auto* f = new beams::Form22(std::make_unique<SteelLimitValues>(m_), this);
             f->setDeleteOnUnload(true);
             f->show();
         }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/analysis_run.h"
-
 #include "platform/ui/form.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -17,7 +16,7 @@ class ComboBox;
 class PictureBox;
 } // namespace platform
 
-namespace rcbeam {
+namespace beams {
 
 // What the force lines per load case read of a beam program; the other
 // beam programs supply theirs. Cantilever side 1 left, 2 right; points
@@ -40,41 +39,8 @@ public:
     // The main drawing's zoom and drawing scale; 0 counts as 1.
     virtual double zoomFactor() const = 0;
     virtual double drawingScale() const = 0;
-    // Load cases per span and per cantilever in the numbering (rcbeam 13).
+    // Load cases per span and per cantilever in the numbering (the concrete beam: 13).
     virtual int casesPerGroup() const { return 13; }
-};
-
-// rcbeam's analysis results for the dialog.
-class BeamForceLines : public ForceLinesSource {
-public:
-    BeamForceLines(const Model& m, const AnalysisState& s, const double* drawingScale = nullptr)
-        : m_(m)
-        , s_(s)
-        , drawingScale_(drawingScale)
-    {
-    }
-    int spanCount() const override { return m_.SpanCount; }
-    double spanLength(int span) const override;
-    double cantileverLength(int side) const override
-    {
-        return side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength;
-    }
-    int caseCount() const override { return s_.run.results.loadCases.count(); }
-    QString caseName(int k) const override;
-    double spanMoment(int point, int span, int k) const override;
-    double spanShear(int point, int span, int k) const override;
-    double pointX(int point, int span) const override;
-    double cantileverMoment(int point, int side, int k) const override;
-    double cantileverShear(int point, int side, int k) const override;
-    double cantileverPointX(int point, int side) const override;
-    double supportMoment(int support, int k) const override;
-    double zoomFactor() const override { return m_.ZoomFactor; }
-    double drawingScale() const override { return drawingScale_ ? *drawingScale_ : 1; }
-
-private:
-    const Model& m_;
-    const AnalysisState& s_;
-    const double* drawingScale_;
 };
 
 // "   Schnittkraftlinien für Einzellastfälle": moment and shear line of one
@@ -107,4 +73,4 @@ private:
     QPointer<QWidget> opener_;
 };
 
-} // namespace rcbeam
+} // namespace beams

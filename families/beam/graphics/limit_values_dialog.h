@@ -1,11 +1,9 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/analysis_run.h"
-#include "programs/rcbeam/design/design_results.h"
-
 #include "platform/ui/form.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -13,10 +11,6 @@
 class QLabel;
 class QPushButton;
 
-namespace common {
-class SuiteHost;
-struct PageFrameStyle;
-}
 
 namespace platform {
 class Canvas;
@@ -25,7 +19,7 @@ class PagedCanvas;
 class ListView;
 } // namespace platform
 
-namespace rcbeam {
+namespace beams {
 
 // What the limit-values dialog reads of a beam program's results; the
 // other beam programs supply theirs. Members: 1 left, 2 right cantilever,
@@ -64,14 +58,14 @@ public:
     virtual void printPageFrame(platform::PagedCanvas& page) = 0;
     virtual void printPageFooter(platform::PagedCanvas& page) = 0;
 
-    // What another beam program's dialog shows differently; rcbeam's by
-    // default.
+    // What another beam program's dialog shows differently; the concrete
+    // beam's by default.
     virtual QString dialogCaption() const { return QStringLiteral(" Grenzwerte für M, Q und Auflagerkräfte"); }
     virtual QString supportForcesCaption() const { return QStringLiteral("Auflagerkräfte (Gamma = 1,00)"); }
     virtual bool offersReinforcement() const { return true; }
     virtual bool offersPrint() const { return true; }
     // The program's own tables per load case over the dialog; false shows
-    // rcbeam's.
+    // the concrete beam's.
     virtual bool showSupportForcesPerCase(QWidget* below)
     {
         (void)below;
@@ -82,54 +76,6 @@ public:
         (void)below;
         return false;
     }
-};
-
-// The page frame and footer of rcbeam's printed pages.
-const common::PageFrameStyle& beamPageFrame();
-
-// rcbeam's results for the dialog.
-class BeamLimitValues : public LimitValuesSource {
-public:
-    BeamLimitValues(const Model& m, const AnalysisState& s, const DesignResults& d, common::SuiteHost* host = nullptr)
-        : m_(m)
-        , s_(s)
-        , d_(d)
-        , host_(host)
-    {
-    }
-    int spanCount() const override { return m_.SpanCount; }
-    double cantileverLength(int side) const override
-    {
-        return side == 1 ? m_.LeftCantileverLength : m_.RightCantileverLength;
-    }
-    int endCondition(int side) const override { return side == 1 ? m_.LeftEndCondition : m_.RightEndCondition; }
-    double pointX(int point, int span) const override;
-    double cantileverPointX(int point, int side) const override;
-    double supportForceExtreme(int support, int k) const override;
-    double supportForceSum(int support, int k) const override;
-    double supportForceQMin(int support) const override;
-    double supportForceTotal(int support) const override;
-    double endMomentSum(int end, int k) const override;
-    double endMomentMinSum(int end) const override;
-    double designMoment(int point, int k, int member) const override;
-    double designShear(int point, int k, int member) const override;
-    double supportMomentExtreme(int support, int k) const override;
-    double supportShearExtreme(int support, int side, int k) const override;
-    double spanMaxMoment(int span, bool at) const override;
-    double spanMinMoment(int span, bool at) const override;
-    double supportForceMax(int support, int t) const override;
-    double supportForceMin(int support, int t) const override;
-    double characteristicSupportShear(int support, int k, int side) const override;
-    void showDesignResults(QWidget* below) override;
-    void askPrintSettings() override;
-    void printPageFrame(platform::PagedCanvas& page) override;
-    void printPageFooter(platform::PagedCanvas& page) override;
-
-private:
-    const Model& m_;
-    const AnalysisState& s_;
-    const DesignResults& d_;
-    common::SuiteHost* host_;
 };
 
 // "   Auflagerlasten aus Einzellastfällen jeweils max/min": per support the
@@ -217,4 +163,4 @@ private:
     QPointer<QWidget> opener_;
 };
 
-} // namespace rcbeam
+} // namespace beams
