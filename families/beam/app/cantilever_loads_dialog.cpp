@@ -1,5 +1,6 @@
 #include "families/beam/app/cantilever_loads_dialog.h"
 
+#include "families/beam/app/table_columns.h"
 #include "families/beam/app/table_frame.h"
 
 #include "common/ui/guarded.h"
@@ -24,15 +25,7 @@ void guard(F&& f)
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
-struct Column {
-    const char* caption;
-    int element;
-    double width;
-    const char* prec;
-    int length;
-    bool check;
-    double min, max;
-};
+using Column = TableColumn;
 
 const Column kColumns[11] = {{"Kragarm", 2, 1775, "", 0, false, 0, 0},
                              {"Lastart", 2, 2275, "", 0, false, 0, 0},
