@@ -1,5 +1,7 @@
 #include "families/beam/app/print_picture_dialogs.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -23,21 +25,6 @@ namespace beams {
 using common::Cell;
 
 namespace {
-
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
-                    double h = 400)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
 
 QImage readPicture(const QString& path, bool quiet = false, bool* damaged = nullptr)
 {

@@ -1,5 +1,7 @@
 #include "families/beam/graphics/limit_values_dialog.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/guarded.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -19,31 +21,16 @@ namespace beams {
 
 namespace {
 
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 QString fmt(double v, const char* pattern)
 {
     return platform::formatNumber(v, pattern);
 }
 
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
-{
-    auto* x = new QLabel(text, parent);
-    platform::setTwipsGeometry(x, l, t, w, h);
-    return x;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
+// Buttons here are 375 twips high.
+QPushButton* listButton(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
                     double h = 375)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
+    return beams::button(parent, text, tip, l, t, w, h);
 }
 
 platform::ListView* list(QWidget* parent, double l, double t, double w, double h)
@@ -79,12 +66,12 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
         for (int k = 0; k < 2; ++k)
             EndLines[std::size_t(e)][std::size_t(k)] = label(forces, QString(), 7550, 540 + 1100 * e + 270 * k, 3500);
     }
-    Command5 = button(forces, QStringLiteral("Auflagerkräfte aus Einzellastfällen"), QString(), 120, 2550, 7300);
+    Command5 = listButton(forces, QStringLiteral("Auflagerkräfte aus Einzellastfällen"), QString(), 120, 2550, 7300);
 
     auto* supports = new QGroupBox(QStringLiteral("Lagerschnittgrößen (Gamma - fach)"), this);
     platform::setTwipsGeometry(supports, 120, 3120, 11160, 2700);
     ListView3 = list(supports, 120, 270, 10900, 1900);
-    Command6 = button(supports, QStringLiteral("charakteristische Querkräfte an Lagern aus Einzellastfällen"),
+    Command6 = listButton(supports, QStringLiteral("charakteristische Querkräfte an Lagern aus Einzellastfällen"),
                       QString(), 120, 2250, 10900);
 
     auto* spans = new QGroupBox(QStringLiteral("Feldschnittgrößen (Gamma - fach)"), this);
@@ -100,16 +87,16 @@ Form22::Form22(std::unique_ptr<LimitValuesSource> source, QWidget* opener)
     label(spans, QStringLiteral(" Teilung :"), 8040, 1500, 900);
     List1 = new platform::ListBox(spans);
     platform::setTwipsGeometry(List1, 9000, 1500, 900, 1150);
-    Command1[1] = button(spans, QStringLiteral("<<"), QStringLiteral("Vorheriges Feld"), 8040, 2700, 700);
-    Command1[2] = button(spans, QStringLiteral(">>"), QStringLiteral("Nächstes Feld"), 8800, 2700, 700);
-    Comm2 = button(spans, QStringLiteral("Druck"), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"),
+    Command1[1] = listButton(spans, QStringLiteral("<<"), QStringLiteral("Vorheriges Feld"), 8040, 2700, 700);
+    Command1[2] = listButton(spans, QStringLiteral(">>"), QStringLiteral("Nächstes Feld"), 8800, 2700, 700);
+    Comm2 = listButton(spans, QStringLiteral("Druck"), QStringLiteral("aktuelle Anzeige der Feldschnittgrößen drucken"),
                    9600, 2700, 1400);
-    Command2 = button(spans, QStringLiteral("Kragarm links"), QString(), 8040, 3120, 1450);
-    Command3 = button(spans, QStringLiteral("Kragarm rechts"), QString(), 9550, 3120, 1450);
+    Command2 = listButton(spans, QStringLiteral("Kragarm links"), QString(), 8040, 3120, 1450);
+    Command3 = listButton(spans, QStringLiteral("Kragarm rechts"), QString(), 9550, 3120, 1450);
 
-    Command4 = button(this, QStringLiteral("Bewehrungs - Anzeige"), QStringLiteral("Anzeige der berechneten Bewehrung"),
+    Command4 = listButton(this, QStringLiteral("Bewehrungs - Anzeige"), QStringLiteral("Anzeige der berechneten Bewehrung"),
                       120, 9660, 11160);
-    Command1[0] = button(this, QStringLiteral("Zurück"), QString(), 120, 10080, 11160);
+    Command1[0] = listButton(this, QStringLiteral("Zurück"), QString(), 120, 10080, 11160);
     platform::setTwipsGeometry(this, 0, 0, 11400, 10560);
     Command4->setVisible(src_->offersReinforcement());
     Comm2->setVisible(src_->offersPrint());
@@ -463,7 +450,7 @@ Form14::Form14(const LimitValuesSource& source, QWidget* opener)
     platform::setTwipsGeometry(frame1, 120, 60, 11625, 3500);
     ListView2 = list(frame1, 105, 150, 11415, 3255);
     actionTypeLegend(this, QStringLiteral("EWA = Einwirkungsarten (veränderliche Einwirkungen)"), 120, 3650, 6200);
-    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 7450, 11625, 450);
+    Command1[0] = listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 7450, 11625, 450);
     connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
@@ -511,7 +498,7 @@ Form28::Form28(const LimitValuesSource& source, QWidget* opener)
     platform::setTwipsGeometry(frame1, 120, 60, 15135, 2600);
     ListView3 = list(frame1, 120, 240, 14895, 2295);
     actionTypeLegend(this, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 120, 2750, 6200);
-    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 6550, 15135, 450);
+    Command1[0] = listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 6550, 15135, 450);
     connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
     setFixedBorder(true);
     setControlBox(false);
