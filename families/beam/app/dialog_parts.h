@@ -36,4 +36,10 @@ inline QLabel* label(QWidget* parent, const QString& text, double l, double t, d
     return x;
 }
 
+// Whether w is outer or lies inside it (within one window).
+inline bool within(const QWidget* outer, const QWidget* w)
+{
+    return w && outer && (w == outer || outer->isAncestorOf(w));
+}
+
 } // namespace beams

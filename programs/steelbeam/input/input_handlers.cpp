@@ -3,6 +3,8 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/steelbeam/input/main_window.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/input/own_profile_editor.h"
 
@@ -36,35 +38,23 @@ namespace steelbeam {
 using common::Cell;
 using platform::MsgBox;
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-bool within(const QWidget* outer, const QWidget* w)
-{
-    return w && outer && (w == outer || outer->isAncestorOf(w));
-}
-
-} // namespace
+using beams::guard;
+using beams::within;
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_GotFocus(); }); };
-    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
     for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
     }
     auto on = [this](auto* sender, auto signal, std::function<void()> f) {
-        connect(sender, signal, this, [f] { guarded(f); });
+        connect(sender, signal, this, [f] { guard(f); });
     };
 
     // End conditions and material: changed, out of date, transfer, redraw if set.
@@ -188,7 +178,7 @@ void Form1::connectHandlers()
             Zeichnen1();
         });
     connect(Textbox4, &QLineEdit::editingFinished, this, [this] {
-        guarded([&] {
+        guard([&] {
             if (SuppressInputEvents)
                 return;
             TransferInput();

@@ -3,6 +3,8 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/timberbeam/app/main_window.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "programs/timberbeam/input/settings_dialogs.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
@@ -38,16 +40,8 @@ using platform::MsgBox;
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-bool within(const QWidget* outer, const QWidget* w)
-{
-    return w && outer && (w == outer || outer->isAncestorOf(w));
-}
+using beams::guard;
+using beams::within;
 
 void info(const QString& text)
 {
@@ -58,18 +52,18 @@ void info(const QString& text)
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_GotFocus(); }); };
-    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
     for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
     }
     auto on = [this](auto* sender, auto signal, std::function<void()> f) {
-        connect(sender, signal, this, [f] { guarded(f); });
+        connect(sender, signal, this, [f] { guard(f); });
     };
 
     // End conditions, fire duration and altitude: changed, transfer, redraw.
