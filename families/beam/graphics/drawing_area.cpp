@@ -1,7 +1,9 @@
 #include "families/beam/graphics/drawing_area.h"
 
+#include "common/ui/save_picture.h"
 #include "platform/core/colors.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -207,6 +209,17 @@ void BeamDrawingArea::Picture2_Click()
     if (state_.CurrentGraphic < 1)
         return;
     zoomStep(false);
+}
+
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture)
+{
+    dialog.FileName.clear();
+    dialog.FilterIndex = 1;
+    common::SavePictureRequest request;
+    request.title = QStringLiteral("Grafik sichern");
+    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    request.defaultExt = QStringLiteral("bmp");
+    common::SavePictureWithDialog(dialog, picture, request);
 }
 
 } // namespace beams

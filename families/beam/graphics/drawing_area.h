@@ -15,6 +15,7 @@ class QWidget;
 
 namespace platform {
 class Canvas;
+class CommonDialog;
 class PictureBox;
 class ScrollBar;
 }
@@ -95,5 +96,10 @@ private:
     std::map<int, Procedure> procedures_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
 };
+
+// "Grafik sichern": the drawing surface as a screenshot (*.bmp) under a
+// name the user chooses; an existing file is replaced after a question, a
+// failed write says so.
+void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture);
 
 } // namespace beams

@@ -12,7 +12,6 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
-#include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -223,13 +222,7 @@ void Form1::redrawCurrentGraphic()
 
 void Form1::saveScreenshot()
 {
-    CmDialog2.FileName.clear();
-    CmDialog2.FilterIndex = 1;
-    common::SavePictureRequest request;
-    request.title = QStringLiteral("Grafik sichern");
-    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    request.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+    beams::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

@@ -6,8 +6,9 @@
 #include "programs/timberbeam/print/print_dialog.h"
 #include "programs/timberbeam/print/result_view.h"
 
+#include "families/beam/graphics/drawing_area.h"
+
 #include "common/ui/guarded.h"
-#include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -124,15 +125,7 @@ void Form1::redrawCurrentGraphic() { Drawing->RedrawCurrentGraphic(); }
 
 void Form1::saveScreenshot()
 {
-    // Any name may be given; an existing file is replaced after a question,
-    // and a failed write says so.
-    CmDialog2.FileName.clear();
-    CmDialog2.FilterIndex = 1;
-    common::SavePictureRequest request;
-    request.title = QStringLiteral("Grafik sichern");
-    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    request.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+    beams::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ClearGraphic(int mode)
