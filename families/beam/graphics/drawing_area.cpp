@@ -9,6 +9,8 @@
 #include "platform/ui/twips.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPixmap>
 
 #include <cmath>
 
@@ -209,6 +211,25 @@ void BeamDrawingArea::Picture2_Click()
     if (state_.CurrentGraphic < 1)
         return;
     zoomStep(false);
+}
+
+QCursor magnifierCursor(const QColor& colour, bool plus)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 4));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    g.setPen(QPen(colour, 2));
+    g.drawEllipse(QPoint(12, 12), 8, 8);
+    g.drawLine(18, 18, 28, 28);
+    if (plus) {
+        g.drawLine(8, 12, 16, 12);
+        g.drawLine(12, 8, 12, 16);
+    }
+    return QCursor(p, 12, 12);
 }
 
 void saveScreenshot(platform::CommonDialog& dialog, const platform::PictureBox& picture)

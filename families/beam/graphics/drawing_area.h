@@ -2,6 +2,7 @@
 
 #include "platform/ui/zoom_frame.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QImage>
 #include <QObject>
@@ -96,6 +97,10 @@ private:
     std::map<int, Procedure> procedures_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
 };
+
+// The drawing area's own pointer: a magnifier with a white halo in the
+// colour given, a plus inside where asked.
+QCursor magnifierCursor(const QColor& colour, bool plus);
 
 // "Grafik sichern": the drawing surface as a screenshot (*.bmp) under a
 // name the user chooses; an existing file is replaced after a question, a

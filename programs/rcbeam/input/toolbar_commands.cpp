@@ -94,19 +94,7 @@ void showMessage(const DesignMessage& msg)
 
 QCursor Form1::drawingCursor()
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::white, 4));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.setPen(QPen(Qt::black, 2));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.drawLine(8, 12, 16, 12);
-    g.drawLine(12, 8, 12, 16);
-    return QCursor(p, 12, 12);
+    return beams::magnifierCursor(Qt::black, true);
 }
 
 void Form1::SSTab1_DblClick()

@@ -49,17 +49,7 @@ QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
 
 QCursor Form1::drawingCursor()
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::white, 4));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.setPen(QPen(Qt::darkBlue, 2));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    return QCursor(p, 12, 12);
+    return beams::magnifierCursor(Qt::darkBlue, false);
 }
 
 void Form1::buildToolbar()
