@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/array.h"
+#include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "common/core/value_cell.h"
 
@@ -69,6 +70,28 @@ public:
         (*this)(v);
         if (a.inRange(idx...))
             a(idx...) = v;
+    }
+    // The counts of span and cantilever loads, 0..max each: false when one
+    // is missing or no such count.
+    bool loadCounts(std::int16_t& spanLoads, std::int16_t& cantileverLoads, int max)
+    {
+        return count(spanLoads, 0, max) == Count::Read && count(cantileverLoads, 0, max) == Count::Read;
+    }
+    // A load table of count rows of ten values, dimensioned to its rows.
+    void loadTable(common::Array<double, 2>& table, int count)
+    {
+        if (count > 0)
+            table.redim(common::Bounds{1, count}, common::Bounds{1, 10});
+        for (int i = 1; i <= count; ++i)
+            for (int k = 1; k <= 10; ++k)
+                (*this)(table, i, k);
+    }
+    // Project name, position number and date of the position.
+    void projectLines(common::ProjectData& pd)
+    {
+        any(pd.ProjectName);
+        any(pd.PositionNumber);
+        any(pd.ProjectDate);
     }
 
 private:

@@ -236,26 +236,14 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         }
         f(m.LeftCantileverLength);
         f(m.RightCantileverLength);
-        if ((c = f.count(m.LoadCount, MaxLoadRows)) != C::Read)
-            return false;
-        if ((c = f.count(m.CantileverLoadCount, MaxLoadRows)) != C::Read)
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
         f(m.BeamLoadQActionType);
-        if (m.LoadCount > 0)
-            m.LoadTable.redim(Bounds{1, m.LoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.LoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.LoadTable, i, k);
-        if (m.CantileverLoadCount > 0)
-            m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.CantileverLoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.CantileverLoadTable, i, k);
-        f.any(pd.ProjectName);
-        f.any(pd.PositionNumber);
-        f.any(pd.ProjectDate);
+        f.loadTable(m.LoadTable, m.LoadCount);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+        f.projectLines(pd);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())

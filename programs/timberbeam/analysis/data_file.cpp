@@ -167,9 +167,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             f(m.SpanData, i, 1);
         f(m.LeftCantileverLength);
         f(m.RightCantileverLength);
-        if ((c = f.count(m.LoadCount, 0, MaxLoadRows)) != C::Read)
-            return false;
-        if ((c = f.count(m.CantileverLoadCount, 0, MaxLoadRows)) != C::Read)
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
         f(m.BeamLoadGz);
         f(m.BeamLoadGy);
@@ -178,19 +176,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.UniformLoadActionKind);
         f(m.SelfWeightOn);
         f(m.TimberUnitWeight);
-        if (m.LoadCount > 0)
-            m.LoadTable.redim(Bounds{1, m.LoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.LoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.LoadTable, i, k);
-        if (m.CantileverLoadCount > 0)
-            m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.CantileverLoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.CantileverLoadTable, i, k);
-        f.any(pd.ProjectName);
-        f.any(pd.PositionNumber);
-        f.any(pd.ProjectDate);
+        f.loadTable(m.LoadTable, m.LoadCount);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+        f.projectLines(pd);
         f(m.MaterialIndex);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);
