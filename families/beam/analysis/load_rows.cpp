@@ -126,4 +126,12 @@ QString loadKindName(int kind)
     return kind >= 1 && kind <= 5 ? QString::fromLatin1(kLoadKinds[kind - 1]) : QString();
 }
 
+QStringList loadKindNames()
+{
+    QStringList names;
+    for (int k = 1; k <= 5; ++k)
+        names << loadKindName(k);
+    return names;
+}
+
 } // namespace beams

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -50,5 +51,7 @@ void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan);
 
 // The name of a load kind 1..5 as the load tables list it; empty otherwise.
 QString loadKindName(int kind);
+// The five of them in their order.
+QStringList loadKindNames();
 
 } // namespace beams

@@ -3,6 +3,7 @@
 #include "common/core/value_cell.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -56,6 +57,24 @@ inline std::array<TableColumn, 11> loadTableColumns(int maxActionType)
              {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, double(maxActionType)},
              {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
              {"Bemerkung", 3, 2175, "", 12, false, 0, 0}}};
+}
+
+// The span-load table: its columns, the load kinds of its list and no rows
+// yet.
+template <class Table>
+void setUpLoadTable(Table* t, int maxRows, int maxActionType, const QStringList& kinds)
+{
+    using common::Cell;
+    t->setAutoRow(true);
+    t->setmaxRow(maxRows);
+    t->setCols(11);
+    const auto columns = loadTableColumns(maxActionType);
+    for (int c = 1; c <= 11; ++c)
+        applyColumn(t, c, columns[std::size_t(c - 1)], columns[std::size_t(c - 1)].width);
+    if (t->ListCount(Cell(2)) == 0)
+        for (int k = 0; k < kinds.size(); ++k)
+            t->setListItem(Cell(2), Cell(k), Cell(kinds[k]));
+    t->setRows(0);
 }
 
 } // namespace beams

@@ -80,15 +80,7 @@ void Form1::setUpSpansTable()
 
 void Form1::setUpLoadTable()
 {
-    Tabelle2->setAutoRow(true);
-    Tabelle2->setmaxRow(MaxLoadRows);
-    Tabelle2->setCols(11);
-    for (int c = 1; c <= 11; ++c)
-        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
-    if (Tabelle2->ListCount(Cell(2)) == 0)
-        for (int k = 1; k <= 5; ++k)
-            Tabelle2->setListItem(Cell(2), Cell(k - 1), Cell(loadKindName(k)));
-    Tabelle2->setRows(0);
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, 13, beams::loadKindNames());
 }
 
 void Form1::fillSpansTable()

@@ -38,12 +38,6 @@ int checked(bool on) { return on ? 1 : 0; }
 using beams::applyColumn;
 using Column = beams::TableColumn;
 
-// "Art der Einwirkung" takes the four actions that enter load cases.
-const auto kLoadColumns = beams::loadTableColumns(ActionTypeCount);
-
-const char* const kLoadKinds[5] = {"1 = Einzellast", "2 = Gleichlast", "3 = Einzelmoment", "4 = Trapezlast",
-                                   "5 = Teiltrapezlast"};
-
 } // namespace
 
 void Form1::setUpSpansTable(double width)
@@ -56,15 +50,7 @@ void Form1::setUpSpansTable(double width)
 
 void Form1::setUpLoadTable()
 {
-    Tabelle2->setAutoRow(true);
-    Tabelle2->setmaxRow(MaxLoadRows);
-    Tabelle2->setCols(11);
-    for (int c = 1; c <= 11; ++c)
-        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
-    if (Tabelle2->ListCount(Cell(2)) == 0)
-        for (int k = 0; k < 5; ++k)
-            Tabelle2->setListItem(Cell(2), Cell(k), Cell(QString::fromUtf8(kLoadKinds[k])));
-    Tabelle2->setRows(0);
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, ActionTypeCount, beams::loadKindNames());
 }
 
 void Form1::fillSpansTable()

@@ -29,9 +29,6 @@ namespace {
 using beams::applyColumn;
 using Column = beams::TableColumn;
 
-// "Art der Einwirkung" takes the four actions that enter load cases.
-const auto kLoadColumns = beams::loadTableColumns(ActionTypeCount);
-
 const char* const kLoadKinds[10] = {"1 = Einzellast z",   "2 = Gleichlast z",      "3 = Einzelmoment um y",
                                     "4 = Trapezlast z",   "5 = Teiltrapezlast z",  "6 = Einzellast y",
                                     "7 = Gleichlast y",   "8 = Einzelmoment um z", "9 = Trapezlast y",
@@ -58,15 +55,7 @@ void Form1::setUpSpansTable(double width)
 
 void Form1::setUpLoadTable()
 {
-    Tabelle2->setAutoRow(true);
-    Tabelle2->setmaxRow(MaxLoadRows);
-    Tabelle2->setCols(11);
-    for (int c = 1; c <= 11; ++c)
-        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
-    if (Tabelle2->ListCount(Cell(2)) == 0)
-        for (int k = 0; k < LoadKindCount; ++k)
-            Tabelle2->setListItem(Cell(2), Cell(k), Cell(QString::fromUtf8(kLoadKinds[k])));
-    Tabelle2->setRows(0);
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, ActionTypeCount, loadKindNames());
 }
 
 void Form1::fillSpansTable()
