@@ -4,16 +4,6 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-# "<program>:<owner>" pairs where a program links a library target that
-# another program owns and shares: steelbeam and timberbeam the beam rules,
-# file commands and beam dialogs of rcbeam; steelcolumn the page flow and
-# ruled tables of rcbeam's printout; timbercolumn the load tables, force-line
-# services and column drawing of steelcolumn and rcbeam's page flow and
-# ruled tables.
-set(allowed_program_pairs "steelbeam:rcbeam" "timberbeam:rcbeam"
-  "steelcolumn:rcbeam"
-  "timbercolumn:rcbeam")
-
 set(layers platform common controls families programs)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" LIST_DIRECTORIES false
@@ -47,7 +37,7 @@ foreach(src ${sources})
       list(APPEND faults "${src}: ${layer}/ includes ${target}")
     elseif(program AND target_layer STREQUAL "programs")
       string(REGEX REPLACE "^programs/([^/]+)/.*" "\\1" owner "${target}")
-      if(NOT owner STREQUAL program AND NOT "${program}:${owner}" IN_LIST allowed_program_pairs)
+      if(NOT owner STREQUAL program)
         list(APPEND faults "${src}: program ${program} includes ${target}")
       endif()
     endif()

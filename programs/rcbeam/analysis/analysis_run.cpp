@@ -1,5 +1,5 @@
 #include "programs/rcbeam/analysis/analysis_run.h"
-#include "programs/rcbeam/analysis/span_slope.h"
+#include "families/beam/analysis/span_slope.h"
 
 #include <cmath>
 

@@ -3,24 +3,18 @@
 #include "programs/rcbeam/analysis/load_cases.h"
 #include "programs/rcbeam/analysis/model.h"
 
+#include "families/beam/analysis/continuous_beam.h"
+
 #include <vector>
 
 namespace rcbeam {
 
-inline constexpr int PointCount = 500;
-
-// The beam the solver sees: spans 1..spanCount (substitute spans included),
-// ends 0 pinned, 1 fixed, 2 cantilever.
-struct BeamSystem {
-    int spanCount = 0;
-    std::vector<double> length;    // [span], index 0 unused
-    std::vector<double> stiffness; // I_i / I_1
-    int leftEnd = 0;
-    int rightEnd = 0;
-    double leftCantilever = 0;
-    double rightCantilever = 0;
-    bool selfWeightOn = false;
-};
+using beams::BeamSystem;
+using beams::CaseSolution;
+using beams::cantileverForces;
+using beams::PointCount;
+using beams::solveSupportMoments;
+using beams::spanForces;
 
 // Second moment of area [cm⁴] of a rectangle or of a T-section (cm).
 double sectionInertia(double b0, double h0, double bpo, double hpo);
@@ -35,24 +29,6 @@ struct RestraintSpan {
 // The substitute span at one end (side 1 left, 2 right) of the entered beam
 // for an end condition of 3 (columns) or 4 (percent).
 RestraintSpan restraintSpan(const Model& m, int side);
-
-// Results of one load case on the solver's system.
-struct CaseSolution {
-    std::vector<double> supportMoments; // [support 1..n+1]
-    std::vector<double> startShears;    // just right of support i
-    std::vector<double> endShears;      // just left of support i
-    std::vector<double> supportForces;
-};
-
-// Support moments of one load case by the transfer method. Appends the four
-// cantilever end loads to the case's span loads when the case needs them.
-CaseSolution solveSupportMoments(const BeamSystem& sys, LoadCase& lc);
-
-// Moment and shear at points 0..500 of span j (x from its left support).
-void spanForces(const BeamSystem& sys, const LoadCase& lc, const CaseSolution& sol, int span, double* moments,
-                double* shears);
-// The same for a cantilever (side 1 left, 2 right), x from its free end.
-void cantileverForces(const BeamSystem& sys, const LoadCase& lc, int side, double* moments, double* shears);
 
 // Everything the design reads, in the entered numbering: spans 1..n,
 // supports 1..n+1, cantilever sides 1 and 2, load cases 1..count.

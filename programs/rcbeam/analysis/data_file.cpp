@@ -1,5 +1,7 @@
 #include "programs/rcbeam/analysis/data_file.h"
 
+#include "families/beam/analysis/data_fields.h"
+
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "platform/core/file_read.h"
@@ -12,7 +14,7 @@ using common::Field;
 
 bool hasDataFileExtension(const QString& path)
 {
-    return path.size() >= 3 && path.right(3) == QLatin1String("cc2");
+    return beams::hasExtension(path, QLatin1String("cc2"));
 }
 
 QString withDataFileExtension(const QString& path)
@@ -22,14 +24,9 @@ QString withDataFileExtension(const QString& path)
 
 namespace {
 
-template <class T, std::size_t N, class... I>
-T at(const Array<T, N>& a, I... idx)
-{
-    return a.inRange(idx...) ? a(idx...) : T{};
-}
-
-Field i16(std::int16_t v) { return Field::int16(v); }
-Field dbl(double v) { return Field::dbl(v); }
+using beams::at;
+using beams::dbl;
+using beams::i16;
 
 void writeChosen3(common::TextWriter& w, const Array<std::int16_t, 3>& a, int count, int k0, int k1)
 {
@@ -147,46 +144,12 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-// Reads fields in file order; a field that is not there or not of its kind
-// leaves its target as it was.
-class Fields {
+// The data file's fields, with the chosen bars and meshes.
+class Fields : public beams::DataFields {
 public:
-    explicit Fields(const QByteArray& bytes) : r_(bytes) {}
+    using DataFields::DataFields;
+    using DataFields::operator();
 
-    enum class Count { Read, End, Bad };
-    // A count 0..max; a field that is no such number marks the file damaged.
-    Count count(std::int16_t& out, int max)
-    {
-        if (ended_ || r_.onlyBlankLinesLeft()) {
-            ended_ = true;
-            return Count::End;
-        }
-        std::int16_t v = 0;
-        if (!r_.readInt16(v) || v < 0 || v > max)
-            return Count::Bad;
-        out = v;
-        return Count::Read;
-    }
-    void operator()(std::int16_t& v) { r_.readInt16(v); }
-    void operator()(double& v) { r_.readDouble(v); }
-    void operator()(float& v) { r_.readSingle(v); }
-    void operator()(bool& v) { r_.readBool(v); }
-    void operator()(QString& v) { r_.readText(v); }
-    void any(Cell& v) { r_.readAny(v); }
-    // The file has ended (what follows keeps the new-file values).
-    bool ended() const { return ended_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
-    // A field that is no value of its kind: the file is damaged.
-    bool damaged() const { return r_.firstFailure() == common::TextReader::Failure::BadField; }
-    void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
-    QStringList unread() { return groups_.unread(ended()); }
-    template <class T, std::size_t N, class... I>
-    void operator()(Array<T, N>& a, I... idx)
-    {
-        T v = a.inRange(idx...) ? a(idx...) : T{};
-        (*this)(v);
-        if (a.inRange(idx...))
-            a(idx...) = v;
-    }
     template <class T>
     void chosen(Array<T, 3>& a, int count, int k0, int k1)
     {
@@ -203,11 +166,6 @@ public:
             (*this)(a, i, 2);
         }
     }
-
-private:
-    common::TextReader r_;
-    bool ended_ = false;
-    common::UnreadGroups groups_;
 };
 
 template <class T>
@@ -278,26 +236,14 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         }
         f(m.LeftCantileverLength);
         f(m.RightCantileverLength);
-        if ((c = f.count(m.LoadCount, MaxLoadRows)) != C::Read)
-            return false;
-        if ((c = f.count(m.CantileverLoadCount, MaxLoadRows)) != C::Read)
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
         f(m.BeamLoadQActionType);
-        if (m.LoadCount > 0)
-            m.LoadTable.redim(Bounds{1, m.LoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.LoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.LoadTable, i, k);
-        if (m.CantileverLoadCount > 0)
-            m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.CantileverLoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.CantileverLoadTable, i, k);
-        f.any(pd.ProjectName);
-        f.any(pd.PositionNumber);
-        f.any(pd.ProjectDate);
+        f.loadTable(m.LoadTable, m.LoadCount);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+        f.projectLines(pd);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())

@@ -4,94 +4,6 @@
 
 namespace rcbeam {
 
-void clampSpan(LoadRow& row, int spanCount)
-{
-    if (row.span() > spanCount)
-        row.span() = spanCount;
-}
-
-void applyKindRule(LoadRow& row)
-{
-    const int kind = int(row.kind());
-    if (kind == 1 || kind == 3) {
-        row.v[5] = row.v[6] = 0;
-        row.length() = 0;
-    } else if (kind == 2) {
-        row.v[5] = row.v[6] = 0;
-        row.x() = row.length() = 0;
-    } else if (kind == 4) {
-        row.x() = row.length() = 0;
-    }
-}
-
-void applyExtentRules(LoadRow& row, double L)
-{
-    const bool partial = int(row.kind()) == 5;
-    if (partial && row.length() == 0) {
-        row.x() = 0;
-        row.length() = L;
-    }
-    if (row.x() > L)
-        row.x() = 0;
-    if (partial && row.x() + row.length() > L) {
-        if (row.x() < L) {
-            row.length() = L - row.x();
-        } else {
-            row.x() = 0;
-            row.length() = L;
-        }
-    }
-    if (partial) {
-        auto sameSign = [](double left, double& right) {
-            if (left != 0 && right != 0 && (left > 0) != (right > 0))
-                right = left;
-        };
-        sameSign(row.v[3], row.v[5]);
-        sameSign(row.v[4], row.v[6]);
-    }
-}
-
-int fitToSpan(LoadRow& row, double L)
-{
-    int n = 0;
-    if (row.x() > L) {
-        row.x() = L;
-        ++n;
-    }
-    if (row.length() > L) {
-        row.length() = L;
-        ++n;
-    }
-    return n;
-}
-
-bool copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::function<double(int)>& spanLength)
-{
-    std::vector<LoadRow> copies;
-    for (const LoadRow& r : rows)
-        if (r.v[1] == from) {
-            copies.push_back(r);
-            copies.back().v[1] = to;
-        }
-    if (rows.size() + copies.size() > std::size_t(MaxLoadRows))
-        return false;
-    rows.insert(rows.end(), copies.begin(), copies.end());
-    for (LoadRow& r : rows) {
-        const double L = spanLength(int(r.v[1]));
-        double& x = r.x();
-        double& c = r.length();
-        if (x > L)
-            x = L;
-        if (c > L)
-            c = L;
-        if (r.v[2] == 5 && x + c > L) {
-            x = 0;
-            c = L;
-        }
-    }
-    return true;
-}
-
 bool copySpanLoads(Model& m, int from, int to)
 {
     std::vector<LoadRow> rows;
@@ -117,28 +29,6 @@ bool copySpanLoads(Model& m, int from, int to)
     }
     m.LoadCount = std::int16_t(total);
     return true;
-}
-
-void sortLoadsBySpan(std::vector<LoadRow>& rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const LoadRow& a, const LoadRow& b) { return a.v[1] < b.v[1]; });
-}
-
-int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan)
-{
-    const auto before = rows.size();
-    std::erase_if(rows, [&](const LoadRow& r) { return int(r.v[1]) == removedSpan; });
-    for (LoadRow& r : rows)
-        if (r.v[1] > removedSpan)
-            r.v[1] -= 1;
-    return int(before - rows.size());
-}
-
-void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan)
-{
-    for (LoadRow& r : rows)
-        if (r.v[1] >= insertedSpan)
-            r.v[1] += 1;
 }
 
 void applySectionRule(Section& s, bool full)

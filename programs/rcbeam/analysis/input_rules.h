@@ -2,51 +2,26 @@
 
 #include "programs/rcbeam/analysis/model.h"
 
-#include <array>
-#include <functional>
+#include "families/beam/analysis/load_rows.h"
+
 #include <vector>
 
 namespace rcbeam {
 
-// One row of the load table as the rules see it: cells 1..10 as in
-// LoadTable (index 0 unused) and the row's remark.
-struct LoadRow {
-    std::array<double, 11> v{};
-    QString remark;
-
-    double& span() { return v[1]; }
-    double& kind() { return v[2]; }
-    double& x() { return v[7]; }
-    double& length() { return v[8]; }
-};
-
-// A span number above spanCount becomes spanCount.
-void clampSpan(LoadRow& row, int spanCount);
-// The cells a load kind does not use become 0.
-void applyKindRule(LoadRow& row);
-// The extent and sign rules of an edited row on a span of length L.
-void applyExtentRules(LoadRow& row, double spanLength);
-// The transfer's fitting: x and the loaded length above L become L. Returns
-// the number of values changed.
-int fitToSpan(LoadRow& row, double spanLength);
+using beams::applyExtentRules;
+using beams::applyKindRule;
+using beams::clampSpan;
+using beams::copySpanLoadRows;
+using beams::fitToSpan;
+using beams::insertSpanLoads;
+using beams::LoadRow;
+using beams::removeSpanLoads;
+using beams::sortLoadsBySpan;
 
 // Appends copies of the loads of span from (with their remarks) as loads of
 // span to, then fits every load row to its own span. Copies that would not
 // all fit into the table copy none: false, and nothing changed.
 bool copySpanLoads(Model& m, int from, int to);
-// The same on the rows of any beam program's load table.
-bool copySpanLoadRows(std::vector<LoadRow>& rows, int from, int to, const std::function<double(int)>& spanLength);
-
-// Stable sort by span number (rows of one span keep their order).
-void sortLoadsBySpan(std::vector<LoadRow>& rows);
-
-// A span removed from the beam takes its loads with it; loads on later
-// spans move down one number so they stay on their spans. Returns the
-// number of load rows removed.
-int removeSpanLoads(std::vector<LoadRow>& rows, int removedSpan);
-// A span inserted at position span: loads from that span on move up one.
-void insertSpanLoads(std::vector<LoadRow>& rows, int insertedSpan);
-
 // The section rule on one span or cantilever: bpo at least b0, hpo at most
 // h0, and with bpo = b0 the flange is the web (hpo = h0, not in the short form).
 struct Section {

@@ -14,9 +14,6 @@ const char* const kActionTypes[ActionTypeCount] = {
     "10 = Kategorie F (F <=30 kN)", "11 = Kategorie G (F <=160 kN)", "12 = Kategorie H (Dächer)",
     "13 = sonstige Einwirkungen"};
 
-const char* const kLoadKinds[5] = {"1 = Einzellast", "2 = Gleichlast", "3 = Einzelmoment", "4 = Trapezlast",
-                                   "5 = Teiltrapezlast"};
-
 const char* const kBars[9] = {"Ø6", "Ø8", "Ø10", "Ø12", "Ø14", "Ø16", "Ø20", "Ø25", "Ø28"};
 const char* const kMeshes[15] = {"Q188", "Q257", "Q335", "Q377", "Q513", "R188", "R257", "R335",
                                  "R377", "R513", "Q424", "Q524", "Q636", "R424", "R524"};
@@ -174,11 +171,6 @@ QString concreteClassName(int cls)
 QString actionTypeName(int type)
 {
     return type >= 1 && type <= ActionTypeCount ? QString::fromUtf8(kActionTypes[type - 1]) : QString();
-}
-
-QString loadKindName(int kind)
-{
-    return kind >= 1 && kind <= 5 ? QString::fromLatin1(kLoadKinds[kind - 1]) : QString();
 }
 
 } // namespace rcbeam

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "families/beam/analysis/load_rows.h"
+
 #include "common/core/array.h"
 #include "common/core/design_tables.h"
 #include "common/core/remarks.h"
@@ -168,6 +170,6 @@ QString concreteClassName(int cls);
 // Action type 1..13 as the beam-wide list shows it ("1 = Wohn-/Aufenthaltsräume").
 QString actionTypeName(int type);
 // Load kind 1..5 ("1 = Einzellast" ...).
-QString loadKindName(int kind);
+using beams::loadKindName;
 
 } // namespace rcbeam

@@ -1,6 +1,6 @@
 #include "programs/rcbeam/analysis/section_values.h"
 #include "programs/rcbeam/graphics/beam_graphics.h"
-#include "programs/rcbeam/graphics/graphic_pen.h"
+#include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace rcbeam {
 
-using namespace graphics;
+using namespace beams::graphics;
 using platform::Canvas;
 
 namespace {

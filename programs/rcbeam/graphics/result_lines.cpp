@@ -1,5 +1,5 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
-#include "programs/rcbeam/graphics/graphic_pen.h"
+#include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 namespace rcbeam {
 
-using namespace graphics;
+using namespace beams::graphics;
 using platform::Canvas;
 
 namespace {

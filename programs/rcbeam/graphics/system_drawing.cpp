@@ -1,6 +1,6 @@
 #include "programs/rcbeam/graphics/beam_graphics.h"
-#include "programs/rcbeam/graphics/load_symbols.h"
-#include "programs/rcbeam/graphics/graphic_pen.h"
+#include "families/beam/graphics/load_symbols.h"
+#include "families/beam/graphics/graphic_pen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace rcbeam {
 
-using namespace graphics;
+using namespace beams::graphics;
 using platform::Canvas;
 
 namespace {
@@ -142,7 +142,7 @@ struct LoadPainter {
             const double v = value * a.f;
             if (value != 0) {
                 const double y0 = Base + S, T = y0 + r * std::abs(v);
-                drawPointArrow(c, xp, y0, T, v, col);
+                beams::drawPointArrow(c, xp, y0, T, v, col);
                 label(xp + 80, T - 50, v, col);
             }
             S += r * std::abs(v) + 50;
@@ -192,7 +192,7 @@ struct LoadPainter {
             if (p.value == 0)
                 continue;
             const double v = p.value * a.f;
-            drawMomentSymbol(c, xm, p.cy, v, p.col, p.dx);
+            beams::drawMomentSymbol(c, xm, p.cy, v, p.col, p.dx);
             label(xm + 350, p.labelY, v, p.col);
         }
         c.setDrawWidth(1);

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/input/design_settings_dialogs.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -19,20 +21,8 @@ namespace rcbeam {
 
 namespace {
 
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
-                    double h = 400)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
+using beams::button;
+using beams::guard;
 
 const char* const kRoughness[4] = {"sehr glatt", "glatt", "rauh", "verzahnt"};
 

@@ -1,11 +1,14 @@
 // The main window's buttons that open the beam dialogs.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "programs/rcbeam/input/beam_dialog_stores.h"
 #include "programs/rcbeam/input/design_settings_dialogs.h"
 #include "programs/rcbeam/input/info_forms.h"
-#include "programs/rcbeam/input/load_dialogs.h"
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "programs/rcbeam/input/strip_loads_dialog.h"
 #include "programs/rcbeam/input/support_dialogs.h"
+
+#include "families/beam/app/load_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -85,11 +88,11 @@ void Form1::connectDialogButtons()
     connect(ComLastart, &QPushButton::clicked, this, [this] {
         guarded([&] {
             TransferInput();
-            open(new Form7(this));
+            open(new beams::Form7(this));
         });
     });
     ComGrafik->setEnabled(true);
-    connect(ComGrafik, &QPushButton::clicked, this, [this] { guarded([&] { open(new Form12(m_, this)); }); });
+    connect(ComGrafik, &QPushButton::clicked, this, [this] { guarded([&] { open(new beams::Form12(printPictureStoreOf(m_), this)); }); });
     for (QPushButton* b : {Command7, Command8, Command9, ComRiss})
         b->setEnabled(true);
     connect(Command7, &QPushButton::clicked, this, [this] {

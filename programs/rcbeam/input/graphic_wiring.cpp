@@ -1,7 +1,7 @@
 #include "programs/rcbeam/input/main_window.h"
 
 #include "programs/rcbeam/graphics/beam_graphics.h"
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 
 #include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
@@ -10,7 +10,7 @@ namespace rcbeam {
 
 void Form1::buildDrawingArea(QWidget* area)
 {
-    drawingArea = new BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, DrawingScale, ZoomStepCount},
+    drawingArea = new beams::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, DrawingScale, ZoomStepCount},
                                       drawingCursor());
     drawingArea->place(120, 60, 14625, 3900);
     Picture2 = drawingArea->Picture2;

@@ -3,8 +3,12 @@
 // results out of date, file changed, redraw where asked.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "families/beam/app/dialog_parts.h"
+
+#include "programs/rcbeam/input/beam_dialog_stores.h"
+
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -25,56 +29,44 @@ namespace rcbeam {
 
 using platform::MsgBox;
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-bool within(const QWidget* outer, const QWidget* w)
-{
-    return w && outer && (w == outer || outer->isAncestorOf(w));
-}
-
-} // namespace
+using beams::guard;
+using beams::within;
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_OnStartEditing(); }); };
-    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_OnStartEditing(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
     for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
     }
     for (int i = 0; i < 5; ++i)
-        connect(Option1[i], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option1_Click(i); }); });
+        connect(Option1[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option1_Click(i); }); });
     for (int i = 0; i < 7; ++i)
-        connect(Option2[i], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option2_Click(i); }); });
+        connect(Option2[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option2_Click(i); }); });
     for (int i = 0; i < 2; ++i) {
-        connect(Option3[i], &platform::OptionButton::Click, this, [this, i] { guarded([&] { Option3_Click(i); }); });
-        connect(Textbox3[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guarded([&] { Textbox3_GotFocus(i); }); });
-        connect(Textbox3[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guarded([&] { Textbox3_LostFocus(i); }); });
+        connect(Option3[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option3_Click(i); }); });
+        connect(Textbox3[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guard([&] { Textbox3_GotFocus(i); }); });
+        connect(Textbox3[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guard([&] { Textbox3_LostFocus(i); }); });
     }
     for (int i = 0; i < 15; ++i) {
-        connect(Textbox1[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guarded([&] { Textbox1_GotFocus(i); }); });
-        connect(Textbox1[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guarded([&] { Textbox1_LostFocus(i); }); });
+        connect(Textbox1[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guard([&] { Textbox1_GotFocus(i); }); });
+        connect(Textbox1[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guard([&] { Textbox1_LostFocus(i); }); });
     }
-    connect(Textbox4, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { TransferInput(); }); });
-    connect(ComboLast, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboLast_Click(); }); });
-    connect(ComboBeton, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboBeton_Click(); }); });
-    connect(Label3, &ClickLabel::Click, this, [this] { guarded([&] { Label3_Click(); }); });
-    connect(Text1, &QTextEdit::textChanged, this, [this] { guarded([&] { Text1_Change(); }); });
-    connect(ComTextWeg, &QPushButton::clicked, this, [this] { guarded([&] { ComTextWeg_Click(); }); });
-    connect(Command5, &QPushButton::clicked, this, [this] { guarded([&] { Command5_Click(); }); });
-    connect(ComKragLasten, &QPushButton::clicked, this, [this] { guarded([&] { ComKragLasten_Click(); }); });
+    connect(Textbox4, &platform::ValueBoxBase::lostFocus, this, [this] { guard([&] { TransferInput(); }); });
+    connect(ComboLast, &platform::ComboBox::Click, this, [this] { guard([&] { ComboLast_Click(); }); });
+    connect(ComboBeton, &platform::ComboBox::Click, this, [this] { guard([&] { ComboBeton_Click(); }); });
+    connect(Label3, &ClickLabel::Click, this, [this] { guard([&] { Label3_Click(); }); });
+    connect(Text1, &QTextEdit::textChanged, this, [this] { guard([&] { Text1_Change(); }); });
+    connect(ComTextWeg, &QPushButton::clicked, this, [this] { guard([&] { ComTextWeg_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
+    connect(ComKragLasten, &QPushButton::clicked, this, [this] { guard([&] { ComKragLasten_Click(); }); });
     connectDialogButtons();
-    connect(ComBewWahl, &QPushButton::clicked, this, [this] { guarded([&] { ComBewWahl_Click(); }); });
+    connect(ComBewWahl, &QPushButton::clicked, this, [this] { guard([&] { ComBewWahl_Click(); }); });
     connect(Check3, &platform::CheckBox::Click, this, [this] {
         m_.RedrawAlways = Check3->Value() == 1 ? -1 : 0;
         if (m_.RedrawAlways && !FillingControls)
@@ -85,7 +77,7 @@ void Form1::connectHandlers()
     // of any stored value also marks the file changed.
     auto option = [this](platform::CheckBox* box, bool designOnly, bool guardRedraw, std::function<void()> before = {}) {
         connect(box, &platform::CheckBox::Click, this, [=, this] {
-            guarded([&] {
+            guard([&] {
                 if (before)
                     before();
                 if (!FillingControls) {
@@ -126,7 +118,7 @@ void Form1::connectHandlers()
             Check12->setValue(0);
     });
     connect(Check8, &platform::CheckBox::Click, this, [this] {
-        guarded([&] {
+        guard([&] {
             if (!FillingControls)
                 TransferInput();
             const bool on = Check8->Value() == 1;
@@ -142,7 +134,7 @@ void Form1::connectHandlers()
         });
     });
     connect(Check9, &platform::CheckBox::Click, this, [this] {
-        guarded([&] {
+        guard([&] {
             // Not while the controls are filled: a transfer then would take
             // the controls not yet filled back over the values being shown.
             if (!FillingControls)
@@ -606,7 +598,9 @@ void Form1::Com2_Click(int index)
             MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
                    platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
         else {
-            auto* f = new Form444(m_, this, [this] {
+            auto* f = new beams::Form444(
+                [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
+                this, [this] {
                 fillLoadTable();
                 Zeichnen1();
             });
@@ -703,7 +697,7 @@ void Form1::ComKragLasten_Click()
                QStringLiteral("Hinweis"));
         return;
     }
-    auto* f = new Form4(m_, this, [this] { Zeichnen1(); });
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m_), this, [this] { Zeichnen1(); });
     f->setDeleteOnUnload(true);
     f->show();
     f->raise();

@@ -2,8 +2,8 @@
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "programs/rcbeam/analysis/data_file.h"
-#include "programs/rcbeam/graphics/drawing_area.h"
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/graphics/drawing_area.h"
+#include "families/beam/app/table_frame.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -161,7 +161,7 @@ void Form1::buildSpansPage(QWidget* page)
 {
     Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
     QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen usw."), 120, 120, 9400, 4700);
-    auto* spansHolder = new TableFrame(spans);
+    auto* spansHolder = new beams::TableFrame(spans);
     platform::setTwipsGeometry(spansHolder, 120, 270, 8895, 3300);
     Tabelle1 = new sheetbox::SheetBox3(spansHolder);
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
@@ -229,7 +229,7 @@ void Form1::buildSpansPage(QWidget* page)
 void Form1::buildLoadsPage(QWidget* page)
 {
     Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
-    auto* loadsHolder = new TableFrame(Frame5);
+    auto* loadsHolder = new beams::TableFrame(Frame5);
     platform::setTwipsGeometry(loadsHolder, 120, 270, 14500, 2800);
     Tabelle2 = new sheetbox::SheetBox4(loadsHolder);
     Tabelle2->setObjectName(QStringLiteral("Tabelle2"));

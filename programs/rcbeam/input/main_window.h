@@ -43,9 +43,11 @@ namespace common {
 struct SuiteCommands;
 }
 
-namespace rcbeam {
-
+namespace beams {
 class BeamDrawingArea;
+}
+
+namespace rcbeam {
 
 // The main window: spans, end conditions, loads, material and design
 // options and the remark box of one beam position, with the file commands.
@@ -96,7 +98,7 @@ public:
                 *ComKragLasten = nullptr, *ComInfo = nullptr;
     QPushButton* ComBewWahl = nullptr;
     // The drawing area: Picture1 inside Picture2 with both scroll bars.
-    BeamDrawingArea* drawingArea = nullptr;
+    beams::BeamDrawingArea* drawingArea = nullptr;
     platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar* HScroll1 = nullptr;

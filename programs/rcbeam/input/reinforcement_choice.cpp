@@ -1,6 +1,8 @@
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/dialog_parts.h"
+
+#include "families/beam/app/table_frame.h"
 
 #include "common/core/value_cell.h"
 #include "platform/core/colors.h"
@@ -28,12 +30,8 @@ using common::Cell;
 
 namespace {
 
-// What escapes a handler is shown and the dialog stays.
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
+using beams::label;
 
 const int Diameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
@@ -49,7 +47,7 @@ struct Column {
 
 sheetbox::SheetBox2* table(QWidget* parent, double l, double t, double w, double h)
 {
-    auto* holder = new TableFrame(parent);
+    auto* holder = new beams::TableFrame(parent);
     platform::setTwipsGeometry(holder, l, t, w, h);
     auto* s = new sheetbox::SheetBox2(holder);
     holder->hold(s);
@@ -116,13 +114,6 @@ bool realEntry(sheetbox::SheetBox2* t, int r, int c, double& target)
             return true;
         }
     return false;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
-{
-    auto* x = new QLabel(text, parent);
-    platform::setTwipsGeometry(x, l, t, w, h);
-    return x;
 }
 
 QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,

@@ -1,6 +1,8 @@
 #include "programs/rcbeam/input/support_dialogs.h"
 
-#include "programs/rcbeam/input/table_frame.h"
+#include "families/beam/app/dialog_parts.h"
+
+#include "families/beam/app/table_frame.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -21,20 +23,8 @@ namespace rcbeam {
 
 namespace {
 
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
-                    double h = 400)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
+using beams::button;
+using beams::guard;
 
 } // namespace
 
@@ -47,7 +37,7 @@ Form2::Form2(SupportValues values, QWidget* opener)
 {
     setWindowTitle(QStringLiteral(" Lagerdefinition"));
     platform::setTwipsGeometry(this, 0, 0, 5100, 5000);
-    auto* holder = new TableFrame(this);
+    auto* holder = new beams::TableFrame(this);
     platform::setTwipsGeometry(holder, 120, 120, 4800, 3300);
     Tabelle1 = new sheetbox::SheetBox2(holder);
     holder->hold(Tabelle1);

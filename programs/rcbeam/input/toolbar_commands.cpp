@@ -2,9 +2,9 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
-#include "programs/rcbeam/graphics/force_lines_dialog.h"
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "families/beam/graphics/drawing_area.h"
+#include "programs/rcbeam/graphics/force_lines_source.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 #include "programs/rcbeam/print/print_dialog.h"
 #include "programs/rcbeam/print/result_view.h"
@@ -12,7 +12,6 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
-#include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -95,19 +94,7 @@ void showMessage(const DesignMessage& msg)
 
 QCursor Form1::drawingCursor()
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::white, 4));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.setPen(QPen(Qt::black, 2));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.drawLine(8, 12, 16, 12);
-    g.drawLine(12, 8, 12, 16);
-    return QCursor(p, 12, 12);
+    return beams::magnifierCursor(Qt::black, true);
 }
 
 void Form1::SSTab1_DblClick()
@@ -223,13 +210,7 @@ void Form1::redrawCurrentGraphic()
 
 void Form1::saveScreenshot()
 {
-    CmDialog2.FileName.clear();
-    CmDialog2.FilterIndex = 1;
-    common::SavePictureRequest request;
-    request.title = QStringLiteral("Grafik sichern");
-    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    request.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+    beams::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::Toolbar1_ButtonClick(int index)
@@ -274,7 +255,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         if (!beamLoaded())
             return;
         analyseIfDue();
-        auto* f = new Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
+        auto* f = new beams::Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
         f->setDeleteOnUnload(true);
         opened(f);
         break;
@@ -303,7 +284,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         analyseIfDue();
         if (!designFor(DesignCommand::LimitValues))
             return;
-        auto* f = new Form22(std::make_unique<BeamLimitValues>(m_, analysis, design, this), this);
+        auto* f = new beams::Form22(std::make_unique<BeamLimitValues>(m_, analysis, design, this), this);
         f->setDeleteOnUnload(true);
         limitValuesDialog = f;
         opened(f);
@@ -372,7 +353,7 @@ void Form1::startPrintJob(int code)
 {
     // 1: the span list of the limit-values dialog.
     if (code == 1)
-        if (auto* f = dynamic_cast<Form22*>(limitValuesDialog.data()))
+        if (auto* f = dynamic_cast<beams::Form22*>(limitValuesDialog.data()))
             f->Druck();
 }
 

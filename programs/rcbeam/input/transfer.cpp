@@ -2,9 +2,11 @@
 // into the program-wide values, and the values back into the controls.
 #include "programs/rcbeam/input/main_window.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
-#include "programs/rcbeam/input/table_frame.h"
 #include "programs/rcbeam/analysis/section_values.h"
+
+#include "families/beam/app/table_columns.h"
+#include "families/beam/app/table_frame.h"
+#include "families/beam/graphics/drawing_area.h"
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/message_box.h"
@@ -33,15 +35,8 @@ int checked(std::int16_t f) { return f != 0 ? 1 : 0; }
 
 const int kRightOption[5] = {0, 1, 2, 5, 6};
 
-struct Column {
-    const char* caption;
-    int element;
-    double width;
-    const char* prec;
-    int length;
-    bool check;
-    double min, max;
-};
+using beams::applyColumn;
+using Column = beams::TableColumn;
 
 const Column kSpanColumns[5] = {{"Feldlänge [m]", 1, 1775, "0.000", 7, true, 0.001, 300},
                                 {"Breite b0 [cm]", 1, 1785, "0.0", 7, true, 5, 500},
@@ -64,36 +59,7 @@ double spanColumnScale(double tableWidth, const double (&widths)[N])
     return std::max(tableWidth - kSpanTableFrame, 0.2 * sum) / sum;
 }
 
-const Column kLoadColumns[11] = {{"Feld Nr.", 1, 1775, "0", 2, true, 1, 10},
-                                 {"Lastart", 2, 2275, "", 0, false, 0, 0},
-                                 {"G links [kN, kNm]", 1, 1775, "0.000", 12, true, -5000, 5000},
-                                 {"Q links [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                                 {"G rechts [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                                 {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -5000, 5000},
-                                 {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, 300},
-                                 {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, 300},
-                                 {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, 13},
-                                 {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
-                                 {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
-
-template <class Table>
-void applyColumn(Table* t, int c, const Column& col, double width)
-{
-    t->setElement(Cell(c), col.element);
-    t->setColCaption(Cell(c), QString::fromUtf8(col.caption));
-    t->setColWidth(Cell(c), float(width));
-    t->setCellLocked(Cell(c), false);
-    if (col.element == 1) {
-        t->setCellPrec(Cell(c), QString::fromLatin1(col.prec));
-        t->setCellmaxLength(Cell(c), col.length);
-        t->setCellValidation(Cell(c), col.check);
-        t->setCellminValue(Cell(c), Cell(col.min));
-        t->setCellmaxValue(Cell(c), Cell(col.max));
-    } else if (col.element == 3) {
-        t->setCellmaxLength(Cell(c), col.length);
-        t->setCellValidation(Cell(c), false);
-    }
-}
+const auto kLoadColumns = beams::loadTableColumns(13);
 
 } // namespace
 
@@ -114,15 +80,7 @@ void Form1::setUpSpansTable()
 
 void Form1::setUpLoadTable()
 {
-    Tabelle2->setAutoRow(true);
-    Tabelle2->setmaxRow(MaxLoadRows);
-    Tabelle2->setCols(11);
-    for (int c = 1; c <= 11; ++c)
-        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
-    if (Tabelle2->ListCount(Cell(2)) == 0)
-        for (int k = 1; k <= 5; ++k)
-            Tabelle2->setListItem(Cell(2), Cell(k - 1), Cell(loadKindName(k)));
-    Tabelle2->setRows(0);
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, 13, beams::loadKindNames());
 }
 
 void Form1::fillSpansTable()
@@ -472,7 +430,7 @@ void Form1::relayout()
     left(Label3, 915);
 
     for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
-        if (auto* holder = qobject_cast<TableFrame*>(t->parentWidget()))
+        if (auto* holder = qobject_cast<beams::TableFrame*>(t->parentWidget()))
             holder->fit();
     const bool filling = FillingControls;
     FillingControls = true;

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
+#include "programs/rcbeam/input/beam_dialog_stores.h"
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -36,7 +36,7 @@ TEST(CantileverLoads, RowsFollowTheirCantileverAndStoreTheSide)
         m.RightCantileverLength = k.right;
         QWidget opener;
         int redraws = 0;
-        auto* f = new Form4(m, &opener, [&] { ++redraws; });
+        auto* f = new beams::Form4(cantileverLoadStoreOf(m), &opener, [&] { ++redraws; });
         f->setDeleteOnUnload(true);
         f->show();
         EXPECT_FALSE(opener.isEnabled());
@@ -70,7 +70,7 @@ TEST(CantileverLoads, SingleCantileverTakesEveryRow)
         m.CantileverLoadTable(i, 2) = 2;
         m.CantileverLoadTable(i, 3) = 4;
     }
-    auto* f = new Form4(m);
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m));
     f->setDeleteOnUnload(true);
     f->show();
     ASSERT_EQ(f->Tabelle1->Rowcount(), 2);
@@ -81,7 +81,7 @@ TEST(CantileverLoads, SingleCantileverTakesEveryRow)
     EXPECT_EQ(m.CantileverLoadTable(1, 1), 2);
     EXPECT_EQ(m.CantileverLoadTable(2, 1), 2);
 
-    f = new Form4(m);
+    f = new beams::Form4(cantileverLoadStoreOf(m));
     f->setDeleteOnUnload(true);
     f->show();
     messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),

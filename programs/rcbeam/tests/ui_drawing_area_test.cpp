@@ -1,7 +1,7 @@
 // The drawing area of the main window: zoom by clicks, scrolling, the
 // off-screen picture for the printout.
 #include "programs/rcbeam/graphics/beam_graphics.h"
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/tests/ui_test_support.h"
 
 #include "platform/ui/controls.h"
@@ -131,7 +131,7 @@ TEST(DrawingAreaAlone, ZoomProtocolAndClampedScrollRange)
     std::int16_t current = 0;
     double zoomFactor = 0, drawingScale = 0;
     int steps = 0;
-    BeamDrawingArea area(&window, {current, zoomFactor, drawingScale, steps}, QCursor(Qt::CrossCursor));
+    beams::BeamDrawingArea area(&window, {current, zoomFactor, drawingScale, steps}, QCursor(Qt::CrossCursor));
     bool redraw = true;
     area.redrawAlways = [&] { return redraw; };
     area.setRedrawAlways = [&](bool on) { redraw = on; };

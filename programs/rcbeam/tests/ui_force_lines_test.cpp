@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/graphics/force_lines_dialog.h"
+#include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/tests/design_fixture.h"
 
 #include "platform/core/context.h"
@@ -24,7 +24,7 @@ TEST(ForceLinesEntries, ListEntryToLoadCase)
         {true, true, 14, 14},  {true, true, 27, 27},   {true, true, 40, 40},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Form10::caseForEntry(c.entry, 40, c.left, c.right), c.loadCase)
+        EXPECT_EQ(beams::Form10::caseForEntry(c.entry, 40, c.left, c.right), c.loadCase)
             << c.left << c.right << " entry " << c.entry;
 }
 
@@ -40,7 +40,7 @@ TEST(ForceLines, PermanentCaseDrawnWithHandValues)
     AnalysisState s = analyse(m);
     ASSERT_EQ(m.ZoomFactor, 0); // fitted view: taken as 1
     QWidget opener;
-    auto* f = new Form10(std::make_unique<BeamForceLines>(m, s), &opener);
+    auto* f = new beams::Form10(std::make_unique<BeamForceLines>(m, s), &opener);
     f->setDeleteOnUnload(true);
     f->show();
     EXPECT_FALSE(opener.isEnabled());

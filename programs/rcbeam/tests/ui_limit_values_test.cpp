@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/rcbeam/design/design_sequence.h"
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/tests/design_fixture.h"
 
 #include "common/ui/print_settings_dialog.h"
@@ -37,7 +37,7 @@ protected:
         platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
         m = beam({5}, 10);
         ASSERT_TRUE(RunDesignSequence(m, s, d, DesignCommand::LimitValues).proceed);
-        f = new Form22(std::make_unique<BeamLimitValues>(m, s, d), nullptr);
+        f = new beams::Form22(std::make_unique<BeamLimitValues>(m, s, d), nullptr);
         f->setDeleteOnUnload(true);
         f->show();
     }
@@ -50,7 +50,7 @@ protected:
     Model m;
     AnalysisState s;
     DesignResults d;
-    Form22* f = nullptr;
+    beams::Form22* f = nullptr;
     platform::test::ScriptedMessages messages;
 };
 
@@ -99,7 +99,7 @@ TEST_F(LimitValues, ListsShowTheHandValues)
 TEST_F(LimitValues, PerActionTypeListsHaveEverySupport)
 {
     f->Command5->click();
-    auto* forces = openWindow<Form14>();
+    auto* forces = openWindow<beams::Form14>();
     ASSERT_NE(forces, nullptr);
     EXPECT_FALSE(f->isEnabled());
     ASSERT_EQ(forces->ListView2->itemCount(), 2);
@@ -112,7 +112,7 @@ TEST_F(LimitValues, PerActionTypeListsHaveEverySupport)
     EXPECT_TRUE(f->isEnabled());
 
     f->Command6->click();
-    auto* shears = openWindow<Form28>();
+    auto* shears = openWindow<beams::Form28>();
     ASSERT_NE(shears, nullptr);
     ASSERT_EQ(shears->ListView3->itemCount(), 2);
     EXPECT_EQ(shears->ListView3->columnCount(), 29);
@@ -142,7 +142,7 @@ protected:
         form->Textbox3[0]->setValue(10);
         form->TransferInput();
         form->Toolbar1_ButtonClick(26);
-        f = openWindow<Form22>();
+        f = openWindow<beams::Form22>();
         ASSERT_NE(f, nullptr);
     }
     void TearDown() override
@@ -162,7 +162,7 @@ protected:
         return nullptr;
     }
 
-    Form22* f = nullptr;
+    beams::Form22* f = nullptr;
 };
 
 } // namespace

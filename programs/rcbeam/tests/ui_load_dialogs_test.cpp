@@ -1,6 +1,8 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "programs/rcbeam/input/strip_loads_dialog.h"
+
+#include "families/beam/app/load_dialogs.h"
 
 #include "common/ui/item_remark_dialog.h"
 #include "platform/ui/controls.h"
@@ -45,7 +47,7 @@ TEST_F(MainWindowTest, LoadCopyRefusesWhatDoesNotFit)
     editLoads(rows);
     ASSERT_EQ(model.LoadCount, 99);
     form->Com2_Click(3);
-    auto* f = openWindow<Form444>();
+    auto* f = openWindow<beams::Form444>();
     ASSERT_NE(f, nullptr);
     messages.expectExactly(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"), QStringLiteral(" Hinweis"));
     f->Command2->click();

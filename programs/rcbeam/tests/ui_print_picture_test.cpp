@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "programs/rcbeam/input/beam_dialog_stores.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/metafile_fixture.h"
@@ -31,7 +31,7 @@ TEST(PrintPicture, SizeKeepsTheAspectWithinTheLimits)
         {0, 0, true, 90, 90, 90},                   // no picture: square
     };
     for (const auto& c : cases) {
-        const PrintPictureSize s = FitPrintPictureSize(c.widthMode, c.W, c.H, c.given, c.given);
+        const beams::PrintPictureSize s = beams::FitPrintPictureSize(c.widthMode, c.W, c.H, c.given, c.given);
         EXPECT_NEAR(s.width, c.width, 1e-9) << c.W << "x" << c.H;
         EXPECT_NEAR(s.height, c.height, 1e-9) << c.W << "x" << c.H;
     }
@@ -50,7 +50,7 @@ TEST(PrintPicture, DialogSizesChoosesAndRestores)
 
     Model m;
     m.PrintPicturePath = folder + QStringLiteral("wide.bmp");
-    auto* f = new Form12(m);
+    auto* f = new beams::Form12(printPictureStoreOf(m));
     f->setDeleteOnUnload(true);
     f->show();
     EXPECT_EQ(f->Textbox1[0]->value(), 100); // size 0 shows 100
@@ -62,7 +62,7 @@ TEST(PrintPicture, DialogSizesChoosesAndRestores)
 
     // Two clicks, then "Abbruch": the path of before, the picture again.
     f->ComLadenGrafik->click();
-    auto* b = openWindow<Form18>();
+    auto* b = openWindow<beams::Form18>();
     ASSERT_NE(b, nullptr);
     EXPECT_FALSE(f->isEnabled());
     b->showFolder(folder);
@@ -77,7 +77,7 @@ TEST(PrintPicture, DialogSizesChoosesAndRestores)
     EXPECT_EQ(f->naturalPicture.width(), 300);
 
     f->ComLadenGrafik->click();
-    b = openWindow<Form18>();
+    b = openWindow<beams::Form18>();
     ASSERT_NE(b, nullptr);
     b->showFolder(folder.chopped(1)); // no trailing slash: one is added
     b->File1_Click(QStringLiteral("tall.jpg"));
@@ -111,11 +111,11 @@ TEST(PrintPicture, MetafilesAreListedAndRead)
     write(QStringLiteral("kaputt.WMF"), platform::test::redRectangleMetafile().left(10));
 
     Model m;
-    auto* f = new Form12(m);
+    auto* f = new beams::Form12(printPictureStoreOf(m));
     f->setDeleteOnUnload(true);
     f->show();
     f->ComLadenGrafik->click();
-    auto* b = openWindow<Form18>();
+    auto* b = openWindow<beams::Form18>();
     ASSERT_NE(b, nullptr);
     b->showFolder(folder);
     EXPECT_EQ(b->File1->count(), 2);

@@ -1,8 +1,8 @@
 #include "ui_test_support.h"
 
 #include "programs/rcbeam/graphics/design_results_dialog.h"
-#include "programs/rcbeam/graphics/force_lines_dialog.h"
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "programs/rcbeam/graphics/force_lines_source.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/input/reinforcement_choice.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -69,7 +69,7 @@ TEST_F(Toolbar, UnloadedBeamStopsEveryResultCommand)
         click(index);
         EXPECT_EQ(messages.pending(), 0);
         EXPECT_EQ(model.CurrentGraphic, 1);
-        EXPECT_EQ(openWindow<Form22>(), nullptr);
+        EXPECT_EQ(openWindow<beams::Form22>(), nullptr);
     }
     messages.expectExactly(kNoLoads, QStringLiteral("Hinweis"));
     form->ComBewWahl->click();
@@ -123,7 +123,7 @@ TEST_F(Toolbar, ResultCommandsAnalyseAndDraw)
     model.AnalysisCurrent = 0;
     click(18);
     EXPECT_EQ(model.AnalysisCurrent, -1);
-    Form10* lines = openWindow<Form10>();
+    beams::Form10* lines = openWindow<beams::Form10>();
     ASSERT_NE(lines, nullptr);
     EXPECT_FALSE(form->isEnabled());
     lines->ComEnde->click();
@@ -206,7 +206,7 @@ TEST_F(Toolbar, FailedBendingDesignStopsOnlyTheBendingResults)
     click(22);
     EXPECT_EQ(model.CurrentGraphic, 3);
     click(26);
-    Form22* f = openWindow<Form22>();
+    beams::Form22* f = openWindow<beams::Form22>();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(form->isEnabled());
     // Its design display refuses as well.

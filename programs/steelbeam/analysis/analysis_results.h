@@ -2,7 +2,7 @@
 
 #include "common/core/array.h"
 
-#include "programs/rcbeam/analysis/load_cases.h"
+#include "families/beam/analysis/load_cases.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ inline constexpr int PointCount = 500;
 // s; lines 1 minimum, 2 maximum.
 struct AnalysisResults {
     // --- load cases (rebuilt by every input transfer)
-    rcbeam::LoadCaseTable LoadCases; // case k: name, action type, category, uniform load, load lists
+    beams::LoadCaseTable LoadCases; // case k: name, action type, category, uniform load, load lists
     int LoadCaseCount = 0;
     // The cases the solver gave the four end loads of the cantilevers.
     std::vector<bool> EndLoadsAppended; // [case 1..count], element 0 unused

@@ -1,7 +1,7 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 
 #include "common/core/partial_factors.h"
-#include "programs/rcbeam/analysis/span_slope.h"
+#include "families/beam/analysis/span_slope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 namespace steelbeam {
 
 using common::Bounds;
-using rcbeam::CaseLoad;
-using rcbeam::LoadCase;
+using beams::CaseLoad;
+using beams::LoadCase;
 
 namespace {
 
@@ -45,9 +45,9 @@ double SteelSelfWeight(double area)
     return area / 10000 * 78.5;
 }
 
-rcbeam::LoadCaseTable BuildLoadCases(const Model& m)
+beams::LoadCaseTable BuildLoadCases(const Model& m)
 {
-    rcbeam::LoadCaseTable t;
+    beams::LoadCaseTable t;
     const int n = spanCountOf(m);
     const int p = 4 * (n + 2) + 1;
     t.cases.assign(std::size_t(p), LoadCase{});
@@ -152,9 +152,9 @@ rcbeam::LoadCaseTable BuildLoadCases(const Model& m)
     return t;
 }
 
-rcbeam::BeamSystem SteelBeamSystem(const Model& m)
+beams::BeamSystem SteelBeamSystem(const Model& m)
 {
-    rcbeam::BeamSystem s;
+    beams::BeamSystem s;
     const int n = spanCountOf(m);
     s.spanCount = n;
     s.length.assign(std::size_t(n + 1), 0.0);
@@ -262,7 +262,7 @@ void SolveSupportMoments(Model& m, int k)
     if (k < 1 || k > r.LoadCases.count())
         return;
     LoadCase& lc = r.LoadCases.at(k);
-    const rcbeam::BeamSystem sys = SteelBeamSystem(m);
+    const beams::BeamSystem sys = SteelBeamSystem(m);
     const int n = sys.spanCount;
     const double g = lc.beamLoad, ll = sys.leftCantilever, lr = sys.rightCantilever;
     double ml = 0, vl = 0, mr = 0, vr = 0;
@@ -965,7 +965,7 @@ void ComputeDeflectionLine(Model& m)
         for (int k = 1; k <= p; ++k) {
             const LoadCase& lc = r.LoadCases.at(k);
             // The span's exact end slope, the free end lying outside the span.
-            const double slope = rcbeam::spanEndSlope(lc, span, ls, r.SpanMoments(0, span, k),
+            const double slope = beams::spanEndSlope(lc, span, ls, r.SpanMoments(0, span, k),
                                                       r.SpanMoments(PointCount, span, k), side);
             const double phi = (side == 1 ? slope : -slope) / ei;
             std::vector<CaseLoad> loads;
@@ -1079,10 +1079,10 @@ bool AnalyseBeam(Model& m)
     for (int k = 1; k <= p; ++k)
         SolveSupportMoments(m, k);
 
-    const rcbeam::BeamSystem sys = SteelBeamSystem(m);
+    const beams::BeamSystem sys = SteelBeamSystem(m);
     const int n = sys.spanCount;
     std::vector<double> mo(PointCount + 1), sh(PointCount + 1);
-    rcbeam::CaseSolution sol;
+    beams::CaseSolution sol;
     for (int k = 1; k <= p; ++k) {
         const LoadCase& lc = r.LoadCases.at(k);
         sol.supportMoments.assign(std::size_t(n + 2), 0.0);
@@ -1095,7 +1095,7 @@ bool AnalyseBeam(Model& m)
         for (int j = 1; j <= n; ++j) {
             if (!(sys.length[std::size_t(j)] > 0))
                 continue;
-            rcbeam::spanForces(sys, lc, sol, j, mo.data(), sh.data());
+            beams::spanForces(sys, lc, sol, j, mo.data(), sh.data());
             for (int pt = 0; pt <= PointCount; ++pt) {
                 r.SpanMoments(pt, j, k) = mo[std::size_t(pt)];
                 r.SpanShears(pt, j, k) = sh[std::size_t(pt)];
@@ -1106,7 +1106,7 @@ bool AnalyseBeam(Model& m)
             const double l = side == 1 ? sys.leftCantilever : sys.rightCantilever;
             if (!(l > 0))
                 continue;
-            rcbeam::cantileverForces(sys, lc, side, mo.data(), sh.data());
+            beams::cantileverForces(sys, lc, side, mo.data(), sh.data());
             for (int pt = 0; pt <= PointCount; ++pt) {
                 r.CantileverMoments(pt, side, k) = mo[std::size_t(pt)];
                 r.CantileverShears(pt, side, k) = sh[std::size_t(pt)];

@@ -2,18 +2,18 @@
 
 #include "programs/steelbeam/analysis/model.h"
 
-#include "programs/rcbeam/analysis/beam_analysis.h"
+#include "families/beam/analysis/continuous_beam.h"
 
 namespace steelbeam {
 
 // The load cases of the entered beam, per girder: 4 per span and per
 // cantilever, then the permanent one (4 (n + 2) + 1 in all).
-rcbeam::LoadCaseTable BuildLoadCases(const Model& m);
+beams::LoadCaseTable BuildLoadCases(const Model& m);
 // Self weight [kN/m] of a section of A [cm²].
 double SteelSelfWeight(double area);
 
 // The system the solver and the force lines see.
-rcbeam::BeamSystem SteelBeamSystem(const Model& m);
+beams::BeamSystem SteelBeamSystem(const Model& m);
 
 // The result arrays of one run, sized by the spans and load cases, all 0.
 void AllocateAnalysisArrays(Model& m);

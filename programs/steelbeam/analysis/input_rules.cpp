@@ -57,9 +57,9 @@ int fitSpanLoads(std::vector<LoadRow>& rows, const Model& m)
 {
     int n = 0;
     for (LoadRow& row : rows) {
-        rcbeam::clampSpan(row, m.SpanCount);
+        beams::clampSpan(row, m.SpanCount);
         const double L = m.spanLength(int(std::lround(row.span())));
-        n += rcbeam::fitToSpan(row, L);
+        n += beams::fitToSpan(row, L);
         if (int(row.kind()) == 5 && row.x() + row.length() > L) {
             row.x() = 0;
             row.length() = L;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "programs/steelbeam/analysis/model.h"
-#include "programs/rcbeam/analysis/input_rules.h"
+#include "families/beam/analysis/load_rows.h"
 
 #include <vector>
 
 namespace steelbeam {
 
 // The load-table rules are the concrete beam's: one row as the rules see it.
-using rcbeam::LoadRow;
+using beams::LoadRow;
 
 // Steel grade of an own profile from its stored V,pl,z,Rd [kN] and A-Vz
 // [cm²]: fy = √3 · 1.1 · 10 · V / A, rounded in single precision. 0 when the

@@ -2,16 +2,16 @@
 
 #include "programs/steelbeam/analysis/model.h"
 
-#include "programs/rcbeam/graphics/graphic_pen.h"
+#include "families/beam/graphics/graphic_pen.h"
 
 #include <cmath>
 
 namespace steelbeam::graphics {
 
-using rcbeam::graphics::font;
-using rcbeam::graphics::step;
-using rcbeam::graphics::text;
-using rcbeam::graphics::textRight;
+using beams::graphics::font;
+using beams::graphics::step;
+using beams::graphics::text;
+using beams::graphics::textRight;
 
 inline platform::ColorValue palette(int index) { return platform::QBColor(index); }
 inline QString fmt(double v, const char* pattern) { return platform::formatNumber(v, pattern); }

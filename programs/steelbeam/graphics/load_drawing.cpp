@@ -2,7 +2,7 @@
 
 #include "programs/steelbeam/graphics/graphic_frame.h"
 
-#include "programs/rcbeam/graphics/load_symbols.h"
+#include "families/beam/graphics/load_symbols.h"
 
 #include "platform/ui/canvas.h"
 
@@ -101,13 +101,13 @@ struct Drawer {
         const double y0 = LoadBaseLine;
         if (r.gs != 0) {
             const double H = std::abs(r.gs) * lc.sP * r.f;
-            rcbeam::drawPointArrow(c, xp, y0 + o, y0 + o + H, r.gs, kBlack);
+            beams::drawPointArrow(c, xp, y0 + o, y0 + o + H, r.gs, kBlack);
             label(xp + 80, y0 + o + H - 50, r.gs * r.f, kBlack);
         }
         if (r.qs != 0) {
             o += std::abs(r.gs) * lc.sP * r.f + 50;
             const double H = std::abs(r.qs) * lc.sP * r.f;
-            rcbeam::drawPointArrow(c, xp, y0 + o, y0 + o + H, r.qs, kCyan);
+            beams::drawPointArrow(c, xp, y0 + o, y0 + o + H, r.qs, kCyan);
             label(xp + 80, y0 + o + H - 50, r.qs * r.f, kCyan);
         }
         c.setDrawWidth(1);
@@ -156,11 +156,11 @@ struct Drawer {
         c.setDrawWidth(2);
         c.setFillStyle(platform::vbFSTransparent);
         if (r.gs != 0) {
-            rcbeam::drawMomentSymbol(c, xm, y0 + 250, r.gs, kBlack);
+            beams::drawMomentSymbol(c, xm, y0 + 250, r.gs, kBlack);
             label(xm + 350, y0 + 300, r.gs * r.f, kBlack);
         }
         if (r.qs != 0) {
-            rcbeam::drawMomentSymbol(c, xm, y0 + 1000, r.qs, kCyan, 5);
+            beams::drawMomentSymbol(c, xm, y0 + 1000, r.qs, kCyan, 5);
             label(xm + 350, y0 + 1100, r.qs * r.f, kCyan);
         }
     }

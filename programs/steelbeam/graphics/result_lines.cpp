@@ -137,7 +137,7 @@ void Zeichnen5(platform::Canvas& c, Model& m)
     const double vmax = m.Results.MaxAbsDesignShear == 0 ? 0.0001 : m.Results.MaxAbsDesignShear;
     c.Cls();
     setFrameScale(c, m.ZoomFactor);
-    rcbeam::graphics::startPen(c);
+    beams::graphics::startPen(c);
     const Beam b(m);
     const double sx = b.L != 0 ? std::abs((9200.0 - 500) / b.L) * m.ZoomFactor : 0.0;
     const double sy = std::abs((4100.0 - 2500) / vmax) * m.ZoomFactor;
@@ -197,7 +197,7 @@ void drawLineGraphic(platform::Canvas& c, Model& m, LineGraphic& g)
     c.Cls();
     const Beam b(m);
     setFrameScale(c, m.ZoomFactor);
-    rcbeam::graphics::startPen(c);
+    beams::graphics::startPen(c);
     const double xs = b.L != 0 ? m.ZoomFactor * 8700 / b.L : 0.0;
     const double vs = P != 0 ? m.ZoomFactor * g.range / std::abs(P) : 0.0;
     auto X = [xs](double x) { return 500 + xs * x; };

@@ -2,8 +2,8 @@
 
 #include "programs/steelbeam/analysis/model.h"
 
-#include "programs/rcbeam/graphics/force_lines_dialog.h"
-#include "programs/rcbeam/graphics/limit_values_dialog.h"
+#include "families/beam/graphics/force_lines_dialog.h"
+#include "families/beam/graphics/limit_values_dialog.h"
 
 #include "platform/ui/form.h"
 
@@ -21,7 +21,7 @@ namespace steelbeam {
 
 // steelbeam's results for the force and support-force dialog of the beam
 // programs; its tables per load case are steelbeam's own.
-class SteelLimitValues : public rcbeam::LimitValuesSource {
+class SteelLimitValues : public beams::LimitValuesSource {
 public:
     explicit SteelLimitValues(const Model& m) : m_(m) {}
     int spanCount() const override { return m_.SpanCount; }
@@ -67,7 +67,7 @@ private:
 };
 
 // steelbeam's load cases for the force lines per load case.
-class SteelForceLines : public rcbeam::ForceLinesSource {
+class SteelForceLines : public beams::ForceLinesSource {
 public:
     explicit SteelForceLines(const Model& m) : m_(m) {}
     int spanCount() const override { return m_.SpanCount; }

@@ -160,7 +160,7 @@ void Zeichnen1(platform::Canvas& c, Model& m)
     setFrameScale(c, m.ZoomFactor);
     const double kx = lengthScale(m);
     auto X = [kx](double x) { return 500 + x * kx; };
-    rcbeam::graphics::startPen(c);
+    beams::graphics::startPen(c);
     // What is printed before the profile text keeps the picture's bold.
     c.setFontBold(true);
 

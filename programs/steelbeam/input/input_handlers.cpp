@@ -3,12 +3,14 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/steelbeam/input/main_window.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/input/own_profile_editor.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -36,35 +38,23 @@ namespace steelbeam {
 using common::Cell;
 using platform::MsgBox;
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-bool within(const QWidget* outer, const QWidget* w)
-{
-    return w && outer && (w == outer || outer->isAncestorOf(w));
-}
-
-} // namespace
+using beams::guard;
+using beams::within;
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_GotFocus(); }); };
-    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
     for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
     }
     auto on = [this](auto* sender, auto signal, std::function<void()> f) {
-        connect(sender, signal, this, [f] { guarded(f); });
+        connect(sender, signal, this, [f] { guard(f); });
     };
 
     // End conditions and material: changed, out of date, transfer, redraw if set.
@@ -188,7 +178,7 @@ void Form1::connectHandlers()
             Zeichnen1();
         });
     connect(Textbox4, &QLineEdit::editingFinished, this, [this] {
-        guarded([&] {
+        guard([&] {
             if (SuppressInputEvents)
                 return;
             TransferInput();
@@ -217,13 +207,13 @@ void Form1::connectHandlers()
     on(ComLastart, &QPushButton::clicked, [this] {
         platform::doEvents();
         TransferInput();
-        auto* f = new rcbeam::Form7(this);
+        auto* f = new beams::Form7(this);
         f->setDeleteOnUnload(true);
         f->show();
         f->raise();
     });
     on(ComGrafik, &QPushButton::clicked, [this] {
-        auto* f = new rcbeam::Form12(rcbeam::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+        auto* f = new beams::Form12(beams::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
                                                                m_.PrintPictureHeight, [this] { markOutOfDate(); }},
                                      this);
         f->setDeleteOnUnload(true);
@@ -329,7 +319,7 @@ void Form1::Com1_Click(int index)
         Tabelle1->AddInRow(Cell(at));
         Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
         std::vector<LoadRow> loads = loadRows();
-        rcbeam::insertSpanLoads(loads, at);
+        beams::insertSpanLoads(loads, at);
         for (std::size_t i = 0; i < loads.size(); ++i)
             Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
         break;
@@ -344,7 +334,7 @@ void Form1::Com1_Click(int index)
         Tabelle1->RemoveRow(Cell(removed));
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = loadRows();
-        const int gone = rcbeam::removeSpanLoads(loads, removed);
+        const int gone = beams::removeSpanLoads(loads, removed);
         writeLoadRows(loads);
         if (gone > 0)
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
@@ -482,8 +472,8 @@ void Form1::Tabelle2_OnEndEditing()
     for (int r = 1; r <= rows; ++r) {
         const LoadRow before = loadRow(r);
         LoadRow row = before;
-        rcbeam::applyKindRule(row);
-        rcbeam::applyExtentRules(row, m_.spanLength(int(row.span())));
+        beams::applyKindRule(row);
+        beams::applyExtentRules(row, m_.spanLength(int(row.span())));
         for (std::size_t k = 1; k <= 10; ++k)
             if (row.v[k] != before.v[k])
                 Tabelle2->setValue(Cell(r), Cell(int(k)), Cell(row.v[k]));
@@ -519,7 +509,7 @@ void Form1::Com2_Click(int index)
         if (now >= 2) {
             row = loadRow(now - 1);
             row.remark.clear();
-            rcbeam::clampSpan(row, m_.SpanCount);
+            beams::clampSpan(row, m_.SpanCount);
         } else {
             row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
         }
@@ -563,7 +553,7 @@ void Form1::Com2_Click(int index)
             auto copy = [this](int from, int to) {
                 TransferLoadInput();
                 std::vector<LoadRow> loads = loadRows();
-                if (!rcbeam::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
+                if (!beams::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
                     return false;
                 writeLoadRows(loads);
                 markOutOfDate();
@@ -571,7 +561,7 @@ void Form1::Com2_Click(int index)
                 TransferInput();
                 return true;
             };
-            auto* f = new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
+            auto* f = new beams::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
             f->setDeleteOnUnload(true);
             f->show();
             f->raise();
@@ -600,7 +590,7 @@ void Form1::SortLoadsBySpan()
         row.remark = m_.LoadRemarks(2, r);
         rows.push_back(row);
     }
-    rcbeam::sortLoadsBySpan(rows);
+    beams::sortLoadsBySpan(rows);
     writeLoadRows(rows);
     markChanged();
     TransferInput();
@@ -616,7 +606,7 @@ void Form1::ComKragLasten_Click()
     QStringList legend;
     for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
         legend << QString::fromUtf8(l);
-    auto* f = new rcbeam::Form4(rcbeam::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
+    auto* f = new beams::Form4(beams::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
                                                             ActionTypeCount},

@@ -162,7 +162,7 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    Drawing = new rcbeam::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomSteps},
+    Drawing = new beams::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomSteps},
                                           drawingCursor());
     Drawing->graphicsKeepZoom = true;
     Drawing->place(120, 60, 14895, 3900);

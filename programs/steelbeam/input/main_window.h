@@ -3,7 +3,7 @@
 #include "programs/steelbeam/analysis/input_rules.h"
 #include "programs/steelbeam/analysis/model.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/beam_file_commands.h"
 
 #include "common/core/profile_table.h"
@@ -83,7 +83,7 @@ public:
     QPushButton *ComTextWeg = nullptr, *Command1 = nullptr, *Command3 = nullptr, *Command14 = nullptr;
     QPushButton *ComGrafik = nullptr, *ComLastart = nullptr, *ComKragLasten = nullptr, *ComProfile = nullptr,
                 *ComErgEins = nullptr;
-    rcbeam::BeamDrawingArea* Drawing = nullptr;
+    beams::BeamDrawingArea* Drawing = nullptr;
     platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;

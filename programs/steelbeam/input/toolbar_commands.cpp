@@ -2,6 +2,8 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "families/beam/graphics/drawing_area.h"
+
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/support_tables.h"
@@ -11,7 +13,6 @@
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
-#include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -51,17 +52,7 @@ QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
 
 QCursor Form1::drawingCursor()
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::white, 4));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.setPen(QPen(Qt::darkBlue, 2));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    return QCursor(p, 12, 12);
+    return beams::magnifierCursor(Qt::darkBlue, false);
 }
 
 void Form1::buildToolbar()
@@ -129,13 +120,7 @@ void Form1::redrawCurrentGraphic()
 
 void Form1::saveScreenshot()
 {
-    CmDialog2.FileName.clear();
-    CmDialog2.FilterIndex = 1;
-    common::SavePictureRequest request;
-    request.title = QStringLiteral("Grafik sichern");
-    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    request.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+    beams::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ClearGraphic(int mode)
@@ -231,7 +216,7 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 25:
         if (designed()) {
-            auto* f = new rcbeam::Form22(std::make_unique<SteelLimitValues>(m_), this);
+            auto* f = new beams::Form22(std::make_unique<SteelLimitValues>(m_), this);
             f->setDeleteOnUnload(true);
             f->show();
         }

@@ -3,6 +3,8 @@
 // profile lists.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "families/beam/app/table_columns.h"
+
 #include "programs/steelbeam/analysis/beam_analysis.h"
 
 #include "common/ui/remarks_dialogs.h"
@@ -33,50 +35,8 @@ namespace {
 std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
 int checked(bool on) { return on ? 1 : 0; }
 
-struct Column {
-    const char* caption;
-    int element;
-    double width;
-    const char* prec;
-    int length;
-    bool check;
-    double min, max;
-};
-
-// "Art der Einwirkung" takes the four actions that enter load cases.
-const Column kLoadColumns[11] = {{"Feld Nr.", 1, 1775, "0", 2, true, 1, 10},
-                                 {"Lastart", 2, 2275, "", 0, false, 0, 0},
-                                 {"G links [kN, kNm]", 1, 1775, "0.000", 12, true, -5000, 5000},
-                                 {"Q links [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                                 {"G rechts [kN, kNm]", 1, 1780, "0.000", 12, true, -5000, 5000},
-                                 {"Q rechts [kN, kNm]", 1, 1745, "0.000", 12, true, -5000, 5000},
-                                 {"Abstand x [m]", 1, 1780, "0.000", 12, true, 0, 300},
-                                 {"Lastlänge [m]", 1, 1745, "0.000", 12, true, 0.1, 300},
-                                 {"Art der Einwirkung", 1, 1770, "0", 2, true, 1, ActionTypeCount},
-                                 {"Faktor", 1, 1785, "0.000", 8, true, -5000, 5000},
-                                 {"Bemerkung", 3, 2175, "", 12, false, 0, 0}};
-
-const char* const kLoadKinds[5] = {"1 = Einzellast", "2 = Gleichlast", "3 = Einzelmoment", "4 = Trapezlast",
-                                   "5 = Teiltrapezlast"};
-
-template <class Table>
-void applyColumn(Table* t, int c, const Column& col, double width)
-{
-    t->setElement(Cell(c), col.element);
-    t->setColCaption(Cell(c), QString::fromUtf8(col.caption));
-    t->setColWidth(Cell(c), float(width));
-    t->setCellLocked(Cell(c), false);
-    if (col.element == 1) {
-        t->setCellPrec(Cell(c), QString::fromLatin1(col.prec));
-        t->setCellmaxLength(Cell(c), col.length);
-        t->setCellValidation(Cell(c), col.check);
-        t->setCellminValue(Cell(c), Cell(col.min));
-        t->setCellmaxValue(Cell(c), Cell(col.max));
-    } else if (col.element == 3) {
-        t->setCellmaxLength(Cell(c), col.length);
-        t->setCellValidation(Cell(c), false);
-    }
-}
+using beams::applyColumn;
+using Column = beams::TableColumn;
 
 } // namespace
 
@@ -90,15 +50,7 @@ void Form1::setUpSpansTable(double width)
 
 void Form1::setUpLoadTable()
 {
-    Tabelle2->setAutoRow(true);
-    Tabelle2->setmaxRow(MaxLoadRows);
-    Tabelle2->setCols(11);
-    for (int c = 1; c <= 11; ++c)
-        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
-    if (Tabelle2->ListCount(Cell(2)) == 0)
-        for (int k = 0; k < 5; ++k)
-            Tabelle2->setListItem(Cell(2), Cell(k), Cell(QString::fromUtf8(kLoadKinds[k])));
-    Tabelle2->setRows(0);
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, ActionTypeCount, beams::loadKindNames());
 }
 
 void Form1::fillSpansTable()

@@ -8,9 +8,9 @@
 
 namespace steelbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::F;
+using common::printAt;
+using common::setFont;
 using Writer = common::RichTextWriter;
 using Cells = std::vector<std::pair<double, QString>>;
 
@@ -75,11 +75,11 @@ void PrintLateralBucklingTable(SteelPrintout& p)
     }
     printAt(c, 20, p.ChapterY, QStringLiteral("Felder:  (c = Abstand Halterungen)"));
     p.ChapterY += 4;
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 40, 60, 80, 95, 110, 130, 145, 160, 175, 195};
     layout.continuation = QStringLiteral("Fortsetzung Biegedrillknicken Felder:");
     layout.continuationSize = 10;
-    rcbeam::RuledTable spans(p, layout);
+    common::RuledTable spans(p, layout);
     double top = p.ChapterY;
     spans.header(top,
                  {{23, QStringLiteral("Feld Nr.")},
@@ -99,7 +99,7 @@ void PrintLateralBucklingTable(SteelPrintout& p)
     setFont(c, 8);
     for (int i = 1; i <= m.SpanCount; ++i) {
         const int mem = i + 2;
-        rcbeam::RuledTable::RowStyle style;
+        common::RuledTable::RowStyle style;
         Cells cells{{23, F(double(i), "0")},
                     {42, F(value(m.Design.LtbPermittedSpacing, mem), "0.0")},
                     {62, F(value(m.Design.LtbActualSpacing, mem), "0.0")}};
@@ -131,7 +131,7 @@ void PrintLateralBucklingTable(SteelPrintout& p)
     printAt(c, 20, p.ChapterY, QStringLiteral("Kragarme:  "));
     p.ChapterY += 4;
     layout.edges = {20, 40, 70, 90, 110, 130, 150};
-    rcbeam::RuledTable cantilevers(p, layout);
+    common::RuledTable cantilevers(p, layout);
     top = p.ChapterY;
     cantilevers.header(top, {{23, QStringLiteral("Kragarm")},
                              {42, QStringLiteral("MKi,y,d [kNm]")},
@@ -146,7 +146,7 @@ void PrintLateralBucklingTable(SteelPrintout& p)
     for (int side = 1; side <= 2; ++side) {
         if ((side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) <= 0)
             continue;
-        rcbeam::RuledTable::RowStyle style;
+        common::RuledTable::RowStyle style;
         Cells cells{{23, side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")}};
         const std::vector<QString> v = bucklingValues(m, side);
         const double xs[] = {42, 72, 92, 112};

@@ -8,9 +8,9 @@
 
 namespace steelbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::F;
+using common::printAt;
+using common::setFont;
 using Writer = common::RichTextWriter;
 using Cells = std::vector<std::pair<double, QString>>;
 
@@ -142,11 +142,11 @@ void PrintDeflections(SteelPrintout& p)
     setFont(c, 8);
     printAt(c, 20, p.ChapterY, QStringLiteral("Felder:"));
     p.ChapterY += 4;
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 40, 70, 100};
     layout.continuation = QStringLiteral("Fortsetzung Verformungen Felder:");
     layout.continuationSize = 10;
-    rcbeam::RuledTable spans(p, layout);
+    common::RuledTable spans(p, layout);
     spans.header(p.ChapterY, {{23, QStringLiteral("Feld Nr.")},
                               {42, QStringLiteral("|max.f| [cm]")},
                               {72, QStringLiteral("entspricht")}});
@@ -163,7 +163,7 @@ void PrintDeflections(SteelPrintout& p)
     p.ChapterY += 4;
     layout.edges = {20, 60, 90, 120};
     layout.headerWidth = 1;
-    rcbeam::RuledTable cantilevers(p, layout);
+    common::RuledTable cantilevers(p, layout);
     cantilevers.header(p.ChapterY, {{23, QStringLiteral("Kragarm")},
                                     {62, QStringLiteral("|max.f| [cm]")},
                                     {92, QStringLiteral("entspricht")}});

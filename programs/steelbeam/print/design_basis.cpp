@@ -10,10 +10,10 @@
 
 namespace steelbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 using Writer = common::RichTextWriter;
 
 namespace {
@@ -407,7 +407,7 @@ void PrintDesignBasis(SteelPrintout& p)
     }
     platform::Canvas& c = p.c;
     const Model& m = p.m;
-    const QImage tick = rcbeam::tickBox();
+    const QImage tick = common::tickBox();
 
     p.pageCheck(170, 12, true);
     printAt(c, 20, p.ChapterY, heading(m));

@@ -9,11 +9,11 @@
 
 namespace steelbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
-using rcbeam::valueOr0;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
+using common::valueOr0;
 
 namespace {
 
@@ -60,7 +60,7 @@ struct Block {
         if (p.PrintY == 0)
             p.PrintPageFrame();
         setFont(p.c, 10);
-        y0 = p.PrintY == 0 ? rcbeam::PageFlow::BodyTop : p.PrintY;
+        y0 = p.PrintY == 0 ? common::PageFlow::BodyTop : p.PrintY;
         p.ChapterY = y0;
         ++p.PrintStepCounter;
         float total = float(m.LeftCantileverLength);

@@ -1,6 +1,6 @@
 #include "programs/steelbeam/print/result_report.h"
 
-#include "programs/rcbeam/print/beam_printout.h"
+#include "common/ui/printout_pages.h"
 
 #include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
@@ -10,8 +10,8 @@
 
 namespace steelbeam {
 
-using rcbeam::at;
-using rcbeam::F;
+using common::at;
+using common::F;
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 namespace steelbeam {
 
-using rcbeam::at;
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::at;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 SteelPrintout::SteelPrintout(platform::PagedCanvas& printer, Model& model, common::SettingsFiles& files, QImage logo)
     : PageFlow(printer)
@@ -170,7 +170,7 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
             if (p.ChapterY + h > 260) {
                 p.finishPage();
                 p.PrintPageFrame();
-                p.PrintY = rcbeam::PageFlow::BodyTop;
+                p.PrintY = common::PageFlow::BodyTop;
                 p.ChapterY = FreshPicturePlace;
                 ++p.PrintStepCounter;
                 // A picture taller than a page is scaled down to end above the footer.
@@ -201,10 +201,10 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
     p.ChapterY += 21;
     p.PrintY = p.ChapterY;
     p.pageCheck(230, 10);
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 35, 60};
     layout.fontSize = 8;
-    rcbeam::RuledTable t(p, layout);
+    common::RuledTable t(p, layout);
     t.header(p.ChapterY, {{23, QStringLiteral("Feld")}, {38, QStringLiteral("Feldlänge [m]")}});
     for (int i = 1; i <= m.SpanCount; ++i)
         t.row({{23, F(double(i), "0")}, {38, F(at(m.SpanData, i, 1), "0.000")}}, true);
@@ -216,12 +216,12 @@ namespace {
 
 void loadTable(SteelPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
 {
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
     layout.fontSize = 8;
     layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
                                      : QStringLiteral("Fortsetzung Belastung Felder :");
-    rcbeam::RuledTable t(p, layout);
+    common::RuledTable t(p, layout);
     setFont(p.c, 8);
     t.header(p.ChapterY,
              {{23, QStringLiteral("Nr.")},
@@ -354,12 +354,12 @@ void forceTable(SteelPrintout& p, const ForceTable& f, const Cells& heads, int r
     p.c.setFontUnderline(false);
     p.ChapterY += 7;
     p.PrintY = p.ChapterY;
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = f.edges;
     layout.fontSize = f.fontSize;
     layout.continuation = QString::fromUtf8(f.continuation);
     layout.continuationFontSize = f.fontSize;
-    rcbeam::RuledTable t(p, layout);
+    common::RuledTable t(p, layout);
     t.header(p.ChapterY, heads, 1, f.bottomGap);
     for (int i = 1; i <= rows; ++i)
         t.row(row(i), i == rows);
@@ -493,7 +493,7 @@ void PrintPositionRemarks(SteelPrintout& p)
             setFont(c, 10);
             c.setDrawWidth(1);
             n = 0;
-            top = rcbeam::PageFlow::BodyTop;
+            top = common::PageFlow::BodyTop;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "programs/steelbeam/analysis/model.h"
 
-#include "programs/rcbeam/print/beam_printout.h"
+#include "common/ui/printout_pages.h"
 
 #include <QImage>
 
@@ -29,7 +29,7 @@ struct SteelPrintOptions {
 enum DiagramBox { MdBox = 0, VdBox = 1, TauBox = 2, SigmaVBox = 3, FBox = 4, SigmaBox = 6, EtaBox = 7 };
 
 // The print state every chapter continues from.
-class SteelPrintout : public rcbeam::PageFlow {
+class SteelPrintout : public common::PageFlow {
 public:
     SteelPrintout(platform::PagedCanvas& printer, Model& model, common::SettingsFiles& files, QImage logo = {});
 

@@ -8,10 +8,10 @@
 
 namespace steelbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 using Writer = common::RichTextWriter;
 using Cells = std::vector<std::pair<double, QString>>;
 
@@ -130,7 +130,7 @@ void resistanceLine(SteelPrintout& p)
     }
 }
 
-void elasticHeader(SteelPrintout& p, rcbeam::RuledTable& t, bool cantilever)
+void elasticHeader(SteelPrintout& p, common::RuledTable& t, bool cantilever)
 {
     Cells heads;
     if (cantilever)
@@ -189,7 +189,7 @@ Cells plasticCells(const Model& m, int place, int member, std::vector<double>& b
     return cells;
 }
 
-void plasticHeader(SteelPrintout& p, rcbeam::RuledTable& t, bool cantilever)
+void plasticHeader(SteelPrintout& p, common::RuledTable& t, bool cantilever)
 {
     Cells heads;
     if (cantilever)
@@ -211,12 +211,12 @@ void plasticHeader(SteelPrintout& p, rcbeam::RuledTable& t, bool cantilever)
 using CellsOf = Cells (*)(const Model&, int, int, std::vector<double>&);
 
 // The span rows, three to a span, closed by a line under each span.
-void spanRows(SteelPrintout& p, rcbeam::RuledTable& t, CellsOf cellsOf)
+void spanRows(SteelPrintout& p, common::RuledTable& t, CellsOf cellsOf)
 {
     const Model& m = p.m;
     for (int i = 1; i <= m.SpanCount; ++i)
         for (int place = 1; place <= 3; ++place) {
-            rcbeam::RuledTable::RowStyle style;
+            common::RuledTable::RowStyle style;
             style.ruleBelow = place == 3;
             Cells cells{{23, place == 1 ? F(double(i), "0") : QStringLiteral(" ")},
                         {42, QString::fromLatin1(Places[place - 1])}};
@@ -228,11 +228,11 @@ void spanRows(SteelPrintout& p, rcbeam::RuledTable& t, CellsOf cellsOf)
     p.ChapterY = p.PrintY;
 }
 
-void cantileverRows(SteelPrintout& p, rcbeam::RuledTable& t, CellsOf cellsOf)
+void cantileverRows(SteelPrintout& p, common::RuledTable& t, CellsOf cellsOf)
 {
     const Model& m = p.m;
     for (int side = 1; side <= 2; ++side) {
-        rcbeam::RuledTable::RowStyle style;
+        common::RuledTable::RowStyle style;
         Cells cells{{23, cantileverLabel(m, side)}};
         if (cantileverPresent(m, side)) {
             const Cells values = cellsOf(m, 1, side, style.boldAt);
@@ -268,11 +268,11 @@ void printElastic(SteelPrintout& p)
     printAt(c, 20, p.ChapterY, QStringLiteral("Felder:  [kN/cm²]        *) nicht erforderlich"));
     resistanceLine(p);
     p.ChapterY += 4;
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 40, 70, 85, 100, 115, 130, 145, 160, 175, 190};
     layout.continuation = QStringLiteral("Fortsetzung Spannungsnachweise Felder:");
     layout.continuationSize = 10;
-    rcbeam::RuledTable spans(p, layout);
+    common::RuledTable spans(p, layout);
     elasticHeader(p, spans, false);
     spanRows(p, spans, elasticCells);
 
@@ -283,7 +283,7 @@ void printElastic(SteelPrintout& p)
     resistanceLine(p);
     p.ChapterY += 4;
     layout.edges = {20, 70, 85, 100, 115, 130, 145, 160, 175, 190};
-    rcbeam::RuledTable cantilevers(p, layout);
+    common::RuledTable cantilevers(p, layout);
     elasticHeader(p, cantilevers, true);
     cantileverRows(p, cantilevers, elasticCells);
 }
@@ -304,11 +304,11 @@ void printPlastic(SteelPrintout& p)
     printAt(c, 40, p.ChapterY, momentResistance(m));
     printAt(c, 80, p.ChapterY, shearResistance(m));
     p.ChapterY += 4;
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 40, 70, 90, 110, 130, 150, 170};
     layout.continuation = QStringLiteral("Fortsetzung Nachweise Felder:");
     layout.continuationSize = 10;
-    rcbeam::RuledTable spans(p, layout);
+    common::RuledTable spans(p, layout);
     plasticHeader(p, spans, false);
     spanRows(p, spans, plasticCells);
 
@@ -320,7 +320,7 @@ void printPlastic(SteelPrintout& p)
     printAt(c, 80, p.ChapterY, shearResistance(m));
     p.ChapterY += 4;
     layout.edges = {20, 70, 90, 110, 130, 150, 170};
-    rcbeam::RuledTable cantilevers(p, layout);
+    common::RuledTable cantilevers(p, layout);
     plasticHeader(p, cantilevers, true);
     cantileverRows(p, cantilevers, plasticCells);
 }

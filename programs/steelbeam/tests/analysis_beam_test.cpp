@@ -6,7 +6,7 @@
 #include <utility>
 
 using namespace steelbeam;
-using rcbeam::LoadCase;
+using beams::LoadCase;
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(SteelbeamLoadCases, NumberingTitlesAndGirders)
     Model m = beam({5});
     m.BeamLoadQ = 10;
     m.BeamLoadQActionType = 1;
-    rcbeam::LoadCaseTable t = BuildLoadCases(m);
+    beams::LoadCaseTable t = BuildLoadCases(m);
     ASSERT_EQ(t.count(), 13);
     EXPECT_EQ(t.at(1).name, QStringLiteral("Feld 1 - veränderliche Einwirkungen: 1 = Nutzlasten"));
     ASSERT_EQ(t.at(1).spanLoads.size(), 1u);
@@ -120,7 +120,7 @@ TEST(SteelbeamLoadCases, RowsSelfWeightAndRightCantilever)
     setLoads(m, {{2, 2, 2, 3, 2, 3, 0, 5, 3, 1}});
     setCantileverLoads(m, {{2, 1, 1, 4, 0, 0, 0.5, 0.1, 1, 1}});
     m.SelfWeightOn = -1;
-    const rcbeam::LoadCaseTable t = BuildLoadCases(m);
+    const beams::LoadCaseTable t = BuildLoadCases(m);
     const LoadCase& perm = t.at(t.count());
     ASSERT_EQ(t.count(), 17);
     ASSERT_EQ(t.at(7).spanLoads.size(), 1u);

@@ -238,7 +238,7 @@ TEST(SteelPrintRun, ChaptersRunUnderTheirGates)
         Print t(std::move(m));
         t.p.opt.PrintSystemGraphic = false;
         t.p.opt.PrintDesign = k.design;
-        t.p.designBasis = [&](SteelPrintout& p) { rcbeam::printAt(p.c, 20, p.PrintY, design); };
+        t.p.designBasis = [&](SteelPrintout& p) { common::printAt(p.c, 20, p.PrintY, design); };
         t.p.diagramOn = [&](int box) { return box == MdBox ? k.md : box == EtaBox ? k.eta : true; };
         ASSERT_TRUE(RunSteelPrintout(t.p));
         for (const QString& s : k.present)

@@ -1,8 +1,8 @@
 #include "ui_test_support.h"
 
 #include "programs/steelbeam/analysis/data_file.h"
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
     editSpans({6, 3});
     editLoads({load(1, 1, 10, 5)});
     form->Com2_Click(3);
-    auto* copy = openWindow<rcbeam::Form444>();
+    auto* copy = openWindow<beams::Form444>();
     ASSERT_NE(copy, nullptr);
     copy->Combo1->setListIndex(0);
     copy->Combo2->setListIndex(1);
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, SharedDialogsWorkOnTheSteelBeam)
 
     form->Option2[2]->setValue(true);
     form->ComKragLasten_Click();
-    auto* cantilever = openWindow<rcbeam::Form4>();
+    auto* cantilever = openWindow<beams::Form4>();
     ASSERT_NE(cantilever, nullptr);
     EXPECT_EQ(cantilever->Tabelle1->CellmaxValue(Cell(9)).num(), 4);
     cantilever->Com1_Click(0);

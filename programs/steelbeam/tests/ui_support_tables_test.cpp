@@ -33,7 +33,7 @@ protected:
 TEST_F(SupportTables, ForceDialogAndTheTablesPerLoadCase)
 {
     form->Toolbar1_ButtonClick(25);
-    auto* f22 = openWindow<rcbeam::Form22>();
+    auto* f22 = openWindow<beams::Form22>();
     ASSERT_NE(f22, nullptr);
     EXPECT_EQ(f22->windowTitle(), QStringLiteral(" Schnittgrößen und Auflagerkräfte"));
     EXPECT_FALSE(f22->Command4->isVisibleTo(f22));
@@ -82,7 +82,7 @@ TEST_F(SupportTables, ForceLinesListTheSteelCases)
     form->TransferInput();
     form->RunBeamAnalysis();
     ASSERT_EQ(model.Results.LoadCaseCount, 21);
-    auto* f10 = new rcbeam::Form10(std::make_unique<SteelForceLines>(model), form.get());
+    auto* f10 = new beams::Form10(std::make_unique<SteelForceLines>(model), form.get());
     f10->setDeleteOnUnload(true);
     f10->show();
     settle();

@@ -11,12 +11,12 @@
 
 namespace steelcolumn {
 
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::printAt;
+using common::setFont;
 
 ColumnPrintout::ColumnPrintout(platform::PagedCanvas& printer, const Model& model,
                                const common::SuiteSettings& settings, QImage logo)
-    : rcbeam::PageFlow(printer)
+    : common::PageFlow(printer)
     , m(model)
     , s(settings)
     , marker(noteMarker())
@@ -65,7 +65,7 @@ void PrintRemarks(ColumnPrintout& p)
     setFont(c, 10);
     c.setDrawWidth(1);
     if (p.PagePosition == 0)
-        p.PagePosition = rcbeam::PageFlow::BodyTop;
+        p.PagePosition = common::PageFlow::BodyTop;
     p.LineY = p.PagePosition;
     if (r.RemarkLineCount == 0)
         return;
@@ -74,7 +74,7 @@ void PrintRemarks(ColumnPrintout& p)
     int k = 0;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {
         const double y = top + h * k + 1;
-        rcbeam::step([&] {
+        common::step([&] {
             c.setFontName(QStringLiteral("Courier New"));
             printAt(c, 20, y, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
         });
@@ -87,7 +87,7 @@ void PrintRemarks(ColumnPrintout& p)
             p.PrintPageFrame();
             setFont(c, 10);
             c.setDrawWidth(1);
-            top = rcbeam::PageFlow::BodyTop;
+            top = common::PageFlow::BodyTop;
         }
     }
 }

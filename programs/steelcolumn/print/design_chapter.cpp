@@ -7,10 +7,10 @@
 
 namespace steelcolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 namespace {
 

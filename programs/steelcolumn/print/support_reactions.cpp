@@ -4,9 +4,9 @@
 
 namespace steelcolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::F;
+using common::printAt;
+using common::setFont;
 
 namespace {
 
@@ -14,9 +14,9 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 const QString kZero = QStringLiteral("0,00");
 
-rcbeam::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
+common::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
 {
-    rcbeam::TableLayout t;
+    common::TableLayout t;
     t.edges = std::move(edges);
     t.fontSize = 8;
     t.rowLimit = 260;
@@ -95,17 +95,17 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         heads.push_back({136, QStringLiteral("My [kNm]")});
         heads.push_back({166, QStringLiteral("Mz [kNm]")});
     }
-    rcbeam::RuledTable t(p, tableLayout(edges));
+    common::RuledTable t(p, tableLayout(edges));
     t.header(p.LineY, heads, 1, 1);
     for (const ActionRow& r : actionRows(m)) {
         const int a = r.action;
         Cells cells = {{21, r.label},
-                       {42, a <= 4 ? F(rcbeam::at(R, 1, 1, 1, a), "0.00") : kZero},
-                       {77, F(rcbeam::at(R, 1, 2, 1, a), "0.00")},
-                       {107, F(rcbeam::at(R, 1, 2, 2, a), "0.00")}};
+                       {42, a <= 4 ? F(common::at(R, 1, 1, 1, a), "0.00") : kZero},
+                       {77, F(common::at(R, 1, 2, 1, a), "0.00")},
+                       {107, F(common::at(R, 1, 2, 2, a), "0.00")}};
         if (moments) {
-            cells.push_back({137, F(rcbeam::at(R, 1, 3, 1, a), "0.00")});
-            cells.push_back({167, F(rcbeam::at(R, 1, 3, 2, a), "0.00")});
+            cells.push_back({137, F(common::at(R, 1, 3, 1, a), "0.00")});
+            cells.push_back({167, F(common::at(R, 1, 3, 2, a), "0.00")});
         }
         t.row(cells, true);
     }
@@ -134,17 +134,17 @@ void combinationFootTable(ColumnPrintout& p, int n, bool moments)
     } else {
         heads.push_back({136, QStringLiteral("LFK - Bildungsvorschrift")});
     }
-    rcbeam::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    common::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
     t.header(p.LineY, heads, 1, 1);
     for (int k = 1; k <= n; ++k) {
         Cells cells = {{21, F(double(k), "0")},
-                       {42, F(rcbeam::at(R, 1, 1, k, 1), "0.00")},
-                       {77, F(rcbeam::at(R, 1, 2, k, 1), "0.00")},
-                       {107, F(rcbeam::at(R, 1, 2, k, 2), "0.00")}};
+                       {42, F(common::at(R, 1, 1, k, 1), "0.00")},
+                       {77, F(common::at(R, 1, 2, k, 1), "0.00")},
+                       {107, F(common::at(R, 1, 2, k, 2), "0.00")}};
         if (moments) {
             // The foot moments are kept under the first index 2.
-            cells.push_back({137, F(rcbeam::at(R, 2, 3, k, 1), "0.00")});
-            cells.push_back({167, F(rcbeam::at(R, 2, 3, k, 2), "0.00")});
+            cells.push_back({137, F(common::at(R, 2, 3, k, 1), "0.00")});
+            cells.push_back({167, F(common::at(R, 2, 3, k, 2), "0.00")});
         } else {
             cells.push_back({136, combinationName(m, k)});
         }
@@ -167,7 +167,7 @@ void PrintSupportReactions(ColumnPrintout& p)
         boldLine(p, 8, QStringLiteral("Stützenkopf:"));
         p.LineY += 4;
         p.PagePosition = p.LineY;
-        rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
+        common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
         t.header(p.LineY,
                  {{21, QStringLiteral("Lastfall")},
                   {41, QStringLiteral("V [kN]")},
@@ -177,8 +177,8 @@ void PrintSupportReactions(ColumnPrintout& p)
         for (const ActionRow& r : actionRows(m))
             t.row({{21, r.label},
                    {42, kZero},
-                   {77, F(rcbeam::at(R, 2, 2, 1, r.action), "0.00")},
-                   {107, F(rcbeam::at(R, 2, 2, 2, r.action), "0.00")}},
+                   {77, F(common::at(R, 2, 2, 1, r.action), "0.00")},
+                   {107, F(common::at(R, 2, 2, 2, r.action), "0.00")}},
                   true);
         endTable(p, 6);
         p.blockStart(m.ImpactPresent ? 228 : 240);
@@ -222,7 +222,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
             boldLine(p, 8, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)"));
             p.LineY += 4;
             p.PagePosition = p.LineY;
-            rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195},
+            common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195},
                                                 QStringLiteral("Fortsetzung Auflagerreaktionen :")));
             t.header(p.LineY,
                      {{21, QStringLiteral("LFK")},
@@ -232,7 +232,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
                       {136, QStringLiteral("LFK - Bildungsvorschrift")}},
                      1, 1);
             for (int k = 1; k <= n; ++k) {
-                const double hy = rcbeam::valueOr0(R, 2, 2, k, 1), hz = rcbeam::valueOr0(R, 2, 2, k, 2);
+                const double hy = common::valueOr0(R, 2, 2, k, 1), hz = common::valueOr0(R, 2, 2, k, 2);
                 if (hy == 0 && hz == 0)
                     continue;
                 t.row({{24, F(double(k), "0")},

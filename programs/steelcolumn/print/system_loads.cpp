@@ -5,10 +5,10 @@
 
 namespace steelcolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 namespace {
 
@@ -122,9 +122,9 @@ void printImpactLoads(ColumnPrintout& p)
 
 // Every load table of the printout: 8 pt, bold header texts at t + 1, a row
 // h("lala") + 2 high, continuation title at (20, 35) in 10 pt.
-rcbeam::TableLayout loadTableLayout(std::vector<double> edges, const QString& continuation)
+common::TableLayout loadTableLayout(std::vector<double> edges, const QString& continuation)
 {
-    rcbeam::TableLayout t;
+    common::TableLayout t;
     t.edges = std::move(edges);
     t.fontSize = 8;
     t.rowLimit = 260;
@@ -203,7 +203,7 @@ void PrintNodeLoads(ColumnPrintout& p)
     p.LineY += 5;
     p.PagePosition = p.LineY;
     // Many node loads below the drawings go on on a new page.
-    rcbeam::RuledTable t(p, loadTableLayout({20, 40, 90, 100, 125, 145, 165, 195},
+    common::RuledTable t(p, loadTableLayout({20, 40, 90, 100, 125, 145, 165, 195},
                                             QStringLiteral("Fortsetzung Knotenlasten :")));
     t.header(p.LineY,
              {{21, QStringLiteral("Lastart")},
@@ -224,10 +224,10 @@ void PrintNodeLoads(ColumnPrintout& p)
                                            : QString();
         t.row({{21, kindText},
                {41, dirText},
-               {93, F(rcbeam::at(L, i, 3), "0")},
-               {102, F(rcbeam::at(L, i, 4), "0.000")},
-               {127, F(rcbeam::at(L, i, 5), "0.0")},
-               {147, F(rcbeam::at(L, i, 6), "0.0")},
+               {93, F(common::at(L, i, 3), "0")},
+               {102, F(common::at(L, i, 4), "0.000")},
+               {127, F(common::at(L, i, 5), "0.0")},
+               {147, F(common::at(L, i, 6), "0.0")},
                {166, remark(m, 2, i)}},
               i == m.NodeLoadCount);
     }
@@ -254,7 +254,7 @@ void PrintBarLoads(ColumnPrintout& p)
                            "4 = Nutzlast q"));
     p.LineY += 5;
     p.PagePosition = p.LineY;
-    rcbeam::RuledTable t(p, loadTableLayout({20, 35, 55, 65, 90, 115, 140, 165, 195},
+    common::RuledTable t(p, loadTableLayout({20, 35, 55, 65, 90, 115, 140, 165, 195},
                                             QStringLiteral("Fortsetzung Stablasten :")));
     const double top = p.LineY;
     t.header(top,
@@ -283,11 +283,11 @@ void PrintBarLoads(ColumnPrintout& p)
             dirText = kind == 5 ? QStringLiteral("um y-Achse") : QStringLiteral("in z-Richtung");
         t.row({{21, kindText},
                {36, dirText},
-               {58, F(rcbeam::at(L, i, 3), "0")},
-               {66, F(rcbeam::at(L, i, 4), "0.000")},
-               {91, F(rcbeam::at(L, i, 5), "0.000")},
-               {116, F(rcbeam::at(L, i, 6), "0.000")},
-               {141, F(rcbeam::at(L, i, 7), "0.000")},
+               {58, F(common::at(L, i, 3), "0")},
+               {66, F(common::at(L, i, 4), "0.000")},
+               {91, F(common::at(L, i, 5), "0.000")},
+               {116, F(common::at(L, i, 6), "0.000")},
+               {141, F(common::at(L, i, 7), "0.000")},
                {166, remark(m, 3, i)}},
               i == m.BarLoadCount);
     }

@@ -2,7 +2,7 @@
 
 #include "common/core/array.h"
 
-#include "programs/rcbeam/analysis/load_cases.h"
+#include "families/beam/analysis/load_cases.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ inline constexpr int CombinationCount = 10;
 struct AnalysisResults {
     // --- load cases: case k at LoadCases.at(k); action, category, beam-wide
     // load and the span and cantilever items (loads in y with kind - 5)
-    rcbeam::LoadCaseTable LoadCases;
+    beams::LoadCaseTable LoadCases;
     common::Array<std::int16_t, 1> ActiveLoadCases;
     // The cases the solver gave the cantilevers' four end items.
     std::vector<bool> EndItemsAppended; // [case], element 0 unused

@@ -45,14 +45,14 @@ void SolveSupportMoments(Model& m, int k)
     AnalysisResults& r = m.Results;
     if (k < 1 || k > r.LoadCases.count() || !r.SupportForces.inRange(1, k))
         return;
-    rcbeam::LoadCase& lc = r.LoadCases.at(k);
-    const rcbeam::BeamSystem sys = TimberBeamSystem(m);
+    beams::LoadCase& lc = r.LoadCases.at(k);
+    const beams::BeamSystem sys = TimberBeamSystem(m);
     // A span without length has no solution; its case stays 0.
     for (int s = 1; s <= sys.spanCount; ++s)
         if (!(sys.length[std::size_t(s)] > 0))
             return;
     const std::size_t before = lc.spanLoads.size();
-    const rcbeam::CaseSolution sol = rcbeam::solveSupportMoments(sys, lc);
+    const beams::CaseSolution sol = beams::solveSupportMoments(sys, lc);
     if (std::size_t(k) < r.EndItemsAppended.size())
         r.EndItemsAppended[std::size_t(k)] = lc.spanLoads.size() == before + 4;
     for (int s = 1; s <= sys.spanCount + 1; ++s) {
@@ -66,13 +66,13 @@ void SolveSupportMoments(Model& m, int k)
 void ComputeSpanForces(Model& m, int s, int k)
 {
     AnalysisResults& r = m.Results;
-    const rcbeam::BeamSystem sys = TimberBeamSystem(m);
+    const beams::BeamSystem sys = TimberBeamSystem(m);
     if (k < 1 || k > r.LoadCases.count() || s < 1 || s > sys.spanCount || !r.SpanMoments.inRange(0, s, k))
         return;
     const double len = sys.length[std::size_t(s)];
     if (!(len > 0))
         return;
-    rcbeam::CaseSolution sol;
+    beams::CaseSolution sol;
     sol.supportMoments.assign(std::size_t(sys.spanCount + 2), 0.0);
     sol.startShears = sol.endShears = sol.supportForces = sol.supportMoments;
     for (int i = 1; i <= sys.spanCount + 1; ++i) {
@@ -81,7 +81,7 @@ void ComputeSpanForces(Model& m, int s, int k)
         sol.endShears[std::size_t(i)] = r.ShearsLeftOfSupports(i, k);
     }
     std::vector<double> mo(PointCount + 1), sh(PointCount + 1);
-    rcbeam::spanForces(sys, r.LoadCases.at(k), sol, s, mo.data(), sh.data());
+    beams::spanForces(sys, r.LoadCases.at(k), sol, s, mo.data(), sh.data());
     for (int p = 0; p <= PointCount; ++p) {
         r.SpanMoments(p, s, k) = mo[std::size_t(p)];
         r.SpanShears(p, s, k) = sh[std::size_t(p)];
@@ -92,13 +92,13 @@ void ComputeSpanForces(Model& m, int s, int k)
 void ComputeCantileverForces(Model& m, int c, int k)
 {
     AnalysisResults& r = m.Results;
-    const rcbeam::BeamSystem sys = TimberBeamSystem(m);
+    const beams::BeamSystem sys = TimberBeamSystem(m);
     const double len = c == 1 ? sys.leftCantilever : sys.rightCantilever;
     if (k < 1 || k > r.LoadCases.count() || (c != 1 && c != 2) || !(len > 0) ||
         !r.CantileverMoments.inRange(0, c, k))
         return;
     std::vector<double> mo(PointCount + 1), sh(PointCount + 1);
-    rcbeam::cantileverForces(sys, r.LoadCases.at(k), c, mo.data(), sh.data());
+    beams::cantileverForces(sys, r.LoadCases.at(k), c, mo.data(), sh.data());
     for (int p = 0; p <= PointCount; ++p) {
         r.CantileverMoments(p, c, k) = mo[std::size_t(p)];
         r.CantileverShears(p, c, k) = sh[std::size_t(p)];
@@ -148,11 +148,11 @@ void ComputeSupportForces(Model& m)
     // the left support.
     int atLeftSupport = 0;
     for (int k = 1; k <= std::min(P, r.LoadCases.count()); ++k) {
-        const rcbeam::LoadCase& lc = r.LoadCases.at(k);
-        for (const rcbeam::CaseLoad& l : lc.spanLoads)
+        const beams::LoadCase& lc = r.LoadCases.at(k);
+        for (const beams::CaseLoad& l : lc.spanLoads)
             atLeftSupport += l.x == 0 ? 1 : 0;
         if (m.LeftCantileverLength != 0)
-            for (const rcbeam::CaseLoad& l : lc.cantileverLoads)
+            for (const beams::CaseLoad& l : lc.cantileverLoads)
                 atLeftSupport += l.x == m.LeftCantileverLength ? 1 : 0;
     }
     if (atLeftSupport == 0)

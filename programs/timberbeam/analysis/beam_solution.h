@@ -7,7 +7,7 @@ namespace timberbeam {
 
 // The solution arrays of one run, sized by the spans and load cases, all 0.
 void AllocateAnalysisArrays(Model& m);
-// Load case k on rcbeam's continuous-beam solver; records whether the
+// Load case k on the beam family's continuous-beam solver; records whether the
 // solver appended the cantilevers' four end items to the case.
 void SolveSupportMoments(Model& m, int k);
 // Moments and shears at points 0..500 of span s (cantilever c) of case k.

@@ -1,5 +1,7 @@
 #include "programs/timberbeam/analysis/data_file.h"
 
+#include "families/beam/analysis/data_fields.h"
+
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
 #include "platform/core/file_read.h"
@@ -14,7 +16,7 @@ using common::Field;
 
 bool hasDataFileExtension(const QString& path)
 {
-    return path.size() >= 3 && path.right(3) == QLatin1String("tb3");
+    return beams::hasExtension(path, QLatin1String("tb3"));
 }
 
 QString withDataFileExtension(const QString& path)
@@ -24,15 +26,10 @@ QString withDataFileExtension(const QString& path)
 
 namespace {
 
-template <class T, std::size_t N, class... I>
-T at(const Array<T, N>& a, I... idx)
-{
-    return a.inRange(idx...) ? a(idx...) : T{};
-}
-
-Field i16(std::int16_t v) { return Field::int16(v); }
-Field dbl(double v) { return Field::dbl(v); }
-Field txt(const QString& v) { return Field::text(v); }
+using beams::at;
+using beams::dbl;
+using beams::i16;
+using beams::txt;
 Field yes(bool v) { return Field::boolean(v); }
 
 common::TextWriter writerFor(const Model& m)
@@ -93,51 +90,7 @@ common::TextWriter writerFor(const Model& m)
     return w;
 }
 
-// Reads fields in file order; a field that is not there or not of its kind
-// leaves its target as it was.
-class Fields {
-public:
-    explicit Fields(const QByteArray& bytes) : r_(bytes) {}
-
-    enum class Count { Read, End, Bad };
-    // A count min..max; a field that is no such number marks the file damaged.
-    Count count(std::int16_t& out, int min, int max)
-    {
-        if (ended_ || r_.onlyBlankLinesLeft()) {
-            ended_ = true;
-            return Count::End;
-        }
-        std::int16_t v = 0;
-        if (!r_.readInt16(v) || v < min || v > max)
-            return Count::Bad;
-        out = v;
-        return Count::Read;
-    }
-    void operator()(std::int16_t& v) { r_.readInt16(v); }
-    void operator()(double& v) { r_.readDouble(v); }
-    void operator()(bool& v) { r_.readBool(v); }
-    void operator()(QString& v) { r_.readText(v); }
-    void any(Cell& v) { r_.readAny(v); }
-    // The file has ended (what follows keeps the new-file values).
-    bool ended() const { return ended_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
-    // A field that is no value of its kind: the file is damaged.
-    bool damaged() const { return r_.firstFailure() == common::TextReader::Failure::BadField; }
-    void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
-    QStringList unread() { return groups_.unread(ended()); }
-    template <class T, std::size_t N, class... I>
-    void operator()(Array<T, N>& a, I... idx)
-    {
-        T v = a.inRange(idx...) ? a(idx...) : T{};
-        (*this)(v);
-        if (a.inRange(idx...))
-            a(idx...) = v;
-    }
-
-private:
-    common::TextReader r_;
-    bool ended_ = false;
-    common::UnreadGroups groups_;
-};
+using Fields = beams::DataFields;
 
 bool whole(double v) { return v == std::floor(v); }
 
@@ -214,9 +167,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             f(m.SpanData, i, 1);
         f(m.LeftCantileverLength);
         f(m.RightCantileverLength);
-        if ((c = f.count(m.LoadCount, 0, MaxLoadRows)) != C::Read)
-            return false;
-        if ((c = f.count(m.CantileverLoadCount, 0, MaxLoadRows)) != C::Read)
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
             return false;
         f(m.BeamLoadGz);
         f(m.BeamLoadGy);
@@ -225,19 +176,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.UniformLoadActionKind);
         f(m.SelfWeightOn);
         f(m.TimberUnitWeight);
-        if (m.LoadCount > 0)
-            m.LoadTable.redim(Bounds{1, m.LoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.LoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.LoadTable, i, k);
-        if (m.CantileverLoadCount > 0)
-            m.CantileverLoadTable.redim(Bounds{1, m.CantileverLoadCount}, Bounds{1, 10});
-        for (int i = 1; i <= m.CantileverLoadCount; ++i)
-            for (int k = 1; k <= 10; ++k)
-                f(m.CantileverLoadTable, i, k);
-        f.any(pd.ProjectName);
-        f.any(pd.PositionNumber);
-        f.any(pd.ProjectDate);
+        f.loadTable(m.LoadTable, m.LoadCount);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+        f.projectLines(pd);
         f(m.MaterialIndex);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);

@@ -79,7 +79,7 @@ void applyRowRule(LoadRow& r, double L)
 void applyRowRules(std::vector<LoadRow>& rows, const Model& m)
 {
     for (LoadRow& r : rows) // R1
-        rcbeam::clampSpan(r, m.SpanCount);
+        beams::clampSpan(r, m.SpanCount);
     for (LoadRow& r : rows)
         applyRowRule(r, namesSpan(r, m) ? m.spanLength(int(r.v[1])) : 0.0);
 }

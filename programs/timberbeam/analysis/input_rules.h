@@ -2,7 +2,7 @@
 
 #include "programs/timberbeam/analysis/model.h"
 
-#include "programs/rcbeam/analysis/input_rules.h"
+#include "families/beam/analysis/load_rows.h"
 
 #include <optional>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace timberbeam {
 
 // One row of a load table as the rules see it (cells 1..10, the remark).
-using rcbeam::LoadRow;
+using beams::LoadRow;
 
 // Kinds of the load list: 1..5 act in z (about y), 6..10 the same in y.
 bool isPointKind(int kind);   // point loads and point moments: 1, 3, 6, 8

@@ -5,8 +5,8 @@
 
 namespace timberbeam {
 
-using rcbeam::CaseLoad;
-using rcbeam::LoadCase;
+using beams::CaseLoad;
+using beams::LoadCase;
 
 namespace {
 
@@ -28,9 +28,9 @@ double TimberSelfWeight(double widthCm, double heightCm, double unitWeight)
     return heightCm / 100 * widthCm / 100 * unitWeight;
 }
 
-rcbeam::BeamSystem TimberBeamSystem(const Model& m)
+beams::BeamSystem TimberBeamSystem(const Model& m)
 {
-    rcbeam::BeamSystem s;
+    beams::BeamSystem s;
     const int n = std::clamp<int>(m.SpanCount, 1, MaxSpans);
     s.spanCount = n;
     s.length.assign(std::size_t(n + 1), 0.0);

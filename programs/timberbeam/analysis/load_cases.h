@@ -2,7 +2,7 @@
 
 #include "programs/timberbeam/analysis/model.h"
 
-#include "programs/rcbeam/analysis/beam_analysis.h"
+#include "families/beam/analysis/continuous_beam.h"
 
 namespace timberbeam {
 
@@ -16,6 +16,6 @@ double TimberSelfWeight(double widthCm, double heightCm, double unitWeight);
 void BuildLoadCases(Model& m);
 
 // The system the solver and the force lines see.
-rcbeam::BeamSystem TimberBeamSystem(const Model& m);
+beams::BeamSystem TimberBeamSystem(const Model& m);
 
 } // namespace timberbeam

@@ -3,11 +3,13 @@
 // event table (results out of date, transfer, redraw).
 #include "programs/timberbeam/app/main_window.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "programs/timberbeam/input/settings_dialogs.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
-#include "programs/rcbeam/input/print_picture_dialogs.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
@@ -38,16 +40,8 @@ using platform::MsgBox;
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-bool within(const QWidget* outer, const QWidget* w)
-{
-    return w && outer && (w == outer || outer->isAncestorOf(w));
-}
+using beams::guard;
+using beams::within;
 
 void info(const QString& text)
 {
@@ -58,18 +52,18 @@ void info(const QString& text)
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_GotFocus(); }); };
-    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guarded([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guarded([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guarded([&] { Tabelle2_ClickRow(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
     for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guarded([&] { Com2_Click(i); }); });
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
     }
     auto on = [this](auto* sender, auto signal, std::function<void()> f) {
-        connect(sender, signal, this, [f] { guarded(f); });
+        connect(sender, signal, this, [f] { guard(f); });
     };
 
     // End conditions, fire duration and altitude: changed, transfer, redraw.
@@ -186,7 +180,7 @@ void Form1::connectHandlers()
     on(ComLastart, &QPushButton::clicked, [this] {
         platform::doEvents();
         TransferInput();
-        auto* f = new rcbeam::Form7(this);
+        auto* f = new beams::Form7(this);
         f->setDeleteOnUnload(true);
         lastDialog = f;
         dialogs_.emplace_back(f);
@@ -194,7 +188,7 @@ void Form1::connectHandlers()
         f->raise();
     });
     on(ComGrafik, &QPushButton::clicked, [this] {
-        auto* f = new rcbeam::Form12(rcbeam::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+        auto* f = new beams::Form12(beams::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
                                                                m_.PrintPictureHeight, [this] { markOutOfDate(); }},
                                      this);
         f->setDeleteOnUnload(true);
@@ -325,7 +319,7 @@ void Form1::Com1_Click(int index)
         Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
         insertSpanSupports(m_, at);
         std::vector<LoadRow> loads = loadRows();
-        rcbeam::insertSpanLoads(loads, at);
+        beams::insertSpanLoads(loads, at);
         for (std::size_t i = 0; i < loads.size(); ++i)
             Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
         break;
@@ -341,7 +335,7 @@ void Form1::Com1_Click(int index)
         removeSpanSupports(m_, removed, rows);
         // The span's loads go with it; later spans keep theirs.
         std::vector<LoadRow> loads = loadRows();
-        const int gone = rcbeam::removeSpanLoads(loads, removed);
+        const int gone = beams::removeSpanLoads(loads, removed);
         writeLoadRows(loads);
         if (gone > 0)
             MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
@@ -551,14 +545,14 @@ void Form1::openLoadCopy()
         TransferInput();
         return true;
     };
-    showDialog(new rcbeam::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); }));
+    showDialog(new beams::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); }));
 }
 
 void Form1::SortLoadsBySpan()
 {
     TransferLoadInput();
     std::vector<LoadRow> rows = modelLoadRows(m_);
-    rcbeam::sortLoadsBySpan(rows);
+    beams::sortLoadsBySpan(rows);
     writeLoadRows(rows);
     markChanged();
     TransferInput();
@@ -574,13 +568,13 @@ void Form1::ComKragLasten_Click()
     QStringList legend;
     for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
         legend << QString::fromUtf8(l);
-    rcbeam::CantileverLoadStore store{m_.LeftCantileverLength, m_.RightCantileverLength, m_.CantileverLoadCount,
+    beams::CantileverLoadStore store{m_.LeftCantileverLength, m_.RightCantileverLength, m_.CantileverLoadCount,
                                       m_.CantileverLoadTable, m_.LoadRemarks, CantileverRemarkRow, legend,
                                       ActionTypeCount};
     store.kindNames = loadKindNames();
     store.rowRule = [](LoadRow& r, double L) { applyRowRule(r, L); };
     store.caption = QStringLiteral(" Kragarmlasten");
-    showDialog(new rcbeam::Form4(std::move(store), this, [this] {
+    showDialog(new beams::Form4(std::move(store), this, [this] {
         markChanged();
         markOutOfDate();
         TransferInput();

@@ -164,7 +164,7 @@ void Form1::buildMenu()
 void Form1::buildWindow()
 {
     QWidget* area = client();
-    Drawing = new rcbeam::BeamDrawingArea(
+    Drawing = new beams::BeamDrawingArea(
         area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomStepCount}, drawingCursor());
     Drawing->place(120, 60, 14895, 3900);
     Picture2 = Drawing->Picture2;

@@ -4,9 +4,9 @@
 #include "programs/timberbeam/analysis/model.h"
 #include "programs/timberbeam/app/logged_design_steps.h"
 
-#include "programs/rcbeam/graphics/drawing_area.h"
+#include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/beam_file_commands.h"
-#include "programs/rcbeam/input/beam_load_rows.h"
+#include "families/beam/app/beam_load_rows.h"
 
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
@@ -53,7 +53,7 @@ QStringList loadKindNames();
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
               public rcbeam::BeamFileCommands,
-              public rcbeam::BeamLoadRowCommands {
+              public beams::BeamLoadRowCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -89,7 +89,7 @@ public:
     QTextEdit* Text1 = nullptr;
     QPushButton *ComTextWeg = nullptr, *Command2 = nullptr, *ComGrafik = nullptr;
     // The drawing area and its parts: the frame, the surface, the bars.
-    rcbeam::BeamDrawingArea* Drawing = nullptr;
+    beams::BeamDrawingArea* Drawing = nullptr;
     platform::PictureBox* Picture2 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
     platform::ScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;

@@ -6,8 +6,9 @@
 #include "programs/timberbeam/print/print_dialog.h"
 #include "programs/timberbeam/print/result_view.h"
 
+#include "families/beam/graphics/drawing_area.h"
+
 #include "common/ui/guarded.h"
-#include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -48,17 +49,7 @@ QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
 
 QCursor Form1::drawingCursor()
 {
-    QPixmap p(32, 32);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::white, 4));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    g.setPen(QPen(Qt::darkBlue, 2));
-    g.drawEllipse(QPoint(12, 12), 8, 8);
-    g.drawLine(18, 18, 28, 28);
-    return QCursor(p, 12, 12);
+    return beams::magnifierCursor(Qt::darkBlue, false);
 }
 
 void Form1::buildToolbar()
@@ -124,15 +115,7 @@ void Form1::redrawCurrentGraphic() { Drawing->RedrawCurrentGraphic(); }
 
 void Form1::saveScreenshot()
 {
-    // Any name may be given; an existing file is replaced after a question,
-    // and a failed write says so.
-    CmDialog2.FileName.clear();
-    CmDialog2.FilterIndex = 1;
-    common::SavePictureRequest request;
-    request.title = QStringLiteral("Grafik sichern");
-    request.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-    request.defaultExt = QStringLiteral("bmp");
-    common::SavePictureWithDialog(CmDialog2, *Picture1, request);
+    beams::saveScreenshot(CmDialog2, *Picture1);
 }
 
 void Form1::ClearGraphic(int mode)

@@ -166,6 +166,17 @@ double at(const Array<double, 3>& a, int c, int i, int j)
     return a.inRange(c, i, j) ? std::abs(a(c, i, j)) : 0.0;
 }
 
+// The forces of the combination with the largest utilization of one case
+// so far.
+void keepIfLarger(double eta, double& best, double& first, double firstValue, double& second, double secondValue)
+{
+    if (eta > best) {
+        best = eta;
+        first = firstValue;
+        second = secondValue;
+    }
+}
+
 void checkBending(Model& m, const KmodValues& kv)
 {
     DesignResults& d = m.Design;
@@ -185,16 +196,8 @@ void checkBending(Model& m, const KmodValues& kv)
         const double sAy = 100 * at(M, c, 1, 1) / Wy, sAz = 100 * at(M, c, 2, 1) / Wz;
         const double sBy = 100 * at(M, c, 2, 2) / Wy, sBz = 100 * at(M, c, 1, 2) / Wz;
         const double etaA = sAy / fy + km * sAz / fz, etaB = km * sBy / fy + sBz / fz;
-        if (etaA > bestA) {
-            bestA = etaA;
-            d.BendingMyOfMaxMy = at(M, c, 1, 1);
-            d.BendingMzOfMaxMy = at(M, c, 2, 1);
-        }
-        if (etaB > bestB) {
-            bestB = etaB;
-            d.BendingMyOfMaxMz = at(M, c, 2, 2);
-            d.BendingMzOfMaxMz = at(M, c, 1, 2);
-        }
+        keepIfLarger(etaA, bestA, d.BendingMyOfMaxMy, at(M, c, 1, 1), d.BendingMzOfMaxMy, at(M, c, 2, 1));
+        keepIfLarger(etaB, bestB, d.BendingMyOfMaxMz, at(M, c, 2, 2), d.BendingMzOfMaxMz, at(M, c, 1, 2));
         const bool a = etaA > etaB;
         const double eta = a ? etaA : etaB;
         if (eta > d.EtaBending) {
@@ -238,16 +241,8 @@ void checkShear(Model& m, const KmodValues& kv)
             etaA = std::max({ra * ra + rb * rb, ra, rb});
             etaB = std::max({sa * sa + sb * sb, sa, sb});
         }
-        if (etaA > bestA) {
-            bestA = etaA;
-            d.ShearVzOfMaxVz = at(V, c, 1, 1);
-            d.ShearVyOfMaxVz = at(V, c, 2, 1);
-        }
-        if (etaB > bestB) {
-            bestB = etaB;
-            d.ShearVzOfMaxVy = at(V, c, 2, 2);
-            d.ShearVyOfMaxVy = at(V, c, 1, 2);
-        }
+        keepIfLarger(etaA, bestA, d.ShearVzOfMaxVz, at(V, c, 1, 1), d.ShearVyOfMaxVz, at(V, c, 2, 1));
+        keepIfLarger(etaB, bestB, d.ShearVzOfMaxVy, at(V, c, 2, 2), d.ShearVyOfMaxVy, at(V, c, 1, 2));
         const bool a = etaA > etaB;
         const double eta = a ? etaA : etaB;
         if (eta > d.EtaShear) {

@@ -1,6 +1,6 @@
 #include "programs/timberbeam/design/deflections.h"
 #include "programs/timberbeam/design/checks.h"
-#include "programs/rcbeam/analysis/span_slope.h"
+#include "families/beam/analysis/span_slope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ double stiffness(const Model& m, int k)
 }
 
 // E I w of a simply supported span under one load, x from the left support.
-double spanLoadLine(const rcbeam::CaseLoad& q, double L, double x)
+double spanLoadLine(const beams::CaseLoad& q, double L, double x)
 {
     const double xi = x / L, eta = 1 - xi;
     const auto cube = [](double v) { return v * v * v; };
@@ -94,7 +94,7 @@ double cantileverFalling(double p, double Lc, double x) // p at the free end, 0 
         + 11 * p * std::pow(Lc, 4) / 120;
 }
 
-double cantileverLoadLine(const rcbeam::CaseLoad& q, int side, double Lc, double x)
+double cantileverLoadLine(const beams::CaseLoad& q, int side, double Lc, double x)
 {
     const auto cube = [](double v) { return v * v * v; };
     switch (q.kind) {
@@ -155,18 +155,18 @@ bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<d
     const int lc = r.ActiveLoadCases.inRange(k) ? r.ActiveLoadCases(k) : k;
     if (!(L > 0) || !(EI > 0) || lc < 1 || lc > r.LoadCases.count() || !r.SpanMoments.inRange(PointCount, s, lc))
         return false;
-    const rcbeam::LoadCase& c = r.LoadCases.at(lc);
+    const beams::LoadCase& c = r.LoadCases.at(lc);
     const double Ml = r.SpanMoments(0, s, lc), Mr = r.SpanMoments(PointCount, s, lc);
-    std::vector<rcbeam::CaseLoad> onSpan; // the loads of the case on the span, in their order
-    for (const rcbeam::CaseLoad& q : c.spanLoads)
+    std::vector<beams::CaseLoad> onSpan; // the loads of the case on the span, in their order
+    for (const beams::CaseLoad& q : c.spanLoads)
         if (q.member == s)
             onSpan.push_back(q);
     if (c.beamLoad != 0)
-        onSpan.push_back(rcbeam::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
+        onSpan.push_back(beams::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
     for (int i = 1; i <= PointCount; ++i) {
         const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
         double S = L * L / 6 * ((eta - eta * eta * eta) * Ml + (xi - xi * xi * xi) * Mr);
-        for (const rcbeam::CaseLoad& q : onSpan)
+        for (const beams::CaseLoad& q : onSpan)
             S += spanLoadLine(q, L, x);
         w[std::size_t(i)] = 100 * S / EI;
     }
@@ -199,14 +199,14 @@ void ComputeDeflectionLine(Model& m)
             const int lc = r.ActiveLoadCases.inRange(k) ? r.ActiveLoadCases(k) : k;
             if (lc < 1 || lc > r.LoadCases.count())
                 continue;
-            const rcbeam::LoadCase& c = r.LoadCases.at(lc);
+            const beams::LoadCase& c = r.LoadCases.at(lc);
             const double EI = stiffness(m, k);
             if (!(EI > 0))
                 continue;
             // The end rotation of the adjoining span from its exact end slope.
             double EItheta = 0;
             if (L > 0 && r.SpanMoments.inRange(PointCount, s, lc)) {
-                const double slope = rcbeam::spanEndSlope(c, s, L, r.SpanMoments(0, s, lc),
+                const double slope = beams::spanEndSlope(c, s, L, r.SpanMoments(0, s, lc),
                                                           r.SpanMoments(PointCount, s, lc), side);
                 EItheta = side == 1 ? slope : -slope;
             }
@@ -215,7 +215,7 @@ void ComputeDeflectionLine(Model& m)
                 double S = -Lc * EItheta * (PointCount - i) / PointCount;
                 if (c.beamLoad != 0)
                     S += cantileverUniform(c.beamLoad, Lc, x);
-                for (const rcbeam::CaseLoad& q : c.cantileverLoads)
+                for (const beams::CaseLoad& q : c.cantileverLoads)
                     if (q.member == side)
                         S += cantileverLoadLine(q, side, Lc, x);
                 r.CantileverDeflections(i, k, side) = 100 * S / EI;

@@ -1,5 +1,7 @@
 #include "programs/timberbeam/graphics/force_tables.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/guarded.h"
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/suite_host.h"
@@ -21,11 +23,8 @@ namespace timberbeam {
 
 namespace {
 
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
+using beams::label;
 
 QString fmt(double v, const char* pattern)
 {
@@ -37,13 +36,6 @@ template <class A, class... I>
 double at(const A& a, I... idx)
 {
     return a.inRange(idx...) ? double(a(idx...)) : 0.0;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
-{
-    auto* x = new QLabel(text, parent);
-    platform::setTwipsGeometry(x, l, t, w, h);
-    return x;
 }
 
 QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,

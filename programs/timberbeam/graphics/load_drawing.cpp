@@ -2,7 +2,7 @@
 
 #include "programs/timberbeam/graphics/system_drawing.h"
 
-#include "programs/rcbeam/graphics/load_symbols.h"
+#include "families/beam/graphics/load_symbols.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
@@ -204,13 +204,13 @@ public:
         c.setDrawWidth(2);
         if (r.gl != 0) {
             const double B = Yb + base, T = B + st * std::abs(r.gl);
-            rcbeam::drawPointArrow(c, xp, B, T, r.gl, platform::QBColor(0));
+            beams::drawPointArrow(c, xp, B, T, r.gl, platform::QBColor(0));
             label(xp + 80, T - 50, r.gl, suffix(r.kind), platform::QBColor(0), false);
         }
         if (r.ql != 0) {
             base += 50 + st * std::abs(r.gl);
             const double B = Yb + base, T = B + st * std::abs(r.ql);
-            rcbeam::drawPointArrow(c, xp, B, T, r.ql, platform::QBColor(3));
+            beams::drawPointArrow(c, xp, B, T, r.ql, platform::QBColor(3));
             label(xp + 80, T - 50, r.ql, suffix(r.kind), platform::QBColor(3), false);
         }
         c.setDrawWidth(1);
@@ -222,11 +222,11 @@ public:
         c.setDrawWidth(2);
         c.setFillStyle(platform::vbFSTransparent);
         if (r.gl != 0) {
-            rcbeam::drawMomentSymbol(c, xm, 1600, r.gl, platform::QBColor(0));
+            beams::drawMomentSymbol(c, xm, 1600, r.gl, platform::QBColor(0));
             label(xm + 350, 1650, r.gl, suffix(r.kind), platform::QBColor(0), false);
         }
         if (r.ql != 0) {
-            rcbeam::drawMomentSymbol(c, xm, 2350, r.ql, platform::QBColor(3), 5);
+            beams::drawMomentSymbol(c, xm, 2350, r.ql, platform::QBColor(3), 5);
             label(xm + 350, 2450, r.ql, suffix(r.kind), platform::QBColor(3), false);
         }
         c.setDrawWidth(1);

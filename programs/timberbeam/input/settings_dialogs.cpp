@@ -1,5 +1,7 @@
 #include "programs/timberbeam/input/settings_dialogs.h"
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -18,27 +20,9 @@ namespace timberbeam {
 
 namespace {
 
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w,
-                    double h = 400)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
-{
-    auto* x = new QLabel(text, parent);
-    platform::setTwipsGeometry(x, l, t, w, h);
-    return x;
-}
+using beams::button;
+using beams::guard;
+using beams::label;
 
 QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
 {

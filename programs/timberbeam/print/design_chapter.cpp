@@ -9,11 +9,11 @@
 
 namespace timberbeam {
 
-using rcbeam::at;
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::at;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 namespace {
 
@@ -132,7 +132,7 @@ void PrintDesign(TimberPrintout& p)
     c.setFontBold(true);
     printAt(c, 20, y, QStringLiteral("Bemessungsparameter:"));
     c.setFontBold(false);
-    const QImage tick = rcbeam::tickBox();
+    const QImage tick = common::tickBox();
     auto row = [&](const QString& text, bool bold = false) {
         y += 4;
         if (text.isEmpty())
@@ -315,14 +315,14 @@ void PrintDesign(TimberPrintout& p)
         c.setFontBold(false);
         if (axes != Axes::None) {
             const bool five = axes != Axes::Z;
-            rcbeam::TableLayout layout;
+            common::TableLayout layout;
             layout.edges = five ? std::vector<double>{20, 40, 70, 100, 130, 160} : std::vector<double>{20, 40, 70, 100};
             layout.fontSize = 8;
             layout.rowLimit = 260;
             layout.continuation = QStringLiteral("Fortsetzung Auflagerpressungen :");
             layout.continuationSize = 10;
             layout.continuationFontSize = 10;
-            rcbeam::RuledTable t(p, layout);
+            common::RuledTable t(p, layout);
             std::vector<std::pair<double, QString>> heads = {{22, QStringLiteral("Lager")},
                                                              {43, QStringLiteral("Fd,z [kN]")},
                                                              {71, QStringLiteral("Sigma,c,90_z [N/mm²]")}};

@@ -12,8 +12,8 @@
 
 namespace timberbeam {
 
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::printAt;
+using common::setFont;
 
 namespace {
 

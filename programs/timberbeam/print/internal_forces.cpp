@@ -4,10 +4,10 @@
 
 namespace timberbeam {
 
-using rcbeam::at;
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::at;
+using common::F;
+using common::printAt;
+using common::setFont;
 
 namespace {
 
@@ -34,7 +34,7 @@ void forceTable(TimberPrintout& p, const ForceTable& f, const Cells& heads, int 
         if (p.PrintY >= f.limit) {
             p.finishPage();
             p.PrintPageFrame();
-            p.PrintY = p.BlockY = rcbeam::PageFlow::BodyTop;
+            p.PrintY = p.BlockY = common::PageFlow::BodyTop;
         }
         setFont(p.c, 10);
         p.c.setDrawWidth(1);
@@ -46,14 +46,14 @@ void forceTable(TimberPrintout& p, const ForceTable& f, const Cells& heads, int 
         p.BlockY += 7;
         p.PrintY = p.BlockY;
     }
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = f.edges;
     layout.fontSize = f.fontSize;
     layout.rowLimit = 260;
     layout.continuation = QString::fromUtf8(f.continuation);
     layout.continuationSize = 12;
     layout.continuationFontSize = f.continuationFontSize;
-    rcbeam::RuledTable t(p, layout);
+    common::RuledTable t(p, layout);
     t.header(p.BlockY, heads, 1, 1 + f.bandGap);
     for (int i = 1; i <= rows; ++i)
         t.row(row(i), i == rows);

@@ -6,11 +6,11 @@
 
 namespace timberbeam {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
-using rcbeam::valueOr0;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
+using common::valueOr0;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "programs/timberbeam/analysis/model.h"
 
-#include "programs/rcbeam/print/beam_printout.h"
+#include "common/ui/printout_pages.h"
 
 #include <QImage>
 
@@ -29,7 +29,7 @@ struct TimberPrintOptions {
 };
 
 // The print state every chapter continues from.
-class TimberPrintout : public rcbeam::PageFlow {
+class TimberPrintout : public common::PageFlow {
 public:
     TimberPrintout(platform::PagedCanvas& printer, Model& model, common::SuiteHost& host);
 

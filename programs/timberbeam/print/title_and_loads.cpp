@@ -9,11 +9,11 @@
 
 namespace timberbeam {
 
-using rcbeam::at;
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::at;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 TimberPrintout::TimberPrintout(platform::PagedCanvas& printer, Model& model, common::SuiteHost& h)
     : PageFlow(printer)
@@ -78,12 +78,12 @@ void systemTables(TimberPrintout& p)
 {
     const Model& m = p.m;
     p.section(190, 10, false);
-    rcbeam::TableLayout spans;
+    common::TableLayout spans;
     spans.edges = {20, 35, 60};
-    rcbeam::TableLayout supports;
+    common::TableLayout supports;
     supports.edges = {70, 85, 110, 130};
-    rcbeam::RuledTable s(p, spans);
-    rcbeam::RuledTable b(p, supports);
+    common::RuledTable s(p, spans);
+    common::RuledTable b(p, supports);
     setFont(p.c, 8);
     const double top = p.BlockY;
     s.header(top, {{23, QStringLiteral("Feld")}, {38, QStringLiteral("Feldlänge [m]")}});
@@ -94,7 +94,7 @@ void systemTables(TimberPrintout& p)
             lastSpanTop = s.headerBottom() + (i - 1) * s.rowHeight();
             s.row({{23, F(double(i), "0")}, {38, F(at(m.SpanData, i, 1), "0.000")}}, true);
         }
-        const double width = rcbeam::valueOr0(m.SupportWidths, i);
+        const double width = common::valueOr0(m.SupportWidths, i);
         if (width > 0)
             b.row({{73, F(double(i), "0")}, {88, F(width, "0.0")}, {112, F(at(m.SupportKc90, i), "0.00")}}, true);
         else
@@ -163,7 +163,7 @@ void PrintTitleAndSystem(TimberPrintout& p)
             if (p.BlockY + h > 260) {
                 p.finishPage();
                 p.PrintPageFrame();
-                p.PrintY = rcbeam::PageFlow::BodyTop;
+                p.PrintY = common::PageFlow::BodyTop;
                 p.BlockY = 45;
             }
             setFont(c, 12);
@@ -191,13 +191,13 @@ namespace {
 
 void loadTable(TimberPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
 {
-    rcbeam::TableLayout layout;
+    common::TableLayout layout;
     layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
     layout.fontSize = 8;
     layout.rowLimit = 260;
     layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
                                      : QStringLiteral("Fortsetzung Belastung Felder :");
-    rcbeam::RuledTable t(p, layout);
+    common::RuledTable t(p, layout);
     setFont(p.c, 8);
     t.header(p.BlockY, {{23, QStringLiteral("Nr.")},
                         {31, QStringLiteral("Art")},
@@ -393,7 +393,7 @@ void PrintRemarks(TimberPrintout& p)
             setFont(c, 10);
             c.setDrawWidth(1);
             k = 0;
-            top = rcbeam::PageFlow::BodyTop;
+            top = common::PageFlow::BodyTop;
         }
     }
 }

@@ -108,9 +108,9 @@ TEST(DeflectionLines, CantileverOfARigidSpan)
         (c.side == 1 ? m.LeftCantileverLength : m.RightCantileverLength) = Lc;
         m.LoadCaseCount = m.PermanentLoadCase = 8 * 3 + 2;
         auto& r = m.Results;
-        r.LoadCases.cases.assign(std::size_t(m.LoadCaseCount), rcbeam::LoadCase{});
+        r.LoadCases.cases.assign(std::size_t(m.LoadCaseCount), beams::LoadCase{});
         r.LoadCases.at(m.LoadCaseCount).cantileverLoads.push_back(
-            rcbeam::CaseLoad{c.side, c.kind, c.x, 0, c.left, c.right});
+            beams::CaseLoad{c.side, c.kind, c.x, 0, c.left, c.right});
         r.ActiveLoadCases.redim(common::Bounds{1, m.LoadCaseCount});
         for (int k = 1; k <= m.LoadCaseCount; ++k)
             r.ActiveLoadCases(k) = std::int16_t(k);

@@ -4,8 +4,8 @@
 #include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/input/settings_dialogs.h"
 
-#include "programs/rcbeam/input/cantilever_loads_dialog.h"
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
 
 #include "common/core/user_materials.h"
 #include "common/ui/timber_material_dialog.h"
@@ -32,7 +32,7 @@ namespace {
 
 class CantileverLoads : public MainWindowTest {
 protected:
-    rcbeam::Form4* open(double left, double right)
+    beams::Form4* open(double left, double right)
     {
         if (left > 0) {
             form->Textbox1[0]->setValue(left);
@@ -45,11 +45,11 @@ protected:
         EXPECT_EQ(model.LeftCantileverLength, left);
         EXPECT_EQ(model.RightCantileverLength, right);
         form->ComKragLasten_Click();
-        return dynamic_cast<rcbeam::Form4*>(form->lastDialog.data());
+        return dynamic_cast<beams::Form4*>(form->lastDialog.data());
     }
-    void setRow(rcbeam::Form4* d, int r, const std::array<double, 10>& v)
+    void setRow(beams::Form4* d, int r, const std::array<double, 10>& v)
     {
-        rcbeam::LoadRow x;
+        beams::LoadRow x;
         for (int c = 1; c <= 10; ++c)
             x.v[std::size_t(c)] = v[std::size_t(c - 1)];
         d->writeRow(r, x);
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(CantileverLoads, OnlyARightCantileverListsRechtsAndCommitsSideTwo)
 {
-    rcbeam::Form4* d = open(0, 2.0);
+    beams::Form4* d = open(0, 2.0);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral(" Kragarmlasten"));
     EXPECT_FALSE(form->isEnabled());
@@ -80,7 +80,7 @@ TEST_F(CantileverLoads, OnlyARightCantileverListsRechtsAndCommitsSideTwo)
 
 TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
 {
-    rcbeam::Form4* d = open(2.0, 0);
+    beams::Form4* d = open(2.0, 0);
     ASSERT_NE(d, nullptr);
     // The ten kinds of both axes are offered.
     d->Tabelle1->setRows(4);
@@ -117,10 +117,10 @@ TEST_F(CantileverLoads, RowsAreCompletedAndFittedToTheirCantilever)
 
 class LoadCopy : public MainWindowTest {
 protected:
-    rcbeam::Form444* open()
+    beams::Form444* open()
     {
         form->Com2_Click(3);
-        return dynamic_cast<rcbeam::Form444*>(form->lastDialog.data());
+        return dynamic_cast<beams::Form444*>(form->lastDialog.data());
     }
 };
 
@@ -128,7 +128,7 @@ TEST_F(LoadCopy, CopiesASpanAndFitsTheCopiesToTheTargetSpan)
 {
     editSpans({6.0, 4.0});
     editLoads({load(1, 1, 10, 5.0), load(1, 2, 3, 0), load(1, 5, 2, 3.0, 2.0)});
-    rcbeam::Form444* d = open();
+    beams::Form444* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("   Lasten kopieren"));
     d->Combo2->setListIndex(1);
@@ -154,7 +154,7 @@ TEST_F(LoadCopy, ACopyThatDoesNotFitCopiesNothing)
     for (int i = 0; i < 3; ++i)
         rows.push_back(load(1, 1, 10 + i, 1.0));
     editLoads(rows);
-    rcbeam::Form444* d = open();
+    beams::Form444* d = open();
     ASSERT_NE(d, nullptr);
     d->Combo2->setListIndex(1);
     messages.expectExactly(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"), QStringLiteral(" Hinweis"));

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/load_dialogs.h"
+#include "families/beam/app/load_dialogs.h"
 
 #include "common/ui/item_remark_dialog.h"
 #include "platform/testing/ui_input.h"
@@ -290,8 +290,8 @@ TEST_F(MainWindowTest, LoadCopyMarksTheFileChanged)
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->windowTitle(), QStringLiteral("   Lasten kopieren"));
     model.DataSaved = 1;
-    static_cast<rcbeam::Form444*>(dlg)->Command2_Click();
-    static_cast<rcbeam::Form444*>(dlg)->Command1->click();
+    static_cast<beams::Form444*>(dlg)->Command2_Click();
+    static_cast<beams::Form444*>(dlg)->Command1->click();
     settle();
     EXPECT_EQ(model.DataSaved, 0);
     EXPECT_TRUE(form->isEnabled());

@@ -9,12 +9,12 @@
 
 namespace timbercolumn {
 
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::printAt;
+using common::setFont;
 
 ColumnPrintout::ColumnPrintout(platform::PagedCanvas& printer, const Model& model,
                                const common::SuiteSettings& settings, QImage logo)
-    : rcbeam::PageFlow(printer)
+    : common::PageFlow(printer)
     , m(model)
     , s(settings)
     , bullet(parameterBullet())
@@ -70,7 +70,7 @@ void PrintRemarks(ColumnPrintout& p)
     int k = 0;
     for (int i = 1; i <= r.RemarkLineCount; ++i) {
         const double y = top + pitch * k + 1;
-        rcbeam::step([&] {
+        common::step([&] {
             c.setFontName(QStringLiteral("Courier New"));
             printAt(c, 20, y, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
         });
@@ -83,7 +83,7 @@ void PrintRemarks(ColumnPrintout& p)
             setFont(c, 10);
             c.setDrawWidth(1);
             k = 0;
-            top = rcbeam::PageFlow::BodyTop;
+            top = common::PageFlow::BodyTop;
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "programs/timbercolumn/shell/model.h"
 
-#include "programs/rcbeam/print/beam_printout.h"
+#include "common/ui/printout_pages.h"
 
 #include <QImage>
 
@@ -27,7 +27,7 @@ struct ColumnPrintOptions {
 
 // The print state every section continues from: the printer, the column,
 // the options and where the next block goes.
-class ColumnPrintout : public rcbeam::PageFlow {
+class ColumnPrintout : public common::PageFlow {
 public:
     ColumnPrintout(platform::PagedCanvas& printer, const Model& model, const common::SuiteSettings& settings,
                    QImage logo = {});

@@ -6,10 +6,10 @@
 
 namespace timbercolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 namespace {
 

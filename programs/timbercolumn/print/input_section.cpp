@@ -5,10 +5,10 @@
 
 namespace timbercolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
-using rcbeam::step;
+using common::F;
+using common::printAt;
+using common::setFont;
+using common::step;
 
 namespace {
 
@@ -98,9 +98,9 @@ void printSystemValues(ColumnPrintout& p)
 
 // The load tables: 8 pt, bold header texts at y0 + 1, a row h("lala") + 2
 // high, the continuation title at (20, 35) in 10 pt.
-rcbeam::TableLayout loadTableLayout(std::vector<double> edges, const QString& continuation, double ruleRight = 0)
+common::TableLayout loadTableLayout(std::vector<double> edges, const QString& continuation, double ruleRight = 0)
 {
-    rcbeam::TableLayout t;
+    common::TableLayout t;
     t.edges = std::move(edges);
     t.fontSize = 8;
     t.rowLimit = 260;
@@ -172,7 +172,7 @@ void PrintNodeLoads(ColumnPrintout& p)
     p.CurrentLineY += 5;
     p.PagePosition = p.CurrentLineY;
     // Many node loads below the drawings go on on a new page.
-    rcbeam::RuledTable t(p, loadTableLayout({20, 40, 90, 100, 125, 145, 165, 195},
+    common::RuledTable t(p, loadTableLayout({20, 40, 90, 100, 125, 145, 165, 195},
                                             QStringLiteral("Fortsetzung Knotenlasten :")));
     t.header(p.CurrentLineY,
              {{21, QStringLiteral("Lastart")},
@@ -193,10 +193,10 @@ void PrintNodeLoads(ColumnPrintout& p)
                                            : QString();
         t.row({{21, kindText},
                {41, dirText},
-               {93, F(rcbeam::at(L, i, 3), "0")},
-               {102, F(rcbeam::at(L, i, 4), "0.000")},
-               {127, F(rcbeam::at(L, i, 5), "0.0")},
-               {147, F(rcbeam::at(L, i, 6), "0.0")},
+               {93, F(common::at(L, i, 3), "0")},
+               {102, F(common::at(L, i, 4), "0.000")},
+               {127, F(common::at(L, i, 5), "0.0")},
+               {147, F(common::at(L, i, 6), "0.0")},
                {166, remark(m, 2, i)}},
               i == m.NodeLoadCount);
     }
@@ -221,7 +221,7 @@ void PrintBarLoads(ColumnPrintout& p)
     printAt(c, 20, p.CurrentLineY, QStringLiteral("Stablasten: ") + kActions);
     p.CurrentLineY += 5;
     p.PagePosition = p.CurrentLineY;
-    rcbeam::RuledTable t(p, loadTableLayout({20, 35, 55, 65, 90, 115, 140, 165, 195},
+    common::RuledTable t(p, loadTableLayout({20, 35, 55, 65, 90, 115, 140, 165, 195},
                                             QStringLiteral("Fortsetzung Stablasten :"), 200));
     const double top = p.CurrentLineY;
     t.header(top,
@@ -250,11 +250,11 @@ void PrintBarLoads(ColumnPrintout& p)
             dirText = kind == 5 ? QStringLiteral("um y-Achse") : QStringLiteral("in z-Richtung");
         t.row({{21, kindText},
                {36, dirText},
-               {58, F(rcbeam::at(L, i, 3), "0")},
-               {66, F(rcbeam::at(L, i, 4), "0.000")},
-               {91, F(rcbeam::at(L, i, 5), "0.000")},
-               {116, F(rcbeam::at(L, i, 6), "0.000")},
-               {141, F(rcbeam::at(L, i, 7), "0.000")},
+               {58, F(common::at(L, i, 3), "0")},
+               {66, F(common::at(L, i, 4), "0.000")},
+               {91, F(common::at(L, i, 5), "0.000")},
+               {116, F(common::at(L, i, 6), "0.000")},
+               {141, F(common::at(L, i, 7), "0.000")},
                {166, remark(m, 3, i)}},
               i == m.BarLoadCount);
     }

@@ -4,9 +4,9 @@
 
 namespace timbercolumn {
 
-using rcbeam::F;
-using rcbeam::printAt;
-using rcbeam::setFont;
+using common::F;
+using common::printAt;
+using common::setFont;
 
 namespace {
 
@@ -14,9 +14,9 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 const QString kZero = QStringLiteral("0,00");
 
-rcbeam::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
+common::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
 {
-    rcbeam::TableLayout t;
+    common::TableLayout t;
     t.edges = std::move(edges);
     t.fontSize = 8;
     t.rowLimit = 260;
@@ -65,16 +65,16 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         heads.push_back({136, QStringLiteral("My [kNm]")});
         heads.push_back({166, QStringLiteral("Mz [kNm]")});
     }
-    rcbeam::RuledTable t(p, tableLayout(edges));
+    common::RuledTable t(p, tableLayout(edges));
     t.header(p.CurrentLineY, heads, 1, 1);
     for (int a = 1; a <= 4; ++a) {
         Cells cells = {{21, kActionLabels[a - 1]},
-                       {42, F(rcbeam::at(R, 1, 1, 1, a), "0.00")},
-                       {77, F(rcbeam::at(R, 1, 2, 1, a), "0.00")},
-                       {107, F(rcbeam::at(R, 1, 2, 2, a), "0.00")}};
+                       {42, F(common::at(R, 1, 1, 1, a), "0.00")},
+                       {77, F(common::at(R, 1, 2, 1, a), "0.00")},
+                       {107, F(common::at(R, 1, 2, 2, a), "0.00")}};
         if (moments) {
-            cells.push_back({137, F(rcbeam::at(R, 1, 3, 1, a), "0.00")});
-            cells.push_back({167, F(rcbeam::at(R, 1, 3, 2, a), "0.00")});
+            cells.push_back({137, F(common::at(R, 1, 3, 1, a), "0.00")});
+            cells.push_back({167, F(common::at(R, 1, 3, 2, a), "0.00")});
         }
         t.row(cells, true);
     }
@@ -98,13 +98,13 @@ void designTitle(ColumnPrintout& p)
 
 double headValue(const Model& m, int k, int dir)
 {
-    return rcbeam::valueOr0(m.analysis.CombinationReactions, 2, 2, k, dir);
+    return common::valueOr0(m.analysis.CombinationReactions, 2, 2, k, dir);
 }
 
 void headTable(ColumnPrintout& p, int n)
 {
     const Model& m = p.m;
-    rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195}, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195}, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
     t.header(p.CurrentLineY,
              {{21, QStringLiteral("LFK")},
               {41, QStringLiteral("Vd [kN]")},
@@ -145,17 +145,17 @@ void combinationFootTable(ColumnPrintout& p, int n, bool moments)
     } else {
         heads.push_back({136, QStringLiteral("LFK - Bildungsvorschrift")});
     }
-    rcbeam::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    common::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
     t.header(p.CurrentLineY, heads, 1, 1);
     for (int k = 1; k <= n; ++k) {
         Cells cells = {{21, F(double(k), "0")},
-                       {42, F(rcbeam::at(R, 1, 1, k, 1), "0.00")},
-                       {77, F(rcbeam::at(R, 1, 2, k, 1), "0.00")},
-                       {107, F(rcbeam::at(R, 1, 2, k, 2), "0.00")}};
+                       {42, F(common::at(R, 1, 1, k, 1), "0.00")},
+                       {77, F(common::at(R, 1, 2, k, 1), "0.00")},
+                       {107, F(common::at(R, 1, 2, k, 2), "0.00")}};
         if (moments) {
             // The foot moments are kept under the first index 2.
-            cells.push_back({137, F(rcbeam::at(R, 2, 3, k, 1), "0.00")});
-            cells.push_back({167, F(rcbeam::at(R, 2, 3, k, 2), "0.00")});
+            cells.push_back({137, F(common::at(R, 2, 3, k, 1), "0.00")});
+            cells.push_back({167, F(common::at(R, 2, 3, k, 2), "0.00")});
         } else {
             cells.push_back({136, combinationName(m, k)});
         }
@@ -184,13 +184,13 @@ void PrintCharacteristicReactions(ColumnPrintout& p)
     boldLine(p, 8, QStringLiteral("Stützenkopf:"));
     p.CurrentLineY += 4;
     p.PagePosition = p.CurrentLineY;
-    rcbeam::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
+    common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
     t.header(p.CurrentLineY, kActionHeads, 1, 1);
     for (int a = 1; a <= 4; ++a)
         t.row({{21, kActionLabels[a - 1]},
                {42, kZero},
-               {77, F(rcbeam::at(R, 2, 2, 1, a), "0.00")},
-               {107, F(rcbeam::at(R, 2, 2, 2, a), "0.00")}},
+               {77, F(common::at(R, 2, 2, 1, a), "0.00")},
+               {107, F(common::at(R, 2, 2, 2, a), "0.00")}},
               true);
     endTable(p, 6);
     p.sectionStart(240);

@@ -495,7 +495,7 @@ TEST(TimberPrintout, FireDesignOfTheTwelveBySixteenColumn)
                           "- A-Brand = 74,8 cm²", "M = 1,00 [-]", "Nachweise:"})
         EXPECT_NE(j.text(QString::fromUtf8(t)), nullptr) << t;
     EXPECT_AT(j.text(QStringLiteral("- Abbrandtiefe, gesamt def = 31,0 mm")), 20, 133);
-    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + rcbeam::F(j.m.design.Kfi, "0.00") + QStringLiteral(" [-]")), nullptr);
+    EXPECT_NE(j.text(QStringLiteral("k,fi = ") + common::F(j.m.design.Kfi, "0.00") + QStringLiteral(" [-]")), nullptr);
 }
 
 // 12 / 12 C24, H 3,00 m, free in both directions, F30 four-sided. km of a

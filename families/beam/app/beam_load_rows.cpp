@@ -1,0 +1,102 @@
+#include "families/beam/app/beam_load_rows.h"
+
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/form.h"
+
+#include <QPushButton>
+
+namespace beams {
+
+using common::Cell;
+using platform::MsgBox;
+
+LoadRow BeamLoadRowCommands::tableLoadRow(int r)
+{
+    sheetbox::SheetBox4& t = loadTable();
+    LoadRow row;
+    for (int k = 1; k <= 10; ++k)
+        row.v[std::size_t(k)] = t.Value(Cell(r), Cell(k)).num();
+    row.remark = t.Value(Cell(r), Cell(11)).str();
+    return row;
+}
+
+void BeamLoadRowCommands::writeTableLoadRow(int r, const LoadRow& row)
+{
+    sheetbox::SheetBox4& t = loadTable();
+    for (int k = 1; k <= 10; ++k)
+        t.setValue(Cell(r), Cell(k),
+                   k == 2 ? Cell::int16(std::int16_t(row.v[std::size_t(k)])) : Cell(row.v[std::size_t(k)]));
+    t.setValue(Cell(r), Cell(11), Cell(row.remark));
+}
+
+void BeamLoadRowCommands::Com2_Click(int index)
+{
+    platform::doEvents();
+    loadRowsOutOfDate();
+    sheetbox::SheetBox4& t = loadTable();
+    const int rows = t.Rowcount();
+    int& selected = selectedLoadRow();
+    switch (index) {
+    case 0: {
+        if (rows >= MaxLoadRows) {
+            loadRowButton(0)->setEnabled(false);
+            return;
+        }
+        t.AddRow();
+        const int now = t.Rowcount();
+        LoadRow row;
+        if (now >= 2) {
+            row = tableLoadRow(now - 1);
+            row.remark.clear();
+            clampSpan(row, loadSpanCount());
+        } else {
+            row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
+        }
+        writeTableLoadRow(now, row);
+        loadRowButton(0)->setEnabled(t.Rowcount() < MaxLoadRows);
+        break;
+    }
+    case 1:
+        if (rows == 0 || selected < 1 || selected > rows) {
+            loadRowButton(1)->setEnabled(false);
+            return;
+        }
+        if (selected < rows)
+            for (int r = selected; r < rows; ++r)
+                writeTableLoadRow(r, tableLoadRow(r + 1));
+        // The last row's remark does not stay behind it.
+        if (QString* remark = loadRowRemark(rows))
+            remark->clear();
+        if (rows == 1)
+            t.Refresh();
+        else
+            t.RemoveRow(Cell(rows));
+        loadRowButton(1)->setEnabled(false);
+        loadRowButton(0)->setEnabled(t.Rowcount() < MaxLoadRows);
+        selected = 0;
+        break;
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+            return;
+        t.Refresh();
+        loadRowButton(0)->setEnabled(true);
+        loadRowButton(1)->setEnabled(false);
+        break;
+    case 3:
+        if (rows == 0)
+            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+                   QStringLiteral(" Hinweis"));
+        else if (rows >= MaxLoadRows)
+            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        else
+            openLoadCopy();
+        return;
+    default: return;
+    }
+    loadRowsChanged();
+}
+
+} // namespace beams

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/ui/form.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class ComboBox;
+class ValueBox2;
+} // namespace platform
+
+namespace beams {
+
+// "   Lasten kopieren": the loads of one span onto another.
+class Form444 : public platform::Form {
+public:
+    // The program's span count and its copy (false when the table cannot
+    // take the copies); refill writes the load values back into the load
+    // table and redraws.
+    Form444(std::function<int()> spanCount, std::function<bool(int, int)> copy, QWidget* opener = nullptr,
+            std::function<void()> refill = {});
+    platform::ComboBox* Combo1;
+    platform::ComboBox* Combo2;
+    QPushButton* Command1; // " Zurück"
+    QPushButton* Command2; // " Kopieren"
+    void Command2_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+
+private:
+    std::function<int()> spanCount_;
+    std::function<bool(int, int)> copy_;
+    QPointer<QWidget> opener_;
+    std::function<void()> refill_;
+};
+
+// A line of text that scrolls from right to left.
+class Marquee : public QWidget {
+public:
+    Marquee(const QString& text, QWidget* parent = nullptr, int stepMs = 100);
+    QString text() const { return text_; }
+    int offset() const { return offset_; }
+    void step();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    int offset_ = 0;
+    QTimer* timer_;
+};
+
+// "  Lastarten": the load kinds and their dimensions.
+class Form7 : public platform::Form {
+public:
+    explicit Form7(QWidget* opener = nullptr);
+    QWidget* Picture1;
+    Marquee* Ticker1;
+    QPushButton* Command1;
+    // The picture of the load kinds.
+    static QPixmap loadKindsPicture();
+
+protected:
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+    void Form_Resize() override;
+
+private:
+    QPointer<QWidget> opener_;
+};
+
+} // namespace beams

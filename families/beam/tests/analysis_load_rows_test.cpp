@@ -1,0 +1,104 @@
+#include "families/beam/analysis/load_rows.h"
+
+#include <gtest/gtest.h>
+
+using namespace beams;
+
+namespace {
+
+LoadRow row(double span, double kind, double gl, double ql, double gr, double qr, double x, double c,
+            const char* remark = "")
+{
+    LoadRow r;
+    r.v = {0, span, kind, gl, ql, gr, qr, x, c, 1, 1};
+    r.remark = QString::fromLatin1(remark);
+    return r;
+}
+
+struct EditCase {
+    const char* what;
+    LoadRow in;
+    LoadRow out;
+};
+
+class EditedLoadRow : public ::testing::TestWithParam<EditCase> {};
+
+} // namespace
+
+// A row on a 5 m span after an edit: the kind rule, then extent and sign.
+TEST_P(EditedLoadRow, EndsAsWorkedOut)
+{
+    LoadRow r = GetParam().in;
+    applyKindRule(r);
+    applyExtentRules(r, 5.0);
+    EXPECT_EQ(r.v, GetParam().out.v) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FiveMetreSpan, EditedLoadRow,
+    ::testing::Values(EditCase{"partial, x 4 c 3", row(1, 5, 1, 0, 1, 0, 4, 3), row(1, 5, 1, 0, 1, 0, 4, 1)},
+                      EditCase{"partial, x 5 c 1", row(1, 5, 1, 0, 1, 0, 5, 1), row(1, 5, 1, 0, 1, 0, 0, 5)},
+                      EditCase{"partial, c 0", row(1, 5, 1, 0, 1, 0, 2, 0), row(1, 5, 1, 0, 1, 0, 0, 5)},
+                      EditCase{"partial, G 2 / -3", row(1, 5, 2, 0, -3, 0, 0, 5), row(1, 5, 2, 0, 2, 0, 0, 5)},
+                      EditCase{"partial, G 0 / -3", row(1, 5, 0, 0, -3, 0, 0, 5), row(1, 5, 0, 0, -3, 0, 0, 5)},
+                      EditCase{"partial, Q 4 / -1", row(1, 5, 0, 4, 0, -1, 1, 2), row(1, 5, 0, 4, 0, 4, 1, 2)},
+                      EditCase{"uniform, x 2 c 3", row(1, 2, 3, 1, 4, 4, 2, 3), row(1, 2, 3, 1, 0, 0, 0, 0)},
+                      EditCase{"trapezoid keeps its right end", row(1, 4, 3, 1, 4, 2, 2, 3), row(1, 4, 3, 1, 4, 2, 0, 0)},
+                      EditCase{"point load beyond the span", row(1, 1, 3, 0, 4, 0, 7, 3), row(1, 1, 3, 0, 0, 0, 0, 0)},
+                      EditCase{"moment keeps x", row(1, 3, 3, 0, 4, 0, 2.5, 3), row(1, 3, 3, 0, 0, 0, 2.5, 0)}));
+
+TEST(LoadTransferFit, PullsPositionsBackToTheSpanAndCountsThem)
+{
+    struct Case { LoadRow in; double x, c; int changes; };
+    const Case cases[] = {{row(1, 1, 3, 0, 0, 0, 7, 0), 5, 0, 1},
+                          {row(1, 5, 3, 0, 3, 0, 6, 8), 5, 5, 2},
+                          {row(1, 5, 3, 0, 3, 0, 4, 3), 4, 3, 0}}; // x and c each fit on their own
+    for (const Case& c : cases) {
+        LoadRow r = c.in;
+        EXPECT_EQ(fitToSpan(r, 5.0), c.changes);
+        EXPECT_EQ(r.x(), c.x);
+        EXPECT_EQ(r.length(), c.c);
+    }
+    LoadRow r = row(5, 2, 1, 0, 0, 0, 0, 0);
+    clampSpan(r, 3);
+    EXPECT_EQ(r.span(), 3);
+}
+
+TEST(LoadList, SortBySpanKeepsTheOrderWithinASpan)
+{
+    std::vector<LoadRow> rows = {row(3, 2, 1, 0, 0, 0, 0, 0, "a"), row(1, 2, 2, 0, 0, 0, 0, 0, "b"),
+                                 row(3, 2, 3, 0, 0, 0, 0, 0, "c"), row(2, 2, 4, 0, 0, 0, 0, 0, "d")};
+    sortLoadsBySpan(rows);
+    const double spans[] = {1, 2, 3, 3};
+    const char* remarks[] = {"b", "d", "a", "c"};
+    const double g[] = {2, 4, 1, 3};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].v[1], spans[i]);
+        EXPECT_EQ(rows[i].remark, QLatin1String(remarks[i]));
+        EXPECT_EQ(rows[i].v[3], g[i]);
+    }
+}
+
+TEST(LoadList, RemovingASpanTakesItsLoadsAndKeepsTheOthersOnTheirSpans)
+{
+    std::vector<LoadRow> rows = {row(1, 2, 1, 0, 0, 0, 0, 0, "a"), row(2, 2, 2, 0, 0, 0, 0, 0, "b"),
+                                 row(3, 2, 3, 0, 0, 0, 0, 0, "c"), row(2, 2, 4, 0, 0, 0, 0, 0, "d"),
+                                 row(4, 2, 5, 0, 0, 0, 0, 0, "e")};
+    EXPECT_EQ(removeSpanLoads(rows, 2), 2);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].v[1], 1);
+    EXPECT_EQ(rows[1].v[1], 2); // the former span 3
+    EXPECT_EQ(rows[1].remark, QStringLiteral("c"));
+    EXPECT_EQ(rows[2].v[1], 3); // the former span 4
+    EXPECT_EQ(rows[2].v[3], 5);
+}
+
+TEST(LoadList, InsertingASpanMovesTheLoadsFromThatSpanOn)
+{
+    std::vector<LoadRow> rows = {row(1, 2, 1, 0, 0, 0, 0, 0), row(2, 2, 1, 0, 0, 0, 0, 0),
+                                 row(3, 2, 1, 0, 0, 0, 0, 0), row(4, 2, 1, 0, 0, 0, 0, 0)};
+    insertSpanLoads(rows, 3);
+    const double spans[] = {1, 2, 4, 5};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rows[i].v[1], spans[i]);
+}
