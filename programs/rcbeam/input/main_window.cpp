@@ -5,6 +5,7 @@
 #include "programs/rcbeam/graphics/drawing_area.h"
 #include "programs/rcbeam/input/table_frame.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
@@ -96,6 +97,7 @@ platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("rcbeam")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("rcbeam")))
     , CmDialog1(this)
     , CmDialog3(this)
     , m_(model)
@@ -129,17 +131,17 @@ void Form1::buildMenu()
     auto cmd = [this](void (Form1::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
     // The shared file commands are called through their own class: a pointer
     // to a base member taken as one of Form1 trips the sanitizer's type check.
-    auto fileCmd = [this](void (BeamFileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
+    auto fileCmd = [this](void (common::FileCommands::*f)()) { return [this, f] { guarded([&] { (this->*f)(); }); }; };
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), fileCmd(&BeamFileCommands::mnuFNew_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), fileCmd(&BeamFileCommands::mnuFOpen_Click));
-    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), fileCmd(&BeamFileCommands::mnuFSave_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), fileCmd(&common::FileCommands::mnuFNew_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), fileCmd(&common::FileCommands::mnuFOpen_Click));
+    platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), fileCmd(&common::FileCommands::mnuFSave_Click));
     platform::addMenuCommand(file, QStringLiteral("S&peichern unter"), QKeySequence(QStringLiteral("Ctrl+U")),
-                             fileCmd(&BeamFileCommands::mnuFSaveAs_Click));
+                             fileCmd(&common::FileCommands::mnuFSaveAs_Click));
     file->addSeparator();
     platform::addMenuCommand(file, QStringLiteral("&Bramil - Projektmanager"), cmd(&Form1::mnuExplorer_Click));
     file->addSeparator();
-    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), fileCmd(&BeamFileCommands::mnuFClose_Click));
+    platform::addMenuCommand(file, QStringLiteral("S&chließen"), QKeySequence(QStringLiteral("Ctrl+C")), fileCmd(&common::FileCommands::mnuFClose_Click));
     QMenu* options = platform::addMenu(bar, QStringLiteral("&Optionen"));
     platform::addMenuCommand(options, QStringLiteral("&Einstellungen"), cmd(&Form1::mnuoptions_Click));
     platform::addMenuCommand(options, QStringLiteral("&Drucker einrichten"), cmd(&Form1::mnuoptiondruck_Click));
@@ -390,12 +392,7 @@ void Form1::Form_Load()
     m_.FileSaved = 0;
     m_.CurrentGraphic = 0;
     m_.PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("cc2");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!m_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = m_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("cc2"), m_.suite.project.ProjectPath);
     ClearGraphic(1);
 
     FillingControls = true;
@@ -444,24 +441,16 @@ void Form1::LoadDesignTables()
     m_.designTables = common::LoadDesignTables();
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (!mayClose())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    // Hidden windows do not end the event loop: every way out ends it here.
-    if (endProgram_)
-        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------
@@ -479,7 +468,7 @@ bool Form1::saveFile(bool carryOn)
     if (path.isEmpty()) {
         // No name yet: the save dialog asks for one (it saves itself).
         CmDialog1.FileName.clear();
-        return dialog2();
+        return ChooseFileToSave();
     }
     TransferInput();
     pd.CurrentFileName = Cell(path);
