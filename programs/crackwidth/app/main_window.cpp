@@ -106,7 +106,7 @@ void Form1::buildMenu()
 {
     QMenuBar* bar = menuBar();
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    auto cmd = [this](auto m) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
     platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
     platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")), cmd(&Form1::mnuFOpen_Click));
     platform::addMenuCommand(file, QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")), cmd(&Form1::mnuFSave_Click));

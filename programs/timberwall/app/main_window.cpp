@@ -128,7 +128,7 @@ Form1::~Form1()
 void Form1::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    auto cmd = [this](void (Form1::*m)()) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
+    auto cmd = [this](auto m) { return [this, m] { guarded([&] { (this->*m)(); }); }; };
     QMenu* file = platform::addMenu(bar, QStringLiteral(" &Datei"));
     platform::addMenuCommand(file, QStringLiteral("&Neu"), QKeySequence(QStringLiteral("Ctrl+N")), cmd(&Form1::mnuFNew_Click));
     platform::addMenuCommand(file, QStringLiteral("&Öffnen"), QKeySequence(QStringLiteral("Ctrl+O")),
