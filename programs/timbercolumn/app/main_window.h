@@ -40,9 +40,10 @@ class CalculationSteps;
 // The main window: every input of the column, the timber choice, the result
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
-              public common::SuiteHost, public common::FileCommands,
+              public common::SuiteHost,
               public steelcolumn::LoadTableHost,
-              public steelcolumn::ForceLineHost {
+              public steelcolumn::ForceLineHost,
+              public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
