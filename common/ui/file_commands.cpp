@@ -21,6 +21,19 @@ const QString kClose = QStringLiteral("E");
 
 } // namespace
 
+bool FileCommands::saveUnder(const QString& path, bool carryOn, const std::function<void()>& takeInput,
+                             const std::function<bool(const QString&)>& write)
+{
+    if (path.isEmpty()) {
+        // No name yet: the save dialog asks for one (it saves itself).
+        dataFileDialog().FileName.clear();
+        return ChooseFileToSave();
+    }
+    takeInput();
+    fileSettings().project.CurrentFileName = Cell(path);
+    return finishSave(write(path), path, carryOn);
+}
+
 FileCommandStyle fileCommandStyleFor(const QString& program)
 {
     FileCommandStyle s;

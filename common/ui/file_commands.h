@@ -130,6 +130,11 @@ protected:
     // write (failureText, or "Die Datei konnte nicht gespeichert werden:"
     // with the path), or the caption and the waiting command of a good one.
     bool finishSave(bool written, const QString& path, bool carryOn, const QString& failureText = QString());
+    // The whole save under path (CurrentFileName with the program's
+    // extension): without a name the save dialog asks (and saves itself);
+    // else the input is taken, written and the save finished.
+    bool saveUnder(const QString& path, bool carryOn, const std::function<void()>& takeInput,
+                   const std::function<bool(const QString&)>& write);
 
 private:
     FileCommandStyle style_;

@@ -470,16 +470,8 @@ void Form1::openDataFile(const QString& path)
 
 bool Form1::saveFile(bool carryOn)
 {
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty()) {
-        // No name yet: the save dialog asks for one (it saves itself).
-        CmDialog1.FileName.clear();
-        return ChooseFileToSave();
-    }
-    TransferInput();
-    pd.CurrentFileName = Cell(path);
-    return finishSave(saveDataFile(path, m_), path, carryOn);
+    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
+                     [this](const QString& path) { return saveDataFile(path, m_); });
 }
 
 void Form1::LoadDataFile()
