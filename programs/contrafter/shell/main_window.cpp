@@ -19,6 +19,7 @@
 #include "programs/contrafter/shell/state.h"
 #include "programs/contrafter/shell/system_graphic_window.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -144,6 +145,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("contrafter")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("contrafter")))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -444,12 +446,7 @@ void Form1::Form_Load()
     FileSaved() = 0;
     state_.GraphicDrawn = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("ct3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!s.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = s.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("ct3"), s.project.ProjectPath);
     s.project.CurrentFileName = Cell(QString());
     InputLoading = -1;
     const platform::Context& c = platform::Context::instance();
@@ -476,28 +473,19 @@ void Form1::Form_Load()
     FileSaved() = 1;
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved data are offered for saving before the end question.
-    if (state_.suite.CloseConfirmed || saveAsked_ || FileSaved() == 1)
+    if (saveAsked_)
         return;
-    PendingFileCommand = QStringLiteral("E");
-    AskSaveBeforeFileCommand();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
@@ -1093,7 +1081,7 @@ bool Form1::saveFile(bool carryOn)
     CmDialog1.FileName = path;
     lastFileName_ = path;
     if (carryOn)
-        RunFileCommandWithoutSave();
+        CarryOutFileCommand();
     return true;
 }
 
@@ -1232,104 +1220,10 @@ void Form1::NewDataFile()
 
 // --- file commands ------------------------------------------------------------------
 
-void Form1::AskSaveBeforeFileCommand()
-{
-    if (FileSaved() != 1) {
-        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-        case common::SaveChoice::Save:
-            // A save that did not happen stops the command: nothing unsaved is lost.
-            if (!SaveBeforeFileCommand())
-                PendingFileCommand.clear();
-            break;
-        case common::SaveChoice::Discard: RunFileCommandWithoutSave(); break;
-        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("N"))
-        NewDataFile();
-    else if (PendingFileCommand == QLatin1String("O"))
-        RunFileCommandWithoutSave();
-}
-
-bool Form1::SaveBeforeFileCommand()
-{
-    const bool named = !CmDialog1.FileName.isEmpty() && !state_.suite.project.CurrentFileName.str().isEmpty();
-    const bool saved = named ? saveFile(false) : ChooseFileToSave(false);
-    if (!saved)
-        return false;
-    if (PendingFileCommand == QLatin1String("N"))
-        NewDataFile();
-    else if (PendingFileCommand == QLatin1String("O"))
-        ChooseFileToOpen();
-    return true;
-}
-
-void Form1::RunFileCommandWithoutSave()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        NewDataFile();
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-bool Form1::ChooseFileToSave(bool carryOn)
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = pd.PositionNumber.str();
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty())
-        return false;
-    pd.CurrentFileName = Cell(CmDialog1.FileName);
-    return saveFile(carryOn);
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    const QString before = CmDialog1.FileName;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
-        CmDialog1.FileName = before;
-        return;
-    }
-    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskSaveBeforeFileCommand();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskSaveBeforeFileCommand();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
 void Form1::mnuFClose_Click()
 {
     PendingFileCommand = QStringLiteral("E");
-    AskSaveBeforeFileCommand();
+    AskToSaveChanges();
     if (PendingFileCommand != QLatin1String("E"))
         return;
     // The end question follows; the save question was asked already.

@@ -5,6 +5,8 @@
 
 #include "programs/contrafter/analysis/input_transfer.h"
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
@@ -43,7 +45,7 @@ class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(ContrafterState& state);
@@ -112,11 +114,7 @@ public:
     void NewDataFile();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
+    void mnuFClose_Click() override;
     void Toolbar1_ButtonClick(int index);
     void Tabelle1_ClickRow();
     void Tabelle1_GotFocus();
@@ -139,13 +137,6 @@ public:
     void Picture1_Click();
     void Picture2_Click();
 
-    void AskSaveBeforeFileCommand();
-    // False when the position was not saved (cancelled or failed).
-    bool SaveBeforeFileCommand();
-    void RunFileCommandWithoutSave();
-    bool ChooseFileToSave(bool carryOn);
-    void ChooseFileToOpen();
-
     platform::Form* openDialog() const { return dialog_.data(); }
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
@@ -157,6 +148,20 @@ public:
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return FileSaved(); }
+    void setSavedFlag(int saved) override { FileSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

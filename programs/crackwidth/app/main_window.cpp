@@ -7,6 +7,7 @@
 
 #include "platform/core/file_read.h"
 #include "platform/core/number_format.h"
+#include "common/ui/file_commands.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -69,6 +70,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 Form1::Form1(CrackState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("crackwidth")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("crackwidth")))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
@@ -287,12 +289,7 @@ void Form1::Form_Load()
     InputsLoading = true;
     DataSaved = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("ck3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("ck3"), state_.suite.project.ProjectPath);
     setDefaults();
     state_.RemarkLines = {};
     InputsLoading = false;
@@ -634,126 +631,16 @@ void Form1::NewDataFile()
 
 // --- file commands ----------------------------------------------------------
 
-void Form1::AskToSaveChanges()
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (DataSaved == 1) {
-        if (PendingFileCommand == QLatin1String("N"))
-            NewDataFile();
-        else if (PendingFileCommand == QLatin1String("O"))
-            CarryOutFileCommand();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
-    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-    }
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-        NewDataFile();
-    }
-}
-
-void Form1::SaveBeforeFileCommand()
-{
-    // saveFile carries the pending command on; a save that did not happen
-    // stops it, so nothing unsaved is thrown away.
-    const bool named = !CmDialog1.FileName.isEmpty() && !state_.suite.project.CurrentFileName.str().isEmpty();
-    const bool saved = named ? saveFile(true) : ChooseFileToSave();
-    if (!saved)
-        PendingFileCommand.clear();
-}
-
-bool Form1::ChooseFileToSave()
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = common::proposedFileName(pd);
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
-        return false;
-    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
-    return saveFile(true);
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    setWindowTitle(QStringLiteral("<Neue Datei>"));
-    CmDialog1.FileName.clear();
-    AskToSaveChanges();
-    DataSaved = 0;
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = common::Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
-        return;
-    state_.suite.CloseConfirmed = true;
-    DataSaved = 1;
-    if (!unload(platform::vbFormCode))
-        state_.suite.CloseConfirmed = false;
-}
-
-void Form1::Form_QueryUnload(bool& cancel, int)
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    DataSaved = 0;
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    // Hidden windows do not end the event loop: every way out ends it here.
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::mnuExplorer_Click()

@@ -5,6 +5,8 @@
 #include "programs/crackwidth/app/remarks_dialog.h"
 #include "programs/crackwidth/app/result_view.h"
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -33,10 +35,9 @@ struct SuiteCommands;
 
 namespace crackwidth {
 
-
 // The main window: every input of one position, the six result lines of the
 // calculation, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(CrackState& state);
@@ -87,11 +88,6 @@ public:
     void Ergebnisdruck() override;
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void mnuExplorer_Click();
     void mnuProjekt_Click();
     void mnusyskonfig_Click();
@@ -100,12 +96,6 @@ public:
     void ComErgDruck_Click();
     void ComBem_Click();
     void ComInfo_Click();
-
-    void AskToSaveChanges();
-    void CarryOutFileCommand();
-    void SaveBeforeFileCommand();
-    bool ChooseFileToSave();
-    void ChooseFileToOpen();
 
     Form2* remarksDialog() const { return remarks_.data(); }
     Form23* resultView() const { return resultView_.data(); }
@@ -116,6 +106,20 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return DataSaved; }
+    void setSavedFlag(int saved) override { DataSaved = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

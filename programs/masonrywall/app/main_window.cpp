@@ -8,6 +8,7 @@
 #include "programs/masonrywall/graphics/wall_drawing.h"
 #include "programs/masonrywall/print/printout.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
@@ -115,6 +116,7 @@ void setLine(QLabel* label, const ResultLine& line, bool withColour)
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("masonrywall")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("masonrywall")))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
@@ -405,12 +407,7 @@ void Form1::Form_Load()
     state_.suite.print.PrintPageNumbers = -1;
     state_.suite.CloseConfirmed = false;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("bk3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("bk3"), state_.suite.project.ProjectPath);
     Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
     setDefaultControls();
     m.setNewPositionInputs();
@@ -778,55 +775,6 @@ void Form1::NewDataFile()
 
 // --- file commands ------------------------------------------------------------------
 
-void Form1::AskToSaveChanges()
-{
-    if (model().DataSaved == 1) {
-        if (PendingFileCommand == QLatin1String("N"))
-            NewDataFile();
-        else if (PendingFileCommand == QLatin1String("O"))
-            ChooseFileToOpen();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
-    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-    }
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-        NewDataFile();
-    }
-}
-
-void Form1::SaveBeforeFileCommand()
-{
-    // A successful save carries the pending command on; one that did not
-    // happen stops it, so nothing unsaved is thrown away.
-    const bool named = !CmDialog1.FileName.isEmpty() && !state_.suite.project.CurrentFileName.str().isEmpty();
-    const bool saved = named ? saveFile(true) : ChooseFileToSave();
-    if (!saved)
-        PendingFileCommand.clear();
-}
-
-bool Form1::ChooseFileToSave()
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = pd.PositionNumber.str();
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
-        return false;
-    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
-    return saveFile(true);
-}
-
 void Form1::ChooseFileToOpen()
 {
     CmDialog1.Flags = platform::cdlOFNFileMustExist;
@@ -843,64 +791,17 @@ void Form1::ChooseFileToOpen()
     }
 }
 
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    setWindowTitle(QStringLiteral("<Neue Datei>"));
-    CmDialog1.FileName.clear();
-    AskToSaveChanges();
-    model().DataSaved = 0;
-    if (!PendingFileCommand.isEmpty())
-        Zeichnen();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = common::Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    unload(platform::vbFormCode);
-}
-
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved input is offered for saving before the program ends.
-    if (model().DataSaved == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

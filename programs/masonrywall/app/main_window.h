@@ -3,6 +3,8 @@
 #include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/wall_state.h"
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -39,7 +41,7 @@ class Form24;
 
 // The main window: every input of the wall, checked again on every change,
 // the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
 public:
     explicit Form1(WallState& state);
     ~Form1() override;
@@ -108,11 +110,6 @@ public:
     void Ergebnisdruck() override;
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
     void MaterialBox_Click();
     void Command1_Click();
@@ -129,11 +126,7 @@ public:
     void ComScreenShot_Click();
     void ComDruck_Click();
 
-    void AskToSaveChanges();
-    void CarryOutFileCommand();
-    void SaveBeforeFileCommand();
-    bool ChooseFileToSave();
-    void ChooseFileToOpen();
+    void ChooseFileToOpen() override;
 
     Form24* loadCompilation() const { return loadCompilation_.data(); }
 
@@ -144,6 +137,25 @@ public:
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     int permanentLoadCount() const override { return state_.model.PermanentLoadCount; }
     void setPrintLoadCompilation(bool on) override { state_.model.PrintLoadCompilation = on; }
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return model().DataSaved; }
+    void setSavedFlag(int saved) override { model().DataSaved = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
+    void afterNewQuestion() override
+    {
+        if (!PendingFileCommand.isEmpty())
+            Zeichnen();
+    }
 
 protected:
     void Form_Load() override;

@@ -4,6 +4,7 @@
 #include "programs/padfooting/shell/column_loads.h"
 #include "programs/padfooting/shell/data_file.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/project_data.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/save_question.h"
@@ -65,7 +66,7 @@ void Form1::saveFile()
     // No name of its own: never a file called ".pd2", the dialog asks.
     if (path.isEmpty()) {
         CmDialog1.FileName.clear();
-        dialog2();
+        ChooseFileToSave();
         return;
     }
     Zuordnen();
@@ -186,135 +187,17 @@ void Form1::SetNewFileDefaults()
     DataSaved() = 0;
 }
 
-void Form1::AskToSaveChanges()
-{
-    if (DataSaved() == 1) {
-        if (PendingFileCommand == QLatin1String("N"))
-            SetNewFileDefaults();
-        else if (PendingFileCommand == QLatin1String("O"))
-            CarryOutFileCommand();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
-    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-    }
-}
-
-void Form1::SaveBeforeFileCommand()
-{
-    bool saved;
-    if (!CmDialog1.FileName.isEmpty() && !state_.suite.project.CurrentFileName.str().isEmpty()) {
-        saveFile();
-        saved = lastSaveOk_;
-    } else {
-        saved = dialog2();
-    }
-    // A save that did not happen stops the waiting command: nothing unsaved
-    // is thrown away.
-    if (!saved) {
-        PendingFileCommand.clear();
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("N"))
-        SetNewFileDefaults();
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-bool Form1::dialog2()
-{
-    common::ProjectData& p = state_.suite.project;
-    if (p.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = common::proposedFileName(p);
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled) {
-        CmDialog1.FileName.clear();
-        return false;
-    }
-    p.CurrentFileName = common::Cell(CmDialog1.FileName);
-    saveFile();
-    return lastSaveOk_;
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.project.CurrentFileName = common::Cell(QString());
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
-        return;
-    state_.suite.CloseConfirmed = true;
-    DataSaved() = 1;
-    if (!unload(platform::vbFormCode))
-        state_.suite.CloseConfirmed = false;
-}
-
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // The window system's close asks the save question first, as the menu does.
-    if (unloadMode == platform::vbFormCode || state_.suite.CloseConfirmed)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 } // namespace padfooting

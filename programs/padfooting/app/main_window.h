@@ -3,6 +3,8 @@
 #include "programs/padfooting/app/pad_state.h"
 #include "programs/padfooting/shell/transfer.h"
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -38,7 +40,7 @@ class Form19;
 // The main window: the three input pages of one pad footing, the five
 // summary lines of the last calculation, the file commands and the common
 // suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(PadState& state);
@@ -110,19 +112,8 @@ public:
     void showActiveCollective();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void mnuProjekt_Click();
     void Toolbar1_ButtonClick(int index);
-
-    void AskToSaveChanges();
-    void SaveBeforeFileCommand();
-    void CarryOutFileCommand();
-    void ChooseFileToOpen();
-    bool dialog2();
 
     // --- handlers of the pages ---
     void checkClick(int number);
@@ -158,6 +149,25 @@ public:
     Form9* loadsDialog() const;
     Form19* socketDialog() const;
     Form14* factorsDialog() const;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool) override
+    {
+        saveFile();
+        return lastSaveOk_;
+    }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { SetNewFileDefaults(); }
+    int savedFlag() override { return DataSaved(); }
+    void setSavedFlag(int saved) override { DataSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
+    void saveDialogCancelled(const QString&) override { CmDialog1.FileName.clear(); }
 
 protected:
     void Form_Load() override;

@@ -11,6 +11,7 @@
 #include "programs/padfooting/input/reinforcement_dialog.h"
 #include "programs/padfooting/shell/tables.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/settings_files.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/page_header_dialog.h"
@@ -63,12 +64,7 @@ void Form1::Form_Load()
     LoadingInProgress = true;
     DataSaved() = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = variant().dataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = variant().dataFileExtension;
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, variant().dataFileFilter, variant().dataFileExtension, state_.suite.project.ProjectPath);
     Model& m = state_.model;
     const common::Cell projectName = m.ProjectName;
     m = Model();

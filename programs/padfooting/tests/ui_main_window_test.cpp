@@ -412,7 +412,7 @@ namespace {
 
 struct CancelledSaveCase {
     const char* name;
-    void (Form1::*command)();
+    void (common::FileCommands::*command)();
     bool saveFails = false; // the file is chosen, but writing it fails
 };
 

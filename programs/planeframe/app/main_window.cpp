@@ -491,13 +491,12 @@ void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // A close from the window system asks the save question of the close
     // command first, so that unsaved data are never dropped silently.
-    if (unloadMode == platform::vbFormCode || inWindowClose_)
+    if (inWindowClose_)
         return;
     inWindowClose_ = true;
-    PendingFileCommand = QStringLiteral("E");
-    ConfirmFileCommand();
+    const bool mayEnd = mayClose(unloadMode);
     inWindowClose_ = false;
-    if (PendingFileCommand.isEmpty())
+    if (!mayEnd)
         cancel = true;
 }
 
@@ -907,26 +906,13 @@ void Form1::StatusBar1_PanelClick(int panel)
 
 // ---------------------------------------------------------------- file commands
 
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    ConfirmFileCommand();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    ConfirmFileCommand();
-}
-
 void Form1::mnuFSave_Click()
 {
     if (model_.nodeCount() == 0 && model_.barCount() == 0) {
         ShowMessage(1);
         return;
     }
-    PendingFileCommand = QStringLiteral("S");
-    SaveThenContinue();
+    FileCommands::mnuFSave_Click();
 }
 
 void Form1::mnuFSaveAs_Click()
@@ -937,63 +923,15 @@ void Form1::mnuFSaveAs_Click()
         return;
     }
     m.ResultsPresent = false;
-    PendingFileCommand = QStringLiteral("Su");
-    m.project().CurrentFileName = Cell(QString());
-    m.Suite.SaveAsPending = 1;
-    showProjectDataDialog();
+    FileCommands::mnuFSaveAs_Click();
 }
 
-void Form1::mnuFClose_Click()
+bool Form1::writePosition(bool)
 {
-    PendingFileCommand = QStringLiteral("E");
-    ConfirmFileCommand();
-    if (PendingFileCommand.isEmpty())
-        return;
-    model_.Suite.CloseConfirmed = true;
-    model_.DataSaved = Cell(1);
-    if (!unload())
-        model_.Suite.CloseConfirmed = false;
+    return planeframe::saveFile(model_, *this);
 }
 
-void Form1::ConfirmFileCommand()
-{
-    if (model_.DataSaved.toInt() != 1) {
-        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-        case common::SaveChoice::Save: SaveThenContinue(); break;
-        case common::SaveChoice::Discard: ContinueWithoutSaving(); break;
-        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("O") || PendingFileCommand == QLatin1String("N"))
-        ContinueWithoutSaving();
-}
-
-bool Form1::SaveThenContinue()
-{
-    bool saved = false;
-    if (!CmDialog1.FileName.isEmpty() && !model_.project().CurrentFileName.str().isEmpty())
-        saved = planeframe::saveFile(model_, *this);
-    else
-        saved = SaveWithDialog();
-    // Nothing saved: the waiting command is dropped, so that neither a new
-    // file nor the end of the program destroys the unsaved data.
-    if (!saved)
-        PendingFileCommand.clear();
-    return saved;
-}
-
-void Form1::ContinueWithoutSaving()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        OpenWithDialog();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        NewProject();
-    }
-}
-
-void Form1::OpenWithDialog()
+void Form1::ChooseFileToOpen()
 {
     CmDialog1.Flags = platform::cdlOFNFileMustExist;
     if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
@@ -1001,7 +939,7 @@ void Form1::OpenWithDialog()
     OpenProjectFile(model_, *this, CmDialog1.FileName);
 }
 
-bool Form1::SaveWithDialog()
+bool Form1::ChooseFileToSave(bool)
 {
     common::ProjectData& p = model_.project();
     const QString current = p.CurrentFileName.str();

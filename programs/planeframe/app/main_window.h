@@ -5,6 +5,7 @@
 #include "programs/planeframe/shell/main_window_hooks.h"
 #include "programs/planeframe/shell/model.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -46,7 +47,7 @@ inline constexpr const char* HelpFile = "fr40.hlp";
 // planeframe's main window: work-flow buttons, drawing area, result-view
 // controls, menus, toolbar and the file commands. It is the hub that the
 // reader, the reset, the dialogs of the suite and the calculation talk to.
-class Form1 : public platform::MainForm, public MainWindowHooks, public common::SuiteHost {
+class Form1 : public platform::MainForm, public MainWindowHooks, public common::SuiteHost, public common::FileCommands {
 public:
     Form1(Model& model, ShellValues& values);
     ~Form1() override;
@@ -125,7 +126,7 @@ public:
     void setShowNumbersChecked(bool checked) override;
     void resetViewAfterOpen(int resultSet) override;
     bool fileHandedOver() const override { return model_.Suite.FileHandedOver; }
-    void ContinueWithoutSaving() override;
+    void ContinueWithoutSaving() override { CarryOutFileCommand(); }
 
     // --- SuiteHost
     QWidget* mainWindow() override { return this; }
@@ -139,16 +140,10 @@ public:
     void startPrintJob(int code) override;
 
     // --- file commands
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
-    void ConfirmFileCommand();
-    // True when the data were written.
-    bool SaveThenContinue();
-    void OpenWithDialog();
-    bool SaveWithDialog();
+    void mnuFSave_Click() override;
+    void mnuFSaveAs_Click() override;
+    void ChooseFileToOpen() override;
+    bool ChooseFileToSave(bool carryOn = true) override;
     void NewProject();
 
     // --- commands
@@ -206,6 +201,25 @@ public:
 
     // Lays the controls out for the current client size.
     void layoutControls();
+
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool) override;
+    void readPosition() override {}
+    void startNewPosition() override
+    {
+        CmDialog1.FileName.clear();
+        NewProject();
+    }
+    int savedFlag() override { return model_.DataSaved.toInt(); }
+    void setSavedFlag(int saved) override { model_.DataSaved = Cell(saved); }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return model_.Suite; }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { showProjectDataDialog(); }
+    void setFileCaption(const QString& caption) override { setCaption(caption); }
+    bool closeMainWindow() override { return unload(); }
 
 protected:
     void Form_Load() override;

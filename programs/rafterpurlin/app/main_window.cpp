@@ -17,6 +17,7 @@
 #include "programs/rafterpurlin/results/force_graphics_window.h"
 #include "programs/rafterpurlin/results/results_list_window.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -108,7 +109,6 @@ protected:
         p.drawText(QPointF(0.3 * w, a.y() - 4), QString(QChar(0x03B1)));
     }
 };
-
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
 const QString kError = QStringLiteral(" Fehler");
@@ -221,6 +221,7 @@ QPixmap magnifier()
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("rafterpurlin")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("rafterpurlin")))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -539,12 +540,7 @@ void Form1::Form_Load()
     FileSaved() = 0;
     state_.GraphicDrawn = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("rt3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!s.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = s.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("rt3"), s.project.ProjectPath);
     s.project.CurrentFileName = Cell(QString());
     LoadingInputs = true;
     model().defaults =
@@ -583,28 +579,17 @@ void Form1::Einstellungenladen()
     common::Einstellungenladen(*this);
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved data are offered for saving before the end question.
-    if (state_.suite.CloseConfirmed || FileSaved() == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskSaveBeforeFileCommand();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
@@ -1269,7 +1254,7 @@ bool Form1::saveFile(bool carryOn)
     CmDialog1.FileName = path;
     lastFileName_ = path;
     if (carryOn)
-        RunFileCommandWithoutSave();
+        CarryOutFileCommand();
     return true;
 }
 
@@ -1409,112 +1394,5 @@ void Form1::NewDataFile()
 }
 
 // --- file commands ------------------------------------------------------------------
-
-void Form1::AskSaveBeforeFileCommand()
-{
-    if (FileSaved() != 1) {
-        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-        case common::SaveChoice::Save:
-            // A save that did not happen stops the command: nothing unsaved is lost.
-            if (!SaveBeforeFileCommand())
-                PendingFileCommand.clear();
-            break;
-        case common::SaveChoice::Discard: RunFileCommandWithoutSave(); break;
-        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("N"))
-        NewDataFile();
-    else if (PendingFileCommand == QLatin1String("O"))
-        RunFileCommandWithoutSave();
-}
-
-bool Form1::SaveBeforeFileCommand()
-{
-    const bool named = !CmDialog1.FileName.isEmpty() && !state_.suite.project.CurrentFileName.str().isEmpty();
-    const bool saved = named ? saveFile(false) : ChooseFileToSave(false);
-    if (!saved)
-        return false;
-    if (PendingFileCommand == QLatin1String("N"))
-        NewDataFile();
-    else if (PendingFileCommand == QLatin1String("O"))
-        ChooseFileToOpen();
-    return true;
-}
-
-void Form1::RunFileCommandWithoutSave()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        NewDataFile();
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-bool Form1::ChooseFileToSave(bool carryOn)
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty()) {
-        const QString number = pd.PositionNumber.str();
-        CmDialog1.FileName = pd.PositionText.isEmpty() ? number : number + QStringLiteral("-") + pd.PositionText;
-    }
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty())
-        return false;
-    pd.CurrentFileName = Cell(CmDialog1.FileName);
-    return saveFile(carryOn);
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    const QString before = CmDialog1.FileName;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
-        CmDialog1.FileName = before;
-        return;
-    }
-    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskSaveBeforeFileCommand();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskSaveBeforeFileCommand();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskSaveBeforeFileCommand();
-    if (PendingFileCommand != QLatin1String("E"))
-        return;
-    state_.suite.CloseConfirmed = true;
-    if (!unload(platform::vbFormCode))
-        state_.suite.CloseConfirmed = false;
-}
 
 } // namespace rafterpurlin

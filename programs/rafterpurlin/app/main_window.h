@@ -3,6 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
@@ -45,7 +47,7 @@ class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(RafterpurlinState& state);
@@ -128,11 +130,6 @@ public:
     void NewDataFile();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
     void Picture1_Click();
     void Picture2_Click();
@@ -159,13 +156,6 @@ public:
     void ComBemOpt_Click();
     void ComGLast_Click();
 
-    void AskSaveBeforeFileCommand();
-    // False when the position was not saved (cancelled or failed).
-    bool SaveBeforeFileCommand();
-    void RunFileCommandWithoutSave();
-    bool ChooseFileToSave(bool carryOn);
-    void ChooseFileToOpen();
-
     platform::Form* openDialog() const { return dialog_.data(); }
     // The force-graphics window while it is open (it leaves us usable).
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
@@ -177,6 +167,20 @@ public:
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return FileSaved(); }
+    void setSavedFlag(int saved) override { FileSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

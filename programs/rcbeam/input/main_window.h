@@ -6,6 +6,7 @@
 #include "programs/rcbeam/design/design_results.h"
 #include "programs/rcbeam/design/design_sequence.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "controls/sheetbox/sheetbox3.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include "programs/rcbeam/input/beam_file_commands.h"
 #include "programs/rcbeam/input/click_label.h"
 
 #include <QCursor>
@@ -51,7 +51,7 @@ namespace rcbeam {
 
 // The main window: spans, end conditions, loads, material and design
 // options and the remark box of one beam position, with the file commands.
-class Form1 : public platform::MainForm, public common::SuiteHost, public BeamFileCommands {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
 public:
     // What ends the program once the window is unloaded (tests put their own).
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -132,10 +132,10 @@ public:
     void Einstellungensichern() override;
     void LoadDesignTables();
     // False when the file could not be written (the old one stays then).
-    bool saveFile(bool carryOn) override;
+    bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
-    void LoadDataFile() override;
-    void NewDataFile() override;
+    void LoadDataFile();
+    void NewDataFile();
     void SortLoadsBySpan();
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
@@ -209,14 +209,18 @@ public:
     void startPrintJob(int code) override;
 
 protected:
-    // --- BeamFileCommands
-    std::int16_t& dataSaved() override { return m_.FileSaved; }
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return m_.FileSaved; }
+    void setSavedFlag(int saved) override { m_.FileSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
     platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeWindow() override { return unload(platform::vbFormCode); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     void Form_Load() override;
     void Form_Resize() override;

@@ -3,6 +3,7 @@
 #include "programs/steelbeam/analysis/data_file.h"
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
@@ -104,6 +105,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelbeam")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("steelbeam")))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -382,12 +384,7 @@ void Form1::Form_Load()
     m_.DataSaved = 0;
     m_.CurrentGraphic = 0;
     m_.PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("svt");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!m_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = m_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("svt"), m_.suite.project.ProjectPath);
     ClearGraphic(1);
     LoadProfileTables();
 
@@ -438,27 +435,18 @@ void Form1::Einstellungensichern()
     common::SuiteHost::Einstellungensichern();
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     if (ExitConfirmed)
         return;
-    if (!mayClose())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_, [this] { ExitConfirmed = true; }))
         cancel = true;
-        return;
-    }
-    ExitConfirmed = true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    // Hidden windows do not end the event loop: every way out ends it here.
-    if (endProgram_)
-        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------
@@ -472,16 +460,8 @@ void Form1::openDataFile(const QString& path)
 
 bool Form1::saveFile(bool carryOn)
 {
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty()) {
-        // No name yet: the save dialog asks for one (it saves itself).
-        CmDialog1.FileName.clear();
-        return dialog2();
-    }
-    TransferInput();
-    pd.CurrentFileName = Cell(path);
-    return finishSave(saveDataFile(path, m_), path, carryOn);
+    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
+                     [this](const QString& path) { return saveDataFile(path, m_); });
 }
 
 void Form1::LoadDataFile()

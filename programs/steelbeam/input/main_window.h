@@ -4,9 +4,9 @@
 #include "programs/steelbeam/analysis/model.h"
 
 #include "families/beam/graphics/drawing_area.h"
-#include "programs/rcbeam/input/beam_file_commands.h"
 
 #include "common/core/profile_table.h"
+#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -46,7 +46,7 @@ namespace steelbeam {
 // The main window: spans, end conditions, profile, loads, material, design,
 // fire and corrosion options and the remarks of one steel beam position,
 // with the file commands.
-class Form1 : public platform::MainForm, public common::SuiteHost, public rcbeam::BeamFileCommands {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
 public:
     // What ends the program once the window is unloaded (tests put their own).
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -124,10 +124,10 @@ public:
     void DesignSteelBeam();
     void Einstellungenladen();
     void Einstellungensichern() override;
-    bool saveFile(bool carryOn) override;
+    bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
-    void LoadDataFile() override;
-    void NewDataFile() override;
+    void LoadDataFile();
+    void NewDataFile();
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
@@ -176,14 +176,18 @@ public:
     void openDataFile(const QString& path) override;
 
 protected:
-    // --- BeamFileCommands
-    std::int16_t& dataSaved() override { return m_.DataSaved; }
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return m_.DataSaved; }
+    void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
     platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeWindow() override { return unload(platform::vbFormCode); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     void Form_Load() override;
     void Form_Resize() override;

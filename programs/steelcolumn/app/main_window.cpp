@@ -12,6 +12,7 @@
 #include "programs/steelcolumn/shell/data_file.h"
 
 #include "common/core/flag_scope.h"
+#include "common/ui/file_commands.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -168,6 +169,7 @@ QImage systemsPicture(const QSize& size)
 Form1::Form1(SteelcolumnState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelcolumn")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("steelcolumn")))
     , columns::WindowControls(this)
     , state_(state)
     , ownSteps_(std::make_unique<AnalysisSteps>())
@@ -506,12 +508,7 @@ void Form1::Form_Load()
     LoadingFile = false;
     DataSaved() = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kOpenDialogFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("cst");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!s.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = s.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kOpenDialogFilter, QStringLiteral("cst"), s.project.ProjectPath);
     FillingProfileLists = true;
     LoadProfileTables();
     {
@@ -530,28 +527,17 @@ void Form1::Form_Load()
     DataSaved() = 1;
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved data are offered for saving first, however the window closes.
-    if (closeConfirmed_ || DataSaved() == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
@@ -1237,71 +1223,6 @@ void Form1::SetNewFileDefaults()
 
 // --- file commands ------------------------------------------------------------------
 
-void Form1::AskToSaveChanges()
-{
-    if (DataSaved() != 1) {
-        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-        case common::SaveChoice::Save:
-            // A save that did not happen stops the command: nothing unsaved is lost.
-            if (!SaveBeforeFileCommand())
-                PendingFileCommand.clear();
-            break;
-        case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("N"))
-        SetNewFileDefaults();
-    else if (PendingFileCommand == QLatin1String("O"))
-        CarryOutFileCommand();
-}
-
-bool Form1::SaveBeforeFileCommand()
-{
-    // saveFile itself carries on with a pending "O" or "N".
-    if (CmDialog1.FileName.isEmpty())
-        return ChooseFileToSave(true);
-    return saveFile(true);
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-        SetNewFileDefaults();
-    }
-}
-
-bool Form1::ChooseFileToSave(bool carryOn)
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = pd.PositionNumber.str();
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty()) {
-        CmDialog1.FileName = lastFileName_;
-        return false;
-    }
-    pd.CurrentFileName = Cell(CmDialog1.FileName);
-    return saveFile(carryOn);
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    const QString before = CmDialog1.FileName;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
-        CmDialog1.FileName = before;
-        return;
-    }
-    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
 std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
 {
     std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
@@ -1309,45 +1230,6 @@ std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
     if (!chosen)
         state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
     return chosen;
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    nameBeforeSaveAs_ = state_.suite.project.CurrentFileName.str();
-    state_.suite.project.CurrentFileName = Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    DataSaved() = 0;
-    if (PendingFileCommand != QLatin1String("E"))
-        return;
-    closeConfirmed_ = true;
-    if (!unload(platform::vbFormCode))
-        closeConfirmed_ = false;
 }
 
 } // namespace steelcolumn

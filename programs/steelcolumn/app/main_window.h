@@ -3,6 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "families/column/graphics/force_line_windows.h"
@@ -42,6 +44,7 @@ class CalculationSteps;
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
+              public common::FileCommands,
               public LoadTableHost,
               public ForceLineHost,
               public columns::WindowControls {
@@ -115,11 +118,6 @@ public:
     void redraw();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
     void Command1_Click();
     void Command2_Click();
@@ -142,13 +140,6 @@ public:
     void CheckInput_Click();
     void Textbox_LostFocus();
 
-    void AskToSaveChanges();
-    // False when the position was not saved (cancelled or failed).
-    bool SaveBeforeFileCommand();
-    void CarryOutFileCommand();
-    bool ChooseFileToSave(bool carryOn);
-    void ChooseFileToOpen();
-
     platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- SuiteHost ---
@@ -167,6 +158,23 @@ public:
     LoadTableValues loadTableValues() override;
     common::SuiteHost& suiteHost() override { return *this; }
     void loadTableClosed() override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { SetNewFileDefaults(); }
+    int savedFlag() override { return DataSaved(); }
+    void setSavedFlag(int saved) override { DataSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
+    bool& closeConfirmed() override { return closeConfirmed_; }
+    void saveDialogCancelled(const QString&) override { CmDialog1.FileName = lastFileName_; }
+    void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }
 
 protected:
     void Form_Load() override;

@@ -4,6 +4,7 @@
 
 #include "programs/timberbeam/analysis/data_file.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/page_header_dialog.h"
@@ -110,6 +111,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberbeam")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("timberbeam")))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -386,12 +388,7 @@ void Form1::Form_Load()
     m_.DataSaved = 0;
     m_.CurrentGraphic = 0;
     m_.PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("tb3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!m_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = m_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("tb3"), m_.suite.project.ProjectPath);
     ClearGraphic(1);
 
     FillingControls = true;
@@ -439,28 +436,19 @@ void Form1::Einstellungensichern()
     common::SuiteHost::Einstellungensichern();
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     if (ExitConfirmed)
         return;
     // The close box asks about unsaved data first, as "Schließen" does.
-    if (!mayClose())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_, [this] { ExitConfirmed = true; }))
         cancel = true;
-        return;
-    }
-    ExitConfirmed = true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    // Hidden windows do not end the event loop: every way out ends it here.
-    if (endProgram_)
-        endProgram_();
 }
 
 // --- data file -----------------------------------------------------------
@@ -474,16 +462,8 @@ void Form1::openDataFile(const QString& path)
 
 bool Form1::saveFile(bool carryOn)
 {
-    common::ProjectData& pd = m_.suite.project;
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty()) {
-        // No name yet: the save dialog asks for one (it saves itself).
-        CmDialog1.FileName.clear();
-        return dialog2();
-    }
-    TransferInput();
-    pd.CurrentFileName = Cell(path);
-    return finishSave(saveDataFile(path, m_), path, carryOn);
+    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
+                     [this](const QString& path) { return saveDataFile(path, m_); });
 }
 
 void Form1::LoadDataFile()

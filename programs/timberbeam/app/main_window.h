@@ -5,9 +5,9 @@
 #include "programs/timberbeam/app/logged_design_steps.h"
 
 #include "families/beam/graphics/drawing_area.h"
-#include "programs/rcbeam/input/beam_file_commands.h"
 #include "families/beam/app/beam_load_rows.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
 #include "common/ui/suite_host.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -52,7 +52,7 @@ QStringList loadKindNames();
 // beam position, with the file commands, the toolbar and the driver.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
-              public rcbeam::BeamFileCommands,
+              public common::FileCommands,
               public beams::BeamLoadRowCommands {
 public:
     explicit Form1(Model& model);
@@ -130,10 +130,10 @@ public:
     void Einstellungenladen();
     void Einstellungensichern() override;
     void LoadUserMaterials();
-    bool saveFile(bool carryOn) override;
+    bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
-    void LoadDataFile() override;
-    void NewDataFile() override;
+    void LoadDataFile();
+    void NewDataFile();
     void ClearGraphic(int mode);
     void Zeichnen(int graphic);
     void Zeichnen1() { Zeichnen(1); }
@@ -189,14 +189,18 @@ public:
     QPointer<QWidget> forceTables;
 
 protected:
-    // --- BeamFileCommands
-    std::int16_t& dataSaved() override { return m_.DataSaved; }
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return m_.DataSaved; }
+    void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
     platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeWindow() override { return unload(platform::vbFormCode); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     // --- BeamLoadRowCommands
     sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }

@@ -9,6 +9,7 @@
 #include "programs/timbercolumn/shell/data_file.h"
 
 #include "common/core/flag_scope.h"
+#include "common/ui/file_commands.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
@@ -175,6 +176,7 @@ QImage restraintPicture(const QSize& size)
 Form1::Form1(TimbercolumnState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timbercolumn")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("timbercolumn")))
     , columns::WindowControls(this)
     , state_(state)
     , analysisSteps_(std::make_unique<DesignSteps>())
@@ -519,12 +521,7 @@ void Form1::Form_Load()
     LoadingInProgress = false;
     DataSaved() = 0;
     PendingFileCommand.clear();
-    CmDialog1.Filter = kOpenDialogFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("ps3");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!s.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = s.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kOpenDialogFilter, QStringLiteral("ps3"), s.project.ProjectPath);
     LoadUserMaterials();
     ComboMat->setListIndex(0);
     ComboMat->setEnabled(false);
@@ -550,28 +547,17 @@ void Form1::Form_Load()
     DataSaved() = 1;
 }
 
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved data are offered for saving first, however the window closes.
-    if (closeConfirmed_ || DataSaved() == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    ConfirmFileCommand();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
@@ -1126,7 +1112,7 @@ bool Form1::saveFile(bool carryOn)
     // Never a file called ".ps3": a position without a name gets one first.
     const QString path = common::withFileExtension(pd.CurrentFileName.str(), QStringLiteral("ps3"));
     if (path.isEmpty())
-        return SaveDataFileAs(carryOn);
+        return ChooseFileToSave(carryOn);
     pd.CurrentFileName = Cell(path);
     takeProjectIntoModel();
     QString error;
@@ -1148,7 +1134,7 @@ bool Form1::saveFile(bool carryOn)
     CmDialog1.FileName = path;
     lastFileName_ = path;
     if (carryOn)
-        ExecuteFileCommand();
+        CarryOutFileCommand();
     return true;
 }
 
@@ -1272,70 +1258,6 @@ void Form1::SetNewFileDefaults()
 
 // --- file commands ------------------------------------------------------------------
 
-void Form1::ConfirmFileCommand()
-{
-    if (DataSaved() != 1) {
-        switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-        case common::SaveChoice::Save:
-            // A save that did not happen stops the command: nothing unsaved is lost.
-            if (!SaveCurrentFile())
-                PendingFileCommand.clear();
-            break;
-        case common::SaveChoice::Discard: ExecuteFileCommand(); break;
-        case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-        }
-        return;
-    }
-    if (PendingFileCommand == QLatin1String("N"))
-        SetNewFileDefaults();
-    else if (PendingFileCommand == QLatin1String("O"))
-        ExecuteFileCommand();
-}
-
-bool Form1::SaveCurrentFile()
-{
-    // saveFile itself carries on with a pending "O" or "N".
-    if (CmDialog1.FileName.isEmpty())
-        return SaveDataFileAs(true);
-    return saveFile(true);
-}
-
-void Form1::ExecuteFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        OpenDataFile();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        SetNewFileDefaults();
-    }
-}
-
-bool Form1::SaveDataFileAs(bool carryOn)
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = pd.PositionNumber.str();
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty()) {
-        CmDialog1.FileName = lastFileName_;
-        return false;
-    }
-    pd.CurrentFileName = Cell(CmDialog1.FileName);
-    return saveFile(carryOn);
-}
-
-void Form1::OpenDataFile()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    const QString before = CmDialog1.FileName;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled) {
-        CmDialog1.FileName = before;
-        return;
-    }
-    state_.suite.project.CurrentFileName = Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
 std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
 {
     std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
@@ -1343,45 +1265,6 @@ std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
     if (!chosen)
         state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
     return chosen;
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    ConfirmFileCommand();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    ConfirmFileCommand();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveCurrentFile();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    nameBeforeSaveAs_ = state_.suite.project.CurrentFileName.str();
-    state_.suite.project.CurrentFileName = Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    ConfirmFileCommand();
-    DataSaved() = 0;
-    if (PendingFileCommand != QLatin1String("E"))
-        return;
-    closeConfirmed_ = true;
-    if (!unload(platform::vbFormCode))
-        closeConfirmed_ = false;
 }
 
 } // namespace timbercolumn

@@ -3,6 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -44,6 +46,7 @@ class CalculationSteps;
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
+              public common::FileCommands,
               public columns::LoadTableHost,
               public columns::ForceLineHost,
               public columns::WindowControls {
@@ -118,11 +121,6 @@ public:
     void PrintDrawingPage();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
     void Command1_Click();
     void Command2_Click();
@@ -141,13 +139,6 @@ public:
     void Check12_Click();
     void CheckInput_Click();
     void Textbox_LostFocus();
-
-    void ConfirmFileCommand();
-    void ExecuteFileCommand();
-    // False when the position was not saved (cancelled or failed).
-    bool SaveCurrentFile();
-    void OpenDataFile();
-    bool SaveDataFileAs(bool carryOn);
 
     platform::Form* openDialog() const { return dialog_.data(); }
 
@@ -170,6 +161,23 @@ public:
 
     // The result lines of the model into the result labels.
     void showResultLines();
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { SetNewFileDefaults(); }
+    int savedFlag() override { return DataSaved(); }
+    void setSavedFlag(int saved) override { DataSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
+    bool& closeConfirmed() override { return closeConfirmed_; }
+    void saveDialogCancelled(const QString&) override { CmDialog1.FileName = lastFileName_; }
+    void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }
 
 protected:
     void Form_Load() override;

@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/state.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -31,7 +32,7 @@ namespace timberdiaphragm {
 // The main window: bx and by, one button per input dialog, the plan, the
 // notes of the construction rules, the two calculation buttons, the file
 // commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(DiaphragmState& state);
@@ -81,11 +82,6 @@ public:
     void OpenHandedOverFile();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void mnuProjekt_Click();
     void mnuvorb_Click();
     void Toolbar1_ButtonClick(int index);
@@ -102,19 +98,34 @@ public:
     void ComErgEin2_Click();
     void ComErgDruck_Click();
 
-    void AskToSaveChanges();
-    // False when the position was not saved (cancelled or failed).
-    bool SaveThenContinue();
-    void ContinueWithoutSaving();
-    void ChooseFileToOpen();
-    bool ChooseFileToSave();
-
     // --- SuiteHost ---
     QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return state_.suite; }
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool) override
+    {
+        saveFile();
+        return lastSaveOk_;
+    }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override
+    {
+        CmDialog1.FileName.clear();
+        NewDataFile();
+    }
+    int savedFlag() override { return DataSaved(); }
+    void setSavedFlag(int saved) override { DataSaved() = std::int16_t(saved); }
+    QString& pendingFileCommand() override { return PendingFileAction; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { mnuProjekt_Click(); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

@@ -5,6 +5,7 @@
 
 #include "programs/timberdiaphragm/app/captions.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/place_list.h"
 #include "common/core/snow_wind_defaults.h"
 #include "common/ui/suite_host.h"
@@ -28,12 +29,7 @@ void Form1::Form_Load()
     DataSaved() = 0;
     PendingFileAction.clear();
     CmDialog1.CancelError = true;
-    CmDialog1.Filter = variant().dataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = variant().dataFileExtension;
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, variant().dataFileFilter, variant().dataFileExtension, state_.suite.project.ProjectPath);
     ClearPlanView();
     readStartFiles();
     List1->Clear();

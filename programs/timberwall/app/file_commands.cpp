@@ -3,6 +3,7 @@
 
 #include "programs/timberwall/analysis/project_file.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/project_data.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/save_question.h"
@@ -68,7 +69,7 @@ void Form1::saveFile()
     positionFile_ = path;
     setWindowTitle(path);
     DataSaved() = 1;
-    ContinueWithoutSaving();
+    CarryOutFileCommand();
 }
 
 void Form1::LoadDataFile()
@@ -133,132 +134,17 @@ void Form1::NewDataFile()
 
 // --- file commands -------------------------------------------------------------
 
-void Form1::AskToSaveChanges()
-{
-    if (DataSaved() == 1) {
-        if (PendingFileAction == QLatin1String("O"))
-            ContinueWithoutSaving();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileAction)) {
-    case common::SaveChoice::Save:
-        // A save that did not happen stops the waiting command: nothing
-        // unsaved is thrown away.
-        if (!SaveThenContinue())
-            PendingFileAction.clear();
-        break;
-    case common::SaveChoice::Discard: ContinueWithoutSaving(); break;
-    case common::SaveChoice::Cancel: PendingFileAction.clear(); break;
-    }
-}
-
-bool Form1::SaveThenContinue()
-{
-    // The wall's own file name decides, not the dialog's: after a refused
-    // open the dialog still holds the refused name. A new wall after "N"
-    // is set up once, by the menu command.
-    if (state_.suite.project.CurrentFileName.str().isEmpty())
-        return ChooseFileToSave();
-    saveFile();
-    return lastSaveOk_;
-}
-
-void Form1::ContinueWithoutSaving()
-{
-    if (PendingFileAction == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileAction == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-bool Form1::ChooseFileToSave()
-{
-    common::ProjectData& p = state_.suite.project;
-    if (p.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = common::proposedFileName(p);
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
-        return false;
-    p.CurrentFileName = common::Cell(CmDialog1.FileName);
-    saveFile();
-    return lastSaveOk_;
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileAction = QStringLiteral("N");
-    AskToSaveChanges();
-    if (PendingFileAction.isEmpty())
-        return;
-    DataSaved() = 0;
-    NewDataFile();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileAction = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileAction = QStringLiteral("S");
-    SaveThenContinue();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = common::Cell(QString());
-    PendingFileAction = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    mnuProjekt_Click();
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileAction = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileAction.isEmpty())
-        return;
-    state_.suite.CloseConfirmed = true;
-    DataSaved() = 1;
-    if (!unload(platform::vbFormCode))
-        state_.suite.CloseConfirmed = false;
-}
-
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // The window's close box asks the save question too, as the menu does.
-    if (unloadMode == platform::vbFormCode || state_.suite.CloseConfirmed || DataSaved() == 1)
-        return;
-    PendingFileAction = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileAction.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 } // namespace timberwall

@@ -2,6 +2,7 @@
 // a new wall, then the handed-over file or the project-data dialog.
 #include "programs/timberwall/app/main_window.h"
 
+#include "common/ui/file_commands.h"
 #include "common/ui/suite_host.h"
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"
@@ -23,12 +24,7 @@ void Form1::Form_Load()
     DataSaved() = 0;
     PendingFileAction.clear();
     CmDialog1.CancelError = true;
-    CmDialog1.Filter = variant().dataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = variant().dataFileExtension;
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, variant().dataFileFilter, variant().dataFileExtension, state_.suite.project.ProjectPath);
     ClearStatusAndDrawing(1);
     timber::LoadBoardTable(state_.Boards, platform::Context::instance().programFolder());
     SuppressAssign = true;

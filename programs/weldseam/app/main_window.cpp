@@ -6,6 +6,7 @@
 #include "programs/weldseam/app/print_dialog.h"
 #include "programs/weldseam/app/result_view.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -91,6 +92,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 Form1::Form1(Model& model, WeldChecks& checks)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("weldseam")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("weldseam")))
     , CmDialog1(this)
     , CmDialog3(this)
     , model_(model)
@@ -292,12 +294,7 @@ void Form1::Form_Load()
     DataSaved = 0;
     PendingFileCommand.clear();
     CmDialog1.CancelError = true;
-    CmDialog1.Filter = kDataFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("wds");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!model_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = model_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("wds"), model_.suite.project.ProjectPath);
     ClearDrawingAndStatus(1);
     LoadProfileTables();
     LoadingInputs = true;
@@ -785,123 +782,19 @@ void Form1::OpenHandedOverFile()
 
 // --- file commands ---------------------------------------------------------------
 
-void Form1::AskToSaveChanges()
-{
-    if (DataSaved == 1) {
-        if (PendingFileCommand == QLatin1String("O"))
-            CarryOutFileCommand();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-    case common::SaveChoice::Save: SaveBeforeFileCommand(); break;
-    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-    }
-}
-
-void Form1::SaveBeforeFileCommand()
-{
-    // A save that did not happen stops the command that waits for it.
-    const bool saved = model_.suite.project.CurrentFileName.str().isEmpty() ? ChooseFileToSave() : saveFile(true);
-    if (!saved)
-        PendingFileCommand.clear();
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    model_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-bool Form1::ChooseFileToSave()
-{
-    common::ProjectData& pd = model_.suite.project;
-    if (pd.CurrentFileName.str().isEmpty())
-        CmDialog1.FileName = common::proposedFileName(pd);
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled || CmDialog1.FileName.isEmpty())
-        return false;
-    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
-    return saveFile(true);
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
-        return;
-    DataSaved = 0;
-    SetNewFileDefaults();
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    model_.suite.project.CurrentFileName = common::Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    model_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
-        return;
-    DataSaved = 1;
-    model_.suite.CloseConfirmed = true;
-    if (!unload(platform::vbFormCode))
-        model_.suite.CloseConfirmed = false;
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // The close box and Alt+F4 ask for changed input as the menu does.
-    if (unloadMode == platform::vbFormCode || DataSaved == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::mnuExplorer_Click()

@@ -4,6 +4,8 @@
 #include "programs/weldseam/analysis/weld_group.h"
 #include "programs/weldseam/app/dialogs.h"
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -34,7 +36,7 @@ namespace weldseam {
 
 // The main window: every input of one weld connection, the system picture,
 // the result line and the defect notice; every change recalculates.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     Form1(Model& model, WeldChecks& checks);
@@ -89,11 +91,6 @@ public:
     void OpenHandedOverFile();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void mnuExplorer_Click();
     void mnuvorb_Click();
     void Toolbar1_ButtonClick(int index);
@@ -103,12 +100,6 @@ public:
     void Command2_Click();
     void Command3_Click();
     void ComProfile_Click();
-
-    void AskToSaveChanges();
-    void SaveBeforeFileCommand();
-    void CarryOutFileCommand();
-    void ChooseFileToOpen();
-    bool ChooseFileToSave();
 
     Form2* ownSectionDialog() const { return form2_.data(); }
     Form5* geometryDialog() const { return form5_.data(); }
@@ -121,6 +112,20 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { SetNewFileDefaults(); }
+    int savedFlag() override { return DataSaved; }
+    void setSavedFlag(int saved) override { DataSaved = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return model_.suite; }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

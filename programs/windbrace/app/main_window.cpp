@@ -9,6 +9,7 @@
 #include "programs/windbrace/app/sketches.h"
 #include "programs/windbrace/app/state.h"
 
+#include "common/ui/file_commands.h"
 #include "common/core/project_data.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -98,6 +99,7 @@ QString fileNameOf(const common::ProjectData& pd)
 Form1::Form1(WindbraceState& state)
     : platform::MainForm(nullptr)
     , common::SuiteHost(common::suiteVariantFor(QStringLiteral("windbrace")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("windbrace")))
     , CmDialog1(this)
     , CmDialog3(this)
     , state_(state)
@@ -325,12 +327,7 @@ void Form1::Form_Load()
     platform::doEvents();
     Einstellungenladen();
     PendingFileCommand.clear();
-    CmDialog1.Filter = kDataFileFilter;
-    CmDialog1.FilterIndex = 1;
-    CmDialog1.DefaultExt = QStringLiteral("bcl");
-    CmDialog1.Flags = platform::cdlOFNHideReadOnly;
-    if (!state_.suite.project.ProjectPath.isEmpty())
-        CmDialog1.InitDir = state_.suite.project.ProjectPath;
+    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("bcl"), state_.suite.project.ProjectPath);
     ResetDisplay(1);
     SuppressRecalc = true;
     model().remarks.reset();
@@ -645,118 +642,17 @@ void Form1::NewDataFile()
 
 // --- file commands ----------------------------------------------------------
 
-void Form1::AskToSaveChanges()
-{
-    if (FileSaved() == 1) {
-        if (PendingFileCommand == QLatin1String("O"))
-            CarryOutFileCommand();
-        return;
-    }
-    switch (common::askToSaveBeforeFileCommand(PendingFileCommand)) {
-    case common::SaveChoice::Save:
-        // A save that did not happen stops the command: nothing unsaved is lost.
-        if (!SaveBeforeFileCommand())
-            PendingFileCommand.clear();
-        break;
-    case common::SaveChoice::Discard: CarryOutFileCommand(); break;
-    case common::SaveChoice::Cancel: PendingFileCommand.clear(); break;
-    }
-}
-
-void Form1::CarryOutFileCommand()
-{
-    if (PendingFileCommand == QLatin1String("O")) {
-        ChooseFileToOpen();
-    } else if (PendingFileCommand == QLatin1String("N")) {
-        CmDialog1.FileName.clear();
-        setWindowTitle(QStringLiteral(" <Neue Datei> "));
-    }
-}
-
-bool Form1::SaveBeforeFileCommand()
-{
-    const bool named = !CmDialog1.FileName.isEmpty() && !fileNameOf(state_.suite.project).isEmpty();
-    return named ? saveFile(true) : ChooseFileToSave();
-}
-
-bool Form1::ChooseFileToSave()
-{
-    common::ProjectData& pd = state_.suite.project;
-    if (fileNameOf(pd).isEmpty())
-        CmDialog1.FileName = pd.PositionNumber.str();
-    CmDialog1.Flags = platform::cdlOFNOverwritePrompt | platform::cdlOFNPathMustExist;
-    if (CmDialog1.ShowSave() == platform::DialogResult::Cancelled)
-        return false;
-    pd.CurrentFileName = common::Cell(CmDialog1.FileName);
-    return saveFile(true);
-}
-
-void Form1::ChooseFileToOpen()
-{
-    CmDialog1.Flags = platform::cdlOFNFileMustExist;
-    if (CmDialog1.ShowOpen() == platform::DialogResult::Cancelled)
-        return;
-    state_.suite.project.CurrentFileName = common::Cell(CmDialog1.FileName);
-    LoadDataFile();
-}
-
-void Form1::mnuFNew_Click()
-{
-    PendingFileCommand = QStringLiteral("N");
-    AskToSaveChanges();
-    if (PendingFileCommand == QLatin1String("N")) {
-        FileSaved() = 0;
-        NewDataFile();
-    }
-}
-
-void Form1::mnuFOpen_Click()
-{
-    PendingFileCommand = QStringLiteral("O");
-    AskToSaveChanges();
-}
-
-void Form1::mnuFSave_Click()
-{
-    PendingFileCommand = QStringLiteral("S");
-    SaveBeforeFileCommand();
-}
-
-void Form1::mnuFSaveAs_Click()
-{
-    state_.suite.project.CurrentFileName = common::Cell(QString());
-    PendingFileCommand = QStringLiteral("Su");
-    state_.suite.SaveAsPending = 1;
-    common::showProjectDataDialog(*this);
-}
-
-void Form1::mnuFClose_Click()
-{
-    unload(platform::vbFormCode);
-}
-
-void Form1::Form_QueryUnload(bool& cancel, int)
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // Unsaved data are offered for saving before the end question.
-    if (FileSaved() == 1)
-        return;
-    PendingFileCommand = QStringLiteral("E");
-    AskToSaveChanges();
-    if (PendingFileCommand.isEmpty())
+    if (!mayClose(unloadMode))
         cancel = true;
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::mainWindowUnload(*this)) {
+    if (!common::unloadMainWindow(*this, this, endProgram_))
         cancel = true;
-        return;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible())
-            w->hide();
-    if (endProgram_)
-        endProgram_();
 }
 
 void Form1::Toolbar1_ButtonClick(int index)

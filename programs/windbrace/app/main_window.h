@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "common/ui/file_commands.h"
+#include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_host.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
@@ -34,7 +36,7 @@ struct WindbraceState;
 
 // The main window: every input of the roof, the three result lines, the
 // file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost {
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(WindbraceState& state);
@@ -85,24 +87,12 @@ public:
     void NewDataFile();
 
     // --- commands ---
-    void mnuFNew_Click();
-    void mnuFOpen_Click();
-    void mnuFSave_Click();
-    void mnuFSaveAs_Click();
-    void mnuFClose_Click();
     void Toolbar1_ButtonClick(int index);
     void Command1_Click();
     void Command2_Click();
     void ComProfile_Click();
     void ComErgEin2_Click();
     void ComErgDruck_Click();
-
-    void AskToSaveChanges();
-    void CarryOutFileCommand();
-    // False when the data were not saved (cancelled or failed).
-    bool SaveBeforeFileCommand();
-    bool ChooseFileToSave();
-    void ChooseFileToOpen();
 
     platform::Form* openDialog() const { return dialog_.data(); }
 
@@ -112,6 +102,20 @@ public:
     void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
     void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return FileSaved(); }
+    void setSavedFlag(int saved) override { FileSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { common::showProjectDataDialog(*this); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;
