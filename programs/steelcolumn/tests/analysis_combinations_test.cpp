@@ -1,4 +1,5 @@
 #include "programs/steelcolumn/analysis/column_analysis.h"
+#include "programs/steelcolumn/tests/solved_column.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,7 @@ namespace {
 
 ColumnAnalysis solved(const ColumnInput& in)
 {
-    ColumnAnalysis a;
-    InitAnalysisArrays(a);
-    BuildLoadSets(a, in);
-    for (int s = 1; s <= 10; ++s) {
-        if ((s == 9 && in.ImpactLoadY == 0) || (s == 10 && in.ImpactLoadZ == 0))
-            continue;
-        if (solvedAsCantilever(in, s)) {
-            ComputeCantileverForceLines(a, in, 1, s);
-            ComputeCantileverReactions(a, in, s);
-        } else {
-            ComputeFixedEndForces(a, in, s);
-            ComputeFieldForceLines(a, in, 1, 500, s);
-        }
-    }
-    CollectSupportReactions(a, in);
+    ColumnAnalysis a = test::solvedToReactions(in);
     BuildLoadCombinations(a, in);
     return a;
 }
