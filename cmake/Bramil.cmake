@@ -25,6 +25,54 @@ function(bramil_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
+# bramil_add_tests(<name> <pattern> LIBS ...)
+# The test executable of this folder's tests/<pattern> files, when there are any.
+function(bramil_add_tests name pattern)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/${pattern}")
+  if(sources)
+    bramil_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
+  endif()
+endfunction()
+
+# bramil_drive_program(<tests> <program>)
+# The ways-out test in <tests> runs the program itself, driven by the ui
+# driver: it finds it as <PROGRAM>_EXECUTABLE.
+function(bramil_drive_program tests program)
+  if(NOT TARGET ${tests})
+    return()
+  endif()
+  string(TOUPPER "${program}" macro)
+  add_dependencies(${tests} ${program} bramil_ui_driver)
+  target_compile_definitions(${tests} PRIVATE ${macro}_EXECUTABLE="$<TARGET_FILE:${program}>"
+                             BRAMIL_UI_DRIVER_DIR="${BRAMIL_UI_DRIVER_DIR}")
+endfunction()
+
+# bramil_add_bench(<name> SOURCES ... LIBS ... [SOURCE_DATA] [ENVIRONMENT ...])
+# A Google Benchmark that scripts/bench runs, built where the library is
+# installed; with the tests, <name>_smoke runs it once (--smoke). SOURCE_DATA
+# gives it BRAMIL_SOURCE_DATA_DIR.
+function(bramil_add_bench name)
+  cmake_parse_arguments(B "SOURCE_DATA" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  find_package(benchmark QUIET)
+  if(NOT benchmark_FOUND)
+    return()
+  endif()
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  if(B_SOURCE_DATA)
+    target_compile_definitions(${name} PRIVATE BRAMIL_SOURCE_DATA_DIR="${BRAMIL_DATA_DIR}")
+  endif()
+  if(BRAMIL_TESTS)
+    add_test(NAME ${name}_smoke COMMAND ${name} --smoke)
+    if(B_ENVIRONMENT)
+      set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "${B_ENVIRONMENT}" TIMEOUT 300)
+    else()
+      set_tests_properties(${name}_smoke PROPERTIES TIMEOUT 300)
+    endif()
+  endif()
+endfunction()
+
 # bramil_add_program(<name> SOURCES ... LIBS ... DATA file...)
 # Each program gets a folder of its own with its data files beside the executable.
 function(bramil_add_program name)

@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <type_traits>
 
 namespace platform::fuzz {
 
@@ -34,8 +36,9 @@ inline QString programFolder()
 {
     // In memory where the system has a shared-memory folder: every input is
     // written as a file, and a disk would make that the slow part.
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/bramil-fuzz-XXXXXX")
-                                                                        : QDir::tempPath() + QStringLiteral("/bramil-fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/bramil-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/bramil-fuzz-XXXXXX"));
     static SilentMessages messages;
     static const QString folder = [] {
         Context& c = Context::instance();
@@ -100,6 +103,87 @@ inline void writeSeed(const char* name, const QByteArray& bytes)
     writeFile(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name), bytes);
 }
 
-inline bool seedsWanted() { return !qgetenv("BRAMIL_FUZZ_SEEDS").isEmpty(); }
+inline bool seedsWanted()
+{
+    return !qgetenv("BRAMIL_FUZZ_SEEDS").isEmpty();
+}
+
+// A program's data file as its target sees it: the reader of a file and of
+// bytes into a model (their result, and whether it says the file was
+// taken), the saver, and how a model is made.
+template <class Model, class Outcome>
+struct DataFileOps {
+    std::function<Outcome(const QString& path, Model&)> open;
+    std::function<Outcome(const QByteArray& bytes, Model&)> read;
+    std::function<QByteArray(const Model&)> save;
+    // Whether a reader's result says the file was taken; a bool says so itself.
+    std::function<bool(const Outcome&)> taken = [](const Outcome& o) {
+        if constexpr (std::is_same_v<Outcome, bool>)
+            return o;
+        else
+            return false;
+    };
+    // A model as the program makes one.
+    std::function<void(Model&)> prepare = [](Model&) {};
+    // The position that is open when the input is read.
+    std::function<void(Model&)> openPosition = [](Model&) {};
+};
+
+// Whatever the input holds: the program opens it as a file as its bytes
+// read, a refused input leaves the open position as it was, and what was
+// read saves, opens and saves again to the same bytes.
+template <class Model, class Outcome>
+void checkDataFile(const uint8_t* data, size_t size, const QString& fileName, const DataFileOps<Model, Outcome>& ops)
+{
+    const QByteArray bytes = bytesOf(data, size);
+    {
+        Model a, b;
+        ops.prepare(a);
+        ops.prepare(b);
+        check(ops.open(inputFile(data, size, fileName), a) == ops.read(bytes, b) && ops.save(a) == ops.save(b),
+              "the file and its bytes read differently");
+    }
+    Model m;
+    ops.prepare(m);
+    ops.openPosition(m);
+    const QByteArray before = ops.save(m);
+    if (!ops.taken(ops.read(bytes, m))) {
+        check(ops.save(m) == before, "a refused file changed the open position");
+        return;
+    }
+    const QByteArray once = ops.save(m);
+    Model back;
+    check(ops.taken(ops.read(once, back)), "a saved position is refused");
+    check(ops.save(back) == once, "save, open, save changed the bytes");
+}
+
+// As checkDataFile, for models too large to make for every input: the same
+// three serve every input, put back to the open position by reading its
+// bytes.
+template <class Model, class Outcome>
+void checkDataFileReusingModels(const uint8_t* data, size_t size, const QString& fileName,
+                                const DataFileOps<Model, Outcome>& ops)
+{
+    static Model m, viaFile, back;
+    static const QByteArray before = [&ops] {
+        Model open;
+        ops.prepare(open);
+        ops.openPosition(open);
+        return ops.save(open);
+    }();
+    check(ops.taken(ops.read(before, m)) && ops.taken(ops.read(before, viaFile)),
+          "the open position does not read back");
+    const QByteArray bytes = bytesOf(data, size);
+    const Outcome fromFile = ops.open(inputFile(data, size, fileName), viaFile);
+    const Outcome first = ops.read(bytes, m);
+    check(first == fromFile && ops.save(viaFile) == ops.save(m), "the file and its bytes read differently");
+    if (!ops.taken(first)) {
+        check(ops.save(m) == before, "a refused file changed the open position");
+        return;
+    }
+    const QByteArray once = ops.save(m);
+    check(ops.taken(ops.read(once, back)), "a saved position is refused");
+    check(ops.save(back) == once, "save, open, save changed the bytes");
+}
 
 } // namespace platform::fuzz

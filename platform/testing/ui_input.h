@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/value_box.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
@@ -36,6 +38,13 @@ inline bool showActive(QWidget* w)
     for (int i = 0; i < 50 && QApplication::activeWindow() != w; ++i)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     return QApplication::activeWindow() == w;
+}
+
+// A box typed into and left: its value and its lost-focus handler.
+inline void enter(platform::ValueBoxBase* box, double value)
+{
+    box->setValue(value);
+    emit box->lostFocus();
 }
 
 } // namespace platform::test

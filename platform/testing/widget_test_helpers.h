@@ -2,9 +2,9 @@
 
 // Small helpers the window tests of every program share.
 
+#include "platform/testing/test_files.h"
+
 #include <QApplication>
-#include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <QWidget>
 
@@ -17,19 +17,6 @@ inline void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-}
-
-inline QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // The visible top-level window of type T, or null.

@@ -18,27 +18,6 @@ namespace {
 const QString kSaveQuestion = QStringLiteral("Soll die geöffnete Datei gesichert werden ?");
 const QString kQuitQuestion = QStringLiteral("Wollen Sie das Programm wirklich beenden ?");
 
-// The shear wall of the hand example: b 2.0, hs 2.5, d 24, l 4.0, end
-// support, SFK 12 / MG IIa with fk 3.9, γ 14, Nd 100, min Nd 50, MEd 60,
-// VEd 40; perforated bricks and a wind-loaded wall in the rare situation.
-void shearWall(Form1& f)
-{
-    f.Option3[1]->setValue(true);
-    f.MaterialBox->setListIndex(29);
-    f.model().BrickType = 2;
-    f.model().ShearWallKind = 1;
-    f.model().DesignSituation = 2;
-    f.Textbox1[0]->setValue(2.5);
-    f.Textbox1[1]->setValue(2.0);
-    f.Textbox1[3]->setValue(4.0);
-    f.Textbox3->setValue(3.9);
-    f.Textbox5->setValue(14);
-    f.Textbox2[0]->setValue(100);
-    f.Textbox2[1]->setValue(60);
-    f.Textbox2[2]->setValue(40);
-    enter(f.Textbox2[3], 50);
-}
-
 } // namespace
 
 TEST_F(MainWindowTest, StartUpShowsTheDefaultWallAndItsCheck)

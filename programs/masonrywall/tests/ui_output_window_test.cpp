@@ -17,26 +17,6 @@
 namespace masonrywall::test {
 namespace {
 
-// The shear wall of the main-window tests: end support, 2,50 m high, 2,00 m
-// wide, MEd 60, VEd 40, min. Nd 50.
-void shearWall(Form1& f)
-{
-    f.Option3[1]->setValue(true);
-    f.MaterialBox->setListIndex(29);
-    f.model().BrickType = 2;
-    f.model().ShearWallKind = 1;
-    f.model().DesignSituation = 2;
-    f.Textbox1[0]->setValue(2.5);
-    f.Textbox1[1]->setValue(2.0);
-    f.Textbox1[3]->setValue(4.0);
-    f.Textbox3->setValue(3.9);
-    f.Textbox5->setValue(14);
-    f.Textbox2[0]->setValue(100);
-    f.Textbox2[1]->setValue(60);
-    f.Textbox2[2]->setValue(40);
-    enter(f.Textbox2[3], 50);
-}
-
 TEST_F(MainWindowTest, ResultViewShowsTheChecksOverTheDisabledWindow)
 {
     // Views that earlier tests left open are not this one.

@@ -2,79 +2,60 @@
 
 #include "programs/masonrywall/app/main_window.h"
 
-#include "common/ui/project_data_dialog.h"
+#include "common/testing/program_window_test.h"
 #include "platform/core/context.h"
-#include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
-#include "platform/testing/test_environment.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace masonrywall::test {
 
-using platform::test::openWindow;
-using platform::test::readAll;
-using platform::test::settle;
-using platform::test::writeAll;
-
-// A box typed into and left: its value and its lost-focus handler.
-inline void enter(platform::ValueBoxBase* box, double value)
-{
-    box->setValue(value);
-    emit box->lostFocus();
-}
+using namespace common::test::window_helpers;
+using platform::test::enter;
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public common::test::ProgramWindowTest<Form1, WallState> {
 protected:
-    void SetUp() override
-    {
-        dialogs = std::make_unique<platform::ScriptedDialogs>(
-            [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-        form = std::make_unique<Form1>(state);
-        form->setProgramEndHandler([this] { ++programEnds; });
-        form->load();
-        // The project-data dialog is open over the disabled window.
-        EXPECT_FALSE(form->isEnabled());
-        closeProjectDialog();
-    }
+    // The project-data dialog is open over the disabled window.
+    void afterLoad() override { EXPECT_FALSE(form->isEnabled()); }
 
-    void TearDown() override
-    {
-        settle();
-        state.model.DataSaved = 1;
-        state.suite.CloseConfirmed = true;
-        form.reset();
-        settle();
-        dialogs.reset();
-    }
-
-    void closeProjectDialog()
-    {
-        auto* d = openWindow<common::ProjectDataDialog>();
-        ASSERT_NE(d, nullptr);
-        d->ComEnde->click();
-        settle();
-    }
-
-    QString file(const QString& name) const { return platform::test::testProgramFolder() + name; }
     QString line(int i) const { return form->Label5[std::size_t(i)]->text(); }
     bool darkRed(int i) const { return form->Label5[std::size_t(i)]->styleSheet().contains(QStringLiteral("rgb(128, 0, 0)")); }
 
-    WallState state;
-    platform::test::ScriptedMessages messages;
-    std::unique_ptr<platform::ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> form;
-    int programEnds = 0;
+    void allowClose() override
+    {
+        state.model.DataSaved = 1;
+        state.suite.CloseConfirmed = true;
+    }
 };
+
+// The shear wall of the hand example: b 2.0, hs 2.5, d 24, l 4.0, end
+// support, SFK 12 / MG IIa with fk 3.9, γ 14, Nd 100, min Nd 50, MEd 60,
+// VEd 40; perforated bricks and a wind-loaded wall in the rare situation.
+inline void shearWall(Form1& f)
+{
+    f.Option3[1]->setValue(true);
+    f.MaterialBox->setListIndex(29);
+    f.model().BrickType = 2;
+    f.model().ShearWallKind = 1;
+    f.model().DesignSituation = 2;
+    f.Textbox1[0]->setValue(2.5);
+    f.Textbox1[1]->setValue(2.0);
+    f.Textbox1[3]->setValue(4.0);
+    f.Textbox3->setValue(3.9);
+    f.Textbox5->setValue(14);
+    f.Textbox2[0]->setValue(100);
+    f.Textbox2[1]->setValue(60);
+    f.Textbox2[2]->setValue(40);
+    enter(f.Textbox2[3], 50);
+}
 
 } // namespace masonrywall::test

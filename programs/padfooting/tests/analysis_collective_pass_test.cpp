@@ -1,5 +1,7 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 
+#include "common/testing/shipped_tables.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -13,18 +15,7 @@ using common::DesignTableKind;
 
 namespace {
 
-const common::DesignTables& shippedTables()
-{
-    static const common::DesignTables t = [] {
-        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-        common::DesignTables d;
-        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), DesignTableKind::Kd);
-        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), DesignTableKind::Kd2);
-        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), DesignTableKind::Rho);
-        return d;
-    }();
-    return t;
-}
+const common::DesignTables& shippedTables() { return common::test::shippedDesignTables(); }
 
 // 2 x 2 x 0.6 m, column 0.4 x 0.4 m in the centre, covers 5 cm, C20/25.
 Model squareFooting()

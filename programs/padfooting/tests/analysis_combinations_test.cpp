@@ -1,6 +1,8 @@
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/analysis/collective_pass.h"
 
+#include "common/testing/shipped_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,18 +12,7 @@ using namespace padfooting;
 
 namespace {
 
-const common::DesignTables& shippedTables()
-{
-    static const common::DesignTables t = [] {
-        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-        common::DesignTables d;
-        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
-        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
-        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
-        return d;
-    }();
-    return t;
-}
+const common::DesignTables& shippedTables() { return common::test::shippedDesignTables(); }
 
 // Characteristic loads only: no soil or surcharge on the footing.
 Model bareModel()

@@ -1,6 +1,8 @@
 #include "programs/padfooting/analysis/collective_pass.h"
 #include "programs/padfooting/analysis/kd_design.h"
 
+#include "common/testing/shipped_tables.h"
+
 #include <gtest/gtest.h>
 
 using namespace padfooting;
@@ -8,18 +10,7 @@ using common::DesignTableKind;
 
 namespace {
 
-const common::DesignTables& shippedTables()
-{
-    static const common::DesignTables t = [] {
-        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-        common::DesignTables d;
-        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), DesignTableKind::Kd);
-        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), DesignTableKind::Kd2);
-        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), DesignTableKind::Rho);
-        return d;
-    }();
-    return t;
-}
+const common::DesignTables& shippedTables() { return common::test::shippedDesignTables(); }
 
 // Hand-made tables: kd = 40 - row in every class down to 6 at the limit row,
 // two compression rows (kd 6 and 5) and a correction table whose only ratio row

@@ -3,6 +3,8 @@
 #include "platform/core/context.h"
 
 #include <QDir>
+#include "platform/testing/test_files.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,27 +14,9 @@ using namespace padfooting;
 
 namespace {
 
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<QByteArray> lines(const QByteArray& bytes)
-{
-    QList<QByteArray> l = bytes.split('\n');
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    for (QByteArray& s : l)
-        if (s.endsWith('\r'))
-            s.chop(1);
-    return l;
-}
-
-QByteArray join(const QList<QByteArray>& l)
-{
-    return l.join("\r\n") + "\r\n";
-}
+QByteArray fixture(const char* name) { return platform::test::fixtureBytes(name); }
+QList<QByteArray> lines(const QByteArray& bytes) { return platform::test::fileLines(bytes); }
+QByteArray join(const QList<QByteArray>& l) { return platform::test::joinLines(l); }
 
 } // namespace
 

@@ -36,7 +36,7 @@ QString fixture(const char* name)
 
 class StartUpTest : public MainWindowTest {
 protected:
-    StartUpTest() { closesProjectDialog = false; }
+    StartUpTest() { closeProjectDialogAtStart = false; }
 };
 
 } // namespace
@@ -65,7 +65,7 @@ TEST_F(StartUpTest, WithoutHandOverShowsDefaultsUnderTheProjectDialog)
 namespace {
 class HandOverTest : public MainWindowTest {
 protected:
-    HandOverTest() { closesProjectDialog = false; }
+    HandOverTest() { closeProjectDialogAtStart = false; }
     void beforeLoad() override
     {
         ASSERT_TRUE(QFile::copy(fixture("loads.pd2"), file(QStringLiteral("Halle.pd2"))));

@@ -4,6 +4,7 @@
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/loads/roof_loads.h"
+#include "programs/rafterpurlin/tests/single_span_c24.h"
 
 #include "platform/core/context.h"
 
@@ -23,31 +24,8 @@ TEST(DesignChain, SingleSpanC24)
     // (384 E I) = 1,0129 cm in z, 0,7144 cm in y; w,fin = (1 + 0,6) ·
     // √(1,0129² + 0,7144²) = 1,983 cm against l/200 = 2,0 cm → 0,9916.
     Model m;
-    setNewPosition(m);
-    Position& p = m.in;
-    p.SpanCount = 1;
-    p.SpanLength(1) = 4;
-    p.CantileverLeft = 0;
-    p.CantileverRight = 0;
-    p.InfluenceWidth = 100;
-    p.RoofPitch = 10;
-    p.RoofForm = 1;
-    p.SectionWidth = 8;
-    p.SectionHeight = 16;
-    p.MaterialIndex = 6;
-    p.Fmk = 24;
-    p.Fvk = 2.0;
-    p.Fc90k = 2.5;
-    p.Fc0k = 21;
-    p.E0Mean = 11000;
-    p.ServiceClass = 1;
-    m.FlatRoof = false;
-    deriveMaterialValues(m);
-    pickRoofCpe(m);
-    BuildBeamModel(m);
-    computeRoofLoads(m);
-    buildLoadCasesFromLoads(m);
-    m.TotalLength = totalLength(p);
+    test::singleSpanC24Position(m);
+    test::buildLoadsOfPosition(m);
 
     PurlinStages s;
     ASSERT_EQ(s.DimensionResultArrays(m), StageResult::Done);

@@ -4,21 +4,15 @@
 #include "programs/rcbeam/analysis/section_values.h"
 #include "programs/rcbeam/design/design_results.h"
 
+#include "common/testing/shipped_tables.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace rcbeam::test {
 
-inline common::DesignTables shippedTables()
-{
-    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-    common::DesignTables t;
-    t.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
-    t.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
-    t.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
-    return t;
-}
+inline common::DesignTables shippedTables() { return common::test::readShippedDesignTables(); }
 
 // Rectangular spans b x h on pinned ends under the beam-wide g and q (type 1),
 // the shipped tables, face moments off.

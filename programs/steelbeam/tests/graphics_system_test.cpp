@@ -1,5 +1,6 @@
 // The load scales and the system graphic on a recording surface.
 #include "programs/steelbeam/graphics/beam_graphics.h"
+#include "programs/steelbeam/tests/beam_spans.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
@@ -17,20 +18,7 @@ using Row = std::array<double, 10>; // span, kind, G l, Q l, G r, Q r, x, length
 
 Model beam(std::initializer_list<double> spans, double left = 0, double right = 0)
 {
-    Model m;
-    m.SpanCount = std::int16_t(spans.size());
-    int i = 0;
-    for (double L : spans) {
-        ++i;
-        m.SpanData(i, 0) = i;
-        m.SpanData(i, 1) = L;
-        m.SpanData(i, 2) = 1;
-    }
-    m.LeftEndCondition = left > 0 ? 2 : 0;
-    m.RightEndCondition = right > 0 ? 2 : 0;
-    m.LeftCantileverLength = left;
-    m.RightCantileverLength = right;
-    m.SelfWeightOn = 0;
+    Model m = test::spansModel(spans, left, right);
     m.ProfileName = QStringLiteral("IPE 200");
     return m;
 }

@@ -4,6 +4,7 @@
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/print/steel_printout.h"
+#include "programs/steelbeam/tests/beam_spans.h"
 
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
@@ -23,20 +24,7 @@ namespace {
 
 Model beam(std::initializer_list<double> spans, double left = 0, double right = 0)
 {
-    Model m;
-    m.SpanCount = std::int16_t(spans.size());
-    int i = 0;
-    for (double L : spans) {
-        ++i;
-        m.SpanData(i, 0) = i;
-        m.SpanData(i, 1) = L;
-        m.SpanData(i, 2) = 1;
-    }
-    m.LeftEndCondition = left > 0 ? 2 : 0;
-    m.RightEndCondition = right > 0 ? 2 : 0;
-    m.LeftCantileverLength = left;
-    m.RightCantileverLength = right;
-    m.SelfWeightOn = 0;
+    Model m = test::spansModel(spans, left, right);
     m.BeamLoadG = 2;
     return m;
 }

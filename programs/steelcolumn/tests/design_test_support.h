@@ -2,6 +2,7 @@
 
 #include "families/column/analysis/column_analysis.h"
 #include "programs/steelcolumn/design/column_design.h"
+#include "programs/steelcolumn/tests/solved_column.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,20 +69,7 @@ struct Column {
         in.ImpactLoadY = loads.ImpactLoadY;
         in.ImpactLoadZ = loads.ImpactLoadZ;
         in.ColumnHeight = loads.ColumnHeight;
-        InitAnalysisArrays(a);
-        BuildLoadSets(a, loads);
-        for (int s = 1; s <= 10; ++s) {
-            if ((s == 9 && loads.ImpactLoadY == 0) || (s == 10 && loads.ImpactLoadZ == 0))
-                continue;
-            if (solvedAsCantilever(loads, s)) {
-                ComputeCantileverForceLines(a, loads, 1, s);
-                ComputeCantileverReactions(a, loads, s);
-            } else {
-                ComputeFixedEndForces(a, loads, s);
-                ComputeFieldForceLines(a, loads, 1, 500, s);
-            }
-        }
-        CollectSupportReactions(a, loads);
+        solveToReactions(a, loads);
         BuildLoadCombinations(a, loads);
         PrepareDesignParameters(d, in, a);
     }

@@ -3,77 +3,29 @@
 #include "programs/steelcolumn/app/main_window.h"
 #include "programs/steelcolumn/app/state.h"
 
-#include "common/ui/project_data_dialog.h"
-#include "platform/testing/scripted_messages.h"
-#include "platform/testing/test_environment.h"
+#include "common/testing/program_files.h"
+#include "common/testing/program_window_test.h"
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/common_dialog.h"
 
 #include <QDir>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace steelcolumn::test {
 
-using platform::test::openWindow;
-using platform::test::readAll;
-using platform::test::settle;
-using platform::test::writeAll;
-
-inline void installProfiles()
-{
-    const QDir shipped(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.dat")}, QDir::Files))
-        ASSERT_TRUE(platform::test::copyIntoProgramFolder(shipped.filePath(name)));
-}
+using namespace common::test::window_helpers;
+using common::test::installProfiles;
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public common::test::ProgramWindowTest<Form1, SteelcolumnState> {
 protected:
-    void SetUp() override
-    {
-        installProfiles();
-        prepareFolder();
-        dialogs = std::make_unique<platform::ScriptedDialogs>(
-            [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-        form = std::make_unique<Form1>(state);
-        form->setProgramEndHandler([this] { ++programEnds; });
-        form->load();
-        if (closeProjectDialogAtStart)
-            closeProjectDialog();
-    }
+    void installProgramFiles() override { installProfiles(); }
 
-    void TearDown() override
+    void allowClose() override
     {
-        settle();
         form->DataSaved() = 1;
-        form.reset();
-        settle();
-        dialogs.reset();
     }
-
-    // Files of the program folder the start-up reads.
-    virtual void prepareFolder() {}
-
-    void closeProjectDialog()
-    {
-        auto* d = openWindow<common::ProjectDataDialog>();
-        ASSERT_NE(d, nullptr);
-        d->ComEnde->click();
-        settle();
-    }
-
-    static QString file(const QString& name) { return platform::test::testProgramFolder() + name; }
-
-    bool closeProjectDialogAtStart = true;
-    SteelcolumnState state;
-    platform::test::ScriptedMessages messages;
-    std::unique_ptr<platform::ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> form;
-    int programEnds = 0;
 };
 
 } // namespace steelcolumn::test

@@ -4,6 +4,7 @@
 // (1,35 / 1,0 for G, 1,50 and 0,9 x 1,50 for Q, psi by category).
 #include "programs/timberbeam/analysis/beam_solution.h"
 #include "programs/timberbeam/analysis/load_cases.h"
+#include "programs/timberbeam/tests/beam_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,30 +15,7 @@ using namespace timberbeam;
 
 namespace {
 
-Model beam(std::initializer_list<double> lengths)
-{
-    Model m;
-    m.SpanCount = std::int16_t(lengths.size());
-    int i = 1;
-    double longest = 0;
-    for (double l : lengths) {
-        m.SpanData(i, 0) = i;
-        m.SpanData(i, 1) = l;
-        m.SpanData(i, 2) = 1;
-        if (l > longest) {
-            longest = l;
-            m.LongestSpan = std::int16_t(i);
-        }
-        ++i;
-    }
-    m.SelfWeightOn = false;
-    m.NoLoadsEntered = false;
-    m.SupportWidths.redim(common::Bounds{1, 25});
-    for (int s = 1; s <= 25; ++s)
-        m.SupportWidths(s) = 12;
-    m.PointLoadNearSupport.redim(common::Bounds{1, MemberSlots}, common::Bounds{1, 2});
-    return m;
-}
+Model beam(std::initializer_list<double> lengths) { return test::spansOnly(lengths); }
 
 // Load rows: span, kind, G left, Q left, G right, Q right, x, length,
 // action, factor.

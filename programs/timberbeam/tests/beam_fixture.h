@@ -10,7 +10,9 @@
 
 namespace timberbeam::test {
 
-inline Model beam(std::initializer_list<double> lengths, double b = 12, double h = 24)
+// Spans as given, no self weight, supports 12 cm wide; the section as a new
+// model has it.
+inline Model spansOnly(std::initializer_list<double> lengths)
 {
     Model m;
     m.SpanCount = std::int16_t(lengths.size());
@@ -26,14 +28,20 @@ inline Model beam(std::initializer_list<double> lengths, double b = 12, double h
         }
         ++i;
     }
-    m.SectionWidth = b;
-    m.SectionHeight = h;
     m.SelfWeightOn = false;
     m.NoLoadsEntered = false;
     m.SupportWidths.redim(common::Bounds{1, 25});
     for (int s = 1; s <= 25; ++s)
         m.SupportWidths(s) = 12;
     m.PointLoadNearSupport.redim(common::Bounds{1, MemberSlots}, common::Bounds{1, 2});
+    return m;
+}
+
+inline Model beam(std::initializer_list<double> lengths, double b = 12, double h = 24)
+{
+    Model m = spansOnly(lengths);
+    m.SectionWidth = b;
+    m.SectionHeight = h;
     return m;
 }
 

@@ -1,6 +1,8 @@
 #include "programs/timberdiaphragm/analysis/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
+#include "platform/testing/test_files.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -9,27 +11,9 @@ using namespace timberdiaphragm;
 
 namespace {
 
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QLatin1String(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<QByteArray> lines(const QByteArray& bytes)
-{
-    QList<QByteArray> l = bytes.split('\n');
-    if (!l.isEmpty() && l.last().isEmpty())
-        l.removeLast();
-    for (QByteArray& s : l)
-        if (s.endsWith('\r'))
-            s.chop(1);
-    return l;
-}
-
-QByteArray join(const QList<QByteArray>& l)
-{
-    return l.join("\r\n") + "\r\n";
-}
+QByteArray fixture(const char* name) { return platform::test::fixtureBytes(name); }
+QList<QByteArray> lines(const QByteArray& bytes) { return platform::test::fileLines(bytes); }
+QByteArray join(const QList<QByteArray>& l) { return platform::test::joinLines(l); }
 
 // A new position as the start-up leaves it: the input preparation has set
 // the corners from bx 12 and by 10.

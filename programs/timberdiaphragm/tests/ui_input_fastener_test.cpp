@@ -13,14 +13,7 @@ namespace {
 
 class FastenerDialog : public DiaphragmWindow {
 protected:
-    Form5* open()
-    {
-        form->Command2->click();
-        settle();
-        auto* d = dynamic_cast<Form5*>(form->openDialog());
-        EXPECT_NE(d, nullptr);
-        return d;
-    }
+    Form5* open() { return openedBy<Form5>(form->Command2); }
 
     static int nailRow(const QString& name)
     {

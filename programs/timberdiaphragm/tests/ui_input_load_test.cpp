@@ -15,14 +15,7 @@ namespace {
 
 class LoadDialog : public DiaphragmWindow {
 protected:
-    Form9* open()
-    {
-        form->Command4->click();
-        settle();
-        auto* d = dynamic_cast<Form9*>(form->openDialog());
-        EXPECT_NE(d, nullptr);
-        return d;
-    }
+    Form9* open() { return openedBy<Form9>(form->Command4); }
 };
 
 TEST_F(LoadDialog, PointLoadBeyondThePlanIsRefusedAndCancelRestores)

@@ -16,14 +16,7 @@ namespace {
 
 class SheathingDialog : public DiaphragmWindow {
 protected:
-    Form4* open()
-    {
-        form->Command1->click();
-        settle();
-        auto* d = dynamic_cast<Form4*>(form->openDialog());
-        EXPECT_NE(d, nullptr);
-        return d;
-    }
+    Form4* open() { return openedBy<Form4>(form->Command1); }
 };
 
 TEST_F(SheathingDialog, ShowsTheModelInMetresAndHidesLayerTwoForOneLayer)

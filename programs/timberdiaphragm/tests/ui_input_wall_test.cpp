@@ -12,14 +12,7 @@ namespace {
 
 class WallDialog : public DiaphragmWindow {
 protected:
-    Form18* open()
-    {
-        form->Command3->click();
-        settle();
-        auto* d = dynamic_cast<Form18*>(form->openDialog());
-        EXPECT_NE(d, nullptr);
-        return d;
-    }
+    Form18* open() { return openedBy<Form18>(form->Command3); }
     void setRow(Form18* d, int row, float xa, float ya, float xe, float ye)
     {
         const float v[4] = {xa, ya, xe, ye};

@@ -26,7 +26,7 @@ const QString ImportQuestion =
 
 class DiaphragmStartUp : public DiaphragmWindow {
 protected:
-    DiaphragmStartUp() { closesProjectDialog = false; }
+    DiaphragmStartUp() { closeProjectDialogAtStart = false; }
 };
 
 // The position on screen as a file would hold it.

@@ -25,7 +25,7 @@ const QString Damaged = QStringLiteral("Die Datei ist unvollst√§ndig oder besch√
 
 class WallStartUp : public WallWindow {
 protected:
-    WallStartUp() { closesProjectDialog = false; }
+    WallStartUp() { closeProjectDialogAtStart = false; }
 };
 
 QByteArray wallBytes(WallState& s)

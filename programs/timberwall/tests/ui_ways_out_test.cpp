@@ -1,14 +1,9 @@
 // The real program, started as a user starts it, must end after each way out.
-#include "platform/testing/driven_program.h"
-
-#include <gtest/gtest.h>
+#include "platform/testing/ways_out.h"
 
 namespace {
 
-struct WayOut {
-    const char* name;
-    QStringList steps; // after the start-up's project-data dialog is closed
-};
+using platform::test::WayOut;
 
 class WallWaysOut : public ::testing::TestWithParam<WayOut> {};
 
@@ -16,13 +11,7 @@ class WallWaysOut : public ::testing::TestWithParam<WayOut> {};
 
 TEST_P(WallWaysOut, EndTheProcess)
 {
-    QStringList steps = {QStringLiteral("button:Zurück")};
-    steps += GetParam().steps;
-    const platform::test::DrivenRun run = platform::test::runDriven(
-        QStringLiteral(TIMBERWALL_EXECUTABLE), QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 60000);
-    EXPECT_TRUE(run.ended) << "still running after the way out\n" << run.errors.toStdString();
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
+    platform::test::expectWayOutEnds(QStringLiteral(TIMBERWALL_EXECUTABLE), GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,10 +26,4 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"frame after new",
                              {QStringLiteral("menu:Neu"), QStringLiteral("button:Zurück"), QStringLiteral("frame"),
                               QStringLiteral("button:Nein"), QStringLiteral("button:Ja")}}),
-    [](const ::testing::TestParamInfo<WayOut>& i) {
-        std::string n = i.param.name;
-        for (char& c : n)
-            if (c == ' ' || c == ',')
-                c = '_';
-        return n;
-    });
+    platform::test::wayOutName);

@@ -19,26 +19,6 @@ protected:
         WeldseamWindow::SetUp();
     }
 
-    void chooseRow(int family, const QString& name)
-    {
-        form->ComboProfile->setListIndex(family - 1);
-        for (int i = 0; i < form->ComboProfile2->ListCount(); ++i)
-            if (form->ComboProfile2->List(i) == name) {
-                form->ComboProfile2->setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no row " << name.toStdString();
-    }
-
-    void chooseOwn(int shape, std::vector<float> dims)
-    {
-        model.OwnSectionShape = std::int16_t(shape);
-        for (std::size_t i = 0; i < dims.size(); ++i)
-            model.OwnSectionDims(int(i) + 1) = dims[i];
-        form->ComboProfile->setListIndex(kOwnSectionFamily - 1);
-        form->Zuweisen();
-    }
-
     void seams(std::vector<std::pair<double, double>> aLa)
     {
         for (int seam = 1; seam <= kSeamCount; ++seam) {

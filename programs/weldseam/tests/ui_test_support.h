@@ -2,26 +2,25 @@
 
 #include "programs/weldseam/app/main_window.h"
 
-#include "common/ui/project_data_dialog.h"
+#include "common/testing/program_window_test.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
 #include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/common_dialog.h"
 
 #include <QDir>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <memory>
 
 namespace weldseam::test {
 
-using platform::test::openWindow;
-using platform::test::readAll;
-using platform::test::settle;
-using platform::test::writeAll;
+using namespace common::test::window_helpers;
 
 // Checks that leave what a test sets: limits of chosen seams, refusals.
 class ScriptedChecks : public WeldChecks {
@@ -75,47 +74,45 @@ public:
 
 // The main window after its start-up, the profile tables in its folder and
 // the project-data dialog closed.
-class WeldseamWindow : public ::testing::Test {
+class WeldseamWindow : public common::test::ProgramWindowTest<Form1, Model> {
 protected:
-    void SetUp() override
+    void installProgramFiles() override
     {
         const QDir profiles(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
         for (const common::ProfileSeriesInfo& s : ProfileSeriesList())
             ASSERT_TRUE(platform::test::copyIntoProgramFolder(profiles.filePath(QString::fromLatin1(s.fileName))));
-        dialogs = std::make_unique<platform::ScriptedDialogs>(
-            [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-        form = std::make_unique<Form1>(model, checks);
-        form->setProgramEndHandler([this] { ++programEnds; });
-        form->load();
-        closeProjectDialog();
     }
-
-    void TearDown() override
+    std::unique_ptr<Form1> makeForm() override { return std::make_unique<Form1>(model, checks); }
+    void allowClose() override
     {
-        settle();
         form->DataSaved = 1;
         model.suite.CloseConfirmed = true;
-        form.reset();
-        settle();
-        dialogs.reset();
     }
 
-    void closeProjectDialog()
+    // A row of a profile family.
+    void chooseRow(int family, const QString& name)
     {
-        auto* d = openWindow<common::ProjectDataDialog>();
-        ASSERT_NE(d, nullptr);
-        d->ComEnde->click();
-        settle();
+        form->ComboProfile->setListIndex(family - 1);
+        for (int i = 0; i < form->ComboProfile2->ListCount(); ++i)
+            if (form->ComboProfile2->List(i) == name) {
+                form->ComboProfile2->setListIndex(i);
+                return;
+            }
+        ADD_FAILURE() << "no row " << name.toStdString();
     }
 
-    QString file(const QString& name) const { return platform::test::testProgramFolder() + name; }
+    // An own section of a shape and its dimensions.
+    void chooseOwn(int shape, std::vector<float> dims)
+    {
+        model.OwnSectionShape = std::int16_t(shape);
+        for (std::size_t i = 0; i < dims.size(); ++i)
+            model.OwnSectionDims(int(i) + 1) = dims[i];
+        form->ComboProfile->setListIndex(kOwnSectionFamily - 1);
+        form->Zuweisen();
+    }
 
-    Model model;
+    Model& model = state;
     ScriptedChecks checks;
-    platform::test::ScriptedMessages messages;
-    std::unique_ptr<platform::ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> form;
-    int programEnds = 0;
 };
 
 } // namespace weldseam::test

@@ -6,6 +6,8 @@
 #include "programs/contrafter/loads/roof_loads.h"
 #include "programs/contrafter/tests/large_rafter_fixture.h"
 
+#include "platform/bench/bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -30,25 +32,8 @@ void TransferAndSolve(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    bool smoke = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0) {
-            smoke = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    auto* b
-        = benchmark::RegisterBenchmark("Contrafter/transfer and solve 10 spans, both cantilevers", TransferAndSolve);
-    b->Unit(benchmark::kMillisecond);
-    if (smoke)
-        b->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::bench::runCases(argc, argv, benchmark::kMillisecond, [] {
+        return platform::bench::Cases{
+            benchmark::RegisterBenchmark("Contrafter/transfer and solve 10 spans, both cantilevers", TransferAndSolve)};
+    });
 }

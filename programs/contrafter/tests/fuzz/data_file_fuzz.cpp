@@ -9,7 +9,6 @@
 #include <cstdint>
 
 using namespace contrafter;
-using platform::fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -30,26 +29,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The program opens the file: it reads as its bytes do.
-    {
-        Model a, b;
-        setNewPosition(a);
-        setNewPosition(b);
-        check(readDataFile(platform::fuzz::inputFile(data, size, QStringLiteral("fuzz.ct3")), a)
-                  == readDataBytes(platform::fuzz::bytesOf(data, size), b)
-              && dataFileBytes(a) == dataFileBytes(b), "the file and its bytes read differently");
-    }
-    Model m;
-    setNewPosition(m);
-    m.PositionText = QStringLiteral("vorher");
-    const QByteArray before = dataFileBytes(m);
-    if (!readDataBytes(platform::fuzz::bytesOf(data, size), m)) {
-        check(dataFileBytes(m) == before, "a refused file changed the position");
-        return 0;
-    }
-    const QByteArray once = dataFileBytes(m);
-    Model back;
-    check(readDataBytes(once, back), "a saved position is refused");
-    check(dataFileBytes(back) == once, "save, open, save changed the bytes");
+    static const platform::fuzz::DataFileOps<Model, bool> ops{
+        .open = [](const QString& f, Model& m) { return readDataFile(f, m); },
+        .read = [](const QByteArray& b, Model& m) { return readDataBytes(b, m); },
+        .save = [](const Model& m) { return dataFileBytes(m); },
+        .prepare = [](Model& m) { setNewPosition(m); },
+        .openPosition = [](Model& m) { m.PositionText = QStringLiteral("vorher"); }};
+    platform::fuzz::checkDataFile(data, size, QStringLiteral("fuzz.ct3"), ops);
     return 0;
 }

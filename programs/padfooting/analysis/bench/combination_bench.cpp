@@ -6,6 +6,10 @@
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/design/socket.h"
 
+#include "common/testing/shipped_tables.h"
+
+#include "platform/bench/bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,18 +18,7 @@ namespace {
 
 using namespace padfooting;
 
-const common::DesignTables& tables()
-{
-    static const common::DesignTables t = [] {
-        const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-        common::DesignTables d;
-        d.kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
-        d.kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
-        d.rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
-        return d;
-    }();
-    return t;
-}
+const common::DesignTables& tables() { return common::test::shippedDesignTables(); }
 
 Model loadedFooting(bool snowAccidental)
 {
@@ -93,28 +86,10 @@ void socketDesign(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    bool smoke = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0) {
-            smoke = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    auto* persistent = benchmark::RegisterBenchmark("Padfooting/generated pass", generatedPass, false);
-    auto* snow = benchmark::RegisterBenchmark("Padfooting/generated pass, accidental snow", generatedPass, true);
-    auto* socket = benchmark::RegisterBenchmark("Padfooting/socket design", socketDesign);
-    for (auto* b : {persistent, snow, socket}) {
-        b->Unit(benchmark::kMicrosecond);
-        if (smoke)
-            b->Iterations(1);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::bench::runCases(argc, argv, benchmark::kMicrosecond, [] {
+        return platform::bench::Cases{
+            benchmark::RegisterBenchmark("Padfooting/generated pass", generatedPass, false),
+            benchmark::RegisterBenchmark("Padfooting/generated pass, accidental snow", generatedPass, true),
+            benchmark::RegisterBenchmark("Padfooting/socket design", socketDesign)};
+    });
 }

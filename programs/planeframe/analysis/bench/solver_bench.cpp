@@ -19,6 +19,8 @@
 #include "programs/planeframe/analysis/system_preparation.h"
 #include "programs/planeframe/shell/result_sets.h"
 
+#include "platform/bench/bench_main.h"
+
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <malloc.h>
@@ -53,29 +55,8 @@ public:
     int present(const platform::MessageRequest&) override { return platform::vbYes; }
 };
 
-// Peak memory per case: memory freed by the cases before goes back to the
-// system first, then Linux resets the peak resident size (VmHWM) on writing
-// 5 to clear_refs; without that the figure is the process's peak.
-bool resetPeak()
-{
-    malloc_trim(0);
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-    f.flush();
-    return bool(f);
-}
-
-double peakMB()
-{
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return double(ru.ru_maxrss) / 1024.0;
-}
+using platform::bench::peakMB;
+using platform::bench::resetPeak;
 
 // The band and right-hand side of load case 1 of the frame at the
 // capacities, in our storage and in LAPACK's upper band storage
@@ -421,14 +402,7 @@ void compareSolvers(Dpbsv dpbsv, const BandMatrix& band, const std::vector<doubl
 
 int main(int argc, char** argv)
 {
-    bool smoke = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--smoke") == 0) {
-            smoke = true;
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            break;
-        }
+    const bool smoke = platform::bench::takeSmoke(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;

@@ -8,6 +8,7 @@
 #include "programs/planeframe/analysis/equation_order.h"
 #include "programs/planeframe/analysis/run_services.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
+#include "programs/planeframe/analysis/tests/model_rows.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -27,11 +28,7 @@ struct Frame {
 
     Frame()
     {
-        m.NodeX.redim(Bounds{1, 0});
-        m.NodeZ.redim(Bounds{1, 0});
-        m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 0});
-        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
-        AllocateLoadArrays(m);
+        allocateEmptyFrame(m);
         m.LoadCaseCount = 1;
         m.LoadCaseName(1) = QStringLiteral("ständig");
     }
@@ -48,20 +45,7 @@ struct Frame {
     }
 
     // Fixities 0 = held, 1 = free, in x, z, rotation.
-    int node(double x, double z, int fx = 1, int fz = 1, int fr = 1)
-    {
-        const int n = m.nodeCount() + 1;
-        m.NodeCount = Cell(n);
-        m.NodeX.redimPreserve(Bounds{1, n});
-        m.NodeZ.redimPreserve(Bounds{1, n});
-        m.NodeFreedom.redimPreserve(Bounds{1, 3}, Bounds{1, n});
-        m.NodeX(n) = Cell(x);
-        m.NodeZ(n) = Cell(z);
-        m.NodeFreedom(1, n) = Cell(fx);
-        m.NodeFreedom(2, n) = Cell(fz);
-        m.NodeFreedom(3, n) = Cell(fr);
-        return n;
-    }
+    int node(double x, double z, int fx = 1, int fz = 1, int fr = 1) { return addNode(m, x, z, fx, fz, fr); }
 
     // Hinge flags N, Q, M at the start, then at the end.
     int bar(int a, int e, int sec = 1, std::array<int, 6> hinges = {})
@@ -77,28 +61,9 @@ struct Frame {
         return b;
     }
 
-    void nodeLoad(int lc, int node, double fx, double fz, double mom = 0)
-    {
-        const int j = m.NodeLoadCount(lc).toInt() + 1;
-        m.NodeLoadCount(lc) = Cell(j);
-        m.NodeLoadNode(lc, j) = Cell(node);
-        m.NodeLoadFx(lc, j) = Cell(fx);
-        m.NodeLoadFz(lc, j) = Cell(fz);
-        m.NodeLoadM(lc, j) = Cell(mom);
-    }
+    void nodeLoad(int lc, int node, double fx, double fz, double mom = 0) { addNodeLoad(m, lc, node, fx, fz, mom); }
 
-    int barLoad(int lc, int bar, int type, int direction)
-    {
-        const int j = m.BarLoadCount(lc) + 1;
-        m.BarLoadCount(lc) = Int16(j);
-        m.BarLoadBar(lc, j) = Cell(bar);
-        m.BarLoadType(lc, j) = Cell(type);
-        m.BarLoadDirection(lc, j) = Int16(direction);
-        for (auto* x : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart,
-                        &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered, &m.BarLoadX})
-            (*x)(lc, j) = Cell(0.0);
-        return j;
-    }
+    int barLoad(int lc, int bar, int type, int direction) { return addBarLoad(m, lc, bar, type, direction); }
 
     void lineLoadZ(int lc, int bar, double qa, double qe)
     {

@@ -4,9 +4,7 @@
 #include "programs/planeframe/graphics/design_result_window.h"
 
 #include "programs/planeframe/design/design_run.h"
-#include "programs/planeframe/design/tests/design_fixture.h"
-
-#include "common/core/design_tables.h"
+#include "programs/planeframe/design/tests/designed_frame.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"
@@ -25,56 +23,6 @@
 
 namespace planeframe::test {
 namespace {
-
-void loadTables(Model& m)
-{
-    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-    const auto kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
-    const auto kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
-    const auto rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
-    m.KdTable.redim(Bounds{1, 12}, Bounds{1, kd.rows()});
-    for (int r = 1; r <= kd.rows(); ++r)
-        for (int c = 1; c <= 12; ++c)
-            m.KdTable(c, r) = Cell(kd.at(r, c));
-    m.KdTableRows = Cell((long long)kd.rows());
-    m.KdTable2.redim(Bounds{1, 11}, Bounds{1, kd2.rows()});
-    for (int r = 1; r <= kd2.rows(); ++r)
-        for (int c = 1; c <= 11; ++c)
-            m.KdTable2(c, r) = Cell(kd2.at(r, c));
-    m.KdTable2Rows = Cell((long long)kd2.rows());
-    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, rho.rows()});
-    for (int r = 1; r <= rho.rows(); ++r)
-        for (int c = 1; c <= 14; ++c)
-            m.RhoTable(c, r) = float(rho.at(r, c));
-    m.RhoTableRows = Int16(rho.rows());
-}
-
-// Three beams of 4, 4 and 6 m under one permanent load case: timber C24
-// 10/20, steel S235 10/20 (elastic-elastic), C20/25 30/60.
-struct DesignedFrame : DesignFixture {
-    DesignedFrame()
-    {
-        platform::Context::instance().setDecimalSeparator(QChar(','));
-        m.LoadCaseCount = 1;
-        m.LoadCaseCategory(1) = 1;
-        m.CalculationMode = 3;
-        setTerm(1, 1, 1, 1.0, 1.0);
-        beam(4, rectangle(11, 10, 20));
-        beam(4, rectangle(1, 10, 20, 21000));
-        const int c = rectangle(35, 30, 60, 3000);
-        m.CrossSectionTable(c, 21) = Cell(5.0);
-        m.CrossSectionTable(c, 22) = Cell(5.0);
-        beam(6, c);
-        m.SteelDesignMethod(2) = 1;
-        prepare();
-        const int slot = m.LoadCaseCount + 1;
-        forces(slot, 1, 10, 0, 0);
-        forces(slot, 2, 10, 0, 0);
-        forces(slot, 3, 150, 0, 0);
-        m.ResultsPresent = true;
-        loadTables(m);
-    }
-};
 
 TEST(DesignPrintoutToPdf, ChaptersAndDiagramPages)
 {

@@ -1,14 +1,9 @@
 // The real program, started as a user starts it, must end after each way out.
-#include "platform/testing/driven_program.h"
-
-#include <gtest/gtest.h>
+#include "platform/testing/ways_out.h"
 
 namespace {
 
-struct WayOut {
-    const char* name;
-    QStringList steps; // after the start-up's project-data dialog is closed
-};
+using platform::test::WayOut;
 
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
@@ -16,14 +11,7 @@ class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, EndTheProcess)
 {
-    QStringList steps = {QStringLiteral("button:Zurück")};
-    steps += GetParam().steps;
-    const platform::test::DrivenRun run = platform::test::runDriven(
-        QStringLiteral(PLANEFRAME_EXECUTABLE), QStringLiteral(BRAMIL_UI_DRIVER_DIR), steps, 60000);
-    EXPECT_TRUE(run.ended) << "still running after the way out\n" << run.errors.toStdString();
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    // Every step was taken, so the program ended by the way out.
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
+    platform::test::expectWayOutEnds(QStringLiteral(PLANEFRAME_EXECUTABLE), GetParam().steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,10 +25,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("menu:Schließen"), QStringLiteral("button:Nein")}},
         WayOut{"frame refused, then menu", {QStringLiteral("frame"), QStringLiteral("button:Nein"),
                                             QStringLiteral("menu:Schließen")}}),
-    [](const ::testing::TestParamInfo<WayOut>& i) {
-        std::string n = i.param.name;
-        for (char& c : n)
-            if (c == ' ' || c == ',')
-                c = '_';
-        return n;
-    });
+    platform::test::wayOutName);

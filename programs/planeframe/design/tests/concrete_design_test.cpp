@@ -6,8 +6,6 @@
 #include "programs/planeframe/design/steel_checks.h"
 #include "programs/planeframe/shell/material_classes.h"
 
-#include "common/core/design_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,33 +15,10 @@ using namespace planeframe::test;
 
 namespace {
 
-void loadTables(Model& m)
-{
-    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
-    const auto kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
-    const auto kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
-    const auto rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
-    m.KdTable.redim(Bounds{1, 12}, Bounds{1, kd.rows()});
-    for (int r = 1; r <= kd.rows(); ++r)
-        for (int c = 1; c <= 12; ++c)
-            m.KdTable(c, r) = Cell(kd.at(r, c));
-    m.KdTableRows = Cell((long long)kd.rows());
-    m.KdTable2.redim(Bounds{1, 11}, Bounds{1, kd2.rows()});
-    for (int r = 1; r <= kd2.rows(); ++r)
-        for (int c = 1; c <= 11; ++c)
-            m.KdTable2(c, r) = Cell(kd2.at(r, c));
-    m.KdTable2Rows = Cell((long long)kd2.rows());
-    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, rho.rows()});
-    for (int r = 1; r <= rho.rows(); ++r)
-        for (int c = 1; c <= 14; ++c)
-            m.RhoTable(c, r) = float(rho.at(r, c));
-    m.RhoTableRows = Int16(rho.rows());
-}
-
 struct ConcreteFixture : DesignFixture {
     ConcreteFixture()
     {
-        loadTables(m);
+        loadDesignTables(m);
         m.LoadCaseCount = 1;
         m.CalculationMode = 3;
     }
@@ -75,7 +50,7 @@ TEST_P(Bending, MatchesHandValues)
 {
     const BendingCase& c = GetParam();
     Model m;
-    loadTables(m);
+    loadDesignTables(m);
     const BendingPoint p = designBendingPoint(m, c.classIndex, c.b, c.h, 5, 5, c.M, c.N, c.minimum);
     EXPECT_TRUE(p.designed);
     EXPECT_NEAR(p.as1, c.as1, c.as1 * c.tolerance) << c.name;
@@ -117,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
 {
     Model m;
-    loadTables(m);
+    loadDesignTables(m);
     const BendingPoint p = designBendingPoint(m, C20, 30, 60, 5, 5, 150, 0, true);
     EXPECT_NEAR(p.kd, 55.0 / std::sqrt(150.0 / 0.30), 1e-4);
     EXPECT_NEAR(p.kd, 2.460f, 0.0005f);
@@ -130,7 +105,7 @@ TEST(ConcreteBending, KdOfTheFirstCaseAndNoPointWithoutForces)
 TEST(ConcreteBending, TensionBetweenUnequalLayersStaysWithTheLeverRule)
 {
     Model m;
-    loadTables(m);
+    loadDesignTables(m);
     // 30/60, d1 10, d2 3: zs1 0.20, zs2 0.27 m; N 100, e = -0.22 m lies
     // between the layers: As1 = N/fyd (zs2 + e)/(zs1 + zs2), As2 = N/fyd (zs1 - e)/(zs1 + zs2).
     const BendingPoint p = designBendingPoint(m, C25, 30, 60, 10, 3, -22, 100, false);
@@ -142,7 +117,7 @@ TEST(ConcreteBending, TensionBetweenUnequalLayersStaysWithTheLeverRule)
 TEST(ConcreteBending, TableEdges)
 {
     Model m;
-    loadTables(m);
+    loadDesignTables(m);
     // Row 34 (x/d 0.45) of C20/25: kd 1.726, ks 2.817, no compression steel.
     const KdCoefficients limit = LookUpKdTable(m, C20, float(m.KdTable(C20, 34).num()), 55, 60);
     EXPECT_NEAR(limit.ks1, 2.817, 1e-9);
@@ -164,7 +139,7 @@ TEST(ConcreteBending, TableEdges)
 TEST(ConcreteBending, CompressionSteelIsCorrectedByTheDepthRatio)
 {
     Model m;
-    loadTables(m);
+    loadDesignTables(m);
     // d2/d = 0.15 is (h - d)/h = 0.15/1.15: rho2 1.096 of the table's row.
     const RhoFactors f = LookUpRhoTable(m, 2.70, 100, 115);
     EXPECT_NEAR(f.rho2, 1.096, 0.001);

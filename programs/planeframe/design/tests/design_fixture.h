@@ -9,9 +9,35 @@
 #include "programs/planeframe/design/timber_checks.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 
+#include "common/core/design_tables.h"
+
 #include <cmath>
 
 namespace planeframe::test {
+
+// The shipped design tables of the source tree.
+inline void loadDesignTables(Model& m)
+{
+    const QString dir = QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/design-tables/");
+    const auto kd = common::readDesignTable(dir + QLatin1String(common::KdTableFile), common::DesignTableKind::Kd);
+    const auto kd2 = common::readDesignTable(dir + QLatin1String(common::KdTable2File), common::DesignTableKind::Kd2);
+    const auto rho = common::readDesignTable(dir + QLatin1String(common::RhoTableFile), common::DesignTableKind::Rho);
+    m.KdTable.redim(Bounds{1, 12}, Bounds{1, kd.rows()});
+    for (int r = 1; r <= kd.rows(); ++r)
+        for (int c = 1; c <= 12; ++c)
+            m.KdTable(c, r) = Cell(kd.at(r, c));
+    m.KdTableRows = Cell((long long)kd.rows());
+    m.KdTable2.redim(Bounds{1, 11}, Bounds{1, kd2.rows()});
+    for (int r = 1; r <= kd2.rows(); ++r)
+        for (int c = 1; c <= 11; ++c)
+            m.KdTable2(c, r) = Cell(kd2.at(r, c));
+    m.KdTable2Rows = Cell((long long)kd2.rows());
+    m.RhoTable.redim(Bounds{1, 14}, Bounds{1, rho.rows()});
+    for (int r = 1; r <= rho.rows(); ++r)
+        for (int c = 1; c <= 14; ++c)
+            m.RhoTable(c, r) = float(rho.at(r, c));
+    m.RhoTableRows = Int16(rho.rows());
+}
 
 struct DesignFixture {
     Frame f;

@@ -1,6 +1,7 @@
 #pragma once
 
 // Small frames built straight into the data model for the drawing tests.
+#include "programs/planeframe/analysis/tests/model_rows.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/shell/model.h"
 
@@ -23,29 +24,12 @@ struct PictureModel {
 
     PictureModel()
     {
-        m.NodeX.redim(Bounds{1, 0});
-        m.NodeZ.redim(Bounds{1, 0});
-        m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, 0});
-        m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
-        AllocateLoadArrays(m);
+        allocateEmptyFrame(m);
         m.LoadCaseCount = 2;
     }
 
     // Fixities 0 = held, 1 = free, in x, z, rotation.
-    int node(double x, double z, int fx = 1, int fz = 1, int fr = 1)
-    {
-        const int n = m.nodeCount() + 1;
-        m.NodeCount = Cell(n);
-        m.NodeX.redimPreserve(Bounds{1, n});
-        m.NodeZ.redimPreserve(Bounds{1, n});
-        m.NodeFreedom.redimPreserve(Bounds{1, 3}, Bounds{1, n});
-        m.NodeX(n) = Cell(x);
-        m.NodeZ(n) = Cell(z);
-        m.NodeFreedom(1, n) = Cell(fx);
-        m.NodeFreedom(2, n) = Cell(fz);
-        m.NodeFreedom(3, n) = Cell(fr);
-        return n;
-    }
+    int node(double x, double z, int fx = 1, int fz = 1, int fr = 1) { return addNode(m, x, z, fx, fz, fr); }
 
     int bar(int a, int e, int momentHingeStart = 0, int momentHingeEnd = 0)
     {
@@ -62,26 +46,11 @@ struct PictureModel {
 
     void geometry() { ComputeBarGeometry(m); }
 
-    void nodeLoad(int lc, int node, double fx, double fz, double mom)
-    {
-        const int j = m.NodeLoadCount(lc).toInt() + 1;
-        m.NodeLoadCount(lc) = Cell(j);
-        m.NodeLoadNode(lc, j) = Cell(node);
-        m.NodeLoadFx(lc, j) = Cell(fx);
-        m.NodeLoadFz(lc, j) = Cell(fz);
-        m.NodeLoadM(lc, j) = Cell(mom);
-    }
+    void nodeLoad(int lc, int node, double fx, double fz, double mom) { addNodeLoad(m, lc, node, fx, fz, mom); }
 
     int barLoad(int lc, int bar, int type, int direction)
     {
-        const int j = m.BarLoadCount(lc) + 1;
-        m.BarLoadCount(lc) = Int16(j);
-        m.BarLoadBar(lc, j) = Cell(bar);
-        m.BarLoadType(lc, j) = Cell(type);
-        m.BarLoadDirection(lc, j) = Int16(direction);
-        for (auto* x : {&m.BarLoadQxStart, &m.BarLoadQxEnd, &m.BarLoadQzStart, &m.BarLoadQzEnd, &m.BarLoadQnStart,
-                        &m.BarLoadPx, &m.BarLoadPz, &m.BarLoadPEntered, &m.BarLoadX})
-            (*x)(lc, j) = Cell(0.0);
+        const int j = addBarLoad(m, lc, bar, type, direction);
         m.BarLoadQnEnd(lc, j) = 0;
         m.BarLoadMoment(lc, j) = 0;
         return j;

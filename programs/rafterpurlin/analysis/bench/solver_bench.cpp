@@ -7,6 +7,8 @@
 #include "programs/rafterpurlin/analysis/load_cases.h"
 #include "programs/rafterpurlin/analysis/solver_run.h"
 
+#include "platform/bench/bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -63,24 +65,8 @@ void solveLargest(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    bool smoke = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0) {
-            smoke = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    auto* b = benchmark::RegisterBenchmark("Rafterpurlin/solve 20 spans, 19 hinges, 13 load cases", solveLargest);
-    b->Unit(benchmark::kMillisecond);
-    if (smoke)
-        b->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::bench::runCases(argc, argv, benchmark::kMillisecond, [] {
+        return platform::bench::Cases{
+            benchmark::RegisterBenchmark("Rafterpurlin/solve 20 spans, 19 hinges, 13 load cases", solveLargest)};
+    });
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 using namespace timberbeam;
-using platform::fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -31,23 +30,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The program opens the file: it reads as its bytes do.
-    {
-        Model a, b;
-        check(readDataFile(platform::fuzz::inputFile(data, size, QStringLiteral("fuzz.tb3")), a).outcome
-                  == readDataBytes(platform::fuzz::bytesOf(data, size), b).outcome
-              && dataFileBytes(a) == dataFileBytes(b), "the file and its bytes read differently");
-    }
-    Model m;
-    const QByteArray before = dataFileBytes(m);
-    const ReadResult first = readDataBytes(platform::fuzz::bytesOf(data, size), m);
-    if (first.outcome != ReadOutcome::Loaded) {
-        check(dataFileBytes(m) == before, "a refused file changed the open position");
-        return 0;
-    }
-    const QByteArray once = dataFileBytes(m);
-    Model back;
-    check(readDataBytes(once, back).outcome == ReadOutcome::Loaded, "a saved position reads back damaged");
-    check(dataFileBytes(back) == once, "save, open, save changed the bytes");
+    static const platform::fuzz::DataFileOps<Model, ReadOutcome> ops{
+        .open = [](const QString& f, Model& m) { return readDataFile(f, m).outcome; },
+        .read = [](const QByteArray& b, Model& m) { return readDataBytes(b, m).outcome; },
+        .save = [](const Model& m) { return dataFileBytes(m); },
+        .taken = [](const ReadOutcome& o) { return o == ReadOutcome::Loaded; }};
+    platform::fuzz::checkDataFile(data, size, QStringLiteral("fuzz.tb3"), ops);
     return 0;
 }

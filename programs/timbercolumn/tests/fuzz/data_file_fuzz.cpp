@@ -11,6 +11,18 @@
 using namespace timbercolumn;
 using platform::fuzz::check;
 
+namespace {
+
+// The program opens the file.
+DataFileRead openInput(const QString& path, Model& m)
+{
+    DataFileRead outcome = DataFileRead::Refused;
+    check(readDataFile(path, m, &outcome), "the input file does not open");
+    return outcome;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     platform::fuzz::programFolder();
@@ -35,30 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Set up once per process: a model holds the large result arrays, so
-    // every input reuses the same three, put back to the open position by
-    // reading its bytes.
-    static Model m, viaFile, back;
-    static const QByteArray before = [] {
-        Model open;
-        open.PositionText = QStringLiteral("vorher");
-        return dataFileBytes(open);
-    }();
-    check(readDataFileBytes(before, m) == DataFileRead::Read && readDataFileBytes(before, viaFile) == DataFileRead::Read,
-          "the open position does not read back");
-    const QByteArray bytes = platform::fuzz::bytesOf(data, size);
-    // The program opens the file: it reads as its bytes do.
-    DataFileRead fromFile = DataFileRead::Refused;
-    check(readDataFile(platform::fuzz::inputFile(data, size, QStringLiteral("fuzz.ps3")), viaFile, &fromFile),
-          "the input file does not open");
-    const DataFileRead first = readDataFileBytes(bytes, m);
-    check(first == fromFile && dataFileBytes(viaFile) == dataFileBytes(m), "the file and its bytes read differently");
-    if (first == DataFileRead::Refused) {
-        check(dataFileBytes(m) == before, "a refused file changed the position");
-        return 0;
-    }
-    const QByteArray once = dataFileBytes(m);
-    check(readDataFileBytes(once, back) == DataFileRead::Read, "a saved position is refused");
-    check(dataFileBytes(back) == once, "save, open, save changed the bytes");
+    static const platform::fuzz::DataFileOps<Model, DataFileRead> ops{
+        .open = openInput,
+        .read = [](const QByteArray& b, Model& m) { return readDataFileBytes(b, m); },
+        .save = [](const Model& m) { return dataFileBytes(m); },
+        .taken = [](const DataFileRead& o) { return o == DataFileRead::Read; },
+        .openPosition = [](Model& m) { m.PositionText = QStringLiteral("vorher"); }};
+    platform::fuzz::checkDataFileReusingModels(data, size, QStringLiteral("fuzz.ps3"), ops);
     return 0;
 }

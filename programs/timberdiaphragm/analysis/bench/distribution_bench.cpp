@@ -5,6 +5,8 @@
 #include "programs/timberdiaphragm/analysis/load_distribution.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
+#include "platform/bench/bench_main.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -67,25 +69,8 @@ void distributeLargest(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    bool smoke = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--smoke") == 0) {
-            smoke = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    auto* b
-        = benchmark::RegisterBenchmark("Timberdiaphragm/distribute 100 wall lines in x and in y", distributeLargest);
-    b->Unit(benchmark::kMillisecond);
-    if (smoke)
-        b->Iterations(1);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::bench::runCases(argc, argv, benchmark::kMillisecond, [] {
+        return platform::bench::Cases{
+            benchmark::RegisterBenchmark("Timberdiaphragm/distribute 100 wall lines in x and in y", distributeLargest)};
+    });
 }
