@@ -140,7 +140,7 @@ void Form1::buildMenus()
     using common::keep;
     using common::menuCommand;
     using common::menuSpacer;
-    const auto cmd = [this](void (Form1::*m)()) { return [this, m] { (this->*m)(); }; };
+    const auto cmd = [this](auto m) { return [this, m] { (this->*m)(); }; };
     const std::vector<common::MenuEntry> menus = {
         common::keepMenu(
             common::menuOf(

@@ -46,10 +46,10 @@ class CalculationSteps;
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
               public common::SuiteHost,
-              public common::FileCommands,
               public columns::LoadTableHost,
               public columns::ForceLineHost,
-              public columns::WindowControls {
+              public columns::WindowControls,
+              public common::FileCommands {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
