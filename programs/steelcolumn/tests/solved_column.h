@@ -1,8 +1,10 @@
 #pragma once
 
-#include "programs/steelcolumn/analysis/column_analysis.h"
+#include "families/column/analysis/column_analysis.h"
 
 namespace steelcolumn::test {
+
+using namespace columns;
 
 // The chain as the calculation driver runs it, up to the reactions.
 inline void solveToReactions(ColumnAnalysis& a, const ColumnInput& in)

@@ -782,8 +782,6 @@ void Form1::OpenHandedOverFile()
 
 // --- file commands ---------------------------------------------------------------
 
-}
-
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
     // The close box and Alt+F4 ask for changed input as the menu does.
