@@ -1,41 +1,23 @@
 #include "programs/steelbeam/analysis/model.h"
 
+#include "common/core/steel_profile_series.h"
+
+#include <algorithm>
+
 namespace steelbeam {
 
 const std::array<common::ProfileSeriesInfo, SeriesCount>& ProfileSeriesList()
 {
-    static const std::array<common::ProfileSeriesInfo, SeriesCount> list = {{
-        {"IPE", "IPE.dat", 8},
-        {"IPEa", "IPEa.dat", 8},
-        {"IPEo", "IPEo.dat", 8},
-        {"IPEv", "IPEv.dat", 8},
-        {"HEA", "HEA.dat", 8},
-        {"HEAA", "HEAA.dat", 8},
-        {"HEB", "HEB.dat", 8},
-        {"HEM", "HEM.dat", 8},
-        {"HD", "HD.dat", 8},
-        {"HL", "HL.dat", 8},
-        {"HP", "HP.dat", 8},
-        {"L - gleichsch.", "Lgleich.dat", 6},
-        {"L - ungleichsch.", "Lungleich.dat", 6},
-        {"U - Profil", "U.dat", 15},
-        {"UAP", "UAP.dat", 6},
-        {"UPE", "UPE.dat", 6},
-        {"Quadratrohr - kalt", "QROk.dat", 6},
-        {"Quadratrohr - warm", "QROw.dat", 6},
-        {"Rechteckrohr - kalt", "RROk.dat", 6},
-        {"Rechteckrohr - warm", "RROw.dat", 6},
-        {"Rohre - kalt", "ROk.dat", 3},
-        {"Rohre - warm", "ROw.dat", 3},
-        {"T - Profil", "T.dat", 11},
-        {"1/2 IPE", "IPEhalb.dat", 11},
-        {"1/2 HEA", "HEAhalb.dat", 11},
-        {"1/2 HEB", "HEBhalb.dat", 11},
-        {"1/2 HEM", "HEMhalb.dat", 11},
-        {"Z - Profil", "Z.dat", 10},
-        {"eigene Profile", "Profildatei.dat", 21},
-        {"I-Profil", "I.dat", 11},
-    }};
+    // The suite's series with the own profiles in front of the I profiles.
+    static const std::array<common::ProfileSeriesInfo, SeriesCount> list = [] {
+        static_assert(SeriesCount == common::kSteelProfileSeriesCount + 1);
+        const auto& suite = common::SteelProfileSeries();
+        std::array<common::ProfileSeriesInfo, SeriesCount> l{};
+        std::copy(suite.begin(), suite.end() - 1, l.begin());
+        l[SeriesCount - 2] = {"eigene Profile", "Profildatei.dat", 21};
+        l[SeriesCount - 1] = suite.back();
+        return l;
+    }();
     return list;
 }
 
