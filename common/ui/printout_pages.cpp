@@ -114,11 +114,12 @@ double RuledTable::row(const std::vector<std::pair<double, QString>>& cells, boo
         for (double x : t_.edges)
             c.Line(x, top, x, bottom, 0x000000);
     });
-    for (const auto& [x, text] : cells)
+    for (const auto& cell : cells)
         step([&] {
+            const double x = cell.first;
             const bool bold = std::find(style.boldAt.begin(), style.boldAt.end(), x) != style.boldAt.end();
             c.setFontBold(bold);
-            printAt(c, x, top + 1, text);
+            printAt(c, x, top + 1, cell.second);
             c.setFontBold(false);
         });
     const auto ruleBelow = [&] {
