@@ -86,7 +86,7 @@ struct LineFrame {
         for (bool moved = true; moved;) {
             moved = false;
             for (const QRectF& other : labels)
-                if (box.intersects(other)) {
+                if (box.adjusted(-3, 0, 3, 0).intersects(other)) { // labels side by side run together
                     box.moveTop(other.bottom() + 1);
                     moved = true;
                 }
