@@ -350,11 +350,22 @@ TEST_F(MainWindowTest, CheckAndOptionCaptionsFitTheirBoxes)
 
 TEST_F(MainWindowTest, SectionLabelFollowsANewSizeAtOnce)
 {
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
     settle();
     ASSERT_TRUE(model.RedrawAlways);
+    form->Zeichnen1();
     const QImage before = form->Picture1->Image();
-    emit form->Textbox5[1]->gotFocus();
-    platform::test::enter(form->Textbox5[1], 30);
+    QLineEdit* height = form->Textbox5[1]->field();
+    height->setFocus();
+    settle();
+    if (!height->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    height->selectAll();
+    platform::test::typeText(height, QStringLiteral("30"));
+    form->Textbox5[0]->field()->setFocus();
+    settle();
+    ASSERT_EQ(model.SectionHeight, 30);
     const QImage after = form->Picture1->Image();
     EXPECT_NE(after, before);
     form->Zeichnen1();
