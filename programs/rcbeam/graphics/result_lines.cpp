@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
+
+#include <QRectF>
 
 namespace rcbeam {
 
@@ -71,11 +74,28 @@ struct LineFrame {
         c.setCurrentX(x);
         c.setCurrentY(y);
     }
+    // A value label; one that would fall on a label already written (the
+    // support's value beside a span maximum at the support, or the maximum
+    // and minimum line at one place) goes just below it on the device.
     void label(double x, double y, double v, const char* pattern, platform::ColorValue col)
     {
         c.setForeColor(col);
-        text(c, x, y, fmt(v, pattern));
+        const QString s = fmt(v, pattern);
+        QRectF box(c.toDevice(x, y), QSizeF(c.TextWidth(s) * std::abs(c.pixelsPerUnitX()),
+                                            c.TextHeight(s) * std::abs(c.pixelsPerUnitY())));
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRectF& other : labels)
+                if (box.adjusted(-3, 0, 3, 0).intersects(other)) { // labels side by side run together
+                    box.moveTop(other.bottom() + 1);
+                    moved = true;
+                }
+        }
+        labels.push_back(box);
+        const QPointF at = c.fromDevice(box.topLeft());
+        text(c, at.x(), at.y(), s);
     }
+    std::vector<QRectF> labels;
     void labelFont()
     {
         c.setFontName(QStringLiteral("Arial"));

@@ -219,8 +219,10 @@ void Form1::buildSpansPage(QWidget* page)
                                 3150, 5, 500, "0.0", 750);
         Textbox1[bpo] = valueBox(p, bpo, QString(), QString(), 1570, 2790, 5, 500, "0.0", 0);
         Textbox1[hpo] = valueBox(p, hpo, QString(), QString(), 1570, 3150, 5, 500, "0.0", 0);
-        for (int i : {b0, h0})
+        for (int i : {b0, h0}) {
             Textbox1[i]->setTextboxwidth(700);
+            platform::setTwipsGeometry(Textbox1[i], 60, i == b0 ? 2790 : 3150, kCantileverBoxWidth, 300);
+        }
         for (int i : {bpo, hpo}) {
             Textbox1[i]->setTextboxwidth(700);
             platform::setTwipsGeometry(Textbox1[i], 1570, i == bpo ? 2790 : 3150, 760, 300);

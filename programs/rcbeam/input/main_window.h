@@ -51,6 +51,9 @@ namespace rcbeam {
 
 // The main window: spans, end conditions, loads, material and design
 // options and the remark box of one beam position, with the file commands.
+// Width in twips of a cantilever's b0 and h0 boxes: label and field.
+inline constexpr double kCantileverBoxWidth = 1510;
+
 class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
 public:
     // What ends the program once the window is unloaded (tests put their own).

@@ -2,6 +2,7 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/rcbeam/input/main_window.h"
 
+#include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
@@ -11,6 +12,7 @@
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/page_header_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -109,42 +111,32 @@ void Form1::SSTab1_DblClick()
 void Form1::buildToolbar()
 {
     platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
+    using common::toolPicture;
+    using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));                  // 1
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));        // 2
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));       // 3
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon));    // 4
-    gap(50);                                                                                             // 5
-    gap(20);                                                                                             // 6
-    tb->addButton(QStringLiteral("Drucker einrichten"), glyphIcon(QStringLiteral("Dr")));               // 7
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));      // 8
-    gap(30);                                                                                             // 9
-    tb->addButton(QStringLiteral("Taschenrechner"), glyphIcon(QStringLiteral("+-")));                   // 10
-    gap(70);                                                                                             // 11
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton));   // 12
+    beams::addFileButtons(tb); // 1 to 12
     gap(1400);                                                                                           // 13
     gap(1150);                                                                                           // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S")));   // 15
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads));   // 15
     tb->addButton(QStringLiteral("System mit wahren Abmessungen darstellen"), glyphIcon(QStringLiteral("[ ]"))); // 16
     tb->addButton(QStringLiteral("Grafik mit effektiven Breiten darstellen"), glyphIcon(QStringLiteral("beff"))); // 17
     tb->addButton(QStringLiteral("Schnittkraftlinien für Einzellastfälle"), glyphIcon(QStringLiteral("LF"), Qt::darkBlue)); // 18
-    tb->addButton(QStringLiteral("Momentenlinie Msd"), curveIcon(Curve::Moment, Qt::red));              // 19
-    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), curveIcon(Curve::Shear, Qt::blue));             // 20
+    tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));              // 19
+    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));             // 20
     tb->addButton(QStringLiteral("As-Linie"), curveIcon(Curve::Steel, Qt::darkGreen));                  // 21
     tb->addButton(QStringLiteral("as-Querkraft - Linie"), curveIcon(Curve::Steel, Qt::darkMagenta));    // 22
-    tb->addButton(QStringLiteral("Verformungslinie"), curveIcon(Curve::Deflection, Qt::darkCyan));      // 23
+    tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));      // 23
     tb->addButton(QStringLiteral("Momentenlinie für Rißnachweis"), curveIcon(Curve::Moment, Qt::darkYellow)); // 24
     gap(60);                                                                                             // 25
-    tb->addButton(QStringLiteral("Ergebnisausgabe"), glyphIcon(QStringLiteral("M,Q")));                 // 26
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), glyphIcon(QStringLiteral("RTF"))); // 27
-    tb->addButton(QStringLiteral("Ausdruck"), glyphIcon(QStringLiteral("P")));                          // 28
+    tb->addButton(QStringLiteral("Ergebnisausgabe"), toolPicture(P::Results));                 // 26
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), toolPicture(P::ResultView)); // 27
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                          // 28
     gap(60);                                                                                             // 29
-    tb->addButton(QStringLiteral("Werte aus"), glyphIcon(QStringLiteral("0,0"), Qt::gray), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Werte ein"), glyphIcon(QStringLiteral("1,5")), platform::tbrButtonGroup); // 31
-    tb->addButton(QStringLiteral("Zoom in"), glyphIcon(QStringLiteral("1:1")));                         // 32
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 31
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                         // 32
     gap(10);                                                                                             // 33
-    tb->addButton(QStringLiteral("Grafik sichern"), glyphIcon(QStringLiteral("BMP")));                  // 34
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));                  // 34
     tb->setButtonValue(31, true);
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
     tb->addPlaceholder(2600, Check3);

@@ -417,8 +417,13 @@ void Form1::relayout()
     left(Label4, 870);
     for (QWidget* c : {static_cast<QWidget*>(Check11), static_cast<QWidget*>(Check12), static_cast<QWidget*>(Check14)})
         left(c, rightEnd(Textbox3[0]) + 290);
+    // The b0 and h0 boxes keep their label and field widths; scaled wider
+    // they would reach under the bpo and hpo boxes beside them.
+    for (int i = 4; i <= 7; ++i)
+        platform::setTwipsGeometry(Textbox1[i], platform::twipsLeft(Textbox1[i]), platform::twipsTop(Textbox1[i]),
+                                   kCantileverBoxWidth, platform::twipsHeight(Textbox1[i]));
     for (int i = 8; i <= 11; ++i)
-        left(Textbox1[i], 1570);
+        left(Textbox1[i], std::max(1570.0, rightEnd(Textbox1[i - 4])));
     platform::setTwipsGeometry(Command1, 3840, platform::twipsTop(Check4), 300, 300);
     platform::setTwipsGeometry(Command3, 3000, platform::twipsTop(Command3), 270, 270);
     platform::setTwipsPosition(ComboLast, rightEnd(Textbox3[1]) + 240, platform::twipsTop(Textbox3[1]) - 60);

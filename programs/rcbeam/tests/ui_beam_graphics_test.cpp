@@ -538,6 +538,27 @@ TEST_F(BeamGraphics, MomentTitleAxisAndFlatLines)
     EXPECT_EQ(d.canvas.texts().count(QStringLiteral("0,00")), 2 * 3 + 2);
 }
 
+// Labels that would fall on each other (the maximum and minimum line of a
+// flat diagram both 0 at every support) are set one below the other.
+TEST_F(BeamGraphics, ValueLabelsDoNotOverlap)
+{
+    Model m = beam({5, 5}, 0);
+    const AnalysisState s = zeroResults(m);
+    Drawn d = draw(Zeichnen4, m, s);
+    QList<QRectF> boxes;
+    for (const RecordedPrimitive& p : d.canvas.primitives())
+        if (p.kind == Kind::Text && p.text == QStringLiteral("0,00")) {
+            d.canvas.setFont(p.font);
+            boxes << QRectF(d.canvas.toDevice(p.p1.x(), p.p1.y()),
+                            QSizeF(d.canvas.TextWidth(p.text) * std::abs(d.canvas.pixelsPerUnitX()),
+                                   d.canvas.TextHeight(p.text) * std::abs(d.canvas.pixelsPerUnitY())));
+        }
+    ASSERT_EQ(boxes.size(), 2 * 3 + 2);
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+}
+
 struct TitleCase {
     const char* name;
     void (*graphic)(platform::Canvas&, const GraphicInput&);

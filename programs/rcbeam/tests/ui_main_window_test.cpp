@@ -413,3 +413,29 @@ TEST_F(MainWindowTest, SpansTableShowsAllFiveColumnsAtEverySize)
         EXPECT_EQ(form->Tabelle1->ColCaption(Cell(5)), QStringLiteral("Höhe hpo [cm]"));
     }
 }
+
+TEST_F(MainWindowTest, CantileverSectionBoxesStayApartAtEverySize)
+{
+    // b0 / bpo and h0 / hpo of each side, box by box.
+    const auto apart = [&] {
+        QStringList overlaps;
+        for (int first = 4; first <= 7; ++first)
+            if (form->Textbox1[first]->geometry().intersects(form->Textbox1[first + 4]->geometry())
+                || !form->Textbox1[first + 4]->parentWidget()->rect().contains(form->Textbox1[first + 4]->geometry()))
+                overlaps << QString::number(first);
+        return overlaps.join(QLatin1Char(',')).toStdString();
+    };
+    form->show();
+    settle();
+    EXPECT_EQ(apart(), "") << "default window";
+    EXPECT_NEAR(platform::twipsLeft(form->Textbox1[8]), 1570, 15); // one pixel
+    form->showMaximized();
+    settle();
+    for (const QSize size : {QSize(1600, 1000), QSize(1920, 1200)}) {
+        form->showNormal();
+        form->resize(size);
+        settle();
+        EXPECT_EQ(apart(), "") << size.width();
+    }
+    form->hide();
+}

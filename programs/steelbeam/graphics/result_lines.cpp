@@ -333,12 +333,14 @@ std::function<void(platform::Canvas&)> stressTitle(const char* letter, const cha
     };
 }
 
-// Label "max. v" of a single-line graphic above its peak.
-std::function<void(platform::Canvas&, double, double)> peakLabel(double v, double x, platform::ColorValue col)
+// Label "max. v" of a single-line graphic above its peak, with the check it
+// belongs to where the graphic shows one check beside another.
+std::function<void(platform::Canvas&, double, double)> peakLabel(double v, double x, platform::ColorValue col,
+                                                                  const QString& check = QString())
 {
     return [=](platform::Canvas& c, double xs, double vs) {
         c.setForeColor(col);
-        text(c, 500 + xs * x - 300, Axis + vs * v + 200, QStringLiteral("max. ") + fmt(v, "0.00"));
+        text(c, 500 + xs * x - 300, Axis + vs * v + 200, QStringLiteral("max. ") + fmt(v, "0.00") + check);
     };
 }
 
@@ -494,7 +496,8 @@ void Zeichnen9(platform::Canvas& c, Model& m)
     g.closingLines = true;
     g.girderNoteX = 8500;
     g.lines.push_back({[&d](int k, int mem) { return d.StressUtilization(k, mem); }, kBlue});
-    g.labels = peakLabel(d.StressUtilizationMax, d.StressUtilizationMaxX, kBlue);
+    // The line is the stress check's; the buckling result stands in the title.
+    g.labels = peakLabel(d.StressUtilizationMax, d.StressUtilizationMaxX, kBlue, QStringLiteral(" (Spannungsnachweis)"));
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
     g.titles = [&d, &r, plastic, cantilever](platform::Canvas& c) {

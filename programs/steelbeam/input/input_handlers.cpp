@@ -714,6 +714,10 @@ void Form1::relayout()
     layout_.Resize();
     const double w = platform::twipsWidth(this);
     const double h = platform::twipsHeight(this);
+    // In proportion, as the recorded controls around them.
+    for (const DesignPlace& p : unrecorded_)
+        platform::setTwipsGeometry(p.control, p.left * w / DesignWidth, p.top * h / DesignHeight,
+                                   p.width * w / DesignWidth, platform::twipsHeight(p.control));
     const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
     if (w - 360 > 0 && h - tabTop - 1200 > 0)
         platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);

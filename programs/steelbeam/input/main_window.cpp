@@ -208,6 +208,8 @@ void Form1::buildSpansPage(QWidget* page)
     ComboProfile2 = new platform::ComboBox(spans);
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
     platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1700, 330);
+    unrecorded_.push_back({ComboProfile, 5250, 600, 2200});
+    unrecorded_.push_back({ComboProfile2, 7550, 600, 1700});
     ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
                         1050, 500, 400);
     ComErgEins = button(spans, QStringLiteral("A, I"), QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"),
@@ -254,6 +256,7 @@ void Form1::buildLoadsPage(QWidget* page)
     ComboLast = new platform::ComboBox(Frame5);
     ComboLast->setObjectName(QStringLiteral("ComboLast"));
     platform::setTwipsGeometry(ComboLast, 5460, 3920, 2900, 330);
+    unrecorded_.push_back({ComboLast, 5460, 3920, 2900});
     Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 4400, 3900);
     Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3050, 5400);
     Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3350, 5400);
@@ -370,7 +373,7 @@ void Form1::Form_Load()
     m_.suite.CloseConfirmed = false;
     m_.suite.print.PrintPageNumbers = -1;
     setWindowTitle(kTitle);
-    platform::setTwipsSize(this, 15360, 11520);
+    platform::setTwipsSize(this, DesignWidth, DesignHeight);
     layout_.setForm(this);
     RemarkTargetBeamLoad = Cell(0);
     RemarkTargetLoadRow = Cell(0);

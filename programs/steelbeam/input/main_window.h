@@ -46,6 +46,9 @@ namespace steelbeam {
 // The main window: spans, end conditions, profile, loads, material, design,
 // fire and corrosion options and the remarks of one steel beam position,
 // with the file commands.
+// The window's size in twips as designed; the re-layout scales from it.
+inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
+
 class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
 public:
     // What ends the program once the window is unloaded (tests put their own).
@@ -239,6 +242,13 @@ private:
 
     Model& m_;
     common::FormResize layout_;
+    // Lists the re-layout object leaves out (they are empty when it records
+    // the window), with their places in the window as designed.
+    struct DesignPlace {
+        QWidget* control;
+        double left, top, width;
+    };
+    std::vector<DesignPlace> unrecorded_;
     // A grade option the transfer selects itself does not transfer again.
     bool selectingGrade_ = false;
     int rebuilding_ = 0;

@@ -2,6 +2,7 @@
 // commands, which run the analysis and the design when they are due.
 #include "programs/steelbeam/input/main_window.h"
 
+#include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"
 
 #include "programs/steelbeam/analysis/beam_analysis.h"
@@ -12,6 +13,7 @@
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/page_header_dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -58,42 +60,32 @@ QCursor Form1::drawingCursor()
 void Form1::buildToolbar()
 {
     platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
+    using common::toolPicture;
+    using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));               // 1
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));     // 2
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));    // 3
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon)); // 4
-    gap(50);                                                                                          // 5
-    gap(20);                                                                                          // 6
-    tb->addButton(QStringLiteral("Drucker einrichten"), glyphIcon(QStringLiteral("Dr")));            // 7
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));   // 8
-    gap(30);                                                                                          // 9
-    tb->addButton(QStringLiteral("Taschenrechner"), glyphIcon(QStringLiteral("+-")));                // 10
-    gap(70);                                                                                          // 11
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton)); // 12
+    beams::addFileButtons(tb); // 1 to 12
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
     tb->addPlaceholder(2700, Check3);                                                                 // 13
     gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S"))); // 15
-    tb->addButton(QStringLiteral("Momentenlinie Msd"), glyphIcon(QStringLiteral("M"), Qt::red));      // 16
-    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), glyphIcon(QStringLiteral("V"), Qt::blue));    // 17
-    tb->addButton(QStringLiteral("Verformungslinie"), glyphIcon(QStringLiteral("f"), Qt::darkCyan));  // 18
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));      // 16
+    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
+    tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
     gap(160);                                                                                         // 19
     tb->addButton(QStringLiteral("Grafik Längsspannungen Sigma"), glyphIcon(QStringLiteral("σ"), Qt::darkRed)); // 20
     tb->addButton(QStringLiteral("Grafik Schubspannungen Tau"), glyphIcon(QStringLiteral("τ"), Qt::darkBlue));  // 21
     tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), glyphIcon(QStringLiteral("σv"), Qt::darkMagenta)); // 22
     tb->addButton(QStringLiteral("Ausnutzung eta"), glyphIcon(QStringLiteral("η"), Qt::darkGreen));   // 23
     gap(160);                                                                                         // 24
-    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), glyphIcon(QStringLiteral("M,Q"))); // 25
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), glyphIcon(QStringLiteral("RTF"))); // 26
-    tb->addButton(QStringLiteral("Ausdruck"), glyphIcon(QStringLiteral("P")));                       // 27
+    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
     gap(360);                                                                                         // 28
-    tb->addButton(QStringLiteral("Werte aus"), glyphIcon(QStringLiteral("0,0"), Qt::gray), platform::tbrButtonGroup); // 29
-    tb->addButton(QStringLiteral("Werte ein"), glyphIcon(QStringLiteral("1,5")), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Zoom in"), glyphIcon(QStringLiteral("1:1")));                      // 31
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
     gap(160);                                                                                         // 32
-    tb->addButton(QStringLiteral("Grafik sichern"), glyphIcon(QStringLiteral("BMP")));               // 33
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
     tb->setButtonValue(30, true);
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
 }

@@ -400,3 +400,24 @@ TEST_F(MainWindowTest, InputPageCaptionsShowWhole)
     }
     EXPECT_EQ(cut.join(QLatin1Char('|')).toStdString(), "");
 }
+
+TEST_F(MainWindowTest, ListsStayOffTheTablesAtEverySize)
+{
+    const auto place = [&](const QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+    const auto clear = [&] {
+        QStringList over;
+        for (const QWidget* list : {static_cast<QWidget*>(form->ComboProfile), static_cast<QWidget*>(form->ComboProfile2)})
+            if (place(list).intersects(place(form->Tabelle1)))
+                over << list->objectName();
+        if (place(form->ComboLast).intersects(place(form->Tabelle2)))
+            over << form->ComboLast->objectName();
+        return over.join(QLatin1Char(',')).toStdString();
+    };
+    form->show();
+    for (const QSize size : {QSize(1024, 768), QSize(1600, 1000), QSize(1920, 1200)}) {
+        form->resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clear(), "") << size.width();
+    }
+    form->hide();
+}

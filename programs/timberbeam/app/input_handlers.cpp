@@ -440,8 +440,11 @@ void Form1::Textbox5_LostFocus()
 {
     if (FillingControls)
         return;
-    if (Textbox5[0]->value() != FieldSnapshot[6] || Textbox5[1]->value() != FieldSnapshot[7])
+    // The drawing labels the section with its size: it follows at once.
+    if (Textbox5[0]->value() != FieldSnapshot[6] || Textbox5[1]->value() != FieldSnapshot[7]) {
         TransferInput();
+        redrawIfSet();
+    }
 }
 
 // --- load table ------------------------------------------------------------

@@ -6,9 +6,11 @@
 #include "programs/timberbeam/print/print_dialog.h"
 #include "programs/timberbeam/print/result_view.h"
 
+#include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -55,42 +57,32 @@ QCursor Form1::drawingCursor()
 void Form1::buildToolbar()
 {
     platform::Toolbar* tb = toolbar();
-    QStyle* st = style();
+    using common::toolPicture;
+    using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
-    tb->addButton(QStringLiteral("Neue Datei"), st->standardIcon(QStyle::SP_FileIcon));               // 1
-    tb->addButton(QStringLiteral("Datei öffnen"), st->standardIcon(QStyle::SP_DialogOpenButton));     // 2
-    tb->addButton(QStringLiteral("Datei sichern"), st->standardIcon(QStyle::SP_DialogSaveButton));    // 3
-    tb->addButton(QStringLiteral("Datei speichern unter"), st->standardIcon(QStyle::SP_DriveFDIcon)); // 4
-    gap(50);                                                                                          // 5
-    gap(20);                                                                                          // 6
-    tb->addButton(QStringLiteral("Drucker einrichten"), glyphIcon(QStringLiteral("Dr")));            // 7
-    tb->addButton(QStringLiteral("Optionen"), st->standardIcon(QStyle::SP_FileDialogDetailedView));   // 8
-    gap(30);                                                                                          // 9
-    tb->addButton(QStringLiteral("Taschenrechner"), glyphIcon(QStringLiteral("+-")));                // 10
-    gap(70);                                                                                          // 11
-    tb->addButton(QStringLiteral("Programm beenden"), st->standardIcon(QStyle::SP_DialogCloseButton)); // 12
+    beams::addFileButtons(tb); // 1 to 12
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
     tb->addPlaceholder(2700, Check3);                                                                 // 13
     gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), glyphIcon(QStringLiteral("S"))); // 15
-    tb->addButton(QStringLiteral("Momentenlinie My,d"), glyphIcon(QStringLiteral("My"), Qt::red));    // 16
-    tb->addButton(QStringLiteral("Momentenlinie Mz,d"), glyphIcon(QStringLiteral("Mz"), Qt::darkRed)); // 17
-    tb->addButton(QStringLiteral("Querkraftlinie Vz,d"), glyphIcon(QStringLiteral("Vz"), Qt::blue));  // 18
-    tb->addButton(QStringLiteral("Querkraftlinie Vy,d"), glyphIcon(QStringLiteral("Vy"), Qt::darkBlue)); // 19
-    tb->addButton(QStringLiteral("Verformungslinie wz,fin"), glyphIcon(QStringLiteral("wz"), Qt::darkCyan)); // 20
-    tb->addButton(QStringLiteral("Verformungslinie wy,fin"), glyphIcon(QStringLiteral("wy"), Qt::darkGreen)); // 21
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    tb->addButton(QStringLiteral("Momentenlinie My,d"), toolPicture(P::MomentLineY));    // 16
+    tb->addButton(QStringLiteral("Momentenlinie Mz,d"), toolPicture(P::MomentLineZ)); // 17
+    tb->addButton(QStringLiteral("Querkraftlinie Vz,d"), toolPicture(P::ShearLineZ));  // 18
+    tb->addButton(QStringLiteral("Querkraftlinie Vy,d"), toolPicture(P::ShearLineY)); // 19
+    tb->addButton(QStringLiteral("Verformungslinie wz,fin"), toolPicture(P::DeflectionLineZ)); // 20
+    tb->addButton(QStringLiteral("Verformungslinie wy,fin"), toolPicture(P::DeflectionLineY)); // 21
     gap(80);                                                                                          // 22
     gap(80);                                                                                          // 23
     gap(80);                                                                                          // 24
-    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), glyphIcon(QStringLiteral("M,Q"))); // 25
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), glyphIcon(QStringLiteral("RTF"))); // 26
-    tb->addButton(QStringLiteral("Ausdruck"), glyphIcon(QStringLiteral("P")));                       // 27
+    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
     gap(360);                                                                                         // 28
-    tb->addButton(QStringLiteral("Werte aus"), glyphIcon(QStringLiteral("0,0"), Qt::gray), platform::tbrButtonGroup); // 29
-    tb->addButton(QStringLiteral("Werte ein"), glyphIcon(QStringLiteral("1,5")), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Zoom in"), glyphIcon(QStringLiteral("1:1")));                      // 31
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
     gap(160);                                                                                         // 32
-    tb->addButton(QStringLiteral("Grafik sichern"), glyphIcon(QStringLiteral("BMP")));               // 33
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
     tb->setButtonValue(30, true);
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
 }

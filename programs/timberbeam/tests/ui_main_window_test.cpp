@@ -6,6 +6,7 @@
 #include "platform/testing/ui_input.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/value_box.h"
 
@@ -345,4 +346,28 @@ TEST_F(MainWindowTest, CheckAndOptionCaptionsFitTheirBoxes)
         EXPECT_LE(box + b->fontMetrics().horizontalAdvance(b->text()), b->width())
             << b->text().toStdString() << " " << b->font().family().toStdString() << " " << b->font().pointSizeF();
     }
+}
+
+TEST_F(MainWindowTest, SectionLabelFollowsANewSizeAtOnce)
+{
+    if (!platform::test::showActive(form.get()))
+        GTEST_SKIP() << "no active window on this platform";
+    settle();
+    ASSERT_TRUE(model.RedrawAlways);
+    form->Zeichnen1();
+    const QImage before = form->Picture1->Image();
+    QLineEdit* height = form->Textbox5[1]->field();
+    height->setFocus();
+    settle();
+    if (!height->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    height->selectAll();
+    platform::test::typeText(height, QStringLiteral("30"));
+    form->Textbox5[0]->field()->setFocus();
+    settle();
+    ASSERT_EQ(model.SectionHeight, 30);
+    const QImage after = form->Picture1->Image();
+    EXPECT_NE(after, before);
+    form->Zeichnen1();
+    EXPECT_EQ(form->Picture1->Image(), after); // already the drawing of 10/30
 }

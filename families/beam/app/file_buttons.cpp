@@ -1,0 +1,26 @@
+#include "families/beam/app/file_buttons.h"
+
+#include "common/ui/tool_pictures.h"
+#include "platform/ui/toolbar.h"
+
+namespace beams {
+
+void addFileButtons(platform::Toolbar* tb)
+{
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    tb->addButton(QStringLiteral("Neue Datei"), toolPicture(P::New));               // 1
+    tb->addButton(QStringLiteral("Datei öffnen"), toolPicture(P::Open));            // 2
+    tb->addButton(QStringLiteral("Datei sichern"), toolPicture(P::Save));           // 3
+    tb->addButton(QStringLiteral("Datei speichern unter"), toolPicture(P::SaveAs)); // 4
+    tb->addPlaceholder(50);                                                         // 5
+    tb->addPlaceholder(20);                                                         // 6
+    tb->addButton(QStringLiteral("Drucker einrichten"), toolPicture(P::PrinterSetup)); // 7
+    tb->addButton(QStringLiteral("Optionen"), toolPicture(P::Options));             // 8
+    tb->addPlaceholder(30);                                                         // 9
+    tb->addButton(QStringLiteral("Taschenrechner"), toolPicture(P::Calculator));    // 10
+    tb->addPlaceholder(70);                                                         // 11
+    tb->addButton(QStringLiteral("Programm beenden"), toolPicture(P::Exit));        // 12
+}
+
+} // namespace beams
