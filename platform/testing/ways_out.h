@@ -14,6 +14,7 @@
 namespace platform::test {
 
 struct WayOut {
+    const char* program; // the program's target name
     const char* name;
     QStringList steps; // after the start-up's project-data dialog is closed
 };
@@ -31,10 +32,11 @@ inline void expectWayOutEnds(const QString& executable, const QStringList& wayOu
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
 }
 
-// A way's name as a test name: blanks and commas become underscores.
+// The program and the way's name as a test name: blanks and commas become
+// underscores.
 inline std::string wayOutName(const ::testing::TestParamInfo<WayOut>& i)
 {
-    std::string n = i.param.name;
+    std::string n = std::string(i.param.program) + "_" + i.param.name;
     for (char& c : n)
         if (c == ' ' || c == ',')
             c = '_';
