@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace platform::test {
@@ -18,6 +19,12 @@ struct WayOut {
     const char* name;
     QStringList steps; // after the start-up's project-data dialog is closed
 };
+
+// A way as gtest prints it (and ctest lists it): program and name, not bytes.
+inline void PrintTo(const WayOut& w, std::ostream* os)
+{
+    *os << w.program << ": " << w.name;
+}
 
 // Closes the start-up's project-data dialog, takes the steps and expects the
 // program to have ended by itself after the last one.
