@@ -35,19 +35,6 @@ function(bramil_add_tests name pattern)
   endif()
 endfunction()
 
-# bramil_drive_program(<tests> <program>)
-# The ways-out test in <tests> runs the program itself, driven by the ui
-# driver: it finds it as <PROGRAM>_EXECUTABLE.
-function(bramil_drive_program tests program)
-  if(NOT TARGET ${tests})
-    return()
-  endif()
-  string(TOUPPER "${program}" macro)
-  add_dependencies(${tests} ${program} bramil_ui_driver)
-  target_compile_definitions(${tests} PRIVATE ${macro}_EXECUTABLE="$<TARGET_FILE:${program}>"
-                             BRAMIL_UI_DRIVER_DIR="${BRAMIL_UI_DRIVER_DIR}")
-endfunction()
-
 # bramil_add_bench(<name> SOURCES ... LIBS ... [SOURCE_DATA] [ENVIRONMENT ...])
 # A Google Benchmark that scripts/bench runs, built where the library is
 # installed; with the tests, <name>_smoke runs it once (--smoke). SOURCE_DATA

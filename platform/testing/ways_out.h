@@ -9,14 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace platform::test {
 
 struct WayOut {
+    const char* program; // the program's target name
     const char* name;
     QStringList steps; // after the start-up's project-data dialog is closed
 };
+
+// A way as gtest prints it (and ctest lists it): program and name, not bytes.
+inline void PrintTo(const WayOut& w, std::ostream* os)
+{
+    *os << w.program << ": " << w.name;
+}
 
 // Closes the start-up's project-data dialog, takes the steps and expects the
 // program to have ended by itself after the last one.
@@ -31,10 +39,11 @@ inline void expectWayOutEnds(const QString& executable, const QStringList& wayOu
     EXPECT_TRUE(run.errors.contains(QStringLiteral("ui driver: ") + steps.last())) << run.errors.toStdString();
 }
 
-// A way's name as a test name: blanks and commas become underscores.
+// The program and the way's name as a test name: blanks and commas become
+// underscores.
 inline std::string wayOutName(const ::testing::TestParamInfo<WayOut>& i)
 {
-    std::string n = i.param.name;
+    std::string n = std::string(i.param.program) + "_" + i.param.name;
     for (char& c : n)
         if (c == ' ' || c == ',')
             c = '_';

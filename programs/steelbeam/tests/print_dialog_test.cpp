@@ -2,6 +2,8 @@
 // failing run, and the IPE 200 beam printed into a PDF.
 #include "ui_test_support.h"
 
+#include "families/beam/tests/print_dialog_fixture.h"
+
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/print/print_dialog.h"
@@ -13,7 +15,6 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
-#include <QPointer>
 #include <QProcess>
 
 using namespace steelbeam;
@@ -21,26 +22,8 @@ using namespace steelbeam::test;
 
 namespace {
 
-class PrintDialog : public MainWindowTest {
+class PrintDialog : public beams::testing::PrintDialogTest<MainWindowTest, Form6> {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        form->activateWindow();
-        auto& h = model.suite.header;
-        h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault =
-            common::Cell(true);
-    }
-    void TearDown() override
-    {
-        platform::setPrintSetupHook(nullptr);
-        if (dialog)
-            dialog->unload();
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-
     // One 5 m span of IPE 200, g 2 and q 3 kN/m with self weight, analysed and designed.
     void ipeBeam()
     {
@@ -66,31 +49,6 @@ protected:
         DesignSteelBeam(model);
     }
 
-    Form6* open()
-    {
-        PrintWindowHooks hooks;
-        hooks.drawSystem = [this] { return form->Drawing->drawOffscreen(1); };
-        hooks.systemPrinted = [this] { ++redraws; };
-        auto* f = new Form6(model, *form, hooks);
-        f->setDeleteOnUnload(true);
-        f->showModeless(form.get());
-        dialog = f;
-        return f;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
-    int redraws = 0;
 };
 
 } // namespace

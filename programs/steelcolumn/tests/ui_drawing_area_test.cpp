@@ -3,6 +3,7 @@
 
 #include "ui_test_support.h"
 
+#include "platform/testing/pdf_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -11,14 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <cmath>
 
 namespace steelcolumn::test {
 namespace {
+
+using platform::test::pdfText;
 
 class DrawingArea : public MainWindowTest {
 protected:
@@ -29,16 +30,6 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    static QString pdfText(const QString& pdf)
-    {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (tool.isEmpty())
-            return QString();
-        QProcess p;
-        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(-1); // a hang meets the test timeout
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
 
     QString printDrawing(int templateIndex)
     {

@@ -3,6 +3,8 @@
 // its data file into a PDF.
 #include "ui_test_support.h"
 
+#include "families/column/tests/print_dialog_fixture.h"
+
 #include "programs/steelcolumn/print/print_dialog.h"
 #include "programs/steelcolumn/shell/data_file.h"
 
@@ -15,67 +17,18 @@
 #include "platform/ui/value_box.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
 using namespace steelcolumn;
 using namespace steelcolumn::test;
 
 namespace {
 
-// A printer that fails when the document is to be finished.
-class FailingPrinter : public platform::RecordingCanvas {
-public:
-    FailingPrinter() : platform::RecordingCanvas(platform::RecordingCanvas::printerPage()) {}
-    void EndDoc() override { throw std::runtime_error("Drucker antwortet nicht"); }
-};
-
-class PrintDialog : public MainWindowTest {
+class PrintDialog : public columns::testing::PrintDialogTest<MainWindowTest, Form6> {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        form->activateWindow();
-        auto& h = state.suite.header;
-        h.PrintSystemPicturesByDefault = h.PrintPageNumbersByDefault = common::Cell(true);
-        h.PrintFooter = common::Cell(true);
-        state.suite.print.PrintPageNumbers = -1;
-    }
-    void TearDown() override
-    {
-        platform::setPrintSetupHook(nullptr);
-        if (dialog)
-            dialog->unload();
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-
     Model& m() { return state.model; }
-
-    Form6* open()
-    {
-        form->ComErgDruck_Click();
-        settle();
-        dialog = openWindow<Form6>();
-        return dialog;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
 };
 
 } // namespace
@@ -174,18 +127,7 @@ TEST_F(PrintDialog, RemarksChapterOnlyWithRemarkLines)
 
 TEST_F(PrintDialog, FailingJobKillsTheDocumentAndSaysSo)
 {
-    Form6* f = open();
-    ASSERT_NE(f, nullptr);
-    FailingPrinter page;
-    f->target = &page;
-    answerSetup(true);
-    messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
-    f->Command1_Click();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_FALSE(f->Command3->isEnabled());
+    expectAFailingJobSaysSo();
 }
 
 TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
@@ -194,21 +136,7 @@ TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
     ASSERT_NE(f, nullptr);
     for (platform::CheckBox* b : f->Check1)
         b->setChecked(true);
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
-    answerSetup(true);
-    // Handled when the first page frame lets pending events through.
-    QTimer::singleShot(0, f, [f] {
-        EXPECT_TRUE(f->Command3->isEnabled());
-        f->Command3->click();
-    });
-    f->Command1_Click();
-    settle();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
-    EXPECT_EQ(page.Page(), 1);
-    EXPECT_FALSE(dialog);
-    EXPECT_TRUE(form->isEnabled());
+    expectStopEndsTheJob(f);
 }
 
 // Case S2: pendulum column H 4 m, IPE 200 in S235, G 100 kN centric, wind

@@ -3,6 +3,8 @@
 // title and load chapters on the recording printer and the 4 m beam in a PDF.
 #include "ui_test_support.h"
 
+#include "families/beam/tests/print_dialog_fixture.h"
+
 #include "programs/timberbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"
@@ -13,7 +15,6 @@
 #include "platform/ui/value_box.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
 
 #include <stdexcept>
@@ -23,26 +24,8 @@ using namespace timberbeam::test;
 
 namespace {
 
-class PrintDialog : public MainWindowTest {
+class PrintDialog : public beams::testing::PrintDialogTest<MainWindowTest, Form6> {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        form->activateWindow();
-        auto& h = model.suite.header;
-        h.PrintSystemPicturesByDefault = h.PrintForceDiagramsByDefault = h.PrintPageNumbersByDefault =
-            common::Cell(true);
-    }
-    void TearDown() override
-    {
-        platform::setPrintSetupHook(nullptr);
-        if (dialog)
-            dialog->unload();
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-
     // Single span 4 m, C24 12/24, g 1 and q 2 kN/m, analysed and designed.
     void fourMetreBeam()
     {
@@ -55,28 +38,6 @@ protected:
         form->ComStartCalc->click();
     }
 
-    Form6* open()
-    {
-        PrintWindowHooks hooks;
-        hooks.drawSystem = [this] { return form->Drawing->drawOffscreen(1); };
-        hooks.systemPrinted = [this] { ++redraws; };
-        auto* f = new Form6(model, *form, hooks);
-        f->setDeleteOnUnload(true);
-        f->showModeless(form.get());
-        dialog = f;
-        return f;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
-
     // Runs the dialog onto the recording printer.
     void printTo(platform::RecordingCanvas& page)
     {
@@ -86,10 +47,6 @@ protected:
         f->Command1_Click();
         settle();
     }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
-    int redraws = 0;
 };
 
 const platform::RecordedPrimitive* text(const platform::RecordingCanvas& c, const QString& t)

@@ -3,6 +3,7 @@
 
 #include "ui_test_support.h"
 
+#include "platform/testing/pdf_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/print_setup.h"
@@ -12,12 +13,12 @@
 
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace timbercolumn::test {
 namespace {
+
+using platform::test::pdfText;
 
 class DrawingArea : public MainWindowTest {
 protected:
@@ -26,17 +27,6 @@ protected:
         platform::setPrintSetupHook({});
         platform::Printer::instance().reset();
         MainWindowTest::TearDown();
-    }
-
-    static QString pdfText(const QString& pdf)
-    {
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (tool.isEmpty())
-            return QString();
-        QProcess p;
-        p.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        p.waitForFinished(-1);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 };
 

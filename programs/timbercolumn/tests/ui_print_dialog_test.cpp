@@ -3,6 +3,8 @@
 // column from its data file into a PDF.
 #include "ui_test_support.h"
 
+#include "families/column/tests/print_dialog_fixture.h"
+
 #include "programs/timbercolumn/print/print_dialog.h"
 #include "programs/timbercolumn/shell/data_file.h"
 
@@ -13,63 +15,17 @@
 #include "platform/ui/recording_canvas.h"
 #include "platform/ui/value_box.h"
 
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
 using namespace timbercolumn;
 using namespace timbercolumn::test;
 
 namespace {
 
-// A printer that fails when the document is to be finished.
-class FailingPrinter : public platform::RecordingCanvas {
-public:
-    FailingPrinter() : platform::RecordingCanvas(platform::RecordingCanvas::printerPage()) {}
-    void EndDoc() override { throw std::runtime_error("Drucker antwortet nicht"); }
-};
-
-class PrintDialog : public MainWindowTest {
+class PrintDialog : public columns::testing::PrintDialogTest<MainWindowTest, Form6> {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        form->activateWindow();
-        auto& h = state.suite.header;
-        h.PrintSystemPicturesByDefault = h.PrintPageNumbersByDefault = common::Cell(true);
-        h.PrintFooter = common::Cell(true);
-        state.suite.print.PrintPageNumbers = -1;
-    }
-    void TearDown() override
-    {
-        platform::setPrintSetupHook(nullptr);
-        if (dialog)
-            dialog->unload();
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-
-    Form6* open()
-    {
-        form->ComErgDruck_Click();
-        settle();
-        dialog = openWindow<Form6>();
-        return dialog;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
-
     QStringList pageMarks(const platform::RecordingCanvas& page) const
     {
         QStringList marks;
@@ -78,9 +34,6 @@ protected:
                 marks << r.text;
         return marks;
     }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
 };
 
 } // namespace
@@ -170,18 +123,7 @@ TEST_F(PrintDialog, PageNumbersFromTheStartPage)
 
 TEST_F(PrintDialog, FailingJobEndsTheDocumentAndSaysSo)
 {
-    Form6* f = open();
-    ASSERT_NE(f, nullptr);
-    FailingPrinter page;
-    f->target = &page;
-    answerSetup(true);
-    messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"), QStringLiteral("Drucken"));
-    f->Command1_Click();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(f->Command1->isEnabled());
-    EXPECT_FALSE(f->Command3->isEnabled());
+    expectAFailingJobSaysSo();
 }
 
 TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
@@ -189,21 +131,7 @@ TEST_F(PrintDialog, StopEndsTheJobAtTheNextPageBreak)
     Form6* f = open();
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(f->Command3->isEnabled());
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
-    answerSetup(true);
-    // Handled when the first page frame lets pending events through.
-    QTimer::singleShot(0, f, [f] {
-        EXPECT_TRUE(f->Command3->isEnabled());
-        f->Command3->click();
-    });
-    f->Command1_Click();
-    settle();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
-    EXPECT_EQ(page.Page(), 1);
-    EXPECT_FALSE(dialog);
-    EXPECT_TRUE(form->isEnabled());
+    expectStopEndsTheJob(f);
 }
 
 // The start-up column (C24 16 / 16, G 50 kN, Q 20 kN) with F30 and the sill

@@ -1,0 +1,115 @@
+#pragma once
+
+// The column programs' print dialog over their main window: the fixture that
+// opens it, answers the printer set-up and puts the printer back.
+
+#include "common/core/value_cell.h"
+#include "platform/core/context.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/print_setup.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
+
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace columns::testing {
+
+// A printer that fails when the document is to be finished.
+class FailingPrinter : public platform::RecordingCanvas {
+public:
+    FailingPrinter() : platform::RecordingCanvas(platform::RecordingCanvas::printerPage()) {}
+    void EndDoc() override { throw std::runtime_error("Drucker antwortet nicht"); }
+};
+
+// WindowTest is the program's main-window fixture, PrintForm its print dialog.
+template <class WindowTest, class PrintForm>
+class PrintDialogTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+        this->form->activateWindow();
+        auto& h = this->state.suite.header;
+        h.PrintSystemPicturesByDefault = h.PrintPageNumbersByDefault = common::Cell(true);
+        h.PrintFooter = common::Cell(true);
+        this->state.suite.print.PrintPageNumbers = -1;
+    }
+    void TearDown() override
+    {
+        platform::setPrintSetupHook(nullptr);
+        if (dialog)
+            dialog->unload();
+        platform::Printer::instance().reset();
+        WindowTest::TearDown();
+    }
+
+    PrintForm* open()
+    {
+        this->form->ComErgDruck_Click();
+        platform::test::settle();
+        dialog = platform::test::openWindow<PrintForm>();
+        return dialog;
+    }
+
+    void answerSetup(bool ok, const QString& pdf = QString())
+    {
+        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
+            ++setups;
+            if (!pdf.isEmpty())
+                c.pdfFile = pdf;
+            return ok;
+        });
+    }
+
+    // A printer failing at the end: the document is killed, the message says
+    // so and the dialog stays for another go.
+    void expectAFailingJobSaysSo()
+    {
+        PrintForm* f = open();
+        ASSERT_NE(f, nullptr);
+        FailingPrinter page;
+        f->target = &page;
+        answerSetup(true);
+        this->messages.expectExactly(QStringLiteral("Der Ausdruck konnte nicht beendet werden!"),
+                                     QStringLiteral("Drucken"));
+        f->Command1_Click();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(f->Command1->isEnabled());
+        EXPECT_FALSE(f->Command3->isEnabled());
+    }
+
+    // Stop, pressed while the first page is drawn, kills the job there and
+    // gives the main window back.
+    void expectStopEndsTheJob(PrintForm* f)
+    {
+        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
+        f->target = &page;
+        answerSetup(true);
+        // Handled when the first page frame lets pending events through.
+        QTimer::singleShot(0, f, [f] {
+            EXPECT_TRUE(f->Command3->isEnabled());
+            f->Command3->click();
+        });
+        f->Command1_Click();
+        platform::test::settle();
+        EXPECT_EQ(page.documentsKilled(), 1);
+        EXPECT_EQ(page.documentsEnded(), 0);
+        EXPECT_EQ(page.Page(), 1);
+        EXPECT_FALSE(dialog);
+        EXPECT_TRUE(this->form->isEnabled());
+    }
+
+    QPointer<PrintForm> dialog;
+    int setups = 0;
+};
+
+} // namespace columns::testing
