@@ -9,6 +9,7 @@
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/shell/analysis_arrays.h"
 #include "programs/planeframe/shell/design_tables.h"
 #include "programs/planeframe/shell/messages.h"
@@ -630,8 +631,8 @@ void Form1::buttonsonandoff1(int state)
         VScroll1->setEnabled(true);
         HScroll1->setEnabled(true);
         Textbox1->setValue(values_.DiagramScale);
-        Picture1->setMousePointer(platform::vbCrosshair);
-        Picture2->setMousePointer(platform::vbCrosshair);
+        SetZoomPointer(*Picture1);
+        SetZoomPointer(*Picture2);
         Picture2->setEnabled(true);
         Check1->setEnabled(true);
         CurrentView = 1;

@@ -1,4 +1,5 @@
 #include "programs/planeframe/app/main_window.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/print/graphic_page.h"
 #include "programs/planeframe/shell/messages.h"
 
@@ -48,7 +49,7 @@ void Drawings::Zeichnen1(Int16& lfall)
     if (m.ZoomFactor == 0)
         m.ZoomFactor = 1;
     platform::PictureBox& c = *w_.Picture1;
-    c.setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(c);
     c.setPicture(QImage());
     SystemPictureOptions o;
     o.loadCase = lfall;
@@ -65,8 +66,8 @@ void Drawings::Zeichnen1(Int16& lfall)
         return;
     w_.ComScreenshot->setEnabled(true);
     w_.ComDruck->setEnabled(true);
-    c.setMousePointer(platform::vbCrosshair);
-    w_.Picture2->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(c);
+    SetZoomPointer(*w_.Picture2);
 }
 
 void Drawings::unloadMarkers()
@@ -150,8 +151,8 @@ void Drawings::singleDiagram(int view, DiagramQuantity q, int lfall, Int16 print
         marker->show();
         v.ValueMarkerCount = Int16(index);
     }
-    c.setMousePointer(platform::vbCrosshair);
-    w_.Picture2->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(c);
+    SetZoomPointer(*w_.Picture2);
     bar.setValue(0);
     w_.ComDruck->setEnabled(true);
     w_.ComScreenshot->setEnabled(true);
@@ -199,7 +200,7 @@ void Drawings::zoomStep(bool canvasClick)
     const auto step = zoomFrame().step(w_.ZoomStep, w_.model().ZoomFactor, canvasClick);
     if (step == platform::ZoomFrame::Step::Zoomed)
         w_.redrawCurrentView(false);
-    clicked.setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(clicked);
 }
 
 void Drawings::Picture1_Click() { zoomStep(true); }

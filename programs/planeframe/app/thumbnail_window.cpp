@@ -18,12 +18,14 @@ Form26::Form26(Form1& main)
     setControlBox(false);
     setFixedBorder(true);
     setTopmost(true);
-    platform::setTwipsGeometry(this, 480, 2295, 3030, 3030);
+    // 600 twips wider and higher than a 3030 square: window managers that put
+    // their three title buttons on every window elided the title there.
+    platform::setTwipsGeometry(this, 480, 2295, 3630, 3630);
     Picture6 = new platform::PictureBox(this);
     Picture6->setObjectName(QStringLiteral("Picture6"));
     Picture6->setBackColor(platform::QBColor(15));
     Picture6->setAutoRedraw(true);
-    Picture6->Move(0, 0, 3015, 3015);
+    Picture6->Move(0, 0, 3615, 3615);
 }
 
 // The owning dialogs disable and enable the main window themselves.

@@ -5,6 +5,7 @@
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -142,8 +143,16 @@ void endLabels(platform::Canvas& c, const ForceLine& f, int slot, int bar, doubl
 
 } // namespace
 
-void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int slot, double& zoom)
+double PrintedFontSize(double points, double printScale)
 {
+    if (printScale <= 0)
+        return points;
+    return std::max(points, MinPrintedPoints) / printScale;
+}
+
+void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int slot, double& zoom, double printScale)
+{
+    const auto pt = [printScale](double points) { return PrintedFontSize(points, printScale); };
     if (zoom == 0)
         zoom = 1;
     const double z = zoom;
@@ -151,7 +160,7 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
     const double s = horizontalScale(m, bar) * z;
     c.Cls();
     c.Scale(0, 6000, 8043 * z, 6000 - 6000 * z);
-    c.setFontSize(4);
+    c.setFontSize(pt(4));
     c.setFontUnderline(false);
     c.setForeColor(DarkBlue);
     c.setDrawWidth(2);
@@ -169,7 +178,7 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
         return;
 
     if (kind == BarDeflection && isEnvelope(m, slot)) {
-        c.setFontSize(12);
+        c.setFontSize(pt(12));
         c.setForeColor(Black);
         c.setFontUnderline(true);
         text(c, 1500, 600, NoEnvelopeDeflection);
@@ -185,11 +194,11 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
                                      {"v - Linie ", Magenta},
                                      {"Sigma,B (Bodenpressung) ", DarkRed}};
     const KindLook& look = looks[kind - 1];
-    c.setFontSize(8);
+    c.setFontSize(pt(8));
     c.setForeColor(look.color);
     c.setFontUnderline(true);
     text(c, 1500, 300, QString::fromUtf8(look.title));
-    c.setFontSize(4);
+    c.setFontSize(pt(4));
     c.setFontUnderline(false);
 
     switch (kind) {
@@ -261,14 +270,15 @@ void DrawBarDiagrams(platform::Canvas& c, const Model& m, int kind, int bar, int
     }
 }
 
-void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot)
+void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot, double printScale)
 {
+    const auto pt = [printScale](double points) { return PrintedFontSize(points, printScale); };
     const double L = barLength(m, bar);
     const double s = horizontalScale(m, bar);
     const double xE = 200 + s * L;
     c.Cls();
     c.Scale(0, 6978, 6868, 0);
-    c.setFontSize(4);
+    c.setFontSize(pt(4));
     c.setForeColor(DarkBlue);
     c.setFontUnderline(false);
 
@@ -289,19 +299,19 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot)
         c.Line(200, y0 - 100, 200, y0 + 100, DarkBlue);
         c.Line(xE, y0 - 100, xE, y0 + 100, DarkBlue);
         // The node numbers take the text colour left by the panel before.
-        c.setFontSize(4);
+        c.setFontSize(pt(4));
         if (std::optional<double> n = value(m.BarTable, BarStartNode, bar))
             text(c, 50, y0 - 100, platform::numberText(*n));
         if (std::optional<double> n = value(m.BarTable, BarEndNode, bar))
             text(c, xE, y0 - 100, platform::numberText(*n));
         c.setDrawWidth(1);
-        c.setFontSize(8);
+        c.setFontSize(pt(8));
         c.setForeColor(p.color);
         c.setFontUnderline(true);
         if (k == 3)
             break;
         text(c, 6200, y0, QString::fromUtf8(p.title));
-        c.setFontSize(4);
+        c.setFontSize(pt(4));
         c.setFontUnderline(false);
 
         ForceLine f{};
@@ -332,12 +342,12 @@ void DrawBarLineDiagrams(platform::Canvas& c, const Model& m, int bar, int slot)
     // The v panel, its frame done up to the title's style.
     if (isEnvelope(m, slot)) {
         text(c, 6200, 873, NoEnvelopeDeflection);
-        c.setFontSize(4);
+        c.setFontSize(pt(4));
         c.setFontUnderline(false);
         return;
     }
     text(c, 6200, 873, QStringLiteral("v - Linie "));
-    c.setFontSize(4);
+    c.setFontSize(pt(4));
     c.setFontUnderline(false);
     // From the magnitude, and none without deflection, so that neither the
     // sign nor another panel's ratio decides where the shape lies.

@@ -6,7 +6,10 @@
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
 
 #include <cmath>
 #include <functional>
@@ -269,11 +272,49 @@ bool isStress(int kind)
     return kind == 3 || kind == 4 || kind == 5 || kind == 14;
 }
 
-void label(platform::Canvas& c, QPointF at, double dx, double dy, double value, bool utilisation)
+// The area of one bar's diagram: axis start, the ordinates, axis end.
+QPainterPath bandOf(const BarFrame& f, const std::function<QPointF(int)>& pointAt)
 {
-    c.setCurrentX(at.x() + dx);
-    c.setCurrentY(at.y() + dy);
-    c.Print(utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00"));
+    QPolygonF poly;
+    poly << f.A;
+    for (int i = 0; i <= Points; ++i)
+        poly << pointAt(i);
+    poly << f.B;
+    QPainterPath path;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+// A label at (at + d) unless its box would touch the hatched band: a hatch
+// line ending at the text reads as a minus sign ("0,36" as "-0,36"), so the
+// label then moves outwards, away from the axis, until it stands clear.
+void label(platform::Canvas& c, const QPainterPath& band, QPointF outward, QPointF at, double dx, double dy,
+           double value, bool utilisation)
+{
+    const QString text = utilisation ? common::utilisationText(value) : platform::formatNumber(value, "0.00");
+    const QSizeF size(c.TextWidth(text), c.TextHeight(text));
+    constexpr double Gap = 1;
+    QPointF topLeft = at + QPointF(dx, dy);
+    const double reach = size.width() + size.height() + std::fabs(dx) + std::fabs(dy) + 4 * Gap;
+    for (double moved = 0; moved <= reach; moved += 1) {
+        const QRectF box = QRectF(topLeft, size).adjusted(-Gap, -Gap, Gap, Gap);
+        if (!band.intersects(box))
+            break;
+        topLeft += outward;
+    }
+    c.setCurrentX(topLeft.x());
+    c.setCurrentY(topLeft.y());
+    c.Print(text);
+}
+
+// P_i of a branch kind's outline.
+std::function<QPointF(int)> branchPoint(const BarFrame& f, const BranchKind& k, const DesignState& d)
+{
+    return [&f, &k, &d](int i) {
+        return i == 0 ? f.A + f.a * k.value(d, f.bar, 0) * f.side : f.ordinate(f.xAt(i), k.value(d, f.bar, i));
+    };
 }
 
 bool valuesOn(const DesignDiagramView& v)
@@ -294,12 +335,7 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
         drawAxis(c, f);
         if (!passes(m, bar, k.filter))
             continue;
-        drawOutline(
-            c, f, colour,
-            [&](int i) {
-                return i == 0 ? f.A + f.a * k.value(d, bar, 0) * f.side : f.ordinate(f.xAt(i), k.value(d, bar, i));
-            },
-            [&](int i) { return k.value(d, bar, i); });
+        drawOutline(c, f, colour, branchPoint(f, k, d), [&](int i) { return k.value(d, bar, i); });
     }
     if (!valuesOn(v))
         return;
@@ -310,11 +346,12 @@ void drawBranch(platform::Canvas& c, const Model& m, const DesignState& d, Desig
         const BarFrame f = barFrame(m, v, bar, k.side);
         if (!f.valid || !passes(m, bar, k.filter) || k.notCheckable(d, bar))
             continue;
+        const QPainterPath band = bandOf(f, branchPoint(f, k, d));
         auto put = [&](QPointF at, double value) {
             if (roundsToZero(value, 3))
                 return;
             c.setFontBold(k.bold && value > 1);
-            label(c, at, dx, 15.0 * k.labelSign * sgn(value), value, !isStress(k.kind));
+            label(c, band, sgn(value) * f.side, at, dx, 15.0 * k.labelSign * sgn(value), value, !isStress(k.kind));
         };
         switch (k.labels) {
         case Labels::Three: {
@@ -351,6 +388,17 @@ struct ReinforcementPass {
     std::function<double(int bar)> barMax, barMaxX;
 };
 
+// P_i of a reinforcement outline: on the axis where the point fails.
+std::function<QPointF(int)> reinforcementPoint(const BarFrame& f, const ReinforcementPass& p,
+                                               const std::function<bool(int bar, int point)>& exceeded)
+{
+    return [&f, &p, &exceeded](int i) {
+        if (i == 0)
+            return f.A + f.a * p.value(f.bar, 0) * f.side;
+        return exceeded(f.bar, i) ? f.axis(f.xAt(i)) : f.ordinate(f.xAt(i), p.value(f.bar, i));
+    };
+}
+
 void drawReinforcementPass(platform::Canvas& c, const Model& m, const DesignState& d, DesignDiagramView& v,
                            const ReinforcementPass& p, const std::function<bool(int bar, int point)>& exceeded)
 {
@@ -363,14 +411,7 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, const DesignStat
         drawAxis(c, f);
         if (!passes(m, bar, Filter::Concrete))
             continue;
-        drawOutline(
-            c, f, colour,
-            [&](int i) {
-                if (i == 0)
-                    return f.A + f.a * p.value(bar, 0) * f.side;
-                return exceeded(bar, i) ? f.axis(f.xAt(i)) : f.ordinate(f.xAt(i), p.value(bar, i));
-            },
-            [&](int i) { return p.value(bar, i); });
+        drawOutline(c, f, colour, reinforcementPoint(f, p, exceeded), [&](int i) { return p.value(bar, i); });
     }
     const bool values = valuesOn(v);
     c.setForeColor(colour);
@@ -381,9 +422,10 @@ void drawReinforcementPass(platform::Canvas& c, const Model& m, const DesignStat
         if (!f.valid || !passes(m, bar, Filter::Concrete) || flagAt(d.ConcreteNotCheckable, bar))
             continue;
         if (values) {
+            const QPainterPath band = bandOf(f, reinforcementPoint(f, p, exceeded));
             auto put = [&](QPointF at, double value) {
                 if (!roundsToZero(value, 2))
-                    label(c, at, 5.0, p.labelOffset * sgn(value), value, false);
+                    label(c, band, sgn(value) * f.side, at, 5.0, p.labelOffset * sgn(value), value, false);
             };
             if (!exceeded(bar, 0))
                 put(f.A + f.a * p.value(bar, 0) * f.side, p.value(bar, 0));

@@ -1,5 +1,6 @@
 #include "programs/planeframe/graphics/design_result_window.h"
 
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/shell/messages.h"
 
 #include "common/ui/guarded.h"
@@ -26,28 +27,27 @@ struct ButtonLook {
     int index;
     double x;
     const char* tip;
-    const char* face; // the short sign the button shows in place of a picture
 };
 
 // Left to right.
 constexpr ButtonLook Buttons[DesignDiagramKinds] = {
-    {0, 120, "Längsbewehrung As", "As"},
-    {1, 720, "Querkraftbewehrung asq", "asq"},
-    {2, 1440, "Längsspannungen Sigma oben", "σo"},
-    {6, 2040, "Längsspannungen Sigma unten", "σu"},
-    {4, 2640, "Schubspannungen Tau", "τ"},
-    {3, 3240, "Vergleichsspannung Sigma,V", "σv"},
-    {5, 3960, "Ausnutzung Längsspannungen", "ησ"},
-    {12, 4560, "Ausnutzung Schubspannungen", "ητ"},
-    {7, 5160, "Ausnutzung Vergleichsspannung", "ησv"},
-    {14, 5880, "Ausnutzung e-p Längskraft", "ηN"},
-    {9, 6480, "Ausnutzung e-p Biegung", "ηM"},
-    {8, 7080, "Ausnutzung e-p Querkraft", "ηV"},
-    {10, 7680, "Ausnutzung e-p Interaktion N/M/Q", "NMV"},
-    {15, 8400, "Ausnutzung b/t Steg", "b/tS"},
-    {16, 9000, "Ausnutzung b/t Flansch", "b/tF"},
-    {13, 9720, "Ausnutzung Knicken / Stabilität", "κ"},
-    {11, 10320, "maximale Ausnutzung", "max"},
+    {0, 120, "Längsbewehrung As"},
+    {1, 720, "Querkraftbewehrung asq"},
+    {2, 1440, "Längsspannungen Sigma oben"},
+    {6, 2040, "Längsspannungen Sigma unten"},
+    {4, 2640, "Schubspannungen Tau"},
+    {3, 3240, "Vergleichsspannung Sigma,V"},
+    {5, 3960, "Ausnutzung Längsspannungen"},
+    {12, 4560, "Ausnutzung Schubspannungen"},
+    {7, 5160, "Ausnutzung Vergleichsspannung"},
+    {14, 5880, "Ausnutzung e-p Längskraft"},
+    {9, 6480, "Ausnutzung e-p Biegung"},
+    {8, 7080, "Ausnutzung e-p Querkraft"},
+    {10, 7680, "Ausnutzung e-p Interaktion N/M/Q"},
+    {15, 8400, "Ausnutzung b/t Steg"},
+    {16, 9000, "Ausnutzung b/t Flansch"},
+    {13, 9720, "Ausnutzung Knicken / Stabilität"},
+    {11, 10320, "maximale Ausnutzung"},
 };
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double x, double y, double w, double h)
@@ -97,7 +97,9 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     setFixedBorder(true);
 
     for (const ButtonLook& b : Buttons) {
-        QPushButton* c = button(this, QString::fromUtf8(b.face), QString::fromUtf8(b.tip), b.x, 40, 495, 495);
+        QPushButton* c = button(this, QString(), QString::fromUtf8(b.tip), b.x, 40, 495, 495);
+        c->setIcon(DesignDiagramPicture(DiagramKindOfButton(b.index)));
+        c->setIconSize(QSize(24, 24));
         c->setObjectName(QStringLiteral("ComGrafik%1").arg(b.index));
         ComGrafik[std::size_t(b.index)] = c;
     }
@@ -132,7 +134,7 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->Move(0, 0, FrameWidth, FrameHeight);
     Picture1->setFontName(QStringLiteral("Arial"));
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*Picture1);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
     platform::setTwipsGeometry(VScroll1, 15120, 600, 255, FrameHeight);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
@@ -141,6 +143,10 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
         s->setSingleStep(100);
         s->setPageStep(100);
     }
+
+    // The window's own pointer on every button, as on the drawing.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        SetZoomPointer(*b);
 
     platform::ZoomRule rule;
     rule.growth = 1.2;

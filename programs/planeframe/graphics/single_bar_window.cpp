@@ -33,6 +33,13 @@ namespace {
 constexpr double ButtonWidth = 1335, ButtonHeight = 615;
 constexpr platform::ColorValue White = platform::RGB(255, 255, 255);
 
+// Paper size over picture size of a picture that is printed paperWidth
+// millimetres wide; 0 (the screen's fonts) when it is not printed.
+double printScaleOf(double paperWidth, double pictureTwips)
+{
+    return paperWidth > 0 && pictureTwips > 0 ? paperWidth / (pictureTwips * 25.4 / 1440.0) : 0.0;
+}
+
 QFont arial(double size, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
@@ -432,13 +439,14 @@ void Form9::ComGrenz_Click()
         single_.showLimitValues();
 }
 
-QImage Form9::diagramPicture(int kind, int bar)
+QImage Form9::diagramPicture(int kind, int bar, double paperWidth)
 {
     resetZoom();
     platform::PictureBox off;
     off.setBackColor(White);
     off.Move(0, 0, Pic2->Width(), Pic2->Height());
-    planeframe::DrawBarDiagrams(off, model_, kind, bar, CurrentResultSet, BarZoomFactor);
+    planeframe::DrawBarDiagrams(off, model_, kind, bar, CurrentResultSet, BarZoomFactor,
+                                printScaleOf(paperWidth, Pic2->Width()));
     Pic1->Cls();
     return off.Image();
 }
@@ -477,7 +485,9 @@ void Form9::Druck(Int16& bar)
     const int b = bar;
     const int slot = CurrentResultSet;
     printDocument([this, b, slot](Printout& p) {
-        PrintSingleBarPage(p, model_, b, slot, [this](int kind, int pictureBar) { return diagramPicture(kind, pictureBar); });
+        PrintSingleBarPage(p, model_, b, slot, [this](int kind, int pictureBar) {
+            return diagramPicture(kind, pictureBar, SingleBarPanelWidth);
+        });
     });
 }
 
@@ -486,7 +496,8 @@ void Form9::druck2()
     platform::doEvents();
     const int slot = CurrentResultSet;
     printDocument([this, slot](Printout& p) {
-        PrintAllSingleBarPages(p, model_, slot, [this](int kind, int bar) { return diagramPicture(kind, bar); });
+        PrintAllSingleBarPages(p, model_, slot,
+                               [this](int kind, int bar) { return diagramPicture(kind, bar, SingleBarPanelWidth); });
     });
 }
 
@@ -547,7 +558,13 @@ void Form32::Command1_Click() { closeAnimated(500, 600, {}, {}); }
 void Form32::Druck()
 {
     printDocument([this](Printout& p) {
-        PrintBarLinesPage(p, model_, LineDiagramBar, LineDiagramSlot, Pic1->Image());
+        // The page's picture with texts that stay readable at its size on paper.
+        platform::PictureBox off;
+        off.setBackColor(White);
+        off.Move(0, 0, Pic1->Width(), Pic1->Height());
+        DrawBarLineDiagrams(off, model_, LineDiagramBar, LineDiagramSlot,
+                            printScaleOf(BarLinesPictureWidth, Pic1->Width()));
+        PrintBarLinesPage(p, model_, LineDiagramBar, LineDiagramSlot, off.Image());
         // The picture is drawn again after it went to the page.
         Pic1->setPicture(QImage());
         Pic1->Cls();

@@ -97,7 +97,9 @@ private:
     void resetZoom();
     // A diagram as the printouts and the export take it: the zoom reset, the
     // drawing made off screen at the viewport's size; Pic1 is left empty.
-    QImage diagramPicture(int kind, int bar);
+    // paperWidth: the picture's width on a printout in millimetres, 0 for
+    // the screen and the workbook.
+    QImage diagramPicture(int kind, int bar, double paperWidth = 0);
 
     SingleBarLinks single_;
     std::unique_ptr<platform::ZoomFrame> zoom_;

@@ -169,7 +169,7 @@ void PrintSingleBarPage(Printout& p, const Model& m, int bar, int slot, const Ba
         if (picture) {
             const QImage image = picture(panel.kind, bar);
             if (!image.isNull())
-                c.PaintPicture(image, panel.x, panel.y, 70, 52);
+                c.PaintPicture(image, panel.x, panel.y, SingleBarPanelWidth, 52);
         }
         c.setFontName(QStringLiteral("Arial"));
         c.setFontSize(8);
@@ -207,7 +207,7 @@ void PrintBarLinesPage(Printout& p, const Model& m, int bar, int slot, const QIm
         printAt(c, 15, 27, *title);
     c.setFontUnderline(false);
     if (!picture.isNull())
-        c.PaintPicture(picture, 25, 60, 160, 162);
+        c.PaintPicture(picture, 25, 60, BarLinesPictureWidth, 162);
     p.Projektdaten();
 }
 

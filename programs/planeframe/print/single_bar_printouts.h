@@ -11,6 +11,11 @@
 namespace planeframe {
 
 // The finished picture of one diagram kind (1 M, 2 Q, 3 N, 4 v) of a bar.
+// Widths on paper, in millimetres, of a panel of the single-bar page and of
+// the picture of the lines page.
+inline constexpr double SingleBarPanelWidth = 70;
+inline constexpr double BarLinesPictureWidth = 160;
+
 using BarDiagramPicture = std::function<QImage(int kind, int bar)>;
 
 // "Ergebniswerte für Stab 12 (aus LF 2: Wind)"; nothing for a slot that

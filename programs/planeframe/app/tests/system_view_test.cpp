@@ -84,6 +84,23 @@ TEST_F(SystemView, ZoomByClicksUpToTheLimitAndBack)
     EXPECT_EQ(window->ZoomStep, 1.0f);
 }
 
+// The drawn system and its frame carry planeframe's own pointer, also after
+// a zoom step.
+TEST_F(SystemView, OwnPointerOverTheDrawing)
+{
+    platform::PictureBox& canvas = *window->Picture1;
+    auto own = [](const QWidget& w) { return !w.cursor().pixmap().isNull(); };
+    EXPECT_EQ(canvas.MousePointer(), platform::vbCustom);
+    EXPECT_TRUE(own(canvas));
+    // A load case drawn in full gives the frame the pointer too.
+    Int16 lc = 1;
+    d().Zeichnen1(lc);
+    EXPECT_TRUE(own(*window->Picture2));
+    d().Picture1_Click();
+    EXPECT_EQ(canvas.MousePointer(), platform::vbCustom);
+    EXPECT_TRUE(own(canvas));
+}
+
 TEST_F(SystemView, MarkerTextUnderTheMouse)
 {
     platform::PictureBox* marker = d().Picture7().load(1);

@@ -5,6 +5,8 @@
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 
+#include <QRectF>
+
 #include <cmath>
 #include <functional>
 
@@ -526,6 +528,48 @@ TEST(DesignDiagrams, ReinforcementMarks)
         for (const auto& t : p.texts())
             labels += t.text == QStringLiteral("2,00") ? 1 : 0;
         EXPECT_EQ(labels, k.show ? 1 : 0);
+    }
+}
+
+// A constant utilisation 0.36 on a beam and on columns standing either way:
+// the band is the rectangle of the kind's lines, and no label box may reach
+// into it (a hatch line ending at "0,36" reads as "-0,36").
+TEST(DesignDiagrams, LabelsStandClearOfTheHatching)
+{
+    const struct {
+        const char* what;
+        double x2, z2, value;
+    } cases[] = {
+        {"beam, positive", 10, 0, 0.36},   {"beam, negative", 10, 0, -0.36},
+        {"column down, positive", 0, 5, 0.36}, {"column down, negative", 0, 5, -0.36},
+        {"column up, positive", 0, -5, 0.36},  {"column up, negative", 0, -5, -0.36},
+    };
+    for (const auto& k : cases) {
+        DesignPicture p(1, 0, 1);
+        p.m.NodeX(2) = Cell(k.x2);
+        p.m.NodeZ(2) = Cell(k.z2);
+        p.pm.geometry();
+        for (int i = 0; i <= ResultPoints; ++i)
+            p.m.BarPointX(i, 1) = float(p.m.BarLength(1).num() * i / ResultPoints);
+        fillPoints(p.d.UtilizationEquivalent, 1, [&](int) { return k.value; });
+        p.d.MaxUtilizationEquivalent(1) = float(k.value);
+        p.d.MaxUtilizationEquivalentX(1) = 2.5f;
+        p.d.MaxUtilizationEquivalentAll = 0.36f;
+        p.draw(7);
+        QRectF band;
+        for (const auto& l : p.lines(QBColor(4)))
+            band |= QRectF(l.p1, l.p2).normalized();
+        ASSERT_GT(band.width() * band.height(), 0) << k.what;
+        auto t = p.texts();
+        t.erase(t.begin());
+        ASSERT_EQ(t.size(), 3u) << k.what;
+        for (const auto& l : t) {
+            EXPECT_EQ(l.text, k.value > 0 ? QStringLiteral("0,36") : QStringLiteral("-0,36")) << k.what;
+            const QRectF box(l.p1, QSizeF(p.canvas.TextWidth(l.text), p.canvas.TextHeight(l.text)));
+            EXPECT_FALSE(box.intersects(band)) << k.what << " box " << box.x() << "," << box.y() << " "
+                                               << box.width() << "x" << box.height() << " band " << band.x()
+                                               << "," << band.y() << " " << band.width() << "x" << band.height();
+        }
     }
 }
 

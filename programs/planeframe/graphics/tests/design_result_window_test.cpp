@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 namespace planeframe::test {
 namespace {
@@ -209,6 +210,40 @@ TEST_F(ResultWindow, ScreenshotOfAZoomedPictureHoldsTheWholeImage)
     EXPECT_EQ(saved.size(), f->Picture1->Image().size());
     // 1.44 times the frame in each direction.
     EXPECT_NEAR(double(saved.width()) / (f->Picture2->Width() / 15.0), 1.44, 0.01);
+}
+
+// Every diagram button shows a picture of its own and keeps its tool tip;
+// the drawing and the buttons carry the window's own pointer.
+TEST_F(ResultWindow, ButtonPicturesAndPointer)
+{
+    open();
+    const struct {
+        int index;
+        const char* tip;
+    } tips[] = {{0, "Längsbewehrung As"}, {6, "Längsspannungen Sigma unten"}, {13, "Ausnutzung Knicken / Stabilität"},
+                {11, "maximale Ausnutzung"}};
+    for (const auto& t : tips)
+        EXPECT_EQ(f->ComGrafik[std::size_t(t.index)]->toolTip(), QString::fromUtf8(t.tip));
+    std::vector<QImage> pictures;
+    for (int i = 0; i < DesignDiagramKinds; ++i) {
+        QPushButton* b = f->ComGrafik[std::size_t(i)];
+        EXPECT_TRUE(b->text().isEmpty()) << i;
+        ASSERT_FALSE(b->icon().isNull()) << i;
+        const QImage image = b->icon().pixmap(QSize(24, 24)).toImage().convertToFormat(QImage::Format_ARGB32);
+        // Something is drawn, not an empty square.
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(inked, 30) << i;
+        for (std::size_t j = 0; j < pictures.size(); ++j)
+            EXPECT_NE(image, pictures[j]) << "buttons " << j << " and " << i;
+        pictures.push_back(image);
+    }
+    EXPECT_EQ(f->Picture1->MousePointer(), platform::vbCustom);
+    EXPECT_FALSE(f->Picture1->cursor().pixmap().isNull());
+    EXPECT_FALSE(f->ComGrafik[3]->cursor().pixmap().isNull());
+    EXPECT_FALSE(f->ComAbbruch->cursor().pixmap().isNull());
 }
 
 } // namespace

@@ -63,9 +63,15 @@ TEST(InputPictures, NodePicture)
     EXPECT_EQ(circles[2].color, QBColor(1));
     EXPECT_EQ(circles[2].fillStyle, platform::vbFSSolid);
     EXPECT_EQ(circles[2].fillColor, QBColor(4));
-    const RecordedPrimitive* number = textAt(c, QStringLiteral(" 3"), {5510, 3100});
+    const RecordedPrimitive* number = c.findText(QStringLiteral(" 3"));
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(number->color, QBColor(1));
+    // Right of the node, its foot above the disc (radius 40) on the upward z
+    // axis, so it covers neither the node nor a bar at it.
+    EXPECT_DOUBLE_EQ(number->p1.x(), 5510);
+    const double foot = number->p1.y() - c.TextHeight(number->text);
+    EXPECT_GT(foot, 3000 + 40);
+    EXPECT_LT(foot, 3000 + 100);
     EXPECT_TRUE(hasLine(c, {200, 200}, {1200, 200}));
     EXPECT_TRUE(hasLine(c, {200, 1200}, {340, 1070}));
     EXPECT_NE(textAt(c, QStringLiteral("x"), {1250, 300}), nullptr);
@@ -93,8 +99,10 @@ TEST(InputPictures, BarPictureHingesUndersideAndBedding)
         EXPECT_TRUE(hinge);
         EXPECT_TRUE(hasLine(c, {570, 500}, {19740, 500}));
         EXPECT_NE(textAt(c, QStringLiteral(" 1"), {10120, 500}), nullptr);
-        const RecordedPrimitive* node = textAt(c, QStringLiteral(" 2"), {19750, 600});
+        const RecordedPrimitive* node = c.findText(QStringLiteral(" 2"));
         ASSERT_NE(node, nullptr);
+        EXPECT_DOUBLE_EQ(node->p1.x(), 19750);
+        EXPECT_GT(node->p1.y() - c.TextHeight(node->text), 500 + 10);
         EXPECT_EQ(node->color, QBColor(4));
         int cyan = 0;
         for (const RecordedPrimitive& k : primitivesOf(c, Kind::Line))
