@@ -79,7 +79,9 @@ void Zeichnen(platform::Canvas& c, const Model& m, int loadDirection, bool fill)
             right = std::max(550.0, 150 + tw);
             top = 150 + th;
         } else {
-            right += twPoint;
+            // Side room as in x, so that two graphics side by side keep apart.
+            left = 450;
+            right = 450 + twPoint;
             top = 550 + th;
             bottom = 600 + th;
         }
