@@ -1136,8 +1136,21 @@ void SheetBox::layoutColumns()
     for (int k = 0; k < kColumns; ++k)
         if (columnActive_[k])
             layoutX_ += text_[k]->boxWidth();
-    setCanvasSize(layoutX_ - kCanvasInset, height);
-    pic4Width_ = layoutX_ - kCanvasInset;
+    double canvasWidth = layoutX_ - kCanvasInset;
+    if constexpr (kGen4) {
+        // With fewer than eleven columns the last column's frame ends past
+        // that width; where the window has room the canvas reaches it, so the
+        // column shows whole and the scroll range stays as it was.
+        double right = 0, sum = 0;
+        for (int k = 0; k < kColumns; ++k) {
+            sum += columnWidths_[k];
+            if (columnActive_[k])
+                right = std::max(frameBase(k), headBase(k)) + sum + kTwips;
+        }
+        canvasWidth = std::max(canvasWidth, std::min(right, pic1Geo_.width));
+    }
+    setCanvasSize(canvasWidth, height);
+    pic4Width_ = canvasWidth;
     platform::setTwipsSize(picture4_, pic4Width_, 375);
     tableWidth_ = float(layoutX_);
 

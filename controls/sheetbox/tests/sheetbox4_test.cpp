@@ -456,7 +456,10 @@ TEST(SheetBox4Paint, TableWidthCanvasAndRowMark)
     columns(b, 2, 1);
     b.setRows(3);
     EXPECT_EQ(b.GridWidth(), 3670);
-    EXPECT_EQ(b.canvasGeometry().width, 3613);
+    // 3670 - 57 would end before the second column's frame at 585 + 3150;
+    // the window has room, so the canvas reaches it (and one pixel more).
+    EXPECT_EQ(b.canvasGeometry().width, 585 + 3150 + 15);
+    EXPECT_EQ(b.hScroll()->maximum(), 0);
     EXPECT_EQ(b.canvasGeometry().height, 805);
 
     b.rowLabel(3)->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace timberdiaphragm {
 
@@ -71,7 +72,9 @@ void Form18::Form_Load()
     Tabelle1->setmaxRow(MaxWalls);
     Tabelle1->setCols(4);
     const char* captions[4] = {"xa [m]", "ya [m]", "xe [m]", "ye [m]"};
-    const float widths[4] = {1375, 1385, 1365, 1365};
+    // Narrow enough that the four columns stand whole beside the vertical
+    // scroll bar; nothing is left to scroll sideways.
+    const float widths[4] = {1345, 1355, 1335, 1335};
     for (int c = 1; c <= 4; ++c) {
         const bool x = c == 1 || c == 3;
         Tabelle1->setColCaption(Cell(c), QString::fromLatin1(captions[c - 1]));
@@ -84,6 +87,7 @@ void Form18::Form_Load()
         Tabelle1->setCellminValue(Cell(c), Cell(double(x ? model_.PlanMinX : model_.PlanMinY)));
         Tabelle1->setCellmaxValue(Cell(c), Cell(double(x ? model_.PlanMaxX : model_.PlanMaxY)));
     }
+    Tabelle1->hScroll()->hide();
     Tabelle1->setRows(0);
     SelectedRow = 0;
     backup_.clear();

@@ -3,6 +3,9 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/twips.h"
+
+#include <QScrollBar>
 
 using namespace timberdiaphragm;
 using namespace timberdiaphragm::test;
@@ -83,3 +86,32 @@ TEST_F(WallDialog, OnlyAClickSelectsARowAndInsertWithoutOneAppends)
 }
 
 } // namespace
+
+// The four columns stand whole beside the vertical scroll bar: the last
+// column's frame lies inside the visible box and the drawn canvas, and
+// there is nothing to scroll sideways.
+TEST_F(WallDialog, ColumnsFitBesideTheScrollBar)
+{
+    form->Textbox1[0]->setValue(12);
+    form->Textbox1[1]->setValue(10);
+    Form18* d = open();
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 20; ++i)
+        d->Com1[0]->click();
+    sheetbox::SheetBox4& t = *d->Tabelle1;
+    double columns = 0;
+    for (int c = 1; c <= 4; ++c)
+        columns += t.ColWidth(Cell(c));
+    // The row buttons take 555 twips before the first column; one pixel of
+    // frame closes the last.
+    const double right = 555 + columns + 15;
+    EXPECT_LE(right + t.vScrollGeometry().width, platform::pixelsToTwips(t.width()));
+    EXPECT_LE(right, t.viewportGeometry().width);
+    EXPECT_GE(t.canvasGeometry().width, right);
+    EXPECT_EQ(t.hScroll()->maximum(), 0);
+    EXPECT_FALSE(t.hScroll()->isVisible());
+    EXPECT_TRUE(t.vScroll()->isVisible());
+    EXPECT_GT(t.vScroll()->maximum(), 0);
+    d->Command1->click();
+    settle();
+}
