@@ -3,7 +3,7 @@
 #include "programs/planeframe/analysis/progress.h"
 #include "programs/planeframe/analysis/run_state.h"
 #include "programs/planeframe/analysis/solver_state.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "bar_loads.h"
 
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <cmath>
 #include <type_traits>

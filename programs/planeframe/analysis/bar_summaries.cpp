@@ -1,6 +1,6 @@
 #include "programs/planeframe/analysis/bar_summaries.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "programs/planeframe/analysis/result_inputs.h"
 

@@ -8,7 +8,7 @@
 #include "programs/planeframe/analysis/sub_bar_generation.h"
 #include "programs/planeframe/analysis/sub_bar_results.h"
 #include "programs/planeframe/analysis/system_preparation.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include <cmath>
 #include <exception>

@@ -3,7 +3,7 @@
 #include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/run_services.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include <functional>
 

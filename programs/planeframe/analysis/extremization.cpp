@@ -1,7 +1,7 @@
 #include "programs/planeframe/analysis/extremization.h"
 
 #include "programs/planeframe/analysis/result_inputs.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // What the result computations read of the working system and its loads,
 // with every index checked: a missing entry reads as 0.
 #include "programs/planeframe/analysis/bar_loads.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <type_traits>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/analysis/case_result_state.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <vector>
 

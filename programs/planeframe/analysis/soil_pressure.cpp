@@ -1,6 +1,6 @@
 #include "programs/planeframe/analysis/soil_pressure.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 namespace planeframe {
 

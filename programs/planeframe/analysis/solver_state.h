@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/band_solver.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <array>
 #include <cstddef>

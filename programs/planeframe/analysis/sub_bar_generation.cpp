@@ -2,8 +2,8 @@
 
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/system_preparation.h"
-#include "programs/planeframe/sections/section_table.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/sections/section_table.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include <algorithm>
 #include <cmath>

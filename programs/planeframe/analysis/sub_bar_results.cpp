@@ -1,6 +1,6 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include <algorithm>
 #include <array>

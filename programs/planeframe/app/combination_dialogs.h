@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/shell/combinations.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/combinations.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/form.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/input/design_dialogs.h"
+#include "programs/planeframe/app/input/design_dialogs.h"
 #include "programs/planeframe/print/design_printout_dialog.h"
 
 namespace planeframe {

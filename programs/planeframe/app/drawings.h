@@ -2,7 +2,7 @@
 
 #include "programs/planeframe/graphics/result_diagrams.h"
 #include "programs/planeframe/graphics/system_picture.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/control_array.h"

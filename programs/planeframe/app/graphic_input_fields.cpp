@@ -1,6 +1,6 @@
 #include "programs/planeframe/app/graphic_input_fields.h"
 
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "platform/ui/status_bar.h"
 #include "platform/ui/twips.h"

@@ -5,8 +5,8 @@
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/graphics/load_graphic.h"
-#include "programs/planeframe/input/load_tables.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/app/input/load_tables.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/input/graphic_editing.h"
+#include "programs/planeframe/app/input/graphic_editing.h"
 
 #include "platform/ui/form.h"
 

@@ -5,9 +5,9 @@
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
 #include "programs/planeframe/graphics/graphic_input_surface.h"
-#include "programs/planeframe/input/load_tables.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/app/input/load_tables.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/input/graphic_editing.h"
-#include "programs/planeframe/input/system_commit.h"
+#include "programs/planeframe/app/input/graphic_editing.h"
+#include "programs/planeframe/app/input/system_commit.h"
 
 #include "platform/ui/form.h"
 

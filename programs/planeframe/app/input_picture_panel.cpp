@@ -1,6 +1,6 @@
 #include "programs/planeframe/app/input_picture_panel.h"
 
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"

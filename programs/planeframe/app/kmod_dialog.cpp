@@ -1,6 +1,6 @@
 #include "programs/planeframe/app/kmod_dialog.h"
 
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/twips.h"

@@ -1,6 +1,6 @@
 #include "programs/planeframe/app/load_graphic_window.h"
 
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"

@@ -5,7 +5,7 @@
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
-#include "programs/planeframe/input/load_input_dialog.h"
+#include "programs/planeframe/app/input/load_input_dialog.h"
 
 #include "platform/ui/picture_box.h"
 

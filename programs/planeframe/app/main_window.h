@@ -2,8 +2,8 @@
 
 #include "programs/planeframe/app/drawings.h"
 #include "programs/planeframe/app/shell_values.h"
-#include "programs/planeframe/shell/main_window_hooks.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/main_window_hooks.h"
+#include "programs/planeframe/model/model.h"
 
 #include "common/ui/file_commands.h"
 #include "common/ui/suite_host.h"

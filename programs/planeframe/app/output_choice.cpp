@@ -7,8 +7,8 @@
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/twips.h"

@@ -10,7 +10,7 @@
 #include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/analysis/analysis_context.h"
 #include "programs/planeframe/graphics/section_graphics.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/core/project_data.h"
 #include "platform/core/message_box.h"

@@ -3,7 +3,7 @@
 #include "programs/planeframe/app/section_tab.h"
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"

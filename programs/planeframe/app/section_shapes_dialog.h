@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/sections/shape_sections.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/sections/shape_sections.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/form.h"
 

@@ -4,7 +4,7 @@
 #include "programs/planeframe/app/section_shapes_dialog.h"
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "programs/planeframe/sections/section_values.h"
-#include "programs/planeframe/sections/shape_sections.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/sections/section_values.h"
+#include "programs/planeframe/model/sections/shape_sections.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QObject>
 #include <QString>

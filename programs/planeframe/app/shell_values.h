@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/planeframe/design/design_state.h"
-#include "programs/planeframe/sections/profile_table.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/sections/profile_table.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QStringList>
 

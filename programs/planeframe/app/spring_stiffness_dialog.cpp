@@ -1,8 +1,8 @@
 #include "programs/planeframe/app/spring_stiffness_dialog.h"
 
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/input/bar_properties.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/app/input/bar_properties.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"

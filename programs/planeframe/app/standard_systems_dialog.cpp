@@ -2,7 +2,7 @@
 
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"

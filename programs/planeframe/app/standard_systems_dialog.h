@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/input/standard_systems.h"
-#include "programs/planeframe/input/system_commit.h"
+#include "programs/planeframe/app/input/standard_systems.h"
+#include "programs/planeframe/app/input/system_commit.h"
 
 #include "platform/ui/form.h"
 

@@ -1,7 +1,7 @@
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/print/graphic_page.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/save_picture.h"
 #include "platform/core/message_box.h"

@@ -2,9 +2,9 @@
 
 #include "programs/planeframe/app/input_picture_panel.h"
 #include "programs/planeframe/graphics/section_graphics.h"
-#include "programs/planeframe/input/system_commit.h"
-#include "programs/planeframe/input/system_tables.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/app/input/system_commit.h"
+#include "programs/planeframe/app/input/system_tables.h"
+#include "programs/planeframe/model/model.h"
 
 #include "controls/widesheet/wide_sheet.h"
 #include "platform/ui/form.h"

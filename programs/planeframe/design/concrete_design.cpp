@@ -1,6 +1,6 @@
 #include "programs/planeframe/design/concrete_design.h"
 
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "common/core/design_tables.h"
 

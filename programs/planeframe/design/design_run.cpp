@@ -4,7 +4,7 @@
 #include "programs/planeframe/design/design_preparation.h"
 #include "programs/planeframe/design/steel_checks.h"
 #include "programs/planeframe/design/timber_checks.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "common/core/text_form.h"
 

@@ -5,7 +5,7 @@
 // and the design-data file.
 
 #include "programs/planeframe/design/design_state.h"
-#include "programs/planeframe/sections/profile_table.h"
+#include "programs/planeframe/model/sections/profile_table.h"
 
 #include <QString>
 

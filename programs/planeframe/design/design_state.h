@@ -31,8 +31,8 @@
 //       ShearReinforcement, ShearResistanceVRdct, ShearResistanceVRdmax, ShearStrutAngle, ShearStrutAngleCot,
 //       ShearCapacityExceeded, MaxShearReinforcement(X), MaxShearReinforcementAll, ...Ends
 
-#include "programs/planeframe/sections/shape_sections.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/sections/shape_sections.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/design/design_state.h"
-#include "programs/planeframe/sections/profile_table.h"
+#include "programs/planeframe/model/sections/profile_table.h"
 
 namespace planeframe {
 

@@ -1,6 +1,6 @@
 #include "programs/planeframe/design/timber_checks.h"
 
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/planeframe/graphics/bar_diagrams.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"

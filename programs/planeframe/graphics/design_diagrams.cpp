@@ -1,6 +1,6 @@
 #include "programs/planeframe/graphics/design_diagrams.h"
 
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "common/core/utilisation.h"
 #include "platform/core/colors.h"

@@ -5,7 +5,7 @@
 // the design printout, into the same picture before it is pasted).
 
 #include "programs/planeframe/design/design_state.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/canvas.h"
 

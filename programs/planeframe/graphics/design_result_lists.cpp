@@ -1,7 +1,7 @@
 #include "programs/planeframe/graphics/design_result_lists.h"
 
-#include "programs/planeframe/shell/material_classes.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/material_classes.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/core/utilisation.h"
 #include "common/ui/guarded.h"

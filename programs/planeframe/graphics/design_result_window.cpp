@@ -1,7 +1,7 @@
 #include "programs/planeframe/graphics/design_result_window.h"
 
 #include "programs/planeframe/graphics/window_pictures.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"

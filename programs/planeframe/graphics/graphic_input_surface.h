@@ -4,7 +4,7 @@
 // with their side mark or bedding strokes, moment hinges, bar numbers and the
 // support symbols, fitted into the picture from the model origin.
 
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/canvas.h"
 

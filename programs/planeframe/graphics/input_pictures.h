@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/canvas.h"
 

@@ -1,7 +1,7 @@
 #include "programs/planeframe/graphics/limit_line_diagrams.h"
 
 #include "programs/planeframe/graphics/system_picture.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 

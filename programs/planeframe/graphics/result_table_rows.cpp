@@ -1,6 +1,6 @@
 #include "programs/planeframe/graphics/result_table_rows.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 

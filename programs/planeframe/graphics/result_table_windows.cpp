@@ -4,7 +4,7 @@
 #include "programs/planeframe/print/printout.h"
 #include "programs/planeframe/print/result_window_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "common/core/project_data.h"
 #include "common/ui/guarded.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "common/core/settings_files.h"
 #include "platform/ui/form.h"

@@ -1,6 +1,6 @@
 #include "programs/planeframe/graphics/section_graphics.h"
 
-#include "programs/planeframe/sections/profile_dimensions.h"
+#include "programs/planeframe/model/sections/profile_dimensions.h"
 
 #include "platform/core/colors.h"
 #include "platform/ui/picture_box.h"

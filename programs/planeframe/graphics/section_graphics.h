@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/planeframe/sections/profile_table.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/sections/profile_table.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/canvas.h"
 

@@ -4,8 +4,8 @@
 #include "programs/planeframe/graphics/bar_diagrams.h"
 #include "programs/planeframe/print/single_bar_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
-#include "programs/planeframe/shell/messages.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "common/core/project_data.h"
 #include "common/ui/guarded.h"

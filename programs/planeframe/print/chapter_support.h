@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/planeframe/print/printout.h"
-#include "programs/planeframe/shell/model.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/model.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include <QImage>
 #include <QRectF>

@@ -2,8 +2,8 @@
 
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/ruled_table.h"
-#include "programs/planeframe/sections/shape_sections.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/sections/shape_sections.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "common/core/utilisation.h"
 #include "platform/core/number_format.h"

@@ -3,7 +3,7 @@
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/design_check_tables.h"
 #include "programs/planeframe/print/ruled_table.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "platform/core/number_format.h"
 

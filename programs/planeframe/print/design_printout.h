@@ -7,7 +7,7 @@
 #include "programs/planeframe/design/design_state.h"
 #include "programs/planeframe/print/printout.h"
 #include "programs/planeframe/print/printout_job.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QImage>
 #include <QString>

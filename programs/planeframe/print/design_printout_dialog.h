@@ -2,7 +2,7 @@
 
 #include "programs/planeframe/design/design_state.h"
 #include "programs/planeframe/print/design_printout.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/form.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/planeframe/print/printout.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/model.h"
 
 namespace planeframe {
 

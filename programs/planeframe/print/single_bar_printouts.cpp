@@ -1,7 +1,7 @@
 #include "programs/planeframe/print/single_bar_printouts.h"
 
 #include "programs/planeframe/analysis/bar_summaries.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 

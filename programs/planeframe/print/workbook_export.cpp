@@ -1,6 +1,6 @@
 #include "programs/planeframe/print/workbook_export.h"
 
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/number_format.h"
 

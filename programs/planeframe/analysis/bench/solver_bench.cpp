@@ -17,7 +17,7 @@
 #include "platform/core/message_box.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
 #include "programs/planeframe/analysis/system_preparation.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/bench/bench_main.h"
 

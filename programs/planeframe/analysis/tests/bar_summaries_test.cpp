@@ -1,7 +1,7 @@
 // Per-bar summaries from given lines (no solver).
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/calculation_run.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "frame_fixture.h"
 
 #include "platform/testing/scripted_messages.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/analysis/end_forces.h"
 #include "programs/planeframe/analysis/support_reactions.h"
 

@@ -1,7 +1,7 @@
 // Force lines of one bar from given end forces and loads (no solver).
 #include "frame_fixture.h"
 
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/analysis/force_lines.h"
 
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "programs/planeframe/analysis/run_services.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/analysis/tests/model_rows.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/model.h"
 
 #include <QStringList>
 

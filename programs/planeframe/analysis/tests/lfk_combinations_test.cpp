@@ -5,7 +5,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "programs/planeframe/analysis/case_results.h"
 #include "programs/planeframe/analysis/lfk_combinations.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Nodes and load rows written straight into the data model.
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/model.h"
 
 namespace planeframe::test {
 

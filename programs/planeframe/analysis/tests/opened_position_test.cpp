@@ -4,7 +4,7 @@
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"
-#include "programs/planeframe/shell/project_file.h"
+#include "programs/planeframe/model/project_file.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/graphics/design_result_window.h"
-#include "programs/planeframe/shell/design_tables.h"
+#include "programs/planeframe/model/design_tables.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"

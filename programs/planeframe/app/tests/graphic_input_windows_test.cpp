@@ -3,7 +3,7 @@
 #include "programs/planeframe/app/graphic_load_input.h"
 #include "programs/planeframe/app/graphic_system_input.h"
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"

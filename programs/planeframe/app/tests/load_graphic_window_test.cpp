@@ -1,7 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/load_graphic_window.h"
-#include "programs/planeframe/input/load_input_dialog.h"
+#include "programs/planeframe/app/input/load_input_dialog.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"

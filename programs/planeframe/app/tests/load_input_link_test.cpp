@@ -2,7 +2,7 @@
 
 #include "programs/planeframe/app/load_input_link.h"
 #include "programs/planeframe/app/thumbnail_window.h"
-#include "programs/planeframe/input/load_input_dialog.h"
+#include "programs/planeframe/app/input/load_input_dialog.h"
 
 #include "platform/ui/picture_box.h"
 

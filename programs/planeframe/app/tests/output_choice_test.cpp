@@ -3,7 +3,7 @@
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
-#include "programs/planeframe/input/design_dialogs.h"
+#include "programs/planeframe/app/input/design_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"

@@ -4,7 +4,7 @@
 #include "programs/planeframe/app/print_dialog.h"
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include "common/ui/print_settings_dialog.h"
 #include "platform/testing/scripted_messages.h"

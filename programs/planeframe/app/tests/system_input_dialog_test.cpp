@@ -1,7 +1,7 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/system_input_dialog.h"
-#include "programs/planeframe/shell/messages.h"
+#include "programs/planeframe/model/messages.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"

@@ -4,7 +4,7 @@
 
 #include "programs/planeframe/design/concrete_design.h"
 #include "programs/planeframe/design/steel_checks.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include <gtest/gtest.h>
 

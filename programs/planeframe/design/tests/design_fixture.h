@@ -7,7 +7,7 @@
 #include "programs/planeframe/design/design_state.h"
 #include "programs/planeframe/design/steel_checks.h"
 #include "programs/planeframe/design/timber_checks.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include "common/core/design_tables.h"
 

@@ -3,7 +3,7 @@
 // hand-worked values.
 #include "design_fixture.h"
 
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include <gtest/gtest.h>
 

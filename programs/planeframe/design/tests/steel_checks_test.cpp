@@ -3,11 +3,11 @@
 #include "design_fixture.h"
 
 #include "programs/planeframe/design/steel_checks.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "programs/planeframe/analysis/calculation_run.h"
-#include "programs/planeframe/sections/section_values.h"
+#include "programs/planeframe/model/sections/section_values.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 // Small frames built straight into the data model for the drawing tests.
 #include "programs/planeframe/analysis/tests/model_rows.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/model.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/model.h"
 
 #include "platform/ui/recording_canvas.h"
 

@@ -1,8 +1,8 @@
 #include "programs/planeframe/graphics/result_table_windows.h"
 
 #include "programs/planeframe/graphics/result_table_rows.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"

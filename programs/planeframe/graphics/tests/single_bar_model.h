@@ -2,9 +2,9 @@
 
 // Bars in a row along x with zeroed results, for the single-bar views:
 // node i at x = i − 1 times the length, bar i from node i to node i + 1.
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/model.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/model.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "programs/planeframe/print/design_check_tables.h"
 
 #include "programs/planeframe/design/concrete_design.h"
-#include "programs/planeframe/sections/shape_sections.h"
-#include "programs/planeframe/shell/material_classes.h"
+#include "programs/planeframe/model/sections/shape_sections.h"
+#include "programs/planeframe/model/material_classes.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

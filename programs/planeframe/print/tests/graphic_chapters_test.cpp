@@ -1,5 +1,5 @@
 #include "programs/planeframe/print/graphic_chapters.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/ui/recording_canvas.h"
 

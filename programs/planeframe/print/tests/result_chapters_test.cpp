@@ -2,7 +2,7 @@
 #include "programs/planeframe/print/chapter_support.h"
 #include "programs/planeframe/print/load_pages.h"
 #include "programs/planeframe/print/result_tables.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
+#include "programs/planeframe/model/analysis_arrays.h"
 
 #include "platform/ui/recording_canvas.h"
 

@@ -1,6 +1,6 @@
 #include "programs/planeframe/print/result_window_printouts.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/ui/recording_canvas.h"
 

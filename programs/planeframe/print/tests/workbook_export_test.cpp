@@ -1,6 +1,6 @@
 #include "programs/planeframe/print/workbook_export.h"
-#include "programs/planeframe/shell/analysis_arrays.h"
-#include "programs/planeframe/shell/result_sets.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/result_sets.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/workbook_hooks.h"

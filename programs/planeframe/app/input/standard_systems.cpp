@@ -1,0 +1,591 @@
+#include "programs/planeframe/app/input/standard_systems.h"
+
+#include <QFile>
+#include <QList>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/file_read.h"
+#include "programs/planeframe/model/sections/section_table.h"
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/system_edits.h"
+
+namespace planeframe {
+
+namespace {
+
+// The arch's angle constant: the stored systems were built with it.
+constexpr double ArchPi = 3.141592654;
+
+enum class SectionKind { Timber, Concrete, ConcreteArch };
+
+struct Node {
+    double x = 0, z = 0;
+    int fx = 1, fz = 1, fr = 1; // 1 free, 0 held
+};
+
+struct Bar {
+    int start = 0, end = 0;
+    int hingeStart = 0, hingeEnd = 0; // moment hinges
+    int section = 1;
+};
+
+struct Built {
+    std::vector<Node> nodes;
+    std::vector<Bar> bars;
+    SectionKind section = SectionKind::Timber;
+    Int16 pureTruss = 0;
+};
+
+bool outside(double v, double lo, double hi) { return v < lo || v > hi; }
+
+int whole(double v) { return int(std::nearbyint(v)); }
+
+void writeDefaultSection(Model& m, SectionKind kind)
+{
+    const bool timber = kind == SectionKind::Timber;
+    auto row = [&](int r, const Cell& v) { m.CrossSectionTable(1, r) = v; };
+    row(1, Cell(timber ? QStringLiteral("Nadelholz C24") : QStringLiteral("Beton C20/25")));
+    row(2, Cell(timber ? 1100.0 : 2491.4));
+    row(3, Cell(timber ? 200.0 : 2000.0));
+    row(4, Cell(timber ? 6666.666 : 416666.666));
+    row(5, Cell(timber ? 8e-06 : 1.2e-05));
+    row(6, Cell(timber ? 1666.67 : (kind == SectionKind::ConcreteArch ? 266666.666 : 266666.67)));
+    row(7, Cell(timber ? 666.666 : 16666.666));
+    row(8, Cell(timber ? 666.666 : 16666.666));
+    row(9, Cell(timber ? 200.0 : 2000.0));
+    row(10, Cell(timber ? 11 : 35));
+    row(11, Cell(1));
+    row(13, Cell(timber ? 10.0 : 40.0));
+    row(14, Cell(timber ? 20.0 : 50.0));
+    row(21, Cell(4.0));
+    row(22, Cell(4.0));
+    row(23, Cell(2));
+    const double a = m.CrossSectionTable(1, 3).num();
+    row(19, Cell(std::sqrt(m.CrossSectionTable(1, 4).num() / a)));
+    row(20, Cell(std::sqrt(m.CrossSectionTable(1, 6).num() / a)));
+}
+
+// Nodes and bars into freshly dimensioned arrays.
+void writeSystem(Model& m, const std::vector<Node>& nodes, const std::vector<Bar>& bars, int nodeRoom, int barRoom)
+{
+    const int n = int(nodes.size());
+    const int b = int(bars.size());
+    m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    m.NodeX.redim(Bounds{1, std::max(nodeRoom, 1)});
+    m.NodeZ.redim(Bounds{1, std::max(nodeRoom, 1)});
+    m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, std::max(nodeRoom, 1)});
+    m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, std::max(barRoom, 1)});
+    for (int i = 1; i <= m.NodeFreedom.ubound(2); ++i)
+        for (int d = 1; d <= NodeComponents; ++d)
+            m.NodeFreedom(d, i) = Cell(1);
+    for (int i = 1; i <= n; ++i) {
+        const Node& k = nodes[i - 1];
+        m.NodeX(i) = Cell(k.x);
+        m.NodeZ(i) = Cell(k.z);
+        m.NodeFreedom(1, i) = Cell(k.fx);
+        m.NodeFreedom(2, i) = Cell(k.fz);
+        m.NodeFreedom(3, i) = Cell(k.fr);
+    }
+    for (int j = 1; j <= b; ++j) {
+        const Bar& s = bars[j - 1];
+        m.BarTable(BarStartNode, j) = Cell(s.start);
+        m.BarTable(BarEndNode, j) = Cell(s.end);
+        m.BarTable(BarStartSection, j) = Cell(s.section);
+        for (int c = BarHingeStartN; c <= BarHingeEndM; ++c)
+            m.BarTable(c, j) = Cell(0);
+        m.BarTable(BarHingeStartM, j) = Cell(s.hingeStart);
+        m.BarTable(BarHingeEndM, j) = Cell(s.hingeEnd);
+        m.BarTable(BarEndSection, j) = Cell(s.section);
+    }
+    m.NodeCount = Cell(n);
+    m.BarCount = Cell(b);
+}
+
+Node pinned(double x, double z) { return Node{x, z, 0, 0, 1}; }
+
+StandardSystemOutcome refuse(int code, int box) { return StandardSystemOutcome{code, box, {}}; }
+
+StandardSystemOutcome refuse(const QString& text, int box) { return StandardSystemOutcome{0, box, text}; }
+
+StandardSystemOutcome parallelChordTruss(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.FieldCount, 1, 20))
+        return refuse(45, 0);
+    if (outside(p.SystemLength, 0.5, 100))
+        return refuse(46, 2);
+    if (outside(p.SystemHeight, 0.5, 50))
+        return refuse(47, 3);
+    const int n = whole(p.FieldCount);
+    const double a = p.SystemLength / n;
+    const double h = p.SystemHeight;
+    out.nodes.resize(2 * (n + 1));
+    for (int k = 0; k <= n; ++k) {
+        out.nodes[k] = Node{k * a, 0};
+        out.nodes[k + n + 1] = Node{k * a, h};
+    }
+    out.nodes[0].fx = out.nodes[0].fz = 0;
+    out.nodes[n].fz = 0;
+    out.bars.resize(5 * n + 1);
+    auto bar = [&](int no, int s, int e) { out.bars[no - 1] = Bar{s, e, 1, 1}; };
+    for (int k = 1; k <= n; ++k) {
+        bar(k, k, k + 1);
+        bar(k + n, k + n + 1, k + n + 2);
+    }
+    for (int k = 1; k <= n + 1; ++k)
+        bar(k + 2 * n, k, k + n + 1);
+    for (int k = 2; k <= n + 1; ++k)
+        bar(k + 3 * n, k, k + n);
+    for (int k = 1; k <= n; ++k)
+        bar(k + 4 * n + 1, k, k + n + 2);
+    out.pureTruss = 1;
+    return {};
+}
+
+StandardSystemOutcome gableTruss(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.FieldCount, 4, 20))
+        return refuse(48, 0);
+    if (std::fmod(whole(p.FieldCount), 2) > 0)
+        return refuse(49, 0);
+    if (outside(p.SystemLength, 0.5, 100))
+        return refuse(46, 2);
+    if (outside(p.SystemHeight, 0.5, 50))
+        return refuse(47, 3);
+    const int n = whole(p.FieldCount);
+    const double a = p.SystemLength / n;
+    const double h = p.SystemHeight;
+    const double r = 2 * (h / n);
+    out.nodes.resize(2 * n);
+    for (int k = 0; k <= n; ++k)
+        out.nodes[k] = Node{k * a, 0};
+    for (int k = 1; k <= n / 2; ++k)
+        out.nodes[k + n] = Node{k * a, k * r};
+    int m = 0;
+    for (int k = n / 2 + 1; k <= n - 1; ++k) {
+        ++m;
+        out.nodes[k + n] = Node{k * a, h - m * r};
+    }
+    out.nodes[0].fx = out.nodes[0].fz = 0;
+    out.nodes[n].fz = 0;
+    out.bars.resize(5 * n - 5);
+    auto bar = [&](int no, int s, int e) { out.bars[no - 1] = Bar{s, e, 1, 1}; };
+    for (int k = 1; k <= n; ++k)
+        bar(k, k, k + 1);
+    for (int k = 2; k <= n; ++k)
+        bar(2 * n - 1 + k, k, n + k);
+    for (int i = n + 2; i <= 2 * n - 1; ++i)
+        bar(i, i, i + 1);
+    bar(n + 1, 1, n + 2);
+    bar(2 * n, 2 * n, n + 1);
+    for (int i = n + 2; i <= 2 * n - 1; ++i)
+        bar(i + 2 * (n - 1), i, i - (n - 1));
+    for (int i = 2; i <= n - 1; ++i)
+        bar(i + 4 * (n - 1), i, i + n + 1);
+    out.pureTruss = 1;
+    return {};
+}
+
+StandardSystemOutcome frameSystem(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.FieldCount, 1, 10))
+        return refuse(50, 0);
+    if (outside(p.StoreyCount, 1, 10))
+        return refuse(51, 1);
+    if (outside(p.SystemLength, 0.5, 100))
+        return refuse(46, 2);
+    if (outside(p.SystemHeight, 0.5, 100))
+        return refuse(52, 3);
+    const int f = whole(p.FieldCount);
+    const int s = whole(p.StoreyCount);
+    const double a = p.SystemLength / f;
+    const double h = p.SystemHeight / s;
+    out.nodes.resize((f + 1) * (s + 1));
+    for (int j = 0; j <= f; ++j)
+        for (int i = 0; i <= s; ++i)
+            out.nodes[(s + 1) * j + i] = Node{j * a, i * h};
+    for (int j = 0; j <= f; ++j) {
+        Node& foot = out.nodes[(s + 1) * j];
+        foot.fx = foot.fz = foot.fr = 0;
+    }
+    out.bars.resize(s + 2 * s * f);
+    for (int j = 0; j <= f; ++j)
+        for (int k = 0; k < s; ++k)
+            out.bars[s * j + k] = Bar{(s + 1) * j + k + 1, (s + 1) * j + k + 2};
+    for (int k = 0; k < s; ++k)
+        for (int j = 0; j < f; ++j)
+            out.bars[s * (f + 1) + k * f + j] = Bar{(s + 1) * j + k + 2, (s + 1) * (j + 1) + k + 2};
+    out.section = SectionKind::Concrete;
+    return {};
+}
+
+// A straight member of equal parts between node positions at(i), i = 0..count.
+template <typename At>
+void straightMember(Built& out, int count, At at)
+{
+    out.nodes.resize(count + 1);
+    for (int i = 0; i <= count; ++i)
+        out.nodes[i] = at(i);
+    out.bars.resize(count);
+    for (int b = 1; b <= count; ++b)
+        out.bars[b - 1] = Bar{b, b + 1};
+}
+
+StandardSystemOutcome continuousBeam(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.FieldCount, 1, 20))
+        return refuse(45, 0);
+    if (outside(p.SystemLength, 0.5, 300))
+        return refuse(69, 2);
+    const int f = whole(p.FieldCount);
+    const double l = p.SystemLength / f;
+    straightMember(out, f, [&](int i) { return Node{i * l, 0, 1, 0, 1}; });
+    out.nodes[0].fx = 0;
+    return {};
+}
+
+StandardSystemOutcome continuousColumn(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.StoreyCount, 1, 10))
+        return refuse(51, 1);
+    if (outside(p.SystemHeight, 0.5, 100))
+        return refuse(52, 3);
+    const int s = whole(p.StoreyCount);
+    const double h = p.SystemHeight / s;
+    straightMember(out, s, [&](int i) { return Node{5, i * h, 0, 1, 1}; });
+    out.nodes[0].fz = 0;
+    out.section = SectionKind::Concrete;
+    return {};
+}
+
+StandardSystemOutcome continuousRafter(const StandardSystemParameters& p, Built& out)
+{
+    if (outside(p.FieldCount, 1, 20))
+        return refuse(84, 0);
+    if (outside(p.SystemLength, 1, 20))
+        return refuse(85, 2);
+    if (outside(p.SystemHeight, 0, 20))
+        return refuse(86, 3);
+    const double slope = std::tan(std::atan(p.SystemHeight / p.SystemLength));
+    const int f = whole(p.FieldCount);
+    const double l = p.SystemLength / f;
+    straightMember(out, f, [&](int i) { return Node{i * l, slope * (i * l), 1, 0, 1}; });
+    out.nodes[0].fx = 0;
+    return {};
+}
+
+StandardSystemOutcome roofChecks(const StandardSystemParameters& p)
+{
+    if (outside(p.SystemLength, 1, 20))
+        return refuse(85, 2);
+    if (outside(p.SystemHeight, 0, 20))
+        return refuse(86, 3);
+    return {};
+}
+
+StandardSystemOutcome collarBeamRoof(const StandardSystemParameters& p, Built& out)
+{
+    if (auto r = roofChecks(p); !r.ok())
+        return r;
+    const double l = p.SystemLength, h = p.SystemHeight;
+    out.nodes = {pinned(0, 0), Node{l / 4, h / 2}, Node{l / 2, h}, Node{3 * (l / 4), h / 2}, pinned(l, 0)};
+    out.bars = {Bar{1, 2}, Bar{2, 3}, Bar{3, 4, 1, 0}, Bar{4, 5}, Bar{2, 4, 1, 1}};
+    return {};
+}
+
+StandardSystemOutcome rafterRoof(const StandardSystemParameters& p, Built& out)
+{
+    if (auto r = roofChecks(p); !r.ok())
+        return r;
+    const double l = p.SystemLength, h = p.SystemHeight;
+    out.nodes = {pinned(0, 0), Node{l / 2, h}, pinned(l, 0)};
+    out.bars = {Bar{1, 2}, Bar{2, 3, 1, 0}};
+    out.pureTruss = 1;
+    return {};
+}
+
+StandardSystemOutcome semicircularArch(const StandardSystemParameters& p, Built& out)
+{
+    // The boxes hold these limits; a zero part count or radius would give a
+    // division by zero or all nodes on one point.
+    if (outside(p.ArchPartCount, 4, 90))
+        return refuse(QStringLiteral("Anzahl Teile muß größer/gleich 4 und kleiner/gleich 90 sein!"), 5);
+    if (outside(p.ArchRadius, 0.5, 200))
+        return refuse(QStringLiteral("Radius größer/gleich 0.5 m und kleiner/gleich 200 m!"), 4);
+    const int n = p.ArchPartCount;
+    const double r = double(p.ArchRadius);
+    const double step = 180.0 / n;
+    out.nodes.resize(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        const double phi = (i * step * ArchPi) / 180;
+        out.nodes[i] = Node{r - r * std::cos(phi), r * std::sin(phi)};
+    }
+    out.nodes[0].fx = out.nodes[0].fz = 0;
+    out.nodes[n].fx = out.nodes[n].fz = 0;
+    out.bars.resize(n);
+    for (int k = 1; k <= n; ++k)
+        out.bars[k - 1] = Bar{k, k + 1};
+    out.section = SectionKind::ConcreteArch;
+    return {};
+}
+
+} // namespace
+
+void ClearForNewSystem(Model& m)
+{
+    m.SupportRotation.redim(Bounds{1, NodeSlots});
+    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
+    const Bounds slotRange{1, BarSlots};
+    m.BarSelfWeight.redim(slotRange);
+    m.BarHaunchArrangement.redim(slotRange);
+    m.BarDesignAsPlate.redim(slotRange);
+    m.BarBucklingBetaY.redim(slotRange);
+    m.BarBucklingBetaZ.redim(slotRange);
+    m.SteelDesignMethod.redim(slotRange);
+    m.BarCompressionFailure.redim(slotRange);
+    m.BarBeddingModulus.redim(slotRange);
+    m.BarBeddingWidth.redim(slotRange);
+    for (int i = 1; i <= BarSlots; ++i)
+        ResetBarProperties(m, i);
+    m.CompressionFailureBarCount = 0;
+    m.BeddedBarCount = 0;
+    // Combinations would point to load cases that are gone.
+    m.LfkCount = 0;
+    m.LfkAccidental.redim(Bounds{1, LfkSlots});
+    AllocateLoadArrays(m);
+    m.LoadCaseCount = 0;
+}
+
+void ConnectBarsAtNodes(Model& m)
+{
+    const int nodes = m.nodeCount();
+    const int bars = std::min(m.barCount(), m.BarTable.ubound(2));
+    for (int i = 1; i <= nodes; ++i) {
+        for (int j = 1; j <= bars; ++j) {
+            if (m.BarTable(BarStartNode, j).toInt() == i) {
+                m.BarTable(BarHingeStartM, j) = Cell(0);
+                break;
+            }
+            if (m.BarTable(BarEndNode, j).toInt() == i) {
+                m.BarTable(BarHingeEndM, j) = Cell(0);
+                break;
+            }
+        }
+    }
+}
+
+StandardSystemOutcome GenerateStandardSystem(Model& m, int type, const StandardSystemParameters& p)
+{
+    // The load input goes first, also when a value is then refused.
+    AllocateLoadArrays(m);
+    m.LoadCaseCount = 0;
+    if (type == CadImport) {
+        m.PureTruss = 0;
+        ConnectBarsAtNodes(m);
+        return {};
+    }
+    Built built;
+    StandardSystemOutcome r;
+    switch (type) {
+    case ParallelChordTruss: r = parallelChordTruss(p, built); break;
+    case FrameSystem: r = frameSystem(p, built); break;
+    case GableTruss: r = gableTruss(p, built); break;
+    case ContinuousBeam: r = continuousBeam(p, built); break;
+    case ContinuousColumn: r = continuousColumn(p, built); break;
+    case ContinuousRafter: r = continuousRafter(p, built); break;
+    case CollarBeamRoof: r = collarBeamRoof(p, built); break;
+    case RafterRoof: r = rafterRoof(p, built); break;
+    case SemicircularArch: r = semicircularArch(p, built); break;
+    default: return refuse(QStringLiteral("Unbekannter Systemtyp!"), -1);
+    }
+    if (!r.ok())
+        return r;
+    ClearForNewSystem(m);
+    writeSystem(m, built.nodes, built.bars, int(built.nodes.size()), int(built.bars.size()));
+    m.CrossSectionCount = 1;
+    writeDefaultSection(m, built.section);
+    m.PureTruss = built.pureTruss;
+    ConnectBarsAtNodes(m);
+    return {};
+}
+
+// --- CAD exchange file
+
+namespace {
+
+constexpr int CadSections = 8;
+constexpr int CadNodeSlots = 21;
+constexpr int CadBarSlots = 35;
+constexpr int CadSupportLimit = 100;
+constexpr float CadEmpty = 555.0f;
+
+struct ValueReader {
+    QList<QByteArray> values;
+    int next = 0;
+    QString fault;
+
+    explicit ValueReader(const QByteArray& text)
+    {
+        QByteArray t = text;
+        t.replace('\r', '\n');
+        for (const QByteArray& line : t.split('\n')) {
+            if (line.trimmed().isEmpty())
+                continue;
+            for (const QByteArray& v : line.split(','))
+                values << v.trimmed();
+        }
+    }
+
+    bool read(double& out)
+    {
+        if (!fault.isEmpty())
+            return false;
+        if (next >= values.size()) {
+            fault = QStringLiteral("Die Datei endet vor dem %1. Wert.").arg(next + 1);
+            return false;
+        }
+        bool ok = false;
+        const double v = values[next].toDouble(&ok);
+        ++next;
+        if (!ok || !std::isfinite(v)) {
+            fault = QStringLiteral("Der %1. Wert ist keine Zahl.").arg(next);
+            return false;
+        }
+        out = v;
+        return true;
+    }
+
+    bool readWhole(int& out, int lo, int hi)
+    {
+        double v = 0;
+        if (!read(v))
+            return false;
+        if (v != std::floor(v) || v < lo || v > hi) {
+            fault = QStringLiteral("Der %1. Wert ist keine ganze Zahl von %2 bis %3.").arg(next).arg(lo).arg(hi);
+            return false;
+        }
+        out = int(v);
+        return true;
+    }
+};
+
+struct CadBar {
+    int start = 0, end = 0, section = 0, hingeStart = 0, hingeEnd = 0;
+};
+
+struct CadSystem {
+    double b[CadSections]{}, h[CadSections]{};
+    std::vector<Node> nodes;
+    int slotNode[CadNodeSlots + 1]{}; // 0 = empty slot
+    std::vector<CadBar> bars;
+    std::vector<int> supports;
+};
+
+bool isSlotValue(float v) { return v >= 1 && v <= CadNodeSlots && v == std::floor(v); }
+
+QString parseCad(const QByteArray& text, CadSystem& cad)
+{
+    ValueReader r(text);
+    for (int i = 0; i < CadSections; ++i)
+        if (!r.read(cad.b[i]) || !r.read(cad.h[i]))
+            return r.fault;
+    for (int s = 1; s <= CadNodeSlots; ++s) {
+        double x = 0, z = 0;
+        if (!r.read(x) || !r.read(z))
+            return r.fault;
+        if (float(x) == CadEmpty)
+            continue;
+        cad.nodes.push_back(Node{double(float(x) / 1000.0f), double(float(z) / 1000.0f)});
+        cad.slotNode[s] = int(cad.nodes.size());
+    }
+    for (int s = 1; s <= CadBarSlots; ++s) {
+        float v[5];
+        for (float& e : v) {
+            double d = 0;
+            if (!r.read(d))
+                return r.fault;
+            e = float(d);
+        }
+        if (v[0] == CadEmpty)
+            continue;
+        if (!isSlotValue(v[0]) || !isSlotValue(v[1]))
+            return QStringLiteral("Stab %1 nennt einen Knotenplatz außerhalb 1 bis 21.").arg(s);
+        if (!cad.slotNode[int(v[0])] || !cad.slotNode[int(v[1])])
+            return QStringLiteral("Stab %1 nennt einen leeren Knotenplatz.").arg(s);
+        if (v[0] == v[1])
+            return QStringLiteral("Stab %1 endet an seinem Anfangsknoten.").arg(s);
+        if (v[2] < 1 || v[2] > CadSections || v[2] != std::floor(v[2]))
+            return QStringLiteral("Stab %1 nennt einen Querschnitt außerhalb 1 bis 8.").arg(s);
+        for (int k = 3; k <= 4; ++k)
+            if (v[k] != 0 && v[k] != 1)
+                return QStringLiteral("Stab %1 hat ein Momentengelenk-Kennzeichen außer 0 und 1.").arg(s);
+        const int sec = int(v[2]);
+        if (!(cad.b[sec - 1] > 0) || !(cad.h[sec - 1] > 0))
+            return QStringLiteral("Querschnitt %1 hat eine Breite oder Höhe nicht größer 0.").arg(sec);
+        cad.bars.push_back(CadBar{cad.slotNode[int(v[0])], cad.slotNode[int(v[1])], sec, int(v[3]), int(v[4])});
+    }
+    double count = 0;
+    if (!r.read(count))
+        return r.fault;
+    if (count < 0)
+        return QStringLiteral("Die Anzahl der Auflager ist negativ.");
+    if (count != std::floor(count) || count > 32767)
+        return QStringLiteral("Die Anzahl der Auflager ist keine ganze Zahl.");
+    const int used = std::min(int(count), CadSupportLimit);
+    for (int i = 1; i <= used; ++i) {
+        double node = 0;
+        if (!r.read(node))
+            return r.fault;
+        if (node != std::floor(node) || node < 1 || node > double(cad.nodes.size()))
+            return QStringLiteral("Auflager %1 nennt keinen Knoten.").arg(i);
+        cad.supports.push_back(int(node));
+    }
+    return {};
+}
+
+} // namespace
+
+QString CadImportRefusalText(const QString& reason)
+{
+    return QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: ") + reason;
+}
+
+QString ImportCadExchangeText(Model& m, const QByteArray& text)
+{
+    CadSystem cad;
+    if (QString fault = parseCad(text, cad); !fault.isEmpty())
+        return fault;
+    ClearForNewSystem(m);
+    std::vector<Bar> bars;
+    for (const CadBar& b : cad.bars)
+        bars.push_back(Bar{b.start, b.end, b.hingeStart, b.hingeEnd, b.section});
+    for (int node : cad.supports)
+        cad.nodes[node - 1].fx = cad.nodes[node - 1].fz = 0;
+    writeSystem(m, cad.nodes, bars, MaxNodes, BarSlots);
+    m.CrossSectionCount = CadSections;
+    for (int i = 1; i <= CadSections; ++i) {
+        m.CrossSectionTable(i, 1) = Cell(QStringLiteral("Nadelholz C24"));
+        m.CrossSectionTable(i, 2) = Cell(1100.0);
+        m.CrossSectionTable(i, 5) = Cell(0.000008);
+        m.CrossSectionTable(i, 10) = Cell(11);
+        m.CrossSectionTable(i, 11) = Cell(1);
+        m.CrossSectionTable(i, 12) = Cell(1);
+        m.CrossSectionTable(i, 21) = Cell(5.0);
+        m.CrossSectionTable(i, 22) = Cell(5.0);
+        m.CrossSectionTable(i, 23) = Cell(2);
+        ComputeHaunchedSectionValues(m, ShapeRectangle, Int16(i), 0.0f, cad.b[i - 1] / 10, cad.h[i - 1] / 10, 0, 0, 0, 0);
+    }
+    return {};
+}
+
+QString ImportCadExchangeFile(Model& m, const QString& fileName)
+{
+    QByteArray text;
+    const platform::FileRead read = platform::readRegularFile(fileName, text);
+    if (read != platform::FileRead::Ok)
+        return QStringLiteral("Die Datei kann nicht gelesen werden. ") + platform::fileReadProblem(read);
+    return ImportCadExchangeText(m, text);
+}
+
+} // namespace planeframe

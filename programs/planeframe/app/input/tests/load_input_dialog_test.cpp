@@ -1,0 +1,493 @@
+#include "programs/planeframe/app/input/load_copy_dialog.h"
+#include "programs/planeframe/app/input/load_input_dialog.h"
+#include "programs/planeframe/app/input/load_types_window.h"
+#include "programs/planeframe/app/input/pointer_lines.h"
+#include "programs/planeframe/app/input/tests/load_fixture.h"
+
+#include "platform/core/message_box.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+#include "platform/testing/ui_input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace planeframe {
+namespace {
+
+using platform::test::ScriptedMessages;
+
+struct Record {
+    int draws = 0;
+    int lastDrawn = 0;
+    int lastBar = 0;
+    int clears = 0;
+    bool calculateEnabled = true;
+};
+
+class RecordingHost : public LoadInputHost {
+public:
+    explicit RecordingHost(Record& r) : r_(r) {}
+    void Zeichnen1(Int16& lc) override
+    {
+        ++r_.draws;
+        r_.lastDrawn = lc;
+    }
+    void Zeichnen99(Int16 bar) override { r_.lastBar = bar; }
+    void setCalculateEnabled(bool on) override { r_.calculateEnabled = on; }
+    void clearDrawing() override { ++r_.clears; }
+
+private:
+    Record& r_;
+};
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LoadInputDialog : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model = test::smallSystem();
+        model->ResultsPresent = true;
+        model->DesignResultsPresent = -1;
+        flagFile = platform::test::testProgramFolder() + QStringLiteral("pos.fq4");
+        model->ResultsFlagFileName = Cell(flagFile);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<platform::Form*>(w); f && f->isVisible())
+                f->hide();
+        QApplication::processEvents();
+    }
+
+    Form4* open()
+    {
+        dialog = new Form4(*model, std::make_unique<RecordingHost>(record));
+        dialog->show();
+        return dialog;
+    }
+
+    void setBarFields(std::initializer_list<const char*> texts)
+    {
+        int i = 0;
+        for (const char* t : texts)
+            dialog->Text2[std::size_t(i++)]->setText(QString::fromUtf8(t));
+    }
+
+    void insertBarLoad(std::initializer_list<const char*> texts)
+    {
+        setBarFields(texts);
+        dialog->ComEinf_Click();
+        ASSERT_EQ(dialog->InputRejected, 0);
+    }
+
+    std::unique_ptr<Model> model;
+    Record record;
+    QString flagFile;
+    QPointer<Form4> dialog;
+};
+
+TEST_F(LoadInputDialog, OpeningWithoutLoadCasesAndCommitDropsTheResults)
+{
+    model->LoadCaseCount = 0;
+    open();
+    ASSERT_EQ(dialog->List1->ListCount(), 1);
+    EXPECT_EQ(dialog->List1->List(0), QStringLiteral("1"));
+    EXPECT_EQ(dialog->List1->ListIndex(), -1);
+    EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), 1.0);
+    EXPECT_TRUE(dialog->Option1[0]->Value());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("  Lasteingabe für Lastfall Nummer 1"));
+    EXPECT_FALSE(record.calculateEnabled);
+
+    dialog->ComEnde_Click();
+    EXPECT_EQ(model->LoadCaseCount, 1);
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_EQ(model->DesignResultsPresent, 0);
+    EXPECT_TRUE(record.calculateEnabled);
+    EXPECT_EQ(fileBytes(flagFile), QByteArray("#FALSE#\r\n"));
+}
+
+TEST_F(LoadInputDialog, RenamingOnlyKeepsTheResults)
+{
+    model->LoadCaseFactor(1) = 1.35f;
+    model->LoadCaseCategory(1) = 1;
+    model->BarLoadCount(1) = 1;
+    model->BarLoadBar(1, 1) = Cell(2.0);
+    model->BarLoadType(1, 1) = Cell(1.0);
+    model->BarLoadDirection(1, 1) = 2;
+    open();
+    dialog->TextLFName->setText(QStringLiteral("Eigengewicht"));
+    dialog->ComEnde_Click();
+    EXPECT_EQ(model->LoadCaseName(1), QStringLiteral("Eigengewicht"));
+    EXPECT_TRUE(model->ResultsPresent);
+    EXPECT_FALSE(QFile::exists(flagFile));
+}
+
+TEST_F(LoadInputDialog, CloseBoxCommitsAndEnterMovesOn)
+{
+    model->LoadCaseCategory(1) = 1;
+    open();
+    ASSERT_TRUE(platform::test::showActive(dialog));
+    dialog->TextLFName->setFocus();
+    QApplication::processEvents();
+    platform::test::pressEnter(dialog->TextLFName);
+    QApplication::processEvents();
+    EXPECT_NE(QApplication::focusWidget(), dialog->TextLFName);
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->close();
+    EXPECT_FALSE(model->ResultsPresent);
+    EXPECT_EQ(fileBytes(flagFile), QByteArray("#FALSE#\r\n"));
+}
+
+TEST_F(LoadInputDialog, CancelRestoresEveryArrayAndALaterNewCaseIsEmpty)
+{
+    Model& m = *model;
+    m.LoadCaseCount = 2;
+    m.LoadCaseFactor(1) = 1.35f;
+    m.LoadCaseFactor(2) = 1.5f;
+    m.LoadCaseCategory(1) = 1;
+    m.LoadCaseCategory(2) = 2;
+    m.BarSelfWeight(1) = 25.0f;
+    m.LfkCount = 1;
+    m.LfkTermCount(1) = 2;
+    m.LfkTerms(1, 1, 1) = 1;
+    m.LfkTerms(2, 1, 1) = 1.35;
+    m.LfkTerms(1, 2, 1) = 2;
+    m.LfkTerms(2, 2, 1) = 1.5;
+    m.NodeLoadCount(2) = Cell(1);
+    m.NodeLoadNode(2, 1) = Cell(4.0);
+    m.NodeLoadFx(2, 1) = Cell(2.5);
+    const Model before = m;
+    open();
+    dialog->switchToLoadCase(2);
+    EXPECT_DOUBLE_EQ(dialog->FaktorBox->value(), double(1.5f));
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->FaktorBox->setValue(2.0);
+    dialog->ComLFNew_Click(); // stores the factor 2 into case 2, adds case 3
+    ASSERT_EQ(m.LoadCaseCount, 3);
+    insertBarLoad({"2", "2", "2", "8", "", "1"});
+    m.BarSelfWeight(1) = 78.5f;
+    dialog->Combo1->setListIndex(3);
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    dialog->ComDelAll_Click();
+    EXPECT_EQ(m.LfkTermCount(1), 0);
+
+    const int draws = record.draws;
+    dialog->ComAbbruch_Click();
+    EXPECT_EQ(record.clears, 1);
+    EXPECT_EQ(m.LoadCaseCount, 2);
+    // The area shows the system again, with the loads of the restored case.
+    EXPECT_EQ(record.draws, draws + 1);
+    EXPECT_EQ(record.lastDrawn, m.CurrentLoadCase);
+    EXPECT_LE(m.CurrentLoadCase, m.LoadCaseCount);
+    EXPECT_EQ(m.LoadCaseFactor(1), 1.35f);
+    EXPECT_EQ(m.LoadCaseFactor(2), 1.5f);
+    EXPECT_EQ(m.LoadCaseCategory(2), 2);
+    EXPECT_EQ(m.BarSelfWeight(1), 25.0f);
+    EXPECT_EQ(m.ImposedLoadCategory, before.ImposedLoadCategory);
+    EXPECT_EQ(m.BarLoadCount(1), 0);
+    EXPECT_EQ(m.BarLoadCount(2), 0);
+    EXPECT_EQ(m.NodeLoadCount(2).toInt(), 1);
+    EXPECT_EQ(m.NodeLoadFx(2, 1).num(), 2.5);
+    EXPECT_TRUE(m.LfkTermCount == before.LfkTermCount);
+    EXPECT_TRUE(m.LfkTerms == before.LfkTerms);
+    EXPECT_TRUE(m.ResultsPresent);
+    EXPECT_FALSE(QFile::exists(flagFile));
+
+    // Case 3 was added and cancelled; its loads must not come back.
+    open();
+    dialog->switchToLoadCase(2);
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    dialog->ComLFNew_Click();
+    ASSERT_EQ(m.LoadCaseCount, 3);
+    EXPECT_EQ(m.BarLoadCount(3), 0);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    dialog->switchToLoadCase(3);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+}
+
+TEST_F(LoadInputDialog, InsertedRowAgainstRefreshedRow)
+{
+    open();
+    insertBarLoad({"1", "2", "4", "10", "", "2.5"});
+    ASSERT_EQ(dialog->ListView1->itemCount(), 1);
+    EXPECT_EQ(dialog->ListView1->itemText(1), QStringLiteral("1"));
+    EXPECT_EQ(dialog->ListView1->subItem(1, 3), QStringLiteral("parallel"));
+    EXPECT_EQ(dialog->ListView1->subItem(1, 5), QStringLiteral("0"));
+    EXPECT_EQ(dialog->Text2[0]->text(), QStringLiteral("2")); // next bar proposed
+    EXPECT_EQ(record.lastBar, 2);
+    // Along bar 1 (cos 0.6, sin 0.8): Px = 6, Pz = 8.
+    EXPECT_DOUBLE_EQ(model->BarLoadPx(1, 1).num(), 6);
+    EXPECT_DOUBLE_EQ(model->BarLoadPz(1, 1).num(), 8);
+    dialog->Zuweisen();
+    EXPECT_EQ(dialog->ListView1->subItem(1, 5), QStringLiteral("0,000"));
+    EXPECT_EQ(dialog->ListView1->subItem(1, 6), QStringLiteral("2,500"));
+    EXPECT_TRUE(dialog->ListView1->alternatingRowColors());
+}
+
+TEST_F(LoadInputDialog, RefusedInsertShowsTheMessageAndKeepsTheFields)
+{
+    open();
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Bei dieser Lastart und der gewählten Richtung gilt qa = qe !"),
+                           QStringLiteral("Hinweis"));
+    // Values typed before the direction across the bar was chosen.
+    setBarFields({"1", "1", "1", "2", "4", ""});
+    dialog->Text2[2]->setText(QStringLiteral("3"));
+    dialog->ComEinf_Click();
+    EXPECT_EQ(dialog->InputRejected, 1);
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+    EXPECT_EQ(dialog->Text2[3]->text(), QStringLiteral("2"));
+}
+
+TEST_F(LoadInputDialog, FieldsMirrorAndFilterKeys)
+{
+    open();
+    setBarFields({"1", "1", "3", "2.5"});
+    EXPECT_EQ(dialog->Text2[4]->text(), QStringLiteral("2.5")); // qa = qe across the bar
+    int key = ',';
+    dialog->Text2_KeyPress(3, key);
+    EXPECT_EQ(key, '.');
+    key = 'a';
+    dialog->Text2_KeyPress(3, key);
+    EXPECT_EQ(key, 0);
+    dialog->Text2_GotFocus(3);
+    EXPECT_EQ(dialog->Label1->text(), QStringLiteral("Lastgröße am Anfang [kN/m]"));
+    EXPECT_TRUE(dialog->pointer->linesVisible());
+    EXPECT_EQ(dialog->pointer->pointerHeight(), 3960);
+    dialog->Text2_LostFocus(3);
+    EXPECT_FALSE(dialog->pointer->linesVisible());
+}
+
+TEST_F(LoadInputDialog, EditWithoutSelectionStoresNothing)
+{
+    open();
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    insertBarLoad({"3", "1", "2", "4", "4", ""});
+    dialog->ListView1->setSelected(1, true);
+    dialog->ComBearb_Click();
+    EXPECT_EQ(dialog->EditedBarLoad, 1);
+    EXPECT_FALSE(dialog->Text2[0]->isEnabled());
+    EXPECT_EQ(dialog->Text2[3]->text(), QStringLiteral("3"));
+    dialog->ComUebern_Click();
+    dialog->ListView1->setSelected(1, false);
+    dialog->ComBearb_Click(); // no row chosen
+    EXPECT_EQ(dialog->EditedBarLoad, 0);
+    setBarFields({"2", "1", "2", "9", "9", ""});
+    dialog->ComUebern_Click();
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 1).num(), 3);
+    EXPECT_DOUBLE_EQ(model->BarLoadQzStart(1, 2).num(), 4);
+
+    // The same for node loads.
+    dialog->Text1[0]->setText(QStringLiteral("2"));
+    dialog->Text1[1]->setText(QStringLiteral("2.5"));
+    dialog->ComEinf2_Click();
+    ASSERT_EQ(model->NodeLoadCount(1).toInt(), 1);
+    dialog->ListView2->setSelected(1, true);
+    dialog->ComBearb2_Click();
+    EXPECT_EQ(dialog->Text1[1]->text(), QStringLiteral("2.5"));
+    dialog->ListView2->setSelected(1, false);
+    dialog->ComBearb2_Click();
+    EXPECT_EQ(dialog->EditedNodeLoad, 0);
+    dialog->Text1[1]->setText(QStringLiteral("7"));
+    dialog->ComUebern2_Click();
+    EXPECT_DOUBLE_EQ(model->NodeLoadFx(1, 1).num(), 2.5);
+}
+
+TEST_F(LoadInputDialog, LoadCaseMessagesAndQuestions)
+{
+    Model& m = *model;
+    open();
+    ScriptedMessages messages;
+    // Two load cases, the second empty: no third one.
+    dialog->ComLFNew_Click();
+    ASSERT_EQ(m.LoadCaseCount, 2);
+    messages.expectExactly(QStringLiteral("In mindestens einem Lastfall sind noch keine Lasten vorhanden !"),
+                           QStringLiteral("Achtung"));
+    dialog->ComLFNew_Click();
+    messages.expectExactly(QStringLiteral("Im aktuellen Lastfall sind noch keine Lasten vorhanden !"),
+                           QStringLiteral("Achtung"));
+    dialog->ComKopie_Click();
+    EXPECT_EQ(messages.pending(), 0);
+    // Ten load cases: no eleventh.
+    for (int k = 2; k <= 10; ++k)
+        m.BarLoadCount(k) = 1;
+    m.LoadCaseCount = 10;
+    messages.expectExactly(QStringLiteral("Maximale Anzahl an Lastfällen ist erreicht !"), QStringLiteral("Achtung"));
+    dialog->ComLFNew_Click();
+    EXPECT_EQ(m.LoadCaseCount, 10);
+
+    m.CurrentLoadCase = 3;
+    messages.expectExactly(QStringLiteral("Sollen die Lasten in Lastfall 3 wirklich alle gelöscht werden ?"),
+                           QStringLiteral("Achtung"), platform::vbNo);
+    dialog->ComLastDel_Click();
+    EXPECT_EQ(m.BarLoadCount(3), 1);
+    messages.expectExactly(QStringLiteral("Sollen die Lasten in Lastfall 3 wirklich alle gelöscht werden ?"),
+                           QStringLiteral("Achtung"), platform::vbYes);
+    dialog->ComLastDel_Click();
+    EXPECT_EQ(m.BarLoadCount(3), 0);
+
+    m.CurrentLoadCase = 1;
+    messages.expectExactly(QStringLiteral("Der Lastfall Nummer 1 kann nicht gelöscht werden!"), QStringLiteral(" Hinweis"));
+    dialog->ComDelLFaktiv_Click();
+    EXPECT_EQ(m.LoadCaseCount, 10);
+    EXPECT_EQ(messages.shown().last().icon(), platform::vbInformation);
+
+    // With combinations in mode 3 the question comes first, the refusal after Yes.
+    m.CalculationMode = 3;
+    m.LfkCount = 1;
+    messages.expectExactly(QStringLiteral("Sollen wirklich alle Lasten gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    messages.expectExactly(QStringLiteral("Die Lastfälle können nicht gelöscht werden, da LFK definiert sind! Bitte erst die LFK bearbeiten!"),
+                           QStringLiteral(" Hinweis"));
+    dialog->ComDelAll_Click();
+    EXPECT_EQ(m.LoadCaseCount, 10);
+}
+
+TEST_F(LoadInputDialog, DeletionWithoutLoadsOrSelection)
+{
+    open();
+    ScriptedMessages messages;
+    messages.expectExactly(QStringLiteral("Es sind keine Datensätze vorhanden !"), QStringLiteral("Hinweis"));
+    dialog->ComDel_Click();
+    insertBarLoad({"1", "1", "2", "3", "3", ""});
+    messages.expectExactly(QStringLiteral("Es wurde kein Datensatz markiert !"), QStringLiteral("Hinweis"));
+    dialog->ComDel_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 1);
+    EXPECT_FALSE(dialog->ComDel->isEnabled());
+    messages.expectExactly(QStringLiteral("Es sind keine Datensätze vorhanden !"), QStringLiteral("Hinweis"));
+    dialog->ComDel2_Click();
+    dialog->ListView1->setSelected(1, true);
+    dialog->ComDel_Click();
+    EXPECT_EQ(model->BarLoadCount(1), 0);
+    EXPECT_EQ(dialog->ListView1->itemCount(), 0);
+    EXPECT_FALSE(dialog->ListView1->alternatingRowColors());
+}
+
+class DeleteLoadCaseInDialog : public LoadInputDialog, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DeleteLoadCaseInDialog, RenumbersAndRefusesNamedCases)
+{
+    Model& m = *model;
+    m.CalculationMode = Int16(GetParam());
+    m.LoadCaseCount = 4;
+    for (int k = 1; k <= 4; ++k) {
+        m.BarLoadCount(k) = 1;
+        m.BarLoadBar(k, 1) = Cell(double(k));
+        m.BarLoadType(k, 1) = Cell(3.0);
+        m.BarLoadDirection(k, 1) = 1;
+        m.BarLoadMoment(k, 1) = float(k);
+        m.LoadCaseCategory(k) = 1;
+    }
+    m.LfkCount = 2;
+    m.LfkTermCount(1) = 3;
+    m.LfkTerms(1, 1, 1) = 1;
+    m.LfkTerms(1, 2, 1) = 3;
+    m.LfkTerms(1, 3, 1) = 4;
+    m.LfkTermCount(2) = 1;
+    m.LfkTerms(1, 1, 2) = 2;
+    open();
+    ScriptedMessages messages;
+    dialog->switchToLoadCase(2);
+    messages.expectExactly(QStringLiteral("Der Lastfall kann nicht gelöscht werden, da er in mindestens einer LFK enthalten ist!"),
+                           QStringLiteral(" Hinweis"));
+    dialog->ComDelLFaktiv_Click();
+    EXPECT_EQ(m.LoadCaseCount, 4);
+
+    m.LfkCount = 1; // combination 2 is gone
+    messages.expectExactly(QStringLiteral("Soll der Lastfall wirklich gelöscht werden ?"), QStringLiteral("Achtung"),
+                           platform::vbYes);
+    dialog->ComDelLFaktiv_Click();
+    EXPECT_EQ(m.LoadCaseCount, 3);
+    EXPECT_EQ(m.CurrentLoadCase, 1);
+    EXPECT_EQ(m.LfkTerms(1, 1, 1), 1);
+    EXPECT_EQ(m.LfkTerms(1, 2, 1), 2);
+    EXPECT_EQ(m.LfkTerms(1, 3, 1), 3);
+    EXPECT_FLOAT_EQ(m.BarLoadMoment(2, 1), 3.0f);
+    EXPECT_FLOAT_EQ(m.BarLoadMoment(3, 1), 4.0f);
+    ASSERT_EQ(dialog->List1->ListCount(), 3);
+    EXPECT_EQ(dialog->List1->List(2), QStringLiteral("3"));
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("  Lasteingabe für Lastfall Nummer 1"));
+    // The refill after a deletion shows the direction as its number.
+    EXPECT_EQ(dialog->ListView1->subItem(1, 3), QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculationModes, DeleteLoadCaseInDialog, ::testing::Values(1, 3));
+
+TEST_F(LoadInputDialog, CopyDialogScalesIntoTheTarget)
+{
+    Model& m = *model;
+    m.LoadCaseCount = 3;
+    m.BarLoadCount(2) = 1;
+    m.BarLoadBar(2, 1) = Cell(1.0);
+    m.BarLoadType(2, 1) = Cell(1.0);
+    m.BarLoadDirection(2, 1) = 3;
+    m.BarLoadQnStart(2, 1) = Cell(4.0);
+    m.BarLoadQnEnd(2, 1) = 4.0f;
+    m.BarLoadQxStart(2, 1) = Cell(4.0);
+    m.NodeLoadCount(2) = Cell(1);
+    m.NodeLoadNode(2, 1) = Cell(5.0);
+    m.NodeLoadM(2, 1) = Cell(-3.0);
+    m.BarLoadCount(3) = 5;
+    m.LoadCaseName(3) = QStringLiteral("Wind");
+    open();
+    dialog->switchToLoadCase(2);
+    dialog->ComKopie_Click();
+    Form40* copy = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<Form40*>(w); f && f->isVisible())
+            copy = f;
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(dialog->isEnabled());
+    EXPECT_EQ(copy->Label1->text(), QStringLiteral("Lasten aus LF 2 mit dem Faktor"));
+    EXPECT_EQ(copy->Combo1->ListIndex(), 0);
+    copy->Textbox1->setValue(1.5);
+    copy->Combo1->setListIndex(2);
+    copy->ComEnde_Click();
+    EXPECT_TRUE(dialog->isEnabled());
+    EXPECT_EQ(m.CurrentLoadCase, 3);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("  Lasteingabe für Lastfall Nummer 3"));
+    EXPECT_EQ(dialog->TextLFName->text(), QStringLiteral("Wind"));
+    EXPECT_EQ(m.BarLoadCount(3), 1);
+    // 4 × 1.5 = 6, −3 × 1.5 = −4.5; bar, type and direction kept.
+    EXPECT_DOUBLE_EQ(m.BarLoadQnStart(3, 1).num(), 6.0);
+    EXPECT_FLOAT_EQ(m.BarLoadQnEnd(3, 1), 6.0f);
+    EXPECT_DOUBLE_EQ(m.BarLoadQxStart(3, 1).num(), 6.0);
+    EXPECT_EQ(m.BarLoadDirection(3, 1), 3);
+    EXPECT_DOUBLE_EQ(m.NodeLoadM(3, 1).num(), -4.5);
+    EXPECT_DOUBLE_EQ(m.NodeLoadNode(3, 1).num(), 5.0);
+    EXPECT_EQ(dialog->ListView1->subItem(1, 4), QStringLiteral("6,000"));
+}
+
+TEST(LoadTypesWindow, BackShrinksInSixStepsAndCloses)
+{
+    QWidget opener;
+    QPointer<Form7> w = new Form7;
+    w->showModeless(&opener);
+    EXPECT_FALSE(opener.isEnabled());
+    w->ComEnde_Click();
+    const std::vector<std::pair<int, int>> expected = {{6015, 7695}, {4815, 4695}, {3615, 1695},
+                                                       {2415, 0},    {1215, 0},    {15, 0}};
+    EXPECT_EQ(w->shrinkSteps, expected);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(opener.isEnabled());
+}
+
+} // namespace
+} // namespace planeframe

@@ -1,0 +1,459 @@
+#include "programs/planeframe/app/input/standard_systems.h"
+
+#include "programs/planeframe/model/analysis_arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace planeframe::test {
+namespace {
+
+struct XZ {
+    int node;
+    double x, z;
+};
+struct Ends {
+    int bar, start, end;
+};
+struct Support {
+    int node, fx, fz, fr;
+};
+
+struct GeometryCase {
+    const char* name;
+    int type;
+    StandardSystemParameters p;
+    int nodes, bars;
+    std::vector<XZ> xz;
+    std::vector<Ends> ends;
+    std::vector<Support> supports;
+    Int16 pureTruss;
+};
+
+StandardSystemParameters params(double f, double s, double l, double h, float r = 5, Int16 parts = 10)
+{
+    return StandardSystemParameters{f, s, l, h, r, parts};
+}
+
+class Geometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(Geometry, NodesBarsAndSupports)
+{
+    const GeometryCase& c = GetParam();
+    Model m;
+    ASSERT_TRUE(GenerateStandardSystem(m, c.type, c.p).ok());
+    EXPECT_EQ(m.nodeCount(), c.nodes);
+    EXPECT_EQ(m.barCount(), c.bars);
+    EXPECT_EQ(m.CrossSectionCount, 1);
+    EXPECT_EQ(m.PureTruss, c.pureTruss);
+    for (const XZ& n : c.xz) {
+        EXPECT_NEAR(m.NodeX(n.node).num(), n.x, 1e-6) << "node " << n.node;
+        EXPECT_NEAR(m.NodeZ(n.node).num(), n.z, 1e-6) << "node " << n.node;
+    }
+    for (const Ends& b : c.ends) {
+        EXPECT_EQ(m.BarTable(BarStartNode, b.bar).toInt(), b.start) << "bar " << b.bar;
+        EXPECT_EQ(m.BarTable(BarEndNode, b.bar).toInt(), b.end) << "bar " << b.bar;
+        EXPECT_EQ(m.BarTable(BarStartSection, b.bar).toInt(), 1);
+        EXPECT_EQ(m.BarTable(BarEndSection, b.bar).toInt(), 1);
+    }
+    for (const Support& s : c.supports) {
+        EXPECT_EQ(m.NodeFreedom(1, s.node).toInt(), s.fx) << "node " << s.node;
+        EXPECT_EQ(m.NodeFreedom(2, s.node).toInt(), s.fz) << "node " << s.node;
+        EXPECT_EQ(m.NodeFreedom(3, s.node).toInt(), s.fr) << "node " << s.node;
+    }
+}
+
+const double r5 = 5 - 5 * std::cos(3.141592654 / 4); // 1.464466
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, Geometry,
+    ::testing::Values(
+        GeometryCase{"Truss2",
+                     ParallelChordTruss,
+                     params(2, 1, 10, 4),
+                     6,
+                     11,
+                     {{1, 0, 0}, {2, 5, 0}, {3, 10, 0}, {4, 0, 4}, {5, 5, 4}, {6, 10, 4}},
+                     {{1, 1, 2}, {2, 2, 3}, {3, 4, 5}, {4, 5, 6}, {5, 1, 4}, {6, 2, 5}, {7, 3, 6}, {8, 2, 4}, {9, 3, 5},
+                      {10, 1, 5}, {11, 2, 6}},
+                     {{1, 0, 0, 1}, {2, 1, 1, 1}, {3, 1, 0, 1}, {4, 1, 1, 1}},
+                     1},
+        GeometryCase{"Truss3", ParallelChordTruss, params(3, 1, 9, 3), 8, 16, {{4, 9, 0}, {8, 9, 3}},
+                     {{11, 2, 5}, {12, 3, 6}, {13, 4, 7}, {16, 3, 8}}, {{4, 1, 0, 1}}, 1},
+        GeometryCase{"Gable4",
+                     GableTruss,
+                     params(4, 1, 10, 4),
+                     8,
+                     15,
+                     {{1, 0, 0}, {2, 2.5, 0}, {3, 5, 0}, {4, 7.5, 0}, {5, 10, 0}, {6, 2.5, 2}, {7, 5, 4}, {8, 7.5, 2}},
+                     {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 1, 6}, {6, 6, 7}, {7, 7, 8}, {8, 8, 5}, {9, 2, 6},
+                      {10, 3, 7}, {11, 4, 8}, {12, 6, 3}, {13, 7, 4}, {14, 2, 7}, {15, 3, 8}},
+                     {{1, 0, 0, 1}, {5, 1, 0, 1}, {7, 1, 1, 1}},
+                     1},
+        GeometryCase{"Frame2x2",
+                     FrameSystem,
+                     params(2, 2, 8, 6),
+                     9,
+                     10,
+                     {{1, 0, 0}, {3, 0, 6}, {5, 4, 3}, {9, 8, 6}},
+                     {{1, 1, 2}, {2, 2, 3}, {3, 4, 5}, {4, 5, 6}, {5, 7, 8}, {6, 8, 9}, {7, 2, 5}, {8, 5, 8}, {9, 3, 6},
+                      {10, 6, 9}},
+                     {{1, 0, 0, 0}, {4, 0, 0, 0}, {7, 0, 0, 0}, {2, 1, 1, 1}, {9, 1, 1, 1}},
+                     0},
+        GeometryCase{"Frame10x10", FrameSystem, params(10, 10, 100, 100), 121, 210, {{121, 100, 100}},
+                     {{110, 120, 121}, {111, 2, 13}, {210, 110, 121}}, {{111, 0, 0, 0}, {112, 1, 1, 1}}, 0},
+        GeometryCase{"Beam3",
+                     ContinuousBeam,
+                     params(3, 7, 15, 9),
+                     4,
+                     3,
+                     {{1, 0, 0}, {2, 5, 0}, {3, 10, 0}, {4, 15, 0}},
+                     {{1, 1, 2}, {3, 3, 4}},
+                     {{1, 0, 0, 1}, {2, 1, 0, 1}, {4, 1, 0, 1}},
+                     0},
+        GeometryCase{"Column3",
+                     ContinuousColumn,
+                     params(30, 3, 0, 15),
+                     4,
+                     3,
+                     {{1, 5, 0}, {2, 5, 5}, {3, 5, 10}, {4, 5, 15}},
+                     {{1, 1, 2}, {3, 3, 4}},
+                     {{1, 0, 0, 1}, {2, 0, 1, 1}, {4, 0, 1, 1}},
+                     0},
+        GeometryCase{"Rafter2", ContinuousRafter, params(2, 1, 7.5, 3.5), 3, 2,
+                     {{1, 0, 0}, {2, 3.75, 1.75}, {3, 7.5, 3.5}}, {{1, 1, 2}, {2, 2, 3}},
+                     {{1, 0, 0, 1}, {2, 1, 0, 1}, {3, 1, 0, 1}}, 0},
+        GeometryCase{"CollarBeam",
+                     CollarBeamRoof,
+                     params(1, 1, 10, 5),
+                     5,
+                     5,
+                     {{1, 0, 0}, {2, 2.5, 2.5}, {3, 5, 5}, {4, 7.5, 2.5}, {5, 10, 0}},
+                     {{1, 1, 2}, {2, 2, 3}, {3, 3, 4}, {4, 4, 5}, {5, 2, 4}},
+                     {{1, 0, 0, 1}, {3, 1, 1, 1}, {5, 0, 0, 1}},
+                     0},
+        GeometryCase{"RafterRoof", RafterRoof, params(1, 1, 10, 5), 3, 2, {{1, 0, 0}, {2, 5, 5}, {3, 10, 0}},
+                     {{1, 1, 2}, {2, 2, 3}}, {{1, 0, 0, 1}, {2, 1, 1, 1}, {3, 0, 0, 1}}, 1},
+        GeometryCase{"Arch4",
+                     SemicircularArch,
+                     params(0, 0, 0, 0, 5, 4),
+                     5,
+                     4,
+                     {{1, 0, 0}, {2, r5, 3.535534}, {3, 5, 5}, {4, 10 - r5, 3.535534}, {5, 10, 0}},
+                     {{1, 1, 2}, {4, 4, 5}},
+                     {{1, 0, 0, 1}, {3, 1, 1, 1}, {5, 0, 0, 1}},
+                     0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StandardSystems, ArchEndsBelowTheSupportLineByTheRoundedPi)
+{
+    // 5 * sin(3.141592654) = 5 * -(3.141592654 - pi) = -2.05e-9
+    Model m;
+    ASSERT_TRUE(GenerateStandardSystem(m, SemicircularArch, params(0, 0, 0, 0, 5, 4)).ok());
+    EXPECT_NEAR(m.NodeZ(5).num(), -2.05e-9, 0.01e-9);
+    EXPECT_NEAR(m.NodeX(2).num(), 1.464466, 1e-6);
+}
+
+TEST(StandardSystems, MomentHingesAfterTheConnectionPass)
+{
+    struct Case {
+        int type;
+        StandardSystemParameters p;
+        std::set<std::pair<int, int>> rigid; // (bar, column) cleared of a hinge among all-hinged bars
+        std::set<std::pair<int, int>> hinged; // set flags where bars start rigid
+        bool allHinged;
+    };
+    const std::vector<Case> cases = {
+        {ParallelChordTruss, params(2, 1, 10, 4), {{1, 6}, {1, 9}, {2, 9}, {3, 6}, {3, 9}, {4, 9}}, {}, true},
+        {GableTruss, params(4, 1, 10, 4), {{1, 6}, {1, 9}, {2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}, {7, 9}}, {}, true},
+        {CollarBeamRoof, params(1, 1, 10, 5), {}, {{3, 6}, {5, 6}, {5, 9}}, false},
+        {RafterRoof, params(1, 1, 10, 5), {}, {{2, 6}}, false},
+        {SemicircularArch, params(0, 0, 0, 0, 5, 10), {}, {}, false},
+        {FrameSystem, params(3, 3, 9, 9), {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        ASSERT_TRUE(GenerateStandardSystem(m, c.type, c.p).ok());
+        for (int b = 1; b <= m.barCount(); ++b) {
+            for (int col : {BarHingeStartM, BarHingeEndM}) {
+                const bool expected = c.allHinged ? !c.rigid.count({b, col}) : c.hinged.count({b, col}) > 0;
+                EXPECT_EQ(m.BarTable(col, b).toInt(), expected ? 1 : 0) << "type " << c.type << " bar " << b << " col " << col;
+            }
+            for (int col : {BarHingeStartN, BarHingeStartQ, BarHingeEndN, BarHingeEndQ})
+                EXPECT_EQ(m.BarTable(col, b).toInt(), 0);
+        }
+    }
+}
+
+TEST(StandardSystems, DefaultSectionsHaveTheirRadiiOfGyration)
+{
+    // sqrt(6666.666 / 200), sqrt(1666.67 / 200); sqrt(416666.666 / 2000), sqrt(266666.67 / 2000)
+    struct Case {
+        int type;
+        const char* name;
+        double iy, iz, Iz;
+    };
+    for (const Case& c : {Case{ParallelChordTruss, "Nadelholz C24", 5.7735, 2.8868, 1666.67},
+                          Case{FrameSystem, "Beton C20/25", 14.4338, 11.5470, 266666.67},
+                          Case{SemicircularArch, "Beton C20/25", 14.4338, 11.5470, 266666.666}}) {
+        Model m;
+        const StandardSystemParameters p = c.type == FrameSystem ? params(3, 3, 9, 9) : params(4, 1, 10, 4);
+        ASSERT_TRUE(GenerateStandardSystem(m, c.type, p).ok());
+        EXPECT_EQ(m.CrossSectionTable(1, 1).str(), QString::fromUtf8(c.name));
+        EXPECT_NEAR(m.CrossSectionTable(1, 19).num(), c.iy, 5e-5) << c.type;
+        EXPECT_NEAR(m.CrossSectionTable(1, 20).num(), c.iz, 5e-5) << c.type;
+        EXPECT_DOUBLE_EQ(m.CrossSectionTable(1, 6).num(), c.Iz);
+    }
+}
+
+TEST(StandardSystems, RefusedValueKeepsTheSystemButEmptiesTheLoads)
+{
+    struct Case {
+        int type;
+        StandardSystemParameters p;
+        int code, box;
+        bool ownText;
+    };
+    const std::vector<Case> cases = {
+        {GableTruss, params(5, 1, 10, 4), 49, 0, false},
+        {GableTruss, params(3, 1, 10, 4), 48, 0, false},
+        {GableTruss, params(21, 1, 10, 4), 48, 0, false},
+        {FrameSystem, params(11, 2, 10, 4), 50, 0, false},
+        {FrameSystem, params(2, 11, 10, 4), 51, 1, false},
+        {FrameSystem, params(2, 2, 10, 100.5), 52, 3, false},
+        {ParallelChordTruss, params(21, 1, 10, 4), 45, 0, false},
+        {ParallelChordTruss, params(0, 1, 0, 4), 45, 0, false},
+        {ParallelChordTruss, params(2, 1, 100.01, 4), 46, 2, false},
+        {ParallelChordTruss, params(2, 1, 10, 50.01), 47, 3, false},
+        {ContinuousBeam, params(2, 1, 300.5, 0), 69, 2, false},
+        {ContinuousColumn, params(2, 11, 10, 4), 51, 1, false},
+        {ContinuousRafter, params(21, 1, 10, 4), 84, 0, false},
+        {ContinuousRafter, params(2, 1, 0.5, 4), 85, 2, false},
+        {CollarBeamRoof, params(2, 1, 0.5, 40), 85, 2, false},
+        {RafterRoof, params(2, 1, 10, 20.01), 86, 3, false},
+        {SemicircularArch, params(2, 1, 10, 4, 5, 0), 0, 5, true},
+        {SemicircularArch, params(2, 1, 10, 4, 0, 10), 0, 4, true},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        ASSERT_TRUE(GenerateStandardSystem(m, RafterRoof, params(1, 1, 10, 5)).ok());
+        m.LoadCaseCount = 2;
+        m.NodeLoadCount(1) = Cell(1);
+        m.NodeLoadFx(1, 1) = Cell(3.0);
+        const StandardSystemOutcome r = GenerateStandardSystem(m, c.type, c.p);
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.code, c.code) << c.type;
+        EXPECT_EQ(r.box, c.box) << c.type;
+        EXPECT_EQ(!r.text.isEmpty(), c.ownText) << c.type;
+        EXPECT_EQ(m.nodeCount(), 3);
+        EXPECT_EQ(m.barCount(), 2);
+        EXPECT_EQ(m.PureTruss, 1);
+        EXPECT_DOUBLE_EQ(m.NodeX(2).num(), 5.0);
+        EXPECT_EQ(m.LoadCaseCount, 0);
+        EXPECT_EQ(m.NodeLoadCount(1).toInt(), 0);
+        EXPECT_EQ(m.NodeLoadFx(1, 1).num(), 0.0);
+    }
+}
+
+// --- the previous system's data
+
+void dirty(Model& m)
+{
+    AllocateLoadArrays(m);
+    ClearForNewSystem(m);
+    m.NodeSpring(1, 2) = 500.0f;
+    m.SupportRotation(3) = 30.0f;
+    m.BarSelfWeight(3) = 6.0f;
+    m.BarBeddingModulus(2) = 1000.0f;
+    m.BarBeddingWidth(2) = 0.3f;
+    m.BarCompressionFailure(1) = true;
+    m.BarHaunchArrangement(2) = 1;
+    m.BarDesignAsPlate(2) = 2;
+    m.SteelDesignMethod(3) = 2;
+    m.BarBucklingBetaY(3) = Cell(2.0);
+    m.CompressionFailureBarCount = 1;
+    m.BeddedBarCount = 1;
+    m.LfkCount = 2;
+    m.LfkTermCount(1) = 2;
+    m.LfkTerms(1, 1, 1) = 12;
+    m.LoadCaseCount = 4;
+    m.BarLoadCount(4) = 1;
+    m.BarLoadBar(4, 1) = Cell(3);
+}
+
+const char* cadFixture =
+    " 60 , 160\n80,200\n100,240\n100,240\n100,240\n100,240\n100,240\n100,240\n"
+    "0,0\n555,0\n6000,0\n3000,2000\n"
+    "555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n555,0\n"
+    "555,0\n555,0\n"
+    "1,3,1,0,0\n1,4,2,1,1\n3,4,2,1,1\n";
+
+QByteArray cadText(const char* supports = "2\n1\n2\n")
+{
+    QByteArray t(cadFixture);
+    for (int i = 0; i < 32; ++i)
+        t += "555,0,0,0,0\n";
+    return t + supports;
+}
+
+TEST(StandardSystems, NewSystemStartsFromACleanStructure)
+{
+    for (bool import : {false, true}) {
+        Model m;
+        dirty(m);
+        if (import)
+            ASSERT_EQ(ImportCadExchangeText(m, cadText()), QString());
+        else
+            ASSERT_TRUE(GenerateStandardSystem(m, ParallelChordTruss, params(2, 1, 10, 4)).ok());
+        EXPECT_EQ(m.NodeSpring(1, 2), 0.0f) << import;
+        EXPECT_EQ(m.SupportRotation(3), 0.0f);
+        EXPECT_EQ(m.BarSelfWeight(3), 0.0f);
+        EXPECT_EQ(m.BarBeddingModulus(2), 0.0f);
+        EXPECT_EQ(m.BarBeddingWidth(2), 0.0f);
+        EXPECT_FALSE(m.BarCompressionFailure(1));
+        EXPECT_EQ(m.BarHaunchArrangement(2), 0);
+        EXPECT_EQ(m.BarDesignAsPlate(2), 1);
+        EXPECT_EQ(m.SteelDesignMethod(3), 1);
+        EXPECT_EQ(m.BarBucklingBetaY(3).num(), 0.0);
+        EXPECT_EQ(m.CompressionFailureBarCount, 0);
+        EXPECT_EQ(m.BeddedBarCount, 0);
+        EXPECT_EQ(m.LfkCount, 0);
+        EXPECT_EQ(m.LfkTermCount(1), 0);
+        EXPECT_EQ(m.LfkTerms(1, 1, 1), 0.0);
+        EXPECT_EQ(m.LoadCaseCount, 0);
+        EXPECT_EQ(m.BarLoadCount(4), 0);
+        EXPECT_TRUE(m.BarLoadBar(4, 1).isEmpty() || m.BarLoadBar(4, 1).num() == 0);
+        // A load case beyond the tenth still has room.
+        EXPECT_TRUE(m.BarLoadBar.inRange(LoadCaseSlots, LoadsPerCase));
+        EXPECT_TRUE(m.NodeLoadFx.inRange(11, LoadsPerCase));
+        EXPECT_TRUE(m.BarLoadCount.inRange(11));
+    }
+}
+
+// --- CAD exchange file
+
+TEST(CadImport, FixtureGivesTheTimberTruss)
+{
+    Model m;
+    ASSERT_EQ(ImportCadExchangeText(m, cadText()), QString());
+    ASSERT_EQ(m.nodeCount(), 3);
+    ASSERT_EQ(m.barCount(), 3);
+    EXPECT_EQ(m.CrossSectionCount, 8);
+    const double xz[3][2] = {{0, 0}, {6, 0}, {3, 2}};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(m.NodeX(i).num(), xz[i - 1][0], 1e-6);
+        EXPECT_NEAR(m.NodeZ(i).num(), xz[i - 1][1], 1e-6);
+    }
+    // start, end, section, hinge start, hinge end
+    const int bars[3][5] = {{1, 2, 1, 0, 0}, {1, 3, 2, 1, 1}, {2, 3, 2, 1, 1}};
+    for (int b = 1; b <= 3; ++b) {
+        EXPECT_EQ(m.BarTable(BarStartNode, b).toInt(), bars[b - 1][0]);
+        EXPECT_EQ(m.BarTable(BarEndNode, b).toInt(), bars[b - 1][1]);
+        EXPECT_EQ(m.BarTable(BarStartSection, b).toInt(), bars[b - 1][2]);
+        EXPECT_EQ(m.BarTable(BarEndSection, b).toInt(), bars[b - 1][2]);
+        EXPECT_EQ(m.BarTable(BarHingeStartM, b).toInt(), bars[b - 1][3]);
+        EXPECT_EQ(m.BarTable(BarHingeEndM, b).toInt(), bars[b - 1][4]);
+    }
+    // Nodes 1 and 2 hinged, node 3 free.
+    const int freedom[3][3] = {{0, 0, 1}, {0, 0, 1}, {1, 1, 1}};
+    for (int i = 1; i <= 3; ++i)
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_EQ(m.NodeFreedom(d, i).toInt(), freedom[i - 1][d - 1]) << i << d;
+    // 6 x 16 cm: A 96, Iy 6*16^3/12 = 2048, Iz 16*6^3/12 = 288, W 6*16^2/6 = 256.
+    // 10 x 24 cm: A 240, Iy 10*24^3/12 = 11520.
+    struct Sec {
+        int s;
+        double b, h, a, iy, iz, w;
+    };
+    for (const Sec& s : {Sec{1, 6, 16, 96, 2048, 288, 256}, Sec{3, 10, 24, 240, 11520, 2000, 960}}) {
+        EXPECT_EQ(m.CrossSectionTable(s.s, 1).str(), QStringLiteral("Nadelholz C24"));
+        EXPECT_DOUBLE_EQ(m.CrossSectionTable(s.s, 2).num(), 1100);
+        EXPECT_EQ(m.CrossSectionTable(s.s, 10).toInt(), 11);
+        EXPECT_EQ(m.CrossSectionTable(s.s, 23).toInt(), 2);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 13).num(), s.b, 1e-9);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 14).num(), s.h, 1e-9);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 3).num(), s.a, 1e-6);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 4).num(), s.iy, 1e-3);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 6).num(), s.iz, 1e-3);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 7).num(), s.w, 1e-3);
+        EXPECT_NEAR(m.CrossSectionTable(s.s, 8).num(), s.w, 1e-3);
+    }
+    // The take-over: the first bar at node 3 (bar 2) becomes rigid there.
+    ASSERT_TRUE(GenerateStandardSystem(m, CadImport, params(4, 1, 10, 4)).ok());
+    EXPECT_EQ(m.PureTruss, 0);
+    EXPECT_EQ(m.BarTable(BarHingeStartM, 2).toInt(), 1);
+    EXPECT_EQ(m.BarTable(BarHingeEndM, 2).toInt(), 0);
+    EXPECT_EQ(m.BarTable(BarHingeStartM, 3).toInt(), 1);
+    EXPECT_EQ(m.BarTable(BarHingeEndM, 3).toInt(), 1);
+    EXPECT_EQ(m.nodeCount(), 3);
+}
+
+TEST(CadImport, DamagedFileIsRefusedWhole)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+    };
+    auto replaced = [](const char* from, const char* to, const char* supports = "2\n1\n2\n") {
+        QByteArray t = cadText(supports);
+        const int at = t.indexOf(from);
+        EXPECT_GE(at, 0) << from;
+        return t.replace(at, int(qstrlen(from)), to);
+    };
+    const std::vector<Case> cases = {
+        {"empty", QByteArray()},
+        {"ends early", cadText("2\n1\n")},
+        {"no count", QByteArray(cadFixture)},
+        {"no number", replaced("6000,0", "6000,x")},
+        {"empty slot", replaced("1,3,1,0,0", "1,2,1,0,0")},
+        {"slot 22", replaced("1,3,1,0,0", "1,22,1,0,0")},
+        {"slot 0", replaced("1,3,1,0,0", "0,3,1,0,0")},
+        {"own start", replaced("1,3,1,0,0", "3,3,1,0,0")},
+        {"section 9", replaced("1,3,1,0,0", "1,3,9,0,0")},
+        {"section 0", replaced("1,3,1,0,0", "1,3,0,0,0")},
+        {"hinge 2", replaced("1,3,1,0,0", "1,3,1,2,0")},
+        {"width 0", replaced(" 60 , 160", "0,160")},
+        {"height -1", replaced("80,200", "80,-1")},
+        {"negative count", cadText("-1\n")},
+        {"support 4", cadText("2\n1\n4\n")},
+        {"support 0", cadText("1\n0\n")},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        dirty(m);
+        ASSERT_TRUE(GenerateStandardSystem(m, RafterRoof, params(1, 1, 10, 5)).ok());
+        m.SupportRotation(3) = 30.0f;
+        const QString reason = ImportCadExchangeText(m, c.text);
+        EXPECT_FALSE(reason.isEmpty()) << c.what;
+        EXPECT_EQ(m.nodeCount(), 3) << c.what;
+        EXPECT_EQ(m.barCount(), 2);
+        EXPECT_EQ(m.CrossSectionCount, 1);
+        EXPECT_DOUBLE_EQ(m.NodeX(2).num(), 5.0);
+        EXPECT_EQ(m.SupportRotation(3), 30.0f);
+    }
+    Model m;
+    QTemporaryDir dir;
+    EXPECT_FALSE(ImportCadExchangeFile(m, dir.filePath(QStringLiteral("fehlt.imp"))).isEmpty());
+    EXPECT_EQ(m.nodeCount(), 0);
+    EXPECT_EQ(CadImportRefusalText(QStringLiteral("x")),
+              QStringLiteral("Die Importdatei ist fehlerhaft und wurde nicht übernommen: x"));
+}
+
+TEST(CadImport, UnusedSectionsMayBeEmptyAndZeroSupportsLeaveNodesFree)
+{
+    QByteArray t = cadText("0\n");
+    t.replace(t.indexOf("100,240"), 7, "0,0");
+    Model m;
+    ASSERT_EQ(ImportCadExchangeText(m, t), QString());
+    for (int i = 1; i <= 3; ++i)
+        for (int d = 1; d <= 3; ++d)
+            EXPECT_EQ(m.NodeFreedom(d, i).toInt(), 1);
+}
+
+} // namespace
+} // namespace planeframe::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "programs/planeframe/model/model.h"
+
+#include <vector>
+
+namespace planeframe {
+
+// The combination table as the combination dialogs edit it: LfkCount and
+// all 50 slots with their term counts, accidental marks and terms.
+struct LfkTable {
+    Int16 count = 0;
+    Array<Int16, 1> termCount;
+    Array<double, 3> terms;
+    Array<Flag, 1> accidental;
+
+    static LfkTable of(const Model& m);
+    void restoreInto(Model& m) const;
+};
+
+// Default factors of a load case newly named in a combination: Gamma,F 1.35
+// for permanent loads, 1.5 for the others; Psi,0 1.0.
+double defaultGammaF(const Model& m, int loadCase);
+inline constexpr double DefaultPsi0 = 1.0;
+
+// Rewrites the terms of combination k from the ticked load cases, in
+// ascending order. A load case that was a term already keeps its factors; a
+// newly ticked one, and a factor of 0, get the defaults. Returns the new
+// term count; with none ticked it is 0.
+int DeclareLfkTerms(Model& m, int k, const std::vector<int>& tickedLoadCases);
+
+// Removes combination k: the ones after it move down one number with their
+// terms and marks; the slot behind the last keeps its values with no terms.
+void DeleteLfk(Model& m, int k);
+
+// Every combination gone; the term slots hold no factors, so combinations
+// declared afterwards start from the defaults of their load cases.
+void DeleteAllLfk(Model& m);
+
+} // namespace planeframe

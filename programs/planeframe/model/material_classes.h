@@ -1,0 +1,26 @@
+#pragma once
+
+#include "programs/planeframe/model/model.h"
+
+namespace planeframe {
+
+// Material codes of the cross-section input's material list (1-based).
+inline bool isSteelCode(int code) { return code >= 1 && code <= 4; }
+inline bool isTimberCode(int code) { return (code >= 6 && code <= 32) || code == 43 || code == 44; }
+inline bool isConcreteCode(int code) { return code >= 33 && code <= 41; }
+inline constexpr int FreeSectionCode = 42;
+
+// Section number of the bar's start section, 0 when it names no section.
+int startSectionOf(const Model& m, int bar);
+// Row 10 of a section; 0 for a section number outside the table.
+int materialCodeOf(const Model& m, int section);
+// A steel section: codes 1 to 4, or a free section whose row 30 holds the
+// design yield strength of S235 or S355 (21.8 or 32.7). For codes 1 to 4 row
+// 30 is V,pl,y and marks nothing.
+bool countsAsSteel(const Model& m, int section);
+// The design yield strength [kN/cm²] of a section that counts as steel.
+float steelDesignYield(const Model& m, int section);
+// Characteristic yield strength [N/mm²] of a steel section: 240 or 360.
+double steelYieldStrength(const Model& m, int section);
+
+} // namespace planeframe

@@ -1,0 +1,867 @@
+#include "programs/planeframe/model/project_file.h"
+
+#include "programs/planeframe/model/result_sets.h"
+
+#include "programs/planeframe/model/analysis_arrays.h"
+
+#include "common/core/text_form.h"
+#include "platform/core/message_box.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace planeframe {
+
+using common::Field;
+using common::TextReader;
+using common::TextWriter;
+
+namespace {
+
+const QString projectExtension = QStringLiteral("fr4");
+
+// The file name with its last three characters replaced.
+QString withExtension(const QString& name, const char* ext)
+{
+    return name.left(name.size() - 3) + QLatin1String(ext);
+}
+
+void showError(const QString& text)
+{
+    platform::MsgBox(text, platform::vbOKOnly | platform::vbCritical, QStringLiteral("Fehler"));
+}
+
+void writeRecords(const Model& m, TextWriter& w)
+{
+    const int nodes = m.nodeCount();
+    const int bars = m.barCount();
+    const int cases = m.LoadCaseCount;
+    const int combos = m.LfkCount;
+
+    w.record({Field::int16(m.CrossSectionCount)});
+    w.record({Field::any(m.NodeCount)});
+    w.record({Field::any(m.BarCount)});
+    w.record({Field::int16(m.LoadCaseCount)});
+    for (int s = 1; s <= m.CrossSectionCount; ++s)
+        for (int r = 1; r <= CrossSectionRows; ++r)
+            w.record({Field::any(m.CrossSectionTable(s, r))});
+    for (int n = 1; n <= nodes; ++n) {
+        w.record({Field::any(m.NodeX(n))});
+        w.record({Field::any(m.NodeZ(n))});
+        for (int k = 1; k <= NodeComponents; ++k)
+            w.record({Field::any(m.NodeFreedom(k, n))});
+    }
+    for (int b = 1; b <= bars; ++b)
+        for (int c = 1; c <= 9; ++c)
+            w.record({Field::any(m.BarTable(c, b))});
+    for (int lc = 1; lc <= cases; ++lc) {
+        w.record({Field::int16(m.BarLoadCount(lc))});
+        w.record({Field::any(m.NodeLoadCount(lc))});
+        w.record({Field::single(m.LoadCaseFactor(lc))});
+        for (int k = 1; k <= m.BarLoadCount(lc); ++k) {
+            w.record({Field::any(m.BarLoadBar(lc, k))});
+            w.record({Field::any(m.BarLoadType(lc, k))});
+            w.record({Field::int16(m.BarLoadDirection(lc, k))});
+            w.record({Field::any(m.BarLoadQxStart(lc, k))});
+            w.record({Field::any(m.BarLoadQxEnd(lc, k))});
+            w.record({Field::any(m.BarLoadQzStart(lc, k))});
+            w.record({Field::any(m.BarLoadQzEnd(lc, k))});
+            w.record({Field::any(m.BarLoadQnStart(lc, k))});
+            w.record({Field::single(m.BarLoadQnEnd(lc, k))});
+            w.record({Field::any(m.BarLoadPx(lc, k))});
+            w.record({Field::any(m.BarLoadPz(lc, k))});
+            w.record({Field::any(m.BarLoadPEntered(lc, k))});
+            w.record({Field::single(m.BarLoadMoment(lc, k))});
+            w.record({Field::any(m.BarLoadX(lc, k))});
+        }
+        const int nodeLoads = m.NodeLoadCount(lc).toInt();
+        for (int k = 1; k <= nodeLoads; ++k) {
+            w.record({Field::any(m.NodeLoadNode(lc, k))});
+            w.record({Field::any(m.NodeLoadFx(lc, k))});
+            w.record({Field::any(m.NodeLoadFz(lc, k))});
+            w.record({Field::any(m.NodeLoadM(lc, k))});
+        }
+    }
+    w.record({Field::int16(m.PureTruss)});
+    w.record({Field::any(m.project().ProjectName), Field::any(m.project().PositionNumber),
+              Field::any(m.project().ProjectDate)});
+    for (int lc = 1; lc <= cases; ++lc)
+        w.record({Field::int16(m.LoadCaseCategory(lc))});
+    w.record({Field::text(m.project().PositionText)});
+    for (int i = 1; i <= PreliminaryRemarkSlots; ++i)
+        w.record({Field::text(m.PreliminaryRemarkLines(i))});
+    for (int lc = 1; lc <= cases; ++lc)
+        w.record({Field::text(m.LoadCaseName(lc))});
+    w.record({Field::int16(m.RemarkLineCount)});
+    for (int i = 1; i <= m.RemarkLineCount; ++i)
+        w.record({Field::text(m.RemarkLines(i))});
+    for (int a = 1; a <= ActionCount; ++a)
+        for (int k = 1; k <= PsiCount; ++k)
+            w.record({Field::dbl(m.ActionPsi(k, a))});
+    for (int a = 1; a <= ActionCount; ++a)
+        w.record({Field::dbl(m.ActionGammaF(a))});
+    w.record({Field::int16(m.CalculationMode), Field::int16(m.LfkCount)});
+    for (int l = 1; l <= combos; ++l) {
+        w.record({Field::int16(m.LfkTermCount(l))});
+        for (int t = 1; t <= m.LfkTermCount(l); ++t)
+            for (int v = 1; v <= LfkTermValues; ++v)
+                w.record({Field::dbl(m.LfkTerms(v, t, l))});
+    }
+    w.record({Field::int16(m.ImposedLoadCategory)});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::single(m.BarSelfWeight(b))});
+    for (int n = 1; n <= nodes; ++n)
+        for (int k = 1; k <= NodeComponents; ++k)
+            w.record({Field::single(m.NodeSpring(k, n))});
+    w.record({Field::int16(m.ReservedFileInteger)});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::boolean(m.BarCompressionFailure(b))});
+    for (int l = 1; l <= combos; ++l)
+        w.record({Field::boolean(m.LfkAccidental(l))});
+    for (int b = 1; b <= bars; ++b) {
+        w.record({Field::single(m.BarBeddingModulus(b))});
+        w.record({Field::single(m.BarBeddingWidth(b))});
+    }
+    for (int b = 1; b <= bars; ++b) {
+        w.record({Field::any(m.BarBucklingBetaY(b))});
+        w.record({Field::single(m.BarBucklingBetaZ(b))});
+    }
+    w.record({Field::any(m.ConcreteStrutAngle), Field::any(m.ConcreteCoverTop), Field::single(m.ConcreteCoverBottom),
+              Field::boolean(m.ConsiderMinimumReinforcement), Field::boolean(m.ShearDesignActive)});
+    w.record({Field::boolean(m.ReservedFileFlag), Field::boolean(m.SteelAngleStressIncrease),
+              Field::boolean(m.SteelLocalPlasticity), Field::single(m.SteelGammaM)});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::int16(m.SteelDesignMethod(b))});
+    w.record({Field::single(m.TimberGammaM), Field::int16(m.ServiceClass), Field::boolean(m.GlulamBendingIncrease),
+              Field::boolean(m.KertoBendingReduction), Field::boolean(m.ShearStrengthIncrease),
+              Field::boolean(m.BucklingCreep)});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::any(m.BarTable(BarEndSection, b))});
+    for (int n = 1; n <= nodes; ++n)
+        w.record({Field::single(m.SupportRotation(n))});
+    w.record({Field::int16(m.SiteAltitude)});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::int16(m.BarHaunchArrangement(b))});
+    for (int b = 1; b <= bars; ++b)
+        w.record({Field::int16(m.BarDesignAsPlate(b))});
+    w.record({Field::boolean(m.ReinforcementStaggered)});
+    for (int i = 1; i <= ServiceClasses; ++i)
+        for (int j = 1; j <= LoadDurations; ++j)
+            w.record({Field::single(m.KmodTable(i, j))});
+}
+
+} // namespace
+
+QByteArray projectFileBytes(const Model& m)
+{
+    TextWriter w;
+    writeRecords(m, w);
+    return w.bytes();
+}
+
+namespace {
+
+bool writeProject(Model& m, MainWindowHooks& window, const QString& name, bool continueCommand)
+{
+    TextWriter writer;
+    try {
+        writeRecords(m, writer);
+    } catch (const std::exception&) {
+        showError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden: die Daten der Position sind unvollständig !")
+                      .arg(name));
+        return false;
+    }
+    QString why;
+    if (!writer.saveTo(name, &why)) {
+        showError(QStringLiteral("Die Datei %1 konnte nicht gespeichert werden !\n%2").arg(name, why));
+        return false;
+    }
+    m.project().CurrentFileName = Cell(name);
+    m.DesignFileName = Cell(withExtension(name, "fz4"));
+    m.DataSaved = Cell(1);
+    window.setCaption(name);
+    if (continueCommand)
+        window.ContinueWithoutSaving();
+    return true;
+}
+
+} // namespace
+
+bool saveFile(Model& m, MainWindowHooks& window)
+{
+    QString name = m.project().CurrentFileName.str();
+    if (name.size() < 3) {
+        showError(QStringLiteral("Die Datei konnte nicht gespeichert werden: es wurde kein gültiger Dateiname angegeben !"));
+        return false;
+    }
+    if (!name.endsWith(projectExtension))
+        name += QStringLiteral(".fr4");
+    return writeProject(m, window, name, true);
+}
+
+bool saveFile2(Model& m, MainWindowHooks& window)
+{
+    const QString name = m.project().CurrentFileName.str();
+    if (name.size() < 3) {
+        showError(QStringLiteral("Die Datei konnte nicht gespeichert werden: es wurde kein gültiger Dateiname angegeben !"));
+        return false;
+    }
+    return writeProject(m, window, name, false);
+}
+
+namespace {
+
+// Reading helpers: each returns false when the field is missing (end of the
+// file). A field that is there but does not convert is skipped and its target
+// keeps its cleared value, as the file has always been read.
+class Records {
+public:
+    explicit Records(TextReader& r) : r_(r) {}
+
+    bool int16(Int16& out) { return take(r_.readInt16(out)); }
+    bool single(float& out) { return take(r_.readSingle(out)); }
+    bool dbl(double& out) { return take(r_.readDouble(out)); }
+    bool text(QString& out) { return take(r_.readText(out)); }
+    bool boolean(bool& out) { return take(r_.readBool(out)); }
+    bool flag(Flag& out)
+    {
+        bool v = out;
+        const bool ok = boolean(v);
+        out = v;
+        return ok;
+    }
+    bool any(Cell& out) { return take(r_.readAny(out)); }
+    bool number(Cell& out) { return take(r_.readAnyNumber(out)); }
+    // A count: must be there, convert and lie in 0..most.
+    bool count(Int16& out, int most)
+    {
+        Int16 v = 0;
+        if (!r_.readInt16(v) || v < 0 || v > most)
+            return false;
+        out = v;
+        return true;
+    }
+    bool count(Cell& out, int most)
+    {
+        Cell c;
+        if (!r_.readAnyNumber(c))
+            return false;
+        const double v = c.num();
+        if (!(v >= 0 && v <= most) || v != std::floor(v))
+            return false;
+        out = c;
+        return true;
+    }
+    bool atEnd() const { return r_.atEnd(); }
+    // Where the optional groups may end: trailing empty lines count as the end.
+    bool atEndOfData() const { return r_.onlyBlankLinesLeft(); }
+
+private:
+    // Only the end of the file fails; an unconvertible field is passed over.
+    bool take(bool ok) const { return ok || !r_.atEnd(); }
+    TextReader& r_;
+};
+
+} // namespace
+
+bool readProjectRecords(TextReader& r, Model& m)
+{
+    Records in(r);
+
+    m.LoadCaseName.redim(Bounds{1, FileLoadCaseNames});
+    m.SupportRotation.redim(Bounds{1, NodeSlots});
+    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
+    m.ActionPsi.redim(Bounds{1, PsiCount}, Bounds{1, ActionCount});
+    m.ActionGammaF.redim(Bounds{1, ActionCount});
+    m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
+    m.LfkTermCount.redim(Bounds{1, LfkSlots});
+
+    // Counts first; each must be one the input can produce (generated
+    // sub-bars never reach a file).
+    if (!in.count(m.CrossSectionCount, MaxCrossSections) || !in.count(m.NodeCount, MaxNodes)
+        || !in.count(m.BarCount, MaxBars) || !in.count(m.LoadCaseCount, LoadCaseSlots))
+        return false;
+    const int nodes = m.nodeCount();
+    const int bars = m.barCount();
+    const int cases = m.LoadCaseCount;
+
+    // System.
+    m.CrossSectionTable.redim(Bounds{1, CrossSectionSlots}, Bounds{1, CrossSectionRows});
+    for (int s = 1; s <= m.CrossSectionCount; ++s)
+        for (int row = 1; row <= CrossSectionRows; ++row)
+            if (!in.any(m.CrossSectionTable(s, row)))
+                return false;
+    m.NodeX.redim(Bounds{1, nodes});
+    m.NodeZ.redim(Bounds{1, nodes});
+    m.NodeFreedom.redim(Bounds{1, NodeComponents}, Bounds{1, nodes});
+    for (int n = 1; n <= nodes; ++n) {
+        if (!in.number(m.NodeX(n)) || !in.number(m.NodeZ(n)))
+            return false;
+        for (int k = 1; k <= NodeComponents; ++k)
+            if (!in.number(m.NodeFreedom(k, n)))
+                return false;
+    }
+    m.BarTable.redim(Bounds{1, BarTableColumns}, Bounds{1, BarSlots});
+    for (int b = 1; b <= bars; ++b)
+        for (int c = 1; c <= 9; ++c)
+            if (!in.number(m.BarTable(c, b)))
+                return false;
+    if (bars > 0)
+        ComputeBarGeometry(m);
+
+    // Loads.
+    AllocateLoadArrays(m);
+    for (int lc = 1; lc <= cases; ++lc) {
+        if (!in.count(m.BarLoadCount(lc), LoadsPerCase))
+            return false;
+        Cell nodeLoads;
+        if (!in.any(nodeLoads))
+            return false;
+        if (!nodeLoads.isEmpty()) {
+            const double v = nodeLoads.num();
+            if (!nodeLoads.isNumber() || !(v >= 0 && v <= LoadsPerCase) || v != std::floor(v))
+                return false;
+        }
+        m.NodeLoadCount(lc) = nodeLoads;
+        if (!in.single(m.LoadCaseFactor(lc)))
+            return false;
+        for (int k = 1; k <= m.BarLoadCount(lc); ++k) {
+            if (!in.number(m.BarLoadBar(lc, k)) || !in.number(m.BarLoadType(lc, k))
+                || !in.int16(m.BarLoadDirection(lc, k)) || !in.number(m.BarLoadQxStart(lc, k))
+                || !in.number(m.BarLoadQxEnd(lc, k)) || !in.number(m.BarLoadQzStart(lc, k))
+                || !in.number(m.BarLoadQzEnd(lc, k)) || !in.number(m.BarLoadQnStart(lc, k))
+                || !in.single(m.BarLoadQnEnd(lc, k)) || !in.number(m.BarLoadPx(lc, k))
+                || !in.number(m.BarLoadPz(lc, k)) || !in.number(m.BarLoadPEntered(lc, k))
+                || !in.single(m.BarLoadMoment(lc, k)) || !in.number(m.BarLoadX(lc, k)))
+                return false;
+        }
+        for (int k = 1; k <= nodeLoads.toInt(); ++k) {
+            if (!in.number(m.NodeLoadNode(lc, k)) || !in.number(m.NodeLoadFx(lc, k))
+                || !in.number(m.NodeLoadFz(lc, k)) || !in.number(m.NodeLoadM(lc, k)))
+                return false;
+        }
+    }
+
+    // Project data and remarks.
+    common::ProjectData& p = m.project();
+    if (!in.int16(m.PureTruss) || !in.any(p.ProjectName) || !in.any(p.PositionNumber) || !in.any(p.ProjectDate))
+        return false;
+    // Every load-case slot keeps a category, so that load cases added later
+    // have one.
+    m.LoadCaseCategory.redim(Bounds{1, LoadCaseSlots});
+    for (int lc = 1; lc <= cases; ++lc)
+        if (!in.int16(m.LoadCaseCategory(lc)))
+            return false;
+    if (!in.text(p.PositionText))
+        return false;
+    for (int i = 1; i <= PreliminaryRemarkSlots; ++i)
+        if (!in.text(m.PreliminaryRemarkLines(i)))
+            return false;
+    for (int lc = 1; lc <= cases; ++lc)
+        if (!in.text(m.LoadCaseName(lc)))
+            return false;
+    if (!in.count(m.RemarkLineCount, RemarkLineSlots))
+        return false;
+    m.RemarkLines.redim(Bounds{1, RemarkLineSlots});
+    for (int i = 1; i <= m.RemarkLineCount; ++i)
+        if (!in.text(m.RemarkLines(i)))
+            return false;
+
+    // Factors and combinations.
+    for (int a = 1; a <= ActionCount; ++a)
+        for (int k = 1; k <= PsiCount; ++k)
+            if (!in.dbl(m.ActionPsi(k, a)))
+                return false;
+    for (int a = 1; a <= ActionCount; ++a)
+        if (!in.dbl(m.ActionGammaF(a)))
+            return false;
+    if (!in.int16(m.CalculationMode) || !in.count(m.LfkCount, LfkSlots))
+        return false;
+    // Load cases, combinations and the two extreme sets share the result slots.
+    if (cases + m.LfkCount + 2 > ResultSlots)
+        return false;
+    for (int l = 1; l <= m.LfkCount; ++l) {
+        if (!in.count(m.LfkTermCount(l), LfkTermSlots))
+            return false;
+        for (int t = 1; t <= m.LfkTermCount(l); ++t)
+            for (int v = 1; v <= LfkTermValues; ++v)
+                if (!in.dbl(m.LfkTerms(v, t, l)))
+                    return false;
+    }
+    if (!in.int16(m.ImposedLoadCategory))
+        return false;
+
+    // Bar and node properties, design parameters.
+    const Bounds barSlots{1, BarSlots};
+    m.BarSelfWeight.redim(barSlots);
+    for (int b = 1; b <= bars; ++b)
+        if (!in.single(m.BarSelfWeight(b)))
+            return false;
+    m.NodeSpring.redim(Bounds{1, NodeComponents}, Bounds{1, NodeSlots});
+    for (int n = 1; n <= nodes; ++n)
+        for (int k = 1; k <= NodeComponents; ++k)
+            if (!in.single(m.NodeSpring(k, n)))
+                return false;
+    if (!in.int16(m.ReservedFileInteger))
+        return false;
+    m.BarCompressionFailure.redim(barSlots);
+    for (int b = 1; b <= bars; ++b)
+        if (!in.flag(m.BarCompressionFailure(b)))
+            return false;
+    m.LfkAccidental.redim(Bounds{1, LfkSlots});
+    for (int l = 1; l <= m.LfkCount; ++l)
+        if (!in.flag(m.LfkAccidental(l)))
+            return false;
+    m.BarBeddingModulus.redim(barSlots);
+    m.BarBeddingWidth.redim(barSlots);
+    for (int b = 1; b <= bars; ++b)
+        if (!in.single(m.BarBeddingModulus(b)) || !in.single(m.BarBeddingWidth(b)))
+            return false;
+    m.BarBucklingBetaY.redim(barSlots);
+    m.BarBucklingBetaZ.redim(barSlots);
+    for (int b = 1; b <= bars; ++b)
+        if (!in.number(m.BarBucklingBetaY(b)) || !in.single(m.BarBucklingBetaZ(b)))
+            return false;
+    Cell shear(m.ShearDesignActive);
+    if (!in.number(m.ConcreteStrutAngle) || !in.number(m.ConcreteCoverTop) || !in.single(m.ConcreteCoverBottom)
+        || !in.boolean(m.ConsiderMinimumReinforcement) || !in.any(shear))
+        return false;
+    m.ShearDesignActive = shear.isOn();
+    if (!in.boolean(m.ReservedFileFlag) || !in.boolean(m.SteelAngleStressIncrease)
+        || !in.boolean(m.SteelLocalPlasticity) || !in.single(m.SteelGammaM))
+        return false;
+    m.SteelDesignMethod.redim(barSlots);
+    for (int b = 1; b <= bars; ++b)
+        if (!in.int16(m.SteelDesignMethod(b)))
+            return false;
+    if (!in.single(m.TimberGammaM) || !in.int16(m.ServiceClass) || !in.boolean(m.GlulamBendingIncrease)
+        || !in.boolean(m.KertoBendingReduction) || !in.boolean(m.ShearStrengthIncrease)
+        || !in.boolean(m.BucklingCreep))
+        return false;
+
+    // Records that older files lack: the file may end before any of these
+    // groups, but a group that has begun must be whole.
+    m.BarHaunchArrangement.redim(barSlots);
+    m.BarDesignAsPlate.redim(barSlots);
+    m.KmodTable.redim(Bounds{1, ServiceClasses}, Bounds{1, LoadDurations});
+    auto optionalGroupsWhole = [&] {
+        // False when the file is cut inside a group; ending between groups is fine.
+        if (in.atEndOfData())
+            return true;
+        for (int b = 1; b <= bars; ++b)
+            if (!in.number(m.BarTable(BarEndSection, b)))
+                return false;
+        if (in.atEndOfData())
+            return true;
+        for (int n = 1; n <= nodes; ++n)
+            if (!in.single(m.SupportRotation(n)))
+                return false;
+        if (in.atEndOfData())
+            return true;
+        if (!in.int16(m.SiteAltitude))
+            return false;
+        if (in.atEndOfData())
+            return true;
+        for (int b = 1; b <= bars; ++b)
+            if (!in.int16(m.BarHaunchArrangement(b)))
+                return false;
+        if (in.atEndOfData())
+            return true;
+        for (int b = 1; b <= bars; ++b)
+            if (!in.int16(m.BarDesignAsPlate(b)))
+                return false;
+        if (in.atEndOfData())
+            return true;
+        if (!in.boolean(m.ReinforcementStaggered))
+            return false;
+        if (in.atEndOfData())
+            return true;
+        for (int i = 1; i <= ServiceClasses; ++i)
+            for (int j = 1; j <= LoadDurations; ++j)
+                if (!in.single(m.KmodTable(i, j)))
+                    return false;
+        return true;
+    };
+    if (!optionalGroupsWhole())
+        return false;
+
+    // What an older file leaves at zero.
+    if (m.SiteAltitude == 0)
+        m.SiteAltitude = 100;
+    for (int i = 1; i <= ServiceClasses; ++i)
+        for (int j = 1; j <= LoadDurations; ++j)
+            if (m.KmodTable(i, j) == 0.0f)
+                m.KmodTable(i, j) = defaultKmod(i, j);
+    ComputeBarGeometry(m);
+    return true;
+}
+
+namespace {
+
+// Swaps every result array between two models.
+void swapResults(Model& a, Model& b)
+{
+    using std::swap;
+    swap(a.BarPointX, b.BarPointX);
+    swap(a.BarEndForces, b.BarEndForces);
+    swap(a.MomentLeft, b.MomentLeft);
+    swap(a.MomentRight, b.MomentRight);
+    swap(a.ShearLeft, b.ShearLeft);
+    swap(a.ShearRight, b.ShearRight);
+    swap(a.NormalLeft, b.NormalLeft);
+    swap(a.NormalRight, b.NormalRight);
+    swap(a.MaxMomentX, b.MaxMomentX);
+    swap(a.MinMomentX, b.MinMomentX);
+    swap(a.MaxShearX, b.MaxShearX);
+    swap(a.MinShearX, b.MinShearX);
+    swap(a.MaxNormalSignedX, b.MaxNormalSignedX);
+    swap(a.MinNormalX, b.MinNormalX);
+    swap(a.MaxMoment, b.MaxMoment);
+    swap(a.MinMoment, b.MinMoment);
+    swap(a.MaxAbsShear, b.MaxAbsShear);
+    swap(a.MaxNormal, b.MaxNormal);
+    swap(a.MaxNormalSigned, b.MaxNormalSigned);
+    swap(a.MinNormal, b.MinNormal);
+    swap(a.MaxShear, b.MaxShear);
+    swap(a.MinShear, b.MinShear);
+    swap(a.DisplacementXLine, b.DisplacementXLine);
+    swap(a.DisplacementZLine, b.DisplacementZLine);
+    swap(a.ResultantDisplacementLine, b.ResultantDisplacementLine);
+    swap(a.AxialDisplacementLine, b.AxialDisplacementLine);
+    swap(a.DeflectionLine, b.DeflectionLine);
+    swap(a.NodeDeformations, b.NodeDeformations);
+    swap(a.MaxDeflection, b.MaxDeflection);
+    swap(a.MaxDeflectionX, b.MaxDeflectionX);
+    swap(a.SupportReactions, b.SupportReactions);
+    swap(a.SoilPressureLine, b.SoilPressureLine);
+    swap(a.MaxSoilPressureX, b.MaxSoilPressureX);
+    swap(a.MaxSoilPressure, b.MaxSoilPressure);
+    swap(a.BarExtremeTable, b.BarExtremeTable);
+    swap(a.ResultSlotMaxima, b.ResultSlotMaxima);
+    swap(a.BarShortFormValues, b.BarShortFormValues);
+    swap(a.ExtremizationBookkeeping, b.ExtremizationBookkeeping);
+    swap(a.ExtremeKindNames, b.ExtremeKindNames);
+    swap(a.SlotQuarterTable, b.SlotQuarterTable);
+}
+
+// The tables a read replaces whole before it can succeed: the copy of the
+// open position need not carry them.
+void swapReadTables(Model& a, Model& b)
+{
+    using std::swap;
+    swap(a.CrossSectionTable, b.CrossSectionTable);
+    swap(a.BarTable, b.BarTable);
+    swap(a.BarLoadBar, b.BarLoadBar);
+    swap(a.BarLoadType, b.BarLoadType);
+    swap(a.BarLoadDirection, b.BarLoadDirection);
+    swap(a.BarLoadQxStart, b.BarLoadQxStart);
+    swap(a.BarLoadQxEnd, b.BarLoadQxEnd);
+    swap(a.BarLoadQzStart, b.BarLoadQzStart);
+    swap(a.BarLoadQzEnd, b.BarLoadQzEnd);
+    swap(a.BarLoadQnStart, b.BarLoadQnStart);
+    swap(a.BarLoadQnEnd, b.BarLoadQnEnd);
+    swap(a.BarLoadPx, b.BarLoadPx);
+    swap(a.BarLoadPz, b.BarLoadPz);
+    swap(a.BarLoadPEntered, b.BarLoadPEntered);
+    swap(a.BarLoadMoment, b.BarLoadMoment);
+    swap(a.BarLoadX, b.BarLoadX);
+    swap(a.NodeLoadNode, b.NodeLoadNode);
+    swap(a.NodeLoadFx, b.NodeLoadFx);
+    swap(a.NodeLoadFz, b.NodeLoadFz);
+    swap(a.NodeLoadM, b.NodeLoadM);
+}
+
+// The bars that meet at each node, in ascending order.
+void rebuildNodeBars(Model& m)
+{
+    const int nodes = m.nodeCount();
+    const int bars = m.barCount();
+    m.NodeBarCount.redim(Bounds{1, nodes});
+    m.NodeBars.redim(Bounds{1, nodes}, Bounds{1, bars});
+    for (int n = 1; n <= nodes; ++n) {
+        int count = 0;
+        for (int b = 1; b <= bars; ++b) {
+            if (m.BarTable(BarStartNode, b).num() == n || m.BarTable(BarEndNode, b).num() == n) {
+                ++count;
+                m.NodeBars(n, count) = Int16(b);
+            }
+        }
+        m.NodeBarCount(n) = Cell(count);
+    }
+}
+
+void rebuildResultSets(Model& m)
+{
+    BuildResultSetNames(m);
+}
+
+} // namespace
+
+bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName)
+{
+    if (fileName.isEmpty()) {
+        m.ResultsPresent = false;
+        m.DesignResultsPresent = 0;
+        return false;
+    }
+    if (!fileName.endsWith(projectExtension)) {
+        platform::MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+                         QStringLiteral(" Fehler"));
+        return false;
+    }
+    TextReader reader;
+    if (!reader.open(fileName)) {
+        showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")
+                      .arg(fileName));
+        return false;
+    }
+
+    // Read into a copy, so that a damaged file leaves the open position
+    // untouched. The result arrays and the tables the read replaces are not
+    // copied: they can be large.
+    std::optional<Model> copy;
+    bool ok = false;
+    try {
+        Model holder{Model::Unset{}};
+        swapResults(holder, m);
+        swapReadTables(holder, m);
+        try {
+            copy.emplace(m);
+        } catch (...) {
+            swapReadTables(holder, m);
+            swapResults(holder, m);
+            throw;
+        }
+        swapReadTables(holder, m);
+        swapResults(holder, m);
+    } catch (const std::exception&) {
+        showError(QStringLiteral("Die Datei %1 konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.")
+                      .arg(fileName));
+        return false;
+    }
+    Model& staged = *copy;
+    try {
+        ok = readProjectRecords(reader, staged);
+        if (ok) {
+            rebuildNodeBars(staged);
+            if (staged.barCount() > 0) {
+                for (int b = 1; b <= staged.barCount(); ++b) {
+                    if (staged.BarTable(BarEndSection, b).num() == 0.0)
+                        staged.BarTable(BarEndSection, b) = staged.BarTable(BarStartSection, b);
+                    if (staged.BarDesignAsPlate(b) == 0)
+                        staged.BarDesignAsPlate(b) = 1;
+                }
+                ComputeBarGeometry(staged);
+            }
+            rebuildResultSets(staged);
+        }
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        showError(QStringLiteral("Die Datei %1 ist beschädigt oder unvollständig und wurde nicht geöffnet ! "
+                                 "Die bisherige Position bleibt erhalten.")
+                      .arg(fileName));
+        return false;
+    }
+
+    swapResults(staged, m);
+    m = std::move(staged);
+    m.ResultsPresent = false;
+    m.DesignResultsPresent = 0;
+    m.project().CurrentFileName = Cell(fileName);
+
+    window.buttonsonandoff1(1);
+    window.buttonsonandoff2(1);
+    window.setCalculateEnabled(false);
+    window.setOutputEnabled(false);
+    // Without nodes or bars the node-to-bar table is empty and the position
+    // cannot be calculated.
+    window.setCalculateEnabled(m.LoadCaseCount > 0 && m.nodeCount() > 0 && m.barCount() > 0);
+    window.resultSetsChanged();
+
+    m.ResultsFlagFileName = Cell(withExtension(fileName, "fq4"));
+    ReadResultsFlagFile(m);
+
+    window.clearDrawing();
+    m.DataSaved = Cell(0);
+    window.setCaption(fileName);
+    if (window.fileHandedOver())
+        return true;
+    ComputeBarGeometry(m);
+    m.ZoomFactor = 1.0;
+    window.resetViewAfterOpen(m.LoadCaseCount + 1);
+    return true;
+}
+
+bool WriteResultsFlagFalse(const Model& m)
+{
+    const QString name = m.ResultsFlagFileName.str();
+    if (name.isEmpty())
+        return true;
+    TextWriter w;
+    w.record({Field::boolean(false)});
+    return w.saveTo(name);
+}
+
+bool ReadResultsFlagFile(Model& m)
+{
+    m.ResultsPresent = false;
+    TextReader r;
+    bool present = false;
+    if (!r.open(m.ResultsFlagFileName.str()) || !r.readBool(present) || !present)
+        return false;
+
+    const int slotCount = m.LoadCaseCount + m.LfkCount + 2;
+    const int bars = m.barCount();
+    const int nodes = m.nodeCount();
+    if (slotCount > ResultSlots || bars > MaxBars || nodes > MaxNodes)
+        return false;
+    // Every value takes at least one character; a file too short to hold
+    // them all is refused before the arrays are sized for it.
+    const qint64 perSlot = qint64(bars) * (EndForceComponents + (ResultPoints + 1) * 11 + 14 + 2 + ShortFormValues
+                                             + (ResultPoints + 1) + 2)
+        + 2 * NodeComponents * nodes + 4 + 1 + 4;
+    const qint64 fields = slotCount * perSlot + qint64(bars) * (ExtremeKinds * ExtremeValues + ResultPoints + 1);
+    if (r.charsLeft() < fields)
+        return false;
+    try {
+        AllocateResultArrays(m, slotCount);
+        m.SlotQuarterTable.redim(Bounds{1, 2}, Bounds{1, 2}, Bounds{1, ResultSlots});
+    } catch (const std::exception&) {
+        return false;
+    }
+    auto single = [&](float& out) { return r.readSingle(out); };
+    auto number = [&](Cell& out) { return r.readAnyNumber(out); };
+
+    // (a) end forces
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= EndForceComponents; ++c)
+            for (int b = 1; b <= bars; ++b)
+                if (!number(m.BarEndForces(s, c, b)))
+                    return false;
+    // (b) the lines
+    for (int s = 1; s <= slotCount; ++s)
+        for (int i = 0; i <= ResultPoints; ++i)
+            for (int b = 1; b <= bars; ++b)
+                if (!single(m.MomentLeft(s, i, b)) || !single(m.MomentRight(s, i, b)) || !single(m.ShearLeft(s, i, b))
+                    || !single(m.ShearRight(s, i, b)) || !single(m.NormalLeft(s, i, b))
+                    || !single(m.NormalRight(s, i, b)) || !single(m.DisplacementXLine(s, i, b))
+                    || !single(m.DisplacementZLine(s, i, b)) || !single(m.ResultantDisplacementLine(s, i, b))
+                    || !single(m.AxialDisplacementLine(s, i, b)) || !single(m.DeflectionLine(s, i, b)))
+                    return false;
+    // (c) per-bar summaries
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            if (!single(m.MaxMomentX(s, b)) || !single(m.MinMomentX(s, b)) || !single(m.MaxShearX(s, b))
+                || !single(m.MaxNormalSignedX(s, b)) || !single(m.MinNormalX(s, b)) || !single(m.MaxMoment(s, b))
+                || !single(m.MinMoment(s, b)) || !single(m.MaxAbsShear(s, b)) || !single(m.MaxNormal(s, b))
+                || !single(m.MinNormal(s, b)) || !number(m.MaxNormalSigned(s, b)) || !number(m.MaxShear(s, b))
+                || !single(m.MinShear(s, b)) || !single(m.MinShearX(s, b)))
+                return false;
+    // (d) node deformations
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= NodeComponents; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                if (!r.readDouble(m.NodeDeformations(s, c, n)))
+                    return false;
+    // (e) largest deflections
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            if (!number(m.MaxDeflection(s, b)) || !single(m.MaxDeflectionX(s, b)))
+                return false;
+    // (f) support reactions
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= NodeComponents; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                if (!single(m.SupportReactions(s, c, n)))
+                    return false;
+    // (g) extreme table
+    for (int k = 1; k <= ExtremeKinds; ++k)
+        for (int v = 1; v <= ExtremeValues; ++v)
+            for (int b = 1; b <= bars; ++b)
+                if (!single(m.BarExtremeTable(k, v, b)))
+                    return false;
+    // (h) slot maxima of M, Q, N and deflection
+    for (int row = 1; row <= 4; ++row)
+        for (int s = 1; s <= slotCount; ++s)
+            if (!single(m.ResultSlotMaxima(row, s)))
+                return false;
+    // (i) short-form values
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            for (int v = 1; v <= ShortFormValues; ++v)
+                if (!single(m.BarShortFormValues(v, b, s)))
+                    return false;
+    // (j) x of the result points
+    for (int b = 1; b <= bars; ++b)
+        for (int i = 0; i <= ResultPoints; ++i)
+            if (!single(m.BarPointX(i, b)))
+                return false;
+    // (k) soil pressure
+    for (int s = 1; s <= slotCount; ++s) {
+        if (!single(m.ResultSlotMaxima(5, s)))
+            return false;
+        for (int b = 1; b <= bars; ++b) {
+            for (int i = 0; i <= ResultPoints; ++i)
+                if (!single(m.SoilPressureLine(s, i, b)))
+                    return false;
+            if (!single(m.MaxSoilPressure(s, b)) || !number(m.MaxSoilPressureX(s, b)))
+                return false;
+        }
+    }
+    // (l) per-slot 2 by 2 table
+    for (int s = 1; s <= slotCount; ++s)
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j)
+                if (!single(m.SlotQuarterTable(i, j, s)))
+                    return false;
+
+    m.ResultsPresent = true;
+    return true;
+}
+
+void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files)
+{
+    class Forwarding : public MainWindowHooks {
+    public:
+        explicit Forwarding(MainWindowHooks& w) : w_(w) {}
+        void buttonsonandoff1(int s) override { w_.buttonsonandoff1(s); }
+        void buttonsonandoff2(int s) override { w_.buttonsonandoff2(s); }
+        void setCalculateEnabled(bool e) override { w_.setCalculateEnabled(e); }
+        void setOutputEnabled(bool e) override { w_.setOutputEnabled(e); }
+        void clearDrawing() override { w_.clearDrawing(); }
+        void setCaption(const QString& c) override { w_.setCaption(c); }
+        void resultSetsChanged() override { w_.resultSetsChanged(); }
+        void showProjectDataDialog() override { w_.showProjectDataDialog(); }
+        void setShowNumbersChecked(bool c) override { w_.setShowNumbersChecked(c); }
+        void resetViewAfterOpen(int s) override { w_.resetViewAfterOpen(s); }
+        void ContinueWithoutSaving() override { w_.ContinueWithoutSaving(); }
+        bool fileHandedOver() const override { return true; }
+
+    private:
+        MainWindowHooks& w_;
+    };
+
+    // The forwarding window tells the reader that the hand-off is running.
+    const Cell previousName = m.project().CurrentFileName;
+    common::SuiteSettings& s = m.Suite;
+    s.FileHandedOver = false;
+    files.openHandedOverFile(
+        s, nullptr,
+        [&](const QString& path) {
+            Forwarding handOff(window);
+            if (!OpenProjectFile(m, handOff, path))
+                m.project().CurrentFileName = previousName;
+        },
+        nullptr);
+    if (!s.FileHandedOver)
+        window.showProjectDataDialog();
+    // The hand-off is over: later opens reset the view again.
+    s.FileHandedOver = false;
+}
+
+} // namespace planeframe

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "programs/planeframe/model/main_window_hooks.h"
+#include "programs/planeframe/model/model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace common {
+class TextReader;
+}
+
+namespace planeframe {
+
+// The records of the project file (.fr4) for the model as it stands.
+// Throws std::out_of_range when the counts exceed the arrays.
+QByteArray projectFileBytes(const Model& m);
+
+// Writes the model to CurrentFileName (".fr4" appended when the name does not
+// end in "fr4"), through a temporary file beside it. On success DataSaved is 1,
+// the caption shows the name and a waiting file command goes on. On failure a
+// message says so and the model (DataSaved included) and any earlier file stay
+// as they were. Returns whether the file was written.
+bool saveFile(Model& m, MainWindowHooks& window);
+// The same records under CurrentFileName as it stands; no waiting command.
+bool saveFile2(Model& m, MainWindowHooks& window);
+
+// Reads the project records into m, which the caller has prepared as the
+// reader's starting point. Returns false for a file that is damaged, cut
+// short before the records every version holds, or whose counts exceed the
+// capacities; m is then half-read and must not be used.
+bool readProjectRecords(common::TextReader& r, Model& m);
+
+// Opens a project file: on success the model holds the position, the results
+// are taken from the results-flag file beside it, CurrentFileName is the file
+// and the window is put into its state for a freshly opened position. A file
+// that is refused or cannot be read is reported and leaves the open position
+// exactly as it was. An empty name only drops the two result flags.
+bool OpenProjectFile(Model& m, MainWindowHooks& window, const QString& fileName);
+
+// Reads the results-flag file ResultsFlagFileName. ResultsPresent becomes
+// true only when the file says so and every result record that follows was
+// read; otherwise it is false.
+bool ReadResultsFlagFile(Model& m);
+
+// Marks the stored results as outdated: the results-flag file
+// ResultsFlagFileName becomes the one record "#FALSE#". Nothing is written
+// while the position has no file name. False when the write failed.
+bool WriteResultsFlagFalse(const Model& m);
+
+// The start-up hand-off: opens the data file named in "Posdat.dat" without a
+// view reset, or shows the project-data dialog when none was handed over.
+// Afterwards FileHandedOver is off again, so later opens reset the view.
+void OpenHandedOverProject(Model& m, MainWindowHooks& window, common::SettingsFiles& files);
+
+} // namespace planeframe

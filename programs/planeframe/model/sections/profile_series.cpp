@@ -1,0 +1,18 @@
+#include "programs/planeframe/model/sections/profile_table.h"
+
+#include "common/core/steel_profile_series.h"
+
+namespace planeframe {
+
+const std::array<ProfileSeriesInfo, kProfileSeriesCount>& ProfileSeriesList()
+{
+    static_assert(kProfileSeriesCount == common::kSteelProfileSeriesCount);
+    return common::SteelProfileSeries();
+}
+
+ProfileTable LoadProfileTables(const QString& folder)
+{
+    return common::LoadProfileTables(folder, ProfileSeriesList());
+}
+
+} // namespace planeframe

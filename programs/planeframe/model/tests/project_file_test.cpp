@@ -1,0 +1,1063 @@
+#include "programs/planeframe/model/project_file.h"
+
+#include "programs/planeframe/model/analysis_arrays.h"
+#include "programs/planeframe/model/tests/recording_window.h"
+
+#include "common/core/text_form.h"
+#include "platform/core/context.h"
+#include "platform/testing/child_process.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace planeframe;
+using planeframe::test::RecordingWindow;
+using platform::test::ScriptedMessages;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString folder()
+{
+    return platform::test::testProgramFolder();
+}
+
+struct PositionShape {
+    const char* label;
+    int sections = 0;
+    int nodes = 0;
+    int bars = 0;
+    int loadCases = 0;
+    int barLoads = 0;  // per load case
+    int nodeLoads = 0; // per load case
+    int remarks = 0;
+    int combos = 0;
+    int terms = 0;     // per combination
+};
+
+// A position with the given numbers of everything, each value telling where it
+// belongs, so that a shifted record would show.
+Model buildPosition(const PositionShape& p)
+{
+    Model m;
+    m.CrossSectionCount = Int16(p.sections);
+    for (int s = 1; s <= p.sections; ++s) {
+        m.CrossSectionTable(s, CsName) = Cell(QStringLiteral("QS %1, Stahl").arg(s));
+        m.CrossSectionTable(s, CsE) = Cell(21000);
+        m.CrossSectionTable(s, CsArea) = Cell(12.5 + s);
+        m.CrossSectionTable(s, CsInertia) = Cell(1000.25 * s);
+        m.CrossSectionTable(s, CsMaterial) = Cell(s % 2 ? 2 : 33);
+    }
+    m.NodeCount = Cell(p.nodes);
+    m.NodeX.redim(Bounds{1, p.nodes});
+    m.NodeZ.redim(Bounds{1, p.nodes});
+    m.NodeFreedom.redim(Bounds{1, 3}, Bounds{1, p.nodes});
+    for (int n = 1; n <= p.nodes; ++n) {
+        m.NodeX(n) = Cell(1.5 * n);
+        m.NodeZ(n) = Cell(-0.25 * n);
+        for (int k = 1; k <= 3; ++k)
+            m.NodeFreedom(k, n) = Cell(n == 1 ? 0 : 1);
+        m.NodeSpring(2, n) = float(100 * n);
+        m.SupportRotation(n) = float(n % 4) * 7.5f;
+    }
+    m.BarCount = Cell(p.bars);
+    m.BarTable.redim(Bounds{1, 10}, Bounds{1, BarSlots});
+    for (int b = 1; b <= p.bars; ++b) {
+        m.BarTable(BarStartNode, b) = Cell(b);
+        m.BarTable(BarEndNode, b) = Cell(b + 1);
+        m.BarTable(BarStartSection, b) = Cell(1);
+        for (int c = 4; c <= 9; ++c)
+            m.BarTable(c, b) = Cell(c == 9 && b % 2 ? 1 : 0);
+        m.BarTable(BarEndSection, b) = Cell(p.sections > 1 && b == 1 ? 2 : 1);
+        m.BarSelfWeight(b) = 25.0f;
+        m.BarCompressionFailure(b) = b % 2 == 0;
+        m.BarBeddingModulus(b) = b == 2 ? 5000.0f : 0.0f;
+        m.BarBeddingWidth(b) = b == 2 ? 0.3f : 0.0f;
+        m.BarBucklingBetaY(b) = Cell(1.5);
+        m.BarBucklingBetaZ(b) = 0.7f;
+        m.SteelDesignMethod(b) = Int16(1 + b % 2);
+        m.BarHaunchArrangement(b) = Int16(b % 3);
+        m.BarDesignAsPlate(b) = 2;
+    }
+    m.LoadCaseCount = Int16(p.loadCases);
+    for (int lc = 1; lc <= p.loadCases; ++lc) {
+        m.LoadCaseName(lc) = QStringLiteral("Last %1, ständig").arg(lc);
+        m.LoadCaseFactor(lc) = lc == 1 ? 1.0f : 1.35f;
+        m.LoadCaseCategory(lc) = Int16(1 + lc % 4);
+        m.BarLoadCount(lc) = Int16(p.barLoads);
+        for (int k = 1; k <= p.barLoads; ++k) {
+            m.BarLoadBar(lc, k) = Cell(1);
+            m.BarLoadType(lc, k) = Cell(k % 4 + 1);
+            m.BarLoadDirection(lc, k) = 2;
+            m.BarLoadQzStart(lc, k) = Cell(2.5 * k);
+            m.BarLoadQzEnd(lc, k) = Cell(3.75 * lc);
+            m.BarLoadQnEnd(lc, k) = 0.1f * float(k);
+            m.BarLoadPEntered(lc, k) = Cell(-10);
+            m.BarLoadMoment(lc, k) = 4.2f;
+            m.BarLoadX(lc, k) = Cell(0.5);
+        }
+        if (p.nodeLoads > 0)
+            m.NodeLoadCount(lc) = Cell(p.nodeLoads);
+        for (int k = 1; k <= p.nodeLoads; ++k) {
+            m.NodeLoadNode(lc, k) = Cell(k);
+            m.NodeLoadFx(lc, k) = Cell(1.125 * k);
+            m.NodeLoadFz(lc, k) = Cell(-20);
+            m.NodeLoadM(lc, k) = Cell(0.0);
+        }
+    }
+    m.project().ProjectName = Cell(QStringLiteral("Halle Süd"));
+    m.project().PositionNumber = Cell(QStringLiteral("12"));
+    m.project().ProjectDate = Cell(QStringLiteral("19.12.2026"));
+    m.project().PositionText = QStringLiteral("Dachbinder");
+    m.PreliminaryRemarkLines(2) = QStringLiteral("Vorbemerkung");
+    m.RemarkLineCount = Int16(p.remarks);
+    for (int i = 1; i <= p.remarks; ++i)
+        m.RemarkLines(i) = QStringLiteral("Zeile %1").arg(i);
+    m.CalculationMode = p.combos > 0 ? 3 : 1;
+    m.LfkCount = Int16(p.combos);
+    for (int l = 1; l <= p.combos; ++l) {
+        m.LfkTermCount(l) = Int16(p.terms);
+        m.LfkAccidental(l) = l == 2;
+        for (int t = 1; t <= p.terms; ++t) {
+            m.LfkTerms(1, t, l) = t;
+            m.LfkTerms(2, t, l) = 1.35;
+            m.LfkTerms(3, t, l) = 0.7;
+        }
+    }
+    m.SiteAltitude = 1100;
+    m.ReinforcementStaggered = true;
+    m.KmodTable(2, 3) = 0.85f;
+    return m;
+}
+
+int expectedLines(const PositionShape& p)
+{
+    const int lc = p.loadCases;
+    return 47 + 30 * p.sections + 9 * p.nodes + 19 * p.bars + 5 * lc + 14 * p.barLoads * lc + 4 * p.nodeLoads * lc
+        + p.remarks + 2 * p.combos + 3 * p.terms * p.combos;
+}
+
+class ProjectFileShape : public ::testing::TestWithParam<PositionShape> {};
+
+} // namespace
+
+TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
+{
+    const PositionShape& p = GetParam();
+    Model m = buildPosition(p);
+    RecordingWindow window;
+    m.project().CurrentFileName = Cell(folder() + QStringLiteral("pos"));
+    ASSERT_TRUE(saveFile(m, window));
+    const QString path = folder() + QStringLiteral("pos.fr4");
+    EXPECT_EQ(m.project().CurrentFileName.str(), path);
+    EXPECT_EQ(m.DesignFileName.str(), folder() + QStringLiteral("pos.fz4"));
+    EXPECT_EQ(m.DataSaved.toInt(), 1);
+    EXPECT_EQ(window.calls, QStringList({QStringLiteral("caption(%1)").arg(path), QStringLiteral("continue")}));
+
+    const QByteArray bytes = readAll(path);
+    EXPECT_EQ(bytes.count("\r\n"), expectedLines(p));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << "bare line feed";
+    EXPECT_EQ(bytes.count('\r'), bytes.count("\r\n")) << "bare carriage return";
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_TRUE(bytes.contains("\"Halle S\xFC" "d\"")) << "Windows-1252 on disk";
+
+    Model back;
+    RecordingWindow readWindow;
+    ASSERT_TRUE(OpenProjectFile(back, readWindow, path));
+    EXPECT_EQ(projectFileBytes(back), bytes);
+    EXPECT_EQ(back.LoadCaseName.ubound(), 100);
+    EXPECT_EQ(back.DataSaved.toInt(), 0);
+    EXPECT_FALSE(back.ResultsPresent);
+    EXPECT_EQ(back.project().CurrentFileName.str(), path);
+    if (p.loadCases > 0) {
+        EXPECT_EQ(back.LoadCaseName(1), QStringLiteral("Last 1, ständig"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ProjectFileShape,
+                         ::testing::Values(PositionShape{"empty"}, PositionShape{"oneLoadCase", 0, 0, 0, 1},
+                                           PositionShape{"full", 3, 4, 3, 2, 3, 2, 4, 2, 3},
+                                           PositionShape{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectFile, EachGroupAddsItsRecords)
+{
+    const PositionShape base{"base", 1, 3, 2, 1, 1, 1, 1, 1, 1};
+    struct Group {
+        const char* name;
+        int PositionShape::*count;
+        int lines;
+    } groups[] = {
+        {"cross-section", &PositionShape::sections, 30}, {"node", &PositionShape::nodes, 9},
+        {"bar", &PositionShape::bars, 19},                {"load case", &PositionShape::loadCases, 5 + 14 + 4},
+        {"bar load", &PositionShape::barLoads, 14},       {"node load", &PositionShape::nodeLoads, 4},
+        {"remark line", &PositionShape::remarks, 1},      {"combination", &PositionShape::combos, 2 + 3},
+        {"combination term", &PositionShape::terms, 3},
+    };
+    const qsizetype baseLines = projectFileBytes(buildPosition(base)).count("\r\n");
+    EXPECT_EQ(baseLines, expectedLines(base));
+    for (const Group& g : groups) {
+        PositionShape more = base;
+        more.*g.count += 1;
+        EXPECT_EQ(projectFileBytes(buildPosition(more)).count("\r\n") - baseLines, g.lines) << g.name;
+    }
+}
+
+TEST(ProjectFile, OneLoadCaseGivesFiftyTwoLines)
+{
+    Model m = buildPosition({"one", 0, 0, 0, 1});
+    EXPECT_EQ(projectFileBytes(m).count("\r\n"), 52);
+}
+
+TEST(ProjectFile, HandWrittenFileReadsIntoTheModel)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"), folder() + "small.fr4"));
+    Model m;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(m, window, folder() + "small.fr4"));
+
+    EXPECT_EQ(m.CrossSectionCount, 1);
+    EXPECT_EQ(m.CrossSectionTable(1, CsName).str(), QStringLiteral("HEB 200"));
+    EXPECT_EQ(m.CrossSectionTable(1, CsE).num(), 21000.0);
+    EXPECT_DOUBLE_EQ(m.CrossSectionTable(1, CsArea).num(), 78.1);
+    EXPECT_DOUBLE_EQ(m.CrossSectionTable(1, CsAlphaT).num(), 0.000012);
+    EXPECT_TRUE(m.CrossSectionTable(1, 6).isEmpty());
+    EXPECT_EQ(m.CrossSectionTable(1, CsOrientation).num(), 2.0);
+    EXPECT_EQ(m.nodeCount(), 2);
+    EXPECT_EQ(m.NodeX(2).num(), 6.0);
+    EXPECT_EQ(m.NodeFreedom(1, 2).num(), 1.0);
+    EXPECT_EQ(m.NodeFreedom(2, 2).num(), 0.0);
+    EXPECT_EQ(m.barCount(), 1);
+    EXPECT_EQ(m.BarTable(BarEndNode, 1).num(), 2.0);
+    EXPECT_EQ(m.BarTable(BarHingeEndM, 1).num(), 1.0);
+    EXPECT_EQ(m.BarTable(BarEndSection, 1).num(), 1.0);
+    EXPECT_EQ(m.LoadCaseCount, 1);
+    EXPECT_FLOAT_EQ(m.LoadCaseFactor(1), 1.35f);
+    EXPECT_EQ(m.BarLoadCount(1), 1);
+    EXPECT_EQ(m.BarLoadDirection(1, 1), 2);
+    EXPECT_EQ(m.BarLoadQzStart(1, 1).num(), 5.0);
+    EXPECT_EQ(m.NodeLoadCount(1).toInt(), 1);
+    EXPECT_EQ(m.NodeLoadNode(1, 1).num(), 2.0);
+    EXPECT_EQ(m.NodeLoadFz(1, 1).num(), -20.0);
+    EXPECT_EQ(m.project().ProjectName.str(), QStringLiteral("Halle Nord"));
+    EXPECT_EQ(m.project().PositionNumber.str(), QStringLiteral("12"));
+    EXPECT_EQ(m.project().ProjectDate.str(), QStringLiteral("19.12.2026"));
+    EXPECT_EQ(m.LoadCaseCategory(1), 1);
+    EXPECT_EQ(m.project().PositionText, QStringLiteral("Dachbinder"));
+    EXPECT_EQ(m.PreliminaryRemarkLines(1), QStringLiteral("Vorbemerkung 1"));
+    EXPECT_EQ(m.LoadCaseName(1), QStringLiteral("Eigengewicht"));
+    EXPECT_EQ(m.RemarkLineCount, 1);
+    EXPECT_EQ(m.RemarkLines(1), QStringLiteral("Bemessung nach DIN"));
+    EXPECT_DOUBLE_EQ(m.ActionPsi(3, 4), 0.3);
+    EXPECT_DOUBLE_EQ(m.ActionPsi(2, 3), 0.5);
+    EXPECT_DOUBLE_EQ(m.ActionGammaF(1), 1.35);
+    EXPECT_EQ(m.CalculationMode, 3);
+    EXPECT_EQ(m.LfkCount, 1);
+    EXPECT_EQ(m.LfkTermCount(1), 1);
+    EXPECT_DOUBLE_EQ(m.LfkTerms(2, 1, 1), 1.35);
+    EXPECT_EQ(m.ImposedLoadCategory, 1);
+    EXPECT_FLOAT_EQ(m.BarSelfWeight(1), 25.0f);
+    EXPECT_FLOAT_EQ(m.NodeSpring(2, 2), 2000.0f);
+    EXPECT_FLOAT_EQ(m.NodeSpring(1, 2), 0.0f);
+    EXPECT_FALSE(m.BarCompressionFailure(1));
+    EXPECT_EQ(m.BarBucklingBetaY(1).num(), 1.0);
+    EXPECT_FLOAT_EQ(m.BarBucklingBetaZ(1), 0.7f);
+    EXPECT_EQ(m.ConcreteStrutAngle.num(), 40.0);
+    EXPECT_EQ(m.ConcreteCoverTop.num(), 3.0);
+    EXPECT_FLOAT_EQ(m.ConcreteCoverBottom, 3.5f);
+    EXPECT_TRUE(m.ConsiderMinimumReinforcement);
+    EXPECT_FALSE(m.ShearDesignActive);
+    EXPECT_FALSE(m.SteelLocalPlasticity);
+    EXPECT_FLOAT_EQ(m.SteelGammaM, 1.1f);
+    EXPECT_EQ(m.SteelDesignMethod(1), 2);
+    EXPECT_FLOAT_EQ(m.TimberGammaM, 1.3f);
+    EXPECT_EQ(m.ServiceClass, 2);
+    EXPECT_FALSE(m.KertoBendingReduction);
+    EXPECT_FLOAT_EQ(m.SupportRotation(2), 30.0f);
+    EXPECT_EQ(m.SiteAltitude, 1100);
+    EXPECT_EQ(m.BarHaunchArrangement(1), 1);
+    EXPECT_EQ(m.BarDesignAsPlate(1), 2);
+    EXPECT_TRUE(m.ReinforcementStaggered);
+    EXPECT_FLOAT_EQ(m.KmodTable(3, 2), 0.55f);
+    EXPECT_FLOAT_EQ(m.KmodTable(1, 4), 0.9f);
+
+    // derived after the read
+    EXPECT_EQ(m.BarLength(1).num(), 6.0);
+    EXPECT_EQ(m.HingeCount.toInt(), 1);
+    EXPECT_EQ(m.NodeBarCount(2).toInt(), 1);
+    EXPECT_EQ(m.NodeBars(2, 1), 1);
+    ASSERT_EQ(m.ResultSetCount, 4);
+    EXPECT_EQ(m.ResultSetNames(1), QStringLiteral("LF 1: Eigengewicht"));
+    EXPECT_EQ(m.ResultSetNames(2), QStringLiteral("LFK 1 (gamma-fach)"));
+    EXPECT_EQ(m.ResultSetNames(3), QStringLiteral("min-Werte aus LFK (gamma-fach)"));
+    EXPECT_EQ(m.ResultSetNames(4), QStringLiteral("max-Werte aus LFK (gamma-fach)"));
+
+    const QString path = folder() + "small.fr4";
+    EXPECT_EQ(window.calls,
+              QStringList({"buttonsonandoff1(1)", "buttonsonandoff2(1)", "calculate(0)", "output(0)", "calculate(1)",
+                           "resultSets", "clearDrawing", QStringLiteral("caption(%1)").arg(path), "resetView(2)"}));
+    EXPECT_EQ(m.ResultsFlagFileName.str(), folder() + "small.fq4");
+}
+
+TEST(ProjectFile, FieldsSplitOverLinesReadTheSame)
+{
+    Model m = buildPosition({"full", 2, 3, 2, 2, 1, 1, 1, 2, 2});
+    const QByteArray bytes = projectFileBytes(m);
+    ASSERT_TRUE(bytes.contains(','));
+    // No text of this position holds a comma outside the quoted names.
+    QByteArray split;
+    bool quoted = false;
+    for (char c : bytes) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            split += "\r\n";
+        else
+            split += c;
+    }
+    ASSERT_TRUE(writeAll(folder() + "split.fr4", split));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "split.fr4"));
+    EXPECT_EQ(projectFileBytes(back), bytes);
+}
+
+TEST(ProjectFile, NodeLoadCountWithoutValueWritesAnEmptyLine)
+{
+    Model m = buildPosition({"one", 0, 0, 0, 1});
+    m.NodeLoadCount(1) = Cell();
+    const QByteArray bytes = projectFileBytes(m);
+    EXPECT_TRUE(bytes.startsWith("0\r\n0\r\n0\r\n1\r\n0\r\n\r\n1\r\n")) << bytes.left(30).toStdString();
+    ASSERT_TRUE(writeAll(folder() + "n.fr4", bytes));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "n.fr4"));
+    EXPECT_EQ(back.NodeLoadCount(1).toInt(), 0);
+}
+
+TEST(ProjectFile, SaveNamesAndTheExtension)
+{
+    struct Case {
+        const char* given;
+        const char* written;
+    } cases[] = {{"pos12", "pos12.fr4"}, {"x.FR4", "x.FR4.fr4"}, {"b.fr4", "b.fr4"}, {"c.txt", "c.txt.fr4"}};
+    for (const Case& c : cases) {
+        Model m;
+        RecordingWindow window;
+        m.project().CurrentFileName = Cell(folder() + c.given);
+        ASSERT_TRUE(saveFile(m, window)) << c.given;
+        const QString written = folder() + c.written;
+        EXPECT_TRUE(QFile::exists(written)) << c.written;
+        EXPECT_EQ(m.project().CurrentFileName.str(), written);
+        EXPECT_EQ(m.DesignFileName.str(), written.left(written.size() - 3) + "fz4");
+    }
+    // saveFile2 keeps the name as it is and runs no waiting command
+    Model m;
+    RecordingWindow window;
+    m.project().CurrentFileName = Cell(folder() + "plain");
+    ASSERT_TRUE(saveFile2(m, window));
+    EXPECT_TRUE(QFile::exists(folder() + "plain"));
+    EXPECT_EQ(m.DesignFileName.str(), folder() + "plfz4");
+    EXPECT_FALSE(window.calls.contains("continue"));
+}
+
+TEST(ProjectFile, ShortNameWritesNothingAndSaysSo)
+{
+    for (const char* name : {"", "a", "ab"}) {
+        Model m;
+        RecordingWindow window;
+        m.DataSaved = Cell(1);
+        m.project().CurrentFileName = Cell(QString::fromLatin1(name));
+        ScriptedMessages box;
+        box.expect("konnte nicht gespeichert werden");
+        EXPECT_FALSE(saveFile(m, window));
+        EXPECT_EQ(box.shown().at(0).title, QStringLiteral("Fehler"));
+        EXPECT_EQ(m.DataSaved.toInt(), 1);
+        EXPECT_TRUE(window.calls.isEmpty());
+    }
+}
+
+// A save that fails must keep the file that was there and the model's state.
+TEST(ProjectFile, FailedSaveKeepsThePreviousFileAndDataSaved)
+{
+    Model m = buildPosition({"p", 1, 2, 1, 1, 1, 0});
+    RecordingWindow window;
+    const QString path = folder() + "keep.fr4";
+    m.project().CurrentFileName = Cell(path);
+    ASSERT_TRUE(saveFile(m, window));
+    const QByteArray before = readAll(path);
+
+    // The position breaks down half way through the records.
+    m.NodeCount = Cell(5);
+    m.DataSaved = Cell(0);
+    window.calls.clear();
+    {
+        ScriptedMessages box;
+        box.expect("konnte nicht gespeichert werden");
+        EXPECT_FALSE(saveFile(m, window));
+        EXPECT_EQ(box.shown().at(0).title, QStringLiteral("Fehler"));
+    }
+    EXPECT_EQ(readAll(path), before);
+    EXPECT_EQ(m.DataSaved.toInt(), 0);
+    EXPECT_TRUE(window.calls.isEmpty());
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList({"keep.fr4"})) << "no temporary file left";
+
+    // A folder that is a file.
+    m.NodeCount = Cell(2);
+    m.project().CurrentFileName = Cell(path + "/inner.fr4");
+    ScriptedMessages box;
+    box.expect("konnte nicht gespeichert werden");
+    EXPECT_FALSE(saveFile(m, window));
+    EXPECT_EQ(m.DataSaved.toInt(), 0);
+    EXPECT_EQ(readAll(path), before);
+}
+
+namespace {
+
+struct DiskCase {
+    const char* label;
+    platform::DiskFault fault;
+};
+
+class ProjectFileOnAFullDisk : public ::testing::TestWithParam<DiskCase> {};
+
+} // namespace
+
+TEST_P(ProjectFileOnAFullDisk, SaveKeepsTheFileAndTheUnsavedState)
+{
+    Model m = buildPosition({"p", 1, 2, 1, 1});
+    RecordingWindow window;
+    m.project().CurrentFileName = Cell(folder() + "keep.fr4");
+    ASSERT_TRUE(saveFile(m, window));
+    const QByteArray old = readAll(folder() + "keep.fr4");
+    m.LoadCaseName(1) = QStringLiteral("geändert");
+    m.DataSaved = Cell(0);
+    window.calls.clear();
+
+    platform::Context::instance().setDiskFault(GetParam().fault);
+    bool saved = true;
+    {
+        ScriptedMessages box;
+        box.expect("konnte nicht gespeichert werden");
+        saved = saveFile(m, window);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readAll(folder() + "keep.fr4"), old);
+    EXPECT_EQ(m.DataSaved.toInt(), 0);
+    // A New or Open waiting for the save does not go ahead.
+    EXPECT_FALSE(window.calls.contains(QStringLiteral("continue")));
+}
+
+TEST_P(ProjectFileOnAFullDisk, MarkingTheResultsOutdatedKeepsTheFlagFile)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    m.ResultsFlagFileName = Cell(folder() + "res.fq4");
+    ASSERT_TRUE(writeAll(folder() + "res.fq4", "#TRUE#\r\n"));
+    platform::Context::instance().setDiskFault(GetParam().fault);
+    EXPECT_FALSE(WriteResultsFlagFalse(m));
+    EXPECT_EQ(readAll(folder() + "res.fq4"), QByteArray("#TRUE#\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ProjectFileOnAFullDisk,
+    ::testing::Values(DiskCase{"FullHalfWay", {4, false}}, DiskCase{"FlushFails", {-1, true}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ProjectFile, SaveOntoAFullTmpfsKeepsTheFileAndTheUnsavedState)
+{
+    const QString disk = folder() + "disk";
+    Model m = buildPosition({"p", 1, 2, 1, 1});
+    RecordingWindow window;
+    QByteArray old;
+    const int code = platform::test::runOnFullTmpfs(disk,
+        [&] {
+            m.project().CurrentFileName = Cell(disk + "/keep.fr4");
+            old = projectFileBytes(m);
+            return writeAll(disk + "/keep.fr4", old);
+        },
+        [&](const QStringList& shown) {
+            m.LoadCaseName(1) = QStringLiteral("geändert");
+            m.DataSaved = Cell(0);
+            if (saveFile(m, window))
+                return 10;
+            if (readAll(disk + "/keep.fr4") != old || m.DataSaved.toInt() != 0)
+                return 11;
+            if (window.calls.contains(QStringLiteral("continue")))
+                return 12;
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("konnte nicht gespeichert werden")) ? 0 : 13;
+        });
+    if (code == platform::test::kChildCannotRun)
+        GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+    EXPECT_EQ(code, 0);
+}
+
+TEST(ProjectFile, MoreBarsThanTheInputTakesAreRefusedBeforeAnythingIsSized)
+{
+    // 1500 bars fit the bar slots but not the input; with the results flag
+    // set, the result arrays would be sized for them before a value is read.
+    Model big = buildPosition({"big", 1, 2, 0, 1});
+    big.BarCount = Cell(BarSlots);
+    for (int b = 1; b <= BarSlots; ++b) {
+        big.BarTable(BarStartNode, b) = Cell(1);
+        big.BarTable(BarEndNode, b) = Cell(2);
+        big.BarTable(BarStartSection, b) = Cell(1);
+    }
+    const QByteArray bytes = projectFileBytes(big);
+    ASSERT_TRUE(writeAll(folder() + "big.fr4", bytes));
+    ASSERT_TRUE(writeAll(folder() + "big.fq4", "#TRUE#\r\n"));
+
+    Model m = buildPosition({"open", 1, 2, 1, 1});
+    const QByteArray before = projectFileBytes(m);
+    RecordingWindow window;
+    {
+        ScriptedMessages box;
+        box.expect("beschädigt oder unvollständig");
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "big.fr4"));
+    }
+    EXPECT_EQ(projectFileBytes(m), before);
+    EXPECT_TRUE(m.MomentLeft.empty());
+}
+
+TEST(ProjectFile, AsManyBarsAsTheInputTakesOpenAndAShortResultsFileSizesNothing)
+{
+    Model most = buildPosition({"most", 1, 2, MaxBars, 1});
+    ASSERT_TRUE(writeAll(folder() + "most.fr4", projectFileBytes(most)));
+    ASSERT_TRUE(writeAll(folder() + "most.fq4", "#TRUE#\r\n"));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "most.fr4"));
+    EXPECT_EQ(back.barCount(), MaxBars);
+    EXPECT_FALSE(back.ResultsPresent);
+    EXPECT_TRUE(back.MomentLeft.empty());
+}
+
+TEST(ProjectFile, QuoteInATextIsStoredAsApostrophe)
+{
+    Model m = buildPosition({"q", 1, 2, 1, 1, 1, 0, 1});
+    m.project().ProjectName = Cell(QStringLiteral("Halle \"Nord\""));
+    m.project().PositionText = QStringLiteral("Binder \"B1\"");
+    m.RemarkLines(1) = QStringLiteral("\"zitiert\"");
+    m.CrossSectionTable(1, CsName) = Cell(QStringLiteral("IPE \"200\""));
+    m.LoadCaseName(1) = QStringLiteral("\"Schnee\"");
+    RecordingWindow window;
+    m.project().CurrentFileName = Cell(folder() + "q.fr4");
+    ASSERT_TRUE(saveFile(m, window));
+    EXPECT_FALSE(readAll(folder() + "q.fr4").contains("\"Nord"));
+
+    Model back;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "q.fr4"));
+    EXPECT_EQ(back.project().ProjectName.str(), QStringLiteral("Halle 'Nord'"));
+    EXPECT_EQ(back.project().PositionText, QStringLiteral("Binder 'B1'"));
+    EXPECT_EQ(back.RemarkLines(1), QStringLiteral("'zitiert'"));
+    EXPECT_EQ(back.CrossSectionTable(1, CsName).str(), QStringLiteral("IPE '200'"));
+    EXPECT_EQ(back.LoadCaseName(1), QStringLiteral("'Schnee'"));
+    // everything after the texts is still in step
+    EXPECT_EQ(back.SiteAltitude, 1100);
+    EXPECT_FLOAT_EQ(back.KmodTable(2, 3), 0.85f);
+}
+
+TEST(ProjectFile, EveryNodeThatCanBeEnteredKeepsItsSupport)
+{
+    Model m = buildPosition({"big", 1, MaxNodes, 2, 1});
+    m.NodeSpring(1, MaxNodes) = 1234.5f;
+    m.SupportRotation(MaxNodes) = 45.0f;
+    m.SupportRotation(301) = 30.0f;
+    RecordingWindow window;
+    m.project().CurrentFileName = Cell(folder() + "big.fr4");
+    ASSERT_TRUE(saveFile(m, window));
+    Model back;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "big.fr4"));
+    EXPECT_FLOAT_EQ(back.NodeSpring(1, MaxNodes), 1234.5f);
+    EXPECT_FLOAT_EQ(back.SupportRotation(MaxNodes), 45.0f);
+    EXPECT_FLOAT_EQ(back.SupportRotation(301), 30.0f);
+    // load cases added after a read still have a category slot
+    EXPECT_EQ(back.LoadCaseCategory.ubound(), LoadCaseSlots);
+}
+
+namespace {
+
+// What must stay of a position after a refused open.
+struct Snapshot {
+    QByteArray records;
+    QString fileName;
+    bool results;
+    Int16 design;
+    int dataSaved;
+};
+
+Snapshot snapshot(const Model& m)
+{
+    return {projectFileBytes(m), m.project().CurrentFileName.str(), m.ResultsPresent, m.DesignResultsPresent,
+            m.DataSaved.toInt()};
+}
+
+void expectUnchanged(const Snapshot& a, const Model& m)
+{
+    const Snapshot b = snapshot(m);
+    EXPECT_EQ(a.records, b.records);
+    EXPECT_EQ(a.fileName, b.fileName);
+    EXPECT_EQ(a.results, b.results);
+    EXPECT_EQ(a.design, b.design);
+    EXPECT_EQ(a.dataSaved, b.dataSaved);
+}
+
+Model openPosition()
+{
+    Model m = buildPosition({"open", 2, 3, 2, 1, 1, 1, 1});
+    m.project().CurrentFileName = Cell(QStringLiteral("/somewhere/open.fr4"));
+    m.ResultsPresent = true;
+    m.DesignResultsPresent = -1;
+    m.DataSaved = Cell(1);
+    return m;
+}
+
+// Line offsets of every record end.
+QList<qsizetype> lineEnds(const QByteArray& bytes)
+{
+    QList<qsizetype> ends;
+    for (qsizetype i = bytes.indexOf("\r\n"); i >= 0; i = bytes.indexOf("\r\n", i + 1))
+        ends << i + 2;
+    return ends;
+}
+
+} // namespace
+
+TEST(ProjectFile, RefusedOrDamagedFileLeavesThePositionAsItWas)
+{
+    const QByteArray good = projectFileBytes(buildPosition({"f", 2, 3, 2, 2, 2, 1, 2, 1, 2}));
+    const QList<qsizetype> ends = lineEnds(good);
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+    };
+    QByteArray hugeCount = good;
+    hugeCount.replace(0, good.indexOf("\r\n"), "30000");
+    QByteArray negativeNodes = good;
+    negativeNodes.replace(good.indexOf("\r\n") + 2, 1, "-3");
+    // Replaces line i (from 0).
+    auto withLine = [&](int i, const QByteArray& text) {
+        QByteArray b = good;
+        const qsizetype from = i == 0 ? 0 : ends[i - 1];
+        b.replace(from, ends[i] - 2 - from, text);
+        return b;
+    };
+    const QByteArray absurdBars = withLine(2, "1E9");
+    // record 10 of the first load case follows 4 counts, 60 section, 15 node and 18 bar lines
+    ASSERT_EQ(good.mid(ends[96], ends[97] - ends[96]), QByteArray("2\r\n"));
+    const QByteArray manyBarLoads = withLine(97, "400");
+    // the remark count stands right before the first remark line
+    const int firstRemark = int(good.left(good.indexOf("\"Zeile 1\"")).count("\r\n"));
+    ASSERT_EQ(good.mid(ends[firstRemark - 2], 3), QByteArray("2\r\n"));
+    const QByteArray manyRemarks = withLine(firstRemark - 1, "30000");
+    const Case cases[] = {
+        {"empty file", QByteArray()},
+        {"counts only", good.left(ends[3])},
+        {"cut inside the sections", good.left(ends[20])},
+        {"cut inside a line", good.left(ends[150] - 5)},
+        {"cut in the middle", good.left(good.size() / 2)},
+        {"cut before the design parameters", good.left(ends[ends.size() - 40])},
+        {"cut inside the end sections", good.left(ends[ends.size() - 23])},
+        {"section count 30000", hugeCount},
+        {"negative node count", negativeNodes},
+        {"absurd bar count", absurdBars},
+        {"400 bar loads", manyBarLoads},
+        {"30000 remark lines", manyRemarks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(writeAll(folder() + "bad.fr4", c.bytes));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expect("beschädigt oder unvollständig");
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "bad.fr4"));
+        expectUnchanged(before, m);
+        EXPECT_TRUE(window.calls.isEmpty()) << window.calls.join(',').toStdString();
+    }
+}
+
+TEST(ProjectFile, MoreResultSetsThanResultSlotsAreRefused)
+{
+    Model m;
+    m.LoadCaseName.redim(Bounds{1, 100});
+    m.LoadCaseCount = 49;
+    m.LfkCount = 50;
+    ASSERT_TRUE(writeAll(folder() + "many.fr4", projectFileBytes(m)));
+    Model back;
+    RecordingWindow window;
+    {
+        ScriptedMessages box;
+        box.expect("beschädigt oder unvollständig");
+        EXPECT_FALSE(OpenProjectFile(back, window, folder() + "many.fr4"));
+    }
+    m.LoadCaseCount = 48; // 48 + 50 + 2 slots fit
+    ASSERT_TRUE(writeAll(folder() + "many.fr4", projectFileBytes(m)));
+    EXPECT_TRUE(OpenProjectFile(back, window, folder() + "many.fr4"));
+    EXPECT_EQ(back.ResultSetCount, 48);
+}
+
+TEST(ProjectFile, WrongExtensionOrMissingFileIsRefused)
+{
+    {
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        for (int i = 0; i < 3; ++i)
+            box.expectExactly(QStringLiteral("Datei passt nicht zum Programm!"), QStringLiteral(" Fehler"));
+        for (const char* name : {"x.txt", "x.FR4", "r4"}) {
+            writeAll(folder() + name, projectFileBytes(Model()));
+            EXPECT_FALSE(OpenProjectFile(m, window, folder() + name));
+        }
+        EXPECT_EQ(box.shown().at(0).icon(), platform::vbCritical);
+        expectUnchanged(before, m);
+        EXPECT_TRUE(window.calls.isEmpty());
+    }
+    {
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        ScriptedMessages box;
+        box.expect("konnte nicht geöffnet werden");
+        EXPECT_FALSE(OpenProjectFile(m, window, folder() + "missing.fr4"));
+        expectUnchanged(before, m);
+    }
+    {
+        // An empty name only drops the result flags.
+        Model m = openPosition();
+        RecordingWindow window;
+        EXPECT_FALSE(OpenProjectFile(m, window, QString()));
+        EXPECT_FALSE(m.ResultsPresent);
+        EXPECT_EQ(m.DesignResultsPresent, 0);
+        EXPECT_EQ(m.project().CurrentFileName.str(), QStringLiteral("/somewhere/open.fr4"));
+    }
+}
+
+TEST(ProjectFile, OlderFileEndingAfterTheTimberParametersReadsComplete)
+{
+    Model saved = buildPosition({"old", 2, 3, 2, 1, 1, 0});
+    const QByteArray good = projectFileBytes(saved);
+    const QList<qsizetype> ends = lineEnds(good);
+    // after record 61 follow 2 + 3 + 1 + 2 + 2 + 1 + 12 lines
+    const QByteArray old = good.left(ends[ends.size() - 23 - 1]);
+    ASSERT_TRUE(old.endsWith("#TRUE#,#TRUE#,#TRUE#,#TRUE#\r\n")) << old.right(40).toStdString();
+    ASSERT_TRUE(writeAll(folder() + "old.fr4", old));
+
+    Model m;
+    m.SiteAltitude = 0;
+    m.ReinforcementStaggered = true;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(m, window, folder() + "old.fr4"));
+    for (int b = 1; b <= 2; ++b) {
+        EXPECT_EQ(m.BarTable(BarEndSection, b).num(), m.BarTable(BarStartSection, b).num());
+        EXPECT_EQ(m.BarHaunchArrangement(b), 0);
+        EXPECT_EQ(m.BarDesignAsPlate(b), 1);
+    }
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(m.SupportRotation(n), 0.0f);
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 4; ++j)
+            EXPECT_EQ(m.KmodTable(i, j), defaultKmod(i, j));
+    EXPECT_EQ(m.SiteAltitude, 100);
+    EXPECT_TRUE(m.ReinforcementStaggered);
+    EXPECT_EQ(window.calculateState(), 1);
+
+    Model keeps;
+    keeps.SiteAltitude = 1100;
+    keeps.ReinforcementStaggered = false;
+    ASSERT_TRUE(OpenProjectFile(keeps, window, folder() + "old.fr4"));
+    EXPECT_EQ(keeps.SiteAltitude, 1100);
+    EXPECT_FALSE(keeps.ReinforcementStaggered);
+}
+
+// An editor or an older writer may leave an empty line at the end: the file
+// still reads whole, also where it ends between two optional groups.
+TEST(ProjectFile, TrailingEmptyLinesAreNoDamage)
+{
+    Model saved = buildPosition({"tail", 2, 3, 2, 1, 1, 0});
+    const QByteArray good = projectFileBytes(saved);
+    const QList<qsizetype> ends = lineEnds(good);
+    const QByteArray old = good.left(ends[ends.size() - 23 - 1]);
+    for (const QByteArray& bytes : {good + "\r\n", good + "\r\n\r\n", old + "\r\n"}) {
+        ASSERT_TRUE(writeAll(folder() + "tail.fr4", bytes));
+        Model m;
+        RecordingWindow window;
+        EXPECT_TRUE(OpenProjectFile(m, window, folder() + "tail.fr4"));
+        EXPECT_EQ(m.barCount(), 2);
+    }
+}
+
+TEST(ProjectFile, ResultSetsFollowTheCalculationMode)
+{
+    struct Case {
+        Int16 mode;
+        int cases;
+        int combos;
+        QStringList names;
+    } table[] = {
+        {1, 3, 0, {"LF 1: Last 1, ständig", "LF 2: Last 2, ständig", "LF 3: Last 3, ständig"}},
+        {2, 3, 0,
+         {"LF 1: Last 1, ständig", "LF 2: Last 2, ständig", "LF 3: Last 3, ständig",
+          "min-Werte aus Extremierung (gamma-fach)", "max-Werte aus Extremierung (gamma-fach)"}},
+        {3, 2, 3,
+         {"LF 1: Last 1, ständig", "LF 2: Last 2, ständig", "LFK 1 (gamma-fach)", "LFK 2 (gamma-fach)",
+          "LFK 3 (gamma-fach)", "min-Werte aus LFK (gamma-fach)", "max-Werte aus LFK (gamma-fach)"}},
+    };
+    for (const Case& c : table) {
+        Model m = buildPosition({"r", 1, 2, 1, c.cases, 0, 0, 0, c.combos, 1});
+        m.CalculationMode = c.mode;
+        ASSERT_TRUE(writeAll(folder() + "r.fr4", projectFileBytes(m)));
+        Model back;
+        RecordingWindow window;
+        ASSERT_TRUE(OpenProjectFile(back, window, folder() + "r.fr4"));
+        QStringList names;
+        for (int i = 1; i <= back.ResultSetCount; ++i)
+            names << back.ResultSetNames(i);
+        EXPECT_EQ(names, c.names) << c.mode;
+    }
+}
+
+TEST(ProjectFile, NoNodesOrBarsLeaveTheCalculationDisabled)
+{
+    Model m = buildPosition({"nobars", 1, 2, 0, 1, 0, 1});
+    ASSERT_TRUE(writeAll(folder() + "nb.fr4", projectFileBytes(m)));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "nb.fr4"));
+    EXPECT_EQ(window.calculateState(), 0);
+}
+
+namespace {
+
+// A results-flag file with every record of the layout, each value telling
+// its place; `drop` leaves off that many values at the end.
+QByteArray resultsFile(const Model& m, int drop = 0)
+{
+    const int slotCount = m.LoadCaseCount + m.LfkCount + 2;
+    const int bars = m.barCount();
+    const int nodes = m.nodeCount();
+    QList<QByteArray> v;
+    auto put = [&](double x) { v << QByteArray::number(x, 'g', 9); };
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= 6; ++c)
+            for (int b = 1; b <= bars; ++b)
+                put(1000 * s + 10 * c + b);
+    for (int s = 1; s <= slotCount; ++s)
+        for (int i = 0; i <= 300; ++i)
+            for (int b = 1; b <= bars; ++b)
+                for (int k = 1; k <= 11; ++k)
+                    put(s * 100000 + i * 100 + b * 10 + k);
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            for (int k = 1; k <= 14; ++k)
+                put(-(s * 1000 + b * 100 + k));
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= 3; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                put(0.001 * (s * 100 + c * 10 + n));
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b) {
+            put(s + 0.5);
+            put(s + 0.25);
+        }
+    for (int s = 1; s <= slotCount; ++s)
+        for (int c = 1; c <= 3; ++c)
+            for (int n = 1; n <= nodes; ++n)
+                put(7000 + s * 100 + c * 10 + n);
+    for (int k = 1; k <= 6; ++k)
+        for (int x = 1; x <= 5; ++x)
+            for (int b = 1; b <= bars; ++b)
+                put(600 + k * 10 + x);
+    for (int row = 1; row <= 4; ++row)
+        for (int s = 1; s <= slotCount; ++s)
+            put(row * 10 + s);
+    for (int s = 1; s <= slotCount; ++s)
+        for (int b = 1; b <= bars; ++b)
+            for (int x = 1; x <= 8; ++x)
+                put(900 + s * 10 + x);
+    for (int b = 1; b <= bars; ++b)
+        for (int i = 0; i <= 300; ++i)
+            put(i / 100.0);
+    for (int s = 1; s <= slotCount; ++s) {
+        put(50 + s);
+        for (int b = 1; b <= bars; ++b) {
+            for (int i = 0; i <= 300; ++i)
+                put(-i);
+            put(77);
+            put(1.5);
+        }
+    }
+    for (int s = 1; s <= slotCount; ++s)
+        for (int k = 1; k <= 4; ++k)
+            put(s * 10 + k);
+    v.resize(v.size() - drop);
+    QByteArray out("#TRUE#\r\n");
+    for (const QByteArray& x : v)
+        out += x + "\r\n";
+    return out;
+}
+
+} // namespace
+
+TEST(ResultsFlagFile, CompleteRecordsGiveTheResults)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    ASSERT_TRUE(writeAll(folder() + "res.fr4", projectFileBytes(m)));
+    ASSERT_TRUE(writeAll(folder() + "res.fq4", resultsFile(m)));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "res.fr4"));
+    ASSERT_TRUE(back.ResultsPresent);
+    EXPECT_EQ(back.BarEndForces(2, 3, 1).num(), 2031.0);
+    EXPECT_FLOAT_EQ(back.MomentLeft(2, 150, 1), 215011.0f);
+    EXPECT_FLOAT_EQ(back.NormalRight(3, 300, 1), 330016.0f);
+    EXPECT_FLOAT_EQ(back.DeflectionLine(1, 0, 1), 100021.0f);
+    EXPECT_FLOAT_EQ(back.MaxMomentX(1, 1), -1101.0f);
+    EXPECT_FLOAT_EQ(back.MinShearX(3, 1), -3114.0f);
+    EXPECT_EQ(back.MaxShear(2, 1).num(), -2112.0);
+    EXPECT_DOUBLE_EQ(back.NodeDeformations(3, 2, 1), 0.321);
+    EXPECT_EQ(back.MaxDeflection(2, 1).num(), 2.5);
+    EXPECT_FLOAT_EQ(back.SupportReactions(1, 3, 2), 7132.0f);
+    EXPECT_FLOAT_EQ(back.BarExtremeTable(6, 5, 1), 665.0f);
+    EXPECT_FLOAT_EQ(back.ResultSlotMaxima(4, 3), 43.0f);
+    EXPECT_FLOAT_EQ(back.ResultSlotMaxima(5, 2), 52.0f);
+    EXPECT_FLOAT_EQ(back.BarShortFormValues(8, 1, 3), 938.0f);
+    EXPECT_FLOAT_EQ(back.BarPointX(300, 1), 3.0f);
+    EXPECT_FLOAT_EQ(back.SoilPressureLine(1, 299, 1), -299.0f);
+    EXPECT_FLOAT_EQ(back.MaxSoilPressure(3, 1), 77.0f);
+    EXPECT_EQ(back.MaxSoilPressureX(3, 1).num(), 1.5);
+    EXPECT_FLOAT_EQ(back.SlotQuarterTable(2, 1, 3), 33.0f);
+    EXPECT_EQ(back.ExtremeKindNames(6), QStringLiteral("min.N"));
+    EXPECT_EQ(back.MomentLeft.ubound(3), 1);
+}
+
+TEST(ResultsFlagFile, TrueWithMissingRecordsGivesNoResults)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    ASSERT_TRUE(writeAll(folder() + "res.fr4", projectFileBytes(m)));
+    for (const QByteArray& flag : {QByteArray("#TRUE#\r\n"), resultsFile(m, 1), resultsFile(m, 5000),
+                                   QByteArray("#FALSE#\r\n"), QByteArray("kaputt\r\n")}) {
+        ASSERT_TRUE(writeAll(folder() + "res.fq4", flag));
+        Model back;
+        back.ResultsPresent = true;
+        RecordingWindow window;
+        ASSERT_TRUE(OpenProjectFile(back, window, folder() + "res.fr4"));
+        EXPECT_FALSE(back.ResultsPresent) << flag.size();
+    }
+}
+
+TEST(ResultsFlagFile, OutdatedResultsWriteTheFalseRecordOnly)
+{
+    Model m = buildPosition({"res", 1, 2, 1, 1, 1, 0});
+    m.ResultsFlagFileName = Cell(folder() + "res.fq4");
+    ASSERT_TRUE(writeAll(folder() + "res.fq4", resultsFile(m)));
+    ASSERT_TRUE(WriteResultsFlagFalse(m));
+    QFile f(folder() + "res.fq4");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("#FALSE#\r\n"));
+
+    // A position without a file name has no flag file to mark.
+    Model unnamed;
+    EXPECT_TRUE(WriteResultsFlagFalse(unnamed));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(HandOff, OpensTheFileWithoutViewResetAndEndsAfterwards)
+{
+    Model saved = buildPosition({"h", 1, 2, 1, 1});
+    ASSERT_TRUE(writeAll(folder() + "h.fr4", projectFileBytes(saved)));
+    {
+        common::TextWriter w;
+        w.record({common::Field::text(folder() + "h.fr4")});
+        ASSERT_TRUE(w.saveTo(folder() + "Posdat.dat"));
+    }
+    Model m;
+    RecordingWindow window;
+    common::SettingsFiles files(common::SettingsForm::Short);
+    OpenHandedOverProject(m, window, files);
+    EXPECT_EQ(m.project().CurrentFileName.str(), folder() + "h.fr4");
+    EXPECT_EQ(m.nodeCount(), 2);
+    EXPECT_EQ(m.DataSaved.toInt(), 0);
+    EXPECT_TRUE(window.calls.contains(QStringLiteral("caption(%1)").arg(folder() + "h.fr4")));
+    EXPECT_FALSE(window.calls.join(',').contains("resetView"));
+    EXPECT_FALSE(window.calls.contains("projectData"));
+    EXPECT_FALSE(m.Suite.FileHandedOver);
+
+    // a later open through the file commands resets the view again
+    window.calls.clear();
+    ASSERT_TRUE(OpenProjectFile(m, window, folder() + "h.fr4"));
+    EXPECT_EQ(window.calls.last(), QStringLiteral("resetView(2)"));
+}
+
+TEST(HandOff, WithoutAFileShowsTheProjectData)
+{
+    Model m;
+    RecordingWindow window;
+    common::SettingsFiles files(common::SettingsForm::Short);
+    OpenHandedOverProject(m, window, files);
+    EXPECT_EQ(window.calls, QStringList({"projectData"}));
+    EXPECT_FALSE(m.Suite.FileHandedOver);
+}
+
+// Damaged copies of a real file: each is either read whole or refused with the
+// open position untouched, and nothing crashes.
+TEST(ProjectFile, DamagedCopiesNeverCrashOrLeaveHalfAPosition)
+{
+    const QByteArray good = readAll(QStringLiteral(BRAMIL_TEST_DATA_DIR "/frame_small.fr4"));
+    ASSERT_FALSE(good.isEmpty());
+    const char replacements[] = {'"', ',', '\r', '\n', '-', '9', 'E', '.', '#', ' ', 'x', '\0'};
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 60; ++round) {
+        QByteArray bad = good;
+        const int edits = 1 + int(next() % 3);
+        for (int e = 0; e < edits; ++e) {
+            const qsizetype at = qsizetype(next() % std::uint32_t(bad.size()));
+            switch (next() % 3) {
+            case 0: bad[at] = replacements[next() % sizeof replacements]; break;
+            case 1: bad.remove(at, 1 + qsizetype(next() % 8)); break;
+            default: bad.insert(at, replacements[next() % sizeof replacements]); break;
+            }
+        }
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(writeAll(folder() + "d.fr4", bad));
+        Model m = openPosition();
+        const Snapshot before = snapshot(m);
+        RecordingWindow window;
+        struct Tolerant : platform::MessagePresenter {
+            int shown = 0;
+            int present(const platform::MessageRequest&) override { return ++shown, platform::vbOK; }
+        } box;
+        platform::Context::instance().setMessagePresenter(&box);
+        const bool opened = OpenProjectFile(m, window, folder() + "d.fr4");
+        platform::Context::instance().setMessagePresenter(nullptr);
+        if (opened) {
+            EXPECT_EQ(box.shown, 0);
+            // what was read writes out again in the same shape
+            EXPECT_NO_THROW(projectFileBytes(m));
+        } else {
+            EXPECT_EQ(box.shown, 1);
+            expectUnchanged(before, m);
+        }
+    }
+}
