@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
+#include "programs/rafterpurlin/app/hinge_positions_dialog.h"
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/input/design_dialogs.h"
+#include "programs/rafterpurlin/app/design_dialogs.h"
 
 #include "common/ui/labelled_value_box.h"
 #include "platform/core/message_box.h"

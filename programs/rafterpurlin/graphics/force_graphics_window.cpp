@@ -1,6 +1,6 @@
-#include "programs/rafterpurlin/results/force_graphics_window.h"
+#include "programs/rafterpurlin/graphics/force_graphics_window.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "platform/ui/picture_box.h"
 

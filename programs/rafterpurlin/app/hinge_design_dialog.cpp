@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/input/hinge_design_dialog.h"
+#include "programs/rafterpurlin/app/hinge_design_dialog.h"
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/design/hinge_joints.h"

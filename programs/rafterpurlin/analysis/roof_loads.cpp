@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/loads/roof_loads.h"
+#include "programs/rafterpurlin/analysis/roof_loads.h"
 
 namespace rafterpurlin {
 

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/model/data_file.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 namespace rafterpurlin {
 

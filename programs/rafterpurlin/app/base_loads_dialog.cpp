@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/input/base_loads_dialog.h"
+#include "programs/rafterpurlin/app/base_loads_dialog.h"
 
 #include "common/core/snow_wind_rules.h"
 #include "common/ui/info_picture_dialog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "common/ui/snow_wind_dialogs.h"
 #include "platform/ui/controls.h"

@@ -1,6 +1,6 @@
-#include "programs/rafterpurlin/results/results_list_window.h"
+#include "programs/rafterpurlin/graphics/results_list_window.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/uplift_results_window.h"
