@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/app/tables.h"
 
 namespace padfooting {
 

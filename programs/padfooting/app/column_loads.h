@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/load_transfer.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 namespace padfooting {
 

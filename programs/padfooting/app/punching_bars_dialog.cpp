@@ -1,6 +1,6 @@
-#include "programs/padfooting/input/punching_bars_dialog.h"
+#include "programs/padfooting/app/punching_bars_dialog.h"
 
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/app/tables.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"

@@ -1,4 +1,4 @@
-#include "programs/padfooting/input/socket_graphics_dialog.h"
+#include "programs/padfooting/app/socket_graphics_dialog.h"
 
 #include "programs/padfooting/app/pictures.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "programs/padfooting/shell/model.h"
-#include "programs/padfooting/shell/rules.h"
+#include "programs/padfooting/model/model.h"
+#include "programs/padfooting/app/rules.h"
 
 namespace padfooting {
 

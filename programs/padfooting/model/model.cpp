@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "programs/padfooting/input/reinforcement_dialog.h"
+#include "programs/padfooting/app/reinforcement_dialog.h"
 
 #include "programs/padfooting/design/reinforcement_choice.h"
-#include "programs/padfooting/input/punching_bars_dialog.h"
-#include "programs/padfooting/input/socket_graphics_dialog.h"
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/app/punching_bars_dialog.h"
+#include "programs/padfooting/app/socket_graphics_dialog.h"
+#include "programs/padfooting/app/tables.h"
 
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
