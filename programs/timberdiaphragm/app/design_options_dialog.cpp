@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/design_options_dialog.h"
+#include "programs/timberdiaphragm/app/design_options_dialog.h"
 
 #include "common/ui/timber/dialog_keys.h"
 

@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/rib_dialog.h"
+#include "programs/timberdiaphragm/app/rib_dialog.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
 #include "common/ui/timber/dialog_keys.h"

@@ -1,7 +1,7 @@
-#include "programs/timberdiaphragm/input/wind_dialog.h"
+#include "programs/timberdiaphragm/app/wind_dialog.h"
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
-#include "programs/timberdiaphragm/input/load_dialog.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"

@@ -1,7 +1,7 @@
-#include "programs/timberdiaphragm/input/wall_dialog.h"
+#include "programs/timberdiaphragm/app/wall_dialog.h"
 
-#include "programs/timberdiaphragm/input/load_wall_rules.h"
-#include "programs/timberdiaphragm/input/table_rows.h"
+#include "programs/timberdiaphragm/app/load_wall_rules.h"
+#include "programs/timberdiaphragm/app/table_rows.h"
 
 #include "common/ui/guarded.h"
 #include "controls/sheetbox/sheetbox4.h"

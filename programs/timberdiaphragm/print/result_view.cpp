@@ -1,8 +1,8 @@
-#include "programs/timberdiaphragm/view/result_view.h"
+#include "programs/timberdiaphragm/print/result_view.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
 #include "programs/timberdiaphragm/graphics/load_graphic.h"
-#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
 #include "common/core/utilisation.h"
 #include "common/ui/rich_text_writer.h"

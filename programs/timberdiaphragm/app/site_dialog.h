@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include "common/core/place_list.h"
 #include "common/ui/site_map.h"

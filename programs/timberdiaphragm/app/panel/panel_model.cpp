@@ -1,6 +1,6 @@
-#include "programs/timberdiaphragm/input/panel/panel_model.h"
+#include "programs/timberdiaphragm/app/panel/panel_model.h"
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 namespace timberdiaphragm {
 

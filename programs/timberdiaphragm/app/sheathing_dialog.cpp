@@ -1,8 +1,8 @@
-#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
 #include "common/ui/timber/dialog_keys.h"
 #include "common/ui/timber/number_box.h"
-#include "programs/timberdiaphragm/input/panel/panel_model.h"
+#include "programs/timberdiaphragm/app/panel/panel_model.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"

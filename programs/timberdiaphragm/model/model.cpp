@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 // The project file "*.pkd": thirty records in a fixed order, no header.
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include "common/core/settings_files.h"
 
