@@ -2,7 +2,7 @@
 
 // The shared fastener dialog over the wall's values.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 #include "common/ui/timber/fastener_dialog.h"
 
 #include <functional>

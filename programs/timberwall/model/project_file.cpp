@@ -1,4 +1,4 @@
-#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/model/project_file.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"

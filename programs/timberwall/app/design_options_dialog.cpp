@@ -1,7 +1,7 @@
-#include "programs/timberwall/input/design_options_dialog.h"
+#include "programs/timberwall/app/design_options_dialog.h"
 
 #include "programs/timberwall/analysis/section_values.h"
-#include "programs/timberwall/input/dialog_parts.h"
+#include "programs/timberwall/app/dialog_parts.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"

@@ -2,7 +2,7 @@
 
 // The project file "*.wlt": 18 records plus one per remark line, no header.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/core/settings_files.h"
 

@@ -1,4 +1,4 @@
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/core/timber/built_in_lists.h"
 

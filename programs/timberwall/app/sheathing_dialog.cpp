@@ -1,8 +1,8 @@
-#include "programs/timberwall/input/sheathing_dialog.h"
+#include "programs/timberwall/app/sheathing_dialog.h"
 
 #include "programs/timberwall/analysis/sheathing_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
-#include "programs/timberwall/input/dialog_parts.h"
+#include "programs/timberwall/app/dialog_parts.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/core/message_box.h"

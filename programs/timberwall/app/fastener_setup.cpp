@@ -1,4 +1,4 @@
-#include "programs/timberwall/input/fastener_setup.h"
+#include "programs/timberwall/app/fastener_setup.h"
 
 namespace timberwall {
 

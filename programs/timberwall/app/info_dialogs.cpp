@@ -1,7 +1,7 @@
-#include "programs/timberwall/input/info_dialogs.h"
+#include "programs/timberwall/app/info_dialogs.h"
 
 #include "programs/timberwall/graphics/pictures.h"
-#include "programs/timberwall/input/dialog_parts.h"
+#include "programs/timberwall/app/dialog_parts.h"
 
 #include "platform/ui/tab_pages.h"
 #include "platform/ui/timer.h"

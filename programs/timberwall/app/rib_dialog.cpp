@@ -1,8 +1,8 @@
-#include "programs/timberwall/input/rib_dialog.h"
+#include "programs/timberwall/app/rib_dialog.h"
 
 #include "programs/timberwall/graphics/pictures.h"
-#include "programs/timberwall/input/dialog_parts.h"
-#include "programs/timberwall/input/info_dialogs.h"
+#include "programs/timberwall/app/dialog_parts.h"
+#include "programs/timberwall/app/info_dialogs.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
