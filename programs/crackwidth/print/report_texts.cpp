@@ -1,4 +1,4 @@
-#include "programs/crackwidth/app/report_texts.h"
+#include "programs/crackwidth/print/report_texts.h"
 
 #include "platform/core/number_format.h"
 

@@ -1,6 +1,6 @@
-#include "programs/crackwidth/app/result_view.h"
+#include "programs/crackwidth/print/result_view.h"
 
-#include "programs/crackwidth/app/report_texts.h"
+#include "programs/crackwidth/print/report_texts.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/rich_text.h"

@@ -1,6 +1,6 @@
-#include "programs/crackwidth/app/printout.h"
+#include "programs/crackwidth/print/printout.h"
 
-#include "programs/crackwidth/app/report_texts.h"
+#include "programs/crackwidth/print/report_texts.h"
 
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"

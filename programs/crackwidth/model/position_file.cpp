@@ -1,4 +1,4 @@
-#include "programs/crackwidth/analysis/position_file.h"
+#include "programs/crackwidth/model/position_file.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"

@@ -2,7 +2,7 @@
 // into a PDF each (with the page counter, as the print command does), in a
 // program folder of its own under the temp folder. Prints the time, the
 // syncs the saves did and their yardstick of one per document.
-#include "programs/crackwidth/app/printout.h"
+#include "programs/crackwidth/print/printout.h"
 
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"
