@@ -1,6 +1,6 @@
-#include "programs/contrafter/shell/main_window.h"
-#include "programs/contrafter/shell/splash_texts.h"
-#include "programs/contrafter/shell/state.h"
+#include "programs/contrafter/app/main_window.h"
+#include "programs/contrafter/app/splash_texts.h"
+#include "programs/contrafter/app/state.h"
 
 #include "platform/ui/window_layer.h"
 

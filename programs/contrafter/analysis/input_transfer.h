@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "programs/contrafter/design/deflection_checks.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 #include "programs/contrafter/design/design_rules.h"
 
 #include <array>

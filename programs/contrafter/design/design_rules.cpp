@@ -1,6 +1,6 @@
 #include "programs/contrafter/design/design_rules.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 
 #include "common/core/action_kmod.h"
 #include "common/core/utilisation.h"

@@ -1,6 +1,6 @@
 #include "programs/contrafter/design/fire.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 #include "programs/contrafter/design/design_rules.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/contrafter/design/support_forces.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 
 #include <cmath>
 

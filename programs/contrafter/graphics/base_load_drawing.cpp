@@ -1,6 +1,6 @@
 #include "programs/contrafter/graphics/base_load_drawing.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 #include "programs/contrafter/graphics/drawing_frame.h"
 
 #include "platform/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "programs/contrafter/graphics/drawing_frame.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"

@@ -1,6 +1,6 @@
 #include "programs/contrafter/graphics/load_graphic_window.h"
 
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 #include "programs/contrafter/graphics/load_case_drawing.h"
 
 #include "common/ui/guarded.h"

@@ -1,4 +1,4 @@
-#include "programs/contrafter/analysis/data_file.h"
+#include "programs/contrafter/model/data_file.h"
 
 #include <QFile>
 #include <QList>

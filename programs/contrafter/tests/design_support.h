@@ -5,7 +5,7 @@
 // or solved under its dead load.
 
 #include "programs/contrafter/analysis/load_cases.h"
-#include "programs/contrafter/analysis/model.h"
+#include "programs/contrafter/model/model.h"
 #include "programs/contrafter/analysis/rafter_model.h"
 
 #include <vector>

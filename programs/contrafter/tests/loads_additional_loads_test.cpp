@@ -1,4 +1,4 @@
-#include "programs/contrafter/loads/additional_loads.h"
+#include "programs/contrafter/analysis/loads/additional_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/contrafter/loads/cpe_coefficients.h"
+#include "programs/contrafter/analysis/cpe_coefficients.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "programs/contrafter/analysis/rafter_model.h"
 #include "programs/contrafter/analysis/solver.h"
-#include "programs/contrafter/loads/roof_loads.h"
+#include "programs/contrafter/analysis/roof_loads.h"
 #include "programs/contrafter/tests/large_rafter_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "programs/contrafter/loads/plausibility.h"
-#include "programs/contrafter/loads/roof_loads.h"
+#include "programs/contrafter/analysis/plausibility.h"
+#include "programs/contrafter/analysis/roof_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The design chapter: section and material, parameters, the checks with
 // their verdicts and the bearing pressure, printed and in the report.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

@@ -2,7 +2,7 @@
 // the printer set-up, the order of the chapters and the page frame.
 #include "ui_test_support.h"
 
-#include "programs/contrafter/printout/print_dialog.h"
+#include "programs/contrafter/print/print_dialog.h"
 
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"

@@ -1,6 +1,6 @@
 // The loads chapter: heading, dead loads, snow and drift, printed and in
 // the report.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

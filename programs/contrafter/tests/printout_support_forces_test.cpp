@@ -1,6 +1,6 @@
 // The support forces chapter: rows of the supports, the columns by roof
 // form, the tables by print option, page breaks and the report.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

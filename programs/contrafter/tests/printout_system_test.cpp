@@ -1,6 +1,6 @@
 // The first chapter: position line, preliminary remarks, system pictures and
 // the system values with their span table, printed and in the report.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"

@@ -1,5 +1,5 @@
 // The suction check chapter and the construction notes page.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

@@ -1,5 +1,5 @@
 // The wind parameters and notes of the loads chapter.
-#include "programs/contrafter/printout/rafter_printout.h"
+#include "programs/contrafter/print/rafter_printout.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"

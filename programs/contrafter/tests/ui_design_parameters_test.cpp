@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/contrafter/input/design_parameters_dialog.h"
+#include "programs/contrafter/app/design_parameters_dialog.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"

@@ -1,7 +1,7 @@
 // The main window's drawings, the full-screen windows and the load graphic
 // window as a user drives them.
 #include "programs/contrafter/graphics/load_graphic_window.h"
-#include "programs/contrafter/shell/system_graphic_window.h"
+#include "programs/contrafter/app/system_graphic_window.h"
 #include "programs/contrafter/tests/ui_test_support.h"
 
 #include "platform/ui/controls.h"

@@ -1,9 +1,9 @@
 #include "ui_test_support.h"
 
-#include "programs/contrafter/input/additional_loads_dialog.h"
-#include "programs/contrafter/input/base_loads_dialog.h"
-#include "programs/contrafter/input/load_sketches.h"
-#include "programs/contrafter/input/partial_loads_dialog.h"
+#include "programs/contrafter/app/additional_loads_dialog.h"
+#include "programs/contrafter/app/base_loads_dialog.h"
+#include "programs/contrafter/app/load_sketches.h"
+#include "programs/contrafter/app/partial_loads_dialog.h"
 
 #include "controls/sheetbox/sheetbox3.h"
 

@@ -1,9 +1,9 @@
 #include "ui_test_support.h"
 
 #include "programs/contrafter/analysis/calculation.h"
-#include "programs/contrafter/analysis/data_file.h"
-#include "programs/contrafter/input/horizontal_supports_dialog.h"
-#include "programs/contrafter/shell/system_graphic_window.h"
+#include "programs/contrafter/model/data_file.h"
+#include "programs/contrafter/app/horizontal_supports_dialog.h"
+#include "programs/contrafter/app/system_graphic_window.h"
 
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/ui/controls.h"

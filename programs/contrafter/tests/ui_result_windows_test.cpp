@@ -2,10 +2,10 @@
 // the member forces with their prints.
 #include "programs/contrafter/analysis/calculation.h"
 #include "programs/contrafter/design/design_stages.h"
-#include "programs/contrafter/results/force_graphics_window.h"
-#include "programs/contrafter/results/force_lines.h"
-#include "programs/contrafter/results/member_forces_window.h"
-#include "programs/contrafter/results/results_list_window.h"
+#include "programs/contrafter/graphics/force_graphics_window.h"
+#include "programs/contrafter/graphics/force_lines.h"
+#include "programs/contrafter/graphics/member_forces_window.h"
+#include "programs/contrafter/graphics/results_list_window.h"
 #include "programs/contrafter/tests/design_support.h"
 #include "programs/contrafter/tests/ui_test_support.h"
 

@@ -1,8 +1,8 @@
 #include "programs/crackwidth/app/main_window.h"
 
-#include "programs/crackwidth/app/printout.h"
+#include "programs/crackwidth/print/printout.h"
 #include "programs/crackwidth/app/remarks_dialog.h"
-#include "programs/crackwidth/app/result_view.h"
+#include "programs/crackwidth/print/result_view.h"
 #include "programs/crackwidth/app/sketches.h"
 
 #include "platform/core/file_read.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "programs/crackwidth/analysis/position_file.h"
+#include "programs/crackwidth/model/position_file.h"
 #include "programs/crackwidth/app/crack_state.h"
 #include "programs/crackwidth/app/remarks_dialog.h"
-#include "programs/crackwidth/app/result_view.h"
+#include "programs/crackwidth/print/result_view.h"
 
 #include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"

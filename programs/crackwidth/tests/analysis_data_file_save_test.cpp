@@ -1,4 +1,4 @@
-#include "programs/crackwidth/analysis/position_file.h"
+#include "programs/crackwidth/model/position_file.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/child_process.h"

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/crackwidth/app/printout.h"
+#include "programs/crackwidth/print/printout.h"
 
 #include "platform/core/file_save.h"
 #include "platform/ui/print_setup.h"

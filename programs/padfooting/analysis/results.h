@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The data file of the position and the file commands of the main window.
 #include "programs/padfooting/app/main_window.h"
 
-#include "programs/padfooting/shell/column_loads.h"
-#include "programs/padfooting/shell/data_file.h"
+#include "programs/padfooting/app/column_loads.h"
+#include "programs/padfooting/model/data_file.h"
 
 #include "common/ui/file_commands.h"
 #include "common/core/project_data.h"

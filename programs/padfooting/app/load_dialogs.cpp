@@ -3,7 +3,7 @@
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/graphics/check_windows.h"
-#include "programs/padfooting/shell/column_loads.h"
+#include "programs/padfooting/app/column_loads.h"
 
 #include "common/core/settings_files.h"
 #include "common/ui/guarded.h"

@@ -4,7 +4,7 @@
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/app/socket_dialog.h"
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/app/tables.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/program_frame.h"

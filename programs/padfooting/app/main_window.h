@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/app/pad_state.h"
-#include "programs/padfooting/shell/transfer.h"
+#include "programs/padfooting/app/transfer.h"
 
 #include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"

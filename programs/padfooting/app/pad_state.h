@@ -2,8 +2,8 @@
 
 #include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/app/analysis_steps.h"
-#include "programs/padfooting/shell/calculation_run.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/app/calculation_run.h"
+#include "programs/padfooting/model/model.h"
 
 #include "common/core/design_tables.h"
 #include "common/core/load_transfer.h"

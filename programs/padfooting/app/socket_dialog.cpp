@@ -2,8 +2,8 @@
 
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
-#include "programs/padfooting/shell/socket_input.h"
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/app/socket_input.h"
+#include "programs/padfooting/app/tables.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"

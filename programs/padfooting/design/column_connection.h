@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/analysis/results.h"
 #include "programs/padfooting/design/punching.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 namespace padfooting {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/padfooting/analysis/results.h"
-#include "programs/padfooting/shell/model.h"
-#include "programs/padfooting/shell/rules.h"
+#include "programs/padfooting/model/model.h"
+#include "programs/padfooting/app/rules.h"
 
 #include <array>
 

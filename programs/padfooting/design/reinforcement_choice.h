@@ -1,8 +1,8 @@
 #pragma once
 
 #include "programs/padfooting/design/socket.h"
-#include "programs/padfooting/shell/model.h"
-#include "programs/padfooting/shell/tables.h"
+#include "programs/padfooting/model/model.h"
+#include "programs/padfooting/app/tables.h"
 
 #include <QString>
 

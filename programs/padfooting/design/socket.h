@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/analysis/results.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 #include "common/core/design_tables.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/design/design_results.h"
 #include "programs/padfooting/graphics/load_graphics.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 #include "common/ui/suite_dialog.h"
 

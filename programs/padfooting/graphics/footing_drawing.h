@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/padfooting/design/punching.h"
-#include "programs/padfooting/shell/model.h"
+#include "programs/padfooting/model/model.h"
 
 #include <QImage>
 

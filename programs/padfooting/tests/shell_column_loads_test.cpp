@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/column_loads.h"
+#include "programs/padfooting/app/column_loads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/data_file.h"
+#include "programs/padfooting/model/data_file.h"
 
 #include "platform/core/context.h"
 

@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/rules.h"
+#include "programs/padfooting/app/rules.h"
 
 #include <QLocale>
 

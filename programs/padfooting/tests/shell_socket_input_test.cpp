@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/socket_input.h"
+#include "programs/padfooting/app/socket_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/padfooting/shell/transfer.h"
+#include "programs/padfooting/app/transfer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "programs/padfooting/analysis/combinations.h"
 #include "programs/padfooting/graphics/check_windows.h"
-#include "programs/padfooting/shell/data_file.h"
+#include "programs/padfooting/model/data_file.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/status_bar.h"

@@ -4,7 +4,7 @@
 #include "programs/padfooting/app/pad_state.h"
 #include "programs/padfooting/graphics/footing_drawing.h"
 #include "programs/padfooting/print/printout.h"
-#include "programs/padfooting/shell/rules.h"
+#include "programs/padfooting/app/rules.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_environment.h"

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/padfooting/input/punching_bars_dialog.h"
+#include "programs/padfooting/app/punching_bars_dialog.h"
 
 #include "platform/ui/controls.h"
 
@@ -44,7 +44,7 @@ TEST(PunchingBarsDialog, ChoosesStoresAndClears)
 
 } // namespace
 
-#include "programs/padfooting/input/reinforcement_dialog.h"
+#include "programs/padfooting/app/reinforcement_dialog.h"
 
 #include "platform/ui/tab_pages.h"
 
@@ -117,7 +117,7 @@ TEST(ReinforcementDialog, StripsAfterHeft240)
 
 } // namespace
 
-#include "programs/padfooting/input/socket_graphics_dialog.h"
+#include "programs/padfooting/app/socket_graphics_dialog.h"
 
 #include <QPixmap>
 

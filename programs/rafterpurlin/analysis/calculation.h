@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 #include "programs/rafterpurlin/analysis/run_services.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/analysis/combinations.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "common/core/action_kmod.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 namespace rafterpurlin {
 

@@ -1,7 +1,7 @@
 #include "programs/rafterpurlin/analysis/support_forces.h"
 
 #include "programs/rafterpurlin/analysis/combinations.h"
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "common/core/action_kmod.h"
 

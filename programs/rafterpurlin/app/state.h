@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 #include "programs/rafterpurlin/graphics/main_graphics.h"
 
 #include "common/core/settings_files.h"

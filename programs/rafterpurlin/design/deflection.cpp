@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/design/deflection.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include <algorithm>
 #include <cmath>

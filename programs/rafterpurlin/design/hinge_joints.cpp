@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/design/hinge_joints.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/graphics/force_lines.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "common/ui/roof_canvas_text.h"
 #include "platform/core/colors.h"

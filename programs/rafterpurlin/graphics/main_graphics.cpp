@@ -1,6 +1,6 @@
 #include "programs/rafterpurlin/graphics/main_graphics.h"
 
-#include "programs/rafterpurlin/analysis/model.h"
+#include "programs/rafterpurlin/model/model.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/model/data_file.h"
 
 #include <QFile>
 

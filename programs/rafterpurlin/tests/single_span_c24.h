@@ -2,7 +2,7 @@
 
 #include "programs/rafterpurlin/analysis/beam_model.h"
 #include "programs/rafterpurlin/analysis/input_transfer.h"
-#include "programs/rafterpurlin/loads/roof_loads.h"
+#include "programs/rafterpurlin/analysis/roof_loads.h"
 
 namespace rafterpurlin::test {
 

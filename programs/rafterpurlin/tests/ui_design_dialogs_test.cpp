@@ -1,9 +1,9 @@
 // The design-parameter, compression and support-width dialogs.
 #include "ui_test_support.h"
 
-#include "programs/rafterpurlin/input/design_dialogs.h"
-#include "programs/rafterpurlin/input/hinge_design_dialog.h"
-#include "programs/rafterpurlin/input/hinge_positions_dialog.h"
+#include "programs/rafterpurlin/app/design_dialogs.h"
+#include "programs/rafterpurlin/app/hinge_design_dialog.h"
+#include "programs/rafterpurlin/app/hinge_positions_dialog.h"
 
 using namespace rafterpurlin;
 using rafterpurlin::test::MainWindowTest;

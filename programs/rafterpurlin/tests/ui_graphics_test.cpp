@@ -4,7 +4,7 @@
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/graphics/force_lines.h"
 #include "programs/rafterpurlin/graphics/main_graphics.h"
-#include "programs/rafterpurlin/loads/roof_loads.h"
+#include "programs/rafterpurlin/analysis/roof_loads.h"
 
 #include "platform/core/colors.h"
 #include "platform/core/context.h"

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/model/data_file.h"
 #include "programs/rafterpurlin/analysis/run_services.h"
 
 #include "controls/sheetbox/sheetbox2.h"

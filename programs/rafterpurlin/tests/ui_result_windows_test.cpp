@@ -1,8 +1,8 @@
 // The canvas of the main window, the force-graphics window and the results list.
 #include "ui_test_support.h"
 
-#include "programs/rafterpurlin/results/force_graphics_window.h"
-#include "programs/rafterpurlin/results/results_list_window.h"
+#include "programs/rafterpurlin/graphics/force_graphics_window.h"
+#include "programs/rafterpurlin/graphics/results_list_window.h"
 
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/uplift_results_window.h"

@@ -1,4 +1,4 @@
-#include "programs/rafterpurlin/input/base_loads_dialog.h"
+#include "programs/rafterpurlin/app/base_loads_dialog.h"
 
 #include "common/ui/snow_wind_defaults_dialog.h"
 #include "common/ui/snow_wind_dialogs.h"

@@ -4,7 +4,7 @@
 #include "programs/rafterpurlin/analysis/input_transfer.h"
 #include "programs/rafterpurlin/analysis/purlin_stages.h"
 #include "programs/rafterpurlin/app/main_window.h"
-#include "programs/rafterpurlin/loads/roof_loads.h"
+#include "programs/rafterpurlin/analysis/roof_loads.h"
 #include "programs/rafterpurlin/app/state.h"
 #include "programs/rafterpurlin/tests/single_span_c24.h"
 

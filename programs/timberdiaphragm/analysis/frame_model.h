@@ -5,7 +5,7 @@
 // from it to a held foot node. The wall members are axial springs whose
 // stiffness follows the line's total wall length.
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include "common/core/array.h"
 

@@ -9,7 +9,7 @@
 #include "programs/timberdiaphragm/analysis/frame_loads.h"
 #include "programs/timberdiaphragm/analysis/frame_model.h"
 #include "programs/timberdiaphragm/analysis/frame_solver.h"
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include "common/core/array.h"
 

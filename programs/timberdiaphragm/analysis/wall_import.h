@@ -4,7 +4,7 @@
 // point count n, the wall count m, an ignored integer, 11 values per wall,
 // then x and y of each outline point.
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The project file, the wall import and the file commands of the main window.
 #include "programs/timberdiaphragm/app/main_window.h"
 
-#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 
 #include "common/ui/file_commands.h"

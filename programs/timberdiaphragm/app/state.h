@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberdiaphragm/analysis/load_distribution.h"
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 #include "programs/timberdiaphragm/design/design_checks.h"
 #include "common/core/timber/fastener_dispatch.h"
 #include "common/core/timber/material_values.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberdiaphragm/analysis/model.h"
+#include "programs/timberdiaphragm/model/model.h"
 
 #include "platform/ui/form.h"
 

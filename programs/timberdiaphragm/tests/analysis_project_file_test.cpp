@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 
 #include "platform/testing/test_files.h"

@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/load_wall_rules.h"
+#include "programs/timberdiaphragm/app/load_wall_rules.h"
 
 #include <gtest/gtest.h>
 

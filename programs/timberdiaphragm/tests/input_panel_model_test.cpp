@@ -1,5 +1,5 @@
-#include "programs/timberdiaphragm/analysis/model.h"
-#include "programs/timberdiaphragm/input/panel/panel_model.h"
+#include "programs/timberdiaphragm/model/model.h"
+#include "programs/timberdiaphragm/app/panel/panel_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "common/ui/timber/board_manager.h"
-#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 

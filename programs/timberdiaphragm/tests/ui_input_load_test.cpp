@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/load_dialog.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
@@ -76,7 +76,7 @@ TEST_F(LoadDialog, CommitStoresLoadsAndValues)
 
 } // namespace
 
-#include "programs/timberdiaphragm/input/wind_dialog.h"
+#include "programs/timberdiaphragm/app/wind_dialog.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(LoadDialog, GraphicButtonShowsThePlanLoadGraphicOverTheDisabledDialog)
 
 } // namespace
 
-#include "programs/timberdiaphragm/input/site_dialog.h"
+#include "programs/timberdiaphragm/app/site_dialog.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/sheathing_dialog.h"
+#include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
@@ -100,7 +100,7 @@ TEST_F(SheathingDialog, KeyMarksChangedAndManagerRefillsKeepingTheChoice)
 
 } // namespace
 
-#include "programs/timberdiaphragm/input/rib_dialog.h"
+#include "programs/timberdiaphragm/app/rib_dialog.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(RibDialog, CancelStoresNothing)
 
 } // namespace
 
-#include "programs/timberdiaphragm/input/design_options_dialog.h"
+#include "programs/timberdiaphragm/app/design_options_dialog.h"
 
 namespace {
 

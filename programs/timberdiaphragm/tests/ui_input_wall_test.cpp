@@ -1,4 +1,4 @@
-#include "programs/timberdiaphragm/input/wall_dialog.h"
+#include "programs/timberdiaphragm/app/wall_dialog.h"
 
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/app/captions.h"
 
 #include "platform/core/message_box.h"

@@ -3,7 +3,7 @@
 
 #include "programs/timberdiaphragm/app/calculation.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
-#include "programs/timberdiaphragm/view/result_view.h"
+#include "programs/timberdiaphragm/print/result_view.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"

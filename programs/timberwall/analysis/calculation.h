@@ -4,7 +4,7 @@
 // window's fields, the design loads, and the chain from the kmod values to
 // the panel actions.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/core/timber/material_values.h"
 #include "common/core/timber/fastener_capacity.h"

@@ -5,7 +5,7 @@
 // one German message; any message refuses the calculation.
 
 #include "programs/timberwall/analysis/calculation.h"
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/core/timber/panel_rules.h"
 #include "common/core/timber/rule_messages.h"

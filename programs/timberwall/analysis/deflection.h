@@ -4,7 +4,7 @@
 // sheathing shear, bottom rib and anchor, for service and ultimate limit
 // states.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 namespace timberwall {
 

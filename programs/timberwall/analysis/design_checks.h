@@ -4,7 +4,7 @@
 // stability and tension of the ribs, sheathing bending, fastener
 // withdrawal, the tie-down force and its anchors, and the summary.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 namespace timberwall {
 

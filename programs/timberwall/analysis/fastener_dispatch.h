@@ -3,7 +3,7 @@
 // The capacity of one fastener of each sheathing: the shared capacity
 // routine of the fastener, board and method, then the wall's rules on Rd.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/core/timber/fastener_capacity.h"
 

@@ -4,7 +4,7 @@
 // edges, per rib the compressions, the tension and the wind actions across
 // the wall, and the bending of sheathing 1 from wind.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include <functional>
 

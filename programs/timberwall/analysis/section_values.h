@@ -3,7 +3,7 @@
 // Section values of the ribs and the sheathing, the rib count along the
 // wall, the width of the last field and the self weight of the wall.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 namespace timberwall {
 

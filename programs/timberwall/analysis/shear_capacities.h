@@ -4,7 +4,7 @@
 // edge [N/mm]: fv,0,d parallel and fv,90,d perpendicular to the edges, each
 // the smallest of the fastener, board and slenderness terms per sheathing.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 namespace timberwall {
 

@@ -3,7 +3,7 @@
 // Option 2 of the vertical loads: ribs and sheathing carry them in
 // proportion to their vertical resistances over the wall length.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 #include "programs/timberwall/analysis/panel_actions.h"
 
 namespace timberwall {

@@ -3,7 +3,7 @@
 // The withdrawal capacity of one sheathing-1 fastener (DIN 1052 (2008)
 // 12.8): effective length, withdrawal and head pull-through parameters.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 namespace timberwall {
 

@@ -1,7 +1,7 @@
 // The project file and the file commands of the main window.
 #include "programs/timberwall/app/main_window.h"
 
-#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/model/project_file.h"
 
 #include "common/ui/file_commands.h"
 #include "common/core/project_data.h"

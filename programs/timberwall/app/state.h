@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 #include "common/core/timber/board_table.h"
 
 #include "common/core/array.h"

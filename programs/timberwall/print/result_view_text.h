@@ -3,7 +3,7 @@
 // The text conventions the result view's chapters share: headings, value
 // lines that a failing value leaves empty, the marks of the checks.
 
-#include "programs/timberwall/analysis/model.h"
+#include "programs/timberwall/model/model.h"
 
 #include "common/ui/rich_text_writer.h"
 

@@ -1,4 +1,4 @@
-#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/model/project_file.h"
 
 #include <QFile>
 

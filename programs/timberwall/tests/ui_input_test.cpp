@@ -1,11 +1,11 @@
 #include "ui_test_support.h"
 
-#include "programs/timberwall/input/anchor_dialog.h"
-#include "programs/timberwall/input/design_options_dialog.h"
-#include "programs/timberwall/input/info_dialogs.h"
-#include "programs/timberwall/input/load_dialog.h"
-#include "programs/timberwall/input/rib_dialog.h"
-#include "programs/timberwall/input/sheathing_dialog.h"
+#include "programs/timberwall/app/anchor_dialog.h"
+#include "programs/timberwall/app/design_options_dialog.h"
+#include "programs/timberwall/app/info_dialogs.h"
+#include "programs/timberwall/app/load_dialog.h"
+#include "programs/timberwall/app/rib_dialog.h"
+#include "programs/timberwall/app/sheathing_dialog.h"
 #include "common/ui/timber/board_manager.h"
 #include "common/ui/timber/fastener_dialog.h"
 

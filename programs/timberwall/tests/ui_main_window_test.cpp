@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/model/project_file.h"
 
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"

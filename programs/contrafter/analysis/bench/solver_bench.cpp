@@ -3,7 +3,7 @@
 // scripts/bench runs it in a release build; --smoke runs it once.
 #include "programs/contrafter/analysis/rafter_model.h"
 #include "programs/contrafter/analysis/solver.h"
-#include "programs/contrafter/loads/roof_loads.h"
+#include "programs/contrafter/analysis/roof_loads.h"
 #include "programs/contrafter/tests/large_rafter_fixture.h"
 
 #include "platform/bench/bench_main.h"

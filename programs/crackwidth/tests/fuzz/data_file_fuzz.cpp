@@ -1,7 +1,7 @@
 // The data file of a position: whatever it holds, what was read saves to the
 // same bytes after one more open, and a complete position stays complete.
 
-#include "programs/crackwidth/analysis/position_file.h"
+#include "programs/crackwidth/model/position_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

@@ -1,7 +1,7 @@
 // The data file of a position: whatever it holds, what was read saves to the
 // same bytes after one more open.
 
-#include "programs/padfooting/shell/data_file.h"
+#include "programs/padfooting/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

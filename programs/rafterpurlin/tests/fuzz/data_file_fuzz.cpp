@@ -2,7 +2,7 @@
 // position as it was, and what was read saves, opens and saves again to the
 // same bytes.
 
-#include "programs/rafterpurlin/analysis/data_file.h"
+#include "programs/rafterpurlin/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the readers of the project file and the wall import;
 // a refused project file leaves the position as it was.
-#include "programs/timberdiaphragm/analysis/project_file.h"
+#include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/analysis/wall_import.h"
 #include "programs/timberdiaphragm/analysis/wall_lines.h"
 

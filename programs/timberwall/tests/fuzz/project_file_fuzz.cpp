@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the reader of the project file: a refused file
 // leaves the wall as it was.
-#include "programs/timberwall/analysis/project_file.h"
+#include "programs/timberwall/model/project_file.h"
 #include "programs/timberwall/analysis/section_values.h"
 
 #include "platform/testing/fuzz_support.h"

@@ -1,0 +1,128 @@
+#include "programs/contrafter/analysis/loads/additional_loads.h"
+
+#include <algorithm>
+
+namespace contrafter {
+
+FieldSystem fieldSystemOf(const Position& p)
+{
+    FieldSystem s;
+    s.spanCount = std::clamp<int>(p.SpanCount, 0, kMaxSpans);
+    s.cantileverLeft = p.CantileverLeft;
+    s.cantileverRight = p.CantileverRight;
+    s.roofPitch = p.RoofPitch;
+    for (int k = 1; k <= s.spanCount; ++k)
+        s.spans.push_back(p.SpanLength.inRange(k) ? double(p.SpanLength(k)) : 0.0);
+    return s;
+}
+
+QStringList fieldListEntries(const FieldSystem& s)
+{
+    QStringList entries;
+    for (int k = 1; k <= s.spanCount; ++k)
+        entries << QString::number(k);
+    if (s.cantileverLeft > 0)
+        entries << QStringLiteral("Kragarm links");
+    if (s.cantileverRight > 0)
+        entries << QStringLiteral("Kragarm rechts");
+    return entries;
+}
+
+int fieldListPosition(int fieldCode, const FieldSystem& s)
+{
+    const int n = s.spanCount;
+    if (fieldCode >= 1 && fieldCode <= n)
+        return fieldCode;
+    const bool left = s.cantileverLeft > 0;
+    const bool right = s.cantileverRight > 0;
+    if (fieldCode == kLeftCantileverCode && left)
+        return n + 1;
+    if (fieldCode == kRightCantileverCode && right)
+        return left ? n + 2 : n + 1;
+    return 0;
+}
+
+int fieldCodeOf(int listPosition, const FieldSystem& s)
+{
+    const int n = s.spanCount;
+    const bool left = s.cantileverLeft > 0;
+    const bool right = s.cantileverRight > 0;
+    if (listPosition >= 1 && listPosition <= n)
+        return listPosition;
+    if (listPosition == n + 1 && left)
+        return kLeftCantileverCode;
+    if (listPosition == n + 1 && right)
+        return kRightCantileverCode;
+    if (listPosition == n + 2 && left && right)
+        return kRightCantileverCode;
+    return 0;
+}
+
+double fieldLength(int listPosition, const FieldSystem& s)
+{
+    switch (fieldCodeOf(listPosition, s)) {
+    case 0: return 0;
+    case kLeftCantileverCode: return s.cantileverLeft;
+    case kRightCantileverCode: return s.cantileverRight;
+    default: return s.spans[std::size_t(listPosition - 1)];
+    }
+}
+
+void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual)
+{
+    double& qLeft = row[2];
+    double& qRight = row[3];
+    double& distance = row[4];
+    double& direction = row[5];
+    const int kind = int(row[1]);
+    switch (kind) {
+    case 1:
+        distance = 0;
+        qRight = qLeft;
+        break;
+    case 2:
+    case 4: qRight = 0; break;
+    case 3: distance = 0; break;
+    default: break;
+    }
+    auto levelRoof = [&] {
+        if (s.roofPitch == 0 && (direction == 3 || direction == 4))
+            direction = 1;
+    };
+    auto cutToField = [&] {
+        const int position = int(row[0]);
+        if (fieldCodeOf(position, s) != 0)
+            distance = std::min(distance, fieldLength(position, s));
+    };
+    switch (kind) {
+    case 1: levelRoof(); break;
+    case 2:
+        cutToField();
+        if (direction == 2)
+            direction = 1;
+        else if (direction == 4)
+            direction = 3;
+        levelRoof();
+        break;
+    case 3:
+        levelRoof();
+        if (perpendicularEqual && direction == 5)
+            qRight = qLeft;
+        break;
+    case 4: cutToField(); break;
+    default: break;
+    }
+}
+
+int firstIncompleteRow(const std::vector<LoadRow>& rows)
+{
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const LoadRow& row = rows[r];
+        const bool moment = row[1] == 4;
+        if (row[0] == 0 || row[1] == 0 || (row[5] == 0 && !moment) || row[6] == 0 || row[7] == 0)
+            return int(r) + 1;
+    }
+    return 0;
+}
+
+} // namespace contrafter

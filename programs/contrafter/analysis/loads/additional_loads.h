@@ -1,0 +1,55 @@
+#pragma once
+
+// The rows of the additional-load table as the dialog edits them: the
+// field list of the system, the stored field codes, and the corrections an
+// ended edit makes to a row.
+
+#include "programs/contrafter/model/model.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace contrafter {
+
+// Stored codes of the two cantilevers.
+inline constexpr int kLeftCantileverCode = 99;
+inline constexpr int kRightCantileverCode = 100;
+// Rows of the dialog's table (the store holds kMaxAdditionalLoads).
+inline constexpr int kAdditionalLoadRows = 30;
+
+// Columns of a row, counted from 0: field, kind, Q left, Q right, distance,
+// direction, reference, group.
+using LoadRow = std::array<double, kAdditionalLoadValues>;
+
+// What the field list and the corrections need of the system.
+struct FieldSystem {
+    int spanCount = 0;
+    double cantileverLeft = 0;
+    double cantileverRight = 0;
+    double roofPitch = 0;
+    // Span lengths 1..spanCount at index 0..spanCount-1.
+    std::vector<double> spans;
+};
+FieldSystem fieldSystemOf(const Position& p);
+
+// "1" .. span count, then "Kragarm links", "Kragarm rechts" where they exist.
+QStringList fieldListEntries(const FieldSystem& s);
+// The 1-based list position of a stored code; 0 when it names no field of the system.
+int fieldListPosition(int fieldCode, const FieldSystem& s);
+// The stored code of a list position; 0 for a position outside the list.
+int fieldCodeOf(int listPosition, const FieldSystem& s);
+// The length of the field at a list position; 0 outside the list.
+double fieldLength(int listPosition, const FieldSystem& s);
+
+// The corrections of an ended edit: by load kind, then distances cut to the
+// field, directions that do not suit a point load or a pitch of 0, and a
+// trapezoid perpendicular to the rafter made uniform (only when
+// perpendicularEqual is set). Column 0 holds the list position.
+void normalizeLoadRow(LoadRow& row, const FieldSystem& s, bool perpendicularEqual);
+
+// The first row (1-based) with a list cell left without a choice (a moment
+// needs no direction); 0 when every row is complete.
+int firstIncompleteRow(const std::vector<LoadRow>& rows);
+
+} // namespace contrafter

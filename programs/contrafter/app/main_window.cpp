@@ -1,0 +1,1235 @@
+#include "programs/contrafter/app/main_window.h"
+
+#include "programs/contrafter/analysis/calculation.h"
+#include "programs/contrafter/model/data_file.h"
+#include "programs/contrafter/print/rafter_printout.h"
+#include "programs/contrafter/print/print_dialog.h"
+#include "programs/contrafter/design/design_stages.h"
+#include "programs/contrafter/graphics/additional_load_drawing.h"
+#include "programs/contrafter/graphics/load_graphic_window.h"
+#include "programs/contrafter/app/additional_loads_dialog.h"
+#include "programs/contrafter/app/base_loads_dialog.h"
+#include "programs/contrafter/app/design_parameters_dialog.h"
+#include "programs/contrafter/app/horizontal_supports_dialog.h"
+#include "programs/contrafter/analysis/roof_loads.h"
+#include "programs/contrafter/graphics/force_graphics_window.h"
+#include "programs/contrafter/graphics/member_forces_window.h"
+#include "programs/contrafter/graphics/result_view.h"
+#include "programs/contrafter/graphics/results_list_window.h"
+#include "programs/contrafter/app/state.h"
+#include "programs/contrafter/app/system_graphic_window.h"
+
+#include "common/ui/file_commands.h"
+#include "common/core/timber_strengths.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/roof_zoom.h"
+#include "common/ui/save_picture.h"
+#include "common/ui/save_question.h"
+#include "common/ui/snow_wind_defaults_dialog.h"
+#include "common/ui/system_info_dialog.h"
+#include "common/ui/tool_pictures.h"
+#include "common/ui/timber_material_dialog.h"
+#include "controls/sheetbox/sheetbox2.h"
+#include "platform/core/colors.h"
+#include "platform/core/context.h"
+#include "platform/core/file_read.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace contrafter {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
+const QString kError = QStringLiteral(" Fehler");
+const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), kError);
+}
+
+// The five strength boxes of the material choice: fm,k, ft,0,k, fc,0,k,
+// E0,mean, G,mean.
+constexpr int kStrengthBoxes[5] = {1, 2, 3, 5, 7};
+
+struct BoxSpec {
+    const char* label;
+    const char* unit;
+    double min, max;
+    const char* prec;
+    int length;
+};
+
+// Limits without a minimum in the window take 0: no negative length or pitch.
+const BoxSpec kTextbox1[4] = {
+    {"Kragarm links =", "m", 0, 5, "0.00", 7},
+    {"Kragarm rechts =", "m", 0, 5, "0.00", 7},
+    {"Dachneigung =", "°", 0, 89, "0", 4},
+    {"Anzahl Felder =  ", "", 1, 10, "0", 4},
+};
+
+const BoxSpec kTextBox2[8] = {
+    {"Klauentiefe =", "cm", 0, 100, "0.0", 7},
+    {"fm,k =", "N/mm² (Biegung)", 0.1, 1000, "", 7},
+    {"ft,0,k =", "N/mm² (Zug parallel)", 0.1, 1000, "", 7},
+    {"fc,0,k =", "N/mm² (Druck parallel)", 0.1, 1000, "", 7},
+    {"=", "[-]", 0.1, 1000, "", 7},
+    {"E0,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
+    {"Gebäudelänge =", "m", 1, 100, "0.0", 7},
+    {"G,mean =", "N/mm²", 0.1, 100000, "0.0", 9},
+};
+
+const BoxSpec kTextbox5[4] = {
+    {"x b / h =", "/", 1, 200, "0.0", 0},
+    {"", "cm", 1, 500, "0.0", 0},
+    {"", "", 1, 5, "0", 2},
+    {"Abstand e =", "cm", 5, 3000, "0.0", 7},
+};
+
+platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const BoxSpec& s, double l, double t,
+    double labelWidth, double unitWidth, double boxWidth = 900)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(QString::fromUtf8(s.label));
+    b->setDimension(QString::fromUtf8(s.unit));
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(boxWidth);
+    b->setDimlabelwidth(unitWidth);
+    b->setMinvalue(s.min);
+    b->setMaxvalue(s.max);
+    if (*s.prec)
+        b->setPrec(QString::fromLatin1(s.prec));
+    if (s.length)
+        b->setMaxlength(s.length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + boxWidth + unitWidth, 285);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    f->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
+    return f;
+}
+
+} // namespace
+
+Form1::Form1(ContrafterState& state)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("contrafter")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("contrafter")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , CmDialog3(this)
+    , state_(state)
+    , designStages_(std::make_unique<DesignStages>())
+    , inputSteps_(std::make_unique<LoadValueSteps>())
+    , services_(designStages_.get())
+    , steps_(inputSteps_.get())
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+    buildMenu();
+    buildWindow();
+    relayout_.setForm(client());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        guarded([&] {
+            const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
+            if (inTable && !tableHasFocus_) {
+                tableHasFocus_ = true;
+                Tabelle1_GotFocus();
+            } else if (!inTable) {
+                tableHasFocus_ = false;
+            }
+        });
+    });
+}
+
+Form1::~Form1()
+{
+    // The table ends an open edit when it goes: no handler of ours then.
+    Tabelle1->ClickRow = nullptr;
+    Tabelle1->OnStartEditing = nullptr;
+    Tabelle1->OnEndEditing = nullptr;
+    delete dialog_.data();
+    delete memberForces_.data();
+    delete forceGraphics_.data();
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+}
+
+Model& Form1::model()
+{
+    return state_.model;
+}
+
+int& Form1::FileSaved()
+{
+    return state_.FileSaved;
+}
+
+common::SuiteSettings& Form1::suite()
+{
+    return state_.suite;
+}
+
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
+    common::bindFileCommands(c, *this);
+    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
+    return c;
+}
+
+void Form1::buildMenu()
+{
+    const common::SuiteCommands c = suiteCommands();
+    common::ProgramFrame f = common::suiteFrame(this, c, [this](int i) { Toolbar1_ButtonClick(i); });
+    // Help stands before the remarks here.
+    f.menus.insert(f.menus.begin() + 3,
+                   common::menuOf(QStringLiteral("&Hilfe"), {common::menuCommand(QStringLiteral("Programm&hilfe"), [] {
+                                      platform::showHelpContents(QStringLiteral("ct30.hlp"));
+                                  })}));
+    f.menus.push_back(common::menuCommand(QStringLiteral("Standardeinstellungen"), [this] {
+        Model& m = model();
+        Position& p = m.in;
+        roof::SiteValues v{p.SnowZone, p.SiteAltitude, p.WindZone, p.TerrainCategory,
+            p.ReferenceVelocityPressure, m.AltitudeWindIncrease, p.BuildingHeight, p.NorthLowlandSnow,
+            p.VelocityPressure, p.SnowLoadSk, p.PlaceName, m.defaults, m.PlaceList, m.SiteIndex,
+            m.ComputedSnowLoadSk, [this] { FileSaved() = 0; }};
+        showDialog(new roof::DefaultValuesDialog(
+            v, platform::Context::instance().programFile(common::kSnowWindDefaultsFileName)));
+        Ruecksetzen();
+        Zuweisen();
+    }));
+    using P = common::ToolPicture;
+    const auto icon = [](P p) { return common::toolPicture(p); };
+    const std::vector<common::ToolButton> more
+        = {{14, QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), icon(P::ResultView)},
+           {16, QStringLiteral("Grafiken für Schnittgrößen anzeigen"), icon(P::ForceGraphics)},
+           {18, QStringLiteral("Ergebnisse einsehen"), icon(P::Results)},
+           {20, QStringLiteral("Ausdruck"), icon(P::Print)},
+           {22, QStringLiteral("System und Grundlasten grafisch darstellen"), icon(P::SystemLoads),
+            platform::tbrButtonGroup},
+           {23, QStringLiteral("System und Zusatzlasten grafisch darstellen"), icon(P::SystemExtraLoads),
+            platform::tbrButtonGroup},
+           {25, QStringLiteral("Werte aus"), icon(P::ValuesOff), platform::tbrButtonGroup},
+           {26, QStringLiteral("Werte ein"), icon(P::ValuesOn), platform::tbrButtonGroup},
+           {27, QStringLiteral("Zoom in"), icon(P::ZoomReset)},
+           {28, QStringLiteral("auf Vollbild schalten"), icon(P::FullScreen)},
+           {30, QStringLiteral("Grafik sichern"), icon(P::SaveGraphic)},
+           {32, QStringLiteral("Kontrollgrafik mit Belastung zeigen"), icon(P::LoadGraphic)}};
+    f.buttons.insert(f.buttons.end(), more.begin(), more.end());
+    f.panels = {{5000, platform::sbrText, QStringLiteral("© 2011 Bramil Software"), true},
+                {5000, platform::sbrText, QStringLiteral(" Contira - DIN 1052 (2008)")},
+                {1500, platform::sbrDate},
+                {1500, platform::sbrTime}};
+    common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    toolbar()->setButtonValue(22, true);
+    toolbar()->setButtonValue(26, true);
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    platform::setTwipsSize(area, 15255, 10200);
+    area->setMinimumSize(area->size());
+
+    // --- dimensions and loads (left) ---
+    QGroupBox* frame1 = frame(area, QStringLiteral("Abmessungen u. Belastung"), 120, 60, 4455, 6975);
+    Tabelle1 = new sheetbox::SheetBox2(frame1);
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    platform::setTwipsGeometry(Tabelle1, 120, 240, 4020, 2655);
+    const double tops1[4] = {3420, 3780, 4140, 3060};
+    // Created top to bottom: Enter moves down the fields.
+    for (int i : {3, 0, 1, 2}) {
+        Textbox1[std::size_t(i)] = makeBox(frame1, QStringLiteral("Textbox1_%1").arg(i), kTextbox1[i], 120,
+            tops1[i], 1800, 400);
+        connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::gotFocus, this,
+            [this] { guarded([&] { Textbox1_GotFocus(); }); });
+        connect(Textbox1[std::size_t(i)], &platform::ValueBoxBase::lostFocus, this,
+            [this, i] { guarded([&] { Textbox1_LostFocus(i); }); });
+    }
+    TextBox2[0] = makeBox(frame1, QStringLiteral("TextBox2_0"), kTextBox2[0], 120, 4500, 1800, 400);
+    TextBox2[6] = makeBox(frame1, QStringLiteral("TextBox2_6"), kTextBox2[6], 120, 4860, 1800, 400);
+    Command1 = new QPushButton(QStringLiteral("H - Lager"), frame1);
+    Command1->setToolTip(QStringLiteral("horizontal feste Lager deklarieren"));
+    platform::setTwipsGeometry(Command1, 3240, 3420, 1095, 375);
+    ComGLast = new QPushButton(QStringLiteral("Grundlasten / Lastparameter"), frame1);
+    ComGLast->setToolTip(QStringLiteral("Grundlasten eingeben"));
+    platform::setTwipsGeometry(ComGLast, 120, 5400, 4215, 450);
+    ComZLast = new QPushButton(QStringLiteral("Zusatzlasten"), frame1);
+    ComZLast->setToolTip(QStringLiteral("Zusatzlasten eingeben"));
+    platform::setTwipsGeometry(ComZLast, 120, 5940, 4215, 450);
+
+    // --- drawing area (right) ---
+    Picture2 = new platform::PictureBox(area);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setBackColor(platform::QBColor(7));
+    platform::setTwipsGeometry(Picture2, 4680, 120, 10335, 6735);
+    Picture1 = new platform::PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setBackColor(platform::QBColor(15));
+    platform::setTwipsGeometry(Picture1, 0, 0, 10335, 6735);
+    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(100);
+    platform::setTwipsGeometry(VScroll1, 15015, 120, 240, 6735);
+    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+    HScroll1->setSingleStep(100);
+    HScroll1->setPageStep(100);
+    platform::setTwipsGeometry(HScroll1, 4680, 6855, 10335, 240);
+    auto scroll = [this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); };
+    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
+        connect(s, &platform::ScrollBar::Change, this, scroll);
+        connect(s, &platform::ScrollBar::Scroll, this, scroll);
+    }
+    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
+    connect(Picture2, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture2_Click(); }); });
+
+    // --- material and design (bottom) ---
+    QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2955);
+    MaterialBox = new platform::ComboBox(frame6);
+    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(MaterialBox, 120, 260, 3735, 330);
+    ComboMat = new platform::ComboBox(frame6);
+    ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(ComboMat, 120, 600, 3735, 330);
+    ComProfile = new QPushButton(QStringLiteral("..."), frame6);
+    ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
+    platform::setTwipsGeometry(ComProfile, 3960, 600, 360, 330);
+    ComInfo3 = new QPushButton(QStringLiteral("?"), frame6);
+    ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
+    platform::setTwipsGeometry(ComInfo3, 4080, 960, 255, 255);
+    const int order[5] = {1, 2, 3, 5, 7};
+    for (int r = 0; r < 5; ++r) {
+        const int i = order[r];
+        TextBox2[std::size_t(i)] = makeBox(frame6, QStringLiteral("TextBox2_%1").arg(i), kTextBox2[i], 120,
+            960 + 330 * r, 1000, 2200);
+    }
+    auto* sectionFrame = new QGroupBox(frame6);
+    platform::setTwipsGeometry(sectionFrame, 4440, 160, 10455, 540);
+    Textbox5[2] = makeBox(sectionFrame, QStringLiteral("Textbox5_2"), kTextbox5[2], 40, 180, 0, 0, 450);
+    Textbox5[0] = makeBox(sectionFrame, QStringLiteral("Textbox5_0"), kTextbox5[0], 735, 180, 900, 150, 700);
+    Textbox5[1] = makeBox(sectionFrame, QStringLiteral("Textbox5_1"), kTextbox5[1], 2520, 180, 0, 300, 700);
+    Textbox5[3] = makeBox(sectionFrame, QStringLiteral("Textbox5_3"), kTextbox5[3], 4200, 180, 1100, 400, 900);
+    auto* gamma = new QLabel(QStringLiteral("γ"), sectionFrame);
+    QFont gf(QStringLiteral("Arial"));
+    gf.setPointSizeF(14.25);
+    gf.setBold(true);
+    gamma->setFont(gf);
+    platform::setTwipsGeometry(gamma, 7000, 60, 300, 420);
+    auto* m = new QLabel(QStringLiteral(" M"), sectionFrame);
+    platform::setTwipsGeometry(m, 7120, 300, 300, 200);
+    TextBox2[4] = makeBox(sectionFrame, QStringLiteral("TextBox2_4"), kTextBox2[4], 7420, 180, 200, 400);
+    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]})
+        pinned_[b] = {platform::twipsLeft(b), platform::twipsWidth(b)};
+    for (platform::ValueBox2* b : Textbox5) {
+        connect(b, &platform::ValueBoxBase::gotFocus, this, [this] { guarded([&] { Textbox5_GotFocus(); }); });
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox5_LostFocus(); }); });
+    }
+    for (platform::ValueBox2* b : TextBox2) {
+        connect(b, &platform::ValueBoxBase::gotFocus, this, [this] { guarded([&] { TextBox2_GotFocus(); }); });
+        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { TextBox2_LostFocus(); }); });
+    }
+
+    auto* labels = new QGroupBox(frame6);
+    platform::setTwipsGeometry(labels, 4440, 715, 10455, 2165);
+    const int labelOrder[9] = {4, 1, 3, 8, 7, 0, 2, 5, 6};
+    const double labelTops[9] = {195, 400, 600, 810, 1020, 1245, 1440, 1635, 1830};
+    for (int r = 0; r < 9; ++r) {
+        auto* l = new QLabel(labels);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(labelOrder[r]));
+        // The three check lines above the buttons carry the combination and
+        // the stress: they run on to the sketch at the frame's right edge.
+        platform::setTwipsGeometry(l, 120, labelTops[r], r < 3 ? 9720 : 7600, 220);
+        Label2[std::size_t(labelOrder[r])] = l;
+    }
+    auto* sketch = new QLabel(QStringLiteral("h\n\n  b"), labels);
+    sketch->setFrameShape(QFrame::Box);
+    sketch->setAlignment(Qt::AlignCenter);
+    platform::setTwipsGeometry(sketch, 9960, 195, 300, 375);
+    ComBemOpt = new QPushButton(QStringLiteral("Bemessungsparameter"), labels);
+    ComBemOpt->setToolTip(QStringLiteral("Bemessungsparameter bestimmen"));
+    platform::setTwipsGeometry(ComBemOpt, 7800, 840, 2565, 375);
+    ComStartCalc = new QPushButton(QStringLiteral("Bemessung starten"), labels);
+    ComStartCalc->setToolTip(QStringLiteral("Bemessung starten"));
+    platform::setTwipsGeometry(ComStartCalc, 7800, 1400, 2565, 375);
+
+    auto click = [this](QPushButton* b, void (Form1::*f)()) {
+        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { (this->*f)(); }); });
+    };
+    click(Command1, &Form1::Command1_Click);
+    click(ComGLast, &Form1::ComGLast_Click);
+    click(ComZLast, &Form1::ComZLast_Click);
+    click(ComBemOpt, &Form1::ComBemOpt_Click);
+    click(ComStartCalc, &Form1::ComStartCalc_Click);
+    click(ComProfile, &Form1::ComProfile_Click);
+    connect(ComInfo3, &QPushButton::clicked, this, [] {
+        MsgBox(QStringLiteral("Die Werte für die Festigkeiten sind charakteristische Werte!"),
+            platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Info"));
+    });
+    connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
+    connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
+    Tabelle1->ClickRow = [this] { guarded([&] { Tabelle1_ClickRow(); }); };
+    Tabelle1->OnStartEditing = [this] { guarded([&] { Tabelle1_OnStartEditing(); }); };
+    Tabelle1->OnEndEditing = [this] { guarded([&] { Tabelle1_OnEndEditing(); }); };
+}
+
+platform::ZoomFrame& Form1::zoomFrame()
+{
+    return roof::zoomFrameOf(zoom_, *Picture2, *Picture1, *HScroll1, *VScroll1, 7, false);
+}
+
+// --- start-up and closing ---------------------------------------------------------
+
+void Form1::Form_Load()
+{
+    common::SuiteSettings& s = state_.suite;
+    Model& m = model();
+    s.print.PrintPageNumbers = -1;
+    s.CloseConfirmed = false;
+    setWindowTitle(kTitle);
+    adjustSize();
+    centerOnScreen();
+    m.remarks.reset();
+    s.project.PositionText.clear();
+    // Filling the list runs its handler: nothing to read yet.
+    InputLoading = -1;
+    LoadUserMaterials();
+    ComboMat->setListIndex(0);
+    InputLoading = 0;
+    ComboMat->setEnabled(false);
+    m.in.UserMaterialIndex = 1;
+    platform::doEvents();
+    common::Einstellungenladen(*this);
+    state_.ZoomFactor = 0;
+    state_.ZoomScale = 0;
+    ZoomClickCount = 0;
+    state_.GraphicValuesOn = 1;
+    state_.CurrentGraphic = 1;
+    FileSaved() = 0;
+    state_.GraphicDrawn = 0;
+    PendingFileCommand.clear();
+    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("ct3"), s.project.ProjectPath);
+    s.project.CurrentFileName = Cell(QString());
+    InputLoading = -1;
+    const platform::Context& c = platform::Context::instance();
+    m.defaults = common::readSnowWindDefaultsFile(c.programFile(common::kSnowWindDefaultsFileName));
+    m.PlaceList.clear();
+    m.SiteIndex = 1;
+    common::readPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
+    m.UserPlaceCount = common::readPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
+    MaterialBox->Clear();
+    for (int i = 1; i <= common::kTimberClassCount; ++i)
+        MaterialBox->AddItem(common::timberClassName(i));
+    MaterialBox->setListIndex(5);
+    setUpSpanTable(true);
+    setNewPosition(m);
+    m.in.ReservedFlagA = 1;
+    setNewPositionControls();
+    m.AnalysisValid = false;
+    Ruecksetzen();
+    Zuweisen();
+    InputLoading = 0;
+    s.project.PositionNumber = Cell(QStringLiteral("1"));
+    s.project.ProjectDate = Cell(QString());
+    common::showProjectDataDialog(*this);
+    FileSaved() = 1;
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    // Unsaved data are offered for saving before the end question.
+    if (saveAsked_)
+        return;
+    if (!mayClose(unloadMode))
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::unloadMainWindow(*this, this, endProgram_))
+        cancel = true;
+}
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* focus = QApplication::focusWidget();
+    bool field = focus && (focus == MaterialBox || MaterialBox->isAncestorOf(focus));
+    auto inBox = [&](platform::ValueBox2* b) { return b && focus && (focus == b || b->isAncestorOf(focus)); };
+    for (platform::ValueBox2* b : TextBox2)
+        field = field || inBox(b);
+    for (platform::ValueBox2* b : Textbox1)
+        field = field || inBox(b);
+    for (platform::ValueBox2* b : Textbox5)
+        field = field || inBox(b);
+    if (field && keyAscii == 13) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    FileSaved() = 0;
+}
+
+void Form1::Form_Resize()
+{
+    relayout_.Resize();
+    // The section line keeps its fields' places and widths in its strip.
+    for (platform::ValueBox2* b : {Textbox5[0], Textbox5[1], Textbox5[2], Textbox5[3], TextBox2[4]}) {
+        const auto pin = pinned_.find(b);
+        if (pin != pinned_.end())
+            platform::setTwipsGeometry(b, pin->second.first, platform::twipsTop(b), pin->second.second,
+                platform::twipsHeight(b));
+    }
+    const double width = platform::twipsWidth(Tabelle1);
+    Tabelle1->setColWidth(Cell(1), float(std::max(width - 640, 300.0)));
+    if (model().in.SpanCount > 0)
+        fillSpanTable();
+    SelectedSpanRow = 0;
+    drawCurrent();
+}
+
+// --- span table and inputs ------------------------------------------------------
+
+void Form1::setUpSpanTable(bool twoRows)
+{
+    Tabelle1->setCols(1);
+    Tabelle1->setRows(1);
+    Tabelle1->setColCaption(Cell(1), QStringLiteral("Feldlänge [m]"));
+    Tabelle1->setElement(Cell(1), 1);
+    Tabelle1->setColWidth(Cell(1), 3380);
+    Tabelle1->setCellPrec(Cell(1), QStringLiteral("0.000"));
+    Tabelle1->setCellLocked(Cell(1), false);
+    Tabelle1->setCellmaxLength(Cell(1), 7);
+    Tabelle1->setCellValidation(Cell(1), true);
+    Tabelle1->setCellmaxValue(Cell(1), Cell(30.0));
+    Tabelle1->setCellminValue(Cell(1), Cell(0.1));
+    Tabelle1->RemoveRow(Cell(1));
+    SelectedSpanRow = 0;
+    if (!twoRows)
+        return;
+    Tabelle1->AddRow();
+    Tabelle1->AddRow();
+    Tabelle1->setValue(Cell(1), Cell(1), Cell(3.0));
+    Tabelle1->setValue(Cell(2), Cell(1), Cell(2.5));
+}
+
+void Form1::fillSpanTable()
+{
+    Tabelle1->Refresh();
+    const Position& p = model().in;
+    for (int i = 1; i <= p.SpanCount; ++i) {
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(i), Cell(1), Cell(p.SpanLength.inRange(i) ? double(p.SpanLength(i)) : 2.5));
+    }
+}
+
+void Form1::Tabelle1_ClickRow()
+{
+    SelectedSpanRow = Tabelle1->SelRow();
+}
+
+void Form1::Tabelle1_GotFocus()
+{
+    PreviousSpanLengths.fill(0);
+    const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
+    for (int i = 1; i <= rows; ++i)
+        PreviousSpanLengths[std::size_t(i)] = float(Tabelle1->Value(Cell(i), Cell(1)).num());
+}
+
+void Form1::Tabelle1_OnStartEditing()
+{
+    Tabelle1_GotFocus();
+    FileSaved() = 0;
+}
+
+void Form1::Tabelle1_OnEndEditing()
+{
+    platform::doEvents();
+    int changed = 0;
+    const int rows = std::min(Tabelle1->Rows(), kMaxSpans);
+    for (int i = 1; i <= rows; ++i) {
+        const float v = float(Tabelle1->Value(Cell(i), Cell(1)).num());
+        if (v != PreviousSpanLengths[std::size_t(i)])
+            ++changed;
+        PreviousSpanLengths[std::size_t(i)] = v;
+    }
+    if (changed == 0)
+        return;
+    Ruecksetzen();
+    FileSaved() = 0;
+    if (InputLoading != -1)
+        Zuweisen();
+}
+
+void Form1::Textbox1_GotFocus()
+{
+    for (int i = 0; i < 4; ++i)
+        PreviousInputValues[std::size_t(i + 1)] = float(Textbox1[std::size_t(i)]->value());
+}
+
+void Form1::Textbox1_LostFocus(int index)
+{
+    if (InputLoading == -1)
+        return;
+    if (index == 3) {
+        const int n = std::clamp(int(std::lround(Textbox1[3]->value())), 1, kMaxSpans);
+        for (int r = Tabelle1->Rows() + 1; r <= n; ++r) {
+            Tabelle1->AddRow();
+            Tabelle1->setValue(Cell(r), Cell(1), Cell(2.5));
+        }
+        for (int r = Tabelle1->Rows(); r > n; --r)
+            Tabelle1->RemoveRow(Cell(r));
+    }
+    bool changed = false;
+    for (int i = 0; i < 4; ++i)
+        changed = changed || float(Textbox1[std::size_t(i)]->value()) != PreviousInputValues[std::size_t(i + 1)];
+    if (changed) {
+        Ruecksetzen();
+        FileSaved() = 0;
+        Zuweisen();
+    }
+}
+
+void Form1::clawDepthCorrection()
+{
+    if (TextBox2[0]->value() >= Textbox5[1]->value())
+        TextBox2[0]->setValue(Textbox5[1]->value() / 4);
+}
+
+void Form1::TextBox2_GotFocus()
+{
+    PreviousInputValues[5] = float(TextBox2[0]->value());
+}
+
+void Form1::TextBox2_LostFocus()
+{
+    clawDepthCorrection();
+    if (InputLoading == -1)
+        return;
+    Ruecksetzen();
+    Zuweisen();
+}
+
+void Form1::Textbox5_GotFocus()
+{
+    for (int i = 0; i < 4; ++i)
+        PreviousInputValues[std::size_t(i + 6)] = float(Textbox5[std::size_t(i)]->value());
+}
+
+void Form1::Textbox5_LostFocus()
+{
+    clawDepthCorrection();
+    // The rafter spacing is never smaller than the section width.
+    if (Textbox5[3]->value() < Textbox5[0]->value())
+        Textbox5[3]->setValue(Textbox5[0]->value());
+    if (InputLoading == -1)
+        return;
+    bool changed = false;
+    for (int i = 0; i < 4; ++i)
+        changed = changed || float(Textbox5[std::size_t(i)]->value()) != PreviousInputValues[std::size_t(i + 6)];
+    if (changed) {
+        Ruecksetzen();
+        FileSaved() = 0;
+        Zuweisen();
+    }
+}
+
+// --- material choice ---------------------------------------------------------------
+
+void Form1::LoadUserMaterials()
+{
+    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
+        model().userMaterials);
+    ComboMat->Clear();
+    for (const common::UserMaterial& u : model().userMaterials.materials)
+        ComboMat->AddItem(u.name());
+}
+
+void Form1::showMaterialValues(int userMaterial)
+{
+    const MaterialValues v = userMaterialValues(model().userMaterials, userMaterial);
+    TextBox2[1]->setValue(v.fmk);
+    TextBox2[2]->setValue(v.ft0k);
+    TextBox2[3]->setValue(v.fc0k);
+    TextBox2[5]->setValue(v.e0mean);
+    TextBox2[7]->setValue(v.gmean);
+}
+
+void Form1::MaterialBox_Click()
+{
+    const int k = MaterialBox->ListIndex();
+    const bool other = k == common::kOtherTimberMaterial - 1;
+    for (int i : kStrengthBoxes) {
+        TextBox2[std::size_t(i)]->setInputenabled(other);
+        TextBox2[std::size_t(i)]->setEnabled(other);
+    }
+    ComboMat->setEnabled(other);
+    if (k >= 0 && !other) {
+        const MaterialValues v = builtInMaterial(k + 1);
+        TextBox2[1]->setValue(v.fmk);
+        TextBox2[2]->setValue(v.ft0k);
+        TextBox2[3]->setValue(v.fc0k);
+        TextBox2[5]->setValue(v.e0mean);
+        TextBox2[7]->setValue(v.gmean);
+    } else if (other) {
+        showMaterialValues(model().in.UserMaterialIndex);
+    }
+    Ruecksetzen();
+    FileSaved() = 0;
+}
+
+void Form1::ComboMat_Click()
+{
+    if (InputLoading != -1) {
+        model().in.UserMaterialIndex = Int16(ComboMat->ListIndex() + 1);
+        showMaterialValues(model().in.UserMaterialIndex);
+        Zuweisen();
+        Ruecksetzen();
+    }
+    FileSaved() = 0;
+}
+
+void Form1::ComProfile_Click()
+{
+    Ruecksetzen();
+    Zuweisen();
+    common::TimberMaterialDialogOptions o;
+    o.reloadFile = true;
+    o.returned = [this](int) {
+        ComboMat->Clear();
+        for (const common::UserMaterial& u : model().userMaterials.materials)
+            ComboMat->AddItem(u.name());
+        ComboMat->setListIndex(0);
+    };
+    dialog_ = common::showTimberMaterialDialog(this, model().userMaterials, QString(), o);
+    Zuweisen();
+    FileSaved() = 0;
+}
+
+// --- reading, resetting, calculating ------------------------------------------------
+
+MainInputs Form1::mainInputs() const
+{
+    MainInputs in;
+    in.SectionWidth = Textbox5[0]->value();
+    in.SectionHeight = Textbox5[1]->value();
+    in.MaterialListIndex = MaterialBox->ListIndex();
+    in.SectionCount = Textbox5[2]->value();
+    in.InfluenceWidth = Textbox5[3]->value();
+    in.BuildingLength = TextBox2[6]->value();
+    in.Fmk = TextBox2[1]->value();
+    in.Ft0k = TextBox2[2]->value();
+    in.Fc0k = TextBox2[3]->value();
+    in.GammaM = TextBox2[4]->value();
+    in.E0Mean = TextBox2[5]->value();
+    in.GMean = TextBox2[7]->value();
+    in.SpanCount = Textbox1[3]->value();
+    in.SpanLengths.clear();
+    for (int i = 1; i <= Tabelle1->Rows(); ++i)
+        in.SpanLengths.push_back(Tabelle1->Value(Cell(i), Cell(1)).num());
+    in.CantileverLeft = Textbox1[0]->value();
+    in.CantileverRight = Textbox1[1]->value();
+    in.RoofPitch = Textbox1[2]->value();
+    in.ClawDepth = TextBox2[0]->value();
+    return in;
+}
+
+void Form1::Zuweisen()
+{
+    ReadMainInputs(model(), mainInputs(), *steps_);
+    drawCurrent();
+}
+
+void Form1::showLabels(const ResultLabels& labels)
+{
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Label2[i]->setText(labels[i].text);
+        if (labels[i].colour == LabelColour::Black)
+            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
+        else if (labels[i].colour == LabelColour::DarkRed)
+            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    }
+}
+
+void Form1::Ruecksetzen()
+{
+    showLabels(resetLabels());
+    model().AnalysisValid = false;
+}
+
+void Form1::RunCalculation()
+{
+    Ruecksetzen();
+    const RunEnd end = runCalculation(model(), *services_);
+    if (end == RunEnd::Unstable) {
+        MsgBox(kUnstableMessage, platform::vbOKOnly | platform::vbExclamation);
+        Ruecksetzen();
+        return;
+    }
+    if (end == RunEnd::Calculated)
+        showLabels(resultLabels(model()));
+}
+
+void Form1::ComStartCalc_Click()
+{
+    Zuweisen();
+    if (!model().AnalysisValid)
+        RunCalculation();
+}
+
+bool Form1::resultAccess()
+{
+    model().SystemUnstable = 0;
+    Zuweisen();
+    if (!model().AnalysisValid)
+        RunCalculation();
+    return model().SystemUnstable != 1;
+}
+
+void Form1::drawCurrent(bool zoomStep)
+{
+    if (state_.CurrentGraphic == 2)
+        Zeichnen2(zoomStep);
+    else
+        Zeichnen1(zoomStep);
+}
+
+namespace {
+
+GraphicView viewOf(const ContrafterState& s)
+{
+    GraphicView v;
+    v.CurrentGraphic = s.CurrentGraphic;
+    v.GraphicDrawn = s.GraphicDrawn;
+    v.GraphicValuesOn = s.GraphicValuesOn;
+    v.ZoomFactor = s.ZoomFactor;
+    v.ZoomScale = s.ZoomScale;
+    return v;
+}
+
+// The drawing only reads the zoom factor: 0 stays the mark of no zoom.
+void keepView(ContrafterState& s, const GraphicView& v)
+{
+    s.CurrentGraphic = v.CurrentGraphic;
+    s.GraphicDrawn = v.GraphicDrawn;
+    s.ZoomScale = v.ZoomScale;
+}
+
+} // namespace
+
+void Form1::Zeichnen1(bool zoomStep)
+{
+    GraphicView v = viewOf(state_);
+    contrafter::Zeichnen1(*Picture1, model(), v, zoomStep);
+    keepView(state_, v);
+}
+
+void Form1::Zeichnen2(bool zoomStep)
+{
+    GraphicView v = viewOf(state_);
+    contrafter::Zeichnen2(*Picture1, model(), v, zoomStep);
+    keepView(state_, v);
+}
+
+// --- zoom --------------------------------------------------------------------------
+
+void Form1::zoomClick(bool onCanvas)
+{
+    if (onCanvas) {
+        platform::doEvents();
+        statusBar()->setPanelText(2, QString());
+    }
+    if (roof::zoomStepOnClick(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.GraphicDrawn, onCanvas,
+                              state_.ZoomFactor))
+        drawCurrent(true);
+}
+
+void Form1::Picture1_Click()
+{
+    zoomClick(true);
+}
+
+void Form1::Picture2_Click()
+{
+    zoomClick(false);
+}
+
+void Form1::resetZoom()
+{
+    Picture1->Cls();
+    roof::resetZoom(zoomFrame(), ZoomClickCount, state_.ZoomFactor, state_.ZoomScale);
+    drawCurrent();
+}
+
+// --- dialogs ----------------------------------------------------------------------
+
+void Form1::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(this);
+}
+
+void Form1::Command1_Click()
+{
+    Zuweisen();
+    showDialog(new HorizontalSupportsDialog(model(), [this] { Zuweisen(); }));
+    Ruecksetzen();
+    FileSaved() = 0;
+}
+
+void Form1::ComGLast_Click()
+{
+    Zuweisen();
+    showDialog(new Form7(
+        model(), [this] { Ruecksetzen(); }, [this] { Zuweisen(); }, [this] { FileSaved() = 0; }));
+    FileSaved() = 0;
+}
+
+void Form1::ComZLast_Click()
+{
+    showDialog(new Form4(
+        model(), [this] { Ruecksetzen(); }, [this] { Zuweisen(); }, [this] { FileSaved() = 0; }));
+    FileSaved() = 0;
+}
+
+void Form1::ComBemOpt_Click()
+{
+    model().AnalysisValid = false;
+    showDialog(new DesignParametersDialog(model(), [this] { Ruecksetzen(); }, [this] { FileSaved() = 0; }));
+    FileSaved() = 0;
+}
+
+void Form1::showSystemGraphicWindow()
+{
+    const int graphic = state_.CurrentGraphic == 2 ? 2 : 1;
+    showDialog(new SystemLoadGraphicWindow(
+        model(), graphic, state_.GraphicValuesOn, state_.ZoomScale, Picture1->BackColor()));
+}
+
+void Form1::startPrintJob(int code)
+{
+    // 1 the force graphic, 10 one member's forces, 11 all members'.
+    if (code == 1 && forceGraphics_)
+        static_cast<ForceGraphicsWindow*>(forceGraphics_.data())->Druck();
+    else if ((code == 10 || code == 11) && memberForces_)
+        static_cast<MemberForcesWindow*>(memberForces_.data())->startPrint(code);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    platform::setMousePointer(Picture1, 11);
+    platform::setMousePointer(toolbar(), 11);
+    struct Pointers {
+        Form1* f;
+        ~Pointers()
+        {
+            platform::setMousePointer(f->toolbar(), 1);
+            platform::setMousePointer(f->Picture1, 0);
+        }
+    } restore{this};
+    if (common::suiteToolbarClick(index, suiteCommands()))
+        return;
+    switch (index) {
+    case 14:
+        if (resultAccess())
+            showDialog(new ResultViewDialog(
+                model(), [this](platform::RichTextBox& box) { BuildResultView(box, state_); },
+                [this](int graphic) {
+                    // The main window's drawing as it is zoomed now.
+                    if (graphic == 2)
+                        Zeichnen2();
+                    else
+                        Zeichnen1();
+                    return Picture1->Image();
+                }));
+        break;
+    case 16:
+        if (resultAccess()) {
+            // Usable beside the main window: one at a time.
+            delete forceGraphics_.data();
+            auto* w = new ForceGraphicsWindow(model(), *this, state_.forceGraphics);
+            w->GraphicDrawn = &state_.GraphicDrawn;
+            w->setDeleteOnUnload(true);
+            forceGraphics_ = w;
+            w->centerOnScreen();
+            w->show();
+        }
+        break;
+    case 18:
+        if (resultAccess())
+            showDialog(new ResultsListWindow(model(), [this](QWidget* list) {
+                auto* w = new MemberForcesWindow(model(), *this);
+                w->setDeleteOnUnload(true);
+                memberForces_ = w;
+                w->open(list);
+            }));
+        break;
+    case 20:
+        if (resultAccess())
+            showDialog(new PrintDialog(state_, *this));
+        break;
+    case 22: Zeichnen1(); break;
+    case 23: Zeichnen2(); break;
+    case 25:
+        state_.GraphicValuesOn = 0;
+        drawCurrent();
+        break;
+    case 26:
+        state_.GraphicValuesOn = 1;
+        drawCurrent();
+        break;
+    case 27: resetZoom(); break;
+    case 28: showSystemGraphicWindow(); break;
+    case 30: {
+        common::SavePictureRequest r;
+        r.title = QStringLiteral("Screenshot sichern");
+        r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+        r.defaultExt = QStringLiteral("bmp");
+        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+        break;
+    }
+    case 32:
+        Zuweisen();
+        if (!model().AnalysisValid)
+            RunCalculation();
+        showDialog(new LoadGraphicWindow(model()));
+        break;
+    default: break;
+    }
+}
+
+// --- data file ----------------------------------------------------------------------
+
+void Form1::takeProjectIntoModel()
+{
+    const common::ProjectData& pd = state_.suite.project;
+    Model& m = model();
+    m.ProjectName = pd.ProjectName;
+    m.PositionNumber = pd.PositionNumber.str();
+    m.ProjectDate = pd.ProjectDate.str();
+    m.PositionText = pd.PositionText;
+}
+
+void Form1::takeProjectFromModel()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const Model& m = model();
+    pd.ProjectName = m.ProjectName;
+    pd.PositionNumber = Cell(m.PositionNumber);
+    pd.ProjectDate = Cell(m.ProjectDate);
+    pd.PositionText = m.PositionText;
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    platform::doEvents();
+    Zuweisen();
+    common::ProjectData& pd = state_.suite.project;
+    // Never a file called ".ct3": a position without a name gets one first.
+    const QString path = withDataFileExtension(pd.CurrentFileName.str());
+    if (path.isEmpty())
+        return ChooseFileToSave(carryOn);
+    pd.CurrentFileName = Cell(path);
+    takeProjectIntoModel();
+    QString error;
+    if (!saveDataFile(path, model(), &error)) {
+        FileSaved() = 0;
+        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        return false;
+    }
+    FileSaved() = 1;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    if (carryOn)
+        CarryOutFileCommand();
+    return true;
+}
+
+void Form1::openDataFile(const QString& path)
+{
+    state_.suite.project.CurrentFileName = Cell(path);
+    LoadDataFile();
+}
+
+void Form1::setNewPositionControls()
+{
+    Textbox1[0]->setValue(0.8);
+    Textbox1[1]->setValue(0);
+    Textbox1[2]->setValue(35);
+    Textbox1[3]->setValue(2);
+    TextBox2[0]->setValue(3);
+    TextBox2[1]->setValue(24);
+    TextBox2[2]->setValue(14);
+    TextBox2[3]->setValue(21);
+    TextBox2[4]->setValue(1.3);
+    TextBox2[5]->setValue(11000);
+    TextBox2[6]->setValue(10);
+    TextBox2[7]->setValue(690);
+    Textbox5[0]->setValue(8);
+    Textbox5[1]->setValue(16);
+    Textbox5[2]->setValue(1);
+    Textbox5[3]->setValue(67);
+    for (int i : kStrengthBoxes) {
+        TextBox2[std::size_t(i)]->setInputenabled(false);
+        TextBox2[std::size_t(i)]->setEnabled(false);
+    }
+}
+
+void Form1::setControlsFromModel()
+{
+    // The file's own material values: the list's handler below overwrites them.
+    const Position p = model().in;
+    SelectedSpanRow = 0;
+    fillSpanTable();
+    Textbox1[0]->setValue(p.CantileverLeft);
+    Textbox1[1]->setValue(p.CantileverRight);
+    Textbox1[2]->setValue(p.RoofPitch);
+    Textbox1[3]->setValue(p.SpanCount);
+    TextBox2[0]->setValue(p.ClawDepth);
+    TextBox2[6]->setValue(p.BuildingLength);
+    Textbox5[0]->setValue(p.SectionWidth);
+    Textbox5[1]->setValue(p.SectionHeight);
+    Textbox5[2]->setValue(p.SectionCount);
+    Textbox5[3]->setValue(p.InfluenceWidth);
+    MaterialBox->setListIndex(p.MaterialIndex - 1);
+    ComboMat->setListIndex(p.UserMaterialIndex - 1);
+    model().in.UserMaterialIndex = p.UserMaterialIndex;
+    TextBox2[1]->setValue(p.Fmk);
+    TextBox2[2]->setValue(p.Ft0k);
+    TextBox2[3]->setValue(p.Fc0k);
+    TextBox2[4]->setValue(p.GammaM);
+    TextBox2[5]->setValue(p.E0Mean);
+    TextBox2[7]->setValue(p.GMean);
+}
+
+void Form1::LoadDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    const auto refuse = [] { MsgBox(kWrongFile, platform::vbOKOnly | platform::vbCritical, kError); };
+    if (!path.isEmpty() && !hasDataFileExtension(path)) {
+        refuse();
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    if (path.isEmpty()) {
+        Zuweisen();
+        Zeichnen1();
+        return;
+    }
+    Model m = model();
+    // A damaged file never mixes with the open position.
+    if (!readDataFile(path, m)) {
+        MsgBox(QStringLiteral("Die Datei ") + path
+                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
+                + platform::whyFileRefused(path),
+            platform::vbOKOnly | platform::vbCritical, kError);
+        pd.CurrentFileName = Cell(lastFileName_);
+        CmDialog1.FileName = lastFileName_;
+        return;
+    }
+    Ruecksetzen();
+    InputLoading = -1;
+    platform::doEvents();
+    model() = std::move(m);
+    takeProjectFromModel();
+    setControlsFromModel();
+    FileSaved() = 0;
+    setWindowTitle(path);
+    CmDialog1.FileName = path;
+    lastFileName_ = path;
+    InputLoading = 0;
+    Zuweisen();
+    Ruecksetzen();
+    Picture1->Cls();
+    drawCurrent();
+}
+
+void Form1::NewDataFile()
+{
+    common::ProjectData& pd = state_.suite.project;
+    model().remarks.reset();
+    pd.PositionText.clear();
+    InputLoading = -1;
+    FileSaved() = 0;
+    SelectedSpanRow = 0;
+    pd.CurrentFileName = Cell(QString());
+    CmDialog1.FileName.clear();
+    lastFileName_.clear();
+    ComboMat->setListIndex(0);
+    ComboMat->setEnabled(false);
+    model().in.UserMaterialIndex = 1;
+    MaterialBox->setListIndex(5);
+    setUpSpanTable(true);
+    PreviousSpanLengths.fill(0);
+    PreviousInputValues.fill(0);
+    setNewPosition(model());
+    setNewPositionControls();
+    model().AnalysisValid = false;
+    InputLoading = 0;
+    Ruecksetzen();
+    Zuweisen();
+    Picture1->Cls();
+    drawCurrent();
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    common::showProjectDataDialog(*this);
+    FileSaved() = 0;
+}
+
+// --- file commands ------------------------------------------------------------------
+
+void Form1::mnuFClose_Click()
+{
+    PendingFileCommand = QStringLiteral("E");
+    AskToSaveChanges();
+    if (PendingFileCommand != QLatin1String("E"))
+        return;
+    // The end question follows; the save question was asked already.
+    saveAsked_ = true;
+    unload(platform::vbFormCode);
+    saveAsked_ = false;
+}
+
+} // namespace contrafter

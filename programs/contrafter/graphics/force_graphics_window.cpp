@@ -1,0 +1,51 @@
+#include "programs/contrafter/graphics/force_graphics_window.h"
+
+#include "programs/contrafter/model/model.h"
+
+#include "platform/ui/picture_box.h"
+
+namespace contrafter {
+namespace {
+
+// Form, picture, combo and button places of this window (twips).
+constexpr roof::ForceGraphicsLayout kLayout{11910, 8670, 11415, 7695, 8240, 855, 8200, 9120};
+
+common::PageFrameStyle pageStyle()
+{
+    common::PageFrameStyle style;
+    style.programLine = QStringLiteral("Contira 5.2");
+    style.pageMarkX = 170;
+    // This print keeps no page counter.
+    style.updateCounter = [](int) {};
+    return style;
+}
+
+} // namespace
+
+ForceGraphicsWindow::ForceGraphicsWindow(const Model& m, common::SuiteHost& host, ForceGraphicValues& values)
+    : roof::ForceGraphicsFrame(host, values.GraphicLoadCase, kLayout,
+                               {QStringLiteral("M"), QStringLiteral("V"), QStringLiteral("N"), QStringLiteral("w")},
+                               pageStyle())
+    , model_(m)
+    , values_(values)
+{
+}
+
+QStringList ForceGraphicsWindow::loadCaseEntries() const
+{
+    QStringList entries;
+    for (int i = 1; i <= kLoadCaseCount; ++i)
+        entries << resultLoadCaseEntry(i);
+    return entries;
+}
+
+void ForceGraphicsWindow::redraw()
+{
+    // The text factor changes only with a zoom click, so redrawing while
+    // zoomed keeps the texts at their size.
+    drawForceLine(*Picture1, model_, values_, GraphicKind, values_.GraphicLoadCase, ForceLineZoom{ZoomStep, TextScale});
+    if (GraphicDrawn)
+        *GraphicDrawn = values_.GraphicShown;
+}
+
+} // namespace contrafter

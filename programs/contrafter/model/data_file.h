@@ -1,0 +1,36 @@
+#pragma once
+
+#include "programs/contrafter/model/model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace contrafter {
+
+inline const QString kDataFileFilter =
+    QStringLiteral("Dateien von Contira 4.1 (*.ct3)|*.ct3|alle Dateien (*.*)|*.*");
+
+// Whether a file may be opened as a position: its name ends in "ct3"
+// (case-sensitive, so "x.CT3" is refused).
+bool hasDataFileExtension(const QString& path);
+// The name as it is saved: ".ct3" appended unless it ends in "ct3".
+QString withDataFileExtension(const QString& path);
+
+// The file of one position: project data, supports, spans, additional loads,
+// the fixed records, the remark lines, the partial loads.
+QByteArray dataFileBytes(const Model& m);
+// Writes through a temporary file beside the target; false (with a German
+// reason in error) on failure, and the previous file stays.
+bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
+
+// Reads a position into a fresh record and hands it to m only when the whole
+// file read: a short file, spans outside 1 to 10, additional-load rows
+// outside 0 to 50, remark lines outside 0 to 200 or a material outside the
+// list refuse it and leave m as it was. A deflection limit outside 1..5
+// takes its default, a claw depth not below h becomes h/4, a rafter spacing
+// of the edge rafter of 0 becomes e; the values the file does not hold take
+// their start values.
+bool readDataBytes(const QByteArray& bytes, Model& m);
+bool readDataFile(const QString& path, Model& m);
+
+} // namespace contrafter

@@ -1,0 +1,93 @@
+#include "programs/contrafter/model/model.h"
+
+#include "common/core/timber_strengths.h"
+
+namespace contrafter {
+
+Position::Position()
+{
+    HorizontalSupport(1) = 1;
+    SpanLength(1) = 3;
+    SpanLength(2) = 2.5f;
+}
+
+void setNewPosition(Model& m)
+{
+    Position p;
+    const common::SnowWindDefaults& d = m.defaults;
+    p.SnowLoadSk = d.DefaultSnowLoadSk;
+    p.VelocityPressure = float(d.DefaultVelocityPressure);
+    p.ReferenceVelocityPressure = float(d.DefaultQref);
+    p.WindZone = d.DefaultWindZone;
+    p.TerrainCategory = d.DefaultTerrainCategory;
+    p.SnowZone = d.DefaultSnowZone;
+    p.SiteAltitude = d.DefaultSiteAltitude;
+    p.BuildingHeight = d.DefaultBuildingHeight;
+    // The site's name belongs to the site dialog, not to the position.
+    p.PlaceName = m.in.PlaceName;
+    m.in = std::move(p);
+    m.remarks.reset();
+    m.PositionNumber = QStringLiteral("1");
+    m.ProjectDate.clear();
+    m.PositionText.clear();
+    m.FlatRoof = false;
+    m.AnalysisValid = false;
+}
+
+QString loadCaseTitle(int loadCase)
+{
+    static const char* const titles[kLoadCaseCount] = {
+        "LF 1 = g",
+        "LF 2 = s",
+        "LF 3 = w (0° Luv - Bemessung, Flachdach +cpe10)",
+        "LF 4 = w (90°, cpe)",
+        "LF 5 = w (180°, cpe)",
+        "LF 6 = Ecksog / Randsog für Sognachweis 90°, cpe",
+        "LF 7 = w (Leeseite 0°), cpe10",
+        "LF 8 = w (0°, Flachdach -cpe10)",
+        "LF 9 = q",
+        "LF 10 = Mannlast Feld",
+        "LF 11 = Mannlast Kragarm",
+        "LF 12 = w (0°, Luv mit +cpe)",
+        "LF 13 = w (0°, Luv mit -cpe)",
+        "LF 14 = w (Lee 0°, cpe)",
+    };
+    if (loadCase < 1 || loadCase > kLoadCaseCount)
+        return QString();
+    return QString::fromUtf8(titles[loadCase - 1]);
+}
+
+MaterialValues builtInMaterial(int materialIndex)
+{
+    if (materialIndex < 1 || materialIndex >= common::kOtherTimberMaterial)
+        return {};
+    const common::TimberStrengths s = common::timberClassStrengths(materialIndex);
+    return {s.fmk, s.ft0k, s.fc0k, s.e0mean, s.gmean};
+}
+
+MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex)
+{
+    MaterialValues v;
+    const common::UserMaterial* u = t.contains(userMaterialIndex) ? &t.at(userMaterialIndex) : nullptr;
+    auto value = [&](int field, double fallback) {
+        const double x = u ? u->values[std::size_t(field)].num() : 0.0;
+        return x == 0 ? fallback : x;
+    };
+    v.fmk = value(common::UserMaterial::Fmk, 24);
+    v.ft0k = value(common::UserMaterial::Ft0k, 10);
+    v.fc0k = value(common::UserMaterial::Fc0k, 15);
+    v.e0mean = value(common::UserMaterial::E0mean, 10000);
+    v.gmean = value(common::UserMaterial::Gmean, 700);
+    return v;
+}
+
+double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex)
+{
+    if (materialIndex >= 1 && materialIndex < common::kOtherTimberMaterial)
+        return common::timberClassStrengths(materialIndex).fvk;
+    if (!t.contains(userMaterialIndex))
+        return 0;
+    return t.at(userMaterialIndex).values[common::UserMaterial::Fvk].num();
+}
+
+} // namespace contrafter

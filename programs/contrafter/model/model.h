@@ -1,0 +1,302 @@
+#pragma once
+
+#include "common/core/array.h"
+#include "common/core/place_list.h"
+#include "common/core/remarks.h"
+#include "common/core/snow_wind_defaults.h"
+#include "common/core/user_materials.h"
+#include "common/core/value_cell.h"
+#include "programs/contrafter/design/design_results.h"
+#include "programs/contrafter/analysis/load_values.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace contrafter {
+
+using Int16 = std::int16_t;
+
+inline constexpr int kMaxSpans = 10;
+// Room of the span lengths in a new position.
+inline constexpr int kSpanSlots = 20;
+inline constexpr int kSupportSlots = 20;
+inline constexpr int kMaxAdditionalLoads = 50;
+inline constexpr int kAdditionalLoadValues = 8;
+inline constexpr int kMaxRemarkLines = 200;
+inline constexpr int kLoadCaseCount = 14;
+// Result points of a member: 0 to 300.
+inline constexpr int kResultPoints = 300;
+// Below this pitch (°) the roof is flat.
+inline constexpr double kFlatRoofPitch = 5.0;
+// The purlin width of a new position (cm).
+inline constexpr float kDefaultPurlinWidth = 10;
+
+// Every input value of one rafter position (yes/no values as bool).
+struct Position {
+    // Geometry and section.
+    Int16 SpanCount = 2;
+    common::Array<float, 1> SpanLength{common::Bounds{1, kSpanSlots}};
+    common::Array<Int16, 1> HorizontalSupport{common::Bounds{1, kSupportSlots}};
+    double CantileverLeft = 0.8;
+    float CantileverRight = 0;
+    double RoofPitch = 35;
+    double InfluenceWidth = 67;
+    double EdgeRafterSpacing = 67;
+    float ClawDepth = 3;
+    Int16 SectionCount = 1;
+    float SectionWidth = 8;
+    float SectionHeight = 16;
+    float BuildingLength = 10;
+
+    // Material.
+    Int16 MaterialIndex = 6;
+    Int16 UserMaterialIndex = 1;
+    double Fmk = 24;
+    double Fvk = 2;
+    double Fc0k = 21;
+    double Ft0k = 14;
+    double E0Mean = 11000;
+    double GMean = 690;
+    float GammaM = 1.3f;
+
+    // Dead loads, snow and wind.
+    double RoofingLoad = 0.55;
+    double ConstructionLoad = 0.15;
+    double RoofFinishLoad = 0.3;
+    float RoofFinishLoadOther = 0;
+    float SnowLoadSk = 0.89f;
+    float VelocityPressure = 0.5f;
+    float ReferenceVelocityPressure = 0.32f;
+    Int16 WindZone = 1;
+    Int16 TerrainCategory = 1;
+    bool PositiveCpeOn = true;
+    float BuildingHeight = 8;
+    double UnderwindCpe1 = -1;
+    float UnderwindCpe10 = -0.8f;
+    float ParapetHeight = 0;
+    double DeadLoadReduction = 0.8;
+    float SnowGuardPosition = 1;
+    bool UnderwindOn = true;
+    bool UpliftCheckOn = false;
+    bool PointLoadOn = true;
+    bool SnowOverhangOn = true;
+    bool SnowGuardOn = false;
+    Int16 RoofForm = 1;
+    Int16 ImposedLoadDuration = 2;
+    Int16 SiteAltitude = 300;
+    Int16 SnowZone = 3;
+    bool ConstantWindOn = false;
+    float ConstantWindPressure = 0;
+    bool Underwind90On = false;
+    Int16 WindAreasFromBuildingEdge = 1;
+    Int16 ImposedLoadCategory = 1;
+    bool NorthLowlandSnow = false;
+    bool GableUnderwindOn = true;
+    bool WindExtraLoadsAllDirections = false;
+    bool UpperCantileverUnderwind = false;
+    QString PlaceName;
+
+    // Snow at a roof step.
+    bool SnowDriftOn = false;
+    double StepHeight = 2;
+    double AdjacentWidth = 6;
+    Int16 StepType = 1;
+    float AdjacentPitch = 20;
+    Int16 HigherRoofPitchedToAnnex = 1;
+    Int16 TroughFormation = 1;
+    Int16 DriftLimitRule = 1;
+
+    // Additional loads: rows 1..AdditionalLoadCount, values 1..8.
+    Int16 AdditionalLoadCount = 0;
+    common::Array<float, 2> AdditionalLoads{common::Bounds{1, kMaxAdditionalLoads},
+        common::Bounds{1, kAdditionalLoadValues}};
+    // Partial trapezoid loads: rows permanent, snow, wind, imposed; left and
+    // right ordinate (kN/m).
+    common::Array<float, 2> PartialLoadValues{common::Bounds{1, 4}, common::Bounds{1, 2}};
+    float PartialLoadLength = 0.5f;
+    double PartialLoadStart = 0;
+
+    // Design parameters.
+    Int16 ServiceClass = 1;
+    bool CantileverPositiveOnly = true;
+    Int16 DeflLimitQInst = 3;
+    Int16 DeflLimitNetFin = 2;
+    Int16 DeflLimitFin = 2;
+    bool GlulamFmIncrease = true;
+    bool KertoFmReduction = true;
+    bool KdefWetIncrease = false;
+    bool CantileverDoubleLimit = true;
+    bool LateralBucklingCheckOn = false;
+    float LateralBucklingLength = 1;
+    bool FireDesignOn = false;
+    Int16 FireResistanceClass = 1;
+    float Kc90 = 1;
+    bool BearingCheckOn = false;
+    bool ClawCharReduction = false;
+    float PurlinFc90k = 2.5f;
+    Int16 BearingOverhang = 1;
+
+    // Values of the position the file does not hold.
+    bool SnowOverhangReduced = false;
+    bool LeeUnderwindSuction = false;
+    bool FinishOnRightCantilever = false;
+    bool ShearIncrease = false;
+    float PurlinWidth = kDefaultPurlinWidth;
+
+    // Read and written back unchanged.
+    Int16 ReservedFlagA = 1;
+    Int16 ReservedFlagB = 1;
+    common::Cell ReservedDriftValue;
+
+    Position();
+};
+
+// One member-load row of a load case.
+struct MemberLoad {
+    int member = 0;
+    // 1 line load over the whole member, 2 point force, 3 point moment.
+    int type = 0;
+    // 1 horizontal, 2 vertical, 3 perpendicular to the member, 4 along it.
+    Int16 direction = 0;
+    double qxStart = 0, qxEnd = 0;
+    double qzStart = 0, qzEnd = 0;
+    double qnStart = 0;
+    float qnEnd = 0;
+    double x = 0;
+    double pz = 0, px = 0, pLocal = 0;
+    float moment = 0;
+};
+
+// The rows of load cases 1 to 14; a load case grows as its builders add rows.
+struct LoadCaseTable {
+    std::array<std::vector<MemberLoad>, kLoadCaseCount + 1> rows;
+    std::array<int, kLoadCaseCount + 1> NodeLoadCount{};
+
+    int LoadItemCount(int loadCase) const { return int(rows.at(std::size_t(loadCase)).size()); }
+    std::vector<MemberLoad>& of(int loadCase) { return rows.at(std::size_t(loadCase)); }
+    const std::vector<MemberLoad>& of(int loadCase) const { return rows.at(std::size_t(loadCase)); }
+};
+
+// The beam model of the rafter.
+struct RafterModel {
+    int NodeCount = 0;
+    Int16 MemberCount = 0;
+    common::Array<double, 1> NodeX;
+    common::Array<float, 1> NodeZ;
+    common::Array<int, 2> MemberTable;
+    common::Array<Int16, 2> SupportFixity;
+    int CrossSectionCount = 1;
+    // E in kN/cm², A in cm², I in cm⁴.
+    double SectionE = 0, SectionA = 0, SectionI = 0;
+    common::Array<double, 1> MemberDx, MemberDz, MemberDxAbs, MemberDzAbs, MemberLength, MemberSin, MemberCos,
+        MemberAngle;
+};
+
+// The result arrays of one calculation (member, point 0..300, load case).
+struct ResultArrays {
+    common::Array<double, 3> MemberEndForces;
+    common::Array<float, 2> MemberPointX;
+    common::Array<double, 3> MomentLeft, MomentRight, ShearLeft, ShearRight, NormalLeft;
+    common::Array<float, 3> NormalRight;
+    common::Array<double, 3> DisplacementXLine, DisplacementZLine, AxialDisplacementLine;
+    common::Array<float, 3> DeflectionLine, RoofNormalDeflection;
+    common::Array<double, 3> NodeDeformations;
+    common::Array<float, 3> SupportReactions;
+    common::Array<float, 2> LoadCaseMaxAbs;
+};
+
+// What the design stages leave for the result labels.
+struct Results {
+    double EtaBending = 0;
+    double EtaBendingSupport = 0;
+    double EtaDeflection = 0;
+    double EtaBearing = 0;
+    // False when the contact area under the claws could not be formed.
+    bool BearingCheckPossible = true;
+    // False when the claws leave no section at the supports.
+    bool SupportCheckPossible = true;
+    double EtaFire = 0;
+    Int16 FireBurnsThrough = 0;
+    common::Array<QString, 1> CombinationNames{common::Bounds{1, 40}};
+    Int16 GoverningCombinationField = 0;
+    Int16 GoverningCombinationSupport = 0;
+    double MaxBendingStressField = 0;
+    double MaxBendingStressSupport = 0;
+    double DesignMomentField = 0;
+    double DesignNormalForceField = 0;
+    double DesignMomentSupport = 0;
+    double DesignNormalForceSupport = 0;
+    bool AccidentalGovernsField = false;
+    bool AccidentalGovernsSupport = false;
+    double FinalDeflectionField = 0;
+    double FinalDeflectionCantilever = 0;
+    common::Array<double, 2> UpliftForces;
+    double UpliftForceMax = 0;
+};
+
+// The program-wide data of contrafter: one instance for the whole run.
+struct Model {
+    Position in;
+    Results res;
+    common::SnowWindDefaults defaults;
+    common::UserMaterialTable userMaterials;
+    common::PositionRemarks remarks;
+    std::vector<common::PlaceRecord> PlaceList;
+    int UserPlaceCount = 0;
+    // The site dialog's record (1..), the snow rule's last sk and the
+    // altitude increase of the wind.
+    int SiteIndex = 1;
+    float ComputedSnowLoadSk = 0;
+    Int16 AltitudeWindIncrease = 0;
+    // Set by the checks of sk and q: the entered value is not the site's.
+    Int16 SnowLoadFreelyChosen = 0;
+    bool VelocityPressureFreelyChosen = false;
+    // Record 1 and 2 of the data file.
+    common::Cell ProjectName;
+    QString PositionNumber = QStringLiteral("1");
+    QString ProjectDate;
+    QString PositionText;
+
+    // Derived each time the inputs are read.
+    double E005 = 0;
+    double G005 = 0;
+    double StiffnessModulus = 0;
+    double TotalLength = 0;
+    bool FlatRoof = false;
+    Int16 PartialLoadOn = 0;
+    RafterModel rafter;
+    LoadValues loadValues;
+    LoadCaseTable loads;
+    // Per load case 1..14 the first row from the additional-load grid.
+    std::array<Int16, kLoadCaseCount + 1> FirstAdditionalItem{};
+    bool PointLoadFieldCaseOn = false;
+    Int16 PointLoadCantileverCaseOn = 0;
+    ResultArrays results;
+    DesignResults design;
+
+    bool AnalysisValid = false;
+    Int16 SystemUnstable = 0;
+};
+
+// Every input to its value for a new position; the snow, wind and site
+// values come from the defaults of "Standard.dat".
+void setNewPosition(Model& m);
+
+// The title of load case 1 to 14 as the load graphic lists it.
+QString loadCaseTitle(int loadCase);
+
+// The built-in material of list entry index + 1 (1..28): fm,k, ft,0,k,
+// fc,0,k, E0,mean, G,mean in N/mm².
+struct MaterialValues {
+    double fmk = 0, ft0k = 0, fc0k = 0, e0mean = 0, gmean = 0;
+};
+MaterialValues builtInMaterial(int materialIndex);
+// A user material's values, each 0 replaced by 24, 10, 15, 10000 and 700.
+MaterialValues userMaterialValues(const common::UserMaterialTable& t, int userMaterialIndex);
+// fv,k by material index; 29 takes field 7 of the user material.
+double shearStrength(int materialIndex, const common::UserMaterialTable& t, int userMaterialIndex);
+
+} // namespace contrafter

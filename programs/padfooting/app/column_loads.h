@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/core/load_transfer.h"
+#include "programs/padfooting/model/model.h"
+
+namespace padfooting {
+
+inline const QString kIncompleteColumnFileText =
+    QStringLiteral("Lasten konnten nicht eingelesen werden (Datei unvollständig)!");
+
+// A load-transfer file older than the column's data file beside it.
+inline QString columnFileFromEarlierSaveText(const QString& path)
+{
+    return QStringLiteral("Die Lastübergabedatei %1 ist älter als die Datei der Stütze %2: das Speichern der Stütze "
+                          "wurde unterbrochen, und die Lasten gehören nicht zur gespeicherten Stütze. Bitte die Stütze "
+                          "öffnen und erneut speichern.")
+        .arg(path, common::newerColumnDataFile(path));
+}
+
+enum class ColumnLoadUse { Import, Refresh };
+
+// Takes a column's foot forces over as the nine characteristic load kinds:
+// the column's z axis is the footing's x axis, its y moment changes sign, its
+// one wind action becomes wind +x and +y (and -x, -y when alternating). The
+// column's position number is kept with the loads. The
+// impact kinds stay 0 without a socket. An import sets the snow option from
+// the file; a refresh only switches it on.
+void applyColumnLoads(const common::LoadTransfer& t, bool windAlternating, ColumnLoadUse use, Model& m);
+
+} // namespace padfooting

@@ -1,0 +1,152 @@
+#include "programs/padfooting/app/punching_bars_dialog.h"
+
+#include "programs/padfooting/app/tables.h"
+
+#include "platform/core/message_box.h"
+#include "platform/core/number_format.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace padfooting {
+
+namespace {
+
+QString requiredText(double as)
+{
+    return QStringLiteral("erforderliche Bewehrung = ") + platform::formatNumber(as, "0.00") + QStringLiteral(" cm² ");
+}
+
+QString areaText(double as)
+{
+    return QStringLiteral("(") + platform::formatNumber(as, "0.00") + QStringLiteral(" cm²)");
+}
+
+} // namespace
+
+Form11::Form11(Model& m, const PunchingResults& punching)
+    : m_(m)
+    , punching_(punching)
+{
+    setWindowTitle(QStringLiteral("   Zusätzliche Längsbewehrung  festlegen (Durchstanzen)"));
+    setShowInTaskbar(false);
+    setDeleteOnUnload(true);
+    setKeyPreview(true);
+    setEnterMovesFocus(true);
+    platform::setTwipsSize(this, 6390, 3990);
+    setFixedBorder(true); // after the size: it keeps the size it finds
+    auto* frame2 = new QGroupBox(this);
+    platform::setTwipsGeometry(frame2, 120, 0, 6135, 3375);
+    auto direction = [&](const QString& caption, double top, QLabel*& required, platform::ValueBox2*& count,
+                         platform::ComboBox*& size, QLabel*& area) {
+        auto* f = new QGroupBox(caption, frame2);
+        f->setStyleSheet(QStringLiteral("QGroupBox { color: blue; font-weight: bold; }"));
+        platform::setTwipsGeometry(f, 120, top, 5895, 1215);
+        required = new QLabel(f);
+        platform::setTwipsGeometry(required, 120, 360, 5535, 255);
+        auto* chosen = new QLabel(QStringLiteral("gewählte Bewehrung:"), f);
+        platform::setTwipsGeometry(chosen, 120, 720, 2055, 255);
+        count = new platform::ValueBox2(f);
+        count->setDimension(QStringLiteral("x"));
+        count->setMinvalue(0);
+        count->setMaxvalue(100);
+        count->setPrec(QStringLiteral("0"));
+        count->setMaxlength(3);
+        platform::setTwipsGeometry(count, 1920, 720, 1035, 285);
+        size = new platform::ComboBox(f);
+        platform::setTwipsGeometry(size, 3000, 705, 855, 330);
+        area = new QLabel(QStringLiteral("(x.xx cm²)"), f);
+        platform::setTwipsGeometry(area, 3960, 720, 1815, 255);
+        connect(count, &platform::ValueBoxBase::lostFocus, this, [this] {
+            ReadChosenPunchingBars();
+            ShowChosenPunchingBars();
+        });
+        connect(size, &platform::ComboBox::Click, this, [this] {
+            if (FillingControls)
+                return;
+            ReadChosenPunchingBars();
+            ShowChosenPunchingBars();
+        });
+    };
+    direction(QStringLiteral("x - Richtung"), 240, Label3[0], Textbox1, Combo3, Label5);
+    direction(QStringLiteral("y - Richtung"), 1560, Label3[3], Textbox2, Combo4, Label6);
+    Command3 = new QPushButton(QStringLiteral("gewählte Bewehrung löschen"), frame2);
+    Command3->setToolTip(QStringLiteral("ausgewählte Bewehrung für alle Felder löschen"));
+    platform::setTwipsGeometry(Command3, 120, 2880, 5895, 375);
+    Command1 = new QPushButton(QStringLiteral("Zurück"), this);
+    Command1->setToolTip(QStringLiteral("Zurück "));
+    platform::setTwipsGeometry(Command1, 120, 3480, 6135, 375);
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+}
+
+void Form11::Form_Load()
+{
+    centerOnScreen();
+    FillingControls = true;
+    for (platform::ComboBox* c : {Combo3, Combo4}) {
+        for (int d = 1; d <= 9; ++d)
+            c->AddItem(BarSizeName(d));
+        c->setListIndex(1);
+    }
+    ShowChosenPunchingBars();
+    FillingControls = false;
+}
+
+void Form11::Form_Resize()
+{
+    setTopmost(true);
+}
+
+void Form11::ReadChosenPunchingBars()
+{
+    // [row 1 count, 2 size, 3 area][1 x, 2 y]
+    auto read = [&](int dir, platform::ValueBox2* count, platform::ComboBox* size) {
+        const int d = size->ListIndex() + 1;
+        m_.PunchingExtraBars[1][dir] = float(count->value());
+        if (d < 1 || d > 9)
+            return; // no size chosen: the area keeps its value
+        m_.PunchingExtraBars[2][dir] = float(d);
+        m_.PunchingExtraBars[3][dir] = float(count->value() * ReinforcementArea(d));
+    };
+    read(1, Textbox1, Combo3);
+    read(2, Textbox2, Combo4);
+}
+
+void Form11::ShowChosenPunchingBars()
+{
+    FillingControls = true;
+    auto show = [&](int dir, platform::ValueBox2* count, platform::ComboBox* size, QLabel* area) {
+        const int d = int(m_.PunchingExtraBars[2][dir]);
+        size->setListIndex(d >= 1 && d <= 9 ? d - 1 : 1);
+        count->setValue(m_.PunchingExtraBars[1][dir]);
+        area->setText(areaText(m_.PunchingExtraBars[3][dir]));
+    };
+    show(1, Textbox1, Combo3, Label5);
+    show(2, Textbox2, Combo4, Label6);
+    Label3[0]->setText(requiredText(punching_.check.extraAsX));
+    Label3[3]->setText(requiredText(punching_.check.extraAsY));
+    FillingControls = false;
+}
+
+void Form11::Command3_Click()
+{
+    if (platform::MsgBox(QStringLiteral("Bewehrung löschen ?"), platform::vbYesNo | platform::vbExclamation,
+                         QStringLiteral("Achtung")) != platform::vbYes)
+        return;
+    m_.PunchingExtraBars = {};
+    ShowChosenPunchingBars();
+}
+
+void Form11::Command1_Click()
+{
+    ReadChosenPunchingBars();
+    ShowChosenPunchingBars();
+    unload();
+}
+
+} // namespace padfooting

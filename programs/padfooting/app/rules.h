@@ -1,0 +1,95 @@
+#pragma once
+
+#include "programs/padfooting/model/model.h"
+
+#include <QString>
+
+#include <array>
+
+namespace padfooting {
+
+// Footing and column plan in cm as the boxes hold them.
+struct PlanGeometry {
+    double bx = 200, by = 200, bsx = 30, bsy = 30, ax = 100, ay = 100;
+};
+
+// Makes the plan possible: the column narrower than the footing by 10 cm and
+// its axis at bs/2 <= a <= b - bs/2 in both directions. Each rule works on the
+// values the previous rules left. Returns true when anything changed.
+bool correctPlan(PlanGeometry& g);
+
+// "Stütze zentrieren": the column axis in the middle of the footing.
+void centreColumn(PlanGeometry& g);
+
+// Leaving characteristic loads for design collectives: the forces of every
+// collective are emptied, soil and factor values stay.
+void clearCollectiveForces(Model& m);
+
+// Whether the groundwater level (m) lies above the footing base (h in cm).
+bool groundwaterAboveBase(double levelM, double footingDepthCm);
+
+// d1 + d2 and d3 + d4 must stay below the thickness h; a pair that does not
+// becomes h/2 - 1.5 (d1, d2) or h/2 - 1 (d3, d4). True when a pair changed.
+bool fitCovers(double h, double& d1, double& d2, double& d3, float& d4);
+
+// The groundwater level in m cannot lie above the soil surface (soil height in cm).
+double cappedGroundwaterLevel(double levelM, double soilHeightCm);
+
+// Weight of an attached socket in kN for the given unit weight (kN/m³).
+double attachedSocketWeight(const Model& m, double unitWeight);
+
+// The first socket check that fails, as its summary text; empty when all pass
+// or there is no socket. withWallThickness adds the Heft 411 wall checks.
+QString socketCheckFailure(const Model& m, bool withWallThickness = true);
+
+// Results of the analysis and design steps that the summary reads.
+struct CalculationResults {
+    bool NoLoadsEntered = false, GapingJointExceeded = false, StabilityInsufficient = false;
+    double BuoyancyMinEta = 0;
+    double EccentricityMaxX = 0, EccentricityLimitX = 0, EccentricityMaxY = 0, EccentricityLimitY = 0;
+    double MaxSoilPressure = 0, RequiredAsX = 0, RequiredAsY = 0;
+    bool PunchingRaisesReinforcement = false, OnlyUpliftLoads = false;
+    bool ShearInsteadOfPunching = false, ShearAtFaceInsteadOfPunching = false;
+    bool ShearVRdMaxExceeded[4] = {false, false, false, false};
+    double MaxShearReinforcement = 0;
+    bool PunchingPerimeterInside = false, PunchingVRdMaxExceeded = false, PunchingReinforcementNeeded = false;
+    // A footing section the design tables could not design; the second flag:
+    // for want of usable tables.
+    bool BendingDesignImpossible = false, BendingDesignTablesMissing = false;
+
+    // Read by the run between the design steps.
+    double LongitudinalRatioX = 0, LongitudinalRatioY = 0;
+    int PunchingSectionCount = 0;
+    std::array<std::array<float, 6>, 201> PunchingSectionTable{}; // rows 1..200, values 1..5
+    double ColumnTensionAs = 0;
+    int CombinationCount = 0;
+    // Hx, Hy, Mx, My of collectives 1..10 as the design-collective pass found them.
+    std::array<std::array<double, 5>, EditedCollectives + 1> SavedCollectiveForces{};
+
+    // Left by the socket design for the result buttons.
+    bool SocketColumnOverloaded = false, SocketEccentricityTooLarge = false, SocketEccentricityTooSmall = false;
+    bool SocketHeightInsufficient = false, ColumnTensionInSocket = false;
+    double RequiredSocketHeight = 0;
+    float ColumnRebarRequiredMax[2] = {0, 0};
+};
+
+// The reinforcement line (main window, view, printout) when a section could
+// not be designed.
+QString bendingDesignImpossibleText(bool tablesMissing);
+
+inline const QString kNoBuoyancyText =
+    QStringLiteral("Nachweis Auftrieb: Keine Auftriebslasten vorhanden, Nachweis entfällt!");
+
+// The five summary lines, indexed as the labels below the tabs (0..4).
+struct Summary {
+    QString line[5];
+};
+
+// The summary of a run whose socket checks passed.
+Summary summaryFor(const Model& m, const CalculationResults& r);
+
+// One calculation run without the analysis: socket weights, socket checks,
+// then the summary of r. Returns false when a socket check stopped the run.
+bool runChecksAndSummary(Model& m, const CalculationResults& r, Summary& out);
+
+} // namespace padfooting

@@ -1,0 +1,432 @@
+#include "programs/padfooting/model/data_file.h"
+
+#include "common/core/project_data.h"
+#include "common/core/text_form.h"
+#include "platform/core/file_read.h"
+
+#include <QFile>
+
+namespace padfooting {
+
+using common::Field;
+
+bool hasDataFileExtension(const QString& path)
+{
+    return path.size() >= 3 && path.right(3) == QLatin1String("pd2");
+}
+
+QString withDataFileExtension(const QString& path)
+{
+    return common::withFileExtension(path, QStringLiteral("pd2"));
+}
+
+namespace {
+
+Field N(double v) { return Field::dbl(v); }
+Field S(float v) { return Field::single(v); }
+Field I(std::int16_t v) { return Field::int16(v); }
+Field B(bool v) { return Field::boolean(v); }
+Field T(const QString& v) { return Field::text(v); }
+
+void charKind(common::TextWriter& w, const Model& m, int k)
+{
+    w.record({N(m.CharLoadN[k])});
+    w.record({N(m.CharLoadHx[k])});
+    w.record({N(m.CharLoadHy[k])});
+    w.record({N(m.CharLoadMx[k])});
+    w.record({S(m.CharLoadMy[k])});
+}
+
+common::TextWriter writerFor(const Model& m)
+{
+    common::TextWriter w;
+    w.record({N(m.ConcreteClass)});
+    w.record({Field::any(m.ReservedFileValue)});
+    w.record({N(m.AllowableSoilPressure), N(m.BaseFrictionAngle), N(m.RebarCoverD1), N(m.RebarCoverD3),
+              N(m.RebarCoverD2), S(m.RebarCoverD4)});
+    w.record({Field::any(m.ProjectName), Field::any(m.PositionNumber), Field::any(m.ProjectDate)});
+    w.record({B(m.MinimumReinforcement), B(m.UsePassiveEarthPressure)});
+    for (int i = 1; i <= 3; ++i)
+        w.record({T(m.PreliminaryRemarkLines[i])});
+    w.record({T(m.PositionText)});
+    w.record({B(m.ReinforcementChosen)});
+    w.record({N(m.FootingWidthX), N(m.FootingWidthY), N(m.FootingDepth), N(m.ColumnWidthX), N(m.ColumnWidthY),
+              N(m.ColumnAxisX), N(m.ColumnAxisY)});
+    w.record({N(m.PunchingLoadFactor), S(m.StirrupRowSpacing)});
+    w.record({N(m.RebarDistribution), I(m.BendingDesignSection), B(m.PunchingCompactOnly)});
+    for (int k = 1; k <= EditedCollectives; ++k) {
+        w.record({N(m.CollectiveN[k])});
+        w.record({N(m.CollectiveHx[k])});
+        w.record({N(m.CollectiveHy[k])});
+        w.record({N(m.CollectiveMy[k])});
+        w.record({N(m.CollectiveMx[k])});
+        w.record({N(m.CollectiveSoilUnitWeight[k])});
+        w.record({N(m.CollectiveSoilHeight[k])});
+        w.record({S(m.CollectiveSurcharge[k])});
+        w.record({N(m.CollectiveStabilityFactor[k])});
+        w.record({S(m.CollectivePermanentShare[k])});
+    }
+    w.record({B(m.AutoIncreaseLongitudinalRebar)});
+    w.record({B(m.ReinforcementChosen)});
+    for (int i = 1; i <= 8; ++i)
+        for (int q = 1; q <= 3; ++q) {
+            w.record({S(m.BendingBarsX[i][q])});
+            w.record({S(m.BendingBarsY[i][q])});
+        }
+    for (int q = 1; q <= 3; ++q) {
+        w.record({N(m.UniformBarsX[q])});
+        w.record({N(m.UniformBarsY[q])});
+    }
+    w.record({S(m.BaseMesh[1])});
+    w.record({S(m.BaseMesh[2])});
+    for (int q = 1; q <= 3; ++q) {
+        w.record({S(m.PunchingExtraBars[q][1])});
+        w.record({S(m.PunchingExtraBars[q][2])});
+    }
+    w.record({B(m.ColumnConnectionRebar), B(m.PunchingAlwaysHeft525)});
+    w.record({B(m.GenerateCombinations)});
+    for (int k = 1; k <= 7; ++k)
+        charKind(w, m, k);
+    w.record({B(m.SnowAccidental), B(m.ColumnLoadsRead), Field::any(m.ColumnPositionNumber), B(m.WindAlternating),
+              T(m.ColumnLoadFile), B(m.AutoRefreshColumnLoads)});
+    w.record({N(m.PointLoadCount), I(m.LineLoadCount)});
+    const int p = std::clamp(int(m.PointLoadCount), 0, MaxAdditionalLoads);
+    const int l = std::clamp(int(m.LineLoadCount), 0, MaxAdditionalLoads);
+    for (int i = 1; i <= p; ++i)
+        for (int c = 1; c <= 4; ++c)
+            w.record({N(m.PointLoads[i][c])});
+    for (int i = 1; i <= l; ++i)
+        for (int c = 1; c <= 6; ++c)
+            w.record({S(m.LineLoads[i][c])});
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= LoadRemarkRows; ++i)
+            w.record({T(m.LoadRemarks[i][j])});
+    w.record({I(m.Din1054Edition), N(m.GammaGl), N(m.GammaEp), N(m.PassiveEarthPressure)});
+    const int r = std::max(0, int(m.RemarkLineCount));
+    w.record({I(std::int16_t(r))});
+    for (int i = 1; i <= r; ++i)
+        w.record({T(i < int(m.RemarkLines.size()) ? m.RemarkLines[i] : QString())});
+    w.record({B(m.GroundwaterAboveBase), N(m.GroundwaterLevel), N(m.BuoyantSoilUnitWeight), S(m.UndrainedCohesion),
+              N(m.GammaGStb), N(m.GammaGDst), S(m.GammaQDst), I(m.SoilKind), B(m.DeductBuoyancy),
+              B(m.OverturningCheck)});
+    w.record({B(m.NoeltingBeta)});
+    for (int k = 8; k <= 9; ++k)
+        charKind(w, m, k);
+    w.record({I(m.SocketKind)});
+    w.record({B(m.ProfiledSocketWalls)});
+    w.record({N(m.SocketTopWidthX), N(m.SocketBottomWidthX), N(m.SocketTopWidthY), S(m.SocketBottomWidthY)});
+    w.record({N(m.SocketWallX), S(m.SocketWallY)});
+    w.record({N(m.SocketDepth), N(m.SocketHeight), S(m.SocketTf)});
+    w.record({N(m.SocketCoverDs), N(m.SocketCoverD1), S(m.SocketCoverD2)});
+    w.record({I(m.ColumnMaxBarSize)});
+    w.record({N(m.ColumnRebarRequired12), S(m.ColumnRebarRequired34)});
+    w.record({N(m.ColumnRebarProvided12), S(m.ColumnRebarProvided34)});
+    w.record({I(m.ColumnConcreteClass)});
+    w.record({I(m.ColumnBarAnchorage)});
+    w.record({I(m.ColumnBondCondition)});
+    w.record({I(m.SocketDesignMethod)});
+    w.record({B(m.CheckColumnAnchorage)});
+    w.record({B(m.ShearAtDistanceD), B(m.FootingHeldX), B(m.FootingHeldY), S(m.ColumnMomentFactor),
+              B(m.AutoColumnRebar), S(m.SocketStrutAngle), B(m.ReservedSocketFlag)});
+    for (const auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts}) {
+        w.record({N((*a)[1]), N((*a)[2]), N((*a)[3]), I(std::int16_t((*a)[4]))});
+        w.record({N((*a)[5]), N((*a)[6]), N((*a)[7]), I(std::int16_t((*a)[8]))});
+        w.record({N((*a)[9]), N((*a)[10]), N((*a)[11]), N((*a)[12]), N((*a)[13]), I(std::int16_t((*a)[14]))});
+    }
+    return w;
+}
+
+// Reads fields in file order; a field that is missing or not of its kind
+// leaves its target at the new-file value.
+class Fields {
+public:
+    explicit Fields(const QByteArray& bytes) : r_(bytes) {}
+    // Where an older version's file may end: from an end there on, nothing
+    // more is read and the rest keeps the new-file values.
+    void mayEndHere()
+    {
+        if (!ended() && r_.onlyBlankLinesLeft()) {
+            endedHere_ = true;
+            groups_.endedAfterOpenGroup();
+        }
+    }
+    void operator()(std::int16_t& v) { if (!endedHere_) r_.readInt16(v); }
+    void operator()(double& v) { if (!endedHere_) r_.readDouble(v); }
+    void operator()(float& v) { if (!endedHere_) r_.readSingle(v); }
+    void operator()(bool& v) { if (!endedHere_) r_.readBool(v); }
+    void operator()(QString& v) { if (!endedHere_) r_.readText(v); }
+    void any(Cell& v) { if (!endedHere_) r_.readAny(v); }
+    // A value that is both a number and a switch in older files (-1/0).
+    void flag(bool& v)
+    {
+        Cell c;
+        if (!endedHere_ && r_.readAny(c) && !c.isEmpty())
+            v = c.isBoolean() ? c.isOn() : c.num() != 0;
+    }
+    // The file has ended (what follows keeps the new-file values).
+    bool ended() const { return endedHere_ || r_.firstFailure() == common::TextReader::Failure::PastEnd; }
+    // A field that is no value of its kind: the file is damaged.
+    bool damaged() const { return r_.firstFailure() == common::TextReader::Failure::BadField; }
+    void mark(const char* group) { groups_.mark(QString::fromUtf8(group), ended()); }
+    QStringList unread() { return groups_.unread(ended()); }
+
+private:
+    common::TextReader r_;
+    bool endedHere_ = false;
+    common::UnreadGroups groups_;
+};
+
+void readCharKind(Fields& f, Model& m, int k)
+{
+    f(m.CharLoadN[k]);
+    f(m.CharLoadHx[k]);
+    f(m.CharLoadHy[k]);
+    f(m.CharLoadMx[k]);
+    f(m.CharLoadMy[k]);
+}
+
+template <class T>
+void zeroTo(T& v, T replacement)
+{
+    if (v == T(0))
+        v = replacement;
+}
+
+} // namespace
+
+QByteArray dataFileBytes(const Model& m)
+{
+    return writerFor(m).bytes();
+}
+
+bool saveDataFile(const QString& path, const Model& m, QString* error)
+{
+    return writerFor(m).saveTo(path, error);
+}
+
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
+{
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+        return ReadOutcome::Missing;
+    return readDataBytes(bytes, m, defaulted);
+}
+
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
+{
+    if (defaulted)
+        defaulted->clear();
+    // Read into a new position, so a short file never keeps values of the
+    // open one and a refused file changes nothing.
+    Model m = target;
+    m.setNewFileDefaults();
+    m.CurrentFileName = target.CurrentFileName;
+    m.RemarkLines.assign(201, QString());
+    m.OverturningCheck = true;
+    Fields f(bytes);
+
+    auto body = [&]() -> bool {
+        f(m.ConcreteClass);
+        f.any(m.ReservedFileValue);
+        f(m.AllowableSoilPressure);
+        f(m.BaseFrictionAngle);
+        f(m.RebarCoverD1);
+        f(m.RebarCoverD3);
+        f(m.RebarCoverD2);
+        f(m.RebarCoverD4);
+        f.any(m.ProjectName);
+        f.any(m.PositionNumber);
+        f.any(m.ProjectDate);
+        f.flag(m.MinimumReinforcement);
+        f(m.UsePassiveEarthPressure);
+        for (int i = 1; i <= 3; ++i)
+            f(m.PreliminaryRemarkLines[i]);
+        f(m.PositionText);
+        f(m.ReinforcementChosen);
+        for (double* v : {&m.FootingWidthX, &m.FootingWidthY, &m.FootingDepth, &m.ColumnWidthX, &m.ColumnWidthY,
+                          &m.ColumnAxisX, &m.ColumnAxisY})
+            f(*v);
+        f(m.PunchingLoadFactor);
+        f(m.StirrupRowSpacing);
+        f(m.RebarDistribution);
+        f(m.BendingDesignSection);
+        f.flag(m.PunchingCompactOnly);
+        for (int k = 1; k <= EditedCollectives; ++k) {
+            f(m.CollectiveN[k]);
+            f(m.CollectiveHx[k]);
+            f(m.CollectiveHy[k]);
+            f(m.CollectiveMy[k]);
+            f(m.CollectiveMx[k]);
+            f(m.CollectiveSoilUnitWeight[k]);
+            f(m.CollectiveSoilHeight[k]);
+            f(m.CollectiveSurcharge[k]);
+            f(m.CollectiveStabilityFactor[k]);
+            f(m.CollectivePermanentShare[k]);
+        }
+        f(m.AutoIncreaseLongitudinalRebar);
+        f(m.ReinforcementChosen);
+        for (int i = 1; i <= 8; ++i)
+            for (int q = 1; q <= 3; ++q) {
+                f(m.BendingBarsX[i][q]);
+                f(m.BendingBarsY[i][q]);
+            }
+        for (int q = 1; q <= 3; ++q) {
+            f(m.UniformBarsX[q]);
+            f(m.UniformBarsY[q]);
+        }
+        f(m.BaseMesh[1]);
+        f(m.BaseMesh[2]);
+        for (int q = 1; q <= 3; ++q) {
+            f(m.PunchingExtraBars[q][1]);
+            f(m.PunchingExtraBars[q][2]);
+        }
+        f(m.ColumnConnectionRebar);
+        f(m.PunchingAlwaysHeft525);
+        f(m.GenerateCombinations);
+        for (int k = 1; k <= 7; ++k)
+            readCharKind(f, m, k);
+        f(m.SnowAccidental);
+        f(m.ColumnLoadsRead);
+        f.any(m.ColumnPositionNumber);
+        f(m.WindAlternating);
+        f(m.ColumnLoadFile);
+        f(m.AutoRefreshColumnLoads);
+        // Every file of the program holds the records up to here; one that
+        // ends before them is cut short.
+        if (f.ended())
+            return false;
+        f.mayEndHere();
+        f.mark("Zusatzlasten, Bemerkungen der Lastzeilen, Teilsicherheitsbeiwerte, passiver Erddruck");
+        double p = 0;
+        std::int16_t l = 0;
+        f(p);
+        f(l);
+        if (!(p >= 0 && p <= MaxAdditionalLoads) || l < 0 || l > MaxAdditionalLoads)
+            return false;
+        m.PointLoadCount = p;
+        m.LineLoadCount = l;
+        for (int i = 1; i <= int(p); ++i)
+            for (int c = 1; c <= 4; ++c)
+                f(m.PointLoads[i][c]);
+        for (int i = 1; i <= l; ++i)
+            for (int c = 1; c <= 6; ++c)
+                f(m.LineLoads[i][c]);
+        for (int j = 1; j <= 3; ++j)
+            for (int i = 1; i <= LoadRemarkRows; ++i)
+                f(m.LoadRemarks[i][j]);
+        f(m.Din1054Edition);
+        f(m.GammaGl);
+        f(m.GammaEp);
+        f(m.PassiveEarthPressure);
+        f.mayEndHere();
+        f.mark("Bemerkungszeilen");
+        std::int16_t r = 0;
+        f(r);
+        if (r < 0)
+            return false;
+        m.RemarkLineCount = r;
+        m.RemarkLines.assign((r >= 1 ? r : 200) + 1, QString());
+        for (int i = 1; i <= r; ++i)
+            f(m.RemarkLines[i]);
+        f.mark("Grundwasser, Boden, Kippen");
+        f(m.GroundwaterAboveBase);
+        f(m.GroundwaterLevel);
+        f(m.BuoyantSoilUnitWeight);
+        f(m.UndrainedCohesion);
+        f(m.GammaGStb);
+        f(m.GammaGDst);
+        f(m.GammaQDst);
+        f(m.SoilKind);
+        f(m.DeductBuoyancy);
+        f(m.OverturningCheck);
+        f(m.NoeltingBeta);
+        f.mark("Lasten der Einwirkungen 8 und 9");
+        for (int k = 8; k <= 9; ++k)
+            readCharKind(f, m, k);
+        f.mark("Köcher und Stütze");
+        f(m.SocketKind);
+        f(m.ProfiledSocketWalls);
+        f(m.SocketTopWidthX);
+        f(m.SocketBottomWidthX);
+        f(m.SocketTopWidthY);
+        f(m.SocketBottomWidthY);
+        f(m.SocketWallX);
+        f(m.SocketWallY);
+        f(m.SocketDepth);
+        f(m.SocketHeight);
+        f(m.SocketTf);
+        f(m.SocketCoverDs);
+        f(m.SocketCoverD1);
+        f(m.SocketCoverD2);
+        f(m.ColumnMaxBarSize);
+        f(m.ColumnRebarRequired12);
+        f(m.ColumnRebarRequired34);
+        f(m.ColumnRebarProvided12);
+        f(m.ColumnRebarProvided34);
+        f(m.ColumnConcreteClass);
+        f(m.ColumnBarAnchorage);
+        f(m.ColumnBondCondition);
+        f(m.SocketDesignMethod);
+        f(m.CheckColumnAnchorage);
+        f(m.ShearAtDistanceD);
+        f(m.FootingHeldX);
+        f(m.FootingHeldY);
+        f(m.ColumnMomentFactor);
+        f(m.AutoColumnRebar);
+        f(m.SocketStrutAngle);
+        f(m.ReservedSocketFlag);
+        f.mark("Köcherbewehrung");
+        for (auto* a : {&m.SocketRebarSizes, &m.SocketRebarCounts})
+            for (int i = 1; i <= SocketRebarItems; ++i) {
+                if (i == 4 || i == 8 || i == 14) {
+                    std::int16_t v = std::int16_t((*a)[i]);
+                    f(v);
+                    (*a)[i] = v;
+                } else {
+                    f((*a)[i]);
+                }
+            }
+        return true;
+    };
+    // A field that does not convert, or a file that ends before the fields
+    // every version holds, refuses the file.
+    if (!body() || f.damaged())
+        return ReadOutcome::Refused;
+
+    zeroTo(m.SocketKind, std::int16_t(1));
+    zeroTo(m.SocketStrutAngle, 45.0f);
+    zeroTo(m.GammaGl, 1.1);
+    zeroTo(m.GammaEp, 1.4);
+    zeroTo(m.GammaGStb, 0.95);
+    zeroTo(m.GammaGDst, 1.05);
+    zeroTo(m.GammaQDst, 1.5f);
+    zeroTo(m.ColumnMomentFactor, 1.0f);
+    zeroTo(m.ColumnRebarProvided12, 1.0);
+    zeroTo(m.ColumnRebarProvided34, 1.0f);
+    zeroTo(m.ColumnConcreteClass, std::int16_t(3));
+    zeroTo(m.ColumnBarAnchorage, std::int16_t(1));
+    zeroTo(m.ColumnBondCondition, std::int16_t(1));
+    zeroTo(m.SocketDesignMethod, std::int16_t(2));
+    zeroTo(m.SocketTopWidthX, m.ColumnWidthX + 10);
+    zeroTo(m.SocketBottomWidthX, m.ColumnWidthX + 10);
+    zeroTo(m.SocketTopWidthY, m.ColumnWidthY + 10);
+    zeroTo(m.SocketBottomWidthY, float(m.ColumnWidthY + 10));
+    zeroTo(m.SocketWallX, 20.0);
+    zeroTo(m.SocketWallY, 20.0f);
+    zeroTo(m.SocketHeight, 50.0);
+    zeroTo(m.SocketCoverDs, 5.0);
+    zeroTo(m.SocketCoverD1, 6.0);
+    zeroTo(m.SocketCoverD2, 6.0f);
+    for (int i = 1; i <= SocketRebarItems; ++i) {
+        zeroTo(m.SocketRebarSizes[i], 3.0);
+        zeroTo(m.SocketRebarCounts[i], 4.0);
+    }
+    m.ActiveCollective = 1;
+    m.DataSaved = 0;
+    target = std::move(m);
+    if (defaulted)
+        *defaulted = f.unread();
+    return ReadOutcome::Loaded;
+}
+
+} // namespace padfooting

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "programs/padfooting/model/model.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace padfooting {
+
+// True when the name ends in exactly "pd2" (upper case does not count).
+bool hasDataFileExtension(const QString& path);
+// The name the writer uses: ".pd2" appended unless it ends in "pd2".
+QString withDataFileExtension(const QString& path);
+
+QByteArray dataFileBytes(const Model& m);
+// Writes beside the old file and renames over it; false (old file kept) on failure.
+bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
+
+enum class ReadOutcome { Loaded, Missing, Refused };
+
+// Reads a position into m. Counts out of bounds, a field that is no value of
+// its kind or a file that ends before the fields every version holds refuse
+// the file and leave m unchanged. Values a file of an older version (or one
+// cut later) lacks take the new-file defaults, and defaulted names them.
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& m, QStringList* defaulted = nullptr);
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted = nullptr);
+
+} // namespace padfooting

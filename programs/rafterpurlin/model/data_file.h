@@ -1,0 +1,33 @@
+#pragma once
+
+#include "programs/rafterpurlin/model/model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace rafterpurlin {
+
+inline const QString kDataFileFilter =
+    QStringLiteral("Dateien von Raftune 5.0 (*.rt3)|*.rt3|alle Dateien (*.*)|*.*");
+
+// Whether a file may be opened as a position: its name ends in "rt3"
+// (case-sensitive, so "x.RT3" is refused).
+bool hasDataFileExtension(const QString& path);
+// The name as it is saved: ".rt3" appended unless it ends in "rt3".
+QString withDataFileExtension(const QString& path);
+
+// The file of one position: 28 fixed records, the spans and supports, the
+// hinges and the remark lines.
+QByteArray dataFileBytes(const Model& m);
+// Writes through a temporary file beside the target; false (with a German
+// reason in error) on failure, and the previous file stays.
+bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
+
+// Reads a position into a copy of m. A short file, spans outside 1 to 20,
+// hinges outside 0 to 20, remark lines outside 0 to 200 or a material
+// outside the list refuse the whole file and leave m as it was. Flags and
+// Booleans read in either form (#TRUE#/#FALSE# or -1/0).
+bool readDataBytes(const QByteArray& bytes, Model& m);
+bool readDataFile(const QString& path, Model& m);
+
+} // namespace rafterpurlin

@@ -1,0 +1,77 @@
+#include "programs/timberdiaphragm/app/panel/panel_model.h"
+
+#include "programs/timberdiaphragm/model/model.h"
+
+namespace timberdiaphragm {
+
+SheathingEntry sheathingFromModel(const Model& m)
+{
+    SheathingEntry e;
+    e.single = m.SingleSheathing;
+    e.freeEdges = m.FreePanelEdges.num() != 0;
+    e.layer[0] = {int(m.Sheathing1Material.num()), int(m.Sheathing1BoardIndex.num()), m.Sheathing1Thickness.num(),
+                  m.Sheathing1PanelWidth, m.Sheathing1PanelLength, int(m.Sheathing1ServiceClass.num())};
+    e.layer[1] = {m.Sheathing2Material, m.Sheathing2BoardIndex, double(m.Sheathing2Thickness),
+                  m.Sheathing2PanelWidth, m.Sheathing2PanelLength, m.Sheathing2ServiceClass};
+    return e;
+}
+
+void storeSheathing(Model& m, const SheathingEntry& e)
+{
+    m.SingleSheathing = e.single;
+    m.FreePanelEdges = common::Cell(e.freeEdges);
+    m.Sheathing1ServiceClass = common::Cell(e.layer[0].serviceClass);
+    m.Sheathing2ServiceClass = std::int16_t(e.layer[1].serviceClass);
+    m.Sheathing1Material = common::Cell(e.layer[0].material);
+    m.Sheathing2Material = std::int16_t(e.layer[1].material);
+    m.Sheathing1BoardIndex = common::Cell(e.layer[0].boardIndex);
+    m.Sheathing2BoardIndex = std::int16_t(e.layer[1].boardIndex);
+    m.Sheathing1Thickness = common::Cell(e.layer[0].thickness);
+    m.Sheathing2Thickness = float(e.layer[1].thickness);
+    m.Sheathing1PanelWidth = e.layer[0].panelWidth;
+    m.Sheathing2PanelWidth = e.layer[1].panelWidth;
+    m.Sheathing1PanelLength = e.layer[0].panelLength;
+    m.Sheathing2PanelLength = e.layer[1].panelLength;
+}
+
+FastenerEntry fastenersFromModel(const Model& m)
+{
+    return fastenerEntryOf(m);
+}
+
+void storeFasteners(Model& m, const FastenerEntry& e)
+{
+    storeFastenerEntry(m, e);
+}
+
+FastenerContext fastenerContextFromModel(const Model& m)
+{
+    FastenerContext c;
+    c.single = m.SingleSheathing;
+    c.material1 = int(m.Sheathing1Material.num());
+    c.material2 = m.Sheathing2Material;
+    c.ribHeight = m.EdgeRibHeight;
+    // The thicknesses as committed, not the calculation's copies of the last run.
+    c.thickness1 = m.Sheathing1Thickness.num();
+    c.thickness2 = m.Sheathing2Thickness;
+    return c;
+}
+
+FastenerDialogSetup fastenerSetupFromModel(Model& m, std::function<void()> zuweisen)
+{
+    FastenerDialogSetup s;
+    s.entry = fastenersFromModel(m);
+    s.context = fastenerContextFromModel(m);
+    const QStringList& names = SheathingMaterialNames();
+    const int m1 = int(m.Sheathing1Material.num()), m2 = m.Sheathing2Material;
+    if (m1 >= 1 && m1 <= names.size())
+        s.materialName1 = names.at(m1 - 1);
+    if (m2 >= 1 && m2 <= names.size())
+        s.materialName2 = names.at(m2 - 1);
+    s.store = [&m](const FastenerEntry& e) { storeFasteners(m, e); };
+    s.zuweisen = std::move(zuweisen);
+    s.markChanged = [&m] { m.DataSaved = 0; };
+    return s;
+}
+
+} // namespace timberdiaphragm

@@ -1,0 +1,169 @@
+#include "programs/timberdiaphragm/app/wind_dialog.h"
+
+#include "programs/timberdiaphragm/analysis/wind_loads.h"
+#include "programs/timberdiaphragm/app/load_dialog.h"
+#include "common/ui/timber/dialog_keys.h"
+
+#include "common/ui/guarded.h"
+#include "platform/core/colors.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace timberdiaphragm {
+
+using common::Cell;
+
+Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite)
+    : model_(model), loads_(loads), openSite_(std::move(openSite))
+{
+    setWindowTitle(QStringLiteral("  Automatische Windlastermittlung"));
+    setKeyPreview(true);
+    setControlBox(false);
+    setShowInTaskbar(false);
+    platform::setTwipsSize(this, 9000, 5400);
+    setFixedBorder(true);
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    setFont(bold);
+    auto* frame = new QGroupBox(this);
+    platform::setTwipsGeometry(frame, 120, 60, 8760, 3780);
+    const struct {
+        int index;
+        const char* label;
+        const char* unit;
+        double lo, hi;
+    } boxes[7] = {
+        {5, "Bezugshöhe z über Gelände =", "m", 0.5, 500},
+        {6, "Gebäudehöhe h =", "m", 0.5, 500},
+        {4, "Winddruck q =", "kN/m²", 0, 500},
+        {0, "Einflusshöhe für Wind in x-Richtung =", "m", 0.1, 500},
+        {1, "Einflusshöhe für Wind in y-Richtung =", "m", 0.1, 500},
+        {2, "zusätzliche Last wx in x-Richtung =", "kN (z.B. Dach)", -500, 500},
+        {3, "zusätzliche Last wy in y-Richtung =", "kN (z.B. Dach)", -500, 500},
+    };
+    for (int k = 0; k < 7; ++k) {
+        auto* b = new platform::ValueBox2(frame);
+        b->setLabeltext(QString::fromUtf8(boxes[k].label));
+        b->setDimension(QString::fromUtf8(boxes[k].unit));
+        b->setMinvalue(boxes[k].lo);
+        b->setMaxvalue(boxes[k].hi);
+        b->setPrec(QStringLiteral("0.00"));
+        b->setLabeltextwidth(3600);
+        b->setTextboxwidth(1000);
+        b->setDimlabelwidth(1500);
+        platform::setTwipsGeometry(b, 120, 240 + 480 * k, 6300, 330);
+        Textbox1[std::size_t(boxes[k].index)] = b;
+        connect(b, &platform::ValueBoxBase::lostFocus, this,
+                [this] { common::guarded([&] { Field_LostFocus(); }, QStringLiteral("Fehler")); });
+    }
+    // q follows from the site and height, never from typing.
+    Textbox1[4]->setBackcolor(platform::RGB(255, 255, 192));
+    ComInfo3 = new QPushButton(QStringLiteral("i"), frame);
+    ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
+    platform::setTwipsGeometry(ComInfo3, 6600, 2640, 360, 360);
+    Command3 = new QPushButton(QStringLiteral("Standortdaten definieren"), frame);
+    platform::setTwipsGeometry(Command3, 6600, 1200, 2040, 420);
+    Command1 = new QPushButton(QStringLiteral("Abbruch"), this);
+    Command1->setToolTip(QStringLiteral("Abbruch ohne Übernehmen"));
+    ComEnde = new QPushButton(QStringLiteral("Übernehmen und zurück"), this);
+    ComEnde->setToolTip(QStringLiteral("Übernehmen und zurück zum Hauptfenster"));
+    platform::setTwipsGeometry(Command1, 120, 3960, 4320, 700);
+    platform::setTwipsGeometry(ComEnde, 4560, 3960, 4320, 700);
+    const QString title = QStringLiteral("Fehler");
+    connect(ComInfo3, &QPushButton::clicked, this, [this, title] { common::guarded([&] { ComInfo3_Click(); }, title); });
+    connect(Command3, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command3_Click(); }, title); });
+    connect(Command1, &QPushButton::clicked, this, [this, title] { common::guarded([&] { Command1_Click(); }, title); });
+    connect(ComEnde, &QPushButton::clicked, this, [this, title] { common::guarded([&] { ComEnde_Click(); }, title); });
+}
+
+void Form11::Form_Load()
+{
+    centerOnScreen();
+    stored_ = {model_.WindInfluenceHeightX.num(), model_.WindInfluenceHeightY.num(), model_.AdditionalWindLoadX.num(),
+               double(model_.AdditionalWindLoadY), model_.WindVelocityPressure.num(), double(model_.ReferenceHeight),
+               double(model_.BuildingHeight)};
+    for (std::size_t i = 0; i < 7; ++i)
+        Textbox1[i]->setValue(stored_[i]);
+}
+
+void Form11::CalcVelocityPressure()
+{
+    timberdiaphragm::CalcVelocityPressure(model_);
+    Textbox1[4]->setValue(model_.WindVelocityPressure.num());
+}
+
+void Form11::Field_LostFocus()
+{
+    model_.ReferenceHeight = float(Textbox1[5]->value());
+    model_.BuildingHeight = float(Textbox1[6]->value());
+    CalcVelocityPressure();
+}
+
+void Form11::ComInfo3_Click()
+{
+    platform::MsgBox(QStringLiteral("Zusatzlast wird der Winddruckseite zugeordnet!"),
+                     platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+}
+
+void Form11::Command3_Click()
+{
+    Textbox1[5]->commitEntry();
+    model_.ReferenceHeight = float(Textbox1[5]->value());
+    if (openSite_)
+        openSite_(*this);
+}
+
+void Form11::ComEnde_Click()
+{
+    for (auto* b : Textbox1)
+        b->commitEntry();
+    model_.WindInfluenceHeightX = Cell(Textbox1[0]->value());
+    model_.WindInfluenceHeightY = Cell(Textbox1[1]->value());
+    model_.AdditionalWindLoadX = Cell(Textbox1[2]->value());
+    model_.AdditionalWindLoadY = float(Textbox1[3]->value());
+    model_.ReferenceHeight = float(Textbox1[5]->value());
+    model_.BuildingHeight = float(Textbox1[6]->value());
+    CalcVelocityPressure();
+    const double q = model_.WindVelocityPressure.num();
+    model_.Wind = GenerateWindLoads(model_.BuildingHeight, model_.bx(), model_.DiaphragmHeight);
+    const WindLineLoads w = automaticWindLineLoads(model_.Wind, q, Textbox1[0]->value(), Textbox1[1]->value(),
+                                                   Textbox1[2]->value(), Textbox1[3]->value());
+    loads_.Textbox1[0]->setValue(w.pressureX);
+    loads_.Textbox1[1]->setValue(w.suctionX);
+    loads_.Textbox1[2]->setValue(w.pressureY);
+    loads_.Textbox1[3]->setValue(w.suctionY);
+    unload();
+}
+
+void Form11::Command1_Click()
+{
+    model_.WindInfluenceHeightX = Cell(stored_[0]);
+    model_.WindInfluenceHeightY = Cell(stored_[1]);
+    model_.AdditionalWindLoadX = Cell(stored_[2]);
+    model_.AdditionalWindLoadY = float(stored_[3]);
+    model_.WindVelocityPressure = Cell(stored_[4]);
+    model_.ReferenceHeight = float(stored_[5]);
+    model_.BuildingHeight = float(stored_[6]);
+    unload();
+}
+
+void Form11::Form_KeyPress(int& keyAscii)
+{
+    QList<QWidget*> fields;
+    for (auto* b : Textbox1)
+        fields << b;
+    enterMovesOn(*this, keyAscii, fields);
+    model_.DataSaved = 0;
+}
+
+void Form11::Form_Unload(bool&)
+{
+    platform::doEvents();
+}
+
+} // namespace timberdiaphragm

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "programs/timberdiaphragm/model/model.h"
+
+#include "platform/ui/form.h"
+
+#include <array>
+#include <functional>
+
+class QPushButton;
+
+namespace platform {
+class ValueBox2;
+}
+
+namespace timberdiaphragm {
+
+class Form9;
+
+// Reference and building height, the velocity pressure of the site, the
+// influence heights and additional loads; its commit writes the four wind
+// line loads into the load dialog.
+class Form11 : public platform::Form {
+    Q_OBJECT
+public:
+    // openSite shows the site dialog over this one.
+    Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite = {});
+
+    // 0 hx, 1 hy, 2 wx, 3 wy, 4 q, 5 z, 6 h.
+    std::array<platform::ValueBox2*, 7> Textbox1{};
+    QPushButton* ComInfo3 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* ComEnde = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    void CalcVelocityPressure();
+    void Field_LostFocus();
+    void ComInfo3_Click();
+    void Command3_Click();
+    void ComEnde_Click();
+    void Command1_Click();
+
+protected:
+    void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
+    void Form_Unload(bool& cancel) override;
+
+private:
+    Model& model_;
+    Form9& loads_;
+    std::function<void(Form11&)> openSite_;
+    std::array<double, 7> stored_{};
+};
+
+} // namespace timberdiaphragm

@@ -1,0 +1,35 @@
+#pragma once
+
+// The project file "*.pkd": thirty records in a fixed order, no header.
+
+#include "programs/timberdiaphragm/model/model.h"
+
+#include "common/core/settings_files.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace timberdiaphragm {
+
+inline const QString ProjectFileExtension = QStringLiteral("pkd");
+
+// The last three characters are exactly "pkd" (case counts).
+bool hasProjectFileExtension(const QString& path);
+// The path with ".pkd" appended unless it ends in "pkd" already.
+QString withProjectFileExtension(const QString& path);
+
+QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
+
+enum class ProjectFileRead {
+    Loaded,
+    // Records 1 to 4 are incomplete or not of their kinds.
+    Unreadable,
+    // A count lies outside its table (walls, loads, remark lines).
+    BadCount,
+};
+
+// Reads over m and project, which hold the values a record missing at the
+// end of the file keeps. On anything but Loaded both are left as they were.
+ProjectFileRead readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project);
+
+} // namespace timberdiaphragm

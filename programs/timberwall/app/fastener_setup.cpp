@@ -1,0 +1,35 @@
+#include "programs/timberwall/app/fastener_setup.h"
+
+namespace timberwall {
+
+using timber::FastenerEntry;
+
+FastenerEntry fastenersFromWall(const Model& m)
+{
+    return timber::fastenerEntryOf(m);
+}
+
+void storeFasteners(Model& m, const FastenerEntry& e)
+{
+    timber::storeFastenerEntry(m, e);
+}
+
+timber::FastenerDialogSetup fastenerSetupFromWall(Model& m, std::function<void()> zuweisen)
+{
+    timber::FastenerDialogSetup s;
+    s.entry = fastenersFromWall(m);
+    s.context.single = m.SingleSheathing;
+    s.context.material1 = m.Sheathing1Material;
+    s.context.material2 = m.Sheathing2Material;
+    s.context.ribHeight = m.EdgeRibHeight;
+    s.context.thickness1 = m.Sheathing1Thickness;
+    s.context.thickness2 = m.Sheathing2Thickness;
+    s.materialName1 = tableEntry(SheathingMaterialNames(), m.Sheathing1Material);
+    s.materialName2 = tableEntry(SheathingMaterialNames(), m.Sheathing2Material);
+    s.store = [&m](const FastenerEntry& e) { storeFasteners(m, e); };
+    s.zuweisen = std::move(zuweisen);
+    s.markChanged = [&m] { m.DataSaved = 0; };
+    return s;
+}
+
+} // namespace timberwall

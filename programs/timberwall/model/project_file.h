@@ -1,0 +1,29 @@
+#pragma once
+
+// The project file "*.wlt": 18 records plus one per remark line, no header.
+
+#include "programs/timberwall/model/model.h"
+
+#include "common/core/settings_files.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace timberwall {
+
+inline const QString ProjectFileExtension = QStringLiteral("wlt");
+
+// The last three characters are exactly "wlt" (case counts).
+bool hasProjectFileExtension(const QString& path);
+// The path with ".wlt" appended unless it ends in "wlt" already.
+QString withProjectFileExtension(const QString& path);
+
+QByteArray projectFileBytes(const Model& m, const common::ProjectData& project);
+
+// Reads a whole file into m and project, which should hold the values of a
+// new wall: a file without its last record keeps them for that record's
+// values. False for any other short or unreadable record or a code outside
+// its table; m and project are then left as they were.
+bool readProjectFile(const QByteArray& bytes, Model& m, common::ProjectData& project);
+
+} // namespace timberwall
