@@ -2,7 +2,7 @@
 
 #include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/input_rules.h"
-#include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/model/model.h"
 #include "programs/rcbeam/design/design_results.h"
 #include "programs/rcbeam/design/design_sequence.h"
 
@@ -14,7 +14,7 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include "programs/rcbeam/input/click_label.h"
+#include "programs/rcbeam/app/click_label.h"
 
 #include <QCursor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/model/model.h"
 
 namespace rcbeam {
 

@@ -1,6 +1,6 @@
 // The window half of the input transfer: the controls of the main window
 // into the program-wide values, and the values back into the controls.
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
 #include "programs/rcbeam/analysis/section_values.h"
 

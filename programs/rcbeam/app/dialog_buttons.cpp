@@ -1,11 +1,11 @@
 // The main window's buttons that open the beam dialogs.
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
-#include "programs/rcbeam/input/beam_dialog_stores.h"
-#include "programs/rcbeam/input/design_settings_dialogs.h"
-#include "programs/rcbeam/input/info_forms.h"
-#include "programs/rcbeam/input/strip_loads_dialog.h"
-#include "programs/rcbeam/input/support_dialogs.h"
+#include "programs/rcbeam/app/beam_dialog_stores.h"
+#include "programs/rcbeam/app/design_settings_dialogs.h"
+#include "programs/rcbeam/app/info_forms.h"
+#include "programs/rcbeam/app/strip_loads_dialog.h"
+#include "programs/rcbeam/app/support_dialogs.h"
 
 #include "families/beam/app/load_dialogs.h"
 #include "families/beam/app/print_picture_dialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/model/model.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/print_picture_dialogs.h"

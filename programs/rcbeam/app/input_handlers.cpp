@@ -1,11 +1,11 @@
 // The input handlers of the main window: spans, end conditions, loads,
 // options and the remark box. Every change follows one pattern: transfer,
 // results out of date, file changed, redraw where asked.
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
 #include "families/beam/app/dialog_parts.h"
 
-#include "programs/rcbeam/input/beam_dialog_stores.h"
+#include "programs/rcbeam/app/beam_dialog_stores.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/strip_loads_dialog.h"
+#include "programs/rcbeam/app/strip_loads_dialog.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"

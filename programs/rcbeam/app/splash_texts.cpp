@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/splash_texts.h"
+#include "programs/rcbeam/app/splash_texts.h"
 
 namespace rcbeam {
 

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/app/reinforcement_choice.h"
 
 #include "families/beam/app/dialog_parts.h"
 

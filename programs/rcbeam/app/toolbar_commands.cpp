@@ -1,12 +1,12 @@
 // The toolbar of the main window: file commands, graphics and the result
 // commands, which run the analysis and the design when they are due.
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
 #include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
-#include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/app/reinforcement_choice.h"
 #include "programs/rcbeam/print/print_dialog.h"
 #include "programs/rcbeam/print/result_view.h"
 

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/info_forms.h"
+#include "programs/rcbeam/app/info_forms.h"
 
 #include "platform/ui/twips.h"
 

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
 #include "programs/rcbeam/graphics/beam_graphics.h"
 #include "families/beam/graphics/drawing_area.h"

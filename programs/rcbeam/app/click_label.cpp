@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/click_label.h"
+#include "programs/rcbeam/app/click_label.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/beam_dialog_stores.h"
+#include "programs/rcbeam/app/beam_dialog_stores.h"
 
 namespace rcbeam {
 

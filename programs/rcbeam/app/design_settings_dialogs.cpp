@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/design_settings_dialogs.h"
+#include "programs/rcbeam/app/design_settings_dialogs.h"
 
 #include "families/beam/app/dialog_parts.h"
 

@@ -1,7 +1,7 @@
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 #include "programs/rcbeam/analysis/section_values.h"
 
-#include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/model/data_file.h"
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/table_frame.h"
 

@@ -1,4 +1,4 @@
-#include "programs/rcbeam/input/support_dialogs.h"
+#include "programs/rcbeam/app/support_dialogs.h"
 
 #include "families/beam/app/dialog_parts.h"
 
