@@ -1,4 +1,4 @@
-#include "programs/steelbeam/sections/section_values.h"
+#include "programs/steelbeam/model/section_values.h"
 
 #include "common/core/steel_plates.h"
 

@@ -1,6 +1,6 @@
-#include "programs/steelbeam/input/own_profile_editor.h"
+#include "programs/steelbeam/app/own_profile_editor.h"
 
-#include "programs/steelbeam/analysis/model.h"
+#include "programs/steelbeam/model/model.h"
 #include "programs/steelbeam/graphics/profile_sketches.h"
 
 #include "common/core/text_form.h"

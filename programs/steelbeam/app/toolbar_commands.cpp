@@ -1,6 +1,6 @@
 // The toolbar of the main window: file commands, graphics and the result
 // commands, which run the analysis and the design when they are due.
-#include "programs/steelbeam/input/main_window.h"
+#include "programs/steelbeam/app/main_window.h"
 
 #include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"

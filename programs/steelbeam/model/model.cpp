@@ -1,4 +1,4 @@
-#include "programs/steelbeam/analysis/model.h"
+#include "programs/steelbeam/model/model.h"
 
 #include "common/core/steel_profile_series.h"
 

@@ -1,12 +1,12 @@
 // The input handlers of the main window. Every change of a stored value
 // marks the file changed; what else a handler does follows its row of the
 // event table (results out of date, transfer, redraw).
-#include "programs/steelbeam/input/main_window.h"
+#include "programs/steelbeam/app/main_window.h"
 
 #include "families/beam/app/dialog_parts.h"
 
 #include "programs/steelbeam/graphics/section_view.h"
-#include "programs/steelbeam/input/own_profile_editor.h"
+#include "programs/steelbeam/app/own_profile_editor.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"

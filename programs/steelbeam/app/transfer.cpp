@@ -1,7 +1,7 @@
 // The window half of the input transfer: the controls of the main window
 // into the program-wide values, and the values back into the controls; the
 // profile lists.
-#include "programs/steelbeam/input/main_window.h"
+#include "programs/steelbeam/app/main_window.h"
 
 #include "families/beam/app/table_columns.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/steelbeam/analysis/analysis_results.h"
-#include "programs/steelbeam/sections/section_values.h"
+#include "programs/steelbeam/model/section_values.h"
 #include "programs/steelbeam/design/design_results.h"
 
 #include "common/core/array.h"

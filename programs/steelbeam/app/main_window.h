@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/steelbeam/analysis/input_rules.h"
-#include "programs/steelbeam/analysis/model.h"
+#include "programs/steelbeam/model/model.h"
 
 #include "families/beam/graphics/drawing_area.h"
 

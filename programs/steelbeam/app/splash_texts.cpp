@@ -1,4 +1,4 @@
-#include "programs/steelbeam/input/splash_texts.h"
+#include "programs/steelbeam/app/splash_texts.h"
 
 namespace steelbeam {
 

@@ -1,6 +1,6 @@
-#include "programs/steelbeam/input/main_window.h"
+#include "programs/steelbeam/app/main_window.h"
 
-#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
 #include "common/ui/file_commands.h"
