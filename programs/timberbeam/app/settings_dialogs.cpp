@@ -1,4 +1,4 @@
-#include "programs/timberbeam/input/settings_dialogs.h"
+#include "programs/timberbeam/app/settings_dialogs.h"
 
 #include "families/beam/app/dialog_parts.h"
 

@@ -1,4 +1,4 @@
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include "common/core/timber_strengths.h"
 
