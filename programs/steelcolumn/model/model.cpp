@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/shell/model.h"
+#include "programs/steelcolumn/model/model.h"
 
 namespace steelcolumn {
 

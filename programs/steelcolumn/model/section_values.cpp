@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/model/section_values.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelcolumn/shell/calculation_run.h"
+#include "programs/steelcolumn/app/calculation_run.h"
 
 namespace steelcolumn {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "families/column/analysis/column_steps.h"
-#include "programs/steelcolumn/shell/model.h"
+#include "programs/steelcolumn/model/model.h"
 
 namespace steelcolumn {
 

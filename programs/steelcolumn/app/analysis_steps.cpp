@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/shell/analysis_steps.h"
+#include "programs/steelcolumn/app/analysis_steps.h"
 
 #include "platform/core/number_format.h"
 

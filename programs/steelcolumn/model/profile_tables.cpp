@@ -1,6 +1,6 @@
-#include "programs/steelcolumn/profiles/profile_tables.h"
+#include "programs/steelcolumn/model/profile_tables.h"
 
-#include "programs/steelcolumn/shell/model.h"
+#include "programs/steelcolumn/model/model.h"
 
 #include "common/core/text_form.h"
 #include "platform/core/file_save.h"
