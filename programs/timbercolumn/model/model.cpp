@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/shell/model.h"
+#include "programs/timbercolumn/model/model.h"
 
 #include "common/core/timber_strengths.h"
 

@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include "families/column/model/column_file.h"
 #include "common/core/load_transfer.h"
