@@ -1,4 +1,4 @@
-#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/print/result_view.h"
 
 #include "programs/masonrywall/app/wall_state.h"
 #include "programs/masonrywall/print/report.h"

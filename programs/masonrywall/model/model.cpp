@@ -1,4 +1,4 @@
-#include "programs/masonrywall/analysis/model.h"
+#include "programs/masonrywall/model/model.h"
 
 #include <stdexcept>
 
