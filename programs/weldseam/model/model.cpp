@@ -1,4 +1,4 @@
-#include "programs/weldseam/analysis/model.h"
+#include "programs/weldseam/model/model.h"
 
 #include "common/core/steel_profile_series.h"
 

@@ -1,4 +1,4 @@
-#include "programs/weldseam/analysis/data_file.h"
+#include "programs/weldseam/model/data_file.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
