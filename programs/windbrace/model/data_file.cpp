@@ -1,4 +1,4 @@
-#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/model/data_file.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"

@@ -1,4 +1,4 @@
-#include "programs/windbrace/analysis/model.h"
+#include "programs/windbrace/model/model.h"
 
 namespace windbrace {
 

@@ -1,4 +1,4 @@
-#include "programs/windbrace/app/print_dialog.h"
+#include "programs/windbrace/print/print_dialog.h"
 
 #include "programs/windbrace/app/main_window.h"
 #include "programs/windbrace/app/state.h"

@@ -1,4 +1,4 @@
-#include "programs/windbrace/app/result_view.h"
+#include "programs/windbrace/print/result_view.h"
 
 #include "programs/windbrace/app/sketches.h"
 #include "programs/windbrace/app/state.h"
