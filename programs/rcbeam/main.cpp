@@ -1,5 +1,5 @@
-#include "programs/rcbeam/input/main_window.h"
-#include "programs/rcbeam/input/splash_texts.h"
+#include "programs/rcbeam/app/main_window.h"
+#include "programs/rcbeam/app/splash_texts.h"
 
 #include "platform/ui/window_layer.h"
 

@@ -1,5 +1,5 @@
-#include "programs/steelbeam/input/main_window.h"
-#include "programs/steelbeam/input/splash_texts.h"
+#include "programs/steelbeam/app/main_window.h"
+#include "programs/steelbeam/app/splash_texts.h"
 
 #include "platform/ui/window_layer.h"
 

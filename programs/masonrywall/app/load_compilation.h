@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/masonrywall/analysis/evaluator.h"
-#include "programs/masonrywall/analysis/model.h"
+#include "programs/masonrywall/model/model.h"
 
 #include "common/ui/suite_dialog.h"
 #include "controls/widesheet/wide_sheet.h"

@@ -1,10 +1,10 @@
 #include "programs/masonrywall/app/main_window.h"
 
 #include "programs/masonrywall/analysis/check_wall.h"
-#include "programs/masonrywall/analysis/data_file.h"
+#include "programs/masonrywall/model/data_file.h"
 #include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/option_dialogs.h"
-#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/print/result_view.h"
 #include "programs/masonrywall/graphics/wall_drawing.h"
 #include "programs/masonrywall/print/printout.h"
 

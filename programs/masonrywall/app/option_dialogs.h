@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/masonrywall/analysis/model.h"
+#include "programs/masonrywall/model/model.h"
 
 #include "common/ui/suite_dialog.h"
 

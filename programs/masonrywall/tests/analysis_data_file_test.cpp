@@ -1,4 +1,4 @@
-#include "programs/masonrywall/analysis/data_file.h"
+#include "programs/masonrywall/model/data_file.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/test_environment.h"

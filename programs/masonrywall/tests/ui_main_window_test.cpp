@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/masonrywall/app/option_dialogs.h"
-#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/print/result_view.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"

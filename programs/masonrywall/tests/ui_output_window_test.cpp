@@ -2,7 +2,7 @@
 // main window.
 #include "programs/masonrywall/tests/ui_test_support.h"
 
-#include "programs/masonrywall/app/result_view.h"
+#include "programs/masonrywall/print/result_view.h"
 #include "programs/masonrywall/print/report.h"
 
 #include "platform/ui/controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/rcbeam/analysis/load_cases.h"
-#include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/model/model.h"
 
 #include "families/beam/analysis/continuous_beam.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rcbeam/analysis/model.h"
+#include "programs/rcbeam/model/model.h"
 
 #include "families/beam/analysis/load_rows.h"
 

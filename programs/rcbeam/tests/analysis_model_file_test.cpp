@@ -1,4 +1,4 @@
-#include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/model/data_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/beam_dialog_stores.h"
+#include "programs/rcbeam/app/beam_dialog_stores.h"
 
 using namespace rcbeam;
 using namespace rcbeam::test;

@@ -1,6 +1,6 @@
 #include "programs/rcbeam/design/design_sequence.h"
 #include "programs/rcbeam/graphics/design_results_dialog.h"
-#include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/app/reinforcement_choice.h"
 #include "programs/rcbeam/tests/design_fixture.h"
 #include "programs/rcbeam/tests/ui_test_support.h"
 

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/info_forms.h"
+#include "programs/rcbeam/app/info_forms.h"
 
 using namespace rcbeam;
 using namespace rcbeam::test;

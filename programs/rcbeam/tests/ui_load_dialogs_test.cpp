@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/strip_loads_dialog.h"
+#include "programs/rcbeam/app/strip_loads_dialog.h"
 
 #include "families/beam/app/load_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/model/data_file.h"
 
 #include "common/ui/remarks_dialogs.h"
 #include "platform/testing/ui_input.h"

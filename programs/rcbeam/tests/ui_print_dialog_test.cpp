@@ -3,7 +3,7 @@
 #include "ui_test_support.h"
 #include "design_fixture.h"
 
-#include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/model/data_file.h"
 #include "programs/rcbeam/print/print_dialog.h"
 
 #include "common/core/settings_files.h"

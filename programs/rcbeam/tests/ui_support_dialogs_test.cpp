@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/rcbeam/input/support_dialogs.h"
+#include "programs/rcbeam/app/support_dialogs.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"

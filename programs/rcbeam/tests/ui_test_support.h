@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/rcbeam/input/main_window.h"
+#include "programs/rcbeam/app/main_window.h"
 
 #include "common/testing/beam_window_test.h"
 #include "common/testing/program_files.h"

@@ -3,7 +3,7 @@
 #include "programs/rcbeam/graphics/design_results_dialog.h"
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
-#include "programs/rcbeam/input/reinforcement_choice.h"
+#include "programs/rcbeam/app/reinforcement_choice.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "platform/core/context.h"

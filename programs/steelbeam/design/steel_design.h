@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelbeam/analysis/model.h"
+#include "programs/steelbeam/model/model.h"
 
 namespace steelbeam {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelbeam/analysis/model.h"
+#include "programs/steelbeam/model/model.h"
 
 #include "families/beam/graphics/force_lines_dialog.h"
 #include "families/beam/graphics/limit_values_dialog.h"

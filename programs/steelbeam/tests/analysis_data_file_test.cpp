@@ -1,4 +1,4 @@
-#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/analysis/input_rules.h"
 
 #include "platform/core/context.h"

@@ -1,5 +1,5 @@
-#include "programs/steelbeam/analysis/model.h"
-#include "programs/steelbeam/sections/section_values.h"
+#include "programs/steelbeam/model/model.h"
+#include "programs/steelbeam/model/section_values.h"
 
 #include <gtest/gtest.h>
 

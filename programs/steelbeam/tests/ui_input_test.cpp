@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/model/data_file.h"
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/model/data_file.h"
 #include "programs/steelbeam/print/print_dialog.h"
 
 #include "platform/core/context.h"

@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/steelbeam/graphics/section_view.h"
-#include "programs/steelbeam/input/own_profile_editor.h"
+#include "programs/steelbeam/app/own_profile_editor.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"

@@ -2,7 +2,7 @@
 
 #include "programs/steelcolumn/app/main_window.h"
 #include "programs/steelcolumn/app/state.h"
-#include "programs/steelcolumn/profiles/profile_tables.h"
+#include "programs/steelcolumn/model/profile_tables.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/steelcolumn/shell/model.h"
+#include "programs/steelcolumn/model/model.h"
 
 #include "common/core/profile_table.h"
 #include "common/core/settings_files.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/steelcolumn/graphics/column_drawing.h"
-#include "programs/steelcolumn/shell/model.h"
+#include "programs/steelcolumn/model/model.h"
 
 #include "common/ui/printout_pages.h"
 

@@ -1,5 +1,5 @@
-#include "programs/steelcolumn/shell/analysis_steps.h"
-#include "programs/steelcolumn/shell/data_file.h"
+#include "programs/steelcolumn/app/analysis_steps.h"
+#include "programs/steelcolumn/model/data_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/shell/calculation_run.h"
+#include "programs/steelcolumn/app/calculation_run.h"
 
 #include <gtest/gtest.h>
 

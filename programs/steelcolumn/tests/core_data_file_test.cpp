@@ -1,4 +1,4 @@
-#include "programs/steelcolumn/shell/data_file.h"
+#include "programs/steelcolumn/model/data_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "programs/steelcolumn/profiles/section_values.h"
-#include "programs/steelcolumn/shell/analysis_steps.h"
-#include "programs/steelcolumn/shell/calculation_run.h"
+#include "programs/steelcolumn/model/section_values.h"
+#include "programs/steelcolumn/app/analysis_steps.h"
+#include "programs/steelcolumn/app/calculation_run.h"
 
 #include "platform/core/context.h"
 

@@ -1,5 +1,5 @@
-#include "programs/steelcolumn/profiles/profile_tables.h"
-#include "programs/steelcolumn/profiles/section_values.h"
+#include "programs/steelcolumn/model/profile_tables.h"
+#include "programs/steelcolumn/model/section_values.h"
 
 #include "platform/testing/test_environment.h"
 

@@ -3,9 +3,9 @@
 // chapters and the design chapter's layout, and case S2 against its hand
 // values.
 #include "programs/steelcolumn/print/column_printout.h"
-#include "programs/steelcolumn/profiles/section_values.h"
-#include "programs/steelcolumn/shell/analysis_steps.h"
-#include "programs/steelcolumn/shell/calculation_run.h"
+#include "programs/steelcolumn/model/section_values.h"
+#include "programs/steelcolumn/app/analysis_steps.h"
+#include "programs/steelcolumn/app/calculation_run.h"
 
 #include "common/core/settings_files.h"
 #include "platform/core/context.h"

@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/steelcolumn/app/dialogs.h"
-#include "programs/steelcolumn/shell/data_file.h"
+#include "programs/steelcolumn/model/data_file.h"
 
 #include "common/ui/info_graphic_dialog.h"
 #include "platform/core/context.h"

@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
 #include "programs/steelcolumn/app/dialogs.h"
-#include "programs/steelcolumn/profiles/profile_tables.h"
+#include "programs/steelcolumn/model/profile_tables.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"

@@ -6,7 +6,7 @@
 #include "families/column/tests/print_dialog_fixture.h"
 
 #include "programs/steelcolumn/print/print_dialog.h"
-#include "programs/steelcolumn/shell/data_file.h"
+#include "programs/steelcolumn/model/data_file.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 namespace timberbeam {
 

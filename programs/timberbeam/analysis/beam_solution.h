@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberbeam/analysis/analysis_driver.h"
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 namespace timberbeam {
 

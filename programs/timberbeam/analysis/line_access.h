@@ -3,7 +3,7 @@
 // Reading the per-point force lines of the load cases, shared by the
 // envelopes, the combinations and the shear checks.
 
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // The check sections beside the supports that the shear checks of the
 // design and of the fire situation share.
 
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "families/beam/app/dialog_parts.h"
 
-#include "programs/timberbeam/input/settings_dialogs.h"
+#include "programs/timberbeam/app/settings_dialogs.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"

@@ -2,7 +2,7 @@
 #include "programs/timberbeam/graphics/system_drawing.h"
 #include "programs/timberbeam/graphics/result_lines.h"
 
-#include "programs/timberbeam/analysis/data_file.h"
+#include "programs/timberbeam/model/data_file.h"
 
 #include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"

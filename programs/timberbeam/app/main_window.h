@@ -1,7 +1,7 @@
 #pragma once
 
 #include "programs/timberbeam/analysis/input_rules.h"
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 #include "programs/timberbeam/app/logged_design_steps.h"
 
 #include "families/beam/graphics/drawing_area.h"

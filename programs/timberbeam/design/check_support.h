@@ -2,7 +2,7 @@
 
 // Small helpers the checks share.
 
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include "platform/core/number_format.h"
 

@@ -6,7 +6,7 @@
 // the vibration criterion. Each writes its values into Model::Design and
 // its result line.
 
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include <optional>
 

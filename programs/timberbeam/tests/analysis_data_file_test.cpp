@@ -1,4 +1,4 @@
-#include "programs/timberbeam/analysis/data_file.h"
+#include "programs/timberbeam/model/data_file.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 // A beam for the analysis and design tests: spans as given, no self
 // weight, supports 12 cm wide, load rows set directly.
 #include "programs/timberbeam/analysis/input_rules.h"
-#include "programs/timberbeam/analysis/model.h"
+#include "programs/timberbeam/model/model.h"
 
 #include <array>
 #include <initializer_list>

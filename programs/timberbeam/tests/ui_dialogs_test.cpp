@@ -2,7 +2,7 @@
 #include "ui_test_support.h"
 
 #include "programs/timberbeam/graphics/system_drawing.h"
-#include "programs/timberbeam/input/settings_dialogs.h"
+#include "programs/timberbeam/app/settings_dialogs.h"
 
 #include "families/beam/app/cantilever_loads_dialog.h"
 #include "families/beam/app/load_dialogs.h"

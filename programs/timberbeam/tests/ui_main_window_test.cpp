@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/timberbeam/analysis/data_file.h"
+#include "programs/timberbeam/model/data_file.h"
 
 #include "platform/core/context.h"
 #include "platform/testing/ui_input.h"

@@ -6,7 +6,7 @@
 #include "programs/timbercolumn/graphics/column_view.h"
 #include "programs/timbercolumn/print/print_dialog.h"
 #include "programs/timbercolumn/print/result_view.h"
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include "common/core/flag_scope.h"
 #include "common/ui/file_commands.h"

@@ -3,7 +3,7 @@
 // The design cases and utilisations of one combination, shared by the cold
 // and the fire checks.
 
-#include "programs/timbercolumn/shell/model.h"
+#include "programs/timbercolumn/model/model.h"
 
 #include <optional>
 

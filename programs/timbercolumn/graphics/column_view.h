@@ -1,7 +1,7 @@
 #pragma once
 
 #include "families/column/graphics/column_drawing.h"
-#include "programs/timbercolumn/shell/model.h"
+#include "programs/timbercolumn/model/model.h"
 
 namespace timbercolumn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/timbercolumn/shell/model.h"
+#include "programs/timbercolumn/model/model.h"
 
 #include "common/ui/result_view_window.h"
 

@@ -1,7 +1,7 @@
 #include "programs/timbercolumn/tests/analysis_test_support.h"
 
 #include "common/core/load_transfer.h"
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include <gtest/gtest.h>
 

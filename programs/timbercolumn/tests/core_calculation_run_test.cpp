@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/shell/calculation_run.h"
+#include "programs/timbercolumn/app/calculation_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
-#include "programs/timbercolumn/shell/calculation_run.h"
-#include "programs/timbercolumn/shell/model.h"
+#include "programs/timbercolumn/app/calculation_run.h"
+#include "programs/timbercolumn/model/model.h"
 
 #include "platform/core/context.h"
 

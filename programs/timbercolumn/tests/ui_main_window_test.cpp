@@ -1,6 +1,6 @@
 #include "ui_test_support.h"
 
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include "common/ui/timber_material_dialog.h"
 #include "platform/testing/ui_input.h"

@@ -6,7 +6,7 @@
 #include "families/column/tests/print_dialog_fixture.h"
 
 #include "programs/timbercolumn/print/print_dialog.h"
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include "platform/core/context.h"
 #include "platform/ui/controls.h"

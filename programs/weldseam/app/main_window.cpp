@@ -1,10 +1,10 @@
 #include "programs/weldseam/app/main_window.h"
 
-#include "programs/weldseam/analysis/data_file.h"
+#include "programs/weldseam/model/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
 #include "programs/weldseam/app/drawings.h"
-#include "programs/weldseam/app/print_dialog.h"
-#include "programs/weldseam/app/result_view.h"
+#include "programs/weldseam/print/print_dialog.h"
+#include "programs/weldseam/print/result_view.h"
 
 #include "common/ui/file_commands.h"
 #include "common/core/project_data.h"

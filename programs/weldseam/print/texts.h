@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/weldseam/analysis/model.h"
+#include "programs/weldseam/model/model.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "programs/weldseam/analysis/data_file.h"
+#include "programs/weldseam/model/data_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programs/windbrace/analysis/model.h"
+#include "programs/windbrace/model/model.h"
 
 #include "platform/ui/form.h"
 

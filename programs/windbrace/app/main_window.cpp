@@ -1,11 +1,11 @@
 #include "programs/windbrace/app/main_window.h"
 
-#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/model/data_file.h"
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/app/foot_point_dialog.h"
 #include "programs/windbrace/app/load_parameters_dialog.h"
-#include "programs/windbrace/app/print_dialog.h"
-#include "programs/windbrace/app/result_view.h"
+#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/print/result_view.h"
 #include "programs/windbrace/app/sketches.h"
 #include "programs/windbrace/app/state.h"
 

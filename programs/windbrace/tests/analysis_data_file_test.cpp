@@ -1,4 +1,4 @@
-#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/model/data_file.h"
 
 #include "platform/testing/test_environment.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/number_format.h"
 
-#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/model/data_file.h"
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/app/foot_point_dialog.h"
 #include "programs/windbrace/app/load_parameters_dialog.h"

@@ -3,8 +3,8 @@
 
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/analysis/straps.h"
-#include "programs/windbrace/app/print_dialog.h"
-#include "programs/windbrace/app/result_view.h"
+#include "programs/windbrace/print/print_dialog.h"
+#include "programs/windbrace/print/result_view.h"
 #include "programs/windbrace/print/report.h"
 
 #include "platform/testing/ui_input.h"

@@ -3,7 +3,7 @@
 // refused file leaves the position as it was.
 
 #include "programs/masonrywall/analysis/check_wall.h"
-#include "programs/masonrywall/analysis/data_file.h"
+#include "programs/masonrywall/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

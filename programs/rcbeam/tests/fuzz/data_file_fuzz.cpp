@@ -1,7 +1,7 @@
 // The data file of a beam: a refused file leaves the open position as it was,
 // and whatever was read saves to the same bytes after one more open.
 
-#include "programs/rcbeam/analysis/data_file.h"
+#include "programs/rcbeam/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

@@ -1,7 +1,7 @@
 // The data file of a steel beam: a refused file leaves the open position as it was,
 // and whatever was read saves to the same bytes after one more open.
 
-#include "programs/steelbeam/analysis/data_file.h"
+#include "programs/steelbeam/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

@@ -2,7 +2,7 @@
 // position as it was, and what was read saves, opens and saves again to the
 // same bytes.
 
-#include "programs/steelcolumn/shell/data_file.h"
+#include "programs/steelcolumn/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

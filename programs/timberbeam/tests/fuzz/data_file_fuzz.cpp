@@ -1,7 +1,7 @@
 // The data file of a timber beam: a refused file leaves the open position as
 // it was, and whatever was read saves to the same bytes after one more open.
 
-#include "programs/timberbeam/analysis/data_file.h"
+#include "programs/timberbeam/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

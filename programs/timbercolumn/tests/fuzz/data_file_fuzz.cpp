@@ -2,7 +2,7 @@
 // the position as it was, and what was read saves, opens and saves again to
 // the same bytes.
 
-#include "programs/timbercolumn/shell/data_file.h"
+#include "programs/timbercolumn/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

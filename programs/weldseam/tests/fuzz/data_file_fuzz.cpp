@@ -2,7 +2,7 @@
 // crashes, a refused file leaves the position as it was, and what was read
 // saves to bytes that read back to the same bytes.
 
-#include "programs/weldseam/analysis/data_file.h"
+#include "programs/weldseam/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

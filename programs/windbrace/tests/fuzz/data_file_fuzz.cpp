@@ -2,7 +2,7 @@
 // position as it was, and what was read saves, opens and saves again to the
 // same bytes.
 
-#include "programs/windbrace/analysis/data_file.h"
+#include "programs/windbrace/model/data_file.h"
 
 #include "platform/testing/fuzz_support.h"
 

@@ -1,0 +1,23 @@
+#include "programs/masonrywall/print/result_view.h"
+
+#include "programs/masonrywall/app/wall_state.h"
+#include "programs/masonrywall/print/report.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+namespace masonrywall {
+
+Form23::Form23(const WallState& state)
+    : common::ResultViewWindow(
+          [&state](platform::RichTextBox& box) { BuildResultReport(box, state.model, state.suite.project); }, {}, 12870,
+          10200)
+{
+    useCourierBase();
+    Command1->setEnabled(false);
+    ComSave->setEnabled(false);
+    Command2->setEnabled(false);
+}
+
+} // namespace masonrywall

@@ -1,0 +1,823 @@
+// The input handlers of the main window: spans, end conditions, loads,
+// options and the remark box. Every change follows one pattern: transfer,
+// results out of date, file changed, redraw where asked.
+#include "programs/rcbeam/app/main_window.h"
+
+#include "families/beam/app/dialog_parts.h"
+
+#include "programs/rcbeam/app/beam_dialog_stores.h"
+
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
+
+#include "common/ui/guarded.h"
+#include "common/ui/item_remark_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace rcbeam {
+
+using platform::MsgBox;
+
+using beams::guard;
+using beams::within;
+
+void Form1::connectHandlers()
+{
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_OnStartEditing(); }); };
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
+    for (int i = 0; i < 4; ++i) {
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
+    }
+    for (int i = 0; i < 5; ++i)
+        connect(Option1[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option1_Click(i); }); });
+    for (int i = 0; i < 7; ++i)
+        connect(Option2[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option2_Click(i); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(Option3[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option3_Click(i); }); });
+        connect(Textbox3[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guard([&] { Textbox3_GotFocus(i); }); });
+        connect(Textbox3[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guard([&] { Textbox3_LostFocus(i); }); });
+    }
+    for (int i = 0; i < 15; ++i) {
+        connect(Textbox1[i], &platform::ValueBoxBase::gotFocus, this, [this, i] { guard([&] { Textbox1_GotFocus(i); }); });
+        connect(Textbox1[i], &platform::ValueBoxBase::lostFocus, this, [this, i] { guard([&] { Textbox1_LostFocus(i); }); });
+    }
+    connect(Textbox4, &platform::ValueBoxBase::lostFocus, this, [this] { guard([&] { TransferInput(); }); });
+    connect(ComboLast, &platform::ComboBox::Click, this, [this] { guard([&] { ComboLast_Click(); }); });
+    connect(ComboBeton, &platform::ComboBox::Click, this, [this] { guard([&] { ComboBeton_Click(); }); });
+    connect(Label3, &ClickLabel::Click, this, [this] { guard([&] { Label3_Click(); }); });
+    connect(Text1, &QTextEdit::textChanged, this, [this] { guard([&] { Text1_Change(); }); });
+    connect(ComTextWeg, &QPushButton::clicked, this, [this] { guard([&] { ComTextWeg_Click(); }); });
+    connect(Command5, &QPushButton::clicked, this, [this] { guard([&] { Command5_Click(); }); });
+    connect(ComKragLasten, &QPushButton::clicked, this, [this] { guard([&] { ComKragLasten_Click(); }); });
+    connectDialogButtons();
+    connect(ComBewWahl, &QPushButton::clicked, this, [this] { guard([&] { ComBewWahl_Click(); }); });
+    connect(Check3, &platform::CheckBox::Click, this, [this] {
+        m_.RedrawAlways = Check3->Value() == 1 ? -1 : 0;
+        if (m_.RedrawAlways && !FillingControls)
+            Zeichnen1();
+    });
+
+    // The options: each row of steps as the option table gives it. A change
+    // of any stored value also marks the file changed.
+    auto option = [this](platform::CheckBox* box, bool designOnly, bool guardRedraw, std::function<void()> before = {}) {
+        connect(box, &platform::CheckBox::Click, this, [=, this] {
+            guard([&] {
+                if (before)
+                    before();
+                if (!FillingControls) {
+                    TransferInput();
+                    if (!guardRedraw || m_.RedrawAlways)
+                        Zeichnen1();
+                }
+                if (designOnly)
+                    m_.DesignCurrent = 0;
+                else
+                    markOutOfDate();
+                if (!FillingControls)
+                    markChanged();
+            });
+        });
+    };
+    option(Check1, false, false, [this] {
+        if (Check1->Value() == 1)
+            Check2->setValue(0);
+    });
+    option(Check2, false, false, [this] {
+        if (Check2->Value() == 1)
+            Check1->setValue(0);
+    });
+    option(Check4, true, false);
+    option(Check5, true, false, [this] { Textbox4->setInputenabled(Check5->Value() == 1); });
+    option(Check6, true, false);
+    option(Check13, true, false);
+    option(Check15, true, false);
+    option(Check10, false, true);
+    option(Check11, false, true);
+    option(Check12, false, true, [this] {
+        if (Check12->Value() == 1)
+            Check14->setValue(0);
+    });
+    option(Check14, false, true, [this] {
+        if (Check14->Value() == 1)
+            Check12->setValue(0);
+    });
+    connect(Check8, &platform::CheckBox::Click, this, [this] {
+        guard([&] {
+            if (!FillingControls)
+                TransferInput();
+            const bool on = Check8->Value() == 1;
+            Check10->setEnabled(on);
+            if (!on)
+                Check10->setValue(0);
+            markOutOfDate();
+            if (!FillingControls) {
+                if (m_.RedrawAlways)
+                    Zeichnen1();
+                markChanged();
+            }
+        });
+    });
+    connect(Check9, &platform::CheckBox::Click, this, [this] {
+        guard([&] {
+            // Not while the controls are filled: a transfer then would take
+            // the controls not yet filled back over the values being shown.
+            if (!FillingControls)
+                TransferInput();
+            markOutOfDate();
+            if (m_.RedrawAlways)
+                Zeichnen1();
+            if (!FillingControls)
+                markChanged();
+        });
+    });
+}
+
+void Form1::focusMoved(QWidget* old, QWidget* now)
+{
+    if (rebuilding_ > 0)
+        return;
+    if (within(Tabelle1, old) && !within(Tabelle1, now))
+        Tabelle1_LostFocus();
+    if (within(Tabelle2, old) && !within(Tabelle2, now))
+        Tabelle2_LostFocus();
+    if (within(Tabelle1, now) && !within(Tabelle1, old))
+        Tabelle1_GotFocus();
+    if (within(Tabelle2, now) && !within(Tabelle2, old))
+        Tabelle2_GotFocus();
+    if (old == Text1 || (old && Text1->isAncestorOf(old)))
+        TransferInput();
+}
+
+void Form1::dialogValuesChanged()
+{
+    markOutOfDate();
+    markChanged();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+}
+
+// --- spans table ---------------------------------------------------------
+
+void Form1::spanRule(int row, bool full)
+{
+    Section s{Tabelle1->Value(Cell(row), Cell(2)).num(), Tabelle1->Value(Cell(row), Cell(3)).num(),
+              Tabelle1->Value(Cell(row), Cell(4)).num(), Tabelle1->Value(Cell(row), Cell(5)).num()};
+    const Section before = s;
+    applySectionRule(s, full);
+    if (s.bpo != before.bpo)
+        Tabelle1->setValue(Cell(row), Cell(4), Cell(s.bpo));
+    if (s.hpo != before.hpo)
+        Tabelle1->setValue(Cell(row), Cell(5), Cell(s.hpo));
+}
+
+void Form1::cantileverRule(bool full)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int b0 = 4 + 2 * side, h0 = 5 + 2 * side, bpo = 8 + 2 * side, hpo = 9 + 2 * side;
+        Section s{Textbox1[b0]->value(), Textbox1[h0]->value(), Textbox1[bpo]->value(), Textbox1[hpo]->value()};
+        const Section before = s;
+        applySectionRule(s, full);
+        if (s.bpo != before.bpo)
+            Textbox1[bpo]->setValue(s.bpo);
+        if (s.hpo != before.hpo)
+            Textbox1[hpo]->setValue(s.hpo);
+    }
+}
+
+void Form1::updateSpanButtons()
+{
+    const int rows = Tabelle1->Rowcount();
+    Com1[0]->setEnabled(rows < MaxSpans);
+    // Inserting needs a picked row: without one it would raise every load's span.
+    Com1[3]->setEnabled(rows < MaxSpans && SelectedSpanRow >= 1 && SelectedSpanRow <= rows);
+}
+
+void Form1::Tabelle1_GotFocus()
+{
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
+        spanRule(r, true);
+        for (int c = 1; c <= 5; ++c)
+            SpanTableSnapshot[r][c] = Tabelle1->Value(Cell(r), Cell(c)).num();
+    }
+}
+
+void Form1::Tabelle1_OnStartEditing()
+{
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
+        spanRule(r, false);
+        for (int c = 1; c <= 5; ++c)
+            SpanTableSnapshot[r][c] = Tabelle1->Value(Cell(r), Cell(c)).num();
+    }
+    markChanged();
+}
+
+void Form1::Tabelle1_OnEndEditing()
+{
+    platform::doEvents();
+    int changes = 0;
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
+        spanRule(r, true);
+        for (int c = 1; c <= 5; ++c) {
+            const double v = Tabelle1->Value(Cell(r), Cell(c)).num();
+            if (v != SpanTableSnapshot[r][c])
+                ++changes;
+            SpanTableSnapshot[r][c] = v;
+        }
+    }
+    TransferInput();
+    inputRedraw();
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    Com1[0]->setEnabled(Tabelle1->Rowcount() <= 9);
+}
+
+void Form1::Tabelle1_ClickRow()
+{
+    SelectedSpanRow = Tabelle1->SelRow();
+    Com1[1]->setEnabled(true);
+    updateSpanButtons();
+}
+
+void Form1::Tabelle1_LostFocus()
+{
+    Com1[0]->setEnabled(Tabelle1->Rowcount() <= 9);
+    TransferInput();
+}
+
+void Form1::Com1_Click(int index)
+{
+    markOutOfDate();
+    auto fillDefaultRow = [this](int r) {
+        const double v[5] = {5, 30, 70, 30, 70};
+        for (int c = 1; c <= 5; ++c)
+            Tabelle1->setValue(Cell(r), Cell(c), Cell(v[c - 1]));
+    };
+    auto copyRow = [this](int from, int to) {
+        for (int c = 1; c <= 5; ++c)
+            Tabelle1->setValue(Cell(to), Cell(c), Tabelle1->Value(Cell(from), Cell(c)));
+    };
+    bool done = true;
+    switch (index) {
+    case 0: {
+        Tabelle1->AddRow();
+        const int rows = Tabelle1->Rowcount();
+        if (rows >= 2)
+            copyRow(rows - 1, rows);
+        else if (rows == 1)
+            fillDefaultRow(1);
+        break;
+    }
+    case 1: {
+        const int rows = Tabelle1->Rowcount();
+        if (SelectedSpanRow < 1 || SelectedSpanRow > rows || rows < 2) {
+            Com1[1]->setEnabled(false);
+            done = false;
+            break;
+        }
+        const int removed = SelectedSpanRow;
+        Tabelle1->RemoveRow(Cell(removed));
+        // The span's loads go with it; later spans keep theirs.
+        std::vector<LoadRow> loads = loadRows();
+        const int gone = removeSpanLoads(loads, removed);
+        writeLoadRows(loads);
+        if (gone > 0)
+            MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
+                                  "Felder bleiben auf ihren Feldern.")
+                       .arg(removed)
+                       .arg(gone),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        TransferInput();
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        markChanged();
+        break;
+    }
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        Tabelle1->Refresh();
+        Tabelle1->AddRow();
+        fillDefaultRow(1);
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        markChanged();
+        break;
+    case 3: {
+        const int at = SelectedSpanRow;
+        if (at < 1 || at > Tabelle1->Rowcount() || Tabelle1->Rowcount() >= MaxSpans) {
+            done = false;
+            break;
+        }
+        Tabelle1->AddInRow(Cell(at));
+        copyRow(at > 1 ? at - 1 : at + 1, at);
+        std::vector<LoadRow> loads = loadRows();
+        insertSpanLoads(loads, at);
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
+        markChanged();
+        break;
+    }
+    default: done = false; break;
+    }
+    updateSpanButtons();
+    if (index == 0 || index == 3)
+        markChanged();
+    if (!done || FillingControls)
+        return;
+    TransferInput();
+    const int n = m_.SpanCount;
+    if (m_.SupportWidths.inRange(n + 1) && m_.SupportWidths.inRange(n))
+        m_.SupportWidths(n + 1) = m_.SupportWidths(n);
+    if (m_.RedrawAlways)
+        inputRedraw();
+}
+
+// --- end conditions, section type, single boxes ---------------------------
+
+void Form1::Option1_Click(int index)
+{
+    if (!FillingControls) {
+        TransferInput();
+        if (index == 2) {
+            Section s{m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 1) : 30, m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 2) : 50,
+                      m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 3) : 30, m_.SpanSections.inRange(1, 4) ? m_.SpanSections(1, 4) : 50};
+            Textbox1[4]->setValue(s.b0);
+            Textbox1[5]->setValue(s.h0);
+            Textbox1[8]->setValue(s.bpo);
+            Textbox1[9]->setValue(s.hpo);
+        }
+        TransferInput();
+        if (m_.RedrawAlways)
+            inputRedraw();
+        markChanged();
+    }
+    markOutOfDate();
+}
+
+void Form1::Option2_Click(int index)
+{
+    if (!FillingControls) {
+        TransferInput();
+        const int n = m_.SpanCount;
+        if (index == 2 && m_.SpanSections.inRange(n, 4)) {
+            Textbox1[6]->setValue(m_.SpanSections(n, 1));
+            Textbox1[7]->setValue(m_.SpanSections(n, 2));
+            Textbox1[10]->setValue(m_.SpanSections(n, 3));
+            Textbox1[11]->setValue(m_.SpanSections(n, 4));
+        }
+        TransferInput();
+        if (m_.RedrawAlways)
+            inputRedraw();
+        if (index != 3 && index != 4)
+            markChanged();
+    }
+    markOutOfDate();
+}
+
+void Form1::Option3_Click(int index)
+{
+    if (!FillingControls) {
+        if (index == 1) {
+            for (int i = 1; i <= m_.SpanCount && i <= Tabelle1->Rowcount(); ++i) {
+                if (!m_.SpanSections.inRange(i, 4))
+                    continue;
+                m_.SpanSections(i, 1) = 100;
+                m_.SpanSections(i, 3) = 100;
+                m_.SpanSections(i, 4) = m_.SpanSections(i, 2);
+                for (int c = 2; c <= 5; ++c)
+                    Tabelle1->setValue(Cell(i), Cell(c), Cell(m_.SpanSections(i, c - 1)));
+            }
+        }
+        TransferInput();
+        if (m_.RedrawAlways)
+            inputRedraw();
+        markChanged();
+    }
+    markOutOfDate();
+}
+
+void Form1::Textbox1_GotFocus(int)
+{
+    cantileverRule(true);
+    const int boxes[10] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11};
+    const int places[10] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12};
+    for (int k = 0; k < 10; ++k)
+        InputValueSnapshot[places[k]] = Textbox1[boxes[k]]->value();
+}
+
+void Form1::Textbox1_LostFocus(int index)
+{
+    if (!FillingControls) {
+        cantileverRule(false);
+        TransferInput();
+        int changes = 0;
+        if (index != 2 && index != 3) {
+            const int boxes[10] = {0, 1, 4, 5, 6, 7, 8, 9, 10, 11};
+            const int places[10] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12};
+            for (int k = 0; k < 10; ++k)
+                if (InputValueSnapshot[places[k]] != Textbox1[boxes[k]]->value())
+                    ++changes;
+        }
+        if (index == 13 || index == 14)
+            ++changes;
+        if (changes > 0 || index == 12) {
+            if (m_.RedrawAlways)
+                inputRedraw();
+            markOutOfDate();
+        }
+    }
+    if (index == 2 || index == 3 || index == 12) {
+        inputRedraw();
+        m_.DesignCurrent = 0;
+    }
+}
+
+// --- load table ------------------------------------------------------------
+
+void Form1::Tabelle2_GotFocus()
+{
+    m_.RemarkTargetLoadRow = Cell(0);
+    SelectedLoadRow = 1;
+    LoadTableSnapshot = {};
+    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 9; ++c)
+            LoadTableSnapshot[r][c] = Tabelle2->Value(Cell(r), Cell(c)).num();
+}
+
+void Form1::Tabelle2_OnStartEditing()
+{
+    Frame9->show();
+    Frame9->raise();
+    LoadTableSnapshot = {};
+    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 10; ++c)
+            LoadTableSnapshot[r][c] = Tabelle2->Value(Cell(r), Cell(c)).num();
+    markChanged();
+}
+
+void Form1::Tabelle2_OnEndEditing()
+{
+    const int rows = Tabelle2->Rowcount();
+    for (int r = 1; r <= rows; ++r)
+        if (Tabelle2->Value(Cell(r), Cell(1)).num() > m_.SpanCount)
+            Tabelle2->setValue(Cell(r), Cell(1), Cell(double(m_.SpanCount)));
+    Frame9->hide();
+    int changes = 0;
+    for (int r = 1; r <= rows && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const double v = Tabelle2->Value(Cell(r), Cell(c)).num();
+            if (v != LoadTableSnapshot[r][c])
+                ++changes;
+            LoadTableSnapshot[r][c] = v;
+        }
+    TransferInput();
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    for (int r = 1; r <= Tabelle2->Rowcount(); ++r) {
+        const LoadRow before = loadRow(r);
+        LoadRow row = before;
+        applyKindRule(row);
+        applyExtentRules(row, m_.spanLength(int(row.span())));
+        for (int k = 1; k <= 10; ++k)
+            if (row.v[k] != before.v[k])
+                Tabelle2->setValue(Cell(r), Cell(k), Cell(row.v[k]));
+    }
+    Com2[0]->setEnabled(Tabelle2->Rowcount() <= 99);
+    if (!FillingControls) {
+        TransferInput();
+        if (m_.RedrawAlways)
+            inputRedraw();
+    }
+}
+
+void Form1::Tabelle2_ClickRow()
+{
+    SelectedLoadRow = Tabelle2->SelRow();
+    Com2[1]->setEnabled(true);
+}
+
+void Form1::Tabelle2_LostFocus()
+{
+    for (int r = 1; r <= Tabelle2->Rowcount(); ++r) {
+        const LoadRow before = loadRow(r);
+        LoadRow row = before;
+        clampSpan(row, m_.SpanCount);
+        applyKindRule(row);
+        applyExtentRules(row, m_.spanLength(int(row.span())));
+        for (int k = 1; k <= 10; ++k)
+            if (row.v[k] != before.v[k])
+                Tabelle2->setValue(Cell(r), Cell(k), Cell(row.v[k]));
+    }
+    Com2[0]->setEnabled(Tabelle2->Rowcount() <= 99);
+}
+
+void Form1::Com2_Click(int index)
+{
+    markOutOfDate();
+    bool done = true;
+    const int rows = Tabelle2->Rowcount();
+    switch (index) {
+    case 0: {
+        Tabelle2->AddRow();
+        const int now = Tabelle2->Rowcount();
+        if (now >= 2) {
+            LoadRow row = loadRow(now - 1);
+            row.remark.clear();
+            clampSpan(row, m_.SpanCount);
+            writeLoadRow(now, row);
+        } else if (now == 1) {
+            LoadRow row;
+            row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
+            writeLoadRow(1, row);
+        }
+        Com2[0]->setEnabled(Tabelle2->Rowcount() < MaxLoadRows);
+        break;
+    }
+    case 1:
+        if (rows == 0 || SelectedLoadRow == 0) {
+            Com2[1]->setEnabled(false);
+            done = false;
+            break;
+        }
+        if (SelectedLoadRow >= rows) {
+            if (SelectedLoadRow == rows && m_.LoadRemarks.inRange(2, rows))
+                m_.LoadRemarks(2, rows).clear();
+            if (rows == 1)
+                Tabelle2->Refresh();
+            else
+                Tabelle2->RemoveRow(Cell(rows));
+        } else {
+            for (int r = SelectedLoadRow; r < rows; ++r)
+                writeLoadRow(r, loadRow(r + 1));
+            Tabelle2->RemoveRow(Cell(rows));
+        }
+        Com2[1]->setEnabled(false);
+        Com2[0]->setEnabled(Tabelle2->Rowcount() <= 99);
+        SelectedLoadRow = 0;
+        break;
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        Tabelle2->Refresh();
+        Com2[0]->setEnabled(true);
+        Com2[1]->setEnabled(false);
+        break;
+    case 3:
+        if (rows == 0)
+            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+                   QStringLiteral(" Hinweis"));
+        else if (rows >= MaxLoadRows)
+            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        else {
+            auto* f = new beams::Form444(
+                [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
+                this, [this] {
+                fillLoadTable();
+                Zeichnen1();
+            });
+            f->setDeleteOnUnload(true);
+            f->show();
+            f->raise();
+        }
+        done = false;
+        break;
+    default: done = false; break;
+    }
+    if (!done)
+        return;
+    markChanged();
+    TransferInput();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+}
+
+void Form1::Textbox3_GotFocus(int index)
+{
+    InputValueSnapshot[7] = Textbox3[0]->value();
+    InputValueSnapshot[8] = Textbox3[1]->value();
+    m_.RemarkTargetBeamLoad = Cell(index + 1);
+}
+
+void Form1::Textbox3_LostFocus(int)
+{
+    if (FillingControls)
+        return;
+    TransferInput();
+    const bool changed = Textbox3[0]->value() != InputValueSnapshot[7] || Textbox3[1]->value() != InputValueSnapshot[8];
+    if (!changed)
+        return;
+    // The results of the former loads are out of date, however the value came.
+    markOutOfDate();
+    InputValueSnapshot[7] = Textbox3[0]->value();
+    InputValueSnapshot[8] = Textbox3[1]->value();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+}
+
+void Form1::ComboLast_Click()
+{
+    TransferInput();
+    markOutOfDate();
+    if (!FillingControls)
+        markChanged();
+}
+
+void Form1::ComboBeton_Click()
+{
+    if (!FillingControls) {
+        TransferInput();
+        if (m_.RedrawAlways)
+            Zeichnen1();
+        markChanged();
+    }
+    markOutOfDate();
+}
+
+void Form1::Label3_Click()
+{
+    if (!FillingControls)
+        TransferInput();
+    markOutOfDate();
+}
+
+void Form1::SortLoadsBySpan()
+{
+    TransferLoadInput();
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= m_.LoadCount; ++r) {
+        LoadRow row;
+        for (int k = 1; k <= 10; ++k)
+            row.v[k] = m_.LoadTable(r, k);
+        row.remark = m_.LoadRemarks(2, r);
+        rows.push_back(row);
+    }
+    sortLoadsBySpan(rows);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (int k = 1; k <= 10; ++k)
+            m_.LoadTable(int(i) + 1, k) = rows[i].v[k];
+        m_.LoadRemarks(2, int(i) + 1) = rows[i].remark;
+    }
+    writeLoadRows(rows);
+    TransferInput();
+}
+
+void Form1::ComKragLasten_Click()
+{
+    if (m_.LeftCantileverLength == 0 && m_.RightCantileverLength == 0) {
+        MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+        return;
+    }
+    auto* f = new beams::Form4(cantileverLoadStoreOf(m_), this, [this] { Zeichnen1(); });
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+    markOutOfDate();
+    markChanged();
+    m_.RemarkTargetBeamLoad = Cell();
+    m_.RemarkTargetLoadRow = Cell();
+}
+
+// --- remarks ---------------------------------------------------------------
+
+void Form1::Text1_Change()
+{
+    if (Text1->toPlainText() == LastAcceptedRemarkText)
+        return;
+    Array<QString, 1> lines;
+    const int n = RemarkLineSplit(lines);
+    if (n < 9) {
+        LastAcceptedRemarkText = Text1->toPlainText();
+        // Typing in the box changes a stored value like any other input.
+        if (!FillingControls)
+            markChanged();
+        return;
+    }
+    const QSignalBlocker block(Text1);
+    Text1->setPlainText(LastAcceptedRemarkText);
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Form1::ComTextWeg_Click()
+{
+    Text1->clear();
+    for (int i = 1; i <= 8 && m_.InputRemarkLines.inRange(i); ++i)
+        m_.InputRemarkLines(i).clear();
+}
+
+void Form1::Command5_Click()
+{
+    auto* dlg = new common::PositionRemarksDialog(*this, common::storeOf(m_.remarks), false);
+    const QStringList before = [this] {
+        QStringList l;
+        for (int i = m_.remarks.RemarkLines.lbound(); i <= m_.remarks.RemarkLines.ubound(); ++i)
+            l << m_.remarks.RemarkLines(i);
+        return l;
+    }();
+    const std::int16_t countBefore = m_.remarks.RemarkLineCount;
+    connect(dlg, &platform::Form::unloadedForm, this, [this, before, countBefore] {
+        QStringList after;
+        for (int i = m_.remarks.RemarkLines.lbound(); i <= m_.remarks.RemarkLines.ubound(); ++i)
+            after << m_.remarks.RemarkLines(i);
+        if (after != before || countBefore != m_.remarks.RemarkLineCount)
+            markChanged();
+    });
+    dlg->showModeless(this);
+}
+
+// --- keys and resize -----------------------------------------------------------
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    if (within(Text1, active))
+        return;
+    bool inBox = false;
+    for (auto* b : Textbox1)
+        inBox = inBox || within(b, active);
+    inBox = inBox || within(Textbox3[0], active) || within(Textbox3[1], active) || within(Textbox4, active) ||
+            within(ComboBeton, active) || within(ComboLast, active) || within(Tabelle1, active) || within(Tabelle2, active);
+    if (!inBox && keyAscii == platform::vbKeyReturn) {
+        keyAscii = 0;
+        focusNextField();
+    }
+    markOutOfDate();
+    markChanged();
+}
+
+void Form1::Form_KeyDown(int& keyCode, int)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    if (keyCode == platform::vbKeyF1 + 4 && (within(Textbox3[0], active) || within(Textbox3[1], active))) {
+        common::showItemRemarkDialog(*this, {m_.LoadRemarks, m_.RemarkTargetBeamLoad, m_.RemarkTargetLoadRow,
+                                             m_.RemarkTargetCantileverRow});
+        return;
+    }
+    if (within(Tabelle2, active)) {
+        m_.RemarkTargetLoadRow = Cell(SelectedLoadRow);
+        if (keyCode == platform::vbKeyF1 + 5)
+            SortLoadsBySpan();
+    }
+}
+
+void Form1::takePendingTableEdit()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return;
+    for (int k = 0; k < 5; ++k)
+        if (within(static_cast<QWidget*>(Tabelle1->textEditor(k)), focus))
+            Tabelle1->Text_LostFocus(k);
+    for (int k = 0; k < 11; ++k) {
+        if (within(static_cast<QWidget*>(Tabelle2->textEditor(k)), focus))
+            Tabelle2->Text_LostFocus(k);
+        else if (within(static_cast<QWidget*>(Tabelle2->listEditor(k)), focus))
+            Tabelle2->Liste_LostFocus(k);
+        else if (within(static_cast<QWidget*>(Tabelle2->textBoxEditor(k)), focus))
+            Tabelle2->Text1_LostFocus(k);
+    }
+}
+
+void Form1::Form_Resize()
+{
+    if (!isLoaded() || !layout_.form())
+        return;
+    relayout();
+}
+
+} // namespace rcbeam

@@ -1,0 +1,373 @@
+// The toolbar of the main window: file commands, graphics and the result
+// commands, which run the analysis and the design when they are due.
+#include "programs/rcbeam/app/main_window.h"
+
+#include "families/beam/app/file_buttons.h"
+#include "families/beam/graphics/drawing_area.h"
+#include "programs/rcbeam/graphics/force_lines_source.h"
+#include "programs/rcbeam/graphics/limit_values_source.h"
+#include "programs/rcbeam/app/reinforcement_choice.h"
+#include "programs/rcbeam/print/print_dialog.h"
+#include "programs/rcbeam/print/result_view.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
+#include "common/ui/page_header_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/toolbar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace rcbeam {
+
+namespace {
+
+// Small pictures of our own: a glyph, or a line over a beam axis for the
+// result graphics.
+QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
+{
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(text.size() > 2 ? 9 : 12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(colour);
+    g.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, text);
+    return QIcon(p);
+}
+
+enum class Curve { Moment, Shear, Steel, Deflection };
+
+QIcon curveIcon(Curve c, const QColor& colour)
+{
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::black, 1));
+    g.drawLine(2, 12, 22, 12);
+    QPainterPath path;
+    switch (c) {
+    case Curve::Moment:
+    case Curve::Deflection:
+        path.moveTo(2, 12);
+        path.quadTo(12, c == Curve::Moment ? 32 : 26, 22, 12);
+        break;
+    case Curve::Shear:
+        path.moveTo(2, 12);
+        path.lineTo(2, 4);
+        path.lineTo(22, 20);
+        path.lineTo(22, 12);
+        break;
+    case Curve::Steel:
+        path.moveTo(2, 12);
+        path.lineTo(5, 18);
+        path.lineTo(19, 18);
+        path.lineTo(22, 12);
+        break;
+    }
+    g.setPen(QPen(colour, 2));
+    g.drawPath(path);
+    return QIcon(p);
+}
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+void showMessage(const DesignMessage& msg)
+{
+    const int icon = msg.error ? platform::vbCritical : msg.warning ? platform::vbExclamation : platform::vbInformation;
+    platform::MsgBox(msg.text, platform::vbOKOnly | icon, msg.title);
+}
+
+} // namespace
+
+QCursor Form1::drawingCursor()
+{
+    return beams::magnifierCursor(Qt::black, true);
+}
+
+void Form1::SSTab1_DblClick()
+{
+    TransferInput();
+    if (m_.RedrawAlways)
+        Zeichnen1();
+    m_.AnalysisCurrent = 0;
+    m_.DesignCurrent = 0;
+}
+
+void Form1::buildToolbar()
+{
+    platform::Toolbar* tb = toolbar();
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
+    beams::addFileButtons(tb); // 1 to 12
+    gap(1400);                                                                                           // 13
+    gap(1150);                                                                                           // 14
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads));   // 15
+    tb->addButton(QStringLiteral("System mit wahren Abmessungen darstellen"), glyphIcon(QStringLiteral("[ ]"))); // 16
+    tb->addButton(QStringLiteral("Grafik mit effektiven Breiten darstellen"), glyphIcon(QStringLiteral("beff"))); // 17
+    tb->addButton(QStringLiteral("Schnittkraftlinien für Einzellastfälle"), glyphIcon(QStringLiteral("LF"), Qt::darkBlue)); // 18
+    tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));              // 19
+    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));             // 20
+    tb->addButton(QStringLiteral("As-Linie"), curveIcon(Curve::Steel, Qt::darkGreen));                  // 21
+    tb->addButton(QStringLiteral("as-Querkraft - Linie"), curveIcon(Curve::Steel, Qt::darkMagenta));    // 22
+    tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));      // 23
+    tb->addButton(QStringLiteral("Momentenlinie für Rißnachweis"), curveIcon(Curve::Moment, Qt::darkYellow)); // 24
+    gap(60);                                                                                             // 25
+    tb->addButton(QStringLiteral("Ergebnisausgabe"), toolPicture(P::Results));                 // 26
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), toolPicture(P::ResultView)); // 27
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                          // 28
+    gap(60);                                                                                             // 29
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 31
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                         // 32
+    gap(10);                                                                                             // 33
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));                  // 34
+    tb->setButtonValue(31, true);
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
+    tb->addPlaceholder(2600, Check3);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+bool Form1::hasLoads() const
+{
+    // Strip loads alone leave the beam unloaded.
+    return m_.LoadCount != 0 || m_.CantileverLoadCount != 0 || m_.BeamLoadG != 0 || m_.BeamLoadQ != 0
+        || m_.SelfWeightOn != 0;
+}
+
+bool Form1::beamLoaded()
+{
+    if (hasLoads())
+        return true;
+    platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
+void Form1::analyseIfDue()
+{
+    if (!m_.AnalysisCurrent)
+        RunBeamAnalysis(m_, analysis);
+}
+
+bool Form1::designFor(DesignCommand command)
+{
+    design = DesignResults();
+    DesignOutcome o = RunDesignSequence(m_, analysis, design, command, [this] { TransferSystemInput(); });
+    // The two lines report the flags of their own check only.
+    const auto strut = [](const DesignMessage& x) { return x.text.contains(QStringLiteral("Druckstrebe")); };
+    if (command == DesignCommand::SteelLine)
+        std::erase_if(o.messages, strut);
+    if (command == DesignCommand::ShearGraphic && o.proceed) {
+        const QString hint = QStringLiteral("Hinweis");
+        if (design.StrutCapacityExceeded)
+            o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                                 "Druckstrebe VRd,max überschritten!"),
+                                  hint});
+        if (design.JointStrutCapacityExceeded)
+            o.messages.push_back({QStringLiteral("An mindestens einer Stelle des Trägers ist die Tragfähigkeit der "
+                                                 "Druckstrebe vRd,max in der Verbundfuge überschritten!"),
+                                  hint});
+    }
+    for (const DesignMessage& msg : o.messages)
+        showMessage(msg);
+    return o.proceed;
+}
+
+void Form1::resetDrawingArea()
+{
+    // The drawing area fills its frame again, in the fitted view.
+    drawingArea->freshStart();
+}
+
+void Form1::redrawCurrentGraphic()
+{
+    drawingArea->RedrawCurrentGraphic();
+}
+
+void Form1::saveScreenshot()
+{
+    beams::saveScreenshot(CmDialog2, *Picture1);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    // The hourglass while the command runs; afterwards, on every path, the
+    // drawing area's own pointer again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        platform::PictureBox* picture;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            picture->setCursor(drawingCursor());
+        }
+    } restore{Picture1};
+    platform::Toolbar* tb = toolbar();
+    const auto draw = [this](int graphic, bool clear) {
+        if (clear)
+            Picture1->Cls();
+        resetDrawingArea();
+        Zeichnen(graphic);
+    };
+    const auto opened = [this](QWidget* w) {
+        if (w) {
+            w->show();
+            w->raise();
+        }
+    };
+    switch (index) {
+    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
+    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuoptiondruck_Click(); break;
+    case 8: common::showPageHeaderDialog(*this); break;
+    case 10: common::showCalculatorDialog(*this); break;
+    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
+    case 15: draw(1, false); break;
+    case 16: draw(8, false); break;
+    case 17: draw(10, false); break;
+    case 18: {
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        auto* f = new beams::Form10(std::make_unique<BeamForceLines>(m_, analysis, &DrawingScale), this);
+        f->setDeleteOnUnload(true);
+        opened(f);
+        break;
+    }
+    case 19:
+    case 20:
+    case 23:
+    case 24:
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        draw(index == 19 ? 4 : index == 20 ? 5 : index == 23 ? 7 : 9, true);
+        break;
+    case 21:
+    case 22:
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        if (!designFor(index == 21 ? DesignCommand::SteelLine : DesignCommand::ShearGraphic))
+            return;
+        draw(index == 21 ? 2 : 3, true);
+        break;
+    case 26: {
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        if (!designFor(DesignCommand::LimitValues))
+            return;
+        auto* f = new beams::Form22(std::make_unique<BeamLimitValues>(m_, analysis, design, this), this);
+        f->setDeleteOnUnload(true);
+        limitValuesDialog = f;
+        opened(f);
+        break;
+    }
+    case 27: {
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        if (!designFor(DesignCommand::ResultView))
+            return;
+        // The picture is drawn off-screen; the window then shows the system
+        // and load drawing again.
+        auto* f = new Form233(m_, analysis, design, [this] {
+            QImage picture = drawGraphicOffscreen(1);
+            resetDrawingArea();
+            Zeichnen1();
+            return picture;
+        });
+        f->setDeleteOnUnload(true);
+        resultView = f;
+        f->showModeless(this);
+        break;
+    }
+    case 28:
+        if (!beamLoaded())
+            return;
+        analyseIfDue();
+        if (!designFor(DesignCommand::Print))
+            return;
+        openPrintDialog();
+        break;
+    case 30:
+    case 31:
+        if (tb->buttonValue(index)) {
+            m_.GraphicValuesOn = index == 30 ? 0 : 1;
+            redrawCurrentGraphic();
+        }
+        break;
+    case 32:
+        Picture1->Cls();
+        resetDrawingArea();
+        redrawCurrentGraphic();
+        break;
+    case 34: saveScreenshot(); break;
+    default: break;
+    }
+}
+
+void Form1::openPrintDialog()
+{
+    PrintWindowHooks hooks;
+    hooks.drawGraphic = [this](int code) { return drawGraphicOffscreen(code); };
+    // The window shows the graphic printed last, in the fitted view.
+    hooks.graphicPrinted = [this](int code) {
+        resetDrawingArea();
+        Zeichnen(code);
+    };
+    auto* f = new Form6(m_, analysis, design, *this, std::move(hooks));
+    f->setDeleteOnUnload(true);
+    printDialog = f;
+    f->showModeless(this);
+}
+
+void Form1::startPrintJob(int code)
+{
+    // 1: the span list of the limit-values dialog.
+    if (code == 1)
+        if (auto* f = dynamic_cast<beams::Form22*>(limitValuesDialog.data()))
+            f->Druck();
+}
+
+void Form1::ComBewWahl_Click()
+{
+    if (!m_.AnalysisCurrent && hasLoads())
+        TransferInput();
+    // Computes the chosen reinforcement, checks the loads, analyses when
+    // due and designs.
+    if (!designFor(DesignCommand::Choice))
+        return;
+    m_.DesignCurrent = 0;
+    Zeichnen1();
+    platform::Form* f = nullptr;
+    if (m_.SectionType == 1)
+        f = new Form11(m_, design, this);
+    else
+        f = new Form21(m_, design, this);
+    f->setDeleteOnUnload(true);
+    choiceDialog = f;
+    f->show();
+    f->raise();
+}
+
+} // namespace rcbeam

@@ -1,0 +1,463 @@
+// The window half of the input transfer: the controls of the main window
+// into the program-wide values, and the values back into the controls.
+#include "programs/rcbeam/app/main_window.h"
+
+#include "programs/rcbeam/analysis/section_values.h"
+
+#include "families/beam/app/table_columns.h"
+#include "families/beam/app/table_frame.h"
+#include "families/beam/graphics/drawing_area.h"
+
+#include "common/ui/remarks_dialogs.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QGroupBox>
+#include <QScopeGuard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace rcbeam {
+
+using platform::MsgBox;
+
+namespace {
+
+std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
+int checked(std::int16_t f) { return f != 0 ? 1 : 0; }
+
+const int kRightOption[5] = {0, 1, 2, 5, 6};
+
+using beams::applyColumn;
+using Column = beams::TableColumn;
+
+const Column kSpanColumns[5] = {{"Feldlänge [m]", 1, 1775, "0.000", 7, true, 0.001, 300},
+                                {"Breite b0 [cm]", 1, 1785, "0.0", 7, true, 5, 500},
+                                {"Höhe h0 [cm]", 1, 1795, "0.0", 7, true, 5, 500},
+                                {"Breite bpo [cm]", 1, 1775, "0.0", 7, true, 5, 500},
+                                {"Höhe hpo [cm]", 1, 1775, "0.0", 7, true, 5, 500}};
+// The widths the re-layout scales with the table (designed at 8895 twips).
+const double kSpanRelayoutWidths[5] = {1785, 1790, 1795, 1790, 1775};
+
+// The row buttons and the vertical scroll bar take this much of the spans
+// table's width; the five columns share the rest, so "Höhe hpo" stays in view.
+constexpr double kSpanTableFrame = 600 + 135 + 30;
+
+template <std::size_t N>
+double spanColumnScale(double tableWidth, const double (&widths)[N])
+{
+    double sum = 0;
+    for (double w : widths)
+        sum += w;
+    return std::max(tableWidth - kSpanTableFrame, 0.2 * sum) / sum;
+}
+
+const auto kLoadColumns = beams::loadTableColumns(13);
+
+} // namespace
+
+void Form1::setUpSpansTable()
+{
+    Tabelle1->setAutoRow(false);
+    Tabelle1->setmaxRow(MaxSpans);
+    Tabelle1->setCols(5);
+    Tabelle1->setRows(1);
+    double widths[5];
+    for (int c = 0; c < 5; ++c)
+        widths[c] = kSpanColumns[c].width;
+    const double scale = spanColumnScale(8895, widths);
+    for (int c = 1; c <= 5; ++c)
+        applyColumn(Tabelle1, c, kSpanColumns[c - 1], kSpanColumns[c - 1].width * scale);
+    Tabelle1->RemoveRow(Cell(1));
+}
+
+void Form1::setUpLoadTable()
+{
+    beams::setUpLoadTable(Tabelle2, MaxLoadRows, 13, beams::loadKindNames());
+}
+
+void Form1::fillSpansTable()
+{
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    SelectedSpanRow = 0;
+    Tabelle1->Refresh();
+    const int n = m_.SpanCount;
+    if (n <= 0)
+        return;
+    Tabelle1->setRows(n);
+    for (int i = 1; i <= n; ++i) {
+        // A flange that was never entered shows as the web (the section rule).
+        Section s{m_.SpanSections.inRange(i, 4) ? m_.SpanSections(i, 1) : 0,
+                  m_.SpanSections.inRange(i, 4) ? m_.SpanSections(i, 2) : 0,
+                  m_.SpanSections.inRange(i, 4) ? m_.SpanSections(i, 3) : 0,
+                  m_.SpanSections.inRange(i, 4) ? m_.SpanSections(i, 4) : 0};
+        applySectionRule(s, true);
+        Tabelle1->setValue(Cell(i), Cell(1), Cell(m_.spanLength(i)));
+        Tabelle1->setValue(Cell(i), Cell(2), Cell(s.b0));
+        Tabelle1->setValue(Cell(i), Cell(3), Cell(s.h0));
+        Tabelle1->setValue(Cell(i), Cell(4), Cell(s.bpo));
+        Tabelle1->setValue(Cell(i), Cell(5), Cell(s.hpo));
+    }
+}
+
+void Form1::fillLoadTable()
+{
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    SelectedLoadRow = 0;
+    Tabelle2->Refresh();
+    if (m_.LoadCount <= 0)
+        return;
+    Tabelle2->setRows(m_.LoadCount);
+    for (int r = 1; r <= m_.LoadCount; ++r) {
+        for (int c = 1; c <= 10; ++c) {
+            const double v = m_.LoadTable.inRange(r, c) ? m_.LoadTable(r, c) : 0.0;
+            Tabelle2->setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(v)) : Cell(v));
+        }
+        Tabelle2->setValue(Cell(r), Cell(11), Cell(m_.LoadRemarks.inRange(2, r) ? m_.LoadRemarks(2, r) : QString()));
+    }
+}
+
+void Form1::setEndConditionBoxes()
+{
+    const double lengths[2] = {m_.LeftCantileverLength, m_.RightCantileverLength};
+    for (int side = 0; side < 2; ++side)
+        Textbox1[side]->setValue(lengths[side] > 0 ? lengths[side] : 1.0);
+    const int boxes[8] = {4, 5, 6, 7, 8, 9, 10, 11};
+    const double defaults[8] = {30, 50, 30, 50, 30, 50, 30, 50};
+    for (int k = 0; k < 8; ++k) {
+        const double v = m_.CantileverSections.inRange(k + 1) ? m_.CantileverSections(k + 1) : 0.0;
+        Textbox1[boxes[k]]->setValue(v > 0 ? v : defaults[k]);
+    }
+    Textbox1[13]->setValue(m_.LeftRestraintPercent);
+    Textbox1[14]->setValue(m_.RightRestraintPercent);
+    const int left = std::clamp<int>(m_.LeftEndCondition, 0, 4);
+    const int right = std::clamp<int>(m_.RightEndCondition, 0, 4);
+    Option1[left]->setValue(true);
+    Option2[kRightOption[right]]->setValue(true);
+    for (int i : {0, 4, 5, 8, 9})
+        Textbox1[i]->setInputenabled(left == 2);
+    for (int i : {1, 6, 7, 10, 11})
+        Textbox1[i]->setInputenabled(right == 2);
+    Textbox1[13]->setInputenabled(left == 4);
+    Textbox1[14]->setInputenabled(right == 4);
+    Command11[0]->setEnabled(left == 3);
+    Command11[1]->setEnabled(right == 3);
+}
+
+void Form1::setOptionsFromModel()
+{
+    Check8->setValue(checked(m_.SelfWeightOn));
+    Check10->setEnabled(m_.SelfWeightOn != 0);
+    Check10->setValue(checked(m_.SelfWeightWebOnly));
+    Check9->setValue(checked(m_.NoPsi0));
+    Check11->setValue(checked(m_.SnowWindPerSpan));
+    Check12->setValue(checked(m_.SnowExceptional23));
+    Check13->setValue(checked(m_.CheckFlangeShear));
+    Check14->setValue(checked(m_.SnowExceptionalOnly));
+    Check15->setValue(checked(m_.PrecastGammaC));
+    Textbox1[12]->setValue(m_.DryDensity);
+    Textbox1[12]->setInputenabled(m_.ConcreteClass >= 10);
+    Textbox3[0]->setValue(m_.BeamLoadG);
+    Textbox3[1]->setValue(m_.BeamLoadQ);
+    Option3[m_.SectionType == 2 ? 1 : 0]->setValue(true);
+    ComboBeton->setListIndex(std::clamp<int>(m_.ConcreteClass, 1, ConcreteClassCount) - 1);
+    Textbox1[2]->setValue(m_.AxisDistanceD1);
+    Textbox1[3]->setValue(m_.AxisDistanceD2);
+    ComboLast->setListIndex(std::clamp<int>(m_.BeamLoadQActionType, 1, ActionTypeCount) - 1);
+    Check1->setValue(checked(m_.MomentRounding));
+    Check2->setValue(checked(m_.FaceMoments));
+    Check4->setValue(checked(m_.StaggerSpanReinforcement));
+    Check5->setValue(m_.FixedStrutAngle ? 1 : 0);
+    Textbox4->setValue(m_.FixedStrutAngle ? m_.StrutAngle : 45);
+    Textbox4->setInputenabled(m_.FixedStrutAngle);
+    Check6->setValue(m_.MinimumReinforcement ? 1 : 0);
+    Check7->setValue(1);
+    Check7->setEnabled(false);
+}
+
+void Form1::fillControls()
+{
+    ClearGraphic(1);
+    setOptionsFromModel();
+    setEndConditionBoxes();
+    QStringList lines;
+    for (int i = 1; i <= 8; ++i)
+        lines << (m_.InputRemarkLines.inRange(i) ? m_.InputRemarkLines(i) : QString());
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    Text1->setPlainText(lines.join(QLatin1Char('\n')));
+    LastAcceptedRemarkText = Text1->toPlainText();
+    fillSpansTable();
+    fillLoadTable();
+    Com1[1]->setEnabled(false);
+    Com2[1]->setEnabled(false);
+    updateSpanButtons();
+    nameReinforcement(m_);
+}
+
+int Form1::RemarkLineSplit(Array<QString, 1>& lines) const
+{
+    return common::RemarkLineSplit(Text1, lines);
+}
+
+void Form1::TransferInput()
+{
+    // While the controls are being filled they show part old, part new
+    // values; a transfer then would mix them into the model.
+    if (FillingControls)
+        return;
+    Array<QString, 1> lines;
+    m_.InputRemarkLineCount = std::int16_t(RemarkLineSplit(lines));
+    m_.InputRemarkLines.redim(Bounds{1, 9});
+    for (int i = 0; m_.InputRemarkLineCount > 0 && i <= lines.ubound() && i < 9; ++i)
+        m_.InputRemarkLines(i + 1) = lines(i);
+    TransferSystemInput();
+    TransferLoadInput();
+}
+
+void Form1::TransferSystemInput()
+{
+    m_.MomentRounding = m_.FaceMoments = 0;
+    m_.AlwaysOneWhole = 1;
+    m_.AlwaysOneNumber = 1;
+    m_.ConcreteClass = std::int16_t(ComboBeton->ListIndex() + 1);
+    m_.SectionType = Option3[1]->Value() ? 2 : 1;
+    m_.NoPsi0 = flag(Check9);
+    m_.AxisDistanceD1 = Textbox1[2]->value();
+    m_.AxisDistanceD2 = Textbox1[3]->value();
+    Textbox1[12]->setInputenabled(m_.ConcreteClass >= 10);
+    m_.DryDensity = Textbox1[12]->value();
+    if (Check1->Value() == 1) {
+        m_.MomentRounding = -1;
+        m_.FaceMoments = 0;
+    }
+    if (Check2->Value() == 1) {
+        m_.FaceMoments = -1;
+        m_.MomentRounding = 0;
+    }
+    m_.StaggerSpanReinforcement = flag(Check4);
+    m_.FixedStrutAngle = Check5->Value() == 1;
+    if (m_.FixedStrutAngle)
+        m_.StrutAngle = Textbox4->value();
+    m_.MinimumReinforcement = Check6->Value() == 1;
+    m_.CheckFlangeShear = flag(Check13);
+    m_.PrecastGammaC = flag(Check15);
+
+    const int n = Tabelle1->Rowcount();
+    m_.SpanCount = std::int16_t(n);
+    if (n > 0) {
+        m_.SpanData.redim(Bounds{1, n + 5}, Bounds{0, 2});
+        m_.SpanSections.redim(Bounds{1, n}, Bounds{1, 4});
+        for (int i = 1; i <= n; ++i) {
+            m_.SpanData(i, 0) = i;
+            m_.SpanData(i, 1) = Tabelle1->Value(Cell(i), Cell(1)).num();
+            m_.SpanData(i, 2) = 1; // the section values below set the ratio
+            for (int k = 1; k <= 4; ++k)
+                m_.SpanSections(i, k) = Tabelle1->Value(Cell(i), Cell(k + 1)).num();
+        }
+    }
+    m_.LeftCantileverLength = m_.RightCantileverLength = 0;
+    m_.CantileverSections.redim(Bounds{1, 8});
+    const double defaults[5] = {1.0, 30, 50, 30, 50};
+    auto cantilever = [&](const int (&boxes)[5], const int (&places)[4], double& length) {
+        for (int k = 0; k < 5; ++k)
+            if (Textbox1[boxes[k]]->value() == 0)
+                Textbox1[boxes[k]]->setValue(defaults[k]);
+        length = Textbox1[boxes[0]]->value();
+        for (int k = 0; k < 4; ++k)
+            m_.CantileverSections(places[k]) = Textbox1[boxes[k + 1]]->value();
+    };
+    if (Option1[2]->Value())
+        cantilever({0, 4, 5, 8, 9}, {1, 2, 5, 6}, m_.LeftCantileverLength);
+    if (Option2[2]->Value())
+        cantilever({1, 6, 7, 10, 11}, {3, 4, 7, 8}, m_.RightCantileverLength);
+
+    for (int i = 0; i <= 4; ++i)
+        if (Option1[i]->Value())
+            m_.LeftEndCondition = std::int16_t(i);
+    Command11[0]->setEnabled(m_.LeftEndCondition == 3);
+    if (m_.LeftEndCondition == 3 && m_.SupportWidths.inRange(1))
+        m_.SupportWidths(1) = m_.LeftColumnArrangement == 2 ? m_.LeftUpperColumnDepth : m_.LeftLowerColumnDepth;
+    Textbox1[13]->setInputenabled(m_.LeftEndCondition == 4);
+    if (m_.LeftEndCondition == 4)
+        m_.LeftRestraintPercent = Textbox1[13]->value();
+    for (int i = 0; i <= 4; ++i)
+        if (Option2[kRightOption[i]]->Value())
+            m_.RightEndCondition = std::int16_t(i);
+    Command11[1]->setEnabled(m_.RightEndCondition == 3);
+    if (m_.RightEndCondition == 3 && m_.SupportWidths.inRange(n + 1))
+        m_.SupportWidths(n + 1) = m_.RightColumnArrangement == 2 ? m_.RightUpperColumnDepth : m_.RightLowerColumnDepth;
+    Textbox1[14]->setInputenabled(m_.RightEndCondition == 4);
+    if (m_.RightEndCondition == 4)
+        m_.RightRestraintPercent = std::int16_t(std::nearbyint(Textbox1[14]->value()));
+    for (int i : {0, 4, 5, 8, 9})
+        Textbox1[i]->setInputenabled(m_.LeftEndCondition == 2);
+    for (int i : {1, 6, 7, 10, 11})
+        Textbox1[i]->setInputenabled(m_.RightEndCondition == 2);
+    if (m_.LeftEndCondition != 2)
+        m_.LeftCantileverLength = 0;
+    if (m_.RightEndCondition != 2)
+        m_.RightCantileverLength = 0;
+    m_.HasTSection = hasTSection(m_);
+    computeSectionValues(m_);
+}
+
+void Form1::TransferLoadInput()
+{
+    m_.BeamLoadG = Textbox3[0]->value();
+    m_.BeamLoadQ = Textbox3[1]->value();
+    m_.BeamLoadQActionType = std::int16_t(ComboLast->ListIndex() + 1);
+    m_.SelfWeightOn = flag(Check8);
+    m_.SelfWeightWebOnly = flag(Check10);
+    m_.SnowWindPerSpan = flag(Check11);
+    m_.SnowExceptional23 = flag(Check12);
+    m_.SnowExceptionalOnly = flag(Check14);
+
+    const int rows = Tabelle2->Rowcount();
+    m_.LoadCount = std::int16_t(rows);
+    int adjusted = 0;
+    if (rows > 0) {
+        m_.LoadTable.redim(Bounds{1, rows}, Bounds{1, 10});
+        for (int r = 1; r <= rows; ++r) {
+            LoadRow row = loadRow(r);
+            const double span = row.span();
+            clampSpan(row, m_.SpanCount);
+            if (row.span() != span)
+                Tabelle2->setValue(Cell(r), Cell(1), Cell(row.span()));
+            const double x = row.x(), c = row.length();
+            adjusted += fitToSpan(row, m_.spanLength(int(row.span())));
+            if (row.x() != x)
+                Tabelle2->setValue(Cell(r), Cell(7), Cell(row.x()));
+            if (row.length() != c)
+                Tabelle2->setValue(Cell(r), Cell(8), Cell(row.length()));
+            for (int k = 1; k <= 10; ++k)
+                m_.LoadTable(r, k) = row.v[k];
+            if (m_.LoadRemarks.inRange(2, r))
+                m_.LoadRemarks(2, r) = row.remark;
+        }
+    }
+    const CantileverFit fit = fitCantileverLoads(m_);
+    adjusted += fit.adjusted;
+    if (fit.removed > 0)
+        MsgBox(QStringLiteral("Die Lasten auf dem entfernten Kragarm wurden gelöscht !"),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    if (adjusted > 0)
+        MsgBox(QStringLiteral("Die Belastungen wurden an die neuen Abmessungen angepaßt !"),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    m_.HasSnowLoads = hasSnowLoads(m_);
+}
+
+LoadRow Form1::loadRow(int r)
+{
+    LoadRow row;
+    for (int k = 1; k <= 10; ++k)
+        row.v[k] = Tabelle2->Value(Cell(r), Cell(k)).num();
+    row.remark = Tabelle2->Value(Cell(r), Cell(11)).str();
+    return row;
+}
+
+std::vector<LoadRow> Form1::loadRows()
+{
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= Tabelle2->Rowcount(); ++r)
+        rows.push_back(loadRow(r));
+    return rows;
+}
+
+void Form1::writeLoadRow(int r, const LoadRow& row)
+{
+    for (int k = 1; k <= 10; ++k)
+        Tabelle2->setValue(Cell(r), Cell(k), k == 2 ? Cell::int16(std::int16_t(row.v[k])) : Cell(row.v[k]));
+    Tabelle2->setValue(Cell(r), Cell(11), Cell(row.remark));
+}
+
+void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
+{
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    SelectedLoadRow = 0;
+    Tabelle2->Refresh();
+    if (rows.empty())
+        return;
+    Tabelle2->setRows(int(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        writeLoadRow(int(i) + 1, rows[i]);
+}
+
+void Form1::relayout()
+{
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    // An entry still in a cell editor reaches the values before the tables
+    // are built again from them.
+    takePendingTableEdit();
+    layout_.Resize();
+    const double w = platform::twipsWidth(this);
+    const double h = platform::twipsHeight(this);
+    const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
+    if (w - 360 > 0 && h - tabTop - 1200 > 0)
+        platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
+    for (QGroupBox* f : {Frame12, Frame5, Frame6, Frame10})
+        if (platform::twipsWidth(SSTab1) - 240 > 0 && platform::twipsHeight(SSTab1) - 480 > 0)
+            platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
+                                       platform::twipsHeight(SSTab1) - 480);
+    platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    // Controls whose proportional place would be wrong get their fixed one.
+    const auto left = [](QWidget* w, double l) { platform::setTwipsPosition(w, l, platform::twipsTop(w)); };
+    const auto rightEnd = [](QWidget* w) { return platform::twipsLeft(w) + platform::twipsWidth(w); };
+    left(Label4, 870);
+    for (QWidget* c : {static_cast<QWidget*>(Check11), static_cast<QWidget*>(Check12), static_cast<QWidget*>(Check14)})
+        left(c, rightEnd(Textbox3[0]) + 290);
+    // The b0 and h0 boxes keep their label and field widths; scaled wider
+    // they would reach under the bpo and hpo boxes beside them.
+    for (int i = 4; i <= 7; ++i)
+        platform::setTwipsGeometry(Textbox1[i], platform::twipsLeft(Textbox1[i]), platform::twipsTop(Textbox1[i]),
+                                   kCantileverBoxWidth, platform::twipsHeight(Textbox1[i]));
+    for (int i = 8; i <= 11; ++i)
+        left(Textbox1[i], std::max(1570.0, rightEnd(Textbox1[i - 4])));
+    platform::setTwipsGeometry(Command1, 3840, platform::twipsTop(Check4), 300, 300);
+    platform::setTwipsGeometry(Command3, 3000, platform::twipsTop(Command3), 270, 270);
+    platform::setTwipsPosition(ComboLast, rightEnd(Textbox3[1]) + 240, platform::twipsTop(Textbox3[1]) - 60);
+    left(Label5, rightEnd(ComboLast) + 50);
+    left(Command14, rightEnd(Check12) + 50);
+    left(Command10, rightEnd(Check14) + 50);
+    platform::setTwipsGeometry(Check9, 480, platform::twipsTop(Check9), 240, platform::twipsHeight(Check9));
+    left(Label2, 720);
+    left(Label3, 915);
+
+    for (QWidget* t : {static_cast<QWidget*>(Tabelle1), static_cast<QWidget*>(Tabelle2)})
+        if (auto* holder = qobject_cast<beams::TableFrame*>(t->parentWidget()))
+            holder->fit();
+    const bool filling = FillingControls;
+    FillingControls = true;
+    Tabelle1->Refresh();
+    Tabelle1->setCols(5);
+    Tabelle1->setRows(1);
+    const double scale = spanColumnScale(platform::twipsWidth(Tabelle1), kSpanRelayoutWidths);
+    for (int c = 1; c <= 5; ++c)
+        applyColumn(Tabelle1, c, kSpanColumns[c - 1], kSpanRelayoutWidths[c - 1] * scale);
+    Tabelle1->RemoveRow(Cell(1));
+    fillSpansTable();
+    Tabelle2->Refresh();
+    Tabelle2->setAutoRow(true);
+    Tabelle2->setmaxRow(MaxLoadRows);
+    Tabelle2->setCols(11);
+    for (int c = 1; c <= 11; ++c)
+        applyColumn(Tabelle2, c, kLoadColumns[c - 1], kLoadColumns[c - 1].width);
+    fillLoadTable();
+    FillingControls = filling;
+    updateSpanButtons();
+    drawingArea->frameResized();
+    drawingArea->RedrawCurrentGraphic();
+}
+
+} // namespace rcbeam

@@ -1,0 +1,750 @@
+// The input handlers of the main window. Every change of a stored value
+// marks the file changed; what else a handler does follows its row of the
+// event table (results out of date, transfer, redraw).
+#include "programs/steelbeam/app/main_window.h"
+
+#include "families/beam/app/dialog_parts.h"
+
+#include "programs/steelbeam/graphics/section_view.h"
+#include "programs/steelbeam/app/own_profile_editor.h"
+
+#include "families/beam/app/cantilever_loads_dialog.h"
+#include "families/beam/app/load_dialogs.h"
+#include "families/beam/app/print_picture_dialogs.h"
+
+#include "common/ui/guarded.h"
+#include "common/ui/item_remark_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextEdit>
+
+#include <cmath>
+
+namespace steelbeam {
+
+using common::Cell;
+using platform::MsgBox;
+
+using beams::guard;
+using beams::within;
+
+void Form1::connectHandlers()
+{
+    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
+    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
+    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
+    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
+    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
+    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
+    for (int i = 0; i < 4; ++i) {
+        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
+        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
+    }
+    auto on = [this](auto* sender, auto signal, std::function<void()> f) {
+        connect(sender, signal, this, [f] { guard(f); });
+    };
+
+    // End conditions and material: changed, out of date, transfer, redraw if set.
+    for (int i = 0; i < 3; ++i)
+        on(Option1[i], &platform::OptionButton::Click, [this] {
+            markChanged();
+            markOutOfDate();
+            if (!SuppressInputEvents) {
+                TransferInput();
+                redrawIfSet();
+            }
+        });
+    for (int i = 0; i < 6; ++i)
+        on(Option2[i], &platform::OptionButton::Click, [this] {
+            if (selectingGrade_)
+                return; // the transfer that chose the grade goes on itself
+            markChanged();
+            markOutOfDate();
+            if (!SuppressInputEvents) {
+                TransferInput();
+                redrawIfSet();
+            }
+        });
+    auto optionRedraws = [this] {
+        markChanged();
+        markOutOfDate();
+        if (!SuppressInputEvents) {
+            TransferInput();
+            Zeichnen1();
+        }
+    };
+    for (auto* o : Option3)
+        on(o, &platform::OptionButton::Click, optionRedraws);
+    for (auto* o : Option5)
+        on(o, &platform::OptionButton::Click, optionRedraws);
+    for (int i : {0, 1, 3})
+        on(Option4[i], &platform::OptionButton::Click, [this, optionRedraws] {
+            Textbox2->setInputenabled(Option4[3]->Value());
+            optionRedraws();
+        });
+    for (auto* o : Option6)
+        on(o, &platform::OptionButton::Click, [this] {
+            markChanged();
+            if (!SuppressInputEvents)
+                TransferInput();
+        });
+
+    // Check boxes: each one is a stored value.
+    auto checkBox = [this, on](platform::CheckBox* box, bool outOfDate, bool redraw, std::function<void()> before = {}) {
+        on(box, &platform::CheckBox::Click, [=, this] {
+            if (before)
+                before();
+            markChanged();
+            if (outOfDate)
+                markOutOfDate();
+            if (!SuppressInputEvents) {
+                TransferInput();
+                if (redraw)
+                    redrawIfSet();
+            }
+        });
+    };
+    for (auto* c : {Check1, Check2, Check4, Check5, Check6, Check7, Check8, Check9})
+        checkBox(c, true, true);
+    checkBox(Check10, false, false);
+    checkBox(Check11, true, true, [this] {
+        if (Check11->Value() == 1)
+            Check12->setValue(0);
+    });
+    checkBox(Check12, true, true, [this] {
+        if (Check12->Value() == 1)
+            Check11->setValue(0);
+    });
+    on(Check3, &platform::CheckBox::Click, [this] {
+        m_.RedrawAlways = Check3->Value() == 1;
+        if (m_.RedrawAlways && !SuppressInputEvents)
+            Zeichnen1();
+        markChanged();
+    });
+    on(SSTab1, &platform::TabPages::Click, [this] {
+        markOutOfDate();
+        if (!SuppressInputEvents) {
+            TransferInput();
+            redrawIfSet();
+        }
+    });
+    on(ComboLast, &platform::ComboBox::Click, [this] {
+        markChanged();
+        markOutOfDate();
+        if (!SuppressInputEvents) {
+            TransferInput();
+            Zeichnen1();
+        }
+    });
+    on(ComboPsi, &platform::ComboBox::Click, [this] {
+        markChanged();
+        if (!SuppressInputEvents) {
+            markOutOfDate();
+            TransferInput();
+            // The utilisation shown must be the one of the new factor, as
+            // after a profile choice.
+            if (m_.carriesNoLoad()) {
+                Zeichnen1();
+            } else {
+                if (!m_.AnalysisCurrent)
+                    RunBeamAnalysis();
+                TransferSystemInput();
+                DesignSteelBeam();
+                Zeichnen9();
+            }
+        }
+    });
+    on(ComboProfile, &platform::ComboBox::Click, [this] { ComboProfile_Click(); });
+    on(ComboProfile2, &platform::ComboBox::Click, [this] { ComboProfile2_Click(); });
+    for (auto* b : {Textbox5, Textbox6, Textbox7, Textbox2})
+        on(b, &platform::ValueBoxBase::lostFocus, [this] {
+            if (SuppressInputEvents)
+                return;
+            m_.DesignCurrent = false;
+            TransferInput();
+            Zeichnen1();
+        });
+    connect(Textbox4, &QLineEdit::editingFinished, this, [this] {
+        guard([&] {
+            if (SuppressInputEvents)
+                return;
+            TransferInput();
+            redrawIfSet();
+        });
+    });
+    connect(Textbox4, &QLineEdit::textEdited, this, [this] { markChanged(); });
+    for (int i = 0; i < 3; ++i) {
+        on(Textbox1[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox1_GotFocus(i); });
+        on(Textbox1[i], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox1_LostFocus(i); });
+    }
+    for (int i = 0; i < 2; ++i) {
+        on(Textbox3[i], &platform::ValueBoxBase::gotFocus, [this, i] { Textbox3_GotFocus(i); });
+        on(Textbox3[i], &platform::ValueBoxBase::lostFocus, [this, i] { Textbox3_LostFocus(i); });
+    }
+    on(Command1, &QPushButton::clicked, [] {
+        MsgBox(QStringLiteral("Die Werte 1.00, 1.12 und 1.35 gelten nur für Einfeldträger! Der Wert von 1.12 kann jedoch "
+                              "vereinfachend für alle Systeme gesetzt werden (sichere Seite)!"),
+               platform::vbOKOnly | platform::vbQuestion, QStringLiteral("Hinweis"));
+    });
+    on(Command14, &QPushButton::clicked, [] {
+        MsgBox(QStringLiteral("Die Schneelasten werden zusätzlich in einer außergewöhnlichen LFK 2,3-fach angesetzt. Lasten "
+                              "immer 1,00-fach eingeben!"),
+               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis zu außergew. Schneelasten"));
+    });
+    on(ComLastart, &QPushButton::clicked, [this] {
+        platform::doEvents();
+        TransferInput();
+        auto* f = new beams::Form7(this);
+        f->setDeleteOnUnload(true);
+        f->show();
+        f->raise();
+    });
+    on(ComGrafik, &QPushButton::clicked, [this] {
+        auto* f = new beams::Form12(beams::PrintPictureStore{m_.PrintPicturePath, m_.PrintPictureWidth,
+                                                               m_.PrintPictureHeight, [this] { markOutOfDate(); }},
+                                     this);
+        f->setDeleteOnUnload(true);
+        connect(f, &platform::Form::unloadedForm, this, [this] { markChanged(); });
+        f->show();
+        f->raise();
+    });
+    on(ComKragLasten, &QPushButton::clicked, [this] { ComKragLasten_Click(); });
+    on(ComErgEins, &QPushButton::clicked, [this] {
+        TransferInput();
+        auto* f = new SectionValuesView(m_, ProfileTable, this);
+        f->setDeleteOnUnload(true);
+        f->show();
+    });
+    on(ComProfile, &QPushButton::clicked, [this] {
+        TransferInput();
+        auto* f = new OwnProfileEditor(ProfileTable, [this] { ProfilTabelle(); }, this);
+        f->setDeleteOnUnload(true);
+        f->show();
+        markOutOfDate();
+        TransferInput();
+    });
+    on(ComTextWeg, &QPushButton::clicked, [this] { Text1->clear(); });
+    on(Command3, &QPushButton::clicked, [this] { Command3_Click(); });
+    on(Text1, &QTextEdit::textChanged, [this] { Text1_Change(); });
+}
+
+void Form1::focusMoved(QWidget* old, QWidget* now)
+{
+    if (rebuilding_ > 0)
+        return;
+    if (within(Tabelle1, old) && !within(Tabelle1, now))
+        Tabelle1_LostFocus();
+    if (within(Tabelle1, now) && !within(Tabelle1, old))
+        Tabelle1_GotFocus();
+    if (within(Tabelle2, now) && !within(Tabelle2, old))
+        Tabelle2_GotFocus();
+    if (old == Text1 || (old && Text1->isAncestorOf(old)))
+        TransferInput();
+}
+
+// --- spans table -----------------------------------------------------------
+
+void Form1::Tabelle1_GotFocus()
+{
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r)
+        SpanTableSnapshot[std::size_t(r)] = Tabelle1->Value(Cell(r), Cell(1)).num();
+}
+
+void Form1::Tabelle1_OnEndEditing()
+{
+    platform::doEvents();
+    int changes = 0;
+    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
+        const double v = Tabelle1->Value(Cell(r), Cell(1)).num();
+        if (v != SpanTableSnapshot[std::size_t(r)])
+            ++changes;
+        SpanTableSnapshot[std::size_t(r)] = v;
+    }
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
+    if (!SuppressInputEvents) {
+        TransferInput();
+        redrawIfSet();
+    }
+}
+
+void Form1::Tabelle1_ClickRow()
+{
+    SelectedSpanRow = Tabelle1->SelRow();
+    Com1[1]->setEnabled(true);
+}
+
+void Form1::Tabelle1_LostFocus()
+{
+    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
+}
+
+void Form1::Com1_Click(int index)
+{
+    markOutOfDate();
+    const int rows = Tabelle1->Rowcount();
+    bool done = true;
+    switch (index) {
+    case 0:
+        if (rows >= MaxSpans) {
+            done = false;
+            break;
+        }
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(rows + 1), Cell(1), rows >= 1 ? Tabelle1->Value(Cell(rows), Cell(1)) : Cell(5.0));
+        break;
+    case 3: {
+        const int at = SelectedSpanRow;
+        if (at < 1 || at > rows || rows >= MaxSpans) {
+            done = false;
+            break;
+        }
+        Tabelle1->AddInRow(Cell(at));
+        Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
+        std::vector<LoadRow> loads = loadRows();
+        beams::insertSpanLoads(loads, at);
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
+        break;
+    }
+    case 1: {
+        if (SelectedSpanRow < 1 || SelectedSpanRow > rows || rows < 2) {
+            Com1[1]->setEnabled(false);
+            done = false;
+            break;
+        }
+        const int removed = SelectedSpanRow;
+        Tabelle1->RemoveRow(Cell(removed));
+        // The span's loads go with it; later spans keep theirs.
+        std::vector<LoadRow> loads = loadRows();
+        const int gone = beams::removeSpanLoads(loads, removed);
+        writeLoadRows(loads);
+        if (gone > 0)
+            MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
+                                  "Felder bleiben auf ihren Feldern.")
+                       .arg(removed)
+                       .arg(gone),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        if (!SuppressInputEvents)
+            TransferInput();
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        break;
+    }
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        Tabelle1->Refresh();
+        Tabelle1->AddRow();
+        Tabelle1->setValue(Cell(1), Cell(1), Cell(5.0));
+        Com1[1]->setEnabled(false);
+        SelectedSpanRow = 0;
+        break;
+    default: done = false; break;
+    }
+    const bool full = Tabelle1->Rowcount() >= MaxSpans;
+    Com1[0]->setEnabled(!full);
+    Com1[3]->setEnabled(!full);
+    if (!done)
+        return;
+    markChanged();
+    if (SuppressInputEvents)
+        return;
+    TransferInput();
+    redrawIfSet();
+}
+
+// --- boxes -----------------------------------------------------------------
+
+void Form1::Textbox1_GotFocus(int)
+{
+    CantileverLengthSnapshot[1] = Textbox1[0]->value();
+    CantileverLengthSnapshot[2] = Textbox1[1]->value();
+}
+
+void Form1::Textbox1_LostFocus(int index)
+{
+    auto redraw = [this] { Zeichnen(m_.CurrentGraphic == 8 ? 8 : 1); };
+    if (index == 2) {
+        // A changed girder count changes the support forces and the design.
+        if (!SuppressInputEvents)
+            TransferInput();
+        if (Textbox1[2]->value() != GirderCountSnapshot) {
+            GirderCountSnapshot = Textbox1[2]->value();
+            markOutOfDate();
+            markChanged();
+        }
+        m_.DesignCurrent = false;
+        redraw();
+        return;
+    }
+    if (SuppressInputEvents)
+        return;
+    TransferInput();
+    const bool changed = CantileverLengthSnapshot[1] != Textbox1[0]->value() ||
+                         CantileverLengthSnapshot[2] != Textbox1[1]->value();
+    if (!changed)
+        return;
+    markOutOfDate();
+    markChanged();
+    if (m_.RedrawAlways)
+        redraw();
+}
+
+void Form1::Textbox3_GotFocus(int index)
+{
+    CantileverLengthSnapshot[7] = Textbox3[0]->value();
+    CantileverLengthSnapshot[8] = Textbox3[1]->value();
+    RemarkTargetBeamLoad = Cell(index + 1);
+}
+
+void Form1::Textbox3_LostFocus(int)
+{
+    if (SuppressInputEvents)
+        return;
+    TransferInput();
+    if (Textbox3[0]->value() != CantileverLengthSnapshot[7] || Textbox3[1]->value() != CantileverLengthSnapshot[8]) {
+        markOutOfDate();
+        markChanged();
+        redrawIfSet();
+    }
+}
+
+// --- load table ------------------------------------------------------------
+
+void Form1::Tabelle2_GotFocus()
+{
+    RemarkTargetLoadRow = Cell(0);
+    LoadTableSnapshot = {};
+    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= 10; ++c)
+            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = Tabelle2->Value(Cell(r), Cell(c)).num();
+}
+
+void Form1::Tabelle2_OnStartEditing()
+{
+    CurrentLoadRow = Tabelle2->SelRow();
+    Tabelle2_GotFocus();
+    Frame9->show();
+    Frame9->raise();
+}
+
+void Form1::Tabelle2_OnEndEditing()
+{
+    const int rows = std::min(Tabelle2->Rowcount(), MaxLoadRows);
+    for (int r = 1; r <= rows; ++r)
+        if (Tabelle2->Value(Cell(r), Cell(1)).num() > m_.SpanCount)
+            Tabelle2->setValue(Cell(r), Cell(1), Cell(double(m_.SpanCount)));
+    Frame9->hide();
+    int changes = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const double v = Tabelle2->Value(Cell(r), Cell(c)).num();
+            if (v != LoadTableSnapshot[std::size_t(r)][std::size_t(c)])
+                ++changes;
+            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = v;
+        }
+    if (changes == 0)
+        return;
+    markOutOfDate();
+    markChanged();
+    // Each row completed by its load kind (the concrete beam's rules).
+    for (int r = 1; r <= rows; ++r) {
+        const LoadRow before = loadRow(r);
+        LoadRow row = before;
+        beams::applyKindRule(row);
+        beams::applyExtentRules(row, m_.spanLength(int(row.span())));
+        for (std::size_t k = 1; k <= 10; ++k)
+            if (row.v[k] != before.v[k])
+                Tabelle2->setValue(Cell(r), Cell(int(k)), Cell(row.v[k]));
+    }
+    Com2[0]->setEnabled(Tabelle2->Rowcount() < MaxLoadRows);
+    if (SuppressInputEvents)
+        return;
+    TransferInput();
+    if (m_.RedrawAlways)
+        Zeichnen(m_.CurrentGraphic == 8 ? 8 : 1);
+}
+
+void Form1::Tabelle2_ClickRow()
+{
+    CurrentLoadRow = Tabelle2->SelRow();
+    Com2[1]->setEnabled(true);
+}
+
+void Form1::Com2_Click(int index)
+{
+    markOutOfDate();
+    const int rows = Tabelle2->Rowcount();
+    bool done = true;
+    switch (index) {
+    case 0: {
+        if (rows >= MaxLoadRows) {
+            done = false;
+            break;
+        }
+        Tabelle2->AddRow();
+        const int now = Tabelle2->Rowcount();
+        LoadRow row;
+        if (now >= 2) {
+            row = loadRow(now - 1);
+            row.remark.clear();
+            beams::clampSpan(row, m_.SpanCount);
+        } else {
+            row.v = {0, 1, 2, 1, 0, 0, 0, 0, 0.1, 1, 1};
+        }
+        writeLoadRow(now, row);
+        Com2[0]->setEnabled(Tabelle2->Rowcount() < MaxLoadRows);
+        break;
+    }
+    case 1: {
+        if (rows == 0 || CurrentLoadRow < 1 || CurrentLoadRow > rows) {
+            Com2[1]->setEnabled(false);
+            done = false;
+            break;
+        }
+        std::vector<LoadRow> loads = loadRows();
+        loads.erase(loads.begin() + (CurrentLoadRow - 1));
+        writeLoadRows(loads);
+        Com2[1]->setEnabled(false);
+        Com2[0]->setEnabled(true);
+        CurrentLoadRow = 0;
+        break;
+    }
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        Tabelle2->Refresh();
+        Com2[0]->setEnabled(true);
+        Com2[1]->setEnabled(false);
+        break;
+    case 3:
+        if (rows == 0)
+            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+                   QStringLiteral(" Hinweis"));
+        else if (rows >= MaxLoadRows)
+            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+        else {
+            TransferInput();
+            auto copy = [this](int from, int to) {
+                TransferLoadInput();
+                std::vector<LoadRow> loads = loadRows();
+                if (!beams::copySpanLoadRows(loads, from, to, [this](int span) { return m_.spanLength(span); }))
+                    return false;
+                writeLoadRows(loads);
+                markOutOfDate();
+                markChanged();
+                TransferInput();
+                return true;
+            };
+            auto* f = new beams::Form444([this] { return int(m_.SpanCount); }, copy, this, [this] { Zeichnen1(); });
+            f->setDeleteOnUnload(true);
+            f->show();
+            f->raise();
+        }
+        done = false;
+        break;
+    default: done = false; break;
+    }
+    if (!done)
+        return;
+    markChanged();
+    if (SuppressInputEvents)
+        return;
+    TransferInput();
+    redrawIfSet();
+}
+
+void Form1::SortLoadsBySpan()
+{
+    TransferLoadInput();
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= m_.LoadCount; ++r) {
+        LoadRow row;
+        for (int k = 1; k <= 10; ++k)
+            row.v[std::size_t(k)] = m_.LoadTable(r, k);
+        row.remark = m_.LoadRemarks(2, r);
+        rows.push_back(row);
+    }
+    beams::sortLoadsBySpan(rows);
+    writeLoadRows(rows);
+    markChanged();
+    TransferInput();
+}
+
+void Form1::ComKragLasten_Click()
+{
+    if (m_.LeftCantileverLength == 0 && m_.RightCantileverLength == 0) {
+        MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
+               QStringLiteral("Hinweis"));
+        return;
+    }
+    QStringList legend;
+    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
+        legend << QString::fromUtf8(l);
+    auto* f = new beams::Form4(beams::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
+                                                            m_.CantileverLoadCount, m_.CantileverLoadTable,
+                                                            m_.LoadRemarks, RemarkTargetCantileverRow, legend,
+                                                            ActionTypeCount},
+                                this, [this] {
+                                    markChanged();
+                                    markOutOfDate();
+                                    TransferInput();
+                                    Zeichnen1();
+                                });
+    f->setDeleteOnUnload(true);
+    f->show();
+    f->raise();
+    redrawIfSet();
+    markOutOfDate();
+    markChanged();
+    RemarkTargetBeamLoad = Cell(0);
+    RemarkTargetLoadRow = Cell(0);
+}
+
+// --- remarks ---------------------------------------------------------------
+
+void Form1::Text1_Change()
+{
+    if (Text1->toPlainText() == LastAcceptedRemarkText)
+        return;
+    Array<QString, 1> lines;
+    const int n = common::RemarkLineSplit(Text1, lines);
+    if (n < 9) {
+        LastAcceptedRemarkText = Text1->toPlainText();
+        if (!SuppressInputEvents)
+            markChanged();
+        return;
+    }
+    const QSignalBlocker block(Text1);
+    Text1->setPlainText(LastAcceptedRemarkText);
+    Text1->moveCursor(QTextCursor::End);
+}
+
+void Form1::Command3_Click()
+{
+    static Array<QString, 1> noPreliminaryLines(Bounds{1, 3});
+    auto* dlg = new common::PositionRemarksDialog(
+        *this, common::RemarkStore{noPreliminaryLines, m_.RemarkLines, m_.RemarkLineCount}, false);
+    connect(dlg, &platform::Form::unloadedForm, this, [this] {
+        // The data file holds 200 lines at most.
+        if (m_.RemarkLineCount > MaxRemarkLines) {
+            m_.RemarkLineCount = MaxRemarkLines;
+            m_.RemarkLines.redimPreserve(Bounds{1, MaxRemarkLines});
+            MsgBox(QStringLiteral("Es werden nur die ersten 200 Zeilen der Bemerkungen übernommen."),
+                   platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+        }
+        markChanged();
+    });
+    dlg->showModeless(this);
+}
+
+// --- keys and resize -------------------------------------------------------
+
+void Form1::Form_KeyPress(int& keyAscii)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    markChanged();
+    if (within(Text1, active))
+        return;
+    markOutOfDate();
+    const bool list = within(ComboProfile, active) || within(ComboProfile2, active) || within(ComboLast, active) ||
+                      within(ComboPsi, active) || within(Tabelle1, active) || within(Tabelle2, active);
+    if (!list && keyAscii == platform::vbKeyReturn) {
+        keyAscii = 0;
+        focusNextField();
+    }
+}
+
+void Form1::Form_KeyDown(int& keyCode, int)
+{
+    QWidget* active = QApplication::focusWidget();
+    if (!active)
+        return;
+    if (keyCode == platform::vbKeyF1 + 4 && (within(Textbox3[0], active) || within(Textbox3[1], active))) {
+        common::showItemRemarkDialog(*this, {m_.LoadRemarks, RemarkTargetBeamLoad, RemarkTargetLoadRow,
+                                             RemarkTargetCantileverRow},
+                                     common::ItemRemarkVariant{2, true});
+        return;
+    }
+    if (within(Tabelle2, active)) {
+        RemarkTargetLoadRow = Cell(CurrentLoadRow);
+        if (keyCode == platform::vbKeyF1 + 5)
+            SortLoadsBySpan();
+    }
+}
+
+void Form1::Form_Resize()
+{
+    if (!isLoaded() || !layout_.form())
+        return;
+    relayout();
+}
+
+void Form1::relayout()
+{
+    ++rebuilding_;
+    const auto done = qScopeGuard([this] { --rebuilding_; });
+    layout_.Resize();
+    const double w = platform::twipsWidth(this);
+    const double h = platform::twipsHeight(this);
+    // In proportion, as the recorded controls around them.
+    for (const DesignPlace& p : unrecorded_)
+        platform::setTwipsGeometry(p.control, p.left * w / DesignWidth, p.top * h / DesignHeight,
+                                   p.width * w / DesignWidth, platform::twipsHeight(p.control));
+    const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
+    if (w - 360 > 0 && h - tabTop - 1200 > 0)
+        platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
+    for (QGroupBox* f : {Frame12, Frame5, Frame6, Frame10, Frame11})
+        if (platform::twipsWidth(SSTab1) - 240 > 0 && platform::twipsHeight(SSTab1) - 480 > 0)
+            platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
+                                       platform::twipsHeight(SSTab1) - 480);
+    platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    platform::setTwipsGeometry(Check4, platform::twipsLeft(Check4), platform::twipsTop(Check4), 650,
+                               platform::twipsHeight(Check4));
+    platform::setTwipsPosition(Label3, platform::twipsLeft(Check4) + 645, platform::twipsTop(Label3));
+    platform::setTwipsGeometry(Option4[3], platform::twipsLeft(Option4[3]), platform::twipsTop(Option4[3]),
+                               RestraintOptionWidth, platform::twipsHeight(Option4[3]));
+    platform::setTwipsPosition(Textbox2, RestraintBoxLeft, platform::twipsTop(Textbox2));
+    platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
+    platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
+    // The tables are built again from the values, in their new width.
+    const bool suppress = SuppressInputEvents;
+    SuppressInputEvents = true;
+    Tabelle1->Refresh();
+    setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+    fillSpansTable();
+    Tabelle2->Refresh();
+    setUpLoadTable();
+    fillLoadTable();
+    SuppressInputEvents = suppress;
+    redrawCurrentGraphic();
+}
+
+} // namespace steelbeam

@@ -1,0 +1,558 @@
+#include "programs/steelbeam/app/main_window.h"
+
+#include "programs/steelbeam/model/data_file.h"
+#include "programs/steelbeam/graphics/beam_graphics.h"
+
+#include "common/ui/file_commands.h"
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/program_info_dialog.h"
+#include "common/ui/project_manager.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/system_info_dialog.h"
+#include "platform/core/context.h"
+#include "platform/core/file_read.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/canvas_fonts.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_pages.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace steelbeam {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
+const QString kDataFilter = QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*");
+constexpr int kRemarkColumns = 64;
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
+{
+    auto* f = new QGroupBox(caption, parent);
+    platform::setTwipsGeometry(f, l, t, w, h);
+    return f;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w, double h)
+{
+    auto* b = new QPushButton(text, parent);
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
+
+platform::CheckBox* check(QWidget* parent, const QString& caption, double l, double t, double w)
+{
+    auto* c = new platform::CheckBox(caption, parent);
+    platform::setTwipsGeometry(c, l, t, w, 285);
+    return c;
+}
+
+platform::OptionButton* option(QWidget* parent, QButtonGroup* group, const QString& caption, double l, double t, double w)
+{
+    auto* o = new platform::OptionButton(caption, parent);
+    platform::setTwipsGeometry(o, l, t, w, 285);
+    group->addButton(o);
+    return o;
+}
+
+platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit, double l,
+                              double t, double min, double max, const char* prec, int length, double labelWidth)
+{
+    auto* b = new platform::ValueBox2(parent);
+    b->setObjectName(name);
+    b->setLabeltext(label);
+    b->setDimension(unit);
+    b->setLabeltextwidth(labelWidth);
+    b->setTextboxwidth(900);
+    b->setDimlabelwidth(unit.isEmpty() ? 0 : 600);
+    b->setMinvalue(min);
+    b->setMaxvalue(max);
+    b->setPrec(QString::fromLatin1(prec));
+    b->setMaxlength(length);
+    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + (unit.isEmpty() ? 0 : 600), 300);
+    return b;
+}
+
+} // namespace
+
+Form1::Form1(Model& model)
+    : platform::MainForm(nullptr)
+    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelbeam")))
+    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("steelbeam")))
+    , CmDialog1(this)
+    , CmDialog2(this)
+    , CmDialog3(this)
+    , m_(model)
+    , layout_(common::steelbeamFrameCaptions())
+{
+    endProgram_ = [] { QCoreApplication::quit(); };
+    setKeyPreview(true);
+    // The forms' own face, for which the places of the controls are made.
+    setFont(platform::screenFont(platform::FontSpec{}));
+    buildMenu();
+    buildWindow();
+    connectHandlers();
+}
+
+Form1::~Form1()
+{
+    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
+    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
+    // Controls outlive this part of the window: their last signals must not
+    // reach the handlers of a half-destroyed window.
+    for (QObject* o : findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, this, nullptr);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+}
+
+// --- building ----------------------------------------------------------------
+
+common::SuiteCommands Form1::suiteCommands()
+{
+    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
+    common::bindFileCommands(c, *this);
+    return c;
+}
+
+void Form1::buildMenu()
+{
+    const common::SuiteCommands c = suiteCommands();
+    // The toolbar is the beam programs' own (buildToolbar).
+    common::ProgramFrame f = common::suiteFrame(this, c, {});
+    f.buttons.clear();
+    f.menus.push_back(
+        common::menuOf(QStringLiteral("&Hilfe"),
+                       {common::menuCommand(QStringLiteral("&Programmhilfe"),
+                                            [] { platform::showHelpContents(QStringLiteral("sv20.hlp")); }),
+                        common::menuCommand(QStringLiteral("&Info"), [this] {
+                            common::showProgramInfoDialog(*this, common::steelbeamProgramInfo());
+                        })}));
+    f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Stahlträger"), true},
+                {5000, platform::sbrText, QStringLiteral("  Steelva - DIN 18800")}};
+    f.statusClick = {};
+    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
+    buildToolbar();
+}
+
+void Form1::buildWindow()
+{
+    QWidget* area = client();
+    Drawing = new beams::BeamDrawingArea(area, {m_.CurrentGraphic, m_.ZoomFactor, m_.DrawingScale, ZoomSteps},
+                                          drawingCursor());
+    Drawing->graphicsKeepZoom = true;
+    Drawing->place(120, 60, 14895, 3900);
+    Picture2 = Drawing->Picture2;
+    Picture1 = Drawing->Picture1;
+    HScroll1 = Drawing->HScroll1;
+    VScroll1 = Drawing->VScroll1;
+    for (int code : {1, 2, 3, 4, 5, 7, 8, 9})
+        Drawing->setProcedure(code, [this, code](platform::Canvas& c, double) { drawSteelGraphic(code, c, m_); });
+    Drawing->redrawAlways = [this] { return m_.RedrawAlways; };
+    Drawing->setRedrawAlways = [this](bool on) { m_.RedrawAlways = on; };
+    Drawing->clearStatus = [this] {
+        if (statusBar()->panelCount() >= 2)
+            statusBar()->setPanelText(2, QString());
+    };
+    SSTab1 = new platform::TabPages(area);
+    platform::setTwipsGeometry(SSTab1, 120, 4335, 15000, 5460);
+    buildSpansPage(SSTab1->addPage(QStringLiteral("System / Profil")));
+    buildLoadsPage(SSTab1->addPage(QStringLiteral("Belastungen")));
+    buildOptionsPage(SSTab1->addPage(QStringLiteral("Material / Bemessung")));
+    buildProtectionPage(SSTab1->addPage(QStringLiteral("Brand- / Korrosionsschutz")));
+    buildRemarksPage(SSTab1->addPage(QStringLiteral("Bemerkungen")));
+}
+
+void Form1::buildSpansPage(QWidget* page)
+{
+    Frame12 = frame(page, QString(), 120, 60, 14760, 4980);
+    QGroupBox* spans = frame(Frame12, QStringLiteral("Feldlängen / Querschnittswahl"), 120, 120, 9400, 4700);
+    Tabelle1 = new sheetbox::SheetBox2(spans);
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    platform::setTwipsGeometry(Tabelle1, 120, 270, 4940, 3000);
+    const char* tips[4] = {"Feld am Ende hinzufügen", "Feld entfernen", "alle Felder entfernen", "Feld einfügen"};
+    const char* texts[4] = {"+", "-", "alle -", "einfügen"};
+    for (int i = 0; i < 4; ++i)
+        Com1[i] = button(spans, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3350, 1000, 400);
+    auto* profileLabel = new QLabel(QStringLiteral("Profil:"), spans);
+    platform::setTwipsGeometry(profileLabel, 5250, 300, 800, 255);
+    ComboProfile = new platform::ComboBox(spans);
+    ComboProfile->setObjectName(QStringLiteral("ComboProfile"));
+    platform::setTwipsGeometry(ComboProfile, 5250, 600, 2200, 330);
+    ComboProfile2 = new platform::ComboBox(spans);
+    ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
+    platform::setTwipsGeometry(ComboProfile2, 7550, 600, 1700, 330);
+    unrecorded_.push_back({ComboProfile, 5250, 600, 2200});
+    unrecorded_.push_back({ComboProfile2, 7550, 600, 1700});
+    ComProfile = button(spans, QStringLiteral("..."), QStringLiteral("Profildatei für eigene Profile bearbeiten"), 5250,
+                        1050, 500, 400);
+    ComErgEins = button(spans, QStringLiteral("A, I"), QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"),
+                        5850, 1050, 700, 400);
+    Check1 = check(spans, QStringLiteral("Profil 90° gedreht"), 5250, 1600, 3000);
+    Check2 = check(spans, QStringLiteral("geschweißtes Profil"), 5250, 1950, 3000);
+    Textbox1[2] = valueBox(spans, QStringLiteral("Textbox1_2"), QString(), QStringLiteral(" x"), 5250, 2400, 1, 10, "0", 2, 0);
+    Label8 = new QLabel(QStringLiteral("(mehrere Träger = Träger nebeneinander)"), spans);
+    platform::setTwipsGeometry(Label8, 6800, 2420, 2550, 480);
+    Label8->setWordWrap(true);
+
+    QGroupBox* ends = frame(Frame12, QStringLiteral("Randbedingungen an den Trägerenden"), 9600, 120, 5040, 4700);
+    QGroupBox* left = frame(ends, QStringLiteral("links"), 60, 240, 2430, 4380);
+    QGroupBox* right = frame(ends, QStringLiteral("rechts"), 2550, 240, 2430, 4380);
+    const char* captions[3] = {" gelenkig gelagert", " fest eingespannt", " Kragarm"};
+    auto* leftGroup = new QButtonGroup(this);
+    auto* rightGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = option(left, leftGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2200);
+        Option2[i] = option(right, rightGroup, QString::fromUtf8(captions[i]), 60, 300 + 360 * i, 2200);
+    }
+    Textbox1[0] = valueBox(left, QStringLiteral("Textbox1_0"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
+                           0.1, 100, "0.00", 7, 750);
+    Textbox1[1] = valueBox(right, QStringLiteral("Textbox1_1"), QStringLiteral("Länge ="), QStringLiteral("m"), 60, 1500,
+                           0.1, 100, "0.00", 7, 750);
+}
+
+void Form1::buildLoadsPage(QWidget* page)
+{
+    Frame5 = frame(page, QStringLiteral("Taste F6 = feldweise sortieren"), 120, 60, 14760, 4980);
+    Tabelle2 = new sheetbox::SheetBox4(Frame5);
+    Tabelle2->setObjectName(QStringLiteral("Tabelle2"));
+    platform::setTwipsGeometry(Tabelle2, 120, 270, 14500, 2700);
+    const char* tips[4] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen", "Lasten kopieren"};
+    const char* texts[4] = {"+", "-", "alle -", "kopieren"};
+    for (int i = 0; i < 4; ++i)
+        Com2[i] = button(Frame5, QString::fromUtf8(texts[i]), QString::fromUtf8(tips[i]), 120 + 1050 * i, 3050, 1000, 400);
+    for (int i = 0; i < 2; ++i) {
+        Textbox3[i] = valueBox(Frame5, QStringLiteral("Textbox3_%1").arg(i),
+                               i == 0 ? QStringLiteral("Gleichlast g über gesamten Träger :")
+                                      : QStringLiteral("Gleichlast q über gesamten Träger :"),
+                               QStringLiteral("kN/m"), 120, 3550 + 400 * i, -1000, 10000, "0.00", 9, 3700);
+    }
+    ComboLast = new platform::ComboBox(Frame5);
+    ComboLast->setObjectName(QStringLiteral("ComboLast"));
+    platform::setTwipsGeometry(ComboLast, 5460, 3920, 2900, 330);
+    unrecorded_.push_back({ComboLast, 5460, 3920, 2900});
+    Check8 = check(Frame5, QStringLiteral("Eigengewicht Träger ansetzen"), 120, 4400, 3900);
+    Check9 = check(Frame5, QStringLiteral("Schnee- u. Windlasten feldweise ansetzen"), 7500, 3050, 5400);
+    Check12 = check(Frame5, QStringLiteral(" Schnee zusätzlich 2,3-fach außergewöhnlich ansetzen"), 7500, 3350, 5400);
+    Check11 = check(Frame5, QStringLiteral(" Schnee ausschl. einfach außergewöhnlich ansetzen"), 7500, 3650, 5400);
+    Command14 = button(Frame5, QStringLiteral("i"), QString(), 12950, 3350, 285, 285);
+    auto* positionGroup = new QButtonGroup(this);
+    const char* positions[3] = {"Lastangriff oben", "Lastangriff Mitte", "Lastangriff unten"};
+    for (int i = 0; i < 3; ++i)
+        Option5[i] = option(Frame5, positionGroup, QString::fromUtf8(positions[i]), 4200 + 2100 * i, 4400, 2000);
+    ComLastart = button(Frame5, QStringLiteral("Lastarten"), QString(), 12500, 3950, 2100, 400);
+    ComKragLasten = button(Frame5, QStringLiteral("Kragarmlasten"), QString(), 12500, 4400, 2100, 400);
+
+    Frame9 = frame(Frame5, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 720, 720, 5000, 1400);
+    const char* legend[4] = {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(QString::fromUtf8(legend[i]), Frame9);
+        platform::setTwipsGeometry(l, 120, 270 + 240 * i, 4700, 240);
+    }
+    Frame9->setAutoFillBackground(true);
+    Frame9->hide();
+}
+
+void Form1::buildOptionsPage(QWidget* page)
+{
+    Frame6 = frame(page, QString(), 120, 60, 14760, 4980);
+    QGroupBox* material = frame(Frame6, QStringLiteral("Material"), 120, 120, 4600, 2500);
+    auto* gradeGroup = new QButtonGroup(this);
+    const char* grades[3] = {"S235", "S355", "anderes Material:"};
+    for (int i = 0; i < 3; ++i)
+        Option2[3 + i] = option(material, gradeGroup, QString::fromUtf8(grades[i]), 120, 300 + 330 * i, 2000);
+    Textbox4 = new QLineEdit(material);
+    Textbox4->setObjectName(QStringLiteral("Textbox4"));
+    Textbox4->setMaxLength(50);
+    platform::setTwipsGeometry(Textbox4, 2150, 920, 2300, 315);
+    Textbox5 = valueBox(material, QStringLiteral("Textbox5"), QStringLiteral("fyk ="), QStringLiteral("N/mm²"), 120, 1350,
+                        0.1, 10000, "0.0", 9, 700);
+    Textbox6 = valueBox(material, QStringLiteral("Textbox6"), QStringLiteral("E ="), QStringLiteral("kN/cm²"), 120, 1750,
+                        0.1, 1000000, "0.0", 9, 700);
+    for (platform::ValueBox2* b : {Textbox5, Textbox6}) {
+        b->setTextboxwidth(1200);
+        platform::setTwipsGeometry(b, 120, platform::twipsTop(b), 2700, 300);
+    }
+
+    QGroupBox* design = frame(Frame6, QStringLiteral("Bemessungsoptionen"), 4840, 120, 4900, 2500);
+    auto* methodGroup = new QButtonGroup(this);
+    Option3[0] = option(design, methodGroup, QStringLiteral("elastisch - elastisch"), 120, 300, 2300);
+    Option3[1] = option(design, methodGroup, QStringLiteral("elastisch - plastisch"), 2500, 300, 2300);
+    Check4 = check(design, QStringLiteral("α*"), 120, 700, 650);
+    Label3 = new QLabel(QStringLiteral("pl ansetzen"), design);
+    platform::setTwipsGeometry(Label3, 765, 730, 1500, 255);
+    Check5 = check(design, QStringLiteral("bei Winkeln Sigma,d um 30% erhöhen"), 120, 1050, 4600);
+    Check6 = check(design, QStringLiteral("örtliche Plastifizierung zulassen (110% SigmaV)"), 120, 1400, 4600);
+    Textbox7 = valueBox(design, QStringLiteral("Textbox7"), QStringLiteral("γ M"), QStringLiteral("[-]"), 120, 1850, 0.1,
+                        10, "0.00", 6, 600);
+
+    QGroupBox* ltb = frame(Frame6, QStringLiteral("Biegedrillknicken"), 9860, 120, 4780, 4700);
+    Label6 = new QLabel(QStringLiteral("Momentenbeiwert:"), ltb);
+    platform::setTwipsGeometry(Label6, 120, 340, 1700, 255);
+    ComboPsi = new platform::ComboBox(ltb);
+    ComboPsi->setObjectName(QStringLiteral("ComboPsi"));
+    platform::setTwipsGeometry(ComboPsi, 1800, 300, 2600, 330);
+    Command1 = button(ltb, QStringLiteral("i"), QStringLiteral("Info"), 4420, 300, 300, 300);
+    Check7 = check(ltb, QStringLiteral("MKi,y,d bei Trägerhöhen h<=600mm vereinfacht berechnen (sichere Seite)"), 120, 850,
+                   4500);
+    Check7->setToolTip(Check7->text());
+    auto* restraintGroup = new QButtonGroup(this);
+    Option4[0] = option(ltb, restraintGroup, QStringLiteral("Druckgurt kontinuierlich gehalten"), 120, 1300, 4500);
+    Option4[1] = option(ltb, restraintGroup, QStringLiteral("Druckgurt an den Lagern gehalten"), 120, 1650, 4500);
+    Option4[3] = option(ltb, restraintGroup, QStringLiteral("Druckgurt im Abstand von max. "), 120, 2000, RestraintOptionWidth);
+    Textbox2 = valueBox(ltb, QStringLiteral("Textbox2"), QString(), QStringLiteral("m gehalten"), RestraintBoxLeft, 2000, 0,
+                        100, "0.00", 7, 0);
+    Textbox2->setTextboxwidth(700);
+    Textbox2->setDimlabelwidth(900);
+    platform::setTwipsSize(Textbox2, 700 + 900, 300);
+}
+
+void Form1::buildProtectionPage(QWidget* page)
+{
+    Frame11 = frame(page, QString(), 120, 60, 14760, 4980);
+    QGroupBox* fire = frame(Frame11, QStringLiteral("Brandschutz"), 120, 120, 14400, 1900);
+    auto* fireGroup = new QButtonGroup(this);
+    const char* classes[4] = {
+        "keine Brandschutzanforderung",
+        "F30 --> Träger mit zugelassenem Brandschutzsystem in F30 verkleiden oder mit zugelassener Brandschutzbeschichtung versehen",
+        "F60 --> Träger mit zugelassenem Brandschutzsystem in F60 verkleiden oder mit zugelassener Brandschutzbeschichtung versehen",
+        "F90 --> Träger mit zugelassenem Brandschutzsystem in F90 verkleiden "};
+    for (int i = 0; i < 4; ++i)
+        Option6[i] = option(fire, fireGroup, QString::fromUtf8(classes[i]), 120, 300 + 360 * i, 14100);
+    QGroupBox* corrosion = frame(Frame11, QStringLiteral("Korrosionsschutz"), 120, 2150, 14400, 800);
+    Check10 = check(corrosion,
+                    QStringLiteral("Der Träger ist gemäß den Witterungsanforderungen gegen Korrosion zu schützen, jedoch "
+                                   "mindestens einmal mit Grundierung zu beschichten"),
+                    120, 330, 14100);
+}
+
+void Form1::buildRemarksPage(QWidget* page)
+{
+    Frame10 = frame(page, QStringLiteral("max. 8 Zeilen (wird automatisch geprüft)"), 120, 60, 14760, 4980);
+    Text1 = common::makeRemarkBox(Frame10, kRemarkColumns);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(QFont(QStringLiteral("Courier New"), 9.75));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setTwipsGeometry(Text1, 120, 300, 9600, 2700);
+    ComTextWeg = button(Frame10, QStringLiteral("gesamten Text löschen"), QString(), 120, 3150, 3000, 400);
+    Command3 = button(Frame10, QStringLiteral("weitere Bemerkungen einfügen"), QString(), 3300, 3150, 3500, 400);
+    ComGrafik = button(Frame10, QStringLiteral("Grafik für Ausdruck laden"), QString(), 6980, 3150, 2740, 400);
+}
+
+// --- start-up and shutdown -------------------------------------------------
+
+void Form1::Form_Load()
+{
+    ExitConfirmed = false;
+    m_.suite.CloseConfirmed = false;
+    m_.suite.print.PrintPageNumbers = -1;
+    setWindowTitle(kTitle);
+    platform::setTwipsSize(this, DesignWidth, DesignHeight);
+    layout_.setForm(this);
+    RemarkTargetBeamLoad = Cell(0);
+    RemarkTargetLoadRow = Cell(0);
+    RemarkTargetCantileverRow = 0;
+    m_.LoadRemarks.redim(Bounds{1, 3}, Bounds{1, MaxLoadRows});
+    m_.suite.project.PositionText.clear();
+    platform::doEvents();
+    Einstellungenladen();
+    m_.ZoomFactor = 0;
+    ZoomSteps = 0;
+    m_.DataSaved = 0;
+    m_.CurrentGraphic = 0;
+    m_.PendingFileCommand.clear();
+    common::setUpDataFileDialog(CmDialog1, kDataFilter, QStringLiteral("svt"), m_.suite.project.ProjectPath);
+    ClearGraphic(1);
+    LoadProfileTables();
+
+    SuppressInputEvents = true;
+    m_.DataSaved = 0;
+    SelectedSpanRow = CurrentLoadRow = 0;
+    m_.GraphicValuesOn = 1;
+    CantileverLengthSnapshot = {};
+    m_.RemarkBoxLines.redim(Bounds{1, RemarkBoxLineCount});
+    m_.RemarkLines.redim(Bounds{1, MaxRemarkLines});
+    m_.RemarkLineCount = 0;
+    m_.PrintPicturePath.clear();
+    m_.PrintPictureHeight = Cell(0);
+    m_.PrintPictureWidth = 0;
+    setUpSpansTable(4300);
+    setUpLoadTable();
+    LoadTableSnapshot = {};
+    ComboLast->Clear();
+    for (const char* s : {"1 = Nutzlasten", "2 = Schnee", "3 = Wind", "4 = sonstige Einwirkungen"})
+        ComboLast->AddItem(QString::fromUtf8(s));
+    ComboLast->setListIndex(0);
+    Check3->setValue(1);
+    m_.RedrawAlways = true;
+    setInputDefaults();
+    m_.AnalysisCurrent = m_.DesignCurrent = false;
+    SuppressInputEvents = false;
+    TransferInput();
+    Zeichnen1();
+
+    m_.DataSaved = 1;
+    HandedOverFileOpened = false;
+    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
+    m_.suite.project.ProjectDate = Cell(QString());
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
+    common::OpenHandedOverFile(*this);
+    HandedOverFileOpened = m_.suite.FileHandedOver;
+    if (!HandedOverFileOpened)
+        mnuProjekt_Click();
+}
+
+void Form1::Einstellungenladen()
+{
+    common::Einstellungenladen(*this);
+}
+
+void Form1::Einstellungensichern()
+{
+    common::SuiteHost::Einstellungensichern();
+}
+
+void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
+{
+    if (ExitConfirmed)
+        return;
+    if (!mayClose(unloadMode))
+        cancel = true;
+}
+
+void Form1::Form_Unload(bool& cancel)
+{
+    if (!common::unloadMainWindow(*this, this, endProgram_, [this] { ExitConfirmed = true; }))
+        cancel = true;
+}
+
+// --- data file -----------------------------------------------------------
+
+void Form1::openDataFile(const QString& path)
+{
+    m_.suite.project.CurrentFileName = Cell(path);
+    HandedOverFileOpened = true;
+    LoadDataFile();
+}
+
+bool Form1::saveFile(bool carryOn)
+{
+    return saveUnder(withDataFileExtension(m_.suite.project.CurrentFileName.str()), carryOn, [this] { TransferInput(); },
+                     [this](const QString& path) { return saveDataFile(path, m_); });
+}
+
+void Form1::LoadDataFile()
+{
+    ClearGraphic(1);
+    common::ProjectData& pd = m_.suite.project;
+    const QString path = pd.CurrentFileName.str();
+    if (!hasDataFileExtension(path)) {
+        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+               QStringLiteral(" Fehler"));
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    QStringList defaulted;
+    const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
+    if (outcome != ReadOutcome::Loaded) {
+        MsgBox(outcome == ReadOutcome::Missing
+                   ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n') + platform::fileReadProblem(path)
+                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
+               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+        pd.CurrentFileName = Cell(QString());
+        return;
+    }
+    pd.CurrentFileName = Cell(path);
+    SuppressInputEvents = true;
+    markOutOfDate();
+    fillControls();
+    m_.DataSaved = 0;
+    setWindowTitle(path);
+    SuppressInputEvents = false;
+    TransferInput();
+    ProfilTabelle();
+    Zeichnen1();
+    m_.DataSaved = 0;
+    if (!defaulted.isEmpty())
+        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                              "und stehen auf den Vorgabewerten:\n")
+                   + defaulted.join(QStringLiteral("; ")),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
+void Form1::NewDataFile()
+{
+    m_.suite.project.PositionText.clear();
+    SuppressInputEvents = true;
+    m_.DataSaved = 0;
+    SelectedSpanRow = CurrentLoadRow = 0;
+    markOutOfDate();
+    RemarkTargetBeamLoad = Cell(0);
+    RemarkTargetLoadRow = Cell(0);
+    RemarkTargetCantileverRow = 0;
+    // The action of the beam-wide q stays as chosen.
+    const std::int16_t action = m_.BeamLoadQActionType;
+    resetInput(m_);
+    m_.BeamLoadQActionType = action;
+    setInputDefaults();
+    ClearGraphic(1);
+    TransferInput();
+    ProfilTabelle();
+    Zeichnen1();
+    setWindowTitle(QStringLiteral("Neue Datei"));
+    m_.suite.project.CurrentFileName = Cell(QString());
+    m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
+    m_.suite.project.ProjectDate = Cell(QString());
+    CmDialog1.FileName.clear();
+    CmDialog2.FileName.clear();
+    m_.DataSaved = 0;
+    mnuProjekt_Click();
+}
+
+// --- menu commands -------------------------------------------------------
+
+// The small commands the toolbar runs too.
+void Form1::mnuoptions_Click()
+{
+    common::showPageHeaderDialog(*this);
+}
+void Form1::mnuoptiondruck_Click()
+{
+    common::showPrinterSetup(CmDialog3);
+}
+void Form1::mnuProjekt_Click()
+{
+    common::showProjectDataDialog(*this);
+}
+void Form1::mnupocketcalc_Click()
+{
+    common::showCalculatorDialog(*this);
+}
+
+} // namespace steelbeam

@@ -1,0 +1,257 @@
+#pragma once
+
+#include "programs/steelbeam/analysis/input_rules.h"
+#include "programs/steelbeam/model/model.h"
+
+#include "families/beam/graphics/drawing_area.h"
+
+#include "common/core/profile_table.h"
+#include "common/ui/file_commands.h"
+#include "common/ui/form_resize.h"
+#include "common/ui/suite_host.h"
+#include "controls/sheetbox/sheetbox2.h"
+#include "controls/sheetbox/sheetbox4.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/main_form.h"
+
+#include <QCursor>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace platform {
+class CheckBox;
+class ComboBox;
+class OptionButton;
+class PictureBox;
+class ScrollBar;
+class TabPages;
+class ValueBox2;
+}
+
+namespace common {
+struct SuiteCommands;
+}
+
+namespace steelbeam {
+
+// The main window: spans, end conditions, profile, loads, material, design,
+// fire and corrosion options and the remarks of one steel beam position,
+// with the file commands.
+// The window's size in twips as designed; the re-layout scales from it.
+inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
+
+class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+public:
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+    explicit Form1(Model& model);
+    ~Form1() override;
+
+    Model& model() { return m_; }
+
+    // --- controls
+    platform::TabPages* SSTab1 = nullptr;
+    QGroupBox *Frame12 = nullptr, *Frame5 = nullptr, *Frame6 = nullptr, *Frame11 = nullptr, *Frame10 = nullptr;
+    QGroupBox* Frame9 = nullptr; // legend of the action types
+    sheetbox::SheetBox2* Tabelle1 = nullptr;
+    sheetbox::SheetBox4* Tabelle2 = nullptr;
+    std::array<QPushButton*, 4> Com1{};
+    std::array<QPushButton*, 4> Com2{};
+    std::array<platform::OptionButton*, 3> Option1{};
+    std::array<platform::OptionButton*, 6> Option2{}; // 0..2 right end, 3..5 material
+    std::array<platform::OptionButton*, 2> Option3{};
+    std::array<platform::OptionButton*, 4> Option4{}; // 0, 1, 3 (2 is not used)
+    std::array<platform::OptionButton*, 3> Option5{};
+    std::array<platform::OptionButton*, 4> Option6{};
+    std::array<platform::ValueBox2*, 3> Textbox1{};
+    std::array<platform::ValueBox2*, 2> Textbox3{};
+    platform::ValueBox2* Textbox2 = nullptr;
+    QLineEdit* Textbox4 = nullptr;
+    platform::ValueBox2 *Textbox5 = nullptr, *Textbox6 = nullptr, *Textbox7 = nullptr;
+    platform::ComboBox *ComboProfile = nullptr, *ComboProfile2 = nullptr, *ComboLast = nullptr, *ComboPsi = nullptr;
+    platform::CheckBox *Check1 = nullptr, *Check2 = nullptr, *Check3 = nullptr, *Check4 = nullptr, *Check5 = nullptr,
+                       *Check6 = nullptr, *Check7 = nullptr, *Check8 = nullptr, *Check9 = nullptr, *Check10 = nullptr,
+                       *Check11 = nullptr, *Check12 = nullptr;
+    QLabel *Label3 = nullptr, *Label6 = nullptr, *Label8 = nullptr;
+    QTextEdit* Text1 = nullptr;
+    QPushButton *ComTextWeg = nullptr, *Command1 = nullptr, *Command3 = nullptr, *Command14 = nullptr;
+    QPushButton *ComGrafik = nullptr, *ComLastart = nullptr, *ComKragLasten = nullptr, *ComProfile = nullptr,
+                *ComErgEins = nullptr;
+    beams::BeamDrawingArea* Drawing = nullptr;
+    platform::PictureBox* Picture2 = nullptr;
+    platform::PictureBox* Picture1 = nullptr;
+    platform::ScrollBar *HScroll1 = nullptr, *VScroll1 = nullptr;
+    platform::CommonDialog CmDialog1;
+    platform::CommonDialog CmDialog2; // screenshots
+    platform::CommonDialog CmDialog3; // printer set-up
+
+    // --- profile tables, read once at start
+    common::ProfileTable ProfileTable;
+
+    // --- window state
+    bool SuppressInputEvents = false;
+    bool ExitConfirmed = false;
+    bool HandedOverFileOpened = false;
+    int SelectedSpanRow = 0;
+    int CurrentLoadRow = 0;
+    int ZoomSteps = 0;
+    QString LastAcceptedRemarkText;
+    std::array<double, 11> SpanTableSnapshot{};
+    std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
+    std::array<double, 13> CantileverLengthSnapshot{};
+    double GirderCountSnapshot = 1;
+    // Remark selection of the item-remark dialog.
+    common::Cell RemarkTargetBeamLoad, RemarkTargetLoadRow;
+    std::int16_t RemarkTargetCantileverRow = 0;
+    // How often the placeholders of the analysis and the design ran.
+    int AnalysisRuns = 0;
+    int DesignRuns = 0;
+
+    // --- members of the Parts
+    void TransferInput();
+    void TransferSystemInput();
+    void TransferLoadInput();
+    void SortLoadsBySpan();
+    void LoadProfileTables();
+    void ProfilTabelle();
+    void RunBeamAnalysis();
+    void DesignSteelBeam();
+    void Einstellungenladen();
+    void Einstellungensichern() override;
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+    void LoadDataFile();
+    void NewDataFile();
+    void ClearGraphic(int mode);
+    void Zeichnen(int graphic);
+    void Zeichnen1() { Zeichnen(1); }
+    void Zeichnen9() { Zeichnen(9); }
+
+    // --- commands and handlers
+    void mnuoptions_Click();
+    void mnuoptiondruck_Click();
+    void mnuProjekt_Click();
+    void mnupocketcalc_Click();
+    void Toolbar1_ButtonClick(int index);
+    // The print dialog of the last print command, while it is open.
+    QPointer<QWidget> printDialog;
+    void openPrintDialog();
+    // The result view of the last result command, while it is open.
+    QPointer<QWidget> resultView;
+    void openResultView();
+    void ComboProfile_Click();
+    void ComboProfile2_Click();
+    void Tabelle1_GotFocus();
+    void Tabelle1_OnEndEditing();
+    void Tabelle1_ClickRow();
+    void Tabelle1_LostFocus();
+    void Com1_Click(int index);
+    void Tabelle2_GotFocus();
+    void Tabelle2_OnStartEditing();
+    void Tabelle2_OnEndEditing();
+    void Tabelle2_ClickRow();
+    void Com2_Click(int index);
+    void Textbox1_GotFocus(int index);
+    void Textbox1_LostFocus(int index);
+    void Textbox3_GotFocus(int index);
+    void Textbox3_LostFocus(int index);
+    void Text1_Change();
+    void ComKragLasten_Click();
+    void Command3_Click();
+    // The re-layout of the window for its present size.
+    void relayout();
+    static QCursor drawingCursor();
+
+    // --- SuiteHost
+    QWidget* mainWindow() override { return this; }
+    common::SuiteSettings& suite() override { return m_.suite; }
+    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
+    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
+    void openDataFile(const QString& path) override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return m_.DataSaved; }
+    void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
+    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return m_.suite; }
+    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
+    void showProjectData() override { mnuProjekt_Click(); }
+    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
+    bool closeMainWindow() override { return unload(platform::vbFormCode); }
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(bool& cancel, int unloadMode) override;
+    void Form_Unload(bool& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_KeyPress(int& keyAscii) override;
+
+private:
+    // "Druckgurt im Abstand von max. " and its box, so that the box and its
+    // unit "m gehalten" end inside the frame.
+    static constexpr double RestraintOptionWidth = 2900;
+    static constexpr double RestraintBoxLeft = 2950;
+    std::function<void()> endProgram_;
+    common::SuiteCommands suiteCommands();
+    void buildMenu();
+    void buildToolbar();
+    void buildWindow();
+    void buildSpansPage(QWidget* page);
+    void buildLoadsPage(QWidget* page);
+    void buildOptionsPage(QWidget* page);
+    void buildProtectionPage(QWidget* page);
+    void buildRemarksPage(QWidget* page);
+    void connectHandlers();
+    void setUpSpansTable(double width);
+    void setUpLoadTable();
+    void fillSpansTable();
+    void fillLoadTable();
+    void setInputDefaults();
+    void fillControls();
+    void fillProfileList(int series);
+    void profileChosen(bool seriesChanged);
+    bool beamLoaded();
+    void resetDrawingArea();
+    void redrawCurrentGraphic();
+    void saveScreenshot();
+    void markOutOfDate() { m_.AnalysisCurrent = m_.DesignCurrent = false; }
+    void markChanged() { m_.DataSaved = 0; }
+    void redrawIfSet()
+    {
+        if (m_.RedrawAlways)
+            Zeichnen1();
+    }
+    LoadRow loadRow(int r);
+    std::vector<LoadRow> loadRows();
+    void writeLoadRow(int r, const LoadRow& row);
+    void writeLoadRows(const std::vector<LoadRow>& rows);
+    void focusMoved(QWidget* old, QWidget* now);
+
+    Model& m_;
+    common::FormResize layout_;
+    // Lists the re-layout object leaves out (they are empty when it records
+    // the window), with their places in the window as designed.
+    struct DesignPlace {
+        QWidget* control;
+        double left, top, width;
+    };
+    std::vector<DesignPlace> unrecorded_;
+    // A grade option the transfer selects itself does not transfer again.
+    bool selectingGrade_ = false;
+    int rebuilding_ = 0;
+};
+
+} // namespace steelbeam

@@ -1,0 +1,285 @@
+// The toolbar of the main window: file commands, graphics and the result
+// commands, which run the analysis and the design when they are due.
+#include "programs/steelbeam/app/main_window.h"
+
+#include "families/beam/app/file_buttons.h"
+#include "families/beam/graphics/drawing_area.h"
+
+#include "programs/steelbeam/analysis/beam_analysis.h"
+#include "programs/steelbeam/design/steel_design.h"
+#include "programs/steelbeam/graphics/support_tables.h"
+#include "programs/steelbeam/print/print_dialog.h"
+#include "programs/steelbeam/print/result_view.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
+#include "common/ui/page_header_dialog.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/toolbar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace steelbeam {
+
+namespace {
+
+template <class F>
+void guarded(F&& f)
+{
+    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
+}
+
+// Small pictures of our own: a glyph in a colour.
+QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
+{
+    QPixmap p(24, 24);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(text.size() > 2 ? 9 : 12);
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(colour);
+    g.drawText(p.rect(), Qt::AlignCenter, text);
+    return QIcon(p);
+}
+
+} // namespace
+
+QCursor Form1::drawingCursor()
+{
+    return beams::magnifierCursor(Qt::darkBlue, false);
+}
+
+void Form1::buildToolbar()
+{
+    platform::Toolbar* tb = toolbar();
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
+    beams::addFileButtons(tb); // 1 to 12
+    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
+    tb->addPlaceholder(2700, Check3);                                                                 // 13
+    gap(60);                                                                                          // 14
+    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));      // 16
+    tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
+    tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
+    gap(160);                                                                                         // 19
+    tb->addButton(QStringLiteral("Grafik Längsspannungen Sigma"), glyphIcon(QStringLiteral("σ"), Qt::darkRed)); // 20
+    tb->addButton(QStringLiteral("Grafik Schubspannungen Tau"), glyphIcon(QStringLiteral("τ"), Qt::darkBlue));  // 21
+    tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), glyphIcon(QStringLiteral("σv"), Qt::darkMagenta)); // 22
+    tb->addButton(QStringLiteral("Ausnutzung eta"), glyphIcon(QStringLiteral("η"), Qt::darkGreen));   // 23
+    gap(160);                                                                                         // 24
+    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
+    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
+    gap(360);                                                                                         // 28
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
+    gap(160);                                                                                         // 32
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
+    tb->setButtonValue(30, true);
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+}
+
+bool Form1::beamLoaded()
+{
+    if (!m_.carriesNoLoad())
+        return true;
+    platform::MsgBox(QStringLiteral("Es wurde noch keine Belastung eingegeben!"),
+                     platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+    return false;
+}
+
+void Form1::resetDrawingArea()
+{
+    // The drawing area fills its frame again, in the fitted view.
+    Drawing->freshStart();
+}
+
+void Form1::redrawCurrentGraphic()
+{
+    Drawing->RedrawCurrentGraphic();
+}
+
+void Form1::saveScreenshot()
+{
+    beams::saveScreenshot(CmDialog2, *Picture1);
+}
+
+void Form1::ClearGraphic(int mode)
+{
+    if (mode != 1)
+        return;
+    // The panel of the graphics' notes rests on the program's line.
+    if (statusBar()->panelCount() >= 2)
+        statusBar()->setPanelText(2, QStringLiteral("  Steelva - DIN 18800"));
+    m_.CurrentGraphic = 0;
+    if (Picture1)
+        Picture1->Cls();
+}
+
+void Form1::Zeichnen(int graphic)
+{
+    Drawing->draw(graphic);
+}
+
+void Form1::RunBeamAnalysis()
+{
+    TransferInput();
+    if (m_.carriesNoLoad())
+        return;
+    ++AnalysisRuns;
+    AnalyseBeam(m_);
+}
+
+void Form1::DesignSteelBeam()
+{
+    ++DesignRuns;
+    steelbeam::DesignSteelBeam(m_);
+}
+
+void Form1::Toolbar1_ButtonClick(int index)
+{
+    // The hourglass while the command runs; afterwards, on every path, the
+    // drawing area's own pointer again.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        platform::PictureBox* picture;
+        ~Restore()
+        {
+            QApplication::restoreOverrideCursor();
+            picture->setCursor(drawingCursor());
+        }
+    } restore{Picture1};
+    platform::Toolbar* tb = toolbar();
+    const auto draw = [this](int graphic) {
+        Picture1->Cls();
+        resetDrawingArea();
+        Zeichnen(graphic);
+    };
+    const auto analysed = [this] {
+        if (!beamLoaded())
+            return false;
+        if (!m_.AnalysisCurrent)
+            RunBeamAnalysis();
+        return true;
+    };
+    const auto designed = [&] {
+        if (!analysed())
+            return false;
+        TransferSystemInput();
+        DesignSteelBeam();
+        return true;
+    };
+    switch (index) {
+    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
+    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
+    case 3: mnuFSave_Click(); break;
+    case 4: mnuFSaveAs_Click(); break;
+    case 7: mnuoptiondruck_Click(); break;
+    case 8: mnuoptions_Click(); break;
+    case 10: mnupocketcalc_Click(); break;
+    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
+    case 15:
+        resetDrawingArea();
+        Zeichnen1();
+        break;
+    case 16:
+    case 17:
+    case 18:
+        if (analysed())
+            draw(index == 16 ? 4 : index == 17 ? 5 : 7);
+        break;
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        if (designed())
+            draw(index == 20 ? 2 : index == 21 ? 3 : index == 22 ? 8 : 9);
+        break;
+    case 25:
+        if (designed()) {
+            auto* f = new beams::Form22(std::make_unique<SteelLimitValues>(m_), this);
+            f->setDeleteOnUnload(true);
+            f->show();
+        }
+        break;
+    case 26:
+        if (designed())
+            openResultView();
+        break;
+    case 27:
+        if (designed())
+            openPrintDialog();
+        break;
+    case 29:
+    case 30:
+        if (tb->buttonValue(index)) {
+            m_.GraphicValuesOn = index == 29 ? 0 : 1;
+            redrawCurrentGraphic();
+        }
+        break;
+    case 31:
+        Picture1->Cls();
+        resetDrawingArea();
+        if (m_.CurrentGraphic == 0)
+            Picture1->setCursor(Qt::ArrowCursor);
+        redrawCurrentGraphic();
+        break;
+    case 33: saveScreenshot(); break;
+    default: break;
+    }
+}
+
+} // namespace steelbeam
+
+namespace steelbeam {
+
+void Form1::openPrintDialog()
+{
+    PrintWindowHooks hooks;
+    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
+    // The window is left unzoomed at the frame's size, the system redrawn.
+    hooks.systemPrinted = [this] {
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea();
+        Zeichnen1();
+    };
+    auto* f = new Form6(m_, *this, std::move(hooks));
+    f->setDeleteOnUnload(true);
+    printDialog = f;
+    f->showModeless(this);
+}
+
+} // namespace steelbeam
+
+namespace steelbeam {
+
+void Form1::openResultView()
+{
+    // The picture is drawn off-screen; the window then shows the system
+    // again, unzoomed.
+    auto* f = new Form23(m_, [this] {
+        QImage picture = Drawing->drawOffscreen(1);
+        m_.ZoomFactor = 0;
+        m_.DrawingScale = 0;
+        resetDrawingArea();
+        Zeichnen1();
+        return picture;
+    });
+    f->setDeleteOnUnload(true);
+    resultView = f;
+    f->showModeless(this);
+}
+
+} // namespace steelbeam

@@ -1,0 +1,216 @@
+#include "programs/steelbeam/model/data_file.h"
+
+#include "families/beam/analysis/data_fields.h"
+
+#include "common/core/project_data.h"
+#include "common/core/text_form.h"
+#include "platform/core/file_read.h"
+
+#include <QFile>
+
+namespace steelbeam {
+
+using common::Cell;
+using common::Field;
+
+bool hasDataFileExtension(const QString& path)
+{
+    return beams::hasExtension(path, QLatin1String("svt"));
+}
+
+QString withDataFileExtension(const QString& path)
+{
+    return common::withFileExtension(path, QStringLiteral("svt"));
+}
+
+namespace {
+
+using beams::at;
+using beams::dbl;
+using beams::i16;
+using beams::txt;
+
+common::TextWriter writerFor(const Model& m)
+{
+    common::TextWriter w;
+    const common::ProjectData& pd = m.suite.project;
+    w.record({i16(m.SpanCount)});                                   // 1
+    w.record({i16(m.RightEndCondition), i16(m.LeftEndCondition)}); // 2
+    for (int i = 1; i <= m.SpanCount; ++i)                          // 3
+        w.record({dbl(at(m.SpanData, i, 0)), dbl(at(m.SpanData, i, 1)), dbl(at(m.SpanData, i, 2))});
+    w.record({dbl(m.LeftCantileverLength)});                        // 4
+    w.record({dbl(m.RightCantileverLength)});                       // 5
+    w.record({i16(m.LoadCount)});                                   // 6
+    w.record({i16(m.CantileverLoadCount)});                         // 7
+    w.record({dbl(m.BeamLoadG)});                                   // 8
+    w.record({dbl(m.BeamLoadQ), i16(m.BeamLoadQActionType)});       // 9
+    for (int i = 1; i <= m.LoadCount; ++i)                          // 10
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.LoadTable, i, c))});
+    for (int i = 1; i <= m.CantileverLoadCount; ++i)                // 11
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.CantileverLoadTable, i, c))});
+    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    w.record({i16(m.SteelGrade), txt(m.OtherMaterialName), dbl(m.YieldStrength), dbl(m.OtherMaterialModulus)}); // 13
+    for (int i = 1; i <= RemarkBoxLineCount; ++i)                   // 14
+        w.record({txt(at(m.RemarkBoxLines, i))});
+    w.record({txt(m.PrintPicturePath), Field::any(m.PrintPictureHeight), dbl(m.PrintPictureWidth)}); // 15
+    w.record({txt(pd.PositionText)});                               // 16
+    w.record({i16(m.SelectedProfileIndex), i16(m.ProfileSeries), i16(m.ProfileRotated)}); // 17
+    w.record({i16(m.StressMethod), i16(m.CompressionFlangeRestraint), dbl(m.RestraintSpacing)}); // 18
+    w.record({i16(m.WeldedProfile), i16(m.LoadPosition), i16(m.ApplyAlphaPlStar), dbl(m.PartialFactorSteel),
+              Field::boolean(m.SteelLocalPlasticity), Field::boolean(m.SteelAngleStressIncrease)}); // 19
+    w.record({i16(m.ZetaChoice), Field::boolean(m.SimplifiedCriticalMoment), i16(m.SelfWeightOn),
+              i16(m.SnowWindPerSpan), i16(m.GirderCount), i16(m.SnowExceptional23)}); // 20
+    for (int k = 1; k <= 3; ++k)                                    // 21
+        for (int j = 1; j <= MaxLoadRows; ++j)
+            w.record({txt(at(m.LoadRemarks, k, j))});
+    w.record({i16(m.FireProtection), i16(m.CorrosionProtectionNote)}); // 22
+    w.record({i16(m.RemarkLineCount)});                             // 23
+    for (int i = 1; i <= m.RemarkLineCount; ++i)                    // 24
+        w.record({txt(at(m.RemarkLines, i))});
+    w.record({i16(m.SnowExceptionalOnly)});                         // 25
+    return w;
+}
+
+using Fields = beams::DataFields;
+
+// A load kind or action read from a file: 0 is a cell never filled in.
+bool inRangeOrEmpty(double v, int max)
+{
+    return v == 0 || (v >= 1 && v <= max && v == double(int(v)));
+}
+
+bool rowsValid(const Array<double, 2>& t, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        if (!inRangeOrEmpty(at(t, i, 2), LoadKindCount) || !inRangeOrEmpty(at(t, i, 9), ActionTypeCount))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray dataFileBytes(const Model& m)
+{
+    return writerFor(m).bytes();
+}
+
+bool saveDataFile(const QString& path, const Model& m, QString* error)
+{
+    return writerFor(m).saveTo(path, error);
+}
+
+ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
+{
+    QByteArray bytes;
+    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
+        return ReadOutcome::Missing;
+    return readDataBytes(bytes, m, defaulted);
+}
+
+ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
+{
+    if (defaulted)
+        defaulted->clear();
+    // The position is read into a copy that starts as a new file, so neither
+    // a short file nor a refused one mixes with the open position.
+    Model m = target;
+    resetInput(m);
+    common::ProjectData& pd = m.suite.project;
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    pd.PositionText.clear();
+
+    Fields f(bytes);
+    using C = Fields::Count;
+    auto body = [&]() -> bool {
+        C c = f.count(m.SpanCount, 1, MaxSpans); // 1
+        if (c != C::Read)
+            return false; // not even a span: no position of ours
+        const int n = m.SpanCount;
+        f(m.RightEndCondition);
+        f(m.LeftEndCondition);
+        m.SpanData.redim(Bounds{1, 2 * MaxSpans}, Bounds{0, 2});
+        for (int i = 1; i <= n; ++i) {
+            f(m.SpanData, i, 0);
+            f(m.SpanData, i, 1);
+            f(m.SpanData, i, 2);
+        }
+        f(m.LeftCantileverLength);
+        f(m.RightCantileverLength);
+        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+            return false;
+        f(m.BeamLoadG);
+        f(m.BeamLoadQ);
+        f(m.BeamLoadQActionType);
+        f.loadTable(m.LoadTable, m.LoadCount);
+        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+        f.projectLines(pd);
+        f(m.SteelGrade);
+        f(m.OtherMaterialName);
+        f(m.YieldStrength);
+        f(m.OtherMaterialModulus);
+        for (int i = 1; i <= RemarkBoxLineCount; ++i)
+            f(m.RemarkBoxLines, i);
+        f(m.PrintPicturePath);
+        f.any(m.PrintPictureHeight);
+        f(m.PrintPictureWidth);
+        f(pd.PositionText);
+        f(m.SelectedProfileIndex);
+        if ((c = f.count(m.ProfileSeries, 1, SeriesCount)) != C::Read)
+            return false;
+        // Every file of the program holds the records up to the profile; one
+        // that ends before them is cut short.
+        if (f.ended())
+            return false;
+        f.mark("Profillage, Nachweisverfahren, Kippen, Teilsicherheitsbeiwert");
+        f(m.ProfileRotated);
+        f(m.StressMethod);
+        f(m.CompressionFlangeRestraint);
+        f(m.RestraintSpacing);
+        f(m.WeldedProfile);
+        f(m.LoadPosition);
+        f(m.ApplyAlphaPlStar);
+        f(m.PartialFactorSteel);
+        f(m.SteelLocalPlasticity);
+        f(m.SteelAngleStressIncrease);
+        f(m.ZetaChoice);
+        f(m.SimplifiedCriticalMoment);
+        f.mark("Eigengewicht, Schnee und Wind, Trägeranzahl");
+        f(m.SelfWeightOn);
+        f(m.SnowWindPerSpan);
+        f(m.GirderCount);
+        f(m.SnowExceptional23);
+        f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
+        for (int k = 1; k <= 3; ++k)
+            for (int j = 1; j <= MaxLoadRows; ++j)
+                f(m.LoadRemarks, k, j);
+        f(m.FireProtection);
+        f(m.CorrosionProtectionNote);
+        f.mark("Bemerkungszeilen");
+        std::int16_t a = 0;
+        if ((c = f.count(a, 0, MaxRemarkLines)) != C::Read)
+            return c == C::End;
+        m.RemarkLineCount = a;
+        m.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : MaxRemarkLines});
+        for (int i = 1; i <= a; ++i)
+            f(m.RemarkLines, i);
+        f.mark("Schnee als außergewöhnliche Einwirkung");
+        f(m.SnowExceptionalOnly);
+        return true;
+    };
+    // A field that does not convert, or a file that ends before the fields
+    // every version holds, refuses the file.
+    if (!body() || f.damaged())
+        return ReadOutcome::Damaged;
+    if (m.BeamLoadQActionType < 1 || m.BeamLoadQActionType > ActionTypeCount || !rowsValid(m.LoadTable, m.LoadCount)
+        || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount))
+        return ReadOutcome::Damaged;
+    target = std::move(m);
+    if (defaulted)
+        *defaulted = f.unread();
+    return ReadOutcome::Loaded;
+}
+
+} // namespace steelbeam

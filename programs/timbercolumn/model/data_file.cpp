@@ -1,0 +1,284 @@
+#include "programs/timbercolumn/model/data_file.h"
+
+#include "families/column/model/column_file.h"
+#include "common/core/load_transfer.h"
+#include "common/core/text_form.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace timbercolumn {
+
+using common::Field;
+
+namespace {
+
+Field integer(int v)
+{
+    return Field::int16(std::int16_t(v));
+}
+
+Field flag(bool v)
+{
+    return Field::int16(v ? -1 : 0);
+}
+
+} // namespace
+
+QByteArray dataFileBytes(const Model& m)
+{
+    common::TextWriter w;
+    w.record({integer(m.SystemKind), integer(m.HeadRestraint)});
+    w.record({Field::single(m.ColumnHeight)});
+    w.record({Field::boolean(m.IncludeSelfWeight), Field::dbl(m.BucklingFactorY), Field::dbl(m.BucklingFactorZ),
+              flag(m.ShowLoadValues), Field::single(m.GammaM), Field::single(m.SelfWeightDensity)});
+    columns::writePosition(w, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
+    const int nodes = std::clamp(m.NodeLoadCount, 0, std::min(kMaxFileLoadRows, m.NodeLoads.ubound(1)));
+    const int bars = std::clamp(m.BarLoadCount, 0, std::min(kMaxFileLoadRows, m.BarLoads.ubound(1)));
+    columns::writeLoadRows(w, m.NodeLoads, nodes, kNodeLoadValues, m.BarLoads, bars, kBarLoadValues);
+    w.record({Field::dbl(m.SectionWidthY), Field::single(m.SectionWidthZ)});
+    w.record({integer(m.MaterialIndex)});
+    w.record({flag(m.FireDesign), integer(m.FireExposureSides), integer(m.FireDuration)});
+    w.record({integer(m.DeflectionLimitQInst), integer(m.DeflectionLimitFinMinusGInst), integer(m.DeflectionLimitFin),
+              flag(m.DoubleCantileverLimits), integer(m.LoadDurationClass), integer(m.ServiceClass),
+              flag(m.WetTimberKdef), Field::boolean(m.ReservedFlagA)});
+    w.record({flag(m.ReservedFlagB)});
+    w.record({Field::dbl(m.Fmk), Field::dbl(m.Ft0k), Field::dbl(m.Fc0k), Field::dbl(m.E0Mean), Field::dbl(m.GMean)});
+    w.record({flag(m.AccidentalSnow), integer(m.ImposedLoadCategory), integer(m.SiteAltitude)});
+    for (int c = 1; c <= kRemarkColumns; ++c)
+        for (int r = 1; r <= kRemarkRows; ++r)
+            w.record({Field::text(m.LoadRowRemarks.inRange(c, r) ? m.LoadRowRemarks(c, r) : QString())});
+    w.record({Field::dbl(m.SillFc90k), Field::single(m.Kc90), Field::boolean(m.IncludeOverhang1),
+              flag(m.IncludeOverhang2), flag(m.SillPressureCheck), integer(m.SillOverhangDirection),
+              flag(m.HeldAtHeadOnly), integer(m.Kc90Choice), integer(m.SillMaterialIndex)});
+    columns::writeRemarkLines(w, m.remarks, kMaxRemarkLines);
+    w.record({integer(m.UserMaterialIndex), integer(m.SillUserMaterialIndex)});
+    return w.bytes();
+}
+
+namespace {
+
+using columns::RecordReader;
+
+bool in(int v, int lo, int hi)
+{
+    return v >= lo && v <= hi;
+}
+
+template <class... T>
+bool ints(common::TextReader& r, T&... v)
+{
+    return (r.readInt32(v) && ...);
+}
+
+
+} // namespace
+
+DataFileRead readDataFileBytes(const QByteArray& bytes, Model& out, QStringList* defaulted)
+{
+    if (defaulted)
+        defaulted->clear();
+    // Whatever happens, out gets its own results back when this returns.
+    const common::ResultsAside<Model> aside(out);
+    Model m = out;
+    setNewFileDefaults(m);
+    RecordReader rr(bytes);
+
+    int system = 0, restraint = 0;
+    bool firstRead = false;
+    if (rr.record([&](auto& r) { return ints(r, system, restraint); })) {
+        firstRead = true;
+        rr.check((system == 1 || system == 2 || system == 4) && in(restraint, 1, 3));
+        m.SystemKind = system;
+        m.HeadRestraint = restraint;
+    }
+    float height = 0;
+    if (rr.record([&](auto& r) { return r.readSingle(height); }))
+        m.ColumnHeight = height;
+    bool selfWeight = false, showValues = false;
+    double by = 0, bz = 0;
+    float gamma = 0, density = 0;
+    if (rr.record([&](auto& r) {
+            return r.readBool(selfWeight) && r.readDouble(by) && r.readDouble(bz) && r.readBool(showValues)
+                   && r.readSingle(gamma) && r.readSingle(density);
+        })) {
+        m.IncludeSelfWeight = selfWeight;
+        m.BucklingFactorY = by;
+        m.BucklingFactorZ = bz;
+        m.ShowLoadValues = showValues;
+        m.GammaM = gamma;
+        m.SelfWeightDensity = density;
+    }
+    columns::readPosition(rr, m.ProjectName, m.PositionNumber, m.ProjectDate, m.PositionText, m.remarks);
+    int nodes = 0, bars = 0;
+    if (rr.record([&](auto& r) { return ints(r, nodes, bars); })) {
+        rr.check(in(nodes, 0, kMaxFileLoadRows) && in(bars, 0, kMaxFileLoadRows));
+        if (rr.reading()) {
+            clearLoadTables(m);
+            sizeLoadTables(m, nodes, bars);
+        }
+    }
+    // A load row counts only when all its values were read.
+    auto loadRows = [&](common::Array<float, 2>& rows, int count, int values, int& taken) {
+        for (int row = 1; row <= count && rr.reading(); ++row) {
+            std::array<float, kBarLoadValues> v{};
+            bool whole = true;
+            for (int c = 0; c < values && whole; ++c)
+                whole = rr.record([&](auto& r) { return r.readSingle(v[std::size_t(c)]); });
+            if (!whole)
+                return;
+            for (int c = 0; c < values; ++c)
+                rows(row, c + 1) = v[std::size_t(c)];
+            taken = row;
+        }
+    };
+    if (rr.reading()) {
+        loadRows(m.NodeLoads, nodes, kNodeLoadValues, m.NodeLoadCount);
+        loadRows(m.BarLoads, bars, kBarLoadValues, m.BarLoadCount);
+    }
+    double widthY = 0;
+    float widthZ = 0;
+    if (rr.record([&](auto& r) { return r.readDouble(widthY) && r.readSingle(widthZ); })) {
+        m.SectionWidthY = widthY;
+        m.SectionWidthZ = widthZ;
+    }
+    int material = 0;
+    if (rr.record([&](auto& r) { return ints(r, material); })) {
+        rr.check(in(material, 1, kMaterialCount));
+        m.MaterialIndex = material;
+    }
+    // Every file of the program holds the records up to here; one that ends
+    // before them is cut short.
+    const bool essentialsRead = rr.reading();
+    QStringList unread;
+    auto keepUnread = [&](const char* what, bool read) {
+        if (!read && rr.state() == RecordReader::Ended)
+            unread << QString::fromUtf8(what);
+    };
+    bool fire = false;
+    int sides = 0, duration = 0;
+    const bool fireRead = rr.record([&](auto& r) { return r.readBool(fire) && ints(r, sides, duration); });
+    keepUnread("Brandschutz", fireRead);
+    if (fireRead) {
+        rr.check(in(duration, 1, 3));
+        m.FireDesign = fire;
+        m.FireExposureSides = sides;
+        m.FireDuration = duration;
+    }
+    int qInst = 0, finMinusG = 0, fin = 0, kled = 0, service = 0;
+    bool doubled = false, wet = false, reservedA = false;
+    const bool limitsRead = rr.record([&](auto& r) {
+            return ints(r, qInst, finMinusG, fin) && r.readBool(doubled) && ints(r, kled, service)
+                   && r.readBool(wet) && r.readBool(reservedA);
+        });
+    keepUnread("Durchbiegungsgrenzen, Lasteinwirkungsdauer, Nutzungsklasse", limitsRead);
+    if (limitsRead) {
+        rr.check(in(qInst, 1, 5) && in(finMinusG, 1, 5) && in(fin, 1, 5) && in(kled, 1, 4) && in(service, 1, 3));
+        m.DeflectionLimitQInst = qInst;
+        m.DeflectionLimitFinMinusGInst = finMinusG;
+        m.DeflectionLimitFin = fin;
+        m.DoubleCantileverLimits = doubled;
+        m.LoadDurationClass = kled;
+        m.ServiceClass = service;
+        m.WetTimberKdef = wet;
+        m.ReservedFlagA = reservedA;
+    }
+    bool reservedB = false;
+    if (rr.record([&](auto& r) { return r.readBool(reservedB); }))
+        m.ReservedFlagB = reservedB;
+    std::array<double, 5> strengths{};
+    const bool strengthsRead = rr.doubles(strengths);
+    keepUnread("Festigkeitswerte", strengthsRead);
+    if (strengthsRead) {
+        m.Fmk = strengths[0];
+        m.Ft0k = strengths[1];
+        m.Fc0k = strengths[2];
+        m.E0Mean = strengths[3];
+        m.GMean = strengths[4];
+    }
+    bool snow = false;
+    int category = 0, altitude = 0;
+    const bool snowRead = rr.record([&](auto& r) { return r.readBool(snow) && ints(r, category, altitude); });
+    keepUnread("außergewöhnliche Schneelast, Nutzlastkategorie, Geländehöhe", snowRead);
+    if (snowRead) {
+        m.AccidentalSnow = snow;
+        m.ImposedLoadCategory = category;
+        m.SiteAltitude = altitude;
+    }
+    const bool remarksRead = columns::readLoadRowRemarks(rr, m.LoadRowRemarks, kRemarkColumns, kRemarkRows);
+    keepUnread("Bemerkungen der Lastzeilen", remarksRead);
+    double fc90 = 0;
+    float kc90 = 0;
+    bool overhang1 = false, overhang2 = false, sill = false, held = false;
+    int direction = 0, kc90Choice = 0, sillMaterial = 0;
+    const bool sillRead = rr.record([&](auto& r) {
+            return r.readDouble(fc90) && r.readSingle(kc90) && r.readBool(overhang1) && r.readBool(overhang2)
+                   && r.readBool(sill) && ints(r, direction) && r.readBool(held) && ints(r, kc90Choice, sillMaterial);
+        });
+    keepUnread("Schwellenpressung, Kopfhalterung", sillRead);
+    if (sillRead) {
+        m.SillFc90k = fc90;
+        m.Kc90 = kc90;
+        m.IncludeOverhang1 = overhang1;
+        m.IncludeOverhang2 = overhang2;
+        m.SillPressureCheck = sill;
+        m.SillOverhangDirection = direction;
+        m.HeldAtHeadOnly = held;
+        m.Kc90Choice = kc90Choice;
+        m.SillMaterialIndex = sillMaterial;
+    }
+    const bool linesRead = columns::readRemarkLines(rr, m.remarks, kMaxRemarkLines);
+    keepUnread("Bemerkungszeilen", linesRead);
+    int userMaterial = 0, sillUserMaterial = 0;
+    const bool userMaterialRead = rr.record([&](auto& r) { return ints(r, userMaterial, sillUserMaterial); });
+    keepUnread("eigene Baustoffe", userMaterialRead);
+    if (userMaterialRead) {
+        // A file without a user material takes the first one.
+        m.UserMaterialIndex = userMaterial == 0 ? 1 : userMaterial;
+        m.SillUserMaterialIndex = sillUserMaterial;
+    }
+    return columns::finishRead<DataFileRead>(rr, firstRead, essentialsRead, m, out, unread, defaulted);
+}
+
+bool readDataFile(const QString& path, Model& out, DataFileRead* outcome, QStringList* defaulted)
+{
+    return columns::readFileAt(path, out, outcome, defaulted, &readDataFileBytes);
+}
+
+common::LoadTransfer loadTransferOf(const Model& m)
+{
+    common::LoadTransfer t;
+    t.PositionNumber = common::Cell(m.PositionNumber);
+    t.PositionText = m.PositionText;
+    t.AccidentalSnow = m.AccidentalSnow;
+    t.snowFlagAsInteger = true;
+    // End 1 (foot), component 1 N / 2 H / 3 M, action; direction 1 is the
+    // force in y and the moment about y, 2 the force in z and the moment about z.
+    const common::Array<double, 4>& r = m.analysis.SupportReactions;
+    using LT = common::LoadTransfer;
+    for (int a = 1; a <= 4; ++a) {
+        LT::Forces& f = t.foot[std::size_t(a)];
+        if (!r.inRange(1, 3, 2, a))
+            continue;
+        f[LT::N] = r(1, 1, 1, a);
+        f[LT::Hy] = r(1, 2, 1, a);
+        f[LT::Hz] = r(1, 2, 2, a);
+        f[LT::My] = r(1, 3, 1, a);
+        f[LT::Mz] = r(1, 3, 2, a);
+    }
+    return t;
+}
+
+QString loadTransferFileName(const QString& dataFile)
+{
+    return columns::loadTransferFileName(dataFile);
+}
+
+bool hasDataFileExtension(const QString& path)
+{
+    return path.endsWith(QLatin1String("ps3"), Qt::CaseSensitive);
+}
+
+} // namespace timbercolumn

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "programs/weldseam/model/model.h"
+
+#include "common/core/value_cell.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+namespace weldseam {
+
+// Everything the data file "*.wds" holds of one position, in file order.
+struct WeldPosition {
+    double DesignMy = 20, DesignMz = 0, DesignVy = 0, DesignVz = 20, DesignNd = 50;
+    common::Cell ProjectName;
+    common::Cell PositionNumber;
+    common::Cell ProjectDate;
+    std::int16_t SteelGrade = 1;
+    QString MaterialName;
+    double YieldStrength = 240;
+    common::Cell MaterialReserved;
+    float WeldFactorAlpha = 0;
+    std::array<QString, 3> PreliminaryRemarkLines;
+    QString PositionText;
+    std::int16_t SelectedProfile = 1;
+    std::int16_t ProfileFamily = 1;
+    bool ProfileFlagReserved = false;
+    std::int16_t OwnSectionShape = 2;
+    QString OwnSectionName;
+    float PartialFactorWeld = 1.1f;
+    std::array<std::array<float, 2>, kSeamCount> Seams{}; // (a, La) of seams 1..4
+    std::array<float, 5> OwnSectionDims{};
+    QStringList RemarkLines; // RemarkLineCount entries
+    float DesignMt = 0;
+    std::int16_t WeldVariant = 1;
+    double PlateThickness = 10;
+    float RoundBarDiameter = 16;
+    std::int16_t ButtSeamType = 1;
+};
+
+inline const QString kWeldFileExtension = QStringLiteral("wds");
+
+// The reader takes only names ending in "wds" (case-sensitive); the writer
+// appends ".wds" to any other name.
+bool hasWeldFileExtension(const QString& path);
+QString withWeldFileExtension(const QString& path);
+
+// The position as the model holds it, and back.
+WeldPosition positionOf(const Model& m);
+void applyPosition(Model& m, const WeldPosition& p);
+
+// The 24 + n lines of the file.
+QByteArray weldFileBytes(const WeldPosition& p);
+// Through a temporary file beside the target: a failed save keeps the old file.
+bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error = nullptr);
+
+enum class ReadOutcome { Read, Missing, Damaged };
+
+// The alpha,W the box shows for a file's value: a 0 of S235 or S355 is the
+// grade's own factor. A factor outside the box's limits 0,1 to 2 (a 0 of
+// another material among them) makes the file damaged.
+float fileWeldFactor(std::int16_t steelGrade, float stored);
+bool weldFactorReadable(const WeldPosition& p);
+
+// Reads a whole position into p. A file that is short, holds a field that
+// does not convert, or a choice outside its range is Damaged and leaves p
+// as it was; so does a missing file.
+ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& p);
+ReadOutcome readWeldFile(const QString& path, WeldPosition& p);
+
+} // namespace weldseam

@@ -1,0 +1,26 @@
+#include "programs/weldseam/print/result_view.h"
+
+#include "programs/weldseam/app/drawings.h"
+#include "programs/weldseam/app/main_window.h"
+#include "programs/weldseam/print/report.h"
+
+#include "platform/ui/rich_text.h"
+
+#include <QPushButton>
+
+namespace weldseam {
+
+Form23::Form23(Form1& main)
+    : common::ResultViewWindow(
+        [&main](platform::RichTextBox& box) {
+            BuildResultReport(box, main.model(), systemDrawing(main.Picture1Drawing));
+        },
+        {}, 12870, 11145)
+{
+    setObjectName(QStringLiteral("Form23"));
+    // The sketch is part of the report; there is no picture button.
+    Command1->hide();
+    useCourierBase();
+}
+
+} // namespace weldseam

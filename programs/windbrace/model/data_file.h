@@ -1,0 +1,33 @@
+#pragma once
+
+#include "programs/windbrace/model/model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace windbrace {
+
+inline const QString kDataFileFilter =
+    QStringLiteral("Datei Windrispenbänder (*.bcl)|*.bcl|alle Dateien (*.*)|*.*");
+
+// Whether a file may be opened as a position: its name ends in "bcl"
+// (case-sensitive, so "x.BCL" is refused).
+bool hasDataFileExtension(const QString& path);
+// The name as it is saved: ".bcl" appended unless it ends in "bcl".
+QString withDataFileExtension(const QString& path);
+
+// The file of one position: records 1 to 10, the three preliminary remark
+// lines, the position text, the remark count and lines, the foot-point variant.
+QByteArray dataFileBytes(const Model& m);
+// Writes through a temporary file beside the target; false (with a German
+// reason in error) on failure, and the previous file stays.
+bool saveDataFile(const QString& path, const Model& m, QString* error = nullptr);
+
+// Reads a position into a fresh copy of m (its user materials kept). A
+// short or damaged file, a remark count outside 0 to 200 or a code outside
+// its list refuses the whole file and leaves m as it was. A user material
+// number that is empty or outside the table becomes 1.
+bool readDataBytes(const QByteArray& bytes, Model& m);
+bool readDataFile(const QString& path, Model& m);
+
+} // namespace windbrace

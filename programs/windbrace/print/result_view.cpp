@@ -1,0 +1,27 @@
+#include "programs/windbrace/print/result_view.h"
+
+#include "programs/windbrace/app/sketches.h"
+#include "programs/windbrace/app/state.h"
+#include "programs/windbrace/print/report.h"
+
+#include "platform/ui/rich_text.h"
+
+namespace windbrace {
+
+Form23::Form23(const WindbraceState& state)
+    : common::ResultViewWindow(
+          [&state](platform::RichTextBox& box) {
+              BuildResultReport(box, state.model, state.suite.project, reportPictures(state.model));
+          },
+          [&state] { return patternSketch(state.model.in.BracingPattern); }, 15375, 11145)
+{
+    useCourierBase();
+}
+
+void Form23::Form_Unload(bool&)
+{
+    // "Zurück" leaves nothing behind; the next opening builds afresh.
+    Rbox1->clear();
+}
+
+} // namespace windbrace
