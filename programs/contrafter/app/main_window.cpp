@@ -14,7 +14,7 @@
 #include "programs/contrafter/analysis/roof_loads.h"
 #include "programs/contrafter/graphics/force_graphics_window.h"
 #include "programs/contrafter/graphics/member_forces_window.h"
-#include "programs/contrafter/graphics/result_view.h"
+#include "programs/contrafter/print/result_view.h"
 #include "programs/contrafter/graphics/results_list_window.h"
 #include "programs/contrafter/app/state.h"
 #include "programs/contrafter/app/system_graphic_window.h"

@@ -1,7 +1,7 @@
 // The result view: the report in the printout's order, the system pictures,
 // the RTF save and the way back to the main window.
 #include "programs/contrafter/print/rafter_printout.h"
-#include "programs/contrafter/graphics/result_view.h"
+#include "programs/contrafter/print/result_view.h"
 #include "programs/contrafter/tests/ui_test_support.h"
 
 #include "platform/ui/picture_box.h"

@@ -1,4 +1,4 @@
-#include "programs/contrafter/graphics/result_view.h"
+#include "programs/contrafter/print/result_view.h"
 
 #include "programs/contrafter/model/model.h"
 
