@@ -144,8 +144,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("contrafter")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("contrafter")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("contrafter"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)

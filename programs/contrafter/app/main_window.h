@@ -5,10 +5,9 @@
 
 #include "programs/contrafter/analysis/input_transfer.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -45,7 +44,7 @@ class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(ContrafterState& state);
@@ -142,10 +141,7 @@ public:
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override;
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
@@ -158,10 +154,7 @@ protected:
     void setSavedFlag(int saved) override { FileSaved() = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

@@ -5,9 +5,8 @@
 #include "programs/crackwidth/app/remarks_dialog.h"
 #include "programs/crackwidth/print/result_view.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -37,7 +36,7 @@ namespace crackwidth {
 
 // The main window: every input of one position, the six result lines of the
 // calculation, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(CrackState& state);
@@ -101,10 +100,7 @@ public:
     Form23* resultView() const { return resultView_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return state_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
 protected:
@@ -116,10 +112,7 @@ protected:
     void setSavedFlag(int saved) override { DataSaved = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

@@ -3,9 +3,8 @@
 #include "programs/masonrywall/app/load_compilation.h"
 #include "programs/masonrywall/app/wall_state.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -41,7 +40,7 @@ class Form24;
 
 // The main window: every input of the wall, checked again on every change,
 // the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
 public:
     explicit Form1(WallState& state);
     ~Form1() override;
@@ -131,10 +130,7 @@ public:
     Form24* loadCompilation() const { return loadCompilation_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return state_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     int permanentLoadCount() const override { return state_.model.PermanentLoadCount; }
     void setPrintLoadCompilation(bool on) override { state_.model.PrintLoadCompilation = on; }
 
@@ -147,10 +143,7 @@ protected:
     void setSavedFlag(int saved) override { model().DataSaved = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
     void afterNewQuestion() override
     {
         if (!PendingFileCommand.isEmpty())

@@ -151,8 +151,7 @@ constexpr double kNoLimit = 1e300;
 
 Form1::Form1(PadState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("padfooting")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("padfooting")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("padfooting"))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)

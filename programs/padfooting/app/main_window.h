@@ -3,9 +3,8 @@
 #include "programs/padfooting/app/pad_state.h"
 #include "programs/padfooting/app/transfer.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -40,7 +39,7 @@ class Form19;
 // The main window: the three input pages of one pad footing, the five
 // summary lines of the last calculation, the file commands and the common
 // suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(PadState& state);
@@ -140,10 +139,7 @@ public:
     void ComErgDruck_Click();
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return state_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
     Form9* loadsDialog() const;
@@ -163,10 +159,7 @@ protected:
     void setSavedFlag(int saved) override { DataSaved() = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
     void saveDialogCancelled(const QString&) override { CmDialog1.FileName.clear(); }
 
 protected:

@@ -105,7 +105,7 @@ QToolButton* pictureButton(QWidget* parent, const QIcon& icon, const QString& ti
 } // namespace
 
 Form1::Form1(Model& model, ShellValues& values)
-    : common::SuiteHost(common::suiteVariantFor(QStringLiteral("planeframe")))
+    : common::SuiteMainWindow<Form1>(QStringLiteral("planeframe"))
     , CmDialog1(this)
     , CmDialog2(this)
     , model_(model)

@@ -5,8 +5,7 @@
 #include "programs/planeframe/model/main_window_hooks.h"
 #include "programs/planeframe/model/model.h"
 
-#include "common/ui/file_commands.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -47,7 +46,7 @@ inline constexpr const char* HelpFile = "fr40.hlp";
 // planeframe's main window: work-flow buttons, drawing area, result-view
 // controls, menus, toolbar and the file commands. It is the hub that the
 // reader, the reset, the dialogs of the suite and the calculation talk to.
-class Form1 : public platform::MainForm, public MainWindowHooks, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public MainWindowHooks, public common::SuiteMainWindow<Form1> {
 public:
     Form1(Model& model, ShellValues& values);
     ~Form1() override;
@@ -129,10 +128,7 @@ public:
     void ContinueWithoutSaving() override { CarryOutFileCommand(); }
 
     // --- SuiteHost
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return model_.Suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void saveFile() override;
     QWidget* systemInputDialog() override;
@@ -216,10 +212,8 @@ protected:
     void setSavedFlag(int saved) override { model_.DataSaved = Cell(saved); }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return model_.Suite; }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { showProjectDataDialog(); }
     void setFileCaption(const QString& caption) override { setCaption(caption); }
-    bool closeMainWindow() override { return unload(); }
 
 protected:
     void Form_Load() override;

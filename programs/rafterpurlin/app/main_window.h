@@ -3,10 +3,9 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -47,7 +46,7 @@ class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(RafterpurlinState& state);
@@ -161,10 +160,7 @@ public:
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override;
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
@@ -177,10 +173,7 @@ protected:
     void setSavedFlag(int saved) override { FileSaved() = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

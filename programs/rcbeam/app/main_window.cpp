@@ -97,8 +97,7 @@ platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, 
 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("rcbeam")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("rcbeam")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("rcbeam"))
     , CmDialog1(this)
     , CmDialog3(this)
     , m_(model)

@@ -6,9 +6,8 @@
 #include "programs/rcbeam/design/design_results.h"
 #include "programs/rcbeam/design/design_sequence.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox3.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -54,7 +53,7 @@ namespace rcbeam {
 // Width in twips of a cantilever's b0 and h0 boxes: label and field.
 inline constexpr double kCantileverBoxWidth = 1510;
 
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
 public:
     // What ends the program once the window is unloaded (tests put their own).
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -204,10 +203,7 @@ public:
     void SSTab1_DblClick();
 
     // --- SuiteHost
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return m_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
@@ -220,10 +216,7 @@ protected:
     void setSavedFlag(int saved) override { m_.FileSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     void Form_Load() override;
     void Form_Resize() override;

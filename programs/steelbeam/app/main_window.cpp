@@ -104,8 +104,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("steelbeam")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("steelbeam")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("steelbeam"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)

@@ -6,9 +6,8 @@
 #include "families/beam/graphics/drawing_area.h"
 
 #include "common/core/profile_table.h"
-#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -49,7 +48,7 @@ namespace steelbeam {
 // The window's size in twips as designed; the re-layout scales from it.
 inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
 
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
 public:
     // What ends the program once the window is unloaded (tests put their own).
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -172,10 +171,7 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return m_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
 protected:
@@ -187,10 +183,7 @@ protected:
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     void Form_Load() override;
     void Form_Resize() override;

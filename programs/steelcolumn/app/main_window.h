@@ -3,9 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "families/column/graphics/force_line_windows.h"
 #include "families/column/loads/load_tables.h"
@@ -43,8 +42,7 @@ class CalculationSteps;
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
-              public common::SuiteHost,
-              public common::FileCommands,
+              public common::SuiteMainWindow<Form1>,
               public LoadTableHost,
               public ForceLineHost,
               public columns::WindowControls {
@@ -143,10 +141,7 @@ public:
     platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override;
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
     // --- ForceLineHost ---
@@ -168,10 +163,7 @@ protected:
     void setSavedFlag(int saved) override { DataSaved() = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
     bool& closeConfirmed() override { return closeConfirmed_; }
     void saveDialogCancelled(const QString&) override { CmDialog1.FileName = lastFileName_; }
     void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }

@@ -110,8 +110,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberbeam")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("timberbeam")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("timberbeam"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)

@@ -7,9 +7,8 @@
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/beam_load_rows.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -51,8 +50,7 @@ QStringList loadKindNames();
 // section, fire, vibration and snow options and the remarks of one timber
 // beam position, with the file commands, the toolbar and the driver.
 class Form1 : public platform::MainForm,
-              public common::SuiteHost,
-              public common::FileCommands,
+              public common::SuiteMainWindow<Form1>,
               public beams::BeamLoadRowCommands {
 public:
     explicit Form1(Model& model);
@@ -178,10 +176,7 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return m_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
     // 1: the span table of the force dialog, while it is open.
     void startPrintJob(int code) override;
@@ -197,10 +192,7 @@ protected:
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
     QString& pendingFileCommand() override { return m_.PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return m_.suite; }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
     // --- BeamLoadRowCommands
     sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }

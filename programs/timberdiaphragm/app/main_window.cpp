@@ -132,8 +132,7 @@ protected:
 
 Form1::Form1(DiaphragmState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberdiaphragm")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("timberdiaphragm")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("timberdiaphragm"))
     , CmDialog1(this)
     , CmDialog3(this)
     , CmDialog11(this)

@@ -2,8 +2,7 @@
 
 #include "programs/timberdiaphragm/app/state.h"
 
-#include "common/ui/file_commands.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -32,7 +31,7 @@ namespace timberdiaphragm {
 // The main window: bx and by, one button per input dialog, the plan, the
 // notes of the construction rules, the two calculation buttons, the file
 // commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(DiaphragmState& state);
@@ -99,10 +98,7 @@ public:
     void ComErgDruck_Click();
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return state_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
 protected:
@@ -122,10 +118,7 @@ protected:
     void setSavedFlag(int saved) override { DataSaved() = std::int16_t(saved); }
     QString& pendingFileCommand() override { return PendingFileAction; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { mnuProjekt_Click(); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

@@ -101,8 +101,7 @@ platform::ValueBox2* wallBox(QWidget* parent, const QString& name, const QString
 
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("timberwall")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("timberwall")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("timberwall"))
     , CmDialog1(this)
     , CmDialog3(this)
     , state_(state)

@@ -91,8 +91,7 @@ platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QStrin
 
 Form1::Form1(Model& model, WeldChecks& checks)
     : platform::MainForm(nullptr)
-    , common::SuiteHost(common::suiteVariantFor(QStringLiteral("weldseam")))
-    , common::FileCommands(common::fileCommandStyleFor(QStringLiteral("weldseam")))
+    , common::SuiteMainWindow<Form1>(QStringLiteral("weldseam"))
     , CmDialog1(this)
     , CmDialog3(this)
     , model_(model)

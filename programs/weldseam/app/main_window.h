@@ -4,9 +4,8 @@
 #include "programs/weldseam/analysis/weld_group.h"
 #include "programs/weldseam/app/dialogs.h"
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -36,7 +35,7 @@ namespace weldseam {
 
 // The main window: every input of one weld connection, the system picture,
 // the result line and the defect notice; every change recalculates.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     Form1(Model& model, WeldChecks& checks);
@@ -107,10 +106,7 @@ public:
     QWidget* resultWindow() const { return result_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override { return model_.suite; }
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
 protected:
@@ -122,10 +118,7 @@ protected:
     void setSavedFlag(int saved) override { DataSaved = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return model_.suite; }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;

@@ -3,9 +3,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "common/ui/file_commands.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_host.h"
+#include "common/ui/suite_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -36,7 +35,7 @@ struct WindbraceState;
 
 // The main window: every input of the roof, the three result lines, the
 // file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteHost, public common::FileCommands {
+class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(WindbraceState& state);
@@ -97,10 +96,7 @@ public:
     platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- SuiteHost ---
-    QWidget* mainWindow() override { return this; }
     common::SuiteSettings& suite() override;
-    void setFileDialogInitDir(const QString& folder) override { CmDialog1.InitDir = folder; }
-    void setFileDialogFileName(const QString& path) override { CmDialog1.FileName = path; }
     void openDataFile(const QString& path) override;
 
 protected:
@@ -112,10 +108,7 @@ protected:
     void setSavedFlag(int saved) override { FileSaved() = saved; }
     QString& pendingFileCommand() override { return PendingFileCommand; }
     common::SuiteSettings& fileSettings() override { return suite(); }
-    platform::CommonDialog& dataFileDialog() override { return CmDialog1; }
     void showProjectData() override { common::showProjectDataDialog(*this); }
-    void setFileCaption(const QString& caption) override { setWindowTitle(caption); }
-    bool closeMainWindow() override { return unload(platform::vbFormCode); }
 
 protected:
     void Form_Load() override;
