@@ -7,6 +7,7 @@
 #include "programs/planeframe/graphics/load_graphic.h"
 #include "programs/planeframe/app/input/load_tables.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
 #include "platform/ui/controls.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 
 namespace planeframe {
 
@@ -68,35 +68,36 @@ Form244::Form244(Form1& main)
     platform::setTwipsGeometry(Toolbar1, 0, MenuHeight, 15465, 480);
     compactToolbar(*Toolbar1);
     struct Tool {
-        const char* caption;
         const char* tip;
+        InputTool picture;
     };
     Toolbar1->addPlaceholder(150);
-    const Tool nodeTools[3] = {{"Fx", "Knotenlast horizontal"}, {"Fz", "Knotenlast vertikal"}, {"M", "Knotenmoment"}};
+    const Tool nodeTools[3] = {{"Knotenlast horizontal", InputTool::NodeLoadX},
+                               {"Knotenlast vertikal", InputTool::NodeLoadZ},
+                               {"Knotenmoment", InputTool::NodeMoment}};
     for (const Tool& t : nodeTools)
-        Toolbar1->addButton(QString::fromUtf8(t.tip), QIcon(), platform::tbrDefault, QString::fromUtf8(t.caption));
+        Toolbar1->addButton(QString::fromUtf8(t.tip), InputToolPicture(t.picture));
     Toolbar1->addPlaceholder(340);
     Toolbar1->addPlaceholder(50);
-    const Tool barTools[10] = {{"q vert.", "Gleichlast / Trapezlast vertikal"},
-                               {"q hor.", "Gleichlast / Trapezlast horizontal"},
-                               {"q quer", "Gleichlast quer zur Stabachse"},
-                               {"P vert.", "Einzellast vertikal"},
-                               {"P hor.", "Einzellast horizontal"},
-                               {"P quer", "Einzellast quer zur Stabachse"},
-                               {"P längs", "Einzellast parallel zur Stabachse"},
-                               {"Mom.", "Einzelmoment"},
-                               {"dT", "Temperaturschwankung dT"},
-                               {"g", "Eigengewicht in kN/m³"}};
+    const Tool barTools[10] = {{"Gleichlast / Trapezlast vertikal", InputTool::LineLoadVertical},
+                               {"Gleichlast / Trapezlast horizontal", InputTool::LineLoadHorizontal},
+                               {"Gleichlast quer zur Stabachse", InputTool::LineLoadAcross},
+                               {"Einzellast vertikal", InputTool::PointLoadVertical},
+                               {"Einzellast horizontal", InputTool::PointLoadHorizontal},
+                               {"Einzellast quer zur Stabachse", InputTool::PointLoadAcross},
+                               {"Einzellast parallel zur Stabachse", InputTool::PointLoadAlong},
+                               {"Einzelmoment", InputTool::PointMoment},
+                               {"Temperaturschwankung dT", InputTool::Temperature},
+                               {"Eigengewicht in kN/m³", InputTool::SelfWeight}};
     for (const Tool& t : barTools)
-        Toolbar1->addButton(QString::fromUtf8(t.tip), QIcon(), platform::tbrDefault, QString::fromUtf8(t.caption));
+        Toolbar1->addButton(QString::fromUtf8(t.tip), InputToolPicture(t.picture));
     Toolbar1->addPlaceholder(400);
-    Toolbar1->addButton(QStringLiteral("Zoom ein"), QIcon(), platform::tbrDefault, QStringLiteral("Zoom ein"));
-    Toolbar1->addButton(QStringLiteral("Zoom aus"), QIcon(), platform::tbrDefault, QStringLiteral("Zoom aus"));
+    Toolbar1->addButton(QStringLiteral("Zoom ein"), InputToolPicture(InputTool::ZoomIn));
+    Toolbar1->addButton(QStringLiteral("Zoom aus"), InputToolPicture(InputTool::ZoomOut));
     Toolbar1->addPlaceholder(100);
-    Toolbar1->addButton(QStringLiteral("Eingabe beenden"), QIcon(), platform::tbrDefault, QStringLiteral("Ende"));
+    Toolbar1->addButton(QStringLiteral("Eingabe beenden"), InputToolPicture(InputTool::Finish));
     Toolbar1->addPlaceholder(900);
-    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack),
-                       platform::tbrDefault, QStringLiteral("rückgängig"));
+    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), UndoPicture());
 
     Picture2 = new platform::PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
@@ -104,7 +105,8 @@ Form244::Form244(Form1& main)
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 15015, 9255);
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetPickPointer(*Picture1);
+    SetPickPointer(*Picture2);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
     platform::setTwipsGeometry(HScroll1, 120, 9735 + MenuHeight, 15015, 255);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
@@ -131,6 +133,7 @@ Form244::Form244(Form1& main)
     ComOK = new QPushButton(QStringLiteral("Übernehmen"), this);
     ComOK->setToolTip(QStringLiteral("Werte übernehmen"));
     ComOK->setFont(bold);
+    SetPickPointer(*ComOK);
     platform::setTwipsGeometry(ComOK, 11160, 10020 + MenuHeight, 3975, 375);
 
     StatusBar1 = addInputStatusBar(this, 10485 + MenuHeight);

@@ -8,6 +8,7 @@
 #include "programs/planeframe/app/input/load_tables.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyle>
 
 #include <stdexcept>
 
@@ -118,42 +118,50 @@ Form17::Form17(Form1& main)
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     platform::setTwipsGeometry(Toolbar1, 0, MenuHeight, 15465, 480);
     compactToolbar(*Toolbar1);
-    auto button = [this](const QString& name, const QString& tip, int style = platform::tbrDefault) {
-        return Toolbar1->addButton(tip, QIcon(), style, name);
-    };
+    // Pictures only: with the names under them the buttons do not fit the
+    // bar's height; the name stays the button's text, the tip says what it does.
+    auto button = [this](const QString& name, const QString& tip, const QIcon& picture,
+                         int style = platform::tbrDefault) { return Toolbar1->addButton(tip, picture, style, name); };
     Toolbar1->addPlaceholder(150);
-    button(QStringLiteral("Knoten neu"), QStringLiteral("Knoten neu eingeben oder editieren"));
-    button(QStringLiteral("Knoten löschen"), QStringLiteral("Knoten löschen"));
+    button(QStringLiteral("Knoten neu"), QStringLiteral("Knoten neu eingeben oder editieren"),
+           InputToolPicture(InputTool::NodeNew));
+    button(QStringLiteral("Knoten löschen"), QStringLiteral("Knoten löschen"), InputToolPicture(InputTool::NodeDelete));
     Toolbar1->addPlaceholder(100);
-    button(QStringLiteral("Stab neu"), QStringLiteral("Stab neu eingeben"));
-    button(QStringLiteral("Stab editieren"), QStringLiteral("Stab bearbeiten oder löschen"));
+    button(QStringLiteral("Stab neu"), QStringLiteral("Stab neu eingeben"), InputToolPicture(InputTool::BarNew));
+    button(QStringLiteral("Stab editieren"), QStringLiteral("Stab bearbeiten oder löschen"),
+           InputToolPicture(InputTool::BarEdit));
     Toolbar1->addPlaceholder(100);
     const char* supportTips[6] = {"Lager1 (fest, fest, frei) ", "Lager2 (frei, fest, frei) ", "Lager3 (fest, frei, frei) ",
                                   "Lager4 (fest, fest, fest) ", "Lager5 (frei, fest, fest) ", "Lager6 (fest, frei, fest) "};
+    // x, z and rotation held, in the order of the tips.
+    const bool held[6][3] = {{true, true, false}, {false, true, false}, {true, false, false},
+                             {true, true, true},  {false, true, true},  {true, false, true}};
     for (int k = 0; k < 6; ++k)
-        button(QStringLiteral("Lager%1").arg(k + 1), QString::fromUtf8(supportTips[k]), platform::tbrButtonGroup);
-    button(QStringLiteral("Lager löschen"), QStringLiteral("Lager löschen"));
+        button(QStringLiteral("Lager%1").arg(k + 1), QString::fromUtf8(supportTips[k]),
+               QIcon(SupportPicture(held[k][0], held[k][1], held[k][2])), platform::tbrButtonGroup);
+    button(QStringLiteral("Lager löschen"), QStringLiteral("Lager löschen"), InputToolPicture(InputTool::SupportDelete));
     Toolbar1->addPlaceholder(100);
-    button(QStringLiteral("Zoom in"), QStringLiteral("Vergrößern der Grafik"));
-    button(QStringLiteral("Zoom out"), QStringLiteral("Zoom aus"));
+    button(QStringLiteral("Zoom in"), QStringLiteral("Vergrößern der Grafik"), InputToolPicture(InputTool::ZoomIn));
+    button(QStringLiteral("Zoom out"), QStringLiteral("Zoom aus"), InputToolPicture(InputTool::ZoomOut));
     Toolbar1->addPlaceholder(100);
-    button(QStringLiteral("Ende"), QStringLiteral("Beenden"));
+    button(QStringLiteral("Ende"), QStringLiteral("Beenden"), InputToolPicture(InputTool::Finish));
     Toolbar1->addPlaceholder(100);
-    button(QStringLiteral("Info"), QStringLiteral("Info"));
+    button(QStringLiteral("Info"), QStringLiteral("Info"), InputToolPicture(InputTool::Info));
     Toolbar1->addPlaceholder(1200);
-    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), style()->standardIcon(QStyle::SP_ArrowBack),
-                       platform::tbrDefault, QStringLiteral("rückgängig"));
+    Toolbar1->addButton(QStringLiteral("letzte Aktion rückgängig machen"), UndoPicture(), platform::tbrDefault,
+                        QStringLiteral("rückgängig"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (int b : {3, 8, 9, 10, 11, 12, 13, 14})
         Toolbar1->setButtonEnabled(b, false);
 
     Picture2 = new platform::PictureBox(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     platform::setTwipsGeometry(Picture2, 120, 480 + MenuHeight, 15015, 9735);
-    Picture2->setMousePointer(platform::vbCrosshair);
+    SetPickPointer(*Picture2);
     Picture1 = new platform::PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->Move(0, 0, 15015, 9735);
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetPickPointer(*Picture1);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
     platform::setTwipsGeometry(HScroll1, 120, 10200 + MenuHeight, 15015, 255);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);

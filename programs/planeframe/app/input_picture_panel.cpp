@@ -1,25 +1,26 @@
 #include "programs/planeframe/app/input_picture_panel.h"
 
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/zoom_frame.h"
 
-#include <QStyle>
 #include <QToolButton>
 
 namespace planeframe {
 
 namespace {
 
-QToolButton* iconButton(QWidget* page, QStyle::StandardPixmap icon, const QString& tip)
+QToolButton* iconButton(QWidget* page, const QIcon& icon, const QString& tip)
 {
     auto* b = new QToolButton(page);
-    b->setIcon(page->style()->standardIcon(icon));
+    b->setIcon(icon);
     b->setToolTip(tip);
     return b;
 }
@@ -48,15 +49,18 @@ InputPicturePanel::InputPicturePanel(QWidget* page, Parts p, InputPictureLayout 
         connect(s, &platform::ScrollBar::Change, this, [this] { zoom_->scrollTo(HScroll->Value(), VScroll->Value()); });
         connect(s, &platform::ScrollBar::Scroll, this, [this] { zoom_->scrollTo(HScroll->Value(), VScroll->Value()); });
     }
-    ComGrafik = iconButton(page, QStyle::SP_BrowserReload, QStringLiteral("Aktuelle Grafik"));
-    ComZoomAus = iconButton(page, QStyle::SP_TitleBarNormalButton, QStringLiteral("Zoom ausschalten"));
+    ComGrafik = iconButton(page, InputToolPicture(InputTool::SystemPicture), QStringLiteral("Aktuelle Grafik"));
+    ComZoomAus = iconButton(page, common::toolPicture(common::ToolPicture::ZoomReset), QStringLiteral("Zoom ausschalten"));
     platform::ZoomRule rule;
     rule.growth = 1.15;
     rule.factorAfter = [](int) { return 1.15; };
     rule.maxSteps = layout.maxClicks;
     rule.limitMessage = [] { ShowMessage(2); };
     zoom_ = std::make_unique<platform::ZoomFrame>(*parts.outer, *parts.inner, *HScroll, *VScroll, rule);
-    parts.inner->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*parts.inner);
+    SetZoomPointer(*parts.outer);
+    for (QToolButton* b : {ComGrafik, ComZoomAus, parts.print, parts.screenshot})
+        SetZoomPointer(*b);
     connect(parts.inner, &platform::PictureBox::Click, this, [this] { guarded([this] { click(); }); });
     connect(ComGrafik, &QToolButton::clicked, this, [this] {
         guarded([this] {

@@ -1,5 +1,6 @@
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/graphics/limit_line_diagrams.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "platform/ui/picture_box.h"
 #include "platform/ui/progress_bar.h"
@@ -58,8 +59,8 @@ void Drawings::Zeichnen11(Int16& lfall)
 
 void Drawings::finishDiagram()
 {
-    w_.Picture1->setMousePointer(platform::vbCrosshair);
-    w_.Picture2->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*w_.Picture1);
+    SetZoomPointer(*w_.Picture2);
     w_.ProgressBar1->setValue(0);
     w_.ComDruck->setEnabled(true);
     w_.ComScreenshot->setEnabled(true);

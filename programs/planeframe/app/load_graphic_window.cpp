@@ -1,8 +1,10 @@
 #include "programs/planeframe/app/load_graphic_window.h"
 
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/zoom_frame.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 namespace planeframe {
 
@@ -54,7 +55,7 @@ Form11::Form11(const Model& model)
     Picture1->Move(0, 0, ViewSize, 9855);
     Picture1->setFontName(QStringLiteral("Arial"));
     Picture1->setFontSize(9.75);
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*Picture1);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
     platform::setTwipsGeometry(HScroll1, 120, 10080, ViewSize, 255);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
@@ -66,10 +67,12 @@ Form11::Form11(const Model& model)
     }
     ComZoomAus = button(this, QString(), QStringLiteral("Zoom ausschalten"), 10440, 375, 9.75);
     ComZoomAus->setObjectName(QStringLiteral("ComZoomAus"));
-    ComZoomAus->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
+    SetZoomPointer(*ComZoomAus);
     Command1 = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zur Lasteingabe"), 10920, 615, 8.25);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command1->setIcon(BackPicture());
+    SetZoomPointer(*Command1);
 
     platform::ZoomRule rule;
     rule.growth = 1.15;

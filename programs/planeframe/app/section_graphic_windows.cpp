@@ -1,8 +1,10 @@
 #include "programs/planeframe/app/section_graphic_windows.h"
 
 #include "programs/planeframe/model/messages.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -10,7 +12,6 @@
 #include "platform/ui/zoom_frame.h"
 
 #include <QPushButton>
-#include <QStyle>
 
 namespace planeframe {
 
@@ -59,7 +60,7 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     Picture1->Move(0, 0, ViewWidth, ViewHeight);
     Picture1->setFontName(QStringLiteral("Arial"));
     Picture1->setFontSize(9.75);
-    Picture1->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*Picture1);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
     platform::setTwipsGeometry(VScroll1, 15120, 120, 255, ViewHeight);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
@@ -72,10 +73,12 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     }
     ComZoomAus = button(this, QString(), QStringLiteral("Zoom ausschalten"), 120, 9480, 15255, 375, 9.75);
     ComZoomAus->setObjectName(QStringLiteral("ComZoomAus"));
-    ComZoomAus->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
+    SetZoomPointer(*ComZoomAus);
     Command1 = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zur Lasteingabe"), 120, 9960, 15255, 615, 8.25);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command1->setIcon(BackPicture());
+    SetZoomPointer(*Command1);
 
     platform::ZoomRule rule;
     rule.growth = 1.15;

@@ -16,9 +16,11 @@
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/system_edits.h"
 #include "programs/planeframe/print/input_picture_page.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -82,67 +84,7 @@ void step(F&& f)
 // The sketch of a support type (x, z, rotation held or free) on a button.
 QPixmap supportIcon(int type)
 {
-    QPixmap pm(40, 40);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.5));
-    const bool xHeld = SupportFreedom[type][0] == 0;
-    const bool zHeld = SupportFreedom[type][1] == 0;
-    const bool clamped = SupportFreedom[type][2] == 0;
-    auto hatch = [&](QPointF a, QPointF b, QPointF dir) {
-        p.drawLine(a, b);
-        for (int i = 0; i <= 4; ++i) {
-            const QPointF s = a + (b - a) * (i / 4.0);
-            p.drawLine(s, s + dir);
-        }
-    };
-    if (!clamped) {
-        if (zHeld) {
-            // Triangle under the node.
-            QPolygonF tri({{20, 8}, {12, 22}, {28, 22}});
-            p.drawPolygon(tri);
-            p.drawEllipse(QPointF(20, 8), 2, 2);
-            if (xHeld)
-                hatch({8, 25}, {32, 25}, {-4, 5});
-            else {
-                p.drawLine(QPointF(9, 26), QPointF(31, 26));
-                hatch({8, 30}, {32, 30}, {-4, 5});
-            }
-        } else {
-            // Held in x only: the triangle lies on its side.
-            QPolygonF tri({{10, 20}, {24, 12}, {24, 28}});
-            p.drawPolygon(tri);
-            p.drawEllipse(QPointF(10, 20), 2, 2);
-            p.drawLine(QPointF(28, 9), QPointF(28, 31));
-            hatch({32, 8}, {32, 32}, {5, -4});
-        }
-    } else {
-        p.setPen(QPen(Qt::black, 1.5));
-        p.drawLine(QPointF(20, 6), QPointF(20, 18));
-        if (xHeld && zHeld) {
-            p.setPen(QPen(Qt::black, 3));
-            p.drawLine(QPointF(8, 18), QPointF(32, 18));
-            p.setPen(QPen(Qt::black, 1.5));
-            hatch({8, 21}, {32, 21}, {-4, 5});
-        } else if (zHeld) {
-            p.setPen(QPen(Qt::black, 3));
-            p.drawLine(QPointF(8, 18), QPointF(32, 18));
-            p.setPen(QPen(Qt::black, 1.5));
-            p.drawEllipse(QPointF(13, 23), 3, 3);
-            p.drawEllipse(QPointF(27, 23), 3, 3);
-            hatch({8, 28}, {32, 28}, {-4, 5});
-        } else {
-            p.drawLine(QPointF(20, 18), QPointF(24, 18));
-            p.setPen(QPen(Qt::black, 3));
-            p.drawLine(QPointF(24, 8), QPointF(24, 30));
-            p.setPen(QPen(Qt::black, 1.5));
-            p.drawEllipse(QPointF(29, 13), 3, 3);
-            p.drawEllipse(QPointF(29, 25), 3, 3);
-            hatch({34, 6}, {34, 32}, {4, -4});
-        }
-    }
-    return pm;
+    return SupportPicture(SupportFreedom[type][0] == 0, SupportFreedom[type][1] == 0, SupportFreedom[type][2] == 0);
 }
 
 // The small pictures of the row and picture buttons.
@@ -163,26 +105,32 @@ QPixmap buttonIcon(char kind)
         p.setPen(QPen(Qt::darkRed, 2));
         p.drawLine(4, 10, 16, 10);
         break;
-    case 's': // save
-        p.drawRect(4, 4, 12, 12);
-        p.fillRect(7, 4, 6, 4, dark);
-        break;
-    default: // print
-        p.drawRect(4, 8, 12, 6);
-        p.drawRect(6, 3, 8, 5);
+    default:
         break;
     }
     return pm;
 }
 
-QToolButton* toolButton(QWidget* parent, const QPixmap& icon, const QString& tip, double l, double t, double w, double h)
+QToolButton* toolButton(QWidget* parent, const QIcon& icon, QSize iconSize, const QString& tip, double l, double t,
+                        double w, double h)
 {
     auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(icon));
-    b->setIconSize(icon.size());
+    b->setIcon(icon);
+    b->setIconSize(iconSize);
     b->setToolTip(tip);
     platform::setTwipsGeometry(b, l, t, w, h);
     return b;
+}
+
+QToolButton* toolButton(QWidget* parent, const QPixmap& icon, const QString& tip, double l, double t, double w, double h)
+{
+    return toolButton(parent, QIcon(icon), icon.size(), tip, l, t, w, h);
+}
+
+// The picture buttons of the input pictures carry the suite's pictures.
+QToolButton* toolButton(QWidget* parent, common::ToolPicture picture, const QString& tip, double l, double t)
+{
+    return toolButton(parent, common::toolPicture(picture), QSize(20, 20), tip, l, t, 420, 420);
 }
 
 QPushButton* pushButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w, double h)
@@ -304,8 +252,8 @@ void Form2::buildNodesTab(QWidget* page)
     Picture1 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture1, 8340, 240, 4920, 6360);
     Picture2 = new platform::PictureBox(Picture1);
-    ComScreenshot[0] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 8340, 6660, 420, 420);
-    ComDruck[0] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 8820, 6660, 420, 420);
+    ComScreenshot[0] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 8340, 6660);
+    ComDruck[0] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 8820, 6660);
 
     connect(Comm1[0], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(0); }); });
     connect(Comm1[1], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(1); }); });
@@ -357,8 +305,8 @@ void Form2::buildBarsTab(QWidget* page)
     Picture3 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture3, 9240, 240, 4020, 6360);
     Picture4 = new platform::PictureBox(Picture3);
-    ComScreenshot[1] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 9240, 6660, 420, 420);
-    ComDruck[1] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 9720, 6660, 420, 420);
+    ComScreenshot[1] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 9240, 6660);
+    ComDruck[1] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 9720, 6660);
 
     connect(Comm1[2], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(2); }); });
     connect(Comm1[3], &QToolButton::clicked, this, [this] { guard([this] { Comm1_Click(3); }); });
@@ -440,8 +388,8 @@ void Form2::buildSupportsTab(QWidget* page)
     Picture5 = new platform::PictureBox(page);
     platform::setTwipsGeometry(Picture5, 7200, 120, 6060, 6480);
     Picture6 = new platform::PictureBox(Picture5);
-    ComScreenshot[2] = toolButton(page, buttonIcon('s'), QStringLiteral("Grafik sichern"), 7200, 6660, 420, 420);
-    ComDruck[2] = toolButton(page, buttonIcon('p'), QStringLiteral("Grafik drucken"), 7680, 6660, 420, 420);
+    ComScreenshot[2] = toolButton(page, common::ToolPicture::SaveGraphic, QStringLiteral("Grafik sichern"), 7200, 6660);
+    ComDruck[2] = toolButton(page, common::ToolPicture::PrintGraphic, QStringLiteral("Grafik drucken"), 7680, 6660);
 }
 
 // ------------------------------------------------------------ opening

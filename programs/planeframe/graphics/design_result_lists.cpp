@@ -1,4 +1,5 @@
 #include "programs/planeframe/graphics/design_result_lists.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "programs/planeframe/model/material_classes.h"
 #include "programs/planeframe/model/messages.h"
@@ -13,7 +14,6 @@
 
 #include <QGroupBox>
 #include <QPushButton>
-#include <QStyle>
 
 #include <algorithm>
 #include <optional>
@@ -146,7 +146,7 @@ Form36::Form36(const Model& model, const DesignState& design, Links links)
     f.setPointSizeF(9.75);
     f.setBold(true);
     ComAbbruch->setFont(f);
-    ComAbbruch->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ComAbbruch->setIcon(BackPicture());
     platform::setTwipsGeometry(ComAbbruch, 120, 10200, 15135, 735);
     connect(ComAbbruch, &QPushButton::clicked, this,
             [this] { common::guarded([this] { ComAbbruch_Click(); }, applicationTitle()); });

@@ -5,6 +5,7 @@
 
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
 #include "platform/ui/twips.h"
@@ -12,7 +13,6 @@
 
 #include <QFont>
 #include <QPushButton>
-#include <QStyle>
 
 namespace planeframe {
 
@@ -112,15 +112,16 @@ Form38::Form38(const Model& model, const DesignState& design, Links links)
     Check1->setFont(cf);
     // Wide enough for its caption: the buttons on its right sit closer together.
     platform::setTwipsGeometry(Check1, 10860, 120, 1740, 375);
-    ComWerte = button(this, QStringLiteral("123"), QStringLiteral("Numerische Werte"), 12660, 40, 495, 495);
+    ComWerte = button(this, QString(), QStringLiteral("Numerische Werte"), 12660, 40, 495, 495);
+    ComWerte->setIcon(common::toolPicture(common::ToolPicture::Results));
     ComZoomAus = button(this, QString(), QStringLiteral("Zoom ausschalten"), 13215, 40, 495, 495);
-    ComZoomAus->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    ComZoomAus->setIcon(common::toolPicture(common::ToolPicture::ZoomReset));
     ComScreenshot = button(this, QString(), QStringLiteral("Screenshot sichern"), 13770, 40, 495, 495);
-    ComScreenshot->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComScreenshot->setIcon(common::toolPicture(common::ToolPicture::SaveGraphic));
     ComDruck = button(this, QString(), QStringLiteral("Bemessungsergebnisse / Grafiken drucken"), 14325, 40, 495, 495);
-    ComDruck->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ComDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComAbbruch = button(this, QString(), QStringLiteral("Zurück"), 14880, 40, 495, 495);
-    ComAbbruch->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ComAbbruch->setIcon(BackPicture());
     ComWerte->setObjectName(QStringLiteral("ComWerte"));
     ComZoomAus->setObjectName(QStringLiteral("ComZoomAus"));
     ComScreenshot->setObjectName(QStringLiteral("ComScreenshot"));

@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/graphics/bar_diagrams.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/print/single_bar_printouts.h"
 #include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/model/messages.h"
@@ -104,7 +105,7 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
     Pic1->setObjectName(QStringLiteral("Pic1"));
     Pic1->setBackColor(White);
     Pic1->Move(0, 0, 8415, 6255);
-    Pic1->setMousePointer(platform::vbCrosshair);
+    SetZoomPointer(*Pic1); // a click zooms
     VScroll1 = new platform::ScrollBar(Qt::Vertical, Frame1);
     platform::setTwipsGeometry(VScroll1, 8535, 240, 255, 6255);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, Frame1);

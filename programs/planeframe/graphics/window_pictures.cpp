@@ -268,6 +268,309 @@ void SetZoomPointer(QWidget& control)
     control.setCursor(QCursor(ZoomPointerPicture()));
 }
 
+QPixmap PickPointerPicture()
+{
+    return drawn(32, [](QPainter& p) {
+        for (const auto& [colour, width] : {std::pair{QColor(Qt::white), 3.6}, std::pair{QColor(Qt::black), 1.2}}) {
+            p.setPen(QPen(colour, width, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(16, 2), QPointF(16, 11));
+            p.drawLine(QPointF(16, 21), QPointF(16, 30));
+            p.drawLine(QPointF(2, 16), QPointF(11, 16));
+            p.drawLine(QPointF(21, 16), QPointF(30, 16));
+            p.drawRect(QRectF(13, 13, 6, 6));
+        }
+    });
+}
+
+void SetPickPointer(platform::PictureBox& box)
+{
+    box.setMouseIcon(PickPointerPicture());
+    box.setMousePointer(platform::vbCustom);
+}
+
+void SetPickPointer(QWidget& control)
+{
+    control.setCursor(QCursor(PickPointerPicture()));
+}
+
+namespace {
+
+// A bent arrow: from its tail at the right it goes up, over and ends with
+// its head pointing left at the given height.
+void bentArrow(QPainter& p, QColor c, bool overItself)
+{
+    QPainterPath path;
+    if (overItself) {
+        path.moveTo(18, 20);
+        path.cubicTo(24, 14, 18, 6, 10, 8);
+    } else {
+        path.moveTo(20, 20);
+        path.lineTo(20, 12);
+        path.quadTo(20, 8, 16, 8);
+        path.lineTo(10, 8);
+    }
+    p.setPen(QPen(c, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(10.5, 3), QPointF(10.5, 13)}));
+    p.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+QIcon BackPicture()
+{
+    return QIcon(drawn(24, [](QPainter& p) { bentArrow(p, QColor(0, 110, 0), false); }));
+}
+
+QIcon UndoPicture()
+{
+    return QIcon(drawn(24, [](QPainter& p) { bentArrow(p, DarkBlue, true); }));
+}
+
+namespace {
+
+const QColor Green(0, 128, 0), Ink(40, 40, 40);
+
+void node(QPainter& p, QPointF at)
+{
+    p.setPen(QPen(DarkBlue, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(at, 2.5, 2.5);
+    p.setBrush(Qt::NoBrush);
+}
+
+void bar(QPainter& p, QPointF a, QPointF b)
+{
+    p.setPen(QPen(DarkBlue, 2));
+    p.drawLine(a, b);
+    node(p, a);
+    node(p, b);
+}
+
+void plus(QPainter& p, QPointF at, QColor c, bool vertical = true)
+{
+    p.setPen(QPen(c, 2));
+    p.drawLine(at - QPointF(3.5, 0), at + QPointF(3.5, 0));
+    if (vertical)
+        p.drawLine(at - QPointF(0, 3.5), at + QPointF(0, 3.5));
+}
+
+void cross(QPainter& p, QPointF at)
+{
+    p.setPen(QPen(Red, 2));
+    p.drawLine(at + QPointF(-3.5, -3.5), at + QPointF(3.5, 3.5));
+    p.drawLine(at + QPointF(-3.5, 3.5), at + QPointF(3.5, -3.5));
+}
+
+void lens(QPainter& p, bool in)
+{
+    p.setPen(QPen(Ink, 1.6));
+    p.setBrush(QColor(230, 240, 255));
+    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+    plus(p, QPointF(10, 10), Ink, in);
+}
+
+// The loaded bar of the load tools: rising to the right.
+const QPointF BarA(3, 21), BarB(21, 14);
+QPointF onBar(double t) { return BarA + (BarB - BarA) * t; }
+const double BarLength = std::hypot(BarB.x() - BarA.x(), BarB.y() - BarA.y());
+// Unit vectors: along the bar, and across it to its upper side.
+const QPointF Along = (BarB - BarA) / BarLength, Across(Along.y(), -Along.x());
+
+void loadedBar(QPainter& p) { bar(p, BarA, BarB); }
+
+// Horizontal loads are shown on a column, where they read best.
+const QPointF ColumnA(16, 21), ColumnB(19, 4);
+
+void lineLoad(QPainter& p, QPointF direction, double reach, QPointF a = BarA, QPointF b = BarB)
+{
+    bar(p, a, b);
+    QPolygonF tails;
+    for (double t : {0.12, 0.5, 0.88}) {
+        const QPointF head = a + (b - a) * t - direction * 1.5;
+        arrow(p, head - direction * reach, head, DarkRed);
+        tails << head - direction * reach;
+    }
+    p.setPen(QPen(DarkRed, 1.2));
+    p.drawPolyline(tails);
+}
+
+void pointLoad(QPainter& p, QPointF direction, QPointF a = BarA, QPointF b = BarB)
+{
+    bar(p, a, b);
+    const QPointF head = a + (b - a) * 0.5 - direction * 1.5;
+    arrow(p, head - direction * 10, head, DarkRed);
+}
+
+void paintTool(QPainter& p, InputTool tool)
+{
+    switch (tool) {
+    case InputTool::NodeNew:
+        node(p, QPointF(9, 15));
+        plus(p, QPointF(17, 7), Green);
+        break;
+    case InputTool::NodeDelete:
+        node(p, QPointF(9, 15));
+        cross(p, QPointF(17, 7));
+        break;
+    case InputTool::BarNew:
+        bar(p, QPointF(3, 20), QPointF(15, 12));
+        plus(p, QPointF(18, 6), Green);
+        break;
+    case InputTool::BarEdit: {
+        bar(p, QPointF(3, 20), QPointF(15, 12));
+        // A pencil writing on the bar.
+        p.setPen(QPen(QColor(200, 140, 0), 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(21, 3), QPointF(13, 11));
+        p.setPen(QPen(Ink, 1));
+        p.drawLine(QPointF(13, 11), QPointF(11.5, 13.5));
+        break;
+    }
+    case InputTool::SupportDelete:
+        p.drawPixmap(QRectF(0, 4, 20, 20), SupportPicture(true, true, false), QRectF(0, 0, 40, 40));
+        cross(p, QPointF(18, 6));
+        break;
+    case InputTool::ZoomIn: lens(p, true); break;
+    case InputTool::ZoomOut: lens(p, false); break;
+    case InputTool::Finish:
+        p.setPen(QPen(Green, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(4, 12), QPointF(10, 19), QPointF(20, 5)}));
+        break;
+    case InputTool::Info: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Blue);
+        p.drawEllipse(QPointF(12, 12), 9.5, 9.5);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(12, 7), 1.8, 1.8);
+        p.drawRect(QRectF(10.5, 10, 3, 8));
+        p.setBrush(Qt::NoBrush);
+        break;
+    }
+    case InputTool::NodeLoadX:
+        bar(p, QPointF(14, 12), QPointF(22, 20));
+        arrow(p, QPointF(2, 12), QPointF(11, 12), DarkRed);
+        break;
+    case InputTool::NodeLoadZ:
+        bar(p, QPointF(12, 14), QPointF(21, 21));
+        arrow(p, QPointF(12, 2), QPointF(12, 11), DarkRed);
+        break;
+    case InputTool::NodeMoment:
+        bar(p, QPointF(12, 12), QPointF(21, 20));
+        momentArrow(p, 12, 12, DarkRed);
+        break;
+    case InputTool::LineLoadVertical: lineLoad(p, QPointF(0, 1), 9); break;
+    case InputTool::LineLoadHorizontal: lineLoad(p, QPointF(1, 0), 8, ColumnA, ColumnB); break;
+    case InputTool::LineLoadAcross: lineLoad(p, -Across, 9); break;
+    case InputTool::PointLoadVertical: pointLoad(p, QPointF(0, 1)); break;
+    case InputTool::PointLoadHorizontal: pointLoad(p, QPointF(1, 0), ColumnA, ColumnB); break;
+    case InputTool::PointLoadAcross: pointLoad(p, -Across); break;
+    case InputTool::PointLoadAlong: {
+        loadedBar(p);
+        const QPointF shift = Across * 4;
+        arrow(p, onBar(0.2) + shift, onBar(0.7) + shift, DarkRed);
+        break;
+    }
+    case InputTool::PointMoment:
+        loadedBar(p);
+        momentArrow(p, onBar(0.5).x(), onBar(0.5).y(), DarkRed);
+        break;
+    case InputTool::Temperature:
+        // Warm above, cold below.
+        p.setPen(QPen(Red, 2));
+        p.drawLine(BarA + Across * 3.5, BarB + Across * 3.5);
+        p.setPen(QPen(Blue, 2));
+        p.drawLine(BarA - Across * 3.5, BarB - Across * 3.5);
+        loadedBar(p);
+        break;
+    case InputTool::SelfWeight: {
+        // The bar's own body, pulled down from its centre.
+        p.setPen(QPen(Grey, 5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(BarA, BarB);
+        loadedBar(p);
+        const QPointF c = onBar(0.5);
+        arrow(p, c, c + QPointF(0, 8), DarkRed);
+        break;
+    }
+    case InputTool::SystemPicture:
+        // A portal: two columns and the beam over them.
+        bar(p, QPointF(4, 21), QPointF(4, 6));
+        bar(p, QPointF(4, 6), QPointF(20, 6));
+        bar(p, QPointF(20, 6), QPointF(20, 21));
+        break;
+    }
+}
+
+} // namespace
+
+QIcon InputToolPicture(InputTool tool)
+{
+    return QIcon(drawn(24, [tool](QPainter& p) { paintTool(p, tool); }));
+}
+
+QPixmap SupportPicture(bool xHeld, bool zHeld, bool clamped)
+{
+    return drawn(40, [=](QPainter& p) {
+        p.setPen(QPen(Qt::black, 1.5));
+        auto hatch = [&](QPointF a, QPointF b, QPointF dir) {
+            p.drawLine(a, b);
+            for (int i = 0; i <= 4; ++i) {
+                const QPointF s = a + (b - a) * (i / 4.0);
+                p.drawLine(s, s + dir);
+            }
+        };
+        if (!clamped) {
+            if (zHeld) {
+                // Triangle under the node.
+                QPolygonF tri({{20, 8}, {12, 22}, {28, 22}});
+                p.drawPolygon(tri);
+                p.drawEllipse(QPointF(20, 8), 2, 2);
+                if (xHeld)
+                    hatch({8, 25}, {32, 25}, {-4, 5});
+                else {
+                    p.drawLine(QPointF(9, 26), QPointF(31, 26));
+                    hatch({8, 30}, {32, 30}, {-4, 5});
+                }
+            } else {
+                // Held in x only: the triangle lies on its side.
+                QPolygonF tri({{10, 20}, {24, 12}, {24, 28}});
+                p.drawPolygon(tri);
+                p.drawEllipse(QPointF(10, 20), 2, 2);
+                p.drawLine(QPointF(28, 9), QPointF(28, 31));
+                hatch({32, 8}, {32, 32}, {5, -4});
+            }
+        } else {
+            p.setPen(QPen(Qt::black, 1.5));
+            p.drawLine(QPointF(20, 6), QPointF(20, 18));
+            if (xHeld && zHeld) {
+                p.setPen(QPen(Qt::black, 3));
+                p.drawLine(QPointF(8, 18), QPointF(32, 18));
+                p.setPen(QPen(Qt::black, 1.5));
+                hatch({8, 21}, {32, 21}, {-4, 5});
+            } else if (zHeld) {
+                p.setPen(QPen(Qt::black, 3));
+                p.drawLine(QPointF(8, 18), QPointF(32, 18));
+                p.setPen(QPen(Qt::black, 1.5));
+                p.drawEllipse(QPointF(13, 23), 3, 3);
+                p.drawEllipse(QPointF(27, 23), 3, 3);
+                hatch({8, 28}, {32, 28}, {-4, 5});
+            } else {
+                p.drawLine(QPointF(20, 18), QPointF(24, 18));
+                p.setPen(QPen(Qt::black, 3));
+                p.drawLine(QPointF(24, 8), QPointF(24, 30));
+                p.setPen(QPen(Qt::black, 1.5));
+                p.drawEllipse(QPointF(29, 13), 3, 3);
+                p.drawEllipse(QPointF(29, 25), 3, 3);
+                hatch({34, 6}, {34, 32}, {4, -4});
+            }
+        }
+    });
+}
+
 QPixmap DesignDiagramPixmap(int kind)
 {
     if (kind < 1 || kind > 17)

@@ -19,6 +19,49 @@ void SetZoomPointer(platform::PictureBox& box);
 // Gives any other control (a button, a frame) the same pointer.
 void SetZoomPointer(QWidget& control);
 
+// The pointer of the graphic input windows, where a click picks a node or
+// places one: a cross with a gap and the catch box at its centre, the hot
+// spot.
+QPixmap PickPointerPicture();
+void SetPickPointer(platform::PictureBox& box);
+void SetPickPointer(QWidget& control);
+
+// "Zurück": an arrow bent back to the left; "rückgängig": an arrow turning
+// back over itself.
+QIcon BackPicture();
+QIcon UndoPicture();
+
+// The tools of the graphic system input and the graphic load input.
+enum class InputTool {
+    NodeNew,
+    NodeDelete,
+    BarNew,
+    BarEdit,
+    SupportDelete,
+    ZoomIn,
+    ZoomOut,
+    Finish, // end the input, keeping what was entered
+    Info,
+    NodeLoadX,
+    NodeLoadZ,
+    NodeMoment,
+    LineLoadVertical,
+    LineLoadHorizontal,
+    LineLoadAcross,
+    PointLoadVertical,
+    PointLoadHorizontal,
+    PointLoadAcross,
+    PointLoadAlong,
+    PointMoment,
+    Temperature,
+    SelfWeight,
+    SystemPicture, // draw the input picture of the system as it stands
+};
+QIcon InputToolPicture(InputTool tool);
+
+// The sketch of a support (each direction held or free), 40 x 40.
+QPixmap SupportPicture(bool xHeld, bool zHeld, bool rotationHeld);
+
 // The picture of the design result window's button for a diagram kind
 // 1..17; an empty picture for any other kind.
 QPixmap DesignDiagramPixmap(int kind);

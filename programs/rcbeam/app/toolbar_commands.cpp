@@ -4,6 +4,7 @@
 
 #include "families/beam/app/file_buttons.h"
 #include "families/beam/graphics/drawing_area.h"
+#include "programs/rcbeam/graphics/command_pictures.h"
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
 #include "programs/rcbeam/app/reinforcement_choice.h"
@@ -20,65 +21,11 @@
 #include "platform/ui/toolbar.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace rcbeam {
 
 namespace {
-
-// Small pictures of our own: a glyph, or a line over a beam axis for the
-// result graphics.
-QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
-{
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(colour);
-    g.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, text);
-    return QIcon(p);
-}
-
-enum class Curve { Moment, Shear, Steel, Deflection };
-
-QIcon curveIcon(Curve c, const QColor& colour)
-{
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(Qt::black, 1));
-    g.drawLine(2, 12, 22, 12);
-    QPainterPath path;
-    switch (c) {
-    case Curve::Moment:
-    case Curve::Deflection:
-        path.moveTo(2, 12);
-        path.quadTo(12, c == Curve::Moment ? 32 : 26, 22, 12);
-        break;
-    case Curve::Shear:
-        path.moveTo(2, 12);
-        path.lineTo(2, 4);
-        path.lineTo(22, 20);
-        path.lineTo(22, 12);
-        break;
-    case Curve::Steel:
-        path.moveTo(2, 12);
-        path.lineTo(5, 18);
-        path.lineTo(19, 18);
-        path.lineTo(22, 12);
-        break;
-    }
-    g.setPen(QPen(colour, 2));
-    g.drawPath(path);
-    return QIcon(p);
-}
 
 template <class F>
 void guarded(F&& f)
@@ -118,15 +65,15 @@ void Form1::buildToolbar()
     gap(1400);                                                                                           // 13
     gap(1150);                                                                                           // 14
     tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads));   // 15
-    tb->addButton(QStringLiteral("System mit wahren Abmessungen darstellen"), glyphIcon(QStringLiteral("[ ]"))); // 16
-    tb->addButton(QStringLiteral("Grafik mit effektiven Breiten darstellen"), glyphIcon(QStringLiteral("beff"))); // 17
-    tb->addButton(QStringLiteral("Schnittkraftlinien für Einzellastfälle"), glyphIcon(QStringLiteral("LF"), Qt::darkBlue)); // 18
+    tb->addButton(QStringLiteral("System mit wahren Abmessungen darstellen"), commandPicture(CommandPicture::TrueDimensions)); // 16
+    tb->addButton(QStringLiteral("Grafik mit effektiven Breiten darstellen"), commandPicture(CommandPicture::EffectiveWidths)); // 17
+    tb->addButton(QStringLiteral("Schnittkraftlinien für Einzellastfälle"), commandPicture(CommandPicture::LoadCaseLines)); // 18
     tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));              // 19
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));             // 20
-    tb->addButton(QStringLiteral("As-Linie"), curveIcon(Curve::Steel, Qt::darkGreen));                  // 21
-    tb->addButton(QStringLiteral("as-Querkraft - Linie"), curveIcon(Curve::Steel, Qt::darkMagenta));    // 22
+    tb->addButton(QStringLiteral("As-Linie"), commandPicture(CommandPicture::BendingSteel));                  // 21
+    tb->addButton(QStringLiteral("as-Querkraft - Linie"), commandPicture(CommandPicture::ShearSteel));    // 22
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));      // 23
-    tb->addButton(QStringLiteral("Momentenlinie für Rißnachweis"), curveIcon(Curve::Moment, Qt::darkYellow)); // 24
+    tb->addButton(QStringLiteral("Momentenlinie für Rißnachweis"), commandPicture(CommandPicture::CrackMoment)); // 24
     gap(60);                                                                                             // 25
     tb->addButton(QStringLiteral("Ergebnisausgabe"), toolPicture(P::Results));                 // 26
     tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), toolPicture(P::ResultView)); // 27

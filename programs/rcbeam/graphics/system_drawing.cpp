@@ -2,6 +2,8 @@
 #include "families/beam/graphics/load_symbols.h"
 #include "families/beam/graphics/graphic_pen.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -17,6 +19,32 @@ namespace {
 constexpr double Base = 1350; // load base line
 
 int sign(double v) { return (v > 0) - (v < 0); }
+
+// The value labels written so far in one drawing. A label that would fall on
+// one of them (a small load stacked on a large one, whose labels stand only
+// the layer gap apart) goes just above it on the device: the loads stack
+// upwards, so the later label belongs to the higher load.
+struct PlacedLabels {
+    std::vector<QRectF> boxes;
+
+    void print(Canvas& c, double x, double y, const QString& s, bool right = false)
+    {
+        const double w = c.TextWidth(s);
+        QRectF box(c.toDevice(right ? x - w : x, y),
+                   QSizeF(w * std::abs(c.pixelsPerUnitX()), c.TextHeight(s) * std::abs(c.pixelsPerUnitY())));
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRectF& other : boxes)
+                if (box.adjusted(-3, 0, 3, 0).intersects(other)) { // labels side by side run together
+                    box.moveBottom(other.top() - 1);
+                    moved = true;
+                }
+        }
+        boxes.push_back(box);
+        const QPointF at = c.fromDevice(box.topLeft());
+        text(c, at.x(), at.y(), s);
+    }
+};
 
 struct LoadRow {
     int kind = 0; // 1 point, 2 uniform, 3 moment, 4 trapezoid, 5 partial trapezoid
@@ -62,6 +90,7 @@ struct LoadPainter {
     std::function<double(double)> X; // metres from the member's left end
     double length;
     MemberStyle style;
+    PlacedLabels& placed;
 
     void labelFont(platform::ColorValue col)
     {
@@ -74,10 +103,7 @@ struct LoadPainter {
         if (!values)
             return;
         labelFont(col);
-        if (right)
-            textRight(c, x, y, fmt(v, "0.00"));
-        else
-            text(c, x, y, fmt(v, "0.00"));
+        placed.print(c, x, y, fmt(v, "0.00"), right);
     }
     void opaqueLabel(double x, double y, double v, platform::ColorValue col, bool right = false)
     {
@@ -377,7 +403,7 @@ struct Supports {
 };
 
 LoadPainter painterFor(Canvas& c, const GraphicInput& in, const LoadDrawingScales& scales, double u, double start,
-                       double length, MemberStyle style)
+                       double length, MemberStyle style, PlacedLabels& placed)
 {
     return LoadPainter{c,
                        in.model,
@@ -387,10 +413,12 @@ LoadPainter painterFor(Canvas& c, const GraphicInput& in, const LoadDrawingScale
                        scales.PointLoadScale(),
                        [u, start](double p) { return 500 + u * (start + p); },
                        length,
-                       style};
+                       style,
+                       placed};
 }
 
-void cantileverLoads(Canvas& c, const GraphicInput& in, const LoadDrawingScales& scales, int side)
+void cantileverLoads(Canvas& c, const GraphicInput& in, const LoadDrawingScales& scales, int side,
+                     PlacedLabels& placed)
 {
     const Model& m = in.model;
     const double ratio = setGraphicScale(c);
@@ -404,23 +432,30 @@ void cantileverLoads(Canvas& c, const GraphicInput& in, const LoadDrawingScales&
     if (!(length > 0))
         return;
     const double start = side == 1 ? 0.0 : spanStart(m, m.SpanCount + 1);
-    LoadPainter p = painterFor(c, in, scales, u, start, length, CantileverStyle);
+    LoadPainter p = painterFor(c, in, scales, u, start, length, CantileverStyle, placed);
     p.drawRows(rowsOf(m.CantileverLoadTable, m.CantileverLoadCount, side));
+}
+
+void cantileverLoadsBothSides(Canvas& c, const GraphicInput& in, PlacedLabels& placed)
+{
+    const LoadDrawingScales scales = FindLoadDrawingScales(in.model);
+    cantileverLoads(c, in, scales, 1, placed);
+    if (in.model.RightCantileverLength != 0)
+        cantileverLoads(c, in, scales, 2, placed);
 }
 
 } // namespace
 
 void Zeichnen6(Canvas& c, const GraphicInput& in)
 {
-    const LoadDrawingScales scales = FindLoadDrawingScales(in.model);
-    cantileverLoads(c, in, scales, 1);
-    if (in.model.RightCantileverLength != 0)
-        Zeichnen6_1(c, in, scales);
+    PlacedLabels placed;
+    cantileverLoadsBothSides(c, in, placed);
 }
 
 void Zeichnen6_1(Canvas& c, const GraphicInput& in, const LoadDrawingScales& scales)
 {
-    cantileverLoads(c, in, scales, 2);
+    PlacedLabels placed;
+    cantileverLoads(c, in, scales, 2, placed);
 }
 
 void Zeichnen1(Canvas& c, const GraphicInput& in)
@@ -556,6 +591,7 @@ void Zeichnen1(Canvas& c, const GraphicInput& in)
     const double s = scales.LineLoadScale();
 
     // Loads over the whole beam, cantilevers included.
+    PlacedLabels placed;
     c.setFillStyle(platform::vbFSTransparent);
     auto beamLoad = [&](double v, double y0, platform::ColorValue col) {
         const double T = y0 + s * std::abs(v);
@@ -576,8 +612,8 @@ void Zeichnen1(Canvas& c, const GraphicInput& in)
         if (values) {
             font(c, "Technic", 8 * ds, col);
             c.setFontTransparent(false);
-            text(c, 530, T - 20, fmt(v, "0.00"));
-            textRight(c, X(L) - 30, T - 20, fmt(v, "0.00"));
+            placed.print(c, 530, T - 20, fmt(v, "0.00"));
+            placed.print(c, X(L) - 30, T - 20, fmt(v, "0.00"), true);
             c.setFontTransparent(true);
         }
     };
@@ -588,12 +624,12 @@ void Zeichnen1(Canvas& c, const GraphicInput& in)
 
     for (int i = 1; i <= n; ++i)
         step([&] {
-            LoadPainter p = painterFor(c, in, scales, u, spanStart(m, i), spanLengthOf(m, i), SpanStyle);
+            LoadPainter p = painterFor(c, in, scales, u, spanStart(m, i), spanLengthOf(m, i), SpanStyle, placed);
             p.drawRows(rowsOf(m.LoadTable, m.LoadCount, i));
         });
 
     if (m.CantileverLoadCount > 0)
-        step([&] { Zeichnen6(c, in); });
+        step([&] { cantileverLoadsBothSides(c, in, placed); });
 
     // Legend and notes.
     c.setDrawWidth(1);

@@ -256,6 +256,55 @@ TEST_F(BeamGraphics, UniformLoadLabelsAndHeads)
     EXPECT_EQ(heads, 22);
 }
 
+// A small load on a large one: the layers stand 50 apart (about 4 pixels),
+// less than a label's height, so their labels met at both ends of the span.
+struct LabelCase {
+    const char* name;
+    std::function<void(Model&)> build;
+    int labels; // value labels written
+};
+
+class LoadLabels : public BeamGraphics, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LoadLabels, StandApart)
+{
+    const LabelCase& c = GetParam();
+    Model m = beam({5}, 0);
+    c.build(m);
+    Drawn d = draw(Zeichnen1, m);
+    QList<QRectF> boxes;
+    for (const RecordedPrimitive& p : d.canvas.primitives())
+        if (p.kind == Kind::Text && p.font.name == QStringLiteral("Technic")
+            && (p.text == QStringLiteral("5,00") || p.text == QStringLiteral("9999,00"))) {
+            d.canvas.setFont(p.font);
+            boxes << QRectF(d.canvas.toDevice(p.p1.x(), p.p1.y()),
+                            QSizeF(d.canvas.TextWidth(p.text) * std::abs(d.canvas.pixelsPerUnitX()),
+                                   d.canvas.TextHeight(p.text) * std::abs(d.canvas.pixelsPerUnitY())));
+        }
+    ASSERT_EQ(boxes.size(), c.labels);
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadLabels,
+    ::testing::Values(LabelCase{"beam_wide_g_under_a_span_load",
+                                [](Model& m) {
+                                    m.BeamLoadG = 9999;
+                                    addRow(m, {1, 2, 5, 0, 0, 0, 0, 0, 1, 1});
+                                },
+                                4},
+                      LabelCase{"span_loads_g_and_q", [](Model& m) { addRow(m, {1, 2, 9999, 5, 0, 0, 0, 0, 1, 1}); },
+                                4},
+                      LabelCase{"point_loads_at_one_place",
+                                [](Model& m) {
+                                    addRow(m, {1, 1, 9999, 0, 0, 0, 2, 0, 1, 1});
+                                    addRow(m, {1, 1, 5, 0, 0, 0, 2, 0, 1, 1});
+                                },
+                                2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // One line of a load symbol, worked out by hand.
 struct SymbolCase {
     const char* name;

@@ -7,6 +7,7 @@
 
 #include "programs/steelbeam/analysis/beam_analysis.h"
 #include "programs/steelbeam/design/steel_design.h"
+#include "programs/steelbeam/graphics/command_pictures.h"
 #include "programs/steelbeam/graphics/support_tables.h"
 #include "programs/steelbeam/print/print_dialog.h"
 #include "programs/steelbeam/print/result_view.h"
@@ -22,8 +23,6 @@
 #include "platform/ui/toolbar.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QStyle>
 
 namespace steelbeam {
 
@@ -33,21 +32,6 @@ template <class F>
 void guarded(F&& f)
 {
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-// Small pictures of our own: a glyph in a colour.
-QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
-{
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(colour);
-    g.drawText(p.rect(), Qt::AlignCenter, text);
-    return QIcon(p);
 }
 
 } // namespace
@@ -72,10 +56,10 @@ void Form1::buildToolbar()
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
     gap(160);                                                                                         // 19
-    tb->addButton(QStringLiteral("Grafik Längsspannungen Sigma"), glyphIcon(QStringLiteral("σ"), Qt::darkRed)); // 20
-    tb->addButton(QStringLiteral("Grafik Schubspannungen Tau"), glyphIcon(QStringLiteral("τ"), Qt::darkBlue));  // 21
-    tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), glyphIcon(QStringLiteral("σv"), Qt::darkMagenta)); // 22
-    tb->addButton(QStringLiteral("Ausnutzung eta"), glyphIcon(QStringLiteral("η"), Qt::darkGreen));   // 23
+    tb->addButton(QStringLiteral("Grafik Längsspannungen Sigma"), commandPicture(CommandPicture::NormalStress)); // 20
+    tb->addButton(QStringLiteral("Grafik Schubspannungen Tau"), commandPicture(CommandPicture::ShearStress));  // 21
+    tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), commandPicture(CommandPicture::EquivalentStress)); // 22
+    tb->addButton(QStringLiteral("Ausnutzung eta"), commandPicture(CommandPicture::Utilisation));   // 23
     gap(160);                                                                                         // 24
     tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
     tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26

@@ -3,6 +3,7 @@
 #include "programs/planeframe/app/graphic_load_input.h"
 #include "programs/planeframe/app/graphic_system_input.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 
 #include "platform/core/context.h"
@@ -11,11 +12,15 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 
+#include <QAction>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace planeframe::test {
 namespace {
@@ -98,6 +103,52 @@ protected:
         w->Picture1_MouseDown(p.x() + 5, p.y() - 5);
     }
 };
+
+// The pictures of a toolbar's buttons by index, each one checked to show
+// something and to differ from the others.
+std::map<int, QImage> distinctPictures(platform::Toolbar& bar, std::initializer_list<int> buttons)
+{
+    std::map<int, QImage> seen;
+    for (int index : buttons) {
+        SCOPED_TRACE(index);
+        const QImage picture =
+            bar.action(index)->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(inked, 20);
+        for (const auto& [other, image] : seen)
+            EXPECT_NE(picture, image) << "looks like button " << other;
+        seen[index] = picture;
+    }
+    return seen;
+}
+
+QImage image(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// Both windows pick with the mouse: their drawings show the pick pointer,
+// not the system's crosshair; each tool has its own picture, and a command
+// of both windows has the same one.
+TEST_F(GraphicInput, ToolPicturesAndPickPointer)
+{
+    Form17* g = open<Form17>();
+    const auto system = distinctPictures(*g->Toolbar1, {2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 16, 17, 19, 21, 23});
+    for (platform::PictureBox* box : {g->Picture1, g->Picture2}) {
+        EXPECT_EQ(box->MousePointer(), platform::vbCustom);
+        EXPECT_EQ(image(box->cursor().pixmap()), image(PickPointerPicture()));
+    }
+    closeAllWindows();
+    Form244* l = open<Form244>();
+    const auto loads = distinctPictures(*l->Toolbar1, {2, 3, 4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 21, 23});
+    EXPECT_EQ(loads.at(18), system.at(16)); // zoom in
+    EXPECT_EQ(loads.at(19), system.at(17)); // zoom out
+    EXPECT_EQ(loads.at(21), system.at(19)); // end the input
+    EXPECT_EQ(loads.at(23), system.at(23)); // undo
+    for (platform::PictureBox* box : {l->Picture1, l->Picture2})
+        EXPECT_EQ(box->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(image(l->ComOK->cursor().pixmap()), image(PickPointerPicture()));
+}
 
 TEST_F(GraphicInput, OpensWithOneNodeWithoutBars)
 {

@@ -121,6 +121,9 @@ TEST_F(LimitLineViews, StateAfterEachDiagram)
         EXPECT_EQ(window->ProgressBar1->Value(), 0);
         EXPECT_TRUE(window->ComDruck->isEnabled());
         EXPECT_TRUE(window->ComScreenshot->isEnabled());
+        // The window's own pointer over the drawing, as after every view.
+        EXPECT_EQ(window->Picture1->MousePointer(), platform::vbCustom);
+        EXPECT_EQ(window->Picture2->MousePointer(), platform::vbCustom);
         if (view <= 10) {
             EXPECT_EQ(d().EnvelopeMinSlot, 7);
             EXPECT_EQ(d().EnvelopeMaxSlot, 8);

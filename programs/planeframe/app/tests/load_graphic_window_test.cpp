@@ -1,7 +1,10 @@
 #include "programs/planeframe/app/tests/main_window_fixture.h"
 
 #include "programs/planeframe/app/load_graphic_window.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/app/input/load_input_dialog.h"
+
+#include "common/ui/tool_pictures.h"
 
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls.h"
@@ -37,6 +40,14 @@ TEST_F(LoadGraphicWindow, ZoomsSixTimesAndShrinksBackToTheLoadInput)
     Form11* w = openForm<Form11>();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("  Lastgrafik für Lastfall Nummer 2"));
+    // A click zooms: the zoom pointer, not the crosshair; the suite's picture
+    // of "Zoom ausschalten".
+    const auto image = [](const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); };
+    EXPECT_EQ(w->Picture1->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(image(w->Picture1->cursor().pixmap()), image(ZoomPointerPicture()));
+    EXPECT_EQ(image(w->ComZoomAus->icon().pixmap(20, 20)),
+              image(common::toolPicture(common::ToolPicture::ZoomReset).pixmap(20, 20)));
+    EXPECT_EQ(image(w->Command1->icon().pixmap(20, 20)), image(BackPicture().pixmap(20, 20)));
     EXPECT_FALSE(input->isEnabled());
     EXPECT_EQ(w->HScroll1->Max(), 32767);
     EXPECT_DOUBLE_EQ(w->Picture1->Width(), w->Picture2->Width());

@@ -4,6 +4,7 @@
 #include "programs/planeframe/app/result_windows.h"
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/graphics/bar_force_table.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
 #include "common/ui/print_settings_dialog.h"
 #include "platform/testing/scripted_messages.h"
@@ -194,6 +195,9 @@ TEST_F(SingleBarWindow, ZoomStepsLimitAndReset)
     results(1, 1, 1, 0);
     Form9* f = open();
     ASSERT_TRUE(f);
+    // A click zooms: the drawing shows the zoom pointer, not the crosshair.
+    EXPECT_EQ(f->Pic1->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(f->Pic1->cursor().pixmap().toImage(), ZoomPointerPicture().toImage());
     EXPECT_EQ(f->HScroll1->Max(), 0);
     const double w = f->Pic2->Width(), h = f->Pic2->Height();
     for (int i = 0; i < 6; ++i)

@@ -2,7 +2,10 @@
 
 #include "programs/planeframe/app/section_graphic_windows.h"
 #include "programs/planeframe/app/system_input_dialog.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 #include "programs/planeframe/print/input_picture_page.h"
+
+#include "common/ui/tool_pictures.h"
 
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
@@ -168,6 +171,46 @@ TEST_F(SystemGraphics, WindowZoomsScrollsAndShrinksBack)
         EXPECT_TRUE(d->isEnabled());
         EXPECT_EQ(shownGraphic(titles[which]), nullptr);
     }
+}
+
+QImage image(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage image(const QIcon& i) { return image(i.pixmap(20, 20)); }
+
+// A click on these pictures zooms: they and their buttons show the zoom
+// pointer, not the system's crosshair; the buttons carry the suite's
+// pictures of their commands.
+TEST_F(SystemGraphics, ZoomingPicturesShowTheZoomPointer)
+{
+    setPortal();
+    Form2* d = open();
+    ASSERT_NE(d, nullptr);
+    const QImage zoom = image(ZoomPointerPicture());
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        InputPicturePanel& p = *d->InputPictures[k];
+        EXPECT_EQ(p.parts.inner->MousePointer(), platform::vbCustom);
+        EXPECT_EQ(image(p.parts.inner->cursor().pixmap()), zoom);
+        EXPECT_EQ(image(p.ComGrafik->icon()), image(InputToolPicture(InputTool::SystemPicture)));
+        const std::pair<QToolButton*, P> buttons[] = {
+            {p.ComZoomAus, P::ZoomReset}, {p.parts.print, P::PrintGraphic}, {p.parts.screenshot, P::SaveGraphic}};
+        for (const auto& [b, picture] : buttons)
+            EXPECT_EQ(image(b->icon()), image(toolPicture(picture))) << b->toolTip().toStdString();
+        for (QToolButton* b : {p.ComGrafik, p.ComZoomAus, p.parts.print, p.parts.screenshot})
+            EXPECT_EQ(image(b->cursor().pixmap()), zoom);
+    }
+    d->Register->setTab(Form2::TabBars);
+    d->ComGrafik4->click();
+    SystemGraphicWindow* w = shownGraphic("  Grafik System mit Querschnittsabmessungen");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Picture1->MousePointer(), platform::vbCustom);
+    EXPECT_EQ(image(w->Picture1->cursor().pixmap()), zoom);
+    EXPECT_EQ(image(w->ComZoomAus->icon()), image(toolPicture(P::ZoomReset)));
+    EXPECT_EQ(image(w->Command1->icon()), image(BackPicture()));
+    for (QWidget* b : {static_cast<QWidget*>(w->ComZoomAus), static_cast<QWidget*>(w->Command1)})
+        EXPECT_EQ(image(b->cursor().pixmap()), zoom);
+    w->Command1_Click();
 }
 
 TEST_F(SystemGraphics, InputPicturesZoomToTheirLimits)

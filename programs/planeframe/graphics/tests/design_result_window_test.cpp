@@ -1,7 +1,9 @@
 #include "programs/planeframe/graphics/design_result_window.h"
 
 #include "programs/planeframe/graphics/tests/picture_model.h"
+#include "programs/planeframe/graphics/window_pictures.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/controls.h"
@@ -240,6 +242,15 @@ TEST_F(ResultWindow, ButtonPicturesAndPointer)
             EXPECT_NE(image, pictures[j]) << "buttons " << j << " and " << i;
         pictures.push_back(image);
     }
+    // The other buttons carry the suite's pictures of their commands.
+    const auto image = [](const QIcon& i) { return i.pixmap(QSize(24, 24)).toImage(); };
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    EXPECT_EQ(image(f->ComWerte->icon()), image(toolPicture(P::Results)));
+    EXPECT_EQ(image(f->ComZoomAus->icon()), image(toolPicture(P::ZoomReset)));
+    EXPECT_EQ(image(f->ComScreenshot->icon()), image(toolPicture(P::SaveGraphic)));
+    EXPECT_EQ(image(f->ComDruck->icon()), image(toolPicture(P::Print)));
+    EXPECT_EQ(image(f->ComAbbruch->icon()), image(BackPicture()));
     EXPECT_EQ(f->Picture1->MousePointer(), platform::vbCustom);
     EXPECT_FALSE(f->Picture1->cursor().pixmap().isNull());
     EXPECT_FALSE(f->ComGrafik[3]->cursor().pixmap().isNull());
