@@ -132,7 +132,7 @@ void eliminateRowByRow(BandMatrix& band)
 
 struct BandShape {
     int n, w;
-    int zeroEvery;           // every so many off-diagonal entries are 0 (0: none)
+    int zeroEvery;               // every so many off-diagonal entries are 0 (0: none)
     bool negativePivots = false; // every third diagonal entry negative
 };
 
