@@ -132,7 +132,8 @@ void eliminateRowByRow(BandMatrix& band)
 
 struct BandShape {
     int n, w;
-    int zeroEvery; // every so many off-diagonal entries are 0 (0: none)
+    int zeroEvery;               // every so many off-diagonal entries are 0 (0: none)
+    bool negativePivots = false; // every third diagonal entry negative
 };
 
 class BandFactor : public testing::TestWithParam<BandShape> {};
@@ -145,7 +146,7 @@ TEST_P(BandFactor, SameBitsAsRowByRow)
     std::uint32_t x = 12345;
     int entry = 0;
     for (int i = 1; i <= c.n; ++i) {
-        b(i, 1) = 3.0 * c.w + 1.0;
+        b(i, 1) = (c.negativePivots && i % 3 == 0 ? -3.0 : 3.0) * c.w + 1.0;
         for (int l = 2; l <= c.w && i + l - 1 <= c.n; ++l) {
             x = x * 1664525u + 1013904223u;
             ++entry;
@@ -158,10 +159,96 @@ TEST_P(BandFactor, SameBitsAsRowByRow)
     EXPECT_TRUE(std::memcmp(b.raw().data(), reference.raw().data(), b.raw().size() * sizeof(double)) == 0);
 }
 
+// Wide bands go in blocks of eight rows: fewer rows than a block, a last
+// block cut short, bands wider than the rest of the rows, entries of 0 (their
+// multipliers would be -0 below a negative pivot).
 INSTANTIATE_TEST_SUITE_P(Shapes, BandFactor,
                          testing::Values(BandShape{1, 1, 0}, BandShape{7, 1, 0}, BandShape{2, 2, 0},
                                          BandShape{9, 4, 0}, BandShape{10, 4, 3}, BandShape{40, 13, 0},
-                                         BandShape{41, 13, 2}, BandShape{5, 12, 0}, BandShape{120, 31, 7}));
+                                         BandShape{41, 13, 2}, BandShape{5, 12, 0}, BandShape{120, 31, 7},
+                                         BandShape{30, 15, 0}, BandShape{5, 20, 0}, BandShape{16, 16, 0},
+                                         BandShape{77, 20, 0}, BandShape{83, 40, 5, true}, BandShape{200, 61, 0},
+                                         BandShape{203, 64, 29, true}));
+
+// K = L D L^T with L unit lower triangular of half-bandwidth w - 1, its
+// entries eighths, D's whole numbers: the elimination is exact in any order
+// and gives back D and L's entries. Row j takes no update from row j - 5
+// where that row is odd.
+struct KnownFactors {
+    int n, w;
+    std::vector<double> d;
+
+    double lower(int i, int k) const
+    {
+        if (i == k)
+            return 1;
+        if (i < k || i - k >= w || (i - k == 5 && k % 2 == 1))
+            return 0;
+        return ((i * 3 + k * 5) % 6 + 1) / 8.0 * ((i + k) % 3 == 0 ? -1 : 1);
+    }
+    double entry(int i, int j) const
+    {
+        double sum = 0;
+        for (int k = 1; k <= std::min(i, j); ++k)
+            sum += lower(i, k) * d[std::size_t(k)] * lower(j, k);
+        return sum;
+    }
+    BandMatrix band() const
+    {
+        BandMatrix b;
+        b.reset(n, w);
+        for (int i = 1; i <= n; ++i)
+            for (int l = 1; l <= w && i + l - 1 <= n; ++l)
+                b(i, l) = entry(i, i + l - 1);
+        return b;
+    }
+};
+
+KnownFactors knownFactors(int n, int w)
+{
+    KnownFactors k{n, w, std::vector<double>(std::size_t(n + 1), 0.0)};
+    for (int i = 1; i <= n; ++i)
+        k.d[std::size_t(i)] = 4 + i % 3;
+    return k;
+}
+
+TEST(BandSolver, WideBandGivesBackItsKnownFactorsAndSolution)
+{
+    // 29 rows: three blocks of eight and one of five; band 20 wide.
+    const KnownFactors k = knownFactors(29, 20);
+    BandMatrix b = k.band();
+    std::vector<double> u(30, 0.0);
+    for (int i = 1; i <= k.n; ++i)
+        for (int j = std::max(1, i - k.w + 1); j <= std::min(k.n, i + k.w - 1); ++j)
+            u[std::size_t(i)] += k.entry(i, j) * (j % 5 - 2);
+    ASSERT_EQ(solveBand(b, u), BandSolveResult::Solved);
+    for (int i = 1; i <= k.n; ++i) {
+        EXPECT_EQ(b(i, 1), k.d[std::size_t(i)]) << i;
+        for (int l = 2; l <= k.w && i + l - 1 <= k.n; ++l)
+            EXPECT_EQ(b(i, l), k.lower(i + l - 1, i)) << i << " " << l;
+        EXPECT_NEAR(u[std::size_t(i)], i % 5 - 2, 1e-12) << i;
+    }
+}
+
+TEST(BandSolver, ZeroPivotInsideABlockStopsThere)
+{
+    // D's entry 13, the fifth row of the second block, is 0.
+    KnownFactors k = knownFactors(29, 20);
+    k.d[13] = 0;
+    BandMatrix b = k.band();
+    std::vector<double> u(30, 1.0);
+    std::vector<int> seen;
+    BandProgress p;
+    p.value = [&](int v) { seen.push_back(v); };
+    int failed = 0;
+    EXPECT_EQ(solveBand(b, u, &p, &failed), BandSolveResult::Unstable);
+    EXPECT_EQ(failed, 13);
+    std::vector<int> rows(13);
+    for (int i = 0; i < 13; ++i)
+        rows[std::size_t(i)] = i + 1;
+    EXPECT_EQ(seen, rows);
+    EXPECT_EQ(u, std::vector<double>(30, 1.0));
+}
 
 TEST(BandSolver, NoEquationsIsNoError)
 {

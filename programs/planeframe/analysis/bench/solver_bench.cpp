@@ -10,7 +10,8 @@
 // lines the run filled and the time of the run's band solves done bare (each
 // pass factorising afresh), whose ratio to the run time holds steady on a
 // busy machine; and the solver against OpenBLAS's dpbsv with one thread
-// (loaded at run time, so the product never needs it) on three bands.
+// (loaded at run time, so the product never needs it) on the capacity
+// frame's band and on full bands of 750/78, 1500/60 and 1500/150.
 #include "../tests/capacity_frame.h"
 
 #include "platform/core/context.h"
@@ -487,11 +488,15 @@ int main(int argc, char** argv)
                     plain > 0 ? sub / plain : 0.0);
     }
 
+    if (getloadavg(load, 3) < 0)
+        load[0] = load[1] = load[2] = -1;
     std::printf("\nBand solver against OpenBLAS dpbsv, one thread, band copies outside the clock\n");
+    std::printf("  machine: load average %.1f %.1f %.1f; the capacity frame's band, then full bands\n", load[0],
+                load[1], load[2]);
     if (const Dpbsv openblas = openBlasDpbsv()) {
         const int reps = smoke ? 3 : 101;
         compareSolvers(openblas, b.band, b.rhs, b.lapack, b.n, b.kd, reps);
-        for (const auto& [n, w] : {std::pair{1500, 60}, std::pair{1500, 150}}) {
+        for (const auto& [n, w] : {std::pair{750, 78}, std::pair{1500, 60}, std::pair{1500, 150}}) {
             const SyntheticBand s(smoke ? n / 10 : n, smoke ? w / 10 : w);
             compareSolvers(openblas, s.band, s.rhs, s.lapack, s.n, s.kd, reps);
         }
