@@ -7,6 +7,31 @@ set(BRAMIL_BIN_DIR "${CMAKE_BINARY_DIR}/bin")
 # designs concrete for bending: bramil_add_program(... DATA ${BRAMIL_DESIGN_TABLE_FILES}).
 set(BRAMIL_DESIGN_TABLE_FILES design-tables/kdTab.dat design-tables/kdTab2.dat design-tables/RhoTab.dat)
 
+# bramil_library_soname(<pkg prefix> <library name> <out>)
+# The name the dynamic loader opens a library by (its SONAME), for a library
+# that pkg_check_modules(<pkg prefix> ...) found and that is opened with
+# dlopen at its first use rather than linked.
+function(bramil_library_soname prefix name out)
+  set(file "")
+  foreach(lib ${${prefix}_LINK_LIBRARIES})
+    get_filename_component(base "${lib}" NAME)
+    if(base MATCHES "^lib${name}(-[0-9.]+)?\\.so")
+      set(file "${lib}")
+      break()
+    endif()
+  endforeach()
+  if(NOT file)
+    message(FATAL_ERROR "lib${name} not among ${${prefix}_LINK_LIBRARIES}")
+  endif()
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${file}" OUTPUT_VARIABLE dump ERROR_QUIET)
+  if(dump MATCHES "SONAME +([^ \r\n]+)")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    get_filename_component(base "${file}" NAME)
+    set(${out} "${base}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # bramil_add_test(<name> SOURCES ... LIBS ...)
 # One GoogleTest executable per module; each test case becomes a ctest entry.
 function(bramil_add_test name)

@@ -8,6 +8,8 @@
 #include <memory>
 
 #ifdef BRAMIL_HAVE_LIBWMF
+#include "platform/ui/on_demand_library.h"
+
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 #endif
@@ -23,6 +25,35 @@ unsigned word(const QByteArray& b, int at)
 
 // Larger sides come from broken extents; they would only exhaust memory.
 constexpr unsigned kMaxSide = 6000;
+
+#ifdef BRAMIL_HAVE_LIBWMF
+// The functions of libwmf, opened at the first metafile.
+struct Wmf {
+    decltype(&::wmf_api_create) api_create = nullptr;
+    decltype(&::wmf_api_destroy) api_destroy = nullptr;
+    decltype(&::wmf_mem_open) mem_open = nullptr;
+    decltype(&::wmf_scan) scan = nullptr;
+    decltype(&::wmf_display_size) display_size = nullptr;
+    decltype(&::wmf_play) play = nullptr;
+    decltype(&::wmf_gd_function) gd_function = nullptr;
+};
+
+const Wmf* wmf()
+{
+    static const Wmf* const api = []() -> const Wmf* {
+        static OnDemandLibrary library(BRAMIL_LIBWMF_LIBRARY);
+        static Wmf w;
+        const bool found = library.function(w.api_create, "wmf_api_create")
+                           && library.function(w.api_destroy, "wmf_api_destroy")
+                           && library.function(w.mem_open, "wmf_mem_open") && library.function(w.scan, "wmf_scan")
+                           && library.function(w.display_size, "wmf_display_size")
+                           && library.function(w.play, "wmf_play")
+                           && library.function(w.gd_function, "wmf_gd_function");
+        return found ? &w : nullptr;
+    }();
+    return api;
+}
+#endif
 
 } // namespace
 
@@ -40,7 +71,7 @@ bool isMetafile(const QString& path, const QByteArray& head)
 bool metafilesSupported()
 {
 #ifdef BRAMIL_HAVE_LIBWMF
-    return true;
+    return wmf() != nullptr;
 #else
     return false;
 #endif
@@ -49,30 +80,31 @@ bool metafilesSupported()
 QImage readMetafile(const QByteArray& bytes)
 {
 #ifdef BRAMIL_HAVE_LIBWMF
-    if (bytes.size() < 18)
+    const Wmf* lib = wmf();
+    if (!lib || bytes.size() < 18)
         return {};
     wmfAPI_Options options;
     std::memset(&options, 0, sizeof options);
-    options.function = wmf_gd_function;
+    options.function = lib->gd_function;
     wmfAPI* api = nullptr;
     const unsigned long flags = WMF_OPT_IGNORE_NONFATAL | WMF_OPT_FUNCTION | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
-    if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
+    if (lib->api_create(&api, flags, &options) != wmf_E_None) {
         if (api)
-            wmf_api_destroy(api);
+            lib->api_destroy(api);
         return {};
     }
-    const std::unique_ptr<wmfAPI, wmf_error_t (*)(wmfAPI*)> guard(api, wmf_api_destroy);
+    const std::unique_ptr<wmfAPI, wmf_error_t (*)(wmfAPI*)> guard(api, lib->api_destroy);
     wmf_gd_t* gd = WMF_GD_GetData(api);
     if (!(gd->flags & WMF_GD_SUPPORTS_PNG))
         return {};
     QByteArray data = bytes; // the library reads from a buffer it does not own
-    if (wmf_mem_open(api, reinterpret_cast<unsigned char*>(data.data()), long(data.size())) != wmf_E_None)
+    if (lib->mem_open(api, reinterpret_cast<unsigned char*>(data.data()), long(data.size())) != wmf_E_None)
         return {};
     wmfD_Rect bbox;
-    if (wmf_scan(api, 0, &bbox) != wmf_E_None)
+    if (lib->scan(api, 0, &bbox) != wmf_E_None)
         return {};
     unsigned width = 0, height = 0;
-    if (wmf_display_size(api, &width, &height, 72, 72) != wmf_E_None || width == 0 || height == 0)
+    if (lib->display_size(api, &width, &height, 72, 72) != wmf_E_None || width == 0 || height == 0)
         return {};
     if (width > kMaxSide || height > kMaxSide) {
         const double f = double(kMaxSide) / double(std::max(width, height));
@@ -88,7 +120,7 @@ QImage readMetafile(const QByteArray& bytes)
     gd->bbox = bbox;
     gd->width = width;
     gd->height = height;
-    if (wmf_play(api, 0, &bbox) != wmf_E_None)
+    if (lib->play(api, 0, &bbox) != wmf_E_None)
         return {};
     std::fflush(out.get());
     std::rewind(out.get());

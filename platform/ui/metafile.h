@@ -14,7 +14,7 @@ bool isMetafile(const QString& path, const QByteArray& head);
 // the metafile library, gives an empty image.
 QImage readMetafile(const QByteArray& bytes);
 
-// Whether this build reads Windows metafiles at all.
+// Whether this build reads Windows metafiles at all (and its library loads).
 bool metafilesSupported();
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/message_box.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/on_demand_library.h"
 #include "platform/ui/shell.h"
 
 #include <QApplication>
@@ -246,10 +247,52 @@ void Workbook::insertPicture(int row, int column, const QImage& picture)
     sheet().pictures.push_back(Picture{row, column, std::move(png)});
 }
 
+namespace {
+
+// The functions of libxlsxwriter, opened at the first export.
+struct XlsxWriter {
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_insert_image_buffer) worksheet_insert_image_buffer = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+};
+
+const XlsxWriter* xlsxWriter()
+{
+    static const XlsxWriter* const api = []() -> const XlsxWriter* {
+        static OnDemandLibrary library(BRAMIL_XLSXWRITER_LIBRARY);
+        static XlsxWriter x;
+        const bool found = library.function(x.workbook_new, "workbook_new")
+                           && library.function(x.workbook_add_format, "workbook_add_format")
+                           && library.function(x.format_set_num_format, "format_set_num_format")
+                           && library.function(x.workbook_add_worksheet, "workbook_add_worksheet")
+                           && library.function(x.worksheet_write_string, "worksheet_write_string")
+                           && library.function(x.worksheet_write_number, "worksheet_write_number")
+                           && library.function(x.worksheet_insert_image_buffer, "worksheet_insert_image_buffer")
+                           && library.function(x.workbook_close, "workbook_close")
+                           && library.function(x.lxw_strerror, "lxw_strerror");
+        return found ? &x : nullptr;
+    }();
+    return api;
+}
+
+} // namespace
+
 bool Workbook::write(const QString& path, QString* error) const
 {
+    const XlsxWriter* lxw = xlsxWriter();
+    if (!lxw) {
+        *error = QStringLiteral("Die Bibliothek %1 kann nicht geladen werden.")
+                     .arg(QString::fromLatin1(BRAMIL_XLSXWRITER_LIBRARY));
+        return false;
+    }
     const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* wb = workbook_new(file.constData());
+    lxw_workbook* wb = lxw->workbook_new(file.constData());
     if (!wb) {
         *error = QStringLiteral("Die Datei kann nicht angelegt werden.");
         return false;
@@ -261,15 +304,15 @@ bool Workbook::write(const QString& path, QString* error) const
         auto it = formats.find(code);
         if (it != formats.end())
             return it->second;
-        lxw_format* f = workbook_add_format(wb);
-        format_set_num_format(f, code.toUtf8().constData());
+        lxw_format* f = lxw->workbook_add_format(wb);
+        lxw->format_set_num_format(f, code.toUtf8().constData());
         formats[code] = f;
         return f;
     };
     bool ok = true;
     for (std::size_t s = 0; s < sheets_.size(); ++s) {
         const QByteArray name = QStringLiteral("Tabelle%1").arg(s + 1).toUtf8();
-        lxw_worksheet* ws = workbook_add_worksheet(wb, name.constData());
+        lxw_worksheet* ws = lxw->workbook_add_worksheet(wb, name.constData());
         if (!ws) {
             ok = false;
             break;
@@ -277,20 +320,20 @@ bool Workbook::write(const QString& path, QString* error) const
         for (const auto& [at, c] : sheets_[s].cells) {
             const lxw_row_t r = lxw_row_t(at.first - 1);
             const lxw_col_t col = lxw_col_t(at.second - 1);
-            const lxw_error e = c.isText ? worksheet_write_string(ws, r, col, c.text.toUtf8().constData(), nullptr)
-                                         : worksheet_write_number(ws, r, col, c.number, formatFor(c.format));
+            const lxw_error e = c.isText ? lxw->worksheet_write_string(ws, r, col, c.text.toUtf8().constData(), nullptr)
+                                         : lxw->worksheet_write_number(ws, r, col, c.number, formatFor(c.format));
             ok = ok && e == LXW_NO_ERROR;
         }
         for (const Picture& p : sheets_[s].pictures) {
-            const lxw_error e = worksheet_insert_image_buffer(ws, lxw_row_t(p.row - 1), lxw_col_t(p.column - 1),
+            const lxw_error e = lxw->worksheet_insert_image_buffer(ws, lxw_row_t(p.row - 1), lxw_col_t(p.column - 1),
                                                               reinterpret_cast<const unsigned char*>(p.png.constData()),
                                                               std::size_t(p.png.size()));
             ok = ok && e == LXW_NO_ERROR;
         }
     }
-    const lxw_error closed = workbook_close(wb);
+    const lxw_error closed = lxw->workbook_close(wb);
     if (closed != LXW_NO_ERROR) {
-        *error = QString::fromUtf8(lxw_strerror(closed));
+        *error = QString::fromUtf8(lxw->lxw_strerror(closed));
         return false;
     }
     if (!ok)

@@ -10,9 +10,44 @@
 
 #include <gtest/gtest.h>
 
+#include <link.h>
+
+#include <cstring>
+
 using namespace platform;
 using platform::test::FakeSpreadsheetApplication;
 using platform::test::XlsxFile;
+
+namespace {
+
+bool libraryLoaded(const char* namePart)
+{
+    return dl_iterate_phdr(
+               [](dl_phdr_info* info, size_t, void* part) {
+                   return info->dlpi_name && std::strstr(info->dlpi_name, static_cast<const char*>(part)) ? 1 : 0;
+               },
+               const_cast<char*>(namePart))
+           != 0;
+}
+
+} // namespace
+
+// The spreadsheet library is not loaded with the program (it and the crypto
+// library under it cost every start its binding), only at the first export.
+// Registered first, so that no other workbook has been written in this process.
+TEST(Workbook, ItsLibraryIsLoadedAtTheFirstExport)
+{
+    EXPECT_FALSE(libraryLoaded("libxlsxwriter"));
+    FakeSpreadsheetApplication app;
+    std::unique_ptr<Workbook> wb = Workbook::create();
+    ASSERT_TRUE(wb);
+    wb->setNumber(1, 1, 2.5);
+    ASSERT_TRUE(wb->release(QStringLiteral("Pos. 1")));
+    EXPECT_TRUE(libraryLoaded("libxlsxwriter"));
+    const XlsxFile x(wb->filePath());
+    ASSERT_TRUE(x.ok());
+    EXPECT_EQ(x.cell(1, 1, 1).value, QStringLiteral("2.5"));
+}
 
 TEST(Workbook, CellsSheetsAndPicturesReadBack)
 {
