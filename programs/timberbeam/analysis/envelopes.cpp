@@ -27,35 +27,56 @@ struct ActionSums {
 };
 
 // axis 1: loads in z, 2: loads in y.
-ActionSums sumsAt(const Model& m, Kind kind, int member, int p, int axis)
+ActionSums sumsAt(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
 {
     const AnalysisResults& r = m.Results;
     const int n = spanCountOf(m);
     const int perAxis = 4 * (n + 2);
     const int first = (member <= 2 ? 4 * n + 1 : 1) + (axis - 1) * perAxis;
     const int last = axis * perAxis;
-    ActionSums s;
+    double buffer[MaxCasesPerAxis];
+    const double* values = forcesAt(r, kind, member, p, first, last, buffer);
+    // Every value is added to every action's sums, times 1 where it belongs
+    // and times 0 elsewhere: a finite value times 0 is 0, and adding 0 leaves
+    // a sum as it is, so these are the sums of the values that belong, without
+    // a branch on the sign. A value that is not finite takes the plain way.
+    static constexpr DoublePair unit[5][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}},
+                                              {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}};
+    DoublePair neg[2] = {}, pos[2] = {};
     for (int k = first; k <= last; ++k) {
-        const int a = actionOf(r, k);
+        const int a = acts(k);
         if (a < 1 || a > 4)
             continue;
-        const double v = force(r, kind, member, p, k);
-        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
-            s.neg[a] += v;
-            s.pos[a] += v;
-        } else if (v < 0) {
-            s.neg[a] += v;
-        } else if (v > 0) {
-            s.pos[a] += v;
+        const double v = values[k - first];
+        const bool full = (a == 2 || a == 3) && !m.SnowWindPerSpan;
+        const bool toNeg = full || v < 0, toPos = full || v > 0;
+        if (!std::isfinite(v)) [[unlikely]] {
+            if (toNeg)
+                neg[(a - 1) / 2][(a - 1) % 2] += v;
+            if (toPos)
+                pos[(a - 1) / 2][(a - 1) % 2] += v;
+            continue;
         }
+        const DoublePair* n = unit[toNeg ? a : 0];
+        const DoublePair* q = unit[toPos ? a : 0];
+        const DoublePair vv = {v, v};
+        for (int i = 0; i < 2; ++i) {
+            neg[i] += n[i] * vv;
+            pos[i] += q[i] * vv;
+        }
+    }
+    ActionSums s;
+    for (int i = 0; i < 4; ++i) {
+        s.neg[i + 1] = neg[i / 2][i % 2];
+        s.pos[i + 1] = pos[i / 2][i % 2];
     }
     return s;
 }
 
 // Fundamental combination at one point: (minimum, maximum).
-std::pair<double, double> fundamental(const Model& m, Kind kind, int member, int p, int axis)
+std::pair<double, double> fundamental(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
 {
-    ActionSums s = sumsAt(m, kind, member, p, axis);
+    ActionSums s = sumsAt(m, acts, kind, member, p, axis);
     if (m.SnowExceptionalOnly && m.HasSnowLoads)
         s.neg[2] = s.pos[2] = 0;
     double lo = 0, hi = 0, allNeg = 0, allPos = 0;
@@ -98,10 +119,10 @@ void fillAccidentalPsiFactors(Model& m)
 }
 
 // Accidental combination at one point: (minimum, maximum).
-std::pair<double, double> accidental(const Model& m, Kind kind, int member, int p, int axis)
+std::pair<double, double> accidental(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
 {
     const AnalysisResults& r = m.Results;
-    const ActionSums s = sumsAt(m, kind, member, p, axis);
+    const ActionSums s = sumsAt(m, acts, kind, member, p, axis);
     double lo = 0, hi = 0;
     for (int lead = 1; lead <= 4; ++lead) {
         double eNeg = 0, ePos = 0;
@@ -221,10 +242,12 @@ void ComputeMomentEnvelope(Model& m)
     takeCantileverRootMoments(m);
     if (m.PermanentLoadCase < 1)
         return;
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    const CaseActions acts(r);
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = fundamental(m, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = fundamental(m, acts, Kind::Moment, member, p, axis);
                 Array<double, 3>& d = axis == 1 ? r.DesignMomentLineMy : r.DesignMomentLineMz;
                 d(p, 1, member) = lo;
                 d(p, 2, member) = hi;
@@ -259,15 +282,23 @@ void ComputeMomentEnvelopeAccidental(Model& m)
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
     takeCantileverRootMoments(m);
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    const CaseActions acts(r);
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = accidental(m, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = accidental(m, acts, Kind::Moment, member, p, axis);
                 MomentAxis ax = momentAxis(r, axis);
                 if (lo < ax.line(p, 1, member))
                     ax.line(p, 1, member) = lo;
                 if (hi > ax.line(p, 2, member))
                     ax.line(p, 2, member) = hi;
+            }
+    // The span extremes go on from the fundamental ones, in their order.
+    for (int member : members)
+        for (int p = 0; p <= PointCount; ++p)
+            for (int axis = 1; axis <= 2; ++axis) {
+                MomentAxis ax = momentAxis(r, axis);
                 if (member > 2)
                     continueSpanExtremes(r, ax, member - 2, p);
             }
@@ -428,11 +459,13 @@ void ComputeShearEnvelope(Model& m)
         a->redim(Bounds{1, n + 1}, Bounds{1, 2}, Bounds{1, 2});
     r.SpanMaxShearVz.redim(Bounds{1, n});
     r.SpanMaxShearVy.redim(Bounds{1, n});
+    const CaseActions acts(r);
+    const std::vector<int> members = membersOf(m);
     if (m.PermanentLoadCase >= 1)
-        for (int member : membersOf(m))
-            for (int p = 0; p <= PointCount; ++p)
+        for (int p = 0; p <= PointCount; ++p)
+            for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = fundamental(m, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = fundamental(m, acts, Kind::Shear, member, p, axis);
                     Array<double, 3>& d = axis == 1 ? r.DesignShearLineVz : r.DesignShearLineVy;
                     d(p, 1, member) = lo;
                     d(p, 2, member) = hi;
@@ -466,17 +499,22 @@ void ComputeShearEnvelopeAccidental(Model& m)
         return;
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
-    if (m.PermanentLoadCase >= 1)
-        for (int member : membersOf(m))
-            for (int p = 0; p <= PointCount; ++p) {
+    const CaseActions acts(r);
+    const std::vector<int> members = membersOf(m);
+    if (m.PermanentLoadCase >= 1) {
+        for (int p = 0; p <= PointCount; ++p)
+            for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = accidental(m, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = accidental(m, acts, Kind::Shear, member, p, axis);
                     ShearAxis ax = shearAxis(r, axis);
                     if (lo < ax.line(p, 1, member))
                         ax.line(p, 1, member) = lo;
                     if (hi > ax.line(p, 2, member))
                         ax.line(p, 2, member) = hi;
                 }
+        // The span maxima go on from the fundamental ones, in their order.
+        for (int member : members)
+            for (int p = 0; p <= PointCount; ++p)
                 if (member > 2)
                     for (int axis = 1; axis <= 2; ++axis) {
                         ShearAxis ax = shearAxis(r, axis);
@@ -484,7 +522,7 @@ void ComputeShearEnvelopeAccidental(Model& m)
                             ax.spanMax(member - 2) =
                                 std::max(ax.spanMax(member - 2), std::abs(ax.line(p, l, member)));
                     }
-            }
+    }
     for (int axis = 1; axis <= 2; ++axis) {
         ShearAxis ax = shearAxis(r, axis);
         shearSupportValues(m, ax);
@@ -536,47 +574,75 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
     };
     if (m.PermanentLoadCase < 2)
         return;
-    // The values of every load case at a point are read once for all ten.
-    std::vector<double> values(std::size_t(perAxis + 1));
-    std::vector<int> actions(std::size_t(perAxis + 1));
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    // Per action the factor of every combination, 0 in a combination that
+    // leaves the action out; combinations side by side in pairs.
+    constexpr int C = CombinationCount;
+    constexpr int Pairs = C / 2;
+    static_assert(C % 2 == 0);
+    DoublePair factor[5][Pairs] = {};
+    for (int act = 1; act <= 4; ++act)
+        for (int c = 1; c <= C; ++c)
+            factor[act][(c - 1) / 2][(c - 1) % 2] = combos[c].formed ? combos[c].action[act] : 0.0;
+    const CaseActions acts(r);
+    double buffer[MaxCasesPerAxis];
+    // Point by point through all members: the lines hold a point's members
+    // side by side.
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                for (int j = 1; j <= perAxis; ++j) {
-                    const int k = j + (axis - 1) * perAxis;
-                    actions[std::size_t(j)] = actionOf(r, k);
-                    values[std::size_t(j)] = force(r, kind, member, p, k);
-                }
+                const int first = 1 + (axis - 1) * perAxis;
+                const double* values = forcesAt(r, kind, member, p, first, axis * perAxis, buffer);
                 const double g = force(r, kind, member, p, permanentCaseOf(m, axis));
                 Array<double, 4>& d = axis == 1 ? lineZ : lineY;
-                for (int c = 1; c <= CombinationCount; ++c) {
+                // All ten combinations at once, each summing its values in
+                // the order of the load cases. A value a combination does not
+                // take is added times 0: a finite value times 0 is 0, which
+                // leaves the sums as they are, so no branch on the sign is
+                // needed. A value that is not finite takes the plain way.
+                static constexpr DoublePair none[Pairs] = {};
+                DoublePair lo[Pairs] = {}, hi[Pairs] = {};
+                for (int j = 0; j < perAxis; ++j) {
+                    const int act = acts(first + j);
+                    if (act < 1 || act > 4)
+                        continue;
+                    const double raw = values[j];
+                    const bool full = (act == 2 || act == 3) && !m.SnowWindPerSpan;
+                    const bool toLo = full || raw < 0, toHi = full || raw > 0;
+                    if (!std::isfinite(raw)) [[unlikely]] {
+                        for (int c = 0; c < C; ++c) {
+                            const double f = factor[act][c / 2][c % 2];
+                            if (f == 0)
+                                continue;
+                            if (toLo)
+                                lo[c / 2][c % 2] += f * raw;
+                            if (toHi)
+                                hi[c / 2][c % 2] += f * raw;
+                        }
+                        continue;
+                    }
+                    const DoublePair* fLo = toLo ? factor[act] : none;
+                    const DoublePair* fHi = toHi ? factor[act] : none;
+                    const DoublePair rr = {raw, raw};
+                    for (int q = 0; q < Pairs; ++q) {
+                        lo[q] += fLo[q] * rr;
+                        hi[q] += fHi[q] * rr;
+                    }
+                }
+                for (int c = 1; c <= C; ++c) {
                     const Combination& co = combos[c];
                     if (!co.formed)
                         continue;
-                    double lo = 0, hi = 0;
-                    for (int j = 1; j <= perAxis; ++j) {
-                        const int act = actions[std::size_t(j)];
-                        if (act < 1 || act > 4 || co.action[act] == 0)
-                            continue;
-                        const double raw = values[std::size_t(j)], v = co.action[act] * raw;
-                        if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
-                            lo += v;
-                            hi += v;
-                        } else if (raw < 0) {
-                            lo += v;
-                        } else if (raw > 0) {
-                            hi += v;
-                        }
-                    }
+                    double l = lo[(c - 1) / 2][(c - 1) % 2], h = hi[(c - 1) / 2][(c - 1) % 2];
                     if (co.accidental) {
-                        lo += g;
-                        hi += g;
+                        l += g;
+                        h += g;
                     } else {
-                        lo += common::permanentOnLower(g);
-                        hi += common::permanentOnUpper(g);
+                        l += common::permanentOnLower(g);
+                        h += common::permanentOnUpper(g);
                     }
-                    d(p, member, c, 1) = lo;
-                    d(p, member, c, 2) = hi;
+                    d(p, member, c, 1) = l;
+                    d(p, member, c, 2) = h;
                 }
             }
 }

@@ -33,6 +33,46 @@ inline int actionOf(const AnalysisResults& r, int k)
     return k >= 1 && k <= r.LoadCases.count() ? r.LoadCases.at(k).actionType : 0;
 }
 
+// The most load cases one axis has (spans and both cantilevers).
+inline constexpr int MaxCasesPerAxis = 4 * (MaxSpans + 2);
+
+// The values of load cases first..last at point p of member, as force()
+// gives them: where they lie in the line itself (the cases of a point lie
+// side by side, so the row's range is checked once, not per value), else
+// copied into buffer.
+inline const double* forcesAt(const AnalysisResults& r, Kind kind, int member, int p, int first, int last,
+                              double* buffer)
+{
+    const auto& span = kind == Kind::Moment ? r.SpanMoments : r.SpanShears;
+    const auto& cant = kind == Kind::Moment ? r.CantileverMoments : r.CantileverShears;
+    const auto& a = member <= 2 ? cant : span;
+    const int i = member <= 2 ? member : member - 2;
+    if (first <= last && a.inRange(p, i, first) && a.inRange(p, i, last))
+        return &a(p, i, first);
+    for (int k = first; k <= last; ++k)
+        buffer[k - first] = force(r, kind, member, p, k);
+    return buffer;
+}
+
+// Two doubles in one register: + and * act lane by lane, each lane exactly
+// as on a scalar, so sums formed in pairs are the scalar sums.
+typedef double DoublePair __attribute__((vector_size(16)));
+
+// The action of every load case (actionOf), read once per pass instead of
+// once per point.
+class CaseActions {
+public:
+    explicit CaseActions(const AnalysisResults& r) : of_(std::size_t(std::max(r.LoadCases.count(), 0) + 1), 0)
+    {
+        for (int k = 1; k <= r.LoadCases.count(); ++k)
+            of_[std::size_t(k)] = actionOf(r, k);
+    }
+    int operator()(int k) const { return k >= 1 && std::size_t(k) < of_.size() ? of_[std::size_t(k)] : 0; }
+
+private:
+    std::vector<int> of_;
+};
+
 // Members in the order of the envelopes: spans, then existing cantilevers.
 inline std::vector<int> membersOf(const Model& m)
 {
