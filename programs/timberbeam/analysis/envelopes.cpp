@@ -26,6 +26,27 @@ struct ActionSums {
     double pos[5] = {0, 0, 0, 0, 0};
 };
 
+// The sums of values[0..] (load cases first..last) as they are defined.
+ActionSums plainSums(const Model& m, const CaseActions& acts, const double* values, int first, int last)
+{
+    ActionSums s;
+    for (int k = first; k <= last; ++k) {
+        const int a = acts(k);
+        if (a < 1 || a > 4)
+            continue;
+        const double v = values[k - first];
+        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
+            s.neg[a] += v;
+            s.pos[a] += v;
+        } else if (v < 0) {
+            s.neg[a] += v;
+        } else if (v > 0) {
+            s.pos[a] += v;
+        }
+    }
+    return s;
+}
+
 // axis 1: loads in z, 2: loads in y.
 ActionSums sumsAt(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
 {
@@ -38,33 +59,29 @@ ActionSums sumsAt(const Model& m, const CaseActions& acts, Kind kind, int member
     const double* values = forcesAt(r, kind, member, p, first, last, buffer);
     // Every value is added to every action's sums, times 1 where it belongs
     // and times 0 elsewhere: a finite value times 0 is 0, and adding 0 leaves
-    // a sum as it is, so these are the sums of the values that belong, without
-    // a branch on the sign. A value that is not finite takes the plain way.
+    // a sum as it is, so these are the plain sums, without a branch on the
+    // sign. Where a value is not finite the plain sums are taken.
     static constexpr DoublePair unit[5][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}},
                                               {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}};
     DoublePair neg[2] = {}, pos[2] = {};
+    bool finite = true;
     for (int k = first; k <= last; ++k) {
         const int a = acts(k);
         if (a < 1 || a > 4)
             continue;
         const double v = values[k - first];
         const bool full = (a == 2 || a == 3) && !m.SnowWindPerSpan;
-        const bool toNeg = full || v < 0, toPos = full || v > 0;
-        if (!std::isfinite(v)) [[unlikely]] {
-            if (toNeg)
-                neg[(a - 1) / 2][(a - 1) % 2] += v;
-            if (toPos)
-                pos[(a - 1) / 2][(a - 1) % 2] += v;
-            continue;
-        }
-        const DoublePair* n = unit[toNeg ? a : 0];
-        const DoublePair* q = unit[toPos ? a : 0];
+        finite &= std::isfinite(v);
+        const DoublePair* n = unit[full || v < 0 ? a : 0];
+        const DoublePair* q = unit[full || v > 0 ? a : 0];
         const DoublePair vv = {v, v};
         for (int i = 0; i < 2; ++i) {
             neg[i] += n[i] * vv;
             pos[i] += q[i] * vv;
         }
     }
+    if (!finite) [[unlikely]]
+        return plainSums(m, acts, values, first, last);
     ActionSums s;
     for (int i = 0; i < 4; ++i) {
         s.neg[i + 1] = neg[i / 2][i % 2];
@@ -537,6 +554,36 @@ void ComputeShearEnvelopeAccidental(Model& m)
 
 namespace {
 
+// The sums of the combinations (factor[action], in pairs) over values[0..]
+// (load cases first.. first + count - 1) as they are defined.
+template <int Pairs>
+void plainCombinationSums(const Model& m, const CaseActions& acts, const DoublePair (&factor)[5][Pairs],
+                          const double* values, int first, int count, DoublePair (&lo)[Pairs], DoublePair (&hi)[Pairs])
+{
+    for (int q = 0; q < Pairs; ++q)
+        lo[q] = hi[q] = DoublePair{0, 0};
+    for (int j = 0; j < count; ++j) {
+        const int act = acts(first + j);
+        if (act < 1 || act > 4)
+            continue;
+        const double raw = values[j];
+        for (int c = 0; c < 2 * Pairs; ++c) {
+            const double f = factor[act][c / 2][c % 2];
+            if (f == 0)
+                continue;
+            const double v = f * raw;
+            if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
+                lo[c / 2][c % 2] += v;
+                hi[c / 2][c % 2] += v;
+            } else if (raw < 0) {
+                lo[c / 2][c % 2] += v;
+            } else if (raw > 0) {
+                hi[c / 2][c % 2] += v;
+            }
+        }
+    }
+}
+
 // The ten combinations of one kind of force at every point of every member
 // into lineY (loads in z) and lineZ (loads in y), already sized.
 void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<double, 4>& lineY)
@@ -599,36 +646,27 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
                 // the order of the load cases. A value a combination does not
                 // take is added times 0: a finite value times 0 is 0, which
                 // leaves the sums as they are, so no branch on the sign is
-                // needed. A value that is not finite takes the plain way.
+                // needed. Where a value is not finite the plain sums are taken.
                 static constexpr DoublePair none[Pairs] = {};
                 DoublePair lo[Pairs] = {}, hi[Pairs] = {};
+                bool finite = true;
                 for (int j = 0; j < perAxis; ++j) {
                     const int act = acts(first + j);
                     if (act < 1 || act > 4)
                         continue;
                     const double raw = values[j];
                     const bool full = (act == 2 || act == 3) && !m.SnowWindPerSpan;
-                    const bool toLo = full || raw < 0, toHi = full || raw > 0;
-                    if (!std::isfinite(raw)) [[unlikely]] {
-                        for (int c = 0; c < C; ++c) {
-                            const double f = factor[act][c / 2][c % 2];
-                            if (f == 0)
-                                continue;
-                            if (toLo)
-                                lo[c / 2][c % 2] += f * raw;
-                            if (toHi)
-                                hi[c / 2][c % 2] += f * raw;
-                        }
-                        continue;
-                    }
-                    const DoublePair* fLo = toLo ? factor[act] : none;
-                    const DoublePair* fHi = toHi ? factor[act] : none;
+                    finite &= std::isfinite(raw);
+                    const DoublePair* fLo = full || raw < 0 ? factor[act] : none;
+                    const DoublePair* fHi = full || raw > 0 ? factor[act] : none;
                     const DoublePair rr = {raw, raw};
                     for (int q = 0; q < Pairs; ++q) {
                         lo[q] += fLo[q] * rr;
                         hi[q] += fHi[q] * rr;
                     }
                 }
+                if (!finite) [[unlikely]]
+                    plainCombinationSums(m, acts, factor, values, first, perAxis, lo, hi);
                 for (int c = 1; c <= C; ++c) {
                     const Combination& co = combos[c];
                     if (!co.formed)

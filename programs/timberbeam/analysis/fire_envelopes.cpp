@@ -47,7 +47,7 @@ struct FireLines {
 // the others).
 struct FirePass {
     CaseActions actions;
-    double factor[5][4] = {}; // [a][k - 1]
+    DoublePair factor[5][2] = {}; // [a][(k - 1) / 2][(k - 1) % 2]
 };
 
 FirePass firePass(const AnalysisResults& r)
@@ -55,7 +55,7 @@ FirePass firePass(const AnalysisResults& r)
     FirePass f{CaseActions(r)};
     for (int a = 1; a <= 4; ++a)
         for (int k = 1; k <= 4; ++k)
-            f.factor[a][k - 1] = psi(r, a == k ? 1 : 2, a);
+            f.factor[a][(k - 1) / 2][(k - 1) % 2] = psi(r, a == k ? 1 : 2, a);
     return f;
 }
 
@@ -68,42 +68,56 @@ void envelopeAt(const Model& m, const FirePass& pass, Kind kind, FireLines& out,
     const int N = 4 * (spanCountOf(m) + 2);
     // sums[k][axis][0 min | 1 max]. Every value goes into both sums of every
     // leading action, times 0 where it does not belong: a finite value times
-    // 0 is 0, and adding 0 leaves a sum as it is, so these are the sums of the
-    // values that belong, without a branch on the sign. A value that is not
-    // finite takes the plain way.
-    static constexpr double none[4] = {};
+    // 0 is 0, and adding 0 leaves a sum as it is, so these are the plain sums,
+    // without a branch on the sign. Where a value is not finite the plain sums
+    // are taken.
+    static constexpr DoublePair none[2] = {};
     double sums[5][2][2] = {};
     for (int axis = 0; axis < 2; ++axis) {
-        double lo[4] = {0, 0, 0, 0}, hi[4] = {0, 0, 0, 0};
+        DoublePair lo[2] = {}, hi[2] = {};
         double buffer[MaxCasesPerAxis];
         const double* values = forcesAt(r, kind, member, p, first + axis * N, last + axis * N, buffer);
+        bool finite = true;
         for (int j = first; j <= last; ++j) {
             const int a = pass.actions(j + axis * N);
             if (a < 1 || a > 4)
                 continue;
             const double v = values[j - first];
             const bool full = actsInFull(m, a);
-            const bool toMin = full || v < 0, toMax = full || !(v < 0);
-            if (!std::isfinite(v)) [[unlikely]] {
-                for (int k = 0; k < 4; ++k) {
-                    const double f = pass.factor[a][k] * v;
-                    if (toMin)
-                        lo[k] += f;
-                    if (toMax)
-                        hi[k] += f;
-                }
-                continue;
-            }
-            const double* fMin = toMin ? pass.factor[a] : none;
-            const double* fMax = toMax ? pass.factor[a] : none;
-            for (int k = 0; k < 4; ++k) {
-                lo[k] += fMin[k] * v;
-                hi[k] += fMax[k] * v;
+            finite &= std::isfinite(v);
+            const DoublePair* fMin = full || v < 0 ? pass.factor[a] : none;
+            const DoublePair* fMax = full || !(v < 0) ? pass.factor[a] : none;
+            const DoublePair vv = {v, v};
+            for (int q = 0; q < 2; ++q) {
+                lo[q] += fMin[q] * vv;
+                hi[q] += fMax[q] * vv;
             }
         }
-        for (int k = 1; k <= 4; ++k) {
-            sums[k][axis][0] = lo[k - 1];
-            sums[k][axis][1] = hi[k - 1];
+        if (finite) [[likely]] {
+            for (int k = 1; k <= 4; ++k) {
+                sums[k][axis][0] = lo[(k - 1) / 2][(k - 1) % 2];
+                sums[k][axis][1] = hi[(k - 1) / 2][(k - 1) % 2];
+            }
+            continue;
+        }
+        for (int j = first; j <= last; ++j) {
+            const int a = pass.actions(j + axis * N);
+            if (a < 1 || a > 4)
+                continue;
+            const double v = values[j - first];
+            if (v == 0 && !actsInFull(m, a))
+                continue;
+            for (int k = 1; k <= 4; ++k) {
+                const double f = pass.factor[a][(k - 1) / 2][(k - 1) % 2] * v;
+                if (actsInFull(m, a)) {
+                    sums[k][axis][0] += f;
+                    sums[k][axis][1] += f;
+                } else if (v < 0) {
+                    sums[k][axis][0] += f;
+                } else {
+                    sums[k][axis][1] += f;
+                }
+            }
         }
     }
     const double G[2]
