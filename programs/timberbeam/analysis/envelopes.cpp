@@ -20,74 +20,15 @@ constexpr double GammaG = common::GammaGSup;
 constexpr double GammaQ = 1.50;
 constexpr double CombinationFactor = 0.9;
 
-// Sums of the unfavourable parts per action at one point (index 1..4).
-struct ActionSums {
-    double neg[5] = {0, 0, 0, 0, 0};
-    double pos[5] = {0, 0, 0, 0, 0};
-};
-
-// The sums of values[0..] (load cases first..last) as they are defined.
-ActionSums plainSums(const Model& m, const CaseActions& acts, const double* values, int first, int last)
-{
-    ActionSums s;
-    for (int k = first; k <= last; ++k) {
-        const int a = acts(k);
-        if (a < 1 || a > 4)
-            continue;
-        const double v = values[k - first];
-        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
-            s.neg[a] += v;
-            s.pos[a] += v;
-        } else if (v < 0) {
-            s.neg[a] += v;
-        } else if (v > 0) {
-            s.pos[a] += v;
-        }
-    }
-    return s;
-}
-
 // axis 1: loads in z, 2: loads in y.
 ActionSums sumsAt(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
 {
-    const AnalysisResults& r = m.Results;
     const int n = spanCountOf(m);
     const int perAxis = 4 * (n + 2);
     const int first = (member <= 2 ? 4 * n + 1 : 1) + (axis - 1) * perAxis;
     const int last = axis * perAxis;
     double buffer[MaxCasesPerAxis];
-    const double* values = forcesAt(r, kind, member, p, first, last, buffer);
-    // Every value is added to every action's sums, times 1 where it belongs
-    // and times 0 elsewhere: a finite value times 0 is 0, and adding 0 leaves
-    // a sum as it is, so these are the plain sums, without a branch on the
-    // sign. Where a value is not finite the plain sums are taken.
-    static constexpr DoublePair unit[5][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}},
-                                              {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}};
-    DoublePair neg[2] = {}, pos[2] = {};
-    bool finite = true;
-    for (int k = first; k <= last; ++k) {
-        const int a = acts(k);
-        if (a < 1 || a > 4)
-            continue;
-        const double v = values[k - first];
-        const bool full = (a == 2 || a == 3) && !m.SnowWindPerSpan;
-        finite &= std::isfinite(v);
-        const DoublePair* n = unit[full || v < 0 ? a : 0];
-        const DoublePair* q = unit[full || v > 0 ? a : 0];
-        const DoublePair vv = {v, v};
-        for (int i = 0; i < 2; ++i) {
-            neg[i] += n[i] * vv;
-            pos[i] += q[i] * vv;
-        }
-    }
-    if (!finite) [[unlikely]]
-        return plainSums(m, acts, values, first, last);
-    ActionSums s;
-    for (int i = 0; i < 4; ++i) {
-        s.neg[i + 1] = neg[i / 2][i % 2];
-        s.pos[i + 1] = pos[i / 2][i % 2];
-    }
-    return s;
+    return actionSums(m, acts, forcesAt(m.Results, kind, member, p, first, last, buffer), first, last);
 }
 
 // Fundamental combination at one point: (minimum, maximum).

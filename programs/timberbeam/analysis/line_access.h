@@ -6,6 +6,7 @@
 #include "programs/timberbeam/analysis/model.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace timberbeam::lines {
@@ -72,6 +73,74 @@ public:
 private:
     std::vector<int> of_;
 };
+
+// Per action (index 1..4) the sum of the negative and the sum of the
+// positive values of its load cases; snow and wind acting in full add every
+// value to both.
+struct ActionSums {
+    double neg[5] = {0, 0, 0, 0, 0};
+    double pos[5] = {0, 0, 0, 0, 0};
+};
+
+// ActionSums over values[0..], the values of load cases first..last; cases
+// of no action and of the action leftOut (0: none) count nothing.
+inline ActionSums plainActionSums(const Model& m, const CaseActions& acts, const double* values, int first, int last,
+                                  int leftOut = 0)
+{
+    ActionSums s;
+    for (int k = first; k <= last; ++k) {
+        const int a = acts(k);
+        if (a < 1 || a > 4 || a == leftOut)
+            continue;
+        const double v = values[k - first];
+        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
+            s.neg[a] += v;
+            s.pos[a] += v;
+        } else if (v < 0) {
+            s.neg[a] += v;
+        } else if (v > 0) {
+            s.pos[a] += v;
+        }
+    }
+    return s;
+}
+
+// The same sums, faster: every value is added to every action's sums, times
+// 1 where it belongs and times 0 elsewhere. A finite value times 0 is 0 and
+// adding 0 leaves a sum as it is, so these are the same sums to the last bit,
+// without a branch on the sign; where a value is not finite the plain sums
+// are taken.
+inline ActionSums actionSums(const Model& m, const CaseActions& acts, const double* values, int first, int last,
+                             int leftOut = 0)
+{
+    static constexpr DoublePair unit[5][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}},
+                                              {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}};
+    DoublePair neg[2] = {}, pos[2] = {};
+    bool finite = true;
+    for (int k = first; k <= last; ++k) {
+        const int a = acts(k);
+        if (a < 1 || a > 4 || a == leftOut)
+            continue;
+        const double v = values[k - first];
+        const bool full = (a == 2 || a == 3) && !m.SnowWindPerSpan;
+        finite &= std::isfinite(v);
+        const DoublePair* n = unit[a * int(full | (v < 0))];
+        const DoublePair* q = unit[a * int(full | (v > 0))];
+        const DoublePair vv = {v, v};
+        for (int i = 0; i < 2; ++i) {
+            neg[i] += n[i] * vv;
+            pos[i] += q[i] * vv;
+        }
+    }
+    if (!finite) [[unlikely]]
+        return plainActionSums(m, acts, values, first, last, leftOut);
+    ActionSums s;
+    for (int i = 0; i < 4; ++i) {
+        s.neg[i + 1] = neg[i / 2][i % 2];
+        s.pos[i + 1] = pos[i / 2][i % 2];
+    }
+    return s;
+}
 
 // Members in the order of the envelopes: spans, then existing cantilevers.
 inline std::vector<int> membersOf(const Model& m)
