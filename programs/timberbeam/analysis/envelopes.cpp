@@ -20,21 +20,37 @@ constexpr double GammaG = common::GammaGSup;
 constexpr double GammaQ = 1.50;
 constexpr double CombinationFactor = 0.9;
 
-// axis 1: loads in z, 2: loads in y.
-ActionSums sumsAt(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
+// The load cases of the sums per member kind and axis, grouped once per
+// pass.
+struct SumGroups {
+    ActionGroups span[2], cantilever[2]; // [axis - 1]
+};
+
+SumGroups sumGroups(const Model& m)
 {
+    const CaseActions acts(m.Results);
     const int n = spanCountOf(m);
     const int perAxis = 4 * (n + 2);
-    const int first = (member <= 2 ? 4 * n + 1 : 1) + (axis - 1) * perAxis;
-    const int last = axis * perAxis;
+    SumGroups g;
+    for (int axis = 1; axis <= 2; ++axis) {
+        g.span[axis - 1] = ActionGroups(m, acts, 1 + (axis - 1) * perAxis, axis * perAxis);
+        g.cantilever[axis - 1] = ActionGroups(m, acts, 4 * n + 1 + (axis - 1) * perAxis, axis * perAxis);
+    }
+    return g;
+}
+
+// axis 1: loads in z, 2: loads in y.
+ActionSums sumsAt(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
+{
+    const ActionGroups& g = member <= 2 ? groups.cantilever[axis - 1] : groups.span[axis - 1];
     double buffer[MaxCasesPerAxis];
-    return actionSums(m, acts, forcesAt(m.Results, kind, member, p, first, last, buffer), first, last);
+    return g.sums(forcesAt(m.Results, kind, member, p, g.first(), g.last(), buffer));
 }
 
 // Fundamental combination at one point: (minimum, maximum).
-std::pair<double, double> fundamental(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
+std::pair<double, double> fundamental(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
 {
-    ActionSums s = sumsAt(m, acts, kind, member, p, axis);
+    ActionSums s = sumsAt(m, groups, kind, member, p, axis);
     if (m.SnowExceptionalOnly && m.HasSnowLoads)
         s.neg[2] = s.pos[2] = 0;
     double lo = 0, hi = 0, allNeg = 0, allPos = 0;
@@ -77,10 +93,10 @@ void fillAccidentalPsiFactors(Model& m)
 }
 
 // Accidental combination at one point: (minimum, maximum).
-std::pair<double, double> accidental(const Model& m, const CaseActions& acts, Kind kind, int member, int p, int axis)
+std::pair<double, double> accidental(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
 {
     const AnalysisResults& r = m.Results;
-    const ActionSums s = sumsAt(m, acts, kind, member, p, axis);
+    const ActionSums s = sumsAt(m, groups, kind, member, p, axis);
     double lo = 0, hi = 0;
     for (int lead = 1; lead <= 4; ++lead) {
         double eNeg = 0, ePos = 0;
@@ -200,12 +216,12 @@ void ComputeMomentEnvelope(Model& m)
     takeCantileverRootMoments(m);
     if (m.PermanentLoadCase < 1)
         return;
-    const CaseActions acts(r);
+    const SumGroups groups = sumGroups(m);
     const std::vector<int> members = membersOf(m);
     for (int p = 0; p <= PointCount; ++p)
         for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = fundamental(m, acts, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = fundamental(m, groups, Kind::Moment, member, p, axis);
                 Array<double, 3>& d = axis == 1 ? r.DesignMomentLineMy : r.DesignMomentLineMz;
                 d(p, 1, member) = lo;
                 d(p, 2, member) = hi;
@@ -240,12 +256,12 @@ void ComputeMomentEnvelopeAccidental(Model& m)
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
     takeCantileverRootMoments(m);
-    const CaseActions acts(r);
+    const SumGroups groups = sumGroups(m);
     const std::vector<int> members = membersOf(m);
     for (int p = 0; p <= PointCount; ++p)
         for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = accidental(m, acts, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = accidental(m, groups, Kind::Moment, member, p, axis);
                 MomentAxis ax = momentAxis(r, axis);
                 if (lo < ax.line(p, 1, member))
                     ax.line(p, 1, member) = lo;
@@ -417,13 +433,13 @@ void ComputeShearEnvelope(Model& m)
         a->redim(Bounds{1, n + 1}, Bounds{1, 2}, Bounds{1, 2});
     r.SpanMaxShearVz.redim(Bounds{1, n});
     r.SpanMaxShearVy.redim(Bounds{1, n});
-    const CaseActions acts(r);
+    const SumGroups groups = sumGroups(m);
     const std::vector<int> members = membersOf(m);
     if (m.PermanentLoadCase >= 1)
         for (int p = 0; p <= PointCount; ++p)
             for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = fundamental(m, acts, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = fundamental(m, groups, Kind::Shear, member, p, axis);
                     Array<double, 3>& d = axis == 1 ? r.DesignShearLineVz : r.DesignShearLineVy;
                     d(p, 1, member) = lo;
                     d(p, 2, member) = hi;
@@ -457,13 +473,13 @@ void ComputeShearEnvelopeAccidental(Model& m)
         return;
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
-    const CaseActions acts(r);
+    const SumGroups groups = sumGroups(m);
     const std::vector<int> members = membersOf(m);
     if (m.PermanentLoadCase >= 1) {
         for (int p = 0; p <= PointCount; ++p)
             for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = accidental(m, acts, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = accidental(m, groups, Kind::Shear, member, p, axis);
                     ShearAxis ax = shearAxis(r, axis);
                     if (lo < ax.line(p, 1, member))
                         ax.line(p, 1, member) = lo;

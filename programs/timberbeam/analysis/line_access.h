@@ -6,7 +6,7 @@
 #include "programs/timberbeam/analysis/model.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace timberbeam::lines {
@@ -82,65 +82,67 @@ struct ActionSums {
     double pos[5] = {0, 0, 0, 0, 0};
 };
 
-// ActionSums over values[0..], the values of load cases first..last; cases
-// of no action and of the action leftOut (0: none) count nothing.
-inline ActionSums plainActionSums(const Model& m, const CaseActions& acts, const double* values, int first, int last,
-                                  int leftOut = 0)
-{
-    ActionSums s;
-    for (int k = first; k <= last; ++k) {
-        const int a = acts(k);
-        if (a < 1 || a > 4 || a == leftOut)
-            continue;
-        const double v = values[k - first];
-        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
-            s.neg[a] += v;
-            s.pos[a] += v;
-        } else if (v < 0) {
-            s.neg[a] += v;
-        } else if (v > 0) {
-            s.pos[a] += v;
-        }
-    }
-    return s;
-}
+// The lanes of a comparison of two DoublePairs: all bits set where it holds.
+typedef decltype(DoublePair{} < DoublePair{}) PairMask;
 
-// The same sums, faster: every value is added to every action's sums, times
-// 1 where it belongs and times 0 elsewhere. A finite value times 0 is 0 and
-// adding 0 leaves a sum as it is, so these are the same sums to the last bit,
-// without a branch on the sign; where a value is not finite the plain sums
-// are taken.
-inline ActionSums actionSums(const Model& m, const CaseActions& acts, const double* values, int first, int last,
-                             int leftOut = 0)
-{
-    static constexpr DoublePair unit[5][2] = {{{0, 0}, {0, 0}}, {{1, 0}, {0, 0}}, {{0, 1}, {0, 0}},
-                                              {{0, 0}, {1, 0}}, {{0, 0}, {0, 1}}};
-    DoublePair neg[2] = {}, pos[2] = {};
-    bool finite = true;
-    for (int k = first; k <= last; ++k) {
-        const int a = acts(k);
-        if (a < 1 || a > 4 || a == leftOut)
-            continue;
-        const double v = values[k - first];
-        const bool full = (a == 2 || a == 3) && !m.SnowWindPerSpan;
-        finite &= std::isfinite(v);
-        const DoublePair* n = unit[a * int(full | (v < 0))];
-        const DoublePair* q = unit[a * int(full | (v > 0))];
-        const DoublePair vv = {v, v};
-        for (int i = 0; i < 2; ++i) {
-            neg[i] += n[i] * vv;
-            pos[i] += q[i] * vv;
+// The load cases first..last of one axis grouped by action, for their
+// ActionSums at many points. Cases of no action and of the action leftOut
+// (0: none) count nothing.
+class ActionGroups {
+public:
+    ActionGroups() = default;
+    ActionGroups(const Model& m, const CaseActions& acts, int first, int last, int leftOut = 0)
+        : first_(first), count_(std::clamp(last - first + 1, 0, MaxCasesPerAxis))
+    {
+        int n[4] = {0, 0, 0, 0};
+        for (int j = 0; j < count_; ++j) {
+            const int a = acts(first + j);
+            if (a >= 1 && a <= 4 && a != leftOut)
+                of_[a - 1][n[a - 1]++] = std::uint8_t(j);
         }
+        rounds_ = std::max(std::max(n[0], n[1]), std::max(n[2], n[3]));
+        for (int a = 0; a < 4; ++a)
+            for (int t = n[a]; t < rounds_; ++t)
+                of_[a][t] = std::uint8_t(count_); // a slot that holds 0
+        const long full = m.SnowWindPerSpan ? 0 : -1; // snow (2) and wind (3)
+        full12_ = PairMask{0, full};
+        full34_ = PairMask{full, 0};
     }
-    if (!finite) [[unlikely]]
-        return plainActionSums(m, acts, values, first, last, leftOut);
-    ActionSums s;
-    for (int i = 0; i < 4; ++i) {
-        s.neg[i + 1] = neg[i / 2][i % 2];
-        s.pos[i + 1] = pos[i / 2][i % 2];
+
+    // ActionSums over values[0..], the values of the cases first..last. Each
+    // action's sums take its values in the order of the cases, two actions
+    // side by side; a value that does not belong is added as +0, which leaves
+    // a sum as it is (a sum that starts at +0 is never -0), so these are the
+    // sums as defined, to the last bit, without a branch on the sign.
+    int first() const { return first_; }
+    int last() const { return first_ + count_ - 1; }
+
+    ActionSums sums(const double* values) const
+    {
+        double v[MaxCasesPerAxis + 1];
+        std::copy_n(values, count_, v);
+        v[count_] = 0;
+        const DoublePair zero = {0, 0};
+        DoublePair neg12 = zero, neg34 = zero, pos12 = zero, pos34 = zero;
+        for (int t = 0; t < rounds_; ++t) {
+            const DoublePair v12 = {v[of_[0][t]], v[of_[1][t]]};
+            const DoublePair v34 = {v[of_[2][t]], v[of_[3][t]]};
+            neg12 += DoublePair(PairMask(v12) & ((v12 < zero) | full12_));
+            pos12 += DoublePair(PairMask(v12) & ((v12 > zero) | full12_));
+            neg34 += DoublePair(PairMask(v34) & ((v34 < zero) | full34_));
+            pos34 += DoublePair(PairMask(v34) & ((v34 > zero) | full34_));
+        }
+        ActionSums s;
+        s.neg[1] = neg12[0], s.neg[2] = neg12[1], s.neg[3] = neg34[0], s.neg[4] = neg34[1];
+        s.pos[1] = pos12[0], s.pos[2] = pos12[1], s.pos[3] = pos34[0], s.pos[4] = pos34[1];
+        return s;
     }
-    return s;
-}
+
+private:
+    int first_ = 1, count_ = 0, rounds_ = 0;
+    std::uint8_t of_[4][MaxCasesPerAxis] = {}; // per action the offsets of its cases from first
+    PairMask full12_ = {}, full34_ = {};
+};
 
 // Members in the order of the envelopes: spans, then existing cantilevers.
 inline std::vector<int> membersOf(const Model& m)

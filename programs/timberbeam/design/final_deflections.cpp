@@ -79,9 +79,12 @@ void ComputeFinalDeflections(Model& m)
         return r.SpanDeflections.inRange(i, k, member - 2) ? double(r.SpanDeflections(i, k, member - 2)) : 0.0;
     };
     std::vector<double> D(std::size_t(2 * N + 1));
+    // The cases of each axis grouped by action; snow taken as accidental
+    // only counts nothing here.
     const lines::CaseActions acts(r);
-    // Snow taken as accidental only counts nothing here.
     const int leftOut = m.SnowExceptionalOnly ? 2 : 0;
+    const lines::ActionGroups groups[2] = {lines::ActionGroups(m, acts, 1, N, leftOut),
+                                           lines::ActionGroups(m, acts, N + 1, 2 * N, leftOut)};
 
     // The three passes at one point share the sums of the load cases.
     const auto onePoint = [&](int member, int i) {
@@ -100,8 +103,7 @@ void ComputeFinalDeflections(Model& m)
         // deflections of its load cases (in full: both take every value).
         double sums[5][2][2] = {};
         for (int axis = 0; axis < 2; ++axis) {
-            const lines::ActionSums s
-                = lines::actionSums(m, acts, D.data() + 1 + axis * N, 1 + axis * N, (axis + 1) * N, leftOut);
+            const lines::ActionSums s = groups[axis].sums(D.data() + 1 + axis * N);
             for (int a = 1; a <= 4; ++a) {
                 sums[a][axis][0] = s.neg[a];
                 sums[a][axis][1] = s.pos[a];
