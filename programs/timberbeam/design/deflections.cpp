@@ -150,9 +150,33 @@ double cantileverLoadLine(const beams::CaseLoad& q, int side, double Lc, double 
 
 namespace {
 
+// What every slot's line on one span shares at its points 1..500: x and the
+// shape factors of the support moments (index 0 unused).
+struct SpanPoints {
+    double L = 0, L4 = 0, LL6 = 0;
+    std::vector<double> x, left, right;
+};
+
+SpanPoints spanPoints(double L)
+{
+    SpanPoints sp;
+    sp.L = L;
+    sp.L4 = std::pow(L, 4);
+    sp.LL6 = L * L / 6;
+    sp.x.assign(PointCount + 1, 0.0);
+    sp.left = sp.right = sp.x;
+    for (int i = 1; i <= PointCount; ++i) {
+        const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
+        sp.x[std::size_t(i)] = x;
+        sp.left[std::size_t(i)] = eta - eta * eta * eta;
+        sp.right[std::size_t(i)] = xi - xi * xi * xi;
+    }
+    return sp;
+}
+
 // What every point of one slot's line on one span needs.
 struct SpanSlot {
-    double L = 0, L4 = 0, EI = 0, Ml = 0, Mr = 0;
+    double EI = 0, Ml = 0, Mr = 0;
     std::vector<beams::CaseLoad> onSpan; // the loads of the case on the span, in their order
 };
 
@@ -165,8 +189,6 @@ bool spanSlot(const Model& m, int k, int s, double EI, SpanSlot& slot)
     if (!(L > 0) || !(EI > 0) || lc < 1 || lc > r.LoadCases.count() || !r.SpanMoments.inRange(PointCount, s, lc))
         return false;
     const beams::LoadCase& c = r.LoadCases.at(lc);
-    slot.L = L;
-    slot.L4 = std::pow(L, 4);
     slot.EI = EI;
     slot.Ml = r.SpanMoments(0, s, lc);
     slot.Mr = r.SpanMoments(PointCount, s, lc);
@@ -180,13 +202,12 @@ bool spanSlot(const Model& m, int k, int s, double EI, SpanSlot& slot)
 }
 
 // w [cm] at point i (1..500).
-double spanSlotPoint(const SpanSlot& slot, int i)
+double spanSlotPoint(const SpanPoints& sp, const SpanSlot& slot, int i)
 {
-    const double L = slot.L;
-    const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
-    double S = L * L / 6 * ((eta - eta * eta * eta) * slot.Ml + (xi - xi * xi * xi) * slot.Mr);
+    const std::size_t j = std::size_t(i);
+    double S = sp.LL6 * (sp.left[j] * slot.Ml + sp.right[j] * slot.Mr);
     for (const beams::CaseLoad& q : slot.onSpan)
-        S += spanLoadLine(q, L, slot.L4, x);
+        S += spanLoadLine(q, sp.L, sp.L4, sp.x[j]);
     return 100 * S / slot.EI;
 }
 
@@ -198,8 +219,9 @@ bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<d
     SpanSlot slot;
     if (!spanSlot(m, k, s, EI, slot))
         return false;
+    const SpanPoints sp = spanPoints(m.spanLength(s));
     for (int i = 1; i <= PointCount; ++i)
-        w[std::size_t(i)] = spanSlotPoint(slot, i);
+        w[std::size_t(i)] = spanSlotPoint(sp, slot, i);
     return true;
 }
 
@@ -222,12 +244,15 @@ void ComputeDeflectionLine(Model& m)
             const std::size_t j = std::size_t((k - 1) * n + s - 1);
             given[j] = spanSlot(m, k, s, stiffness(m, k), slotLines[j]);
         }
+    std::vector<SpanPoints> points(std::size_t(n + 1));
+    for (int s = 1; s <= n; ++s)
+        points[std::size_t(s)] = spanPoints(m.spanLength(s));
     for (int i = 1; i <= PointCount; ++i)
         for (int k = 1; k <= caseCount; ++k)
             for (int s = 1; s <= n; ++s) {
                 const std::size_t j = std::size_t((k - 1) * n + s - 1);
                 if (given[j])
-                    r.SpanDeflections(i, k, s) = float(spanSlotPoint(slotLines[j], i));
+                    r.SpanDeflections(i, k, s) = float(spanSlotPoint(points[std::size_t(s)], slotLines[j], i));
             }
     for (int side = 1; side <= 2; ++side) {
         const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
