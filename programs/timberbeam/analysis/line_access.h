@@ -102,8 +102,10 @@ public:
         }
         rounds_ = std::max(std::max(n[0], n[1]), std::max(n[2], n[3]));
         for (int a = 0; a < 4; ++a)
-            for (int t = n[a]; t < rounds_; ++t)
+            for (int t = n[a]; t < rounds_; ++t) {
                 of_[a][t] = std::uint8_t(count_); // a slot that holds 0
+                padded_ = true;
+            }
         const long full = m.SnowWindPerSpan ? 0 : -1; // snow (2) and wind (3)
         full12_ = PairMask{0, full};
         full34_ = PairMask{full, 0};
@@ -119,9 +121,13 @@ public:
 
     ActionSums sums(const double* values) const
     {
-        double v[MaxCasesPerAxis + 1];
-        std::copy_n(values, count_, v);
-        v[count_] = 0;
+        double copy[MaxCasesPerAxis + 1];
+        const double* v = values;
+        if (padded_) {
+            std::copy_n(values, count_, copy);
+            copy[count_] = 0;
+            v = copy;
+        }
         const DoublePair zero = {0, 0};
         DoublePair neg12 = zero, neg34 = zero, pos12 = zero, pos34 = zero;
         for (int t = 0; t < rounds_; ++t) {
@@ -140,6 +146,7 @@ public:
 
 private:
     int first_ = 1, count_ = 0, rounds_ = 0;
+    bool padded_ = false; // some action has fewer cases: the values are read from a copy with a 0 behind
     std::uint8_t of_[4][MaxCasesPerAxis] = {}; // per action the offsets of its cases from first
     PairMask full12_ = {}, full34_ = {};
 };
