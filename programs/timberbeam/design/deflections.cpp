@@ -247,13 +247,15 @@ void ComputeDeflectionLine(Model& m)
     std::vector<SpanPoints> points(std::size_t(n + 1));
     for (int s = 1; s <= n; ++s)
         points[std::size_t(s)] = spanPoints(m.spanLength(s));
-    for (int i = 1; i <= PointCount; ++i)
-        for (int k = 1; k <= caseCount; ++k)
-            for (int s = 1; s <= n; ++s) {
-                const std::size_t j = std::size_t((k - 1) * n + s - 1);
-                if (given[j])
-                    r.SpanDeflections(i, k, s) = float(spanSlotPoint(points[std::size_t(s)], slotLines[j], i));
-            }
+    for (int i = 1; i <= PointCount && caseCount >= 1; ++i) {
+        // The slots and spans of point i lie side by side (sized above);
+        // the row is range-checked at both ends.
+        float* const row = &r.SpanDeflections(i, 1, 1);
+        static_cast<void>(r.SpanDeflections(i, caseCount, n));
+        for (std::size_t j = 0; j < slotLines.size(); ++j)
+            if (given[j])
+                row[j] = float(spanSlotPoint(points[j % std::size_t(n) + 1], slotLines[j], i));
+    }
     for (int side = 1; side <= 2; ++side) {
         const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
         if (!(Lc > 0))

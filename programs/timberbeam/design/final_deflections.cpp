@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace timberbeam {
@@ -89,11 +90,18 @@ void ComputeFinalDeflections(Model& m)
     // The three passes at one point share the sums of the load cases.
     const auto onePoint = [&](int member, int i) {
         const bool cantilever = member <= 2;
-        if (member <= 2 ? r.CantileverDeflections.inRange(i, 2 * N, member)
-                        : r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
+        // The cases of one point and member lie a fixed step apart: read
+        // between the two range-checked ends.
+        if (member <= 2 && r.CantileverDeflections.inRange(i, 2 * N, member)) {
+            const double* const first = &r.CantileverDeflections(i, 1, member);
+            const std::ptrdiff_t step = (&r.CantileverDeflections(i, 2 * N, member) - first) / (2 * N - 1);
             for (int k = 1; k <= 2 * N; ++k)
-                D[std::size_t(k)]
-                    = member <= 2 ? r.CantileverDeflections(i, k, member) : double(r.SpanDeflections(i, k, member - 2));
+                D[std::size_t(k)] = first[(k - 1) * step];
+        } else if (member > 2 && r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
+            const float* const first = &r.SpanDeflections(i, 1, member - 2);
+            const std::ptrdiff_t step = (&r.SpanDeflections(i, 2 * N, member - 2) - first) / (2 * N - 1);
+            for (int k = 1; k <= 2 * N; ++k)
+                D[std::size_t(k)] = double(first[(k - 1) * step]);
         } else {
             for (int k = 1; k <= 2 * N; ++k)
                 D[std::size_t(k)] = deflection(member, i, k);
