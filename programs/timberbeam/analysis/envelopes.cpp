@@ -511,31 +511,31 @@ void ComputeShearEnvelopeAccidental(Model& m)
 
 namespace {
 
-// The sums of the combinations (factor[action], in pairs) over values[0..]
-// (load cases first.. first + count - 1) as they are defined.
-template <int Pairs>
-void plainCombinationSums(const Model& m, const CaseActions& acts, const DoublePair (&factor)[5][Pairs],
-                          const double* values, int first, int count, DoublePair (&lo)[Pairs], DoublePair (&hi)[Pairs])
+// The sums of the combinations (factor[action][c]) over values[0..] (load
+// cases first.. first + count - 1) as they are defined.
+void plainCombinationSums(const Model& m, const CaseActions& acts, const double (&factor)[5][CombinationCount + 1],
+                          const double* values, int first, int count, double (&lo)[CombinationCount + 1],
+                          double (&hi)[CombinationCount + 1])
 {
-    for (int q = 0; q < Pairs; ++q)
-        lo[q] = hi[q] = DoublePair{0, 0};
+    for (int c = 0; c <= CombinationCount; ++c)
+        lo[c] = hi[c] = 0;
     for (int j = 0; j < count; ++j) {
         const int act = acts(first + j);
         if (act < 1 || act > 4)
             continue;
         const double raw = values[j];
-        for (int c = 0; c < 2 * Pairs; ++c) {
-            const double f = factor[act][c / 2][c % 2];
+        for (int c = 1; c <= CombinationCount; ++c) {
+            const double f = factor[act][c];
             if (f == 0)
                 continue;
             const double v = f * raw;
             if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
-                lo[c / 2][c % 2] += v;
-                hi[c / 2][c % 2] += v;
+                lo[c] += v;
+                hi[c] += v;
             } else if (raw < 0) {
-                lo[c / 2][c % 2] += v;
+                lo[c] += v;
             } else if (raw > 0) {
-                hi[c / 2][c % 2] += v;
+                hi[c] += v;
             }
         }
     }
@@ -556,6 +556,8 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
     const double p14 = psi(r, 1, 4), p24 = psi(r, 2, 4);
     const double snow25 = snowLeftOut ? 0.0 : 1.0;
     // Factor of each action (1..4) and of G per combination; 0 leaves it out.
+    // Combinations 1 to 4 take their own action only, 6 only snow, 10 none;
+    // 5 and 7 to 9 take several.
     struct Combination {
         bool formed;
         double action[5];
@@ -578,16 +580,27 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
     };
     if (m.PermanentLoadCase < 2)
         return;
-    // Per action the factor of every combination, 0 in a combination that
-    // leaves the action out; combinations side by side in pairs.
     constexpr int C = CombinationCount;
-    constexpr int Pairs = C / 2;
-    static_assert(C % 2 == 0);
-    DoublePair factor[5][Pairs] = {};
+    // factor[action][c], 0 in a combination that leaves the action out.
+    double factor[5][C + 1] = {};
     for (int act = 1; act <= 4; ++act)
         for (int c = 1; c <= C; ++c)
-            factor[act][(c - 1) / 2][(c - 1) % 2] = combos[c].formed ? combos[c].action[act] : 0.0;
+            factor[act][c] = combos[c].formed ? combos[c].action[act] : 0.0;
+    // The one-action combinations sum their action's cases, grouped by
+    // action: 1 to 4 each its own action, 6 the snow.
+    double own[5] = {0, 0, 0, 0, 0}, snowOnly[5] = {0, 0, 0, 0, 0};
+    for (int act = 1; act <= 4; ++act)
+        own[act] = factor[act][act];
+    snowOnly[2] = factor[2][6];
+    // The others (5, 7, 8, 9) side by side in pairs, in the order of the
+    // load cases: per action {5, 7}, {8, 9}.
+    DoublePair several[5][2] = {};
+    for (int act = 1; act <= 4; ++act) {
+        several[act][0] = DoublePair{factor[act][5], factor[act][7]};
+        several[act][1] = DoublePair{factor[act][8], factor[act][9]};
+    }
     const CaseActions acts(r);
+    const ActionGroups groups[2] = {ActionGroups(m, acts, 1, perAxis), ActionGroups(m, acts, perAxis + 1, 2 * perAxis)};
     double buffer[MaxCasesPerAxis];
     // Point by point through all members: the lines hold a point's members
     // side by side.
@@ -599,13 +612,23 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
                 const double* values = forcesAt(r, kind, member, p, first, axis * perAxis, buffer);
                 const double g = force(r, kind, member, p, permanentCaseOf(m, axis));
                 Array<double, 4>& d = axis == 1 ? lineZ : lineY;
-                // All ten combinations at once, each summing its values in
-                // the order of the load cases. A value a combination does not
-                // take is added times 0: a finite value times 0 is 0, which
-                // leaves the sums as they are, so no branch on the sign is
-                // needed. Where a value is not finite the plain sums are taken.
-                static constexpr DoublePair none[Pairs] = {};
-                DoublePair lo[Pairs] = {}, hi[Pairs] = {};
+                double lo[C + 1] = {}, hi[C + 1] = {};
+                const ActionSums s = groups[axis - 1].sums(values, own);
+                for (int c = 1; c <= 4; ++c) {
+                    lo[c] = s.neg[c];
+                    hi[c] = s.pos[c];
+                }
+                if (combos[6].formed) {
+                    const ActionSums s6 = groups[axis - 1].sums(values, snowOnly);
+                    lo[6] = s6.neg[2];
+                    hi[6] = s6.pos[2];
+                }
+                // A value a combination does not take is added times 0: a
+                // finite value times 0 is 0, which leaves the sums as they
+                // are, so no branch on the sign is needed. Where a value is
+                // not finite the plain sums are taken.
+                static constexpr DoublePair none[2] = {};
+                DoublePair sLo[2] = {}, sHi[2] = {};
                 bool finite = true;
                 for (int j = 0; j < perAxis; ++j) {
                     const int act = acts(first + j);
@@ -614,21 +637,23 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
                     const double raw = values[j];
                     const bool full = (act == 2 || act == 3) && !m.SnowWindPerSpan;
                     finite &= std::isfinite(raw);
-                    const DoublePair* fLo = full || raw < 0 ? factor[act] : none;
-                    const DoublePair* fHi = full || raw > 0 ? factor[act] : none;
+                    const DoublePair* fLo = full || raw < 0 ? several[act] : none;
+                    const DoublePair* fHi = full || raw > 0 ? several[act] : none;
                     const DoublePair rr = {raw, raw};
-                    for (int q = 0; q < Pairs; ++q) {
-                        lo[q] += fLo[q] * rr;
-                        hi[q] += fHi[q] * rr;
+                    for (int q = 0; q < 2; ++q) {
+                        sLo[q] += fLo[q] * rr;
+                        sHi[q] += fHi[q] * rr;
                     }
                 }
+                lo[5] = sLo[0][0], lo[7] = sLo[0][1], lo[8] = sLo[1][0], lo[9] = sLo[1][1];
+                hi[5] = sHi[0][0], hi[7] = sHi[0][1], hi[8] = sHi[1][0], hi[9] = sHi[1][1];
                 if (!finite) [[unlikely]]
                     plainCombinationSums(m, acts, factor, values, first, perAxis, lo, hi);
                 for (int c = 1; c <= C; ++c) {
                     const Combination& co = combos[c];
                     if (!co.formed)
                         continue;
-                    double l = lo[(c - 1) / 2][(c - 1) % 2], h = hi[(c - 1) / 2][(c - 1) % 2];
+                    double l = lo[c], h = hi[c];
                     if (co.accidental) {
                         l += g;
                         h += g;

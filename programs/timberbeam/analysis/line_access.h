@@ -116,6 +116,36 @@ public:
     // side by side; a value that does not belong is added as +0, which leaves
     // a sum as it is (a sum that starts at +0 is never -0), so these are the
     // sums as defined, to the last bit, without a branch on the sign.
+    // ActionSums of factor[a] times the values instead, where a factor of 0
+    // leaves its action out.
+    ActionSums sums(const double* values, const double (&factor)[5]) const
+    {
+        double copy[MaxCasesPerAxis + 1];
+        const double* v = values;
+        if (padded_) {
+            std::copy_n(values, count_, copy);
+            copy[count_] = 0;
+            v = copy;
+        }
+        const DoublePair zero = {0, 0};
+        const DoublePair f12 = {factor[1], factor[2]}, f34 = {factor[3], factor[4]};
+        const PairMask take12 = f12 != zero, take34 = f34 != zero;
+        DoublePair neg12 = zero, neg34 = zero, pos12 = zero, pos34 = zero;
+        for (int t = 0; t < rounds_; ++t) {
+            const DoublePair v12 = {v[of_[0][t]], v[of_[1][t]]};
+            const DoublePair v34 = {v[of_[2][t]], v[of_[3][t]]};
+            const PairMask p12 = PairMask(f12 * v12) & take12, p34 = PairMask(f34 * v34) & take34;
+            neg12 += DoublePair(p12 & ((v12 < zero) | full12_));
+            pos12 += DoublePair(p12 & ((v12 > zero) | full12_));
+            neg34 += DoublePair(p34 & ((v34 < zero) | full34_));
+            pos34 += DoublePair(p34 & ((v34 > zero) | full34_));
+        }
+        ActionSums s;
+        s.neg[1] = neg12[0], s.neg[2] = neg12[1], s.neg[3] = neg34[0], s.neg[4] = neg34[1];
+        s.pos[1] = pos12[0], s.pos[2] = pos12[1], s.pos[3] = pos34[0], s.pos[4] = pos34[1];
+        return s;
+    }
+
     int first() const { return first_; }
     int last() const { return first_ + count_ - 1; }
 
