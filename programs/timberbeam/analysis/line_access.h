@@ -111,22 +111,37 @@ public:
         full34_ = PairMask{full, 0};
     }
 
+    int first() const { return first_; }
+    int last() const { return first_ + count_ - 1; }
+
     // ActionSums over values[0..], the values of the cases first..last. Each
     // action's sums take its values in the order of the cases, two actions
     // side by side; a value that does not belong is added as +0, which leaves
     // a sum as it is (a sum that starts at +0 is never -0), so these are the
     // sums as defined, to the last bit, without a branch on the sign.
-    // ActionSums of factor[a] times the values instead, where a factor of 0
-    // leaves its action out.
+    ActionSums sums(const double* values) const
+    {
+        double copy[MaxCasesPerAxis + 1];
+        const double* v = readable(values, copy);
+        const DoublePair zero = {0, 0};
+        DoublePair neg12 = zero, neg34 = zero, pos12 = zero, pos34 = zero;
+        for (int t = 0; t < rounds_; ++t) {
+            const DoublePair v12 = {v[of_[0][t]], v[of_[1][t]]};
+            const DoublePair v34 = {v[of_[2][t]], v[of_[3][t]]};
+            neg12 += DoublePair(PairMask(v12) & ((v12 < zero) | full12_));
+            pos12 += DoublePair(PairMask(v12) & ((v12 > zero) | full12_));
+            neg34 += DoublePair(PairMask(v34) & ((v34 < zero) | full34_));
+            pos34 += DoublePair(PairMask(v34) & ((v34 > zero) | full34_));
+        }
+        return unpacked(neg12, neg34, pos12, pos34);
+    }
+
+    // The same of factor[a] times each value of action a; a factor of 0
+    // leaves its action out (its sums stay 0).
     ActionSums sums(const double* values, const double (&factor)[5]) const
     {
         double copy[MaxCasesPerAxis + 1];
-        const double* v = values;
-        if (padded_) {
-            std::copy_n(values, count_, copy);
-            copy[count_] = 0;
-            v = copy;
-        }
+        const double* v = readable(values, copy);
         const DoublePair zero = {0, 0};
         const DoublePair f12 = {factor[1], factor[2]}, f34 = {factor[3], factor[4]};
         const PairMask take12 = f12 != zero, take34 = f34 != zero;
@@ -140,41 +155,27 @@ public:
             neg34 += DoublePair(p34 & ((v34 < zero) | full34_));
             pos34 += DoublePair(p34 & ((v34 > zero) | full34_));
         }
-        ActionSums s;
-        s.neg[1] = neg12[0], s.neg[2] = neg12[1], s.neg[3] = neg34[0], s.neg[4] = neg34[1];
-        s.pos[1] = pos12[0], s.pos[2] = pos12[1], s.pos[3] = pos34[0], s.pos[4] = pos34[1];
-        return s;
-    }
-
-    int first() const { return first_; }
-    int last() const { return first_ + count_ - 1; }
-
-    ActionSums sums(const double* values) const
-    {
-        double copy[MaxCasesPerAxis + 1];
-        const double* v = values;
-        if (padded_) {
-            std::copy_n(values, count_, copy);
-            copy[count_] = 0;
-            v = copy;
-        }
-        const DoublePair zero = {0, 0};
-        DoublePair neg12 = zero, neg34 = zero, pos12 = zero, pos34 = zero;
-        for (int t = 0; t < rounds_; ++t) {
-            const DoublePair v12 = {v[of_[0][t]], v[of_[1][t]]};
-            const DoublePair v34 = {v[of_[2][t]], v[of_[3][t]]};
-            neg12 += DoublePair(PairMask(v12) & ((v12 < zero) | full12_));
-            pos12 += DoublePair(PairMask(v12) & ((v12 > zero) | full12_));
-            neg34 += DoublePair(PairMask(v34) & ((v34 < zero) | full34_));
-            pos34 += DoublePair(PairMask(v34) & ((v34 > zero) | full34_));
-        }
-        ActionSums s;
-        s.neg[1] = neg12[0], s.neg[2] = neg12[1], s.neg[3] = neg34[0], s.neg[4] = neg34[1];
-        s.pos[1] = pos12[0], s.pos[2] = pos12[1], s.pos[3] = pos34[0], s.pos[4] = pos34[1];
-        return s;
+        return unpacked(neg12, neg34, pos12, pos34);
     }
 
 private:
+    // The values where the padding slot reads 0: in place, or copied.
+    const double* readable(const double* values, double (&copy)[MaxCasesPerAxis + 1]) const
+    {
+        if (!padded_)
+            return values;
+        std::copy_n(values, count_, copy);
+        copy[count_] = 0;
+        return copy;
+    }
+    static ActionSums unpacked(DoublePair neg12, DoublePair neg34, DoublePair pos12, DoublePair pos34)
+    {
+        ActionSums s;
+        s.neg[1] = neg12[0], s.neg[2] = neg12[1], s.neg[3] = neg34[0], s.neg[4] = neg34[1];
+        s.pos[1] = pos12[0], s.pos[2] = pos12[1], s.pos[3] = pos34[0], s.pos[4] = pos34[1];
+        return s;
+    }
+
     int first_ = 1, count_ = 0, rounds_ = 0;
     bool padded_ = false; // some action has fewer cases: the values are read from a copy with a 0 behind
     std::uint8_t of_[4][MaxCasesPerAxis] = {}; // per action the offsets of its cases from first
