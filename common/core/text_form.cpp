@@ -17,40 +17,58 @@ namespace common {
 
 namespace {
 
-// Shortest text that reads back to the same value, with a point and "E".
+// Appends the shortest text that reads back to the same value, with a point
+// and "E".
 template <typename T>
-std::string numberField(T v)
+void appendNumber(QByteArray& out, T v)
 {
     // A zero is written without its sign, as it reads back.
     if (!std::isfinite(v) || v == T(0))
         v = T(0);
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
-    for (char& c : s)
-        if (c == 'e')
-            c = 'E';
-    return s;
+    for (char* c = buf; c != r.ptr; ++c)
+        if (*c == 'e')
+            *c = 'E';
+    out.append(buf, r.ptr - buf);
+}
+
+// Appends one field as the writer puts it on disk, straight into the
+// record: a file holds hundreds of fields, most of them empty texts.
+void appendField(QByteArray& out, const Cell& value)
+{
+    switch (value.kind()) {
+    case Cell::Kind::Empty: return;
+    case Cell::Kind::Boolean: out.append(value.isOn() ? "#TRUE#" : "#FALSE#"); return;
+    case Cell::Kind::Text: {
+        QString t = value.textValue();
+        out.append('"');
+        if (!t.isEmpty()) {
+            t.replace(QLatin1Char('"'), QLatin1Char('\''));
+            out.append(platform::toWindows1252(t));
+        }
+        out.append('"');
+        return;
+    }
+    case Cell::Kind::Single: appendNumber(out, value.single()); return;
+    case Cell::Kind::Integer:
+    case Cell::Kind::Long: {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, qlonglong(value.num()));
+        out.append(buf, r.ptr - buf);
+        return;
+    }
+    case Cell::Kind::Double: appendNumber(out, value.num()); return;
+    }
 }
 
 } // namespace
 
 QByteArray TextWriter::fieldText(const Cell& value)
 {
-    switch (value.kind()) {
-    case Cell::Kind::Empty: return QByteArray();
-    case Cell::Kind::Boolean: return value.isOn() ? QByteArray("#TRUE#") : QByteArray("#FALSE#");
-    case Cell::Kind::Text: {
-        QString t = value.textValue();
-        t.replace(QLatin1Char('"'), QLatin1Char('\''));
-        return '"' + platform::toWindows1252(t) + '"';
-    }
-    case Cell::Kind::Single: return QByteArray::fromStdString(numberField(value.single()));
-    case Cell::Kind::Integer:
-    case Cell::Kind::Long: return QByteArray::number(qlonglong(value.num()));
-    case Cell::Kind::Double: return QByteArray::fromStdString(numberField(value.num()));
-    }
-    return QByteArray();
+    QByteArray out;
+    appendField(out, value);
+    return out;
 }
 
 void TextWriter::record(std::initializer_list<Field> fields)
@@ -60,7 +78,7 @@ void TextWriter::record(std::initializer_list<Field> fields)
         if (!first)
             bytes_.append(',');
         first = false;
-        bytes_.append(fieldText(f.cell()));
+        appendField(bytes_, f.cell());
     }
     bytes_.append("\r\n");
 }
@@ -91,35 +109,37 @@ bool TextReader::open(const QString& path)
 
 bool TextReader::next(RawField& f)
 {
-    const qsizetype n = text_.size();
+    // Read through a const reference: the text is never written here.
+    const QString& t = text_;
+    const qsizetype n = t.size();
     if (pos_ >= n)
         return false;
-    while (pos_ < n && (text_[pos_] == QLatin1Char(' ') || text_[pos_] == QLatin1Char('\t')))
+    while (pos_ < n && (t[pos_] == QLatin1Char(' ') || t[pos_] == QLatin1Char('\t')))
         ++pos_;
     f = RawField();
-    if (pos_ < n && text_[pos_] == QLatin1Char('"')) {
+    if (pos_ < n && t[pos_] == QLatin1Char('"')) {
         f.quoted = true;
-        const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
+        const qsizetype close = t.indexOf(QLatin1Char('"'), pos_ + 1);
         const qsizetype end = close < 0 ? n : close;
-        f.text = text_.mid(pos_ + 1, end - pos_ - 1);
+        f.text = t.mid(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
         // Whatever stands between the closing quote and the delimiter is dropped.
-        while (pos_ < n && text_[pos_] != QLatin1Char(',') && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+        while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
             ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && text_[pos_] != QLatin1Char(',') && text_[pos_] != QLatin1Char('\r') && text_[pos_] != QLatin1Char('\n'))
+        while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
             ++pos_;
-        f.text = text_.mid(start, pos_ - start).trimmed();
+        f.text = t.mid(start, pos_ - start).trimmed();
     }
     if (pos_ < n) {
-        if (text_[pos_] == QLatin1Char(',')) {
+        if (t[pos_] == QLatin1Char(',')) {
             ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\r')) {
+        } else if (t[pos_] == QLatin1Char('\r')) {
             ++pos_;
-            if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+            if (pos_ < n && t[pos_] == QLatin1Char('\n'))
                 ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\n')) {
+        } else if (t[pos_] == QLatin1Char('\n')) {
             ++pos_;
         }
     }
@@ -150,7 +170,19 @@ bool TextReader::parseNumber(const QString& s, double& out)
         out = 0.0;
         return true;
     }
-    std::string a = s.toStdString();
+    // The field's characters as bytes. A number is ASCII; any other
+    // character makes the field no number, as its UTF-8 bytes would.
+    std::string a;
+    if (s.size() <= 64) {
+        char buf[64];
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t c = s[i].unicode();
+            buf[i] = c < 0x80 ? char(c) : '\x80';
+        }
+        a.assign(buf, std::size_t(s.size()));
+    } else {
+        a = s.toStdString();
+    }
     bool neg = false;
     std::size_t b = 0;
     if (a[0] == '+' || a[0] == '-') {

@@ -158,30 +158,41 @@ void checkDataFile(const uint8_t* data, size_t size, const QString& fileName, co
 }
 
 // As checkDataFile, for models too large to make for every input: the same
-// three serve every input, put back to the open position by reading its
-// bytes.
+// three serve every input. Each input ends by putting the open position back
+// into the two it reads into, by reading its bytes (checked) into the models
+// as the input left them, so that the next input finds it there and frees
+// what this one made. What an input reads is saved once and that text serves
+// every comparison.
 template <class Model, class Outcome>
 void checkDataFileReusingModels(const uint8_t* data, size_t size, const QString& fileName,
                                 const DataFileOps<Model, Outcome>& ops)
 {
-    static Model m, viaFile, back;
     static const QByteArray before = [&ops] {
         Model open;
         ops.prepare(open);
         ops.openPosition(open);
         return ops.save(open);
     }();
-    check(ops.taken(ops.read(before, m)) && ops.taken(ops.read(before, viaFile)),
-          "the open position does not read back");
+    static Model m, viaFile, back;
+    const auto putBack = [&ops] {
+        check(ops.taken(ops.read(before, m)) && ops.taken(ops.read(before, viaFile)),
+              "the open position does not read back");
+    };
+    static const bool opened = (putBack(), true);
+    static_cast<void>(opened);
+    struct AtTheEnd {
+        const decltype(putBack)& putBack;
+        ~AtTheEnd() { putBack(); }
+    } const atTheEnd{putBack};
     const QByteArray bytes = bytesOf(data, size);
     const Outcome fromFile = ops.open(inputFile(data, size, fileName), viaFile);
     const Outcome first = ops.read(bytes, m);
-    check(first == fromFile && ops.save(viaFile) == ops.save(m), "the file and its bytes read differently");
+    const QByteArray once = ops.save(m);
+    check(first == fromFile && ops.save(viaFile) == once, "the file and its bytes read differently");
     if (!ops.taken(first)) {
-        check(ops.save(m) == before, "a refused file changed the open position");
+        check(once == before, "a refused file changed the open position");
         return;
     }
-    const QByteArray once = ops.save(m);
     check(ops.taken(ops.read(once, back)), "a saved position is refused");
     check(ops.save(back) == once, "save, open, save changed the bytes");
 }

@@ -4,6 +4,7 @@
 #include "programs/timberbeam/analysis/load_cases.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace timberbeam {
@@ -15,6 +16,27 @@ namespace {
 int spanCountOf(const Model& m)
 {
     return std::clamp<int>(m.SpanCount, 1, MaxSpans);
+}
+
+// The points 0..PointCount of one member and case in a (point, member, case)
+// line: the first point's element and the step to the next. Both ends are
+// range-checked; the points between lie between them.
+struct PointColumn {
+    double* first;
+    std::ptrdiff_t step;
+    double& operator[](int p) const { return first[p * step]; }
+};
+
+PointColumn pointColumn(common::Array<double, 3>& a, int member, int k)
+{
+    double* const first = &a(0, member, k);
+    return {first, (&a(PointCount, member, k) - first) / PointCount};
+}
+
+PointColumn pointColumn(common::Array<double, 2>& a, int member)
+{
+    double* const first = &a(0, member);
+    return {first, (&a(PointCount, member) - first) / PointCount};
 }
 
 } // namespace
@@ -82,10 +104,14 @@ void ComputeSpanForces(Model& m, int s, int k)
     }
     std::vector<double> mo(PointCount + 1), sh(PointCount + 1);
     beams::spanForces(sys, r.LoadCases.at(k), sol, s, mo.data(), sh.data());
+    // Written point by point without a range check per point: one line holds
+    // a point's spans and cases side by side, so the points lie far apart.
+    const PointColumn M = pointColumn(r.SpanMoments, s, k), V = pointColumn(r.SpanShears, s, k);
+    const PointColumn X = pointColumn(r.PointX, s);
     for (int p = 0; p <= PointCount; ++p) {
-        r.SpanMoments(p, s, k) = mo[std::size_t(p)];
-        r.SpanShears(p, s, k) = sh[std::size_t(p)];
-        r.PointX(p, s) = p * len / PointCount;
+        M[p] = mo[std::size_t(p)];
+        V[p] = sh[std::size_t(p)];
+        X[p] = p * len / PointCount;
     }
 }
 
@@ -99,10 +125,12 @@ void ComputeCantileverForces(Model& m, int c, int k)
         return;
     std::vector<double> mo(PointCount + 1), sh(PointCount + 1);
     beams::cantileverForces(sys, r.LoadCases.at(k), c, mo.data(), sh.data());
+    const PointColumn M = pointColumn(r.CantileverMoments, c, k), V = pointColumn(r.CantileverShears, c, k);
+    const PointColumn X = pointColumn(r.CantileverPointX, c);
     for (int p = 0; p <= PointCount; ++p) {
-        r.CantileverMoments(p, c, k) = mo[std::size_t(p)];
-        r.CantileverShears(p, c, k) = sh[std::size_t(p)];
-        r.CantileverPointX(p, c) = p * len / PointCount;
+        M[p] = mo[std::size_t(p)];
+        V[p] = sh[std::size_t(p)];
+        X[p] = p * len / PointCount;
     }
 }
 

@@ -20,42 +20,37 @@ constexpr double GammaG = common::GammaGSup;
 constexpr double GammaQ = 1.50;
 constexpr double CombinationFactor = 0.9;
 
-// Sums of the unfavourable parts per action at one point (index 1..4).
-struct ActionSums {
-    double neg[5] = {0, 0, 0, 0, 0};
-    double pos[5] = {0, 0, 0, 0, 0};
+// The load cases of the sums per member kind and axis, grouped once per
+// pass.
+struct SumGroups {
+    ActionGroups span[2], cantilever[2]; // [axis - 1]
 };
 
-// axis 1: loads in z, 2: loads in y.
-ActionSums sumsAt(const Model& m, Kind kind, int member, int p, int axis)
+SumGroups sumGroups(const Model& m)
 {
-    const AnalysisResults& r = m.Results;
+    const CaseActions acts(m.Results);
     const int n = spanCountOf(m);
     const int perAxis = 4 * (n + 2);
-    const int first = (member <= 2 ? 4 * n + 1 : 1) + (axis - 1) * perAxis;
-    const int last = axis * perAxis;
-    ActionSums s;
-    for (int k = first; k <= last; ++k) {
-        const int a = actionOf(r, k);
-        if (a < 1 || a > 4)
-            continue;
-        const double v = force(r, kind, member, p, k);
-        if ((a == 2 || a == 3) && !m.SnowWindPerSpan) {
-            s.neg[a] += v;
-            s.pos[a] += v;
-        } else if (v < 0) {
-            s.neg[a] += v;
-        } else if (v > 0) {
-            s.pos[a] += v;
-        }
+    SumGroups g;
+    for (int axis = 1; axis <= 2; ++axis) {
+        g.span[axis - 1] = ActionGroups(m, acts, 1 + (axis - 1) * perAxis, axis * perAxis);
+        g.cantilever[axis - 1] = ActionGroups(m, acts, 4 * n + 1 + (axis - 1) * perAxis, axis * perAxis);
     }
-    return s;
+    return g;
+}
+
+// axis 1: loads in z, 2: loads in y.
+ActionSums sumsAt(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
+{
+    const ActionGroups& g = member <= 2 ? groups.cantilever[axis - 1] : groups.span[axis - 1];
+    double buffer[MaxCasesPerAxis];
+    return g.sums(forcesAt(m.Results, kind, member, p, g.first(), g.last(), buffer));
 }
 
 // Fundamental combination at one point: (minimum, maximum).
-std::pair<double, double> fundamental(const Model& m, Kind kind, int member, int p, int axis)
+std::pair<double, double> fundamental(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
 {
-    ActionSums s = sumsAt(m, kind, member, p, axis);
+    ActionSums s = sumsAt(m, groups, kind, member, p, axis);
     if (m.SnowExceptionalOnly && m.HasSnowLoads)
         s.neg[2] = s.pos[2] = 0;
     double lo = 0, hi = 0, allNeg = 0, allPos = 0;
@@ -98,10 +93,10 @@ void fillAccidentalPsiFactors(Model& m)
 }
 
 // Accidental combination at one point: (minimum, maximum).
-std::pair<double, double> accidental(const Model& m, Kind kind, int member, int p, int axis)
+std::pair<double, double> accidental(const Model& m, const SumGroups& groups, Kind kind, int member, int p, int axis)
 {
     const AnalysisResults& r = m.Results;
-    const ActionSums s = sumsAt(m, kind, member, p, axis);
+    const ActionSums s = sumsAt(m, groups, kind, member, p, axis);
     double lo = 0, hi = 0;
     for (int lead = 1; lead <= 4; ++lead) {
         double eNeg = 0, ePos = 0;
@@ -221,10 +216,12 @@ void ComputeMomentEnvelope(Model& m)
     takeCantileverRootMoments(m);
     if (m.PermanentLoadCase < 1)
         return;
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    const SumGroups groups = sumGroups(m);
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = fundamental(m, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = fundamental(m, groups, Kind::Moment, member, p, axis);
                 Array<double, 3>& d = axis == 1 ? r.DesignMomentLineMy : r.DesignMomentLineMz;
                 d(p, 1, member) = lo;
                 d(p, 2, member) = hi;
@@ -259,15 +256,23 @@ void ComputeMomentEnvelopeAccidental(Model& m)
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
     takeCantileverRootMoments(m);
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    const SumGroups groups = sumGroups(m);
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                const auto [lo, hi] = accidental(m, Kind::Moment, member, p, axis);
+                const auto [lo, hi] = accidental(m, groups, Kind::Moment, member, p, axis);
                 MomentAxis ax = momentAxis(r, axis);
                 if (lo < ax.line(p, 1, member))
                     ax.line(p, 1, member) = lo;
                 if (hi > ax.line(p, 2, member))
                     ax.line(p, 2, member) = hi;
+            }
+    // The span extremes go on from the fundamental ones, in their order.
+    for (int member : members)
+        for (int p = 0; p <= PointCount; ++p)
+            for (int axis = 1; axis <= 2; ++axis) {
+                MomentAxis ax = momentAxis(r, axis);
                 if (member > 2)
                     continueSpanExtremes(r, ax, member - 2, p);
             }
@@ -428,11 +433,13 @@ void ComputeShearEnvelope(Model& m)
         a->redim(Bounds{1, n + 1}, Bounds{1, 2}, Bounds{1, 2});
     r.SpanMaxShearVz.redim(Bounds{1, n});
     r.SpanMaxShearVy.redim(Bounds{1, n});
+    const SumGroups groups = sumGroups(m);
+    const std::vector<int> members = membersOf(m);
     if (m.PermanentLoadCase >= 1)
-        for (int member : membersOf(m))
-            for (int p = 0; p <= PointCount; ++p)
+        for (int p = 0; p <= PointCount; ++p)
+            for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = fundamental(m, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = fundamental(m, groups, Kind::Shear, member, p, axis);
                     Array<double, 3>& d = axis == 1 ? r.DesignShearLineVz : r.DesignShearLineVy;
                     d(p, 1, member) = lo;
                     d(p, 2, member) = hi;
@@ -466,17 +473,22 @@ void ComputeShearEnvelopeAccidental(Model& m)
         return;
     r.AccidentalSnowFactor = accidentalSnowFactor(m);
     fillAccidentalPsiFactors(m);
-    if (m.PermanentLoadCase >= 1)
-        for (int member : membersOf(m))
-            for (int p = 0; p <= PointCount; ++p) {
+    const SumGroups groups = sumGroups(m);
+    const std::vector<int> members = membersOf(m);
+    if (m.PermanentLoadCase >= 1) {
+        for (int p = 0; p <= PointCount; ++p)
+            for (int member : members)
                 for (int axis = 1; axis <= 2; ++axis) {
-                    const auto [lo, hi] = accidental(m, Kind::Shear, member, p, axis);
+                    const auto [lo, hi] = accidental(m, groups, Kind::Shear, member, p, axis);
                     ShearAxis ax = shearAxis(r, axis);
                     if (lo < ax.line(p, 1, member))
                         ax.line(p, 1, member) = lo;
                     if (hi > ax.line(p, 2, member))
                         ax.line(p, 2, member) = hi;
                 }
+        // The span maxima go on from the fundamental ones, in their order.
+        for (int member : members)
+            for (int p = 0; p <= PointCount; ++p)
                 if (member > 2)
                     for (int axis = 1; axis <= 2; ++axis) {
                         ShearAxis ax = shearAxis(r, axis);
@@ -484,7 +496,7 @@ void ComputeShearEnvelopeAccidental(Model& m)
                             ax.spanMax(member - 2) =
                                 std::max(ax.spanMax(member - 2), std::abs(ax.line(p, l, member)));
                     }
-            }
+    }
     for (int axis = 1; axis <= 2; ++axis) {
         ShearAxis ax = shearAxis(r, axis);
         shearSupportValues(m, ax);
@@ -498,6 +510,36 @@ void ComputeShearEnvelopeAccidental(Model& m)
 }
 
 namespace {
+
+// The sums of the combinations (factor[action][c]) over values[0..] (load
+// cases first.. first + count - 1) as they are defined.
+void plainCombinationSums(const Model& m, const CaseActions& acts, const double (&factor)[5][CombinationCount + 1],
+                          const double* values, int first, int count, double (&lo)[CombinationCount + 1],
+                          double (&hi)[CombinationCount + 1])
+{
+    for (int c = 0; c <= CombinationCount; ++c)
+        lo[c] = hi[c] = 0;
+    for (int j = 0; j < count; ++j) {
+        const int act = acts(first + j);
+        if (act < 1 || act > 4)
+            continue;
+        const double raw = values[j];
+        for (int c = 1; c <= CombinationCount; ++c) {
+            const double f = factor[act][c];
+            if (f == 0)
+                continue;
+            const double v = f * raw;
+            if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
+                lo[c] += v;
+                hi[c] += v;
+            } else if (raw < 0) {
+                lo[c] += v;
+            } else if (raw > 0) {
+                hi[c] += v;
+            }
+        }
+    }
+}
 
 // The ten combinations of one kind of force at every point of every member
 // into lineY (loads in z) and lineZ (loads in y), already sized.
@@ -514,6 +556,8 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
     const double p14 = psi(r, 1, 4), p24 = psi(r, 2, 4);
     const double snow25 = snowLeftOut ? 0.0 : 1.0;
     // Factor of each action (1..4) and of G per combination; 0 leaves it out.
+    // Combinations 1 to 4 take their own action only, 6 only snow, 10 none;
+    // 5 and 7 to 9 take several.
     struct Combination {
         bool formed;
         double action[5];
@@ -536,47 +580,89 @@ void formCombinationLines(Model& m, Kind kind, Array<double, 4>& lineZ, Array<do
     };
     if (m.PermanentLoadCase < 2)
         return;
-    // The values of every load case at a point are read once for all ten.
-    std::vector<double> values(std::size_t(perAxis + 1));
-    std::vector<int> actions(std::size_t(perAxis + 1));
-    for (int member : membersOf(m))
-        for (int p = 0; p <= PointCount; ++p)
+    constexpr int C = CombinationCount;
+    // factor[action][c], 0 in a combination that leaves the action out.
+    double factor[5][C + 1] = {};
+    for (int act = 1; act <= 4; ++act)
+        for (int c = 1; c <= C; ++c)
+            factor[act][c] = combos[c].formed ? combos[c].action[act] : 0.0;
+    // The one-action combinations sum their action's cases, grouped by
+    // action: 1 to 4 each its own action, 6 the snow.
+    double own[5] = {0, 0, 0, 0, 0}, snowOnly[5] = {0, 0, 0, 0, 0};
+    for (int act = 1; act <= 4; ++act)
+        own[act] = factor[act][act];
+    snowOnly[2] = factor[2][6];
+    // The others (5, 7, 8, 9) side by side in pairs, in the order of the
+    // load cases: per action {5, 7}, {8, 9}.
+    DoublePair several[5][2] = {};
+    for (int act = 1; act <= 4; ++act) {
+        several[act][0] = DoublePair{factor[act][5], factor[act][7]};
+        several[act][1] = DoublePair{factor[act][8], factor[act][9]};
+    }
+    const CaseActions acts(r);
+    const ActionGroups groups[2] = {ActionGroups(m, acts, 1, perAxis), ActionGroups(m, acts, perAxis + 1, 2 * perAxis)};
+    double buffer[MaxCasesPerAxis];
+    // Point by point through all members: the lines hold a point's members
+    // side by side.
+    const std::vector<int> members = membersOf(m);
+    for (int p = 0; p <= PointCount; ++p)
+        for (int member : members)
             for (int axis = 1; axis <= 2; ++axis) {
-                for (int j = 1; j <= perAxis; ++j) {
-                    const int k = j + (axis - 1) * perAxis;
-                    actions[std::size_t(j)] = actionOf(r, k);
-                    values[std::size_t(j)] = force(r, kind, member, p, k);
-                }
+                const int first = 1 + (axis - 1) * perAxis;
+                const double* values = forcesAt(r, kind, member, p, first, axis * perAxis, buffer);
                 const double g = force(r, kind, member, p, permanentCaseOf(m, axis));
                 Array<double, 4>& d = axis == 1 ? lineZ : lineY;
-                for (int c = 1; c <= CombinationCount; ++c) {
+                double lo[C + 1] = {}, hi[C + 1] = {};
+                const ActionSums s = groups[axis - 1].sums(values, own);
+                for (int c = 1; c <= 4; ++c) {
+                    lo[c] = s.neg[c];
+                    hi[c] = s.pos[c];
+                }
+                if (combos[6].formed) {
+                    const ActionSums s6 = groups[axis - 1].sums(values, snowOnly);
+                    lo[6] = s6.neg[2];
+                    hi[6] = s6.pos[2];
+                }
+                // A value a combination does not take is added times 0: a
+                // finite value times 0 is 0, which leaves the sums as they
+                // are, so no branch on the sign is needed. Where a value is
+                // not finite the plain sums are taken.
+                static constexpr DoublePair none[2] = {};
+                DoublePair sLo[2] = {}, sHi[2] = {};
+                bool finite = true;
+                for (int j = 0; j < perAxis; ++j) {
+                    const int act = acts(first + j);
+                    if (act < 1 || act > 4)
+                        continue;
+                    const double raw = values[j];
+                    const bool full = (act == 2 || act == 3) && !m.SnowWindPerSpan;
+                    finite &= std::isfinite(raw);
+                    const DoublePair* fLo = full || raw < 0 ? several[act] : none;
+                    const DoublePair* fHi = full || raw > 0 ? several[act] : none;
+                    const DoublePair rr = {raw, raw};
+                    for (int q = 0; q < 2; ++q) {
+                        sLo[q] += fLo[q] * rr;
+                        sHi[q] += fHi[q] * rr;
+                    }
+                }
+                lo[5] = sLo[0][0], lo[7] = sLo[0][1], lo[8] = sLo[1][0], lo[9] = sLo[1][1];
+                hi[5] = sHi[0][0], hi[7] = sHi[0][1], hi[8] = sHi[1][0], hi[9] = sHi[1][1];
+                if (!finite) [[unlikely]]
+                    plainCombinationSums(m, acts, factor, values, first, perAxis, lo, hi);
+                for (int c = 1; c <= C; ++c) {
                     const Combination& co = combos[c];
                     if (!co.formed)
                         continue;
-                    double lo = 0, hi = 0;
-                    for (int j = 1; j <= perAxis; ++j) {
-                        const int act = actions[std::size_t(j)];
-                        if (act < 1 || act > 4 || co.action[act] == 0)
-                            continue;
-                        const double raw = values[std::size_t(j)], v = co.action[act] * raw;
-                        if ((act == 2 || act == 3) && !m.SnowWindPerSpan) {
-                            lo += v;
-                            hi += v;
-                        } else if (raw < 0) {
-                            lo += v;
-                        } else if (raw > 0) {
-                            hi += v;
-                        }
-                    }
+                    double l = lo[c], h = hi[c];
                     if (co.accidental) {
-                        lo += g;
-                        hi += g;
+                        l += g;
+                        h += g;
                     } else {
-                        lo += common::permanentOnLower(g);
-                        hi += common::permanentOnUpper(g);
+                        l += common::permanentOnLower(g);
+                        h += common::permanentOnUpper(g);
                     }
-                    d(p, member, c, 1) = lo;
-                    d(p, member, c, 2) = hi;
+                    d(p, member, c, 1) = l;
+                    d(p, member, c, 2) = h;
                 }
             }
 }

@@ -42,29 +42,73 @@ struct FireLines {
     Array<double, 4>& associated;
 };
 
+// What every point of a pass shares: the actions of the load cases and the
+// factor of action a when action k leads (psi1 for the leading one, psi2 for
+// the others).
+struct FirePass {
+    CaseActions actions;
+    DoublePair factor[5][2] = {}; // [a][(k - 1) / 2][(k - 1) % 2]
+};
+
+FirePass firePass(const AnalysisResults& r)
+{
+    FirePass f{CaseActions(r)};
+    for (int a = 1; a <= 4; ++a)
+        for (int k = 1; k <= 4; ++k)
+            f.factor[a][(k - 1) / 2][(k - 1) % 2] = psi(r, a == k ? 1 : 2, a);
+    return f;
+}
+
 // The four combinations at one point of one member over the slots
 // first..last, and their envelope into the lines.
-void envelopeAt(const Model& m, Kind kind, FireLines& out, int member, int p, int first, int last)
+void envelopeAt(const Model& m, const FirePass& pass, Kind kind, FireLines& out, int member, int p, int first,
+                int last)
 {
     const AnalysisResults& r = m.Results;
     const int N = 4 * (spanCountOf(m) + 2);
-    double factor[3][5] = {};
-    for (int row = 1; row <= 2; ++row)
-        for (int a = 1; a <= 4; ++a)
-            factor[row][a] = psi(r, row, a);
-    // sums[k][axis][0 min | 1 max]; each load case is read once.
+    // sums[k][axis][0 min | 1 max]. Every value goes into both sums of every
+    // leading action, times 0 where it does not belong: a finite value times
+    // 0 is 0, and adding 0 leaves a sum as it is, so these are the plain sums,
+    // without a branch on the sign. Where a value is not finite the plain sums
+    // are taken.
+    static constexpr DoublePair none[2] = {};
     double sums[5][2][2] = {};
-    for (int j = first; j <= last; ++j)
-        for (int axis = 0; axis < 2; ++axis) {
-            const int c = j + axis * N;
-            const int a = actionOf(r, c);
+    for (int axis = 0; axis < 2; ++axis) {
+        DoublePair lo[2] = {}, hi[2] = {};
+        double buffer[MaxCasesPerAxis];
+        const double* values = forcesAt(r, kind, member, p, first + axis * N, last + axis * N, buffer);
+        bool finite = true;
+        for (int j = first; j <= last; ++j) {
+            const int a = pass.actions(j + axis * N);
             if (a < 1 || a > 4)
                 continue;
-            const double v = force(r, kind, member, p, c);
+            const double v = values[j - first];
+            const bool full = actsInFull(m, a);
+            finite &= std::isfinite(v);
+            const DoublePair* fMin = full || v < 0 ? pass.factor[a] : none;
+            const DoublePair* fMax = full || !(v < 0) ? pass.factor[a] : none;
+            const DoublePair vv = {v, v};
+            for (int q = 0; q < 2; ++q) {
+                lo[q] += fMin[q] * vv;
+                hi[q] += fMax[q] * vv;
+            }
+        }
+        if (finite) [[likely]] {
+            for (int k = 1; k <= 4; ++k) {
+                sums[k][axis][0] = lo[(k - 1) / 2][(k - 1) % 2];
+                sums[k][axis][1] = hi[(k - 1) / 2][(k - 1) % 2];
+            }
+            continue;
+        }
+        for (int j = first; j <= last; ++j) {
+            const int a = pass.actions(j + axis * N);
+            if (a < 1 || a > 4)
+                continue;
+            const double v = values[j - first];
             if (v == 0 && !actsInFull(m, a))
                 continue;
             for (int k = 1; k <= 4; ++k) {
-                const double f = factor[a == k ? 1 : 2][a] * v;
+                const double f = pass.factor[a][(k - 1) / 2][(k - 1) % 2] * v;
                 if (actsInFull(m, a)) {
                     sums[k][axis][0] += f;
                     sums[k][axis][1] += f;
@@ -75,6 +119,7 @@ void envelopeAt(const Model& m, Kind kind, FireLines& out, int member, int p, in
                 }
             }
         }
+    }
     const double G[2]
         = {force(r, kind, member, p, m.PermanentLoadCase), force(r, kind, member, p, m.PermanentLoadCase - 1)};
     for (int axis = 0; axis < 2; ++axis) {
@@ -107,14 +152,16 @@ void fireEnvelope(Model& m, Kind kind, FireLines out)
     if (m.PermanentLoadCase < 2)
         return;
     const int N = 4 * (n + 2);
-    for (int s = 1; s <= n; ++s)
-        for (int p = 0; p <= PointCount; ++p)
-            envelopeAt(m, kind, out, s + 2, p, 1, N);
+    const FirePass pass = firePass(m.Results);
+    // Point by point: the lines hold a point's spans side by side.
+    for (int p = 0; p <= PointCount; ++p)
+        for (int s = 1; s <= n; ++s)
+            envelopeAt(m, pass, kind, out, s + 2, p, 1, N);
     for (int c = 1; c <= 2; ++c) {
         if (!((c == 1 ? m.LeftCantileverLength : m.RightCantileverLength) > 0))
             continue;
         for (int p = 0; p <= PointCount; ++p)
-            envelopeAt(m, kind, out, c, p, 4 * n + 1, 4 * n + 8);
+            envelopeAt(m, pass, kind, out, c, p, 4 * n + 1, 4 * n + 8);
     }
 }
 

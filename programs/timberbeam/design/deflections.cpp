@@ -26,8 +26,9 @@ double stiffness(const Model& m, int k)
     return m.ElasticModulusKnCm2 * I / 1e4;
 }
 
-// E I w of a simply supported span under one load, x from the left support.
-double spanLoadLine(const beams::CaseLoad& q, double L, double x)
+// E I w of a simply supported span under one load, x from the left support;
+// L4 = L^4.
+double spanLoadLine(const beams::CaseLoad& q, double L, double L4, double x)
 {
     const double xi = x / L, eta = 1 - xi;
     const auto cube = [](double v) { return v * v * v; };
@@ -53,7 +54,7 @@ double spanLoadLine(const beams::CaseLoad& q, double L, double x)
     case 2:
     case 4: {
         const auto f = [](double u) { return u * (7 - 10 * u * u + 3 * u * u * u * u); };
-        return std::pow(L, 4) / 360 * (q.right * f(xi) + q.left * f(eta));
+        return L4 / 360 * (q.right * f(xi) + q.left * f(eta));
     }
     case 5: {
         const double p1 = q.left, p2 = q.right, a = q.x, c = q.length, b = a + c, e = L - b;
@@ -147,29 +148,80 @@ double cantileverLoadLine(const beams::CaseLoad& q, int side, double Lc, double 
 
 } // namespace
 
-bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<double>& w)
+namespace {
+
+// What every slot's line on one span shares at its points 1..500: x and the
+// shape factors of the support moments (index 0 unused).
+struct SpanPoints {
+    double L = 0, L4 = 0, LL6 = 0;
+    std::vector<double> x, left, right;
+};
+
+SpanPoints spanPoints(double L)
+{
+    SpanPoints sp;
+    sp.L = L;
+    sp.L4 = std::pow(L, 4);
+    sp.LL6 = L * L / 6;
+    sp.x.assign(PointCount + 1, 0.0);
+    sp.left = sp.right = sp.x;
+    for (int i = 1; i <= PointCount; ++i) {
+        const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
+        sp.x[std::size_t(i)] = x;
+        sp.left[std::size_t(i)] = eta - eta * eta * eta;
+        sp.right[std::size_t(i)] = xi - xi * xi * xi;
+    }
+    return sp;
+}
+
+// What every point of one slot's line on one span needs.
+struct SpanSlot {
+    double EI = 0, Ml = 0, Mr = 0;
+    std::vector<beams::CaseLoad> onSpan; // the loads of the case on the span, in their order
+};
+
+// False when the slot or span has nothing to give.
+bool spanSlot(const Model& m, int k, int s, double EI, SpanSlot& slot)
 {
     const AnalysisResults& r = m.Results;
-    w.assign(PointCount + 1, 0.0);
     const double L = m.spanLength(s);
     const int lc = r.ActiveLoadCases.inRange(k) ? r.ActiveLoadCases(k) : k;
     if (!(L > 0) || !(EI > 0) || lc < 1 || lc > r.LoadCases.count() || !r.SpanMoments.inRange(PointCount, s, lc))
         return false;
     const beams::LoadCase& c = r.LoadCases.at(lc);
-    const double Ml = r.SpanMoments(0, s, lc), Mr = r.SpanMoments(PointCount, s, lc);
-    std::vector<beams::CaseLoad> onSpan; // the loads of the case on the span, in their order
+    slot.EI = EI;
+    slot.Ml = r.SpanMoments(0, s, lc);
+    slot.Mr = r.SpanMoments(PointCount, s, lc);
+    slot.onSpan.clear();
     for (const beams::CaseLoad& q : c.spanLoads)
         if (q.member == s)
-            onSpan.push_back(q);
+            slot.onSpan.push_back(q);
     if (c.beamLoad != 0)
-        onSpan.push_back(beams::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
-    for (int i = 1; i <= PointCount; ++i) {
-        const double x = i * L / PointCount, xi = x / L, eta = 1 - xi;
-        double S = L * L / 6 * ((eta - eta * eta * eta) * Ml + (xi - xi * xi * xi) * Mr);
-        for (const beams::CaseLoad& q : onSpan)
-            S += spanLoadLine(q, L, x);
-        w[std::size_t(i)] = 100 * S / EI;
-    }
+        slot.onSpan.push_back(beams::CaseLoad{s, 2, 0, 0, c.beamLoad, c.beamLoad});
+    return true;
+}
+
+// w [cm] at point i (1..500).
+double spanSlotPoint(const SpanPoints& sp, const SpanSlot& slot, int i)
+{
+    const std::size_t j = std::size_t(i);
+    double S = sp.LL6 * (sp.left[j] * slot.Ml + sp.right[j] * slot.Mr);
+    for (const beams::CaseLoad& q : slot.onSpan)
+        S += spanLoadLine(q, sp.L, sp.L4, sp.x[j]);
+    return 100 * S / slot.EI;
+}
+
+} // namespace
+
+bool spanDeflectionOfSlot(const Model& m, int k, int s, double EI, std::vector<double>& w)
+{
+    w.assign(PointCount + 1, 0.0);
+    SpanSlot slot;
+    if (!spanSlot(m, k, s, EI, slot))
+        return false;
+    const SpanPoints sp = spanPoints(m.spanLength(s));
+    for (int i = 1; i <= PointCount; ++i)
+        w[std::size_t(i)] = spanSlotPoint(sp, slot, i);
     return true;
 }
 
@@ -183,12 +235,27 @@ void ComputeDeflectionLine(Model& m)
     r.SectionIy = m.SectionWidth * std::pow(m.SectionHeight, 3) / 12;
     r.SectionIz = m.SectionHeight * std::pow(m.SectionWidth, 3) / 12;
     const int caseCount = std::min<int>(m.LoadCaseCount, r.LoadCases.count());
-    std::vector<double> w;
+    // Point by point through every slot and span: the lines hold a point's
+    // slots and spans side by side.
+    std::vector<SpanSlot> slotLines(std::size_t(std::max(caseCount, 0) * n));
+    std::vector<char> given(slotLines.size(), 0);
+    for (int k = 1; k <= caseCount; ++k)
+        for (int s = 1; s <= n; ++s) {
+            const std::size_t j = std::size_t((k - 1) * n + s - 1);
+            given[j] = spanSlot(m, k, s, stiffness(m, k), slotLines[j]);
+        }
+    std::vector<SpanPoints> points(std::size_t(n + 1));
     for (int s = 1; s <= n; ++s)
-        for (int k = 1; k <= caseCount; ++k)
-            if (spanDeflectionOfSlot(m, k, s, stiffness(m, k), w))
-                for (int i = 1; i <= PointCount; ++i)
-                    r.SpanDeflections(i, k, s) = float(w[std::size_t(i)]);
+        points[std::size_t(s)] = spanPoints(m.spanLength(s));
+    for (int i = 1; i <= PointCount && caseCount >= 1; ++i) {
+        // The slots and spans of point i lie side by side (sized above);
+        // the row is range-checked at both ends.
+        float* const row = &r.SpanDeflections(i, 1, 1);
+        static_cast<void>(r.SpanDeflections(i, caseCount, n));
+        for (std::size_t j = 0; j < slotLines.size(); ++j)
+            if (given[j])
+                row[j] = float(spanSlotPoint(points[j % std::size_t(n) + 1], slotLines[j], i));
+    }
     for (int side = 1; side <= 2; ++side) {
         const double Lc = side == 1 ? m.LeftCantileverLength : m.RightCantileverLength;
         if (!(Lc > 0))

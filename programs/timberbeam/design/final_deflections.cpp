@@ -1,7 +1,9 @@
 #include "programs/timberbeam/design/deflections.h"
+#include "programs/timberbeam/analysis/line_access.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 namespace timberbeam {
@@ -13,11 +15,6 @@ namespace {
 int spanCountOf(const Model& m)
 {
     return std::clamp<int>(m.SpanCount, 1, MaxSpans);
-}
-
-int actionOf(const AnalysisResults& r, int k)
-{
-    return k >= 1 && k <= r.LoadCases.count() ? r.LoadCases.at(k).actionType : 0;
 }
 
 double kdefOf(const Model& m)
@@ -74,8 +71,6 @@ void ComputeFinalDeflections(Model& m)
     const double psi2[5] = {0, r.Psi2Imposed, r.Psi2Snow, r.Psi2Wind, r.Psi2Imposed};
 
     const int P = m.LoadCaseCount;
-    const auto admitted = [&](int a) { return a >= 1 && a <= 4 && !(a == 2 && m.SnowExceptionalOnly); };
-    const auto inFull = [&](int a) { return (a == 2 || a == 3) && !m.SnowWindPerSpan; };
     const double L1 = m.LeftCantileverLength, L2 = m.RightCantileverLength;
 
     // D(k) at one point of one member (member index: 1, 2 cantilevers, s + 2 span s).
@@ -85,102 +80,106 @@ void ComputeFinalDeflections(Model& m)
         return r.SpanDeflections.inRange(i, k, member - 2) ? double(r.SpanDeflections(i, k, member - 2)) : 0.0;
     };
     std::vector<double> D(std::size_t(2 * N + 1));
-    std::vector<int> act(std::size_t(2 * N + 1));
-    for (int k = 1; k <= 2 * N; ++k)
-        act[std::size_t(k)] = actionOf(r, k);
+    // The cases of each axis grouped by action; snow taken as accidental
+    // only counts nothing here.
+    const lines::CaseActions acts(r);
+    const int leftOut = m.SnowExceptionalOnly ? 2 : 0;
+    const lines::ActionGroups groups[2] = {lines::ActionGroups(m, acts, 1, N, leftOut),
+                                           lines::ActionGroups(m, acts, N + 1, 2 * N, leftOut)};
 
-    const auto onePoint = [&](Pass pass, int member, int i) {
+    // The three passes at one point share the sums of the load cases.
+    const auto onePoint = [&](int member, int i) {
         const bool cantilever = member <= 2;
-        if (member <= 2 ? r.CantileverDeflections.inRange(i, 2 * N, member)
-                        : r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
+        // The cases of one point and member lie a fixed step apart: read
+        // between the two range-checked ends.
+        if (member <= 2 && r.CantileverDeflections.inRange(i, 2 * N, member)) {
+            const double* const first = &r.CantileverDeflections(i, 1, member);
+            const std::ptrdiff_t step = (&r.CantileverDeflections(i, 2 * N, member) - first) / (2 * N - 1);
             for (int k = 1; k <= 2 * N; ++k)
-                D[std::size_t(k)]
-                    = member <= 2 ? r.CantileverDeflections(i, k, member) : double(r.SpanDeflections(i, k, member - 2));
+                D[std::size_t(k)] = first[(k - 1) * step];
+        } else if (member > 2 && r.SpanDeflections.inRange(i, 2 * N, member - 2)) {
+            const float* const first = &r.SpanDeflections(i, 1, member - 2);
+            const std::ptrdiff_t step = (&r.SpanDeflections(i, 2 * N, member - 2) - first) / (2 * N - 1);
+            for (int k = 1; k <= 2 * N; ++k)
+                D[std::size_t(k)] = double(first[(k - 1) * step]);
         } else {
             for (int k = 1; k <= 2 * N; ++k)
                 D[std::size_t(k)] = deflection(member, i, k);
         }
         const double Gz = deflection(member, i, P), Gy = deflection(member, i, P - 1);
-        const double perm = pass == A ? 0.0 : pass == B ? kdef : 1 + kdef;
-        PointResult out;
         // Per action and axis the sums of the negative and the positive
         // deflections of its load cases (in full: both take every value).
         double sums[5][2][2] = {};
-        for (int k = 1; k <= 2 * N; ++k) {
-            const int a = act[std::size_t(k)];
-            if (!admitted(a))
-                continue;
-            const int axis = k > N ? 1 : 0;
-            const double d = D[std::size_t(k)];
-            if (inFull(a)) {
-                sums[a][axis][0] += d;
-                sums[a][axis][1] += d;
-            } else if (d < 0) {
-                sums[a][axis][0] += d;
-            } else if (d > 0) {
-                sums[a][axis][1] += d;
-            }
-        }
-        for (int t = 1; t <= 4; ++t) {
-            double S[4] = {0, 0, 0, 0}; // z neg, z pos, y neg, y pos
+        for (int axis = 0; axis < 2; ++axis) {
+            const lines::ActionSums s = groups[axis].sums(D.data() + 1 + axis * N);
             for (int a = 1; a <= 4; ++a) {
-                double f;
-                if (a == t)
-                    f = pass == A ? 1.0 : pass == B ? 1 + psi2[t] * kdef : psi2[t] * (1 + kdef);
-                else
-                    f = pass == A ? psi0[a] : pass == B ? psi0[a] + psi2[a] * kdef : psi2[a] * (1 + kdef);
-                for (int axis = 0; axis < 2; ++axis)
-                    for (int side = 0; side < 2; ++side)
-                        S[2 * axis + side] += f * sums[a][axis][side];
+                sums[a][axis][0] = s.neg[a];
+                sums[a][axis][1] = s.pos[a];
             }
-            double R[2];
-            for (int side = 0; side < 2; ++side) {
-                const double Z = S[side] + perm * Gz, Y = S[2 + side] + perm * Gy;
-                R[side] = std::sqrt(Z * Z + Y * Y);
-                if (cantilever) {
-                    if (S[side] != 0)
-                        R[side] = S[side] < 0 ? -R[side] : R[side];
-                    else if (pass != A && Gz != 0)
-                        R[side] = Gz < 0 ? -R[side] : R[side];
-                }
-            }
-            if (S[0] <= out.zmin)
-                out.zmin = S[0];
-            if (S[1] >= out.zmax)
-                out.zmax = S[1];
-            if (S[2] <= out.ymin)
-                out.ymin = S[2];
-            if (S[3] >= out.ymax)
-                out.ymax = S[3];
-            for (double v : R)
-                if (cantilever ? std::abs(v) > std::abs(out.Rx) : v > out.Rx)
-                    out.Rx = v;
         }
-        common::Array<double, 1>& M = pass == A ? r.WQInstMemberMax
-            : pass == B                         ? r.WFinMinusWGInstMemberMax
-                                                : r.WFinMemberMax;
-        if (std::abs(out.Rx) > std::abs(M(member)))
-            M(member) = out.Rx;
-        if (pass == C) {
-            const int line = member <= 2 ? n + member : member - 2;
-            r.WzFinLine(i, line, 1) = out.zmin + (1 + kdef) * Gz;
-            r.WzFinLine(i, line, 2) = out.zmax + (1 + kdef) * Gz;
-            r.WyFinLine(i, line, 1) = out.ymin + (1 + kdef) * Gy;
-            r.WyFinLine(i, line, 2) = out.ymax + (1 + kdef) * Gy;
+        for (Pass pass : {A, B, C}) {
+            const double perm = pass == A ? 0.0 : pass == B ? kdef : 1 + kdef;
+            PointResult out;
+            for (int t = 1; t <= 4; ++t) {
+                double S[4] = {0, 0, 0, 0}; // z neg, z pos, y neg, y pos
+                for (int a = 1; a <= 4; ++a) {
+                    double f;
+                    if (a == t)
+                        f = pass == A ? 1.0 : pass == B ? 1 + psi2[t] * kdef : psi2[t] * (1 + kdef);
+                    else
+                        f = pass == A ? psi0[a] : pass == B ? psi0[a] + psi2[a] * kdef : psi2[a] * (1 + kdef);
+                    for (int axis = 0; axis < 2; ++axis)
+                        for (int side = 0; side < 2; ++side)
+                            S[2 * axis + side] += f * sums[a][axis][side];
+                }
+                double R[2];
+                for (int side = 0; side < 2; ++side) {
+                    const double Z = S[side] + perm * Gz, Y = S[2 + side] + perm * Gy;
+                    R[side] = std::sqrt(Z * Z + Y * Y);
+                    if (cantilever) {
+                        if (S[side] != 0)
+                            R[side] = S[side] < 0 ? -R[side] : R[side];
+                        else if (pass != A && Gz != 0)
+                            R[side] = Gz < 0 ? -R[side] : R[side];
+                    }
+                }
+                if (S[0] <= out.zmin)
+                    out.zmin = S[0];
+                if (S[1] >= out.zmax)
+                    out.zmax = S[1];
+                if (S[2] <= out.ymin)
+                    out.ymin = S[2];
+                if (S[3] >= out.ymax)
+                    out.ymax = S[3];
+                for (double v : R)
+                    if (cantilever ? std::abs(v) > std::abs(out.Rx) : v > out.Rx)
+                        out.Rx = v;
+            }
+            common::Array<double, 1>& M = pass == A ? r.WQInstMemberMax
+                : pass == B                         ? r.WFinMinusWGInstMemberMax
+                                                    : r.WFinMemberMax;
+            if (std::abs(out.Rx) > std::abs(M(member)))
+                M(member) = out.Rx;
+            if (pass == C) {
+                const int line = member <= 2 ? n + member : member - 2;
+                r.WzFinLine(i, line, 1) = out.zmin + (1 + kdef) * Gz;
+                r.WzFinLine(i, line, 2) = out.zmax + (1 + kdef) * Gz;
+                r.WyFinLine(i, line, 1) = out.ymin + (1 + kdef) * Gy;
+                r.WyFinLine(i, line, 2) = out.ymax + (1 + kdef) * Gy;
+            }
         }
     };
-    for (Pass pass : {A, B, C}) {
-        std::vector<int> members;
-        for (int s = 1; s <= n; ++s)
-            members.push_back(s + 2);
-        if (L1 > 0)
-            members.push_back(1);
-        if (L2 > 0)
-            members.push_back(2);
+    std::vector<int> members;
+    for (int s = 1; s <= n; ++s)
+        members.push_back(s + 2);
+    if (L1 > 0)
+        members.push_back(1);
+    if (L2 > 0)
+        members.push_back(2);
+    // Point by point: the deflection lines hold a point's cases side by side.
+    for (int i = 0; i <= PointCount; ++i)
         for (int member : members)
-            for (int i = 0; i <= PointCount; ++i)
-                onePoint(pass, member, i);
-    }
+            onePoint(member, i);
 
     const auto ext = [&](const common::Array<double, 1>& M, double& span, double& cantilever) {
         span = cantilever = 0;
