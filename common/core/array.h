@@ -28,6 +28,10 @@ void freeZeroed(void* p, std::size_t bytes) noexcept;
 // Gives the whole pages of [p, p + bytes) back to the system when the block
 // of blockBytes at base was mapped on its own; they read as zero again.
 void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept;
+// Asks for transparent huge pages for a block from allocateZeroed: fewer
+// page faults for storage that is written whole, a huge page's worth of
+// memory for every page touched in it.
+void adviseHugePages(void* p, std::size_t bytes) noexcept;
 // The exception of an index outside its dimension, built out of line so that
 // the check in the indexing stays a small, inlined branch.
 [[noreturn, gnu::cold, gnu::noinline]] void throwIndexOutOfRange(int index, int lo, int hi, std::size_t dim);
@@ -181,6 +185,15 @@ public:
                 first[i] = T{};
         if constexpr (ArrayAllocator<T>::zeroed)
             detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+    }
+    // For large zeroed storage that is written whole (result lines): huge
+    // pages, so that writing it takes a fault per huge page, not per page.
+    // Storage written here and there should not ask: every page it touches
+    // costs a whole huge page.
+    void preferHugePages()
+    {
+        if constexpr (ArrayAllocator<T>::zeroed)
+            detail::adviseHugePages(data_.data(), data_.capacity() * sizeof(T));
     }
     // Drops the storage (an unallocated array).
     void erase()

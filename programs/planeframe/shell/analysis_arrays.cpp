@@ -50,8 +50,11 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 
     m.BarPointX.redim(points, bars);
     m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
-    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
+    // The lines are written whole, slot after slot: huge pages for them.
+    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight}) {
         a->redim(slotRange, points, lineRange);
+        a->preferHugePages();
+    }
     for (auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
                     &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
                     &m.MaxDeflectionX, &m.MaxSoilPressure})
@@ -59,8 +62,10 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
     for (auto* a : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
         a->redim(slotRange, bars);
     for (auto* a : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
-                    &m.DeflectionLine, &m.SoilPressureLine})
+                    &m.DeflectionLine, &m.SoilPressureLine}) {
         a->redim(slotRange, points, lineRange);
+        a->preferHugePages();
+    }
     m.NodeDeformations.redim(slotRange, comps, nodes);
     m.SupportReactions.redim(slotRange, comps, nodes);
     m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);

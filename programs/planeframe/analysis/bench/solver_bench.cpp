@@ -38,6 +38,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
@@ -245,7 +246,59 @@ struct Form {
 struct FormFigures {
     double runSeconds = 0, modelMB = 0, peakMB = 0, linesMB = 0, bareSeconds = 0;
     int sets = 0, passes = 0, factorisations = 0, equations = 0, bandwidth = 0, bars = 0;
+    std::uint64_t digest = 0;
 };
+
+// FNV-1a over the bits of every result a run writes: speed work that
+// changes no result leaves it as it was.
+struct Digest {
+    std::uint64_t h = 14695981039346656037ull;
+    void bytes(const void* p, std::size_t n)
+    {
+        const auto* c = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ c[i]) * 1099511628211ull;
+    }
+    template <typename T, std::size_t N>
+    void add(const Array<T, N>& a)
+    {
+        for (std::size_t d = 1; d <= N; ++d) {
+            const int b[2] = {a.lbound(d), a.ubound(d)};
+            bytes(b, sizeof b);
+        }
+        if constexpr (std::is_same_v<T, Cell>) {
+            for (const Cell& c : a.raw()) {
+                const double v = c.num();
+                const int k = int(c.kind());
+                bytes(&v, sizeof v);
+                bytes(&k, sizeof k);
+            }
+        } else {
+            bytes(a.raw().data(), a.raw().size() * sizeof(T));
+        }
+    }
+};
+
+std::uint64_t resultDigest(const Model& m)
+{
+    Digest d;
+    d.add(m.BarPointX);
+    d.add(m.BarEndForces);
+    for (const auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight,
+                          &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
+                          &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine, &m.SupportReactions,
+                          &m.BarExtremeTable, &m.BarShortFormValues})
+        d.add(*a);
+    for (const auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX,
+                          &m.MinNormalX, &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal,
+                          &m.MinShear, &m.MaxDeflectionX, &m.MaxSoilPressure, &m.ResultSlotMaxima})
+        d.add(*a);
+    for (const auto* a : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
+        d.add(*a);
+    d.add(m.NodeDeformations);
+    d.add(m.ExtremizationBookkeeping);
+    return d.h;
+}
 
 // The bytes of the 301-point lines the run filled: eleven lines per
 // computed set, ten per envelope (no resultant), the soil pressure too
@@ -295,6 +348,7 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
         fig.factorisations = a.solver.Factorisations;
         fig.equations = a.solver.FreeDofCount;
         fig.bandwidth = a.solver.Bandwidth;
+        fig.digest = resultDigest(f->m);
         if (rep == 0) {
             // The last pass's matrix stands for every pass's: one bare
             // solve of it per pass of the run. Assembled again, as the run
@@ -472,6 +526,7 @@ int main(int argc, char** argv)
         std::printf("    bare solves:   %.3f s (%d passes, each factorising afresh), run / bare solves %.1f\n",
                     g.bareSeconds, g.passes, g.bareSeconds > 0 ? g.runSeconds / g.bareSeconds : 0.0);
         std::printf("    lines filled:  %.1f MiB\n", g.linesMB);
+        std::printf("    results:       digest %016llx\n", static_cast<unsigned long long>(g.digest));
         std::printf("    memory:        model %.1f MiB before the run, peak %.1f MiB = %.2f x (model + lines)\n",
                     g.modelMB, g.peakMB, g.peakMB / (g.modelMB + g.linesMB));
     }
