@@ -130,6 +130,33 @@ public:
         data_.swap(nd);
     }
 
+    // Re-dimensions a table of rows (first index) and keeps of each row r
+    // only the elements up to column used(r), for callers that know the rest
+    // of a row holds nothing they read (a load table past its row's count):
+    // the rest of the old storage is neither read nor copied.
+    template <typename Used>
+        requires(N == 2 && std::is_invocable_r_v<int, Used, int>)
+    void redimPreserveUsed(Bounds rows, Bounds columns, Used used)
+    {
+        const std::array<Bounds, N> nb = {rows, columns};
+        Storage nd;
+        nd.resize(total(nb));
+        if (!data_.empty() && !nd.empty()) {
+            const int rowLo = std::max(rows.lo, bounds_[0].lo), rowHi = std::min(rows.hi, bounds_[0].hi);
+            const int colLo = std::max(columns.lo, bounds_[1].lo), colHi = std::min(columns.hi, bounds_[1].hi);
+            const std::size_t oldCols = std::size_t(bounds_[1].count()), newCols = std::size_t(columns.count());
+            for (int r = rowLo; r <= rowHi; ++r) {
+                const int last = std::min(colHi, int(used(r)));
+                T* from = data_.data() + std::size_t(r - bounds_[0].lo) * oldCols;
+                T* to = nd.data() + std::size_t(r - rows.lo) * newCols;
+                for (int c = colLo; c <= last; ++c)
+                    to[std::size_t(c - columns.lo)] = std::move(from[std::size_t(c - bounds_[1].lo)]);
+            }
+        }
+        bounds_ = nb;
+        data_.swap(nd);
+    }
+
     template <typename... I>
         requires(sizeof...(I) == N && (std::integral<I> && ...))
     T& operator()(I... idx)
