@@ -7,10 +7,10 @@
 
 namespace planeframe {
 
-void AllocateLoadArrays(Model& m)
+void AllocateLoadArrays(Model& m, int perCase)
 {
     const Bounds cases{1, LoadCaseSlots};
-    const Bounds loads{1, LoadsPerCase};
+    const Bounds loads{1, std::clamp(perCase, 0, LoadsPerCase)};
     m.LoadCaseFactor.redim(cases);
     m.LoadCaseCategory.redim(cases);
     m.LoadCaseFactor.fill(1.0f);
@@ -36,6 +36,16 @@ void AllocateLoadArrays(Model& m)
     m.NodeLoadM.redim(cases, loads);
     m.LfkTerms.redim(Bounds{1, LfkTermValues}, Bounds{1, LfkTermSlots}, Bounds{1, LfkSlots});
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
+}
+
+void ReserveLoadPlaces(Model& m, int barLoads, int nodeLoads)
+{
+    auto reserve = [](auto& a, int loads) {
+        if (a.lbound(1) != 1 || a.ubound(1) < LoadCaseSlots || a.lbound(2) != 1 || a.ubound(2) < loads)
+            a.redimPreserve(Bounds{1, std::max(LoadCaseSlots, a.ubound(1))}, Bounds{1, std::max(loads, a.ubound(2))});
+    };
+    forEachBarLoadArray(m, [&](auto& a) { reserve(a, barLoads); });
+    forEachNodeLoadArray(m, [&](auto& a) { reserve(a, nodeLoads); });
 }
 
 void AllocateResultArrays(Model& m, int slotCount, int lineBars)

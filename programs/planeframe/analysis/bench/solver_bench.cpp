@@ -530,7 +530,9 @@ int main(int argc, char** argv)
     const Form forms[] = {
         {"10 load cases (50 combinations defined)", CalculationRun::SingleLoadCases, 0, 0},
         {"10 load cases + 50 combinations", CalculationRun::Combinations, 0, 0},
-        {"the same, 92 bars haunched and 8 bedded", CalculationRun::Combinations, 92, 8},
+        // 86 haunched bars of ten sections each and 8 bedded ones fill the
+        // section table (898 with the generated ones); 92 no longer fit.
+        {"the same, 86 bars haunched and 8 bedded", CalculationRun::Combinations, 86, 8},
     };
     const int runs = smoke ? 1 : 5;
     std::vector<FormFigures> figures;

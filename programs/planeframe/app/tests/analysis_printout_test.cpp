@@ -113,8 +113,6 @@ TEST_F(AnalysisPrintout, EveryChapterToPdf)
     f->Command1_Click();
     platform::Printer::instance().reset();
     ASSERT_TRUE(QFile::exists(pdf));
-    if (qEnvironmentVariableIsSet("PF_KEEP_PDF"))
-        QFile::copy(pdf, qEnvironmentVariable("PF_KEEP_PDF"));
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
