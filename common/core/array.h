@@ -28,6 +28,10 @@ void freeZeroed(void* p, std::size_t bytes) noexcept;
 // Gives the whole pages of [p, p + bytes) back to the system when the block
 // of blockBytes at base was mapped on its own; they read as zero again.
 void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept;
+// Asks for transparent huge pages for a block from allocateZeroed: fewer
+// page faults for storage that is written whole, a huge page's worth of
+// memory for every page touched in it.
+void adviseHugePages(void* p, std::size_t bytes) noexcept;
 // The exception of an index outside its dimension, built out of line so that
 // the check in the indexing stays a small, inlined branch.
 [[noreturn, gnu::cold, gnu::noinline]] void throwIndexOutOfRange(int index, int lo, int hi, std::size_t dim);
@@ -126,6 +130,33 @@ public:
         data_.swap(nd);
     }
 
+    // Re-dimensions a table of rows (first index) and keeps of each row r
+    // only the elements up to column used(r), for callers that know the rest
+    // of a row holds nothing they read (a load table past its row's count):
+    // the rest of the old storage is neither read nor copied.
+    template <typename Used>
+        requires(N == 2 && std::is_invocable_r_v<int, Used, int>)
+    void redimPreserveUsed(Bounds rows, Bounds columns, Used used)
+    {
+        const std::array<Bounds, N> nb = {rows, columns};
+        Storage nd;
+        nd.resize(total(nb));
+        if (!data_.empty() && !nd.empty()) {
+            const int rowLo = std::max(rows.lo, bounds_[0].lo), rowHi = std::min(rows.hi, bounds_[0].hi);
+            const int colLo = std::max(columns.lo, bounds_[1].lo), colHi = std::min(columns.hi, bounds_[1].hi);
+            const std::size_t oldCols = std::size_t(bounds_[1].count()), newCols = std::size_t(columns.count());
+            for (int r = rowLo; r <= rowHi; ++r) {
+                const int last = std::min(colHi, int(used(r)));
+                T* from = data_.data() + std::size_t(r - bounds_[0].lo) * oldCols;
+                T* to = nd.data() + std::size_t(r - rows.lo) * newCols;
+                for (int c = colLo; c <= last; ++c)
+                    to[std::size_t(c - columns.lo)] = std::move(from[std::size_t(c - bounds_[1].lo)]);
+            }
+        }
+        bounds_ = nb;
+        data_.swap(nd);
+    }
+
     template <typename... I>
         requires(sizeof...(I) == N && (std::integral<I> && ...))
     T& operator()(I... idx)
@@ -181,6 +212,15 @@ public:
                 first[i] = T{};
         if constexpr (ArrayAllocator<T>::zeroed)
             detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+    }
+    // For large zeroed storage that is written whole (result lines): huge
+    // pages, so that writing it takes a fault per huge page, not per page.
+    // Storage written here and there should not ask: every page it touches
+    // costs a whole huge page.
+    void preferHugePages()
+    {
+        if constexpr (ArrayAllocator<T>::zeroed)
+            detail::adviseHugePages(data_.data(), data_.capacity() * sizeof(T));
     }
     // Drops the storage (an unallocated array).
     void erase()

@@ -16,11 +16,31 @@ namespace {
 // From here on a block is mapped on its own: its pages cost memory only
 // once written, and unmapping gives them back at once.
 constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
+// Blocks of at least a huge page start on a huge-page boundary, so that a
+// block asked to use huge pages is covered by them from its first byte.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 } // namespace
 
 void* allocateZeroed(std::size_t bytes)
 {
+    if (bytes >= kHugePage) {
+        // Mapped with a huge page to spare, the ends beyond the aligned
+        // block given back at once.
+        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+        const std::size_t length = (bytes + page - 1) / page * page;
+        void* raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (raw == MAP_FAILED)
+            throw std::bad_alloc();
+        const std::uintptr_t base = std::uintptr_t(raw);
+        const std::uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+        if (aligned > base)
+            munmap(raw, aligned - base);
+        const std::uintptr_t end = base + length + kHugePage;
+        if (end > aligned + length)
+            munmap(reinterpret_cast<void*>(aligned + length), end - (aligned + length));
+        return reinterpret_cast<void*>(aligned);
+    }
     if (bytes >= kMappedFrom) {
         void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED)
@@ -52,6 +72,14 @@ void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t byte
     const std::uintptr_t to = (std::uintptr_t(p) + bytes) / page * page;
     if (to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+void adviseHugePages(void* p, std::size_t bytes) noexcept
+{
+    // Only blocks mapped on their own; the advice is a hint the system may
+    // ignore (transparent huge pages off).
+    if (p && bytes >= kHugePage)
+        madvise(p, bytes, MADV_HUGEPAGE);
 }
 
 void freeZeroed(void* p, std::size_t bytes) noexcept

@@ -94,6 +94,54 @@ TEST(Array, ZeroedStorageIsEmptyAfterEveryRedim)
     EXPECT_TRUE(c(1, 1).isEmpty());
 }
 
+// Each row keeps its elements up to its count, held to both widths; the rest
+// reads as empty, texts included (a leak of the old ones would fail the run).
+TEST(Array, RedimPreserveUsedKeepsEachRowUpToItsCount)
+{
+    using common::Cell;
+    Array<Cell, 2> c(Bounds{1, 4}, Bounds{1, 5});
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 5; ++j)
+            c(i, j) = j == 1 ? Cell(QStringLiteral("Last %1").arg(i)) : Cell(10 * i + j);
+    const int used[] = {0, 2, 9, 0, 3}; // row 2 counts past the old width
+    c.redimPreserveUsed(Bounds{1, 3}, Bounds{1, 8}, [&](int r) { return used[r]; });
+    ASSERT_EQ(c.ubound(1), 3);
+    ASSERT_EQ(c.ubound(2), 8);
+    EXPECT_EQ(c(1, 1).textValue(), QStringLiteral("Last 1"));
+    EXPECT_EQ(c(1, 2).num(), 12.0);
+    EXPECT_EQ(c(2, 1).textValue(), QStringLiteral("Last 2"));
+    EXPECT_EQ(c(2, 5).num(), 25.0);
+    for (const auto& [i, j] : {std::pair{1, 3}, {1, 5}, {2, 6}, {2, 8}, {3, 1}, {3, 5}})
+        EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
+
+    Array<float, 2> f(Bounds{1, 2}, Bounds{1, 4});
+    f.fill(2.0f);
+    f.redimPreserveUsed(Bounds{1, 3}, Bounds{1, 2}, [](int) { return 4; });
+    EXPECT_EQ(f(1, 2), 2.0f);
+    EXPECT_EQ(f(2, 1), 2.0f);
+    EXPECT_EQ(f(3, 1), 0.0f);
+}
+
+// Storage of a huge page and more starts on a huge-page boundary, so that
+// asking for huge pages covers it from its first element; it reads as zero
+// and is written like any other.
+TEST(Array, LargeStorageStartsOnAHugePageBoundary)
+{
+    Array<float, 3> lines(Bounds{1, 10}, Bounds{0, 300}, Bounds{1, 490});
+    lines.preferHugePages();
+    const std::uintptr_t huge = std::uintptr_t(2) << 20;
+    EXPECT_EQ(std::uintptr_t(&lines(1, 0, 1)) % huge, 0u);
+    EXPECT_EQ(lines(10, 300, 490), 0.0f);
+    lines(10, 300, 490) = 1.5f;
+    lines(1, 0, 1) = -1.0f;
+    EXPECT_EQ(lines(10, 300, 490), 1.5f);
+    EXPECT_EQ(lines(1, 0, 1), -1.0f);
+    Array<float, 1> small(Bounds{1, 1000});
+    small.preferHugePages(); // a small block ignores the wish
+    small(1000) = 2.0f;
+    EXPECT_EQ(small(1000), 2.0f);
+}
+
 // Emptied slices read as empty and their neighbours keep their values; the
 // whole pages among them of a large array go back to the system, and texts
 // in them are released first (a leak would fail the test run).

@@ -186,7 +186,7 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     // block of bars (as the force lines).
     Array<float, 3>* lines[5] = {&m.DisplacementXLine, &m.DisplacementZLine, &m.AxialDisplacementLine,
                                  &m.DeflectionLine, &m.ResultantDisplacementLine};
-    constexpr int block = 128;
+    constexpr int block = 16;
     constexpr std::size_t points = ResultPoints + 1;
     constexpr std::size_t perBar = 5 * points;
     std::vector<float>& buf = a.run.LineScratch;

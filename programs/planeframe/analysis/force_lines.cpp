@@ -15,7 +15,7 @@ constexpr double kPointTolerance = 0.001;
 constexpr float kLineZero = 0.005f;
 constexpr int kInterior = ResultPoints - 1; // points 1..299
 // Bars built in the scratch before they are stored.
-constexpr int kLineBlock = 128;
+constexpr int kLineBlock = 16;
 
 // The running sums of one bar at its interior points, index i - 1.
 struct PointSums {

@@ -74,13 +74,15 @@ void setHeldNode(Model& m, int n, double x, double z, bool rotationHeld)
 
 // Room for at least the given loads in every load-case row, grown by half
 // at least, so that combination after combination does not copy the rows
-// again; rows and places not written cost no memory.
-template <typename T>
-void growLoads(Array<T, 2>& a, int loads)
+// again; of each row only its loads up to the row's count are kept (past
+// the count a row holds nothing the input or the run reads), and rows and
+// places not written cost no memory.
+template <typename T, typename Used>
+void growLoads(Array<T, 2>& a, int loads, Used used)
 {
     const int now = a.ubound(2);
     if (now < loads)
-        a.redimPreserve(Bounds{1, LoadCaseSlots}, Bounds{1, std::max(loads, now + now / 2)});
+        a.redimPreserveUsed(Bounds{1, LoadCaseSlots}, Bounds{1, std::max(loads, now + now / 2)}, used);
 }
 
 } // namespace
@@ -191,12 +193,14 @@ void PrepareSystemValues(Analysis& a)
 
 void ensureBarLoadCapacity(Model& m, int loads)
 {
-    forEachBarLoadArray(m, [loads](auto& a) { growLoads(a, loads); });
+    auto used = [&m](int row) { return m.BarLoadCount.inRange(row) ? int(m.BarLoadCount(row)) : 0; };
+    forEachBarLoadArray(m, [&](auto& a) { growLoads(a, loads, used); });
 }
 
 void ensureNodeLoadCapacity(Model& m, int loads)
 {
-    forEachNodeLoadArray(m, [loads](auto& a) { growLoads(a, loads); });
+    auto used = [&m](int row) { return m.NodeLoadCount.inRange(row) ? m.NodeLoadCount(row).toInt() : 0; };
+    forEachNodeLoadArray(m, [&](auto& a) { growLoads(a, loads, used); });
 }
 
 void releaseLoadRow(Model& m, int row)

@@ -7,10 +7,10 @@
 
 namespace planeframe {
 
-void AllocateLoadArrays(Model& m)
+void AllocateLoadArrays(Model& m, int perCase)
 {
     const Bounds cases{1, LoadCaseSlots};
-    const Bounds loads{1, LoadsPerCase};
+    const Bounds loads{1, std::clamp(perCase, 0, LoadsPerCase)};
     m.LoadCaseFactor.redim(cases);
     m.LoadCaseCategory.redim(cases);
     m.LoadCaseFactor.fill(1.0f);
@@ -38,6 +38,16 @@ void AllocateLoadArrays(Model& m)
     m.LfkTermCount.redim(Bounds{1, LfkSlots});
 }
 
+void ReserveLoadPlaces(Model& m, int barLoads, int nodeLoads)
+{
+    auto reserve = [](auto& a, int loads) {
+        if (a.lbound(1) != 1 || a.ubound(1) < LoadCaseSlots || a.lbound(2) != 1 || a.ubound(2) < loads)
+            a.redimPreserve(Bounds{1, std::max(LoadCaseSlots, a.ubound(1))}, Bounds{1, std::max(loads, a.ubound(2))});
+    };
+    forEachBarLoadArray(m, [&](auto& a) { reserve(a, barLoads); });
+    forEachNodeLoadArray(m, [&](auto& a) { reserve(a, nodeLoads); });
+}
+
 void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 {
     // The bars present, entered and generated: no reserve beyond them.
@@ -50,8 +60,11 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
 
     m.BarPointX.redim(points, bars);
     m.BarEndForces.redim(slotRange, Bounds{1, EndForceComponents}, bars);
-    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight})
+    // The lines are written whole, slot after slot: huge pages for them.
+    for (auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight}) {
         a->redim(slotRange, points, lineRange);
+        a->preferHugePages();
+    }
     for (auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX, &m.MinNormalX,
                     &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal, &m.MinShear,
                     &m.MaxDeflectionX, &m.MaxSoilPressure})
@@ -59,8 +72,10 @@ void AllocateResultArrays(Model& m, int slotCount, int lineBars)
     for (auto* a : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
         a->redim(slotRange, bars);
     for (auto* a : {&m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine, &m.AxialDisplacementLine,
-                    &m.DeflectionLine, &m.SoilPressureLine})
+                    &m.DeflectionLine, &m.SoilPressureLine}) {
         a->redim(slotRange, points, lineRange);
+        a->preferHugePages();
+    }
     m.NodeDeformations.redim(slotRange, comps, nodes);
     m.SupportReactions.redim(slotRange, comps, nodes);
     m.BarExtremeTable.redim(Bounds{1, ExtremeKinds}, Bounds{1, ExtremeValues}, bars);

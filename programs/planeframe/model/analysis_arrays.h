@@ -6,7 +6,14 @@ namespace planeframe {
 
 // Load-case, load and combination arrays afresh: every load gone, every
 // load-case factor 1.0. Names and counts of load cases and combinations stay.
-void AllocateLoadArrays(Model& m);
+// With loads given, each load-case row has room for that many bar and node
+// loads only (a read sizes the tables to what its file fills).
+void AllocateLoadArrays(Model& m, int loads = LoadsPerCase);
+
+// Room for at least the given bar loads and node loads in every load-case
+// row of the load tables, everything they hold kept (tables sized by a read
+// are narrower than the input's 300 places).
+void ReserveLoadPlaces(Model& m, int barLoads, int nodeLoads);
 
 // Every result array for BarCount bars and NodeCount nodes, all zero, with
 // slotCount result slots (held to 1..ResultSlots). With lineBars given, the

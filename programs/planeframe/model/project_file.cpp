@@ -312,8 +312,11 @@ bool readProjectRecords(TextReader& r, Model& m)
     if (bars > 0)
         ComputeBarGeometry(m);
 
-    // Loads.
-    AllocateLoadArrays(m);
+    // Loads. The tables get room for what the file fills, row by row as
+    // the counts come (doubling, so that a file costs a few copies at most):
+    // a table at the input's capacity costs a cell per place to make and to
+    // free.
+    AllocateLoadArrays(m, 0);
     for (int lc = 1; lc <= cases; ++lc) {
         if (!in.count(m.BarLoadCount(lc), LoadsPerCase))
             return false;
@@ -325,6 +328,15 @@ bool readProjectRecords(TextReader& r, Model& m)
             if (!nodeLoads.isNumber() || !(v >= 0 && v <= LoadsPerCase) || v != std::floor(v))
                 return false;
         }
+        const int barLoads = m.BarLoadCount(lc), placesBar = m.BarLoadBar.ubound(2);
+        const int nodePlaces = nodeLoads.toInt(), placesNode = m.NodeLoadNode.ubound(2);
+        if (barLoads > placesBar || nodePlaces > placesNode)
+            ReserveLoadPlaces(m,
+                              barLoads > placesBar ? std::min(LoadsPerCase, std::max(barLoads, 2 * placesBar))
+                                                   : placesBar,
+                              nodePlaces > placesNode
+                                  ? std::min(LoadsPerCase, std::max(nodePlaces, 2 * placesNode))
+                                  : placesNode);
         m.NodeLoadCount(lc) = nodeLoads;
         if (!in.single(m.LoadCaseFactor(lc)))
             return false;

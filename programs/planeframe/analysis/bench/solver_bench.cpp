@@ -36,9 +36,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 extern "C" void dpbsv_(const char* uplo, const int* n, const int* kd, const int* nrhs, double* ab, const int* ldab,
@@ -53,7 +55,12 @@ bool failed = false;
 
 class AnswerYes : public platform::MessagePresenter {
 public:
-    int present(const platform::MessageRequest&) override { return platform::vbYes; }
+    int present(const platform::MessageRequest& r) override
+    {
+        last = r.text;
+        return platform::vbYes;
+    }
+    QString last; // the last message, named when a run does not finish
 };
 
 using platform::bench::peakMB;
@@ -211,6 +218,15 @@ double seconds(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The process's processor time: on a busy machine it holds steadier than
+// the wall clock.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double median(std::vector<double> t)
 {
     if (t.empty())
@@ -244,9 +260,61 @@ struct Form {
 };
 
 struct FormFigures {
-    double runSeconds = 0, modelMB = 0, peakMB = 0, linesMB = 0, bareSeconds = 0;
+    double runSeconds = 0, cpuSeconds = 0, modelMB = 0, peakMB = 0, linesMB = 0, bareSeconds = 0;
     int sets = 0, passes = 0, factorisations = 0, equations = 0, bandwidth = 0, bars = 0;
+    std::uint64_t digest = 0;
 };
+
+// FNV-1a over the bits of every result a run writes: speed work that
+// changes no result leaves it as it was.
+struct Digest {
+    std::uint64_t h = 14695981039346656037ull;
+    void bytes(const void* p, std::size_t n)
+    {
+        const auto* c = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i)
+            h = (h ^ c[i]) * 1099511628211ull;
+    }
+    template <typename T, std::size_t N>
+    void add(const Array<T, N>& a)
+    {
+        for (std::size_t d = 1; d <= N; ++d) {
+            const int b[2] = {a.lbound(d), a.ubound(d)};
+            bytes(b, sizeof b);
+        }
+        if constexpr (std::is_same_v<T, Cell>) {
+            for (const Cell& c : a.raw()) {
+                const double v = c.num();
+                const int k = int(c.kind());
+                bytes(&v, sizeof v);
+                bytes(&k, sizeof k);
+            }
+        } else {
+            bytes(a.raw().data(), a.raw().size() * sizeof(T));
+        }
+    }
+};
+
+std::uint64_t resultDigest(const Model& m)
+{
+    Digest d;
+    d.add(m.BarPointX);
+    d.add(m.BarEndForces);
+    for (const auto* a : {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft, &m.NormalRight,
+                          &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
+                          &m.AxialDisplacementLine, &m.DeflectionLine, &m.SoilPressureLine, &m.SupportReactions,
+                          &m.BarExtremeTable, &m.BarShortFormValues})
+        d.add(*a);
+    for (const auto* a : {&m.MaxMomentX, &m.MinMomentX, &m.MaxShearX, &m.MinShearX, &m.MaxNormalSignedX,
+                          &m.MinNormalX, &m.MaxMoment, &m.MinMoment, &m.MaxAbsShear, &m.MaxNormal, &m.MinNormal,
+                          &m.MinShear, &m.MaxDeflectionX, &m.MaxSoilPressure, &m.ResultSlotMaxima})
+        d.add(*a);
+    for (const auto* a : {&m.MaxNormalSigned, &m.MaxShear, &m.MaxDeflection, &m.MaxSoilPressureX})
+        d.add(*a);
+    d.add(m.NodeDeformations);
+    d.add(m.ExtremizationBookkeeping);
+    return d.h;
+}
 
 // The bytes of the 301-point lines the run filled: eleven lines per
 // computed set, ten per envelope (no resultant), the soil pressure too
@@ -265,7 +333,7 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
     AnswerYes yes;
     platform::Context::instance().setMessagePresenter(&yes);
     FormFigures fig;
-    std::vector<double> times;
+    std::vector<double> times, cpu;
     for (int rep = 0; rep < repetitions; ++rep) {
         malloc_trim(0);
         auto f = std::make_unique<Frame>();
@@ -279,12 +347,15 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
         const double model = statusMB("VmRSS:");
         resetPeak();
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuSeconds();
         run.ComStartCal_Click();
+        cpu.push_back(cpuSeconds() - c0);
         times.push_back(seconds(t0));
         const double peak = peakMB();
         if (!f->m.ResultsPresent) {
             failed = true;
-            std::printf("FAILED: the run of form \"%s\" did not finish\n", form.name);
+            std::printf("FAILED: the run of form \"%s\" did not finish (last message: %s)\n", form.name,
+                        qPrintable(yes.last));
             break;
         }
         fig.modelMB = model;
@@ -296,6 +367,7 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
         fig.factorisations = a.solver.Factorisations;
         fig.equations = a.solver.FreeDofCount;
         fig.bandwidth = a.solver.Bandwidth;
+        fig.digest = resultDigest(f->m);
         if (rep == 0) {
             // The last pass's matrix stands for every pass's: one bare
             // solve of it per pass of the run. Assembled again, as the run
@@ -309,6 +381,7 @@ FormFigures runForm(const Form& form, int bays, int storeys, int repetitions)
     }
     platform::Context::instance().setMessagePresenter(nullptr);
     fig.runSeconds = median(times);
+    fig.cpuSeconds = median(cpu);
     return fig;
 }
 
@@ -458,7 +531,9 @@ int main(int argc, char** argv)
     const Form forms[] = {
         {"10 load cases (50 combinations defined)", CalculationRun::SingleLoadCases, 0, 0},
         {"10 load cases + 50 combinations", CalculationRun::Combinations, 0, 0},
-        {"the same, 92 bars haunched and 8 bedded", CalculationRun::Combinations, 92, 8},
+        // 86 haunched bars of ten sections each and 8 bedded ones fill the
+        // section table (898 with the generated ones); 92 no longer fit.
+        {"the same, 86 bars haunched and 8 bedded", CalculationRun::Combinations, 86, 8},
     };
     const int runs = smoke ? 1 : 5;
     std::vector<FormFigures> figures;
@@ -469,10 +544,12 @@ int main(int argc, char** argv)
         std::printf("    system:        %d bars as entered, %d equations, band width %d, %d sets, %d passes, "
                     "%d factorisations\n",
                     g.bars, g.equations, g.bandwidth, g.sets, g.passes, g.factorisations);
-        std::printf("    run time:      %.3f s (median of %d)\n", g.runSeconds, runs);
+        std::printf("    run time:      %.3f s (median of %d), processor time %.3f s\n", g.runSeconds, runs,
+                    g.cpuSeconds);
         std::printf("    bare solves:   %.3f s (%d passes, each factorising afresh), run / bare solves %.1f\n",
                     g.bareSeconds, g.passes, g.bareSeconds > 0 ? g.runSeconds / g.bareSeconds : 0.0);
         std::printf("    lines filled:  %.1f MiB\n", g.linesMB);
+        std::printf("    results:       digest %016llx\n", static_cast<unsigned long long>(g.digest));
         std::printf("    memory:        model %.1f MiB before the run, peak %.1f MiB = %.2f x (model + lines)\n",
                     g.modelMB, g.peakMB, g.peakMB / (g.modelMB + g.linesMB));
     }
@@ -486,6 +563,36 @@ int main(int argc, char** argv)
                     sub / 1.0);
         std::printf("    haunched/bedded over plain:              %.2f      yardstick 1.50\n",
                     plain > 0 ? sub / plain : 0.0);
+    }
+
+    // How the whole run grows with the frame: the plain form with
+    // combinations at smaller sizes and at the capacities, the slope of
+    // log time over log bars fitted by least squares.
+    if (figures.size() == 3) {
+        std::printf("\nframe_run: the run with combinations against the number of bars\n");
+        const std::pair<int, int> small[] = {{2, 1}, {2, 2}, {4, 2}};
+        const std::pair<int, int> large[] = {{6, 5}, {12, 5}, {12, 10}};
+        std::vector<std::pair<int, FormFigures>> sized;
+        for (const auto& [bx, st] : smoke ? small : large)
+            sized.emplace_back(bx, runForm(forms[1], bx, st, runs));
+        sized.emplace_back(bays, figures[1]);
+        double sx = 0, swall = 0, scpu = 0, sxx = 0, sxwall = 0, sxcpu = 0;
+        const double k = double(sized.size());
+        for (const auto& [bx, g] : sized) {
+            std::printf("  %3d bars: %.3f s, processor time %.3f s\n", g.bars, g.runSeconds, g.cpuSeconds);
+            const double x = std::log(double(g.bars)), yw = std::log(g.runSeconds), yc = std::log(g.cpuSeconds);
+            sx += x;
+            sxx += x * x;
+            swall += yw;
+            scpu += yc;
+            sxwall += x * yw;
+            sxcpu += x * yc;
+        }
+        const double d = k * sxx - sx * sx;
+        const double wall = d != 0 ? (k * sxwall - sx * swall) / d : 0.0;
+        const double cpu = d != 0 ? (k * sxcpu - sx * scpu) / d : 0.0;
+        std::printf("  growth exponent in bars:  %.2f (processor time %.2f)   yardstick 1.10   ratio %.2f\n", wall,
+                    cpu, wall / 1.1);
     }
 
     if (getloadavg(load, 3) < 0)

@@ -429,6 +429,9 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
             if (t < -10000 || t > 10000)
                 return {40, 0, false, false};
         const int count = nodeLoadsOf(m, lc);
+        // Tables sized by a read have room for what the file held only.
+        if (count < NodeLoadTableLimit)
+            ReserveLoadPlaces(m, 0, LoadsPerCase);
         // The table input takes this many; a load case from there keeps all of them.
         if (count >= NodeLoadTableLimit || !m.NodeLoadM.inRange(lc, count + 1))
             return {42, -1, true, false};
@@ -471,6 +474,8 @@ TakeOverResult TakeOverLoad(Model& m, int lc, const LoadPick& pick, double t0, d
         return {0, -1, true, true};
     }
     const int count = barLoadsOf(m, lc);
+    if (count < LoadsPerCase)
+        ReserveLoadPlaces(m, LoadsPerCase, 0);
     if (count >= LoadsPerCase || !m.BarLoadX.inRange(lc, count + 1))
         return {32, -1, true, false};
     undo = TakeLoadCaseCopy(m, lc);

@@ -194,7 +194,8 @@ TEST_P(ProjectFileShape, HasItsRecordsAndReadsBackToTheSameBytes)
 INSTANTIATE_TEST_SUITE_P(Positions, ProjectFileShape,
                          ::testing::Values(PositionShape{"empty"}, PositionShape{"oneLoadCase", 0, 0, 0, 1},
                                            PositionShape{"full", 3, 4, 3, 2, 3, 2, 4, 2, 3},
-                                           PositionShape{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0}),
+                                           PositionShape{"noLoads", 2, 3, 2, 2, 0, 0, 0, 1, 0},
+                                           PositionShape{"loadsAtTheLimit", 1, 2, 1, 3, 300, 300, 0, 0, 0}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ProjectFile, EachGroupAddsItsRecords)
@@ -350,6 +351,38 @@ TEST(ProjectFile, NodeLoadCountWithoutValueWritesAnEmptyLine)
     RecordingWindow window;
     ASSERT_TRUE(OpenProjectFile(back, window, folder() + "n.fr4"));
     EXPECT_EQ(back.NodeLoadCount(1).toInt(), 0);
+}
+
+// Load cases whose counts grow from case to case, each load's values its
+// own: every load reads back to its place.
+TEST(ProjectFile, GrowingLoadCountsReadBackLoadForLoad)
+{
+    Model m = buildPosition({"growing", 1, 2, 1, 4, 1, 1});
+    const int counts[] = {0, 1, 3, 2, 9};
+    for (int lc = 1; lc <= 4; ++lc) {
+        m.BarLoadCount(lc) = Int16(counts[lc]);
+        m.NodeLoadCount(lc) = Cell(counts[5 - lc]);
+        for (int k = 1; k <= counts[lc]; ++k) {
+            m.BarLoadBar(lc, k) = Cell(1);
+            m.BarLoadType(lc, k) = Cell(1);
+            m.BarLoadDirection(lc, k) = 2;
+            m.BarLoadQzStart(lc, k) = Cell(100.0 * lc + k);
+        }
+        for (int k = 1; k <= counts[5 - lc]; ++k) {
+            m.NodeLoadNode(lc, k) = Cell(1 + k % 2);
+            m.NodeLoadFz(lc, k) = Cell(-10.0 * lc - k);
+        }
+    }
+    const QByteArray bytes = projectFileBytes(m);
+    ASSERT_TRUE(writeAll(folder() + "growing.fr4", bytes));
+    Model back;
+    RecordingWindow window;
+    ASSERT_TRUE(OpenProjectFile(back, window, folder() + "growing.fr4"));
+    EXPECT_EQ(projectFileBytes(back), bytes);
+    EXPECT_EQ(back.BarLoadQzStart(4, 9).num(), 409.0);
+    EXPECT_EQ(back.BarLoadQzStart(2, 3).num(), 203.0);
+    EXPECT_EQ(back.NodeLoadFz(1, 9).num(), -19.0);
+    EXPECT_EQ(back.NodeLoadFz(3, 3).num(), -33.0);
 }
 
 TEST(ProjectFile, SaveNamesAndTheExtension)

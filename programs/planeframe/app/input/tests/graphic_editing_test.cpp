@@ -427,6 +427,33 @@ TEST(TakeOverLimits, LoadsAreNeverDropped)
     EXPECT_EQ(textOf(32), QStringLiteral("Zulässige Anzahl an Stablasten ist erreicht !"));
 }
 
+// A read leaves load tables only as wide as its file needs: a load picked
+// in the drawing still gets its place behind the loads there.
+TEST(TakeOverLimits, RoomBehindTheLoadsOfATableSizedByARead)
+{
+    auto model = smallSystem();
+    Model& m = *model;
+    AllocateLoadArrays(m, 2);
+    m.BarLoadCount(1) = 2;
+    m.NodeLoadCount(1) = Cell(2);
+    for (int j = 1; j <= 2; ++j) {
+        m.BarLoadBar(1, j) = Cell(j);
+        m.NodeLoadNode(1, j) = Cell(j);
+    }
+    std::optional<LoadCaseCopy> undo;
+    ASSERT_TRUE(TakeOverLoad(m, 1, {0, 4, 0, 1}, 12.5, 0, 2, undo).written);
+    ASSERT_TRUE(TakeOverLoad(m, 1, {2, 0, 3, 0}, -250, 0, 0, undo).written);
+    EXPECT_EQ(m.BarLoadCount(1), 3);
+    EXPECT_EQ(m.BarLoadPz(1, 3).num(), 12.5);
+    EXPECT_EQ(m.BarLoadX(1, 3).num(), 2.0);
+    EXPECT_EQ(m.NodeLoadCount(1).toInt(), 3);
+    EXPECT_EQ(m.NodeLoadFz(1, 3).num(), -250.0);
+    for (int j = 1; j <= 2; ++j) {
+        EXPECT_EQ(m.BarLoadBar(1, j).toInt(), j);
+        EXPECT_EQ(m.NodeLoadNode(1, j).toInt(), j);
+    }
+}
+
 TEST(TakeOverUndo, BackToTheStateBeforeTheLastTakeOver)
 {
     auto model = smallSystem();
