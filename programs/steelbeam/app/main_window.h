@@ -6,8 +6,9 @@
 #include "families/beam/graphics/drawing_area.h"
 
 #include "common/core/profile_table.h"
+#include "families/beam/app/beam_main_window.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -48,10 +49,8 @@ namespace steelbeam {
 // The window's size in twips as designed; the re-layout scales from it.
 inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
 
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1> {
 public:
-    // What ends the program once the window is unloaded (tests put their own).
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -124,8 +123,6 @@ public:
     void ProfilTabelle();
     void RunBeamAnalysis();
     void DesignSteelBeam();
-    void Einstellungenladen();
-    void Einstellungensichern() override;
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
@@ -136,10 +133,6 @@ public:
     void Zeichnen9() { Zeichnen(9); }
 
     // --- commands and handlers
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuProjekt_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     // The print dialog of the last print command, while it is open.
     QPointer<QWidget> printDialog;
@@ -171,19 +164,12 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    common::SuiteSettings& suite() override { return m_.suite; }
     void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
     int savedFlag() override { return m_.DataSaved; }
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return m_.suite; }
-    void showProjectData() override { mnuProjekt_Click(); }
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -197,8 +183,6 @@ private:
     // unit "m gehalten" end inside the frame.
     static constexpr double RestraintOptionWidth = 2900;
     static constexpr double RestraintBoxLeft = 2950;
-    std::function<void()> endProgram_;
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();

@@ -7,8 +7,9 @@
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/beam_load_rows.h"
 
+#include "families/beam/app/beam_main_window.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -50,7 +51,7 @@ QStringList loadKindNames();
 // section, fire, vibration and snow options and the remarks of one timber
 // beam position, with the file commands, the toolbar and the driver.
 class Form1 : public platform::MainForm,
-              public common::SuiteMainWindow<Form1>,
+              public beams::BeamMainWindow<Form1>,
               public beams::BeamLoadRowCommands {
 public:
     explicit Form1(Model& model);
@@ -98,8 +99,6 @@ public:
     // --- window state
     bool FillingControls = false;
     bool ExitConfirmed = false;
-    // What ends the program once the window is unloaded (tests put their own).
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
@@ -125,8 +124,6 @@ public:
     // The result lines of the last checks into Label2(1..6).
     void showResultLines();
     void RunBeamAnalysis();
-    void Einstellungenladen();
-    void Einstellungensichern() override;
     void LoadUserMaterials();
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
@@ -143,10 +140,6 @@ public:
     QPointer<QWidget> resultView;
 
     // --- commands and handlers
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuProjekt_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     void ComStartCalc_Click();
     void Tabelle1_GotFocus();
@@ -176,7 +169,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    common::SuiteSettings& suite() override { return m_.suite; }
     void openDataFile(const QString& path) override;
     // 1: the span table of the force dialog, while it is open.
     void startPrintJob(int code) override;
@@ -185,14 +177,8 @@ public:
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
     int savedFlag() override { return m_.DataSaved; }
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return m_.suite; }
-    void showProjectData() override { mnuProjekt_Click(); }
 
     // --- BeamLoadRowCommands
     sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }
@@ -212,8 +198,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    std::function<void()> endProgram_;
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();
