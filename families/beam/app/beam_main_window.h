@@ -1,12 +1,16 @@
 #pragma once
 
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -59,6 +63,32 @@ protected:
     bool unloadBeamWindow(const std::function<void()>& confirmed = {})
     {
         return common::unloadMainWindow(*this, &window(), endProgram_, confirmed);
+    }
+
+    // The end of the start-up: the focus moves go to moved, the file handed
+    // over at start is opened, else the project data are asked for.
+    template <class Moved>
+    void finishStartUp(bool& handedOverFileOpened, Moved moved)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &window(),
+                         [moved](QWidget* o, QWidget* n) { guard([&] { moved(o, n); }); });
+        common::OpenHandedOverFile(*this);
+        handedOverFileOpened = window().model().suite.FileHandedOver;
+        if (!handedOverFileOpened)
+            mnuProjekt_Click();
+    }
+
+    // For the window's destructor: controls outlive this part of the window,
+    // so the tables' handlers and their last signals must not reach a
+    // half-destroyed window.
+    void releaseWindowHandlers()
+    {
+        Window& w = window();
+        w.Tabelle1->OnStartEditing = w.Tabelle1->OnEndEditing = w.Tabelle1->ClickRow = nullptr;
+        w.Tabelle2->OnStartEditing = w.Tabelle2->OnEndEditing = w.Tabelle2->ClickRow = nullptr;
+        for (QObject* o : w.template findChildren<QObject*>())
+            QObject::disconnect(o, nullptr, &w, nullptr);
+        QObject::disconnect(qApp, nullptr, &w, nullptr);
     }
 
     std::function<void()> endProgram_ = [] { QCoreApplication::quit(); };

@@ -96,13 +96,7 @@ Form1::Form1(Model& model)
 
 Form1::~Form1()
 {
-    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
-    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
-    // Controls outlive this part of the window: their last signals must not
-    // reach the handlers of a half-destroyed window.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(qApp, nullptr, this, nullptr);
+    releaseWindowHandlers();
 }
 
 // --- building ----------------------------------------------------------------
@@ -382,11 +376,7 @@ void Form1::Form_Load()
     HandOverFileOpened = false;
     m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
     m_.suite.project.ProjectDate = Cell(QString());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
-    common::OpenHandedOverFile(*this);
-    HandOverFileOpened = m_.suite.FileHandedOver;
-    if (!HandOverFileOpened)
-        mnuProjekt_Click();
+    finishStartUp(HandOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::LoadDesignTables()

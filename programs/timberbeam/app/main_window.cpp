@@ -78,13 +78,7 @@ Form1::Form1(Model& model)
 
 Form1::~Form1()
 {
-    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
-    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
-    // Controls outlive this part of the window: their last signals must not
-    // reach the handlers of a half-destroyed window.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(qApp, nullptr, this, nullptr);
+    releaseWindowHandlers();
     for (const QPointer<QWidget>& d : dialogs_)
         delete d.data();
 }
@@ -363,11 +357,7 @@ void Form1::Form_Load()
 
     m_.DataSaved = 1;
     HandedOverFileOpened = false;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
-    common::OpenHandedOverFile(*this);
-    HandedOverFileOpened = m_.suite.FileHandedOver;
-    if (!HandedOverFileOpened)
-        mnuProjekt_Click();
+    finishStartUp(HandedOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
