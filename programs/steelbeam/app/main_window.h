@@ -7,6 +7,7 @@
 
 #include "common/core/profile_table.h"
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -49,7 +50,7 @@ namespace steelbeam {
 // The window's size in twips as designed; the re-layout scales from it.
 inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
 
-class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1> {
+class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1>, public beams::BeamSpanCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -146,7 +147,6 @@ public:
     void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
-    void Com1_Click(int index);
     void Tabelle2_GotFocus();
     void Tabelle2_OnStartEditing();
     void Tabelle2_OnEndEditing();
@@ -170,6 +170,20 @@ protected:
     // --- common::FileCommands
     int savedFlag() override { return m_.DataSaved; }
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
+
+    // --- BeamSpanCommands
+    sheetbox::SheetBox2& spansTable() override { return *Tabelle1; }
+    sheetbox::SheetBox4& spanLoadTable() override { return *Tabelle2; }
+    QPushButton* spanButton(int index) override { return Com1[std::size_t(index)]; }
+    int& selectedSpan() override { return SelectedSpanRow; }
+    int spanLimit() const override { return MaxSpans; }
+    bool fillingSpanControls() const override { return SuppressInputEvents; }
+    std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
+    void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    void spansOutOfDate() override { markOutOfDate(); }
+    void spansChanged() override { markChanged(); }
+    void transferSpans() override { TransferInput(); }
+    void redrawSpans() override { redrawIfSet(); }
 
     void Form_Load() override;
     void Form_Resize() override;

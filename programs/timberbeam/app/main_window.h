@@ -8,6 +8,7 @@
 #include "families/beam/app/beam_load_rows.h"
 
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
 #include "controls/sheetbox/sheetbox2.h"
@@ -52,7 +53,8 @@ QStringList loadKindNames();
 // beam position, with the file commands, the toolbar and the driver.
 class Form1 : public platform::MainForm,
               public beams::BeamMainWindow<Form1>,
-              public beams::BeamLoadRowCommands {
+              public beams::BeamLoadRowCommands,
+              public beams::BeamSpanCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -146,7 +148,6 @@ public:
     void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
-    void Com1_Click(int index);
     void Tabelle2_GotFocus();
     void Tabelle2_OnStartEditing();
     void Tabelle2_OnEndEditing();
@@ -189,6 +190,26 @@ protected:
     void loadRowsOutOfDate() override { markOutOfDate(); }
     void loadRowsChanged() override;
     void openLoadCopy() override;
+
+    // --- BeamSpanCommands
+    sheetbox::SheetBox2& spansTable() override { return *Tabelle1; }
+    sheetbox::SheetBox4& spanLoadTable() override { return *Tabelle2; }
+    QPushButton* spanButton(int index) override { return Com1[std::size_t(index)]; }
+    int& selectedSpan() override { return SelectedSpanRow; }
+    int spanLimit() const override { return MaxSpans; }
+    bool fillingSpanControls() const override { return FillingControls; }
+    std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
+    void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    void spansOutOfDate() override { markOutOfDate(); }
+    void spansChanged() override { markChanged(); }
+    void transferSpans() override { TransferInput(); }
+    void redrawSpans() override { redrawIfSet(); }
+    void spanAdded(int rows) override;
+    void spanInserted(int at) override;
+    void spanRemoved(int removed, int rows) override;
+    void spansCleared() override;
+    // "Feld einfügen" needs a chosen span.
+    bool insertNeedsChosenSpan() const override { return true; }
 
     void Form_Load() override;
     void Form_Resize() override;
