@@ -1,5 +1,6 @@
 #pragma once
 
+#include "families/beam/app/data_file_messages.h"
 #include "families/beam/app/dialog_parts.h"
 
 #include "common/ui/calculator_dialog.h"
@@ -59,10 +60,40 @@ protected:
         return c;
     }
 
-    // The unload of the window (common::unloadMainWindow); false when it stays.
-    bool unloadBeamWindow(const std::function<void()>& confirmed = {})
+    // Form_QueryUnload: the save question first, unless the end is
+    // confirmed already.
+    void queryUnload(bool& cancel, int unloadMode, bool exitConfirmed = false)
     {
-        return common::unloadMainWindow(*this, &window(), endProgram_, confirmed);
+        if (exitConfirmed)
+            return;
+        if (!this->mayClose(unloadMode))
+            cancel = true;
+    }
+
+    // Form_Unload (common::unloadMainWindow): cancel when the window stays.
+    void unloadBeamWindow(bool& cancel, const std::function<void()>& confirmed = {})
+    {
+        if (!common::unloadMainWindow(*this, &window(), endProgram_, confirmed))
+            cancel = true;
+    }
+
+    // Before a data file is read: false, after the message and with the file
+    // name cleared, when the file's extension is not the program's.
+    bool dataFileFits(bool fits)
+    {
+        if (fits)
+            return true;
+        showUnfitDataFile();
+        window().model().suite.project.CurrentFileName = common::Cell(QString());
+        return false;
+    }
+
+    // A read that failed (missing: the file could not be read): the message,
+    // and the file name cleared.
+    void dataFileUnread(const QString& path, bool missing)
+    {
+        showUnreadDataFile(path, missing);
+        window().model().suite.project.CurrentFileName = common::Cell(QString());
     }
 
     // The end of the start-up: the focus moves go to moved, the file handed

@@ -387,14 +387,12 @@ void Form1::LoadDesignTables()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!unloadBeamWindow())
-        cancel = true;
+    unloadBeamWindow(cancel);
 }
 
 // --- data file -----------------------------------------------------------
@@ -416,16 +414,12 @@ void Form1::LoadDataFile()
     ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    if (!hasDataFileExtension(path)) {
-        beams::showUnfitDataFile();
-        pd.CurrentFileName = Cell(QString());
+    if (!dataFileFits(hasDataFileExtension(path)))
         return;
-    }
     QStringList defaulted;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
     if (outcome != ReadOutcome::Loaded) {
-        beams::showUnreadDataFile(path, outcome == ReadOutcome::Missing);
-        pd.CurrentFileName = Cell(QString());
+        dataFileUnread(path, outcome == ReadOutcome::Missing);
         return;
     }
     pd.CurrentFileName = Cell(path);

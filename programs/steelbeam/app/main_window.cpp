@@ -372,16 +372,12 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (ExitConfirmed)
-        return;
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode, ExitConfirmed);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!unloadBeamWindow([this] { ExitConfirmed = true; }))
-        cancel = true;
+    unloadBeamWindow(cancel, [this] { ExitConfirmed = true; });
 }
 
 // --- data file -----------------------------------------------------------
@@ -404,16 +400,12 @@ void Form1::LoadDataFile()
     ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    if (!hasDataFileExtension(path)) {
-        beams::showUnfitDataFile();
-        pd.CurrentFileName = Cell(QString());
+    if (!dataFileFits(hasDataFileExtension(path)))
         return;
-    }
     QStringList defaulted;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
     if (outcome != ReadOutcome::Loaded) {
-        beams::showUnreadDataFile(path, outcome == ReadOutcome::Missing);
-        pd.CurrentFileName = Cell(QString());
+        dataFileUnread(path, outcome == ReadOutcome::Missing);
         return;
     }
     pd.CurrentFileName = Cell(path);

@@ -362,17 +362,13 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (ExitConfirmed)
-        return;
     // The close box asks about unsaved data first, as "Schließen" does.
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode, ExitConfirmed);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!unloadBeamWindow([this] { ExitConfirmed = true; }))
-        cancel = true;
+    unloadBeamWindow(cancel, [this] { ExitConfirmed = true; });
 }
 
 // --- data file -----------------------------------------------------------
@@ -395,15 +391,11 @@ void Form1::LoadDataFile()
     ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    if (!hasDataFileExtension(path)) {
-        beams::showUnfitDataFile();
-        pd.CurrentFileName = Cell(QString());
+    if (!dataFileFits(hasDataFileExtension(path)))
         return;
-    }
     const ReadResult read = readDataFile(path, m_);
     if (read.outcome != ReadOutcome::Loaded) {
-        beams::showUnreadDataFile(path, read.outcome == ReadOutcome::Missing);
-        pd.CurrentFileName = Cell(QString());
+        dataFileUnread(path, read.outcome == ReadOutcome::Missing);
         return;
     }
     pd.CurrentFileName = Cell(path);
