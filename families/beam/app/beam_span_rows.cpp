@@ -2,6 +2,7 @@
 
 #include "common/core/value_cell.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/form.h"
 
 #include <QPushButton>
 
@@ -93,6 +94,36 @@ void BeamSpanCommands::Com1_Click(int index)
         return;
     transferSpans();
     redrawSpans();
+}
+
+void BeamSpanCommands::Tabelle1_GotFocus()
+{
+    sheetbox::SheetBox2& spans = spansTable();
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= spans.Rowcount() && r <= spanLimit(); ++r)
+        SpanTableSnapshot[std::size_t(r)] = spans.Value(Cell(r), Cell(1)).num();
+}
+
+void BeamSpanCommands::Tabelle1_OnEndEditing()
+{
+    sheetbox::SheetBox2& spans = spansTable();
+    platform::doEvents();
+    int changes = 0;
+    for (int r = 1; r <= spans.Rowcount() && r <= spanLimit(); ++r) {
+        const double v = spans.Value(Cell(r), Cell(1)).num();
+        if (v != SpanTableSnapshot[std::size_t(r)])
+            ++changes;
+        SpanTableSnapshot[std::size_t(r)] = v;
+    }
+    if (changes == 0)
+        return;
+    spansOutOfDate();
+    spansChanged();
+    spanButton(0)->setEnabled(spans.Rowcount() < spanLimit());
+    if (!fillingSpanControls()) {
+        transferSpans();
+        redrawSpans();
+    }
 }
 
 } // namespace beams

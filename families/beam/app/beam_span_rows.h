@@ -5,6 +5,7 @@
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 
+#include <array>
 #include <vector>
 
 class QPushButton;
@@ -22,6 +23,13 @@ public:
     virtual ~BeamSpanCommands() = default;
 
     void Com1_Click(int index);
+    // The span lengths as the table shows them, before an edit.
+    void Tabelle1_GotFocus();
+    // An edit that changed a span length: out of date, changed, transferred
+    // and redrawn where that is set.
+    void Tabelle1_OnEndEditing();
+
+    std::array<double, 11> SpanTableSnapshot{};
 
 protected:
     virtual sheetbox::SheetBox2& spansTable() = 0;

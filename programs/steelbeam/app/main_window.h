@@ -104,7 +104,6 @@ public:
     int CurrentLoadRow = 0;
     int ZoomSteps = 0;
     QString LastAcceptedRemarkText;
-    std::array<double, 11> SpanTableSnapshot{};
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
     std::array<double, 13> CantileverLengthSnapshot{};
     double GirderCountSnapshot = 1;
@@ -143,8 +142,6 @@ public:
     void openResultView();
     void ComboProfile_Click();
     void ComboProfile2_Click();
-    void Tabelle1_GotFocus();
-    void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
     void Tabelle2_GotFocus();

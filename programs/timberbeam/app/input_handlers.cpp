@@ -250,34 +250,6 @@ void Form1::focusMoved(QWidget* old, QWidget* now)
 
 // --- spans table -----------------------------------------------------------
 
-void Form1::Tabelle1_GotFocus()
-{
-    SpanTableSnapshot = {};
-    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r)
-        SpanTableSnapshot[std::size_t(r)] = Tabelle1->Value(Cell(r), Cell(1)).num();
-}
-
-void Form1::Tabelle1_OnEndEditing()
-{
-    platform::doEvents();
-    int changes = 0;
-    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
-        const double v = Tabelle1->Value(Cell(r), Cell(1)).num();
-        if (v != SpanTableSnapshot[std::size_t(r)])
-            ++changes;
-        SpanTableSnapshot[std::size_t(r)] = v;
-    }
-    if (changes == 0)
-        return;
-    markOutOfDate();
-    markChanged();
-    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
-    if (!FillingControls) {
-        TransferInput();
-        redrawIfSet();
-    }
-}
-
 void Form1::Tabelle1_ClickRow()
 {
     SelectedSpanRow = Tabelle1->SelRow();

@@ -106,7 +106,6 @@ public:
     int SelectedLoadRow = 0;
     int ZoomStepCount = 0;
     QString LastAcceptedRemarkText;
-    std::array<double, 11> SpanTableSnapshot{};
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
     std::array<double, 41> FieldSnapshot{};
     // Remark selection of the item-remark dialog.
@@ -144,8 +143,6 @@ public:
     // --- commands and handlers
     void Toolbar1_ButtonClick(int index);
     void ComStartCalc_Click();
-    void Tabelle1_GotFocus();
-    void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
     void Tabelle2_GotFocus();
