@@ -2,6 +2,8 @@
 #include "programs/rcbeam/analysis/section_values.h"
 
 #include "programs/rcbeam/model/data_file.h"
+#include "families/beam/app/data_file_messages.h"
+#include "families/beam/app/window_parts.h"
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/table_frame.h"
 
@@ -52,29 +54,6 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w, double h)
-{
-    auto* b = new QPushButton(text, parent);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
-
-platform::CheckBox* check(QWidget* parent, const QString& caption, double l, double t, double w)
-{
-    auto* c = new platform::CheckBox(caption, parent);
-    platform::setTwipsGeometry(c, l, t, w, 285);
-    return c;
-}
-
 platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, const QString& unit, double l, double t,
                               double min, double max, const char* prec, double labelWidth = 900)
 {
@@ -93,17 +72,20 @@ platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, 
     return b;
 }
 
+using beams::button;
+using beams::check;
+using beams::frame;
+
 } // namespace
 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("rcbeam"))
+    , beams::BeamMainWindow<Form1>(QStringLiteral("rcbeam"))
     , CmDialog1(this)
     , CmDialog3(this)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     // The forms' own face, for which the places of the controls are made.
     setFont(platform::screenFont(platform::FontSpec{}));
@@ -114,23 +96,10 @@ Form1::Form1(Model& model)
 
 Form1::~Form1()
 {
-    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
-    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
-    // Controls outlive this part of the window: their last signals must not
-    // reach the handlers of a half-destroyed window.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(qApp, nullptr, this, nullptr);
+    releaseWindowHandlers();
 }
 
 // --- building ----------------------------------------------------------------
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
-    common::bindFileCommands(c, *this);
-    return c;
-}
 
 void Form1::buildMenu()
 {
@@ -407,21 +376,7 @@ void Form1::Form_Load()
     HandOverFileOpened = false;
     m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
     m_.suite.project.ProjectDate = Cell(QString());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
-    common::OpenHandedOverFile(*this);
-    HandOverFileOpened = m_.suite.FileHandedOver;
-    if (!HandOverFileOpened)
-        mnuProjekt_Click();
-}
-
-void Form1::Einstellungenladen()
-{
-    common::Einstellungenladen(*this);
-}
-
-void Form1::Einstellungensichern()
-{
-    common::SuiteHost::Einstellungensichern();
+    finishStartUp(HandOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::LoadDesignTables()
@@ -432,14 +387,12 @@ void Form1::LoadDesignTables()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadBeamWindow(cancel);
 }
 
 // --- data file -----------------------------------------------------------
@@ -461,20 +414,12 @@ void Form1::LoadDataFile()
     ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    if (!hasDataFileExtension(path)) {
-        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
-               QStringLiteral(" Fehler"));
-        pd.CurrentFileName = Cell(QString());
+    if (!dataFileFits(hasDataFileExtension(path)))
         return;
-    }
     QStringList defaulted;
     const ReadOutcome outcome = readDataFile(path, m_, &defaulted);
     if (outcome != ReadOutcome::Loaded) {
-        MsgBox(outcome == ReadOutcome::Missing
-                   ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n') + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-        pd.CurrentFileName = Cell(QString());
+        dataFileUnread(path, outcome == ReadOutcome::Missing);
         return;
     }
     pd.CurrentFileName = Cell(path);
@@ -488,11 +433,7 @@ void Form1::LoadDataFile()
     setWindowTitle(path);
     FillingControls = false;
     Zeichnen1();
-    if (!defaulted.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                              "und stehen auf den Vorgabewerten:\n")
-                   + defaulted.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    beams::showDefaultedValues(defaulted);
 }
 
 void Form1::NewDataFile()
@@ -516,24 +457,6 @@ void Form1::NewDataFile()
     m_.suite.project.CurrentFileName = Cell(QString());
 }
 
-// The small commands the toolbar runs too.
-void Form1::mnuoptions_Click()
-{
-    common::showPageHeaderDialog(*this);
-}
-void Form1::mnuoptiondruck_Click()
-{
-    common::showPrinterSetup(CmDialog3);
-}
-void Form1::mnuProjekt_Click()
-{
-    common::showProjectDataDialog(*this);
-}
-void Form1::mnupocketcalc_Click()
-{
-    common::showCalculatorDialog(*this);
-}
-
 // --- graphics ---------------------------------------------------------------
 
 void Form1::ClearGraphic(int mode)
@@ -547,6 +470,5 @@ void Form1::ClearGraphic(int mode)
     else
         m_.CurrentGraphic = 0;
 }
-
 
 } // namespace rcbeam

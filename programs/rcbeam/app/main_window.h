@@ -6,8 +6,9 @@
 #include "programs/rcbeam/design/design_results.h"
 #include "programs/rcbeam/design/design_sequence.h"
 
+#include "families/beam/app/beam_main_window.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox3.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -53,10 +54,8 @@ namespace rcbeam {
 // Width in twips of a cantilever's b0 and h0 boxes: label and field.
 inline constexpr double kCantileverBoxWidth = 1510;
 
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1> {
 public:
-    // What ends the program once the window is unloaded (tests put their own).
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -130,8 +129,6 @@ public:
     void TransferSystemInput();
     void TransferLoadInput();
     int RemarkLineSplit(Array<QString, 1>& lines) const;
-    void Einstellungenladen();
-    void Einstellungensichern() override;
     void LoadDesignTables();
     // False when the file could not be written (the old one stays then).
     bool saveFile(bool carryOn);
@@ -149,12 +146,6 @@ public:
     void inputRedraw() { Zeichnen(m_.CurrentGraphic == 8 ? 8 : 1); }
     // A dialog that wrote stored values: results out of date, file changed.
     void dialogValuesChanged();
-
-    // --- commands
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuProjekt_Click();
-    void mnupocketcalc_Click();
 
     // --- input handlers
     void Tabelle1_GotFocus();
@@ -203,20 +194,13 @@ public:
     void SSTab1_DblClick();
 
     // --- SuiteHost
-    common::SuiteSettings& suite() override { return m_.suite; }
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
     int savedFlag() override { return m_.FileSaved; }
     void setSavedFlag(int saved) override { m_.FileSaved = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return m_.suite; }
-    void showProjectData() override { mnuProjekt_Click(); }
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -226,8 +210,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    std::function<void()> endProgram_;
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void connectDialogButtons();

@@ -360,18 +360,8 @@ TEST_F(MainWindowTest, RemovingACantileverRemovesItsLoads)
 
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 {
-    if (!platform::test::showActive(form.get()))
-        GTEST_SKIP() << "no active window on this platform";
-    settle();
-    platform::ValueBox4* editor = form->Tabelle1->textEditor(0);
-    editor->field()->setFocus();
-    settle();
-    if (!editor->field()->hasFocus())
-        GTEST_SKIP() << "no focus on this platform";
-    editor->field()->selectAll();
-    platform::test::typeText(editor->field(), QStringLiteral("7,5"));
-    platform::setTwipsSize(form.get(), 16000, 12000);
-    settle();
+    if (const char* skipped = resizeWithAPendingSpanEdit(QStringLiteral("7,5")))
+        GTEST_SKIP() << skipped;
     EXPECT_EQ(model.SpanData(1, 1), 7.5);
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
 }

@@ -2,7 +2,8 @@
 
 #include "programs/rcbeam/app/main_window.h"
 
-#include "common/testing/beam_window_test.h"
+#include "families/beam/tests/beam_window_test.h"
+
 #include "common/testing/program_files.h"
 #include "common/testing/program_window_test.h"
 #include "platform/testing/widget_test_helpers.h"
@@ -20,7 +21,7 @@ using common::test::installDesignTables;
 using platform::test::fixturePath;
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public common::test::BeamWindowTest<Form1, Model> {
+class MainWindowTest : public beams::test::BeamWindowTest<Form1, Model> {
 protected:
     void installProgramFiles() override { installDesignTables(); }
 

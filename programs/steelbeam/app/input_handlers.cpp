@@ -257,34 +257,6 @@ void Form1::focusMoved(QWidget* old, QWidget* now)
 
 // --- spans table -----------------------------------------------------------
 
-void Form1::Tabelle1_GotFocus()
-{
-    SpanTableSnapshot = {};
-    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r)
-        SpanTableSnapshot[std::size_t(r)] = Tabelle1->Value(Cell(r), Cell(1)).num();
-}
-
-void Form1::Tabelle1_OnEndEditing()
-{
-    platform::doEvents();
-    int changes = 0;
-    for (int r = 1; r <= Tabelle1->Rowcount() && r <= MaxSpans; ++r) {
-        const double v = Tabelle1->Value(Cell(r), Cell(1)).num();
-        if (v != SpanTableSnapshot[std::size_t(r)])
-            ++changes;
-        SpanTableSnapshot[std::size_t(r)] = v;
-    }
-    if (changes == 0)
-        return;
-    markOutOfDate();
-    markChanged();
-    Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
-    if (!SuppressInputEvents) {
-        TransferInput();
-        redrawIfSet();
-    }
-}
-
 void Form1::Tabelle1_ClickRow()
 {
     SelectedSpanRow = Tabelle1->SelRow();
@@ -296,83 +268,6 @@ void Form1::Tabelle1_LostFocus()
     Com1[0]->setEnabled(Tabelle1->Rowcount() < MaxSpans);
 }
 
-void Form1::Com1_Click(int index)
-{
-    markOutOfDate();
-    const int rows = Tabelle1->Rowcount();
-    bool done = true;
-    switch (index) {
-    case 0:
-        if (rows >= MaxSpans) {
-            done = false;
-            break;
-        }
-        Tabelle1->AddRow();
-        Tabelle1->setValue(Cell(rows + 1), Cell(1), rows >= 1 ? Tabelle1->Value(Cell(rows), Cell(1)) : Cell(5.0));
-        break;
-    case 3: {
-        const int at = SelectedSpanRow;
-        if (at < 1 || at > rows || rows >= MaxSpans) {
-            done = false;
-            break;
-        }
-        Tabelle1->AddInRow(Cell(at));
-        Tabelle1->setValue(Cell(at), Cell(1), Cell(5.0));
-        std::vector<LoadRow> loads = loadRows();
-        beams::insertSpanLoads(loads, at);
-        for (std::size_t i = 0; i < loads.size(); ++i)
-            Tabelle2->setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
-        break;
-    }
-    case 1: {
-        if (SelectedSpanRow < 1 || SelectedSpanRow > rows || rows < 2) {
-            Com1[1]->setEnabled(false);
-            done = false;
-            break;
-        }
-        const int removed = SelectedSpanRow;
-        Tabelle1->RemoveRow(Cell(removed));
-        // The span's loads go with it; later spans keep theirs.
-        std::vector<LoadRow> loads = loadRows();
-        const int gone = beams::removeSpanLoads(loads, removed);
-        writeLoadRows(loads);
-        if (gone > 0)
-            MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
-                                  "Felder bleiben auf ihren Feldern.")
-                       .arg(removed)
-                       .arg(gone),
-                   platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
-        if (!SuppressInputEvents)
-            TransferInput();
-        Com1[1]->setEnabled(false);
-        SelectedSpanRow = 0;
-        break;
-    }
-    case 2:
-        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
-                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
-            done = false;
-            break;
-        }
-        Tabelle1->Refresh();
-        Tabelle1->AddRow();
-        Tabelle1->setValue(Cell(1), Cell(1), Cell(5.0));
-        Com1[1]->setEnabled(false);
-        SelectedSpanRow = 0;
-        break;
-    default: done = false; break;
-    }
-    const bool full = Tabelle1->Rowcount() >= MaxSpans;
-    Com1[0]->setEnabled(!full);
-    Com1[3]->setEnabled(!full);
-    if (!done)
-        return;
-    markChanged();
-    if (SuppressInputEvents)
-        return;
-    TransferInput();
-    redrawIfSet();
-}
 
 // --- boxes -----------------------------------------------------------------
 

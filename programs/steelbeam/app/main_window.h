@@ -6,8 +6,10 @@
 #include "families/beam/graphics/drawing_area.h"
 
 #include "common/core/profile_table.h"
+#include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/beam_span_rows.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -48,10 +50,8 @@ namespace steelbeam {
 // The window's size in twips as designed; the re-layout scales from it.
 inline constexpr double DesignWidth = 15360, DesignHeight = 11520;
 
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public beams::BeamMainWindow<Form1>, public beams::BeamSpanCommands {
 public:
-    // What ends the program once the window is unloaded (tests put their own).
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     explicit Form1(Model& model);
     ~Form1() override;
 
@@ -104,7 +104,6 @@ public:
     int CurrentLoadRow = 0;
     int ZoomSteps = 0;
     QString LastAcceptedRemarkText;
-    std::array<double, 11> SpanTableSnapshot{};
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
     std::array<double, 13> CantileverLengthSnapshot{};
     double GirderCountSnapshot = 1;
@@ -124,8 +123,6 @@ public:
     void ProfilTabelle();
     void RunBeamAnalysis();
     void DesignSteelBeam();
-    void Einstellungenladen();
-    void Einstellungensichern() override;
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
     void LoadDataFile();
@@ -136,10 +133,6 @@ public:
     void Zeichnen9() { Zeichnen(9); }
 
     // --- commands and handlers
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuProjekt_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     // The print dialog of the last print command, while it is open.
     QPointer<QWidget> printDialog;
@@ -149,11 +142,8 @@ public:
     void openResultView();
     void ComboProfile_Click();
     void ComboProfile2_Click();
-    void Tabelle1_GotFocus();
-    void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
-    void Com1_Click(int index);
     void Tabelle2_GotFocus();
     void Tabelle2_OnStartEditing();
     void Tabelle2_OnEndEditing();
@@ -171,19 +161,26 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    common::SuiteSettings& suite() override { return m_.suite; }
     void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
     int savedFlag() override { return m_.DataSaved; }
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return m_.suite; }
-    void showProjectData() override { mnuProjekt_Click(); }
+
+    // --- BeamSpanCommands
+    sheetbox::SheetBox2& spansTable() override { return *Tabelle1; }
+    sheetbox::SheetBox4& spanLoadTable() override { return *Tabelle2; }
+    QPushButton* spanButton(int index) override { return Com1[std::size_t(index)]; }
+    int& selectedSpan() override { return SelectedSpanRow; }
+    int spanLimit() const override { return MaxSpans; }
+    bool fillingSpanControls() const override { return SuppressInputEvents; }
+    std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
+    void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    void spansOutOfDate() override { markOutOfDate(); }
+    void spansChanged() override { markChanged(); }
+    void transferSpans() override { TransferInput(); }
+    void redrawSpans() override { redrawIfSet(); }
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -197,8 +194,6 @@ private:
     // unit "m gehalten" end inside the frame.
     static constexpr double RestraintOptionWidth = 2900;
     static constexpr double RestraintBoxLeft = 2950;
-    std::function<void()> endProgram_;
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();

@@ -150,47 +150,12 @@ TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
 {
     form->Com1_Click(0);
     model.DataSaved = 0;
-    // New: "Ja", then the save dialog cancelled.
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->cancelFile();
-    form->mnuFNew_Click();
-    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
-    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-
-    // Open: "Ja", then a save that cannot be written.
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("voll")));
-    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
-    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
-    form->mnuFOpen_Click();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
-    EXPECT_EQ(model.DataSaved, 0);
-    EXPECT_EQ(dialogs->pending(), 0); // no open dialog followed
-
-    // Close: "Ja", cancelled.
-    form->CmDialog1.FileName.clear();
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->cancelFile();
-    form->mnuFClose_Click();
-    EXPECT_TRUE(form->isLoaded());
-    EXPECT_EQ(messages.pending(), 0);
+    yesWithACancelledOrFailedSaveStops(kSaveQuestion);
 }
 
 TEST_F(MainWindowTest, FailedSaveKeepsTheOldFile)
 {
-    const QString path = file(QStringLiteral("pos.svt"));
-    dialogs->answerFile(path);
-    form->mnuFSave_Click();
-    const QByteArray before = readAll(path);
-    ASSERT_FALSE(before.isEmpty());
-    form->Com1_Click(0);
-    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
-    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
-    const bool written = form->saveFile(false);
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
-    EXPECT_FALSE(written);
-    EXPECT_EQ(model.DataSaved, 0);
-    EXPECT_EQ(readAll(path), before);
+    failedSaveKeepsTheOldFile(QStringLiteral("pos.svt"));
 }
 
 TEST_F(MainWindowTest, DamagedFileIsRefusedAndThePositionStays)
@@ -310,23 +275,7 @@ TEST_F(MainWindowTest, ActionTypesAreOneToFour)
 
 TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
 {
-    const QString path = file(QStringLiteral("neu.bmp"));
-    dialogs->answerFile(path);
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
-    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
-
-    messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
-    dialogs->answerFile(path).cancelFile();
-    writeAll(path, "alt");
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(readAll(path), QByteArray("alt"));
-
-    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
-    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(messages.pending(), 0);
+    screenshotMayNameANewFileAndSaysWhenItFails();
 }
 
 TEST_F(MainWindowTest, UnloadedBeamRefusesTheResultCommands)

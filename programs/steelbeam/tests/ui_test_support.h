@@ -2,7 +2,8 @@
 
 #include "programs/steelbeam/app/main_window.h"
 
-#include "common/testing/beam_window_test.h"
+#include "families/beam/tests/beam_window_test.h"
+
 #include "common/testing/program_files.h"
 #include "common/testing/program_window_test.h"
 #include "platform/testing/widget_test_helpers.h"
@@ -38,7 +39,7 @@ inline QByteArray ownProfileRow(const char* name, int kind, double shearArea, do
 }
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public common::test::BeamWindowTest<Form1, Model> {
+class MainWindowTest : public beams::test::BeamWindowTest<Form1, Model> {
 protected:
     virtual QByteArray ownProfiles() const { return QByteArray(); }
     void installProgramFiles() override { installProfiles(ownProfiles()); }

@@ -4,6 +4,9 @@
 
 #include "programs/timberbeam/model/data_file.h"
 
+#include "families/beam/app/data_file_messages.h"
+#include "families/beam/app/window_parts.h"
+
 #include "common/ui/file_commands.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
@@ -49,75 +52,24 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    return f;
-}
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& tip, double l, double t, double w, double h)
-{
-    auto* b = new QPushButton(text, parent);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
-}
-
-QLabel* label(QWidget* parent, const QString& text, double l, double t, double w, double h = 255)
-{
-    auto* x = new QLabel(text, parent);
-    platform::setTwipsGeometry(x, l, t, w, h);
-    return x;
-}
-
-platform::CheckBox* check(QWidget* parent, const QString& caption, double l, double t, double w)
-{
-    auto* c = new platform::CheckBox(caption, parent);
-    platform::setTwipsGeometry(c, l, t, w, 285);
-    return c;
-}
-
-platform::OptionButton* option(QWidget* parent, QButtonGroup* group, const QString& caption, double l, double t, double w)
-{
-    auto* o = new platform::OptionButton(caption, parent);
-    platform::setTwipsGeometry(o, l, t, w, 285);
-    group->addButton(o);
-    return o;
-}
-
-platform::ValueBox2* valueBox(QWidget* parent, const QString& name, const QString& label, const QString& unit, double l,
-                              double t, double min, double max, const char* prec, int length, double labelWidth,
-                              double unitWidth = 600)
-{
-    auto* b = new platform::ValueBox2(parent);
-    b->setObjectName(name);
-    b->setLabeltext(label);
-    b->setDimension(unit);
-    b->setLabeltextwidth(labelWidth);
-    b->setTextboxwidth(900);
-    b->setDimlabelwidth(unit.isEmpty() ? 0 : unitWidth);
-    b->setMinvalue(min);
-    b->setMaxvalue(max);
-    b->setPrec(QString::fromLatin1(prec));
-    b->setMaxlength(length);
-    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + (unit.isEmpty() ? 0 : unitWidth), 300);
-    return b;
-}
+using beams::button;
+using beams::check;
+using beams::frame;
+using beams::label;
+using beams::option;
+using beams::valueBox;
 
 } // namespace
 
 Form1::Form1(Model& model)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("timberbeam"))
+    , beams::BeamMainWindow<Form1>(QStringLiteral("timberbeam"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -126,25 +78,12 @@ Form1::Form1(Model& model)
 
 Form1::~Form1()
 {
-    Tabelle1->OnStartEditing = Tabelle1->OnEndEditing = Tabelle1->ClickRow = nullptr;
-    Tabelle2->OnStartEditing = Tabelle2->OnEndEditing = Tabelle2->ClickRow = nullptr;
-    // Controls outlive this part of the window: their last signals must not
-    // reach the handlers of a half-destroyed window.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-    QObject::disconnect(qApp, nullptr, this, nullptr);
+    releaseWindowHandlers();
     for (const QPointer<QWidget>& d : dialogs_)
         delete d.data();
 }
 
 // --- building ----------------------------------------------------------------
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
-    common::bindFileCommands(c, *this);
-    return c;
-}
 
 void Form1::buildMenu()
 {
@@ -418,36 +357,18 @@ void Form1::Form_Load()
 
     m_.DataSaved = 1;
     HandedOverFileOpened = false;
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* o, QWidget* n) { guarded([&] { focusMoved(o, n); }); });
-    common::OpenHandedOverFile(*this);
-    HandedOverFileOpened = m_.suite.FileHandedOver;
-    if (!HandedOverFileOpened)
-        mnuProjekt_Click();
-}
-
-void Form1::Einstellungenladen()
-{
-    common::Einstellungenladen(*this);
-}
-
-void Form1::Einstellungensichern()
-{
-    common::SuiteHost::Einstellungensichern();
+    finishStartUp(HandedOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    if (ExitConfirmed)
-        return;
     // The close box asks about unsaved data first, as "Schließen" does.
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode, ExitConfirmed);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_, [this] { ExitConfirmed = true; }))
-        cancel = true;
+    unloadBeamWindow(cancel, [this] { ExitConfirmed = true; });
 }
 
 // --- data file -----------------------------------------------------------
@@ -470,19 +391,11 @@ void Form1::LoadDataFile()
     ClearGraphic(1);
     common::ProjectData& pd = m_.suite.project;
     const QString path = pd.CurrentFileName.str();
-    if (!hasDataFileExtension(path)) {
-        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
-               QStringLiteral(" Fehler"));
-        pd.CurrentFileName = Cell(QString());
+    if (!dataFileFits(hasDataFileExtension(path)))
         return;
-    }
     const ReadResult read = readDataFile(path, m_);
     if (read.outcome != ReadOutcome::Loaded) {
-        MsgBox(read.outcome == ReadOutcome::Missing
-                   ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n') + platform::fileReadProblem(path)
-                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
-               platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
-        pd.CurrentFileName = Cell(QString());
+        dataFileUnread(path, read.outcome == ReadOutcome::Missing);
         return;
     }
     pd.CurrentFileName = Cell(path);
@@ -495,11 +408,7 @@ void Form1::LoadDataFile()
     TransferInput();
     Zeichnen1();
     m_.DataSaved = 0;
-    if (!read.defaulted.isEmpty())
-        MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
-                              "und stehen auf den Vorgabewerten:\n")
-                   + read.defaulted.join(QStringLiteral("; ")),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+    beams::showDefaultedValues(read.defaulted);
     if (read.actionsTakenAsOther > 0)
         MsgBox(QStringLiteral("Einwirkungsarten über 4 gibt es in diesem Programm nicht: %1 Lastzeilen wurden als "
                               "\"4 = sonstige veränderliche Einwirkungen\" übernommen.")
@@ -530,26 +439,6 @@ void Form1::NewDataFile()
     CmDialog1.FileName.clear();
     m_.DataSaved = 0;
     mnuProjekt_Click();
-}
-
-// --- menu commands -------------------------------------------------------
-
-// The small commands the toolbar runs too.
-void Form1::mnuoptions_Click()
-{
-    common::showPageHeaderDialog(*this);
-}
-void Form1::mnuoptiondruck_Click()
-{
-    common::showPrinterSetup(CmDialog3);
-}
-void Form1::mnuProjekt_Click()
-{
-    common::showProjectDataDialog(*this);
-}
-void Form1::mnupocketcalc_Click()
-{
-    common::showCalculatorDialog(*this);
 }
 
 } // namespace timberbeam

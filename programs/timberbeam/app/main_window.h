@@ -7,8 +7,10 @@
 #include "families/beam/graphics/drawing_area.h"
 #include "families/beam/app/beam_load_rows.h"
 
+#include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/beam_span_rows.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/ui/common_dialog.h"
@@ -50,8 +52,9 @@ QStringList loadKindNames();
 // section, fire, vibration and snow options and the remarks of one timber
 // beam position, with the file commands, the toolbar and the driver.
 class Form1 : public platform::MainForm,
-              public common::SuiteMainWindow<Form1>,
-              public beams::BeamLoadRowCommands {
+              public beams::BeamMainWindow<Form1>,
+              public beams::BeamLoadRowCommands,
+              public beams::BeamSpanCommands {
 public:
     explicit Form1(Model& model);
     ~Form1() override;
@@ -98,14 +101,11 @@ public:
     // --- window state
     bool FillingControls = false;
     bool ExitConfirmed = false;
-    // What ends the program once the window is unloaded (tests put their own).
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     int ZoomStepCount = 0;
     QString LastAcceptedRemarkText;
-    std::array<double, 11> SpanTableSnapshot{};
     std::array<std::array<double, 11>, 101> LoadTableSnapshot{};
     std::array<double, 41> FieldSnapshot{};
     // Remark selection of the item-remark dialog.
@@ -125,8 +125,6 @@ public:
     // The result lines of the last checks into Label2(1..6).
     void showResultLines();
     void RunBeamAnalysis();
-    void Einstellungenladen();
-    void Einstellungensichern() override;
     void LoadUserMaterials();
     bool saveFile(bool carryOn);
     void saveFile() override { saveFile(true); }
@@ -143,17 +141,10 @@ public:
     QPointer<QWidget> resultView;
 
     // --- commands and handlers
-    void mnuoptions_Click();
-    void mnuoptiondruck_Click();
-    void mnuProjekt_Click();
-    void mnupocketcalc_Click();
     void Toolbar1_ButtonClick(int index);
     void ComStartCalc_Click();
-    void Tabelle1_GotFocus();
-    void Tabelle1_OnEndEditing();
     void Tabelle1_ClickRow();
     void Tabelle1_LostFocus();
-    void Com1_Click(int index);
     void Tabelle2_GotFocus();
     void Tabelle2_OnStartEditing();
     void Tabelle2_OnEndEditing();
@@ -176,7 +167,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    common::SuiteSettings& suite() override { return m_.suite; }
     void openDataFile(const QString& path) override;
     // 1: the span table of the force dialog, while it is open.
     void startPrintJob(int code) override;
@@ -185,14 +175,8 @@ public:
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
     int savedFlag() override { return m_.DataSaved; }
     void setSavedFlag(int saved) override { m_.DataSaved = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return m_.PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return m_.suite; }
-    void showProjectData() override { mnuProjekt_Click(); }
 
     // --- BeamLoadRowCommands
     sheetbox::SheetBox4& loadTable() override { return *Tabelle2; }
@@ -204,6 +188,26 @@ protected:
     void loadRowsChanged() override;
     void openLoadCopy() override;
 
+    // --- BeamSpanCommands
+    sheetbox::SheetBox2& spansTable() override { return *Tabelle1; }
+    sheetbox::SheetBox4& spanLoadTable() override { return *Tabelle2; }
+    QPushButton* spanButton(int index) override { return Com1[std::size_t(index)]; }
+    int& selectedSpan() override { return SelectedSpanRow; }
+    int spanLimit() const override { return MaxSpans; }
+    bool fillingSpanControls() const override { return FillingControls; }
+    std::vector<LoadRow> spanLoadRows() override { return loadRows(); }
+    void writeSpanLoadRows(const std::vector<LoadRow>& rows) override { writeLoadRows(rows); }
+    void spansOutOfDate() override { markOutOfDate(); }
+    void spansChanged() override { markChanged(); }
+    void transferSpans() override { TransferInput(); }
+    void redrawSpans() override { redrawIfSet(); }
+    void spanAdded(int rows) override;
+    void spanInserted(int at) override;
+    void spanRemoved(int removed, int rows) override;
+    void spansCleared() override;
+    // "Feld einfügen" needs a chosen span.
+    bool insertNeedsChosenSpan() const override { return true; }
+
     void Form_Load() override;
     void Form_Resize() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
@@ -212,8 +216,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    std::function<void()> endProgram_;
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildToolbar();
     void buildWindow();

@@ -221,44 +221,12 @@ TEST_F(MainWindowTest, YesWithACancelledOrFailedSaveStopsTheCommand)
 {
     form->Com1_Click(0);
     ASSERT_EQ(model.DataSaved, 0);
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->cancelFile();
-    form->mnuFNew_Click();
-    EXPECT_EQ(form->Tabelle1->Rowcount(), 2);
-    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("voll")));
-    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
-    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
-    form->mnuFOpen_Click();
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
-    EXPECT_EQ(model.DataSaved, 0);
-    EXPECT_EQ(dialogs->pending(), 0);
-
-    form->CmDialog1.FileName.clear();
-    messages.expect(kSaveQuestion, platform::vbYes);
-    dialogs->cancelFile();
-    form->mnuFClose_Click();
-    EXPECT_TRUE(form->isLoaded());
-    EXPECT_EQ(messages.pending(), 0);
+    yesWithACancelledOrFailedSaveStops(kSaveQuestion);
 }
 
 TEST_F(MainWindowTest, FailedSaveKeepsTheOldFileAndSaveWithoutNameAsks)
 {
-    const QString path = file(QStringLiteral("pos.tb3"));
-    dialogs->answerFile(path);
-    form->mnuFSave_Click();
-    const QByteArray before = readAll(path);
-    ASSERT_FALSE(before.isEmpty());
-    form->Com1_Click(0);
-    platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
-    messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
-    const bool written = form->saveFile(false);
-    platform::Context::instance().setDiskFault(platform::DiskFault{});
-    EXPECT_FALSE(written);
-    EXPECT_EQ(model.DataSaved, 0);
-    EXPECT_EQ(readAll(path), before);
+    failedSaveKeepsTheOldFile(QStringLiteral("pos.tb3"));
 
     // No name: the save dialog asks, a cancel writes nothing.
     model.suite.project.CurrentFileName = Cell(QString());
@@ -318,18 +286,8 @@ TEST_F(MainWindowTest, StoredActionBeyondFourReadsAsOtherWithANotice)
 
 TEST_F(MainWindowTest, ResizeTakesAPendingCellEditFirst)
 {
-    if (!platform::test::showActive(form.get()))
-        GTEST_SKIP() << "no active window on this platform";
-    settle();
-    platform::ValueBox4* editor = form->Tabelle1->textEditor(0);
-    editor->field()->setFocus();
-    settle();
-    if (!editor->field()->hasFocus())
-        GTEST_SKIP() << "no focus on this platform";
-    editor->field()->selectAll();
-    platform::test::typeText(editor->field(), QStringLiteral("7,5"));
-    platform::setTwipsSize(form.get(), 16000, 12000);
-    settle();
+    if (const char* skipped = resizeWithAPendingSpanEdit(QStringLiteral("7,5")))
+        GTEST_SKIP() << skipped;
     EXPECT_EQ(model.spanLength(1), 7.5);
     EXPECT_EQ(form->Tabelle1->Value(Cell(1), Cell(1)).num(), 7.5);
 }

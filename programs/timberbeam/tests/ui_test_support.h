@@ -2,7 +2,8 @@
 
 #include "programs/timberbeam/app/main_window.h"
 
-#include "common/testing/beam_window_test.h"
+#include "families/beam/tests/beam_window_test.h"
+
 #include "common/testing/program_window_test.h"
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/common_dialog.h"
@@ -15,7 +16,7 @@ using namespace common::test::window_helpers;
 using platform::test::fixturePath;
 
 // The main window after its start-up, with the project-data dialog closed.
-class MainWindowTest : public common::test::BeamWindowTest<Form1, Model> {
+class MainWindowTest : public beams::test::BeamWindowTest<Form1, Model> {
 protected:
     Model& model = state;
 

@@ -96,23 +96,7 @@ TEST_F(MainWindowTest, ValueLabelsAndZoomReset)
 
 TEST_F(MainWindowTest, ScreenshotMayNameANewFileAndSaysWhenItFails)
 {
-    const QString path = file(QStringLiteral("neu.bmp"));
-    dialogs->answerFile(path);
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
-    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
-
-    messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
-    dialogs->answerFile(path).cancelFile();
-    writeAll(path, "alt");
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(readAll(path), QByteArray("alt"));
-
-    dialogs->answerFile(file(QStringLiteral("fehlt/bild.bmp")));
-    messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
-    form->Toolbar1_ButtonClick(33);
-    EXPECT_EQ(messages.pending(), 0);
+    screenshotMayNameANewFileAndSaysWhenItFails();
 }
 
 // "gz =" of the beam-wide loads typed and taken with Enter, the focus staying

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "families/beam/app/data_file_messages.h"
+#include "families/beam/app/dialog_parts.h"
+
+#include "common/ui/calculator_dialog.h"
+#include "common/ui/page_header_dialog.h"
+#include "common/ui/program_frame.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/suite_main_window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace beams {
+
+// What the main windows of the beam programs answer alike: the suite's
+// settings and small commands, the file commands' hooks into the window's
+// own save, open and new, and the end of the program. Window has model()
+// (with suite and PendingFileCommand), CmDialog3 (printer set-up),
+// saveFile(bool), LoadDataFile() and NewDataFile(); it derives from this.
+template <class Window>
+class BeamMainWindow : public common::SuiteMainWindow<Window> {
+public:
+    using common::SuiteMainWindow<Window>::SuiteMainWindow;
+
+    // What ends the program once the window is unloaded (tests put their own).
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+    void Einstellungenladen() { common::Einstellungenladen(*this); }
+
+    // The small commands the toolbar runs too.
+    void mnuoptions_Click() { common::showPageHeaderDialog(*this); }
+    void mnuoptiondruck_Click() { common::showPrinterSetup(window().CmDialog3); }
+    void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
+    void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
+
+    // --- SuiteHost
+    common::SuiteSettings& suite() override { return window().model().suite; }
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return window().saveFile(carryOn); }
+    void readPosition() override { window().LoadDataFile(); }
+    void startNewPosition() override { window().NewDataFile(); }
+    QString& pendingFileCommand() override { return window().model().PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return window().model().suite; }
+    void showProjectData() override { mnuProjekt_Click(); }
+
+    // The suite's commands with the window's file commands bound.
+    common::SuiteCommands suiteCommands()
+    {
+        common::SuiteCommands c = common::suiteCommands(*this, window().CmDialog3, true);
+        common::bindFileCommands(c, window());
+        return c;
+    }
+
+    // Form_QueryUnload: the save question first, unless the end is
+    // confirmed already.
+    void queryUnload(bool& cancel, int unloadMode, bool exitConfirmed = false)
+    {
+        if (exitConfirmed)
+            return;
+        if (!this->mayClose(unloadMode))
+            cancel = true;
+    }
+
+    // Form_Unload (common::unloadMainWindow): cancel when the window stays.
+    void unloadBeamWindow(bool& cancel, const std::function<void()>& confirmed = {})
+    {
+        if (!common::unloadMainWindow(*this, &window(), endProgram_, confirmed))
+            cancel = true;
+    }
+
+    // Before a data file is read: false, after the message and with the file
+    // name cleared, when the file's extension is not the program's.
+    bool dataFileFits(bool fits)
+    {
+        if (fits)
+            return true;
+        showUnfitDataFile();
+        window().model().suite.project.CurrentFileName = common::Cell(QString());
+        return false;
+    }
+
+    // A read that failed (missing: the file could not be read): the message,
+    // and the file name cleared.
+    void dataFileUnread(const QString& path, bool missing)
+    {
+        showUnreadDataFile(path, missing);
+        window().model().suite.project.CurrentFileName = common::Cell(QString());
+    }
+
+    // The end of the start-up: the focus moves go to moved, the file handed
+    // over at start is opened, else the project data are asked for.
+    template <class Moved>
+    void finishStartUp(bool& handedOverFileOpened, Moved moved)
+    {
+        QObject::connect(qApp, &QApplication::focusChanged, &window(),
+                         [moved](QWidget* o, QWidget* n) { guard([&] { moved(o, n); }); });
+        common::OpenHandedOverFile(*this);
+        handedOverFileOpened = window().model().suite.FileHandedOver;
+        if (!handedOverFileOpened)
+            mnuProjekt_Click();
+    }
+
+    // For the window's destructor: controls outlive this part of the window,
+    // so the tables' handlers and their last signals must not reach a
+    // half-destroyed window.
+    void releaseWindowHandlers()
+    {
+        Window& w = window();
+        w.Tabelle1->OnStartEditing = w.Tabelle1->OnEndEditing = w.Tabelle1->ClickRow = nullptr;
+        w.Tabelle2->OnStartEditing = w.Tabelle2->OnEndEditing = w.Tabelle2->ClickRow = nullptr;
+        for (QObject* o : w.template findChildren<QObject*>())
+            QObject::disconnect(o, nullptr, &w, nullptr);
+        QObject::disconnect(qApp, nullptr, &w, nullptr);
+    }
+
+    std::function<void()> endProgram_ = [] { QCoreApplication::quit(); };
+
+private:
+    Window& window() { return static_cast<Window&>(*this); }
+};
+
+} // namespace beams

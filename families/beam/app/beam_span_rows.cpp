@@ -1,0 +1,129 @@
+#include "families/beam/app/beam_span_rows.h"
+
+#include "common/core/value_cell.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/form.h"
+
+#include <QPushButton>
+
+namespace beams {
+
+using common::Cell;
+using platform::MsgBox;
+
+void BeamSpanCommands::Com1_Click(int index)
+{
+    sheetbox::SheetBox2& spans = spansTable();
+    int& selected = selectedSpan();
+    const int maxSpans = spanLimit();
+    spansOutOfDate();
+    const int rows = spans.Rowcount();
+    bool done = true;
+    switch (index) {
+    case 0:
+        if (rows >= maxSpans) {
+            done = false;
+            break;
+        }
+        spans.AddRow();
+        spans.setValue(Cell(rows + 1), Cell(1), rows >= 1 ? spans.Value(Cell(rows), Cell(1)) : Cell(5.0));
+        spanAdded(rows);
+        break;
+    case 3: {
+        const int at = selected;
+        if (at < 1 || at > rows || rows >= maxSpans) {
+            done = false;
+            break;
+        }
+        spans.AddInRow(Cell(at));
+        spans.setValue(Cell(at), Cell(1), Cell(5.0));
+        spanInserted(at);
+        std::vector<LoadRow> loads = spanLoadRows();
+        insertSpanLoads(loads, at);
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            spanLoadTable().setValue(Cell(int(i) + 1), Cell(1), Cell(loads[i].span()));
+        break;
+    }
+    case 1: {
+        if (selected < 1 || selected > rows || rows < 2) {
+            spanButton(1)->setEnabled(false);
+            done = false;
+            break;
+        }
+        const int removed = selected;
+        spans.RemoveRow(Cell(removed));
+        spanRemoved(removed, rows);
+        // The span's loads go with it; later spans keep theirs.
+        std::vector<LoadRow> loads = spanLoadRows();
+        const int gone = removeSpanLoads(loads, removed);
+        writeSpanLoadRows(loads);
+        if (gone > 0)
+            MsgBox(QStringLiteral("Mit Feld %1 wurden auch seine Lasten entfernt (%2 Zeilen). Die Lasten der folgenden "
+                                  "Felder bleiben auf ihren Feldern.")
+                       .arg(removed)
+                       .arg(gone),
+                   platform::vbOKOnly | platform::vbInformation, QStringLiteral("Hinweis"));
+        if (!fillingSpanControls())
+            transferSpans();
+        spanButton(1)->setEnabled(false);
+        selected = 0;
+        break;
+    }
+    case 2:
+        if (MsgBox(QStringLiteral("Sollen wirklich alle Felder gelöscht werden ?"),
+                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
+            done = false;
+            break;
+        }
+        spans.Refresh();
+        spans.AddRow();
+        spans.setValue(Cell(1), Cell(1), Cell(5.0));
+        spansCleared();
+        spanButton(1)->setEnabled(false);
+        selected = 0;
+        break;
+    default: done = false; break;
+    }
+    const bool full = spans.Rowcount() >= maxSpans;
+    spanButton(0)->setEnabled(!full);
+    spanButton(3)->setEnabled(!full && (!insertNeedsChosenSpan() || selected >= 1));
+    if (!done)
+        return;
+    spansChanged();
+    if (fillingSpanControls())
+        return;
+    transferSpans();
+    redrawSpans();
+}
+
+void BeamSpanCommands::Tabelle1_GotFocus()
+{
+    sheetbox::SheetBox2& spans = spansTable();
+    SpanTableSnapshot = {};
+    for (int r = 1; r <= spans.Rowcount() && r <= spanLimit(); ++r)
+        SpanTableSnapshot[std::size_t(r)] = spans.Value(Cell(r), Cell(1)).num();
+}
+
+void BeamSpanCommands::Tabelle1_OnEndEditing()
+{
+    sheetbox::SheetBox2& spans = spansTable();
+    platform::doEvents();
+    int changes = 0;
+    for (int r = 1; r <= spans.Rowcount() && r <= spanLimit(); ++r) {
+        const double v = spans.Value(Cell(r), Cell(1)).num();
+        if (v != SpanTableSnapshot[std::size_t(r)])
+            ++changes;
+        SpanTableSnapshot[std::size_t(r)] = v;
+    }
+    if (changes == 0)
+        return;
+    spansOutOfDate();
+    spansChanged();
+    spanButton(0)->setEnabled(spans.Rowcount() < spanLimit());
+    if (!fillingSpanControls()) {
+        transferSpans();
+        redrawSpans();
+    }
+}
+
+} // namespace beams

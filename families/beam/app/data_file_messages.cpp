@@ -1,0 +1,34 @@
+#include "families/beam/app/data_file_messages.h"
+
+#include "platform/core/file_read.h"
+#include "platform/core/message_box.h"
+
+namespace beams {
+
+using platform::MsgBox;
+
+void showUnfitDataFile()
+{
+    MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical,
+           QStringLiteral(" Fehler"));
+}
+
+void showUnreadDataFile(const QString& path, bool missing)
+{
+    MsgBox(missing ? QStringLiteral("Die Datei konnte nicht gelesen werden:\n") + path + QLatin1Char('\n')
+                         + platform::fileReadProblem(path)
+                   : QStringLiteral("Die Datei ist unvollständig oder beschädigt und wurde nicht geladen:\n") + path,
+           platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+}
+
+void showDefaultedValues(const QStringList& defaulted)
+{
+    if (defaulted.isEmpty())
+        return;
+    MsgBox(QStringLiteral("Die Datei ist unvollständig. Diese Werte konnten nicht gelesen werden "
+                          "und stehen auf den Vorgabewerten:\n")
+               + defaulted.join(QStringLiteral("; ")),
+           platform::vbOKOnly | platform::vbExclamation, QStringLiteral(" Hinweis"));
+}
+
+} // namespace beams

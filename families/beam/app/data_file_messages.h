@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace beams {
+
+// The messages of a beam program when it opens a data file.
+
+// The file's extension is not the program's.
+void showUnfitDataFile();
+// The file was not loaded: it could not be read (missing) or is damaged.
+void showUnreadDataFile(const QString& path, bool missing);
+// The file was loaded, but these values stand on their defaults; nothing
+// when the list is empty.
+void showDefaultedValues(const QStringList& defaulted);
+
+} // namespace beams

@@ -1,0 +1,175 @@
+#pragma once
+
+// The window fixture of the beam programs: the span table (Tabelle1) and the
+// load table (Tabelle2) edited as the engineer edits them.
+
+#include "common/core/value_cell.h"
+#include "common/testing/program_window_test.h"
+#include "common/ui/project_data_dialog.h"
+#include "platform/core/context.h"
+#include "platform/core/message_box.h"
+#include "platform/testing/test_files.h"
+#include "platform/testing/ui_input.h"
+#include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/value_box.h"
+#include "platform/ui/twips.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace beams::test {
+
+using common::Cell;
+
+template <class Form, class State>
+class BeamWindowTest : public common::test::ProgramWindowTest<Form, State> {
+protected:
+    // Writes load rows into the table as an edit would and ends the edit.
+    void editLoads(const std::vector<std::array<double, 10>>& rows)
+    {
+        Form& f = *this->form;
+        f.Tabelle2_OnStartEditing();
+        f.Tabelle2->setRows(int(rows.size()));
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 1; c <= 10; ++c)
+                f.Tabelle2->setValue(Cell(int(r) + 1), Cell(c),
+                                     c == 2 ? Cell::int16(std::int16_t(rows[r][c - 1])) : Cell(rows[r][c - 1]));
+        f.Tabelle2_OnEndEditing();
+    }
+
+    // Span lengths as an edit of the spans table would leave them.
+    void editSpans(const std::vector<double>& lengths)
+    {
+        Form& f = *this->form;
+        f.Tabelle1_GotFocus();
+        f.Tabelle1->Refresh();
+        f.Tabelle1->setRows(int(lengths.size()));
+        for (std::size_t i = 0; i < lengths.size(); ++i)
+            f.Tabelle1->setValue(Cell(int(i) + 1), Cell(1), Cell(lengths[i]));
+        f.Tabelle1_OnEndEditing();
+    }
+
+    // Column c of the load table.
+    std::vector<double> column(int c)
+    {
+        std::vector<double> v;
+        for (int r = 1; r <= this->form->Tabelle2->Rowcount(); ++r)
+            v.push_back(this->form->Tabelle2->Value(Cell(r), Cell(c)).num());
+        return v;
+    }
+
+    std::vector<double> spans()
+    {
+        std::vector<double> v;
+        for (int r = 1; r <= this->form->Tabelle1->Rowcount(); ++r)
+            v.push_back(this->form->Tabelle1->Value(Cell(r), Cell(1)).num());
+        return v;
+    }
+
+    // The steps below are the same test in every beam program whose file
+    // state is DataSaved.
+
+    // After a change (unsaved): "Ja" to the save question, then a cancelled
+    // save stops New; a save that cannot be written stops Open before its
+    // dialog; a cancelled save keeps the window on Close.
+    void yesWithACancelledOrFailedSaveStops(const QString& question)
+    {
+        using platform::test::openWindow;
+        Form& f = *this->form;
+        this->messages.expect(question, platform::vbYes);
+        this->dialogs->cancelFile();
+        f.mnuFNew_Click();
+        EXPECT_EQ(f.Tabelle1->Rowcount(), 2);
+        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
+
+        this->messages.expect(question, platform::vbYes);
+        this->dialogs->answerFile(this->file(QStringLiteral("voll")));
+        this->messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+        f.mnuFOpen_Click();
+        platform::Context::instance().setDiskFault(platform::DiskFault{});
+        EXPECT_EQ(this->state.DataSaved, 0);
+        EXPECT_EQ(this->dialogs->pending(), 0); // no open dialog followed
+
+        f.CmDialog1.FileName.clear();
+        this->messages.expect(question, platform::vbYes);
+        this->dialogs->cancelFile();
+        f.mnuFClose_Click();
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(this->messages.pending(), 0);
+    }
+
+    // A save that cannot be written after a change leaves the file as the
+    // last save wrote it and the position unsaved.
+    void failedSaveKeepsTheOldFile(const QString& name)
+    {
+        using platform::test::readAll;
+        Form& f = *this->form;
+        const QString path = this->file(name);
+        this->dialogs->answerFile(path);
+        f.mnuFSave_Click();
+        const QByteArray before = readAll(path);
+        ASSERT_FALSE(before.isEmpty());
+        f.Com1_Click(0);
+        platform::Context::instance().setDiskFault(platform::DiskFault{50, false});
+        this->messages.expect(QStringLiteral("konnte nicht gespeichert werden"));
+        const bool written = f.saveFile(false);
+        platform::Context::instance().setDiskFault(platform::DiskFault{});
+        EXPECT_FALSE(written);
+        EXPECT_EQ(this->state.DataSaved, 0);
+        EXPECT_EQ(readAll(path), before);
+    }
+
+    // "Grafik sichern" on toolbar button 33: a new file is written as a
+    // bitmap, a present one only after "Ja", a missing folder is reported.
+    void screenshotMayNameANewFileAndSaysWhenItFails()
+    {
+        using platform::test::readAll;
+        using platform::test::writeAll;
+        Form& f = *this->form;
+        const QString path = this->file(QStringLiteral("neu.bmp"));
+        this->dialogs->answerFile(path);
+        f.Toolbar1_ButtonClick(33);
+        EXPECT_EQ(readAll(path).left(2), QByteArray("BM"));
+        ASSERT_EQ(this->dialogs->fileRequests().size(), 1u);
+        EXPECT_EQ(this->dialogs->fileRequests()[0].filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
+
+        this->messages.expect(QStringLiteral("neu.bmp"), platform::vbNo);
+        this->dialogs->answerFile(path).cancelFile();
+        writeAll(path, "alt");
+        f.Toolbar1_ButtonClick(33);
+        EXPECT_EQ(readAll(path), QByteArray("alt"));
+
+        this->dialogs->answerFile(this->file(QStringLiteral("fehlt/bild.bmp")));
+        this->messages.expect(QStringLiteral("Die Grafik konnte nicht in die Datei"));
+        f.Toolbar1_ButtonClick(33);
+        EXPECT_EQ(this->messages.pending(), 0);
+    }
+
+    // Types text into the first span cell and resizes the window while the
+    // edit is pending; the reason when this platform gives the window no
+    // activation or the cell no focus (the test is skipped then), else null.
+    const char* resizeWithAPendingSpanEdit(const QString& text)
+    {
+        using platform::test::settle;
+        Form& f = *this->form;
+        if (!platform::test::showActive(&f))
+            return "no active window on this platform";
+        settle();
+        platform::ValueBox4* editor = f.Tabelle1->textEditor(0);
+        editor->field()->setFocus();
+        settle();
+        if (!editor->field()->hasFocus())
+            return "no focus on this platform";
+        editor->field()->selectAll();
+        platform::test::typeText(editor->field(), text);
+        platform::setTwipsSize(&f, 16000, 12000);
+        settle();
+        return nullptr;
+    }
+};
+
+} // namespace beams::test
