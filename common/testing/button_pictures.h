@@ -13,13 +13,23 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace common::test {
 
+// What a button shows, taken when the entry is made: a test may close the
+// button's window before it checks the whole table.
 struct PictureButton {
+    PictureButton(QString c, const QAbstractButton* b)
+        : command(std::move(c)), present(b != nullptr), icon(b ? b->icon() : QIcon()),
+          named(b && !(b->toolTip().isEmpty() && b->text().isEmpty()))
+    {
+    }
     QString command; // buttons of one command share a picture
-    QAbstractButton* button;
+    bool present;
+    QIcon icon;
+    bool named; // a tool tip or a caption says what it does
 };
 
 inline QImage buttonImage(const QIcon& icon)
@@ -42,17 +52,17 @@ inline void expectOwnPictures(const std::vector<PictureButton>& buttons)
     const QStyle* style = QApplication::style();
     std::vector<QImage> pictures;
     for (const PictureButton& b : buttons) {
-        ASSERT_NE(b.button, nullptr) << b.command.toStdString();
-        pictures.push_back(buttonImage(b.button->icon()));
+        ASSERT_TRUE(b.present) << b.command.toStdString();
+        pictures.push_back(buttonImage(b.icon));
         const QImage& picture = pictures.back();
-        EXPECT_FALSE(b.button->icon().isNull()) << b.command.toStdString();
+        EXPECT_FALSE(b.icon.isNull()) << b.command.toStdString();
         bool drawn = false;
         for (int y = 0; y < picture.height() && !drawn; ++y)
             for (int x = 0; x < picture.width() && !drawn; ++x)
                 drawn = qAlpha(picture.pixel(x, y)) != 0;
         EXPECT_TRUE(drawn) << b.command.toStdString();
         EXPECT_FALSE(isStandardIcon(picture, style)) << b.command.toStdString();
-        EXPECT_FALSE(b.button->toolTip().isEmpty() && b.button->text().isEmpty()) << b.command.toStdString();
+        EXPECT_TRUE(b.named) << b.command.toStdString();
     }
     for (std::size_t i = 0; i < buttons.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) {
