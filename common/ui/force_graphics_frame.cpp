@@ -4,6 +4,7 @@
 #include "common/ui/print_settings_dialog.h"
 #include "common/ui/roof_zoom.h"
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -14,7 +15,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace roof {
 namespace {
@@ -88,16 +88,16 @@ ForceGraphicsFrame::ForceGraphicsFrame(common::SuiteHost& host, int& shownLoadCa
     Combo2->setFont(boldArial9());
     platform::setTwipsGeometry(Combo2, 7680, g.comboTop, g.kindComboWidth, 345);
 
-    auto button = [this, &g](const QString& tip, QStyle::StandardPixmap icon, double left) {
+    auto button = [this, &g](const QString& tip, common::ToolPicture icon, double left) {
         auto* b = new QPushButton(this);
         b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(common::toolPicture(icon));
         platform::setTwipsGeometry(b, left, g.buttonTop, 735, 375);
         return b;
     };
-    Comm2 = button(QStringLiteral("aktuelle Grafik drucken"), QStyle::SP_DialogSaveButton, g.firstButtonLeft);
-    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), QStyle::SP_BrowserReload, g.firstButtonLeft + 840);
-    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), QStyle::SP_DialogCloseButton, g.firstButtonLeft + 1680);
+    Comm2 = button(QStringLiteral("aktuelle Grafik drucken"), common::ToolPicture::PrintGraphic, g.firstButtonLeft);
+    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), common::ToolPicture::ZoomReset, g.firstButtonLeft + 840);
+    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), common::ToolPicture::Back, g.firstButtonLeft + 1680);
 
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo1_Click(); }); });
     connect(Combo2, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo2_Click(); }); });

@@ -1,11 +1,11 @@
 #include "common/ui/info_graphic_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/twips.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 
 namespace common {
 
@@ -33,7 +33,7 @@ InfoGraphicDialog::InfoGraphicDialog(Variant variant, const QList<QImage>& pictu
     }
     if (two) {
         ComEnde = new QPushButton(this);
-        ComEnde->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        ComEnde->setIcon(toolPicture(ToolPicture::Finish));
         ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
     } else {
         ComEnde = new QPushButton(QStringLiteral("Zurück"), this);

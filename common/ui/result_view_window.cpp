@@ -1,6 +1,7 @@
 #include "common/ui/result_view_window.h"
 
 #include "common/ui/suite_host.h"
+#include "common/ui/tool_pictures.h"
 
 #include "platform/core/message_box.h"
 #include "platform/ui/common_dialog.h"
@@ -9,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QPushButton>
-#include <QStyle>
 
 namespace common {
 
@@ -27,19 +27,19 @@ ResultViewWindow::ResultViewWindow(ReportWriter writeReport, PictureSource pictu
     Rbox1->setToolTip(QStringLiteral("Alle Werte auf einen Blick"));
     const int buttonTop = heightTwips - 480;
     platform::setTwipsGeometry(Rbox1, 120, 120, widthTwips - 240, buttonTop - 225);
-    auto button = [this, buttonTop](QStyle::StandardPixmap face, const QString& tip, int left, int width) {
+    auto button = [this, buttonTop](ToolPicture face, const QString& tip, int left, int width) {
         auto* b = new QPushButton(this);
-        b->setIcon(style()->standardIcon(face));
+        b->setIcon(toolPicture(face));
         b->setToolTip(tip);
         platform::setTwipsGeometry(b, left, buttonTop, width, 375);
         return b;
     };
-    Command1 = button(QStyle::SP_FileDialogContentsView, QStringLiteral("Systembild einfügen"), widthTwips - 2655, 735);
-    ComSave = button(QStyle::SP_DialogSaveButton, QStringLiteral("Speichert den Text als .RTF Datei"),
+    Command1 = button(ToolPicture::InsertSystemPicture, QStringLiteral("Systembild einfügen"), widthTwips - 2655, 735);
+    ComSave = button(ToolPicture::SaveText, QStringLiteral("Speichert den Text als .RTF Datei"),
                      widthTwips - 1695, 375);
-    Command2 = button(QStyle::SP_FileDialogDetailedView,
+    Command2 = button(ToolPicture::CopyText,
                       QStringLiteral("Inhalt des Fensters in die Zwischenablage kopieren"), widthTwips - 1095, 375);
-    ComEnde = button(QStyle::SP_DialogCloseButton, QStringLiteral("Zurück zum Hauptfenster"), widthTwips - 495, 375);
+    ComEnde = button(ToolPicture::Back, QStringLiteral("Zurück zum Hauptfenster"), widthTwips - 495, 375);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(ComSave, &QPushButton::clicked, this, [this] { ComSave_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -129,6 +129,50 @@ void magnifier(QPainter& p)
     p.drawLine(QPointF(15, 15), QPointF(21, 21));
 }
 
+// A bent arrow: from its tail at the right it goes up, over and ends with
+// its head pointing left.
+void bentArrow(QPainter& p, QColor c)
+{
+    QPainterPath path;
+    path.moveTo(20, 20);
+    path.lineTo(20, 12);
+    path.quadTo(20, 8, 16, 8);
+    path.lineTo(10, 8);
+    p.setPen(QPen(c, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(10.5, 3), QPointF(10.5, 13)}));
+    p.setBrush(Qt::NoBrush);
+}
+
+void textLines(QPainter& p, int left, int right, int top, int bottom)
+{
+    p.setPen(QPen(QColor(80, 80, 80), 1));
+    for (int y = top; y <= bottom; y += 3)
+        p.drawLine(left, y, y + 3 > bottom ? (left + right) / 2 : right, y);
+}
+
+// A small table of three rows with a marked row (the row a command works on).
+void table(QPainter& p, int markedRow, QColor mark)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 3, 14, 15);
+    for (int r = 0; r < 3; ++r) {
+        if (r == markedRow) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(mark);
+            p.drawRect(3, 4 + 5 * r, 13, 4);
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(Qt::NoBrush);
+        }
+        if (r > 0)
+            p.drawLine(2, 3 + 5 * r, 16, 3 + 5 * r);
+    }
+    p.drawLine(8, 3, 8, 18);
+}
+
 } // namespace
 
 QIcon toolPicture(ToolPicture kind)
@@ -299,6 +343,79 @@ QIcon toolPicture(ToolPicture kind)
         case ToolPicture::ShearLineZ: forceLine(p, QColor(150, 60, 160), shear); break;
         case ToolPicture::DeflectionLineY: forceLine(p, QColor(20, 150, 160), sag); break;
         case ToolPicture::DeflectionLineZ: forceLine(p, QColor(180, 120, 20), sag); break;
+        case ToolPicture::Back: bentArrow(p, QColor(0, 110, 0)); break;
+        case ToolPicture::Finish:
+            // The form with the tick of a finished input.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(235, 235, 235));
+            p.drawRect(2, 2, 16, 18);
+            textLines(p, 5, 15, 6, 12);
+            p.setPen(QPen(green, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(QPolygonF({QPointF(9, 16), QPointF(13, 20), QPointF(21, 9)}));
+            break;
+        case ToolPicture::Cancel:
+            p.setPen(QPen(red, 3.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(5, 5, 19, 19);
+            p.drawLine(19, 5, 5, 19);
+            break;
+        case ToolPicture::Export:
+            table(p, -1, Qt::white);
+            p.setPen(QPen(green, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(11, 16), QPointF(19, 16));
+            p.setPen(Qt::NoPen);
+            p.setBrush(green);
+            p.drawPolygon(QPolygonF({QPointF(23, 16), QPointF(18, 12), QPointF(18, 20)}));
+            break;
+        case ToolPicture::CopyText:
+            // The clipboard with a page on it.
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(190, 140, 80));
+            p.drawRect(3, 4, 15, 18);
+            p.setBrush(QColor(150, 150, 150));
+            p.drawRect(7, 2, 7, 4);
+            p.setBrush(Qt::white);
+            p.drawRect(10, 9, 12, 13);
+            textLines(p, 12, 20, 12, 19);
+            break;
+        case ToolPicture::SaveText:
+            page(p, Qt::white);
+            textLines(p, 6, 16, 6, 12);
+            p.setPen(QPen(Qt::black, 1));
+            p.setBrush(QColor(40, 80, 170));
+            p.drawRect(12, 13, 10, 10);
+            p.setBrush(Qt::white);
+            p.drawRect(14, 13, 6, 3);
+            break;
+        case ToolPicture::InsertSystemPicture:
+            page(p, Qt::white);
+            textLines(p, 6, 16, 5, 8);
+            p.setPen(QPen(QColor(40, 40, 40), 1.5));
+            p.drawLine(QPointF(6, 14), QPointF(17, 14));
+            p.setPen(QPen(QColor(40, 40, 40), 1));
+            p.setBrush(Qt::white);
+            for (double x : {7.0, 16.0})
+                p.drawPolygon(QPolygonF({QPointF(x, 14.5), QPointF(x - 2, 18), QPointF(x + 2, 18)}));
+            p.setPen(QPen(green, 2.4));
+            p.drawLine(QPointF(20, 15), QPointF(20, 23));
+            p.drawLine(QPointF(16, 19), QPointF(24, 19));
+            break;
+        case ToolPicture::RowAdd:
+            table(p, 2, QColor(170, 230, 170));
+            p.setPen(QPen(green, 2.6));
+            p.drawLine(QPointF(19, 13), QPointF(19, 23));
+            p.drawLine(QPointF(14, 18), QPointF(24, 18));
+            break;
+        case ToolPicture::RowDelete:
+            table(p, 1, QColor(250, 190, 190));
+            p.setPen(QPen(red, 2.6));
+            p.drawLine(QPointF(14, 18), QPointF(24, 18));
+            break;
+        case ToolPicture::RowsClear:
+            table(p, -1, Qt::white);
+            p.setPen(QPen(red, 2.6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(14, 13, 22, 21);
+            p.drawLine(22, 13, 14, 21);
+            break;
         }
     });
 }

@@ -34,6 +34,16 @@ enum class ToolPicture {
     ShearLineZ,
     DeflectionLineY,
     DeflectionLineZ,
+    Back,             // "Zurück": back to the window this one came from
+    Finish,           // "Eingaben beenden": close the input, keeping it
+    Cancel,           // "Abbruch": close without doing anything
+    Export,           // the values out to a workbook
+    CopyText,         // the window's text to the clipboard
+    SaveText,         // the window's text to a file
+    InsertSystemPicture,
+    RowAdd,
+    RowDelete,
+    RowsClear,
 };
 
 QIcon toolPicture(ToolPicture kind);

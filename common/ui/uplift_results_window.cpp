@@ -1,6 +1,7 @@
 #include "common/ui/uplift_results_window.h"
 
 #include "common/ui/guarded.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/twips.h"
@@ -8,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace roof {
 
@@ -63,7 +63,7 @@ UpliftResultsWindow::UpliftResultsWindow(UpliftWindowVariant variant, std::funct
     Label2 = label(this, QString(), 3180, false);
     Comm2 = new QPushButton(this);
     Comm2->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-    Comm2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Comm2->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2, 5865, 3540, 855, 420);
     connect(Comm2, &QPushButton::clicked, this,
             [this] { common::guarded([this] { Comm2_Click(); }, QStringLiteral(" Fehler")); });

@@ -20,7 +20,7 @@ QImage image(const QIcon& icon)
 TEST(ToolPictures, EachCommandHasAPictureOfItsOwn)
 {
     std::vector<QImage> seen;
-    for (int k = int(common::ToolPicture::New); k <= int(common::ToolPicture::DeflectionLineZ); ++k) {
+    for (int k = int(common::ToolPicture::New); k <= int(common::ToolPicture::RowsClear); ++k) {
         const QImage picture = image(common::toolPicture(common::ToolPicture(k)));
         ASSERT_FALSE(picture.isNull()) << k;
         bool drawn = false;

@@ -1,5 +1,6 @@
 #include "common/ui/timber/result_controls.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/controls.h"
@@ -9,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace timber {
 
@@ -42,14 +42,13 @@ ResultControls addResultControls(QWidget* area, double top, double labelWidth)
     c.Label1 = new QLabel(QStringLiteral("( Berechnung starten )"), area);
     c.Label1->setAlignment(Qt::AlignCenter);
     platform::setTwipsGeometry(c.Label1, 13080, top + 120, labelWidth, 255);
-    QStyle* st = area->style();
     c.ComErgEin2 = new QPushButton(area);
-    c.ComErgEin2->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    c.ComErgEin2->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     c.ComErgEin2->setIconSize(QSize(32, 32));
     c.ComErgEin2->setToolTip(QStringLiteral("Berechnung starten und Ergebnisse einsehen"));
     platform::setTwipsGeometry(c.ComErgEin2, 12960, top + 720, 975, 855);
     c.ComErgDruck = new QPushButton(area);
-    c.ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    c.ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     c.ComErgDruck->setIconSize(QSize(32, 32));
     c.ComErgDruck->setToolTip(QStringLiteral("Berechnung starten und Werte ausdrucken"));
     platform::setTwipsGeometry(c.ComErgDruck, 14040, top + 720, 975, 855);

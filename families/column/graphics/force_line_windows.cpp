@@ -1,5 +1,6 @@
 #include "families/column/graphics/force_line_windows.h"
 
+#include "common/ui/tool_pictures.h"
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
 #include "platform/core/colors.h"
@@ -269,7 +270,7 @@ ForceLineWindow::ForceLineWindow(int window, ForceLineHost& host, ForceLineVaria
         connect(Combo2, &platform::ComboBox::Click, this, [this] { guard([this] { Combo2_Click(); }); });
     }
     ComScreenShot = new QPushButton(this);
-    ComScreenShot->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComScreenShot->setIcon(common::toolPicture(common::ToolPicture::SaveGraphic));
     ComScreenShot->setToolTip(QStringLiteral("Grafik speichern"));
     platform::setTwipsGeometry(ComScreenShot, 10080, 8160, 375, 360);
     connect(ComScreenShot, &QPushButton::clicked, this, [this] { guard([this] { ComScreenShot_Click(); }); });

@@ -1,5 +1,6 @@
 #include "families/column/loads/load_tables.h"
 
+#include "common/ui/tool_pictures.h"
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/suite_host.h"
@@ -151,12 +152,12 @@ void LoadTableForm::buildTableFrame(double frameWidth, double tableWidth, double
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
     platform::setTwipsGeometry(Tabelle1, 240, 240, tableWidth, tableHeight);
     const char* tips[3] = {"Zeile hinzufügen", "Zeile entfernen", "alle Zeilen entfernen"};
-    const QStyle::StandardPixmap icons[3] = {QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogDiscardButton,
-                                             QStyle::SP_TrashIcon};
+    const common::ToolPicture icons[3] = {common::ToolPicture::RowAdd, common::ToolPicture::RowDelete,
+                                          common::ToolPicture::RowsClear};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Com1_%1").arg(i));
-        b->setIcon(style()->standardIcon(icons[i]));
+        b->setIcon(common::toolPicture(icons[i]));
         b->setToolTip(QString::fromUtf8(tips[i]));
         platform::setTwipsGeometry(b, 240 + tableWidth + 120, 240 + 600 * i, 495, 495);
         Com1[std::size_t(i)] = b;

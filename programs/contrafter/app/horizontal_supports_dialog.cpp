@@ -1,5 +1,6 @@
 #include "programs/contrafter/app/horizontal_supports_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "common/ui/guarded.h"
 #include "platform/core/colors.h"
 #include "platform/ui/controls.h"
@@ -50,7 +51,7 @@ HorizontalSupportsDialog::HorizontalSupportsDialog(Model& m, std::function<void(
     Command2->setToolTip(QStringLiteral("horizontal feste Lager deklarieren"));
     platform::setTwipsGeometry(Command2, 120, 8340, 9015, 495);
     Command1 = new QPushButton(this);
-    Command1->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Command1->setIcon(common::toolPicture(common::ToolPicture::Back));
     Command1->setToolTip(QStringLiteral("Zurück zur Lasteingabe"));
     platform::setTwipsGeometry(Command1, 120, 8880, 9015, 495);
     const QString error = QStringLiteral(" Fehler");

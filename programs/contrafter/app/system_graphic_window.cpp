@@ -1,5 +1,6 @@
 #include "programs/contrafter/app/system_graphic_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/graphics/additional_load_drawing.h"
 
@@ -33,7 +34,7 @@ SystemLoadGraphicWindow::SystemLoadGraphicWindow(const Model& m, int graphic, in
     Picture1->setFontSize(8.25);
     Picture1->setFontBold(true);
     ComEnde = new QPushButton(this);
-    ComEnde->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
     ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(ComEnde, 120, 10560, 15015, 375);
     connect(ComEnde, &QPushButton::clicked, this,

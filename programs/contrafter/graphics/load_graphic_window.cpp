@@ -1,5 +1,6 @@
 #include "programs/contrafter/graphics/load_graphic_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/graphics/load_case_drawing.h"
 
@@ -72,15 +73,15 @@ LoadGraphicWindow::LoadGraphicWindow(const Model& m)
     Combo1->setFont(boldArial(8.25));
     platform::setTwipsGeometry(Combo1, 600, 8160, 6255, 375);
 
-    auto button = [this](const QString& tip, QStyle::StandardPixmap icon, double left) {
+    auto button = [this](const QString& tip, common::ToolPicture icon, double left) {
         auto* b = new QPushButton(this);
         b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(common::toolPicture(icon));
         platform::setTwipsGeometry(b, left, 8160, 375, 375);
         return b;
     };
-    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), QStyle::SP_BrowserReload, 7200);
-    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), QStyle::SP_DialogCloseButton, 7680);
+    ComZoomAus = button(QStringLiteral("Zoom ausschalten"), common::ToolPicture::ZoomReset, 7200);
+    Command1 = button(QStringLiteral("Zurück zur Lasteingabe"), common::ToolPicture::Back, 7680);
 
     connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([this] { Combo1_Click(); }); });
     connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });

@@ -1,5 +1,6 @@
 #include "programs/contrafter/graphics/member_forces_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/graphics/force_lines.h"
 
@@ -155,11 +156,11 @@ MemberForcesWindow::MemberForcesWindow(const Model& m, common::SuiteHost& host)
     platform::setTwipsGeometry(Label2, 120, 6000, 8655, 255);
     Comm2Print = new QPushButton(frame1);
     Comm2Print->setToolTip(QStringLiteral("aktuell angezeigte Werte ausdrucken"));
-    Comm2Print->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Comm2Print->setIcon(common::toolPicture(common::ToolPicture::Print));
     platform::setTwipsGeometry(Comm2Print, 120, 6360, 14175, 375);
     Comm2Back = new QPushButton(frame1);
     Comm2Back->setToolTip(QStringLiteral("Zurück "));
-    Comm2Back->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Comm2Back->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2Back, 120, 6840, 14175, 375);
 
     auto guard = [this](void (MemberForcesWindow::*f)()) {

@@ -1,5 +1,6 @@
 #include "programs/contrafter/graphics/results_list_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/contrafter/model/model.h"
 
 #include "common/ui/guarded.h"
@@ -149,7 +150,7 @@ ResultsListWindow::ResultsListWindow(const Model& m, std::function<void(QWidget*
     platform::setTwipsGeometry(ComSog, 12000, 8040, 2295, 375);
     Comm2 = new QPushButton(frame);
     Comm2->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-    Comm2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Comm2->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2, 14520, 8040, 375, 375);
     const QString error = QStringLiteral(" Fehler");
     connect(ComSGroessen, &QPushButton::clicked, this,

@@ -2,10 +2,15 @@
 // window as a user drives them.
 #include "programs/contrafter/graphics/load_graphic_window.h"
 #include "programs/contrafter/app/system_graphic_window.h"
+#include "programs/contrafter/app/horizontal_supports_dialog.h"
 #include "programs/contrafter/tests/ui_test_support.h"
+
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
+#include "platform/ui/value_box.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -103,4 +108,39 @@ TEST_F(GraphicsWindows, FullScreenPicturesAndTheScreenshotRoundTrip)
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.size(), form->Picture1->Image().size());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), form->Picture1->Image().convertToFormat(QImage::Format_RGB32));
+}
+
+// The graphic windows' picture buttons: zoom off, back and the end of the
+// input with the suite's pictures, none the toolkit's.
+TEST_F(GraphicsWindows, ButtonsHaveTheSuitePictures)
+{
+    std::vector<common::test::PictureButton> buttons;
+    form->Toolbar1_ButtonClick(32);
+    auto* loads = openWindow<LoadGraphicWindow>();
+    ASSERT_NE(loads, nullptr);
+    buttons.insert(buttons.end(),
+                   {{QStringLiteral("zoom off"), loads->ComZoomAus}, {QStringLiteral("back"), loads->Command1}});
+    EXPECT_EQ(common::test::buttonImage(loads->ComZoomAus->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::ZoomReset)));
+    loads->Command1_Click();
+    settle();
+    form->Toolbar1_ButtonClick(22);
+    form->Toolbar1_ButtonClick(28);
+    auto* full = openWindow<SystemLoadGraphicWindow>();
+    ASSERT_NE(full, nullptr);
+    buttons.push_back({QStringLiteral("finish"), full->ComEnde});
+    common::test::expectOwnPictures(buttons);
+    EXPECT_EQ(common::test::buttonImage(full->ComEnde->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Finish)));
+    full->ComEnde_Click();
+    settle();
+    form->Textbox1[3]->setValue(3);
+    form->Textbox1_LostFocus(3);
+    form->Command1_Click();
+    auto* supports = openWindow<HorizontalSupportsDialog>();
+    ASSERT_NE(supports, nullptr);
+    EXPECT_EQ(common::test::buttonImage(supports->Command1->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
+    supports->Command1->click();
+    settle();
 }

@@ -9,7 +9,9 @@
 #include "programs/contrafter/tests/design_support.h"
 #include "programs/contrafter/tests/ui_test_support.h"
 
+#include "common/testing/button_pictures.h"
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/uplift_results_window.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -502,4 +504,31 @@ TEST_F(ResultWindows, MemberForcesFromTheMainWindowPrintTheAnsweredChoice)
     list->Comm2_Click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// The result windows' picture buttons: the suite's pictures, "Zurück" alike
+// in each, none the toolkit's.
+TEST_F(ResultWindows, ButtonsHaveTheSuitePictures)
+{
+    Model m = twoSpans();
+    form->show();
+    ResultsListWindow list(m, [](QWidget*) {});
+    MemberForcesWindow members(m, *form);
+    form->Toolbar1_ButtonClick(16);
+    auto* graphics = dynamic_cast<ForceGraphicsWindow*>(form->forceGraphicsWindow());
+    ASSERT_NE(graphics, nullptr);
+    common::test::expectOwnPictures({
+        {QStringLiteral("back"), list.Comm2},
+        {QStringLiteral("print"), members.Comm2Print},
+        {QStringLiteral("back"), members.Comm2Back},
+        {QStringLiteral("print graphic"), graphics->Comm2},
+        {QStringLiteral("zoom off"), graphics->ComZoomAus},
+        {QStringLiteral("back"), graphics->Command1},
+    });
+    EXPECT_EQ(common::test::buttonImage(list.Comm2->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
+    EXPECT_EQ(common::test::buttonImage(members.Comm2Print->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Print)));
+    graphics->Command1_Click();
+    settle();
 }

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/info_windows.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 
@@ -25,7 +26,7 @@ void guarded(F&& f)
 QPushButton* pictureButton(QWidget* parent, const QString& toolTip)
 {
     auto* b = new QPushButton(parent);
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_ArrowBack));
+    b->setIcon(common::toolPicture(common::ToolPicture::Back));
     b->setToolTip(toolTip);
     return b;
 }

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/load_dialogs.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/graphics/check_windows.h"
@@ -40,7 +41,7 @@ void guarded(F&& f)
 QPushButton* closingButton(QWidget* parent, double width, double top)
 {
     auto* b = new QPushButton(parent);
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_DialogApplyButton));
+    b->setIcon(common::toolPicture(common::ToolPicture::Finish));
     b->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(b, 60, top, width - 120, 600);
     return b;
@@ -581,11 +582,11 @@ Form12::Form12(Form1& main, Form9& loads)
     Tabelle3 = new sheetbox::SheetBox4(this);
     platform::setTwipsGeometry(Tabelle3, 120, 4700, 13200, 2900);
     const char* tips[3] = {"Zeile anfügen", "Zeile löschen", "Alle Zeilen  löschen"};
-    const QStyle::StandardPixmap icons[3] = {QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogDiscardButton,
-                                             QStyle::SP_TrashIcon};
+    const common::ToolPicture icons[3] = {common::ToolPicture::RowAdd, common::ToolPicture::RowDelete,
+                                          common::ToolPicture::RowsClear};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(this);
-        b->setIcon(style()->standardIcon(icons[i % 3]));
+        b->setIcon(common::toolPicture(icons[i % 3]));
         b->setToolTip(QString::fromUtf8(tips[i % 3]));
         platform::setTwipsGeometry(b, 13450, (i < 3 ? 360 : 4700) + 480 * (i % 3), 450, 420);
         Com2[std::size_t(i)] = b;

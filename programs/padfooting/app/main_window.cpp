@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/main_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/info_windows.h"
 #include "programs/padfooting/app/load_dialogs.h"
 #include "programs/padfooting/app/pictures.h"
@@ -235,14 +236,13 @@ void Form1::buildWindow()
         Label4[i] = label(area, QString(), 240, tops[i], 9800, 240);
         Label4[i]->setAttribute(Qt::WA_TranslucentBackground);
     }
-    QStyle* st = style();
     ComErgEins = new QPushButton(area);
-    ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComErgEins->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEins->setIconSize(QSize(32, 32));
     ComErgEins->setToolTip(QStringLiteral("Eingabewerte und Ergebnisse einsehen"));
     platform::setTwipsGeometry(ComErgEins, 10140, 8760, 780, 780);
     ComErgDruck = new QPushButton(area);
-    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setIconSize(QSize(32, 32));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 10980, 8760, 780, 780);

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/reinforcement_dialog.h"
 
+#include "programs/padfooting/graphics/command_pictures.h"
 #include "programs/padfooting/design/reinforcement_choice.h"
 #include "programs/padfooting/app/punching_bars_dialog.h"
 #include "programs/padfooting/app/socket_graphics_dialog.h"
@@ -204,7 +205,7 @@ Form21::Form21(Model& m, const AnalysisResults& analysis, const DesignResults& d
         Label18[std::size_t(it.item)] = label(QString(), f, 120, t + 250, 5500);
     }
     Command7 = new QPushButton(socket);
-    Command7->setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    Command7->setIcon(socketReinforcementGraphicsPicture());
     Command7->setToolTip(QStringLiteral("Grafiken für Köcherbewehrung anzeigen"));
     platform::setTwipsGeometry(Command7, 11955, 480, 330, 5820);
     connect(Command7, &QPushButton::clicked, this, [this] { Command7_Click(); });

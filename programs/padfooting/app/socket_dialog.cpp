@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/socket_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/main_window.h"
 #include "programs/padfooting/app/pictures.h"
 #include "programs/padfooting/app/socket_input.h"
@@ -166,7 +167,7 @@ Form19::Form19(Form1& main)
     box(p, 16, 120, 5300, 3300, 1900);
 
     ComEnde = new QPushButton(this);
-    ComEnde->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Finish));
     ComEnde->setToolTip(QStringLiteral("Eingaben beenden"));
     platform::setTwipsGeometry(ComEnde, 60, 7950, width - 120, 600);
 

@@ -1,5 +1,6 @@
 #include "programs/padfooting/app/socket_graphics_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/app/pictures.h"
 
 #include "common/ui/guarded.h"
@@ -48,7 +49,7 @@ Form20::Form20(const Model& m, bool hiddenUse)
     plan_ = socketLoopPlanPicture(Picture2->size());
     Picture2->setPixmap(QPixmap::fromImage(plan_));
     ComEnde = new QPushButton(this);
-    ComEnde->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    ComEnde->setIcon(common::toolPicture(common::ToolPicture::Back));
     ComEnde->setToolTip(QStringLiteral("Zurück zur Bewehrungswahl"));
     platform::setTwipsGeometry(ComEnde, 60, kShortButtonTop, kWidth - 120, 540);
     connect(ComEnde, &QPushButton::clicked, this,

@@ -1,5 +1,6 @@
 #include "programs/padfooting/graphics/check_windows.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/padfooting/graphics/footing_drawing.h"
 
 #include "common/ui/guarded.h"
@@ -28,7 +29,7 @@ QPushButton* exitButton(QWidget* parent, double top)
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("ComEnde"));
-    b->setIcon(parent->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    b->setIcon(common::toolPicture(common::ToolPicture::Finish));
     b->setToolTip(QStringLiteral("Eingaben beenden"));
     b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     b->setCursor(Qt::PointingHandCursor);

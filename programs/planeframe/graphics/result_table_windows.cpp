@@ -1,5 +1,6 @@
 #include "programs/planeframe/graphics/result_table_windows.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/planeframe/graphics/result_table_rows.h"
 #include "programs/planeframe/print/printout.h"
 #include "programs/planeframe/print/result_window_printouts.h"
@@ -213,7 +214,7 @@ QPushButton* ResultTableWindow::backButton(QWidget* parent, const QString& tip)
     auto* b = new QPushButton(QStringLiteral("Zurück"), parent);
     b->setToolTip(tip);
     b->setFont(arialFont(8.25, true));
-    b->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    b->setIcon(common::toolPicture(common::ToolPicture::Back));
     return b;
 }
 
@@ -337,12 +338,12 @@ Form20::Form20(const Model& model, common::SuiteSettings& settings, ResultWindow
     ComDruck = new QPushButton(frame);
     ComDruck->setObjectName(QStringLiteral("ComDruck"));
     ComDruck->setToolTip(QStringLiteral("Ausdruck starten"));
-    ComDruck->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ComDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     platform::setTwipsGeometry(ComDruck, 4440, 7200, 1095, 495);
     ComExport = new QPushButton(frame);
     ComExport->setObjectName(QStringLiteral("ComExport"));
     ComExport->setToolTip(QStringLiteral("Export der Werte"));
-    ComExport->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComExport->setIcon(common::toolPicture(common::ToolPicture::Export));
     platform::setTwipsGeometry(ComExport, 5640, 7200, 1095, 495);
     ComEnde = backButton(this, QStringLiteral("Zurück zum Hauptfenster"));
     ComEnde->setObjectName(QStringLiteral("ComEnde"));
@@ -475,12 +476,12 @@ Form14::Form14(const Model& model, common::SuiteSettings& settings, ResultWindow
     ComVor = arrow(">>", "Nächster Stab", 720);
     Comm2[0] = new QPushButton(frame);
     Comm2[0]->setToolTip(QStringLiteral("Sendet Werte an Drucker"));
-    Comm2[0]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Comm2[0]->setIcon(common::toolPicture(common::ToolPicture::Print));
     Comm2[0]->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     platform::setTwipsGeometry(Comm2[0], 11400, 2880, 1335, 615);
     ComExport = new QPushButton(frame);
     ComExport->setToolTip(QStringLiteral("Daten exportieren"));
-    ComExport->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComExport->setIcon(common::toolPicture(common::ToolPicture::Export));
     ComExport->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     platform::setTwipsGeometry(ComExport, 11400, 3600, 1335, 615);
     Comm2[1] = backButton(frame, QStringLiteral("Zurück zum Hauptfenster"));

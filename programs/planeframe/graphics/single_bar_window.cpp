@@ -7,10 +7,12 @@
 #include "programs/planeframe/print/workbook_export.h"
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/model/result_sets.h"
+#include "programs/planeframe/graphics/command_pictures.h"
 
 #include "common/core/project_data.h"
 #include "common/ui/guarded.h"
 #include "common/ui/save_picture.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/controls.h"
@@ -58,12 +60,12 @@ QFrame* frame(QWidget* parent, double l, double t, double w, double h)
 }
 
 QPushButton* button(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
-                    double h, QStyle::StandardPixmap icon)
+                    double h, const QIcon& icon)
 {
     auto* b = new QPushButton(caption, parent);
     b->setToolTip(tip);
     b->setFont(arial(8.25, true));
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(icon);
     platform::setTwipsGeometry(b, l, t, w, h);
     return b;
 }
@@ -121,6 +123,17 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
         const char* caption;
         const char* tip;
     };
+    // The suite's pictures where the line is one of the beam programs' too.
+    const auto picture = [](int index) {
+        switch (index) {
+        case 0: return common::toolPicture(common::ToolPicture::MomentLineY);
+        case 1: return common::toolPicture(common::ToolPicture::ShearLineY);
+        case 2: return BarCommandPicture(BarCommand::NormalForceLine);
+        case 3: return common::toolPicture(common::ToolPicture::DeflectionLineY);
+        case 5: return BarCommandPicture(BarCommand::SoilPressure);
+        default: return BarCommandPicture(BarCommand::AllLines);
+        }
+    };
     static const Diagram diagrams[] = {
         {0, "M - Linie", "Grafische Darstellung der M-Linie"},
         {1, "Q- Linie", "Grafische Darstellung der Q-Linie"},
@@ -133,7 +146,7 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
     const double x = 8910;
     for (const Diagram& d : diagrams) {
         QPushButton* b = button(Frame1, QString::fromUtf8(d.caption), QString::fromUtf8(d.tip), x, top, ButtonWidth,
-                                ButtonHeight, QStyle::SP_FileDialogContentsView);
+                                ButtonHeight, picture(d.index));
         b->setObjectName(QStringLiteral("Comm1_%1").arg(d.index));
         Comm1[std::size_t(d.index)] = b;
         const int index = d.index;
@@ -141,13 +154,13 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
         top += 675;
     }
     ComZoomAus = button(Frame1, QString(), QStringLiteral("Zoom ausschalten"), x, top, ButtonWidth, ButtonHeight,
-                        QStyle::SP_BrowserReload);
+                        common::toolPicture(common::ToolPicture::ZoomReset));
     top += 675;
     ComScreenShot = button(Frame1, QString(), QStringLiteral("Screenshot speichern"), x, top, ButtonWidth,
-                           ButtonHeight, QStyle::SP_DialogSaveButton);
+                           ButtonHeight, common::toolPicture(common::ToolPicture::SaveGraphic));
     top += 675;
     Command1 = button(Frame1, QString(), QStringLiteral("Kurzübersicht"), x, top, ButtonWidth, ButtonHeight,
-                      QStyle::SP_FileDialogDetailedView);
+                      BarCommandPicture(BarCommand::Summary));
 
     QFrame* bars = frame(Frame1, 10365, 120, 3810, 3120);
     auto* barsLabel = new QLabel(QStringLiteral("Stäbe :"), bars);
@@ -195,14 +208,14 @@ Form9::Form9(const Model& model, common::SuiteSettings& settings, ResultWindowLi
         Label2[std::size_t(i)] = l;
     }
     ComGrenz = button(this, QStringLiteral("Grenzwerte"), QStringLiteral("Grenzwerte aus max-/min Überlagerung"), 8640,
-                      9960, ButtonWidth, ButtonHeight, QStyle::SP_FileDialogListView);
+                      9960, ButtonWidth, ButtonHeight, BarCommandPicture(BarCommand::LimitValues));
     ComGrenz->setObjectName(QStringLiteral("ComGrenz"));
     ComExport = button(this, QString(), QStringLiteral("Daten exportieren"), 10035, 9960, 1095, ButtonHeight,
-                       QStyle::SP_DriveHDIcon);
+                       common::toolPicture(common::ToolPicture::Export));
     Comm2[0] = button(this, QString(), QStringLiteral("Sendet Grafik und Werte an Drucker"), 11190, 9960, 1095,
-                      ButtonHeight, QStyle::SP_FileDialogDetailedView);
+                      ButtonHeight, common::toolPicture(common::ToolPicture::Print));
     Comm2[1] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück zum Hauptfenster"), 12345, 9960, 1950,
-                      ButtonHeight, QStyle::SP_ArrowBack);
+                      ButtonHeight, common::toolPicture(common::ToolPicture::Back));
 
     Picture1 = new platform::PictureBox(this);
     Picture1->setBackColor(platform::RGB(224, 224, 224));
@@ -521,10 +534,10 @@ Form32::Form32(const Model& model, common::SuiteSettings& settings, ResultWindow
     Pic1->setBackColor(White);
     Pic1->Move(0, 0, 10455, 10455);
     ComDruck = button(this, QString(), QStringLiteral("Grafik  drucken"), 8160, 10560, 1095, 570,
-                      QStyle::SP_FileDialogDetailedView);
+                      common::toolPicture(common::ToolPicture::PrintGraphic));
     ComDruck->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     Command1 = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück"), 9360, 10560, 1095, 570,
-                      QStyle::SP_ArrowBack);
+                      common::toolPicture(common::ToolPicture::Back));
     Command1->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
     onClick(ComDruck, this, [this] { ComDruck_Click(); });
     onClick(Command1, this, [this] { Command1_Click(); });

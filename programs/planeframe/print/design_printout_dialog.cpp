@@ -1,5 +1,6 @@
 #include "programs/planeframe/print/design_printout_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
@@ -122,17 +123,17 @@ Form39::Form39(Model& model, const DesignState& design, Links links)
     Textbox1->setFont(sans);
     platform::setTwipsGeometry(Textbox1, 435, 480, 1920, 285);
 
-    auto button = [this](const QString& caption, const QString& tip, QStyle::StandardPixmap icon, double x, double w) {
-        auto* b = new QPushButton(style()->standardIcon(icon), caption, Frame1);
+    auto button = [this](const QString& caption, const QString& tip, common::ToolPicture icon, double x, double w) {
+        auto* b = new QPushButton(common::toolPicture(icon), caption, Frame1);
         b->setToolTip(tip);
         b->setStyleSheet(QStringLiteral("background-color: rgb(192, 192, 192);"));
         platform::setTwipsGeometry(b, x, 9600, w, 855);
         return b;
     };
-    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), QStyle::SP_DialogCancelButton,
+    Command2 = button(QStringLiteral("Abbruch"), QStringLiteral("Zurück zum Programm"), common::ToolPicture::Cancel,
                       120, 1335);
     Command1 = button(QStringLiteral("Drucken"), QStringLiteral("Startet den Ausdruck / Export"),
-                      QStyle::SP_FileDialogDetailedView, 3120, 1455);
+                      common::ToolPicture::Print, 3120, 1455);
 
     connect(Check3, &platform::CheckBox::Click, this, &Form39::Check3_Click);
     connect(Check12, &platform::CheckBox::Click, this, &Form39::Check12_Click);

@@ -362,12 +362,12 @@ void Form1::buildWindow()
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
     platform::setTwipsGeometry(Tabelle1, 120, 240, 2655, 1935);
     const char* rowTips[3] = {"Zeile hinzufügen", "Zeile entfernen", "alle Zeilen entfernen"};
-    const QStyle::StandardPixmap rowIcons[3] = {QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon,
-                                                QStyle::SP_DialogResetButton};
+    const common::ToolPicture rowIcons[3] = {common::ToolPicture::RowAdd, common::ToolPicture::RowDelete,
+                                             common::ToolPicture::RowsClear};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(frame2);
         b->setToolTip(QString::fromUtf8(rowTips[i]));
-        b->setIcon(style()->standardIcon(rowIcons[i]));
+        b->setIcon(common::toolPicture(rowIcons[i]));
         platform::setTwipsGeometry(b, 2880, 240 + 660 * i, 615, 615);
         Com1[std::size_t(i)] = b;
         connect(b, &QPushButton::clicked, this, [this, i] { guarded([&] { Com1_Click(i); }); });

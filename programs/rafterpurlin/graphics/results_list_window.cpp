@@ -1,5 +1,6 @@
 #include "programs/rafterpurlin/graphics/results_list_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/rafterpurlin/model/model.h"
 
 #include "common/ui/guarded.h"
@@ -98,7 +99,7 @@ ResultsListWindow::ResultsListWindow(const Model& m)
     platform::setTwipsGeometry(ComSog, 7440, 5880, 2640, 420);
     Comm2 = new QPushButton(this);
     Comm2->setToolTip(QStringLiteral("Zurück zum Hauptfenster"));
-    Comm2->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Comm2->setIcon(common::toolPicture(common::ToolPicture::Back));
     platform::setTwipsGeometry(Comm2, 10200, 5880, 855, 420);
     const QString error = QStringLiteral(" Fehler");
     connect(ComSog, &QPushButton::clicked, this, [this, error] { common::guarded([this] { ComSog_Click(); }, error); });

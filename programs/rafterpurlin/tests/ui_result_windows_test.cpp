@@ -4,7 +4,9 @@
 #include "programs/rafterpurlin/graphics/force_graphics_window.h"
 #include "programs/rafterpurlin/graphics/results_list_window.h"
 
+#include "common/testing/button_pictures.h"
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/uplift_results_window.h"
 #include "controls/sheetbox/sheetbox2.h"
 #include "platform/core/number_format.h"
@@ -315,5 +317,31 @@ TEST_F(Windows, ResultsListCaptionsShowWhole)
         EXPECT_LE(total, list->viewport()->width());
     }
     w->Comm2_Click();
+    settle();
+}
+
+// The picture buttons of the main window's load table and of the result
+// windows: the suite's pictures, none the toolkit's.
+TEST_F(Windows, ButtonsHaveTheSuitePictures)
+{
+    std::vector<common::test::PictureButton> buttons = {
+        {QStringLiteral("row add"), form->Com1[0]},
+        {QStringLiteral("row delete"), form->Com1[1]},
+        {QStringLiteral("rows clear"), form->Com1[2]},
+    };
+    ForceGraphicsWindow* graphics = openForceGraphics();
+    ASSERT_NE(graphics, nullptr);
+    buttons.insert(buttons.end(), {{QStringLiteral("print graphic"), graphics->Comm2},
+                                   {QStringLiteral("zoom off"), graphics->ComZoomAus},
+                                   {QStringLiteral("back"), graphics->Command1}});
+    graphics->Command1_Click();
+    settle();
+    ResultsListWindow* list = openResultsList();
+    ASSERT_NE(list, nullptr);
+    buttons.push_back({QStringLiteral("back"), list->Comm2});
+    common::test::expectOwnPictures(buttons);
+    EXPECT_EQ(common::test::buttonImage(form->Com1[0]->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::RowAdd)));
+    list->Comm2_Click();
     settle();
 }

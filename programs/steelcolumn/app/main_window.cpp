@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/app/main_window.h"
 
+#include "common/ui/tool_pictures.h"
+#include "programs/steelcolumn/graphics/command_pictures.h"
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "families/column/graphics/drawing_commands.h"
@@ -239,7 +241,6 @@ void Form1::buildWindow()
     QWidget* area = client();
     platform::setTwipsSize(area, 12000, 8400);
     area->setMinimumSize(area->size());
-    QStyle* st = style();
     auto click = [this](QPushButton* b, auto f) {
         connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
     };
@@ -295,11 +296,11 @@ void Form1::buildWindow()
     ComboProfile2->setObjectName(QStringLiteral("ComboProfile2"));
     platform::setTwipsGeometry(ComboProfile2, 2820, 3200, 1800, 315);
     ComQuerschnitt = new QPushButton(sys);
-    ComQuerschnitt->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComQuerschnitt->setIcon(sectionValuesPicture());
     ComQuerschnitt->setToolTip(QStringLiteral("Querschnittswerte für gewähltes Profil einsehen"));
     platform::setTwipsGeometry(ComQuerschnitt, 4680, 3200, 360, 315);
     ComProfile = new QPushButton(sys);
-    ComProfile->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    ComProfile->setIcon(profileFilePicture());
     ComProfile->setToolTip(QStringLiteral("Profildatei für eigene Profile bearbeiten"));
     platform::setTwipsGeometry(ComProfile, 5080, 3200, 360, 315);
 
@@ -379,14 +380,14 @@ void Form1::buildWindow()
     Check4 = new platform::CheckBox(QStringLiteral("Skalierung y/z/x gleich"), area);
     Check4->setObjectName(QStringLiteral("Check4"));
     platform::setTwipsGeometry(Check4, 7500, 100, 2350, 240);
-    const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
-        {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
-        {&ComScreenShot, QStyle::SP_DesktopIcon}};
+    const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
+        {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
+        {&ComScreenShot, common::ToolPicture::SaveGraphic}};
     const char* toolTips[3] = {"Grafische Darstellung in Originalgröße", "aktuelle Grafik drucken",
                                "Grafik abspeichern"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(area);
-        b->setIcon(st->standardIcon(tools[i].second));
+        b->setIcon(common::toolPicture(tools[i].second));
         b->setToolTip(QString::fromUtf8(toolTips[i]));
         platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
         *tools[i].first = b;
@@ -446,12 +447,12 @@ void Form1::buildWindow()
     Label5[4]->setObjectName(QStringLiteral("Label5_4"));
     platform::setTwipsGeometry(Label5[4], 6100, 820, 4300, 240);
     ComErgEins = new QPushButton(results);
-    ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogInfoView));
+    ComErgEins->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
     platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
     click(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
-    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
     click(ComErgDruck, [this] { ComErgDruck_Click(); });

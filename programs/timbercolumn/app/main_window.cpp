@@ -1,5 +1,6 @@
 #include "programs/timbercolumn/app/main_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/timbercolumn/app/dialogs.h"
 #include "programs/timbercolumn/design/column_design.h"
 #include "programs/timbercolumn/app/state.h"
@@ -247,7 +248,6 @@ void Form1::buildWindow()
     QWidget* area = client();
     platform::setTwipsSize(area, 12060, 9480);
     area->setMinimumSize(area->size());
-    QStyle* st = style();
     auto click = [this](QPushButton* b, auto f) {
         connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
     };
@@ -395,14 +395,14 @@ void Form1::buildWindow()
         ForceLineButtons[std::size_t(c)] = b;
         click(b, [this, c] { ForceLine_Click(c); });
     }
-    const std::pair<QPushButton**, QStyle::StandardPixmap> tools[3] = {
-        {&ComZoomAus, QStyle::SP_TitleBarNormalButton}, {&ComDruck, QStyle::SP_DialogSaveButton},
-        {&ComScreenShot, QStyle::SP_DesktopIcon}};
+    const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
+        {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
+        {&ComScreenShot, common::ToolPicture::SaveGraphic}};
     const char* toolTips[3] = {"Zoom aus", "Grafik drucken", "Screenshot sichern"};
     const double toolLeft[3] = {10440, 10810, 11185};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(area);
-        b->setIcon(st->standardIcon(tools[i].second));
+        b->setIcon(common::toolPicture(tools[i].second));
         b->setToolTip(QString::fromUtf8(toolTips[i]));
         platform::setTwipsGeometry(b, toolLeft[i], 60, 375, 360);
         *tools[i].first = b;
@@ -457,14 +457,14 @@ void Form1::buildWindow()
         Label5[std::size_t(l.index)] = label;
     }
     ComErgEins = new QPushButton(results);
-    ComErgEins->setIcon(st->standardIcon(QStyle::SP_FileDialogInfoView));
+    ComErgEins->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
     // The two buttons stand one above the other at the right edge, so that
     // the fire lines of the right column have their full width.
     platform::setTwipsGeometry(ComErgEins, 11280, 220, 360, 360);
     click(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
-    ComErgDruck->setIcon(st->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11280, 610, 360, 360);
     click(ComErgDruck, [this] { ComErgDruck_Click(); });

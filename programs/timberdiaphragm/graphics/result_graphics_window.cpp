@@ -1,5 +1,6 @@
 #include "programs/timberdiaphragm/graphics/result_graphics_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/timberdiaphragm/graphics/result_diagrams.h"
 
 #include "common/ui/guarded.h"
@@ -43,10 +44,10 @@ QFont boldArial(double size)
     return f;
 }
 
-QPushButton* iconButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip, int left, int top, int width)
+QPushButton* iconButton(QWidget* parent, common::ToolPicture icon, const QString& tip, int left, int top, int width)
 {
     auto* b = new QPushButton(parent);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(common::toolPicture(icon));
     b->setToolTip(tip);
     platform::setTwipsGeometry(b, left, top, width, 375);
     return b;
@@ -100,8 +101,8 @@ Form19::Form19(const Model& m, const DistributionResults& calculated) : model_(m
     Combo2 = new platform::ComboBox(this);
     Combo2->setFont(boldArial(9));
     platform::setTwipsGeometry(Combo2, 7680, 8240, 855, 345);
-    ComZoomAus = iconButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zoom ausschalten"), 9960, 8200, 735);
-    Command1 = iconButton(this, QStyle::SP_ArrowBack, QStringLiteral("Zurück zur Lasteingabe"), 10800, 8200, 735);
+    ComZoomAus = iconButton(this, common::ToolPicture::ZoomReset, QStringLiteral("Zoom ausschalten"), 9960, 8200, 735);
+    Command1 = iconButton(this, common::ToolPicture::Back, QStringLiteral("Zurück zur Lasteingabe"), 10800, 8200, 735);
     zoomFrame_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, zoomRule());
 
     auto guarded = [](std::function<void()> f) { return [f] { common::guarded(f, QStringLiteral("Fehler")); }; };
@@ -221,8 +222,8 @@ Form111::Form111(const Model& m) : model_(m)
     Combo1 = new platform::ComboBox(this);
     Combo1->setFont(boldArial(8.25));
     platform::setTwipsGeometry(Combo1, 600, 8160, 6255, 330);
-    ComZoomAus = iconButton(this, QStyle::SP_BrowserReload, QStringLiteral("Zoom ausschalten"), 7200, 8160, 375);
-    Command1 = iconButton(this, QStyle::SP_ArrowBack, QStringLiteral("Zurück zur Lasteingabe"), 7680, 8160, 375);
+    ComZoomAus = iconButton(this, common::ToolPicture::ZoomReset, QStringLiteral("Zoom ausschalten"), 7200, 8160, 375);
+    Command1 = iconButton(this, common::ToolPicture::Back, QStringLiteral("Zurück zur Lasteingabe"), 7680, 8160, 375);
     Text1 = new QLineEdit(this);
     platform::setTwipsGeometry(Text1, 600, 8640, 975, 285);
     Text2 = new QLineEdit(this);

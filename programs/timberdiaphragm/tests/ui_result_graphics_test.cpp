@@ -4,6 +4,9 @@
 
 #include "programs/timberdiaphragm/graphics/result_diagrams.h"
 #include "programs/timberdiaphragm/graphics/result_graphics_window.h"
+
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "platform/core/colors.h"
@@ -313,4 +316,23 @@ TEST_F(GraphicsWindows, FrameLoadGraphicListsTheModel)
     w->Command1->click();
     settle();
     EXPECT_TRUE(form->isEnabled());
+}
+
+// Both graphic windows: zoom off and back with the suite's pictures.
+TEST_F(GraphicsWindows, ButtonsHaveTheSuitePictures)
+{
+    Form19* results = openResultGraphics(form.get(), state.model, state.Distribution);
+    common::test::expectOwnPictures(
+        {{QStringLiteral("zoom off"), results->ComZoomAus}, {QStringLiteral("back"), results->Command1}});
+    const QImage zoom = common::test::buttonImage(results->ComZoomAus->icon());
+    const QImage back = common::test::buttonImage(results->Command1->icon());
+    EXPECT_EQ(zoom, common::test::buttonImage(common::toolPicture(common::ToolPicture::ZoomReset)));
+    EXPECT_EQ(back, common::test::buttonImage(common::toolPicture(common::ToolPicture::Back)));
+    results->Command1->click();
+    settle();
+    Form111* loads = openFrameLoadGraphic(form.get(), state.model);
+    EXPECT_EQ(common::test::buttonImage(loads->ComZoomAus->icon()), zoom);
+    EXPECT_EQ(common::test::buttonImage(loads->Command1->icon()), back);
+    loads->Command1->click();
+    settle();
 }

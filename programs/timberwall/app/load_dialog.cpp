@@ -1,5 +1,6 @@
 #include "programs/timberwall/app/load_dialog.h"
 
+#include "programs/timberwall/graphics/command_pictures.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/design_options_dialog.h"
 #include "programs/timberwall/app/dialog_parts.h"
@@ -62,7 +63,7 @@ Form9::Form9(Model& model, std::function<void()> zuweisen) : model_(model), zuwe
     Label1 = new QLabel(QStringLiteral(" (Sogkraft negativ)"), this);
     platform::setTwipsGeometry(Label1, 5040, 1500 + 380 * 5, 1700, 285);
     Command2 = new QPushButton(this);
-    Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Command2->setIcon(selfWeightPicture());
     Command2->setToolTip(QStringLiteral("Eigengewicht der Wand ermitteln"));
     platform::setTwipsGeometry(Command2, 5100, 1500 + 380 * 6 - 60, 495, 405);
 

@@ -6,7 +6,9 @@
 #include "programs/timberwall/app/load_dialog.h"
 #include "programs/timberwall/app/rib_dialog.h"
 #include "programs/timberwall/app/sheathing_dialog.h"
+#include "common/testing/button_pictures.h"
 #include "common/ui/timber/board_manager.h"
+#include "common/ui/tool_pictures.h"
 #include "common/ui/timber/fastener_dialog.h"
 
 #include "platform/core/message_box.h"
@@ -421,6 +423,23 @@ TEST_F(WallWindow, SelfWeightTakesTheBoardWeightOfTheLastCalculation)
     EXPECT_NEAR(state.model.Sheathing2SelfWeight, 1.40625, 1e-12);
     EXPECT_NEAR(state.model.Sheathing1SelfWeight, 1.125, 1e-12);
     loads->selfWeightDialog()->Command1_Click();
+    loads->Command1_Click();
+    settle();
+}
+
+// The result buttons carry the suite's pictures, the self-weight button one
+// of its own; none is the toolkit's.
+TEST_F(WallWindow, PictureButtonsHaveTheirOwnPictures)
+{
+    auto* loads = opened<Form9>(*form, form->Command4);
+    ASSERT_NE(loads, nullptr);
+    common::test::expectOwnPictures({
+        {QStringLiteral("result view"), form->ComErgEin2},
+        {QStringLiteral("print"), form->ComErgDruck},
+        {QStringLiteral("self weight"), loads->Command2},
+    });
+    EXPECT_EQ(common::test::buttonImage(form->ComErgDruck->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Print)));
     loads->Command1_Click();
     settle();
 }

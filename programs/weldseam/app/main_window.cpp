@@ -1,5 +1,6 @@
 #include "programs/weldseam/app/main_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/weldseam/model/data_file.h"
 #include "programs/weldseam/app/dialogs.h"
 #include "programs/weldseam/app/drawings.h"
@@ -244,11 +245,11 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Command1, 5400, 560, 1600, 340);
     Command1->setVisible(false);
     ComErgEin2 = new QPushButton(frame2);
-    ComErgEin2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComErgEin2->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEin2->setToolTip(QStringLiteral("Ergebnisse einsehen"));
     platform::setTwipsGeometry(ComErgEin2, 10050, 220, 650, 650);
     ComErgDruck = new QPushButton(frame2);
-    ComErgDruck->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 10770, 220, 650, 650);
     for (QPushButton* b : {ComProfile, Command1, Command2, Command3, ComErgEin2, ComErgDruck})

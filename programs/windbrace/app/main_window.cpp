@@ -1,5 +1,6 @@
 #include "programs/windbrace/app/main_window.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/windbrace/model/data_file.h"
 #include "programs/windbrace/analysis/geometry.h"
 #include "programs/windbrace/app/foot_point_dialog.h"
@@ -265,11 +266,11 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Label5[3], 180, 1000, 5800, 300);
     ComErgEin2 = new QPushButton(frame2);
     ComErgEin2->setToolTip(QStringLiteral("Ergebnisse einsehen"));
-    ComErgEin2->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ComErgEin2->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     platform::setTwipsGeometry(ComErgEin2, 6100, 180, 615, 615);
     ComErgDruck = new QPushButton(frame2);
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
-    ComErgDruck->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     platform::setTwipsGeometry(ComErgDruck, 6100, 800, 615, 615);
 
     Picture1 = new QLabel(area);

@@ -1,5 +1,6 @@
 #include "programs/windbrace/print/print_dialog.h"
 
+#include "common/ui/tool_pictures.h"
 #include "programs/windbrace/app/main_window.h"
 #include "programs/windbrace/app/state.h"
 
@@ -34,7 +35,7 @@ Form6::Form6(Form1& main)
     addProgressBar(240, 1920, 4335, 300);
 
     addButtons(2520, 495, 240, 1335, 1740, 1335, 3240, 1335);
-    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    Command1->setIcon(common::toolPicture(common::ToolPicture::Print));
 
     connectFrame(false);
 }

@@ -6,7 +6,9 @@
 #include "programs/planeframe/app/thumbnail_window.h"
 #include "programs/planeframe/model/analysis_arrays.h"
 
+#include "common/testing/button_pictures.h"
 #include "common/ui/print_settings_dialog.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/widget_test_helpers.h"
 #include "platform/ui/list_view.h"
@@ -150,6 +152,56 @@ TEST_F(ResultWindowLinks, SingleLoadCasesHaveNoLimitValues)
     auto* single = shown<Form9>();
     ASSERT_TRUE(single);
     EXPECT_FALSE(single->ComGrenz->isEnabled());
+    single->Comm2_Click(1);
+    platform::test::settle();
+}
+
+// Every picture button of the result windows: the suite's picture where the
+// command is the suite's, one of its own otherwise, none the toolkit's.
+TEST_F(ResultWindowLinks, ButtonsHaveTheirOwnPictures)
+{
+    using common::test::PictureButton;
+    results(3);
+    window->mnuEinzelstaebe_Click();
+    auto* single = shown<Form9>();
+    ASSERT_TRUE(single);
+    std::vector<PictureButton> buttons = {
+        {QStringLiteral("M line"), single->Comm1[0]},       {QStringLiteral("Q line"), single->Comm1[1]},
+        {QStringLiteral("N line"), single->Comm1[2]},       {QStringLiteral("v line"), single->Comm1[3]},
+        {QStringLiteral("all lines"), single->Comm1[4]},    {QStringLiteral("soil pressure"), single->Comm1[5]},
+        {QStringLiteral("zoom off"), single->ComZoomAus},   {QStringLiteral("save graphic"), single->ComScreenShot},
+        {QStringLiteral("summary"), single->Command1},      {QStringLiteral("limit values"), single->ComGrenz},
+        {QStringLiteral("export"), single->ComExport},      {QStringLiteral("print"), single->Comm2[0]},
+        {QStringLiteral("back"), single->Comm2[1]},
+    };
+    const auto suite = [](common::ToolPicture k) { return common::test::buttonImage(common::toolPicture(k)); };
+    EXPECT_EQ(common::test::buttonImage(single->Comm1[0]->icon()), suite(common::ToolPicture::MomentLineY));
+    EXPECT_EQ(common::test::buttonImage(single->Comm2[0]->icon()), suite(common::ToolPicture::Print));
+    EXPECT_EQ(common::test::buttonImage(single->Comm2[1]->icon()), suite(common::ToolPicture::Back));
+
+    single->ComGrenz->click();
+    auto* limits = shown<Form14>();
+    ASSERT_TRUE(limits);
+    buttons.insert(buttons.end(), {{QStringLiteral("print"), limits->Comm2[0]},
+                                   {QStringLiteral("export"), limits->ComExport},
+                                   {QStringLiteral("back"), limits->Comm2[1]}});
+    limits->Comm2_Click(1);
+    platform::test::settle();
+    single->Comm1_Click(4);
+    auto* lines = shown<Form32>();
+    ASSERT_TRUE(lines);
+    buttons.insert(buttons.end(),
+                   {{QStringLiteral("print graphic"), lines->ComDruck}, {QStringLiteral("back"), lines->Command1}});
+    window->mnuKnotenverformungen_Click();
+    auto* nodes = shown<Form20>();
+    ASSERT_TRUE(nodes);
+    buttons.insert(buttons.end(), {{QStringLiteral("print"), nodes->ComDruck},
+                                   {QStringLiteral("export"), nodes->ComExport},
+                                   {QStringLiteral("back"), nodes->ComEnde}});
+    common::test::expectOwnPictures(buttons);
+    nodes->ComEnde_Click();
+    lines->Command1->click();
+    platform::test::settle();
     single->Comm2_Click(1);
     platform::test::settle();
 }

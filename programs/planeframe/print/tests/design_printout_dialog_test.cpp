@@ -1,5 +1,7 @@
 #include "programs/planeframe/print/design_printout_dialog.h"
 
+#include "common/testing/button_pictures.h"
+#include "common/ui/tool_pictures.h"
 #include "platform/core/context.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_input.h"
@@ -262,6 +264,17 @@ TEST_F(DesignPrintDialog, FailureDiscardsTheDocumentAndKeepsTheDialog)
     EXPECT_FALSE(closed());
     EXPECT_EQ(page.documentsKilled(), 1);
     EXPECT_EQ(page.documentsEnded(), 0);
+}
+
+// "Drucken" is the suite's printout, "Abbruch" the suite's cancel.
+TEST_F(DesignPrintDialog, ButtonsHaveTheSuitePictures)
+{
+    Form39* f = open({1, 1, 1, 1, 1, 1});
+    common::test::expectOwnPictures({{QStringLiteral("cancel"), f->Command2}, {QStringLiteral("print"), f->Command1}});
+    EXPECT_EQ(common::test::buttonImage(f->Command1->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Print)));
+    EXPECT_EQ(common::test::buttonImage(f->Command2->icon()),
+              common::test::buttonImage(common::toolPicture(common::ToolPicture::Cancel)));
 }
 
 } // namespace
