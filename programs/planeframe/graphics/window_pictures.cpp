@@ -1,5 +1,6 @@
 #include "programs/planeframe/graphics/window_pictures.h"
 
+#include "common/ui/tool_pictures.h"
 #include "platform/ui/picture_box.h"
 
 #include <QCursor>
@@ -319,10 +320,7 @@ void bentArrow(QPainter& p, QColor c, bool overItself)
 
 } // namespace
 
-QIcon BackPicture()
-{
-    return QIcon(drawn(24, [](QPainter& p) { bentArrow(p, QColor(0, 110, 0), false); }));
-}
+QIcon BackPicture() { return common::toolPicture(common::ToolPicture::Back); }
 
 QIcon UndoPicture()
 {
