@@ -176,8 +176,7 @@ QImage restraintPicture(const QSize& size)
 Form1::Form1(TimbercolumnState& state)
     : platform::MainForm(nullptr)
     , columns::WindowControls(this)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("timbercolumn"))
-    , state_(state)
+    , columns::ColumnMainWindow<Form1, TimbercolumnState>(QStringLiteral("timbercolumn"), state)
     , analysisSteps_(std::make_unique<DesignSteps>())
     , steps_(analysisSteps_.get())
 {
@@ -196,50 +195,10 @@ Form1::~Form1()
         QObject::disconnect(o, nullptr, this, nullptr);
 }
 
-Model& Form1::model()
-{
-    return state_.model;
-}
-
-int& Form1::DataSaved()
-{
-    return state_.DataSaved;
-}
-
-int Form1::SaveAsPending() const
-{
-    return state_.suite.SaveAsPending;
-}
-
-common::SuiteSettings& Form1::suite()
-{
-    return state_.suite;
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2);
-    common::bindFileCommands(c, *this);
-    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
-    return c;
-}
-
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    const QString blank = QStringLiteral(" ");
-    common::ProgramFrame f;
-    // Menus without items act on their own click; a blank one is a spacer.
     // The spacer after the calculator stays enabled (and does nothing).
-    f.menus = {
-        common::suiteFileMenu(c), common::suiteSpacedBarMenus(c, blank), common::menuSpacer(blank, true),
-        common::menuCommand(QStringLiteral("&Hilfe"), [] { platform::showHelpContents(QStringLiteral("ps30.hlp")); }),
-        common::menuCommand(QStringLiteral("&Bemerkungen"), c.remarks)};
-    f.buttons = common::suiteToolButtons(this);
-    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
-    f.panels = {{7000, platform::sbrText, QStringLiteral("  Postura - DIN 1052 (2004)"), true}};
-    f.statusClick = c.calendar;
-    common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
 }
 
 void Form1::buildWindow()
@@ -1084,26 +1043,6 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 // --- data file ----------------------------------------------------------------------
 
-void Form1::takeProjectIntoModel()
-{
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName.str();
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
-}
-
-void Form1::takeProjectFromModel()
-{
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = Cell(m.ProjectName);
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
 bool Form1::saveFile(bool carryOn)
 {
     Zuordnen();
@@ -1253,17 +1192,6 @@ void Form1::SetNewFileDefaults()
     lastFileName_.clear();
     common::showProjectDataDialog(*this);
     DataSaved() = 0;
-}
-
-// --- file commands ------------------------------------------------------------------
-
-std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
-{
-    std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
-    // A cancelled save under a new name leaves the position its old file.
-    if (!chosen)
-        state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
-    return chosen;
 }
 
 } // namespace timbercolumn
