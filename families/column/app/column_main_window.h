@@ -15,6 +15,10 @@
 #include "common/ui/suite_main_window.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/value_box.h"
+
+#include <QPushButton>
 
 #include <functional>
 #include <optional>
@@ -122,6 +126,48 @@ protected:
         pd.PositionText = m.PositionText;
     }
 
+    // The head restraint of the option buttons Option4[0] to [2]: 1 none,
+    // 2 in y, 3 in z.
+    int restraintFromOptions() const
+    {
+        const Window& w = window();
+        if (w.Option4[1]->Value())
+            return 2;
+        if (w.Option4[2]->Value())
+            return 3;
+        return 1;
+    }
+
+    // What the head restraint leaves to the user (the views and the buckling
+    // factors beta,y and beta,z), and the view that shows it.
+    void showRestraintControls(int restraint, bool held)
+    {
+        Window& w = window();
+        switch (restraint) {
+        case 2:
+            w.Command3->setEnabled(held);
+            w.Command4->setEnabled(true);
+            w.Textbox1[0]->setInputenabled(true);
+            w.Textbox1[2]->setInputenabled(held);
+            w.Zeichnen2();
+            break;
+        case 3:
+            w.Command3->setEnabled(true);
+            w.Command4->setEnabled(held);
+            w.Textbox1[0]->setInputenabled(held);
+            w.Textbox1[2]->setInputenabled(true);
+            w.Zeichnen();
+            break;
+        default:
+            w.Command3->setEnabled(true);
+            w.Command4->setEnabled(true);
+            w.Textbox1[0]->setInputenabled(true);
+            w.Textbox1[2]->setInputenabled(true);
+            w.redraw();
+            break;
+        }
+    }
+
     State& state_;
     // The parts of the state the file commands need, reachable where the
     // state's type is only declared.
@@ -136,6 +182,7 @@ protected:
 
 private:
     Window& window() { return static_cast<Window&>(*this); }
+    const Window& window() const { return static_cast<const Window&>(*this); }
 };
 
 } // namespace columns

@@ -160,7 +160,6 @@ private:
     void showDialog(platform::Form* dialog);
     void fillProfileList(int family, int position);
     int systemFromOptions() const;
-    int restraintFromOptions() const;
 
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;

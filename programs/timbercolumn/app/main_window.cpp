@@ -619,15 +619,6 @@ int Form1::systemFromOptions() const
     return 1;
 }
 
-int Form1::restraintFromOptions() const
-{
-    if (Option4[1]->Value())
-        return 2;
-    if (Option4[2]->Value())
-        return 3;
-    return 1;
-}
-
 void Form1::Zuordnen()
 {
     // A handler raised by the settings below returns at once; this run reads
@@ -677,29 +668,7 @@ void Form1::Zuordnen()
     }
     m.HeldAtHeadOnly = Check3->Value() == 1;
     const bool held = m.HeldAtHeadOnly;
-    switch (m.HeadRestraint) {
-    case 2:
-        Command3->setEnabled(held);
-        Command4->setEnabled(true);
-        Textbox1[0]->setInputenabled(true);
-        Textbox1[2]->setInputenabled(held);
-        Zeichnen2();
-        break;
-    case 3:
-        Command3->setEnabled(true);
-        Command4->setEnabled(held);
-        Textbox1[0]->setInputenabled(held);
-        Textbox1[2]->setInputenabled(true);
-        Zeichnen();
-        break;
-    default:
-        Command3->setEnabled(true);
-        Command4->setEnabled(true);
-        Textbox1[0]->setInputenabled(true);
-        Textbox1[2]->setInputenabled(true);
-        redraw();
-        break;
-    }
+    showRestraintControls(m.HeadRestraint, held);
     if (m.SystemKind == 2 && m.HeadRestraint != restraintBefore)
         propose(bucklingFactorsForCantileverRestraint(m.HeadRestraint, held));
     if (held != heldBefore)

@@ -160,7 +160,6 @@ private:
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
     void showDialog(platform::Form* dialog);
     int systemFromOptions() const;
-    int restraintFromOptions() const;
 
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
