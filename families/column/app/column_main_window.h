@@ -126,6 +126,19 @@ protected:
         pd.PositionText = m.PositionText;
     }
 
+    // The window's close question: unsaved data are offered for saving first,
+    // however the window closes; then the unload hands the suite over.
+    void queryClose(bool& cancel, int unloadMode)
+    {
+        if (!this->mayClose(unloadMode))
+            cancel = true;
+    }
+    void unloadWindow(bool& cancel)
+    {
+        if (!common::unloadMainWindow(window(), &window(), endProgram_))
+            cancel = true;
+    }
+
     // The head restraint of the option buttons Option4[0] to [2]: 1 none,
     // 2 in y, 3 in z.
     int restraintFromOptions() const

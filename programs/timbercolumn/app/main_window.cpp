@@ -9,19 +9,11 @@
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "common/core/flag_scope.h"
-#include "common/ui/file_commands.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
-#include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/info_graphic_dialog.h"
-#include "common/ui/page_header_dialog.h"
-#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/project_manager.h"
-#include "common/ui/remarks_dialogs.h"
-#include "common/ui/save_question.h"
-#include "common/ui/system_info_dialog.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
@@ -507,15 +499,12 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // Unsaved data are offered for saving first, however the window closes.
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryClose(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadWindow(cancel);
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
