@@ -16,8 +16,10 @@
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
 
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -51,6 +53,31 @@ public:
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+    // --- the input handlers; Window::inputLoading() is true while a file or
+    // the defaults are being put into the controls.
+    void Option4_Click()
+    {
+        DataSaved() = 0;
+        platform::doEvents();
+        if (!window().inputLoading())
+            window().Zuordnen();
+    }
+    void Check12_Click() { Option4_Click(); }
+    void CheckInput_Click()
+    {
+        platform::doEvents();
+        if (!window().inputLoading())
+            window().Zuordnen();
+        DataSaved() = 0;
+    }
+    void Textbox_LostFocus()
+    {
+        if (!window().inputLoading())
+            window().Zuordnen();
+    }
+
+    platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- SuiteHost ---
     common::SuiteSettings& suite() override { return suite_; }
@@ -126,6 +153,15 @@ protected:
         pd.PositionText = m.PositionText;
     }
 
+    // A dialog of the window, modeless and deleted on unload.
+    void showDialog(platform::Form* dialog)
+    {
+        dialog->setDeleteOnUnload(true);
+        dialog_ = dialog;
+        dialog->centerOnScreen();
+        dialog->showModeless(&window());
+    }
+
     // The window's close question: unsaved data are offered for saving first,
     // however the window closes; then the unload hands the suite over.
     void queryClose(bool& cancel, int unloadMode)
@@ -181,6 +217,7 @@ protected:
         }
     }
 
+    QPointer<platform::Form> dialog_;
     State& state_;
     // The parts of the state the file commands need, reachable where the
     // state's type is only declared.

@@ -792,42 +792,7 @@ void Form1::Option2_Click()
         Zuordnen();
 }
 
-void Form1::Option4_Click()
-{
-    DataSaved() = 0;
-    platform::doEvents();
-    if (!LoadingFile)
-        Zuordnen();
-}
-
-void Form1::Check12_Click()
-{
-    Option4_Click();
-}
-
-void Form1::CheckInput_Click()
-{
-    platform::doEvents();
-    if (!LoadingFile)
-        Zuordnen();
-    DataSaved() = 0;
-}
-
-void Form1::Textbox_LostFocus()
-{
-    if (!LoadingFile)
-        Zuordnen();
-}
-
 // --- buttons -----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 void Form1::Command1_Click()
 {

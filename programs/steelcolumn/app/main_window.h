@@ -79,6 +79,7 @@ public:
 
     // --- window state ---
     bool LoadingFile = false;
+    bool inputLoading() const { return LoadingFile; }
     bool FillingProfileLists = false;
 
     QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
@@ -125,12 +126,7 @@ public:
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void Option2_Click();
-    void Option4_Click();
-    void Check12_Click();
-    void CheckInput_Click();
-    void Textbox_LostFocus();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- ForceLineHost ---
     const ColumnAnalysis& forceLineAnalysis() const override;
@@ -157,13 +153,11 @@ private:
     void showResultLines();
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
-    void showDialog(platform::Form* dialog);
     void fillProfileList(int family, int position);
     int systemFromOptions() const;
 
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;
-    QPointer<platform::Form> dialog_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     bool inZuordnen_ = false;
 };

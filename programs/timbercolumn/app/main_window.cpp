@@ -811,42 +811,7 @@ void Form1::Option2_Click()
         Zuordnen();
 }
 
-void Form1::Option4_Click()
-{
-    DataSaved() = 0;
-    platform::doEvents();
-    if (!LoadingInProgress)
-        Zuordnen();
-}
-
-void Form1::Check12_Click()
-{
-    Option4_Click();
-}
-
-void Form1::CheckInput_Click()
-{
-    platform::doEvents();
-    if (!LoadingInProgress)
-        Zuordnen();
-    DataSaved() = 0;
-}
-
-void Form1::Textbox_LostFocus()
-{
-    if (!LoadingInProgress)
-        Zuordnen();
-}
-
 // --- buttons -----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 static constexpr columns::LoadTableVariant kLoadTableVariant{false, false};
 

@@ -85,6 +85,7 @@ public:
 
     // --- window state ---
     bool LoadingInProgress = false;
+    bool inputLoading() const { return LoadingInProgress; }
 
     QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
     // The analysis and design steps; the placeholders unless a test sets others.
@@ -125,12 +126,7 @@ public:
     void ComboMat_Click();
     void ComProfile_Click();
     void Option2_Click();
-    void Option4_Click();
-    void Check12_Click();
-    void CheckInput_Click();
-    void Textbox_LostFocus();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- LoadTableHost ---
     columns::LoadTableValues loadTableValues() override;
@@ -158,12 +154,10 @@ private:
     void setNewFileControls();
     void setMaterialBoxes(int position);
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
-    void showDialog(platform::Form* dialog);
     int systemFromOptions() const;
 
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
-    QPointer<platform::Form> dialog_;
     bool inZuordnen_ = false;
     // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
