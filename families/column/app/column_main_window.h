@@ -19,6 +19,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <QPointer>
 #include <QPushButton>
 
@@ -41,6 +43,7 @@ public:
         , state_(state)
         , suite_(state.suite)
         , saved_(state.DataSaved)
+        , endProgram_([] { QCoreApplication::quit(); })
     {
     }
 
@@ -160,6 +163,15 @@ protected:
         dialog_ = dialog;
         dialog->centerOnScreen();
         dialog->showModeless(&window());
+    }
+
+    // What the window's destructor does first: the open dialog goes, and no
+    // child's signal reaches the window while the children are destroyed.
+    void releaseWindow()
+    {
+        delete dialog_.data();
+        for (QObject* o : window().template findChildren<QObject*>())
+            QObject::disconnect(o, nullptr, &window(), nullptr);
     }
 
     // The window's close question: unsaved data are offered for saving first,

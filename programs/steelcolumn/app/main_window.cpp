@@ -167,7 +167,6 @@ Form1::Form1(SteelcolumnState& state)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -175,9 +174,7 @@ Form1::Form1(SteelcolumnState& state)
 
 Form1::~Form1()
 {
-    delete dialog_.data();
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
+    releaseWindow();
 }
 
 void Form1::buildMenu()

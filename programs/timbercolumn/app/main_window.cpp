@@ -174,7 +174,6 @@ Form1::Form1(TimbercolumnState& state)
 {
     // The window has neither border nor title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -182,9 +181,7 @@ Form1::Form1(TimbercolumnState& state)
 
 Form1::~Form1()
 {
-    delete dialog_.data();
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
+    releaseWindow();
 }
 
 void Form1::buildMenu()
