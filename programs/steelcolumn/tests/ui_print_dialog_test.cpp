@@ -173,10 +173,6 @@ TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
     ASSERT_NE(f, nullptr);
     f->Textbox1->setValue(12);
     const QString pdf = file(QStringLiteral("S2.pdf"));
-    if (qEnvironmentVariableIsSet("DDCOL_ALL")) {
-        f->Check1[0]->setChecked(true);
-        f->Check1[1]->setChecked(true);
-    }
     answerSetup(true, pdf);
     f->Command1_Click();
     settle();
@@ -184,7 +180,6 @@ TEST_F(PrintDialog, CaseS2FromItsFileIntoAPdf)
     // Both views went onto the page; the window still shows the y view.
     EXPECT_EQ(state.CurrentGraphic, 1);
     ASSERT_TRUE(QFile::exists(pdf));
-    QFile::copy(pdf, QStringLiteral("/tmp/ddcol/steel-") + qEnvironmentVariable("DDCOL_TAG") + QStringLiteral(".pdf"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));

@@ -160,16 +160,11 @@ TEST_F(PrintDialog, StartUpColumnFromItsFileIntoAPdf)
     ASSERT_NE(f, nullptr);
     f->Textbox1->setValue(12);
     const QString pdf = file(QStringLiteral("Start.pdf"));
-    if (qEnvironmentVariableIsSet("DDCOL_ALL")) {
-        f->Check1[0]->setChecked(true);
-        f->Check1[1]->setChecked(true);
-    }
     answerSetup(true, pdf);
     f->Command1_Click();
     settle();
     EXPECT_FALSE(dialog);
     ASSERT_TRUE(QFile::exists(pdf));
-    QFile::copy(pdf, QStringLiteral("/tmp/ddcol/timber-") + qEnvironmentVariable("DDCOL_TAG") + QStringLiteral(".pdf"));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(p.waitForFinished(60000));
