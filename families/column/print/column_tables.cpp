@@ -49,6 +49,34 @@ common::TableLayout columnTableLayout(std::vector<double> edges, const QString& 
     return t;
 }
 
+void printInputHead(common::PageFlow& p, const common::ProjectData& project, const QString& programLine,
+                    const common::Array<QString, 1>& preliminary, const QString& remarkFont)
+{
+    platform::PagedCanvas& c = p.c;
+    printAt(c, 20, 28, QStringLiteral("Position: ") + project.PositionNumber.str() + QStringLiteral("  ") + project.PositionText);
+    c.setFontUnderline(true);
+    printAt(c, 20, 34, programLine);
+    c.setFontUnderline(false);
+    p.DiagramTopY = p.PrintLineY = 43;
+
+    c.setFontSize(10);
+    const auto& pre = preliminary;
+    bool anyRemark = false;
+    for (int i = 1; i <= 3; ++i)
+        anyRemark = anyRemark || (pre.inRange(i) && !pre(i).isEmpty());
+    if (anyRemark) {
+        if (!remarkFont.isEmpty())
+            c.setFontName(remarkFont);
+        for (int i = 1; i <= 3; ++i)
+            if (pre.inRange(i) && !pre(i).isEmpty())
+                printAt(c, 20, p.DiagramTopY + 4 * (i - 1), pre(i));
+        p.DiagramTopY += 15;
+        p.PrintLineY = p.DiagramTopY;
+        if (!remarkFont.isEmpty())
+            c.setFontName(QStringLiteral("Arial"));
+    }
+}
+
 void boldLine(common::PageFlow& p, double size, const QString& text)
 {
     setFont(p.c, size);

@@ -6,6 +6,7 @@
 #include "families/column/analysis/column_analysis.h"
 
 #include "common/core/array.h"
+#include "common/core/settings_files.h"
 #include "common/ui/printout_pages.h"
 
 #include <QString>
@@ -18,6 +19,12 @@ namespace columns {
 // h("lala") + 2 high, the continuation title at (20, 35) in 10 pt.
 common::TableLayout columnTableLayout(std::vector<double> edges, const QString& continuation = {},
                                       double continuationRuleRight = 0);
+
+// The head of the input's first page in the font the program set (12 pt):
+// "Position: ..." and the program line underlined, then from y 43 the three preliminary remark
+// lines in 10 pt, in remarkFont and Arial again after them where one is given.
+void printInputHead(common::PageFlow& p, const common::ProjectData& project, const QString& programLine,
+                    const common::Array<QString, 1>& preliminary, const QString& remarkFont = {});
 
 // One line in bold at the flow's line y (DiagramTopY).
 void boldLine(common::PageFlow& p, double size, const QString& text);

@@ -130,28 +130,8 @@ void PrintSystemAndLoads(ColumnPrintout& p)
     p.PrintStepCount += 12;
     c.setDrawWidth(1);
     setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + p.s.project.PositionNumber.str() + QStringLiteral("  ") +
-                p.s.project.PositionText);
-    c.setFontUnderline(true);
-    printAt(c, 20, 34, QStringLiteral("Colsteva nach DIN 18800"));
-    c.setFontUnderline(false);
-    p.LineY = p.PagePosition = 43;
-
-    c.setFontSize(10);
-    const auto& pre = m.remarks.PreliminaryRemarkLines;
-    bool anyRemark = false;
-    for (int i = 1; i <= 3; ++i)
-        anyRemark = anyRemark || (pre.inRange(i) && !pre(i).isEmpty());
-    if (anyRemark) {
-        c.setFontName(QStringLiteral("Courier New"));
-        for (int i = 1; i <= 3; ++i)
-            if (pre.inRange(i) && !pre(i).isEmpty())
-                printAt(c, 20, p.LineY + 4 * (i - 1), pre(i));
-        p.LineY += 15;
-        p.PagePosition = p.LineY;
-        c.setFontName(QStringLiteral("Arial"));
-    }
+    columns::printInputHead(p, p.s.project, QStringLiteral("Colsteva nach DIN 18800"), m.remarks.PreliminaryRemarkLines,
+                            QStringLiteral("Courier New"));
 
     if (p.opt.PrintSystemPicture)
         printDrawings(p);

@@ -107,26 +107,7 @@ void PrintColumnInput(ColumnPrintout& p)
     p.SectionCounter += 12;
     setFont(c, 12);
     c.setDrawWidth(1);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + p.s.project.PositionNumber.str() + QStringLiteral("  ") +
-                p.s.project.PositionText);
-    c.setFontUnderline(true);
-    printAt(c, 20, 34, QStringLiteral("Postura nach DIN 1052 (2004)"));
-    c.setFontUnderline(false);
-    p.CurrentLineY = p.PagePosition = 43;
-
-    c.setFontSize(10);
-    const auto& pre = m.remarks.PreliminaryRemarkLines;
-    bool anyRemark = false;
-    for (int i = 1; i <= 3; ++i)
-        anyRemark = anyRemark || (pre.inRange(i) && !pre(i).isEmpty());
-    if (anyRemark) {
-        for (int i = 1; i <= 3; ++i)
-            if (pre.inRange(i) && !pre(i).isEmpty())
-                printAt(c, 20, p.CurrentLineY + 4 * (i - 1), pre(i));
-        p.CurrentLineY += 15;
-        p.PagePosition = p.CurrentLineY;
-    }
+    columns::printInputHead(p, p.s.project, QStringLiteral("Postura nach DIN 1052 (2004)"), m.remarks.PreliminaryRemarkLines);
 
     if (p.opt.WithSystemPicture)
         printPictures(p);
