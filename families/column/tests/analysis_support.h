@@ -15,9 +15,8 @@ inline ColumnInput column(int system, double h)
 }
 
 // The chain as the calculation driver runs it, up to the reactions.
-inline ColumnAnalysis solvedToReactions(const ColumnInput& in)
+inline void solveToReactions(ColumnAnalysis& a, const ColumnInput& in)
 {
-    ColumnAnalysis a;
     InitAnalysisArrays(a);
     BuildLoadSets(a, in);
     for (int s = 1; s <= 10; ++s) {
@@ -32,6 +31,12 @@ inline ColumnAnalysis solvedToReactions(const ColumnInput& in)
         }
     }
     CollectSupportReactions(a, in);
+}
+
+inline ColumnAnalysis solvedToReactions(const ColumnInput& in)
+{
+    ColumnAnalysis a;
+    solveToReactions(a, in);
     return a;
 }
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_main_window.h"
+#include "families/column/app/column_main_window.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "families/column/graphics/force_line_windows.h"
 #include "families/column/loads/load_tables.h"
@@ -42,7 +42,7 @@ class CalculationSteps;
 // The main window: every input of the column, the profile choice, the result
 // lines, the file commands and the common suite dialogs.
 class Form1 : public platform::MainForm,
-              public common::SuiteMainWindow<Form1>,
+              public columns::ColumnMainWindow<Form1, SteelcolumnState>,
               public LoadTableHost,
               public ForceLineHost,
               public columns::WindowControls {
@@ -78,18 +78,11 @@ public:
     QPushButton* ComQuerschnitt = nullptr;
 
     // --- window state ---
-    QString PendingFileCommand;
-    int SaveAsPending() const;
     bool LoadingFile = false;
+    bool inputLoading() const { return LoadingFile; }
     bool FillingProfileLists = false;
 
-    SteelcolumnState& state() { return state_; }
-    Model& model();
-    int& DataSaved();
     QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
-    // What ends the program once the main window is unloaded; tests keep
-    // their process.
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     // The analysis and design steps; the program's own unless a test sets others.
     void setCalculationSteps(CalculationSteps* steps) { steps_ = steps; }
 
@@ -133,16 +126,7 @@ public:
     void ComboProfile_Click();
     void ComboProfile2_Click();
     void Option2_Click();
-    void Option4_Click();
-    void Check12_Click();
-    void CheckInput_Click();
-    void Textbox_LostFocus();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
-
-    // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
-    std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
     // --- ForceLineHost ---
     const ColumnAnalysis& forceLineAnalysis() const override;
@@ -155,20 +139,6 @@ public:
     void loadTableClosed() override;
 
 protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { SetNewFileDefaults(); }
-    int savedFlag() override { return DataSaved(); }
-    void setSavedFlag(int saved) override { DataSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
-    bool& closeConfirmed() override { return closeConfirmed_; }
-    void saveDialogCancelled(const QString&) override { CmDialog1.FileName = lastFileName_; }
-    void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }
-
-protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
@@ -176,7 +146,6 @@ protected:
 
 private:
     platform::ZoomFrame& zoomFrame();
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
@@ -184,25 +153,13 @@ private:
     void showResultLines();
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
-    void showDialog(platform::Form* dialog);
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     void fillProfileList(int family, int position);
     int systemFromOptions() const;
-    int restraintFromOptions() const;
 
-    SteelcolumnState& state_;
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;
-    QPointer<platform::Form> dialog_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     bool inZuordnen_ = false;
-    bool closeConfirmed_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
-    // CurrentFileName before "S&peichern unter" emptied it.
-    QString nameBeforeSaveAs_;
-    std::function<void()> endProgram_;
 };
 
 } // namespace steelcolumn

@@ -1,5 +1,6 @@
 #include "programs/steelcolumn/print/column_printout.h"
 
+#include "families/column/print/column_tables.h"
 #include "platform/ui/canvas.h"
 
 namespace steelcolumn {
@@ -7,6 +8,7 @@ namespace steelcolumn {
 using common::F;
 using common::printAt;
 using common::setFont;
+using columns::boldLine;
 
 namespace {
 
@@ -14,31 +16,9 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 const QString kZero = QStringLiteral("0,00");
 
-common::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
-{
-    common::TableLayout t;
-    t.edges = std::move(edges);
-    t.fontSize = 8;
-    t.rowLimit = 260;
-    t.headerBold = true;
-    t.continuation = continuation;
-    t.continuationSize = 10;
-    t.continuationY = 35;
-    t.continuationFontSize = 8;
-    return t;
-}
-
 bool hasHeadSupport(const Model& m)
 {
     return m.SystemKind == 1 || m.SystemKind == 4 || (m.SystemKind == 2 && m.HeldAtHeadOnly);
-}
-
-void boldLine(ColumnPrintout& p, double size, const QString& text)
-{
-    setFont(p.c, size);
-    p.c.setFontBold(true);
-    printAt(p.c, 20, p.LineY, text);
-    p.c.setFontBold(false);
 }
 
 // The rows of the per-action tables: the four actions, then each impact.
@@ -95,7 +75,7 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         heads.push_back({136, QStringLiteral("My [kNm]")});
         heads.push_back({166, QStringLiteral("Mz [kNm]")});
     }
-    common::RuledTable t(p, tableLayout(edges));
+    common::RuledTable t(p, columns::columnTableLayout(edges));
     t.header(p.LineY, heads, 1, 1);
     for (const ActionRow& r : actionRows(m)) {
         const int a = r.action;
@@ -112,44 +92,9 @@ void actionFootTable(ColumnPrintout& p, bool moments)
     endTable(p, 8);
 }
 
-QString combinationName(const Model& m, int k)
-{
-    const auto& names = m.analysis.CombinationNames;
-    return k >= 1 && k < int(names.size()) ? QString::fromStdString(names[std::size_t(k)]) : QString();
-}
-
 void combinationFootTable(ColumnPrintout& p, int n, bool moments)
 {
-    const Model& m = p.m;
-    const auto& R = m.analysis.CombinationReactions;
-    std::vector<double> edges = {20, 40, 75, 105, 135, 195};
-    Cells heads = {{21, QStringLiteral("LFK")},
-                   {41, QStringLiteral("Vd [kN]")},
-                   {76, QStringLiteral("Hyd [kN]")},
-                   {106, QStringLiteral("Hzd [kN]")}};
-    if (moments) {
-        edges = {20, 40, 75, 105, 135, 165, 195};
-        heads.push_back({136, QStringLiteral("Myd [kNm]")});
-        heads.push_back({166, QStringLiteral("Mzd [kNm]")});
-    } else {
-        heads.push_back({136, QStringLiteral("LFK - Bildungsvorschrift")});
-    }
-    common::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
-    t.header(p.LineY, heads, 1, 1);
-    for (int k = 1; k <= n; ++k) {
-        Cells cells = {{21, F(double(k), "0")},
-                       {42, F(common::at(R, 1, 1, k, 1), "0.00")},
-                       {77, F(common::at(R, 1, 2, k, 1), "0.00")},
-                       {107, F(common::at(R, 1, 2, k, 2), "0.00")}};
-        if (moments) {
-            // The foot moments are kept under the first index 2.
-            cells.push_back({137, F(common::at(R, 2, 3, k, 1), "0.00")});
-            cells.push_back({167, F(common::at(R, 2, 3, k, 2), "0.00")});
-        } else {
-            cells.push_back({136, combinationName(m, k)});
-        }
-        t.row(cells, k == n);
-    }
+    columns::printCombinationFootTable(p, p.m.analysis, n, moments);
     endTable(p, 8);
 }
 
@@ -167,7 +112,7 @@ void PrintSupportReactions(ColumnPrintout& p)
         boldLine(p, 8, QStringLiteral("Stützenkopf:"));
         p.LineY += 4;
         p.PagePosition = p.LineY;
-        common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
+        common::RuledTable t(p, columns::columnTableLayout({20, 40, 75, 105, 135}));
         t.header(p.LineY,
                  {{21, QStringLiteral("Lastfall")},
                   {41, QStringLiteral("V [kN]")},
@@ -203,7 +148,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
         p.LineY += 5;
         for (int k = 1; k <= n; ++k) {
             printAt(p.c, 20, p.LineY,
-                    QStringLiteral("LFK Nr.") + F(double(k), "0") + QStringLiteral(": ") + combinationName(m, k));
+                    QStringLiteral("LFK Nr.") + F(double(k), "0") + QStringLiteral(": ") + columns::combinationName(m.analysis, k));
             p.LineY += 3;
         }
         p.LineY += 5;
@@ -222,7 +167,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
             boldLine(p, 8, QStringLiteral("Stützenkopf: (gedruckt werden nur Kombinationen mit Werten ungleich Null!)"));
             p.LineY += 4;
             p.PagePosition = p.LineY;
-            common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195},
+            common::RuledTable t(p, columns::columnTableLayout({20, 40, 75, 105, 135, 195},
                                                 QStringLiteral("Fortsetzung Auflagerreaktionen :")));
             t.header(p.LineY,
                      {{21, QStringLiteral("LFK")},
@@ -239,7 +184,7 @@ void PrintCombinationSupportReactions(ColumnPrintout& p)
                        {42, kZero},
                        {77, F(hy, "0.00")},
                        {107, F(hz, "0.00")},
-                       {136, combinationName(m, k)}},
+                       {136, columns::combinationName(m.analysis, k)}},
                       k == n);
             }
             endTable(p, 6);

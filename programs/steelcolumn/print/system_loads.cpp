@@ -1,6 +1,7 @@
 #include "programs/steelcolumn/print/column_printout.h"
 
 #include "common/core/settings_files.h"
+#include "families/column/print/column_tables.h"
 #include "platform/ui/canvas.h"
 
 namespace steelcolumn {
@@ -12,14 +13,12 @@ using common::step;
 
 namespace {
 
-using Cells = std::vector<std::pair<double, QString>>;
-
-QString remark(const Model& m, int column, int row)
+columns::LoadRows loadRows(const Model& m)
 {
-    return m.LoadRowRemarks.inRange(column, row) ? m.LoadRowRemarks(column, row) : QString();
+    return {m.NodeLoads, m.NodeLoadCount, m.BarLoads, m.BarLoadCount, m.LoadRowRemarks};
 }
 
-int code(const common::Array<float, 2>& a, int r, int c) { return a.inRange(r, c) ? int(a(r, c)) : 0; }
+using Cells = std::vector<std::pair<double, QString>>;
 
 void printDrawings(ColumnPrintout& p)
 {
@@ -120,22 +119,6 @@ void printImpactLoads(ColumnPrintout& p)
     p.PagePosition = p.LineY;
 }
 
-// Every load table of the printout: 8 pt, bold header texts at t + 1, a row
-// h("lala") + 2 high, continuation title at (20, 35) in 10 pt.
-common::TableLayout loadTableLayout(std::vector<double> edges, const QString& continuation)
-{
-    common::TableLayout t;
-    t.edges = std::move(edges);
-    t.fontSize = 8;
-    t.rowLimit = 260;
-    t.headerBold = true;
-    t.continuation = continuation;
-    t.continuationSize = 10;
-    t.continuationY = 35;
-    t.continuationFontSize = 8;
-    return t;
-}
-
 } // namespace
 
 void PrintSystemAndLoads(ColumnPrintout& p)
@@ -147,28 +130,8 @@ void PrintSystemAndLoads(ColumnPrintout& p)
     p.PrintStepCount += 12;
     c.setDrawWidth(1);
     setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + p.s.project.PositionNumber.str() + QStringLiteral("  ") +
-                p.s.project.PositionText);
-    c.setFontUnderline(true);
-    printAt(c, 20, 34, QStringLiteral("Colsteva nach DIN 18800"));
-    c.setFontUnderline(false);
-    p.LineY = p.PagePosition = 43;
-
-    c.setFontSize(10);
-    const auto& pre = m.remarks.PreliminaryRemarkLines;
-    bool anyRemark = false;
-    for (int i = 1; i <= 3; ++i)
-        anyRemark = anyRemark || (pre.inRange(i) && !pre(i).isEmpty());
-    if (anyRemark) {
-        c.setFontName(QStringLiteral("Courier New"));
-        for (int i = 1; i <= 3; ++i)
-            if (pre.inRange(i) && !pre(i).isEmpty())
-                printAt(c, 20, p.LineY + 4 * (i - 1), pre(i));
-        p.LineY += 15;
-        p.PagePosition = p.LineY;
-        c.setFontName(QStringLiteral("Arial"));
-    }
+    columns::printInputHead(p, p.s.project, QStringLiteral("Colsteva nach DIN 18800"), m.remarks.PreliminaryRemarkLines,
+                            QStringLiteral("Courier New"));
 
     if (p.opt.PrintSystemPicture)
         printDrawings(p);
@@ -188,111 +151,23 @@ void PrintSystemAndLoads(ColumnPrintout& p)
 
 void PrintNodeLoads(ColumnPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
-    const Model& m = p.m;
-    setFont(c, 10);
-    if (m.NodeLoadCount == 0) {
-        printAt(c, 20, p.LineY, QStringLiteral("Keine Knotenlasten vorhanden!"));
-        p.LineY += 6;
-        p.PagePosition = p.LineY;
-        return;
-    }
-    printAt(c, 20, p.LineY,
-            QStringLiteral("Knotenlasten: Einwirkungsarten (EW) -->  1 = ständig g    2 = Wind w    3 = Schnee s    "
-                           "4 = Nutzlast q"));
-    p.LineY += 5;
-    p.PagePosition = p.LineY;
-    // Many node loads below the drawings go on on a new page.
-    common::RuledTable t(p, loadTableLayout({20, 40, 90, 100, 125, 145, 165, 195},
-                                            QStringLiteral("Fortsetzung Knotenlasten :")));
-    t.header(p.LineY,
-             {{21, QStringLiteral("Lastart")},
-              {41, QStringLiteral("Richtung")},
-              {91, QStringLiteral("EW")},
-              {101, QStringLiteral("F / M [kN / kNm]")},
-              {126, QStringLiteral("ey [cm]")},
-              {146, QStringLiteral("ez [cm]")},
-              {166, QStringLiteral("Bemerkung")}},
-             1, 1);
-    const auto& L = m.NodeLoads;
-    for (int i = 1; i <= m.NodeLoadCount; ++i) {
-        const int kind = code(L, i, 1), dir = code(L, i, 2);
-        const QString kindText = kind == 1 ? QStringLiteral("Einzellast") : kind == 2 ? QStringLiteral("Moment") : QString();
-        const QString dirText = dir == 1   ? QStringLiteral("vertikal")
-                                : dir == 2 ? QStringLiteral("in y-Richtung bzw. um z-Achse")
-                                : dir == 3 ? QStringLiteral("in z-Richtung bzw. um y-Achse")
-                                           : QString();
-        t.row({{21, kindText},
-               {41, dirText},
-               {93, F(common::at(L, i, 3), "0")},
-               {102, F(common::at(L, i, 4), "0.000")},
-               {127, F(common::at(L, i, 5), "0.0")},
-               {147, F(common::at(L, i, 6), "0.0")},
-               {166, remark(m, 2, i)}},
-              i == m.NodeLoadCount);
-    }
-    p.PagePosition += 8;
-    p.LineY = p.PagePosition;
+    columns::printNodeLoads(p, loadRows(p.m));
 }
 
 void PrintBarLoads(ColumnPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     if (m.BarLoadCount == 0) {
         if (m.ImpactPresent)
             return;
         p.blockStart(260);
-        printAt(c, 20, p.LineY, QStringLiteral("Keine Stablasten vorhanden!"));
+        printAt(p.c, 20, p.LineY, QStringLiteral("Keine Stablasten vorhanden!"));
         p.LineY += 7;
         p.PagePosition = p.LineY;
         return;
     }
     p.blockStart(254);
-    printAt(c, 20, p.LineY,
-            QStringLiteral("Stablasten: Einwirkungsarten (EW) -->  1 = ständig g    2 = Wind w    3 = Schnee s    "
-                           "4 = Nutzlast q"));
-    p.LineY += 5;
-    p.PagePosition = p.LineY;
-    common::RuledTable t(p, loadTableLayout({20, 35, 55, 65, 90, 115, 140, 165, 195},
-                                            QStringLiteral("Fortsetzung Stablasten :")));
-    const double top = p.LineY;
-    t.header(top,
-             {{21, QStringLiteral("Lastart")},
-              {36, QStringLiteral("Richtung")},
-              {56, QStringLiteral("EW")},
-              {116, QStringLiteral("x von unten [m]")},
-              {141, QStringLiteral("Länge [m]")},
-              {166, QStringLiteral("Bemerkung")}},
-             1, 1);
-    // The two value headers in 6 pt, a little lower.
-    setFont(c, 6);
-    c.setFontBold(true);
-    printAt(c, 66, top + 1.5, QStringLiteral("F,unten [kN,kNm,kN/m]"));
-    printAt(c, 91, top + 1.5, QStringLiteral("F,oben [kN,kNm,kN/m]"));
-    setFont(c, 8);
-    const auto& L = m.BarLoads;
-    static const char* kinds[] = {"", "Einzel-F.", "Gleichl.", "Trapezl.", "Teiltrapl.", "Einzel-M"};
-    for (int i = 1; i <= m.BarLoadCount; ++i) {
-        const int kind = code(L, i, 1), dir = code(L, i, 2);
-        const QString kindText = kind >= 1 && kind <= 5 ? QString::fromUtf8(kinds[kind]) : QString();
-        QString dirText;
-        if (dir == 1)
-            dirText = kind == 5 ? QStringLiteral("um z-Achse") : QStringLiteral("in y-Richtung");
-        else if (dir == 2)
-            dirText = kind == 5 ? QStringLiteral("um y-Achse") : QStringLiteral("in z-Richtung");
-        t.row({{21, kindText},
-               {36, dirText},
-               {58, F(common::at(L, i, 3), "0")},
-               {66, F(common::at(L, i, 4), "0.000")},
-               {91, F(common::at(L, i, 5), "0.000")},
-               {116, F(common::at(L, i, 6), "0.000")},
-               {141, F(common::at(L, i, 7), "0.000")},
-               {166, remark(m, 3, i)}},
-              i == m.BarLoadCount);
-    }
-    p.PagePosition += 8;
-    p.LineY = p.PagePosition;
+    columns::printBarLoadTable(p, loadRows(m));
 }
 
 } // namespace steelcolumn

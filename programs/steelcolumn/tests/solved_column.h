@@ -1,35 +1,13 @@
 #pragma once
 
-#include "families/column/analysis/column_analysis.h"
+#include "families/column/tests/analysis_support.h"
 
 namespace steelcolumn::test {
 
 using namespace columns;
 
 // The chain as the calculation driver runs it, up to the reactions.
-inline void solveToReactions(ColumnAnalysis& a, const ColumnInput& in)
-{
-    InitAnalysisArrays(a);
-    BuildLoadSets(a, in);
-    for (int s = 1; s <= 10; ++s) {
-        if ((s == 9 && in.ImpactLoadY == 0) || (s == 10 && in.ImpactLoadZ == 0))
-            continue;
-        if (solvedAsCantilever(in, s)) {
-            ComputeCantileverForceLines(a, in, 1, s);
-            ComputeCantileverReactions(a, in, s);
-        } else {
-            ComputeFixedEndForces(a, in, s);
-            ComputeFieldForceLines(a, in, 1, 500, s);
-        }
-    }
-    CollectSupportReactions(a, in);
-}
-
-inline ColumnAnalysis solvedToReactions(const ColumnInput& in)
-{
-    ColumnAnalysis a;
-    solveToReactions(a, in);
-    return a;
-}
+using columns::testing::solvedToReactions;
+using columns::testing::solveToReactions;
 
 } // namespace steelcolumn::test

@@ -3,12 +3,7 @@
 
 #include "ui_test_support.h"
 
-#include "families/column/graphics/force_line_windows.h"
-
-#include "platform/ui/controls.h"
-#include "platform/ui/picture_box.h"
-
-#include <QImage>
+#include "families/column/tests/force_line_button_check.h"
 
 namespace steelcolumn::test {
 namespace {
@@ -17,39 +12,15 @@ using ForceLineButtons = MainWindowTest;
 
 TEST_F(ForceLineButtons, EachButtonOpensItsWindow)
 {
-    const struct {
-        int command, window;
-        const char* title;
-    } cases[] = {{5, 11, "   M - Linien für Einzellastfälle (charakt. Werte)"},
-                 {6, 10, "   N - Linien für Einzellastfälle (charakt. Werte)"},
-                 {7, 12, "   N - Linien aus Überlagerungen (gamma-fach)"},
-                 {8, 13, "   M - Linien aus Überlagerungen (gamma-fach)"},
-                 {9, 16, "  V - Linien für Einzellastfälle (charakt. Werte)"},
-                 {10, 14, "   V - Linien aus Überlagerungen (gamma-fach)"}};
-    for (const auto& t : cases) {
-        SCOPED_TRACE(t.command);
-        form->forceLineButton(t.command)->click();
-        settle();
-        auto* w = openWindow<ForceLineWindow>();
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->window(), t.window);
-        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(t.title));
-        EXPECT_FALSE(form->isEnabled());
-        EXPECT_GT(w->Combo1->ListCount(), 0);
-        // The column line stands over most of the picture's height.
-        const QImage image = w->Picture1->Image();
-        int darkRows = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != QColor(Qt::white)) {
-                    ++darkRows;
-                    break;
-                }
-        EXPECT_GT(darkRows, image.height() / 2);
-        w->ComEnde->click();
-        settle();
-        EXPECT_TRUE(form->isEnabled());
-    }
+    const columns::testing::ForceLineButtonCase cases[] = {
+        {5, 11, "   M - Linien für Einzellastfälle (charakt. Werte)"},
+        {6, 10, "   N - Linien für Einzellastfälle (charakt. Werte)"},
+        {7, 12, "   N - Linien aus Überlagerungen (gamma-fach)"},
+        {8, 13, "   M - Linien aus Überlagerungen (gamma-fach)"},
+        {9, 16, "  V - Linien für Einzellastfälle (charakt. Werte)"},
+        {10, 14, "   V - Linien aus Überlagerungen (gamma-fach)"}};
+    for (const auto& t : cases)
+        columns::testing::checkForceLineButton(*form, t);
 }
 
 } // namespace

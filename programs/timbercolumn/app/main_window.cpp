@@ -10,19 +10,11 @@
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "common/core/flag_scope.h"
-#include "common/ui/file_commands.h"
 #include "common/core/load_transfer.h"
 #include "common/core/project_data.h"
-#include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
 #include "common/ui/info_graphic_dialog.h"
-#include "common/ui/page_header_dialog.h"
-#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/project_manager.h"
-#include "common/ui/remarks_dialogs.h"
-#include "common/ui/save_question.h"
-#include "common/ui/system_info_dialog.h"
 #include "common/ui/timber_material_dialog.h"
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
@@ -177,14 +169,12 @@ QImage restraintPicture(const QSize& size)
 Form1::Form1(TimbercolumnState& state)
     : platform::MainForm(nullptr)
     , columns::WindowControls(this)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("timbercolumn"))
-    , state_(state)
+    , columns::ColumnMainWindow<Form1, TimbercolumnState>(QStringLiteral("timbercolumn"), state)
     , analysisSteps_(std::make_unique<DesignSteps>())
     , steps_(analysisSteps_.get())
 {
     // The window has neither border nor title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    endProgram_ = [] { QCoreApplication::quit(); };
     setKeyPreview(true);
     buildMenu();
     buildWindow();
@@ -192,55 +182,13 @@ Form1::Form1(TimbercolumnState& state)
 
 Form1::~Form1()
 {
-    delete dialog_.data();
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-}
-
-Model& Form1::model()
-{
-    return state_.model;
-}
-
-int& Form1::DataSaved()
-{
-    return state_.DataSaved;
-}
-
-int Form1::SaveAsPending() const
-{
-    return state_.suite.SaveAsPending;
-}
-
-common::SuiteSettings& Form1::suite()
-{
-    return state_.suite;
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog2);
-    common::bindFileCommands(c, *this);
-    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
-    return c;
+    releaseWindow();
 }
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    const QString blank = QStringLiteral(" ");
-    common::ProgramFrame f;
-    // Menus without items act on their own click; a blank one is a spacer.
     // The spacer after the calculator stays enabled (and does nothing).
-    f.menus = {
-        common::suiteFileMenu(c), common::suiteSpacedBarMenus(c, blank), common::menuSpacer(blank, true),
-        common::menuCommand(QStringLiteral("&Hilfe"), [] { platform::showHelpContents(QStringLiteral("ps30.hlp")); }),
-        common::menuCommand(QStringLiteral("&Bemerkungen"), c.remarks)};
-    f.buttons = common::suiteToolButtons(this);
-    f.toolbarClick = [this](int i) { Toolbar1_ButtonClick(i); };
-    f.panels = {{7000, platform::sbrText, QStringLiteral("  Postura - DIN 1052 (2004)"), true}};
-    f.statusClick = c.calendar;
-    common::buildProgramFrame(*this, f, common::guardedBy(kError));
+    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
 }
 
 void Form1::buildWindow()
@@ -548,15 +496,12 @@ void Form1::Form_Load()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // Unsaved data are offered for saving first, however the window closes.
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryClose(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadWindow(cancel);
 }
 
 void Form1::Form_KeyPress(int& keyAscii)
@@ -660,15 +605,6 @@ int Form1::systemFromOptions() const
     return 1;
 }
 
-int Form1::restraintFromOptions() const
-{
-    if (Option4[1]->Value())
-        return 2;
-    if (Option4[2]->Value())
-        return 3;
-    return 1;
-}
-
 void Form1::Zuordnen()
 {
     // A handler raised by the settings below returns at once; this run reads
@@ -718,29 +654,7 @@ void Form1::Zuordnen()
     }
     m.HeldAtHeadOnly = Check3->Value() == 1;
     const bool held = m.HeldAtHeadOnly;
-    switch (m.HeadRestraint) {
-    case 2:
-        Command3->setEnabled(held);
-        Command4->setEnabled(true);
-        Textbox1[0]->setInputenabled(true);
-        Textbox1[2]->setInputenabled(held);
-        Zeichnen2();
-        break;
-    case 3:
-        Command3->setEnabled(true);
-        Command4->setEnabled(held);
-        Textbox1[0]->setInputenabled(held);
-        Textbox1[2]->setInputenabled(true);
-        Zeichnen();
-        break;
-    default:
-        Command3->setEnabled(true);
-        Command4->setEnabled(true);
-        Textbox1[0]->setInputenabled(true);
-        Textbox1[2]->setInputenabled(true);
-        redraw();
-        break;
-    }
+    showRestraintControls(m.HeadRestraint, held);
     if (m.SystemKind == 2 && m.HeadRestraint != restraintBefore)
         propose(bucklingFactorsForCantileverRestraint(m.HeadRestraint, held));
     if (held != heldBefore)
@@ -894,42 +808,7 @@ void Form1::Option2_Click()
         Zuordnen();
 }
 
-void Form1::Option4_Click()
-{
-    DataSaved() = 0;
-    platform::doEvents();
-    if (!LoadingInProgress)
-        Zuordnen();
-}
-
-void Form1::Check12_Click()
-{
-    Option4_Click();
-}
-
-void Form1::CheckInput_Click()
-{
-    platform::doEvents();
-    if (!LoadingInProgress)
-        Zuordnen();
-    DataSaved() = 0;
-}
-
-void Form1::Textbox_LostFocus()
-{
-    if (!LoadingInProgress)
-        Zuordnen();
-}
-
 // --- buttons -----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 static constexpr columns::LoadTableVariant kLoadTableVariant{false, false};
 
@@ -1084,26 +963,6 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 // --- data file ----------------------------------------------------------------------
 
-void Form1::takeProjectIntoModel()
-{
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName.str();
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
-}
-
-void Form1::takeProjectFromModel()
-{
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = Cell(m.ProjectName);
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
 bool Form1::saveFile(bool carryOn)
 {
     Zuordnen();
@@ -1253,17 +1112,6 @@ void Form1::SetNewFileDefaults()
     lastFileName_.clear();
     common::showProjectDataDialog(*this);
     DataSaved() = 0;
-}
-
-// --- file commands ------------------------------------------------------------------
-
-std::optional<QString> Form1::askSaveFileName(const SaveRequest& request)
-{
-    std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
-    // A cancelled save under a new name leaves the position its old file.
-    if (!chosen)
-        state_.suite.project.CurrentFileName = Cell(nameBeforeSaveAs_);
-    return chosen;
 }
 
 } // namespace timbercolumn

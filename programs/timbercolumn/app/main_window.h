@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_main_window.h"
+#include "families/column/app/column_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 #include "families/column/graphics/force_line_windows.h"
@@ -47,7 +47,7 @@ class Form1 : public platform::MainForm,
               public columns::LoadTableHost,
               public columns::ForceLineHost,
               public columns::WindowControls,
-              public common::SuiteMainWindow<Form1> {
+              public columns::ColumnMainWindow<Form1, TimbercolumnState> {
     Q_OBJECT
 public:
     explicit Form1(TimbercolumnState& state);
@@ -84,17 +84,10 @@ public:
     QPushButton* ComInfo3 = nullptr;
 
     // --- window state ---
-    QString PendingFileCommand;
     bool LoadingInProgress = false;
-    int SaveAsPending() const;
+    bool inputLoading() const { return LoadingInProgress; }
 
-    TimbercolumnState& state() { return state_; }
-    Model& model();
-    int& DataSaved();
     QPushButton* forceLineButton(int command) const { return ForceLineButtons[std::size_t(command)]; }
-    // What ends the program once the main window is unloaded; tests keep
-    // their process.
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     // The analysis and design steps; the placeholders unless a test sets others.
     void setCalculationSteps(CalculationSteps* steps) { steps_ = steps; }
 
@@ -133,16 +126,7 @@ public:
     void ComboMat_Click();
     void ComProfile_Click();
     void Option2_Click();
-    void Option4_Click();
-    void Check12_Click();
-    void CheckInput_Click();
-    void Textbox_LostFocus();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
-
-    // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
-    std::optional<QString> askSaveFileName(const SaveRequest& request) override;
 
     // --- LoadTableHost ---
     columns::LoadTableValues loadTableValues() override;
@@ -158,52 +142,25 @@ public:
     void showResultLines();
 
 protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { SetNewFileDefaults(); }
-    int savedFlag() override { return DataSaved(); }
-    void setSavedFlag(int saved) override { DataSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
-    bool& closeConfirmed() override { return closeConfirmed_; }
-    void saveDialogCancelled(const QString&) override { CmDialog1.FileName = lastFileName_; }
-    void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }
-
-protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setControlsFromModel();
     void setNewFileControls();
     void setMaterialBoxes(int position);
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
-    void showDialog(platform::Form* dialog);
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     int systemFromOptions() const;
-    int restraintFromOptions() const;
 
-    TimbercolumnState& state_;
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
-    QPointer<platform::Form> dialog_;
     bool inZuordnen_ = false;
-    bool closeConfirmed_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
-    // CurrentFileName before "S&peichern unter" emptied it.
-    QString nameBeforeSaveAs_;
     // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
-    std::function<void()> endProgram_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     platform::ZoomFrame& zoomFrame();
 };

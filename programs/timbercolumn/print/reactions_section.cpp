@@ -1,5 +1,6 @@
 #include "programs/timbercolumn/print/column_printout.h"
 
+#include "families/column/print/column_tables.h"
 #include "platform/ui/canvas.h"
 
 namespace timbercolumn {
@@ -7,6 +8,7 @@ namespace timbercolumn {
 using common::F;
 using common::printAt;
 using common::setFont;
+using columns::boldLine;
 
 namespace {
 
@@ -14,31 +16,9 @@ using Cells = std::vector<std::pair<double, QString>>;
 
 const QString kZero = QStringLiteral("0,00");
 
-common::TableLayout tableLayout(std::vector<double> edges, const QString& continuation = {})
-{
-    common::TableLayout t;
-    t.edges = std::move(edges);
-    t.fontSize = 8;
-    t.rowLimit = 260;
-    t.headerBold = true;
-    t.continuation = continuation;
-    t.continuationSize = 10;
-    t.continuationY = 35;
-    t.continuationFontSize = 8;
-    return t;
-}
-
 bool hasHeadSupport(const Model& m)
 {
     return m.SystemKind == 1 || m.SystemKind == 4 || (m.SystemKind == 2 && m.HeldAtHeadOnly);
-}
-
-void boldLine(ColumnPrintout& p, double size, const QString& text)
-{
-    setFont(p.c, size);
-    p.c.setFontBold(true);
-    printAt(p.c, 20, p.CurrentLineY, text);
-    p.c.setFontBold(false);
 }
 
 void endTable(ColumnPrintout& p, double gap)
@@ -65,7 +45,7 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         heads.push_back({136, QStringLiteral("My [kNm]")});
         heads.push_back({166, QStringLiteral("Mz [kNm]")});
     }
-    common::RuledTable t(p, tableLayout(edges));
+    common::RuledTable t(p, columns::columnTableLayout(edges));
     t.header(p.CurrentLineY, heads, 1, 1);
     for (int a = 1; a <= 4; ++a) {
         Cells cells = {{21, kActionLabels[a - 1]},
@@ -79,12 +59,6 @@ void actionFootTable(ColumnPrintout& p, bool moments)
         t.row(cells, true);
     }
     endTable(p, 8);
-}
-
-QString combinationName(const Model& m, int k)
-{
-    const auto& names = m.analysis.CombinationNames;
-    return k >= 1 && k < int(names.size()) ? QString::fromStdString(names[std::size_t(k)]) : QString();
 }
 
 const QString kDesignTitle = QStringLiteral("Auflagerreaktionen aus Lastfallkollektiven (gamma - fach):");
@@ -104,7 +78,7 @@ double headValue(const Model& m, int k, int dir)
 void headTable(ColumnPrintout& p, int n)
 {
     const Model& m = p.m;
-    common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135, 195}, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
+    common::RuledTable t(p, columns::columnTableLayout({20, 40, 75, 105, 135, 195}, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
     t.header(p.CurrentLineY,
              {{21, QStringLiteral("LFK")},
               {41, QStringLiteral("Vd [kN]")},
@@ -123,7 +97,7 @@ void headTable(ColumnPrintout& p, int n)
                {42, kZero},
                {77, F(headValue(m, k, 1), "0.00")},
                {107, F(headValue(m, k, 2), "0.00")},
-               {136, combinationName(m, k)}},
+               {136, columns::combinationName(m.analysis, k)}},
               !later);
     }
     endTable(p, 6);
@@ -131,36 +105,7 @@ void headTable(ColumnPrintout& p, int n)
 
 void combinationFootTable(ColumnPrintout& p, int n, bool moments)
 {
-    const Model& m = p.m;
-    const auto& R = m.analysis.CombinationReactions;
-    std::vector<double> edges = {20, 40, 75, 105, 135, 195};
-    Cells heads = {{21, QStringLiteral("LFK")},
-                   {41, QStringLiteral("Vd [kN]")},
-                   {76, QStringLiteral("Hyd [kN]")},
-                   {106, QStringLiteral("Hzd [kN]")}};
-    if (moments) {
-        edges = {20, 40, 75, 105, 135, 165, 195};
-        heads.push_back({136, QStringLiteral("Myd [kNm]")});
-        heads.push_back({166, QStringLiteral("Mzd [kNm]")});
-    } else {
-        heads.push_back({136, QStringLiteral("LFK - Bildungsvorschrift")});
-    }
-    common::RuledTable t(p, tableLayout(edges, QStringLiteral("Fortsetzung Auflagerreaktionen :")));
-    t.header(p.CurrentLineY, heads, 1, 1);
-    for (int k = 1; k <= n; ++k) {
-        Cells cells = {{21, F(double(k), "0")},
-                       {42, F(common::at(R, 1, 1, k, 1), "0.00")},
-                       {77, F(common::at(R, 1, 2, k, 1), "0.00")},
-                       {107, F(common::at(R, 1, 2, k, 2), "0.00")}};
-        if (moments) {
-            // The foot moments are kept under the first index 2.
-            cells.push_back({137, F(common::at(R, 2, 3, k, 1), "0.00")});
-            cells.push_back({167, F(common::at(R, 2, 3, k, 2), "0.00")});
-        } else {
-            cells.push_back({136, combinationName(m, k)});
-        }
-        t.row(cells, k == n);
-    }
+    columns::printCombinationFootTable(p, p.m.analysis, n, moments);
     endTable(p, 8);
 }
 
@@ -184,7 +129,7 @@ void PrintCharacteristicReactions(ColumnPrintout& p)
     boldLine(p, 8, QStringLiteral("Stützenkopf:"));
     p.CurrentLineY += 4;
     p.PagePosition = p.CurrentLineY;
-    common::RuledTable t(p, tableLayout({20, 40, 75, 105, 135}));
+    common::RuledTable t(p, columns::columnTableLayout({20, 40, 75, 105, 135}));
     t.header(p.CurrentLineY, kActionHeads, 1, 1);
     for (int a = 1; a <= 4; ++a)
         t.row({{21, kActionLabels[a - 1]},
@@ -212,7 +157,7 @@ void PrintDesignReactions(ColumnPrintout& p)
         designTitle(p);
         for (int k = 1; k <= n; ++k) {
             printAt(p.c, 20, p.CurrentLineY,
-                    QStringLiteral("LFK Nr.") + F(double(k), "0") + QStringLiteral(": ") + combinationName(m, k));
+                    QStringLiteral("LFK Nr.") + F(double(k), "0") + QStringLiteral(": ") + columns::combinationName(m.analysis, k));
             p.CurrentLineY += 3;
         }
         p.CurrentLineY += 5;

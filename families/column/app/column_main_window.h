@@ -1,0 +1,250 @@
+#pragma once
+
+// What both column programs' main windows answer alike over their program
+// state (model, saved flag, suite settings): the file commands' hooks, the
+// project values between the suite and the model, the suite commands with
+// the position remarks, and the menu bar with its toolbar and status line.
+
+#include "common/core/project_data.h"
+#include "common/core/remarks.h"
+#include "common/core/settings_files.h"
+#include "common/core/value_cell.h"
+#include "common/ui/program_frame.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/remarks_dialogs.h"
+#include "common/ui/suite_main_window.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/value_box.h"
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include <QString>
+
+namespace columns {
+
+// Window: the main window (it has saveFile(bool), LoadDataFile(),
+// SetNewFileDefaults(), Toolbar1_ButtonClick(int) and the dialogs CmDialog1
+// and CmDialog2). State: the program state with model, DataSaved and suite.
+template <class Window, class State>
+class ColumnMainWindow : public common::SuiteMainWindow<Window> {
+public:
+    ColumnMainWindow(const QString& program, State& state)
+        : common::SuiteMainWindow<Window>(program)
+        , state_(state)
+        , suite_(state.suite)
+        , saved_(state.DataSaved)
+        , endProgram_([] { QCoreApplication::quit(); })
+    {
+    }
+
+    QString PendingFileCommand;
+    int SaveAsPending() const { return suite_.SaveAsPending; }
+
+    State& state() { return state_; }
+    auto& model() { return state_.model; }
+    int& DataSaved() { return saved_; }
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+    // --- the input handlers; Window::inputLoading() is true while a file or
+    // the defaults are being put into the controls.
+    void Option4_Click()
+    {
+        DataSaved() = 0;
+        platform::doEvents();
+        if (!window().inputLoading())
+            window().Zuordnen();
+    }
+    void Check12_Click() { Option4_Click(); }
+    void CheckInput_Click()
+    {
+        platform::doEvents();
+        if (!window().inputLoading())
+            window().Zuordnen();
+        DataSaved() = 0;
+    }
+    void Textbox_LostFocus()
+    {
+        if (!window().inputLoading())
+            window().Zuordnen();
+    }
+
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    // --- SuiteHost ---
+    common::SuiteSettings& suite() override { return suite_; }
+    std::optional<QString> askSaveFileName(const common::SuiteHost::SaveRequest& request) override
+    {
+        std::optional<QString> chosen = common::SuiteHost::askSaveFileName(request);
+        // A cancelled save under a new name leaves the position its old file.
+        if (!chosen)
+            suite_.project.CurrentFileName = common::Cell(nameBeforeSaveAs_);
+        return chosen;
+    }
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return window().saveFile(carryOn); }
+    void readPosition() override { window().LoadDataFile(); }
+    void startNewPosition() override { window().SetNewFileDefaults(); }
+    int savedFlag() override { return DataSaved(); }
+    void setSavedFlag(int saved) override { DataSaved() = saved; }
+    QString& pendingFileCommand() override { return PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return suite(); }
+    void showProjectData() override { common::showProjectDataDialog(window()); }
+    bool& closeConfirmed() override { return closeConfirmed_; }
+    void saveDialogCancelled(const QString&) override { window().CmDialog1.FileName = lastFileName_; }
+    void beforeSaveAs() override { nameBeforeSaveAs_ = suite().project.CurrentFileName.str(); }
+
+    common::SuiteCommands suiteCommands()
+    {
+        common::SuiteCommands c = common::suiteCommands(window(), window().CmDialog2);
+        common::bindFileCommands(c, window());
+        c.remarks = [this] { common::showPositionRemarksDialog(window(), common::storeOf(model().remarks)); };
+        return c;
+    }
+
+    // The menus, toolbar and status line; help: the help file, status: the
+    // status line's text, spacerEnabled: whether the blank menu after the
+    // calculator stays enabled.
+    void buildColumnMenu(const QString& help, const QString& status, bool spacerEnabled, const QString& errorTitle)
+    {
+        const common::SuiteCommands c = suiteCommands();
+        const QString blank = QStringLiteral(" ");
+        common::ProgramFrame f;
+        // Menus without items act on their own click; a blank one is a spacer.
+        f.menus = {common::suiteFileMenu(c), common::suiteSpacedBarMenus(c, blank),
+            common::menuSpacer(blank, spacerEnabled),
+            common::menuCommand(QStringLiteral("&Hilfe"), [help] { platform::showHelpContents(help); }),
+            common::menuCommand(QStringLiteral("&Bemerkungen"), c.remarks)};
+        f.buttons = common::suiteToolButtons(&window());
+        f.toolbarClick = [this](int i) { window().Toolbar1_ButtonClick(i); };
+        f.panels = {{7000, platform::sbrText, status, true}};
+        f.statusClick = c.calendar;
+        common::buildProgramFrame(window(), f, common::guardedBy(errorTitle));
+    }
+
+    // The suite's project values into the model before a save, and back
+    // after a read.
+    void takeProjectIntoModel()
+    {
+        const common::ProjectData& pd = suite_.project;
+        auto& m = model();
+        m.ProjectName = pd.ProjectName.str();
+        m.PositionNumber = pd.PositionNumber.str();
+        m.ProjectDate = pd.ProjectDate.str();
+        m.PositionText = pd.PositionText;
+    }
+    void takeProjectFromModel()
+    {
+        common::ProjectData& pd = suite_.project;
+        const auto& m = model();
+        pd.ProjectName = common::Cell(m.ProjectName);
+        pd.PositionNumber = common::Cell(m.PositionNumber);
+        pd.ProjectDate = common::Cell(m.ProjectDate);
+        pd.PositionText = m.PositionText;
+    }
+
+    // A dialog of the window, modeless and deleted on unload.
+    void showDialog(platform::Form* dialog)
+    {
+        dialog->setDeleteOnUnload(true);
+        dialog_ = dialog;
+        dialog->centerOnScreen();
+        dialog->showModeless(&window());
+    }
+
+    // What the window's destructor does first: the open dialog goes, and no
+    // child's signal reaches the window while the children are destroyed.
+    void releaseWindow()
+    {
+        delete dialog_.data();
+        for (QObject* o : window().template findChildren<QObject*>())
+            QObject::disconnect(o, nullptr, &window(), nullptr);
+    }
+
+    // The window's close question: unsaved data are offered for saving first,
+    // however the window closes; then the unload hands the suite over.
+    void queryClose(bool& cancel, int unloadMode)
+    {
+        if (!this->mayClose(unloadMode))
+            cancel = true;
+    }
+    void unloadWindow(bool& cancel)
+    {
+        if (!common::unloadMainWindow(window(), &window(), endProgram_))
+            cancel = true;
+    }
+
+    // The head restraint of the option buttons Option4[0] to [2]: 1 none,
+    // 2 in y, 3 in z.
+    int restraintFromOptions() const
+    {
+        const Window& w = window();
+        if (w.Option4[1]->Value())
+            return 2;
+        if (w.Option4[2]->Value())
+            return 3;
+        return 1;
+    }
+
+    // What the head restraint leaves to the user (the views and the buckling
+    // factors beta,y and beta,z), and the view that shows it.
+    void showRestraintControls(int restraint, bool held)
+    {
+        Window& w = window();
+        switch (restraint) {
+        case 2:
+            w.Command3->setEnabled(held);
+            w.Command4->setEnabled(true);
+            w.Textbox1[0]->setInputenabled(true);
+            w.Textbox1[2]->setInputenabled(held);
+            w.Zeichnen2();
+            break;
+        case 3:
+            w.Command3->setEnabled(true);
+            w.Command4->setEnabled(held);
+            w.Textbox1[0]->setInputenabled(held);
+            w.Textbox1[2]->setInputenabled(true);
+            w.Zeichnen();
+            break;
+        default:
+            w.Command3->setEnabled(true);
+            w.Command4->setEnabled(true);
+            w.Textbox1[0]->setInputenabled(true);
+            w.Textbox1[2]->setInputenabled(true);
+            w.redraw();
+            break;
+        }
+    }
+
+    QPointer<platform::Form> dialog_;
+    State& state_;
+    // The parts of the state the file commands need, reachable where the
+    // state's type is only declared.
+    common::SuiteSettings& suite_;
+    int& saved_;
+    bool closeConfirmed_ = false;
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    // CurrentFileName before "S&peichern unter" emptied it.
+    QString nameBeforeSaveAs_;
+    std::function<void()> endProgram_;
+
+private:
+    Window& window() { return static_cast<Window&>(*this); }
+    const Window& window() const { return static_cast<const Window&>(*this); }
+};
+
+} // namespace columns
