@@ -26,6 +26,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/roof_main_window_impl.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/roof_zoom.h"
@@ -66,7 +67,6 @@ namespace {
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
 const QString kError = QStringLiteral(" Fehler");
-const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
 
 template <class F>
 void guarded(F&& f)
@@ -144,7 +144,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("contrafter"))
+    , roof::RoofMainWindow<Form1>(QStringLiteral("contrafter"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -1037,51 +1037,14 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 // --- data file ----------------------------------------------------------------------
 
-void Form1::takeProjectIntoModel()
+QString Form1::dataFilePath(const QString& name)
 {
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName;
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
+    return withDataFileExtension(name);
 }
 
-void Form1::takeProjectFromModel()
+bool Form1::isDataFilePath(const QString& path)
 {
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = m.ProjectName;
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
-bool Form1::saveFile(bool carryOn)
-{
-    platform::doEvents();
-    Zuweisen();
-    common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".ct3": a position without a name gets one first.
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
-    pd.CurrentFileName = Cell(path);
-    takeProjectIntoModel();
-    QString error;
-    if (!saveDataFile(path, model(), &error)) {
-        FileSaved() = 0;
-        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        return false;
-    }
-    FileSaved() = 1;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    if (carryOn)
-        CarryOutFileCommand();
-    return true;
+    return hasDataFileExtension(path);
 }
 
 void Form1::openDataFile(const QString& path)
@@ -1141,80 +1104,20 @@ void Form1::setControlsFromModel()
     TextBox2[7]->setValue(p.GMean);
 }
 
-void Form1::LoadDataFile()
+void Form1::drawLoadedPosition()
 {
-    common::ProjectData& pd = state_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    const auto refuse = [] { MsgBox(kWrongFile, platform::vbOKOnly | platform::vbCritical, kError); };
-    if (!path.isEmpty() && !hasDataFileExtension(path)) {
-        refuse();
-        pd.CurrentFileName = Cell(QString());
-        return;
-    }
-    if (path.isEmpty()) {
-        Zuweisen();
-        Zeichnen1();
-        return;
-    }
-    Model m = model();
-    // A damaged file never mixes with the open position.
-    if (!readDataFile(path, m)) {
-        MsgBox(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        pd.CurrentFileName = Cell(lastFileName_);
-        CmDialog1.FileName = lastFileName_;
-        return;
-    }
-    Ruecksetzen();
-    InputLoading = -1;
-    platform::doEvents();
-    model() = std::move(m);
-    takeProjectFromModel();
-    setControlsFromModel();
-    FileSaved() = 0;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    InputLoading = 0;
-    Zuweisen();
-    Ruecksetzen();
     Picture1->Cls();
     drawCurrent();
 }
 
-void Form1::NewDataFile()
+void Form1::resetNewPositionInputs()
 {
-    common::ProjectData& pd = state_.suite.project;
-    model().remarks.reset();
-    pd.PositionText.clear();
-    InputLoading = -1;
-    FileSaved() = 0;
-    SelectedSpanRow = 0;
-    pd.CurrentFileName = Cell(QString());
-    CmDialog1.FileName.clear();
-    lastFileName_.clear();
-    ComboMat->setListIndex(0);
-    ComboMat->setEnabled(false);
-    model().in.UserMaterialIndex = 1;
-    MaterialBox->setListIndex(5);
     setUpSpanTable(true);
     PreviousSpanLengths.fill(0);
     PreviousInputValues.fill(0);
     setNewPosition(model());
     setNewPositionControls();
     model().AnalysisValid = false;
-    InputLoading = 0;
-    Ruecksetzen();
-    Zuweisen();
-    Picture1->Cls();
-    drawCurrent();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    setWindowTitle(QStringLiteral("Neue Datei"));
-    common::showProjectDataDialog(*this);
-    FileSaved() = 0;
 }
 
 // --- file commands ------------------------------------------------------------------
@@ -1232,3 +1135,5 @@ void Form1::mnuFClose_Click()
 }
 
 } // namespace contrafter
+
+template class roof::RoofMainWindow<contrafter::Form1>;

@@ -5,9 +5,8 @@
 
 #include "programs/contrafter/analysis/input_transfer.h"
 
-#include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/roof_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -44,8 +43,10 @@ class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
     Q_OBJECT
+    friend class roof::RoofMainWindow<Form1>;
+
 public:
     explicit Form1(ContrafterState& state);
     ~Form1() override;
@@ -106,11 +107,6 @@ public:
     void drawCurrent(bool zoomStep = false);
     void Zeichnen1(bool zoomStep = false);
     void Zeichnen2(bool zoomStep = false);
-    // False when the position was not written (the old file stays).
-    bool saveFile(bool carryOn);
-    void saveFile() override { saveFile(true); }
-    void LoadDataFile();
-    void NewDataFile();
 
     // --- commands ---
     void mnuFClose_Click() override;
@@ -146,17 +142,6 @@ public:
     void startPrintJob(int code) override;
 
 protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
-
-protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
@@ -171,6 +156,14 @@ private:
     void fillSpanTable();
     void setNewPositionControls();
     void setControlsFromModel();
+    // --- roof::RoofMainWindow
+    static QString dataFilePath(const QString& name);
+    static bool isDataFilePath(const QString& path);
+    void setInputsLoading(bool loading) { InputLoading = loading ? -1 : 0; }
+    void resetNewPositionInputs();
+    void drawUnnamedPosition() { Zeichnen1(); }
+    void drawLoadedPosition();
+    void drawNewPosition() { drawLoadedPosition(); }
     void showMaterialValues(int userMaterial);
     void showLabels(const std::array<ResultLabel, 9>& labels);
     void clawDepthCorrection();
@@ -178,8 +171,6 @@ private:
     bool resultAccess();
     void showDialog(platform::Form* dialog);
     void showSystemGraphicWindow();
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     void zoomClick(bool onCanvas);
     void resetZoom();
     platform::ZoomFrame& zoomFrame();
@@ -195,8 +186,6 @@ private:
     QPointer<platform::Form> memberForces_;
     bool tableHasFocus_ = false;
     bool saveAsked_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
     std::function<void()> endProgram_;
     common::FormResize relayout_{QStringList(), true};
     // Left edge and width (twips) of the fields the re-layout must not move.

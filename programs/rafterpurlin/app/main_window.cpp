@@ -24,6 +24,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/roof_main_window_impl.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/roof_zoom.h"
@@ -220,7 +221,7 @@ QPixmap magnifier()
 
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("rafterpurlin"))
+    , roof::RoofMainWindow<Form1>(QStringLiteral("rafterpurlin"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -1210,51 +1211,14 @@ void Form1::Toolbar1_ButtonClick(int index)
 
 // --- data file ----------------------------------------------------------------------
 
-void Form1::takeProjectIntoModel()
+QString Form1::dataFilePath(const QString& name)
 {
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName;
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
+    return withDataFileExtension(name);
 }
 
-void Form1::takeProjectFromModel()
+bool Form1::isDataFilePath(const QString& path)
 {
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = m.ProjectName;
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
-bool Form1::saveFile(bool carryOn)
-{
-    platform::doEvents();
-    Zuweisen();
-    common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".rt3": a position without a name gets one first.
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
-    pd.CurrentFileName = Cell(path);
-    takeProjectIntoModel();
-    QString error;
-    if (!saveDataFile(path, model(), &error)) {
-        FileSaved() = 0;
-        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        return false;
-    }
-    FileSaved() = 1;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    if (carryOn)
-        CarryOutFileCommand();
-    return true;
+    return hasDataFileExtension(path);
 }
 
 void Form1::startPrintJob(int code)
@@ -1317,81 +1281,22 @@ void Form1::setControlsFromModel()
     TextBox2[5]->setValue(p.E0Mean);
 }
 
-void Form1::LoadDataFile()
+void Form1::drawLoadedPosition()
 {
-    common::ProjectData& pd = state_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    const auto refuse = [this] {
-        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
-    };
-    if (!path.isEmpty() && !hasDataFileExtension(path)) {
-        refuse();
-        pd.CurrentFileName = Cell(QString());
-        return;
-    }
-    if (path.isEmpty()) {
-        Zuweisen();
-        return;
-    }
-    Model m = model();
-    // A damaged file never mixes with the open position.
-    if (!readDataFile(path, m)) {
-        MsgBox(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        pd.CurrentFileName = Cell(lastFileName_);
-        CmDialog1.FileName = lastFileName_;
-        return;
-    }
-    Ruecksetzen();
-    LoadingInputs = true;
-    platform::doEvents();
-    model() = std::move(m);
-    takeProjectFromModel();
-    setControlsFromModel();
-    FileSaved() = 0;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    LoadingInputs = false;
-    Zuweisen();
-    Ruecksetzen();
     Picture1->Cls();
     Zeichnen(1);
 }
 
-void Form1::NewDataFile()
+void Form1::resetNewPositionInputs()
 {
-    common::ProjectData& pd = state_.suite.project;
-    model().remarks.reset();
-    pd.PositionText.clear();
-    LoadingInputs = true;
-    FileSaved() = 0;
-    SelectedSpanRow = 0;
-    pd.CurrentFileName = Cell(QString());
-    CmDialog1.FileName.clear();
-    lastFileName_.clear();
-    ComboMat->setListIndex(0);
-    ComboMat->setEnabled(false);
-    model().in.UserMaterialIndex = 1;
-    MaterialBox->setListIndex(5);
     setUpSpanTable(false);
     SpanLengthSnapshot.fill(0);
     InputSnapshot.fill(0);
     setNewPosition(model());
     setNewPositionControls();
     invalidate();
-    LoadingInputs = false;
-    Ruecksetzen();
-    Zuweisen();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    setWindowTitle(QStringLiteral("Neue Datei"));
-    common::showProjectDataDialog(*this);
-    FileSaved() = 0;
 }
 
-// --- file commands ------------------------------------------------------------------
-
 } // namespace rafterpurlin
+
+template class roof::RoofMainWindow<rafterpurlin::Form1>;

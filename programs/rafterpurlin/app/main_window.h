@@ -3,9 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
-#include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/roof_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -46,8 +45,10 @@ class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
     Q_OBJECT
+    friend class roof::RoofMainWindow<Form1>;
+
 public:
     explicit Form1(RafterpurlinState& state);
     ~Form1() override;
@@ -122,11 +123,6 @@ public:
     void Zeichnen7() { Zeichnen(7); }
     void LoadUserMaterials();
     void Einstellungenladen();
-    // False when the position was not written (the old file stays).
-    bool saveFile(bool carryOn);
-    void saveFile() override { saveFile(true); }
-    void LoadDataFile();
-    void NewDataFile();
 
     // --- commands ---
     void Toolbar1_ButtonClick(int index);
@@ -165,17 +161,6 @@ public:
     void startPrintJob(int code) override;
 
 protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
-
-protected:
     void Form_Load() override;
     void Form_QueryUnload(bool& cancel, int unloadMode) override;
     void Form_Unload(bool& cancel) override;
@@ -190,13 +175,19 @@ private:
     void fillSpanTable();
     void setNewPositionControls();
     void setControlsFromModel();
+    // --- roof::RoofMainWindow
+    static QString dataFilePath(const QString& name);
+    static bool isDataFilePath(const QString& path);
+    void setInputsLoading(bool loading) { LoadingInputs = loading; }
+    void resetNewPositionInputs();
+    void drawUnnamedPosition() {}
+    void drawLoadedPosition();
+    void drawNewPosition() {}
     void showMaterialValues(int userMaterial);
     void fillUserMaterialList();
     void showLabels(const std::array<ResultLabel, 9>& labels);
     bool resultAccess();
     void showDialog(platform::Form* dialog);
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     platform::ZoomFrame& zoomFrame();
     void zoomClick(bool onCanvas);
     void resetZoom();
@@ -211,8 +202,6 @@ private:
     bool tableHasFocus_ = false;
     // Set while the input reading unchecks Check2: no handler run of its own.
     bool readingInputs_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
     std::function<void()> endProgram_;
     // The controls grow and shrink with the window; the section boxes and
     // the partial factor keep their place and width in their strip.
