@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace common {
+struct SuiteCommands;
+}
+
 namespace roof {
 
 // The data file commands of the roof programs' main windows. Window gives
@@ -18,6 +22,7 @@ namespace roof {
 //   void drawUnnamedPosition()      (the open command found no file name)
 //   void drawLoadedPosition()
 //   void drawNewPosition()
+//   void tableLostFocus()           (the span table Tabelle1 lost the focus)
 // saveDataFile and readDataFile are the ones beside Window's Model. The
 // bodies are in roof_main_window_impl.h.
 template <class Window>
@@ -33,6 +38,9 @@ public:
     void LoadDataFile();
     void NewDataFile();
 
+    int& FileSaved();
+    common::SuiteSettings& suite() override;
+
 protected:
     // --- common::FileCommands
     bool writePosition(bool carryOn) override { return saveFile(carryOn); }
@@ -46,6 +54,13 @@ protected:
 
     void takeProjectIntoModel();
     void takeProjectFromModel();
+    // The suite's menu commands with the position's remarks.
+    common::SuiteCommands suiteCommands();
+    // Window flags, font and key preview of the main window.
+    void setUpWindow();
+    // Tabelle1_GotFocus when the focus enters the span table Tabelle1 (or a
+    // control in it), tableLostFocus when it leaves; tableHasFocus_ is the window's.
+    void followTableFocus();
 
     // The file the position on screen came from or went to.
     QString lastFileName_;

@@ -9,10 +9,16 @@
 
 #include "common/core/settings_files.h"
 #include "common/core/value_cell.h"
+#include "common/ui/guarded.h"
+#include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/remarks_dialogs.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QFont>
 
 #include <utility>
 
@@ -143,6 +149,60 @@ void RoofMainWindow<Window>::takeProjectFromModel()
     pd.PositionNumber = common::Cell(m.PositionNumber);
     pd.ProjectDate = common::Cell(m.ProjectDate);
     pd.PositionText = m.PositionText;
+}
+
+
+template <class Window>
+int& RoofMainWindow<Window>::FileSaved()
+{
+    return window().state().FileSaved;
+}
+
+template <class Window>
+common::SuiteSettings& RoofMainWindow<Window>::suite()
+{
+    return window().state().suite;
+}
+
+template <class Window>
+common::SuiteCommands RoofMainWindow<Window>::suiteCommands()
+{
+    Window& w = window();
+    common::SuiteCommands c = common::suiteCommands(w, w.CmDialog3);
+    common::bindFileCommands(c, w);
+    c.remarks = [&w] { common::showPositionRemarksDialog(w, common::storeOf(w.model().remarks)); };
+    return c;
+}
+
+template <class Window>
+void RoofMainWindow<Window>::setUpWindow()
+{
+    Window& w = window();
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                     | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    w.setKeyPreview(true);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    w.setFont(f);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::followTableFocus()
+{
+    Window& w = window();
+    QObject::connect(qApp, &QApplication::focusChanged, &w, [&w](QWidget*, QWidget* now) {
+        common::guarded([&] {
+            const bool inTable = now && w.Tabelle1 && (now == w.Tabelle1 || w.Tabelle1->isAncestorOf(now));
+            if (inTable && !w.tableHasFocus_) {
+                w.tableHasFocus_ = true;
+                w.Tabelle1_GotFocus();
+            } else if (!inTable && w.tableHasFocus_) {
+                w.tableHasFocus_ = false;
+                w.tableLostFocus();
+            }
+        }, detail::errorTitle());
+    });
 }
 
 } // namespace roof

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "programs/contrafter/analysis/input_transfer.h"
+#include "programs/contrafter/model/data_file.h"
 
 #include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
@@ -28,10 +29,6 @@ class ZoomFrame;
 
 namespace sheetbox::v2 {
 class SheetBox;
-}
-
-namespace common {
-struct SuiteCommands;
 }
 
 namespace contrafter {
@@ -85,7 +82,6 @@ public:
 
     ContrafterState& state() { return state_; }
     Model& model();
-    int& FileSaved();
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -137,7 +133,6 @@ public:
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
     // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
@@ -149,7 +144,6 @@ protected:
     void Form_Resize() override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool twoRows);
@@ -157,12 +151,13 @@ private:
     void setNewPositionControls();
     void setControlsFromModel();
     // --- roof::RoofMainWindow
-    static QString dataFilePath(const QString& name);
-    static bool isDataFilePath(const QString& path);
+    static QString dataFilePath(const QString& name) { return withDataFileExtension(name); }
+    static bool isDataFilePath(const QString& path) { return hasDataFileExtension(path); }
     void setInputsLoading(bool loading) { InputLoading = loading ? -1 : 0; }
     void resetNewPositionInputs();
     void drawUnnamedPosition() { Zeichnen1(); }
     void drawLoadedPosition();
+    void tableLostFocus() {}
     void drawNewPosition() { drawLoadedPosition(); }
     void showMaterialValues(int userMaterial);
     void showLabels(const std::array<ResultLabel, 9>& labels);

@@ -229,29 +229,12 @@ Form1::Form1(RafterpurlinState& state)
     , stages_(std::make_unique<PurlinStages>())
     , services_(stages_.get())
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     endProgram_ = [] { QCoreApplication::quit(); };
-    setKeyPreview(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setUpWindow();
     buildMenu();
     buildWindow();
     relayout_.setForm(client());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        guarded([&] {
-            const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
-            if (inTable && !tableHasFocus_) {
-                tableHasFocus_ = true;
-                Tabelle1_GotFocus();
-            } else if (!inTable && tableHasFocus_) {
-                tableHasFocus_ = false;
-                Tabelle1_LostFocus();
-            }
-        });
-    });
+    followTableFocus();
 }
 
 Form1::~Form1()
@@ -270,24 +253,6 @@ Form1::~Form1()
 Model& Form1::model()
 {
     return state_.model;
-}
-
-int& Form1::FileSaved()
-{
-    return state_.FileSaved;
-}
-
-common::SuiteSettings& Form1::suite()
-{
-    return state_.suite;
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
-    common::bindFileCommands(c, *this);
-    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
-    return c;
 }
 
 void Form1::buildMenu()
@@ -1197,29 +1162,14 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zeichnen(state_.CurrentGraphic);
         break;
     case 32: resetZoom(); break;
-    case 35: {
-        common::SavePictureRequest r;
-        r.title = QStringLiteral("Screenshot sichern");
-        r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-        r.defaultExt = QStringLiteral("bmp");
-        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    case 35:
+        common::SavePictureWithDialog(CmDialog2, *Picture1, common::screenshotRequest());
         break;
-    }
     default: break;
     }
 }
 
 // --- data file ----------------------------------------------------------------------
-
-QString Form1::dataFilePath(const QString& name)
-{
-    return withDataFileExtension(name);
-}
-
-bool Form1::isDataFilePath(const QString& path)
-{
-    return hasDataFileExtension(path);
-}
 
 void Form1::startPrintJob(int code)
 {

@@ -3,6 +3,8 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
+#include "programs/rafterpurlin/model/data_file.h"
+
 #include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
 #include "platform/ui/common_dialog.h"
@@ -30,10 +32,6 @@ class ZoomFrame;
 
 namespace sheetbox::v2 {
 class SheetBox;
-}
-
-namespace common {
-struct SuiteCommands;
 }
 
 namespace rafterpurlin {
@@ -97,7 +95,6 @@ public:
 
     RafterpurlinState& state() { return state_; }
     Model& model();
-    int& FileSaved();
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -156,7 +153,6 @@ public:
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
     // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
@@ -168,7 +164,6 @@ protected:
     void Form_Resize() override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool startUp);
@@ -176,12 +171,13 @@ private:
     void setNewPositionControls();
     void setControlsFromModel();
     // --- roof::RoofMainWindow
-    static QString dataFilePath(const QString& name);
-    static bool isDataFilePath(const QString& path);
+    static QString dataFilePath(const QString& name) { return withDataFileExtension(name); }
+    static bool isDataFilePath(const QString& path) { return hasDataFileExtension(path); }
     void setInputsLoading(bool loading) { LoadingInputs = loading; }
     void resetNewPositionInputs();
     void drawUnnamedPosition() {}
     void drawLoadedPosition();
+    void tableLostFocus() { Tabelle1_LostFocus(); }
     void drawNewPosition() {}
     void showMaterialValues(int userMaterial);
     void fillUserMaterialList();
