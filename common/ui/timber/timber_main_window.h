@@ -6,10 +6,12 @@
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/suite_main_window.h"
 #include "common/ui/suite_toolbar.h"
+#include "common/ui/timber/result_controls.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QPointer>
 #include <QString>
 
@@ -66,7 +68,8 @@ protected:
     common::SuiteSettings& fileSettings() override { return suite(); }
     void showProjectData() override { mnuProjekt_Click(); }
 
-    // No maximise button: the window keeps its layout.
+    // The window with its menus and controls (Window's buildMenu and
+    // buildWindow); no maximise button: the window keeps its layout.
     void setUpWindow()
     {
         Window& w = window();
@@ -74,11 +77,10 @@ protected:
                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
         endProgram_ = [] { QCoreApplication::quit(); };
         w.setKeyPreview(true);
-        platform::FontSpec f;
-        f.name = QStringLiteral("Arial");
-        f.size = 9;
-        f.bold = true;
-        w.setFont(platform::screenFont(f));
+        w.setFont(platform::screenFont(arialBold(9)));
+        w.buildMenu();
+        w.buildWindow();
+        w.layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     common::SuiteCommands suiteCommands()

@@ -54,6 +54,8 @@
 namespace timberdiaphragm {
 
 using platform::MsgBox;
+using timber::arialBold;
+using timber::inputButton;
 
 namespace {
 
@@ -61,26 +63,6 @@ template <class F>
 void guarded(F&& f)
 {
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-platform::FontSpec arialBold(double size, bool italic = false)
-{
-    platform::FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = true;
-    f.italic = italic;
-    return f;
-}
-
-QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
-                         double h)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(tip);
-    b->setFont(platform::screenFont(arialBold(8.25)));
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
 }
 
 platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString& caption, double t)
@@ -139,9 +121,6 @@ Form1::Form1(DiaphragmState& state)
     , state_(state)
 {
     setUpWindow();
-    buildMenu();
-    buildWindow();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Form1::~Form1()

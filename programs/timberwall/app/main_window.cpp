@@ -49,6 +49,7 @@
 namespace timberwall {
 
 using platform::MsgBox;
+using timber::arialBold;
 
 namespace {
 
@@ -58,23 +59,9 @@ void guarded(F&& f)
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
 }
 
-platform::FontSpec arialBold(double size, bool italic = false)
-{
-    platform::FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = true;
-    f.italic = italic;
-    return f;
-}
-
 QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double t)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(tip);
-    b->setFont(platform::screenFont(arialBold(8.25)));
-    platform::setTwipsGeometry(b, 120, t, 5285, 975);
-    return b;
+    return timber::inputButton(parent, caption, tip, 120, t, 5285, 975);
 }
 
 platform::ValueBox2* wallBox(QWidget* parent, const QString& name, const QString& caption, double lo, double hi,
@@ -107,9 +94,6 @@ Form1::Form1(WallState& state)
     , state_(state)
 {
     setUpWindow();
-    buildMenu();
-    buildWindow();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 Form1::~Form1()
