@@ -7,9 +7,13 @@
 #include "common/ui/suite_main_window.h"
 #include "common/ui/suite_toolbar.h"
 #include "common/ui/timber/result_controls.h"
+#include "platform/core/file_save.h"
+#include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
 
+#include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPointer>
@@ -26,7 +30,10 @@ namespace timber {
 // menus, toolbar and status bar, the project data and remarks dialogs, the
 // last opened dialog and the file commands' hooks. Window gives state()
 // (with suite and model), DataSaved(), saveFile(), LoadDataFile(),
-// lastSaveOk_, PendingFileAction, CmDialog3 and toolbar().
+// LoadDataFile(), Zuweisen(), lastSaveOk_, positionFile_, PendingFileAction,
+// CmDialog3, CloseKey, toolbar(), buildMenu(), buildWindow() and
+//   static QString dataFilePath(const QString& name)  (name with the extension)
+//   QByteArray positionBytes()                        (the project file's bytes)
 template <class Window>
 class TimberMainWindow : public common::SuiteMainWindow<Window> {
 public:
@@ -49,6 +56,42 @@ public:
     {
         common::suiteToolbarClick(index, suiteCommands());
         window().toolbar()->unsetCursor();
+    }
+
+    // Writes the position under CurrentFileName (asks for a name where it has
+    // none); lastSaveOk_ tells whether it was written.
+    void saveFile() override
+    {
+        Window& w = window();
+        w.lastSaveOk_ = false;
+        common::ProjectData& p = w.state().suite.project;
+        const QString path = Window::dataFilePath(p.CurrentFileName.str());
+        // No name of its own: never a file called only by its extension.
+        if (path.isEmpty()) {
+            this->ChooseFileToSave();
+            return;
+        }
+        w.Zuweisen();
+        p.CurrentFileName = common::Cell(path);
+        // Through a temporary file beside the target: a failed save leaves the
+        // previous file whole.
+        QString why;
+        if (!platform::saveFileAtomically(path, w.positionBytes(), &why)) {
+            QApplication::beep();
+            w.DataSaved() = 0;
+            w.PendingFileAction.clear();
+            platform::MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden!\n")
+                    + why,
+                platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
+            // The position still belongs to the file it came from.
+            p.CurrentFileName = common::Cell(w.positionFile_);
+            return;
+        }
+        w.lastSaveOk_ = true;
+        w.positionFile_ = path;
+        w.DataSaved() = 1;
+        w.setWindowTitle(path);
+        this->CarryOutFileCommand();
     }
 
     // --- SuiteHost ---
@@ -118,6 +161,20 @@ protected:
         delete dialog_.data();
         for (QObject* o : w.template findChildren<QObject*>())
             QObject::disconnect(o, nullptr, &w, nullptr);
+    }
+
+    // Form_QueryUnload: the window's close box asks the save question too, as
+    // the menu does.
+    void queryUnload(bool& cancel, int unloadMode)
+    {
+        if (!this->mayClose(unloadMode))
+            cancel = true;
+    }
+    // Form_Unload.
+    void unloadWindow(bool& cancel)
+    {
+        if (!common::unloadMainWindow(window(), &window(), endProgram_))
+            cancel = true;
     }
 
     void showDialog(platform::Form* dialog) { dialog_ = dialog; }

@@ -68,7 +68,9 @@ public:
     void Zuweisen();
     void Zeichnen1();
     void ClearPlanView();
-    void saveFile() override;
+    // --- timber::TimberMainWindow
+    static QString dataFilePath(const QString& name);
+    QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
     void OpenHandedOverFile();

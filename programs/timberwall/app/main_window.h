@@ -67,7 +67,9 @@ public:
     // --- members ---
     void Zuweisen();
     void ClearStatusAndDrawing(int mode);
-    void saveFile() override;
+    // --- timber::TimberMainWindow
+    static QString dataFilePath(const QString& name);
+    QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
     void OpenHandedOverFile();
