@@ -4,7 +4,10 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <type_traits>
 
 namespace common {
 struct SuiteCommands;
@@ -23,6 +26,7 @@ namespace roof {
 //   void drawLoadedPosition()
 //   void drawNewPosition()
 //   void tableLostFocus()           (the span table Tabelle1 lost the focus)
+//   void zoomClick(bool onCanvas)   (a click on the drawing or its frame)
 // saveDataFile and readDataFile are the ones beside Window's Model. The
 // bodies are in roof_main_window_impl.h.
 template <class Window>
@@ -37,6 +41,10 @@ public:
     // Opens the file CurrentFileName names; a refused file leaves the position as it was.
     void LoadDataFile();
     void NewDataFile();
+
+    void Picture1_Click();
+    void Picture2_Click();
+    platform::Form* openDialog() const { return dialog_.data(); }
 
     int& FileSaved();
     common::SuiteSettings& suite() override;
@@ -62,8 +70,18 @@ protected:
     // control in it), tableLostFocus when it leaves; tableHasFocus_ is the window's.
     void followTableFocus();
 
+    // The result command of the toolbar: false when the system is unstable.
+    bool resultAccess();
+    // The nine result labels Label2, black or dark red.
+    template <class Labels>
+    void showLabels(const Labels& labels);
+    // A dialog in the screen's centre, without waiting; it deletes itself when unloaded.
+    void showDialog(platform::Form* dialog);
+
     // The file the position on screen came from or went to.
     QString lastFileName_;
+    // The dialog a command opened last, while it is open.
+    QPointer<platform::Form> dialog_;
 
 private:
     Window& window() { return static_cast<Window&>(*this); }

@@ -205,4 +205,51 @@ void RoofMainWindow<Window>::followTableFocus()
     });
 }
 
+
+template <class Window>
+void RoofMainWindow<Window>::Picture1_Click()
+{
+    window().zoomClick(true);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::Picture2_Click()
+{
+    window().zoomClick(false);
+}
+
+template <class Window>
+bool RoofMainWindow<Window>::resultAccess()
+{
+    Window& w = window();
+    w.model().SystemUnstable = 0;
+    w.Zuweisen();
+    if (!w.model().AnalysisValid)
+        w.RunCalculation();
+    return w.model().SystemUnstable != 1;
+}
+
+template <class Window>
+template <class Labels>
+void RoofMainWindow<Window>::showLabels(const Labels& labels)
+{
+    using Colour = std::decay_t<decltype(labels[0].colour)>;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        window().Label2[i]->setText(labels[i].text);
+        if (labels[i].colour == Colour::Black)
+            window().Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
+        else if (labels[i].colour == Colour::DarkRed)
+            window().Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+    }
+}
+
+template <class Window>
+void RoofMainWindow<Window>::showDialog(platform::Form* dialog)
+{
+    dialog->setDeleteOnUnload(true);
+    dialog_ = dialog;
+    dialog->centerOnScreen();
+    dialog->showModeless(&window());
+}
+
 } // namespace roof

@@ -741,17 +741,6 @@ void Form1::Zuweisen()
     drawCurrent();
 }
 
-void Form1::showLabels(const ResultLabels& labels)
-{
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        Label2[i]->setText(labels[i].text);
-        if (labels[i].colour == LabelColour::Black)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
-        else if (labels[i].colour == LabelColour::DarkRed)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-    }
-}
-
 void Form1::Ruecksetzen()
 {
     showLabels(resetLabels());
@@ -776,15 +765,6 @@ void Form1::ComStartCalc_Click()
     Zuweisen();
     if (!model().AnalysisValid)
         RunCalculation();
-}
-
-bool Form1::resultAccess()
-{
-    model().SystemUnstable = 0;
-    Zuweisen();
-    if (!model().AnalysisValid)
-        RunCalculation();
-    return model().SystemUnstable != 1;
 }
 
 void Form1::drawCurrent(bool zoomStep)
@@ -845,16 +825,6 @@ void Form1::zoomClick(bool onCanvas)
         drawCurrent(true);
 }
 
-void Form1::Picture1_Click()
-{
-    zoomClick(true);
-}
-
-void Form1::Picture2_Click()
-{
-    zoomClick(false);
-}
-
 void Form1::resetZoom()
 {
     Picture1->Cls();
@@ -863,14 +833,6 @@ void Form1::resetZoom()
 }
 
 // --- dialogs ----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 void Form1::Command1_Click()
 {

@@ -125,10 +125,7 @@ public:
     void ComGLast_Click();
     void ComZLast_Click();
     void ComBemOpt_Click();
-    void Picture1_Click();
-    void Picture2_Click();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
@@ -160,11 +157,7 @@ private:
     void tableLostFocus() {}
     void drawNewPosition() { drawLoadedPosition(); }
     void showMaterialValues(int userMaterial);
-    void showLabels(const std::array<ResultLabel, 9>& labels);
     void clawDepthCorrection();
-    // The result command of the toolbar: false when the system is unstable.
-    bool resultAccess();
-    void showDialog(platform::Form* dialog);
     void showSystemGraphicWindow();
     void zoomClick(bool onCanvas);
     void resetZoom();
@@ -176,7 +169,6 @@ private:
     RunServices* services_ = nullptr;
     InputTransferServices* steps_ = nullptr;
     std::unique_ptr<platform::ZoomFrame> zoom_;
-    QPointer<platform::Form> dialog_;
     QPointer<platform::Form> forceGraphics_;
     QPointer<platform::Form> memberForces_;
     bool tableHasFocus_ = false;

@@ -123,8 +123,6 @@ public:
 
     // --- commands ---
     void Toolbar1_ButtonClick(int index);
-    void Picture1_Click();
-    void Picture2_Click();
     void Com1_Click(int index);
     void Tabelle1_ClickRow();
     void Tabelle1_GotFocus();
@@ -148,7 +146,6 @@ public:
     void ComBemOpt_Click();
     void ComGLast_Click();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
     // The force-graphics window while it is open (it leaves us usable).
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
@@ -181,9 +178,6 @@ private:
     void drawNewPosition() {}
     void showMaterialValues(int userMaterial);
     void fillUserMaterialList();
-    void showLabels(const std::array<ResultLabel, 9>& labels);
-    bool resultAccess();
-    void showDialog(platform::Form* dialog);
     platform::ZoomFrame& zoomFrame();
     void zoomClick(bool onCanvas);
     void resetZoom();
@@ -191,7 +185,6 @@ private:
     RafterpurlinState& state_;
     std::unique_ptr<PurlinRunServices> stages_;
     PurlinRunServices* services_ = nullptr;
-    QPointer<platform::Form> dialog_;
     QPointer<platform::Form> forceGraphics_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<QWidget> tableFocus_;
