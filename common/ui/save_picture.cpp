@@ -8,6 +8,15 @@
 
 namespace common {
 
+SavePictureRequest screenshotRequest()
+{
+    SavePictureRequest r;
+    r.title = QStringLiteral("Screenshot sichern");
+    r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
+    r.defaultExt = QStringLiteral("bmp");
+    return r;
+}
+
 SavePictureResult SavePictureWithDialog(platform::CommonDialog& dialog, const platform::PictureBox& picture,
                                         const SavePictureRequest& request)
 {

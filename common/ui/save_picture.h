@@ -16,6 +16,9 @@ struct SavePictureRequest {
     QString defaultExt = QStringLiteral("bmp");
 };
 
+// "Screenshot sichern", "Screenshots (*.bmp)|*.bmp", "bmp".
+SavePictureRequest screenshotRequest();
+
 enum class SavePictureResult { Saved, Cancelled, Failed };
 
 // Saves the whole image of a picture box as a Windows bitmap under a name

@@ -13,9 +13,7 @@
 
 namespace timber {
 
-namespace {
-
-platform::FontSpec arialBold(double size, bool italic = false)
+platform::FontSpec arialBold(double size, bool italic)
 {
     platform::FontSpec f;
     f.name = QStringLiteral("Arial");
@@ -25,7 +23,15 @@ platform::FontSpec arialBold(double size, bool italic = false)
     return f;
 }
 
-} // namespace
+QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
+                         double h)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setToolTip(tip);
+    b->setFont(platform::screenFont(arialBold(8.25)));
+    platform::setTwipsGeometry(b, l, t, w, h);
+    return b;
+}
 
 ResultControls addResultControls(QWidget* area, double top, double labelWidth)
 {

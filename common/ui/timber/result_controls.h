@@ -5,6 +5,7 @@
 // stop or follow it.
 
 #include "common/core/array.h"
+#include "platform/ui/canvas_fonts.h"
 
 #include <QString>
 
@@ -18,6 +19,13 @@ class ListBox;
 }
 
 namespace timber {
+
+// Arial bold (italic) of that size, the timber windows' font.
+platform::FontSpec arialBold(double size, bool italic = false);
+
+// A button that opens an input dialog: Arial bold 8,25, at l, t, w, h twips.
+QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
+                         double h);
 
 struct ResultControls {
     QGroupBox* Frame2 = nullptr;

@@ -26,6 +26,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/roof_main_window_impl.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/roof_zoom.h"
@@ -66,7 +67,6 @@ namespace {
 
 const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
 const QString kError = QStringLiteral(" Fehler");
-const QString kWrongFile = QStringLiteral("Datei passt nicht zum Programm!");
 
 template <class F>
 void guarded(F&& f)
@@ -144,7 +144,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("contrafter"))
+    , roof::RoofMainWindow<Form1>(QStringLiteral("contrafter"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -154,28 +154,12 @@ Form1::Form1(ContrafterState& state)
     , services_(designStages_.get())
     , steps_(inputSteps_.get())
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     endProgram_ = [] { QCoreApplication::quit(); };
-    setKeyPreview(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setUpWindow();
     buildMenu();
     buildWindow();
     relayout_.setForm(client());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        guarded([&] {
-            const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
-            if (inTable && !tableHasFocus_) {
-                tableHasFocus_ = true;
-                Tabelle1_GotFocus();
-            } else if (!inTable) {
-                tableHasFocus_ = false;
-            }
-        });
-    });
+    followTableFocus();
 }
 
 Form1::~Form1()
@@ -195,24 +179,6 @@ Form1::~Form1()
 Model& Form1::model()
 {
     return state_.model;
-}
-
-int& Form1::FileSaved()
-{
-    return state_.FileSaved;
-}
-
-common::SuiteSettings& Form1::suite()
-{
-    return state_.suite;
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
-    common::bindFileCommands(c, *this);
-    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
-    return c;
 }
 
 void Form1::buildMenu()
@@ -775,17 +741,6 @@ void Form1::Zuweisen()
     drawCurrent();
 }
 
-void Form1::showLabels(const ResultLabels& labels)
-{
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        Label2[i]->setText(labels[i].text);
-        if (labels[i].colour == LabelColour::Black)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
-        else if (labels[i].colour == LabelColour::DarkRed)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-    }
-}
-
 void Form1::Ruecksetzen()
 {
     showLabels(resetLabels());
@@ -810,15 +765,6 @@ void Form1::ComStartCalc_Click()
     Zuweisen();
     if (!model().AnalysisValid)
         RunCalculation();
-}
-
-bool Form1::resultAccess()
-{
-    model().SystemUnstable = 0;
-    Zuweisen();
-    if (!model().AnalysisValid)
-        RunCalculation();
-    return model().SystemUnstable != 1;
 }
 
 void Form1::drawCurrent(bool zoomStep)
@@ -879,16 +825,6 @@ void Form1::zoomClick(bool onCanvas)
         drawCurrent(true);
 }
 
-void Form1::Picture1_Click()
-{
-    zoomClick(true);
-}
-
-void Form1::Picture2_Click()
-{
-    zoomClick(false);
-}
-
 void Form1::resetZoom()
 {
     Picture1->Cls();
@@ -897,14 +833,6 @@ void Form1::resetZoom()
 }
 
 // --- dialogs ----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 void Form1::Command1_Click()
 {
@@ -1017,14 +945,9 @@ void Form1::Toolbar1_ButtonClick(int index)
         break;
     case 27: resetZoom(); break;
     case 28: showSystemGraphicWindow(); break;
-    case 30: {
-        common::SavePictureRequest r;
-        r.title = QStringLiteral("Screenshot sichern");
-        r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-        r.defaultExt = QStringLiteral("bmp");
-        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    case 30:
+        common::SavePictureWithDialog(CmDialog2, *Picture1, common::screenshotRequest());
         break;
-    }
     case 32:
         Zuweisen();
         if (!model().AnalysisValid)
@@ -1036,53 +959,6 @@ void Form1::Toolbar1_ButtonClick(int index)
 }
 
 // --- data file ----------------------------------------------------------------------
-
-void Form1::takeProjectIntoModel()
-{
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName;
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
-}
-
-void Form1::takeProjectFromModel()
-{
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = m.ProjectName;
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
-bool Form1::saveFile(bool carryOn)
-{
-    platform::doEvents();
-    Zuweisen();
-    common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".ct3": a position without a name gets one first.
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
-    pd.CurrentFileName = Cell(path);
-    takeProjectIntoModel();
-    QString error;
-    if (!saveDataFile(path, model(), &error)) {
-        FileSaved() = 0;
-        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        return false;
-    }
-    FileSaved() = 1;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    if (carryOn)
-        CarryOutFileCommand();
-    return true;
-}
 
 void Form1::openDataFile(const QString& path)
 {
@@ -1141,80 +1017,20 @@ void Form1::setControlsFromModel()
     TextBox2[7]->setValue(p.GMean);
 }
 
-void Form1::LoadDataFile()
+void Form1::drawLoadedPosition()
 {
-    common::ProjectData& pd = state_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    const auto refuse = [] { MsgBox(kWrongFile, platform::vbOKOnly | platform::vbCritical, kError); };
-    if (!path.isEmpty() && !hasDataFileExtension(path)) {
-        refuse();
-        pd.CurrentFileName = Cell(QString());
-        return;
-    }
-    if (path.isEmpty()) {
-        Zuweisen();
-        Zeichnen1();
-        return;
-    }
-    Model m = model();
-    // A damaged file never mixes with the open position.
-    if (!readDataFile(path, m)) {
-        MsgBox(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        pd.CurrentFileName = Cell(lastFileName_);
-        CmDialog1.FileName = lastFileName_;
-        return;
-    }
-    Ruecksetzen();
-    InputLoading = -1;
-    platform::doEvents();
-    model() = std::move(m);
-    takeProjectFromModel();
-    setControlsFromModel();
-    FileSaved() = 0;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    InputLoading = 0;
-    Zuweisen();
-    Ruecksetzen();
     Picture1->Cls();
     drawCurrent();
 }
 
-void Form1::NewDataFile()
+void Form1::resetNewPositionInputs()
 {
-    common::ProjectData& pd = state_.suite.project;
-    model().remarks.reset();
-    pd.PositionText.clear();
-    InputLoading = -1;
-    FileSaved() = 0;
-    SelectedSpanRow = 0;
-    pd.CurrentFileName = Cell(QString());
-    CmDialog1.FileName.clear();
-    lastFileName_.clear();
-    ComboMat->setListIndex(0);
-    ComboMat->setEnabled(false);
-    model().in.UserMaterialIndex = 1;
-    MaterialBox->setListIndex(5);
     setUpSpanTable(true);
     PreviousSpanLengths.fill(0);
     PreviousInputValues.fill(0);
     setNewPosition(model());
     setNewPositionControls();
     model().AnalysisValid = false;
-    InputLoading = 0;
-    Ruecksetzen();
-    Zuweisen();
-    Picture1->Cls();
-    drawCurrent();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    setWindowTitle(QStringLiteral("Neue Datei"));
-    common::showProjectDataDialog(*this);
-    FileSaved() = 0;
 }
 
 // --- file commands ------------------------------------------------------------------
@@ -1232,3 +1048,5 @@ void Form1::mnuFClose_Click()
 }
 
 } // namespace contrafter
+
+template class roof::RoofMainWindow<contrafter::Form1>;

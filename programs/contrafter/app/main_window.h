@@ -4,10 +4,10 @@
 #include <QPointer>
 
 #include "programs/contrafter/analysis/input_transfer.h"
+#include "programs/contrafter/model/data_file.h"
 
-#include "common/ui/project_data_dialog.h"
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/roof_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -31,10 +31,6 @@ namespace sheetbox::v2 {
 class SheetBox;
 }
 
-namespace common {
-struct SuiteCommands;
-}
-
 namespace contrafter {
 
 struct ContrafterState;
@@ -44,8 +40,10 @@ class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
     Q_OBJECT
+    friend class roof::RoofMainWindow<Form1>;
+
 public:
     explicit Form1(ContrafterState& state);
     ~Form1() override;
@@ -84,7 +82,6 @@ public:
 
     ContrafterState& state() { return state_; }
     Model& model();
-    int& FileSaved();
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -106,11 +103,6 @@ public:
     void drawCurrent(bool zoomStep = false);
     void Zeichnen1(bool zoomStep = false);
     void Zeichnen2(bool zoomStep = false);
-    // False when the position was not written (the old file stays).
-    bool saveFile(bool carryOn);
-    void saveFile() override { saveFile(true); }
-    void LoadDataFile();
-    void NewDataFile();
 
     // --- commands ---
     void mnuFClose_Click() override;
@@ -133,28 +125,13 @@ public:
     void ComGLast_Click();
     void ComZLast_Click();
     void ComBemOpt_Click();
-    void Picture1_Click();
-    void Picture2_Click();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
     // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
-
-protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
 
 protected:
     void Form_Load() override;
@@ -164,22 +141,24 @@ protected:
     void Form_Resize() override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool twoRows);
     void fillSpanTable();
     void setNewPositionControls();
     void setControlsFromModel();
+    // --- roof::RoofMainWindow
+    static QString dataFilePath(const QString& name) { return withDataFileExtension(name); }
+    static bool isDataFilePath(const QString& path) { return hasDataFileExtension(path); }
+    void setInputsLoading(bool loading) { InputLoading = loading ? -1 : 0; }
+    void resetNewPositionInputs();
+    void drawUnnamedPosition() { Zeichnen1(); }
+    void drawLoadedPosition();
+    void tableLostFocus() {}
+    void drawNewPosition() { drawLoadedPosition(); }
     void showMaterialValues(int userMaterial);
-    void showLabels(const std::array<ResultLabel, 9>& labels);
     void clawDepthCorrection();
-    // The result command of the toolbar: false when the system is unstable.
-    bool resultAccess();
-    void showDialog(platform::Form* dialog);
     void showSystemGraphicWindow();
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     void zoomClick(bool onCanvas);
     void resetZoom();
     platform::ZoomFrame& zoomFrame();
@@ -190,13 +169,10 @@ private:
     RunServices* services_ = nullptr;
     InputTransferServices* steps_ = nullptr;
     std::unique_ptr<platform::ZoomFrame> zoom_;
-    QPointer<platform::Form> dialog_;
     QPointer<platform::Form> forceGraphics_;
     QPointer<platform::Form> memberForces_;
     bool tableHasFocus_ = false;
     bool saveAsked_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
     std::function<void()> endProgram_;
     common::FormResize relayout_{QStringList(), true};
     // Left edge and width (twips) of the fields the re-layout must not move.

@@ -24,6 +24,7 @@
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
+#include "common/ui/roof_main_window_impl.h"
 #include "common/ui/project_manager.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/roof_zoom.h"
@@ -220,7 +221,7 @@ QPixmap magnifier()
 
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("rafterpurlin"))
+    , roof::RoofMainWindow<Form1>(QStringLiteral("rafterpurlin"))
     , CmDialog1(this)
     , CmDialog2(this)
     , CmDialog3(this)
@@ -228,29 +229,12 @@ Form1::Form1(RafterpurlinState& state)
     , stages_(std::make_unique<PurlinStages>())
     , services_(stages_.get())
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     endProgram_ = [] { QCoreApplication::quit(); };
-    setKeyPreview(true);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    setFont(f);
+    setUpWindow();
     buildMenu();
     buildWindow();
     relayout_.setForm(client());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        guarded([&] {
-            const bool inTable = now && Tabelle1 && (now == Tabelle1 || Tabelle1->isAncestorOf(now));
-            if (inTable && !tableHasFocus_) {
-                tableHasFocus_ = true;
-                Tabelle1_GotFocus();
-            } else if (!inTable && tableHasFocus_) {
-                tableHasFocus_ = false;
-                Tabelle1_LostFocus();
-            }
-        });
-    });
+    followTableFocus();
 }
 
 Form1::~Form1()
@@ -269,24 +253,6 @@ Form1::~Form1()
 Model& Form1::model()
 {
     return state_.model;
-}
-
-int& Form1::FileSaved()
-{
-    return state_.FileSaved;
-}
-
-common::SuiteSettings& Form1::suite()
-{
-    return state_.suite;
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3);
-    common::bindFileCommands(c, *this);
-    c.remarks = [this] { common::showPositionRemarksDialog(*this, common::storeOf(model().remarks)); };
-    return c;
 }
 
 void Form1::buildMenu()
@@ -960,17 +926,6 @@ void Form1::Zuweisen()
     Zeichnen(1);
 }
 
-void Form1::showLabels(const ResultLabels& labels)
-{
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        Label2[i]->setText(labels[i].text);
-        if (labels[i].colour == LabelColour::Black)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0)"));
-        else if (labels[i].colour == LabelColour::DarkRed)
-            Label2[i]->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-    }
-}
-
 void Form1::invalidate()
 {
     model().AnalysisValid = false;
@@ -1015,15 +970,6 @@ void Form1::ComStartCalc_Click()
         RunCalculation();
 }
 
-bool Form1::resultAccess()
-{
-    model().SystemUnstable = 0;
-    Zuweisen();
-    if (!model().AnalysisValid)
-        RunCalculation();
-    return model().SystemUnstable != 1;
-}
-
 void Form1::Zeichnen(int graphic, bool zoomStep)
 {
     // No background picture under a graphic.
@@ -1049,16 +995,6 @@ void Form1::zoomClick(bool onCanvas)
         Zeichnen(state_.CurrentGraphic, true);
 }
 
-void Form1::Picture1_Click()
-{
-    zoomClick(true);
-}
-
-void Form1::Picture2_Click()
-{
-    zoomClick(false);
-}
-
 void Form1::resetZoom()
 {
     Picture1->Cls();
@@ -1067,14 +1003,6 @@ void Form1::resetZoom()
 }
 
 // --- dialogs ----------------------------------------------------------------------
-
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog_ = dialog;
-    dialog->centerOnScreen();
-    dialog->showModeless(this);
-}
 
 void Form1::Command1_Click()
 {
@@ -1196,66 +1124,14 @@ void Form1::Toolbar1_ButtonClick(int index)
         Zeichnen(state_.CurrentGraphic);
         break;
     case 32: resetZoom(); break;
-    case 35: {
-        common::SavePictureRequest r;
-        r.title = QStringLiteral("Screenshot sichern");
-        r.filter = QStringLiteral("Screenshots (*.bmp)|*.bmp");
-        r.defaultExt = QStringLiteral("bmp");
-        common::SavePictureWithDialog(CmDialog2, *Picture1, r);
+    case 35:
+        common::SavePictureWithDialog(CmDialog2, *Picture1, common::screenshotRequest());
         break;
-    }
     default: break;
     }
 }
 
 // --- data file ----------------------------------------------------------------------
-
-void Form1::takeProjectIntoModel()
-{
-    const common::ProjectData& pd = state_.suite.project;
-    Model& m = model();
-    m.ProjectName = pd.ProjectName;
-    m.PositionNumber = pd.PositionNumber.str();
-    m.ProjectDate = pd.ProjectDate.str();
-    m.PositionText = pd.PositionText;
-}
-
-void Form1::takeProjectFromModel()
-{
-    common::ProjectData& pd = state_.suite.project;
-    const Model& m = model();
-    pd.ProjectName = m.ProjectName;
-    pd.PositionNumber = Cell(m.PositionNumber);
-    pd.ProjectDate = Cell(m.ProjectDate);
-    pd.PositionText = m.PositionText;
-}
-
-bool Form1::saveFile(bool carryOn)
-{
-    platform::doEvents();
-    Zuweisen();
-    common::ProjectData& pd = state_.suite.project;
-    // Never a file called ".rt3": a position without a name gets one first.
-    const QString path = withDataFileExtension(pd.CurrentFileName.str());
-    if (path.isEmpty())
-        return ChooseFileToSave(carryOn);
-    pd.CurrentFileName = Cell(path);
-    takeProjectIntoModel();
-    QString error;
-    if (!saveDataFile(path, model(), &error)) {
-        FileSaved() = 0;
-        MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden !"),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        return false;
-    }
-    FileSaved() = 1;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    if (carryOn)
-        CarryOutFileCommand();
-    return true;
-}
 
 void Form1::startPrintJob(int code)
 {
@@ -1317,81 +1193,22 @@ void Form1::setControlsFromModel()
     TextBox2[5]->setValue(p.E0Mean);
 }
 
-void Form1::LoadDataFile()
+void Form1::drawLoadedPosition()
 {
-    common::ProjectData& pd = state_.suite.project;
-    const QString path = pd.CurrentFileName.str();
-    const auto refuse = [this] {
-        MsgBox(QStringLiteral("Datei passt nicht zum Programm!"), platform::vbOKOnly | platform::vbCritical, kError);
-    };
-    if (!path.isEmpty() && !hasDataFileExtension(path)) {
-        refuse();
-        pd.CurrentFileName = Cell(QString());
-        return;
-    }
-    if (path.isEmpty()) {
-        Zuweisen();
-        return;
-    }
-    Model m = model();
-    // A damaged file never mixes with the open position.
-    if (!readDataFile(path, m)) {
-        MsgBox(QStringLiteral("Die Datei ") + path
-                + QStringLiteral(" konnte nicht geöffnet werden ! Die bisherige Position bleibt erhalten.\n")
-                + platform::whyFileRefused(path),
-            platform::vbOKOnly | platform::vbCritical, kError);
-        pd.CurrentFileName = Cell(lastFileName_);
-        CmDialog1.FileName = lastFileName_;
-        return;
-    }
-    Ruecksetzen();
-    LoadingInputs = true;
-    platform::doEvents();
-    model() = std::move(m);
-    takeProjectFromModel();
-    setControlsFromModel();
-    FileSaved() = 0;
-    setWindowTitle(path);
-    CmDialog1.FileName = path;
-    lastFileName_ = path;
-    LoadingInputs = false;
-    Zuweisen();
-    Ruecksetzen();
     Picture1->Cls();
     Zeichnen(1);
 }
 
-void Form1::NewDataFile()
+void Form1::resetNewPositionInputs()
 {
-    common::ProjectData& pd = state_.suite.project;
-    model().remarks.reset();
-    pd.PositionText.clear();
-    LoadingInputs = true;
-    FileSaved() = 0;
-    SelectedSpanRow = 0;
-    pd.CurrentFileName = Cell(QString());
-    CmDialog1.FileName.clear();
-    lastFileName_.clear();
-    ComboMat->setListIndex(0);
-    ComboMat->setEnabled(false);
-    model().in.UserMaterialIndex = 1;
-    MaterialBox->setListIndex(5);
     setUpSpanTable(false);
     SpanLengthSnapshot.fill(0);
     InputSnapshot.fill(0);
     setNewPosition(model());
     setNewPositionControls();
     invalidate();
-    LoadingInputs = false;
-    Ruecksetzen();
-    Zuweisen();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    setWindowTitle(QStringLiteral("Neue Datei"));
-    common::showProjectDataDialog(*this);
-    FileSaved() = 0;
 }
 
-// --- file commands ------------------------------------------------------------------
-
 } // namespace rafterpurlin
+
+template class roof::RoofMainWindow<rafterpurlin::Form1>;

@@ -3,9 +3,10 @@
 // Qt first: moc reads the standard headers after it.
 #include <QPointer>
 
-#include "common/ui/project_data_dialog.h"
+#include "programs/rafterpurlin/model/data_file.h"
+
 #include "common/ui/form_resize.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/roof_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -33,10 +34,6 @@ namespace sheetbox::v2 {
 class SheetBox;
 }
 
-namespace common {
-struct SuiteCommands;
-}
-
 namespace rafterpurlin {
 
 struct RafterpurlinState;
@@ -46,8 +43,10 @@ class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
     Q_OBJECT
+    friend class roof::RoofMainWindow<Form1>;
+
 public:
     explicit Form1(RafterpurlinState& state);
     ~Form1() override;
@@ -96,7 +95,6 @@ public:
 
     RafterpurlinState& state() { return state_; }
     Model& model();
-    int& FileSaved();
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -122,16 +120,9 @@ public:
     void Zeichnen7() { Zeichnen(7); }
     void LoadUserMaterials();
     void Einstellungenladen();
-    // False when the position was not written (the old file stays).
-    bool saveFile(bool carryOn);
-    void saveFile() override { saveFile(true); }
-    void LoadDataFile();
-    void NewDataFile();
 
     // --- commands ---
     void Toolbar1_ButtonClick(int index);
-    void Picture1_Click();
-    void Picture2_Click();
     void Com1_Click(int index);
     void Tabelle1_ClickRow();
     void Tabelle1_GotFocus();
@@ -155,25 +146,12 @@ public:
     void ComBemOpt_Click();
     void ComGLast_Click();
 
-    platform::Form* openDialog() const { return dialog_.data(); }
     // The force-graphics window while it is open (it leaves us usable).
     platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
     // --- SuiteHost ---
-    common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
-
-protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
 
 protected:
     void Form_Load() override;
@@ -183,20 +161,23 @@ protected:
     void Form_Resize() override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     void setUpSpanTable(bool startUp);
     void fillSpanTable();
     void setNewPositionControls();
     void setControlsFromModel();
+    // --- roof::RoofMainWindow
+    static QString dataFilePath(const QString& name) { return withDataFileExtension(name); }
+    static bool isDataFilePath(const QString& path) { return hasDataFileExtension(path); }
+    void setInputsLoading(bool loading) { LoadingInputs = loading; }
+    void resetNewPositionInputs();
+    void drawUnnamedPosition() {}
+    void drawLoadedPosition();
+    void tableLostFocus() { Tabelle1_LostFocus(); }
+    void drawNewPosition() {}
     void showMaterialValues(int userMaterial);
     void fillUserMaterialList();
-    void showLabels(const std::array<ResultLabel, 9>& labels);
-    bool resultAccess();
-    void showDialog(platform::Form* dialog);
-    void takeProjectIntoModel();
-    void takeProjectFromModel();
     platform::ZoomFrame& zoomFrame();
     void zoomClick(bool onCanvas);
     void resetZoom();
@@ -204,15 +185,12 @@ private:
     RafterpurlinState& state_;
     std::unique_ptr<PurlinRunServices> stages_;
     PurlinRunServices* services_ = nullptr;
-    QPointer<platform::Form> dialog_;
     QPointer<platform::Form> forceGraphics_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<QWidget> tableFocus_;
     bool tableHasFocus_ = false;
     // Set while the input reading unchecks Check2: no handler run of its own.
     bool readingInputs_ = false;
-    // The file the position on screen came from or went to.
-    QString lastFileName_;
     std::function<void()> endProgram_;
     // The controls grow and shrink with the window; the section boxes and
     // the partial factor keep their place and width in their strip.

@@ -54,6 +54,8 @@
 namespace timberdiaphragm {
 
 using platform::MsgBox;
+using timber::arialBold;
+using timber::inputButton;
 
 namespace {
 
@@ -61,26 +63,6 @@ template <class F>
 void guarded(F&& f)
 {
     common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-platform::FontSpec arialBold(double size, bool italic = false)
-{
-    platform::FontSpec f;
-    f.name = QStringLiteral("Arial");
-    f.size = size;
-    f.bold = true;
-    f.italic = italic;
-    return f;
-}
-
-QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double l, double t, double w,
-                         double h)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(tip);
-    b->setFont(platform::screenFont(arialBold(8.25)));
-    platform::setTwipsGeometry(b, l, t, w, h);
-    return b;
 }
 
 platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString& caption, double t)
@@ -132,53 +114,24 @@ protected:
 
 Form1::Form1(DiaphragmState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("timberdiaphragm"))
+    , timber::TimberMainWindow<Form1>(QStringLiteral("timberdiaphragm"))
     , CmDialog1(this)
     , CmDialog3(this)
     , CmDialog11(this)
     , state_(state)
 {
-    // No maximise button: the window keeps its layout.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    endProgram_ = [] { QCoreApplication::quit(); };
-    setKeyPreview(true);
-    setFont(platform::screenFont(arialBold(9)));
-    buildMenu();
-    buildWindow();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setUpWindow();
 }
 
 Form1::~Form1()
 {
-    delete dialog_.data();
-    // The controls' last signals (a box losing the focus) must not reach a
-    // half-destroyed window.
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
-}
-
-common::SuiteCommands Form1::suiteCommands()
-{
-    common::SuiteCommands c = common::suiteCommands(*this, CmDialog3, true);
-    common::bindFileCommands(c, *this);
-    c.projectData = [this] { mnuProjekt_Click(); };
-    c.remarks = [this] { mnuvorb_Click(); };
-    return c;
+    releaseWindow();
 }
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    const common::CommandGuard guard = common::guardedBy(QStringLiteral(" Fehler"));
-    // The menu shows Ctrl+C; the key itself goes through CloseKey, which
-    // copies instead while a text box has the focus.
-    common::ProgramFrame f = common::suiteFrame(
-        this, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
-    f.panels = {{5000, platform::sbrText, QStringLiteral("Plankora 2.0 - Holztafelscheiben nach DIN 1052 (2008)")},
-                {6000, platform::sbrText, QString(), true}};
-    common::buildProgramFrame(*this, f, guard);
-    CloseKey = common::addCopyOrCloseKey(this, c.close, guard);
+    buildFrame({{5000, platform::sbrText, QStringLiteral("Plankora 2.0 - Holztafelscheiben nach DIN 1052 (2008)")},
+               {6000, platform::sbrText, QString(), true}});
 }
 
 void Form1::buildWindow()
@@ -278,18 +231,6 @@ void Form1::Form_KeyPress(int& keyAscii)
 
 // --- input dialogs -------------------------------------------------------------
 
-void Form1::showDialog(platform::Form* dialog)
-{
-    dialog_ = dialog;
-}
-
-void Form1::openInputDialog(platform::Form* dialog)
-{
-    dialog->setDeleteOnUnload(true);
-    dialog->showModeless(this);
-    showDialog(dialog);
-}
-
 void Form1::ComInfo2_Click()
 {
     openInputDialog(new Form10());
@@ -387,26 +328,6 @@ void Form1::ComErgEin2_Click()
         Zeichnen1();
         return Picture1->Image();
     }));
-}
-
-// --- menus -----------------------------------------------------------------------
-
-void Form1::mnuProjekt_Click()
-{
-    showDialog(common::showProjectDataDialog(*this));
-}
-
-void Form1::mnuvorb_Click()
-{
-    Model& m = state_.model;
-    showDialog(common::showPositionRemarksDialog(
-        *this, common::RemarkStore{m.PreliminaryRemarkLines, m.RemarkLines, m.RemarkLineCount}));
-}
-
-void Form1::Toolbar1_ButtonClick(int index)
-{
-    common::suiteToolbarClick(index, suiteCommands());
-    toolbar()->unsetCursor();
 }
 
 } // namespace timberdiaphragm

@@ -6,7 +6,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -17,19 +16,7 @@ Form6::Form6(DiaphragmState& state, QImage logo, QString programLine)
     , logo_(std::move(logo))
     , programLine_(std::move(programLine))
 {
-    setKeyPreview(true);
-
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    const auto boxes = addOptionGroup({120, 60, 4200, 1440},
-                                      {QStringLiteral("Bemerkungen"), QStringLiteral("Systemgrafik drucken"),
-                                       QStringLiteral("Lastgrafiken drucken"), QStringLiteral("Randbedingungen drucken")},
-                                      180, 180, 300, 3900, {true, true, true, false}, &bold);
-    Check1_8 = boxes[0];
-    Check2 = boxes[1];
-    Check3 = boxes[2];
-    Check4 = boxes[3];
+    addChapterChecks(1440, QStringLiteral("Lastgrafiken drucken"));
 
     addPageNumberGroup(1560);
     platform::setTwipsSize(this, 4440, 3900);
@@ -41,17 +28,7 @@ Form6::~Form6() = default;
 
 void Form6::Form_Load()
 {
-    const Model& m = st_.model;
-    common::SuiteSettings& s = st_.suite;
-    PreliminaryRemarkCount = remarkBlocks(m.PreliminaryRemarkLines, m.RemarkLineCount);
-    offerChapter(Check1_8, PreliminaryRemarkCount != 0);
-    Check2->setChecked(true);
-
-    loadPageNumbersAfterLast(s, st_.PrintPageNumbers, true);
-    pageNumbersOffUnlessDefault(s);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
-        Check2->setChecked(false);
-    centerOnScreen();
+    loadChapterChecks(st_.model, st_.suite, st_.PrintPageNumbers);
 }
 
 ReportOptions Form6::options() const

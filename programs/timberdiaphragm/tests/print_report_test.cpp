@@ -7,6 +7,7 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 
 #include "common/core/settings_files.h"
+#include "common/testing/print_dialog_steps.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -37,7 +38,7 @@ void setWall(Model& m, int i, float xa, float ya, float xe, float ye)
     m.WallTable(i, 4) = ye;
 }
 
-class Report : public DiaphragmWindow {
+class Report : public DiaphragmWindow, protected common::test::PrintDialogSteps<Form6> {
 protected:
     void TearDown() override
     {
@@ -126,24 +127,7 @@ protected:
         return p ? p->p1.y() : -1;
     }
 
-    Form6* openDialog()
-    {
-        auto* d = new Form6(state);
-        d->setDeleteOnUnload(true);
-        d->showModeless(form.get());
-        dialog = d;
-        return d;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
+    Form6* openDialog() { return openPrintDialog(state, form.get()); }
 
     static QString pdfText(const QString& pdf)
     {
@@ -154,9 +138,6 @@ protected:
     }
 
     QByteArray counter() const { return readAll(file(common::kPageCounterFile)).trimmed(); }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
 };
 
 } // namespace

@@ -8,12 +8,10 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/save_question.h"
 #include "platform/core/file_read.h"
-#include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/value_box.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include <optional>
@@ -41,35 +39,14 @@ void error(const QString& text)
 
 // --- project file --------------------------------------------------------------
 
-void Form1::saveFile()
+QString Form1::dataFilePath(const QString& name)
 {
-    lastSaveOk_ = false;
-    common::ProjectData& p = state_.suite.project;
-    const QString path = withProjectFileExtension(p.CurrentFileName.str());
-    // No name of its own: never a file called only by its extension.
-    if (path.isEmpty()) {
-        ChooseFileToSave();
-        return;
-    }
-    Zuweisen();
-    p.CurrentFileName = common::Cell(path);
-    // Through a temporary file beside the target: a failed save leaves the
-    // previous file whole.
-    QString why;
-    if (!platform::saveFileAtomically(path, projectFileBytes(state_.model, p), &why)) {
-        QApplication::beep();
-        DataSaved() = 0;
-        PendingFileAction.clear();
-        error(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden!\n") + why);
-        // The wall still belongs to the file it came from.
-        p.CurrentFileName = common::Cell(positionFile_);
-        return;
-    }
-    lastSaveOk_ = true;
-    positionFile_ = path;
-    setWindowTitle(path);
-    DataSaved() = 1;
-    CarryOutFileCommand();
+    return withProjectFileExtension(name);
+}
+
+QByteArray Form1::positionBytes()
+{
+    return projectFileBytes(state_.model, state_.suite.project);
 }
 
 void Form1::LoadDataFile()
@@ -136,15 +113,12 @@ void Form1::NewDataFile()
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 {
-    // The window's close box asks the save question too, as the menu does.
-    if (!mayClose(unloadMode))
-        cancel = true;
+    queryUnload(cancel, unloadMode);
 }
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadWindow(cancel);
 }
 
 } // namespace timberwall

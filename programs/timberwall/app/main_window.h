@@ -2,7 +2,7 @@
 
 #include "programs/timberwall/app/state.h"
 
-#include "common/ui/suite_main_window.h"
+#include "common/ui/timber/timber_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -21,18 +21,16 @@ class ListBox;
 class ValueBox2;
 }
 
-namespace common {
-struct SuiteCommands;
-}
-
 namespace timberwall {
 
 // The main window: length, height and rib spacing of the wall, one button
 // per input dialog, the wall illustration, the notes of the construction
 // rules, the two calculation buttons, the file commands and the common
 // suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1> {
     Q_OBJECT
+    friend class timber::TimberMainWindow<Form1>;
+
 public:
     explicit Form1(WallState& state);
     ~Form1() override;
@@ -65,24 +63,18 @@ public:
     WallState& state() { return state_; }
     Model& model() { return state_.model; }
     std::int16_t& DataSaved() { return state_.model.DataSaved; }
-    // What ends the program once the main window is unloaded; tests keep
-    // their process.
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
-    // The dialog or window a command opened last, while it is open.
-    platform::Form* openDialog() const { return dialog_.data(); }
 
     // --- members ---
     void Zuweisen();
     void ClearStatusAndDrawing(int mode);
-    void saveFile() override;
+    // --- timber::TimberMainWindow
+    static QString dataFilePath(const QString& name);
+    QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
     void OpenHandedOverFile();
 
     // --- commands ---
-    void mnuProjekt_Click();
-    void mnuvorb_Click();
-    void Toolbar1_ButtonClick(int index);
 
     void Textbox1_LostFocus();
     void ComInfo2_Click();
@@ -96,23 +88,11 @@ public:
     void ComErgDruck_Click();
 
     // --- SuiteHost ---
-    common::SuiteSettings& suite() override { return state_.suite; }
     void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
-    bool writePosition(bool) override
-    {
-        saveFile();
-        return lastSaveOk_;
-    }
-    void readPosition() override { LoadDataFile(); }
     void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return DataSaved(); }
-    void setSavedFlag(int saved) override { DataSaved() = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return PendingFileAction; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { mnuProjekt_Click(); }
 
 protected:
     void Form_Load() override;
@@ -121,20 +101,14 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    common::SuiteCommands suiteCommands();
     void buildMenu();
     void buildWindow();
     // The three fields of a new wall.
     void setStartFields();
     // The calculation road: false when it stopped with a message.
     bool calculate();
-    void showDialog(platform::Form* dialog);
-    // Shows an input dialog without waiting; it deletes itself when unloaded.
-    void openInputDialog(platform::Form* dialog);
 
     WallState& state_;
-    QPointer<platform::Form> dialog_;
-    std::function<void()> endProgram_;
     bool lastSaveOk_ = false;
     // The file the wall on screen came from or went to.
     QString positionFile_;

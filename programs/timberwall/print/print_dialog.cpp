@@ -6,7 +6,6 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/value_box.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -16,20 +15,8 @@ Form6::Form6(WallState& state, QImage logo)
     : st_(state)
     , logo_(std::move(logo))
 {
-    setKeyPreview(true);
-
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    const auto boxes = addOptionGroup({120, 60, 4200, 2040},
-                                      {QStringLiteral("Bemerkungen"), QStringLiteral("Systemgrafik drucken"),
-                                       QStringLiteral("Nachweis der Lagesicherheit drucken"), QStringLiteral("Randbedingungen drucken")},
-                                      180, 180, 300, 3900, {true, true, true, false}, &bold);
-    Check1_8 = boxes[0];
-    Check2 = boxes[1];
-    Check3 = boxes[2];
-    Check4 = boxes[3];
-    QWidget* options = boxes[0]->parentWidget();
+    addChapterChecks(2040, QStringLiteral("Nachweis der Lagesicherheit drucken"));
+    QWidget* options = Check1_8->parentWidget();
     auto option = [&](const QString& text, double top) {
         auto* b = new platform::OptionButton(text, options);
         platform::setTwipsGeometry(b, 180, top, 3900, 270);
@@ -49,17 +36,7 @@ Form6::~Form6() = default;
 
 void Form6::Form_Load()
 {
-    const Model& m = st_.model;
-    common::SuiteSettings& s = st_.suite;
-    PreliminaryRemarkCount = remarkBlocks(m.PreliminaryRemarkLines, m.RemarkLineCount);
-    offerChapter(Check1_8, PreliminaryRemarkCount != 0);
-    Check2->setChecked(true);
-
-    loadPageNumbersAfterLast(s, st_.PrintPageNumbers, true);
-    pageNumbersOffUnlessDefault(s);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
-        Check2->setChecked(false);
-    centerOnScreen();
+    loadChapterChecks(st_.model, st_.suite, st_.PrintPageNumbers);
 }
 
 void Form6::applyOptions(WallReport& r) const

@@ -9,6 +9,7 @@
 #include "programs/timberwall/tests/ui_test_support.h"
 
 #include "common/core/settings_files.h"
+#include "common/testing/print_dialog_steps.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
@@ -31,7 +32,7 @@ namespace timberwall::test {
 
 using Kind = platform::RecordedPrimitive::Kind;
 
-class Report : public WallWindow {
+class Report : public WallWindow, protected common::test::PrintDialogSteps<Form6> {
 protected:
     void TearDown() override
     {
@@ -87,24 +88,7 @@ protected:
         return page;
     }
 
-    Form6* openDialog()
-    {
-        auto* d = new Form6(state);
-        d->setDeleteOnUnload(true);
-        d->showModeless(form.get());
-        dialog = d;
-        return d;
-    }
-
-    void answerSetup(bool ok, const QString& pdf = QString())
-    {
-        platform::setPrintSetupHook([this, ok, pdf](platform::PrintSetupChoice& c) {
-            ++setups;
-            if (!pdf.isEmpty())
-                c.pdfFile = pdf;
-            return ok;
-        });
-    }
+    Form6* openDialog() { return openPrintDialog(state, form.get()); }
 
     static QString pdfText(const QString& pdf)
     {
@@ -115,9 +99,6 @@ protected:
     }
 
     QByteArray counter() const { return readAll(file(common::kPageCounterFile)).trimmed(); }
-
-    QPointer<Form6> dialog;
-    int setups = 0;
 };
 
 } // namespace timberwall::test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "common/core/settings_files.h"
+#include "common/ui/project_data_dialog.h"
+#include "common/ui/suite_main_window.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <type_traits>
+
+namespace common {
+struct SuiteCommands;
+}
+
+namespace roof {
+
+// The data file commands of the roof programs' main windows. Window gives
+// model(), FileSaved(), suite(), Zuweisen(), Ruecksetzen(),
+// setControlsFromModel(), PendingFileCommand, CmDialog1 and the hooks
+//   static QString dataFilePath(const QString& name)  (name with the extension)
+//   static bool isDataFilePath(const QString& path)
+//   void setInputsLoading(bool loading)
+//   void resetNewPositionInputs()   (table, snapshots, defaults, no results)
+//   void drawUnnamedPosition()      (the open command found no file name)
+//   void drawLoadedPosition()
+//   void drawNewPosition()
+//   void tableLostFocus()           (the span table Tabelle1 lost the focus)
+//   void zoomClick(bool onCanvas)   (a click on the drawing or its frame)
+// saveDataFile and readDataFile are the ones beside Window's Model. The
+// bodies are in roof_main_window_impl.h.
+template <class Window>
+class RoofMainWindow : public common::SuiteMainWindow<Window> {
+public:
+    using common::SuiteMainWindow<Window>::SuiteMainWindow;
+
+    // False when the position was not written (the old file stays).
+    bool saveFile(bool carryOn);
+    void saveFile() override { saveFile(true); }
+
+    // Opens the file CurrentFileName names; a refused file leaves the position as it was.
+    void LoadDataFile();
+    void NewDataFile();
+
+    void Picture1_Click();
+    void Picture2_Click();
+    platform::Form* openDialog() const { return dialog_.data(); }
+
+    int& FileSaved();
+    common::SuiteSettings& suite() override;
+
+protected:
+    // --- common::FileCommands
+    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
+    void readPosition() override { LoadDataFile(); }
+    void startNewPosition() override { NewDataFile(); }
+    int savedFlag() override { return window().FileSaved(); }
+    void setSavedFlag(int saved) override { window().FileSaved() = saved; }
+    QString& pendingFileCommand() override { return window().PendingFileCommand; }
+    common::SuiteSettings& fileSettings() override { return window().suite(); }
+    void showProjectData() override { common::showProjectDataDialog(window()); }
+
+    void takeProjectIntoModel();
+    void takeProjectFromModel();
+    // The suite's menu commands with the position's remarks.
+    common::SuiteCommands suiteCommands();
+    // Window flags, font and key preview of the main window.
+    void setUpWindow();
+    // Tabelle1_GotFocus when the focus enters the span table Tabelle1 (or a
+    // control in it), tableLostFocus when it leaves; tableHasFocus_ is the window's.
+    void followTableFocus();
+
+    // The result command of the toolbar: false when the system is unstable.
+    bool resultAccess();
+    // The nine result labels Label2, black or dark red.
+    template <class Labels>
+    void showLabels(const Labels& labels);
+    // A dialog in the screen's centre, without waiting; it deletes itself when unloaded.
+    void showDialog(platform::Form* dialog);
+
+    // The file the position on screen came from or went to.
+    QString lastFileName_;
+    // The dialog a command opened last, while it is open.
+    QPointer<platform::Form> dialog_;
+
+private:
+    Window& window() { return static_cast<Window&>(*this); }
+};
+
+} // namespace roof
