@@ -4,7 +4,7 @@
 
 #include "programs/contrafter/model/data_file.h"
 
-#include "platform/testing/fuzz_support.h"
+#include "common/testing/roof_data_file_fuzz.h"
 
 #include <cstdint>
 
@@ -12,29 +12,17 @@ using namespace contrafter;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    platform::fuzz::programFolder();
-    Model fresh;
-    setNewPosition(fresh);
-    platform::fuzz::writeSeed("new_position", dataFileBytes(fresh));
-    Model m = fresh;
-    m.in.SpanCount = 3;
-    m.in.SpanLength(3) = 4;
-    m.in.AdditionalLoadCount = 2;
-    m.in.AdditionalLoads(2, 1) = 99;
-    m.remarks.RemarkLineCount = 1;
-    m.remarks.RemarkLines(1) = QStringLiteral("Zeile, eins");
-    platform::fuzz::writeSeed("position", dataFileBytes(m));
+    roof::fuzz::writeSeeds<Model>([](Model& m) {
+        m.in.SpanCount = 3;
+        m.in.SpanLength(3) = 4;
+        m.in.AdditionalLoadCount = 2;
+        m.in.AdditionalLoads(2, 1) = 99;
+    });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const platform::fuzz::DataFileOps<Model, bool> ops{
-        .open = [](const QString& f, Model& m) { return readDataFile(f, m); },
-        .read = [](const QByteArray& b, Model& m) { return readDataBytes(b, m); },
-        .save = [](const Model& m) { return dataFileBytes(m); },
-        .prepare = [](Model& m) { setNewPosition(m); },
-        .openPosition = [](Model& m) { m.PositionText = QStringLiteral("vorher"); }};
-    platform::fuzz::checkDataFile(data, size, QStringLiteral("fuzz.ct3"), ops);
+    roof::fuzz::checkInput<Model>(data, size, QStringLiteral("fuzz.ct3"));
     return 0;
 }
