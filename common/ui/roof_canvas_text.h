@@ -1,12 +1,13 @@
 #pragma once
 
 // Small helpers that the roof programs' printouts and force-line drawings
-// share: text at a place, the printout font, number formats and the reading
-// of result arrays.
+// share: text at a place, the printout font, number formats, the reading
+// of result arrays and the stop of a print job.
 
 #include <QString>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace platform {
 class Canvas;
@@ -35,6 +36,23 @@ double at(const A& a, I... i)
         return 0;
     const double v = double(a(i...));
     return std::isfinite(v) ? v : 0;
+}
+
+// Thrown at a page break once "Druck stoppen" was pressed.
+struct PrintStopped : std::runtime_error {
+    PrintStopped() : std::runtime_error("print job stopped") {}
+};
+
+// A print step that fails is left out; a stop goes through.
+template <class Fn>
+void step(Fn&& f)
+{
+    try {
+        f();
+    } catch (const PrintStopped&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace roof

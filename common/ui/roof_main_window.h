@@ -4,10 +4,13 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 namespace common {
 struct SuiteCommands;
@@ -49,6 +52,13 @@ public:
     int& FileSaved();
     common::SuiteSettings& suite() override;
 
+    // What ends the program once the main window is unloaded; tests keep
+    // their process.
+    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
+
+    QString PendingFileCommand;
+    int SelectedSpanRow = 0;
+
 protected:
     // --- common::FileCommands
     bool writePosition(bool carryOn) override { return saveFile(carryOn); }
@@ -67,7 +77,7 @@ protected:
     // Window flags, font and key preview of the main window.
     void setUpWindow();
     // Tabelle1_GotFocus when the focus enters the span table Tabelle1 (or a
-    // control in it), tableLostFocus when it leaves; tableHasFocus_ is the window's.
+    // control in it), tableLostFocus when it leaves.
     void followTableFocus();
 
     // The result command of the toolbar: false when the system is unstable.
@@ -77,11 +87,15 @@ protected:
     void showLabels(const Labels& labels);
     // A dialog in the screen's centre, without waiting; it deletes itself when unloaded.
     void showDialog(platform::Form* dialog);
+    // Form_Unload: the window goes and the program ends, unless refused.
+    void unloadWindow(bool& cancel);
 
     // The file the position on screen came from or went to.
     QString lastFileName_;
     // The dialog a command opened last, while it is open.
     QPointer<platform::Form> dialog_;
+    bool tableHasFocus_ = false;
+    std::function<void()> endProgram_ = [] { QCoreApplication::quit(); };
 
 private:
     Window& window() { return static_cast<Window&>(*this); }

@@ -9,6 +9,7 @@
 
 #include "common/core/settings_files.h"
 #include "common/core/value_cell.h"
+#include "common/ui/file_commands.h"
 #include "common/ui/guarded.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
@@ -191,14 +192,14 @@ template <class Window>
 void RoofMainWindow<Window>::followTableFocus()
 {
     Window& w = window();
-    QObject::connect(qApp, &QApplication::focusChanged, &w, [&w](QWidget*, QWidget* now) {
+    QObject::connect(qApp, &QApplication::focusChanged, &w, [this, &w](QWidget*, QWidget* now) {
         common::guarded([&] {
             const bool inTable = now && w.Tabelle1 && (now == w.Tabelle1 || w.Tabelle1->isAncestorOf(now));
-            if (inTable && !w.tableHasFocus_) {
-                w.tableHasFocus_ = true;
+            if (inTable && !tableHasFocus_) {
+                tableHasFocus_ = true;
                 w.Tabelle1_GotFocus();
-            } else if (!inTable && w.tableHasFocus_) {
-                w.tableHasFocus_ = false;
+            } else if (!inTable && tableHasFocus_) {
+                tableHasFocus_ = false;
                 w.tableLostFocus();
             }
         }, detail::errorTitle());
@@ -250,6 +251,13 @@ void RoofMainWindow<Window>::showDialog(platform::Form* dialog)
     dialog_ = dialog;
     dialog->centerOnScreen();
     dialog->showModeless(&window());
+}
+
+template <class Window>
+void RoofMainWindow<Window>::unloadWindow(bool& cancel)
+{
+    if (!common::unloadMainWindow(window(), &window(), endProgram_))
+        cancel = true;
 }
 
 } // namespace roof

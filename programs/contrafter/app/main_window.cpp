@@ -23,6 +23,7 @@
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "common/ui/labelled_value_box.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
@@ -78,13 +79,9 @@ void guarded(F&& f)
 // E0,mean, G,mean.
 constexpr int kStrengthBoxes[5] = {1, 2, 3, 5, 7};
 
-struct BoxSpec {
-    const char* label;
-    const char* unit;
-    double min, max;
-    const char* prec;
-    int length;
-};
+using roof::BoxSpec;
+using roof::frame;
+using roof::makeBox;
 
 // Limits without a minimum in the window take 0: no negative length or pitch.
 const BoxSpec kTextbox1[4] = {
@@ -112,49 +109,20 @@ const BoxSpec kTextbox5[4] = {
     {"Abstand e =", "cm", 5, 3000, "0.0", 7},
 };
 
-platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const BoxSpec& s, double l, double t,
-    double labelWidth, double unitWidth, double boxWidth = 900)
-{
-    auto* b = new platform::ValueBox2(parent);
-    b->setObjectName(name);
-    b->setLabeltext(QString::fromUtf8(s.label));
-    b->setDimension(QString::fromUtf8(s.unit));
-    b->setLabeltextwidth(labelWidth);
-    b->setTextboxwidth(boxWidth);
-    b->setDimlabelwidth(unitWidth);
-    b->setMinvalue(s.min);
-    b->setMaxvalue(s.max);
-    if (*s.prec)
-        b->setPrec(QString::fromLatin1(s.prec));
-    if (s.length)
-        b->setMaxlength(s.length);
-    platform::setTwipsGeometry(b, l, t, labelWidth + boxWidth + unitWidth, 285);
-    return b;
-}
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    f->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
-    return f;
-}
 
 } // namespace
 
 Form1::Form1(ContrafterState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("contrafter"))
-    , CmDialog1(this)
-    , CmDialog2(this)
-    , CmDialog3(this)
+    , roof::WindowControls(this)
     , state_(state)
     , designStages_(std::make_unique<DesignStages>())
     , inputSteps_(std::make_unique<LoadValueSteps>())
     , services_(designStages_.get())
     , steps_(inputSteps_.get())
 {
-    endProgram_ = [] { QCoreApplication::quit(); };
     setUpWindow();
     buildMenu();
     buildWindow();
@@ -449,8 +417,7 @@ void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadWindow(cancel);
 }
 
 void Form1::Form_KeyPress(int& keyAscii)

@@ -8,6 +8,7 @@
 
 #include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
+#include "common/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -40,7 +41,7 @@ class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1>, public roof::WindowControls {
     Q_OBJECT
     friend class roof::RoofMainWindow<Form1>;
 
@@ -48,33 +49,15 @@ public:
     explicit Form1(ContrafterState& state);
     ~Form1() override;
 
-    // --- controls ---
-    platform::PictureBox* Picture2 = nullptr;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::ScrollBar* HScroll1 = nullptr;
-    platform::ScrollBar* VScroll1 = nullptr;
+    // --- controls (the ones both roof programs hold are in WindowControls) ---
     sheetbox::v2::SheetBox* Tabelle1 = nullptr;
     std::array<platform::ValueBox2*, 4> Textbox1{};
     std::array<platform::ValueBox2*, 8> TextBox2{};
     std::array<platform::ValueBox2*, 4> Textbox5{};
-    QPushButton* Command1 = nullptr;
-    QPushButton* ComGLast = nullptr;
     QPushButton* ComZLast = nullptr;
-    QPushButton* ComBemOpt = nullptr;
-    QPushButton* ComStartCalc = nullptr;
-    QPushButton* ComInfo3 = nullptr;
-    QPushButton* ComProfile = nullptr;
-    platform::ComboBox* MaterialBox = nullptr;
-    platform::ComboBox* ComboMat = nullptr;
-    std::array<QLabel*, 9> Label2{};
-    platform::CommonDialog CmDialog1;
-    platform::CommonDialog CmDialog2;
-    platform::CommonDialog CmDialog3;
 
     // --- window state ---
-    QString PendingFileCommand;
     int InputLoading = 0;
-    int SelectedSpanRow = 0;
     float ZoomClickCount = 0;
     // Slots 1 to 10.
     std::array<float, 11> PreviousInputValues{};
@@ -82,9 +65,6 @@ public:
 
     ContrafterState& state() { return state_; }
     Model& model();
-    // What ends the program once the main window is unloaded; tests keep
-    // their process.
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     // The calculation stages and the load steps; the program's own unless a
     // test sets others.
     void setRunServices(RunServices* services) { services_ = services; }
@@ -171,9 +151,7 @@ private:
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<platform::Form> forceGraphics_;
     QPointer<platform::Form> memberForces_;
-    bool tableHasFocus_ = false;
     bool saveAsked_ = false;
-    std::function<void()> endProgram_;
     common::FormResize relayout_{QStringList(), true};
     // Left edge and width (twips) of the fields the re-layout must not move.
     std::map<QWidget*, std::pair<double, double>> pinned_;

@@ -9,16 +9,10 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 
 namespace platform {
-class Canvas;
 class PagedCanvas;
 class RichTextBox;
-}
-
-namespace common {
-class SettingsFiles;
 }
 
 namespace contrafter {
@@ -34,10 +28,7 @@ struct PrintOptions {
     bool RemarksToPrint = false;
 };
 
-// Thrown at a page break once "Druck stoppen" was pressed.
-struct PrintStopped : std::runtime_error {
-    PrintStopped() : std::runtime_error("print job stopped") {}
-};
+using roof::PrintStopped;
 
 // The position state every chapter of the rafter printout shares: the
 // printer, the running y, the page frame and footer, section starts and
@@ -88,18 +79,7 @@ private:
 using roof::F;
 using roof::printAt;
 using roof::setFont;
-
-// A print step that fails is left out; a stop goes through.
-template <class Fn>
-void step(Fn&& f)
-{
-    try {
-        f();
-    } catch (const PrintStopped&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
+using roof::step;
 
 // Where a chapter writes: the printout or the report. Each chapter is one
 // routine with its printed and its report wording side by side.

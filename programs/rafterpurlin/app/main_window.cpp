@@ -21,6 +21,7 @@
 #include "common/core/timber_strengths.h"
 #include "common/ui/calculator_dialog.h"
 #include "common/ui/guarded.h"
+#include "common/ui/labelled_value_box.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
@@ -123,13 +124,9 @@ void guarded(F&& f)
 // The six strength boxes of the material choice, by box index.
 constexpr int kStrengthBoxes[6] = {0, 1, 2, 3, 5, 8};
 
-struct BoxSpec {
-    const char* label;
-    const char* unit;
-    double min, max;
-    const char* prec;
-    int length;
-};
+using roof::BoxSpec;
+using roof::frame;
+using roof::makeBox;
 
 const BoxSpec kTextbox1[3] = {
     {"Kragarm links =", "m", 0, 5, "0.00", 7},
@@ -156,33 +153,7 @@ const BoxSpec kTextbox5[4] = {
     {"Einflussbreite e =", "cm", 5, 3000, "0.0", 7},
 };
 
-platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const BoxSpec& s, double l, double t,
-    double labelWidth, double unitWidth)
-{
-    auto* b = new platform::ValueBox2(parent);
-    b->setObjectName(name);
-    b->setLabeltext(QString::fromUtf8(s.label));
-    b->setDimension(QString::fromUtf8(s.unit));
-    b->setLabeltextwidth(labelWidth);
-    b->setTextboxwidth(900);
-    b->setDimlabelwidth(unitWidth);
-    b->setMinvalue(s.min);
-    b->setMaxvalue(s.max);
-    if (*s.prec)
-        b->setPrec(QString::fromLatin1(s.prec));
-    if (s.length)
-        b->setMaxlength(s.length);
-    platform::setTwipsGeometry(b, l, t, labelWidth + 900 + unitWidth, 285);
-    return b;
-}
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    f->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(0, 0, 255); }"));
-    return f;
-}
 
 // "Berechnung läuft ...": shown while the calculation runs.
 class WaitWindow : public QWidget {
@@ -222,14 +193,11 @@ QPixmap magnifier()
 Form1::Form1(RafterpurlinState& state)
     : platform::MainForm(nullptr)
     , roof::RoofMainWindow<Form1>(QStringLiteral("rafterpurlin"))
-    , CmDialog1(this)
-    , CmDialog2(this)
-    , CmDialog3(this)
+    , roof::WindowControls(this)
     , state_(state)
     , stages_(std::make_unique<PurlinStages>())
     , services_(stages_.get())
 {
-    endProgram_ = [] { QCoreApplication::quit(); };
     setUpWindow();
     buildMenu();
     buildWindow();
@@ -553,8 +521,7 @@ void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
 
 void Form1::Form_Unload(bool& cancel)
 {
-    if (!common::unloadMainWindow(*this, this, endProgram_))
-        cancel = true;
+    unloadWindow(cancel);
 }
 
 void Form1::Form_KeyPress(int& keyAscii)

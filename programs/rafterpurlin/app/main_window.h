@@ -7,6 +7,7 @@
 
 #include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
+#include "common/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -43,7 +44,7 @@ class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
 // nine result labels, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1> {
+class Form1 : public platform::MainForm, public roof::RoofMainWindow<Form1>, public roof::WindowControls {
     Q_OBJECT
     friend class roof::RoofMainWindow<Form1>;
 
@@ -51,11 +52,7 @@ public:
     explicit Form1(RafterpurlinState& state);
     ~Form1() override;
 
-    // --- controls ---
-    platform::PictureBox* Picture2 = nullptr;
-    platform::PictureBox* Picture1 = nullptr;
-    platform::ScrollBar* VScroll1 = nullptr;
-    platform::ScrollBar* HScroll1 = nullptr;
+    // --- controls (the ones both roof programs hold are in WindowControls) ---
     sheetbox::v2::SheetBox* Tabelle1 = nullptr;
     std::array<QPushButton*, 3> Com1{};
     std::array<platform::ValueBox2*, 3> Textbox1{};
@@ -65,29 +62,15 @@ public:
     platform::CheckBox* Check1 = nullptr;
     platform::CheckBox* Check2 = nullptr;
     platform::CheckBox* Check7 = nullptr;
-    QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;
     QPushButton* Command6 = nullptr;
-    QPushButton* ComGLast = nullptr;
-    QPushButton* ComBemOpt = nullptr;
-    QPushButton* ComStartCalc = nullptr;
-    QPushButton* ComInfo3 = nullptr;
-    QPushButton* ComProfile = nullptr;
-    platform::ComboBox* MaterialBox = nullptr;
-    platform::ComboBox* ComboMat = nullptr;
-    std::array<QLabel*, 9> Label2{};
-    platform::CommonDialog CmDialog1;
-    platform::CommonDialog CmDialog2;
-    platform::CommonDialog CmDialog3;
 
     // --- window state ---
-    QString PendingFileCommand;
     bool LoadingInputs = false;
     bool HandedOverFileOpened = false;
-    int SelectedSpanRow = 0;
     float ZoomSteps = 0;
     // Slots 1 to 20.
     std::array<double, 21> SpanLengthSnapshot{};
@@ -95,9 +78,6 @@ public:
 
     RafterpurlinState& state() { return state_; }
     Model& model();
-    // What ends the program once the main window is unloaded; tests keep
-    // their process.
-    void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
     // The calculation stages; the program's own unless a test sets others.
     void setRunServices(PurlinRunServices* services) { services_ = services; }
 
@@ -188,10 +168,8 @@ private:
     QPointer<platform::Form> forceGraphics_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<QWidget> tableFocus_;
-    bool tableHasFocus_ = false;
     // Set while the input reading unchecks Check2: no handler run of its own.
     bool readingInputs_ = false;
-    std::function<void()> endProgram_;
     // The controls grow and shrink with the window; the section boxes and
     // the partial factor keep their place and width in their strip.
     common::FormResize relayout_{QStringList(), true};

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -35,10 +34,7 @@ struct PrintOptions {
     bool DeflectionLines = true;
 };
 
-// Thrown at a page break once "Druck stoppen" was pressed.
-struct PrintStopped : std::runtime_error {
-    PrintStopped() : std::runtime_error("print job stopped") {}
-};
+using roof::PrintStopped;
 
 // The page grid every chapter of the purlin printout shares: the printer,
 // the running position, the page frame and footer, chapter starts and the
@@ -98,18 +94,7 @@ private:
 using roof::F;
 using roof::printAt;
 using roof::setFont;
-
-// A print step that fails is left out; a stop goes through.
-template <class Fn>
-void step(Fn&& f)
-{
-    try {
-        f();
-    } catch (const PrintStopped&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
+using roof::step;
 
 // The chapters of one job in their order; each one decides by the options
 // whether it prints. Chapters not given are left out.
