@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/settings_files.h"
+#include "common/ui/form_resize.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <utility>
 
@@ -59,6 +61,9 @@ public:
     QString PendingFileCommand;
     int SelectedSpanRow = 0;
 
+    // The force-graphics window while it is open (it leaves us usable).
+    platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
+
 protected:
     // --- common::FileCommands
     bool writePosition(bool carryOn) override { return saveFile(carryOn); }
@@ -76,6 +81,21 @@ protected:
     common::SuiteCommands suiteCommands();
     // Window flags, font and key preview of the main window.
     void setUpWindow();
+    // The whole window at start: set-up, Window's buildMenu and buildWindow,
+    // the re-layout and the span table's focus watch.
+    void buildMainWindow();
+    // The destructor's part: the span table's handlers off, the open
+    // dialog, `windows` and the force graphics deleted, our connections cut.
+    void releaseWindow(std::initializer_list<platform::Form*> windows);
+    // The material lists, "..." and "?" in the material frame.
+    void buildMaterialControls(QWidget* frame);
+    // The span table's one column "Feldlänge [m]" (its width only when
+    // given), no rows; with `twoRows` the spans 3,0 and 2,5 m.
+    void setUpSpanColumn(float columnWidth, bool twoRows);
+    // The force graphics beside the main window: one at a time; `shown` is
+    // what the window starts with.
+    template <class Graphics, class Shown>
+    void openForceGraphics(Shown& shown);
     // Tabelle1_GotFocus when the focus enters the span table Tabelle1 (or a
     // control in it), tableLostFocus when it leaves.
     void followTableFocus();
@@ -94,6 +114,8 @@ protected:
     QString lastFileName_;
     // The dialog a command opened last, while it is open.
     QPointer<platform::Form> dialog_;
+    QPointer<platform::Form> forceGraphics_;
+    common::FormResize relayout_{QStringList(), true};
     bool tableHasFocus_ = false;
     std::function<void()> endProgram_ = [] { QCoreApplication::quit(); };
 

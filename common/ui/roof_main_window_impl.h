@@ -16,10 +16,13 @@
 #include "common/ui/remarks_dialogs.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/twips.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QPushButton>
 
 #include <utility>
 
@@ -186,6 +189,93 @@ void RoofMainWindow<Window>::setUpWindow()
     f.setPointSizeF(8.25);
     f.setBold(true);
     w.setFont(f);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::buildMainWindow()
+{
+    Window& w = window();
+    setUpWindow();
+    w.buildMenu();
+    w.buildWindow();
+    relayout_.setForm(w.client());
+    followTableFocus();
+}
+
+template <class Window>
+void RoofMainWindow<Window>::releaseWindow(std::initializer_list<platform::Form*> windows)
+{
+    Window& w = window();
+    // The table ends an open edit when it goes: no handler of ours then.
+    w.Tabelle1->ClickRow = nullptr;
+    w.Tabelle1->OnStartEditing = nullptr;
+    w.Tabelle1->OnEndEditing = nullptr;
+    delete dialog_.data();
+    for (platform::Form* f : windows)
+        delete f;
+    delete forceGraphics_.data();
+    QObject::disconnect(qApp, nullptr, &w, nullptr);
+    for (QObject* o : w.template findChildren<QObject*>())
+        QObject::disconnect(o, nullptr, &w, nullptr);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::buildMaterialControls(QWidget* frame)
+{
+    Window& w = window();
+    w.MaterialBox = new platform::ComboBox(frame);
+    w.MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
+    platform::setTwipsGeometry(w.MaterialBox, 120, 260, 3735, 330);
+    w.ComboMat = new platform::ComboBox(frame);
+    w.ComboMat->setObjectName(QStringLiteral("ComboMat"));
+    platform::setTwipsGeometry(w.ComboMat, 120, 600, 3735, 330);
+    w.ComProfile = new QPushButton(QStringLiteral("..."), frame);
+    w.ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
+    platform::setTwipsGeometry(w.ComProfile, 3960, 600, 360, 330);
+    w.ComInfo3 = new QPushButton(QStringLiteral("?"), frame);
+    w.ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
+    platform::setTwipsGeometry(w.ComInfo3, 4080, 960, 255, 255);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::setUpSpanColumn(float columnWidth, bool twoRows)
+{
+    using common::Cell;
+    auto* t = window().Tabelle1;
+    t->setCols(1);
+    t->setRows(1);
+    t->setColCaption(Cell(1), QStringLiteral("Feldlänge [m]"));
+    t->setElement(Cell(1), 1);
+    if (columnWidth > 0)
+        t->setColWidth(Cell(1), columnWidth);
+    t->setCellPrec(Cell(1), QStringLiteral("0.000"));
+    t->setCellLocked(Cell(1), false);
+    t->setCellmaxLength(Cell(1), 7);
+    t->setCellValidation(Cell(1), true);
+    t->setCellmaxValue(Cell(1), Cell(30.0));
+    t->setCellminValue(Cell(1), Cell(0.1));
+    t->RemoveRow(Cell(1));
+    SelectedSpanRow = 0;
+    if (!twoRows)
+        return;
+    t->AddRow();
+    t->AddRow();
+    t->setValue(Cell(1), Cell(1), Cell(3.0));
+    t->setValue(Cell(2), Cell(1), Cell(2.5));
+}
+
+template <class Window>
+template <class Graphics, class Shown>
+void RoofMainWindow<Window>::openForceGraphics(Shown& shown)
+{
+    Window& w = window();
+    delete forceGraphics_.data();
+    auto* g = new Graphics(w.model(), w, shown);
+    g->GraphicDrawn = &w.state().GraphicDrawn;
+    g->setDeleteOnUnload(true);
+    forceGraphics_ = g;
+    g->centerOnScreen();
+    g->show();
 }
 
 template <class Window>

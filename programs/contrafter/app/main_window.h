@@ -6,7 +6,6 @@
 #include "programs/contrafter/analysis/input_transfer.h"
 #include "programs/contrafter/model/data_file.h"
 
-#include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
 #include "common/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
@@ -106,7 +105,6 @@ public:
     void ComZLast_Click();
     void ComBemOpt_Click();
 
-    platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
     platform::Form* memberForcesWindow() const { return memberForces_.data(); }
 
     // --- SuiteHost ---
@@ -149,10 +147,8 @@ private:
     RunServices* services_ = nullptr;
     InputTransferServices* steps_ = nullptr;
     std::unique_ptr<platform::ZoomFrame> zoom_;
-    QPointer<platform::Form> forceGraphics_;
     QPointer<platform::Form> memberForces_;
     bool saveAsked_ = false;
-    common::FormResize relayout_{QStringList(), true};
     // Left edge and width (twips) of the fields the re-layout must not move.
     std::map<QWidget*, std::pair<double, double>> pinned_;
 };

@@ -198,24 +198,12 @@ Form1::Form1(RafterpurlinState& state)
     , stages_(std::make_unique<PurlinStages>())
     , services_(stages_.get())
 {
-    setUpWindow();
-    buildMenu();
-    buildWindow();
-    relayout_.setForm(client());
-    followTableFocus();
+    buildMainWindow();
 }
 
 Form1::~Form1()
 {
-    // The table ends an open edit when it goes: no handler of ours then.
-    Tabelle1->ClickRow = nullptr;
-    Tabelle1->OnStartEditing = nullptr;
-    Tabelle1->OnEndEditing = nullptr;
-    delete dialog_.data();
-    delete forceGraphics_.data();
-    disconnect(qApp, nullptr, this, nullptr);
-    for (QObject* o : findChildren<QObject*>())
-        QObject::disconnect(o, nullptr, this, nullptr);
+    releaseWindow({});
 }
 
 Model& Form1::model()
@@ -338,18 +326,7 @@ void Form1::buildWindow()
 
     // --- material and design ---
     QGroupBox* frame6 = frame(area, QStringLiteral("Material und Bemessung"), 120, 7140, 15015, 2835);
-    MaterialBox = new platform::ComboBox(frame6);
-    MaterialBox->setObjectName(QStringLiteral("MaterialBox"));
-    platform::setTwipsGeometry(MaterialBox, 120, 260, 3735, 330);
-    ComboMat = new platform::ComboBox(frame6);
-    ComboMat->setObjectName(QStringLiteral("ComboMat"));
-    platform::setTwipsGeometry(ComboMat, 120, 600, 3735, 330);
-    ComProfile = new QPushButton(QStringLiteral("..."), frame6);
-    ComProfile->setToolTip(QStringLiteral("eigene Materialien definieren / verwalten"));
-    platform::setTwipsGeometry(ComProfile, 3960, 600, 360, 330);
-    ComInfo3 = new QPushButton(QStringLiteral("?"), frame6);
-    ComInfo3->setToolTip(QStringLiteral("Info zur Bemessung"));
-    platform::setTwipsGeometry(ComInfo3, 4080, 960, 255, 255);
+    buildMaterialControls(frame6);
     const int order[6] = {1, 2, 3, 0, 8, 5};
     for (int r = 0; r < 6; ++r) {
         const int i = order[r];
@@ -568,25 +545,8 @@ void Form1::Form_Resize()
 
 void Form1::setUpSpanTable(bool startUp)
 {
-    Tabelle1->setCols(1);
-    Tabelle1->setRows(1);
-    Tabelle1->setColCaption(Cell(1), QStringLiteral("Feldlänge [m]"));
-    Tabelle1->setElement(Cell(1), 1);
     // The width the resize handler gives the column: the table's less 640.
-    if (startUp)
-        Tabelle1->setColWidth(Cell(1), 2655 - 640);
-    Tabelle1->setCellPrec(Cell(1), QStringLiteral("0.000"));
-    Tabelle1->setCellLocked(Cell(1), false);
-    Tabelle1->setCellmaxLength(Cell(1), 7);
-    Tabelle1->setCellValidation(Cell(1), true);
-    Tabelle1->setCellmaxValue(Cell(1), Cell(30.0));
-    Tabelle1->setCellminValue(Cell(1), Cell(0.1));
-    Tabelle1->RemoveRow(Cell(1));
-    SelectedSpanRow = 0;
-    Tabelle1->AddRow();
-    Tabelle1->AddRow();
-    Tabelle1->setValue(Cell(1), Cell(1), Cell(3.0));
-    Tabelle1->setValue(Cell(2), Cell(1), Cell(2.5));
+    setUpSpanColumn(startUp ? 2655 - 640 : 0, true);
 }
 
 void Form1::fillSpanTable()
@@ -1038,16 +998,8 @@ void Form1::Toolbar1_ButtonClick(int index)
             }));
         break;
     case 16:
-        if (resultAccess()) {
-            // Usable beside the main window: one at a time.
-            delete forceGraphics_.data();
-            auto* w = new ForceGraphicsWindow(model(), *this, state_.ShownLoadCase);
-            w->GraphicDrawn = &state_.GraphicDrawn;
-            w->setDeleteOnUnload(true);
-            forceGraphics_ = w;
-            w->centerOnScreen();
-            w->show();
-        }
+        if (resultAccess())
+            openForceGraphics<ForceGraphicsWindow>(state_.ShownLoadCase);
         break;
     case 18:
         if (resultAccess())

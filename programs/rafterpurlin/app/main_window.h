@@ -5,7 +5,6 @@
 
 #include "programs/rafterpurlin/model/data_file.h"
 
-#include "common/ui/form_resize.h"
 #include "common/ui/roof_main_window.h"
 #include "common/ui/roof_window_controls.h"
 #include "platform/ui/common_dialog.h"
@@ -126,8 +125,6 @@ public:
     void ComBemOpt_Click();
     void ComGLast_Click();
 
-    // The force-graphics window while it is open (it leaves us usable).
-    platform::Form* forceGraphicsWindow() const { return forceGraphics_.data(); }
 
     // --- SuiteHost ---
     void openDataFile(const QString& path) override;
@@ -165,14 +162,12 @@ private:
     RafterpurlinState& state_;
     std::unique_ptr<PurlinRunServices> stages_;
     PurlinRunServices* services_ = nullptr;
-    QPointer<platform::Form> forceGraphics_;
     std::unique_ptr<platform::ZoomFrame> zoom_;
     QPointer<QWidget> tableFocus_;
     // Set while the input reading unchecks Check2: no handler run of its own.
     bool readingInputs_ = false;
-    // The controls grow and shrink with the window; the section boxes and
-    // the partial factor keep their place and width in their strip.
-    common::FormResize relayout_{QStringList(), true};
+    // The controls grow and shrink with the window (relayout_); the section
+    // boxes and the partial factor keep their place and width in their strip.
     struct Pinned {
         QWidget* widget;
         double left;
