@@ -16,13 +16,9 @@
 #include <map>
 #include <memory>
 
-class QLabel;
 class QPushButton;
 
 namespace platform {
-class ComboBox;
-class PictureBox;
-class ScrollBar;
 class ValueBox2;
 class ZoomFrame;
 }
@@ -35,7 +31,6 @@ namespace contrafter {
 
 struct ContrafterState;
 struct Model;
-struct ResultLabel;
 class RunServices;
 
 // The main window: span table, geometry, section and material inputs, the

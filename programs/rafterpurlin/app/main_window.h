@@ -17,15 +17,11 @@
 #include <memory>
 #include <vector>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 
 namespace platform {
 class CheckBox;
-class ComboBox;
-class PictureBox;
-class ScrollBar;
 class ValueBox2;
 class ZoomFrame;
 }
@@ -38,7 +34,6 @@ namespace rafterpurlin {
 
 struct RafterpurlinState;
 struct Model;
-struct ResultLabel;
 class PurlinRunServices;
 
 // The main window: span table, geometry, section and material inputs, the
