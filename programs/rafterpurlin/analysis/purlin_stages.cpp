@@ -37,63 +37,31 @@ void ComputeUpliftForces(Model& m)
     }
 }
 
-StageResult PurlinStages::DimensionResultArrays(Model& m)
+namespace {
+
+// A stage that always ends its work.
+StageResult done(Model& m, void (*stage)(Model&))
 {
-    rafterpurlin::DimensionResultArrays(m);
+    stage(m);
     return StageResult::Done;
 }
+
+} // namespace
+
+StageResult PurlinStages::DimensionResultArrays(Model& m) { return done(m, rafterpurlin::DimensionResultArrays); }
 
 StageResult PurlinStages::SolveFrame(Model& m)
 {
     return rafterpurlin::SolveFrame(m) ? StageResult::Done : StageResult::Unstable;
 }
 
-StageResult PurlinStages::CombineLoadCases(Model& m)
-{
-    rafterpurlin::CombineLoadCases(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::CheckDeflections(Model& m)
-{
-    rafterpurlin::CheckDeflections(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::CollectSupportForces(Model& m)
-{
-    rafterpurlin::CollectSupportForces(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::DesignCrossSection(Model& m)
-{
-    rafterpurlin::DesignCrossSection(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::CheckBearingPressure(Model& m)
-{
-    rafterpurlin::CheckBearingPressure(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::ComputeUpliftForces(Model& m)
-{
-    rafterpurlin::ComputeUpliftForces(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::CheckHingeJoints(Model& m)
-{
-    rafterpurlin::CheckHingeJoints(m);
-    return StageResult::Done;
-}
-
-StageResult PurlinStages::CheckAxialCompression(Model& m)
-{
-    rafterpurlin::CheckAxialCompression(m);
-    return StageResult::Done;
-}
+StageResult PurlinStages::CombineLoadCases(Model& m) { return done(m, rafterpurlin::CombineLoadCases); }
+StageResult PurlinStages::CheckDeflections(Model& m) { return done(m, rafterpurlin::CheckDeflections); }
+StageResult PurlinStages::CollectSupportForces(Model& m) { return done(m, rafterpurlin::CollectSupportForces); }
+StageResult PurlinStages::DesignCrossSection(Model& m) { return done(m, rafterpurlin::DesignCrossSection); }
+StageResult PurlinStages::CheckBearingPressure(Model& m) { return done(m, rafterpurlin::CheckBearingPressure); }
+StageResult PurlinStages::ComputeUpliftForces(Model& m) { return done(m, rafterpurlin::ComputeUpliftForces); }
+StageResult PurlinStages::CheckHingeJoints(Model& m) { return done(m, rafterpurlin::CheckHingeJoints); }
+StageResult PurlinStages::CheckAxialCompression(Model& m) { return done(m, rafterpurlin::CheckAxialCompression); }
 
 } // namespace rafterpurlin

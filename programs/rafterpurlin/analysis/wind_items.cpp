@@ -126,6 +126,22 @@ public:
             L(i, w);
     }
 
+    // The base value w on every member, the end zones of length c at both
+    // ends raised to `end`.
+    void withEndZones(double w, double c, double end)
+    {
+        A(w);
+        Z(c, end - w);
+        R(c, end - w);
+    }
+
+    // Underwind u (when on) and the gables' underwind g at both gables.
+    void underwind(bool on, double u, double g)
+    {
+        U(on, u);
+        G(g, g);
+    }
+
 private:
     Model& m_;
     const Position& p_;
@@ -153,19 +169,15 @@ void BuildDuopitchWindItems(Model& m)
     {
         WindWriter w(m, 5);
         if (w.edge()) {
-            w.U(p.UnderwindOn, w.W(3));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.UnderwindOn, w.W(3), w.W(23));
             if (constant) {
                 w.A(cw);
             } else {
-                w.A(w.W(8));
-                w.Z(c4, w.W(4) - w.W(8));
-                w.R(c4, w.W(4) - w.W(8));
+                w.withEndZones(w.W(8), c4, w.W(4));
             }
         } else {
             w.A(constant ? cw : w.W(1));
-            w.U(p.UnderwindOn, w.W(3));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.UnderwindOn, w.W(3), w.W(23));
         }
     }
     for (int lc : {6, 7}) {
@@ -189,19 +201,15 @@ void BuildDuopitchWindItems(Model& m)
     {
         WindWriter w(m, 8);
         if (w.edge()) {
-            w.U(p.Underwind90On, w.W(20));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.Underwind90On, w.W(20), w.W(23));
             if (constant) {
                 w.A(cw);
             } else {
-                w.A(w.W(9));
-                w.Z(c4, w.W(5) - w.W(9));
-                w.R(c4, w.W(5) - w.W(9));
+                w.withEndZones(w.W(9), c4, w.W(5));
             }
         } else {
             w.A(constant ? cw : w.W(2));
-            w.U(p.Underwind90On, w.W(20));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.Underwind90On, w.W(20), w.W(23));
         }
     }
     emptyCase13(m);
@@ -220,23 +228,17 @@ void BuildMonopitchWindItems(Model& m)
     {
         WindWriter w(m, 5);
         if (w.edge()) {
-            w.U(p.UnderwindOn, w.W(3));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.UnderwindOn, w.W(3), w.W(23));
             if (constant) {
                 w.A(cw);
             } else if (!high) {
-                w.A(w.W(8));
-                w.Z(c4, w.W(4) - w.W(8));
-                w.R(c4, w.W(4) - w.W(8));
+                w.withEndZones(w.W(8), c4, w.W(4));
             } else {
-                w.A(w.W(11));
-                w.Z(c4, w.W(7) - w.W(11));
-                w.R(c4, w.W(7) - w.W(11));
+                w.withEndZones(w.W(11), c4, w.W(7));
             }
         } else {
             w.A(constant ? cw : w.W(1));
-            w.U(p.UnderwindOn, w.W(3));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.UnderwindOn, w.W(3), w.W(23));
         }
     }
     {
@@ -268,34 +270,27 @@ void BuildMonopitchWindItems(Model& m)
     {
         WindWriter w(m, 8);
         if (w.edge()) {
-            w.U(p.Underwind90On, w.W(20));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.Underwind90On, w.W(20), w.W(23));
             if (constant) {
                 w.A(cw);
             } else if (!high) {
-                w.A(w.W(9));
-                w.Z(c4, w.W(5) - w.W(9));
-                w.R(c4, w.W(5) - w.W(9));
+                w.withEndZones(w.W(9), c4, w.W(5));
             } else {
                 w.A(w.W(2));
             }
         } else {
             w.A(constant ? cw : w.W(2));
-            w.U(p.Underwind90On, w.W(20));
-            w.G(w.W(23), w.W(23));
+            w.underwind(p.Underwind90On, w.W(20), w.W(23));
         }
     }
     {
         WindWriter w(m, 13);
         if (w.edge()) {
-            w.U(p.Underwind90On, w.W(24));
-            w.G(w.W(25), w.W(25));
+            w.underwind(p.Underwind90On, w.W(24), w.W(25));
             if (constant) {
                 w.A(cw);
             } else if (high) {
-                w.A(w.W(11));
-                w.Z(c4, w.W(7) - w.W(11));
-                w.R(c4, w.W(7) - w.W(11));
+                w.withEndZones(w.W(11), c4, w.W(7));
             } else {
                 w.A(w.W(13));
             }
@@ -315,19 +310,15 @@ void BuildFlatRoofWindItems(Model& m)
         const double wU = w.W(design ? 3 : 20), wG = w.W(design ? 8 : 9), wF = w.W(design ? 4 : 5);
         const double wH = w.W(design ? 1 : 2), wI = w.W(design ? 18 : 15);
         if (w.edge()) {
-            w.U(underwind, wU);
-            w.G(w.W(23), w.W(23));
+            w.underwind(underwind, wU, w.W(23));
             if (constant) {
                 w.A(p.ConstantWindPressure);
                 continue;
             }
-            w.A(wG);
-            w.Z(E, wF - wG);
-            w.R(E, wF - wG);
+            w.withEndZones(wG, E, wF);
         } else {
             w.A(constant ? double(p.ConstantWindPressure) : p.FlatRoofArea == 1 ? wH : wI);
-            w.U(underwind, wU);
-            w.G(w.W(23), w.W(23));
+            w.underwind(underwind, wU, w.W(23));
         }
     }
     emptyCase13(m);
