@@ -1,6 +1,6 @@
 // The checks, design values, bearing pressures and the buckling check of
 // the design chapter in the printout and the report.
-#include "ui_test_support.h"
+#include "chapter_test_support.h"
 
 #include "programs/rafterpurlin/analysis/calculation.h"
 #include "programs/rafterpurlin/print/chapters.h"
@@ -19,7 +19,7 @@
 #include <QStandardPaths>
 
 using namespace rafterpurlin;
-using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::ChapterTest;
 using rafterpurlin::test::readAll;
 using rafterpurlin::test::settle;
 using rafterpurlin::test::singleSpanC24;
@@ -27,39 +27,13 @@ using Kind = platform::RecordedPrimitive::Kind;
 
 namespace {
 
-class DesignChecksTest : public MainWindowTest {
+class DesignChecksTest : public ChapterTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QChar(','));
-    }
-    Model& m() { return form->model(); }
     // The design chapter printed from y, optionally with the bearing table.
     platform::RecordingCanvas print(double y, bool bearingTable = false)
     {
-        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-        PurlinPrintout p(page, state, form->settingsFiles());
-        p.opt.PrintBearingPressureTable = bearingTable;
-        p.PrintPageFrame();
-        p.PrintY = y;
-        ChapterOut o{&p, nullptr, state, m(), {}};
-        DesignChapter(o);
-        endY = p.PrintY;
-        return page;
-    }
-    QString report()
-    {
-        platform::RichTextBox box;
-        BuildResultView(box, state);
-        return box.Text();
-    }
-    static const platform::RecordedPrimitive* text(const platform::RecordingCanvas& page, const QString& t)
-    {
-        for (const platform::RecordedPrimitive& p : page.primitives())
-            if (p.kind == Kind::Text && p.text == t)
-                return &p;
-        return nullptr;
+        return printChapter(DesignChapter, y,
+                            [bearingTable](PrintOptions& o) { o.PrintBearingPressureTable = bearingTable; });
     }
     static const platform::RecordedPrimitive* starting(const platform::RecordingCanvas& page, const QString& t)
     {
@@ -68,7 +42,6 @@ protected:
                 return &p;
         return nullptr;
     }
-    double endY = 0;
 };
 
 } // namespace

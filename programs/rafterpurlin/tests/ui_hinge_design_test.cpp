@@ -1,5 +1,5 @@
 // The hinge design chapter in the printout and the report.
-#include "ui_test_support.h"
+#include "chapter_test_support.h"
 
 #include "programs/rafterpurlin/print/chapters.h"
 
@@ -8,17 +8,16 @@
 #include "platform/ui/rich_text.h"
 
 using namespace rafterpurlin;
-using rafterpurlin::test::MainWindowTest;
+using rafterpurlin::test::ChapterTest;
 using Kind = platform::RecordedPrimitive::Kind;
 
 namespace {
 
-class HingeDesign : public MainWindowTest {
+class HingeDesign : public ChapterTest {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
-        platform::Context::instance().setDecimalSeparator(QChar(','));
+        ChapterTest::SetUp();
         Position& in = m().in;
         in.HingeCount = 1;
         in.HingePosition(1) = 4;
@@ -43,24 +42,9 @@ protected:
         r.BoltTensionResistance = 6.0;
         r.WasherPressure = 2.1;
     }
-    Model& m() { return form->model(); }
     platform::RecordingCanvas print(double y = 40)
     {
-        platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-        PurlinPrintout p(page, state, form->settingsFiles());
-        p.opt.PrintHingeDesign = true;
-        p.PrintPageFrame();
-        p.PrintY = y;
-        ChapterOut o{&p, nullptr, state, m(), {}};
-        HingeDesignChapter(o);
-        endY = p.PrintY;
-        return page;
-    }
-    QString report()
-    {
-        platform::RichTextBox box;
-        BuildResultView(box, state);
-        return box.Text();
+        return printChapter(HingeDesignChapter, y, [](PrintOptions& o) { o.PrintHingeDesign = true; });
     }
     // The chapter's texts below its heading with their distance from it.
     static std::vector<std::pair<QString, double>> lines(const platform::RecordingCanvas& page)
@@ -77,14 +61,6 @@ protected:
         }
         return out;
     }
-    static const platform::RecordedPrimitive* text(const platform::RecordingCanvas& page, const QString& t)
-    {
-        for (const platform::RecordedPrimitive& p : page.primitives())
-            if (p.kind == Kind::Text && p.text == t)
-                return &p;
-        return nullptr;
-    }
-    double endY = 0;
 };
 
 } // namespace
