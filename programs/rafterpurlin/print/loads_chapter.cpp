@@ -100,20 +100,27 @@ const QString kGableUnderwind =
 const QString kConstantWindNote = QStringLiteral("(Der bereichweise Ansatz für die Bereiche F, G usw. entfällt dann "
                                                  "für die Bemessung, Anströmung unter 90° / 180° bleibt unverändert)");
 
+// The next line of a block, 4 mm down: its label at x 20 and, when given,
+// its value at x 100.
+struct BlockLines {
+    PurlinPrintout& p;
+    void operator()(const QString& label, const QString& value = {}) const
+    {
+        p.BlockY += 4;
+        step([&] {
+            printAt(p.c, 20, p.BlockY, label);
+            if (!value.isEmpty())
+                printAt(p.c, 100, p.BlockY, value);
+        });
+    }
+};
+
 void printWind(PurlinPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     const Position& in = m.in;
     p.beginBlock(205, QStringLiteral("Windlast: DIN 1055-4:2006-03"));
-    auto line = [&](const QString& label, const QString& value = {}) {
-        p.BlockY += 4;
-        step([&] {
-            printAt(c, 20, p.BlockY, label);
-            if (!value.isEmpty())
-                printAt(c, 100, p.BlockY, value);
-        });
-    };
+    const BlockLines line{p};
     if (!in.PlaceName.isEmpty())
         line(QStringLiteral("Ort = ") + in.PlaceName);
     if (!m.VelocityPressureFreelyChosen) {
@@ -486,14 +493,7 @@ void printSnow(PurlinPrintout& p)
     const Model& m = p.m;
     const Position& in = m.in;
     p.beginBlock(230, QStringLiteral("Schneelast: DIN 1055-5:2005-07"));
-    auto line = [&](const QString& label, const QString& value = {}) {
-        p.BlockY += 4;
-        step([&] {
-            printAt(c, 20, p.BlockY, label);
-            if (!value.isEmpty())
-                printAt(c, 100, p.BlockY, value);
-        });
-    };
+    const BlockLines line{p};
     if (!in.PlaceName.isEmpty())
         line(QStringLiteral("Ort = ") + in.PlaceName);
     if (m.SnowLoadFreelyChosen != 0) {
