@@ -59,17 +59,9 @@ bool inside(const QWidget* w, const QWidget* container)
 
 Form4::Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> zuweisen,
              std::function<void()> markChanged)
-    : m_(m)
-    , ruecksetzen_(std::move(ruecksetzen))
-    , zuweisen_(std::move(zuweisen))
-    , markChanged_(std::move(markChanged))
+    : LoadsDialog(m, std::move(ruecksetzen), std::move(zuweisen), std::move(markChanged),
+                  QStringLiteral("  Zusatzlasten eingeben"), 15270, 11145)
 {
-    setWindowTitle(QStringLiteral("  Zusatzlasten eingeben"));
-    platform::setTwipsSize(this, 15270, 11145);
-    setFixedBorder(true);
-    setControlBox(false);
-    setTopmost(true);
-    setKeyPreview(true);
     auto* frame1 = new QGroupBox(this);
     platform::setTwipsGeometry(frame1, 120, 0, 15015, 11055);
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "programs/contrafter/app/loads_dialog.h"
 #include "programs/contrafter/model/model.h"
 #include "programs/contrafter/analysis/loads/additional_loads.h"
 
 #include "controls/sheetbox/sheetbox3.h"
-#include "platform/ui/form.h"
 
 #include <QPointer>
 
@@ -29,7 +29,7 @@ class StepPicture;
 // "  Zusatzlasten eingeben": the table of additional loads, the wind
 // choice, the snow at a roof step and the way to the partial trapezoid
 // loads. Nothing is stored before the commit.
-class Form4 : public platform::Form {
+class Form4 : public LoadsDialog {
     Q_OBJECT
 public:
     Form4(Model& m, std::function<void()> ruecksetzen, std::function<void()> zuweisen,
@@ -86,8 +86,6 @@ private:
     void writeRow(int row, const LoadRow& values);
     void applyStepType();
 
-    Model& m_;
-    std::function<void()> ruecksetzen_, zuweisen_, markChanged_;
     FieldSystem system_;
     bool tableFocused_ = false;
 };

@@ -39,17 +39,9 @@ QLabel* separator(QWidget* parent, double top)
 
 Form7::Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> zuweisen,
              std::function<void()> markChanged)
-    : m_(m)
-    , ruecksetzen_(std::move(ruecksetzen))
-    , zuweisen_(std::move(zuweisen))
-    , markChanged_(std::move(markChanged))
+    : LoadsDialog(m, std::move(ruecksetzen), std::move(zuweisen), std::move(markChanged),
+                  QStringLiteral("  Grundlasten eingeben"), 10095, 11175)
 {
-    setWindowTitle(QStringLiteral("  Grundlasten eingeben"));
-    platform::setTwipsSize(this, 10095, 11175);
-    setFixedBorder(true);
-    setControlBox(false);
-    setTopmost(true);
-    setKeyPreview(true);
     const QString frameStyle = QStringLiteral("QGroupBox { color: rgb(0, 0, 255); font: bold 8.25pt \"Arial\"; }");
 
     auto frame = [&](const QString& caption, QWidget* parent, double l, double t, double w, double h) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "programs/contrafter/app/loads_dialog.h"
 #include "programs/contrafter/model/model.h"
 
-#include "platform/ui/form.h"
 
 #include <QPointer>
 
@@ -26,7 +26,7 @@ namespace contrafter {
 // roof form and imposed-load parameters. Its commit stores every control,
 // shows the notes of the sk and q checks, resets the results when something
 // changed and lets the main window take the inputs over.
-class Form7 : public platform::Form {
+class Form7 : public LoadsDialog {
     Q_OBJECT
 public:
     Form7(Model& m, std::function<void()> ruecksetzen, std::function<void()> zuweisen,
@@ -76,8 +76,6 @@ private:
     void openPicture(platform::Form* f);
     int countChanges() const;
 
-    Model& m_;
-    std::function<void()> ruecksetzen_, zuweisen_, markChanged_;
     // The base-load values as the dialog found them.
     Position opening_;
 };
