@@ -46,6 +46,8 @@ public:
     // Opens the file CurrentFileName names; a refused file leaves the position as it was.
     void LoadDataFile();
     void NewDataFile();
+    // The user's own materials from their file into ComboMat.
+    void LoadUserMaterials();
 
     void Picture1_Click();
     void Picture2_Click();
@@ -81,6 +83,17 @@ protected:
     common::SuiteCommands suiteCommands();
     // Window flags, font and key preview of the main window.
     void setUpWindow();
+    // Form_Load's first steps: print and close settings, title, the window
+    // centred, no remarks, the user materials listed (their handler kept
+    // out) with none chosen.
+    void beginFormLoad();
+    // The drawing's first state, nothing saved or pending, the data-file
+    // dialog for `extension` and no file name.
+    void startDataFiles(const QString& filter, const QString& extension);
+    // The shipped and the user's places, the first one chosen.
+    void readPlaceLists();
+    // The timber classes in MaterialBox, class 6 chosen.
+    void fillMaterialList();
     // The whole window at start: set-up, Window's buildMenu and buildWindow,
     // the re-layout and the span table's focus watch.
     void buildMainWindow();

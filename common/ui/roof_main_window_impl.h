@@ -7,13 +7,17 @@
 
 #include "common/ui/roof_main_window.h"
 
+#include "common/core/place_list.h"
 #include "common/core/settings_files.h"
+#include "common/core/timber_strengths.h"
+#include "common/core/user_materials.h"
 #include "common/core/value_cell.h"
 #include "common/ui/file_commands.h"
 #include "common/ui/guarded.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/remarks_dialogs.h"
+#include "platform/core/context.h"
 #include "platform/core/file_read.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -189,6 +193,75 @@ void RoofMainWindow<Window>::setUpWindow()
     f.setPointSizeF(8.25);
     f.setBold(true);
     w.setFont(f);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::LoadUserMaterials()
+{
+    Window& w = window();
+    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
+        w.model().userMaterials);
+    w.ComboMat->Clear();
+    for (const common::UserMaterial& u : w.model().userMaterials.materials)
+        w.ComboMat->AddItem(u.name());
+}
+
+template <class Window>
+void RoofMainWindow<Window>::beginFormLoad()
+{
+    Window& w = window();
+    common::SuiteSettings& s = w.suite();
+    s.print.PrintPageNumbers = -1;
+    s.CloseConfirmed = false;
+    w.setWindowTitle(QStringLiteral(" BRAMIL SOFTWARE 2011"));
+    w.adjustSize();
+    w.centerOnScreen();
+    w.model().remarks.reset();
+    s.project.PositionText.clear();
+    // Filling the list runs its handler: nothing to read yet.
+    w.setInputsLoading(true);
+    LoadUserMaterials();
+    w.ComboMat->setListIndex(0);
+    w.setInputsLoading(false);
+    w.ComboMat->setEnabled(false);
+    w.model().in.UserMaterialIndex = 1;
+    platform::doEvents();
+}
+
+template <class Window>
+void RoofMainWindow<Window>::startDataFiles(const QString& filter, const QString& extension)
+{
+    Window& w = window();
+    auto& st = w.state();
+    st.GraphicValuesOn = 1;
+    st.CurrentGraphic = 1;
+    w.FileSaved() = 0;
+    st.GraphicDrawn = 0;
+    PendingFileCommand.clear();
+    common::ProjectData& pd = w.suite().project;
+    common::setUpDataFileDialog(w.CmDialog1, filter, extension, pd.ProjectPath);
+    pd.CurrentFileName = common::Cell(QString());
+}
+
+template <class Window>
+void RoofMainWindow<Window>::readPlaceLists()
+{
+    auto& m = window().model();
+    const platform::Context& c = platform::Context::instance();
+    m.PlaceList.clear();
+    m.SiteIndex = 1;
+    common::readPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
+    m.UserPlaceCount = common::readPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
+}
+
+template <class Window>
+void RoofMainWindow<Window>::fillMaterialList()
+{
+    Window& w = window();
+    w.MaterialBox->Clear();
+    for (int i = 1; i <= common::kTimberClassCount; ++i)
+        w.MaterialBox->AddItem(common::timberClassName(i));
+    w.MaterialBox->setListIndex(5);
 }
 
 template <class Window>

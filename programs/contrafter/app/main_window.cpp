@@ -66,7 +66,6 @@ using platform::MsgBox;
 
 namespace {
 
-const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
 const QString kError = QStringLiteral(" Fehler");
 
 template <class F>
@@ -331,43 +330,17 @@ void Form1::Form_Load()
 {
     common::SuiteSettings& s = state_.suite;
     Model& m = model();
-    s.print.PrintPageNumbers = -1;
-    s.CloseConfirmed = false;
-    setWindowTitle(kTitle);
-    adjustSize();
-    centerOnScreen();
-    m.remarks.reset();
-    s.project.PositionText.clear();
-    // Filling the list runs its handler: nothing to read yet.
-    InputLoading = -1;
-    LoadUserMaterials();
-    ComboMat->setListIndex(0);
-    InputLoading = 0;
-    ComboMat->setEnabled(false);
-    m.in.UserMaterialIndex = 1;
-    platform::doEvents();
+    beginFormLoad();
     common::Einstellungenladen(*this);
     state_.ZoomFactor = 0;
     state_.ZoomScale = 0;
     ZoomClickCount = 0;
-    state_.GraphicValuesOn = 1;
-    state_.CurrentGraphic = 1;
-    FileSaved() = 0;
-    state_.GraphicDrawn = 0;
-    PendingFileCommand.clear();
-    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("ct3"), s.project.ProjectPath);
-    s.project.CurrentFileName = Cell(QString());
+    startDataFiles(kDataFileFilter, QStringLiteral("ct3"));
     InputLoading = -1;
-    const platform::Context& c = platform::Context::instance();
-    m.defaults = common::readSnowWindDefaultsFile(c.programFile(common::kSnowWindDefaultsFileName));
-    m.PlaceList.clear();
-    m.SiteIndex = 1;
-    common::readPlaceListFile(c.programFile(common::kPlaceFileName), m.PlaceList);
-    m.UserPlaceCount = common::readPlaceListFile(c.programFile(common::kUserPlaceFileName), m.PlaceList);
-    MaterialBox->Clear();
-    for (int i = 1; i <= common::kTimberClassCount; ++i)
-        MaterialBox->AddItem(common::timberClassName(i));
-    MaterialBox->setListIndex(5);
+    m.defaults = common::readSnowWindDefaultsFile(
+        platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
+    readPlaceLists();
+    fillMaterialList();
     setUpSpanTable(true);
     setNewPosition(m);
     m.in.ReservedFlagA = 1;
@@ -561,15 +534,6 @@ void Form1::Textbox5_LostFocus()
 }
 
 // --- material choice ---------------------------------------------------------------
-
-void Form1::LoadUserMaterials()
-{
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-        model().userMaterials);
-    ComboMat->Clear();
-    for (const common::UserMaterial& u : model().userMaterials.materials)
-        ComboMat->AddItem(u.name());
-}
 
 void Form1::showMaterialValues(int userMaterial)
 {

@@ -70,7 +70,6 @@ public:
     void Zuweisen();
     void Ruecksetzen();
     void RunCalculation();
-    void LoadUserMaterials();
     // The current drawing again: the system with base loads (0, 1) or with
     // additional loads (2). `zoomStep` only for the redraw of a zoom click,
     // which enlarges the texts once.

@@ -112,7 +112,6 @@ protected:
     }
 };
 
-const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011");
 const QString kError = QStringLiteral(" Fehler");
 
 template <class F>
@@ -427,44 +426,17 @@ void Form1::buildWindow()
 void Form1::Form_Load()
 {
     common::SuiteSettings& s = state_.suite;
-    s.print.PrintPageNumbers = -1;
-    s.CloseConfirmed = false;
-    setWindowTitle(kTitle);
-    adjustSize();
-    centerOnScreen();
-    model().remarks.reset();
-    s.project.PositionText.clear();
-    // Filling the list runs its handler: nothing to read yet.
-    LoadingInputs = true;
-    LoadUserMaterials();
-    ComboMat->setListIndex(0);
-    LoadingInputs = false;
-    ComboMat->setEnabled(false);
-    model().in.UserMaterialIndex = 1;
-    platform::doEvents();
+    beginFormLoad();
     Einstellungenladen();
     state_.ZoomFactor = 0;
     ZoomSteps = 0;
-    state_.GraphicValuesOn = 1;
-    state_.CurrentGraphic = 1;
-    FileSaved() = 0;
-    state_.GraphicDrawn = 0;
-    PendingFileCommand.clear();
-    common::setUpDataFileDialog(CmDialog1, kDataFileFilter, QStringLiteral("rt3"), s.project.ProjectPath);
-    s.project.CurrentFileName = Cell(QString());
+    startDataFiles(kDataFileFilter, QStringLiteral("rt3"));
     LoadingInputs = true;
     model().defaults =
         common::readSnowWindDefaultsFile(platform::Context::instance().programFile(common::kSnowWindDefaultsFileName));
     model().in.NorthLowlandSnow = model().defaults.DefaultNorthLowland != 0;
-    model().PlaceList.clear();
-    model().SiteIndex = 1;
-    common::readPlaceListFile(platform::Context::instance().programFile(common::kPlaceFileName), model().PlaceList);
-    model().UserPlaceCount =
-        common::readPlaceListFile(platform::Context::instance().programFile(common::kUserPlaceFileName), model().PlaceList);
-    MaterialBox->Clear();
-    for (int i = 1; i <= common::kTimberClassCount; ++i)
-        MaterialBox->AddItem(common::timberClassName(i));
-    MaterialBox->setListIndex(5);
+    readPlaceLists();
+    fillMaterialList();
     setUpSpanTable(true);
     Com1[1]->setEnabled(false);
     setNewPosition(model());
@@ -710,15 +682,6 @@ void Form1::Check_Click()
 }
 
 // --- material choice ---------------------------------------------------------------
-
-void Form1::LoadUserMaterials()
-{
-    common::readUserMaterialFile(platform::Context::instance().programFile(common::kUserMaterialFileName),
-        model().userMaterials);
-    ComboMat->Clear();
-    for (const common::UserMaterial& m : model().userMaterials.materials)
-        ComboMat->AddItem(m.name());
-}
 
 void Form1::showMaterialValues(int userMaterial)
 {

@@ -92,7 +92,6 @@ public:
     void Zeichnen5() { Zeichnen(5); }
     void Zeichnen6() { Zeichnen(6); }
     void Zeichnen7() { Zeichnen(7); }
-    void LoadUserMaterials();
     void Einstellungenladen();
 
     // --- commands ---
