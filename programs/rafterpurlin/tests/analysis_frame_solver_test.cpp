@@ -240,52 +240,6 @@ TEST(FrameSolverBeams, PointLoadOnAnInnerSupportGoesToItsReaction)
         EXPECT_EQ(r.MemberEndForces(1, k, 1), 0.0) << k;
 }
 
-namespace {
-
-// One load on member 1 of a bar: its type, direction (0: none given),
-// value and place.
-struct BarLoad {
-    int type, direction;
-    double pn, x;
-};
-
-// The bar of 4 m held at both ends in every direction (the end node free
-// along the axis when asked), E 1000 kN/cm², A 100 cm², I 5000 cm⁴,
-// αT 8e-6, under `load` alone, solved as load case 1 into row 4.
-bool solveBarLoad(bool endFreeAlongAxis, const BarLoad& load, LoadType4 meaning, FrameResults& r)
-{
-    BeamModel b;
-    b.NodeCount = 2;
-    b.MemberCount = 1;
-    b.NodeX(2) = 4;
-    b.MemberTable(1, 1) = 1;
-    b.MemberTable(1, 2) = 2;
-    b.MemberTable(1, 3) = 1;
-    b.SectionTable(2, 1) = 1000;
-    b.SectionTable(3, 1) = 100;
-    b.SectionTable(4, 1) = 5000;
-    b.SectionTable(5, 1) = 8e-6;
-    if (endFreeAlongAxis)
-        b.SupportFixity(2, 1) = 1;
-    ComputeMemberGeometry(b);
-    LoadStore loads;
-    SizeLoadArrays(loads);
-    MemberLoadItem& it = loads.append(1);
-    it.MemberLoadType = load.type;
-    if (load.direction != 0)
-        it.MemberLoadDirection = load.direction;
-    it.MemberLoadMember = 1;
-    it.MemberLoadPn = load.pn;
-    it.MemberLoadX = load.x;
-    DimensionResultArrays(b, r);
-    FrameSolverState s;
-    SolverOptions o;
-    o.loadType4 = meaning;
-    return solveLoadCase(b, loads, 1, 4, o, s, r);
-}
-
-} // namespace
-
 struct AxialCase {
     const char* name;
     LoadType4 meaning;
@@ -301,8 +255,31 @@ TEST_P(FrameSolverLoadType4, ClampedBar)
     // ΔT 10: N = -E·A·αT·ΔT = -8 kN. Axial force 10 kN at l/4: Pb/l in
     // tension before it, -Pa/l behind it.
     const AxialCase c = GetParam();
+    BeamModel b;
+    b.NodeCount = 2;
+    b.MemberCount = 1;
+    b.NodeX(2) = 4;
+    b.MemberTable(1, 1) = 1;
+    b.MemberTable(1, 2) = 2;
+    b.MemberTable(1, 3) = 1;
+    b.SectionTable(2, 1) = 1000;
+    b.SectionTable(3, 1) = 100;
+    b.SectionTable(4, 1) = 5000;
+    b.SectionTable(5, 1) = 8e-6;
+    ComputeMemberGeometry(b);
+    LoadStore loads;
+    SizeLoadArrays(loads);
+    MemberLoadItem& it = loads.append(1);
+    it.MemberLoadType = 4;
+    it.MemberLoadMember = 1;
+    it.MemberLoadPn = c.pn;
+    it.MemberLoadX = c.x;
     FrameResults r;
-    ASSERT_TRUE(solveBarLoad(false, {4, 0, c.pn, c.x}, c.meaning, r));
+    DimensionResultArrays(b, r);
+    FrameSolverState s;
+    SolverOptions o;
+    o.loadType4 = c.meaning;
+    ASSERT_TRUE(solveLoadCase(b, loads, 1, 4, o, s, r));
     EXPECT_NEAR(r.MemberEndForces(1, 1, 1), c.nStart, 1e-9);
     EXPECT_NEAR(r.MemberEndForces(1, 4, 1), c.nEnd, 1e-9);
     EXPECT_NEAR(r.NormalLeft(1, 50, 1), c.nMiddle, 1e-9);
@@ -332,8 +309,34 @@ TEST_P(FrameSolverAxialForceOnANode, ActsOnTheNode)
     // free along the axis the whole bar carries N = +10 kN in tension and
     // the start support holds it with -10 kN.
     const AxialNodeCase c = GetParam();
+    BeamModel b;
+    b.NodeCount = 2;
+    b.MemberCount = 1;
+    b.NodeX(2) = 4;
+    b.MemberTable(1, 1) = 1;
+    b.MemberTable(1, 2) = 2;
+    b.MemberTable(1, 3) = 1;
+    b.SectionTable(2, 1) = 1000;
+    b.SectionTable(3, 1) = 100;
+    b.SectionTable(4, 1) = 5000;
+    b.SectionTable(5, 1) = 8e-6;
+    if (c.endFreeAlongAxis)
+        b.SupportFixity(2, 1) = 1;
+    ComputeMemberGeometry(b);
+    LoadStore loads;
+    SizeLoadArrays(loads);
+    MemberLoadItem& it = loads.append(1);
+    it.MemberLoadType = c.type;
+    it.MemberLoadDirection = 4;
+    it.MemberLoadMember = 1;
+    it.MemberLoadPn = 10;
+    it.MemberLoadX = c.x;
     FrameResults r;
-    ASSERT_TRUE(solveBarLoad(c.endFreeAlongAxis, {c.type, 4, 10, c.x}, c.meaning, r));
+    DimensionResultArrays(b, r);
+    FrameSolverState s;
+    SolverOptions o;
+    o.loadType4 = c.meaning;
+    ASSERT_TRUE(solveLoadCase(b, loads, 1, 4, o, s, r));
     EXPECT_NEAR(r.MemberEndForces(1, 1, 1), c.n, 1e-9);
     EXPECT_NEAR(r.MemberEndForces(1, 4, 1), c.n, 1e-9);
     EXPECT_NEAR(r.NormalLeft(1, 50, 1), c.n, 1e-9);
