@@ -20,9 +20,10 @@ struct SuiteCommands;
 
 namespace roof {
 
-// The data file commands of the roof programs' main windows. Window gives
-// model(), FileSaved(), suite(), Zuweisen(), Ruecksetzen(),
-// setControlsFromModel(), PendingFileCommand, CmDialog1 and the hooks
+// What the roof programs' main windows share: the data file commands, the
+// start-up steps and the release. Window (which holds roof::WindowControls)
+// gives state(), model(), Zuweisen(), Ruecksetzen(), setControlsFromModel(),
+// buildMenu(), buildWindow(), its span table Tabelle1 and the hooks
 //   static QString dataFilePath(const QString& name)  (name with the extension)
 //   static bool isDataFilePath(const QString& path)
 //   void setInputsLoading(bool loading)
