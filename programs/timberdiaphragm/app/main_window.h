@@ -38,27 +38,13 @@ public:
     // --- controls ---
     QGroupBox* Frame1 = nullptr;
     std::array<platform::ValueBox2*, 2> Textbox1{};
-    QPushButton* ComInfo2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
     QPushButton* Command8 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    platform::ListBox* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* ComErgEin2 = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QShortcut* CloseKey = nullptr;
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
     platform::CommonDialog CmDialog11;
 
     // --- window state ---
-    QString PendingFileAction;
 
     DiaphragmState& state() { return state_; }
     Model& model() { return state_.model; }
@@ -89,9 +75,6 @@ public:
     void ComErgEin2_Click();
     void ComErgDruck_Click();
 
-    // --- SuiteHost ---
-    void openDataFile(const QString& path) override;
-
 protected:
     // --- common::FileCommands
     void startNewPosition() override
@@ -114,9 +97,6 @@ private:
     bool calculate();
 
     DiaphragmState& state_;
-    bool lastSaveOk_ = false;
-    // The file the position on screen came from or went to.
-    QString positionFile_;
 };
 
 } // namespace timberdiaphragm

@@ -85,10 +85,4 @@ void Form1::OpenHandedOverFile()
     common::OpenHandedOverFile(*this);
 }
 
-void Form1::openDataFile(const QString& path)
-{
-    state_.suite.project.CurrentFileName = common::Cell(path);
-    LoadDataFile();
-}
-
 } // namespace timberdiaphragm

@@ -38,25 +38,11 @@ public:
     // --- controls ---
     QGroupBox* Frame4 = nullptr;
     std::array<platform::ValueBox2*, 3> Textbox1{};
-    QPushButton* ComInfo2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
     QLabel* Picture1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    platform::ListBox* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* ComErgEin2 = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QShortcut* CloseKey = nullptr;
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
 
     // --- window state ---
-    QString PendingFileAction;
     bool SuppressAssign = false;
     bool HandedOverFileOpened = false;
 
@@ -87,9 +73,6 @@ public:
     void ComErgEin2_Click();
     void ComErgDruck_Click();
 
-    // --- SuiteHost ---
-    void openDataFile(const QString& path) override;
-
 protected:
     // --- common::FileCommands
     void startNewPosition() override { NewDataFile(); }
@@ -109,9 +92,6 @@ private:
     bool calculate();
 
     WallState& state_;
-    bool lastSaveOk_ = false;
-    // The file the wall on screen came from or went to.
-    QString positionFile_;
 };
 
 } // namespace timberwall

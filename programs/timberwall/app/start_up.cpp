@@ -50,10 +50,4 @@ void Form1::OpenHandedOverFile()
     HandedOverFileOpened = state_.suite.FileHandedOver;
 }
 
-void Form1::openDataFile(const QString& path)
-{
-    state_.suite.project.CurrentFileName = common::Cell(path);
-    LoadDataFile();
-}
-
 } // namespace timberwall
