@@ -277,11 +277,8 @@ void Form4::ComEnde_Click()
 
 void Form4::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields{MaterialBox, Materialbox2, Combo1, Combo2};
-    for (auto* b : Textbox1)
-        fields << b;
-    enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved,
+                                {MaterialBox, Materialbox2, Combo1, Combo2});
 }
 
 void Form4::Form_Unload(bool&)
