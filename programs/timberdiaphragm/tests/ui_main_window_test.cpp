@@ -3,6 +3,7 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/app/captions.h"
 
+#include "common/testing/dialog_open_steps.h"
 #include "common/testing/hand_over_start.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
@@ -347,15 +348,8 @@ TEST_F(DiaphragmWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
     } cases[] = {{form->Command3, captions::Form18}, {form->Command5, captions::Form2}, {form->Command1, captions::Form4},
                  {form->Command2, captions::Form5},  {form->Command4, captions::Form9}, {form->Command6, captions::Form12},
                  {form->ComInfo2, captions::Form10}};
-    for (const auto& c : cases) {
-        c.button->click();
-        ASSERT_NE(form->openDialog(), nullptr) << c.caption.toStdString();
-        EXPECT_EQ(form->openDialog()->windowTitle(), c.caption);
-        EXPECT_FALSE(form->isEnabled());
-        form->openDialog()->unload();
-        settle();
-        EXPECT_TRUE(form->isEnabled());
-    }
+    for (const auto& c : cases)
+        common::test::expectButtonOpensItsDialog(*form, c.button, c.caption);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "programs/timberwall/model/project_file.h"
 
+#include "common/testing/dialog_open_steps.h"
 #include "common/testing/hand_over_start.h"
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
@@ -277,15 +278,8 @@ TEST_F(WallWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
                  {form->Command4, "  Eingabe der Belastung"},
                  {form->Command6, "  Bemessungsparameter"},
                  {form->ComInfo2, "  Randbedingungen"}};
-    for (const auto& c : cases) {
-        c.button->click();
-        ASSERT_NE(form->openDialog(), nullptr) << c.caption;
-        EXPECT_EQ(form->openDialog()->windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_FALSE(form->isEnabled());
-        form->openDialog()->unload();
-        settle();
-        EXPECT_TRUE(form->isEnabled());
-    }
+    for (const auto& c : cases)
+        common::test::expectButtonOpensItsDialog(*form, c.button, QString::fromUtf8(c.caption));
 }
 
 TEST_F(WallWindow, ResultButtonsOpenTheirDialogs)
