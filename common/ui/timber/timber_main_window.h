@@ -33,17 +33,25 @@ namespace timber {
 // What the timber programs' main windows do alike: the window's set-up, its
 // menus, toolbar and status bar, the controls both windows have, the
 // project data and remarks dialogs, the last opened dialog and the file
-// commands' hooks. Window gives state() (with suite and model), DataSaved(),
+// commands' hooks, over State (with suite and model). Window gives
 // LoadDataFile(), Zuweisen(), CmDialog3, toolbar(), buildMenu(),
 // buildWindow(), Textbox1 (its boxes), the clicks ComInfo2_Click,
 // Command1_Click … Command6_Click, ComErgEin2_Click, ComErgDruck_Click,
 // Textbox1_LostFocus and
 //   static QString dataFilePath(const QString& name)  (name with the extension)
 //   QByteArray positionBytes()                        (the project file's bytes)
-template <class Window>
+template <class Window, class State>
 class TimberMainWindow : public common::SuiteMainWindow<Window> {
 public:
-    using common::SuiteMainWindow<Window>::SuiteMainWindow;
+    TimberMainWindow(const QString& program, State& state)
+        : common::SuiteMainWindow<Window>(program)
+        , state_(state)
+    {
+    }
+
+    State& state() { return state_; }
+    auto& model() { return state_.model; }
+    std::int16_t& DataSaved() { return state_.model.DataSaved; }
 
     // --- controls both windows have ---
     QPushButton* ComInfo2 = nullptr;
@@ -250,6 +258,7 @@ protected:
         showDialog(dialog);
     }
 
+    State& state_;
     std::function<void()> endProgram_;
     bool lastSaveOk_ = false;
     // The file the position on screen came from or went to.

@@ -108,11 +108,10 @@ protected:
 
 Form1::Form1(DiaphragmState& state)
     : platform::MainForm(nullptr)
-    , timber::TimberMainWindow<Form1>(QStringLiteral("timberdiaphragm"))
+    , timber::TimberMainWindow<Form1, DiaphragmState>(QStringLiteral("timberdiaphragm"), state)
     , CmDialog1(this)
     , CmDialog3(this)
     , CmDialog11(this)
-    , state_(state)
 {
     setUpWindow();
 }

@@ -27,9 +27,9 @@ namespace timberdiaphragm {
 // The main window: bx and by, one button per input dialog, the plan, the
 // notes of the construction rules, the two calculation buttons, the file
 // commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1> {
+class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1, DiaphragmState> {
     Q_OBJECT
-    friend class timber::TimberMainWindow<Form1>;
+    friend class timber::TimberMainWindow<Form1, DiaphragmState>;
 
 public:
     explicit Form1(DiaphragmState& state);
@@ -43,12 +43,6 @@ public:
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
     platform::CommonDialog CmDialog11;
-
-    // --- window state ---
-
-    DiaphragmState& state() { return state_; }
-    Model& model() { return state_.model; }
-    std::int16_t& DataSaved() { return state_.model.DataSaved; }
 
     // --- members ---
     void Zuweisen();
@@ -95,8 +89,6 @@ private:
     void readStartFiles();
     // The calculation: false when it stopped with a message.
     bool calculate();
-
-    DiaphragmState& state_;
 };
 
 } // namespace timberdiaphragm

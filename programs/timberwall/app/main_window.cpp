@@ -82,10 +82,9 @@ platform::ValueBox2* wallBox(QWidget* parent, const QString& name, const QString
 
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
-    , timber::TimberMainWindow<Form1>(QStringLiteral("timberwall"))
+    , timber::TimberMainWindow<Form1, WallState>(QStringLiteral("timberwall"), state)
     , CmDialog1(this)
     , CmDialog3(this)
-    , state_(state)
 {
     setUpWindow();
 }

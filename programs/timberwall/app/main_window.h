@@ -27,9 +27,9 @@ namespace timberwall {
 // per input dialog, the wall illustration, the notes of the construction
 // rules, the two calculation buttons, the file commands and the common
 // suite dialogs.
-class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1> {
+class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1, WallState> {
     Q_OBJECT
-    friend class timber::TimberMainWindow<Form1>;
+    friend class timber::TimberMainWindow<Form1, WallState>;
 
 public:
     explicit Form1(WallState& state);
@@ -45,10 +45,6 @@ public:
     // --- window state ---
     bool SuppressAssign = false;
     bool HandedOverFileOpened = false;
-
-    WallState& state() { return state_; }
-    Model& model() { return state_.model; }
-    std::int16_t& DataSaved() { return state_.model.DataSaved; }
 
     // --- members ---
     void Zuweisen();
@@ -90,8 +86,6 @@ private:
     void setStartFields();
     // The calculation road: false when it stopped with a message.
     bool calculate();
-
-    WallState& state_;
 };
 
 } // namespace timberwall
