@@ -133,6 +133,13 @@ public:
         suite().project.CurrentFileName = common::Cell(path);
         window().LoadDataFile();
     }
+    // Opens the file the project manager handed over, if there is one
+    // (suite().FileHandedOver tells afterwards).
+    void OpenHandedOverFile()
+    {
+        suite().FileHandedOver = false;
+        common::OpenHandedOverFile(*this);
+    }
 
 protected:
     // --- common::FileCommands

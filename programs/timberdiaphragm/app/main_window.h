@@ -6,18 +6,12 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include <QPointer>
-
 #include <array>
-#include <functional>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class QShortcut;
 
 namespace platform {
-class ListBox;
 class PictureBox;
 class ValueBox2;
 }
@@ -53,7 +47,6 @@ public:
     QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
-    void OpenHandedOverFile();
 
     // --- commands ---
 

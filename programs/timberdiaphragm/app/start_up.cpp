@@ -79,10 +79,4 @@ void Form1::readStartFiles()
     state_.SiteSearchHitCount = 0;
 }
 
-void Form1::OpenHandedOverFile()
-{
-    state_.suite.FileHandedOver = false;
-    common::OpenHandedOverFile(*this);
-}
-
 } // namespace timberdiaphragm

@@ -6,18 +6,12 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include <QPointer>
-
 #include <array>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QShortcut;
 
 namespace platform {
-class ListBox;
 class ValueBox2;
 }
 
@@ -54,6 +48,7 @@ public:
     QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
+    // The base's, and whether a file was handed over and opened.
     void OpenHandedOverFile();
 
     // --- commands ---

@@ -45,8 +45,7 @@ void Form1::Form_Load()
 void Form1::OpenHandedOverFile()
 {
     HandedOverFileOpened = false;
-    state_.suite.FileHandedOver = false;
-    common::OpenHandedOverFile(*this);
+    TimberMainWindow::OpenHandedOverFile();
     HandedOverFileOpened = state_.suite.FileHandedOver;
 }
 
