@@ -49,7 +49,6 @@ public:
     void CheckPageBreak(double limit);
 };
 
-
 // The opening and chapters 1 to 4, then PrintReportPart2.
 void PrintReportPart1(WallReport& r);
 void PrintOpening(WallReport& r);
