@@ -12,8 +12,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -78,7 +76,6 @@ public:
     };
     void ruledTable(const Table& t);
 };
-
 
 // Pictures drawn off-screen, as the windows draw them.
 QImage planPicture(const Model& m);

@@ -12,9 +12,6 @@
 #include <QImage>
 #include <QString>
 
-#include <functional>
-#include <stdexcept>
-
 namespace platform {
 class PagedCanvas;
 }
