@@ -2,6 +2,8 @@
 
 #include "common/core/timber/built_in_lists.h"
 
+#include <iterator>
+
 namespace timber {
 
 namespace {
@@ -113,57 +115,40 @@ QString checkFasteners(const FastenerEntry& e, const FastenerContext& c)
 
 FastenerFieldState fastenerFieldState(int type, int layer)
 {
+    // When the fu,k preset cannot be changed.
+    enum Fixed { Never, Always, OnLayer1 };
+    struct Row {
+        bool nail, cls;
+        double fuk; // 0: no preset
+        Fixed fixed;
+        bool dk, dkReadOnly, lg, dlReadOnly, predrilled;
+    };
+    // Fastener types 1 to 8.
+    static constexpr Row rows[] = {
+        // nail  class  fu,k  fixed     dk     dk ro  lg     dl ro  predrilled
+        {true, false, 600, Always, true, true, false, true, true},
+        {false, true, 600, Always, true, false, true, false, true},
+        {false, false, 800, OnLayer1, false, false, false, false, false},
+        {false, false, 600, OnLayer1, true, false, true, false, true},
+        {false, true, 0, Never, true, false, true, false, true},
+        {false, false, 400, Always, false, false, false, false, false},
+        {false, false, 600, Always, true, false, true, false, false},
+        {false, false, 950, Never, false, false, false, false, false},
+    };
     FastenerFieldState s;
-    const bool first = layer == 1;
-    switch (type) {
-    case 1:
-        s.nailEnabled = true;
-        s.fukPreset = 600;
-        s.fukReadOnly = true;
-        s.dkReadOnly = true;
-        s.lgEnabled = false;
-        s.dlReadOnly = true;
-        break;
-    case 2:
-        s.classEnabled = true;
-        s.fukPreset = 600;
-        s.fukReadOnly = true;
-        break;
-    case 3:
-        s.fukPreset = 800;
-        s.fukReadOnly = first;
-        s.dkEnabled = false;
-        s.lgEnabled = false;
-        s.predrilledEnabled = false;
-        break;
-    case 4:
-        s.fukPreset = 600;
-        s.fukReadOnly = first;
-        break;
-    case 5:
-        s.classEnabled = true;
-        break;
-    case 6:
-        s.fukPreset = 400;
-        s.fukReadOnly = true;
-        s.dkEnabled = false;
-        s.lgEnabled = false;
-        s.predrilledEnabled = false;
-        break;
-    case 7:
-        s.fukPreset = 600;
-        s.fukReadOnly = true;
-        s.predrilledEnabled = false;
-        break;
-    case 8:
-        s.fukPreset = 950;
-        s.dkEnabled = false;
-        s.lgEnabled = false;
-        s.predrilledEnabled = false;
-        break;
-    default:
-        break;
-    }
+    if (type < 1 || type > int(std::size(rows)))
+        return s;
+    const Row& r = rows[type - 1];
+    s.nailEnabled = r.nail;
+    s.classEnabled = r.cls;
+    if (r.fuk > 0)
+        s.fukPreset = r.fuk;
+    s.fukReadOnly = r.fixed == Always || (r.fixed == OnLayer1 && layer == 1);
+    s.dkEnabled = r.dk;
+    s.dkReadOnly = r.dkReadOnly;
+    s.lgEnabled = r.lg;
+    s.dlReadOnly = r.dlReadOnly;
+    s.predrilledEnabled = r.predrilled;
     return s;
 }
 

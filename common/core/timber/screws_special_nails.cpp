@@ -178,7 +178,8 @@ FastenerResult CalcDrywallScrewCapacityExact(const FastenerLayerInput& in)
 
 namespace {
 
-BoardValues woodScrewBoard(const FastenerLayerInput& in, double t, bool method1)
+// Wood-based boards and plasterboard, as both kinds of screw take them.
+BoardValues screwBoard(const FastenerLayerInput& in, double t, bool method1)
 {
     const double d = in.d;
     BoardValues b;
@@ -190,6 +191,13 @@ BoardValues woodScrewBoard(const FastenerLayerInput& in, double t, bool method1)
         else
             b = {fhGypsum(d, t), 0, 10 * d, 4 * d};
     }
+    return b;
+}
+
+BoardValues woodScrewBoard(const FastenerLayerInput& in, double t, bool method1)
+{
+    const double d = in.d;
+    BoardValues b = screwBoard(in, t, method1);
     if (in.Material == kFreeMaterial)
         b = {fhFreeMaterial(in, t, in.Predrilled), 0.8, in.Board ? fin(in.Board->RequiredThicknessFactor * d) : 0.0,
              9 * d};
@@ -237,21 +245,6 @@ FastenerResult CalcWoodScrewCapacityExact(const FastenerLayerInput& in)
 
 namespace {
 
-BoardValues approvedScrewBoard(const FastenerLayerInput& in, double t, bool method1)
-{
-    const double d = in.d;
-    BoardValues b;
-    if (isWoodBasedForScrews(in.Material)) {
-        b = {fhOsb(d, t, in.Predrilled), 0.8, 7 * d, 4 * d};
-    } else if (isGypsumPlasterboard(in.Material)) {
-        if (method1 && in.Sheathing == 2)
-            b = {fhGypsumFibre(d, t), 0, 7 * d, 30};
-        else
-            b = {fhGypsum(d, t), 0, 10 * d, 4 * d};
-    }
-    return b;
-}
-
 bool approvedScrewRulesFail(const FastenerLayerInput& in, double t)
 {
     const double d = in.d;
@@ -264,7 +257,7 @@ FastenerResult CalcApprovedScrewCapacitySimplified(const FastenerLayerInput& in)
 {
     FastenerResult r;
     r.YieldMoment = screwYieldMoment(in);
-    simplifiedSteps(in, approvedScrewBoard(in, in.t, true), r);
+    simplifiedSteps(in, screwBoard(in, in.t, true), r);
     if (isWoodBasedForScrews(in.Material))
         CalcApprovedScrewRopeEffectSimplified(in, in.t, r);
     r.FastenerRd = approvedScrewRulesFail(in, in.t)
@@ -278,7 +271,7 @@ FastenerResult CalcApprovedScrewCapacityExact(const FastenerLayerInput& in)
     FastenerResult r;
     r.YieldMoment = screwYieldMoment(in);
     const double t = exactThickness(in);
-    failureModes(in, t, approvedScrewBoard(in, t, false).fh, fhRib(in.RibDensity, in.d, in.Predrilled), r, 1);
+    failureModes(in, t, screwBoard(in, t, false).fh, fhRib(in.RibDensity, in.d, in.Predrilled), r, 1);
     r.FastenerRd = approvedScrewRulesFail(in, t) ? 0.0 : smallestMode(r);
     addRopeToGoverningMode(r, [&](FastenerResult& x) { CalcApprovedScrewRopeEffectExact(in, t, x); });
     return r;

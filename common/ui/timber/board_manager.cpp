@@ -1,3 +1,4 @@
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/board_manager.h"
 
 #include "common/ui/timber/dialog_keys.h"
@@ -61,16 +62,7 @@ const BoxSpec kBoxes[] = {
 Form99::Form99(BoardTable& table, const QString& folder, Hooks hooks)
     : table_(table), folder_(folder), hooks_(std::move(hooks))
 {
-    setWindowTitle(QStringLiteral("   Materialien für Beplankungen anlegen / verwalten"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 8895, 11070);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("   Materialien für Beplankungen anlegen / verwalten"), 8895, 11070);
 
     auto* l1 = new QLabel(QStringLiteral("Material:"), this);
     platform::setTwipsGeometry(l1, 120, 150, 1000, 300);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace timber {
@@ -23,6 +24,18 @@ inline bool enterMovesOn(platform::Form& form, int& keyAscii, const QList<QWidge
             return true;
         }
     return false;
+}
+
+// Form_KeyPress of an input dialog: Enter in one of fields or boxes moves on;
+// every key marks the position as changed.
+template <class Boxes>
+void inputDialogKeyPress(platform::Form& form, int& keyAscii, const Boxes& boxes, std::int16_t& dataSaved,
+                         QList<QWidget*> fields = {})
+{
+    for (auto* b : boxes)
+        fields << b;
+    enterMovesOn(form, keyAscii, fields);
+    dataSaved = 0;
 }
 
 } // namespace timber

@@ -1,3 +1,4 @@
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/fastener_dialog.h"
 
 #include "common/core/timber/built_in_lists.h"
@@ -44,16 +45,8 @@ platform::ValueBox2* numberBox(QWidget* parent, const QString& caption, const QS
 
 Form5::Form5(FastenerDialogSetup setup) : setup_(std::move(setup))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Verbindungsmittel"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 11400, 6450);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Verbindungsmittel"), 11400, 6450);
+    const QFont bold = timber::inputDialogFont();
 
     // Box indices per layer: d, l, dk, lg, av, fu,k.
     const int boxes[2][6] = {{8, 9, 2, 3, 0, 1}, {10, 11, 6, 7, 4, 5}};

@@ -6,17 +6,21 @@
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/suite_main_window.h"
 #include "common/ui/suite_toolbar.h"
+#include "common/ui/guarded.h"
 #include "common/ui/timber/result_controls.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_fonts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/value_box.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 
 #include <cstdint>
@@ -27,17 +31,45 @@
 namespace timber {
 
 // What the timber programs' main windows do alike: the window's set-up, its
-// menus, toolbar and status bar, the project data and remarks dialogs, the
-// last opened dialog and the file commands' hooks. Window gives state()
-// (with suite and model), DataSaved(), saveFile(), LoadDataFile(),
-// LoadDataFile(), Zuweisen(), lastSaveOk_, positionFile_, PendingFileAction,
-// CmDialog3, CloseKey, toolbar(), buildMenu(), buildWindow() and
+// menus, toolbar and status bar, the controls both windows have, the
+// project data and remarks dialogs, the last opened dialog and the file
+// commands' hooks, over State (with suite and model). Window gives
+// LoadDataFile(), Zuweisen(), CmDialog3, toolbar(), buildMenu(),
+// buildWindow(), Textbox1 (its boxes), the clicks ComInfo2_Click,
+// Command1_Click … Command6_Click, ComErgEin2_Click, ComErgDruck_Click,
+// Textbox1_LostFocus and
 //   static QString dataFilePath(const QString& name)  (name with the extension)
 //   QByteArray positionBytes()                        (the project file's bytes)
-template <class Window>
+template <class Window, class State>
 class TimberMainWindow : public common::SuiteMainWindow<Window> {
 public:
-    using common::SuiteMainWindow<Window>::SuiteMainWindow;
+    TimberMainWindow(const QString& program, State& state)
+        : common::SuiteMainWindow<Window>(program)
+        , state_(state)
+    {
+    }
+
+    State& state() { return state_; }
+    auto& model() { return state_.model; }
+    std::int16_t& DataSaved() { return state_.model.DataSaved; }
+
+    // --- controls both windows have ---
+    QPushButton* ComInfo2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    platform::ListBox* List1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* ComErgEin2 = nullptr;
+    QPushButton* ComErgDruck = nullptr;
+    QShortcut* CloseKey = nullptr;
+
+    // --- window state ---
+    QString PendingFileAction;
 
     // What ends the program once the main window is unloaded; tests keep
     // their process.
@@ -63,7 +95,7 @@ public:
     void saveFile() override
     {
         Window& w = window();
-        w.lastSaveOk_ = false;
+        lastSaveOk_ = false;
         common::ProjectData& p = w.state().suite.project;
         const QString path = Window::dataFilePath(p.CurrentFileName.str());
         // No name of its own: never a file called only by its extension.
@@ -79,16 +111,16 @@ public:
         if (!platform::saveFileAtomically(path, w.positionBytes(), &why)) {
             QApplication::beep();
             w.DataSaved() = 0;
-            w.PendingFileAction.clear();
+            PendingFileAction.clear();
             platform::MsgBox(QStringLiteral("Die Datei ") + path + QStringLiteral(" konnte nicht gespeichert werden!\n")
                     + why,
                 platform::vbOKOnly | platform::vbCritical, QStringLiteral(" Fehler"));
             // The position still belongs to the file it came from.
-            p.CurrentFileName = common::Cell(w.positionFile_);
+            p.CurrentFileName = common::Cell(positionFile_);
             return;
         }
-        w.lastSaveOk_ = true;
-        w.positionFile_ = path;
+        lastSaveOk_ = true;
+        positionFile_ = path;
         w.DataSaved() = 1;
         w.setWindowTitle(path);
         this->CarryOutFileCommand();
@@ -96,18 +128,30 @@ public:
 
     // --- SuiteHost ---
     common::SuiteSettings& suite() override { return window().state().suite; }
+    void openDataFile(const QString& path) override
+    {
+        suite().project.CurrentFileName = common::Cell(path);
+        window().LoadDataFile();
+    }
+    // Opens the file the project manager handed over, if there is one
+    // (suite().FileHandedOver tells afterwards).
+    void OpenHandedOverFile()
+    {
+        suite().FileHandedOver = false;
+        common::OpenHandedOverFile(*this);
+    }
 
 protected:
     // --- common::FileCommands
     bool writePosition(bool) override
     {
         window().saveFile();
-        return window().lastSaveOk_;
+        return lastSaveOk_;
     }
     void readPosition() override { window().LoadDataFile(); }
     int savedFlag() override { return window().DataSaved(); }
     void setSavedFlag(int saved) override { window().DataSaved() = std::int16_t(saved); }
-    QString& pendingFileCommand() override { return window().PendingFileAction; }
+    QString& pendingFileCommand() override { return PendingFileAction; }
     common::SuiteSettings& fileSettings() override { return suite(); }
     void showProjectData() override { mnuProjekt_Click(); }
 
@@ -149,7 +193,42 @@ protected:
             &w, c, [this](int i) { Toolbar1_ButtonClick(i); }, true);
         f.panels = std::move(panels);
         common::buildProgramFrame(w, f, guard);
-        w.CloseKey = common::addCopyOrCloseKey(&w, c.close, guard);
+        CloseKey = common::addCopyOrCloseKey(&w, c.close, guard);
+    }
+
+    // The foot (notes list and the two calculation buttons) from top, the
+    // client area's size, and the clicks of the shared buttons and boxes.
+    void finishWindow(QWidget* area, double top, double labelWidth, double areaHeight)
+    {
+        const ResultControls foot = addResultControls(area, top, labelWidth);
+        Frame2 = foot.Frame2;
+        List1 = foot.List1;
+        Label1 = foot.Label1;
+        ComErgEin2 = foot.ComErgEin2;
+        ComErgDruck = foot.ComErgDruck;
+        platform::setTwipsSize(area, 15135, areaHeight);
+        area->setMinimumSize(area->size());
+
+        Window& w = window();
+        on(ComInfo2, &Window::ComInfo2_Click);
+        on(Command1, &Window::Command1_Click);
+        on(Command2, &Window::Command2_Click);
+        on(Command3, &Window::Command3_Click);
+        on(Command4, &Window::Command4_Click);
+        on(Command5, &Window::Command5_Click);
+        on(Command6, &Window::Command6_Click);
+        on(ComErgEin2, &Window::ComErgEin2_Click);
+        on(ComErgDruck, &Window::ComErgDruck_Click);
+        for (auto* b : w.Textbox1)
+            QObject::connect(b, &platform::ValueBoxBase::lostFocus, &w,
+                [&w] { common::guarded([&] { w.Textbox1_LostFocus(); }, QStringLiteral(" Fehler")); });
+    }
+    // A click on b runs m, its failures shown as " Fehler".
+    void on(QPushButton* b, void (Window::*m)())
+    {
+        Window& w = window();
+        QObject::connect(b, &QPushButton::clicked, &w,
+            [&w, m] { common::guarded([&] { (w.*m)(); }, QStringLiteral(" Fehler")); });
     }
 
     // For the window's destructor: the open dialog goes, and the controls'
@@ -186,7 +265,11 @@ protected:
         showDialog(dialog);
     }
 
+    State& state_;
     std::function<void()> endProgram_;
+    bool lastSaveOk_ = false;
+    // The file the position on screen came from or went to.
+    QString positionFile_;
 
 private:
     QPointer<platform::Form> dialog_;

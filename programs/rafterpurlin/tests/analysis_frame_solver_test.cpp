@@ -63,6 +63,24 @@ bool solve(Model& m, int loadCase = 1, int row = 4, SolverOptions o = {})
     return solveLoadCase(m.beam, m.loads, loadCase, row, o, s, m.results);
 }
 
+// One bar of 4 m from node 1 to node 2, both held in every direction:
+// E 1000 kN/cm², A 100 cm², I 5000 cm⁴, αT 8e-6; geometry not yet computed.
+BeamModel fourMetreBar()
+{
+    BeamModel b;
+    b.NodeCount = 2;
+    b.MemberCount = 1;
+    b.NodeX(2) = 4;
+    b.MemberTable(1, 1) = 1;
+    b.MemberTable(1, 2) = 2;
+    b.MemberTable(1, 3) = 1;
+    b.SectionTable(2, 1) = 1000;
+    b.SectionTable(3, 1) = 100;
+    b.SectionTable(4, 1) = 5000;
+    b.SectionTable(5, 1) = 8e-6;
+    return b;
+}
+
 // EI of 8/16 cm with E 1100 kN/cm² in kNm²: 1100 · 8 · 16³ / 12 · 1e-4.
 constexpr double kEIy = 1100.0 * 8 * 16 * 16 * 16 / 12 * 1e-4;
 
@@ -255,17 +273,7 @@ TEST_P(FrameSolverLoadType4, ClampedBar)
     // ΔT 10: N = -E·A·αT·ΔT = -8 kN. Axial force 10 kN at l/4: Pb/l in
     // tension before it, -Pa/l behind it.
     const AxialCase c = GetParam();
-    BeamModel b;
-    b.NodeCount = 2;
-    b.MemberCount = 1;
-    b.NodeX(2) = 4;
-    b.MemberTable(1, 1) = 1;
-    b.MemberTable(1, 2) = 2;
-    b.MemberTable(1, 3) = 1;
-    b.SectionTable(2, 1) = 1000;
-    b.SectionTable(3, 1) = 100;
-    b.SectionTable(4, 1) = 5000;
-    b.SectionTable(5, 1) = 8e-6;
+    BeamModel b = fourMetreBar();
     ComputeMemberGeometry(b);
     LoadStore loads;
     SizeLoadArrays(loads);
@@ -309,17 +317,7 @@ TEST_P(FrameSolverAxialForceOnANode, ActsOnTheNode)
     // free along the axis the whole bar carries N = +10 kN in tension and
     // the start support holds it with -10 kN.
     const AxialNodeCase c = GetParam();
-    BeamModel b;
-    b.NodeCount = 2;
-    b.MemberCount = 1;
-    b.NodeX(2) = 4;
-    b.MemberTable(1, 1) = 1;
-    b.MemberTable(1, 2) = 2;
-    b.MemberTable(1, 3) = 1;
-    b.SectionTable(2, 1) = 1000;
-    b.SectionTable(3, 1) = 100;
-    b.SectionTable(4, 1) = 5000;
-    b.SectionTable(5, 1) = 8e-6;
+    BeamModel b = fourMetreBar();
     if (c.endFreeAlongAxis)
         b.SupportFixity(2, 1) = 1;
     ComputeMemberGeometry(b);

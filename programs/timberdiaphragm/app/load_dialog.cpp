@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/app/load_wall_rules.h"
 #include "programs/timberdiaphragm/app/table_rows.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
@@ -29,16 +30,8 @@ const QString kTitle = QStringLiteral("Fehler");
 
 Form9::Form9(Model& model, Hooks hooks) : model_(model), hooks_(std::move(hooks))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Belastung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 12030, 10935);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Belastung"), 12030, 10935);
+    const QFont bold = timber::inputDialogFont();
     auto* frame2 = new QGroupBox(QStringLiteral("\"+\" Taste = neue Zeile"), this);
     frame2->setStyleSheet(QStringLiteral("QGroupBox { color: blue; }"));
     platform::setTwipsGeometry(frame2, 120, 0, 11775, 7215);
@@ -319,11 +312,7 @@ void Form9::Form_KeyDown(int& keyCode, int)
 
 void Form9::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields;
-    for (auto* b : Textbox1)
-        fields << b;
-    enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved);
 }
 
 void Form9::Form_Unload(bool&)

@@ -59,12 +59,6 @@ using timber::inputButton;
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 platform::ValueBox2* planBox(QWidget* parent, const QString& name, const QString& caption, double t)
 {
     auto* b = new platform::ValueBox2(parent);
@@ -114,11 +108,10 @@ protected:
 
 Form1::Form1(DiaphragmState& state)
     : platform::MainForm(nullptr)
-    , timber::TimberMainWindow<Form1>(QStringLiteral("timberdiaphragm"))
+    , timber::TimberMainWindow<Form1, DiaphragmState>(QStringLiteral("timberdiaphragm"), state)
     , CmDialog1(this)
     , CmDialog3(this)
     , CmDialog11(this)
-    , state_(state)
 {
     setUpWindow();
 }
@@ -167,30 +160,8 @@ void Form1::buildWindow()
     Picture1->Move(5520, 160, 9495, 7500);
     Picture1->setBackColor(platform::RGB(255, 255, 255));
 
-    const timber::ResultControls foot = timber::addResultControls(area, 7740, 2055);
-    Frame2 = foot.Frame2;
-    List1 = foot.List1;
-    Label1 = foot.Label1;
-    ComErgEin2 = foot.ComErgEin2;
-    ComErgDruck = foot.ComErgDruck;
-    platform::setTwipsSize(area, 15135, 9420);
-    area->setMinimumSize(area->size());
-
-    auto on = [this](QPushButton* b, void (Form1::*m)()) {
-        connect(b, &QPushButton::clicked, this, [this, m] { guarded([&] { (this->*m)(); }); });
-    };
-    on(ComInfo2, &Form1::ComInfo2_Click);
-    on(Command1, &Form1::Command1_Click);
-    on(Command2, &Form1::Command2_Click);
-    on(Command3, &Form1::Command3_Click);
-    on(Command4, &Form1::Command4_Click);
-    on(Command5, &Form1::Command5_Click);
-    on(Command6, &Form1::Command6_Click);
+    finishWindow(area, 7740, 2055, 9420);
     on(Command8, &Form1::Command8_Click);
-    on(ComErgEin2, &Form1::ComErgEin2_Click);
-    on(ComErgDruck, &Form1::ComErgDruck_Click);
-    for (auto* b : Textbox1)
-        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox1_LostFocus(); }); });
 }
 
 // --- members -----------------------------------------------------------------

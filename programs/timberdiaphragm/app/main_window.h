@@ -6,18 +6,12 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include <QPointer>
-
 #include <array>
-#include <functional>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class QShortcut;
 
 namespace platform {
-class ListBox;
 class PictureBox;
 class ValueBox2;
 }
@@ -27,9 +21,9 @@ namespace timberdiaphragm {
 // The main window: bx and by, one button per input dialog, the plan, the
 // notes of the construction rules, the two calculation buttons, the file
 // commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1> {
+class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1, DiaphragmState> {
     Q_OBJECT
-    friend class timber::TimberMainWindow<Form1>;
+    friend class timber::TimberMainWindow<Form1, DiaphragmState>;
 
 public:
     explicit Form1(DiaphragmState& state);
@@ -38,31 +32,11 @@ public:
     // --- controls ---
     QGroupBox* Frame1 = nullptr;
     std::array<platform::ValueBox2*, 2> Textbox1{};
-    QPushButton* ComInfo2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
     QPushButton* Command8 = nullptr;
     platform::PictureBox* Picture1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    platform::ListBox* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* ComErgEin2 = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QShortcut* CloseKey = nullptr;
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
     platform::CommonDialog CmDialog11;
-
-    // --- window state ---
-    QString PendingFileAction;
-
-    DiaphragmState& state() { return state_; }
-    Model& model() { return state_.model; }
-    std::int16_t& DataSaved() { return state_.model.DataSaved; }
 
     // --- members ---
     void Zuweisen();
@@ -73,7 +47,6 @@ public:
     QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
-    void OpenHandedOverFile();
 
     // --- commands ---
 
@@ -88,9 +61,6 @@ public:
     void Command8_Click();
     void ComErgEin2_Click();
     void ComErgDruck_Click();
-
-    // --- SuiteHost ---
-    void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
@@ -112,11 +82,6 @@ private:
     void readStartFiles();
     // The calculation: false when it stopped with a message.
     bool calculate();
-
-    DiaphragmState& state_;
-    bool lastSaveOk_ = false;
-    // The file the position on screen came from or went to.
-    QString positionFile_;
 };
 
 } // namespace timberdiaphragm

@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/app/rib_dialog.h"
 
 #include "programs/timberdiaphragm/graphics/laying_pictures.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
@@ -80,16 +81,8 @@ platform::ValueBox2* cmBox(QWidget* parent, const QString& caption, const QStrin
 
 Form2::Form2(Model& model) : model_(model)
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen / Gurte"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 12750, 9990);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen / Gurte"), 12750, 9990);
+    const QFont bold = timber::inputDialogFont();
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -214,11 +207,7 @@ void Form2::ComEnde_Click()
 
 void Form2::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields;
-    for (auto* b : Textbox1)
-        fields << b;
-    enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved);
 }
 
 void Form2::Form_Resize()

@@ -1,5 +1,6 @@
 #include "programs/timberdiaphragm/app/sheathing_dialog.h"
 
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 #include "common/ui/timber/number_box.h"
 #include "programs/timberdiaphragm/app/panel/panel_model.h"
@@ -70,16 +71,8 @@ platform::ValueBox2* numberBox(QWidget* parent, const QString& caption, const QS
 Form4::Form4(Model& model, BoardTable& boards, std::function<void(Form4&)> openManager)
     : model_(model), boards_(boards), openManager_(std::move(openManager))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Beplankung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 11400, 7080);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Beplankung"), 11400, 7080);
+    const QFont bold = timber::inputDialogFont();
 
     auto* top = new QGroupBox(this);
     platform::setTwipsGeometry(top, 120, 60, 11160, 540);
@@ -284,11 +277,8 @@ void Form4::ComEnde_Click()
 
 void Form4::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields{MaterialBox, Materialbox2, Combo1, Combo2};
-    for (auto* b : Textbox1)
-        fields << b;
-    enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved,
+                                {MaterialBox, Materialbox2, Combo1, Combo2});
 }
 
 void Form4::Form_Unload(bool&)

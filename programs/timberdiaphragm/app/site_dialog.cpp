@@ -1,6 +1,7 @@
 #include "programs/timberdiaphragm/app/site_dialog.h"
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 #include "programs/timberdiaphragm/app/wind_dialog.h"
 
@@ -50,16 +51,7 @@ int siteSearchChoice(const std::vector<common::PlaceRecord>& sites, const QStrin
 Form24::Form24(const std::vector<common::PlaceRecord>& sites, Model& model, Form11& wind)
     : sites_(sites), model_(model), wind_(wind)
 {
-    setWindowTitle(QStringLiteral("   Standortdaten"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 12600, 7200);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("   Standortdaten"), 12600, 7200);
     const char* labels[9] = {"Suche nach = ", "Postleitzahl = ", "Kreis = ", "Regierungsbezirk = ", "Bundesland = ",
                              "Telefon-Vorwahl = ", "Höhe über NN =", "Schneezone = ", "Windlastzone = "};
     Option1[0] = new platform::OptionButton(QStringLiteral("Suche nach Ortsname"), this);

@@ -79,16 +79,4 @@ void Form1::readStartFiles()
     state_.SiteSearchHitCount = 0;
 }
 
-void Form1::OpenHandedOverFile()
-{
-    state_.suite.FileHandedOver = false;
-    common::OpenHandedOverFile(*this);
-}
-
-void Form1::openDataFile(const QString& path)
-{
-    state_.suite.project.CurrentFileName = common::Cell(path);
-    LoadDataFile();
-}
-
 } // namespace timberdiaphragm

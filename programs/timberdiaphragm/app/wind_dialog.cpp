@@ -2,6 +2,7 @@
 
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 #include "programs/timberdiaphragm/app/load_dialog.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "common/ui/guarded.h"
@@ -20,16 +21,7 @@ using common::Cell;
 Form11::Form11(Model& model, Form9& loads, std::function<void(Form11&)> openSite)
     : model_(model), loads_(loads), openSite_(std::move(openSite))
 {
-    setWindowTitle(QStringLiteral("  Automatische Windlastermittlung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 9000, 5400);
-    setFixedBorder(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    setFont(bold);
+    timber::setUpInputDialog(*this, QStringLiteral("  Automatische Windlastermittlung"), 9000, 5400);
     auto* frame = new QGroupBox(this);
     platform::setTwipsGeometry(frame, 120, 60, 8760, 3780);
     const struct {
@@ -154,11 +146,7 @@ void Form11::Command1_Click()
 
 void Form11::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields;
-    for (auto* b : Textbox1)
-        fields << b;
-    enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved);
 }
 
 void Form11::Form_Unload(bool&)

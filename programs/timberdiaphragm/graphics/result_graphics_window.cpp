@@ -62,6 +62,27 @@ void scrollBars(platform::ScrollBar* h, platform::ScrollBar* v)
     }
 }
 
+// The window's frame and its drawing: Picture1 (white, Arial, the crosshair)
+// inside Picture2 at (120, 120), drawingWidth × 7695 twips.
+void setUpDrawingWindow(platform::Form& f, const QString& caption, double width, double height, double drawingWidth,
+                        platform::PictureBox*& outer, platform::PictureBox*& inner)
+{
+    f.setWindowTitle(caption);
+    f.setControlBox(false);
+    f.setShowInTaskbar(false);
+    platform::setTwipsSize(&f, width, height);
+    f.setFixedBorder(true);
+    outer = new platform::PictureBox(&f);
+    outer->Move(120, 120, drawingWidth, 7695);
+    outer->setBackColor(platform::RGB(255, 255, 255));
+    inner = new platform::PictureBox(outer);
+    inner->setObjectName(QStringLiteral("Picture1"));
+    inner->Move(0, 0, drawingWidth, 7695);
+    inner->setBackColor(platform::RGB(255, 255, 255));
+    inner->setFontName(QStringLiteral("Arial"));
+    inner->setMousePointer(platform::vbCrosshair);
+}
+
 } // namespace
 
 double ZoomState::labelScale() const
@@ -73,20 +94,8 @@ double ZoomState::labelScale() const
 
 Form19::Form19(const Model& m, const DistributionResults& calculated) : model_(m), work_(calculated)
 {
-    setWindowTitle(QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"));
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 11910, 8670);
-    setFixedBorder(true);
-    Picture2 = new platform::PictureBox(this);
-    Picture2->Move(120, 120, 11415, 7695);
-    Picture2->setBackColor(platform::RGB(255, 255, 255));
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 11415, 7695);
-    Picture1->setBackColor(platform::RGB(255, 255, 255));
-    Picture1->setFontName(QStringLiteral("Arial"));
-    Picture1->setMousePointer(platform::vbCrosshair);
+    setUpDrawingWindow(*this, QStringLiteral("  Grafiken für Schnittgrößen und Verformungen (charakt. Werte)"), 11910,
+                       8670, 11415, Picture2, Picture1);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);
     platform::setTwipsGeometry(HScroll1, 120, 7800, 11415, 255);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
@@ -200,20 +209,7 @@ void Form19::Command1_Click()
 
 Form111::Form111(const Model& m) : model_(m)
 {
-    setWindowTitle(QStringLiteral("  Lastgrafik"));
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 8070, 10185);
-    setFixedBorder(true);
-    Picture2 = new platform::PictureBox(this);
-    Picture2->Move(120, 120, 7695, 7695);
-    Picture2->setBackColor(platform::RGB(255, 255, 255));
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(0, 0, 7695, 7695);
-    Picture1->setBackColor(platform::RGB(255, 255, 255));
-    Picture1->setFontName(QStringLiteral("Arial"));
-    Picture1->setMousePointer(platform::vbCrosshair);
+    setUpDrawingWindow(*this, QStringLiteral("  Lastgrafik"), 8070, 10185, 7695, Picture2, Picture1);
     VScroll1 = new platform::ScrollBar(Qt::Vertical, this);
     platform::setTwipsGeometry(VScroll1, 7800, 120, 255, 7695);
     HScroll1 = new platform::ScrollBar(Qt::Horizontal, this);

@@ -4,6 +4,7 @@
 // wall lines prepared from them. Kinds follow the project file: a Cell is a
 // value that writes in the form of what it holds.
 
+#include "common/core/timber/layer_fasteners.h"
 #include "programs/timberdiaphragm/analysis/wind_loads.h"
 
 #include "common/core/array.h"
@@ -44,7 +45,8 @@ struct SiteDefaults {
     float ReferenceHeight = 8;
 };
 
-struct Model {
+// The fastener fields of both layers come from timber::LayerFasteners.
+struct Model : timber::LayerFasteners {
     // The values of a new position with the fallback site values.
     Model();
     // Member defaults only, tables not dimensioned.
@@ -97,20 +99,6 @@ struct Model {
     common::Cell ReservedSheathingFlag1;
     bool ReservedSheathingFlag2 = false;
     bool ReservedPanelFlag = false;
-
-    // --- fasteners ---
-    std::int16_t FastenerType1 = 1, FastenerType2 = 1;
-    std::int16_t FastenerVariant1 = 1, FastenerVariant2 = 1;
-    std::int16_t NailSize1 = 4, NailSize2 = 4;
-    double FastenerSpacing1 = 60, FastenerSpacing2 = 60;
-    double FastenerDiameter1 = 2.7, FastenerDiameter2 = 2.7;
-    double FastenerLength1 = 50, FastenerLength2 = 50;
-    double FastenerTensileStrength1 = 600, FastenerTensileStrength2 = 600;
-    double HeadDiameter1 = 6.1, HeadDiameter2 = 6.1;
-    double ThreadLength1 = 25, ThreadLength2 = 25;
-    bool Predrilled1 = false, Predrilled2 = false;
-    bool Countersunk1 = false, Countersunk2 = false;
-    bool StaggeredRows1 = false, StaggeredRows2 = false;
 
     // --- design parameters ---
     std::int16_t FastenerMethod = 2;

@@ -21,36 +21,11 @@ constexpr platform::ColorValue kBlack = 0x000000;
 
 DiaphragmReport::DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo,
                                  QString programLine)
-    : c(printer)
+    : timber::ReportPages(printer, state.suite, std::move(logo), std::move(programLine),
+                          common::ReportPageFrame::LogoRule::OnlyTrue, PrintY)
     , st(state)
     , m(state.model)
-    , frame_(printer, state.suite, std::move(logo), std::move(programLine),
-             common::ReportPageFrame::LogoRule::OnlyTrue)
 {
-}
-
-void DiaphragmReport::PrintPageHeader()
-{
-    step([&] {
-        if (onHeader)
-            onHeader(PrintStepCount);
-    });
-    frame_.header();
-    defaultStyle();
-}
-
-void DiaphragmReport::PrintPageFooter()
-{
-    frame_.footer();
-}
-
-void DiaphragmReport::newPage()
-{
-    if (stopRequested)
-        throw ReportStopped();
-    PrintPageFooter();
-    c.NewPage();
-    PrintPageHeader();
 }
 
 void DiaphragmReport::CheckPageBreak(double limit)
@@ -62,51 +37,6 @@ void DiaphragmReport::CheckPageBreak(double limit)
     PageBreakY = 30;
     ++PrintStepCount;
     defaultStyle();
-}
-
-void DiaphragmReport::defaultStyle()
-{
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(10);
-    c.setFontBold(false);
-    c.setFontItalic(false);
-    c.setFontUnderline(false);
-    c.setForeColor(kBlack);
-    c.setDrawWidth(1);
-}
-
-void DiaphragmReport::at(double x, double y, const QString& text)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.Print(text);
-}
-
-void DiaphragmReport::line(double stepMm, const QString& text, double x)
-{
-    PrintY += stepMm;
-    at(x, PrintY, text);
-}
-
-void DiaphragmReport::chapterHeading(const QString& text)
-{
-    c.setFontSize(12);
-    c.setFontBold(true);
-    c.setFontUnderline(true);
-    at(20, PrintY, text);
-    c.setFontUnderline(false);
-    c.setFontBold(false);
-    c.setFontSize(10);
-}
-
-void DiaphragmReport::sectionHeading(const QString& text)
-{
-    c.setFontSize(10);
-    c.setFontBold(true);
-    c.setFontUnderline(true);
-    at(20, PrintY, text);
-    c.setFontUnderline(false);
-    c.setFontBold(false);
 }
 
 void DiaphragmReport::subsectionHeading(const QString& text)
@@ -174,11 +104,6 @@ void DiaphragmReport::ruledTable(const Table& t)
     }
     PageBreakY += 8;
     PrintY = PageBreakY;
-}
-
-QString F(double v, const char* pattern)
-{
-    return platform::formatNumber(v, pattern);
 }
 
 QImage planPicture(const Model& m)

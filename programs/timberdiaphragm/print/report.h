@@ -7,12 +7,11 @@
 #include "programs/timberdiaphragm/app/state.h"
 
 #include "common/ui/page_frame.h"
+#include "common/ui/timber/report_pages.h"
 
 #include <QImage>
 #include <QString>
 
-#include <functional>
-#include <stdexcept>
 #include <vector>
 
 namespace platform {
@@ -33,46 +32,28 @@ struct ReportOptions {
     bool PrintBoundaryConditionsOption = false;
 };
 
-// Thrown at a page break once "Druck stoppen" was pressed.
-struct ReportStopped : std::runtime_error {
-    ReportStopped() : std::runtime_error("print job stopped") {}
-};
+using timber::ReportStopped;
+using timber::step;
+using timber::F;
 
-class DiaphragmReport {
+// The page frame, the house style and line(), at(), the headings come from
+// timber::ReportPages, at PrintY.
+class DiaphragmReport : public timber::ReportPages {
 public:
     DiaphragmReport(platform::PagedCanvas& printer, DiaphragmState& state, QImage logo = {},
                     QString programLine = kDiaphragmProgramLine);
 
-    platform::PagedCanvas& c;
     DiaphragmState& st;
     const Model& m;
     ReportOptions opt;
 
     double PrintY = 0;
     double PageBreakY = 0;
-    int PrintStepCount = 0;
-    bool stopRequested = false;
-    // Runs at every page header: "Druck stoppen" on; with the first page's
-    // step count also the progress bar.
-    std::function<void(int stepCount)> onHeader;
 
     // --- page frame ---
     void CheckPageBreak(double limit);
-    void PrintPageHeader();
-    void PrintPageFooter();
-    // Footer, new page, header; throws ReportStopped after a stop.
-    void newPage();
-    // True once the page counter could not be written in this job.
-    bool counterFailed() const { return frame_.counterFailed(); }
 
     // --- report conventions ---
-    // Arial 10 pt, regular, black, line width 1.
-    void defaultStyle();
-    // Advances PrintY by step and prints text at (x, PrintY).
-    void line(double step, const QString& text, double x = 20);
-    void at(double x, double y, const QString& text);
-    void chapterHeading(const QString& text);
-    void sectionHeading(const QString& text);
     void subsectionHeading(const QString& text);
     void boldLine(double step, const QString& text);
     // PrintY += step, PageBreakY = PrintY, CheckPageBreak(limit).
@@ -94,24 +75,7 @@ public:
         double headerExtra = 1;
     };
     void ruledTable(const Table& t);
-
-private:
-    common::ReportPageFrame frame_;
 };
-
-// A step of the report that fails is left out; a stop goes through.
-template <class Fn>
-void step(Fn&& f)
-{
-    try {
-        f();
-    } catch (const ReportStopped&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
-
-QString F(double v, const char* pattern);
 
 // Pictures drawn off-screen, as the windows draw them.
 QImage planPicture(const Model& m);

@@ -3,6 +3,8 @@
 #include "programs/timberdiaphragm/model/project_file.h"
 #include "programs/timberdiaphragm/app/captions.h"
 
+#include "common/testing/dialog_open_steps.h"
+#include "common/testing/hand_over_start.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -346,37 +348,23 @@ TEST_F(DiaphragmWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
     } cases[] = {{form->Command3, captions::Form18}, {form->Command5, captions::Form2}, {form->Command1, captions::Form4},
                  {form->Command2, captions::Form5},  {form->Command4, captions::Form9}, {form->Command6, captions::Form12},
                  {form->ComInfo2, captions::Form10}};
-    for (const auto& c : cases) {
-        c.button->click();
-        ASSERT_NE(form->openDialog(), nullptr) << c.caption.toStdString();
-        EXPECT_EQ(form->openDialog()->windowTitle(), c.caption);
-        EXPECT_FALSE(form->isEnabled());
-        form->openDialog()->unload();
-        settle();
-        EXPECT_TRUE(form->isEnabled());
-    }
+    for (const auto& c : cases)
+        common::test::expectButtonOpensItsDialog(*form, c.button, c.caption);
 }
 
 namespace {
-class DiaphragmHandOver : public DiaphragmStartUp {
+class DiaphragmHandOver : public common::test::HandOverStart<DiaphragmStartUp> {
 protected:
-    void beforeLoad() override
+    DiaphragmHandOver()
+        : HandOverStart(QStringLiteral("Halle.pkd"), "new_position.pkd", 0, "0,20,5")
     {
-        const QString path = file(QStringLiteral("Halle.pkd"));
-        QList<QByteArray> l = fileLines(fixtureBytes("new_position.pkd"));
-        l[0] = "0,20,5";
-        writeAll(path, l.join("\r\n") + "\r\n");
-        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + path.toUtf8() + "\"\r\n");
     }
 };
 } // namespace
 
 TEST_F(DiaphragmHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
 {
-    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.pkd")));
-    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
-    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-    EXPECT_TRUE(form->isEnabled());
+    expectHandedOverFileOpened();
     EXPECT_EQ(form->Textbox1[0]->value(), 20.0);
     EXPECT_EQ(state.model.PlanCorners(2, 1), 20.0f);
     EXPECT_EQ(form->DataSaved(), 0);

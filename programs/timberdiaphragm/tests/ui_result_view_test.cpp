@@ -5,6 +5,7 @@
 #include "programs/timberdiaphragm/tests/ui_test_support.h"
 #include "programs/timberdiaphragm/print/result_view.h"
 
+#include "common/testing/rtf_save_steps.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
 
@@ -144,17 +145,9 @@ TEST_F(ResultView, WindowPictureSaveAndReopen)
     for (const char* s : {"\\b", "\\ul", "\\fs28", "\\fs24", "\\fs20", "\\red0\\green0\\blue128", "\\pict"})
         EXPECT_TRUE(rtf.contains(s)) << s;
 
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
     // "Nein" brings the dialog back; it is then cancelled.
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-
-    const QStringList before = QDir(file(QString())).entryList(QDir::Files);
-    dialogs->cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
+    common::test::expectNoKeepsTheExistingRtf(*v, messages, *dialogs, file(QString()));
+    common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
 
     messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden!"), QStringLiteral(" Fehler"));
     dialogs->answerFile(file(QStringLiteral("fehlt/decke")));

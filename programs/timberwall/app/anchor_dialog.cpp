@@ -3,6 +3,7 @@
 #include "programs/timberwall/analysis/anchor_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
@@ -43,13 +44,7 @@ int Form7::selectedAnchor() const
 
 Form7::Form7(Model& model, std::function<void()> zuweisen) : model_(model), zuweisen_(std::move(zuweisen))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Verankerung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 13200, 8640);
-    setFixedBorder(true);
-    setFont(dialogFont());
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Verankerung"), 13200, 8640);
 
     auto* top = new QGroupBox(this);
     platform::setTwipsGeometry(top, 120, 0, 12960, 555);

@@ -2,6 +2,7 @@
 
 #include "programs/timberwall/analysis/section_values.h"
 #include "programs/timberwall/app/dialog_parts.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
@@ -158,13 +159,7 @@ void Form12::Form_Unload(bool&)
 
 Form14::Form14(Model& model, platform::ValueBox2* target) : model_(model), target_(target)
 {
-    setWindowTitle(QStringLiteral("  Eigengewicht ermitteln"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 7830, 5565);
-    setFixedBorder(true);
-    setFont(dialogFont());
+    timber::setUpInputDialog(*this, QStringLiteral("  Eigengewicht ermitteln"), 7830, 5565);
 
     auto* f1 = new QGroupBox(this);
     platform::setTwipsGeometry(f1, 120, 60, 7575, 3660);

@@ -4,6 +4,7 @@
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/design_options_dialog.h"
 #include "programs/timberwall/app/dialog_parts.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
@@ -21,13 +22,7 @@ namespace timberwall {
 
 Form9::Form9(Model& model, std::function<void()> zuweisen) : model_(model), zuweisen_(std::move(zuweisen))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Belastung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 13200, 8400);
-    setFixedBorder(true);
-    setFont(dialogFont());
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Belastung"), 13200, 8400);
 
     auto* kinds = new QWidget(this);
     platform::setTwipsGeometry(kinds, 120, 120, 6600, 900);
@@ -175,11 +170,7 @@ void Form9::ComEnde_Click()
 
 void Form9::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields;
-    for (auto* b : Textbox1)
-        fields << b;
-    timber::enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved);
 }
 
 void Form9::Form_Resize()

@@ -53,12 +53,6 @@ using timber::arialBold;
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 QPushButton* inputButton(QWidget* parent, const QString& caption, const QString& tip, double t)
 {
     return timber::inputButton(parent, caption, tip, 120, t, 5285, 975);
@@ -88,10 +82,9 @@ platform::ValueBox2* wallBox(QWidget* parent, const QString& name, const QString
 
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
-    , timber::TimberMainWindow<Form1>(QStringLiteral("timberwall"))
+    , timber::TimberMainWindow<Form1, WallState>(QStringLiteral("timberwall"), state)
     , CmDialog1(this)
     , CmDialog3(this)
-    , state_(state)
 {
     setUpWindow();
 }
@@ -149,29 +142,7 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Picture1, 5520, 560 + dy, 9495, 8100);
     Picture1->setPixmap(QPixmap::fromImage(wallPanelPicture(Picture1->size())));
 
-    const timber::ResultControls foot = timber::addResultControls(area, 8760 + dy, 1935);
-    Frame2 = foot.Frame2;
-    List1 = foot.List1;
-    Label1 = foot.Label1;
-    ComErgEin2 = foot.ComErgEin2;
-    ComErgDruck = foot.ComErgDruck;
-    platform::setTwipsSize(area, 15135, 10420 + dy);
-    area->setMinimumSize(area->size());
-
-    auto on = [this](QPushButton* b, void (Form1::*m)()) {
-        connect(b, &QPushButton::clicked, this, [this, m] { guarded([&] { (this->*m)(); }); });
-    };
-    on(ComInfo2, &Form1::ComInfo2_Click);
-    on(Command1, &Form1::Command1_Click);
-    on(Command2, &Form1::Command2_Click);
-    on(Command3, &Form1::Command3_Click);
-    on(Command4, &Form1::Command4_Click);
-    on(Command5, &Form1::Command5_Click);
-    on(Command6, &Form1::Command6_Click);
-    on(ComErgEin2, &Form1::ComErgEin2_Click);
-    on(ComErgDruck, &Form1::ComErgDruck_Click);
-    for (auto* b : Textbox1)
-        connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox1_LostFocus(); }); });
+    finishWindow(area, 8760 + dy, 1935, 10420 + dy);
 }
 
 // --- members -----------------------------------------------------------------

@@ -6,18 +6,12 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
-#include <QPointer>
-
 #include <array>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QShortcut;
 
 namespace platform {
-class ListBox;
 class ValueBox2;
 }
 
@@ -27,9 +21,9 @@ namespace timberwall {
 // per input dialog, the wall illustration, the notes of the construction
 // rules, the two calculation buttons, the file commands and the common
 // suite dialogs.
-class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1> {
+class Form1 : public platform::MainForm, public timber::TimberMainWindow<Form1, WallState> {
     Q_OBJECT
-    friend class timber::TimberMainWindow<Form1>;
+    friend class timber::TimberMainWindow<Form1, WallState>;
 
 public:
     explicit Form1(WallState& state);
@@ -38,31 +32,13 @@ public:
     // --- controls ---
     QGroupBox* Frame4 = nullptr;
     std::array<platform::ValueBox2*, 3> Textbox1{};
-    QPushButton* ComInfo2 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
     QLabel* Picture1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    platform::ListBox* List1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* ComErgEin2 = nullptr;
-    QPushButton* ComErgDruck = nullptr;
-    QShortcut* CloseKey = nullptr;
     platform::CommonDialog CmDialog1;
     platform::CommonDialog CmDialog3;
 
     // --- window state ---
-    QString PendingFileAction;
     bool SuppressAssign = false;
     bool HandedOverFileOpened = false;
-
-    WallState& state() { return state_; }
-    Model& model() { return state_.model; }
-    std::int16_t& DataSaved() { return state_.model.DataSaved; }
 
     // --- members ---
     void Zuweisen();
@@ -72,6 +48,7 @@ public:
     QByteArray positionBytes();
     void LoadDataFile();
     void NewDataFile();
+    // The base's, and whether a file was handed over and opened.
     void OpenHandedOverFile();
 
     // --- commands ---
@@ -86,9 +63,6 @@ public:
     void Command6_Click();
     void ComErgEin2_Click();
     void ComErgDruck_Click();
-
-    // --- SuiteHost ---
-    void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
@@ -107,11 +81,6 @@ private:
     void setStartFields();
     // The calculation road: false when it stopped with a message.
     bool calculate();
-
-    WallState& state_;
-    bool lastSaveOk_ = false;
-    // The file the wall on screen came from or went to.
-    QString positionFile_;
 };
 
 } // namespace timberwall

@@ -3,6 +3,7 @@
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
 #include "programs/timberwall/app/info_dialogs.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/ui/controls.h"
@@ -17,13 +18,7 @@ namespace timberwall {
 
 Form2::Form2(Model& model, std::function<void()> zuweisen) : model_(model), zuweisen_(std::move(zuweisen))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 12870, 10005);
-    setFixedBorder(true);
-    setFont(dialogFont());
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Querschnitte / Materialien für die Rippen"), 12870, 10005);
 
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::Box);
@@ -149,11 +144,7 @@ void Form2::ComEnde_Click()
 
 void Form2::Form_KeyPress(int& keyAscii)
 {
-    QList<QWidget*> fields;
-    for (auto* b : Textbox1)
-        fields << b;
-    timber::enterMovesOn(*this, keyAscii, fields);
-    model_.DataSaved = 0;
+    timber::inputDialogKeyPress(*this, keyAscii, Textbox1, model_.DataSaved);
 }
 
 void Form2::Form_Resize()

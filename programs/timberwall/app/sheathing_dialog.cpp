@@ -3,6 +3,7 @@
 #include "programs/timberwall/analysis/sheathing_rules.h"
 #include "programs/timberwall/graphics/pictures.h"
 #include "programs/timberwall/app/dialog_parts.h"
+#include "common/ui/timber/input_dialog.h"
 #include "common/ui/timber/dialog_keys.h"
 
 #include "platform/core/message_box.h"
@@ -20,13 +21,7 @@ Form4::Form4(Model& model, const timber::BoardTable& boards, std::function<void(
              std::function<void(Form4&)> openBoardManager)
     : model_(model), boards_(boards), zuweisen_(std::move(zuweisen)), openBoardManager_(std::move(openBoardManager))
 {
-    setWindowTitle(QStringLiteral("  Eingabe der Beplankung"));
-    setKeyPreview(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 10935, 11145);
-    setFixedBorder(true);
-    setFont(dialogFont());
+    timber::setUpInputDialog(*this, QStringLiteral("  Eingabe der Beplankung"), 10935, 11145);
 
     auto* frame3 = new QGroupBox(this);
     platform::setTwipsGeometry(frame3, 120, 0, 10695, 615);

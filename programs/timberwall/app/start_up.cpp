@@ -45,15 +45,8 @@ void Form1::Form_Load()
 void Form1::OpenHandedOverFile()
 {
     HandedOverFileOpened = false;
-    state_.suite.FileHandedOver = false;
-    common::OpenHandedOverFile(*this);
+    TimberMainWindow::OpenHandedOverFile();
     HandedOverFileOpened = state_.suite.FileHandedOver;
-}
-
-void Form1::openDataFile(const QString& path)
-{
-    state_.suite.project.CurrentFileName = common::Cell(path);
-    LoadDataFile();
 }
 
 } // namespace timberwall

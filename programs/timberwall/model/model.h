@@ -3,6 +3,7 @@
 // The input of one timber-frame wall panel, the built-in tables that name
 // its codes, and the values derived from the input for the calculation.
 
+#include "common/core/timber/layer_fasteners.h"
 #include "common/core/timber/material_values.h"
 #include "common/core/timber/fastener_capacity.h"
 
@@ -24,7 +25,8 @@ inline constexpr int AnchorTypes = 13;
 // The per-rib tables hold ribs 1 to 200 (entry 0 unused).
 inline constexpr int MaxRibs = 200;
 
-struct Model {
+// The fastener fields of both layers come from timber::LayerFasteners.
+struct Model : timber::LayerFasteners {
     // The values of a new wall.
     Model();
 
@@ -64,20 +66,6 @@ struct Model {
     bool Sheathing2HorizontalJoint = false;
     std::int16_t Sheathing1ServiceClass = 1;
     std::int16_t Sheathing2ServiceClass = 1;
-
-    // --- fasteners of the two layers ---
-    std::int16_t FastenerType1 = 1, FastenerType2 = 1;
-    std::int16_t FastenerVariant1 = 1, FastenerVariant2 = 1;
-    std::int16_t NailSize1 = 4, NailSize2 = 4;
-    double FastenerDiameter1 = 2.7, FastenerDiameter2 = 2.7;
-    double FastenerLength1 = 50, FastenerLength2 = 50;
-    double FastenerTensileStrength1 = 600, FastenerTensileStrength2 = 600;
-    double HeadDiameter1 = 6.1, HeadDiameter2 = 6.1;
-    double ThreadLength1 = 25, ThreadLength2 = 25;
-    double FastenerSpacing1 = 60, FastenerSpacing2 = 60;
-    bool Predrilled1 = false, Predrilled2 = false;
-    bool Countersunk1 = false, Countersunk2 = false;
-    bool StaggeredRows1 = false, StaggeredRows2 = false;
 
     // --- anchoring ---
     bool AnchoringCheckOn = false;

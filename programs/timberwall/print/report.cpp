@@ -7,42 +7,12 @@
 
 namespace timberwall {
 
-namespace {
-
-constexpr platform::ColorValue kBlack = 0x000000;
-
-} // namespace
-
 WallReport::WallReport(platform::PagedCanvas& printer, WallState& state, QImage logo)
-    : c(printer)
+    : timber::ReportPages(printer, state.suite, std::move(logo), kWallProgramLine,
+                          common::ReportPageFrame::LogoRule::AnyNonZero, PrintLineY)
     , st(state)
     , m(state.model)
-    , frame_(printer, state.suite, std::move(logo), kWallProgramLine, common::ReportPageFrame::LogoRule::AnyNonZero)
 {
-}
-
-void WallReport::PrintPageHeader()
-{
-    step([&] {
-        if (onHeader)
-            onHeader(PrintStepCount);
-    });
-    frame_.header();
-    defaultStyle();
-}
-
-void WallReport::PrintPageFooter()
-{
-    frame_.footer();
-}
-
-void WallReport::newPage()
-{
-    if (stopRequested)
-        throw ReportStopped();
-    PrintPageFooter();
-    c.NewPage();
-    PrintPageHeader();
 }
 
 void WallReport::CheckPageBreak(double limit)
@@ -53,56 +23,6 @@ void WallReport::CheckPageBreak(double limit)
     PrintLineY = 30;
     ++PrintStepCount;
     defaultStyle();
-}
-
-void WallReport::defaultStyle()
-{
-    c.setFontName(QStringLiteral("Arial"));
-    c.setFontSize(10);
-    c.setFontBold(false);
-    c.setFontItalic(false);
-    c.setFontUnderline(false);
-    c.setForeColor(kBlack);
-    c.setDrawWidth(1);
-}
-
-void WallReport::at(double x, double y, const QString& text)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.Print(text);
-}
-
-void WallReport::line(double stepMm, const QString& text, double x)
-{
-    PrintLineY += stepMm;
-    at(x, PrintLineY, text);
-}
-
-void WallReport::chapterHeading(const QString& text)
-{
-    c.setFontSize(12);
-    c.setFontBold(true);
-    c.setFontUnderline(true);
-    at(20, PrintLineY, text);
-    c.setFontUnderline(false);
-    c.setFontBold(false);
-    c.setFontSize(10);
-}
-
-void WallReport::sectionHeading(const QString& text)
-{
-    c.setFontSize(10);
-    c.setFontBold(true);
-    c.setFontUnderline(true);
-    at(20, PrintLineY, text);
-    c.setFontUnderline(false);
-    c.setFontBold(false);
-}
-
-QString F(double v, const char* pattern)
-{
-    return platform::formatNumber(v, pattern);
 }
 
 void PrintOpening(WallReport& r)

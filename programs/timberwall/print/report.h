@@ -7,12 +7,10 @@
 #include "programs/timberwall/app/state.h"
 
 #include "common/ui/page_frame.h"
+#include "common/ui/timber/report_pages.h"
 
 #include <QImage>
 #include <QString>
-
-#include <functional>
-#include <stdexcept>
 
 namespace platform {
 class PagedCanvas;
@@ -22,17 +20,17 @@ namespace timberwall {
 
 inline const QString kWallProgramLine = QStringLiteral("Wallora 2.0 - DIN 1052 (2008)");
 
-// Thrown at a page change once "Druck stoppen" was pressed.
-struct ReportStopped : std::runtime_error {
-    ReportStopped() : std::runtime_error("print job stopped") {}
-};
+using timber::ReportStopped;
+using timber::step;
+using timber::F;
 
-// The print state: what "OK" took from the dialog and where the next line goes.
-class WallReport {
+// The print state: what "OK" took from the dialog and where the next line
+// goes. The page frame, the house style and line(), at(), the headings come
+// from timber::ReportPages, at PrintLineY.
+class WallReport : public timber::ReportPages {
 public:
     WallReport(platform::PagedCanvas& printer, WallState& state, QImage logo = {});
 
-    platform::PagedCanvas& c;
     WallState& st;
     const Model& m;
 
@@ -44,45 +42,9 @@ public:
 
     double PrintLineY = 0;
     double SectionStartY = 0;
-    int PrintStepCount = 0;
-    bool stopRequested = false;
-    // Runs at every page header with the step count.
-    std::function<void(int stepCount)> onHeader;
 
-    void PrintPageHeader();
-    void PrintPageFooter();
     void CheckPageBreak(double limit);
-    // Footer, new page, header; throws ReportStopped after a stop.
-    void newPage();
-    bool counterFailed() const { return frame_.counterFailed(); }
-
-    // Arial 10 pt, regular, black, line width 1.
-    void defaultStyle();
-    void at(double x, double y, const QString& text);
-    // PrintLineY += step, then text at (x, PrintLineY).
-    void line(double step, const QString& text, double x = 20);
-    // 12 pt bold underlined at (20, PrintLineY).
-    void chapterHeading(const QString& text);
-    // 10 pt bold underlined at (20, PrintLineY).
-    void sectionHeading(const QString& text);
-
-private:
-    common::ReportPageFrame frame_;
 };
-
-// A failing step of the report is left out; a stop goes through.
-template <class Fn>
-void step(Fn&& f)
-{
-    try {
-        f();
-    } catch (const ReportStopped&) {
-        throw;
-    } catch (const std::exception&) {
-    }
-}
-
-QString F(double v, const char* pattern);
 
 // The opening and chapters 1 to 4, then PrintReportPart2.
 void PrintReportPart1(WallReport& r);

@@ -2,6 +2,8 @@
 
 #include "programs/timberwall/model/project_file.h"
 
+#include "common/testing/dialog_open_steps.h"
+#include "common/testing/hand_over_start.h"
 #include "platform/core/context.h"
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
@@ -276,15 +278,8 @@ TEST_F(WallWindow, InputButtonsOpenTheirDialogsOverTheDisabledWindow)
                  {form->Command4, "  Eingabe der Belastung"},
                  {form->Command6, "  Bemessungsparameter"},
                  {form->ComInfo2, "  Randbedingungen"}};
-    for (const auto& c : cases) {
-        c.button->click();
-        ASSERT_NE(form->openDialog(), nullptr) << c.caption;
-        EXPECT_EQ(form->openDialog()->windowTitle(), QString::fromUtf8(c.caption));
-        EXPECT_FALSE(form->isEnabled());
-        form->openDialog()->unload();
-        settle();
-        EXPECT_TRUE(form->isEnabled());
-    }
+    for (const auto& c : cases)
+        common::test::expectButtonOpensItsDialog(*form, c.button, QString::fromUtf8(c.caption));
 }
 
 TEST_F(WallWindow, ResultButtonsOpenTheirDialogs)
@@ -304,25 +299,18 @@ TEST_F(WallWindow, ResultButtonsOpenTheirDialogs)
 }
 
 namespace {
-class WallHandOver : public WallStartUp {
+class WallHandOver : public common::test::HandOverStart<WallStartUp> {
 protected:
-    void beforeLoad() override
+    WallHandOver()
+        : HandOverStart(QStringLiteral("Halle.wlt"), "new_wall.wlt", 6, "6,3,625,80,80,60,160,160")
     {
-        const QString path = file(QStringLiteral("Halle.wlt"));
-        QList<QByteArray> l = fileLines(fixtureBytes("new_wall.wlt"));
-        l[6] = "6,3,625,80,80,60,160,160";
-        writeAll(path, l.join("\r\n") + "\r\n");
-        writeAll(file(QStringLiteral("Posdat.dat")), "\"" + path.toUtf8() + "\"\r\n");
     }
 };
 } // namespace
 
 TEST_F(WallHandOver, OpensTheNamedFileAndEmptiesTheHandOver)
 {
-    EXPECT_EQ(form->windowTitle(), file(QStringLiteral("Halle.wlt")));
-    EXPECT_EQ(readAll(file(QStringLiteral("Posdat.dat"))), QByteArray("\"\"\r\n"));
-    EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-    EXPECT_TRUE(form->isEnabled());
+    expectHandedOverFileOpened();
     EXPECT_EQ(form->Textbox1[0]->value(), 6.0);
     EXPECT_EQ(state.model.WallHeight, 3.0);
     EXPECT_EQ(form->DataSaved(), 0);

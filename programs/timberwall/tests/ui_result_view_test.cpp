@@ -7,6 +7,7 @@
 #include "programs/timberwall/print/result_view.h"
 #include "programs/timberwall/tests/ui_test_support.h"
 
+#include "common/testing/rtf_save_steps.h"
 #include "platform/core/colors.h"
 #include "platform/core/context.h"
 #include "platform/ui/rich_text.h"
@@ -256,21 +257,10 @@ TEST_F(WallView, ButtonsClipboardSaveAndWayBack)
 
     // An existing file is replaced only after "Ja"; "Nein" brings the
     // dialog back, which is then cancelled.
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    common::test::expectYesReplacesTheExistingRtf(*v, messages, *dialogs, file(QString()));
 
     // Cancel writes nothing; a failed write is reported.
-    const QStringList before = QDir(file(QString())).entryList(QDir::Files);
-    dialogs->cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(QDir(file(QString())).entryList(QDir::Files), before);
+    common::test::expectCancelSavesNothing(*v, *dialogs, file(QString()));
     messages.expectExactly(QStringLiteral("Die Datei konnte nicht gespeichert werden:\n") +
                                file(QStringLiteral("fehlt/wand.rtf")),
                            QStringLiteral(" Fehler"));

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+
+#include <QFont>
+#include <QString>
+
+namespace timber {
+
+// Arial bold 8,25, the font of the input dialogs' controls.
+inline QFont inputDialogFont()
+{
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    return bold;
+}
+
+// The frame of the timber programs' input dialogs: its caption, keys seen
+// by the form first, no control box, no taskbar entry, a fixed border of
+// width × height twips and Arial bold 8,25 for the controls.
+inline void setUpInputDialog(platform::Form& dialog, const QString& caption, double width, double height)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setKeyPreview(true);
+    dialog.setControlBox(false);
+    dialog.setShowInTaskbar(false);
+    platform::setTwipsSize(&dialog, width, height);
+    dialog.setFixedBorder(true);
+    dialog.setFont(inputDialogFont());
+}
+
+} // namespace timber
