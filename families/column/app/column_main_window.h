@@ -195,6 +195,23 @@ protected:
             cancel = true;
     }
 
+    // The window's client area, w × h and never smaller.
+    QWidget* windowArea(double w, double h)
+    {
+        QWidget* area = window().client();
+        platform::setTwipsSize(area, w, h);
+        area->setMinimumSize(area->size());
+        return area;
+    }
+
+    // A button's click runs f; what escapes it is shown titled " Fehler".
+    template <class F>
+    void onClick(QPushButton* b, F f)
+    {
+        QObject::connect(b, &QPushButton::clicked, &window(),
+                         [f] { common::guarded([&] { f(); }, QStringLiteral(" Fehler")); });
+    }
+
     // The drawing area: Picture1 inside Picture2 at picture, the scroll bars
     // right of and below it, a click on the drawing, and the commands
     // Command3 and Command4 for the views in y and z at their places.

@@ -159,7 +159,7 @@ Form1::Form1(SteelcolumnState& state)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    buildMenu();
+    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError);
     buildWindow();
 }
 
@@ -168,19 +168,9 @@ Form1::~Form1()
     releaseWindow();
 }
 
-void Form1::buildMenu()
-{
-    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError);
-}
-
 void Form1::buildWindow()
 {
-    QWidget* area = client();
-    platform::setTwipsSize(area, 12000, 8400);
-    area->setMinimumSize(area->size());
-    auto click = [this](QPushButton* b, auto f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
-    };
+    QWidget* area = windowArea(12000, 8400);
     const auto info = platform::vbOKOnly | platform::vbInformation;
 
     // --- system values ---
@@ -190,7 +180,7 @@ void Form1::buildWindow()
         {{0, "Pendelstütze"}, {1, "Kragstütze"}, {2, "Rahmenstütze"}, {5, "Eulerfall 3"}}, 2500, Option2);
     Command12 = new QPushButton(QStringLiteral("Info- grafik"), sys);
     platform::setTwipsGeometry(Command12, 2640, 240, 1100, 600);
-    click(Command12, [this] { Command12_Click(); });
+    onClick(Command12, [this] { Command12_Click(); });
     Image1[0] = new QLabel(sys);
     Image1[0]->setPixmap(restraintPicture(true));
     platform::setTwipsGeometry(Image1[0], 3960, 240, 660, 960);
@@ -259,7 +249,7 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Textbox7, 4060, 3600, 1300, 285);
     Command13 = new QPushButton(QStringLiteral("Materialwerte eingeben"), sys);
     platform::setTwipsGeometry(Command13, 120, 3960, 2600, 345);
-    click(Command13, [this] { Command13_Click(); });
+    onClick(Command13, [this] { Command13_Click(); });
     Check5 = new platform::CheckBox(QStringLiteral("M,pl,Rd um 10% erhöhen (bei Nd/Npl,d > 0.2)"), sys);
     Check5->setObjectName(QStringLiteral("Check5"));
     platform::setTwipsGeometry(Check5, 120, 4440, 4800, 240);
@@ -275,10 +265,10 @@ void Form1::buildWindow()
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5520, 1500);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 260, 2580, 375);
-    click(Command1, [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
     Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
     platform::setTwipsGeometry(Command2, 2820, 260, 2580, 375);
-    click(Command2, [this] { Command2_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht mit 78,5 kN/m³ berücksichtigen"), loads);
     Check1->setObjectName(QStringLiteral("Check1"));
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
@@ -318,9 +308,9 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
         *tools[i].first = b;
     }
-    click(ComZoomAus, [this] { ComZoomAus_Click(); });
-    click(ComDruck, [this] { ComDruck_Click(); });
-    click(ComScreenShot, [this] { ComScreenShot_Click(); });
+    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
+    onClick(ComDruck, [this] { ComDruck_Click(); });
+    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
     const char* forceTips[6] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
@@ -334,7 +324,7 @@ void Form1::buildWindow()
         b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
         platform::setTwipsGeometry(b, 5760 + 1000 * (c - 5), 440, 960, 330);
         ForceLineButtons[std::size_t(c)] = b;
-        click(b, [this, c] { ForceLine_Click(c); });
+        onClick(b, [this, c] { ForceLine_Click(c); });
     }
     buildDrawingArea(area, {5760, 840, 5760, 5160}, {5760, 6300, 2820, 330}, {8700, 6300, 2820, 330}, kError);
 
@@ -353,12 +343,12 @@ void Form1::buildWindow()
     ComErgEins->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
     platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
-    click(ComErgEins, [this] { ComErgEins_Click(); });
+    onClick(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
     ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
-    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+    onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
 
     // --- handlers ---
     for (int i : {0, 1, 2, 5})
@@ -388,8 +378,8 @@ void Form1::buildWindow()
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
     connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile_Click(); }); });
     connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile2_Click(); }); });
-    click(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });
-    click(ComProfile, [this] { ComProfile_Click(); });
+    onClick(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });
+    onClick(ComProfile, [this] { ComProfile_Click(); });
 }
 
 // --- start-up and closing ---------------------------------------------------------

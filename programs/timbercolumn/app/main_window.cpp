@@ -165,7 +165,8 @@ Form1::Form1(TimbercolumnState& state)
     // The window has neither border nor title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setKeyPreview(true);
-    buildMenu();
+    // The spacer after the calculator stays enabled (and does nothing).
+    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
     buildWindow();
 }
 
@@ -174,20 +175,9 @@ Form1::~Form1()
     releaseWindow();
 }
 
-void Form1::buildMenu()
-{
-    // The spacer after the calculator stays enabled (and does nothing).
-    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
-}
-
 void Form1::buildWindow()
 {
-    QWidget* area = client();
-    platform::setTwipsSize(area, 12060, 9480);
-    area->setMinimumSize(area->size());
-    auto click = [this](QPushButton* b, auto f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
-    };
+    QWidget* area = windowArea(12060, 9480);
     const auto info = platform::vbOKOnly | platform::vbInformation;
 
     // --- system values ---
@@ -213,7 +203,7 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Check3, 2700, 2200, 2500, 240);
     Command12 = new QPushButton(QStringLiteral("Info"), sys);
     platform::setTwipsGeometry(Command12, 2700, 1930, 900, 255);
-    click(Command12, [this] { Command12_Click(); });
+    onClick(Command12, [this] { Command12_Click(); });
 
     Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", 1, 200, "0.0", 120, 2800, 1100, 200});
     Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", 1, 500, "0.0", 2240, 2800, 0, 450});
@@ -255,22 +245,22 @@ void Form1::buildWindow()
     });
     Command11 = new QPushButton(QStringLiteral("Bemessungs- parameter"), sys);
     platform::setTwipsGeometry(Command11, 120, 5750, 2400, 420);
-    click(Command11, [this] { Command11_Click(); });
+    onClick(Command11, [this] { Command11_Click(); });
     Command10 = new QPushButton(QStringLiteral("Nachweis Querpressung"), sys);
     platform::setTwipsGeometry(Command10, 2640, 5750, 2400, 420);
-    click(Command10, [this] { Command10_Click(); });
+    onClick(Command10, [this] { Command10_Click(); });
 
     // --- loads ---
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 6860, 11760, 1300);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 240, 2400, 345);
-    click(Command1, [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
     Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
     platform::setTwipsGeometry(Command2, 2640, 240, 2400, 345);
-    click(Command2, [this] { Command2_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     Command9 = new QPushButton(QStringLiteral("KLED ..."), loads);
     platform::setTwipsGeometry(Command9, 5400, 240, 1100, 345);
-    click(Command9, [this] { Command9_Click(); });
+    onClick(Command9, [this] { Command9_Click(); });
     for (int i = 0; i < 2; ++i) {
         Label6[std::size_t(i)] = new QLabel(loads);
         Label6[std::size_t(i)]->setObjectName(QStringLiteral("Label6_%1").arg(i));
@@ -320,7 +310,7 @@ void Form1::buildWindow()
         b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
         platform::setTwipsGeometry(b, 8040 + 590 * (c - 5), 60, 580, 360);
         ForceLineButtons[std::size_t(c)] = b;
-        click(b, [this, c] { ForceLine_Click(c); });
+        onClick(b, [this, c] { ForceLine_Click(c); });
     }
     const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
         {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
@@ -337,9 +327,9 @@ void Form1::buildWindow()
     ComZoomAus->setToolTip(QStringLiteral("Grafische Darstellung in Originalgröße"));
     ComDruck->setToolTip(QStringLiteral("aktuelle Grafik drucken"));
     ComScreenShot->setToolTip(QStringLiteral("Grafik abspeichern"));
-    click(ComZoomAus, [this] { ComZoomAus_Click(); });
-    click(ComDruck, [this] { ComDruck_Click(); });
-    click(ComScreenShot, [this] { ComScreenShot_Click(); });
+    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
+    onClick(ComDruck, [this] { ComDruck_Click(); });
+    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
     buildDrawingArea(area, {5520, 450, 6135, 5400}, {5520, 6160, 6375, 300}, {5520, 6500, 6375, 300}, kError);
 
     // --- results ---
@@ -366,12 +356,12 @@ void Form1::buildWindow()
     // The two buttons stand one above the other at the right edge, so that
     // the fire lines of the right column have their full width.
     platform::setTwipsGeometry(ComErgEins, 11280, 220, 360, 360);
-    click(ComErgEins, [this] { ComErgEins_Click(); });
+    onClick(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
     ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11280, 610, 360, 360);
-    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+    onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
 
     // --- handlers ---
     for (int i : {0, 1, 5})
@@ -398,7 +388,7 @@ void Form1::buildWindow()
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
     connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
     connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
-    click(ComProfile, [this] { ComProfile_Click(); });
+    onClick(ComProfile, [this] { ComProfile_Click(); });
 }
 
 // --- start-up and closing ---------------------------------------------------------

@@ -148,7 +148,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    void buildMenu();
     void buildWindow();
     void setControlsFromModel();
     void setNewFileControls();
