@@ -7,9 +7,11 @@
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "common/ui/printout_pages.h"
+#include "platform/ui/canvas.h"
 
 #include <QImage>
 
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -44,6 +46,22 @@ public:
         common::PrintPageFrame(c, s, logo_, frameStyle());
     }
     void PrintPageFooter() { Projektdaten(); }
+
+    // The job from page 1 to the end of the document: the chapters, the
+    // footer and the end. False when it was stopped or failed; the document
+    // is killed then.
+    bool runChapters(const std::function<void()>& chapters)
+    {
+        try {
+            chapters();
+            PrintPageFooter();
+            c.EndDoc();
+            return true;
+        } catch (const std::exception&) {
+            c.KillDoc();
+            return false;
+        }
+    }
 
 protected:
     // The page frame of the job.

@@ -64,7 +64,7 @@ void PrintRemarks(ColumnPrintout& p)
 
 bool RunColumnPrintout(ColumnPrintout& p)
 {
-    try {
+    return p.runChapters([&p] {
         PrintSystemAndLoads(p);
         // A frame column has its design forces entered: no reactions.
         if (p.m.SystemKind != 3) {
@@ -76,13 +76,7 @@ bool RunColumnPrintout(ColumnPrintout& p)
         PrintDesign(p);
         if (p.opt.RemarksPresent == -1)
             PrintRemarks(p);
-        p.PrintPageFooter();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 QImage noteMarker()

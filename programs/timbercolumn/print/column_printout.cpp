@@ -59,7 +59,7 @@ void PrintRemarks(ColumnPrintout& p)
 
 bool RunColumnPrintout(ColumnPrintout& p)
 {
-    try {
+    return p.runChapters([&p] {
         PrintColumnInput(p);
         if (p.opt.WithCharacteristicReactions)
             PrintCharacteristicReactions(p);
@@ -68,13 +68,7 @@ bool RunColumnPrintout(ColumnPrintout& p)
         PrintDesign(p);
         if (p.opt.WithRemarks == -1)
             PrintRemarks(p);
-        p.PrintPageFooter();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 QImage parameterBullet()

@@ -10,11 +10,6 @@
 #include <cstdint>
 #include <functional>
 
-namespace common {
-struct SuiteSettings;
-struct PageFrameStyle;
-}
-
 namespace timbercolumn {
 
 // What one job prints, as "OK" takes it from the dialog.
