@@ -135,4 +135,27 @@ BucklingFactors bucklingFactorsForSystemChange(int systemKind);
 BucklingFactors bucklingFactorsForCantileverRestraint(int headRestraint, bool heldAtHeadOnly);
 BucklingFactors bucklingFactorsForHeadOnlyHold(int headRestraint);
 
+// The system, the impact loads and the frame column's design forces into a
+// record that holds them under the model's names (the analysis input, the
+// drawing's data).
+template <class Record>
+void copySystemAndFrameForces(Record& r, const Model& m)
+{
+    r.SystemKind = m.SystemKind;
+    r.HeadRestraint = m.HeadRestraint;
+    r.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    r.ColumnHeight = m.ColumnHeight;
+    r.ImpactLoadY = m.ImpactLoadY;
+    r.ImpactLoadZ = m.ImpactLoadZ;
+    r.ImpactHeightY = m.ImpactHeightY;
+    r.ImpactHeightZ = m.ImpactHeightZ;
+    r.FrameDesignNd = m.FrameDesignNd;
+    r.FrameDesignMydHead = m.FrameDesignMydHead;
+    r.FrameDesignMzdHead = m.FrameDesignMzdHead;
+    r.FrameDesignMydFoot = m.FrameDesignMydFoot;
+    r.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
+    r.FrameDesignVydMax = m.FrameDesignVydMax;
+    r.FrameDesignVzdMax = m.FrameDesignVzdMax;
+}
+
 } // namespace steelcolumn
