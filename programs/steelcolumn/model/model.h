@@ -16,17 +16,9 @@
 namespace steelcolumn {
 
 inline constexpr int kMaxLoadRows = 10;
-inline constexpr int kNodeLoadValues = 6;
-inline constexpr int kBarLoadValues = 7;
-inline constexpr int kRemarkRows = 100;
-inline constexpr int kRemarkColumns = 3;
-inline constexpr int kMaxRemarkLines = 200;
 inline constexpr int kProfileFamilyCount = 19;
 inline constexpr int kOwnProfileFamily = 18;
 inline constexpr int kMaxOwnProfiles = 500;
-
-// Bar-load kinds that the input rules treat apart.
-inline constexpr int kPartialTrapezoidLoad = 4;
 
 // Section values of the chosen profile: dimensions in cm, cm², cm³, cm⁴,
 // cm⁶, resistances in kN and kNcm.
