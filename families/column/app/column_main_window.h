@@ -13,19 +13,27 @@
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/remarks_dialogs.h"
 #include "common/ui/suite_main_window.h"
+#include "common/ui/guarded.h"
+#include "families/column/graphics/drawing_commands.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/value_box.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/zoom_frame.h"
 
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRectF>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <cstddef>
 #include <utility>
 
 #include <QString>
@@ -187,6 +195,112 @@ protected:
             cancel = true;
     }
 
+    // The window's client area, w × h and never smaller.
+    QWidget* windowArea(double w, double h)
+    {
+        QWidget* area = window().client();
+        platform::setTwipsSize(area, w, h);
+        area->setMinimumSize(area->size());
+        return area;
+    }
+
+    // A button's click runs f; what escapes it is shown titled " Fehler".
+    template <class F>
+    void onClick(QPushButton* b, F f)
+    {
+        QObject::connect(b, &QPushButton::clicked, &window(),
+                         [f] { common::guarded([&] { f(); }, QStringLiteral(" Fehler")); });
+    }
+
+    // The drawing area: Picture1 inside Picture2 at picture, the scroll bars
+    // right of and below it, a click on the drawing, and the commands
+    // Command3 and Command4 for the views in y and z at their places.
+    void buildDrawingArea(QWidget* area, const QRectF& picture, const QRectF& viewY, const QRectF& viewZ,
+                          const QString& errorTitle)
+    {
+        Window& w = window();
+        const auto handler = [&w, errorTitle](auto f) {
+            return [&w, errorTitle, f] { common::guarded([&] { f(w); }, errorTitle); };
+        };
+        w.Picture2 = new platform::PictureBox(area);
+        w.Picture2->setObjectName(QStringLiteral("Picture2"));
+        platform::setTwipsGeometry(w.Picture2, picture.x(), picture.y(), picture.width(), picture.height());
+        w.Picture1 = new platform::PictureBox(w.Picture2);
+        w.Picture1->setObjectName(QStringLiteral("Picture1"));
+        w.Picture1->setBackColor(platform::QBColor(15));
+        platform::setTwipsGeometry(w.Picture1, 0, 0, picture.width(), picture.height());
+        w.VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
+        platform::setTwipsGeometry(w.VScroll1, picture.right(), picture.y(), 255, picture.height());
+        w.HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
+        platform::setTwipsGeometry(w.HScroll1, picture.x(), picture.bottom(), picture.width(), 255);
+        for (platform::ScrollBar* b : {w.HScroll1, w.VScroll1}) {
+            b->setSingleStep(100);
+            b->setPageStep(100);
+            QObject::connect(b, &platform::ScrollBar::Change, &w, handler([this](Window& v) {
+                zoomFrame().scrollTo(v.HScroll1->Value(), v.VScroll1->Value());
+            }));
+        }
+        QObject::connect(w.Picture1, &platform::PictureBox::Click, &w, handler([](Window& v) { v.Picture1_Click(); }));
+        w.Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
+        platform::setTwipsGeometry(w.Command3, viewY.x(), viewY.y(), viewY.width(), viewY.height());
+        QObject::connect(w.Command3, &QPushButton::clicked, &w, handler([](Window& v) { v.Zeichnen(); }));
+        w.Command4 = new QPushButton(QStringLiteral("Grafik Ansicht z - Richtung"), area);
+        platform::setTwipsGeometry(w.Command4, viewZ.x(), viewZ.y(), viewZ.width(), viewZ.height());
+        QObject::connect(w.Command4, &QPushButton::clicked, &w, handler([](Window& v) { v.Zeichnen2(); }));
+    }
+
+    // The zoom of the drawing area, made at its first use.
+    platform::ZoomFrame& zoomFrame()
+    {
+        Window& w = window();
+        if (!zoom_)
+            zoom_ = columns::makeZoomFrame(*w.Picture2, *w.Picture1, *w.HScroll1, *w.VScroll1, [&w] { w.Message(5); });
+        return *zoom_;
+    }
+
+    // The static system of the option buttons Option2[1], [2] (where the
+    // program offers it) and [5]: 1 pendulum column, 2 cantilever, 3 frame
+    // column, 4 Euler case 3.
+    int systemFromOptions() const
+    {
+        const Window& w = window();
+        const std::pair<std::size_t, int> systems[3] = {{1, 2}, {2, 3}, {5, 4}};
+        for (const auto& [option, kind] : systems)
+            if (w.Option2[option] && w.Option2[option]->Value())
+                return kind;
+        return 1;
+    }
+
+    // A new position fits the picture to the viewport again; the zoom stays.
+    void fitDrawingToView()
+    {
+        Window& w = window();
+        w.Picture1->Move(0, 0, w.Picture2->Width(), w.Picture2->Height());
+    }
+
+    // A new position is position 1 of no date and no file; the project data
+    // dialog asks for the rest, then the saved flag is set.
+    void askProjectOfNewPosition(int saved)
+    {
+        common::ProjectData& pd = suite_.project;
+        pd.PositionNumber = common::Cell(QStringLiteral("1"));
+        pd.ProjectDate = common::Cell(QString());
+        pd.CurrentFileName = common::Cell(QString());
+        common::showProjectDataDialog(window());
+        DataSaved() = saved;
+    }
+
+    // Enter in an input field moves on like Tab; any key marks the position
+    // changed.
+    void enterMovesOn(int& keyAscii, bool field)
+    {
+        if (field && keyAscii == 13) {
+            keyAscii = 0;
+            window().focusNextField();
+        }
+        DataSaved() = 0;
+    }
+
     // The head restraint of the option buttons Option4[0] to [2]: 1 none,
     // 2 in y, 3 in z.
     int restraintFromOptions() const
@@ -241,6 +355,7 @@ protected:
     // CurrentFileName before "S&peichern unter" emptied it.
     QString nameBeforeSaveAs_;
     std::function<void()> endProgram_;
+    std::unique_ptr<platform::ZoomFrame> zoom_;
 
 private:
     Window& window() { return static_cast<Window&>(*this); }

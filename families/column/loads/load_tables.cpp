@@ -123,6 +123,24 @@ void put(sheetbox::SheetBox4* t, int r, int c, double v)
         t->setValue(Cell(r), Cell(c), Cell(v));
 }
 
+// The table's rows into the load rows: `values` numbers a row, then its
+// remark into remark column `remarkColumn`; the count is the table's rows.
+void takeRows(sheetbox::SheetBox4* t, common::Array<float, 2>& loads, int& count, int values,
+              common::Array<QString, 2>& remarks, int remarkColumn)
+{
+    const int rows = t->Rowcount();
+    count = rows;
+    if (rows > 0) {
+        loads.redim(Bounds{1, std::max(rows, kLoadTableRows)}, Bounds{1, values});
+        for (int i = 1; i <= rows; ++i) {
+            for (int j = 1; j <= values; ++j)
+                loads(i, j) = float(num(t, i, j));
+            if (remarks.inRange(remarkColumn, i))
+                remarks(remarkColumn, i) = t->Value(Cell(i), Cell(values + 1)).str();
+        }
+    }
+}
+
 } // namespace
 
 // --- both tables ---------------------------------------------------------------
@@ -390,17 +408,7 @@ void Form4::applyRowRules()
 void Form4::Command1_Click()
 {
     LoadTableValues v = host_.loadTableValues();
-    const int rows = Tabelle1->Rowcount();
-    v.NodeLoadCount = rows;
-    if (rows > 0) {
-        v.NodeLoads.redim(Bounds{1, std::max(rows, kLoadTableRows)}, Bounds{1, 6});
-        for (int i = 1; i <= rows; ++i) {
-            for (int j = 1; j <= 6; ++j)
-                v.NodeLoads(i, j) = float(num(Tabelle1, i, j));
-            if (v.LoadRowRemarks.inRange(2, i))
-                v.LoadRowRemarks(2, i) = Tabelle1->Value(Cell(i), Cell(7)).str();
-        }
-    }
+    takeRows(Tabelle1, v.NodeLoads, v.NodeLoadCount, 6, v.LoadRowRemarks, 2);
     unload();
 }
 
@@ -528,17 +536,7 @@ void Form5::applyRowRules()
 void Form5::Command1_Click()
 {
     LoadTableValues v = host_.loadTableValues();
-    const int rows = Tabelle1->Rowcount();
-    v.BarLoadCount = rows;
-    if (rows > 0) {
-        v.BarLoads.redim(Bounds{1, std::max(rows, kLoadTableRows)}, Bounds{1, 7});
-        for (int i = 1; i <= rows; ++i) {
-            for (int j = 1; j <= 7; ++j)
-                v.BarLoads(i, j) = float(num(Tabelle1, i, j));
-            if (v.LoadRowRemarks.inRange(3, i))
-                v.LoadRowRemarks(3, i) = Tabelle1->Value(Cell(i), Cell(8)).str();
-        }
-    }
+    takeRows(Tabelle1, v.BarLoads, v.BarLoadCount, 7, v.LoadRowRemarks, 3);
     if (variant_.impactLoads) {
         for (platform::ValueBox2* b : Textbox1)
             b->commitEntry();

@@ -1,5 +1,6 @@
 #include "families/column/print/column_tables.h"
 
+#include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
 
 #include <string>
@@ -26,6 +27,40 @@ const QString kActions = QStringLiteral(
     "Einwirkungsarten (EW) -->  1 = ständig g    2 = Wind w    3 = Schnee s    4 = Nutzlast q");
 
 } // namespace
+
+void markPagesFromFirstNumber(common::PageFrameStyle& style, const common::SuiteSettings& s)
+{
+    style.pageMarkX = 175;
+    const int first = s.print.FirstPageNumber;
+    style.pageMark = [first](int page) {
+        return QStringLiteral("Seite ") + platform::formatNumber(double(first + page - 1), "0");
+    };
+}
+
+void printRemarkLines(common::PageFlow& p, const common::PositionRemarks& r, double top, double limit)
+{
+    platform::PagedCanvas& c = p.c;
+    const double pitch = c.TextHeight(QStringLiteral("lala")) + 1;
+    int k = 0;
+    for (int i = 1; i <= r.RemarkLineCount; ++i) {
+        const double y = top + pitch * k + 1;
+        common::step([&] {
+            c.setFontName(QStringLiteral("Courier New"));
+            printAt(c, 20, y, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
+        });
+        c.setFontName(QStringLiteral("Arial"));
+        p.PrintLineY = y;
+        ++k;
+        if (p.PrintLineY >= limit && i != r.RemarkLineCount) {
+            k = 0;
+            p.finishPage();
+            p.PrintPageFrame();
+            setFont(c, 10);
+            c.setDrawWidth(1);
+            top = common::PageFlow::BodyTop;
+        }
+    }
+}
 
 QString combinationName(const ColumnAnalysis& a, int k)
 {

@@ -6,7 +6,9 @@
 #include "families/column/analysis/column_analysis.h"
 
 #include "common/core/array.h"
+#include "common/core/remarks.h"
 #include "common/core/settings_files.h"
+#include "common/ui/page_frame.h"
 #include "common/ui/printout_pages.h"
 
 #include <QString>
@@ -25,6 +27,14 @@ common::TableLayout columnTableLayout(std::vector<double> edges, const QString& 
 // lines in 10 pt, in remarkFont and Arial again after them where one is given.
 void printInputHead(common::PageFlow& p, const common::ProjectData& project, const QString& programLine,
                     const common::Array<QString, 1>& preliminary, const QString& remarkFont = {});
+
+// "Seite n" at x 175, n counted from the suite's first page number.
+void markPagesFromFirstNumber(common::PageFrameStyle& style, const common::SuiteSettings& s);
+
+// The remark lines from top on in Courier New, a new page (with its frame)
+// at or past limit unless the last line is printed; PrintLineY follows the
+// lines.
+void printRemarkLines(common::PageFlow& p, const common::PositionRemarks& r, double top, double limit);
 
 // One line in bold at the flow's line y (DiagramTopY).
 void boldLine(common::PageFlow& p, double size, const QString& text);

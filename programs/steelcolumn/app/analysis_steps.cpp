@@ -9,10 +9,7 @@ namespace steelcolumn {
 ColumnInput columnInput(const Model& m)
 {
     ColumnInput in;
-    in.SystemKind = m.SystemKind;
-    in.HeadRestraint = m.HeadRestraint;
-    in.HeldAtHeadOnly = m.HeldAtHeadOnly;
-    in.ColumnHeight = m.ColumnHeight;
+    copySystemAndFrameForces(in, m);
     in.SectionArea = m.section.SectionArea;
     in.IncludeSelfWeight = m.IncludeSelfWeight;
     for (int i = 1; i <= std::min(m.NodeLoadCount, kMaxLoadRows); ++i) {
@@ -28,18 +25,7 @@ ColumnInput columnInput(const Model& m)
                                double(m.BarLoads(i, 4)), double(m.BarLoads(i, 5)), double(m.BarLoads(i, 6)),
                                double(m.BarLoads(i, 7))});
     }
-    in.ImpactLoadY = m.ImpactLoadY;
-    in.ImpactHeightY = m.ImpactHeightY;
-    in.ImpactLoadZ = m.ImpactLoadZ;
-    in.ImpactHeightZ = m.ImpactHeightZ;
     in.AccidentalSnow = m.AccidentalSnow;
-    in.FrameDesignNd = m.FrameDesignNd;
-    in.FrameDesignMydHead = m.FrameDesignMydHead;
-    in.FrameDesignMydFoot = m.FrameDesignMydFoot;
-    in.FrameDesignMzdHead = m.FrameDesignMzdHead;
-    in.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
-    in.FrameDesignVydMax = m.FrameDesignVydMax;
-    in.FrameDesignVzdMax = m.FrameDesignVzdMax;
     return in;
 }
 

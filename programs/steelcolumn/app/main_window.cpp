@@ -4,6 +4,7 @@
 #include "programs/steelcolumn/graphics/command_pictures.h"
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/graphics/column_drawing.h"
+#include "families/column/app/window_parts.h"
 #include "families/column/graphics/drawing_commands.h"
 #include "programs/steelcolumn/print/print_dialog.h"
 #include "programs/steelcolumn/print/result_view.h"
@@ -84,20 +85,8 @@ platform::ValueBox2* makeBox(QWidget* parent, const QString& name, const QString
     return b;
 }
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    return f;
-}
-
-// A plain holder that makes its option buttons one group.
-QWidget* optionGroup(QWidget* parent, double l, double t, double w, double h)
-{
-    auto* g = new QWidget(parent);
-    platform::setTwipsGeometry(g, l, t, w, h);
-    return g;
-}
+using columns::frame;
+using columns::optionGroup;
 
 // The restraint pictures: the column head seen from above, held (bar) or free.
 QPixmap restraintPicture(bool heldInY)
@@ -170,7 +159,7 @@ Form1::Form1(SteelcolumnState& state)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setKeyPreview(true);
-    buildMenu();
+    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError);
     buildWindow();
 }
 
@@ -179,35 +168,19 @@ Form1::~Form1()
     releaseWindow();
 }
 
-void Form1::buildMenu()
-{
-    buildColumnMenu(QStringLiteral("cs20.hlp"), QStringLiteral("  Colsteva - DIN 18800"), false, kError);
-}
-
 void Form1::buildWindow()
 {
-    QWidget* area = client();
-    platform::setTwipsSize(area, 12000, 8400);
-    area->setMinimumSize(area->size());
-    auto click = [this](QPushButton* b, auto f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
-    };
+    QWidget* area = windowArea(12000, 8400);
     const auto info = platform::vbOKOnly | platform::vbInformation;
 
     // --- system values ---
     QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 60, 5520, 4920);
     QWidget* systems = optionGroup(sys, 120, 240, 2600, 1040);
-    const std::pair<int, const char*> systemOptions[4] = {
-        {0, "Pendelstütze"}, {1, "Kragstütze"}, {2, "Rahmenstütze"}, {5, "Eulerfall 3"}};
-    for (int k = 0; k < 4; ++k) {
-        auto* o = new platform::OptionButton(QString::fromUtf8(systemOptions[k].second), systems);
-        o->setObjectName(QStringLiteral("Option2_%1").arg(systemOptions[k].first));
-        platform::setTwipsGeometry(o, 0, 250 * k, 2500, 240);
-        Option2[std::size_t(systemOptions[k].first)] = o;
-    }
+    columns::addOptions(systems, QStringLiteral("Option2"),
+        {{0, "Pendelstütze"}, {1, "Kragstütze"}, {2, "Rahmenstütze"}, {5, "Eulerfall 3"}}, 2500, Option2);
     Command12 = new QPushButton(QStringLiteral("Info- grafik"), sys);
     platform::setTwipsGeometry(Command12, 2640, 240, 1100, 600);
-    click(Command12, [this] { Command12_Click(); });
+    onClick(Command12, [this] { Command12_Click(); });
     Image1[0] = new QLabel(sys);
     Image1[0]->setPixmap(restraintPicture(true));
     platform::setTwipsGeometry(Image1[0], 3960, 240, 660, 960);
@@ -224,13 +197,8 @@ void Form1::buildWindow()
         QStringLiteral("[-]"), 0.01, 10, "0.00", 6, 120, 2000, 2750);
 
     QWidget* restraints = optionGroup(sys, 120, 2360, 2900, 760);
-    const char* restraintCaptions[3] = {"in beide Richtungen frei", "in y-Richtung fest", "in z-Richtung fest"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new platform::OptionButton(QString::fromUtf8(restraintCaptions[i]), restraints);
-        o->setObjectName(QStringLiteral("Option4_%1").arg(i));
-        platform::setTwipsGeometry(o, 0, 250 * i, 2800, 240);
-        Option4[std::size_t(i)] = o;
-    }
+    columns::addOptions(restraints, QStringLiteral("Option4"),
+        {{0, "in beide Richtungen frei"}, {1, "in y-Richtung fest"}, {2, "in z-Richtung fest"}}, 2800, Option4);
     Check3 = new platform::CheckBox(QStringLiteral("nuram Kopf gehalten"), sys);
     Check3->setObjectName(QStringLiteral("Check3"));
     platform::setTwipsGeometry(Check3, 3120, 2610, 2300, 240);
@@ -281,7 +249,7 @@ void Form1::buildWindow()
     platform::setTwipsGeometry(Textbox7, 4060, 3600, 1300, 285);
     Command13 = new QPushButton(QStringLiteral("Materialwerte eingeben"), sys);
     platform::setTwipsGeometry(Command13, 120, 3960, 2600, 345);
-    click(Command13, [this] { Command13_Click(); });
+    onClick(Command13, [this] { Command13_Click(); });
     Check5 = new platform::CheckBox(QStringLiteral("M,pl,Rd um 10% erhöhen (bei Nd/Npl,d > 0.2)"), sys);
     Check5->setObjectName(QStringLiteral("Check5"));
     platform::setTwipsGeometry(Check5, 120, 4440, 4800, 240);
@@ -297,10 +265,10 @@ void Form1::buildWindow()
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 5040, 5520, 1500);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 260, 2580, 375);
-    click(Command1, [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
     Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
     platform::setTwipsGeometry(Command2, 2820, 260, 2580, 375);
-    click(Command2, [this] { Command2_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     Check1 = new platform::CheckBox(QStringLiteral("Eigengewicht mit 78,5 kN/m³ berücksichtigen"), loads);
     Check1->setObjectName(QStringLiteral("Check1"));
     platform::setTwipsGeometry(Check1, 120, 760, 5000, 240);
@@ -340,9 +308,9 @@ void Form1::buildWindow()
         platform::setTwipsGeometry(b, 9900 + 420 * i, 40, 400, 360);
         *tools[i].first = b;
     }
-    click(ComZoomAus, [this] { ComZoomAus_Click(); });
-    click(ComDruck, [this] { ComDruck_Click(); });
-    click(ComScreenShot, [this] { ComScreenShot_Click(); });
+    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
+    onClick(ComDruck, [this] { ComDruck_Click(); });
+    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
     const char* forceTips[6] = {"Grafische Darstellung der Momentenlinien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien für Einzellastfälle",
                                 "Grafische Darstellung der N-Linien  für Überlagerungen",
@@ -356,32 +324,9 @@ void Form1::buildWindow()
         b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
         platform::setTwipsGeometry(b, 5760 + 1000 * (c - 5), 440, 960, 330);
         ForceLineButtons[std::size_t(c)] = b;
-        click(b, [this, c] { ForceLine_Click(c); });
+        onClick(b, [this, c] { ForceLine_Click(c); });
     }
-    Picture2 = new platform::PictureBox(area);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    platform::setTwipsGeometry(Picture2, 5760, 840, 5760, 5160);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture1, 0, 0, 5760, 5160);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
-    platform::setTwipsGeometry(VScroll1, 11520, 840, 255, 5160);
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-    platform::setTwipsGeometry(HScroll1, 5760, 6000, 5760, 255);
-    for (platform::ScrollBar* b : {HScroll1, VScroll1}) {
-        b->setSingleStep(100);
-        b->setPageStep(100);
-        connect(b, &platform::ScrollBar::Change, this,
-                [this] { guarded([this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); }); });
-    }
-    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
-    Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
-    platform::setTwipsGeometry(Command3, 5760, 6300, 2820, 330);
-    click(Command3, [this] { Zeichnen(); });
-    Command4 = new QPushButton(QStringLiteral("Grafik Ansicht z - Richtung"), area);
-    platform::setTwipsGeometry(Command4, 8700, 6300, 2820, 330);
-    click(Command4, [this] { Zeichnen2(); });
+    buildDrawingArea(area, {5760, 840, 5760, 5160}, {5760, 6300, 2820, 330}, {8700, 6300, 2820, 330}, kError);
 
     // --- results ---
     QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 6660, 11760, 1200);
@@ -398,12 +343,12 @@ void Form1::buildWindow()
     ComErgEins->setIcon(common::toolPicture(common::ToolPicture::ResultView));
     ComErgEins->setToolTip(QStringLiteral("Ergebnisse einsehen"));
     platform::setTwipsGeometry(ComErgEins, 10500, 240, 540, 540);
-    click(ComErgEins, [this] { ComErgEins_Click(); });
+    onClick(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
     ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11100, 240, 540, 540);
-    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+    onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
 
     // --- handlers ---
     for (int i : {0, 1, 2, 5})
@@ -433,8 +378,8 @@ void Form1::buildWindow()
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
     connect(ComboProfile, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile_Click(); }); });
     connect(ComboProfile2, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboProfile2_Click(); }); });
-    click(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });
-    click(ComProfile, [this] { ComProfile_Click(); });
+    onClick(ComQuerschnitt, [this] { ComQuerschnitt_Click(); });
+    onClick(ComProfile, [this] { ComProfile_Click(); });
 }
 
 // --- start-up and closing ---------------------------------------------------------
@@ -464,15 +409,11 @@ void Form1::Form_Load()
         setNewFileDefaults(model());
         setNewFileControls();
     }
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    fitDrawingToView();
     Zuordnen();
     Zeichnen();
     FillingProfileLists = false;
-    s.project.PositionNumber = Cell(QStringLiteral("1"));
-    s.project.ProjectDate = Cell(QString());
-    s.project.CurrentFileName = Cell(QString());
-    common::showProjectDataDialog(*this);
-    DataSaved() = 1;
+    askProjectOfNewPosition(1);
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
@@ -493,11 +434,7 @@ void Form1::Form_KeyPress(int& keyAscii)
              static_cast<QWidget*>(Textbox1[4]), static_cast<QWidget*>(Textbox7),
              static_cast<QWidget*>(ComboProfile), static_cast<QWidget*>(ComboProfile2)})
         field = field || (focus && (focus == w || w->isAncestorOf(focus)));
-    if (field && keyAscii == 13) {
-        keyAscii = 0;
-        focusNextField();
-    }
-    DataSaved() = 0;
+    enterMovesOn(keyAscii, field);
 }
 
 // --- profile tables ----------------------------------------------------------------
@@ -552,17 +489,6 @@ void Form1::ComboProfile2_Click()
 }
 
 // --- input transfer ---------------------------------------------------------------
-
-int Form1::systemFromOptions() const
-{
-    if (Option2[1]->Value())
-        return 2;
-    if (Option2[2]->Value())
-        return 3;
-    if (Option2[5]->Value())
-        return 4;
-    return 1;
-}
 
 void Form1::Zuordnen()
 {
@@ -732,13 +658,6 @@ void Form1::ResetMousePointers()
 {
     Picture1->setMousePointer(platform::vbCrosshair);
     ComZoomAus->unsetCursor();
-}
-
-platform::ZoomFrame& Form1::zoomFrame()
-{
-    if (!zoom_)
-        zoom_ = columns::makeZoomFrame(*Picture2, *Picture1, *HScroll1, *VScroll1, [this] { Message(5); });
-    return *zoom_;
 }
 
 void Form1::Picture1_Click()
@@ -1060,24 +979,18 @@ void Form1::LoadDataFile()
 
 void Form1::SetNewFileDefaults()
 {
-    common::ProjectData& pd = state_.suite.project;
     {
         FlagScope loading(LoadingFile);
         setNewFileDefaults(model());
         setNewFileControls();
     }
-    // A new position fits the picture to the viewport again; the zoom stays.
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    fitDrawingToView();
     state_.CurrentGraphic = 1;
     Zuordnen();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
     setWindowTitle(QStringLiteral("Neue Datei"));
-    pd.CurrentFileName = Cell(QString());
     CmDialog1.FileName.clear();
     lastFileName_.clear();
-    common::showProjectDataDialog(*this);
-    DataSaved() = 0;
+    askProjectOfNewPosition(0);
 }
 
 } // namespace steelcolumn

@@ -145,8 +145,6 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    platform::ZoomFrame& zoomFrame();
-    void buildMenu();
     void buildWindow();
     void setControlsFromModel();
     void setNewFileControls();
@@ -154,11 +152,9 @@ private:
     // The result buttons' refusal when no usable profile was checked.
     bool refuseResults();
     void fillProfileList(int family, int position);
-    int systemFromOptions() const;
 
     std::unique_ptr<CalculationSteps> ownSteps_;
     CalculationSteps* steps_ = nullptr;
-    std::unique_ptr<platform::ZoomFrame> zoom_;
     bool inZuordnen_ = false;
 };
 

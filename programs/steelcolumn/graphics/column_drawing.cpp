@@ -5,26 +5,12 @@ namespace steelcolumn {
 ColumnDrawingData columnDrawingData(const Model& m)
 {
     ColumnDrawingData d;
-    d.SystemKind = m.SystemKind;
-    d.HeadRestraint = m.HeadRestraint;
-    d.HeldAtHeadOnly = m.HeldAtHeadOnly;
-    d.ColumnHeight = m.ColumnHeight;
+    copySystemAndFrameForces(d, m);
     d.ShowLoadValues = m.ShowLoadValues;
     d.NodeLoads = m.NodeLoads;
     d.NodeLoadCount = m.NodeLoadCount;
     d.BarLoads = m.BarLoads;
     d.BarLoadCount = m.BarLoadCount;
-    d.ImpactLoadY = m.ImpactLoadY;
-    d.ImpactLoadZ = m.ImpactLoadZ;
-    d.ImpactHeightY = m.ImpactHeightY;
-    d.ImpactHeightZ = m.ImpactHeightZ;
-    d.FrameDesignNd = m.FrameDesignNd;
-    d.FrameDesignMydHead = m.FrameDesignMydHead;
-    d.FrameDesignMzdHead = m.FrameDesignMzdHead;
-    d.FrameDesignMydFoot = m.FrameDesignMydFoot;
-    d.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
-    d.FrameDesignVydMax = m.FrameDesignVydMax;
-    d.FrameDesignVzdMax = m.FrameDesignVzdMax;
     return d;
 }
 

@@ -16,17 +16,9 @@
 namespace steelcolumn {
 
 inline constexpr int kMaxLoadRows = 10;
-inline constexpr int kNodeLoadValues = 6;
-inline constexpr int kBarLoadValues = 7;
-inline constexpr int kRemarkRows = 100;
-inline constexpr int kRemarkColumns = 3;
-inline constexpr int kMaxRemarkLines = 200;
 inline constexpr int kProfileFamilyCount = 19;
 inline constexpr int kOwnProfileFamily = 18;
 inline constexpr int kMaxOwnProfiles = 500;
-
-// Bar-load kinds that the input rules treat apart.
-inline constexpr int kPartialTrapezoidLoad = 4;
 
 // Section values of the chosen profile: dimensions in cm, cm², cm³, cm⁴,
 // cm⁶, resistances in kN and kNcm.
@@ -134,5 +126,28 @@ struct BucklingFactors {
 BucklingFactors bucklingFactorsForSystemChange(int systemKind);
 BucklingFactors bucklingFactorsForCantileverRestraint(int headRestraint, bool heldAtHeadOnly);
 BucklingFactors bucklingFactorsForHeadOnlyHold(int headRestraint);
+
+// The system, the impact loads and the frame column's design forces into a
+// record that holds them under the model's names (the analysis input, the
+// drawing's data).
+template <class Record>
+void copySystemAndFrameForces(Record& r, const Model& m)
+{
+    r.SystemKind = m.SystemKind;
+    r.HeadRestraint = m.HeadRestraint;
+    r.HeldAtHeadOnly = m.HeldAtHeadOnly;
+    r.ColumnHeight = m.ColumnHeight;
+    r.ImpactLoadY = m.ImpactLoadY;
+    r.ImpactLoadZ = m.ImpactLoadZ;
+    r.ImpactHeightY = m.ImpactHeightY;
+    r.ImpactHeightZ = m.ImpactHeightZ;
+    r.FrameDesignNd = m.FrameDesignNd;
+    r.FrameDesignMydHead = m.FrameDesignMydHead;
+    r.FrameDesignMzdHead = m.FrameDesignMzdHead;
+    r.FrameDesignMydFoot = m.FrameDesignMydFoot;
+    r.FrameDesignMzdFoot = m.FrameDesignMzdFoot;
+    r.FrameDesignVydMax = m.FrameDesignVydMax;
+    r.FrameDesignVzdMax = m.FrameDesignVzdMax;
+}
 
 } // namespace steelcolumn

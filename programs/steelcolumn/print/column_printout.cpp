@@ -1,5 +1,7 @@
 #include "programs/steelcolumn/print/column_printout.h"
 
+#include "families/column/print/column_tables.h"
+
 #include "families/column/graphics/drawing_print.h"
 
 #include "common/core/settings_files.h"
@@ -16,31 +18,19 @@ using common::setFont;
 
 ColumnPrintout::ColumnPrintout(platform::PagedCanvas& printer, const Model& model,
                                const common::SuiteSettings& settings, QImage logo)
-    : common::PageFlow(printer)
-    , m(model)
-    , s(settings)
+    : columns::ColumnPrintoutBase<Model, ColumnPrintOptions>(printer, model, settings, std::move(logo))
     , marker(noteMarker())
-    , logo_(std::move(logo))
 {
 }
 
 common::PageFrameStyle columnJobFrameStyle(const common::SuiteSettings& s)
 {
     common::PageFrameStyle style = columnPageFrameStyle();
-    style.pageMarkX = 175;
-    const int first = s.print.FirstPageNumber;
-    style.pageMark = [first](int page) {
-        return QStringLiteral("Seite ") + platform::formatNumber(double(first + page - 1), "0");
-    };
+    columns::markPagesFromFirstNumber(style, s);
     return style;
 }
 
-void ColumnPrintout::PrintPageFrame()
-{
-    if (onFrame)
-        onFrame();
-    common::PrintPageFrame(c, s, logo_, columnJobFrameStyle(s));
-}
+common::PageFrameStyle ColumnPrintout::frameStyle() const { return columnJobFrameStyle(s); }
 
 void ColumnPrintout::Projektdaten() { PrintColumnPageFooter(c, s); }
 
@@ -69,32 +59,12 @@ void PrintRemarks(ColumnPrintout& p)
     p.LineY = p.PagePosition;
     if (r.RemarkLineCount == 0)
         return;
-    double top = p.LineY;
-    const double h = c.TextHeight(QStringLiteral("lala")) + 1;
-    int k = 0;
-    for (int i = 1; i <= r.RemarkLineCount; ++i) {
-        const double y = top + h * k + 1;
-        common::step([&] {
-            c.setFontName(QStringLiteral("Courier New"));
-            printAt(c, 20, y, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
-        });
-        c.setFontName(QStringLiteral("Arial"));
-        p.PagePosition = y;
-        ++k;
-        if (p.PagePosition >= limit && i != r.RemarkLineCount) {
-            k = 0;
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    columns::printRemarkLines(p, r, p.LineY, limit);
 }
 
 bool RunColumnPrintout(ColumnPrintout& p)
 {
-    try {
+    return p.runChapters([&p] {
         PrintSystemAndLoads(p);
         // A frame column has its design forces entered: no reactions.
         if (p.m.SystemKind != 3) {
@@ -106,13 +76,7 @@ bool RunColumnPrintout(ColumnPrintout& p)
         PrintDesign(p);
         if (p.opt.RemarksPresent == -1)
             PrintRemarks(p);
-        p.PrintPageFooter();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 QImage noteMarker()

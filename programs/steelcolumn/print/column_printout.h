@@ -3,17 +3,12 @@
 #include "programs/steelcolumn/graphics/column_drawing.h"
 #include "programs/steelcolumn/model/model.h"
 
-#include "common/ui/printout_pages.h"
+#include "families/column/print/column_printout_base.h"
 
 #include <QImage>
 
 #include <cstdint>
 #include <functional>
-
-namespace common {
-struct SuiteSettings;
-struct PageFrameStyle;
-}
 
 namespace steelcolumn {
 
@@ -27,36 +22,27 @@ struct ColumnPrintOptions {
 
 // The print state every chapter continues from: the printer, the column,
 // the options and where the next block goes.
-class ColumnPrintout : public common::PageFlow {
+class ColumnPrintout : public columns::ColumnPrintoutBase<Model, ColumnPrintOptions> {
 public:
     ColumnPrintout(platform::PagedCanvas& printer, const Model& model, const common::SuiteSettings& settings,
                    QImage logo = {});
 
-    const Model& m;
-    const common::SuiteSettings& s;
-    ColumnPrintOptions opt;
-    double& PagePosition = PrintLineY;
     double& LineY = DiagramTopY;
     std::int16_t& PrintStepCount = PrintBlockCount;
 
     // A view of the column drawn off-screen for page 1; the main window
     // shows the view drawn last afterwards.
     std::function<QImage(ColumnView)> drawView;
-    // Runs at every page frame: "Druck stoppen" on, the progress bar,
-    // pending events through.
-    std::function<void()> onFrame;
     // The ticked box in front of the buckling notes.
     QImage marker;
 
-    void PrintPageFrame() override;
     void Projektdaten() override;
-    void PrintPageFooter() { Projektdaten(); }
     // Block start: a new page at or past the threshold, the frame on a fresh
     // page; LineY = PagePosition (30 on a fresh page); Arial 10, black, pen 1.
     void blockStart(double threshold, bool bold = false);
 
-private:
-    QImage logo_;
+protected:
+    common::PageFrameStyle frameStyle() const override;
 };
 
 // The page frame of the job: the program line and "Seite n" at x 175.

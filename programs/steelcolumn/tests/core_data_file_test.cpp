@@ -1,28 +1,15 @@
 #include "programs/steelcolumn/model/data_file.h"
 
+#include "families/column/tests/data_file_checks.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace steelcolumn;
 
-namespace {
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QString::fromLatin1(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Replaces line n (from 1) of a file.
-QByteArray withLine(QByteArray bytes, int n, const QByteArray& line)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    lines[n - 1] = line + '\r';
-    return lines.join('\n');
-}
-
-} // namespace
+using columns::testing::fixture;
+using columns::testing::withLine;
 
 TEST(DataFile, NewPositionHas326LinesAndReadsBackByteForByte)
 {
@@ -87,12 +74,7 @@ TEST(DataFile, HandMadeFixtureReadsAsWritten)
 TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 {
     const QByteArray good = fixture("hand_made.cst");
-    struct Case {
-        const char* what;
-        int line;
-        QByteArray text;
-    };
-    const Case cases[] = {
+    const columns::testing::DamagedLine cases[] = {
         {"node count above 10", 8, "11,1"},
         {"system kind 5", 1, "5,1"},
         {"restraint 0", 1, "1,0"},
@@ -104,13 +86,8 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"remark count -1", 326, "-1"},
         {"text for a number", 2, "\"hoch\""},
     };
-    for (const Case& c : cases) {
-        Model m;
-        m.ColumnHeight = 6;
-        const QByteArray before = dataFileBytes(m);
-        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m), DataFileRead::Refused) << c.what;
-        EXPECT_EQ(dataFileBytes(m), before) << c.what;
-    }
+    columns::testing::expectDamagedLinesRefused(
+        good, cases, [](Model& m) { m.ColumnHeight = 6; }, readDataFileBytes, dataFileBytes);
     Model m;
     EXPECT_EQ(readDataFileBytes(QByteArray(), m), DataFileRead::Refused);
 }
@@ -118,16 +95,8 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 TEST(DataFile, FileCutBeforeTheProfileIsRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
-    auto lines = [&](int n) {
-        qsizetype at = 0;
-        for (int i = 0; i < n; ++i)
-            at = good.indexOf('\n', at) + 1;
-        return good.left(at);
-    };
-    const struct {
-        const char* what;
-        QByteArray bytes;
-    } cases[] = {
+    auto lines = [&](int n) { return columns::testing::firstLines(good, n); };
+    const columns::testing::RefusedFile cases[] = {
         {"12 lines", lines(12)},
         {"100 bytes", good.left(100)},
         {"three records", good.left(good.indexOf("\"Halle\""))},
@@ -135,14 +104,13 @@ TEST(DataFile, FileCutBeforeTheProfileIsRefused)
         {"before the profile record", lines(22)},
         {"only blank lines after the material", lines(22) + "\r\n\r\n"},
     };
-    for (const auto& c : cases) {
-        Model m;
-        m.ColumnHeight = 6;
-        m.NodeLoadCount = 0;
-        const QByteArray before = dataFileBytes(m);
-        EXPECT_EQ(readDataFileBytes(c.bytes, m), DataFileRead::Refused) << c.what;
-        EXPECT_EQ(dataFileBytes(m), before) << c.what;
-    }
+    columns::testing::expectRefusedAndUnchanged(
+        cases,
+        [](Model& m) {
+            m.ColumnHeight = 6;
+            m.NodeLoadCount = 0;
+        },
+        readDataFileBytes, dataFileBytes);
 }
 
 TEST(DataFile, FileCutAfterTheProfileOpensAndNamesWhatTookTheDefaults)

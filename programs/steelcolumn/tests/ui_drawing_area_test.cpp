@@ -3,6 +3,8 @@
 
 #include "ui_test_support.h"
 
+#include "families/column/tests/drawing_area_fixture.h"
+
 #include "platform/testing/pdf_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -21,16 +23,8 @@ namespace {
 
 using platform::test::pdfText;
 
-class DrawingArea : public MainWindowTest {
+class DrawingArea : public columns::testing::DrawingAreaTest<MainWindowTest> {
 protected:
-    void TearDown() override
-    {
-        platform::setPrintSetupHook({});
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-
-
     QString printDrawing(int templateIndex)
     {
         const QString pdf = file(QStringLiteral("grafik%1.pdf").arg(templateIndex));
@@ -68,32 +62,16 @@ TEST_F(DrawingArea, ViewButtonsSetTheCurrentGraphic)
 
 TEST_F(DrawingArea, SevenClicksEnlargeTheEighthIsRefused)
 {
-    const double width = form->Picture1->Width(), height = form->Picture1->Height();
-    for (int i = 1; i <= 7; ++i)
-        form->Picture1_Click();
-    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1.15);
-    // 1,15^7 = 2,66.
-    EXPECT_NEAR(form->Picture1->Width() / width, 2.66, 0.01);
-    EXPECT_NEAR(form->Picture1->Height() / height, 2.66, 0.01);
-    const double zoomed = form->Picture1->Width();
-    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
-    form->Picture1_Click();
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_DOUBLE_EQ(form->Picture1->Width(), zoomed);
+    const Size before = zoomToTheLimit();
+    const double width = before.width;
+    // 1,15^7 = 2,66 in height as well.
+    EXPECT_NEAR(form->Picture1->Height() / before.height, 2.66, 0.01);
 
     // The screenshot holds the whole enlarged picture.
-    const QString bmp = file(QStringLiteral("saeule.bmp"));
-    dialogs->answerFile(bmp);
-    form->ComScreenShot->click();
-    const QImage saved(bmp);
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), form->Picture1->Image().size());
-    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
-    const platform::FileDialogRequest& r = dialogs->fileRequests().front();
-    EXPECT_EQ(r.title, QStringLiteral("Screenshot sichern"));
+    platform::FileDialogRequest r;
+    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("saeule.bmp"), &r));
     EXPECT_EQ(r.filter, QStringLiteral("Screenshots (*.bmp)|*.bmp"));
-    // A new name is allowed, replacing asks first.
-    EXPECT_FALSE(r.flags & platform::cdlOFNFileMustExist);
+    // Replacing asks first.
     EXPECT_TRUE(r.flags & platform::cdlOFNOverwritePrompt);
 
     // Zoom reset: the picture fits the viewport again.
@@ -134,12 +112,7 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
 
 TEST_F(DrawingArea, CancelledDrawingPrintPrintsNothing)
 {
-    const QString pdf = file(QStringLiteral("abbruch.pdf"));
-    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
-    platform::Printer::instance().setOutputPdf(pdf);
-    form->ComDruck->click();
-    EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    expectCancelledSetUpPrintsNothing();
 }
 
 } // namespace

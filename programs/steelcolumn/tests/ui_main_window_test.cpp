@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "families/column/tests/start_fixture.h"
+
 #include "programs/steelcolumn/app/dialogs.h"
 #include "programs/steelcolumn/model/data_file.h"
 
@@ -36,14 +38,7 @@ protected:
     Model& m() { return form->model(); }
 };
 
-class SteelcolumnStart : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        closeProjectDialogAtStart = false;
-        MainWindowTest::SetUp();
-    }
-};
+using SteelcolumnStart = columns::testing::StartUnderProjectDialog<MainWindowTest>;
 
 } // namespace
 

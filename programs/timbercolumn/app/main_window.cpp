@@ -27,6 +27,7 @@
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/zoom_frame.h"
+#include "families/column/app/window_parts.h"
 #include "families/column/graphics/drawing_commands.h"
 #include "platform/ui/shell.h"
 #include "platform/ui/status_bar.h"
@@ -105,20 +106,8 @@ double shown(float v)
     return QString::number(v, 'g', 7).toDouble();
 }
 
-QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, double w, double h)
-{
-    auto* f = new QGroupBox(caption, parent);
-    platform::setTwipsGeometry(f, l, t, w, h);
-    return f;
-}
-
-// A plain holder that makes its option buttons one group.
-QWidget* optionGroup(QWidget* parent, double l, double t, double w, double h)
-{
-    auto* g = new QWidget(parent);
-    platform::setTwipsGeometry(g, l, t, w, h);
-    return g;
-}
+using columns::frame;
+using columns::optionGroup;
 
 QPushButton* infoButton(QWidget* parent, const QString& tip, double l, double t)
 {
@@ -176,7 +165,8 @@ Form1::Form1(TimbercolumnState& state)
     // The window has neither border nor title bar.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setKeyPreview(true);
-    buildMenu();
+    // The spacer after the calculator stays enabled (and does nothing).
+    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
     buildWindow();
 }
 
@@ -185,32 +175,16 @@ Form1::~Form1()
     releaseWindow();
 }
 
-void Form1::buildMenu()
-{
-    // The spacer after the calculator stays enabled (and does nothing).
-    buildColumnMenu(QStringLiteral("ps30.hlp"), QStringLiteral("  Postura - DIN 1052 (2004)"), true, kError);
-}
-
 void Form1::buildWindow()
 {
-    QWidget* area = client();
-    platform::setTwipsSize(area, 12060, 9480);
-    area->setMinimumSize(area->size());
-    auto click = [this](QPushButton* b, auto f) {
-        connect(b, &QPushButton::clicked, this, [this, f] { guarded([&] { f(); }); });
-    };
+    QWidget* area = windowArea(12060, 9480);
     const auto info = platform::vbOKOnly | platform::vbInformation;
 
     // --- system values ---
     QGroupBox* sys = frame(area, QStringLiteral("Systemwerte"), 120, 450, 5280, 6350);
     QWidget* systems = optionGroup(sys, 120, 240, 2300, 760);
-    const std::pair<int, const char*> systemOptions[3] = {{0, "Pendelstütze"}, {1, "Kragstütze"}, {5, "Eulerfall 3"}};
-    for (int k = 0; k < 3; ++k) {
-        auto* o = new platform::OptionButton(QString::fromUtf8(systemOptions[k].second), systems);
-        o->setObjectName(QStringLiteral("Option2_%1").arg(systemOptions[k].first));
-        platform::setTwipsGeometry(o, 0, 250 * k, 2200, 240);
-        Option2[std::size_t(systemOptions[k].first)] = o;
-    }
+    columns::addOptions(systems, QStringLiteral("Option2"), {{0, "Pendelstütze"}, {1, "Kragstütze"}, {5, "Eulerfall 3"}},
+        2200, Option2);
     ComInfo1 = infoButton(sys, QStringLiteral("Info zur Bemessung"), 2500, 240);
     connect(ComInfo1, &QPushButton::clicked, this, [info] {
         MsgBox(QStringLiteral("beta,y --> Ausknicken in z-Richtung (um y-Achse)") + QChar(10)
@@ -222,19 +196,14 @@ void Form1::buildWindow()
     Textbox1[2] = makeBox(sys, {"Textbox1_2", "Knicklängenbeiwert beta,z =", "[-]", 0.2, 10, "0.00", 120, 1630, 2800, 450});
 
     QWidget* restraints = optionGroup(sys, 120, 1950, 2700, 760);
-    const char* restraintCaptions[3] = {"in beide Richtungen frei", "y-Richtung fest", "z-Richtung fest"};
-    for (int i = 0; i < 3; ++i) {
-        auto* o = new platform::OptionButton(QString::fromUtf8(restraintCaptions[i]), restraints);
-        o->setObjectName(QStringLiteral("Option4_%1").arg(i));
-        platform::setTwipsGeometry(o, 0, 250 * i, 2600, 240);
-        Option4[std::size_t(i)] = o;
-    }
+    columns::addOptions(restraints, QStringLiteral("Option4"),
+        {{0, "in beide Richtungen frei"}, {1, "y-Richtung fest"}, {2, "z-Richtung fest"}}, 2600, Option4);
     Check3 = new platform::CheckBox(QStringLiteral("nur am Kopf gehalten"), sys);
     Check3->setObjectName(QStringLiteral("Check3"));
     platform::setTwipsGeometry(Check3, 2700, 2200, 2500, 240);
     Command12 = new QPushButton(QStringLiteral("Info"), sys);
     platform::setTwipsGeometry(Command12, 2700, 1930, 900, 255);
-    click(Command12, [this] { Command12_Click(); });
+    onClick(Command12, [this] { Command12_Click(); });
 
     Textbox5[0] = makeBox(sys, {"Textbox5_0", "by / bz =", "/", 1, 200, "0.0", 120, 2800, 1100, 200});
     Textbox5[1] = makeBox(sys, {"Textbox5_1", "", "cm", 1, 500, "0.0", 2240, 2800, 0, 450});
@@ -276,22 +245,22 @@ void Form1::buildWindow()
     });
     Command11 = new QPushButton(QStringLiteral("Bemessungs- parameter"), sys);
     platform::setTwipsGeometry(Command11, 120, 5750, 2400, 420);
-    click(Command11, [this] { Command11_Click(); });
+    onClick(Command11, [this] { Command11_Click(); });
     Command10 = new QPushButton(QStringLiteral("Nachweis Querpressung"), sys);
     platform::setTwipsGeometry(Command10, 2640, 5750, 2400, 420);
-    click(Command10, [this] { Command10_Click(); });
+    onClick(Command10, [this] { Command10_Click(); });
 
     // --- loads ---
     QGroupBox* loads = frame(area, QStringLiteral("Belastung "), 120, 6860, 11760, 1300);
     Command1 = new QPushButton(QStringLiteral("Knotenlasten eingeben"), loads);
     platform::setTwipsGeometry(Command1, 120, 240, 2400, 345);
-    click(Command1, [this] { Command1_Click(); });
+    onClick(Command1, [this] { Command1_Click(); });
     Command2 = new QPushButton(QStringLiteral("Stablasten eingeben"), loads);
     platform::setTwipsGeometry(Command2, 2640, 240, 2400, 345);
-    click(Command2, [this] { Command2_Click(); });
+    onClick(Command2, [this] { Command2_Click(); });
     Command9 = new QPushButton(QStringLiteral("KLED ..."), loads);
     platform::setTwipsGeometry(Command9, 5400, 240, 1100, 345);
-    click(Command9, [this] { Command9_Click(); });
+    onClick(Command9, [this] { Command9_Click(); });
     for (int i = 0; i < 2; ++i) {
         Label6[std::size_t(i)] = new QLabel(loads);
         Label6[std::size_t(i)]->setObjectName(QStringLiteral("Label6_%1").arg(i));
@@ -341,7 +310,7 @@ void Form1::buildWindow()
         b->setToolTip(QString::fromUtf8(forceTips[c - 5]));
         platform::setTwipsGeometry(b, 8040 + 590 * (c - 5), 60, 580, 360);
         ForceLineButtons[std::size_t(c)] = b;
-        click(b, [this, c] { ForceLine_Click(c); });
+        onClick(b, [this, c] { ForceLine_Click(c); });
     }
     const std::pair<QPushButton**, common::ToolPicture> tools[3] = {
         {&ComZoomAus, common::ToolPicture::ZoomReset}, {&ComDruck, common::ToolPicture::PrintGraphic},
@@ -358,33 +327,10 @@ void Form1::buildWindow()
     ComZoomAus->setToolTip(QStringLiteral("Grafische Darstellung in Originalgröße"));
     ComDruck->setToolTip(QStringLiteral("aktuelle Grafik drucken"));
     ComScreenShot->setToolTip(QStringLiteral("Grafik abspeichern"));
-    click(ComZoomAus, [this] { ComZoomAus_Click(); });
-    click(ComDruck, [this] { ComDruck_Click(); });
-    click(ComScreenShot, [this] { ComScreenShot_Click(); });
-    Picture2 = new platform::PictureBox(area);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    platform::setTwipsGeometry(Picture2, 5520, 450, 6135, 5400);
-    Picture1 = new platform::PictureBox(Picture2);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setBackColor(platform::QBColor(15));
-    platform::setTwipsGeometry(Picture1, 0, 0, 6135, 5400);
-    VScroll1 = new platform::ScrollBar(Qt::Vertical, area);
-    platform::setTwipsGeometry(VScroll1, 11655, 450, 255, 5400);
-    HScroll1 = new platform::ScrollBar(Qt::Horizontal, area);
-    platform::setTwipsGeometry(HScroll1, 5520, 5850, 6135, 255);
-    for (platform::ScrollBar* b : {HScroll1, VScroll1}) {
-        b->setSingleStep(100);
-        b->setPageStep(100);
-        connect(b, &platform::ScrollBar::Change, this,
-                [this] { guarded([this] { zoomFrame().scrollTo(HScroll1->Value(), VScroll1->Value()); }); });
-    }
-    connect(Picture1, &platform::PictureBox::Click, this, [this] { guarded([this] { Picture1_Click(); }); });
-    Command3 = new QPushButton(QStringLiteral("Grafik Ansicht y - Richtung"), area);
-    platform::setTwipsGeometry(Command3, 5520, 6160, 6375, 300);
-    click(Command3, [this] { Zeichnen(); });
-    Command4 = new QPushButton(QStringLiteral("Grafik Ansicht z - Richtung"), area);
-    platform::setTwipsGeometry(Command4, 5520, 6500, 6375, 300);
-    click(Command4, [this] { Zeichnen2(); });
+    onClick(ComZoomAus, [this] { ComZoomAus_Click(); });
+    onClick(ComDruck, [this] { ComDruck_Click(); });
+    onClick(ComScreenShot, [this] { ComScreenShot_Click(); });
+    buildDrawingArea(area, {5520, 450, 6135, 5400}, {5520, 6160, 6375, 300}, {5520, 6500, 6375, 300}, kError);
 
     // --- results ---
     QGroupBox* results = frame(area, QStringLiteral("Ergebnisse"), 120, 8200, 11760, 1240);
@@ -410,12 +356,12 @@ void Form1::buildWindow()
     // The two buttons stand one above the other at the right edge, so that
     // the fire lines of the right column have their full width.
     platform::setTwipsGeometry(ComErgEins, 11280, 220, 360, 360);
-    click(ComErgEins, [this] { ComErgEins_Click(); });
+    onClick(ComErgEins, [this] { ComErgEins_Click(); });
     ComErgDruck = new QPushButton(results);
     ComErgDruck->setIcon(common::toolPicture(common::ToolPicture::Print));
     ComErgDruck->setToolTip(QStringLiteral("Werte ausdrucken"));
     platform::setTwipsGeometry(ComErgDruck, 11280, 610, 360, 360);
-    click(ComErgDruck, [this] { ComErgDruck_Click(); });
+    onClick(ComErgDruck, [this] { ComErgDruck_Click(); });
 
     // --- handlers ---
     for (int i : {0, 1, 5})
@@ -442,7 +388,7 @@ void Form1::buildWindow()
         connect(b, &platform::ValueBoxBase::lostFocus, this, [this] { guarded([&] { Textbox_LostFocus(); }); });
     connect(MaterialBox, &platform::ComboBox::Click, this, [this] { guarded([&] { MaterialBox_Click(); }); });
     connect(ComboMat, &platform::ComboBox::Click, this, [this] { guarded([&] { ComboMat_Click(); }); });
-    click(ComProfile, [this] { ComProfile_Click(); });
+    onClick(ComProfile, [this] { ComProfile_Click(); });
 }
 
 // --- start-up and closing ---------------------------------------------------------
@@ -484,14 +430,10 @@ void Form1::Form_Load()
         Option4[4]->setValue(true);
         setNewFileControls();
     }
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    fitDrawingToView();
     Zuordnen();
     Zeichnen();
-    s.project.PositionNumber = Cell(QStringLiteral("1"));
-    s.project.ProjectDate = Cell(QString());
-    s.project.CurrentFileName = Cell(QString());
-    common::showProjectDataDialog(*this);
-    DataSaved() = 1;
+    askProjectOfNewPosition(1);
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
@@ -513,11 +455,7 @@ void Form1::Form_KeyPress(int& keyAscii)
         const QString name = w->objectName();
         field = name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Comb"));
     }
-    if (field && keyAscii == 13) {
-        keyAscii = 0;
-        focusNextField();
-    }
-    DataSaved() = 0;
+    enterMovesOn(keyAscii, field);
 }
 
 // --- timber choice ------------------------------------------------------------------
@@ -595,15 +533,6 @@ void Form1::ComProfile_Click()
 }
 
 // --- input transfer ---------------------------------------------------------------
-
-int Form1::systemFromOptions() const
-{
-    if (Option2[1]->Value())
-        return 2;
-    if (Option2[5]->Value())
-        return 4;
-    return 1;
-}
 
 void Form1::Zuordnen()
 {
@@ -741,13 +670,6 @@ void Form1::Message(int code)
     else if (code == 5)
         MsgBox(QStringLiteral("Maximale Vergrößerung erreicht ! "), platform::vbOKOnly | platform::vbExclamation,
                QStringLiteral("Hinweis"));
-}
-
-platform::ZoomFrame& Form1::zoomFrame()
-{
-    if (!zoom_)
-        zoom_ = columns::makeZoomFrame(*Picture2, *Picture1, *HScroll1, *VScroll1, [this] { Message(5); });
-    return *zoom_;
 }
 
 void Form1::Picture1_Click()
@@ -1102,16 +1024,12 @@ void Form1::SetNewFileDefaults()
         setNewFileDefaults(model());
         setNewFileControls();
     }
-    Picture1->Move(0, 0, Picture2->Width(), Picture2->Height());
+    fitDrawingToView();
     state_.CurrentView = 1;
     Zuordnen();
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
     setWindowTitle(QStringLiteral("Neue Datei"));
-    pd.CurrentFileName = Cell(QString());
     lastFileName_.clear();
-    common::showProjectDataDialog(*this);
-    DataSaved() = 0;
+    askProjectOfNewPosition(0);
 }
 
 } // namespace timbercolumn

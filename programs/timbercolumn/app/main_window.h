@@ -148,21 +148,17 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
-    void buildMenu();
     void buildWindow();
     void setControlsFromModel();
     void setNewFileControls();
     void setMaterialBoxes(int position);
     void writeStrengthBoxes(double fmk, double ft0k, double fc0k, double e0, double g);
-    int systemFromOptions() const;
 
     std::unique_ptr<CalculationSteps> analysisSteps_;
     CalculationSteps* steps_ = nullptr;
     bool inZuordnen_ = false;
     // The load tables edit the steel column's impact loads; this program has none.
     double noImpact_[4] = {0, 0, 0, 0};
-    std::unique_ptr<platform::ZoomFrame> zoom_;
-    platform::ZoomFrame& zoomFrame();
 };
 
 } // namespace timbercolumn

@@ -19,15 +19,16 @@ namespace timbercolumn {
 inline constexpr int kLoadTableRows = 10;
 // A data file's load rows are refused beyond the rows of the remark table.
 inline constexpr int kMaxFileLoadRows = 100;
-inline constexpr int kNodeLoadValues = 6;
-inline constexpr int kBarLoadValues = 7;
-inline constexpr int kRemarkRows = 100;
-inline constexpr int kRemarkColumns = 3;
-inline constexpr int kMaxRemarkLines = 200;
 inline constexpr int kMaterialCount = 29;
 inline constexpr int kOtherMaterial = 29;
 inline constexpr int kLoadSets = 8;
-inline constexpr int kPartialTrapezoidLoad = 4;
+// The load rows' shape is the column family's.
+using columns::kBarLoadValues;
+using columns::kMaxRemarkLines;
+using columns::kNodeLoadValues;
+using columns::kPartialTrapezoidLoad;
+using columns::kRemarkColumns;
+using columns::kRemarkRows;
 
 // What the analysis of the last calculation leaves beside the column family's
 // record: flags of the actions, the design and fire combinations, the

@@ -1,5 +1,7 @@
 #include "programs/timbercolumn/print/column_printout.h"
 
+#include "families/column/print/column_tables.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
@@ -14,12 +16,9 @@ using common::setFont;
 
 ColumnPrintout::ColumnPrintout(platform::PagedCanvas& printer, const Model& model,
                                const common::SuiteSettings& settings, QImage logo)
-    : common::PageFlow(printer)
-    , m(model)
-    , s(settings)
+    : columns::ColumnPrintoutBase<Model, ColumnPrintOptions>(printer, model, settings, std::move(logo))
     , bullet(parameterBullet())
     , sillSketches{sillSketch(1), sillSketch(2)}
-    , logo_(std::move(logo))
 {
 }
 
@@ -27,21 +26,12 @@ common::PageFrameStyle columnJobFrameStyle(const common::SuiteSettings& s)
 {
     common::PageFrameStyle style;
     style.programLine = QStringLiteral("Postura - DIN 1052 (2004)");
-    style.pageMarkX = 175;
-    const int first = s.print.FirstPageNumber;
-    style.pageMark = [first](int page) {
-        return QStringLiteral("Seite ") + platform::formatNumber(double(first + page - 1), "0");
-    };
+    columns::markPagesFromFirstNumber(style, s);
     style.updateCounter = [](int) {};
     return style;
 }
 
-void ColumnPrintout::PrintPageFrame()
-{
-    if (onFrame)
-        onFrame();
-    common::PrintPageFrame(c, s, logo_, columnJobFrameStyle(s));
-}
+common::PageFrameStyle ColumnPrintout::frameStyle() const { return columnJobFrameStyle(s); }
 
 void ColumnPrintout::Projektdaten()
 {
@@ -59,38 +49,17 @@ void ColumnPrintout::sectionStart(double threshold, bool bold, bool underline)
 
 void PrintRemarks(ColumnPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const common::PositionRemarks& r = p.m.remarks;
     constexpr double limit = 264;
     p.sectionStart(limit);
     if (r.RemarkLineCount == 0)
         return;
-    double top = p.CurrentLineY;
-    const double pitch = c.TextHeight(QStringLiteral("lala")) + 1;
-    int k = 0;
-    for (int i = 1; i <= r.RemarkLineCount; ++i) {
-        const double y = top + pitch * k + 1;
-        common::step([&] {
-            c.setFontName(QStringLiteral("Courier New"));
-            printAt(c, 20, y, r.RemarkLines.inRange(i) ? r.RemarkLines(i) : QString());
-        });
-        c.setFontName(QStringLiteral("Arial"));
-        p.PagePosition = y;
-        ++k;
-        if (p.PagePosition >= limit && i != r.RemarkLineCount) {
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            k = 0;
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    columns::printRemarkLines(p, r, p.CurrentLineY, limit);
 }
 
 bool RunColumnPrintout(ColumnPrintout& p)
 {
-    try {
+    return p.runChapters([&p] {
         PrintColumnInput(p);
         if (p.opt.WithCharacteristicReactions)
             PrintCharacteristicReactions(p);
@@ -99,13 +68,7 @@ bool RunColumnPrintout(ColumnPrintout& p)
         PrintDesign(p);
         if (p.opt.WithRemarks == -1)
             PrintRemarks(p);
-        p.PrintPageFooter();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 QImage parameterBullet()

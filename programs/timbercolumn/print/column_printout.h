@@ -2,18 +2,13 @@
 
 #include "programs/timbercolumn/model/model.h"
 
-#include "common/ui/printout_pages.h"
+#include "families/column/print/column_printout_base.h"
 
 #include <QImage>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-
-namespace common {
-struct SuiteSettings;
-struct PageFrameStyle;
-}
 
 namespace timbercolumn {
 
@@ -27,15 +22,11 @@ struct ColumnPrintOptions {
 
 // The print state every section continues from: the printer, the column,
 // the options and where the next block goes.
-class ColumnPrintout : public common::PageFlow {
+class ColumnPrintout : public columns::ColumnPrintoutBase<Model, ColumnPrintOptions> {
 public:
     ColumnPrintout(platform::PagedCanvas& printer, const Model& model, const common::SuiteSettings& settings,
                    QImage logo = {});
 
-    const Model& m;
-    const common::SuiteSettings& s;
-    ColumnPrintOptions opt;
-    double& PagePosition = PrintLineY;
     double& CurrentLineY = DiagramTopY;
     std::int16_t& SectionCounter = PrintBlockCount;
 
@@ -45,23 +36,18 @@ public:
     // A view of the column (1 y, 2 z) drawn off-screen; the main window
     // shows the view drawn last afterwards.
     std::function<QImage(int view)> drawView;
-    // Runs at every page frame: "Druck stoppen" on, the progress bar,
-    // pending events through.
-    std::function<void()> onFrame;
     // The bullet of the design parameters and the sill sketches (y, z).
     QImage bullet;
     std::array<QImage, 2> sillSketches;
 
-    void PrintPageFrame() override;
     void Projektdaten() override;
-    void PrintPageFooter() { Projektdaten(); }
     // Section start: a new page at or past the threshold, the frame on a
     // fresh page; CurrentLineY = PagePosition (30 on a fresh page); Arial 10,
     // black, pen 1, bold and underlined as asked.
     void sectionStart(double threshold, bool bold = false, bool underline = false);
 
-private:
-    QImage logo_;
+protected:
+    common::PageFrameStyle frameStyle() const override;
 };
 
 // The page frame of the job: "Postura - DIN 1052 (2004)" and "Seite n" at

@@ -16,6 +16,17 @@ namespace {
 // A Greek letter in "Symbol" 12 pt on the line whose Arial 10 text starts
 // at y, then Arial 10 again. The larger letter is raised only by what lines
 // the two baselines up, so it stays in its own line.
+// A section from threshold on under its heading in bold, underlined, drawn
+// raise above the line; the text starts 5 below it.
+void underlinedSection(ColumnPrintout& p, double threshold, const QString& heading, double raise = 0)
+{
+    p.sectionStart(threshold, true, true);
+    printAt(p.c, 20, p.CurrentLineY - raise, heading);
+    p.c.setFontBold(false);
+    p.c.setFontUnderline(false);
+    p.CurrentLineY += 5;
+}
+
 void greek(platform::Canvas& c, double x, double y, const QString& latin)
 {
     c.setFontName(QStringLiteral("Arial"));
@@ -293,11 +304,7 @@ void PrintFireDesign(ColumnPrintout& p)
     const Model& m = p.m;
     const DesignResults& d = m.design;
     ++p.SectionCounter;
-    p.sectionStart(205, true, true);
-    printAt(c, 20, p.CurrentLineY, QStringLiteral("Brandbemessung nach DIN 4102-22: "));
-    c.setFontBold(false);
-    c.setFontUnderline(false);
-    p.CurrentLineY += 5;
+    underlinedSection(p, 205, QStringLiteral("Brandbemessung nach DIN 4102-22: "));
     const QString lines[] = {
         QStringLiteral("- Brandbemessung erfolgt nach vereinfachtem Verfahren mit ideellen Restquerschnitten"),
         QStringLiteral("- Bemessung erfolgt mit aussergewöhnlichen Einwirkungskombinationen nach DIN 1055-100"),
@@ -395,11 +402,7 @@ void PrintSillPressure(ColumnPrintout& p)
     const Model& m = p.m;
     const DesignResults& d = m.design;
     ++p.SectionCounter;
-    p.sectionStart(215, true, true);
-    printAt(c, 20, p.CurrentLineY, QStringLiteral("Nachweis Querpressung: "));
-    c.setFontBold(false);
-    c.setFontUnderline(false);
-    p.CurrentLineY += 5;
+    underlinedSection(p, 215, QStringLiteral("Nachweis Querpressung: "));
     printAt(c, 20, p.CurrentLineY,
             QStringLiteral("fc,90,k = ") + F(m.SillFc90k, "0.00") + QStringLiteral(" N/mm² (für ") + p.sillMaterialName +
                 QStringLiteral(")"));
@@ -450,11 +453,7 @@ void PrintDeformations(ColumnPrintout& p)
 {
     platform::PagedCanvas& c = p.c;
     const AnalysisResults& r = p.m.results;
-    p.sectionStart(245, true, true);
-    printAt(c, 20, p.CurrentLineY - 1, QStringLiteral("Verformungen"));
-    c.setFontBold(false);
-    c.setFontUnderline(false);
-    p.CurrentLineY += 5;
+    underlinedSection(p, 245, QStringLiteral("Verformungen"), 1);
     const double v = r.EtaDeflection;
     boldText(c, 20, p.CurrentLineY, QStringLiteral("max.Ausnutzung = ") + shownEtaText(v) + verdict(v), v > 1);
     p.CurrentLineY += 5;

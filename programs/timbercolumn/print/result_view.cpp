@@ -45,6 +45,24 @@ void lambda(common::RichTextWriter& w)
     w.font(QStringLiteral("Courier New"));
 }
 
+// One line "label value unit".
+void valueLine(common::RichTextWriter& w, const char* label, double value, const char* format, const char* unit)
+{
+    w << label << num(value, format) << unit;
+    w.br();
+}
+
+// Text in the symbol font at 12 pt ("g" is gamma), then Courier New 10 pt
+// again.
+void symbolText(common::RichTextWriter& w, const char* text)
+{
+    w.font(QStringLiteral("Symbol"));
+    w.size(12);
+    w << text;
+    w.font(QStringLiteral("Courier New"));
+    w.size(10);
+}
+
 // One row: label, then the two columns each behind its tabs.
 void row(common::RichTextWriter& w, const QString& label, int tabsY, const QString& y, int tabsZ, const QString& z)
 {
@@ -253,21 +271,12 @@ void WriteFireDesignSection(platform::RichTextBox& box, const Model& m)
         w << "Keine Brandbemessung möglich, die Stütze brennt komplett ab!!";
         return;
     }
-    w << "- by-Brand = " << num(d.FireWidthY, "0.0") << " cm";
-    w.br();
-    w << "- bz-Brand = " << num(d.FireWidthZ, "0.0") << " cm";
-    w.br();
-    w << "- A-Brand = " << num(d.FireArea, "0.0") << " cm²";
-    w.br();
-    w << "- Wy-Brand = " << num(d.FireWy, "0.0") << " cm³";
-    w.br();
-    w << "- Wz-Brand = " << num(d.FireWz, "0.0") << " cm³";
-    w.br();
-    w.font(QStringLiteral("Symbol"));
-    w.size(12);
-    w << "- g";
-    w.font(QStringLiteral("Courier New"));
-    w.size(10);
+    valueLine(w, "- by-Brand = ", d.FireWidthY, "0.0", " cm");
+    valueLine(w, "- bz-Brand = ", d.FireWidthZ, "0.0", " cm");
+    valueLine(w, "- A-Brand = ", d.FireArea, "0.0", " cm²");
+    valueLine(w, "- Wy-Brand = ", d.FireWy, "0.0", " cm³");
+    valueLine(w, "- Wz-Brand = ", d.FireWz, "0.0", " cm³");
+    symbolText(w, "- g");
     w << "M = 1,00 [-]";
     w.br(2);
     w.bold(true);
@@ -496,21 +505,12 @@ void BuildResultView(platform::RichTextBox& box, const Model& m, const ReportPro
         w << materialName(m.MaterialIndex);
     w.br();
     w.bold(false);
-    w << "E0,mean = " << num(m.E0Mean, "0.000") << " N/mm²";
-    w.br();
-    w << "G,mean = " << num(m.GMean, "0.000") << " N/mm²";
-    w.br();
-    w << "fm,k = " << num(m.Fmk, "0.00") << " N/mm²";
-    w.br();
-    w << "fc,0,k = " << num(m.Fc0k, "0.00") << " N/mm²";
-    w.br();
-    w << "ft,0,k = " << num(m.Ft0k, "0.00") << " N/mm²";
-    w.br();
-    w.font(QStringLiteral("Symbol"));
-    w.size(12);
-    w << "g";
-    w.font(QStringLiteral("Courier New"));
-    w.size(10);
+    valueLine(w, "E0,mean = ", m.E0Mean, "0.000", " N/mm²");
+    valueLine(w, "G,mean = ", m.GMean, "0.000", " N/mm²");
+    valueLine(w, "fm,k = ", m.Fmk, "0.00", " N/mm²");
+    valueLine(w, "fc,0,k = ", m.Fc0k, "0.00", " N/mm²");
+    valueLine(w, "ft,0,k = ", m.Ft0k, "0.00", " N/mm²");
+    symbolText(w, "g");
     w << "M = " << num(m.GammaM, "0.000") << " [-] (bzw. 1,00 in der außergew. LFK)";
     w.br(2);
     // 7. Design parameters.

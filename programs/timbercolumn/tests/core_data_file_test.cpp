@@ -1,28 +1,15 @@
 #include "programs/timbercolumn/model/data_file.h"
 
+#include "families/column/tests/data_file_checks.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 using namespace timbercolumn;
 
-namespace {
-
-QByteArray fixture(const char* name)
-{
-    QFile f(QStringLiteral(BRAMIL_TEST_DATA_DIR "/") + QString::fromLatin1(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Replaces line n (from 1) of a file.
-QByteArray withLine(QByteArray bytes, int n, const QByteArray& line)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    lines[n - 1] = line + '\r';
-    return lines.join('\n');
-}
-
-} // namespace
+using columns::testing::fixture;
+using columns::testing::withLine;
 
 TEST(DataFile, NewPositionWritesTheFixtureAndReadsBackByteForByte)
 {
@@ -108,12 +95,7 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
     const QByteArray good = fixture("new_position.ps3");
     // Line numbers of new_position.ps3: 1 system, 8 counts, 23 timber,
     // 24 fire, 25 limits, 329 remark count.
-    struct Case {
-        const char* what;
-        int line;
-        QByteArray text;
-    };
-    const Case cases[] = {
+    const columns::testing::DamagedLine cases[] = {
         {"system 3", 1, "3,1"},
         {"restraint 4", 1, "1,4"},
         {"node loads -1", 8, "-1,0"},
@@ -128,14 +110,13 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
         {"remark lines -1", 329, "-1"},
         {"text in a number", 2, "\"drei\""},
     };
-    for (const Case& c : cases) {
-        Model m;
-        m.PositionText = QStringLiteral("vorher");
-        m.ColumnHeight = 5;
-        const QByteArray before = dataFileBytes(m);
-        EXPECT_EQ(readDataFileBytes(withLine(good, c.line, c.text), m), DataFileRead::Refused) << c.what;
-        EXPECT_EQ(dataFileBytes(m), before) << c.what;
-    }
+    columns::testing::expectDamagedLinesRefused(
+        good, cases,
+        [](Model& m) {
+            m.PositionText = QStringLiteral("vorher");
+            m.ColumnHeight = 5;
+        },
+        readDataFileBytes, dataFileBytes);
     Model m;
     EXPECT_EQ(readDataFileBytes(QByteArray(), m), DataFileRead::Refused);
 }
@@ -143,30 +124,21 @@ TEST(DataFile, DamagedFilesAreRefusedAndChangeNothing)
 TEST(DataFile, FileCutBeforeTheMaterialIsRefused)
 {
     const QByteArray good = fixture("new_position.ps3");
-    auto lines = [&](int n) {
-        qsizetype at = 0;
-        for (int i = 0; i < n; ++i)
-            at = good.indexOf('\n', at) + 1;
-        return good.left(at);
-    };
-    const struct {
-        const char* what;
-        QByteArray bytes;
-    } cases[] = {
+    auto lines = [&](int n) { return columns::testing::firstLines(good, n); };
+    const columns::testing::RefusedFile cases[] = {
         {"6 bytes", good.left(6)},
         {"12 lines", lines(12)},
         {"three records", "2,1\r\n4.25\r\n#FALSE#,2,2,0,1.3,6\r\n"},
         // Line 21 holds the section widths, 22 the timber.
         {"before the timber record", lines(21)},
     };
-    for (const auto& c : cases) {
-        Model m;
-        m.ColumnHeight = 8;
-        m.ServiceClass = 3;
-        const QByteArray before = dataFileBytes(m);
-        EXPECT_EQ(readDataFileBytes(c.bytes, m), DataFileRead::Refused) << c.what;
-        EXPECT_EQ(dataFileBytes(m), before) << c.what;
-    }
+    columns::testing::expectRefusedAndUnchanged(
+        cases,
+        [](Model& m) {
+            m.ColumnHeight = 8;
+            m.ServiceClass = 3;
+        },
+        readDataFileBytes, dataFileBytes);
 }
 
 TEST(DataFile, FileCutAfterTheMaterialOpensAndNamesWhatTookTheDefaults)

@@ -3,6 +3,8 @@
 
 #include "ui_test_support.h"
 
+#include "families/column/tests/drawing_area_fixture.h"
+
 #include "platform/testing/pdf_text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picture_box.h"
@@ -20,40 +22,14 @@ namespace {
 
 using platform::test::pdfText;
 
-class DrawingArea : public MainWindowTest {
-protected:
-    void TearDown() override
-    {
-        platform::setPrintSetupHook({});
-        platform::Printer::instance().reset();
-        MainWindowTest::TearDown();
-    }
-};
+using DrawingArea = columns::testing::DrawingAreaTest<MainWindowTest>;
 
 TEST_F(DrawingArea, SevenStepsEnlargeTheEighthIsRefused)
 {
-    const double width = form->Picture1->Width();
-    for (int i = 1; i <= 7; ++i)
-        form->Picture1_Click();
-    EXPECT_DOUBLE_EQ(state.ZoomFactor, 1.15);
-    // 1,15^7 = 2,66.
-    EXPECT_NEAR(form->Picture1->Width() / width, 2.66, 0.01);
-    const double zoomed = form->Picture1->Width();
-    messages.expectExactly(QStringLiteral("Maximale Vergrößerung erreicht ! "), QStringLiteral("Hinweis"));
-    form->Picture1_Click();
-    EXPECT_EQ(messages.pending(), 0);
-    EXPECT_DOUBLE_EQ(form->Picture1->Width(), zoomed);
+    const double width = zoomToTheLimit().width;
 
     // The screenshot holds the whole enlarged picture; a new name is allowed.
-    const QString bmp = file(QStringLiteral("stuetze.bmp"));
-    dialogs->answerFile(bmp);
-    form->ComScreenShot->click();
-    const QImage saved(bmp);
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), form->Picture1->Image().size());
-    ASSERT_EQ(dialogs->fileRequests().size(), 1u);
-    EXPECT_EQ(dialogs->fileRequests().front().title, QStringLiteral("Screenshot sichern"));
-    EXPECT_FALSE(dialogs->fileRequests().front().flags & platform::cdlOFNFileMustExist);
+    ASSERT_NO_FATAL_FAILURE(screenshotInto(QStringLiteral("stuetze.bmp")));
 
     form->ComZoomAus->click();
     EXPECT_DOUBLE_EQ(state.ZoomFactor, 1);
@@ -97,12 +73,7 @@ TEST_F(DrawingArea, DrawingPrintCarriesHeaderAndFooter)
 
 TEST_F(DrawingArea, CancelledPrinterSetUpPrintsNothing)
 {
-    const QString pdf = file(QStringLiteral("abbruch.pdf"));
-    platform::setPrintSetupHook([](platform::PrintSetupChoice&) { return false; });
-    platform::Printer::instance().setOutputPdf(pdf);
-    form->ComDruck->click();
-    EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(platform::Printer::instance().documentOpen());
+    expectCancelledSetUpPrintsNothing();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "families/column/tests/start_fixture.h"
+
 #include "programs/timbercolumn/model/data_file.h"
 
 #include "common/ui/timber_material_dialog.h"
@@ -48,14 +50,7 @@ protected:
     }
 };
 
-class TimbercolumnStart : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        closeProjectDialogAtStart = false;
-        MainWindowTest::SetUp();
-    }
-};
+using TimbercolumnStart = columns::testing::StartUnderProjectDialog<MainWindowTest>;
 
 } // namespace
 

@@ -100,6 +100,21 @@ Model designed(Model m)
     return m;
 }
 
+// The start-up column 12 wide in y (with what more sets), designed for fire
+// of the given duration (1 F30, 3 F90) and exposure (1 three-sided, 2
+// four-sided).
+Model designedForFire(int duration, int sides, void (*more)(Model&) = [](Model&) {})
+{
+    Model m = testing::startUpColumn();
+    m.SectionWidthY = 12;
+    more(m);
+    m.FireDesign = true;
+    m.FireDuration = duration;
+    m.FireExposureSides = sides;
+    computeSectionAndMaterialValues(m);
+    return designed(m);
+}
+
 // --- page 1 --------------------------------------------------------------------
 
 TEST(TimberPrintout, FirstPageOfTheStartUpColumn)
@@ -477,13 +492,7 @@ TEST(TimberPrintout, FireDesignOfTheTwelveBySixteenColumn)
 {
     // F30, three-sided, beta,n 0,8: d(tf) = 24 mm, def = 31 mm;
     // by = 12 - 2 · 3,1 = 5,8 cm, bz = 16 - 3,1 = 12,9 cm, A = 74,8 cm².
-    Model m = testing::startUpColumn();
-    m.SectionWidthY = 12;
-    m.FireDesign = true;
-    m.FireDuration = 1;
-    m.FireExposureSides = 1;
-    computeSectionAndMaterialValues(m);
-    Job j(designed(m));
+    Job j(designedForFire(1, 1));
     ColumnPrintout& p = j.at(100);
     PrintFireDesign(p);
     const RecordedPrimitive* title = j.text(QStringLiteral("Brandbemessung nach DIN 4102-22: "));
@@ -505,15 +514,10 @@ TEST(TimberPrintout, FireDesignOfTheTwelveBySixteenColumn)
 // the residual 5,8 / 5,8 cm gives 3000/58 · 0,00414 = 0,214, kcrit 1,00.
 TEST(TimberPrintout, LateralBucklingFactorAndInteractionValueUnderTheirOwnNames)
 {
-    Model m = testing::startUpColumn();
-    m.SectionWidthY = 12;
-    m.SectionWidthZ = 12;
-    m.HeadRestraint = 1;
-    m.FireDesign = true;
-    m.FireDuration = 1;
-    m.FireExposureSides = 2;
-    computeSectionAndMaterialValues(m);
-    Job j(designed(m));
+    Job j(designedForFire(1, 2, [](Model& m) {
+        m.SectionWidthZ = 12;
+        m.HeadRestraint = 1;
+    }));
     ColumnPrintout& p = j.at(40);
     PrintBucklingChecks(p);
     PrintFireDesign(p);
@@ -524,13 +528,7 @@ TEST(TimberPrintout, LateralBucklingFactorAndInteractionValueUnderTheirOwnNames)
 TEST(TimberPrintout, FireDesignOfAColumnThatBurnsThrough)
 {
     // F90 four-sided: def = (90 · 0,8 + 7) / 10 = 7,9 cm, more than 12 / 2.
-    Model m = testing::startUpColumn();
-    m.SectionWidthY = 12;
-    m.FireDesign = true;
-    m.FireDuration = 3;
-    m.FireExposureSides = 2;
-    computeSectionAndMaterialValues(m);
-    Job j(designed(m));
+    Job j(designedForFire(3, 2));
     ColumnPrintout& p = j.at(100);
     PrintFireDesign(p);
     const RecordedPrimitive* r = j.text(QStringLiteral("--> Keine Brandbemessung möglich, die Stütze brennt komplett ab!!"));
