@@ -1,5 +1,7 @@
 #include "programs/planeframe/graphics/result_table_windows.h"
 
+#include "programs/planeframe/graphics/bar_steps.h"
+
 #include "common/ui/tool_pictures.h"
 #include "programs/planeframe/graphics/result_table_rows.h"
 #include "programs/planeframe/print/printout.h"
@@ -525,13 +527,7 @@ void Form14::ShowBarExtremes(Int16 bar) { fillList(BarExtremeRows(model_, bar));
 
 void Form14::ComVor_Click()
 {
-    const int bars = model_.barCount();
-    ++CurrentBar;
-    if (CurrentBar >= bars) {
-        CurrentBar = Int16(std::max(bars, 1));
-        ComVor->setEnabled(false);
-    }
-    ComBack->setEnabled(bars > 1);
+    CurrentBar = StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack);
     ShowBarExtremes(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);
@@ -539,13 +535,7 @@ void Form14::ComVor_Click()
 
 void Form14::ComBack_Click()
 {
-    const int bars = model_.barCount();
-    --CurrentBar;
-    if (CurrentBar <= 1) {
-        CurrentBar = 1;
-        ComBack->setEnabled(false);
-    }
-    ComVor->setEnabled(CurrentBar < bars && bars > 1);
+    CurrentBar = StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack);
     ShowBarExtremes(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);

@@ -1,5 +1,7 @@
 #include "programs/planeframe/graphics/single_bar_window.h"
 
+#include "programs/planeframe/graphics/bar_steps.h"
+
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/graphics/bar_diagrams.h"
 #include "programs/planeframe/graphics/window_pictures.h"
@@ -370,13 +372,7 @@ void Form9::List1_Click()
 
 void Form9::ComVor_Click()
 {
-    const int bars = model_.barCount();
-    ++CurrentBar;
-    if (CurrentBar >= bars) {
-        CurrentBar = Int16(std::max(bars, 1));
-        ComVor->setEnabled(false);
-    }
-    ComBack->setEnabled(bars > 1);
+    CurrentBar = StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack);
     ShowBarResults(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);
@@ -384,13 +380,7 @@ void Form9::ComVor_Click()
 
 void Form9::ComBack_Click()
 {
-    const int bars = model_.barCount();
-    --CurrentBar;
-    if (CurrentBar <= 1) {
-        CurrentBar = 1;
-        ComBack->setEnabled(false);
-    }
-    ComVor->setEnabled(CurrentBar < bars && bars > 1);
+    CurrentBar = StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack);
     ShowBarResults(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);

@@ -403,6 +403,22 @@ void Form4::setCaptionFor(int lc)
     setWindowTitle(QStringLiteral("  Lasteingabe für Lastfall Nummer ") + QString::number(lc));
 }
 
+template <std::size_t N>
+void Form4::showRefusal(const FieldRefusal& r, const std::array<QLineEdit*, N>& fields)
+{
+    ShowMessage(r.message, 0);
+    if (r.field >= 0)
+        fields[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+}
+
+// A load's row: its number, then its texts.
+void Form4::addLoadRow(platform::ListView* list, int n, const QStringList& texts)
+{
+    const int row = list->addItem(QString::number(n));
+    for (int c = 0; c < texts.size(); ++c)
+        list->setSubItem(row, c + 1, texts[c]);
+}
+
 void Form4::StripeListViewRows(platform::ListView* list)
 {
     if (list->itemCount() > 0)
@@ -558,12 +574,8 @@ void Form4::Zuweisen()
     const int count = m_.BarLoadCount.inRange(lc) ? m_.BarLoadCount(lc) : 0;
     if (count > 0) {
         ComDelAll->setEnabled(true);
-        for (int k = 1; k <= count; ++k) {
-            const int row = ListView1->addItem(QString::number(k));
-            const QStringList texts = BarLoadRowTexts(m_, lc, k);
-            for (int c = 0; c < texts.size(); ++c)
-                ListView1->setSubItem(row, c + 1, texts[c]);
-        }
+        for (int k = 1; k <= count; ++k)
+            addLoadRow(ListView1, k, BarLoadRowTexts(m_, lc, k));
     }
     StripeListViewRows(ListView1);
     for (QLineEdit* t : Text2)
@@ -591,12 +603,8 @@ void Form4::Zuweisen2()
     const int count = m_.NodeLoadCount.inRange(lc) ? m_.NodeLoadCount(lc).toInt() : 0;
     if (count > 0) {
         ComDelAll->setEnabled(true);
-        for (int k = 1; k <= count; ++k) {
-            const int row = ListView2->addItem(QString::number(k));
-            const QStringList texts = NodeLoadRowTexts(m_, lc, k);
-            for (int c = 0; c < texts.size(); ++c)
-                ListView2->setSubItem(row, c + 1, texts[c]);
-        }
+        for (int k = 1; k <= count; ++k)
+            addLoadRow(ListView2, k, NodeLoadRowTexts(m_, lc, k));
     }
     StripeListViewRows(ListView2);
     for (QLineEdit* t : Text1)
@@ -790,9 +798,7 @@ void Form4::CheckBarLoadInput()
     const FieldRefusal r = CheckBarLoadFields(m_, barFields());
     if (!r.refused())
         return;
-    ShowMessage(r.message, 0);
-    if (r.field >= 0)
-        Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+    showRefusal(r, Text2);
     InputRejected = 1;
 }
 
@@ -831,8 +837,7 @@ void Form4::CheckNodeLoadInput()
     const FieldRefusal r = CheckNodeLoadFields(m_, nodeFields());
     if (!r.refused())
         return;
-    ShowMessage(r.message, 0);
-    Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+    showRefusal(r, Text1);
     NodeInputRejected = 1;
 }
 
@@ -845,19 +850,14 @@ void Form4::ComEinf_Click()
     int n = 0;
     const FieldRefusal r = InsertBarLoad(m_, lc, barFields(), n);
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0) {
-            Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text2);
+        if (r.field >= 0)
             InputRejected = 1;
-        }
         return;
     }
     if (n == 0)
         return;
-    const int row = ListView1->addItem(QString::number(n));
-    const QStringList texts = InsertedBarLoadRowTexts(m_, lc, n);
-    for (int c = 0; c < texts.size(); ++c)
-        ListView1->setSubItem(row, c + 1, texts[c]);
+    addLoadRow(ListView1, n, InsertedBarLoadRowTexts(m_, lc, n));
     StripeListViewRows(ListView1);
     NextBarNumber = int(m_.BarLoadBar(lc, n).num());
     for (QLineEdit* t : Text2)
@@ -940,9 +940,7 @@ void Form4::ComUebern_Click()
     InputRejected = 0;
     const FieldRefusal r = ApplyBarLoad(m_, lc, k, barFields());
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0)
-            Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text2);
         InputRejected = 1;
         return;
     }
@@ -1000,19 +998,14 @@ void Form4::ComEinf2_Click()
     int n = 0;
     const FieldRefusal r = InsertNodeLoad(m_, lc, nodeFields(), n);
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0) {
-            Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text1);
+        if (r.field >= 0)
             NodeInputRejected = 1;
-        }
         return;
     }
     if (n == 0)
         return;
-    const int row = ListView2->addItem(QString::number(n));
-    const QStringList texts = NodeLoadRowTexts(m_, lc, n);
-    for (int c = 0; c < texts.size(); ++c)
-        ListView2->setSubItem(row, c + 1, texts[c]);
+    addLoadRow(ListView2, n, NodeLoadRowTexts(m_, lc, n));
     StripeListViewRows(ListView2);
     const auto node = platform::toInt16(platform::roundHalfEven(m_.NodeLoadNode(lc, n).num()));
     NextNodeNumber = node ? Int16(*node) : Int16(1);
@@ -1083,8 +1076,7 @@ void Form4::ComUebern2_Click()
     NodeInputRejected = 0;
     const FieldRefusal r = ApplyNodeLoad(m_, lc, EditedNodeLoad, nodeFields());
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text1);
         NodeInputRejected = 1;
         return;
     }
@@ -1261,18 +1253,10 @@ void Form4::refillAfterDeletion()
 {
     ListView1->clearItems();
     ListView2->clearItems();
-    for (int j = 1; j <= m_.BarLoadCount(1); ++j) {
-        const int row = ListView1->addItem(QString::number(j));
-        const QStringList texts = RefillBarLoadRowTexts(m_, 1, j);
-        for (int c = 0; c < texts.size(); ++c)
-            ListView1->setSubItem(row, c + 1, texts[c]);
-    }
-    for (int j = 1; j <= m_.NodeLoadCount(1).toInt(); ++j) {
-        const int row = ListView2->addItem(QString::number(j));
-        const QStringList texts = NodeLoadRowTexts(m_, 1, j);
-        for (int c = 0; c < texts.size(); ++c)
-            ListView2->setSubItem(row, c + 1, texts[c]);
-    }
+    for (int j = 1; j <= m_.BarLoadCount(1); ++j)
+        addLoadRow(ListView1, j, RefillBarLoadRowTexts(m_, 1, j));
+    for (int j = 1; j <= m_.NodeLoadCount(1).toInt(); ++j)
+        addLoadRow(ListView2, j, NodeLoadRowTexts(m_, 1, j));
 }
 
 void Form4::ComDelAll_Click()

@@ -99,6 +99,10 @@ public:
     void Zuweisen();
     void Zuweisen2();
     void StripeListViewRows(platform::ListView* list);
+    static void addLoadRow(platform::ListView* list, int n, const QStringList& texts);
+    // A refused entry's message; the focus goes into the field it names.
+    template <std::size_t N>
+    static void showRefusal(const FieldRefusal& r, const std::array<QLineEdit*, N>& fields);
     // Makes load case lc current as a click on its line of the list does.
     void switchToLoadCase(int lc);
 
