@@ -1,7 +1,7 @@
 #pragma once
 
-// The forward and back buttons of the result windows that show one bar at a
-// time.
+// The forward and back buttons and the bar list of the result windows that
+// show one bar at a time.
 
 #include <QPushButton>
 
@@ -12,7 +12,9 @@ namespace planeframe {
 
 // The next bar (step +1) or the one before (step -1) of bars 1..bars; the
 // button that has reached the end goes off, the other follows the count.
-inline std::int16_t StepBar(std::int16_t current, int step, int bars, QPushButton& forward, QPushButton& back)
+// show then shows the bar.
+template <class Show>
+void StepBar(std::int16_t& current, int step, int bars, QPushButton& forward, QPushButton& back, Show show)
 {
     if (step > 0) {
         ++current;
@@ -29,7 +31,20 @@ inline std::int16_t StepBar(std::int16_t current, int step, int bars, QPushButto
         }
         forward.setEnabled(current < bars && bars > 1);
     }
-    return current;
+    show();
+}
+
+// The bar of list row listIndex (none chosen: -1, nothing happens); back is
+// off on the first bar, forward on the last.
+template <class Show>
+void ChooseBar(std::int16_t& current, int listIndex, int bars, QPushButton& forward, QPushButton& back, Show show)
+{
+    if (listIndex < 0)
+        return;
+    current = std::int16_t(listIndex + 1);
+    back.setEnabled(current != 1);
+    forward.setEnabled(current != bars);
+    show();
 }
 
 } // namespace planeframe

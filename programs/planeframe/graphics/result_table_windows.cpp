@@ -527,15 +527,17 @@ void Form14::ShowBarExtremes(Int16 bar) { fillList(BarExtremeRows(model_, bar));
 
 void Form14::ComVor_Click()
 {
-    CurrentBar = StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack);
-    ShowBarExtremes(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form14::ComBack_Click()
 {
-    CurrentBar = StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack);
+    StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
+}
+
+// The bar stepped to or chosen, here and marked in the main window.
+void Form14::showCurrentBar()
+{
     ShowBarExtremes(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);
@@ -543,14 +545,7 @@ void Form14::ComBack_Click()
 
 void Form14::List1_Click()
 {
-    if (List1->ListIndex() < 0)
-        return;
-    CurrentBar = Int16(List1->ListIndex() + 1);
-    ComBack->setEnabled(CurrentBar != 1);
-    ComVor->setEnabled(CurrentBar != model_.barCount());
-    ShowBarExtremes(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    ChooseBar(CurrentBar, List1->ListIndex(), model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form14::Comm2_Click(int index)

@@ -138,6 +138,7 @@ public:
     void ShowBarExtremes(Int16 bar);
     void ComVor_Click();
     void ComBack_Click();
+    void showCurrentBar();
     void List1_Click();
     void Comm2_Click(int index);
     void ComExport_Click();

@@ -360,27 +360,22 @@ void Form9::ShowBarResults(Int16 bar)
 
 void Form9::List1_Click()
 {
-    if (List1->ListIndex() < 0)
-        return;
-    CurrentBar = Int16(List1->ListIndex() + 1);
-    ComBack->setEnabled(List1->ListIndex() != 0);
-    ComVor->setEnabled(CurrentBar != model_.barCount());
-    ShowBarResults(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    ChooseBar(CurrentBar, List1->ListIndex(), model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form9::ComVor_Click()
 {
-    CurrentBar = StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack);
-    ShowBarResults(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form9::ComBack_Click()
 {
-    CurrentBar = StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack);
+    StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
+}
+
+// The bar stepped to or chosen, here and marked in the main window.
+void Form9::showCurrentBar()
+{
     ShowBarResults(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);

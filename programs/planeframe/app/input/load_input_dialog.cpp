@@ -152,27 +152,14 @@ Form4::~Form4() = default;
 
 void Form4::buildBarLoadTab(QWidget* page)
 {
-    ListView1 = place(new platform::ListView(page), 120, 240, 7335, 2220);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    const char* heads[] = {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"};
-    const double widths[] = {500, 800, 700, 1150, 1350, 1300, 1450};
-    for (int c = 0; c < 7; ++c)
-        ListView1->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView1, &platform::ListView::Click, this, [this] { edge([this] { ListView1_Click(); }); });
-    connect(ListView1, &platform::ListView::DblClick, this, [this] { edge([this] { ListView1_DblClick(); }); });
-
-    ComEinf = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    ComBearb = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Datensatz bearbeiten"), 7560, 1080, 1455, 735);
-    ComUebern = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Änderung übernehmen"), 7560, 1920, 1455, 735);
-    ComDel = button(page, QStringLiteral("Löschen"), QStringLiteral("Datensatz löschen"), 7560, 2760, 1455, 735);
-    ComCopy = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf, &QPushButton::clicked, this, [this] { edge([this] { ComEinf_Click(); }); });
-    connect(ComBearb, &QPushButton::clicked, this, [this] { edge([this] { ComBearb_Click(); }); });
-    connect(ComUebern, &QPushButton::clicked, this, [this] { edge([this] { ComUebern_Click(); }); });
-    connect(ComDel, &QPushButton::clicked, this, [this] { edge([this] { ComDel_Click(); }); });
-    connect(ComCopy, &QToolButton::clicked, this, [this] { edge([this] { ComCopy_Click(); }); });
-    connect(ComPaste, &QToolButton::clicked, this, [this] { edge([this] { ComPaste_Click(); }); });
+    ListView1
+        = loadList(page, QStringLiteral("ListView1"), 2220,
+                   {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"},
+                   {500, 800, 700, 1150, 1350, 1300, 1450}, &Form4::ListView1_Click, &Form4::ListView1_DblClick);
+    loadButtons(page, {"Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
+                {&ComEinf, &ComBearb, &ComUebern, &ComDel}, {&ComCopy, &ComPaste},
+                {&Form4::ComEinf_Click, &Form4::ComBearb_Click, &Form4::ComUebern_Click, &Form4::ComDel_Click,
+                 &Form4::ComCopy_Click, &Form4::ComPaste_Click});
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
@@ -195,29 +182,51 @@ void Form4::buildBarLoadTab(QWidget* page)
     pointer = new PointerLines(page);
 }
 
+// The list of a load tab with its column heads.
+platform::ListView* Form4::loadList(QWidget* page, const QString& name, double height,
+                                    std::initializer_list<const char*> heads, std::initializer_list<double> widths,
+                                    Handler click, Handler dblClick)
+{
+    auto* list = place(new platform::ListView(page), 120, 240, 7335, height);
+    list->setObjectName(name);
+    auto width = widths.begin();
+    for (const char* head : heads)
+        list->addColumnHeader(QString::fromUtf8(head), *width++);
+    connect(list, &platform::ListView::Click, this, [this, click] { edge([this, click] { (this->*click)(); }); });
+    connect(list, &platform::ListView::DblClick, this,
+            [this, dblClick] { edge([this, dblClick] { (this->*dblClick)(); }); });
+    return list;
+}
+
+// The buttons right of a load tab's list: "Einfügen", "Bearbeiten",
+// "Übernehmen", "Löschen" (the last three with the tab's tool tips), copy
+// and paste; the handlers in that order.
+void Form4::loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+                        std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers)
+{
+    *buttons[0] = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
+    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[0]), 7560, 1080, 1455, 735);
+    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[1]), 7560, 1920, 1455, 735);
+    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[2]), 7560, 2760, 1455, 735);
+    *pictures[0] = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
+    *pictures[1]
+        = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
+    const std::array<QAbstractButton*, 6> all{*buttons[0], *buttons[1],  *buttons[2],
+                                              *buttons[3], *pictures[0], *pictures[1]};
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const Handler h = handlers[k];
+        connect(all[k], &QAbstractButton::clicked, this, [this, h] { edge([this, h] { (this->*h)(); }); });
+    }
+}
+
 void Form4::buildNodeLoadTab(QWidget* page)
 {
-    ListView2 = place(new platform::ListView(page), 120, 240, 7335, 3735);
-    ListView2->setObjectName(QStringLiteral("ListView2"));
-    const char* heads[] = {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"};
-    const double widths[] = {600, 1200, 1800, 1800, 1800};
-    for (int c = 0; c < 5; ++c)
-        ListView2->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView2, &platform::ListView::Click, this, [this] { edge([this] { ListView2_Click(); }); });
-    connect(ListView2, &platform::ListView::DblClick, this, [this] { edge([this] { ListView2_DblClick(); }); });
-
-    ComEinf2 = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    ComBearb2 = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Last bearbeiten"), 7560, 1080, 1455, 735);
-    ComUebern2 = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Last übernehmen"), 7560, 1920, 1455, 735);
-    ComDel2 = button(page, QStringLiteral("Löschen"), QStringLiteral("Last löschen"), 7560, 2760, 1455, 735);
-    ComCopy2 = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste2 = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf2, &QPushButton::clicked, this, [this] { edge([this] { ComEinf2_Click(); }); });
-    connect(ComBearb2, &QPushButton::clicked, this, [this] { edge([this] { ComBearb2_Click(); }); });
-    connect(ComUebern2, &QPushButton::clicked, this, [this] { edge([this] { ComUebern2_Click(); }); });
-    connect(ComDel2, &QPushButton::clicked, this, [this] { edge([this] { ComDel2_Click(); }); });
-    connect(ComCopy2, &QToolButton::clicked, this, [this] { edge([this] { ComCopy2_Click(); }); });
-    connect(ComPaste2, &QToolButton::clicked, this, [this] { edge([this] { ComPaste2_Click(); }); });
+    ListView2 = loadList(page, QStringLiteral("ListView2"), 3735, {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"},
+                         {600, 1200, 1800, 1800, 1800}, &Form4::ListView2_Click, &Form4::ListView2_DblClick);
+    loadButtons(page, {"Last bearbeiten", "Last übernehmen", "Last löschen"},
+                {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
+                {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
+                 &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",

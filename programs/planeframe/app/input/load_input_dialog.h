@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -164,6 +165,12 @@ protected:
 private:
     void buildBarLoadTab(QWidget* page);
     void buildNodeLoadTab(QWidget* page);
+    using Handler = void (Form4::*)();
+    platform::ListView* loadList(QWidget* page, const QString& name, double height,
+                                 std::initializer_list<const char*> heads, std::initializer_list<double> widths,
+                                 Handler click, Handler dblClick);
+    void loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+                     std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers);
     void buildLoadCaseControls();
     BarLoadFields barFields() const;
     NodeLoadFields nodeFields() const;
