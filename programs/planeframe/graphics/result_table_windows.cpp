@@ -231,6 +231,21 @@ void ResultTableWindow::fillList(const std::vector<QStringList>& rows)
     SetListViewStripes(*ListView1);
 }
 
+void ResultTableWindow::askBarPrintJob(const QString& question, std::int16_t allJob, std::int16_t oneJob,
+                                       std::int16_t bar)
+{
+    const int answer
+        = platform::MsgBox(question, platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
+    if (answer == platform::vbYes) {
+        settings_.print.PendingPrintJob = allJob;
+    } else {
+        settings_.print.PrintBarNumber = bar;
+        settings_.print.PendingPrintJob = oneJob;
+    }
+    if (links_.showPrintSettings)
+        links_.showPrintSettings();
+}
+
 // ---------------------------------------------------------------- Form16
 
 Form16::Form16(const Model& model, common::SuiteSettings& settings, ResultWindowLinks links)
@@ -554,16 +569,7 @@ void Form14::Comm2_Click(int index)
         closeAnimated(1600, 2000, {}, {});
         return;
     }
-    const int answer = platform::MsgBox(QStringLiteral("Werte für alle Stäbe drucken ?"),
-                                        platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
-    if (answer == platform::vbYes) {
-        settings_.print.PendingPrintJob = 3;
-    } else {
-        settings_.print.PrintBarNumber = CurrentBar;
-        settings_.print.PendingPrintJob = 2;
-    }
-    if (links_.showPrintSettings)
-        links_.showPrintSettings();
+    askBarPrintJob(QStringLiteral("Werte für alle Stäbe drucken ?"), 3, 2, CurrentBar);
 }
 
 void Form14::Druck(Int16& bar)

@@ -69,6 +69,9 @@ protected:
     void printDocument(const std::function<void(Printout&)>& pages);
     QPushButton* backButton(QWidget* parent, const QString& tip);
     void fillList(const std::vector<QStringList>& rows);
+    // The question before a bar printout: yes prints all bars (allJob), no
+    // the bar shown (oneJob); then the print settings.
+    void askBarPrintJob(const QString& question, std::int16_t allJob, std::int16_t oneJob, std::int16_t bar);
 
     const Model& model_;
     common::SuiteSettings& settings_;

@@ -467,16 +467,7 @@ void Form9::Comm2_Click(int index)
         closeAnimated(1600, 2000, {}, [this] { if (single_.enableCalculate) single_.enableCalculate(); });
         return;
     }
-    const int answer = platform::MsgBox(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"),
-                                        platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
-    if (answer == platform::vbYes) {
-        settings_.print.PendingPrintJob = 11;
-    } else {
-        settings_.print.PrintBarNumber = CurrentBar;
-        settings_.print.PendingPrintJob = 10;
-    }
-    if (links_.showPrintSettings)
-        links_.showPrintSettings();
+    askBarPrintJob(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"), 11, 10, CurrentBar);
 }
 
 void Form9::Druck(Int16& bar)
