@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/graphic_system_input.h"
 
 #include "programs/planeframe/app/graphic_input_fields.h"
+#include "programs/planeframe/app/graphic_window_zoom.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
@@ -329,12 +330,9 @@ void Form17::Toolbar1_ButtonClick(int b)
         removeSupport();
         break;
     case BtnZoomIn:
-        if (zoom_->step(InputZoomStepCount, InputZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
-            zeichnen();
-        break;
     case BtnZoomOut:
-        zoom_->reset(InputZoomStepCount, InputZoomFactor);
-        zeichnen();
+        if (ZoomButton(*zoom_, b == BtnZoomIn, InputZoomStepCount, InputZoomFactor))
+            zeichnen();
         break;
     case BtnEnd:
         mnuEnde_Click();

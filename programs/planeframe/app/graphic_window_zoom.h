@@ -34,4 +34,15 @@ inline std::unique_ptr<platform::ZoomFrame> MakeGraphicWindowZoom(QObject& windo
     return zoom;
 }
 
+// The zoom buttons of the graphic inputs: in, one step (true when the
+// picture changed); out, back to the whole picture (always true).
+inline bool ZoomButton(platform::ZoomFrame& zoom, bool in, float& steps, double& factor)
+{
+    if (!in) {
+        zoom.reset(steps, factor);
+        return true;
+    }
+    return zoom.step(steps, factor, true) == platform::ZoomFrame::Step::Zoomed;
+}
+
 } // namespace planeframe
