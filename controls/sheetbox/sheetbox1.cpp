@@ -777,42 +777,47 @@ void SheetBox1::setCellValidation(const Cell& col, bool v)
     notify(QStringLiteral("CellValidation"));
 }
 
-Cell SheetBox1::CellmaxValue(const Cell& col)
+// The limits of the text columns 1..4 (the list column has none): read from
+// the column's first field, written to it; a value that is not a number is
+// kept as the last one but leaves the field and tells no one.
+Cell SheetBox1::textLimit(const Cell& col, Cell& last, double (platform::ValueBox4::*get)() const)
 {
     if (const auto c = columnOf(col); c && *c <= 4)
-        cellmaxValue_ = Cell(colText(*c, 0)->maxvalue());
-    return cellmaxValue_;
+        last = Cell((colText(*c, 0)->*get)());
+    return last;
+}
+
+void SheetBox1::setTextLimit(const Cell& col, Cell& last, const Cell& v, void (platform::ValueBox4::*set)(double),
+                             const QString& name)
+{
+    last = v;
+    if (const auto c = columnOf(col); c && *c <= 4) {
+        const auto d = numberOf(v);
+        if (!d)
+            return;
+        (colText(*c, 0)->*set)(*d);
+    }
+    notify(name);
+}
+
+Cell SheetBox1::CellmaxValue(const Cell& col)
+{
+    return textLimit(col, cellmaxValue_, &platform::ValueBox4::maxvalue);
 }
 
 void SheetBox1::setCellmaxValue(const Cell& col, const Cell& v)
 {
-    cellmaxValue_ = v;
-    if (const auto c = columnOf(col); c && *c <= 4) {
-        const auto d = numberOf(v);
-        if (!d)
-            return;
-        colText(*c, 0)->setMaxvalue(*d);
-    }
-    notify(QStringLiteral("CellmaxValue"));
+    setTextLimit(col, cellmaxValue_, v, &platform::ValueBox4::setMaxvalue, QStringLiteral("CellmaxValue"));
 }
 
 Cell SheetBox1::CellminValue(const Cell& col)
 {
-    if (const auto c = columnOf(col); c && *c <= 4)
-        cellminValue_ = Cell(colText(*c, 0)->minvalue());
-    return cellminValue_;
+    return textLimit(col, cellminValue_, &platform::ValueBox4::minvalue);
 }
 
 void SheetBox1::setCellminValue(const Cell& col, const Cell& v)
 {
-    cellminValue_ = v;
-    if (const auto c = columnOf(col); c && *c <= 4) {
-        const auto d = numberOf(v);
-        if (!d)
-            return;
-        colText(*c, 0)->setMinvalue(*d);
-    }
-    notify(QStringLiteral("CellminValue"));
+    setTextLimit(col, cellminValue_, v, &platform::ValueBox4::setMinvalue, QStringLiteral("CellminValue"));
 }
 
 bool SheetBox1::CellLocked(const Cell& col)

@@ -163,6 +163,9 @@ private:
     };
 
     static std::optional<int> columnOf(const common::Cell& col);
+    common::Cell textLimit(const common::Cell& col, common::Cell& last, double (platform::ValueBox4::*get)() const);
+    void setTextLimit(const common::Cell& col, common::Cell& last, const common::Cell& v,
+                      void (platform::ValueBox4::*set)(double), const QString& name);
     void notify(const QString& name);
     bool refuseRowCount(int rows);
     void layoutColumns();

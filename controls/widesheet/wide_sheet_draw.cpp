@@ -97,45 +97,34 @@ void WideSheet::paintBorder(QPainter& p)
         p.drawLine(inset, H - 1 - inset, W - 1 - inset, H - 1 - inset);
         p.drawLine(W - 1 - inset, inset, W - 1 - inset, H - 1 - inset);
     };
-    switch (borderStyle_) {
-    case Single:
+    if (borderStyle_ == Single) {
         p.setPen(Qt::black);
         p.drawRect(0, 0, W - 1, H - 1);
-        break;
-    case ThinRaised: // raised inner top-left, raised outer bottom-right
-        topLeft(0, hl);
-        bottomRight(0, dk);
-        break;
-    case ThickRaised:
-        topLeft(0, light);
-        topLeft(1, hl);
-        bottomRight(0, dk);
-        bottomRight(1, sh);
-        break;
-    case ThinInset:
-        topLeft(0, dk);
-        bottomRight(0, hl);
-        break;
-    case ThickInset:
-        topLeft(0, sh);
-        topLeft(1, dk);
-        bottomRight(0, hl);
-        bottomRight(1, light);
-        break;
-    case Etched:
-        topLeft(0, sh);
-        topLeft(1, hl);
-        bottomRight(0, hl);
-        bottomRight(1, sh);
-        break;
-    case Bump:
-        topLeft(0, light);
-        topLeft(1, sh);
-        bottomRight(0, dk);
-        bottomRight(1, hl);
-        break;
-    default:
-        break;
+        return;
+    }
+    // The 3-D styles: the outer and inner top-left lines, then the outer and
+    // inner bottom-right lines (thin styles have no inner lines).
+    struct Lines {
+        axgridBorderStyleEnum style;
+        const QColor *topLeftOuter, *topLeftInner, *bottomRightOuter, *bottomRightInner;
+    };
+    const Lines styles[] = {
+        {ThinRaised, &hl, nullptr, &dk, nullptr},
+        {ThickRaised, &light, &hl, &dk, &sh},
+        {ThinInset, &dk, nullptr, &hl, nullptr},
+        {ThickInset, &sh, &dk, &hl, &light},
+        {Etched, &sh, &hl, &hl, &sh},
+        {Bump, &light, &sh, &dk, &hl},
+    };
+    for (const Lines& l : styles) {
+        if (l.style != borderStyle_)
+            continue;
+        topLeft(0, *l.topLeftOuter);
+        if (l.topLeftInner)
+            topLeft(1, *l.topLeftInner);
+        bottomRight(0, *l.bottomRightOuter);
+        if (l.bottomRightInner)
+            bottomRight(1, *l.bottomRightInner);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/file_save.h"
 
 #include "platform/ui/canvas_painter.h"
+#include "platform/ui/painted_canvas_impl.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -166,7 +168,8 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     resizeImage(size());
 }
 
-template <class F> void PictureBox::paint(F&& f)
+template <class F>
+void PictureBox::withPainter(F&& f)
 {
     materialise();
     {
@@ -177,41 +180,7 @@ template <class F> void PictureBox::paint(F&& f)
     update();
 }
 
-void PictureBox::drawLine(QPointF a, QPointF b, ColorValue color)
-{
-    paint([&](QPainter& p) { detail::paintLine(p, *this, a, b, color); });
-}
-
-void PictureBox::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
-{
-    paint([&](QPainter& p) { detail::paintBox(p, *this, a, b, color, filled); });
-}
-
-void PictureBox::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
-                             std::optional<double> start, std::optional<double> end)
-{
-    paint([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
-}
-
-void PictureBox::drawFilledPolygon(const QList<QPointF>& points, ColorValue color)
-{
-    paint([&](QPainter& p) { detail::paintFilledPolygon(p, *this, points, color); });
-}
-
-void PictureBox::drawPoint(QPointF at, ColorValue color)
-{
-    paint([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });
-}
-
-void PictureBox::drawText(QPointF topLeft, const QString& text)
-{
-    paint([&](QPainter& p) { detail::paintText(p, *this, topLeft, text); });
-}
-
-void PictureBox::drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight)
-{
-    paint([&](QPainter& p) { detail::paintPicture(p, *this, picture, topLeft, bottomRight); });
-}
+template class PaintedCanvas<PictureBox, Canvas>;
 
 void PictureBox::clear()
 {
@@ -273,57 +242,24 @@ void PictureBox::setMouseIcon(const QPixmap& icon)
 
 void PictureBox::applyPointer()
 {
-    switch (mousePointer_) {
-    case vbArrow:
-        setCursor(Qt::ArrowCursor);
-        break;
-    case vbCrosshair:
-        setCursor(Qt::CrossCursor);
-        break;
-    case vbIbeam:
-        setCursor(Qt::IBeamCursor);
-        break;
-    case vbSizePointer:
-    case vbSizeAll:
-        setCursor(Qt::SizeAllCursor);
-        break;
-    case vbSizeNESW:
-        setCursor(Qt::SizeBDiagCursor);
-        break;
-    case vbSizeNS:
-        setCursor(Qt::SizeVerCursor);
-        break;
-    case vbSizeNWSE:
-        setCursor(Qt::SizeFDiagCursor);
-        break;
-    case vbSizeWE:
-        setCursor(Qt::SizeHorCursor);
-        break;
-    case vbUpArrow:
-        setCursor(Qt::UpArrowCursor);
-        break;
-    case vbHourglass:
-        setCursor(Qt::WaitCursor);
-        break;
-    case vbNoDrop:
-        setCursor(Qt::ForbiddenCursor);
-        break;
-    case vbArrowHourglass:
-        setCursor(Qt::BusyCursor);
-        break;
-    case vbArrowQuestion:
-        setCursor(Qt::WhatsThisCursor);
-        break;
-    case vbCustom:
-        if (!mouseIcon_.isNull())
-            setCursor(QCursor(mouseIcon_));
-        else
-            unsetCursor();
-        break;
-    default:
-        unsetCursor();
-        break;
+    // The toolkit's shape of each standard pointer.
+    static const std::pair<int, Qt::CursorShape> shapes[] = {
+        {vbArrow, Qt::ArrowCursor},         {vbCrosshair, Qt::CrossCursor},         {vbIbeam, Qt::IBeamCursor},
+        {vbSizePointer, Qt::SizeAllCursor}, {vbSizeAll, Qt::SizeAllCursor},         {vbSizeNESW, Qt::SizeBDiagCursor},
+        {vbSizeNS, Qt::SizeVerCursor},      {vbSizeNWSE, Qt::SizeFDiagCursor},      {vbSizeWE, Qt::SizeHorCursor},
+        {vbUpArrow, Qt::UpArrowCursor},     {vbHourglass, Qt::WaitCursor},          {vbNoDrop, Qt::ForbiddenCursor},
+        {vbArrowHourglass, Qt::BusyCursor}, {vbArrowQuestion, Qt::WhatsThisCursor},
+    };
+    if (mousePointer_ == vbCustom && !mouseIcon_.isNull()) {
+        setCursor(QCursor(mouseIcon_));
+        return;
     }
+    for (const auto& [pointer, shape] : shapes)
+        if (pointer == mousePointer_) {
+            setCursor(shape);
+            return;
+        }
+    unsetCursor();
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/painted_canvas.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -37,7 +38,7 @@ enum ShiftValue : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 // twips of the container (15 twips a pixel). A picture box placed inside
 // another one and moved to negative Left/Top is the scrolling viewport of a
 // larger drawing; the whole image is saved, the part scrolled out included.
-class PictureBox : public QWidget, public Canvas {
+class PictureBox : public QWidget, public PaintedCanvas<PictureBox, Canvas> {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
@@ -97,14 +98,6 @@ signals:
     void DblClick();
 
 protected:
-    void drawLine(QPointF a, QPointF b, ColorValue color) override;
-    void drawBox(QPointF a, QPointF b, ColorValue color, bool filled) override;
-    void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color, std::optional<double> start,
-                     std::optional<double> end) override;
-    void drawPoint(QPointF p, ColorValue color) override;
-    void drawFilledPolygon(const QList<QPointF>& points, ColorValue color) override;
-    void drawText(QPointF topLeft, const QString& text) override;
-    void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     void clear() override;
 
     void paintEvent(QPaintEvent* event) override;
@@ -115,7 +108,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    template <class F> void paint(F&& f);
+    friend class PaintedCanvas<PictureBox, Canvas>;
+    template <class F>
+    void withPainter(F&& f);
     void resizeImage(QSize size);
     // The image as pixels, for drawing into it.
     void materialise();
@@ -132,6 +127,8 @@ private:
     int mousePointer_ = vbDefault;
     bool pressed_ = false;
 };
+
+extern template class PaintedCanvas<PictureBox, Canvas>;
 
 // Loads a picture file (BMP, JPG, PNG, GIF, ICO, WMF); a file that cannot be
 // read gives an empty image, which paints nothing. damagedMetafile, when

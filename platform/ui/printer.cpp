@@ -3,6 +3,7 @@
 #include "platform/core/file_save.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/canvas_painter.h"
+#include "platform/ui/painted_canvas_impl.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,40 +318,6 @@ template <class F> void Printer::withPainter(F&& f)
     }
 }
 
-void Printer::drawLine(QPointF a, QPointF b, ColorValue color)
-{
-    withPainter([&](QPainter& p) { detail::paintLine(p, *this, a, b, color); });
-}
-
-void Printer::drawBox(QPointF a, QPointF b, ColorValue color, bool filled)
-{
-    withPainter([&](QPainter& p) { detail::paintBox(p, *this, a, b, color, filled); });
-}
-
-void Printer::drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color,
-                          std::optional<double> start, std::optional<double> end)
-{
-    withPainter([&](QPainter& p) { detail::paintEllipse(p, *this, centre, radiusX, radiusY, color, start, end); });
-}
-
-void Printer::drawFilledPolygon(const QList<QPointF>& points, ColorValue color)
-{
-    withPainter([&](QPainter& p) { detail::paintFilledPolygon(p, *this, points, color); });
-}
-
-void Printer::drawPoint(QPointF at, ColorValue color)
-{
-    withPainter([&](QPainter& p) { detail::paintPoint(p, *this, at, color); });
-}
-
-void Printer::drawText(QPointF topLeft, const QString& text)
-{
-    withPainter([&](QPainter& p) { detail::paintText(p, *this, topLeft, text); });
-}
-
-void Printer::drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight)
-{
-    withPainter([&](QPainter& p) { detail::paintPicture(p, *this, picture, topLeft, bottomRight); });
-}
+template class PaintedCanvas<Printer, PagedCanvas>;
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/painted_canvas.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -28,7 +29,7 @@ enum PrinterQualityValue : int { vbPRPQDraft = -1, vbPRPQLow = -2, vbPRPQMedium 
 // The target is a real printer (through CUPS) or a PDF file: A4 with its
 // printable area 5 mm in from each edge. With neither at hand every call is
 // skipped and nothing fails.
-class Printer : public PagedCanvas {
+class Printer : public PaintedCanvas<Printer, PagedCanvas> {
 public:
     static constexpr double deviceDpi = 600.0;
 
@@ -78,14 +79,6 @@ public:
     QSizeF deviceSize() const override;
 
 protected:
-    void drawLine(QPointF a, QPointF b, ColorValue color) override;
-    void drawBox(QPointF a, QPointF b, ColorValue color, bool filled) override;
-    void drawEllipse(QPointF centre, double radiusX, double radiusY, ColorValue color, std::optional<double> start,
-                     std::optional<double> end) override;
-    void drawPoint(QPointF p, ColorValue color) override;
-    void drawFilledPolygon(const QList<QPointF>& points, ColorValue color) override;
-    void drawText(QPointF topLeft, const QString& text) override;
-    void drawPicture(const QImage& picture, QPointF topLeft, QPointF bottomRight) override;
     // The printer has no clear.
     void clear() override {}
     void beginOutput() override { painter(); }
@@ -94,6 +87,7 @@ protected:
 private:
     Printer();
     QPainter* painter();
+    friend class PaintedCanvas<Printer, PagedCanvas>;
     template <class F> void withPainter(F&& f);
     QPageLayout pageLayout() const;
     void initialSettings();
@@ -121,6 +115,8 @@ private:
     mutable std::optional<QPageLayout> layout_;
     mutable std::optional<bool> available_;
 };
+
+extern template class PaintedCanvas<Printer, PagedCanvas>;
 
 // Whether a PDF is complete: its trailer points at its cross-reference table.
 bool isWholePdf(const QByteArray& pdf);

@@ -1,5 +1,7 @@
 #include "controls/widesheet/tests/test_host.h"
 
+#include <optional>
+
 #include "platform/core/colors.h"
 
 #include <QScrollBar>
@@ -187,6 +189,37 @@ TEST_F(Drawing, BorderStyleFramesTheControl)
         const QImage img = sheet.grab().toImage();
         const QRgb expected = k.corner == 0xFFFFFFFFu ? sheet.palette().window().color().rgb() : rgbOf(k.corner);
         EXPECT_EQ(img.pixel(0, 0), expected) << k.style;
+    }
+}
+
+// The 3-D frames, read in the middle of the top and the bottom edge: the
+// outer line, then the inner one of the thick styles.
+TEST_F(Drawing, ThreeDBorderStylesDrawTheirLines)
+{
+    using platform::vb3DDKShadow, platform::vb3DHighlight, platform::vb3DLight, platform::vbButtonShadow;
+    struct Case {
+        axgridBorderStyleEnum style;
+        Color topOuter, bottomOuter;
+        std::optional<Color> topInner, bottomInner;
+    };
+    const Case cases[] = {
+        {ThinRaised, vb3DHighlight, vb3DDKShadow, {}, {}},
+        {ThickRaised, vb3DLight, vb3DDKShadow, vb3DHighlight, vbButtonShadow},
+        {ThinInset, vb3DDKShadow, vb3DHighlight, {}, {}},
+        {ThickInset, vbButtonShadow, vb3DHighlight, vb3DDKShadow, vb3DLight},
+        {Etched, vbButtonShadow, vb3DHighlight, vb3DHighlight, vbButtonShadow},
+        {Bump, vb3DLight, vb3DDKShadow, vbButtonShadow, vb3DHighlight},
+    };
+    for (const Case& k : cases) {
+        sheet.setBorderStyle(k.style);
+        const QImage img = sheet.grab().toImage();
+        const int x = img.width() / 2, bottom = img.height() - 1;
+        EXPECT_EQ(img.pixel(x, 0), rgbOf(k.topOuter)) << k.style;
+        EXPECT_EQ(img.pixel(x, bottom), rgbOf(k.bottomOuter)) << k.style;
+        if (k.topInner)
+            EXPECT_EQ(img.pixel(x, 1), rgbOf(*k.topInner)) << k.style;
+        if (k.bottomInner)
+            EXPECT_EQ(img.pixel(x, bottom - 1), rgbOf(*k.bottomInner)) << k.style;
     }
 }
 

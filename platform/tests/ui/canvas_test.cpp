@@ -6,11 +6,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace platform;
 using platform::QBColor;
@@ -416,4 +419,48 @@ TEST_F(PictureBoxTest, FilledPolygonTakesItsLineColourInUserUnits)
     EXPECT_EQ(p.points, (QList<QPointF>{{1, 2}, {3, 4}, {5, 0}}));
     EXPECT_EQ(p.color, blue);
     EXPECT_EQ(p.drawWidth, 2);
+}
+
+// The standard pointers by number: 4 and the numbers between 15 and 99 have
+// none, and the custom pointer (99) shows only with an icon.
+TEST(PictureBoxPointer, MousePointersTakeTheToolkitShapes)
+{
+    QWidget window; // a child box: a top-level window keeps its cursor flag
+    PictureBox box(&window);
+    struct Case {
+        int pointer;
+        std::optional<Qt::CursorShape> shape; // none: the widget's own cursor
+    };
+    const Case cases[] = {
+        {vbDefault, {}},
+        {vbArrow, Qt::ArrowCursor},
+        {vbCrosshair, Qt::CrossCursor},
+        {vbIbeam, Qt::IBeamCursor},
+        {4, {}},
+        {vbSizePointer, Qt::SizeAllCursor},
+        {vbSizeNESW, Qt::SizeBDiagCursor},
+        {vbSizeNS, Qt::SizeVerCursor},
+        {vbSizeNWSE, Qt::SizeFDiagCursor},
+        {vbSizeWE, Qt::SizeHorCursor},
+        {vbUpArrow, Qt::UpArrowCursor},
+        {vbHourglass, Qt::WaitCursor},
+        {vbNoDrop, Qt::ForbiddenCursor},
+        {vbArrowHourglass, Qt::BusyCursor},
+        {vbArrowQuestion, Qt::WhatsThisCursor},
+        {vbSizeAll, Qt::SizeAllCursor},
+        {16, {}},
+        {vbCustom, {}},
+    };
+    for (const Case& c : cases) {
+        box.setMousePointer(vbArrow); // a set cursor each case must replace or take away
+        box.setMousePointer(c.pointer);
+        EXPECT_EQ(box.testAttribute(Qt::WA_SetCursor), c.shape.has_value()) << c.pointer;
+        if (c.shape)
+            EXPECT_EQ(box.cursor().shape(), *c.shape) << c.pointer;
+    }
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    box.setMouseIcon(icon);
+    box.setMousePointer(vbCustom);
+    EXPECT_EQ(box.cursor().shape(), Qt::BitmapCursor);
 }

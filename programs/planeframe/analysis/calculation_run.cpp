@@ -320,27 +320,12 @@ void CalculationRun::takeLoadCopies()
         r.SavedBarLoadCount(lc) = r.OriginalBarLoadCount(lc) = bars;
         r.SavedNodeLoadCount(lc) = m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc) : Cell(0);
         auto& bl = r.SavedBarLoads[std::size_t(lc - 1)];
-        for (int j = 1; j <= bars && m.BarLoadBar.inRange(lc, j); ++j) {
-            SavedBarLoad s;
-            s.bar = m.BarLoadBar(lc, j);
-            s.direction = m.BarLoadDirection(lc, j);
-            s.qxStart = m.BarLoadQxStart(lc, j);
-            s.qxEnd = m.BarLoadQxEnd(lc, j);
-            s.qzStart = m.BarLoadQzStart(lc, j);
-            s.qzEnd = m.BarLoadQzEnd(lc, j);
-            s.qnStart = m.BarLoadQnStart(lc, j);
-            s.qnEnd = m.BarLoadQnEnd(lc, j);
-            s.px = m.BarLoadPx(lc, j);
-            s.pz = m.BarLoadPz(lc, j);
-            s.pEntered = m.BarLoadPEntered(lc, j);
-            s.moment = m.BarLoadMoment(lc, j);
-            s.x = m.BarLoadX(lc, j);
-            bl.push_back(s);
-        }
+        for (int j = 1; j <= bars && m.BarLoadBar.inRange(lc, j); ++j)
+            bl.push_back(ReadBarLoad(m, lc, j));
         auto& nl = r.SavedNodeLoads[std::size_t(lc - 1)];
         const int nodes = r.SavedNodeLoadCount(lc).toInt();
         for (int j = 1; j <= nodes && m.NodeLoadNode.inRange(lc, j); ++j)
-            nl.push_back({m.NodeLoadNode(lc, j), m.NodeLoadFx(lc, j), m.NodeLoadFz(lc, j), m.NodeLoadM(lc, j)});
+            nl.push_back(ReadNodeLoad(m, lc, j));
     }
 }
 
@@ -529,29 +514,14 @@ void CalculationRun::putLoadsBack()
             ++j;
             if (!m.BarLoadBar.inRange(lc, j))
                 break;
-            m.BarLoadBar(lc, j) = s.bar;
-            m.BarLoadDirection(lc, j) = s.direction;
-            m.BarLoadQxStart(lc, j) = s.qxStart;
-            m.BarLoadQxEnd(lc, j) = s.qxEnd;
-            m.BarLoadQzStart(lc, j) = s.qzStart;
-            m.BarLoadQzEnd(lc, j) = s.qzEnd;
-            m.BarLoadQnStart(lc, j) = s.qnStart;
-            m.BarLoadQnEnd(lc, j) = s.qnEnd;
-            m.BarLoadPx(lc, j) = s.px;
-            m.BarLoadPz(lc, j) = s.pz;
-            m.BarLoadPEntered(lc, j) = s.pEntered;
-            m.BarLoadMoment(lc, j) = s.moment;
-            m.BarLoadX(lc, j) = s.x;
+            WriteBarLoad(m, lc, j, s, TypeColumn::Keep);
         }
         j = 0;
         for (const SavedNodeLoad& s : r.SavedNodeLoads[std::size_t(lc - 1)]) {
             ++j;
             if (!m.NodeLoadNode.inRange(lc, j))
                 break;
-            m.NodeLoadNode(lc, j) = s.node;
-            m.NodeLoadFx(lc, j) = s.fx;
-            m.NodeLoadFz(lc, j) = s.fz;
-            m.NodeLoadM(lc, j) = s.m;
+            WriteNodeLoad(m, lc, j, s);
         }
     }
     if (m.BarLoadCount.inRange(1))

@@ -1,27 +1,17 @@
 #pragma once
 
 #include "programs/planeframe/analysis/case_result_state.h"
+#include "programs/planeframe/model/load_records.h"
 #include "programs/planeframe/model/model.h"
 
 #include <vector>
 
 namespace planeframe {
 
-// One bar load as entered, all fields but the type (the run never changes the
-// type of an entered load).
-struct SavedBarLoad {
-    Cell bar;
-    Int16 direction = 0;
-    Cell qxStart, qxEnd, qzStart, qzEnd, qnStart;
-    float qnEnd = 0;
-    Cell px, pz, pEntered;
-    float moment = 0;
-    Cell x;
-};
-
-struct SavedNodeLoad {
-    Cell node, fx, fz, m;
-};
+// One load as entered (the run puts back all fields of a bar load but its
+// type, which it never changes).
+using SavedBarLoad = BarLoadRecord;
+using SavedNodeLoad = NodeLoadRecord;
 
 // What a calculation run keeps besides the data model: the copies of the
 // entered system and loads, the elements generated for springs and rotated

@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/graphic_load_input.h"
 
 #include "programs/planeframe/app/graphic_input_fields.h"
+#include "programs/planeframe/app/graphic_window_zoom.h"
 #include "programs/planeframe/app/load_input_link.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/shell_values.h"
@@ -218,12 +219,9 @@ void Form244::Toolbar1_ButtonClick(int b)
     }
     switch (b) {
     case BtnZoomIn:
-        if (zoom_->step(LoadGraphicZoomCount, LoadGraphicZoomStep, true) == platform::ZoomFrame::Step::Zoomed)
-            zeichnen();
-        break;
     case BtnZoomOut:
-        zoom_->reset(LoadGraphicZoomCount, LoadGraphicZoomStep);
-        zeichnen();
+        if (ZoomButton(*zoom_, b == BtnZoomIn, LoadGraphicZoomCount, LoadGraphicZoomStep))
+            zeichnen();
         break;
     case BtnEnd:
         mnuEnde_Click();

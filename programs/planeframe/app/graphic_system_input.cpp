@@ -1,6 +1,7 @@
 #include "programs/planeframe/app/graphic_system_input.h"
 
 #include "programs/planeframe/app/graphic_input_fields.h"
+#include "programs/planeframe/app/graphic_window_zoom.h"
 #include "programs/planeframe/app/main_window.h"
 #include "programs/planeframe/app/shell_values.h"
 #include "programs/planeframe/app/system_input_dialog.h"
@@ -34,6 +35,25 @@ namespace planeframe {
 namespace {
 
 constexpr double MenuHeight = 330; // the menu bar above the client area
+
+// The node and bar dialogs: fixed, outside the task bar, Enter to the next
+// field; returns the frame around their fields.
+QGroupBox* setUpEntryDialog(platform::Form& d, const QString& name, const QString& title, double width, double height,
+                            double frameWidth, double frameHeight)
+{
+    d.setObjectName(name);
+    d.setWindowTitle(title);
+    d.setDeleteOnUnload(true);
+    d.setControlBox(false);
+    d.setShowInTaskbar(false);
+    platform::setTwipsSize(&d, width, height);
+    d.setFixedBorder(true);
+    d.setKeyPreview(true);
+    d.setEnterMovesFocus(true);
+    auto* frame = new QGroupBox(&d);
+    platform::setTwipsGeometry(frame, 120, 0, frameWidth, frameHeight);
+    return frame;
+}
 
 // Toolbar buttons.
 enum : int {
@@ -310,12 +330,9 @@ void Form17::Toolbar1_ButtonClick(int b)
         removeSupport();
         break;
     case BtnZoomIn:
-        if (zoom_->step(InputZoomStepCount, InputZoomFactor, true) == platform::ZoomFrame::Step::Zoomed)
-            zeichnen();
-        break;
     case BtnZoomOut:
-        zoom_->reset(InputZoomStepCount, InputZoomFactor);
-        zeichnen();
+        if (ZoomButton(*zoom_, b == BtnZoomIn, InputZoomStepCount, InputZoomFactor))
+            zeichnen();
         break;
     case BtnEnd:
         mnuEnde_Click();
@@ -464,18 +481,8 @@ NodeDialog::NodeDialog(Form17& window)
     : platform::Form(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , window_(window)
 {
-    setObjectName(QStringLiteral("NodeDialog"));
-    setWindowTitle(QStringLiteral("  Knoteneingabe/ Knotenwerte ändern"));
-    setDeleteOnUnload(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 5280, 4215);
-    setFixedBorder(true);
-    setKeyPreview(true);
-    setEnterMovesFocus(true);
-
-    auto* frame = new QGroupBox(this);
-    platform::setTwipsGeometry(frame, 120, 0, 5055, 4095);
+    auto* frame = setUpEntryDialog(*this, QStringLiteral("NodeDialog"),
+                                   QStringLiteral("  Knoteneingabe/ Knotenwerte ändern"), 5280, 4215, 5055, 4095);
     const char* labels[3] = {"Knoten Nummer :", "x - Koordinate :", "z - Koordinate :"};
     const double ys[3] = {360, 960, 1320};
     for (int k = 0; k < 3; ++k) {
@@ -587,18 +594,8 @@ BarDialog::BarDialog(Form17& window, const BarDialogOpening& opening, Int16 barC
     , window_(window)
     , opening_(opening)
 {
-    setObjectName(QStringLiteral("Form19"));
-    setWindowTitle(QStringLiteral(" Stab neu eingeben / editieren"));
-    setDeleteOnUnload(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
-    platform::setTwipsSize(this, 4830, 8205);
-    setFixedBorder(true);
-    setKeyPreview(true);
-    setEnterMovesFocus(true);
-
-    auto* frame = new QGroupBox(this);
-    platform::setTwipsGeometry(frame, 120, 0, 4575, 8085);
+    auto* frame = setUpEntryDialog(*this, QStringLiteral("Form19"), QStringLiteral(" Stab neu eingeben / editieren"),
+                                   4830, 8205, 4575, 8085);
     const char* labels[5] = {"Stab Nummer   :", "Anfangsknoten :", "Endknoten        :", "Querschnitt in a :",
                              "Querschnitt in e :"};
     double y = 240;

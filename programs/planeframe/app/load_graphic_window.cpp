@@ -1,5 +1,7 @@
 #include "programs/planeframe/app/load_graphic_window.h"
 
+#include "programs/planeframe/app/graphic_window_zoom.h"
+
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 
@@ -74,13 +76,7 @@ Form11::Form11(const Model& model)
     Command1->setIcon(BackPicture());
     SetZoomPointer(*Command1);
 
-    platform::ZoomRule rule;
-    rule.growth = 1.15;
-    // The picture's growth carries the cumulative zoom.
-    rule.factorAfter = [](int) { return 1.15; };
-    rule.maxSteps = 6;
-    rule.limitMessage = [] { ShowMessage(2, 0); };
-    zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    zoom_ = MakeGraphicWindowZoom(*this, *Picture2, *Picture1, *HScroll1, *VScroll1);
 
     // What escapes a handler is shown and the window goes on.
     auto guarded = [this](void (Form11::*f)()) {
@@ -89,11 +85,6 @@ Form11::Form11(const Model& model)
     connect(Picture1, &platform::PictureBox::Click, this, guarded(&Form11::Picture1_Click));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded(&Form11::ComZoomAus_Click));
     connect(Command1, &QPushButton::clicked, this, guarded(&Form11::Command1_Click));
-    auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {HScroll1, VScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
-    }
 }
 
 Form11::~Form11() = default;

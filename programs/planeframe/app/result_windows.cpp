@@ -98,37 +98,41 @@ Form9* makeForm9(Form1& main)
     return f;
 }
 
+namespace {
+
+// The printout of an open result window: one bar (the bar to print) or all
+// bars of the windows that show one bar at a time.
+template <class Window>
+void printBars(QWidget* open, bool oneBar, Int16 bar)
+{
+    auto* f = dynamic_cast<Window*>(open);
+    if (!f)
+        return;
+    if (oneBar)
+        f->Druck(bar);
+    else
+        f->druck2();
+}
+
+template <class Window>
+void printWindow(QWidget* open)
+{
+    if (auto* f = dynamic_cast<Window*>(open))
+        f->Druck();
+}
+
+} // namespace
+
 void Form1::startPrintJob(int code)
 {
+    const Int16 bar = model_.Suite.print.PrintBarNumber;
     switch (code) {
     case 2:
-        if (auto* f = dynamic_cast<Form14*>(openWindow("Form14"))) {
-            Int16 bar = model_.Suite.print.PrintBarNumber;
-            f->Druck(bar);
-        }
-        break;
-    case 3:
-        if (auto* f = dynamic_cast<Form14*>(openWindow("Form14")))
-            f->druck2();
-        break;
-    case 6:
-        if (auto* f = dynamic_cast<Form20*>(openWindow("Form20")))
-            f->Druck();
-        break;
+    case 3: printBars<Form14>(openWindow("Form14"), code == 2, bar); break;
+    case 6: printWindow<Form20>(openWindow("Form20")); break;
     case 10:
-        if (auto* f = dynamic_cast<Form9*>(openWindow("Form9"))) {
-            Int16 bar = model_.Suite.print.PrintBarNumber;
-            f->Druck(bar);
-        }
-        break;
-    case 11:
-        if (auto* f = dynamic_cast<Form9*>(openWindow("Form9")))
-            f->druck2();
-        break;
-    case 14:
-        if (auto* f = dynamic_cast<Form32*>(openWindow("Form32")))
-            f->Druck();
-        break;
+    case 11: printBars<Form9>(openWindow("Form9"), code == 10, bar); break;
+    case 14: printWindow<Form32>(openWindow("Form32")); break;
     default: break;
     }
 }

@@ -1,5 +1,7 @@
 #include "programs/planeframe/app/section_graphic_windows.h"
 
+#include "programs/planeframe/app/graphic_window_zoom.h"
+
 #include "programs/planeframe/model/messages.h"
 #include "programs/planeframe/graphics/window_pictures.h"
 
@@ -80,12 +82,7 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     Command1->setIcon(BackPicture());
     SetZoomPointer(*Command1);
 
-    platform::ZoomRule rule;
-    rule.growth = 1.15;
-    rule.factorAfter = [](int) { return 1.15; };
-    rule.maxSteps = 6;
-    rule.limitMessage = [] { ShowMessage(2); };
-    zoom_ = std::make_unique<platform::ZoomFrame>(*Picture2, *Picture1, *HScroll1, *VScroll1, rule);
+    zoom_ = MakeGraphicWindowZoom(*this, *Picture2, *Picture1, *HScroll1, *VScroll1);
 
     // What escapes a handler is shown and the window goes on.
     auto guarded = [this](void (SystemGraphicWindow::*f)()) {
@@ -94,11 +91,6 @@ SystemGraphicWindow::SystemGraphicWindow(const Model& model, const ProfileTable&
     connect(Picture1, &platform::PictureBox::Click, this, guarded(&SystemGraphicWindow::Picture1_Click));
     connect(ComZoomAus, &QPushButton::clicked, this, guarded(&SystemGraphicWindow::ComZoomAus_Click));
     connect(Command1, &QPushButton::clicked, this, guarded(&SystemGraphicWindow::Command1_Click));
-    auto scroll = [this] { zoom_->scrollTo(HScroll1->Value(), VScroll1->Value()); };
-    for (platform::ScrollBar* s : {VScroll1, HScroll1}) {
-        connect(s, &platform::ScrollBar::Change, this, scroll);
-        connect(s, &platform::ScrollBar::Scroll, this, scroll);
-    }
 }
 
 SystemGraphicWindow::~SystemGraphicWindow() = default;

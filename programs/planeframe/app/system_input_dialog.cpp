@@ -738,11 +738,7 @@ void Form2::Tabelle1_BeforeDeleteRow(int row, bool& cancel)
 
 void Form2::Tabelle1_AfterDeleteRow()
 {
-    if (Tabelle1->Rows() <= 0)
-        return;
-    for (int i = 1; i <= Tabelle1->Rows(); ++i)
-        Tabelle1->setTextMatrix(i, 1, QString::number(i));
-    Tabelle1->Refresh();
+    renumberRows(*Tabelle1);
 }
 
 void Form2::Tabelle1_MouseDown()
@@ -753,11 +749,7 @@ void Form2::Tabelle1_MouseDown()
 
 void Form2::Tabelle1_LostFocus()
 {
-    UpdateAddRowButtons();
-    for (int t : {TabSections, TabBars, TabSupports})
-        Register->setTabEnabled(t, true);
-    ComAbbruch->setEnabled(true);
-    ComEnde->setEnabled(true);
+    tableLeft({TabSections, TabBars, TabSupports});
     if (Tabelle1->Rows() <= 1)
         Register->setTabEnabled(TabBars, false);
 }
@@ -781,11 +773,7 @@ void Form2::Tabelle2_BeforeDeleteRow(int row, bool& cancel)
 
 void Form2::Tabelle2_AfterDeleteRow()
 {
-    if (Tabelle2->Rows() <= 0)
-        return;
-    for (int i = 1; i <= Tabelle2->Rows(); ++i)
-        Tabelle2->setTextMatrix(i, 1, QString::number(i));
-    Tabelle2->Refresh();
+    renumberRows(*Tabelle2);
 }
 
 void Form2::Tabelle2_MouseDown()
@@ -796,11 +784,28 @@ void Form2::Tabelle2_MouseDown()
 
 void Form2::Tabelle2_LostFocus()
 {
+    tableLeft({TabSections, TabNodes, TabSupports});
+}
+
+// After a table has lost the focus: the other tabs and the end buttons are
+// open again.
+void Form2::tableLeft(std::initializer_list<int> otherTabs)
+{
     UpdateAddRowButtons();
-    for (int t : {TabSections, TabNodes, TabSupports})
+    for (int t : otherTabs)
         Register->setTabEnabled(t, true);
     ComAbbruch->setEnabled(true);
     ComEnde->setEnabled(true);
+}
+
+// The first column numbers the rows again after one was deleted.
+void Form2::renumberRows(widesheet::WideSheet& table)
+{
+    if (table.Rows() <= 0)
+        return;
+    for (int i = 1; i <= table.Rows(); ++i)
+        table.setTextMatrix(i, 1, QString::number(i));
+    table.Refresh();
 }
 
 void Form2::focusChanged(QWidget* old, QWidget* now)

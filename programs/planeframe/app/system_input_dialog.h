@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -196,6 +197,8 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    void tableLeft(std::initializer_list<int> otherTabs);
+    static void renumberRows(widesheet::WideSheet& table);
     class NodeEvents;
     class BarEvents;
 

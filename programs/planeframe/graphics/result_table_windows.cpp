@@ -1,5 +1,7 @@
 #include "programs/planeframe/graphics/result_table_windows.h"
 
+#include "programs/planeframe/graphics/bar_steps.h"
+
 #include "common/ui/tool_pictures.h"
 #include "programs/planeframe/graphics/result_table_rows.h"
 #include "programs/planeframe/print/printout.h"
@@ -227,6 +229,21 @@ void ResultTableWindow::fillList(const std::vector<QStringList>& rows)
             ListView1->setSubItem(row, i, r[i]);
     }
     SetListViewStripes(*ListView1);
+}
+
+void ResultTableWindow::askBarPrintJob(const QString& question, std::int16_t allJob, std::int16_t oneJob,
+                                       std::int16_t bar)
+{
+    const int answer
+        = platform::MsgBox(question, platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
+    if (answer == platform::vbYes) {
+        settings_.print.PendingPrintJob = allJob;
+    } else {
+        settings_.print.PrintBarNumber = bar;
+        settings_.print.PendingPrintJob = oneJob;
+    }
+    if (links_.showPrintSettings)
+        links_.showPrintSettings();
 }
 
 // ---------------------------------------------------------------- Form16
@@ -525,27 +542,17 @@ void Form14::ShowBarExtremes(Int16 bar) { fillList(BarExtremeRows(model_, bar));
 
 void Form14::ComVor_Click()
 {
-    const int bars = model_.barCount();
-    ++CurrentBar;
-    if (CurrentBar >= bars) {
-        CurrentBar = Int16(std::max(bars, 1));
-        ComVor->setEnabled(false);
-    }
-    ComBack->setEnabled(bars > 1);
-    ShowBarExtremes(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form14::ComBack_Click()
 {
-    const int bars = model_.barCount();
-    --CurrentBar;
-    if (CurrentBar <= 1) {
-        CurrentBar = 1;
-        ComBack->setEnabled(false);
-    }
-    ComVor->setEnabled(CurrentBar < bars && bars > 1);
+    StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
+}
+
+// The bar stepped to or chosen, here and marked in the main window.
+void Form14::showCurrentBar()
+{
     ShowBarExtremes(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);
@@ -553,14 +560,7 @@ void Form14::ComBack_Click()
 
 void Form14::List1_Click()
 {
-    if (List1->ListIndex() < 0)
-        return;
-    CurrentBar = Int16(List1->ListIndex() + 1);
-    ComBack->setEnabled(CurrentBar != 1);
-    ComVor->setEnabled(CurrentBar != model_.barCount());
-    ShowBarExtremes(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    ChooseBar(CurrentBar, List1->ListIndex(), model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form14::Comm2_Click(int index)
@@ -569,16 +569,7 @@ void Form14::Comm2_Click(int index)
         closeAnimated(1600, 2000, {}, {});
         return;
     }
-    const int answer = platform::MsgBox(QStringLiteral("Werte für alle Stäbe drucken ?"),
-                                        platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
-    if (answer == platform::vbYes) {
-        settings_.print.PendingPrintJob = 3;
-    } else {
-        settings_.print.PrintBarNumber = CurrentBar;
-        settings_.print.PendingPrintJob = 2;
-    }
-    if (links_.showPrintSettings)
-        links_.showPrintSettings();
+    askBarPrintJob(QStringLiteral("Werte für alle Stäbe drucken ?"), 3, 2, CurrentBar);
 }
 
 void Form14::Druck(Int16& bar)

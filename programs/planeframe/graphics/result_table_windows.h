@@ -69,6 +69,9 @@ protected:
     void printDocument(const std::function<void(Printout&)>& pages);
     QPushButton* backButton(QWidget* parent, const QString& tip);
     void fillList(const std::vector<QStringList>& rows);
+    // The question before a bar printout: yes prints all bars (allJob), no
+    // the bar shown (oneJob); then the print settings.
+    void askBarPrintJob(const QString& question, std::int16_t allJob, std::int16_t oneJob, std::int16_t bar);
 
     const Model& model_;
     common::SuiteSettings& settings_;
@@ -138,6 +141,7 @@ public:
     void ShowBarExtremes(Int16 bar);
     void ComVor_Click();
     void ComBack_Click();
+    void showCurrentBar();
     void List1_Click();
     void Comm2_Click(int index);
     void ComExport_Click();

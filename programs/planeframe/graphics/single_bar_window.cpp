@@ -1,5 +1,7 @@
 #include "programs/planeframe/graphics/single_bar_window.h"
 
+#include "programs/planeframe/graphics/bar_steps.h"
+
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/graphics/bar_diagrams.h"
 #include "programs/planeframe/graphics/window_pictures.h"
@@ -358,39 +360,22 @@ void Form9::ShowBarResults(Int16 bar)
 
 void Form9::List1_Click()
 {
-    if (List1->ListIndex() < 0)
-        return;
-    CurrentBar = Int16(List1->ListIndex() + 1);
-    ComBack->setEnabled(List1->ListIndex() != 0);
-    ComVor->setEnabled(CurrentBar != model_.barCount());
-    ShowBarResults(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    ChooseBar(CurrentBar, List1->ListIndex(), model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form9::ComVor_Click()
 {
-    const int bars = model_.barCount();
-    ++CurrentBar;
-    if (CurrentBar >= bars) {
-        CurrentBar = Int16(std::max(bars, 1));
-        ComVor->setEnabled(false);
-    }
-    ComBack->setEnabled(bars > 1);
-    ShowBarResults(CurrentBar);
-    if (links_.markBar)
-        links_.markBar(CurrentBar);
+    StepBar(CurrentBar, +1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
 }
 
 void Form9::ComBack_Click()
 {
-    const int bars = model_.barCount();
-    --CurrentBar;
-    if (CurrentBar <= 1) {
-        CurrentBar = 1;
-        ComBack->setEnabled(false);
-    }
-    ComVor->setEnabled(CurrentBar < bars && bars > 1);
+    StepBar(CurrentBar, -1, model_.barCount(), *ComVor, *ComBack, [this] { showCurrentBar(); });
+}
+
+// The bar stepped to or chosen, here and marked in the main window.
+void Form9::showCurrentBar()
+{
     ShowBarResults(CurrentBar);
     if (links_.markBar)
         links_.markBar(CurrentBar);
@@ -482,16 +467,7 @@ void Form9::Comm2_Click(int index)
         closeAnimated(1600, 2000, {}, [this] { if (single_.enableCalculate) single_.enableCalculate(); });
         return;
     }
-    const int answer = platform::MsgBox(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"),
-                                        platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung"));
-    if (answer == platform::vbYes) {
-        settings_.print.PendingPrintJob = 11;
-    } else {
-        settings_.print.PrintBarNumber = CurrentBar;
-        settings_.print.PendingPrintJob = 10;
-    }
-    if (links_.showPrintSettings)
-        links_.showPrintSettings();
+    askBarPrintJob(QStringLiteral("Werte und Grafiken für alle Stäbe drucken ?"), 11, 10, CurrentBar);
 }
 
 void Form9::Druck(Int16& bar)

@@ -74,6 +74,7 @@ public:
     void List1_Click();
     void ComBack_Click();
     void ComVor_Click();
+    void showCurrentBar();
     void LFListe_Click();
     void Comm1_Click(int index);
     void Command1_Click();

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace planeframe {
 
@@ -138,46 +139,39 @@ void PrintCalculationNotes(Printout& p, const Model& m)
     const double y0 = p.startY();
     chapterHeading(c, y0, QStringLiteral("Angaben zur Berechnung:"));
     p.PageCursorY = float(y0 + 6);
-    const bool failureBars = m.CompressionFailureBarCount != 0;
-    if (m.CalculationMode == 1) {
-        line(p, linearLine(failureBars), 4);
-        line(p,
-             QStringLiteral("Es werden alle Einzellastfälle berechnet, eine Überlagerung oder eine Berechnung von "
-                            "Lastfallkollektiven"),
-             4);
-        line(p, QStringLiteral("findet nicht statt. Die Schnittgrößen werden ohne Sicherheitsbeiwerte ermittelt."), 8);
-        line(p,
-             QStringLiteral("Aus den Lastfällen werden die minimalen und maximalen Schnittgrößen / Verformungen "
-                            "berechnet und ausgegeben."),
-             8);
-        beddingNotes(p, m);
-        return;
-    }
-    if (m.CalculationMode == 2) {
-        line(p, linearLine(false), 4);
-        line(p,
-             QStringLiteral("Es werden alle Einzellastfälle berechnet. Zusätzlich wird eine Überlagerung der "
-                            "Lastfälle zur Ermittlung der"),
-             4);
-        line(p, QStringLiteral("minimalen und maximalen Schnittgrößen und Verformungen durchgeführt."), 8);
-        line(p,
-             QStringLiteral("Für die Überlagerung werden die nachfolgend angegebenen Sicherheits- und "
-                            "Kombinationsfaktoren angesetzt."),
-             8);
-        beddingNotes(p, m);
-        factorTable(p, m);
-        return;
-    }
-    line(p, linearLine(failureBars), 4);
-    line(p, QStringLiteral("Es werden alle Einzellastfälle berechnet. Zusätzlich werden die nachfolgend definierten "), 4);
-    line(p, QStringLiteral("Lastfallkollektive (LFK) berechnet aus denen dann die minimalen und maximalen"), 4);
-    line(p, QStringLiteral("Schnittgrößen und Verformungen ermittelt werden."), 8);
-    line(p,
-         QStringLiteral("Für die LFK werden die nachfolgend angegebenen Sicherheits- und Kombinationsfaktoren "
-                        "angesetzt."),
-         8);
+    // Each mode's text after the line on the method: the lines and the space
+    // below each.
+    struct NoteLine {
+        const char* text;
+        double advance;
+    };
+    static const std::vector<NoteLine> singleCases = {
+        {"Es werden alle Einzellastfälle berechnet, eine Überlagerung oder eine Berechnung von Lastfallkollektiven", 4},
+        {"findet nicht statt. Die Schnittgrößen werden ohne Sicherheitsbeiwerte ermittelt.", 8},
+        {"Aus den Lastfällen werden die minimalen und maximalen Schnittgrößen / Verformungen berechnet und ausgegeben.",
+         8},
+    };
+    static const std::vector<NoteLine> superposition = {
+        {"Es werden alle Einzellastfälle berechnet. Zusätzlich wird eine Überlagerung der Lastfälle zur Ermittlung der",
+         4},
+        {"minimalen und maximalen Schnittgrößen und Verformungen durchgeführt.", 8},
+        {"Für die Überlagerung werden die nachfolgend angegebenen Sicherheits- und Kombinationsfaktoren angesetzt.", 8},
+    };
+    static const std::vector<NoteLine> combinationCases = {
+        {"Es werden alle Einzellastfälle berechnet. Zusätzlich werden die nachfolgend definierten ", 4},
+        {"Lastfallkollektive (LFK) berechnet aus denen dann die minimalen und maximalen", 4},
+        {"Schnittgrößen und Verformungen ermittelt werden.", 8},
+        {"Für die LFK werden die nachfolgend angegebenen Sicherheits- und Kombinationsfaktoren angesetzt.", 8},
+    };
+    const int mode = m.CalculationMode;
+    line(p, linearLine(mode != 2 && m.CompressionFailureBarCount != 0), 4);
+    for (const NoteLine& l : mode == 1 ? singleCases : mode == 2 ? superposition : combinationCases)
+        line(p, QString::fromUtf8(l.text), l.advance);
     beddingNotes(p, m);
-    combinations(p, m);
+    if (mode == 2)
+        factorTable(p, m);
+    else if (mode != 1)
+        combinations(p, m);
 }
 
 } // namespace planeframe

@@ -497,8 +497,7 @@ void PrintDesignDiagramPage(Printout& p, const QImage& picture)
 PrintoutEnd runDesignPrintout(Printout& p, const Model& m, const DesignState& d, const DesignPrintChoices& choices,
                               const DesignDiagramPicture& picture, QString* error)
 {
-    platform::PagedCanvas& c = p.printer();
-    try {
+    return finishPrintout(p, error, [&] {
         if (choices.parameters) {
             PrintDesignParameters(p, m, d, tickBoxPicture());
         } else {
@@ -518,20 +517,7 @@ PrintoutEnd runDesignPrintout(Printout& p, const Model& m, const DesignState& d,
         for (int kind : DesignDiagramPrintOrder)
             if (choices.diagrams[std::size_t(kind)])
                 PrintDesignDiagramPage(p, picture ? picture(kind) : QImage());
-        p.Projektdaten();
-        c.EndDoc();
-        return PrintoutEnd::Done;
-    } catch (const std::exception& e) {
-        c.KillDoc();
-        if (error)
-            *error = QString::fromLocal8Bit(e.what());
-        return PrintoutEnd::Failed;
-    } catch (...) {
-        c.KillDoc();
-        if (error)
-            error->clear();
-        return PrintoutEnd::Failed;
-    }
+    });
 }
 
 } // namespace planeframe

@@ -28,14 +28,7 @@ void PrintGraphicHeader(platform::Canvas& c, const common::SuiteSettings& s)
     c.setFontBold(true);
     c.setForeColor(QBColor(0));
     c.setDrawWidth(4);
-    if (t != 5)
-        c.Line(20, 5, 195, 23, QBColor(0), LineKind::Box);
-    if (t == 0 || t == 1 || t == 3) {
-        c.Line(22, 23.3, 197, 25, QBColor(8), LineKind::FilledBox);
-        c.Line(195.3, 8, 197, 23.3, QBColor(8), LineKind::FilledBox);
-    }
-    if (t == 3 || t == 4)
-        c.Line(22, 7.5, 194, 20.5, QBColor(0), LineKind::Box);
+    PrintHeaderBoxes(c, t, 20, 22, 194);
     c.setFontUnderline(false);
     if (t != 5)
         text(c, 24, 6, QStringLiteral("Framora 4.1"));

@@ -1,5 +1,7 @@
 #include "programs/planeframe/print/input_picture_page.h"
 
+#include "programs/planeframe/print/page_footer.h"
+
 #include "platform/core/colors.h"
 
 #include <algorithm>
@@ -60,14 +62,7 @@ void PrintInputPicturePage(platform::Canvas& c, const common::SuiteSettings& s, 
     c.setFontBold(true);
     c.setForeColor(QBColor(0));
     c.setDrawWidth(4);
-    if (t != 5)
-        c.Line(10, 5, 195, 23, QBColor(0), LineKind::Box);
-    if (t == 0 || t == 1 || t == 3) {
-        c.Line(13, 23.3, 197, 25, QBColor(8), LineKind::FilledBox);
-        c.Line(195.3, 8, 197, 23.3, QBColor(8), LineKind::FilledBox);
-    }
-    if (t == 3 || t == 4)
-        c.Line(13, 7.5, 192, 20.5, QBColor(0), LineKind::Box);
+    PrintHeaderBoxes(c, t, 10, 13, 192);
     at(c, 15, 10);
     if (t == 0) {
         c.Print(QStringLiteral("Framora 4.1 "), false);

@@ -22,4 +22,18 @@ void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s)
     c.setDrawWidth(1);
 }
 
+void PrintHeaderBoxes(platform::Canvas& c, int t, double left, double innerLeft, double innerRight)
+{
+    using platform::LineKind;
+    using platform::QBColor;
+    if (t != common::kNoHeaderTemplate)
+        c.Line(left, 5, 195, 23, QBColor(0), LineKind::Box);
+    if (t == 0 || t == 1 || t == 3) {
+        c.Line(innerLeft, 23.3, 197, 25, QBColor(8), LineKind::FilledBox);
+        c.Line(195.3, 8, 197, 23.3, QBColor(8), LineKind::FilledBox);
+    }
+    if (t == 3 || t == 4)
+        c.Line(innerLeft, 7.5, innerRight, 20.5, QBColor(0), LineKind::Box);
+}
+
 } // namespace planeframe

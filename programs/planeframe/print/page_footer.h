@@ -10,4 +10,9 @@ namespace planeframe {
 // Leaves bold off and the pen width at 1; prints nothing otherwise.
 void Projektdaten(platform::Canvas& c, const common::SuiteSettings& s);
 
+// The boxes of the page header of template t (mm): the outer box from left
+// to 195 (all but the template without header), the grey shadow from the
+// inner box's left (templates 0, 1, 3) and the inner box (3, 4).
+void PrintHeaderBoxes(platform::Canvas& c, int t, double left, double innerLeft, double innerRight);
+
 } // namespace planeframe

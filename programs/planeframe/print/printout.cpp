@@ -48,14 +48,7 @@ void Printout::PrintPageFrame()
     c_.setFontItalic(false);
     c_.setForeColor(QBColor(0));
     c_.setDrawWidth(4);
-    if (t != common::kNoHeaderTemplate)
-        c_.Line(20, 5, 195, 23, QBColor(0), LineKind::Box);
-    if (t == 0 || t == 1 || t == 3) {
-        c_.Line(22, 23.3, 197, 25, QBColor(8), LineKind::FilledBox);
-        c_.Line(195.3, 8, 197, 23.3, QBColor(8), LineKind::FilledBox);
-    }
-    if (t == 3 || t == 4)
-        c_.Line(22, 7.5, 194, 20.5, QBColor(0), LineKind::Box);
+    PrintHeaderBoxes(c_, t, 20, 22, 194);
     c_.setFontName(QStringLiteral("Arial"));
     double x = 24;
     if (common::isTrue(h.PrintLogo)) {

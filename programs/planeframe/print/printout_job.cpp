@@ -15,24 +15,11 @@ bool printsSection(const PrintoutChoices& choices, PrintoutSection s)
     }
 }
 
-PrintoutEnd runPrintout(Printout& p, const PrintoutChoices& choices, const PrintoutProcedures& procs, QString* error)
+PrintoutEnd finishPrintout(Printout& p, QString* error, const std::function<void()>& pages)
 {
     platform::PagedCanvas& c = p.printer();
     try {
-        // Without the system input the first page gets its frame here; the
-        // system input draws it itself.
-        if (!printsSection(choices, PrintoutSection::SystemInput)) {
-            p.PrintPageFrame();
-            p.PageCursorY = 30;
-            p.SectionY = 30;
-        }
-        for (int i = 0; i < kPrintoutSectionCount; ++i) {
-            const auto s = PrintoutSection(i);
-            if (printsSection(choices, s) && procs[std::size_t(i)])
-                procs[std::size_t(i)](p);
-            if (p.stopRequested)
-                throw PrintoutStopped();
-        }
+        pages();
         p.Projektdaten();
         c.EndDoc();
         return PrintoutEnd::Done;
@@ -50,6 +37,26 @@ PrintoutEnd runPrintout(Printout& p, const PrintoutChoices& choices, const Print
             error->clear();
         return PrintoutEnd::Failed;
     }
+}
+
+PrintoutEnd runPrintout(Printout& p, const PrintoutChoices& choices, const PrintoutProcedures& procs, QString* error)
+{
+    return finishPrintout(p, error, [&] {
+        // Without the system input the first page gets its frame here; the
+        // system input draws it itself.
+        if (!printsSection(choices, PrintoutSection::SystemInput)) {
+            p.PrintPageFrame();
+            p.PageCursorY = 30;
+            p.SectionY = 30;
+        }
+        for (int i = 0; i < kPrintoutSectionCount; ++i) {
+            const auto s = PrintoutSection(i);
+            if (printsSection(choices, s) && procs[std::size_t(i)])
+                procs[std::size_t(i)](p);
+            if (p.stopRequested)
+                throw PrintoutStopped();
+        }
+    });
 }
 
 } // namespace planeframe

@@ -41,6 +41,11 @@ using PrintoutProcedures = std::array<std::function<void(Printout&)>, kPrintoutS
 
 enum class PrintoutEnd { Done, Stopped, Failed };
 
+// Runs the pages of a print job and ends the document with the footer of the
+// last page; "Stop" or a failure discards it, error then holds the reason of
+// a failure.
+PrintoutEnd finishPrintout(Printout& p, QString* error, const std::function<void()>& pages);
+
 // Whether a section is printed with these choices.
 bool printsSection(const PrintoutChoices& choices, PrintoutSection s);
 

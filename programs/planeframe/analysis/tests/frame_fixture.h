@@ -14,6 +14,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,34 @@ struct Frame {
         m.BarLoadPz(lc, j) = Cell(pz);
     }
 };
+
+// Term t of combination k: load case lc with its safety and combination factor.
+inline void setTerm(Model& m, int k, int t, int lc, double gamma, double psi)
+{
+    m.LfkTermCount(k) = Int16(std::max<int>(m.LfkTermCount(k), t));
+    m.LfkTerms(1, t, k) = lc;
+    m.LfkTerms(2, t, k) = gamma;
+    m.LfkTerms(3, t, k) = psi;
+}
+
+// On bar 1: load case 1 permanent 5, 2 imposed 3, 3 snow 2 kN/m, and the
+// combinations 1.35 G + 1.5 P + 0.75 S, 1.35 G + 1.05 P + 1.5 S and G.
+inline void threeCasesCombined(Frame& f)
+{
+    Model& m = f.m;
+    m.LoadCaseCount = 3;
+    f.lineLoadZ(1, 1, 5, 5);
+    f.lineLoadZ(2, 1, 3, 3);
+    f.lineLoadZ(3, 1, 2, 2);
+    m.LfkCount = 3;
+    setTerm(m, 1, 1, 1, 1.35, 1);
+    setTerm(m, 1, 2, 2, 1.5, 1);
+    setTerm(m, 1, 3, 3, 1.5, 0.5);
+    setTerm(m, 2, 1, 1, 1.35, 1);
+    setTerm(m, 2, 2, 2, 1.5, 0.7);
+    setTerm(m, 2, 3, 3, 1.5, 1);
+    setTerm(m, 3, 1, 1, 1.0, 1);
+}
 
 // Runs the five solver stages for one slot, as a solver pass does.
 inline void solvePass(Analysis& a, Int16 slot = 1)

@@ -17,14 +17,6 @@ using platform::test::ScriptedMessages;
 
 namespace {
 
-void setTerm(Model& m, int k, int t, int lc, double gamma, double psi)
-{
-    m.LfkTermCount(k) = Int16(std::max<int>(m.LfkTermCount(k), t));
-    m.LfkTerms(1, t, k) = lc;
-    m.LfkTerms(2, t, k) = gamma;
-    m.LfkTerms(3, t, k) = psi;
-}
-
 struct Progress : ProgressSink {
     QList<int> values;
     int max = -1;
@@ -288,18 +280,7 @@ struct CombinedBeam {
         f.node(0, 0, 0, 0, 1);
         f.node(3, 0, 1, 0, 1);
         f.bar(1, 2);
-        m.LoadCaseCount = 3;
-        f.lineLoadZ(1, 1, 5, 5);
-        f.lineLoadZ(2, 1, 3, 3);
-        f.lineLoadZ(3, 1, 2, 2);
-        m.LfkCount = 3;
-        setTerm(m, 1, 1, 1, 1.35, 1);
-        setTerm(m, 1, 2, 2, 1.5, 1);
-        setTerm(m, 1, 3, 3, 1.5, 0.5);
-        setTerm(m, 2, 1, 1, 1.35, 1);
-        setTerm(m, 2, 2, 2, 1.5, 0.7);
-        setTerm(m, 2, 3, 3, 1.5, 1);
-        setTerm(m, 3, 1, 1, 1.0, 1);
+        threeCasesCombined(f);
     }
     void start()
     {

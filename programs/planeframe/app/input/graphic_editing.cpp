@@ -355,25 +355,9 @@ LoadCaseCopy TakeLoadCaseCopy(const Model& m, int lc)
     c.nodeLoadCount = m.NodeLoadCount.inRange(lc) ? m.NodeLoadCount(lc) : Cell(0);
     c.barLoadCount = Int16(barLoadsOf(m, lc));
     for (int j = 1; j <= nodeLoadsOf(m, lc) && m.NodeLoadM.inRange(lc, j); ++j)
-        c.nodeLoads.push_back({m.NodeLoadNode(lc, j), m.NodeLoadFx(lc, j), m.NodeLoadFz(lc, j), m.NodeLoadM(lc, j)});
-    for (int j = 1; j <= c.barLoadCount && m.BarLoadX.inRange(lc, j); ++j) {
-        LoadCaseCopy::BarLoad b;
-        b.bar = m.BarLoadBar(lc, j);
-        b.type = m.BarLoadType(lc, j);
-        b.direction = m.BarLoadDirection(lc, j);
-        b.qxStart = m.BarLoadQxStart(lc, j);
-        b.qxEnd = m.BarLoadQxEnd(lc, j);
-        b.qzStart = m.BarLoadQzStart(lc, j);
-        b.qzEnd = m.BarLoadQzEnd(lc, j);
-        b.qnStart = m.BarLoadQnStart(lc, j);
-        b.qnEnd = m.BarLoadQnEnd(lc, j);
-        b.px = m.BarLoadPx(lc, j);
-        b.pz = m.BarLoadPz(lc, j);
-        b.pEntered = m.BarLoadPEntered(lc, j);
-        b.moment = m.BarLoadMoment(lc, j);
-        b.x = m.BarLoadX(lc, j);
-        c.barLoads.push_back(b);
-    }
+        c.nodeLoads.push_back(ReadNodeLoad(m, lc, j));
+    for (int j = 1; j <= c.barLoadCount && m.BarLoadX.inRange(lc, j); ++j)
+        c.barLoads.push_back(ReadBarLoad(m, lc, j));
     for (int b = 1; b <= m.barCount() && m.BarSelfWeight.inRange(b); ++b)
         c.selfWeights.push_back(m.BarSelfWeight(b));
     return c;
@@ -390,31 +374,13 @@ void RestoreLoadCaseCopy(Model& m, const LoadCaseCopy& c)
         const int j = int(k) + 1;
         if (!m.NodeLoadM.inRange(lc, j))
             break;
-        const LoadCaseCopy::NodeLoad& n = c.nodeLoads[k];
-        m.NodeLoadNode(lc, j) = n.node;
-        m.NodeLoadFx(lc, j) = n.fx;
-        m.NodeLoadFz(lc, j) = n.fz;
-        m.NodeLoadM(lc, j) = n.m;
+        WriteNodeLoad(m, lc, j, c.nodeLoads[k]);
     }
     for (size_t k = 0; k < c.barLoads.size(); ++k) {
         const int j = int(k) + 1;
         if (!m.BarLoadX.inRange(lc, j))
             break;
-        const LoadCaseCopy::BarLoad& b = c.barLoads[k];
-        m.BarLoadBar(lc, j) = b.bar;
-        m.BarLoadType(lc, j) = b.type;
-        m.BarLoadDirection(lc, j) = b.direction;
-        m.BarLoadQxStart(lc, j) = b.qxStart;
-        m.BarLoadQxEnd(lc, j) = b.qxEnd;
-        m.BarLoadQzStart(lc, j) = b.qzStart;
-        m.BarLoadQzEnd(lc, j) = b.qzEnd;
-        m.BarLoadQnStart(lc, j) = b.qnStart;
-        m.BarLoadQnEnd(lc, j) = b.qnEnd;
-        m.BarLoadPx(lc, j) = b.px;
-        m.BarLoadPz(lc, j) = b.pz;
-        m.BarLoadPEntered(lc, j) = b.pEntered;
-        m.BarLoadMoment(lc, j) = b.moment;
-        m.BarLoadX(lc, j) = b.x;
+        WriteBarLoad(m, lc, j, c.barLoads[k]);
     }
     for (size_t k = 0; k < c.selfWeights.size(); ++k)
         setIf(m.BarSelfWeight, int(k) + 1, c.selfWeights[k]);

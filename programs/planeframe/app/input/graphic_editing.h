@@ -6,6 +6,7 @@
 // and cancel put back. The windows only show what these return.
 
 #include "programs/planeframe/app/input/system_commit.h"
+#include "programs/planeframe/model/load_records.h"
 #include "programs/planeframe/model/model.h"
 
 #include <QPointF>
@@ -125,20 +126,8 @@ struct LoadCaseCopy {
     int loadCase = 0;
     Cell nodeLoadCount;
     Int16 barLoadCount = 0;
-    struct NodeLoad {
-        Cell node, fx, fz, m;
-    };
-    struct BarLoad {
-        Cell bar, type;
-        Int16 direction = 0;
-        Cell qxStart, qxEnd, qzStart, qzEnd, qnStart;
-        float qnEnd = 0;
-        Cell px, pz, pEntered;
-        float moment = 0;
-        Cell x;
-    };
-    std::vector<NodeLoad> nodeLoads;
-    std::vector<BarLoad> barLoads;
+    std::vector<NodeLoadRecord> nodeLoads;
+    std::vector<BarLoadRecord> barLoads;
     std::vector<float> selfWeights; // bar 1..BarCount
 };
 

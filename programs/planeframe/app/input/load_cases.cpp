@@ -107,27 +107,10 @@ void LoadInputBackup::take(const Model& m)
         c.factor = at(m.LoadCaseFactor, k);
         c.category = at(m.LoadCaseCategory, k);
         c.name = at(m.LoadCaseName, k);
-        for (int j = 1; j <= c.barLoadCount; ++j) {
-            BarLoad l;
-            l.bar = at(m.BarLoadBar, k, j);
-            l.type = at(m.BarLoadType, k, j);
-            l.direction = at(m.BarLoadDirection, k, j);
-            l.qxStart = at(m.BarLoadQxStart, k, j);
-            l.qxEnd = at(m.BarLoadQxEnd, k, j);
-            l.qzStart = at(m.BarLoadQzStart, k, j);
-            l.qzEnd = at(m.BarLoadQzEnd, k, j);
-            l.qnStart = at(m.BarLoadQnStart, k, j);
-            l.qnEnd = at(m.BarLoadQnEnd, k, j);
-            l.px = at(m.BarLoadPx, k, j);
-            l.pz = at(m.BarLoadPz, k, j);
-            l.pEntered = at(m.BarLoadPEntered, k, j);
-            l.moment = at(m.BarLoadMoment, k, j);
-            l.x = at(m.BarLoadX, k, j);
-            c.barLoads.push_back(l);
-        }
+        for (int j = 1; j <= c.barLoadCount; ++j)
+            c.barLoads.push_back(ReadBarLoad(m, k, j));
         for (int j = 1; j <= c.nodeLoadCount.toInt(); ++j)
-            c.nodeLoads.push_back(
-                {at(m.NodeLoadNode, k, j), at(m.NodeLoadFx, k, j), at(m.NodeLoadFz, k, j), at(m.NodeLoadM, k, j)});
+            c.nodeLoads.push_back(ReadNodeLoad(m, k, j));
         cases_.push_back(std::move(c));
     }
     lfkTermCount_ = m.LfkTermCount;
@@ -148,30 +131,10 @@ void LoadInputBackup::restore(Model& m) const
         put(m.LoadCaseFactor, k, c.factor);
         put(m.LoadCaseCategory, k, c.category);
         put(m.LoadCaseName, k, c.name);
-        for (int j = 1; j <= int(c.barLoads.size()); ++j) {
-            const BarLoad& l = c.barLoads[std::size_t(j - 1)];
-            put(m.BarLoadBar, k, j, l.bar);
-            put(m.BarLoadType, k, j, l.type);
-            put(m.BarLoadDirection, k, j, l.direction);
-            put(m.BarLoadQxStart, k, j, l.qxStart);
-            put(m.BarLoadQxEnd, k, j, l.qxEnd);
-            put(m.BarLoadQzStart, k, j, l.qzStart);
-            put(m.BarLoadQzEnd, k, j, l.qzEnd);
-            put(m.BarLoadQnStart, k, j, l.qnStart);
-            put(m.BarLoadQnEnd, k, j, l.qnEnd);
-            put(m.BarLoadPx, k, j, l.px);
-            put(m.BarLoadPz, k, j, l.pz);
-            put(m.BarLoadPEntered, k, j, l.pEntered);
-            put(m.BarLoadMoment, k, j, l.moment);
-            put(m.BarLoadX, k, j, l.x);
-        }
-        for (int j = 1; j <= int(c.nodeLoads.size()); ++j) {
-            const NodeLoad& l = c.nodeLoads[std::size_t(j - 1)];
-            put(m.NodeLoadNode, k, j, l.node);
-            put(m.NodeLoadFx, k, j, l.fx);
-            put(m.NodeLoadFz, k, j, l.fz);
-            put(m.NodeLoadM, k, j, l.m);
-        }
+        for (int j = 1; j <= int(c.barLoads.size()); ++j)
+            WriteBarLoad(m, k, j, c.barLoads[std::size_t(j - 1)]);
+        for (int j = 1; j <= int(c.nodeLoads.size()); ++j)
+            WriteNodeLoad(m, k, j, c.nodeLoads[std::size_t(j - 1)]);
     }
     m.LfkTermCount = lfkTermCount_;
     m.LfkTerms = lfkTerms_;

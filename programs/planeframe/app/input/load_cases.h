@@ -4,6 +4,7 @@
 // data taken when the dialog opens (restored by "Abbruch", compared by the
 // commit), and the load-case operations.
 
+#include "programs/planeframe/model/load_records.h"
 #include "programs/planeframe/model/model.h"
 
 #include <QString>
@@ -24,18 +25,8 @@ public:
     Int16 loadCaseCount() const { return loadCaseCount_; }
 
 private:
-    struct BarLoad {
-        Cell bar, type;
-        Int16 direction = 0;
-        Cell qxStart, qxEnd, qzStart, qzEnd, qnStart;
-        float qnEnd = 0;
-        Cell px, pz, pEntered;
-        float moment = 0;
-        Cell x;
-    };
-    struct NodeLoad {
-        Cell node, fx, fz, m;
-    };
+    using BarLoad = BarLoadRecord;
+    using NodeLoad = NodeLoadRecord;
     struct LoadCase {
         Int16 barLoadCount = 0;
         Cell nodeLoadCount;

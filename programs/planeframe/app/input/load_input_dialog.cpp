@@ -152,27 +152,14 @@ Form4::~Form4() = default;
 
 void Form4::buildBarLoadTab(QWidget* page)
 {
-    ListView1 = place(new platform::ListView(page), 120, 240, 7335, 2220);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    const char* heads[] = {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"};
-    const double widths[] = {500, 800, 700, 1150, 1350, 1300, 1450};
-    for (int c = 0; c < 7; ++c)
-        ListView1->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView1, &platform::ListView::Click, this, [this] { edge([this] { ListView1_Click(); }); });
-    connect(ListView1, &platform::ListView::DblClick, this, [this] { edge([this] { ListView1_DblClick(); }); });
-
-    ComEinf = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    ComBearb = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Datensatz bearbeiten"), 7560, 1080, 1455, 735);
-    ComUebern = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Änderung übernehmen"), 7560, 1920, 1455, 735);
-    ComDel = button(page, QStringLiteral("Löschen"), QStringLiteral("Datensatz löschen"), 7560, 2760, 1455, 735);
-    ComCopy = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf, &QPushButton::clicked, this, [this] { edge([this] { ComEinf_Click(); }); });
-    connect(ComBearb, &QPushButton::clicked, this, [this] { edge([this] { ComBearb_Click(); }); });
-    connect(ComUebern, &QPushButton::clicked, this, [this] { edge([this] { ComUebern_Click(); }); });
-    connect(ComDel, &QPushButton::clicked, this, [this] { edge([this] { ComDel_Click(); }); });
-    connect(ComCopy, &QToolButton::clicked, this, [this] { edge([this] { ComCopy_Click(); }); });
-    connect(ComPaste, &QToolButton::clicked, this, [this] { edge([this] { ComPaste_Click(); }); });
+    ListView1
+        = loadList(page, QStringLiteral("ListView1"), 2220,
+                   {"Nr.", "Stab Nr.", "Lastart", "Richtung", "Last am Anfang", "Last am Ende", "Abstand x´ von a"},
+                   {500, 800, 700, 1150, 1350, 1300, 1450}, &Form4::ListView1_Click, &Form4::ListView1_DblClick);
+    loadButtons(page, {"Datensatz bearbeiten", "Änderung übernehmen", "Datensatz löschen"},
+                {&ComEinf, &ComBearb, &ComUebern, &ComDel}, {&ComCopy, &ComPaste},
+                {&Form4::ComEinf_Click, &Form4::ComBearb_Click, &Form4::ComUebern_Click, &Form4::ComDel_Click,
+                 &Form4::ComCopy_Click, &Form4::ComPaste_Click});
 
     const double tops[] = {2640, 3120, 3480, 3840, 4200, 4560};
     const double widths2[] = {615, 615, 615, 1215, 1215, 1215};
@@ -195,29 +182,51 @@ void Form4::buildBarLoadTab(QWidget* page)
     pointer = new PointerLines(page);
 }
 
+// The list of a load tab with its column heads.
+platform::ListView* Form4::loadList(QWidget* page, const QString& name, double height,
+                                    std::initializer_list<const char*> heads, std::initializer_list<double> widths,
+                                    Handler click, Handler dblClick)
+{
+    auto* list = place(new platform::ListView(page), 120, 240, 7335, height);
+    list->setObjectName(name);
+    auto width = widths.begin();
+    for (const char* head : heads)
+        list->addColumnHeader(QString::fromUtf8(head), *width++);
+    connect(list, &platform::ListView::Click, this, [this, click] { edge([this, click] { (this->*click)(); }); });
+    connect(list, &platform::ListView::DblClick, this,
+            [this, dblClick] { edge([this, dblClick] { (this->*dblClick)(); }); });
+    return list;
+}
+
+// The buttons right of a load tab's list: "Einfügen", "Bearbeiten",
+// "Übernehmen", "Löschen" (the last three with the tab's tool tips), copy
+// and paste; the handlers in that order.
+void Form4::loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+                        std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers)
+{
+    *buttons[0] = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
+    *buttons[1] = button(page, QStringLiteral("Bearbeiten"), QString::fromUtf8(tips[0]), 7560, 1080, 1455, 735);
+    *buttons[2] = button(page, QStringLiteral("Übernehmen"), QString::fromUtf8(tips[1]), 7560, 1920, 1455, 735);
+    *buttons[3] = button(page, QStringLiteral("Löschen"), QString::fromUtf8(tips[2]), 7560, 2760, 1455, 735);
+    *pictures[0] = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
+    *pictures[1]
+        = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
+    const std::array<QAbstractButton*, 6> all{*buttons[0], *buttons[1],  *buttons[2],
+                                              *buttons[3], *pictures[0], *pictures[1]};
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const Handler h = handlers[k];
+        connect(all[k], &QAbstractButton::clicked, this, [this, h] { edge([this, h] { (this->*h)(); }); });
+    }
+}
+
 void Form4::buildNodeLoadTab(QWidget* page)
 {
-    ListView2 = place(new platform::ListView(page), 120, 240, 7335, 3735);
-    ListView2->setObjectName(QStringLiteral("ListView2"));
-    const char* heads[] = {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"};
-    const double widths[] = {600, 1200, 1800, 1800, 1800};
-    for (int c = 0; c < 5; ++c)
-        ListView2->addColumnHeader(QString::fromUtf8(heads[c]), widths[c]);
-    connect(ListView2, &platform::ListView::Click, this, [this] { edge([this] { ListView2_Click(); }); });
-    connect(ListView2, &platform::ListView::DblClick, this, [this] { edge([this] { ListView2_DblClick(); }); });
-
-    ComEinf2 = button(page, QStringLiteral("Einfügen"), QStringLiteral("Last einfügen"), 7560, 240, 1455, 735);
-    ComBearb2 = button(page, QStringLiteral("Bearbeiten"), QStringLiteral("Last bearbeiten"), 7560, 1080, 1455, 735);
-    ComUebern2 = button(page, QStringLiteral("Übernehmen"), QStringLiteral("Last übernehmen"), 7560, 1920, 1455, 735);
-    ComDel2 = button(page, QStringLiteral("Löschen"), QStringLiteral("Last löschen"), 7560, 2760, 1455, 735);
-    ComCopy2 = pictureButton(page, false, QStringLiteral("Kopiert die Werte in den Textboxen"), 7560, 3600);
-    ComPaste2 = pictureButton(page, true, QStringLiteral("Fügt die kopierten Werte in die Textboxen ein"), 8400, 3600);
-    connect(ComEinf2, &QPushButton::clicked, this, [this] { edge([this] { ComEinf2_Click(); }); });
-    connect(ComBearb2, &QPushButton::clicked, this, [this] { edge([this] { ComBearb2_Click(); }); });
-    connect(ComUebern2, &QPushButton::clicked, this, [this] { edge([this] { ComUebern2_Click(); }); });
-    connect(ComDel2, &QPushButton::clicked, this, [this] { edge([this] { ComDel2_Click(); }); });
-    connect(ComCopy2, &QToolButton::clicked, this, [this] { edge([this] { ComCopy2_Click(); }); });
-    connect(ComPaste2, &QToolButton::clicked, this, [this] { edge([this] { ComPaste2_Click(); }); });
+    ListView2 = loadList(page, QStringLiteral("ListView2"), 3735, {"Nr.", "KnotenNr.", "Fx [kN]", "Fz [kN]", "M [kNm]"},
+                         {600, 1200, 1800, 1800, 1800}, &Form4::ListView2_Click, &Form4::ListView2_DblClick);
+    loadButtons(page, {"Last bearbeiten", "Last übernehmen", "Last löschen"},
+                {&ComEinf2, &ComBearb2, &ComUebern2, &ComDel2}, {&ComCopy2, &ComPaste2},
+                {&Form4::ComEinf2_Click, &Form4::ComBearb2_Click, &Form4::ComUebern2_Click, &Form4::ComDel2_Click,
+                 &Form4::ComCopy2_Click, &Form4::ComPaste2_Click});
 
     const double tops[] = {4320, 4800, 5160, 5520};
     const char* captions[] = {"Knoten Nummer :", "Fx in [kN]            :", "Fz in [kN]            :",
@@ -403,6 +412,22 @@ void Form4::setCaptionFor(int lc)
     setWindowTitle(QStringLiteral("  Lasteingabe für Lastfall Nummer ") + QString::number(lc));
 }
 
+template <std::size_t N>
+void Form4::showRefusal(const FieldRefusal& r, const std::array<QLineEdit*, N>& fields)
+{
+    ShowMessage(r.message, 0);
+    if (r.field >= 0)
+        fields[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+}
+
+// A load's row: its number, then its texts.
+void Form4::addLoadRow(platform::ListView* list, int n, const QStringList& texts)
+{
+    const int row = list->addItem(QString::number(n));
+    for (int c = 0; c < texts.size(); ++c)
+        list->setSubItem(row, c + 1, texts[c]);
+}
+
 void Form4::StripeListViewRows(platform::ListView* list)
 {
     if (list->itemCount() > 0)
@@ -558,12 +583,8 @@ void Form4::Zuweisen()
     const int count = m_.BarLoadCount.inRange(lc) ? m_.BarLoadCount(lc) : 0;
     if (count > 0) {
         ComDelAll->setEnabled(true);
-        for (int k = 1; k <= count; ++k) {
-            const int row = ListView1->addItem(QString::number(k));
-            const QStringList texts = BarLoadRowTexts(m_, lc, k);
-            for (int c = 0; c < texts.size(); ++c)
-                ListView1->setSubItem(row, c + 1, texts[c]);
-        }
+        for (int k = 1; k <= count; ++k)
+            addLoadRow(ListView1, k, BarLoadRowTexts(m_, lc, k));
     }
     StripeListViewRows(ListView1);
     for (QLineEdit* t : Text2)
@@ -591,12 +612,8 @@ void Form4::Zuweisen2()
     const int count = m_.NodeLoadCount.inRange(lc) ? m_.NodeLoadCount(lc).toInt() : 0;
     if (count > 0) {
         ComDelAll->setEnabled(true);
-        for (int k = 1; k <= count; ++k) {
-            const int row = ListView2->addItem(QString::number(k));
-            const QStringList texts = NodeLoadRowTexts(m_, lc, k);
-            for (int c = 0; c < texts.size(); ++c)
-                ListView2->setSubItem(row, c + 1, texts[c]);
-        }
+        for (int k = 1; k <= count; ++k)
+            addLoadRow(ListView2, k, NodeLoadRowTexts(m_, lc, k));
     }
     StripeListViewRows(ListView2);
     for (QLineEdit* t : Text1)
@@ -790,9 +807,7 @@ void Form4::CheckBarLoadInput()
     const FieldRefusal r = CheckBarLoadFields(m_, barFields());
     if (!r.refused())
         return;
-    ShowMessage(r.message, 0);
-    if (r.field >= 0)
-        Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+    showRefusal(r, Text2);
     InputRejected = 1;
 }
 
@@ -831,8 +846,7 @@ void Form4::CheckNodeLoadInput()
     const FieldRefusal r = CheckNodeLoadFields(m_, nodeFields());
     if (!r.refused())
         return;
-    ShowMessage(r.message, 0);
-    Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+    showRefusal(r, Text1);
     NodeInputRejected = 1;
 }
 
@@ -845,19 +859,14 @@ void Form4::ComEinf_Click()
     int n = 0;
     const FieldRefusal r = InsertBarLoad(m_, lc, barFields(), n);
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0) {
-            Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text2);
+        if (r.field >= 0)
             InputRejected = 1;
-        }
         return;
     }
     if (n == 0)
         return;
-    const int row = ListView1->addItem(QString::number(n));
-    const QStringList texts = InsertedBarLoadRowTexts(m_, lc, n);
-    for (int c = 0; c < texts.size(); ++c)
-        ListView1->setSubItem(row, c + 1, texts[c]);
+    addLoadRow(ListView1, n, InsertedBarLoadRowTexts(m_, lc, n));
     StripeListViewRows(ListView1);
     NextBarNumber = int(m_.BarLoadBar(lc, n).num());
     for (QLineEdit* t : Text2)
@@ -940,9 +949,7 @@ void Form4::ComUebern_Click()
     InputRejected = 0;
     const FieldRefusal r = ApplyBarLoad(m_, lc, k, barFields());
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0)
-            Text2[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text2);
         InputRejected = 1;
         return;
     }
@@ -1000,19 +1007,14 @@ void Form4::ComEinf2_Click()
     int n = 0;
     const FieldRefusal r = InsertNodeLoad(m_, lc, nodeFields(), n);
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        if (r.field >= 0) {
-            Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text1);
+        if (r.field >= 0)
             NodeInputRejected = 1;
-        }
         return;
     }
     if (n == 0)
         return;
-    const int row = ListView2->addItem(QString::number(n));
-    const QStringList texts = NodeLoadRowTexts(m_, lc, n);
-    for (int c = 0; c < texts.size(); ++c)
-        ListView2->setSubItem(row, c + 1, texts[c]);
+    addLoadRow(ListView2, n, NodeLoadRowTexts(m_, lc, n));
     StripeListViewRows(ListView2);
     const auto node = platform::toInt16(platform::roundHalfEven(m_.NodeLoadNode(lc, n).num()));
     NextNodeNumber = node ? Int16(*node) : Int16(1);
@@ -1083,8 +1085,7 @@ void Form4::ComUebern2_Click()
     NodeInputRejected = 0;
     const FieldRefusal r = ApplyNodeLoad(m_, lc, EditedNodeLoad, nodeFields());
     if (r.refused()) {
-        ShowMessage(r.message, 0);
-        Text1[std::size_t(r.field)]->setFocus(Qt::OtherFocusReason);
+        showRefusal(r, Text1);
         NodeInputRejected = 1;
         return;
     }
@@ -1261,18 +1262,10 @@ void Form4::refillAfterDeletion()
 {
     ListView1->clearItems();
     ListView2->clearItems();
-    for (int j = 1; j <= m_.BarLoadCount(1); ++j) {
-        const int row = ListView1->addItem(QString::number(j));
-        const QStringList texts = RefillBarLoadRowTexts(m_, 1, j);
-        for (int c = 0; c < texts.size(); ++c)
-            ListView1->setSubItem(row, c + 1, texts[c]);
-    }
-    for (int j = 1; j <= m_.NodeLoadCount(1).toInt(); ++j) {
-        const int row = ListView2->addItem(QString::number(j));
-        const QStringList texts = NodeLoadRowTexts(m_, 1, j);
-        for (int c = 0; c < texts.size(); ++c)
-            ListView2->setSubItem(row, c + 1, texts[c]);
-    }
+    for (int j = 1; j <= m_.BarLoadCount(1); ++j)
+        addLoadRow(ListView1, j, RefillBarLoadRowTexts(m_, 1, j));
+    for (int j = 1; j <= m_.NodeLoadCount(1).toInt(); ++j)
+        addLoadRow(ListView2, j, NodeLoadRowTexts(m_, 1, j));
 }
 
 void Form4::ComDelAll_Click()

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 class QLabel;
@@ -99,6 +100,10 @@ public:
     void Zuweisen();
     void Zuweisen2();
     void StripeListViewRows(platform::ListView* list);
+    static void addLoadRow(platform::ListView* list, int n, const QStringList& texts);
+    // A refused entry's message; the focus goes into the field it names.
+    template <std::size_t N>
+    static void showRefusal(const FieldRefusal& r, const std::array<QLineEdit*, N>& fields);
     // Makes load case lc current as a click on its line of the list does.
     void switchToLoadCase(int lc);
 
@@ -160,6 +165,12 @@ protected:
 private:
     void buildBarLoadTab(QWidget* page);
     void buildNodeLoadTab(QWidget* page);
+    using Handler = void (Form4::*)();
+    platform::ListView* loadList(QWidget* page, const QString& name, double height,
+                                 std::initializer_list<const char*> heads, std::initializer_list<double> widths,
+                                 Handler click, Handler dblClick);
+    void loadButtons(QWidget* page, std::array<const char*, 3> tips, std::array<QPushButton**, 4> buttons,
+                     std::array<QToolButton**, 2> pictures, std::array<Handler, 6> handlers);
     void buildLoadCaseControls();
     BarLoadFields barFields() const;
     NodeLoadFields nodeFields() const;

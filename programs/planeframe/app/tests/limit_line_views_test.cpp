@@ -20,14 +20,6 @@ using platform::RecordedPrimitive;
 using platform::RecordingCanvas;
 using platform::test::ScriptedMessages;
 
-void setTerm(Model& m, int k, int t, int lc, double gamma, double psi)
-{
-    m.LfkTermCount(k) = Int16(std::max<int>(m.LfkTermCount(k), t));
-    m.LfkTerms(1, t, k) = lc;
-    m.LfkTerms(2, t, k) = gamma;
-    m.LfkTerms(3, t, k) = psi;
-}
-
 bool near(QPointF a, QPointF b, double tol) { return std::abs(a.x() - b.x()) <= tol && std::abs(a.y() - b.y()) <= tol; }
 
 // The value labels: neither the title nor a node number (" 1 ").
@@ -60,18 +52,7 @@ protected:
             m.BarBeddingWidth(1) = 1.0f;
             f.lineLoadZ(1, 1, 50, 50);
         } else {
-            m.LoadCaseCount = 3;
-            f.lineLoadZ(1, 1, 5, 5);
-            f.lineLoadZ(2, 1, 3, 3);
-            f.lineLoadZ(3, 1, 2, 2);
-            m.LfkCount = 3;
-            setTerm(m, 1, 1, 1, 1.35, 1);
-            setTerm(m, 1, 2, 2, 1.5, 1);
-            setTerm(m, 1, 3, 3, 1.5, 0.5);
-            setTerm(m, 2, 1, 1, 1.35, 1);
-            setTerm(m, 2, 2, 2, 1.5, 0.7);
-            setTerm(m, 2, 3, 3, 1.5, 1);
-            setTerm(m, 3, 1, 1, 1.0, 1);
+            threeCasesCombined(f);
         }
         *model = *f.model;
         Analysis a{*model};

@@ -16,15 +16,6 @@ namespace {
 
 using LoadGraphicWindow = MainWindowTest;
 
-template <class W>
-W* openForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<W*>(w); f && f->isLoaded())
-            return f;
-    return nullptr;
-}
-
 // From the load input's "Lastgrafik" on load case 2 to "Zurück".
 TEST_F(LoadGraphicWindow, ZoomsSixTimesAndShrinksBackToTheLoadInput)
 {

@@ -13,15 +13,6 @@ namespace {
 
 using LoadInputLink = MainWindowTest;
 
-template <class W>
-W* openForm()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = dynamic_cast<W*>(w); f && f->isLoaded())
-            return f;
-    return nullptr;
-}
-
 // The load input on the main window, and the round trip through the
 // graphic input that brings it back on the same load case.
 TEST_F(LoadInputLink, GraphicInputReturnsToTheSameLoadCase)

@@ -44,6 +44,16 @@ int visibleWindows()
     return n;
 }
 
+// The loaded suite window of a class, or null.
+template <class W>
+W* openForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<W*>(w); f && f->isLoaded())
+            return f;
+    return nullptr;
+}
+
 inline QWidget* visibleWindowTitled(const QString& title)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
