@@ -121,7 +121,7 @@ bool TextReader::next(RawField& f)
         f.quoted = true;
         const qsizetype close = t.indexOf(QLatin1Char('"'), pos_ + 1);
         const qsizetype end = close < 0 ? n : close;
-        f.text = t.mid(pos_ + 1, end - pos_ - 1);
+        f.text = QStringView(t).sliced(pos_ + 1, end - pos_ - 1);
         pos_ = close < 0 ? n : close + 1;
         // Whatever stands between the closing quote and the delimiter is dropped.
         while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
@@ -130,7 +130,7 @@ bool TextReader::next(RawField& f)
         const qsizetype start = pos_;
         while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
             ++pos_;
-        f.text = t.mid(start, pos_ - start).trimmed();
+        f.text = QStringView(t).sliced(start, pos_ - start).trimmed();
     }
     if (pos_ < n) {
         if (t[pos_] == QLatin1Char(',')) {
@@ -156,7 +156,7 @@ bool TextReader::onlyBlankLinesLeft() const
     return true;
 }
 
-bool TextReader::parseNumber(const QString& s, double& out)
+bool TextReader::parseNumber(QStringView s, double& out)
 {
     if (s.isEmpty()) {
         out = 0.0;
@@ -170,18 +170,20 @@ bool TextReader::parseNumber(const QString& s, double& out)
         out = 0.0;
         return true;
     }
-    // The field's characters as bytes. A number is ASCII; any other
-    // character makes the field no number, as its UTF-8 bytes would.
-    std::string a;
-    if (s.size() <= 64) {
-        char buf[64];
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const char16_t c = s[i].unicode();
-            buf[i] = c < 0x80 ? char(c) : '\x80';
-        }
-        a.assign(buf, std::size_t(s.size()));
-    } else {
-        a = s.toStdString();
+    // The field's characters as bytes, on the stack for any usual number. A
+    // number is ASCII; any other character makes the field no number.
+    // "D" is an exponent as "E" is.
+    char small[64];
+    std::string large;
+    char* a = small;
+    const std::size_t n = std::size_t(s.size());
+    if (n > sizeof small) {
+        large.resize(n);
+        a = large.data();
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = s[qsizetype(i)].unicode();
+        a[i] = c == u'D' || c == u'd' ? 'E' : c < 0x80 ? char(c) : '\x80';
     }
     bool neg = false;
     std::size_t b = 0;
@@ -189,14 +191,11 @@ bool TextReader::parseNumber(const QString& s, double& out)
         neg = a[0] == '-';
         b = 1;
     }
-    for (char& c : a)
-        if (c == 'D' || c == 'd')
-            c = 'E';
-    if (b >= a.size() || a[b] == '+' || a[b] == '-')
+    if (b >= n || a[b] == '+' || a[b] == '-')
         return false;
     double v = 0.0;
-    auto r = std::from_chars(a.data() + b, a.data() + a.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != a.data() + a.size() || !std::isfinite(v))
+    auto r = std::from_chars(a + b, a + n, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != a + n || !std::isfinite(v))
         return false;
     out = neg ? -v : v;
     return true;
@@ -254,7 +253,7 @@ bool TextReader::readText(QString& out)
     RawField f;
     if (!next(f))
         return failPastEnd();
-    out = f.text;
+    out = f.text.toString();
     return true;
 }
 
@@ -284,7 +283,7 @@ bool TextReader::readAny(Cell& out)
     if (!next(f))
         return failPastEnd();
     if (f.quoted) {
-        out = Cell(f.text);
+        out = Cell(f.text.toString());
     } else if (f.text.isEmpty()) {
         out = Cell();
     } else if (f.text == QLatin1String("#TRUE#")) {
@@ -301,7 +300,7 @@ bool TextReader::readAny(Cell& out)
             else
                 out = Cell(v);
         } else {
-            out = Cell(f.text);
+            out = Cell(f.text.toString());
         }
     }
     return true;

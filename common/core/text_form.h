@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <initializer_list>
@@ -89,8 +90,10 @@ public:
     bool readLine(QString& out);
 
 private:
+    // A field as it stands in the text, not copied: most fields are
+    // numbers, converted where they stand.
     struct RawField {
-        QString text;
+        QStringView text;
         bool quoted = false;
     };
     bool next(RawField& f);
@@ -102,7 +105,7 @@ private:
         return false;
     }
     bool failPastEnd() { return fail(Failure::PastEnd); }
-    static bool parseNumber(const QString& s, double& out);
+    static bool parseNumber(QStringView s, double& out);
 
     QString text_;
     qsizetype pos_ = 0;
