@@ -302,6 +302,7 @@ TEST(TextReader, FieldTextsAcceptedAndRefused)
         {"1.5", Double, true, 1.5},
         {" \t2.25 ", Double, true, 2.25},
         {"\xA0" "3\xA0", Double, true, 3.0},
+        {"\x0B" "3.5\x0C\t", Double, true, 3.5},
         {"+4", Double, true, 4.0},
         {"-.5", Double, true, -0.5},
         {"5.", Double, true, 5.0},
