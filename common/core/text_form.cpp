@@ -115,6 +115,19 @@ bool TextReader::open(const QString& path)
     return true;
 }
 
+// Every field of a file passes through the scanning below (a results file
+// holds hundreds of thousands): a coverage-guided build does not trace its
+// compares, which would otherwise cost many times the scanning itself. The
+// readers' own decisions stay traced. Kept out of line so that no traced
+// caller takes the code in.
+#if defined(__clang__)
+#define BRAMIL_UNTRACED __attribute__((no_sanitize("coverage"), noinline))
+#define BRAMIL_UNTRACED_PART __attribute__((no_sanitize("coverage")))
+#else
+#define BRAMIL_UNTRACED
+#define BRAMIL_UNTRACED_PART
+#endif
+
 namespace {
 
 // The characters a field's text loses at both ends: blanks, the line-end
@@ -126,7 +139,7 @@ constexpr bool isFieldBlank(unsigned char c)
 
 } // namespace
 
-qsizetype TextReader::find(char c, qsizetype from, qsizetype& cache) const
+BRAMIL_UNTRACED_PART qsizetype TextReader::find(char c, qsizetype from, qsizetype& cache) const
 {
     // The search runs on from the last hit only, so a file is scanned once
     // for each character however many fields it holds.
@@ -138,9 +151,9 @@ qsizetype TextReader::find(char c, qsizetype from, qsizetype& cache) const
     return cache;
 }
 
-qsizetype TextReader::fieldEnd(qsizetype from)
+BRAMIL_UNTRACED_PART qsizetype TextReader::fieldEnd(qsizetype from)
 {
-    return std::min({find(',', from, nextComma_), find('\r', from, nextCr_), find('\n', from, nextLf_)});
+    return std::min(find(',', from, nextComma_), std::min(find('\r', from, nextCr_), find('\n', from, nextLf_)));
 }
 
 QString TextReader::textOf(const RawField& f) const
@@ -156,7 +169,7 @@ bool TextReader::is(const RawField& f, const char* word) const
     return std::size_t(f.size) == len && std::memcmp(bytes_.constData() + f.start, word, len) == 0;
 }
 
-bool TextReader::next(RawField& f)
+BRAMIL_UNTRACED bool TextReader::next(RawField& f)
 {
     const char* t = bytes_.constData();
     const qsizetype n = bytes_.size();
@@ -208,7 +221,7 @@ bool TextReader::onlyBlankLinesLeft() const
     return true;
 }
 
-bool TextReader::parseNumber(const char* s, qsizetype size, double& out)
+BRAMIL_UNTRACED bool TextReader::parseNumber(const char* s, qsizetype size, double& out)
 {
     const std::size_t n = std::size_t(size);
     if (n == 0) {
@@ -228,13 +241,15 @@ bool TextReader::parseNumber(const char* s, qsizetype size, double& out)
     }
     // "D" is an exponent as "E" is: such a field is converted from a copy.
     std::string copy;
-    if (std::memchr(s, 'D', n) || std::memchr(s, 'd', n)) {
-        copy.assign(s, n);
-        for (char& c : copy)
-            if (c == 'D' || c == 'd')
-                c = 'E';
-        s = copy.data();
-    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (s[i] == 'D' || s[i] == 'd') {
+            copy.assign(s, n);
+            for (char& c : copy)
+                if (c == 'D' || c == 'd')
+                    c = 'E';
+            s = copy.data();
+            break;
+        }
     // A number is ASCII: any other byte stops the conversion short, so the
     // field is no number.
     bool neg = false;
@@ -253,10 +268,10 @@ bool TextReader::parseNumber(const char* s, qsizetype size, double& out)
     return true;
 }
 
-bool TextReader::parseNumber(QStringView s, double& out)
+BRAMIL_UNTRACED bool TextReader::parseNumber(QStringView s, double& out)
 {
-    // The characters as bytes; any non-ASCII character makes the field no
-    // number, as any byte from 0x80 does.
+    // The characters as bytes; a text with any non-ASCII character is no
+    // number.
     char small[64];
     std::string large;
     char* a = small;
@@ -265,9 +280,11 @@ bool TextReader::parseNumber(QStringView s, double& out)
         large.resize(n);
         a = large.data();
     }
+    const char16_t* u = s.utf16();
     for (std::size_t i = 0; i < n; ++i) {
-        const char16_t c = s[qsizetype(i)].unicode();
-        a[i] = c < 0x80 ? char(c) : '\x80';
+        if (u[i] >= 0x80)
+            return false;
+        a[i] = char(u[i]);
     }
     return parseNumber(a, qsizetype(n), out);
 }
