@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -87,6 +90,237 @@ struct ArrayAllocator {
     bool operator==(const ArrayAllocator&) const { return true; }
 };
 
+namespace detail {
+// True when every byte of v is zero (word by word where the size allows).
+template <typename T>
+bool allZeroBytes(const T& v) noexcept
+{
+    if constexpr (sizeof(T) % sizeof(std::uint64_t) == 0) {
+        std::uint64_t any = 0;
+        for (std::size_t k = 0; k < sizeof(T) / sizeof(std::uint64_t); ++k) {
+            std::uint64_t w;
+            std::memcpy(&w, reinterpret_cast<const unsigned char*>(&v) + k * sizeof w, sizeof w);
+            any |= w;
+        }
+        return any == 0;
+    } else {
+        const unsigned char* b = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            if (b[i])
+                return false;
+        return true;
+    }
+}
+
+// Storage of the types whose empty value is all zero bytes: one zeroed block,
+// never filled element by element. Plain numbers are copied as bytes and
+// need no destruction. Other elements (the value cell) are marked in chunks
+// of 64 as they are handed out for writing, and copying, comparing and
+// destroying visit only the marked chunks: an unmarked chunk was never
+// written and holds empty elements, so a large table of which a position
+// fills a corner costs that corner, not the table.
+template <typename T>
+class ZeroedStorage {
+    static constexpr bool plain = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+    static_assert(plain || std::is_nothrow_copy_constructible_v<T>);
+    static constexpr std::size_t kChunkShift = 6;
+
+public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
+    ZeroedStorage() = default;
+    ZeroedStorage(const ZeroedStorage& o)
+    {
+        if (o.n_ == 0)
+            return;
+        allocate(o.n_);
+        if constexpr (plain) {
+            std::memcpy(static_cast<void*>(p_), o.p_, n_ * sizeof(T));
+        } else {
+            std::copy(o.marks_.get(), o.marks_.get() + markWords(), marks_.get());
+            o.forMarkedChunks([&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i)
+                    if (!allZeroBytes(o.p_[i]))
+                        ::new (static_cast<void*>(p_ + i)) T(o.p_[i]);
+            });
+        }
+    }
+    ZeroedStorage(ZeroedStorage&& o) noexcept
+        : p_(std::exchange(o.p_, nullptr)), n_(std::exchange(o.n_, 0)), marks_(std::move(o.marks_))
+    {
+    }
+    ZeroedStorage& operator=(const ZeroedStorage& o)
+    {
+        if (this != &o) {
+            ZeroedStorage copy(o);
+            swap(copy);
+        }
+        return *this;
+    }
+    ZeroedStorage& operator=(ZeroedStorage&& o) noexcept
+    {
+        ZeroedStorage moved(std::move(o));
+        swap(moved);
+        return *this;
+    }
+    ~ZeroedStorage() { release(); }
+
+    void swap(ZeroedStorage& o) noexcept
+    {
+        std::swap(p_, o.p_);
+        std::swap(n_, o.n_);
+        std::swap(marks_, o.marks_);
+    }
+
+    // New elements are empty; the first min(n, size()) are kept.
+    void resize(std::size_t n)
+    {
+        if (n == n_)
+            return;
+        ZeroedStorage fresh;
+        if (n > 0)
+            fresh.allocate(n);
+        const std::size_t keep = std::min(n, n_);
+        if constexpr (plain) {
+            if (keep > 0)
+                std::memcpy(static_cast<void*>(fresh.p_), p_, keep * sizeof(T));
+        } else {
+            forMarkedChunks([&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < std::min(last, keep); ++i)
+                    if (!allZeroBytes(p_[i])) {
+                        fresh.p_[i] = std::move(p_[i]);
+                        fresh.mark(i);
+                    }
+            });
+        }
+        swap(fresh);
+    }
+    void assign(std::size_t n, const T& v)
+    {
+        if (n != n_) {
+            ZeroedStorage fresh;
+            if (n > 0)
+                fresh.allocate(n);
+            swap(fresh);
+        }
+        if (allZeroBytes(v)) {
+            if constexpr (plain) {
+                if (n_ > 0)
+                    std::memset(static_cast<void*>(p_), 0, n_ * sizeof(T));
+            } else {
+                forMarkedChunks([&](std::size_t first, std::size_t last) {
+                    for (std::size_t i = first; i < last; ++i)
+                        p_[i] = v;
+                });
+            }
+            return;
+        }
+        markAll();
+        for (std::size_t i = 0; i < n_; ++i)
+            p_[i] = v;
+    }
+    // Drops the storage.
+    void clear() noexcept { release(); }
+
+    // Notes that element i may be written (the callers that hand out a
+    // writable element or write one themselves).
+    void mark(std::size_t i) noexcept
+    {
+        if constexpr (!plain)
+            marks_[i >> (kChunkShift + 6)] |= std::uint64_t(1) << ((i >> kChunkShift) & 63);
+    }
+    void markAll() noexcept
+    {
+        if constexpr (!plain)
+            std::fill(marks_.get(), marks_.get() + markWords(), ~std::uint64_t(0));
+    }
+
+    T* data() noexcept { return p_; }
+    const T* data() const noexcept { return p_; }
+    std::size_t size() const noexcept { return n_; }
+    // The elements the block holds: the block is never larger than its size.
+    std::size_t capacity() const noexcept { return n_; }
+    bool empty() const noexcept { return n_ == 0; }
+    // Unmarked element access: for what the storage's owner marks itself.
+    T& operator[](std::size_t i) noexcept { return p_[i]; }
+    const T& operator[](std::size_t i) const noexcept { return p_[i]; }
+    const T* begin() const noexcept { return p_; }
+    const T* end() const noexcept { return p_ + n_; }
+
+    bool operator==(const ZeroedStorage& o) const
+    {
+        if (n_ != o.n_)
+            return false;
+        if constexpr (plain) {
+            for (std::size_t i = 0; i < n_; ++i)
+                if (!(p_[i] == o.p_[i]))
+                    return false;
+            return true;
+        } else {
+            // A chunk neither side marked is empty on both.
+            const std::size_t chunks = (n_ + (std::size_t(1) << kChunkShift) - 1) >> kChunkShift;
+            for (std::size_t c = 0; c < chunks; ++c) {
+                if (!marked(c) && !o.marked(c))
+                    continue;
+                const std::size_t last = std::min(n_, (c + 1) << kChunkShift);
+                for (std::size_t i = c << kChunkShift; i < last; ++i)
+                    if (!(p_[i] == o.p_[i]))
+                        return false;
+            }
+            return true;
+        }
+    }
+
+private:
+    std::size_t markWords() const noexcept { return (n_ + (std::size_t(1) << (kChunkShift + 6)) - 1) >> (kChunkShift + 6); }
+    bool marked(std::size_t chunk) const noexcept { return (marks_[chunk >> 6] >> (chunk & 63)) & 1; }
+    // Calls f(first, last) for each run of marked chunks, elements first..last-1.
+    template <typename F>
+    void forMarkedChunks(F f) const
+    {
+        const std::size_t words = markWords();
+        for (std::size_t w = 0; w < words; ++w) {
+            std::uint64_t bits = marks_[w];
+            while (bits) {
+                const int b = __builtin_ctzll(bits);
+                bits &= bits - 1;
+                const std::size_t first = ((w << 6) + std::size_t(b)) << kChunkShift;
+                f(first, std::min(n_, first + (std::size_t(1) << kChunkShift)));
+            }
+        }
+    }
+    void allocate(std::size_t n)
+    {
+        if (n > std::size_t(-1) / sizeof(T))
+            throw std::bad_alloc();
+        if constexpr (!plain)
+            marks_.reset(new std::uint64_t[(n + (std::size_t(1) << (kChunkShift + 6)) - 1) >> (kChunkShift + 6)]());
+        p_ = static_cast<T*>(allocateZeroed(n * sizeof(T)));
+        n_ = n;
+    }
+    void release() noexcept
+    {
+        if (!p_)
+            return;
+        if constexpr (!plain)
+            forMarkedChunks([&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i)
+                    p_[i].~T();
+            });
+        freeZeroed(p_, n_ * sizeof(T));
+        p_ = nullptr;
+        n_ = 0;
+        marks_.reset();
+    }
+
+    T* p_ = nullptr;
+    std::size_t n_ = 0;
+    std::unique_ptr<std::uint64_t[]> marks_;
+};
+} // namespace detail
+
 // Inclusive index range of one dimension; hi < lo is an empty dimension.
 struct Bounds {
     int lo = 1;
@@ -149,8 +383,11 @@ public:
                 const int last = std::min(colHi, int(used(r)));
                 T* from = data_.data() + std::size_t(r - bounds_[0].lo) * oldCols;
                 T* to = nd.data() + std::size_t(r - rows.lo) * newCols;
-                for (int c = colLo; c <= last; ++c)
+                for (int c = colLo; c <= last; ++c) {
                     to[std::size_t(c - columns.lo)] = std::move(from[std::size_t(c - bounds_[1].lo)]);
+                    if constexpr (ArrayAllocator<T>::zeroed)
+                        nd.mark(std::size_t(to - nd.data()) + std::size_t(c - columns.lo));
+                }
             }
         }
         bounds_ = nb;
@@ -161,7 +398,10 @@ public:
         requires(sizeof...(I) == N && (std::integral<I> && ...))
     T& operator()(I... idx)
     {
-        return data_[offset({int(idx)...})];
+        const std::size_t off = offset({int(idx)...});
+        if constexpr (ArrayAllocator<T>::zeroed)
+            data_.mark(off);
+        return data_[off];
     }
     template <typename... I>
         requires(sizeof...(I) == N && (std::integral<I> && ...))
@@ -208,7 +448,7 @@ public:
         T* first = data_.data() + std::size_t(lo - b.lo) * per;
         const std::size_t n = std::size_t(hi - lo + 1) * per;
         for (std::size_t i = 0; i < n; ++i)
-            if (!ArrayAllocator<T>::zeroed || !allZeroBytes(first[i]))
+            if (!ArrayAllocator<T>::zeroed || !detail::allZeroBytes(first[i]))
                 first[i] = T{};
         if constexpr (ArrayAllocator<T>::zeroed)
             detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
@@ -229,8 +469,14 @@ public:
         data_.clear();
     }
 
-    using Storage = std::vector<T, ArrayAllocator<T>>;
-    Storage& raw() { return data_; }
+    using Storage = std::conditional_t<ZeroBytesAreEmpty<T>::value, detail::ZeroedStorage<T>, std::vector<T, ArrayAllocator<T>>>;
+    // Every element counts as written from here on.
+    Storage& raw()
+    {
+        if constexpr (ArrayAllocator<T>::zeroed)
+            data_.markAll();
+        return data_;
+    }
     const Storage& raw() const { return data_; }
 
     bool operator==(const Array& o) const
@@ -262,15 +508,6 @@ private:
         return off;
     }
 
-    static bool allZeroBytes(const T& v)
-    {
-        const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            if (p[i])
-                return false;
-        return true;
-    }
-
     void copyOverlap(const std::array<Bounds, N>& nb, Storage& nd)
     {
         if (data_.empty() || nd.empty())
@@ -298,8 +535,11 @@ private:
             for (std::size_t k = 0; k < run; ++k)
                 // An empty element of zeroed storage stays unwritten: its
                 // page in the new storage costs nothing until it is written.
-                if (!ArrayAllocator<T>::zeroed || !allZeroBytes(from[k]))
+                if (!ArrayAllocator<T>::zeroed || !detail::allZeroBytes(from[k])) {
                     to[k] = std::move(from[k]);
+                    if constexpr (ArrayAllocator<T>::zeroed)
+                        nd.mark(newOff + k);
+                }
             if constexpr (N == 1)
                 return;
             std::size_t d = N - 1;

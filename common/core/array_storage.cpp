@@ -14,8 +14,10 @@ namespace common::detail {
 namespace {
 
 // From here on a block is mapped on its own: its pages cost memory only
-// once written, and unmapping gives them back at once.
-constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
+// once written, and unmapping gives them back at once. (The C library's own
+// threshold for mapping; a checking allocator would clear such a block
+// byte by byte.)
+constexpr std::size_t kMappedFrom = std::size_t(128) << 10;
 // Blocks of at least a huge page start on a huge-page boundary, so that a
 // block asked to use huge pages is covered by them from its first byte.
 constexpr std::size_t kHugePage = std::size_t(2) << 20;

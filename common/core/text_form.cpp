@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <string>
 
@@ -94,52 +96,115 @@ bool TextWriter::saveTo(const QString& path, QString* error) const
     return platform::saveFileAtomically(path, bytes_, error);
 }
 
-TextReader::TextReader(const QByteArray& bytes) : text_(platform::fromWindows1252(bytes)) {}
+TextReader::TextReader(const QByteArray& bytes) : bytes_(bytes) {}
+
+void TextReader::restart()
+{
+    pos_ = 0;
+    nextComma_ = nextCr_ = nextLf_ = nextQuote_ = -1;
+    failed_ = false;
+}
 
 bool TextReader::open(const QString& path)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return false;
-    text_ = platform::fromWindows1252(bytes);
-    pos_ = 0;
-    failed_ = false;
+    bytes_ = std::move(bytes);
+    restart();
     return true;
 }
 
-bool TextReader::next(RawField& f)
+// Every field of a file passes through the scanning below (a results file
+// holds hundreds of thousands): a coverage-guided build does not trace its
+// compares, which would otherwise cost many times the scanning itself. The
+// readers' own decisions stay traced. Kept out of line so that no traced
+// caller takes the code in.
+#if defined(__clang__)
+#define BRAMIL_UNTRACED __attribute__((no_sanitize("coverage"), noinline))
+#define BRAMIL_UNTRACED_PART __attribute__((no_sanitize("coverage")))
+#else
+#define BRAMIL_UNTRACED
+#define BRAMIL_UNTRACED_PART
+#endif
+
+namespace {
+
+// The characters a field's text loses at both ends: blanks, the line-end
+// and page controls and the no-break space (as a text's trimming does).
+constexpr bool isFieldBlank(unsigned char c)
 {
-    // Read through a const reference: the text is never written here.
-    const QString& t = text_;
-    const qsizetype n = t.size();
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0xA0;
+}
+
+} // namespace
+
+BRAMIL_UNTRACED_PART qsizetype TextReader::find(char c, qsizetype from, qsizetype& cache) const
+{
+    // The search runs on from the last hit only, so a file is scanned once
+    // for each character however many fields it holds.
+    if (cache < from) {
+        const qsizetype n = bytes_.size();
+        const void* hit = from < n ? std::memchr(bytes_.constData() + from, c, std::size_t(n - from)) : nullptr;
+        cache = hit ? static_cast<const char*>(hit) - bytes_.constData() : n;
+    }
+    return cache;
+}
+
+BRAMIL_UNTRACED_PART qsizetype TextReader::fieldEnd(qsizetype from)
+{
+    return std::min(find(',', from, nextComma_), std::min(find('\r', from, nextCr_), find('\n', from, nextLf_)));
+}
+
+QString TextReader::textOf(const RawField& f) const
+{
+    if (f.size == 0)
+        return QStringLiteral(""); // empty, not null, as a cut-out text is
+    return platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + f.start, f.size));
+}
+
+bool TextReader::is(const RawField& f, const char* word) const
+{
+    const std::size_t len = std::strlen(word);
+    return std::size_t(f.size) == len && std::memcmp(bytes_.constData() + f.start, word, len) == 0;
+}
+
+BRAMIL_UNTRACED bool TextReader::next(RawField& f)
+{
+    const char* t = bytes_.constData();
+    const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return false;
-    while (pos_ < n && (t[pos_] == QLatin1Char(' ') || t[pos_] == QLatin1Char('\t')))
+    while (pos_ < n && (t[pos_] == ' ' || t[pos_] == '\t'))
         ++pos_;
     f = RawField();
-    if (pos_ < n && t[pos_] == QLatin1Char('"')) {
+    if (pos_ < n && t[pos_] == '"') {
         f.quoted = true;
-        const qsizetype close = t.indexOf(QLatin1Char('"'), pos_ + 1);
-        const qsizetype end = close < 0 ? n : close;
-        f.text = t.mid(pos_ + 1, end - pos_ - 1);
-        pos_ = close < 0 ? n : close + 1;
+        const qsizetype close = find('"', pos_ + 1, nextQuote_);
+        f.start = pos_ + 1;
+        f.size = close - pos_ - 1;
+        pos_ = close < n ? close + 1 : n;
         // Whatever stands between the closing quote and the delimiter is dropped.
-        while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
-            ++pos_;
+        pos_ = fieldEnd(pos_);
     } else {
-        const qsizetype start = pos_;
-        while (pos_ < n && t[pos_] != QLatin1Char(',') && t[pos_] != QLatin1Char('\r') && t[pos_] != QLatin1Char('\n'))
-            ++pos_;
-        f.text = t.mid(start, pos_ - start).trimmed();
+        qsizetype start = pos_;
+        pos_ = fieldEnd(pos_);
+        qsizetype end = pos_;
+        while (start < end && isFieldBlank(static_cast<unsigned char>(t[start])))
+            ++start;
+        while (end > start && isFieldBlank(static_cast<unsigned char>(t[end - 1])))
+            --end;
+        f.start = start;
+        f.size = end - start;
     }
     if (pos_ < n) {
-        if (t[pos_] == QLatin1Char(',')) {
+        if (t[pos_] == ',') {
             ++pos_;
-        } else if (t[pos_] == QLatin1Char('\r')) {
+        } else if (t[pos_] == '\r') {
             ++pos_;
-            if (pos_ < n && t[pos_] == QLatin1Char('\n'))
+            if (pos_ < n && t[pos_] == '\n')
                 ++pos_;
-        } else if (t[pos_] == QLatin1Char('\n')) {
+        } else if (t[pos_] == '\n') {
             ++pos_;
         }
     }
@@ -148,58 +213,80 @@ bool TextReader::next(RawField& f)
 
 bool TextReader::onlyBlankLinesLeft() const
 {
-    for (qsizetype i = pos_; i < text_.size(); ++i) {
-        const QChar c = text_[i];
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+    for (qsizetype i = pos_; i < bytes_.size(); ++i) {
+        const char c = bytes_[i];
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
             return false;
     }
     return true;
 }
 
-bool TextReader::parseNumber(const QString& s, double& out)
+BRAMIL_UNTRACED bool TextReader::parseNumber(const char* s, qsizetype size, double& out)
 {
-    if (s.isEmpty()) {
+    const std::size_t n = std::size_t(size);
+    if (n == 0) {
         out = 0.0;
         return true;
     }
-    if (s == QLatin1String("#TRUE#")) {
-        out = -1.0;
-        return true;
-    }
-    if (s == QLatin1String("#FALSE#")) {
-        out = 0.0;
-        return true;
-    }
-    // The field's characters as bytes. A number is ASCII; any other
-    // character makes the field no number, as its UTF-8 bytes would.
-    std::string a;
-    if (s.size() <= 64) {
-        char buf[64];
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            const char16_t c = s[i].unicode();
-            buf[i] = c < 0x80 ? char(c) : '\x80';
+    if (s[0] == '#') {
+        if (n == 6 && std::memcmp(s, "#TRUE#", 6) == 0) {
+            out = -1.0;
+            return true;
         }
-        a.assign(buf, std::size_t(s.size()));
-    } else {
-        a = s.toStdString();
+        if (n == 7 && std::memcmp(s, "#FALSE#", 7) == 0) {
+            out = 0.0;
+            return true;
+        }
+        return false;
     }
+    // "D" is an exponent as "E" is: such a field is converted from a copy.
+    std::string copy;
+    for (std::size_t i = 0; i < n; ++i)
+        if (s[i] == 'D' || s[i] == 'd') {
+            copy.assign(s, n);
+            for (char& c : copy)
+                if (c == 'D' || c == 'd')
+                    c = 'E';
+            s = copy.data();
+            break;
+        }
+    // A number is ASCII: any other byte stops the conversion short, so the
+    // field is no number.
     bool neg = false;
     std::size_t b = 0;
-    if (a[0] == '+' || a[0] == '-') {
-        neg = a[0] == '-';
+    if (s[0] == '+' || s[0] == '-') {
+        neg = s[0] == '-';
         b = 1;
     }
-    for (char& c : a)
-        if (c == 'D' || c == 'd')
-            c = 'E';
-    if (b >= a.size() || a[b] == '+' || a[b] == '-')
+    if (b >= n || s[b] == '+' || s[b] == '-')
         return false;
     double v = 0.0;
-    auto r = std::from_chars(a.data() + b, a.data() + a.size(), v, std::chars_format::general);
-    if (r.ec != std::errc() || r.ptr != a.data() + a.size() || !std::isfinite(v))
+    auto r = std::from_chars(s + b, s + n, v, std::chars_format::general);
+    if (r.ec != std::errc() || r.ptr != s + n || !std::isfinite(v))
         return false;
     out = neg ? -v : v;
     return true;
+}
+
+BRAMIL_UNTRACED bool TextReader::parseNumber(QStringView s, double& out)
+{
+    // The characters as bytes; a text with any non-ASCII character is no
+    // number.
+    char small[64];
+    std::string large;
+    char* a = small;
+    const std::size_t n = std::size_t(s.size());
+    if (n > sizeof small) {
+        large.resize(n);
+        a = large.data();
+    }
+    const char16_t* u = s.utf16();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (u[i] >= 0x80)
+            return false;
+        a[i] = char(u[i]);
+    }
+    return parseNumber(a, qsizetype(n), out);
 }
 
 bool TextReader::readDouble(double& out)
@@ -208,7 +295,7 @@ bool TextReader::readDouble(double& out)
     if (!next(f))
         return failPastEnd();
     double v = 0.0;
-    if (!parseNumber(f.text, v))
+    if (!parseNumber(bytes_.constData() + f.start, f.size, v))
         return fail();
     out = v;
     return true;
@@ -254,7 +341,7 @@ bool TextReader::readText(QString& out)
     RawField f;
     if (!next(f))
         return failPastEnd();
-    out = f.text;
+    out = textOf(f);
     return true;
 }
 
@@ -263,16 +350,16 @@ bool TextReader::readBool(bool& out)
     RawField f;
     if (!next(f))
         return failPastEnd();
-    if (f.text == QLatin1String("#TRUE#")) {
+    if (is(f, "#TRUE#")) {
         out = true;
         return true;
     }
-    if (f.text == QLatin1String("#FALSE#") || f.text.isEmpty()) {
+    if (f.size == 0 || is(f, "#FALSE#")) {
         out = false;
         return true;
     }
     double v = 0.0;
-    if (!parseNumber(f.text, v))
+    if (!parseNumber(bytes_.constData() + f.start, f.size, v))
         return fail();
     out = v != 0.0;
     return true;
@@ -284,24 +371,27 @@ bool TextReader::readAny(Cell& out)
     if (!next(f))
         return failPastEnd();
     if (f.quoted) {
-        out = Cell(f.text);
-    } else if (f.text.isEmpty()) {
+        out = Cell(textOf(f));
+    } else if (f.size == 0) {
         out = Cell();
-    } else if (f.text == QLatin1String("#TRUE#")) {
+    } else if (is(f, "#TRUE#")) {
         out = Cell(true);
-    } else if (f.text == QLatin1String("#FALSE#")) {
+    } else if (is(f, "#FALSE#")) {
         out = Cell(false);
     } else {
+        const char* s = bytes_.constData() + f.start;
+        const std::size_t n = std::size_t(f.size);
         double v = 0.0;
-        if (parseNumber(f.text, v)) {
-            const bool whole = !f.text.contains(QLatin1Char('.')) && !f.text.contains(QLatin1Char('E'), Qt::CaseInsensitive)
-                && !f.text.contains(QLatin1Char('D'), Qt::CaseInsensitive) && std::fabs(v) <= 2147483647.0;
+        if (parseNumber(s, f.size, v)) {
+            bool whole = std::fabs(v) <= 2147483647.0;
+            for (const char c : {'.', 'E', 'e', 'D', 'd'})
+                whole = whole && !std::memchr(s, c, n);
             if (whole)
                 out = (v >= -32768 && v <= 32767) ? Cell::int16(short(v)) : Cell((long long)v);
             else
                 out = Cell(v);
         } else {
-            out = Cell(f.text);
+            out = Cell(textOf(f));
         }
     }
     return true;
@@ -340,17 +430,16 @@ QList<QByteArray> firstLines(const QByteArray& bytes, int maxLines)
 
 bool TextReader::readLine(QString& out)
 {
-    const qsizetype n = text_.size();
+    const qsizetype n = bytes_.size();
     if (pos_ >= n)
         return failPastEnd();
-    qsizetype end = pos_;
-    while (end < n && text_[end] != QLatin1Char('\r') && text_[end] != QLatin1Char('\n'))
-        ++end;
-    out = text_.mid(pos_, end - pos_);
+    const qsizetype end = std::min(find('\r', pos_, nextCr_), find('\n', pos_, nextLf_));
+    out = end > pos_ ? platform::fromWindows1252(QByteArray::fromRawData(bytes_.constData() + pos_, end - pos_))
+                     : QStringLiteral("");
     pos_ = end;
-    if (pos_ < n && text_[pos_] == QLatin1Char('\r'))
+    if (pos_ < n && bytes_[pos_] == '\r')
         ++pos_;
-    if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+    if (pos_ < n && bytes_[pos_] == '\n')
         ++pos_;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <cstdint>
 #include <initializer_list>
@@ -63,9 +64,9 @@ public:
     // Reads a whole file; false when it cannot be opened.
     bool open(const QString& path);
 
-    bool atEnd() const { return pos_ >= text_.size(); }
+    bool atEnd() const { return pos_ >= bytes_.size(); }
     // Characters not read yet: every field left takes at least one.
-    qsizetype charsLeft() const { return text_.size() - pos_; }
+    qsizetype charsLeft() const { return bytes_.size() - pos_; }
     // True when nothing but blanks and line ends is left (an editor's or an
     // older writer's trailing empty line).
     bool onlyBlankLinesLeft() const;
@@ -89,11 +90,20 @@ public:
     bool readLine(QString& out);
 
 private:
+    // A field as it stands in the bytes, not copied: most fields are
+    // numbers, converted where they stand.
     struct RawField {
-        QString text;
+        qsizetype start = 0;
+        qsizetype size = 0;
         bool quoted = false;
     };
     bool next(RawField& f);
+    QString textOf(const RawField& f) const;
+    bool is(const RawField& f, const char* word) const;
+    // The next c at or after from (from never decreases between calls for
+    // one cache); the size when there is none.
+    qsizetype find(char c, qsizetype from, qsizetype& cache) const;
+    qsizetype fieldEnd(qsizetype from);
     bool fail(Failure how = Failure::BadField)
     {
         if (!failed_)
@@ -102,10 +112,14 @@ private:
         return false;
     }
     bool failPastEnd() { return fail(Failure::PastEnd); }
-    static bool parseNumber(const QString& s, double& out);
+    static bool parseNumber(const char* s, qsizetype n, double& out);
+    static bool parseNumber(QStringView s, double& out);
+    void restart();
 
-    QString text_;
+    // Windows-1252: one byte per character.
+    QByteArray bytes_;
     qsizetype pos_ = 0;
+    mutable qsizetype nextComma_ = -1, nextCr_ = -1, nextLf_ = -1, nextQuote_ = -1;
     bool failed_ = false;
     Failure failure_ = Failure::None;
 };

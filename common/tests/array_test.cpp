@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 using common::Array;
 using common::Bounds;
@@ -176,4 +179,92 @@ TEST(Array, EmptySlicesGiveTheirPagesBack)
         EXPECT_EQ(small(2, j), 0.0f);
         EXPECT_EQ(small(3, j), 1.0f);
     }
+}
+
+// However a text gets into a table of cells, a copy carries it, compares
+// equal until one side changes, and freeing either releases it (a leak
+// would fail the run). Each way writes far from the table's start.
+TEST(Array, CellsWrittenAnyWayAreCopiedComparedAndFreed)
+{
+    using common::Cell;
+    using Table = Array<Cell, 2>;
+    const QString text = QStringLiteral("Querschnitt 899");
+    struct Way {
+        const char* name;
+        void (*write)(Table&, const QString&);
+        int row, column; // where the text ends up
+    } ways[] = {
+        {"element", [](Table& t, const QString& s) { t(899, 30) = Cell(s); }, 899, 30},
+        {"raw", [](Table& t, const QString& s) { t.raw()[t.raw().size() - 1] = Cell(s); }, 900, 30},
+        {"fill", [](Table& t, const QString& s) { t.fill(Cell(s)); }, 450, 15},
+        {"redimPreserve",
+            [](Table& t, const QString& s) {
+                t(1, 1) = Cell(s);
+                t.redimPreserve(Bounds{-20, 900}, Bounds{1, 30});
+            },
+            1, 1},
+        {"redimPreserveUsed",
+            [](Table& t, const QString& s) {
+                t(899, 2) = Cell(s);
+                t.redimPreserveUsed(Bounds{1, 900}, Bounds{1, 40}, [](int) { return 2; });
+            },
+            899, 2},
+    };
+    for (const Way& w : ways) {
+        Table a(Bounds{1, 900}, Bounds{1, 30});
+        w.write(a, text);
+        const Table copy = a;
+        EXPECT_EQ(copy(w.row, w.column).textValue(), text) << w.name;
+        EXPECT_TRUE(copy == a) << w.name;
+        Table assigned;
+        assigned = copy;
+        assigned(w.row, w.column) = Cell(2.5);
+        EXPECT_FALSE(assigned == copy) << w.name;
+        Table moved = std::move(assigned);
+        EXPECT_EQ(moved(w.row, w.column).num(), 2.5) << w.name;
+        EXPECT_EQ(copy(w.row, w.column).textValue(), text) << w.name;
+        a.clear();
+        EXPECT_TRUE(a(w.row, w.column).isEmpty()) << w.name;
+        EXPECT_FALSE(a == copy) << w.name;
+    }
+}
+
+// A copy of a large table of cells writes only where the original was
+// written: the pages of its empty part are never touched.
+TEST(Array, CopyOfAMostlyEmptyCellTableTouchesOnlyItsWrittenPart)
+{
+    QFile thp(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
+    if (thp.open(QIODevice::ReadOnly) && thp.readAll().contains("[always]"))
+        GTEST_SKIP() << "huge pages for every mapping: a touched page is 2 MiB";
+    using common::Cell;
+    Array<Cell, 2> a(Bounds{1, 900}, Bounds{1, 30});
+    a(1, 1) = Cell(QStringLiteral("HEB 200"));
+    const Array<Cell, 2> copy = a;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = std::uintptr_t(&copy(1, 1)) / page * page;
+    const std::uintptr_t last = std::uintptr_t(&copy(900, 30));
+    const std::size_t pages = (last - first) / page + 1;
+    std::vector<unsigned char> resident(pages);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(first), last - first + 1, resident.data()), 0);
+    std::size_t touched = 0;
+    for (unsigned char r : resident)
+        touched += r & 1;
+    EXPECT_LE(touched, 2u) << "of " << pages;
+    EXPECT_EQ(copy(1, 1).textValue(), QStringLiteral("HEB 200"));
+}
+
+// Numbers copy as they are, and compare as numbers do.
+TEST(Array, NumbersCopyBitForBitAndCompareAsNumbers)
+{
+    Array<double, 1> a(Bounds{1, 3});
+    a(1) = -0.0;
+    a(3) = 1.5;
+    Array<double, 1> b = a;
+    EXPECT_TRUE(std::signbit(b(1)));
+    EXPECT_EQ(b(3), 1.5);
+    b(1) = 0.0;
+    EXPECT_TRUE(a == b); // -0 equals 0
+    b(2) = std::nan("");
+    a(2) = b(2);
+    EXPECT_FALSE(a == b); // NaN equals nothing
 }

@@ -11,6 +11,7 @@
 #include "platform/testing/test_environment.h"
 
 #include <clocale>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -283,4 +284,158 @@ TEST(TextWriter, AZeroIsWrittenWithoutItsSignSoItReadsBackTheSame)
     TextWriter w;
     w.record({Field::dbl(-0.0), Field::single(-0.0f), Field::dbl(-1.5)});
     EXPECT_EQ(w.bytes(), QByteArray("0,0,-1.5\r\n"));
+}
+
+// Field texts as the readers take them: what each read accepts, to the
+// bit, and what it refuses. A comma always ends a field, so "1,5" is two
+// numbers; "D" is an exponent like "E"; blanks around a field and the
+// no-break space (0xA0) do not count.
+TEST(TextReader, FieldTextsAcceptedAndRefused)
+{
+    enum Read { Double, Single, Int16, Int32, Bool };
+    struct Case {
+        QByteArray field;
+        Read read;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"1.5", Double, true, 1.5},
+        {" \t2.25 ", Double, true, 2.25},
+        {"\xA0" "3\xA0", Double, true, 3.0},
+        {"\x0B" "3.5\x0C\t", Double, true, 3.5},
+        {"+4", Double, true, 4.0},
+        {"-.5", Double, true, -0.5},
+        {"5.", Double, true, 5.0},
+        {"1E3", Double, true, 1000.0},
+        {"1e-5", Double, true, 1e-5},
+        {"2D2", Double, true, 200.0},
+        {"2d-1", Double, true, 0.2},
+        {"1E+2", Double, true, 100.0},
+        {"0.1", Double, true, 0.1},
+        {"", Double, true, 0.0},
+        {"#TRUE#", Double, true, -1.0},
+        {"#FALSE#", Double, true, 0.0},
+        {"\"7.5\"", Double, true, 7.5},
+        {"\"0.000000000000000000000000000000000000000000000000000000000000000000001\"", Double, true, 1e-69},
+        {"abc", Double, false, 0},
+        {"1.5x", Double, false, 0},
+        {"1 2", Double, false, 0},
+        {"--1", Double, false, 0},
+        {"+-1", Double, false, 0},
+        {"-", Double, false, 0},
+        {"1e", Double, false, 0},
+        {"0x10", Double, false, 0},
+        {"inf", Double, false, 0},
+        {"nan", Double, false, 0},
+        {"1E999", Double, false, 0},
+        {"#true#", Double, false, 0},
+        {"1.5\x80", Double, false, 0},
+        {"\"0.00000000000000000000000000000000000000000000000000000000000000000001\x80\"", Double, false, 0},
+        {"3.4028234663852886E38", Single, true, 3.4028234663852886e38},
+        {"3.5E38", Single, false, 0},
+        {"0.1", Single, true, double(0.1f)},
+        {"32767", Int16, true, 32767},
+        {"-32768", Int16, true, -32768},
+        {"32768", Int16, false, 0},
+        {"2147483647", Int32, true, 2147483647.0},
+        {"2147483648", Int32, false, 0},
+        {"-2147483648.4", Int32, true, -2147483648.0},
+        {"", Bool, true, 0},
+        {"0", Bool, true, 0},
+        {"2", Bool, true, 1},
+        {"#TRUE#", Bool, true, 1},
+        {"x", Bool, false, 0},
+    };
+    for (const Case& c : cases) {
+        TextReader r(c.field + ",9\r\n");
+        double got = 42;
+        bool ok = false;
+        switch (c.read) {
+        case Double: ok = r.readDouble(got); break;
+        case Single: {
+            float f = 42;
+            ok = r.readSingle(f);
+            got = f;
+            break;
+        }
+        case Int16: {
+            std::int16_t i = 42;
+            ok = r.readInt16(i);
+            got = i;
+            break;
+        }
+        case Int32: {
+            int i = 42;
+            ok = r.readInt32(i);
+            got = i;
+            break;
+        }
+        case Bool: {
+            bool b = false;
+            ok = r.readBool(b);
+            got = b ? 1 : 0;
+            break;
+        }
+        }
+        EXPECT_EQ(ok, c.ok) << c.field.constData();
+        if (c.ok) {
+            EXPECT_EQ(got, c.value) << c.field.constData();
+        } else if (c.read != Bool) {
+            EXPECT_EQ(got, 42) << c.field.constData(); // the target stays as it was
+        }
+        // The next field is read whatever this one was.
+        double next = 0;
+        EXPECT_TRUE(r.readDouble(next) && next == 9.0) << c.field.constData();
+    }
+    // A sign stays on a zero.
+    TextReader z(QByteArray("-0"));
+    double d = 1;
+    ASSERT_TRUE(z.readDouble(d));
+    EXPECT_TRUE(d == 0.0 && std::signbit(d));
+}
+
+// What a cell read makes of a field: a whole number in 16 bits, a longer
+// whole number, a number with a point or exponent, a quoted or unconvertible
+// text, a flag, nothing.
+TEST(TextReader, FieldTextsAsCells)
+{
+    using K = Cell::Kind;
+    struct Case {
+        QByteArray field;
+        K kind;
+        double num;
+        QString text;
+    } cases[] = {
+        {"12", K::Integer, 12, {}},
+        {"-32768", K::Integer, -32768, {}},
+        {"40000", K::Long, 40000, {}},
+        {"3000000000", K::Double, 3e9, {}},
+        {"1.0", K::Double, 1.0, {}},
+        {"1E2", K::Double, 100, {}},
+        {"2d1", K::Double, 20, {}},
+        {"\"12\"", K::Text, 0, QStringLiteral("12")},
+        {" ab c ", K::Text, 0, QStringLiteral("ab c")},
+        {"\"a\"b", K::Text, 0, QStringLiteral("a")},
+        {"#FALSE#", K::Boolean, 0, {}},
+        {"", K::Empty, 0, {}},
+    };
+    for (const Case& c : cases) {
+        TextReader r(c.field + "\r\n");
+        Cell cell;
+        ASSERT_TRUE(r.readAny(cell)) << c.field.constData();
+        EXPECT_EQ(cell.kind(), c.kind) << c.field.constData();
+        if (c.kind == K::Text) {
+            EXPECT_EQ(cell.textValue(), c.text) << c.field.constData();
+        } else {
+            EXPECT_EQ(cell.num(), c.num) << c.field.constData();
+        }
+    }
+    // As a number: a quoted number converts, a text refuses.
+    TextReader r(QByteArray("\"2.5\",\"x\"\r\n"));
+    Cell a, b(1.0);
+    EXPECT_TRUE(r.readAnyNumber(a));
+    EXPECT_EQ(a.kind(), K::Double);
+    EXPECT_EQ(a.num(), 2.5);
+    EXPECT_FALSE(r.readAnyNumber(b));
+    EXPECT_EQ(b.num(), 1.0);
 }

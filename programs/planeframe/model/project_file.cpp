@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -584,6 +585,33 @@ void swapReadTables(Model& a, Model& b)
     swap(a.NodeLoadFx, b.NodeLoadFx);
     swap(a.NodeLoadFz, b.NodeLoadFz);
     swap(a.NodeLoadM, b.NodeLoadM);
+    // Re-dimensioned by the read before their first use.
+    swap(a.LoadCaseName, b.LoadCaseName);
+    swap(a.SupportRotation, b.SupportRotation);
+    swap(a.NodeSpring, b.NodeSpring);
+    swap(a.ActionPsi, b.ActionPsi);
+    swap(a.ActionGammaF, b.ActionGammaF);
+    swap(a.LfkTerms, b.LfkTerms);
+    swap(a.LfkTermCount, b.LfkTermCount);
+    swap(a.NodeX, b.NodeX);
+    swap(a.NodeZ, b.NodeZ);
+    swap(a.NodeFreedom, b.NodeFreedom);
+    swap(a.LoadCaseFactor, b.LoadCaseFactor);
+    swap(a.LoadCaseCategory, b.LoadCaseCategory);
+    swap(a.BarLoadCount, b.BarLoadCount);
+    swap(a.NodeLoadCount, b.NodeLoadCount);
+    swap(a.RemarkLines, b.RemarkLines);
+    swap(a.BarSelfWeight, b.BarSelfWeight);
+    swap(a.BarCompressionFailure, b.BarCompressionFailure);
+    swap(a.LfkAccidental, b.LfkAccidental);
+    swap(a.BarBeddingModulus, b.BarBeddingModulus);
+    swap(a.BarBeddingWidth, b.BarBeddingWidth);
+    swap(a.BarBucklingBetaY, b.BarBucklingBetaY);
+    swap(a.BarBucklingBetaZ, b.BarBucklingBetaZ);
+    swap(a.SteelDesignMethod, b.SteelDesignMethod);
+    swap(a.BarHaunchArrangement, b.BarHaunchArrangement);
+    swap(a.BarDesignAsPlate, b.BarDesignAsPlate);
+    swap(a.KmodTable, b.KmodTable);
 }
 
 // The bars that meet at each node, in ascending order.
@@ -755,16 +783,28 @@ bool ReadResultsFlagFile(Model& m)
             for (int b = 1; b <= bars; ++b)
                 if (!number(m.BarEndForces(s, c, b)))
                     return false;
-    // (b) the lines
-    for (int s = 1; s <= slotCount; ++s)
-        for (int i = 0; i <= ResultPoints; ++i)
-            for (int b = 1; b <= bars; ++b)
-                if (!single(m.MomentLeft(s, i, b)) || !single(m.MomentRight(s, i, b)) || !single(m.ShearLeft(s, i, b))
-                    || !single(m.ShearRight(s, i, b)) || !single(m.NormalLeft(s, i, b))
-                    || !single(m.NormalRight(s, i, b)) || !single(m.DisplacementXLine(s, i, b))
-                    || !single(m.DisplacementZLine(s, i, b)) || !single(m.ResultantDisplacementLine(s, i, b))
-                    || !single(m.AxialDisplacementLine(s, i, b)) || !single(m.DeflectionLine(s, i, b)))
-                    return false;
+    // (b) the lines: per point and bar the eleven lines' values. A slot of
+    // a line holds its points and bars in one block, bar after bar for each
+    // point, so each block is checked once at its corners.
+    Array<float, 3>* const lines[] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
+        &m.NormalRight, &m.DisplacementXLine, &m.DisplacementZLine, &m.ResultantDisplacementLine,
+        &m.AxialDisplacementLine, &m.DeflectionLine};
+    if (bars > 0) {
+        for (int s = 1; s <= slotCount; ++s) {
+            float* block[std::size(lines)];
+            std::size_t pointStep[std::size(lines)];
+            for (std::size_t k = 0; k < std::size(lines); ++k) {
+                (*lines[k])(s, ResultPoints, bars);
+                block[k] = &(*lines[k])(s, 0, 1);
+                pointStep[k] = std::size_t(lines[k]->bounds(3).count());
+            }
+            for (int i = 0; i <= ResultPoints; ++i)
+                for (int b = 0; b < bars; ++b)
+                    for (std::size_t k = 0; k < std::size(lines); ++k)
+                        if (!single(block[k][std::size_t(i) * pointStep[k] + std::size_t(b)]))
+                            return false;
+        }
+    }
     // (c) per-bar summaries
     for (int s = 1; s <= slotCount; ++s)
         for (int b = 1; b <= bars; ++b)
@@ -818,8 +858,12 @@ bool ReadResultsFlagFile(Model& m)
         if (!single(m.ResultSlotMaxima(5, s)))
             return false;
         for (int b = 1; b <= bars; ++b) {
+            // The points of a bar stand a row of bars apart.
+            m.SoilPressureLine(s, ResultPoints, b);
+            float* const line = &m.SoilPressureLine(s, 0, b);
+            const std::size_t pointStep = std::size_t(m.SoilPressureLine.bounds(3).count());
             for (int i = 0; i <= ResultPoints; ++i)
-                if (!single(m.SoilPressureLine(s, i, b)))
+                if (!single(line[std::size_t(i) * pointStep]))
                     return false;
             if (!single(m.MaxSoilPressure(s, b)) || !number(m.MaxSoilPressureX(s, b)))
                 return false;
