@@ -24,15 +24,21 @@ SnowWindDefaults readSnowWindDefaults(const QByteArray& bytes)
     auto real = [](double x, double replacement) {
         return x == 0 || std::abs(x) > 1e30 ? replacement : x;
     };
+    // Kept as a float: a value too small for one is a zero and takes the
+    // replacement, as it would when read back from the saved 0.
+    auto single = [](double x, float replacement) {
+        const float f = float(x);
+        return f == 0 || std::abs(x) > 1e30 ? replacement : f;
+    };
     SnowWindDefaults d;
-    d.DefaultSnowLoadSk = float(real(v[0], 0.89));
+    d.DefaultSnowLoadSk = single(v[0], 0.89f);
     d.DefaultQref = real(v[1], 0.32);
     d.DefaultVelocityPressure = real(v[2], 0.5);
     d.DefaultWindZone = whole(v[3], 1);
     d.DefaultTerrainCategory = whole(v[4], 1);
     d.DefaultSnowZone = whole(v[5], 3);
     d.DefaultSiteAltitude = whole(v[6], 300);
-    d.DefaultBuildingHeight = float(real(v[7], 8));
+    d.DefaultBuildingHeight = single(v[7], 8);
     d.DefaultNorthLowland = v[8] != 0 ? -1 : 0;
     return d;
 }
