@@ -48,12 +48,6 @@ const QString kDataFilter = QStringLiteral("Dateien von Concrava 6.7 (*.cc2)|*.c
 // Columns of the remark box as it wraps its lines.
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, const QString& unit, double l, double t,
                               double min, double max, const char* prec, double labelWidth = 900)
 {

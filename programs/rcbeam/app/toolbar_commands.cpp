@@ -27,11 +27,7 @@ namespace rcbeam {
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
 
 void showMessage(const DesignMessage& msg)
 {
@@ -87,7 +83,7 @@ void Form1::buildToolbar()
     tb->setButtonValue(31, true);
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
     tb->addPlaceholder(2600, Check3);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::hasLoads() const

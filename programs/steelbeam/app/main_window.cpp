@@ -48,12 +48,6 @@ const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*");
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 using beams::button;
 using beams::check;
 using beams::frame;

@@ -26,15 +26,7 @@
 
 namespace steelbeam {
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-} // namespace
+using beams::guard;
 
 QCursor Form1::drawingCursor()
 {
@@ -71,7 +63,7 @@ void Form1::buildToolbar()
     gap(160);                                                                                         // 32
     tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
     tb->setButtonValue(30, true);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::beamLoaded()

@@ -2,6 +2,8 @@
 
 #include "programs/steelbeam/print/design_report.h"
 
+#include "families/beam/print/load_table.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
@@ -99,10 +101,7 @@ QString endLine(const Model& m, int side)
     return s;
 }
 
-QString remark(const Model& m, int kind, int row)
-{
-    return m.LoadRemarks.inRange(kind, row) ? m.LoadRemarks(kind, row) : QString();
-}
+using beams::loadRemark;
 
 // The lowest place an inserted picture may reach: the footer box begins at 274.
 constexpr double PictureLimit = 272;
@@ -216,48 +215,13 @@ namespace {
 
 void loadTable(SteelPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
 {
-    common::TableLayout layout;
-    layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
-    layout.fontSize = 8;
-    layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
-                                     : QStringLiteral("Fortsetzung Belastung Felder :");
-    common::RuledTable t(p, layout);
+    common::RuledTable t(p, beams::loadTableLayout(cantilever));
     setFont(p.c, 8);
-    t.header(p.ChapterY,
-             {{23, QStringLiteral("Nr.")},
-              {31, QStringLiteral("Art")},
-              {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
-              {50, QStringLiteral("G links")},
-              {65, QStringLiteral("Q links ")},
-              {80, QStringLiteral("G rechts ")},
-              {95, QStringLiteral("Q rechts ")},
-              {110, QStringLiteral("Abstand [m]")},
-              {130, QStringLiteral("Lastlänge [m] ")},
-              {150, QStringLiteral("EWA")},
-              {160, QStringLiteral("Faktor")},
-              {170, QStringLiteral("Bemerkung")}});
-    for (int i = 1; i <= count; ++i) {
-        QString where;
-        if (cantilever) {
-            const auto side = at(table, i, 1);
-            where = side ? (*side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) : QString();
-        } else {
-            where = F(at(table, i, 1), "0");
-        }
-        t.row({{23, F(double(i), "0")},
-               {32, F(at(table, i, 2), "0")},
-               {cantilever ? 38.0 : 41.0, where},
-               {50, F(at(table, i, 3), "0.000")},
-               {65, F(at(table, i, 4), "0.000")},
-               {80, F(at(table, i, 5), "0.000")},
-               {95, F(at(table, i, 6), "0.000")},
-               {110, F(at(table, i, 7), "0.000")},
-               {130, F(at(table, i, 8), "0.000")},
-               {150, F(at(table, i, 9), "0")},
-               {160, F(at(table, i, 10), "0.000")},
-               {170, remark(p.m, cantilever ? 3 : 2, i)}},
+    t.header(p.ChapterY, beams::loadTableHeads(cantilever));
+    for (int i = 1; i <= count; ++i)
+        t.row(beams::loadTableRow(table, i, cantilever, beams::loadTablePlace(table, i, cantilever),
+                                  loadRemark(p.m, cantilever ? 3 : 2, i)),
               i == count);
-    }
     p.PrintY += 15;
     p.ChapterY = p.PrintY;
 }
@@ -284,14 +248,14 @@ void PrintBeamLoads(SteelPrintout& p)
     setFont(c, 10);
     p.ChapterY += 5;
     QString g = QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m");
-    if (!remark(m, 1, 1).isEmpty())
-        g += QStringLiteral(", (") + remark(m, 1, 1) + QStringLiteral(")");
+    if (!loadRemark(m, 1, 1).isEmpty())
+        g += QStringLiteral(", (") + loadRemark(m, 1, 1) + QStringLiteral(")");
     printAt(c, 20, p.ChapterY, g);
     p.ChapterY += 6;
     QString q = QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
                 QStringLiteral(" kN/m aus Einwirkungsart ") + QString::number(m.BeamLoadQActionType);
-    if (!remark(m, 1, 2).isEmpty())
-        q += QStringLiteral(", (") + remark(m, 1, 2) + QStringLiteral(")");
+    if (!loadRemark(m, 1, 2).isEmpty())
+        q += QStringLiteral(", (") + loadRemark(m, 1, 2) + QStringLiteral(")");
     printAt(c, 20, p.ChapterY, q);
     const std::pair<bool, const char*> notes[] = {
         {m.SelfWeightOn != 0, "Eigengewicht der Konstruktion wird mit 78,5 kN/m³ berücksichtigt"},

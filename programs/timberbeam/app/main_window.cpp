@@ -46,12 +46,6 @@ const QString kDataFilter = QStringLiteral("Dateien von Timbrava 4.4 (*.tb3)|*.t
 const QString kProgramLine = QStringLiteral("  Timbrava - DIN 1052 (2008)");
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 using beams::button;
 using beams::check;
 using beams::frame;

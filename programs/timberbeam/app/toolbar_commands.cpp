@@ -26,11 +26,7 @@ namespace timberbeam {
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
 
 // Small pictures of our own: a glyph in a colour.
 QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
@@ -84,7 +80,7 @@ void Form1::buildToolbar()
     gap(160);                                                                                         // 32
     tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
     tb->setButtonValue(30, true);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::beamLoaded()
