@@ -3,6 +3,7 @@
 #include "programs/steelbeam/print/design_report.h"
 
 #include "families/beam/print/load_table.h"
+#include "families/beam/print/printout_run.h"
 
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
@@ -116,32 +117,12 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
     ++p.PrintStepCounter;
     p.PrintPageFrame();
     p.PrintStepCounter += 2;
-    c.setDrawStyle(platform::vbSolid);
-    c.setDrawWidth(1);
-    setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + m.suite.project.PositionNumber.str() + QStringLiteral("  ") +
-                m.suite.project.PositionText);
-    setFont(c, 12, true);
-    printAt(c, 20, 34,
-            m.SteelGrade > 2 ? QStringLiteral("Träger nach DIN 18800 (bzw. Anlehnung)")
-                             : QStringLiteral("Steelva nach DIN 18800"));
-    c.setFontUnderline(false);
+    beams::printPositionTitle(p, m.SteelGrade > 2 ? QStringLiteral("Träger nach DIN 18800 (bzw. Anlehnung)")
+                                                  : QStringLiteral("Steelva nach DIN 18800"));
     p.PrintY = p.ChapterY = 45;
 
     if (p.opt.PrintSystemGraphic) {
-        step([&] {
-            m.ZoomFactor = 0;
-            m.DrawingScale = 0;
-            const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
-            if (!picture.isNull())
-                c.PaintPicture(picture, 20, p.ChapterY, 160, 62);
-        });
-        step([&] {
-            if (p.systemPrinted)
-                p.systemPrinted();
-        });
-        p.PrintY += 70;
+        beams::printSystemPicture(p, p.ChapterY);
         p.ChapterY = p.PrintY;
     }
 
@@ -435,36 +416,14 @@ void PrintInternalAndSupportForces(SteelPrintout& p)
 
 void PrintPositionRemarks(SteelPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     p.pageCheck(264, 10);
-    setFont(c, 10);
-    const double pitch = c.TextHeight(QStringLiteral("Bemerkung")) + 1;
-    double top = p.ChapterY;
-    int n = 0;
-    for (int k = 1; k <= m.RemarkLineCount; ++k) {
-        const double y = top + n * pitch + 1;
-        step([&] {
-            setFont(c, 10, false, QStringLiteral("Courier New"));
-            printAt(c, 20, y, m.RemarkLines.inRange(k) ? m.RemarkLines(k) : QString());
-        });
-        setFont(c, 10);
-        p.PrintY = y;
-        ++n;
-        if (p.PrintY >= 264 && k != m.RemarkLineCount) {
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            n = 0;
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    beams::printRemarkLines(p, p.ChapterY, m.RemarkLines, m.RemarkLineCount, QStringLiteral("Bemerkung"));
 }
 
 bool RunSteelPrintout(SteelPrintout& p)
 {
-    try {
+    return beams::runPrintout(p, [&] {
         PrintTitleAndSystemValues(p);
         if (!p.m.carriesNoLoad()) {
             PrintBeamLoads(p);
@@ -488,16 +447,7 @@ bool RunSteelPrintout(SteelPrintout& p)
             if (p.opt.PrintRemarksAndPicture && p.m.RemarkLineCount > 0)
                 PrintPositionRemarks(p);
         }
-        // A page begun by a closing break still gets its frame.
-        if (p.PrintY == 0)
-            p.PrintPageFrame();
-        p.Projektdaten();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 } // namespace steelbeam

@@ -3,6 +3,7 @@
 #include "programs/timberbeam/print/page_frames.h"
 
 #include "families/beam/print/load_table.h"
+#include "families/beam/print/printout_run.h"
 
 #include "common/ui/suite_host.h"
 #include "platform/ui/canvas.h"
@@ -112,30 +113,11 @@ void PrintTitleAndSystem(TimberPrintout& p)
     p.FrameCount = 1;
     p.PrintPageFrame();
     p.FrameCount = 3;
-    c.setDrawStyle(platform::vbSolid);
-    c.setDrawWidth(1);
-    setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + m.suite.project.PositionNumber.str() + QStringLiteral("  ") +
-                m.suite.project.PositionText);
-    setFont(c, 12, true);
-    printAt(c, 20, 34, QStringLiteral("Timbrava nach DIN 1052 (2008)"));
-    c.setFontUnderline(false);
+    beams::printPositionTitle(p, QStringLiteral("Timbrava nach DIN 1052 (2008)"));
     p.PrintY = p.BlockY = 45;
 
     if (p.opt.OptSystemGraphic) {
-        step([&] {
-            m.ZoomFactor = 0;
-            m.DrawingScale = 0;
-            const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
-            if (!picture.isNull())
-                c.PaintPicture(picture, 20, p.BlockY, 160, 62);
-        });
-        step([&] {
-            if (p.systemPrinted)
-                p.systemPrinted();
-        });
-        p.PrintY += 70;
+        beams::printSystemPicture(p, p.BlockY);
         p.BlockY = p.PrintY;
     }
 
@@ -341,38 +323,17 @@ void PrintLoads(TimberPrintout& p)
 
 void PrintRemarks(TimberPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     p.section(264, 10, false);
     if (m.AdditionalRemarkLineCount <= 0)
         return;
-    setFont(c, 10);
-    const double pitch = c.TextHeight(QStringLiteral("lala")) + 1;
-    double top = p.BlockY;
-    int k = 0;
-    for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) {
-        const double y = top + k * pitch + 1;
-        step([&] {
-            setFont(c, 10, false, QStringLiteral("Courier New"));
-            printAt(c, 20, y, m.AdditionalRemarkLines.inRange(i) ? m.AdditionalRemarkLines(i) : QString());
-        });
-        setFont(c, 10);
-        p.PrintY = y;
-        ++k;
-        if (p.PrintY >= 264 && i != m.AdditionalRemarkLineCount) {
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            k = 0;
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    beams::printRemarkLines(p, p.BlockY, m.AdditionalRemarkLines, m.AdditionalRemarkLineCount,
+                            QStringLiteral("lala"));
 }
 
 bool RunTimberPrintout(TimberPrintout& p)
 {
-    try {
+    return beams::runPrintout(p, [&] {
         PrintTitleAndSystem(p);
         if (!p.m.NoLoadsEntered) {
             PrintLoads(p);
@@ -401,16 +362,7 @@ bool RunTimberPrintout(TimberPrintout& p)
             if (p.opt.OptRemarks && p.m.AdditionalRemarkLineCount > 0)
                 PrintRemarks(p);
         }
-        // A page begun by a closing break still gets its frame.
-        if (p.PrintY == 0)
-            p.PrintPageFrame();
-        p.Projektdaten();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 } // namespace timberbeam
