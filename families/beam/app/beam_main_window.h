@@ -8,6 +8,7 @@
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
+#include "platform/ui/canvas_fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -19,10 +20,11 @@
 
 namespace beams {
 
-// What the main windows of the beam programs answer alike: the suite's
-// settings and small commands, the file commands' hooks into the window's
-// own save, open and new, and the end of the program. Window has model()
-// (with suite and PendingFileCommand), CmDialog3 (printer set-up),
+// What the main windows of the beam programs answer alike: the build of the
+// window, the suite's settings and small commands, the file commands' hooks
+// into the window's own save, open and new, and the end of the program.
+// Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
+// set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
@@ -44,6 +46,44 @@ public:
     common::SuiteSettings& suite() override { return window().model().suite; }
 
 protected:
+    // The constructor's body: the keys to the window first, the forms' own
+    // face where the places of the controls are made for it, then menus,
+    // controls and handlers.
+    void buildBeamWindow(bool formsFace = true)
+    {
+        Window& w = window();
+        w.setKeyPreview(true);
+        if (formsFace)
+            w.setFont(platform::screenFont(platform::FontSpec{}));
+        w.buildMenu();
+        w.buildWindow();
+        w.connectHandlers();
+    }
+
+    // The suite's menus for buildMenu, without the suite's toolbar: the
+    // beam programs build their own (buildToolbar).
+    common::ProgramFrame beamFrame()
+    {
+        const common::SuiteCommands c = suiteCommands();
+        common::ProgramFrame f = common::suiteFrame(&window(), c, {});
+        f.buttons.clear();
+        return f;
+    }
+
+    // Menus and status bar of f, then the window's toolbar.
+    void buildBeamFrame(const common::ProgramFrame& f)
+    {
+        common::buildProgramFrame(window(), f, common::guardedBy(QStringLiteral(" Fehler")));
+        window().buildToolbar();
+    }
+
+    // SuiteHost::openDataFile: the file handed over is read as if opened.
+    void openHandedOverFile(const QString& path)
+    {
+        window().model().suite.project.CurrentFileName = common::Cell(path);
+        window().LoadDataFile();
+    }
+
     // --- common::FileCommands
     bool writePosition(bool carryOn) override { return window().saveFile(carryOn); }
     void readPosition() override { window().LoadDataFile(); }

@@ -80,12 +80,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    // The forms' own face, for which the places of the controls are made.
-    setFont(platform::screenFont(platform::FontSpec{}));
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow();
 }
 
 Form1::~Form1()
@@ -97,16 +92,12 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.panels = {{4000, platform::sbrText, QStringLiteral("Concrava - DIN 1045-1"), true},
                 {4000, platform::sbrText},
                 {1500, platform::sbrDate},
                 {1200, platform::sbrTime}};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()

@@ -66,12 +66,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::steelbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    // The forms' own face, for which the places of the controls are made.
-    setFont(platform::screenFont(platform::FontSpec{}));
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow();
 }
 
 Form1::~Form1()
@@ -83,10 +78,7 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.menus.push_back(
         common::menuOf(QStringLiteral("&Hilfe"),
                        {common::menuCommand(QStringLiteral("&Programmhilfe"),
@@ -97,8 +89,7 @@ void Form1::buildMenu()
     f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Stahlträger"), true},
                 {5000, platform::sbrText, QStringLiteral("  Steelva - DIN 18800")}};
     f.statusClick = {};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()

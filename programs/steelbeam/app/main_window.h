@@ -7,6 +7,7 @@
 
 #include "common/core/profile_table.h"
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/window_controls.h"
 #include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
@@ -21,26 +22,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
-
-namespace platform {
-class CheckBox;
-class ComboBox;
-class OptionButton;
-class PictureBox;
-class ScrollBar;
-class TabPages;
-class ValueBox2;
-}
-
-namespace common {
-struct SuiteCommands;
-}
 
 namespace steelbeam {
 
@@ -190,6 +171,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    friend class beams::BeamMainWindow<Form1>;
     // "Druckgurt im Abstand von max. " and its box, so that the box and its
     // unit "m gehalten" end inside the frame.
     static constexpr double RestraintOptionWidth = 2900;

@@ -64,10 +64,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow(false);
 }
 
 Form1::~Form1()
@@ -81,18 +78,14 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.menus.push_back(
         common::menuOf(QStringLiteral("&Hilfe"), {common::menuCommand(QStringLiteral("&Programmhilfe"), [] {
                            platform::showHelpContents(QStringLiteral("tb30.hlp"));
                        })}));
     f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Holzträger"), true},
                 {5000, platform::sbrText, kProgramLine}};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()

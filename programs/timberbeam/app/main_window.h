@@ -8,6 +8,7 @@
 #include "families/beam/app/beam_load_rows.h"
 
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/window_controls.h"
 #include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
@@ -23,25 +24,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTextEdit;
-
-namespace platform {
-class CheckBox;
-class ComboBox;
-class OptionButton;
-class PictureBox;
-class ScrollBar;
-class TabPages;
-class ValueBox2;
-}
-
-namespace common {
-struct SuiteCommands;
-}
 
 namespace timberbeam {
 
@@ -216,6 +198,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    friend class beams::BeamMainWindow<Form1>;
     void buildMenu();
     void buildToolbar();
     void buildWindow();
