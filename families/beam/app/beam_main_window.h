@@ -8,6 +8,7 @@
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
+#include "platform/ui/picture_box.h"
 #include "platform/ui/canvas_fonts.h"
 
 #include <QApplication>
@@ -82,6 +83,46 @@ protected:
     {
         window().model().suite.project.CurrentFileName = common::Cell(path);
         window().LoadDataFile();
+    }
+
+    // For the span of a toolbar command: the hourglass; afterwards, on every
+    // path, the drawing area's own pointer again.
+    class ToolbarCommandScope {
+    public:
+        explicit ToolbarCommandScope(platform::PictureBox* picture)
+            : picture_(picture)
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ToolbarCommandScope(const ToolbarCommandScope&) = delete;
+        ToolbarCommandScope& operator=(const ToolbarCommandScope&) = delete;
+        ~ToolbarCommandScope()
+        {
+            QApplication::restoreOverrideCursor();
+            picture_->setCursor(Window::drawingCursor());
+        }
+
+    private:
+        platform::PictureBox* picture_;
+    };
+
+    // Buttons 1 to 12 (addFileButtons): the file commands, printer set-up,
+    // settings and calculator; the drawing's arrow pointer before a command
+    // that may leave the position. False for any other button.
+    bool fileButtonClicked(int index)
+    {
+        platform::PictureBox* picture = window().Picture1;
+        switch (index) {
+        case 1: picture->setCursor(Qt::ArrowCursor); this->mnuFNew_Click(); return true;
+        case 2: picture->setCursor(Qt::ArrowCursor); this->mnuFOpen_Click(); return true;
+        case 3: this->mnuFSave_Click(); return true;
+        case 4: this->mnuFSaveAs_Click(); return true;
+        case 7: mnuoptiondruck_Click(); return true;
+        case 8: mnuoptions_Click(); return true;
+        case 10: mnupocketcalc_Click(); return true;
+        case 12: picture->setCursor(Qt::ArrowCursor); this->mnuFClose_Click(); return true;
+        default: return false;
+        }
     }
 
     // --- common::FileCommands

@@ -23,4 +23,20 @@ void addFileButtons(platform::Toolbar* tb)
     tb->addButton(QStringLiteral("Programm beenden"), toolPicture(P::Exit));        // 12
 }
 
+void addResultButtons(platform::Toolbar* tb, const QString& results, const QString& view, double valuesGap,
+                      double saveGap)
+{
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    tb->addButton(results, toolPicture(P::Results));
+    tb->addButton(view, toolPicture(P::ResultView));
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));
+    tb->addPlaceholder(valuesGap);
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup);
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup);
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));
+    tb->addPlaceholder(saveGap);
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));
+}
+
 } // namespace beams

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 class Toolbar;
 }
@@ -10,5 +12,11 @@ namespace beams {
 // set-up, settings, calculator and exit with the suite's pictures, and the
 // gaps between them.
 void addFileButtons(platform::Toolbar* toolbar);
+
+// The buttons behind the graphics: the result list and the result view under
+// their tips, "Ausdruck", a gap, "Werte aus" and "Werte ein" (a group),
+// "Zoom in", a gap and "Grafik sichern".
+void addResultButtons(platform::Toolbar* toolbar, const QString& results, const QString& view, double valuesGap,
+                      double saveGap);
 
 } // namespace beams

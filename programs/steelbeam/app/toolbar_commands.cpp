@@ -53,15 +53,9 @@ void Form1::buildToolbar()
     tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), commandPicture(CommandPicture::EquivalentStress)); // 22
     tb->addButton(QStringLiteral("Ausnutzung eta"), commandPicture(CommandPicture::Utilisation));   // 23
     gap(160);                                                                                         // 24
-    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
-    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
-    gap(360);                                                                                         // 28
-    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
-    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
-    gap(160);                                                                                         // 32
-    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
+    // 25 to 33
+    beams::addResultButtons(tb, QStringLiteral("Schnittgrößen / Auflager tabellarisch"),
+                            QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), 360, 160);
     tb->setButtonValue(30, true);
     connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
@@ -125,17 +119,9 @@ void Form1::DesignSteelBeam()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The hourglass while the command runs; afterwards, on every path, the
-    // drawing area's own pointer again.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        platform::PictureBox* picture;
-        ~Restore()
-        {
-            QApplication::restoreOverrideCursor();
-            picture->setCursor(drawingCursor());
-        }
-    } restore{Picture1};
+    const ToolbarCommandScope scope(Picture1);
+    if (fileButtonClicked(index))
+        return;
     platform::Toolbar* tb = toolbar();
     const auto draw = [this](int graphic) {
         Picture1->Cls();
@@ -157,14 +143,6 @@ void Form1::Toolbar1_ButtonClick(int index)
         return true;
     };
     switch (index) {
-    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
-    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuoptiondruck_Click(); break;
-    case 8: mnuoptions_Click(); break;
-    case 10: mnupocketcalc_Click(); break;
-    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
     case 15:
         resetDrawingArea();
         Zeichnen1();
