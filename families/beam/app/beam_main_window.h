@@ -4,6 +4,7 @@
 #include "families/beam/app/dialog_parts.h"
 
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/print_dialog_frame.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
@@ -13,7 +14,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -123,6 +126,46 @@ protected:
         case 12: picture->setCursor(Qt::ArrowCursor); this->mnuFClose_Click(); return true;
         default: return false;
         }
+    }
+
+    // What a printout needs of the window: its system drawn off-screen, and
+    // afterwards the window left unzoomed (reset puts the drawing area back
+    // into its frame) with the system redrawn.
+    template <class Reset>
+    common::PrintPictureHooks systemPictureHooks(Reset reset)
+    {
+        Window& w = window();
+        common::PrintPictureHooks hooks;
+        hooks.drawSystem = [&w] { return w.Drawing->drawOffscreen(1); };
+        hooks.systemPrinted = [&w, reset] {
+            w.model().ZoomFactor = 0;
+            w.model().DrawingScale = 0;
+            reset();
+            w.Zeichnen1();
+        };
+        return hooks;
+    }
+
+    // The same two steps in one, for the result view's picture.
+    template <class Reset>
+    std::function<QImage()> systemPictureUnzoomed(Reset reset)
+    {
+        const common::PrintPictureHooks hooks = systemPictureHooks(reset);
+        return [hooks] {
+            QImage picture = hooks.drawSystem();
+            hooks.systemPrinted();
+            return picture;
+        };
+    }
+
+    // A print dialog or result view of the window, deleted once it closes
+    // and held in slot while open.
+    template <class Dialog>
+    void showOwnWindow(Dialog* f, QPointer<QWidget>& slot)
+    {
+        f->setDeleteOnUnload(true);
+        slot = f;
+        f->showModeless(&window());
     }
 
     // --- common::FileCommands

@@ -40,10 +40,7 @@ void Form1::buildToolbar()
     using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
     beams::addFileButtons(tb); // 1 to 12
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2700, Check3);                                                                 // 13
-    gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    Check3 = beams::addSystemButtons(tb); // 13 to 15
     tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));      // 16
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
@@ -200,19 +197,7 @@ namespace steelbeam {
 
 void Form1::openPrintDialog()
 {
-    PrintWindowHooks hooks;
-    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
-    // The window is left unzoomed at the frame's size, the system redrawn.
-    hooks.systemPrinted = [this] {
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea();
-        Zeichnen1();
-    };
-    auto* f = new Form6(m_, *this, std::move(hooks));
-    f->setDeleteOnUnload(true);
-    printDialog = f;
-    f->showModeless(this);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(); })), printDialog);
 }
 
 } // namespace steelbeam
@@ -221,19 +206,7 @@ namespace steelbeam {
 
 void Form1::openResultView()
 {
-    // The picture is drawn off-screen; the window then shows the system
-    // again, unzoomed.
-    auto* f = new Form23(m_, [this] {
-        QImage picture = Drawing->drawOffscreen(1);
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea();
-        Zeichnen1();
-        return picture;
-    });
-    f->setDeleteOnUnload(true);
-    resultView = f;
-    f->showModeless(this);
+    showOwnWindow(new Form23(m_, systemPictureUnzoomed([this] { resetDrawingArea(); })), resultView);
 }
 
 } // namespace steelbeam

@@ -19,31 +19,10 @@
 #include "platform/ui/twips.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QStyle>
 
 namespace timberbeam {
 
-namespace {
-
 using beams::guard;
-
-// Small pictures of our own: a glyph in a colour.
-QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
-{
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(colour);
-    g.drawText(p.rect(), Qt::AlignCenter, text);
-    return QIcon(p);
-}
-
-} // namespace
 
 QCursor Form1::drawingCursor()
 {
@@ -57,10 +36,7 @@ void Form1::buildToolbar()
     using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
     beams::addFileButtons(tb); // 1 to 12
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2700, Check3);                                                                 // 13
-    gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    Check3 = beams::addSystemButtons(tb); // 13 to 15
     tb->addButton(QStringLiteral("Momentenlinie My,d"), toolPicture(P::MomentLineY));    // 16
     tb->addButton(QStringLiteral("Momentenlinie Mz,d"), toolPicture(P::MomentLineZ)); // 17
     tb->addButton(QStringLiteral("Querkraftlinie Vz,d"), toolPicture(P::ShearLineZ));  // 18
@@ -220,19 +196,7 @@ namespace timberbeam {
 
 void Form1::openPrintDialog()
 {
-    PrintWindowHooks hooks;
-    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
-    // The window is left unzoomed at the frame's size, the system redrawn.
-    hooks.systemPrinted = [this] {
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea(true);
-        Zeichnen1();
-    };
-    auto* f = new Form6(m_, *this, std::move(hooks));
-    f->setDeleteOnUnload(true);
-    printDialog = f;
-    f->showModeless(this);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(true); })), printDialog);
 }
 
 } // namespace timberbeam
@@ -241,19 +205,7 @@ namespace timberbeam {
 
 void Form1::openResultView()
 {
-    // The picture is drawn off-screen; the window then shows the system
-    // again, unzoomed.
-    auto* f = new Form23(m_, [this] {
-        QImage picture = Drawing->drawOffscreen(1);
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea(true);
-        Zeichnen1();
-        return picture;
-    });
-    f->setDeleteOnUnload(true);
-    resultView = f;
-    f->showModeless(this);
+    showOwnWindow(new Form23(m_, systemPictureUnzoomed([this] { resetDrawingArea(true); })), resultView);
 }
 
 } // namespace timberbeam
