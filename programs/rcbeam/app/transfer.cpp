@@ -4,6 +4,7 @@
 
 #include "programs/rcbeam/analysis/section_values.h"
 
+#include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 #include "families/beam/app/table_frame.h"
 #include "families/beam/graphics/drawing_area.h"
@@ -110,20 +111,7 @@ void Form1::fillSpansTable()
 
 void Form1::fillLoadTable()
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (m_.LoadCount <= 0)
-        return;
-    Tabelle2->setRows(m_.LoadCount);
-    for (int r = 1; r <= m_.LoadCount; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            const double v = m_.LoadTable.inRange(r, c) ? m_.LoadTable(r, c) : 0.0;
-            Tabelle2->setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(v)) : Cell(v));
-        }
-        Tabelle2->setValue(Cell(r), Cell(11), Cell(m_.LoadRemarks.inRange(2, r) ? m_.LoadRemarks(2, r) : QString()));
-    }
+    beams::fillLoadTable(*Tabelle2, rebuilding_, SelectedLoadRow, m_);
 }
 
 void Form1::setEndConditionBoxes()

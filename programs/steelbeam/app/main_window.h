@@ -185,7 +185,6 @@ private:
     void buildProtectionPage(QWidget* page);
     void buildRemarksPage(QWidget* page);
     void connectHandlers();
-    void setUpSpansTable(double width);
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();

@@ -207,7 +207,6 @@ private:
     void buildMaterialPage(QWidget* page);
     void buildRemarksPage(QWidget* page);
     void connectHandlers();
-    void setUpSpansTable(double width);
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();
