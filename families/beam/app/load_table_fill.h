@@ -1,5 +1,7 @@
 #pragma once
 
+#include "families/beam/analysis/load_rows.h"
+
 #include "common/core/value_cell.h"
 #include "controls/sheetbox/sheetbox4.h"
 
@@ -7,8 +9,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace beams {
+
+// Row r of the load table from row: ten values (the kind as a whole
+// number) and the remark.
+void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);
+
+// The load table rebuilt from rows, no row chosen; rebuilding counts up
+// while it fills.
+void writeTableLoadRows(sheetbox::SheetBox4& t, int& rebuilding, int& selectedRow, const std::vector<LoadRow>& rows);
 
 // The load table filled from the model's span loads: ten values a row (the
 // kind as a whole number) and the remark; no row chosen. rebuilding counts

@@ -363,22 +363,12 @@ std::vector<LoadRow> Form1::loadRows()
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    for (int k = 1; k <= 10; ++k)
-        Tabelle2->setValue(Cell(r), Cell(k), k == 2 ? Cell::int16(std::int16_t(row.v[k])) : Cell(row.v[k]));
-    Tabelle2->setValue(Cell(r), Cell(11), Cell(row.remark));
+    beams::writeTableLoadRow(*Tabelle2, r, row);
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (rows.empty())
-        return;
-    Tabelle2->setRows(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        writeLoadRow(int(i) + 1, rows[i]);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
 }
 
 void Form1::relayout()

@@ -3,6 +3,7 @@
 // the controls; the material boxes.
 #include "programs/timberbeam/app/main_window.h"
 
+#include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 
 #include "common/ui/remarks_dialogs.h"
@@ -304,15 +305,7 @@ void Form1::writeLoadRow(int r, const LoadRow& row)
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (rows.empty())
-        return;
-    Tabelle2->setRows(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        writeLoadRow(int(i) + 1, rows[i]);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
 }
 
 // --- material ------------------------------------------------------------
