@@ -15,12 +15,7 @@ using platform::MsgBox;
 
 LoadRow BeamLoadRowCommands::tableLoadRow(int r)
 {
-    sheetbox::SheetBox4& t = loadTable();
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[std::size_t(k)] = t.Value(Cell(r), Cell(k)).num();
-    row.remark = t.Value(Cell(r), Cell(11)).str();
-    return row;
+    return readTableLoadRow(loadTable(), r);
 }
 
 void BeamLoadRowCommands::writeTableLoadRow(int r, const LoadRow& row)

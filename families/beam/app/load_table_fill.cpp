@@ -4,6 +4,23 @@ namespace beams {
 
 using common::Cell;
 
+LoadRow readTableLoadRow(sheetbox::SheetBox4& t, int r)
+{
+    LoadRow row;
+    for (int k = 1; k <= 10; ++k)
+        row.v[std::size_t(k)] = t.Value(Cell(r), Cell(k)).num();
+    row.remark = t.Value(Cell(r), Cell(11)).str();
+    return row;
+}
+
+std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t)
+{
+    std::vector<LoadRow> rows;
+    for (int r = 1; r <= t.Rowcount(); ++r)
+        rows.push_back(readTableLoadRow(t, r));
+    return rows;
+}
+
 void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row)
 {
     for (int k = 1; k <= 10; ++k)

@@ -13,6 +13,11 @@
 
 namespace beams {
 
+// Row r of the load table: its ten values and the remark.
+LoadRow readTableLoadRow(sheetbox::SheetBox4& t, int r);
+// Every row of the load table.
+std::vector<LoadRow> readTableLoadRows(sheetbox::SheetBox4& t);
+
 // Row r of the load table from row: ten values (the kind as a whole
 // number) and the remark.
 void writeTableLoadRow(sheetbox::SheetBox4& t, int r, const LoadRow& row);

@@ -377,19 +377,12 @@ void Form1::TransferLoadInput()
 
 LoadRow Form1::loadRow(int r)
 {
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[std::size_t(k)] = Tabelle2->Value(Cell(r), Cell(k)).num();
-    row.remark = Tabelle2->Value(Cell(r), Cell(11)).str();
-    return row;
+    return beams::readTableLoadRow(*Tabelle2, r);
 }
 
 std::vector<LoadRow> Form1::loadRows()
 {
-    std::vector<LoadRow> rows;
-    for (int r = 1; r <= Tabelle2->Rowcount(); ++r)
-        rows.push_back(loadRow(r));
-    return rows;
+    return beams::readTableLoadRows(*Tabelle2);
 }
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
