@@ -204,6 +204,37 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
     EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
 }
 
+// τ and σv, one line above the axis each: a peak of 12.5 kN/cm² at 2.5 m is
+// labelled at x = 500 + 2.5 · 8700 / 5 − 300 = 4550 and y = 2300 + 1600 +
+// 200 = 4100, under the graphic's own title.
+TEST_F(ResultLines, ShearAndEquivalentStressLines)
+{
+    const struct {
+        void (*draw)(platform::Canvas&, Model&);
+        int code;
+        const char* letter;
+        const char* unit;
+    } cases[] = {{Zeichnen3, 3, "t", " [kN/cm²]"}, {Zeichnen8, 8, "s", "v [kN/cm²]"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        Model m = fixture(shear, 10);
+        DesignResults& d = m.Design;
+        common::Array<double, 2>& values = k.code == 3 ? d.ShearStressLine : d.EquivalentStressLine;
+        values.redim(Bounds{0, 500}, Bounds{1, 3});
+        for (int p = 0; p <= 500; ++p)
+            values(p, 3) = 12.5 * (1 - std::abs(p / 100.0 - 2.5) / 2.5);
+        (k.code == 3 ? d.BeamMaxShearStress : d.MaxEquivalentStress) = 12.5;
+        (k.code == 3 ? d.BeamMaxShearStressX : d.MaxEquivalentStressX) = 2.5;
+        c.forget();
+        k.draw(c, m);
+        EXPECT_EQ(m.CurrentGraphic, k.code);
+        expectText("max. 12,50", 4550, 4100);
+        expectText(k.letter, 500, 500, "Symbol", 16);
+        expectText(k.unit, 650, 350, "Arial", 10);
+        expectText("- fach (elastisch)", 1850, 350, "Arial", 10);
+    }
+}
+
 TEST(UtilisationText, RoundedUpAboveOne)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
