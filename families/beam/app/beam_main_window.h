@@ -46,8 +46,18 @@ public:
     void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
     void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
 
+    // Whether a file handed over (at start or later) was opened.
+    bool HandedOverFileOpened = false;
+
     // --- SuiteHost
     common::SuiteSettings& suite() override { return window().model().suite; }
+    // A file handed over is read as if opened.
+    void openDataFile(const QString& path) override
+    {
+        window().model().suite.project.CurrentFileName = common::Cell(path);
+        HandedOverFileOpened = true;
+        window().LoadDataFile();
+    }
 
 protected:
     // The constructor's body: the keys to the window first, the forms' own
@@ -79,13 +89,6 @@ protected:
     {
         common::buildProgramFrame(window(), f, common::guardedBy(QStringLiteral(" Fehler")));
         window().buildToolbar();
-    }
-
-    // SuiteHost::openDataFile: the file handed over is read as if opened.
-    void openHandedOverFile(const QString& path)
-    {
-        window().model().suite.project.CurrentFileName = common::Cell(path);
-        window().LoadDataFile();
     }
 
     // For the span of a toolbar command: the hourglass; afterwards, on every
@@ -223,13 +226,14 @@ protected:
     // The end of the start-up: the focus moves go to moved, the file handed
     // over at start is opened, else the project data are asked for.
     template <class Moved>
-    void finishStartUp(bool& handedOverFileOpened, Moved moved)
+    void finishStartUp(Moved moved)
     {
+        HandedOverFileOpened = false;
         QObject::connect(qApp, &QApplication::focusChanged, &window(),
                          [moved](QWidget* o, QWidget* n) { guard([&] { moved(o, n); }); });
         common::OpenHandedOverFile(*this);
-        handedOverFileOpened = window().model().suite.FileHandedOver;
-        if (!handedOverFileOpened)
+        HandedOverFileOpened = window().model().suite.FileHandedOver;
+        if (!HandedOverFileOpened)
             mnuProjekt_Click();
     }
 

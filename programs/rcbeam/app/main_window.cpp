@@ -358,10 +358,9 @@ void Form1::Form_Load()
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     FillingControls = false;
     m_.FileSaved = 1;
-    HandOverFileOpened = false;
     m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
     m_.suite.project.ProjectDate = Cell(QString());
-    finishStartUp(HandOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::LoadDesignTables()
@@ -381,12 +380,6 @@ void Form1::Form_Unload(bool& cancel)
 }
 
 // --- data file -----------------------------------------------------------
-
-void Form1::openDataFile(const QString& path)
-{
-    m_.suite.project.CurrentFileName = Cell(path);
-    LoadDataFile();
-}
 
 bool Form1::saveFile(bool carryOn)
 {

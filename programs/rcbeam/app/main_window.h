@@ -95,7 +95,6 @@ public:
 
     // --- window state
     bool FillingControls = false;
-    bool HandOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     QString LastAcceptedRemarkText;
@@ -173,7 +172,6 @@ public:
     void SSTab1_DblClick();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
 protected:

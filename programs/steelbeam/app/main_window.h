@@ -80,7 +80,6 @@ public:
     // --- window state
     bool SuppressInputEvents = false;
     bool ExitConfirmed = false;
-    bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int CurrentLoadRow = 0;
     int ZoomSteps = 0;
@@ -142,7 +141,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands

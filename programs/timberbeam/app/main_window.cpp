@@ -343,8 +343,7 @@ void Form1::Form_Load()
     Zeichnen1();
 
     m_.DataSaved = 1;
-    HandedOverFileOpened = false;
-    finishStartUp(HandedOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
@@ -359,13 +358,6 @@ void Form1::Form_Unload(bool& cancel)
 }
 
 // --- data file -----------------------------------------------------------
-
-void Form1::openDataFile(const QString& path)
-{
-    m_.suite.project.CurrentFileName = Cell(path);
-    HandedOverFileOpened = true;
-    LoadDataFile();
-}
 
 bool Form1::saveFile(bool carryOn)
 {

@@ -83,7 +83,6 @@ public:
     // --- window state
     bool FillingControls = false;
     bool ExitConfirmed = false;
-    bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     int ZoomStepCount = 0;
@@ -149,7 +148,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
     // 1: the span table of the force dialog, while it is open.
     void startPrintJob(int code) override;
     // The force dialog while it is open.
