@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/settings_files.h"
 #include "common/ui/rich_text_writer.h"
 
 #include <QString>
@@ -24,6 +25,40 @@ inline void reportTableHead(common::RichTextWriter& w, const QString& heading, c
     w << header;
     w.br();
     w.ul(false);
+}
+
+// The report's head after its title: project, position and date, then the
+// filled remark lines 1 to count and an empty line.
+template <class Lines>
+void reportProject(common::RichTextWriter& w, const common::ProjectData& p, const Lines& remarks, int count)
+{
+    w << QStringLiteral("Projekt :\t") + p.ProjectName.str();
+    w.br();
+    w << QStringLiteral("Position :\t") + p.PositionNumber.str() + QStringLiteral("\t") + p.PositionText;
+    w.br();
+    w << QStringLiteral("Datum :\t") + p.ProjectDate.str();
+    w.br(2);
+    for (int k = 1; k <= count; ++k)
+        if (remarks.inRange(k) && !remarks(k).isEmpty()) {
+            w << remarks(k);
+            w.br();
+        }
+    w.br();
+}
+
+// The end of the result view's report: the position's remark lines 1 to
+// count after two empty lines, five more, and the view back at its start.
+template <class Lines>
+void finishReport(common::RichTextWriter& w, const Lines& lines, int count)
+{
+    w.br(2);
+    for (int k = 1; k <= count; ++k) {
+        if (lines.inRange(k))
+            w << lines(k);
+        w.br();
+    }
+    w.br(5);
+    w.box().setSelStart(0);
 }
 
 } // namespace beams
