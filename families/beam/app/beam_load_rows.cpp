@@ -1,5 +1,7 @@
 #include "families/beam/app/beam_load_rows.h"
 
+#include "families/beam/app/load_table_fill.h"
+
 #include "controls/sheetbox/sheetbox4.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/form.h"
@@ -13,21 +15,12 @@ using platform::MsgBox;
 
 LoadRow BeamLoadRowCommands::tableLoadRow(int r)
 {
-    sheetbox::SheetBox4& t = loadTable();
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[std::size_t(k)] = t.Value(Cell(r), Cell(k)).num();
-    row.remark = t.Value(Cell(r), Cell(11)).str();
-    return row;
+    return readTableLoadRow(loadTable(), r);
 }
 
 void BeamLoadRowCommands::writeTableLoadRow(int r, const LoadRow& row)
 {
-    sheetbox::SheetBox4& t = loadTable();
-    for (int k = 1; k <= 10; ++k)
-        t.setValue(Cell(r), Cell(k),
-                   k == 2 ? Cell::int16(std::int16_t(row.v[std::size_t(k)])) : Cell(row.v[std::size_t(k)]));
-    t.setValue(Cell(r), Cell(11), Cell(row.remark));
+    beams::writeTableLoadRow(loadTable(), r, row);
 }
 
 void BeamLoadRowCommands::Com2_Click(int index)

@@ -4,14 +4,19 @@
 #include "families/beam/app/dialog_parts.h"
 
 #include "common/ui/calculator_dialog.h"
+#include "common/ui/print_dialog_frame.h"
 #include "common/ui/page_header_dialog.h"
 #include "common/ui/program_frame.h"
 #include "common/ui/project_data_dialog.h"
 #include "common/ui/suite_main_window.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/canvas_fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -19,10 +24,11 @@
 
 namespace beams {
 
-// What the main windows of the beam programs answer alike: the suite's
-// settings and small commands, the file commands' hooks into the window's
-// own save, open and new, and the end of the program. Window has model()
-// (with suite and PendingFileCommand), CmDialog3 (printer set-up),
+// What the main windows of the beam programs answer alike: the build of the
+// window, the suite's settings and small commands, the file commands' hooks
+// into the window's own save, open and new, and the end of the program.
+// Window has model() (with suite and PendingFileCommand), CmDialog3 (printer
+// set-up), buildMenu(), buildWindow(), buildToolbar(), connectHandlers(),
 // saveFile(bool), LoadDataFile() and NewDataFile(); it derives from this.
 template <class Window>
 class BeamMainWindow : public common::SuiteMainWindow<Window> {
@@ -40,10 +46,131 @@ public:
     void mnuProjekt_Click() { common::showProjectDataDialog(*this); }
     void mnupocketcalc_Click() { common::showCalculatorDialog(*this); }
 
+    // Whether a file handed over (at start or later) was opened.
+    bool HandedOverFileOpened = false;
+
     // --- SuiteHost
     common::SuiteSettings& suite() override { return window().model().suite; }
+    // A file handed over is read as if opened.
+    void openDataFile(const QString& path) override
+    {
+        window().model().suite.project.CurrentFileName = common::Cell(path);
+        HandedOverFileOpened = true;
+        window().LoadDataFile();
+    }
 
 protected:
+    // The constructor's body: the keys to the window first, the forms' own
+    // face where the places of the controls are made for it, then menus,
+    // controls and handlers.
+    void buildBeamWindow(bool formsFace = true)
+    {
+        Window& w = window();
+        w.setKeyPreview(true);
+        if (formsFace)
+            w.setFont(platform::screenFont(platform::FontSpec{}));
+        w.buildMenu();
+        w.buildWindow();
+        w.connectHandlers();
+    }
+
+    // The suite's menus for buildMenu, without the suite's toolbar: the
+    // beam programs build their own (buildToolbar).
+    common::ProgramFrame beamFrame()
+    {
+        const common::SuiteCommands c = suiteCommands();
+        common::ProgramFrame f = common::suiteFrame(&window(), c, {});
+        f.buttons.clear();
+        return f;
+    }
+
+    // Menus and status bar of f, then the window's toolbar.
+    void buildBeamFrame(const common::ProgramFrame& f)
+    {
+        common::buildProgramFrame(window(), f, common::guardedBy(QStringLiteral(" Fehler")));
+        window().buildToolbar();
+    }
+
+    // For the span of a toolbar command: the hourglass; afterwards, on every
+    // path, the drawing area's own pointer again.
+    class ToolbarCommandScope {
+    public:
+        explicit ToolbarCommandScope(platform::PictureBox* picture)
+            : picture_(picture)
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        ToolbarCommandScope(const ToolbarCommandScope&) = delete;
+        ToolbarCommandScope& operator=(const ToolbarCommandScope&) = delete;
+        ~ToolbarCommandScope()
+        {
+            QApplication::restoreOverrideCursor();
+            picture_->setCursor(Window::drawingCursor());
+        }
+
+    private:
+        platform::PictureBox* picture_;
+    };
+
+    // Buttons 1 to 12 (addFileButtons): the file commands, printer set-up,
+    // settings and calculator; the drawing's arrow pointer before a command
+    // that may leave the position. False for any other button.
+    bool fileButtonClicked(int index)
+    {
+        platform::PictureBox* picture = window().Picture1;
+        switch (index) {
+        case 1: picture->setCursor(Qt::ArrowCursor); this->mnuFNew_Click(); return true;
+        case 2: picture->setCursor(Qt::ArrowCursor); this->mnuFOpen_Click(); return true;
+        case 3: this->mnuFSave_Click(); return true;
+        case 4: this->mnuFSaveAs_Click(); return true;
+        case 7: mnuoptiondruck_Click(); return true;
+        case 8: mnuoptions_Click(); return true;
+        case 10: mnupocketcalc_Click(); return true;
+        case 12: picture->setCursor(Qt::ArrowCursor); this->mnuFClose_Click(); return true;
+        default: return false;
+        }
+    }
+
+    // What a printout needs of the window: its system drawn off-screen, and
+    // afterwards the window left unzoomed (reset puts the drawing area back
+    // into its frame) with the system redrawn.
+    template <class Reset>
+    common::PrintPictureHooks systemPictureHooks(Reset reset)
+    {
+        Window& w = window();
+        common::PrintPictureHooks hooks;
+        hooks.drawSystem = [&w] { return w.Drawing->drawOffscreen(1); };
+        hooks.systemPrinted = [&w, reset] {
+            w.model().ZoomFactor = 0;
+            w.model().DrawingScale = 0;
+            reset();
+            w.Zeichnen1();
+        };
+        return hooks;
+    }
+
+    // The same two steps in one, for the result view's picture.
+    template <class Reset>
+    std::function<QImage()> systemPictureUnzoomed(Reset reset)
+    {
+        const common::PrintPictureHooks hooks = systemPictureHooks(reset);
+        return [hooks] {
+            QImage picture = hooks.drawSystem();
+            hooks.systemPrinted();
+            return picture;
+        };
+    }
+
+    // A print dialog or result view of the window, deleted once it closes
+    // and held in slot while open.
+    template <class Dialog>
+    void showOwnWindow(Dialog* f, QPointer<QWidget>& slot)
+    {
+        f->setDeleteOnUnload(true);
+        slot = f;
+        f->showModeless(&window());
+    }
+
     // --- common::FileCommands
     bool writePosition(bool carryOn) override { return window().saveFile(carryOn); }
     void readPosition() override { window().LoadDataFile(); }
@@ -99,13 +226,14 @@ protected:
     // The end of the start-up: the focus moves go to moved, the file handed
     // over at start is opened, else the project data are asked for.
     template <class Moved>
-    void finishStartUp(bool& handedOverFileOpened, Moved moved)
+    void finishStartUp(Moved moved)
     {
+        HandedOverFileOpened = false;
         QObject::connect(qApp, &QApplication::focusChanged, &window(),
                          [moved](QWidget* o, QWidget* n) { guard([&] { moved(o, n); }); });
         common::OpenHandedOverFile(*this);
-        handedOverFileOpened = window().model().suite.FileHandedOver;
-        if (!handedOverFileOpened)
+        HandedOverFileOpened = window().model().suite.FileHandedOver;
+        if (!HandedOverFileOpened)
             mnuProjekt_Click();
     }
 

@@ -1,10 +1,13 @@
 #include "families/beam/app/beam_span_rows.h"
 
+#include "families/beam/app/table_columns.h"
+
 #include "common/core/value_cell.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/form.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace beams {
 
@@ -94,6 +97,29 @@ void BeamSpanCommands::Com1_Click(int index)
         return;
     transferSpans();
     redrawSpans();
+}
+
+void BeamSpanCommands::setUpSpansTable(double width)
+{
+    sheetbox::SheetBox2& t = spansTable();
+    t.setCols(1);
+    t.setRows(1);
+    applyColumn(&t, 1, {"Feldlänge [m]", 1, width, "0.000", 7, true, 0.1, 300}, width);
+    t.RemoveRow(Cell(1));
+}
+
+void BeamSpanCommands::fillSpanLengths(int& rebuilding, int count, const std::function<double(int)>& length)
+{
+    ++rebuilding;
+    const auto done = qScopeGuard([&rebuilding] { --rebuilding; });
+    selectedSpan() = 0;
+    sheetbox::SheetBox2& t = spansTable();
+    t.Refresh();
+    if (count <= 0)
+        return;
+    t.setRows(count);
+    for (int i = 1; i <= count; ++i)
+        t.setValue(Cell(i), Cell(1), Cell(length(i)));
 }
 
 void BeamSpanCommands::Tabelle1_GotFocus()

@@ -6,6 +6,7 @@
 #include "controls/sheetbox/sheetbox4.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -30,6 +31,12 @@ public:
     void Tabelle1_OnEndEditing();
 
     std::array<double, 11> SpanTableSnapshot{};
+
+    // The spans table: the one column "Feldlänge [m]", width wide, no rows.
+    void setUpSpansTable(double width);
+    // The spans table filled with the lengths of spans 1 to count, none
+    // chosen; rebuilding counts up while it fills.
+    void fillSpanLengths(int& rebuilding, int count, const std::function<double(int)>& length);
 
 protected:
     virtual sheetbox::SheetBox2& spansTable() = 0;

@@ -1,6 +1,7 @@
 #include "families/beam/app/file_buttons.h"
 
 #include "common/ui/tool_pictures.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/toolbar.h"
 
 namespace beams {
@@ -21,6 +22,32 @@ void addFileButtons(platform::Toolbar* tb)
     tb->addButton(QStringLiteral("Taschenrechner"), toolPicture(P::Calculator));    // 10
     tb->addPlaceholder(70);                                                         // 11
     tb->addButton(QStringLiteral("Programm beenden"), toolPicture(P::Exit));        // 12
+}
+
+platform::CheckBox* addSystemButtons(platform::Toolbar* tb)
+{
+    auto* check = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
+    tb->addPlaceholder(2700, check);
+    tb->addPlaceholder(60);
+    tb->addButton(QStringLiteral("System und Belastung darstellen"),
+                  common::toolPicture(common::ToolPicture::SystemLoads));
+    return check;
+}
+
+void addResultButtons(platform::Toolbar* tb, const QString& results, const QString& view, double valuesGap,
+                      double saveGap)
+{
+    using common::toolPicture;
+    using P = common::ToolPicture;
+    tb->addButton(results, toolPicture(P::Results));
+    tb->addButton(view, toolPicture(P::ResultView));
+    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));
+    tb->addPlaceholder(valuesGap);
+    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup);
+    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup);
+    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));
+    tb->addPlaceholder(saveGap);
+    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));
 }
 
 } // namespace beams

@@ -440,9 +440,8 @@ QGroupBox* actionTypeLegend(QWidget* parent, const QString& caption, double l, d
 } // namespace
 
 Form14::Form14(const LimitValuesSource& source, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
+    : TableDialog(opener)
     , src_(source)
-    , opener_(opener)
 {
     setWindowTitle(QStringLiteral("   Auflagerlasten aus Einzellastfällen jeweils max/min"));
     platform::setTwipsGeometry(this, 0, 0, 11865, 8505);
@@ -450,17 +449,12 @@ Form14::Form14(const LimitValuesSource& source, QWidget* opener)
     platform::setTwipsGeometry(frame1, 120, 60, 11625, 3500);
     ListView2 = list(frame1, 105, 150, 11415, 3255);
     actionTypeLegend(this, QStringLiteral("EWA = Einwirkungsarten (veränderliche Einwirkungen)"), 120, 3650, 6200);
-    Command1[0] = listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 7450, 11625, 450);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    finishFrame(listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 7450, 11625, 450));
 }
 
 void Form14::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     ListView2->addColumnHeader(QStringLiteral("Auflager Nr."), 1000);
     ListView2->addColumnHeader(QStringLiteral("aus g [kN]"), 1400);
     for (int t = 1; t <= 13; ++t)
@@ -476,21 +470,9 @@ void Form14::Form_Load()
     centerOnScreen();
 }
 
-void Form14::Form_Unload(bool&)
-{
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form14::Form_Resize()
-{
-    setTopmost(true);
-}
-
 Form28::Form28(const LimitValuesSource& source, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
+    : TableDialog(opener)
     , src_(source)
-    , opener_(opener)
 {
     setWindowTitle(QStringLiteral(" charakt. Querkräfte für Einzellastfälle"));
     platform::setTwipsGeometry(this, 0, 0, 15375, 7590);
@@ -498,17 +480,12 @@ Form28::Form28(const LimitValuesSource& source, QWidget* opener)
     platform::setTwipsGeometry(frame1, 120, 60, 15135, 2600);
     ListView3 = list(frame1, 120, 240, 14895, 2295);
     actionTypeLegend(this, QStringLiteral("Einwirkungsarten (veränderliche Einwirkungen)"), 120, 2750, 6200);
-    Command1[0] = listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 6550, 15135, 450);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    finishFrame(listButton(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 6550, 15135, 450));
 }
 
 void Form28::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     ListView3->addColumnHeader(QStringLiteral("Auflager Nr. "), 1000);
     ListView3->addColumnHeader(QStringLiteral("|max.Vk,li| [kN] EW g"), 2000);
     ListView3->addColumnHeader(QStringLiteral("|max.Vk,re| [kN] EW g"), 2000);
@@ -523,17 +500,6 @@ void Form28::Form_Load()
                 ListView3->setSubItem(r, 2 * (k - 1) + side, fmt(src_.characteristicSupportShear(i, k, side), "0.00"));
     }
     centerOnScreen();
-}
-
-void Form28::Form_Unload(bool&)
-{
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form28::Form_Resize()
-{
-    setTopmost(true);
 }
 
 } // namespace beams

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "families/beam/graphics/table_dialog.h"
 #include "platform/ui/form.h"
 
 #include <QPointer>
@@ -80,38 +81,30 @@ public:
 
 // "   Auflagerlasten aus Einzellastfällen jeweils max/min": per support the
 // force from g and per action type its largest and smallest force.
-class Form14 : public platform::Form {
+class Form14 : public beams::TableDialog {
 public:
     Form14(const LimitValuesSource& source, QWidget* opener);
     platform::ListView* ListView2;
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const LimitValuesSource& src_;
-    QPointer<QWidget> opener_;
 };
 
 // " charakt. Querkräfte für Einzellastfälle": the largest characteristic
 // shears beside every support, for g and per action type.
-class Form28 : public platform::Form {
+class Form28 : public beams::TableDialog {
 public:
     Form28(const LimitValuesSource& source, QWidget* opener);
     platform::ListView* ListView3;
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const LimitValuesSource& src_;
-    QPointer<QWidget> opener_;
 };
 
 // " Grenzwerte für M, Q und Auflagerkräfte": support forces, restraint

@@ -8,11 +8,16 @@
 #include "common/ui/project_data_dialog.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
+#include "platform/testing/scripted_messages.h"
 #include "platform/testing/test_files.h"
 #include "platform/testing/ui_input.h"
 #include "platform/testing/widget_test_helpers.h"
+#include "platform/ui/common_dialog.h"
 #include "platform/ui/value_box.h"
 #include "platform/ui/twips.h"
+
+#include <QFile>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,36 @@
 namespace beams::test {
 
 using common::Cell;
+
+// A window started with the test file `fixture` handed over (as fileName in
+// the program folder, named in "Posdat.dat"): it opens the file instead of
+// the project dialog and empties the hand-over; checks(form, model, path)
+// looks at what was read. The window then closes without a question.
+template <class Form, class Model, class Checks>
+void startWithHandedOverFile(const char* fixture, const QString& fileName, Checks checks)
+{
+    using platform::test::readAll;
+    using platform::test::writeAll;
+    platform::test::ScriptedMessages messages;
+    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
+    const QString target = platform::test::testProgramFolder() + fileName;
+    ASSERT_TRUE(QFile::copy(platform::test::fixturePath(fixture), target));
+    const QString posdat = platform::test::testProgramFolder() + QStringLiteral("Posdat.dat");
+    writeAll(posdat, "\"" + target.toUtf8() + "\"\r\n");
+    Model model;
+    {
+        Form form(model);
+        form.load();
+        platform::test::settle();
+        EXPECT_EQ(platform::test::openWindow<common::ProjectDataDialog>(), nullptr);
+        EXPECT_TRUE(form.HandedOverFileOpened);
+        checks(form, model, target);
+        EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
+        model.DataSaved = 1;
+        model.suite.CloseConfirmed = true;
+    }
+    platform::test::settle();
+}
 
 template <class Form, class State>
 class BeamWindowTest : public common::test::ProgramWindowTest<Form, State> {

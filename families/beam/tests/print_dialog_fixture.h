@@ -9,9 +9,12 @@
 #include "platform/core/context.h"
 #include "platform/ui/print_setup.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/recording_canvas.h"
 
 #include <QPointer>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace beams::testing {
 
@@ -59,9 +62,40 @@ protected:
         });
     }
 
+    // "OK" with the printer set-up cancelled and values off: nothing is
+    // printed, the choice of values is taken, the caption is back.
+    void cancelledSetupPrintsNothing(PrintForm* f)
+    {
+        f->target = &recorded;
+        f->Check7->setChecked(false);
+        answerSetup(false);
+        f->Command1_Click();
+        EXPECT_EQ(setups, 1);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(recorded.primitives().isEmpty());
+        EXPECT_EQ(this->model.GraphicValuesOn, 0);
+    }
+
+    // A chapter that throws: the document is discarded, the message says so,
+    // and the dialog stays with "OK" for another try.
+    void failingRunEndsTheDocument(PrintForm* f)
+    {
+        f->target = &recorded;
+        answerSetup(true);
+        this->messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+        f->Command1_Click();
+        EXPECT_EQ(recorded.documentsKilled(), 1);
+        EXPECT_EQ(recorded.documentsEnded(), 0);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
+        EXPECT_TRUE(f->Command1->isEnabled());
+    }
+
     QPointer<PrintForm> dialog;
     int setups = 0;
     int redraws = 0;
+    // The printer page the two steps above print on.
+    platform::RecordingCanvas recorded = platform::RecordingCanvas::printerPage();
 };
 
 } // namespace beams::testing

@@ -48,12 +48,6 @@ const QString kDataFilter = QStringLiteral("Dateien von Concrava 6.7 (*.cc2)|*.c
 // Columns of the remark box as it wraps its lines.
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 platform::ValueBox2* valueBox(QWidget* parent, int index, const QString& label, const QString& unit, double l, double t,
                               double min, double max, const char* prec, double labelWidth = 900)
 {
@@ -86,12 +80,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    // The forms' own face, for which the places of the controls are made.
-    setFont(platform::screenFont(platform::FontSpec{}));
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow();
 }
 
 Form1::~Form1()
@@ -103,16 +92,12 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.panels = {{4000, platform::sbrText, QStringLiteral("Concrava - DIN 1045-1"), true},
                 {4000, platform::sbrText},
                 {1500, platform::sbrDate},
                 {1200, platform::sbrTime}};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()
@@ -373,10 +358,9 @@ void Form1::Form_Load()
     m_.AnalysisCurrent = m_.DesignCurrent = 0;
     FillingControls = false;
     m_.FileSaved = 1;
-    HandOverFileOpened = false;
     m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
     m_.suite.project.ProjectDate = Cell(QString());
-    finishStartUp(HandOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::LoadDesignTables()
@@ -396,12 +380,6 @@ void Form1::Form_Unload(bool& cancel)
 }
 
 // --- data file -----------------------------------------------------------
-
-void Form1::openDataFile(const QString& path)
-{
-    m_.suite.project.CurrentFileName = Cell(path);
-    LoadDataFile();
-}
 
 bool Form1::saveFile(bool carryOn)
 {

@@ -7,6 +7,7 @@
 #include "programs/rcbeam/design/design_sequence.h"
 
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/window_controls.h"
 
 #include "common/ui/form_resize.h"
 #include "controls/sheetbox/sheetbox3.h"
@@ -24,28 +25,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QPushButton;
-class QTextEdit;
-
-namespace platform {
-class CheckBox;
-class ComboBox;
-class OptionButton;
-class PictureBox;
-class ScrollBar;
-class TabPages;
-class ValueBox2;
-}
-
-namespace common {
-struct SuiteCommands;
-}
-
-namespace beams {
-class BeamDrawingArea;
-}
 
 namespace rcbeam {
 
@@ -116,7 +95,6 @@ public:
 
     // --- window state
     bool FillingControls = false;
-    bool HandOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     QString LastAcceptedRemarkText;
@@ -194,7 +172,6 @@ public:
     void SSTab1_DblClick();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
     void startPrintJob(int code) override;
 
 protected:
@@ -210,6 +187,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    friend class beams::BeamMainWindow<Form1>;
     void buildMenu();
     void buildToolbar();
     void connectDialogButtons();

@@ -27,11 +27,7 @@ namespace rcbeam {
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
 
 void showMessage(const DesignMessage& msg)
 {
@@ -75,19 +71,13 @@ void Form1::buildToolbar()
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));      // 23
     tb->addButton(QStringLiteral("Momentenlinie für Rißnachweis"), commandPicture(CommandPicture::CrackMoment)); // 24
     gap(60);                                                                                             // 25
-    tb->addButton(QStringLiteral("Ergebnisausgabe"), toolPicture(P::Results));                 // 26
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), toolPicture(P::ResultView)); // 27
-    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                          // 28
-    gap(60);                                                                                             // 29
-    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 31
-    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                         // 32
-    gap(10);                                                                                             // 33
-    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));                  // 34
+    // 26 to 34
+    beams::addResultButtons(tb, QStringLiteral("Ergebnisausgabe"),
+                            QStringLiteral("Eingabewerte / Ergebnisse in RTF-Fenster"), 60, 10);
     tb->setButtonValue(31, true);
     Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
     tb->addPlaceholder(2600, Check3);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::hasLoads() const
@@ -154,17 +144,9 @@ void Form1::saveScreenshot()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The hourglass while the command runs; afterwards, on every path, the
-    // drawing area's own pointer again.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        platform::PictureBox* picture;
-        ~Restore()
-        {
-            QApplication::restoreOverrideCursor();
-            picture->setCursor(drawingCursor());
-        }
-    } restore{Picture1};
+    const ToolbarCommandScope scope(Picture1);
+    if (fileButtonClicked(index))
+        return;
     platform::Toolbar* tb = toolbar();
     const auto draw = [this](int graphic, bool clear) {
         if (clear)
@@ -179,14 +161,6 @@ void Form1::Toolbar1_ButtonClick(int index)
         }
     };
     switch (index) {
-    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
-    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuoptiondruck_Click(); break;
-    case 8: common::showPageHeaderDialog(*this); break;
-    case 10: common::showCalculatorDialog(*this); break;
-    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
     case 15: draw(1, false); break;
     case 16: draw(8, false); break;
     case 17: draw(10, false); break;

@@ -4,6 +4,7 @@
 
 #include "programs/rcbeam/analysis/section_values.h"
 
+#include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 #include "families/beam/app/table_frame.h"
 #include "families/beam/graphics/drawing_area.h"
@@ -110,20 +111,7 @@ void Form1::fillSpansTable()
 
 void Form1::fillLoadTable()
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (m_.LoadCount <= 0)
-        return;
-    Tabelle2->setRows(m_.LoadCount);
-    for (int r = 1; r <= m_.LoadCount; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            const double v = m_.LoadTable.inRange(r, c) ? m_.LoadTable(r, c) : 0.0;
-            Tabelle2->setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(v)) : Cell(v));
-        }
-        Tabelle2->setValue(Cell(r), Cell(11), Cell(m_.LoadRemarks.inRange(2, r) ? m_.LoadRemarks(2, r) : QString()));
-    }
+    beams::fillLoadTable(*Tabelle2, rebuilding_, SelectedLoadRow, m_);
 }
 
 void Form1::setEndConditionBoxes()
@@ -358,39 +346,22 @@ void Form1::TransferLoadInput()
 
 LoadRow Form1::loadRow(int r)
 {
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[k] = Tabelle2->Value(Cell(r), Cell(k)).num();
-    row.remark = Tabelle2->Value(Cell(r), Cell(11)).str();
-    return row;
+    return beams::readTableLoadRow(*Tabelle2, r);
 }
 
 std::vector<LoadRow> Form1::loadRows()
 {
-    std::vector<LoadRow> rows;
-    for (int r = 1; r <= Tabelle2->Rowcount(); ++r)
-        rows.push_back(loadRow(r));
-    return rows;
+    return beams::readTableLoadRows(*Tabelle2);
 }
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    for (int k = 1; k <= 10; ++k)
-        Tabelle2->setValue(Cell(r), Cell(k), k == 2 ? Cell::int16(std::int16_t(row.v[k])) : Cell(row.v[k]));
-    Tabelle2->setValue(Cell(r), Cell(11), Cell(row.remark));
+    beams::writeTableLoadRow(*Tabelle2, r, row);
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (rows.empty())
-        return;
-    Tabelle2->setRows(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        writeLoadRow(int(i) + 1, rows[i]);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
 }
 
 void Form1::relayout()

@@ -284,6 +284,44 @@ void rightAligned(Canvas& c, double right, double y, const QString& text)
     printAt(c, right - c.TextWidth(text), y, text);
 }
 
+// The dotted figures of the minimum steel mm over the spans (below the axis
+// too where below), then over the cantilevers, the legend and, with values,
+// their labels; the cantilevers' labels stand cantileverDy from the line.
+void minimumSteel(PrintFrame& f, const SteelScale& sl, const Array<double, 1>& mm, int n, bool below,
+                  double cantileverDy, bool values)
+{
+    Canvas& c = f.c;
+    c.setDrawStyle(platform::vbDot);
+    c.setDrawWidth(1);
+    if (below)
+        for (int i = 1; i <= n; ++i)
+            step([&] { minimumFigure(f, sl, f.a(i), f.e(i), sl.down(valueOr0(mm, i))); });
+    for (int i = 1; i <= n; ++i)
+        step([&] { minimumFigure(f, sl, f.a(i), f.e(i), sl.up(valueOr0(mm, i))); });
+    if (f.Ll != 0)
+        step([&] { minimumFigure(f, sl, 0, f.Ll, sl.up(valueOr0(mm, n + 1))); });
+    if (f.Lr != 0)
+        step([&] { minimumFigure(f, sl, f.L - f.Lr, f.L, sl.up(valueOr0(mm, n + 2))); });
+    minimumLegend(f);
+    if (!values)
+        return;
+    f.labelFont(7);
+    c.setFontName(QStringLiteral("Arial"));
+    for (int i = 1; i <= n; ++i)
+        step([&] {
+            const double v = valueOr0(mm, i), len = f.length(i);
+            f.label(f.X(f.e(i) - len / 2) - 1, sl.up(v) - 3, v, "0.0");
+            if (below)
+                f.label(f.X(f.e(i) - 2 * len / 3) - 1, sl.down(v) + 1, v, "0.0");
+        });
+    if (f.Ll != 0)
+        step([&] { f.label(20, sl.up(valueOr0(mm, n + 1)) + cantileverDy, valueOr0(mm, n + 1), "0.0"); });
+    if (f.Lr != 0)
+        step([&] {
+            rightAligned(c, f.X(f.L), sl.up(valueOr0(mm, n + 2)) + cantileverDy, F(valueOr0(mm, n + 2), "0.0"));
+        });
+}
+
 double steelMaximum(double largest, const Array<double, 1>& minima, int members)
 {
     double v = largest;
@@ -443,36 +481,8 @@ void PrintRequiredSteelDiagram(BeamPrintout& p)
             });
     }
 
-    if (m.MinimumReinforcement) {
-        const auto& mm = d.MemberMinimumSteel;
-        c.setDrawStyle(platform::vbDot);
-        c.setDrawWidth(1);
-        for (int i = 1; i <= n; ++i)
-            step([&] { minimumFigure(f, sl, f.a(i), f.e(i), sl.down(valueOr0(mm, i))); });
-        for (int i = 1; i <= n; ++i)
-            step([&] { minimumFigure(f, sl, f.a(i), f.e(i), sl.up(valueOr0(mm, i))); });
-        if (f.Ll != 0)
-            step([&] { minimumFigure(f, sl, 0, f.Ll, sl.up(valueOr0(mm, n + 1))); });
-        if (f.Lr != 0)
-            step([&] { minimumFigure(f, sl, f.L - f.Lr, f.L, sl.up(valueOr0(mm, n + 2))); });
-        minimumLegend(f);
-        if (m.GraphicValuesOn == 1) {
-            f.labelFont(7);
-            f.c.setFontName(QStringLiteral("Arial"));
-            for (int i = 1; i <= n; ++i)
-                step([&] {
-                    const double v = valueOr0(mm, i), len = f.length(i);
-                    f.label(f.X(f.e(i) - len / 2) - 1, sl.up(v) - 3, v, "0.0");
-                    f.label(f.X(f.e(i) - 2 * len / 3) - 1, sl.down(v) + 1, v, "0.0");
-                });
-            if (f.Ll != 0)
-                step([&] { f.label(20, sl.up(valueOr0(mm, n + 1)) + 1, valueOr0(mm, n + 1), "0.0"); });
-            if (f.Lr != 0)
-                step([&] {
-                    rightAligned(c, f.X(f.L), sl.up(valueOr0(mm, n + 2)) + 1, F(valueOr0(mm, n + 2), "0.0"));
-                });
-        }
-    }
+    if (m.MinimumReinforcement)
+        minimumSteel(f, sl, d.MemberMinimumSteel, n, true, 1, m.GraphicValuesOn == 1);
     f.title(m.SectionType == 1 ? QStringLiteral("As - Linie [cm²]") : QStringLiteral("As - Linie [cm²/m]"));
 }
 
@@ -523,33 +533,8 @@ void PrintShearSteelDiagram(BeamPrintout& p)
             });
     }
 
-    if (m.SectionType == 1 && m.MinimumReinforcement) {
-        const auto& mm = d.MemberMinimumShearSteel;
-        c.setDrawStyle(platform::vbDot);
-        c.setDrawWidth(1);
-        for (int i = 1; i <= n; ++i)
-            step([&] { minimumFigure(f, sl, f.a(i), f.e(i), sl.up(valueOr0(mm, i))); });
-        if (f.Ll != 0)
-            step([&] { minimumFigure(f, sl, 0, f.Ll, sl.up(valueOr0(mm, n + 1))); });
-        if (f.Lr != 0)
-            step([&] { minimumFigure(f, sl, f.L - f.Lr, f.L, sl.up(valueOr0(mm, n + 2))); });
-        minimumLegend(f);
-        if (m.GraphicValuesOn == 1) {
-            f.labelFont(7);
-            f.c.setFontName(QStringLiteral("Arial"));
-            for (int i = 1; i <= n; ++i)
-                step([&] {
-                    const double v = valueOr0(mm, i);
-                    f.label(f.X(f.e(i) - f.length(i) / 2) - 1, sl.up(v) - 3, v, "0.0");
-                });
-            if (f.Ll != 0)
-                step([&] { f.label(20, sl.up(valueOr0(mm, n + 1)) - 3, valueOr0(mm, n + 1), "0.0"); });
-            if (f.Lr != 0)
-                step([&] {
-                    rightAligned(c, f.X(f.L), sl.up(valueOr0(mm, n + 2)) - 3, F(valueOr0(mm, n + 2), "0.0"));
-                });
-        }
-    }
+    if (m.SectionType == 1 && m.MinimumReinforcement)
+        minimumSteel(f, sl, d.MemberMinimumShearSteel, n, false, -3, m.GraphicValuesOn == 1);
 
     if (m.CheckJoint != 0 && d.JointCheckApplies) {
         const auto blue = colour(9);

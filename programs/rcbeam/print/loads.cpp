@@ -1,15 +1,14 @@
 #include "programs/rcbeam/print/chapters.h"
 
+#include "families/beam/print/load_table.h"
+
 #include "platform/ui/canvas.h"
 
 namespace rcbeam {
 
 namespace {
 
-QString remark(const Model& m, int column, int row)
-{
-    return m.LoadRemarks.inRange(column, row) ? m.LoadRemarks(column, row) : QString();
-}
+using beams::loadRemark;
 
 // Behind " kN/m": ", (remark)" where there is one.
 QString withRemark(const QString& text, const QString& r) { return r.isEmpty() ? text : text + QStringLiteral(", (") + r + QStringLiteral(")"); }
@@ -32,42 +31,12 @@ void loadTable(BeamPrintout& p, bool cantilever)
     const Model& m = p.m;
     const auto& table = cantilever ? m.CantileverLoadTable : m.LoadTable;
     const int count = cantilever ? m.CantileverLoadCount : m.LoadCount;
-    TableLayout layout{{20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195},
-                       8,
-                       260,
-                       cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
-                                  : QStringLiteral("Fortsetzung Belastung Felder :"),
-                       12,
-                       8};
-    RuledTable t(p, layout);
-    t.header(p.DiagramTopY, {{23, QStringLiteral("Nr.")},
-                             {31, QStringLiteral("Art")},
-                             {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
-                             {50, QStringLiteral("G links")},
-                             {65, QStringLiteral("Q links ")},
-                             {80, QStringLiteral("G rechts ")},
-                             {95, QStringLiteral("Q rechts ")},
-                             {110, QStringLiteral("Abstand [m]")},
-                             {130, QStringLiteral("Lastlänge [m] ")},
-                             {150, QStringLiteral("EWA")},
-                             {160, QStringLiteral("Faktor")},
-                             {170, QStringLiteral("Bemerkung")}});
-    for (int i = 1; i <= count; ++i) {
-        std::vector<std::pair<double, QString>> cells{{23, F(i, "0")}, {32, F(at(table, i, 2), "0")}};
-        if (cantilever) {
-            const auto side = at(table, i, 1);
-            cells.emplace_back(38, side ? (*side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) : QString());
-        } else {
-            cells.emplace_back(41, F(at(table, i, 1), "0"));
-        }
-        const std::pair<double, int> numbers[] = {{50, 3}, {65, 4}, {80, 5}, {95, 6}, {110, 7}, {130, 8}};
-        for (const auto& [x, col] : numbers)
-            cells.emplace_back(x, F(at(table, i, col), "0.000"));
-        cells.emplace_back(150, F(at(table, i, 9), "0"));
-        cells.emplace_back(160, F(at(table, i, 10), "0.000"));
-        cells.emplace_back(170, remark(m, cantilever ? 3 : 2, i));
-        t.row(cells, i == count);
-    }
+    RuledTable t(p, beams::loadTableLayout(cantilever));
+    t.header(p.DiagramTopY, beams::loadTableHeads(cantilever));
+    for (int i = 1; i <= count; ++i)
+        t.row(beams::loadTableRow(table, i, cantilever, beams::loadTablePlace(table, i, cantilever),
+                                  loadRemark(m, cantilever ? 3 : 2, i)),
+              i == count);
     p.PrintLineY += 10;
     p.DiagramTopY = p.PrintLineY;
 }
@@ -110,23 +79,23 @@ void PrintBeamLoads(BeamPrintout& p)
         printAt(c, 20, p.DiagramTopY, text);
     };
     const QString qType = F(m.BeamLoadQActionType, "0");
-    const QString gRemark = remark(m, 1, 1);
+    const QString gRemark = loadRemark(m, 1, 1);
     line(0, QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") +
                 (gRemark.isEmpty() ? QStringLiteral(" kN/m") : QStringLiteral(" kN/m, (") + gRemark + QStringLiteral(")")));
     line(6, withRemark(QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
                            QStringLiteral(" kN/m aus Einwirkungsart ") + qType,
-                       remark(m, 1, 2)));
+                       loadRemark(m, 1, 2)));
     if (strips)
         line(6, QStringLiteral("Streichlasten werden für die Ermittlung der Auflagerlasten nicht angesetzt!"));
     if (m.StripLoadG != 0) {
-        const QString r = remark(m, 1, 3);
+        const QString r = loadRemark(m, 1, 3);
         line(5, QStringLiteral("Streichlast g über Gesamtlänge = ") + F(m.StripLoadG, "0.000") +
                     (r.isEmpty() ? QStringLiteral(" kN/m") : QStringLiteral(" kN/m, (") + r + QStringLiteral(")")));
     }
     if (m.StripLoadQ != 0)
         line(5, withRemark(QStringLiteral("Streichlast q über Gesamtlänge = ") + F(m.StripLoadQ, "0.000") +
                                QStringLiteral(" kN/m aus Einwirkungsart ") + qType,
-                           remark(m, 1, 4)));
+                           loadRemark(m, 1, 4)));
     if (m.SelfWeightOn)
         line(6, QStringLiteral("Eigengewicht der Konstruktion wird mit 25,0 kN/m³ berücksichtigt"));
     if (!m.SnowWindPerSpan)

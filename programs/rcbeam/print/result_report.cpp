@@ -2,6 +2,8 @@
 
 #include "programs/rcbeam/print/chapters.h"
 
+#include "families/beam/print/report_parts.h"
+
 #include "platform/core/colors.h"
 #include "platform/core/number_format.h"
 #include "common/ui/rich_text_writer.h"
@@ -303,23 +305,6 @@ void loads(Writer& w, const Model& m)
         loadTable(w, m, true);
 }
 
-void sectionHead(Writer& w, const QString& heading, const QString& header)
-{
-    w.ul(true);
-    w.size(10);
-    w.bold(true);
-    w.br();
-    w << heading;
-    w.ul(false);
-    w.br(2);
-    w.bold(false);
-    w.size(8);
-    w.ul(true);
-    w << header;
-    w.br();
-    w.ul(false);
-}
-
 void internalForces(Writer& w, const ReportSource& s)
 {
     const Model& m = s.m;
@@ -332,7 +317,7 @@ void internalForces(Writer& w, const ReportSource& s)
                       ? QStringLiteral("(mit Teilsicherheitsbeiwerten, bei außergew. LFK mit Psi1 und Psi2-Werten):")
                       : QStringLiteral("(mit Teilsicherheitsbeiwerten, aber ohne Psi0-Werte):");
 
-    sectionHead(w, QStringLiteral("Feldschnittgrößen ") + variant,
+    beams::reportTableHead(w, QStringLiteral("Feldschnittgrößen ") + variant,
                 QStringLiteral("Feld\tmax.Md [kNm]\tmin.Md [kNm]\tabs.max.Vd [kN]"));
     auto spanValue = [](std::optional<double> v) {
         return v ? F(*v, "0.000") + tabs(std::abs(*v) < 100 ? 2 : 1) : QString();
@@ -344,7 +329,7 @@ void internalForces(Writer& w, const ReportSource& s)
     }
     w.br();
 
-    sectionHead(w, QStringLiteral("Lagerschnittgrößen ") + variant,
+    beams::reportTableHead(w, QStringLiteral("Lagerschnittgrößen ") + variant,
                 QStringLiteral("Lager\tmin.Md [kNm]\tmax.Md [kNm]\tmin.Vd-links [kN]\tmax.Vd-links [kN]\tmin.Vd-rechts "
                                "[kN]\tmax.Vd-rechts [kN]\t"));
     for (int i = 1; i <= n + 1; ++i) {
@@ -361,7 +346,7 @@ void internalForces(Writer& w, const ReportSource& s)
     }
     w.br();
 
-    sectionHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"),
+    beams::reportTableHead(w, QStringLiteral("Auflagerkräfte (ohne Teilsicherheitsbeiwerte):"),
                 QStringLiteral("Lager\tmax.F [kN]\tmin.F [kN]\tF aus g [kN]\tF aus q* [kN]\tVollast g+q [kN]"));
     for (int i = 1; i <= n + 1; ++i) {
         const auto q = at(r.SupportForceSums, i, 2), qmin = at(r.SupportForcesQMin, i);
@@ -373,7 +358,7 @@ void internalForces(Writer& w, const ReportSource& s)
     w.br();
 
     if (n > 1 || m.LeftCantileverLength > 0 || m.RightCantileverLength > 0) {
-        sectionHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), QStringLiteral("Feld\tx1 [m]\t\tx2 [m]"));
+        beams::reportTableHead(w, QStringLiteral("Momentennullpunkte (für Stützmomente):"), QStringLiteral("Feld\tx1 [m]\t\tx2 [m]"));
         for (int i = 1; i <= n; ++i) {
             const auto x1 = at(e.SupportMomentZeroPoints, i, 1), x2 = at(e.SupportMomentZeroPoints, i, 2);
             if (x1 && x2 && *x1 == 0 && *x2 == 0)
@@ -744,23 +729,29 @@ void ShowChosenReinforcement(platform::RichTextBox& box, const Model& m)
         w << text;
         w.br();
     };
+    // Two lines a span or support, its places k = 1 and 2: the number and
+    // the place, what is chosen there and its area.
+    auto chosen = [&](int count, const QString& first, const QString& second, const auto& text, const QString& equals,
+                      const auto& area, const QString& unit) {
+        for (int i = 1; i <= count; ++i)
+            for (int k = 1; k <= 2; ++k)
+                line(F(i, "0") + (k == 1 ? first : second) + text(i, k) + equals + steel(area, i, k) + unit);
+    };
+    const auto bars = [&](bool support) {
+        return [&m, support](int i, int k) { return chosenBarsText(m, i, k, support); };
+    };
+    const auto plates = [&](bool support) {
+        return [&m, support](int i, int k) { return chosenPlateText(m, i, k, support); };
+    };
     if (m.SectionType == 1) {
         header(QStringLiteral("Feld"), QStringLiteral("gewählte Bewehrung"));
-        for (int i = 1; i <= n; ++i) {
-            line(F(i, "0") + QStringLiteral(" unten\t\t") + chosenBarsText(m, i, 1, false) + QStringLiteral("\t = ") +
-                 steel(m.ChosenSpanSteel, i, 1) + QStringLiteral(" cm²"));
-            line(F(i, "0") + QStringLiteral(" oben \t\t") + chosenBarsText(m, i, 2, false) + QStringLiteral("\t = ") +
-                 steel(m.ChosenSpanSteel, i, 2) + QStringLiteral(" cm²"));
-        }
+        chosen(n, QStringLiteral(" unten\t\t"), QStringLiteral(" oben \t\t"), bars(false), QStringLiteral("\t = "),
+               m.ChosenSpanSteel, QStringLiteral(" cm²"));
         w.br();
         w.size(10);
         header(QStringLiteral("Stütze"), QStringLiteral("gewählte Bewehrung"));
-        for (int i = 1; i <= n + 1; ++i) {
-            line(F(i, "0") + QStringLiteral(" oben \t\t") + chosenBarsText(m, i, 1, true) + QStringLiteral("\t = ") +
-                 steel(m.ChosenSupportSteel, i, 1) + QStringLiteral(" cm²"));
-            line(F(i, "0") + QStringLiteral(" unten\t\t") + chosenBarsText(m, i, 2, true) + QStringLiteral("\t = ") +
-                 steel(m.ChosenSupportSteel, i, 2) + QStringLiteral(" cm²"));
-        }
+        chosen(n + 1, QStringLiteral(" oben \t\t"), QStringLiteral(" unten\t\t"), bars(true), QStringLiteral("\t = "),
+               m.ChosenSupportSteel, QStringLiteral(" cm²"));
         w.br();
         w.size(10);
         line(QStringLiteral("Querkraftbewehrung: "));
@@ -769,31 +760,20 @@ void ShowChosenReinforcement(platform::RichTextBox& box, const Model& m)
         line(QStringLiteral("Stütze\t\tgewählte Bewehrung, e in [cm], n = Schnittigkeit"));
         w.ul(false);
         const QString legs = QStringLiteral(", n=");
-        for (int i = 1; i <= n + 1; ++i) {
-            line(F(i, "0") + QStringLiteral(" links\t") + chosenLinksText(m, i, 1, legs) + QStringLiteral(" = ") +
-                 steel(m.ChosenLinkSteel, i, 1) + QStringLiteral(" cm²/m"));
-            line(F(i, "0") + QStringLiteral(" rechts\t") + chosenLinksText(m, i, 2, legs) + QStringLiteral(" = ") +
-                 steel(m.ChosenLinkSteel, i, 2) + QStringLiteral(" cm²/m"));
-        }
+        chosen(n + 1, QStringLiteral(" links\t"), QStringLiteral(" rechts\t"),
+               [&](int i, int k) { return chosenLinksText(m, i, k, legs); }, QStringLiteral(" = "), m.ChosenLinkSteel,
+               QStringLiteral(" cm²/m"));
         w.br(2);
         w.size(10);
     } else {
         header(QStringLiteral("Feld"), QStringLiteral("gewählte Bewehrung, e in [cm]"));
-        for (int i = 1; i <= n; ++i) {
-            line(F(i, "0") + QStringLiteral(" unten\t") + chosenPlateText(m, i, 1, false) + QStringLiteral(" = ") +
-                 steel(m.ChosenSpanPlateSteel, i, 1) + QStringLiteral(" cm²/m"));
-            line(F(i, "0") + QStringLiteral(" oben\t\t") + chosenPlateText(m, i, 2, false) + QStringLiteral(" = ") +
-                 steel(m.ChosenSpanPlateSteel, i, 2) + QStringLiteral(" cm²/m"));
-        }
+        chosen(n, QStringLiteral(" unten\t"), QStringLiteral(" oben\t\t"), plates(false), QStringLiteral(" = "),
+               m.ChosenSpanPlateSteel, QStringLiteral(" cm²/m"));
         w.br();
         w.size(10);
         header(QStringLiteral("Stütze"), QStringLiteral("gewählte Bewehrung, e in [cm]"));
-        for (int i = 1; i <= n + 1; ++i) {
-            line(F(i, "0") + QStringLiteral(" oben\t\t") + chosenPlateText(m, i, 1, true) + QStringLiteral(" = ") +
-                 steel(m.ChosenSupportPlateSteel, i, 1) + QStringLiteral(" cm²/m"));
-            line(F(i, "0") + QStringLiteral(" unten\t") + chosenPlateText(m, i, 2, true) + QStringLiteral(" = ") +
-                 steel(m.ChosenSupportPlateSteel, i, 2) + QStringLiteral(" cm²/m"));
-        }
+        chosen(n + 1, QStringLiteral(" oben\t\t"), QStringLiteral(" unten\t"), plates(true), QStringLiteral(" = "),
+               m.ChosenSupportPlateSteel, QStringLiteral(" cm²/m"));
         w.br();
         w.size(10);
     }

@@ -609,6 +609,42 @@ TEST(PrintBeamLoads, RemarksBehindTheirLoads)
     EXPECT_EQ(b.text(QStringLiteral("1,500")).p1.x(), 50);
 }
 
+// The minimum steel over two 6 m spans: the As block marks it above and
+// below the axis, the asv block above only; the labels stand at
+// X(x) = 20 + 160 x / 12 mm less 1: above at mid-span, 20 + 160 · 3 / 12 − 1
+// = 59 and 139, below at two thirds back from the span's end, 20 + 160 · 2
+// / 12 − 1 = 45,67 and 125,67.
+TEST(PrintedLineDiagrams, MinimumSteelFiguresAndLabels)
+{
+    PrintedBeam b(twoSpans());
+    b.m.MinimumReinforcement = true;
+    b.m.GraphicValuesOn = 1;
+    b.d.MemberMinimumSteel(1) = 1.1;
+    b.d.MemberMinimumSteel(2) = 2.2;
+    b.d.MemberMinimumShearSteel(1) = 3.3;
+    b.d.MemberMinimumShearSteel(2) = 4.4;
+    BeamPrintout p = b.printout();
+    PrintRequiredSteelDiagram(p);
+    PrintShearSteelDiagram(p);
+    EXPECT_EQ(b.texts(QStringLiteral("Mindestbewehrung")).size(), 2u);
+    const struct {
+        const char* label;
+        std::vector<double> xs;
+    } cases[] = {{"1,1", {59, 20 + 160.0 * 2 / 12 - 1}},
+                 {"2,2", {139, 20 + 160.0 * 8 / 12 - 1}},
+                 {"3,3", {59}},
+                 {"4,4", {139}}};
+    for (const auto& k : cases) {
+        std::vector<double> xs;
+        for (const RecordedPrimitive& r : b.texts(QString::fromLatin1(k.label)))
+            if (r.text == QLatin1String(k.label))
+                xs.push_back(r.p1.x());
+        ASSERT_EQ(xs.size(), k.xs.size()) << k.label;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i], k.xs[i], 1e-9) << k.label;
+    }
+}
+
 // Mqs labels both lines at the end supports, a zero 3 mm below the axis; the
 // Md block only line 1 there without a cantilever, on the axis.
 TEST(PrintedLineDiagrams, EndSupportLabels)

@@ -135,6 +135,28 @@ TEST(ResultReport, DesignHalf)
     EXPECT_TRUE(t.contains(QStringLiteral("\n1 unten\t\t ---\t = 0,00 cm²\n")));
 }
 
+// A plate's chosen meshes, two lines a span and a support: span 1 below
+// Ø8/15 = 0,503 cm² / 0,15 m = 3,35 cm²/m, support 2 below Ø8/20 =
+// 0,503 / 0,20 = 2,51 cm²/m, nothing chosen elsewhere.
+TEST(ResultReport, ChosenPlateMeshes)
+{
+    Model m = beam({6}, 5, 2, 100, 20);
+    m.SectionType = 2;
+    m.ChooseReinforcement = -1;
+    ReportedBeam b(std::move(m));
+    b.m.ChosenSpanMeshFlags(1, 1, 2) = 1;
+    b.m.ChosenSpanMeshSpacings(1, 1, 2) = 15;
+    b.m.ChosenSupportMeshFlags(2, 2, 2) = 1;
+    b.m.ChosenSupportMeshSpacings(2, 2, 2) = 20;
+    ComputeChosenReinforcement(b.m);
+    const QString t = b.report();
+    for (const char* line : {"Feld\t\tgewählte Bewehrung, e in [cm]\n1 unten\t Ø8/15 = 3,35 cm²/m\n"
+                             "1 oben\t\t --- = 0,00 cm²/m\n",
+                             "Stütze\t\tgewählte Bewehrung, e in [cm]\n1 oben\t\t --- = 0,00 cm²/m\n"
+                             "1 unten\t --- = 0,00 cm²/m\n2 oben\t\t --- = 0,00 cm²/m\n2 unten\t Ø8/20 = 2,51 cm²/m\n"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(line))) << line;
+}
+
 class ResultViewWindowTest : public MainWindowTest {
 protected:
     void SetUp() override

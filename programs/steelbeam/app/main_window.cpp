@@ -48,12 +48,6 @@ const QString kTitle = QStringLiteral(" BRAMIL SOFTWARE 2011  ");
 const QString kDataFilter = QStringLiteral("Dateien von Steelva 4.0 (*.svt)|*.svt|alle Dateien (*.*)|*.*");
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 using beams::button;
 using beams::check;
 using beams::frame;
@@ -72,12 +66,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::steelbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    // The forms' own face, for which the places of the controls are made.
-    setFont(platform::screenFont(platform::FontSpec{}));
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow();
 }
 
 Form1::~Form1()
@@ -89,10 +78,7 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.menus.push_back(
         common::menuOf(QStringLiteral("&Hilfe"),
                        {common::menuCommand(QStringLiteral("&Programmhilfe"),
@@ -103,8 +89,7 @@ void Form1::buildMenu()
     f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Stahlträger"), true},
                 {5000, platform::sbrText, QStringLiteral("  Steelva - DIN 18800")}};
     f.statusClick = {};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()
@@ -364,10 +349,9 @@ void Form1::Form_Load()
     Zeichnen1();
 
     m_.DataSaved = 1;
-    HandedOverFileOpened = false;
     m_.suite.project.PositionNumber = Cell(QStringLiteral("1"));
     m_.suite.project.ProjectDate = Cell(QString());
-    finishStartUp(HandedOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
@@ -381,13 +365,6 @@ void Form1::Form_Unload(bool& cancel)
 }
 
 // --- data file -----------------------------------------------------------
-
-void Form1::openDataFile(const QString& path)
-{
-    m_.suite.project.CurrentFileName = Cell(path);
-    HandedOverFileOpened = true;
-    LoadDataFile();
-}
 
 bool Form1::saveFile(bool carryOn)
 {

@@ -7,6 +7,7 @@
 
 #include "common/core/profile_table.h"
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/window_controls.h"
 #include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
@@ -21,26 +22,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTextEdit;
-
-namespace platform {
-class CheckBox;
-class ComboBox;
-class OptionButton;
-class PictureBox;
-class ScrollBar;
-class TabPages;
-class ValueBox2;
-}
-
-namespace common {
-struct SuiteCommands;
-}
 
 namespace steelbeam {
 
@@ -99,7 +80,6 @@ public:
     // --- window state
     bool SuppressInputEvents = false;
     bool ExitConfirmed = false;
-    bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int CurrentLoadRow = 0;
     int ZoomSteps = 0;
@@ -161,7 +141,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
 
 protected:
     // --- common::FileCommands
@@ -190,6 +169,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    friend class beams::BeamMainWindow<Form1>;
     // "Druckgurt im Abstand von max. " and its box, so that the box and its
     // unit "m gehalten" end inside the frame.
     static constexpr double RestraintOptionWidth = 2900;
@@ -203,7 +183,6 @@ private:
     void buildProtectionPage(QWidget* page);
     void buildRemarksPage(QWidget* page);
     void connectHandlers();
-    void setUpSpansTable(double width);
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();

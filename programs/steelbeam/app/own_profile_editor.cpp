@@ -4,6 +4,8 @@
 #include "programs/steelbeam/graphics/profile_sketches.h"
 
 #include "common/core/text_form.h"
+#include "families/beam/app/dialog_parts.h"
+
 #include "common/ui/guarded.h"
 #include "platform/core/context.h"
 #include "platform/core/message_box.h"
@@ -25,11 +27,7 @@ using common::Cell;
 
 namespace {
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
+using beams::guard;
 
 const char* const kKinds[9] = {"I - Profil", "L - Profil", "U - Profil", "Quadratrohr",   "Rechteckrohr",
                                "Rohr",       "T - Profil", "Z - Profil", "eigenes Profil"};
@@ -116,15 +114,15 @@ OwnProfileEditor::OwnProfileEditor(common::ProfileTable& table, std::function<vo
     Command1 = button(this, QStringLiteral("Zurück"), 120, 7480, 11360);
     Command1->setToolTip(QStringLiteral("Zurück "));
 
-    connect(Combo1, &platform::ComboBox::Click, this, [this] { guarded([&] { Combo1_Click(); }); });
+    connect(Combo1, &platform::ComboBox::Click, this, [this] { guard([&] { Combo1_Click(); }); });
     for (int i = 0; i < 3; ++i)
         connect(Command2[std::size_t(i)], &QPushButton::clicked, this,
-                [this, i] { guarded([&] { Command2_Click(i); }); });
+                [this, i] { guard([&] { Command2_Click(i); }); });
     for (int i = 0; i < 9; ++i)
         connect(Option1[std::size_t(i)], &platform::OptionButton::Click, this,
-                [this, i] { guarded([&] { Option1_Click(i); }); });
-    connect(Command3, &QPushButton::clicked, this, [this] { guarded([&] { Command3_Click(); }); });
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { Command1_Click(); }); });
+                [this, i] { guard([&] { Option1_Click(i); }); });
+    connect(Command3, &QPushButton::clicked, this, [this] { guard([&] { Command3_Click(); }); });
+    connect(Command1, &QPushButton::clicked, this, [this] { guard([&] { Command1_Click(); }); });
     setFixedBorder(true);
     setControlBox(false);
     setShowInTaskbar(false);

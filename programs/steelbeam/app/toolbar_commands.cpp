@@ -26,15 +26,7 @@
 
 namespace steelbeam {
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-} // namespace
+using beams::guard;
 
 QCursor Form1::drawingCursor()
 {
@@ -48,10 +40,7 @@ void Form1::buildToolbar()
     using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
     beams::addFileButtons(tb); // 1 to 12
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2700, Check3);                                                                 // 13
-    gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    Check3 = beams::addSystemButtons(tb); // 13 to 15
     tb->addButton(QStringLiteral("Momentenlinie Msd"), toolPicture(P::MomentLineY));      // 16
     tb->addButton(QStringLiteral("Querkraftlinie Vsd"), toolPicture(P::ShearLineZ));    // 17
     tb->addButton(QStringLiteral("Verformungslinie"), toolPicture(P::DeflectionLineZ));  // 18
@@ -61,17 +50,11 @@ void Form1::buildToolbar()
     tb->addButton(QStringLiteral("Grafik Vergleichsspannungen SigmaV"), commandPicture(CommandPicture::EquivalentStress)); // 22
     tb->addButton(QStringLiteral("Ausnutzung eta"), commandPicture(CommandPicture::Utilisation));   // 23
     gap(160);                                                                                         // 24
-    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
-    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
-    gap(360);                                                                                         // 28
-    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
-    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
-    gap(160);                                                                                         // 32
-    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
+    // 25 to 33
+    beams::addResultButtons(tb, QStringLiteral("Schnittgrößen / Auflager tabellarisch"),
+                            QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), 360, 160);
     tb->setButtonValue(30, true);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::beamLoaded()
@@ -133,17 +116,9 @@ void Form1::DesignSteelBeam()
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The hourglass while the command runs; afterwards, on every path, the
-    // drawing area's own pointer again.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        platform::PictureBox* picture;
-        ~Restore()
-        {
-            QApplication::restoreOverrideCursor();
-            picture->setCursor(drawingCursor());
-        }
-    } restore{Picture1};
+    const ToolbarCommandScope scope(Picture1);
+    if (fileButtonClicked(index))
+        return;
     platform::Toolbar* tb = toolbar();
     const auto draw = [this](int graphic) {
         Picture1->Cls();
@@ -165,14 +140,6 @@ void Form1::Toolbar1_ButtonClick(int index)
         return true;
     };
     switch (index) {
-    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
-    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuoptiondruck_Click(); break;
-    case 8: mnuoptions_Click(); break;
-    case 10: mnupocketcalc_Click(); break;
-    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
     case 15:
         resetDrawingArea();
         Zeichnen1();
@@ -230,19 +197,7 @@ namespace steelbeam {
 
 void Form1::openPrintDialog()
 {
-    PrintWindowHooks hooks;
-    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
-    // The window is left unzoomed at the frame's size, the system redrawn.
-    hooks.systemPrinted = [this] {
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea();
-        Zeichnen1();
-    };
-    auto* f = new Form6(m_, *this, std::move(hooks));
-    f->setDeleteOnUnload(true);
-    printDialog = f;
-    f->showModeless(this);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(); })), printDialog);
 }
 
 } // namespace steelbeam
@@ -251,19 +206,7 @@ namespace steelbeam {
 
 void Form1::openResultView()
 {
-    // The picture is drawn off-screen; the window then shows the system
-    // again, unzoomed.
-    auto* f = new Form23(m_, [this] {
-        QImage picture = Drawing->drawOffscreen(1);
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea();
-        Zeichnen1();
-        return picture;
-    });
-    f->setDeleteOnUnload(true);
-    resultView = f;
-    f->showModeless(this);
+    showOwnWindow(new Form23(m_, systemPictureUnzoomed([this] { resetDrawingArea(); })), resultView);
 }
 
 } // namespace steelbeam

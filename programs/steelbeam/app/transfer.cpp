@@ -3,6 +3,7 @@
 // profile lists.
 #include "programs/steelbeam/app/main_window.h"
 
+#include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 
 #include "programs/steelbeam/analysis/beam_analysis.h"
@@ -35,18 +36,7 @@ namespace {
 std::int16_t flag(const platform::CheckBox* c) { return c->Value() == 1 ? -1 : 0; }
 int checked(bool on) { return on ? 1 : 0; }
 
-using beams::applyColumn;
-using Column = beams::TableColumn;
-
 } // namespace
-
-void Form1::setUpSpansTable(double width)
-{
-    Tabelle1->setCols(1);
-    Tabelle1->setRows(1);
-    applyColumn(Tabelle1, 1, {"Feldlänge [m]", 1, width, "0.000", 7, true, 0.1, 300}, width);
-    Tabelle1->RemoveRow(Cell(1));
-}
 
 void Form1::setUpLoadTable()
 {
@@ -55,34 +45,12 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedSpanRow = 0;
-    Tabelle1->Refresh();
-    const int n = m_.SpanCount;
-    if (n <= 0)
-        return;
-    Tabelle1->setRows(n);
-    for (int i = 1; i <= n; ++i)
-        Tabelle1->setValue(Cell(i), Cell(1), Cell(m_.spanLength(i)));
+    fillSpanLengths(rebuilding_, m_.SpanCount, [this](int i) { return m_.spanLength(i); });
 }
 
 void Form1::fillLoadTable()
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    CurrentLoadRow = 0;
-    Tabelle2->Refresh();
-    if (m_.LoadCount <= 0)
-        return;
-    Tabelle2->setRows(m_.LoadCount);
-    for (int r = 1; r <= m_.LoadCount; ++r) {
-        for (int c = 1; c <= 10; ++c) {
-            const double v = m_.LoadTable.inRange(r, c) ? m_.LoadTable(r, c) : 0.0;
-            Tabelle2->setValue(Cell(r), Cell(c), c == 2 ? Cell::int16(std::int16_t(v)) : Cell(v));
-        }
-        Tabelle2->setValue(Cell(r), Cell(11), Cell(m_.LoadRemarks.inRange(2, r) ? m_.LoadRemarks(2, r) : QString()));
-    }
+    beams::fillLoadTable(*Tabelle2, rebuilding_, CurrentLoadRow, m_);
 }
 
 // The input of a new position on the controls (start-up and "Neu").
@@ -409,40 +377,22 @@ void Form1::TransferLoadInput()
 
 LoadRow Form1::loadRow(int r)
 {
-    LoadRow row;
-    for (int k = 1; k <= 10; ++k)
-        row.v[std::size_t(k)] = Tabelle2->Value(Cell(r), Cell(k)).num();
-    row.remark = Tabelle2->Value(Cell(r), Cell(11)).str();
-    return row;
+    return beams::readTableLoadRow(*Tabelle2, r);
 }
 
 std::vector<LoadRow> Form1::loadRows()
 {
-    std::vector<LoadRow> rows;
-    for (int r = 1; r <= Tabelle2->Rowcount(); ++r)
-        rows.push_back(loadRow(r));
-    return rows;
+    return beams::readTableLoadRows(*Tabelle2);
 }
 
 void Form1::writeLoadRow(int r, const LoadRow& row)
 {
-    for (int k = 1; k <= 10; ++k)
-        Tabelle2->setValue(Cell(r), Cell(k),
-                           k == 2 ? Cell::int16(std::int16_t(row.v[std::size_t(k)])) : Cell(row.v[std::size_t(k)]));
-    Tabelle2->setValue(Cell(r), Cell(11), Cell(row.remark));
+    beams::writeTableLoadRow(*Tabelle2, r, row);
 }
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    CurrentLoadRow = 0;
-    Tabelle2->Refresh();
-    if (rows.empty())
-        return;
-    Tabelle2->setRows(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        writeLoadRow(int(i) + 1, rows[i]);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, CurrentLoadRow, rows);
 }
 
 // --- profile tables and choice -------------------------------------------------

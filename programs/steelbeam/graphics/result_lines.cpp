@@ -344,6 +344,20 @@ std::function<void(platform::Canvas&, double, double)> peakLabel(double v, doubl
     };
 }
 
+// A graphic of one line above the axis (τ, σv, η): closed at the
+// cantilevers' supports, its peak labelled.
+LineGraphic singleLine(int code, double peak, double peakX, MemberValue line, const QString& check = QString())
+{
+    LineGraphic g;
+    g.code = code;
+    g.peak = peak;
+    g.sign = 1;
+    g.closingLines = true;
+    g.lines.push_back({std::move(line), kBlue});
+    g.labels = peakLabel(peak, peakX, kBlue, check);
+    return g;
+}
+
 } // namespace
 
 void Zeichnen2(platform::Canvas& c, Model& m)
@@ -375,13 +389,8 @@ void Zeichnen2(platform::Canvas& c, Model& m)
 void Zeichnen3(platform::Canvas& c, Model& m)
 {
     const DesignResults& d = m.Design;
-    LineGraphic g;
-    g.code = 3;
-    g.peak = d.BeamMaxShearStress;
-    g.sign = 1;
-    g.closingLines = true;
-    g.lines.push_back({[&d](int k, int mem) { return d.ShearStressLine(k, mem); }, kBlue});
-    g.labels = peakLabel(d.BeamMaxShearStress, d.BeamMaxShearStressX, kBlue);
+    LineGraphic g = singleLine(3, d.BeamMaxShearStress, d.BeamMaxShearStressX,
+                               [&d](int k, int mem) { return d.ShearStressLine(k, mem); });
     g.titles = stressTitle("t", " [kN/cm²]");
     drawLineGraphic(c, m, g);
 }
@@ -473,13 +482,8 @@ void Zeichnen7(platform::Canvas& c, Model& m)
 void Zeichnen8(platform::Canvas& c, Model& m)
 {
     const DesignResults& d = m.Design;
-    LineGraphic g;
-    g.code = 8;
-    g.peak = d.MaxEquivalentStress;
-    g.sign = 1;
-    g.closingLines = true;
-    g.lines.push_back({[&d](int k, int mem) { return d.EquivalentStressLine(k, mem); }, kBlue});
-    g.labels = peakLabel(d.MaxEquivalentStress, d.MaxEquivalentStressX, kBlue);
+    LineGraphic g = singleLine(8, d.MaxEquivalentStress, d.MaxEquivalentStressX,
+                               [&d](int k, int mem) { return d.EquivalentStressLine(k, mem); });
     g.titles = stressTitle("s", "v [kN/cm²]");
     drawLineGraphic(c, m, g);
 }
@@ -488,16 +492,12 @@ void Zeichnen9(platform::Canvas& c, Model& m)
 {
     const DesignResults& d = m.Design;
     const AnalysisResults& r = m.Results;
-    LineGraphic g;
-    g.code = 9;
-    g.peak = d.StressUtilizationMax;
-    g.keepZeroPeak = true;
-    g.sign = 1;
-    g.closingLines = true;
-    g.girderNoteX = 8500;
-    g.lines.push_back({[&d](int k, int mem) { return d.StressUtilization(k, mem); }, kBlue});
     // The line is the stress check's; the buckling result stands in the title.
-    g.labels = peakLabel(d.StressUtilizationMax, d.StressUtilizationMaxX, kBlue, QStringLiteral(" (Spannungsnachweis)"));
+    LineGraphic g = singleLine(9, d.StressUtilizationMax, d.StressUtilizationMaxX,
+                               [&d](int k, int mem) { return d.StressUtilization(k, mem); },
+                               QStringLiteral(" (Spannungsnachweis)"));
+    g.keepZeroPeak = true;
+    g.girderNoteX = 8500;
     const bool plastic = m.StressMethod != 1;
     const bool cantilever = m.LeftCantileverLength != 0 || m.RightCantileverLength != 0;
     g.titles = [&d, &r, plastic, cantilever](platform::Canvas& c) {

@@ -36,6 +36,20 @@ QPushButton* backButton(QWidget* parent, double top, double width)
     return b;
 }
 
+// The window of one table, in twips: the list in a frame 240 narrower than
+// the window, listLeft in from the frame's sides.
+platform::ListView* tableInFrame(QWidget* f, const QString& title, double width, double height, double frameHeight,
+                                 double listLeft, double listHeight)
+{
+    f->setWindowTitle(title);
+    platform::setTwipsGeometry(f, 0, 0, width, height);
+    auto* frame1 = new QGroupBox(QString(), f);
+    platform::setTwipsGeometry(frame1, 120, 60, width - 240, frameHeight);
+    auto* list = new platform::ListView(frame1);
+    platform::setTwipsGeometry(list, listLeft, 150, width - 240 - 2 * listLeft, listHeight);
+    return list;
+}
+
 } // namespace
 
 // --- the dialog's values -------------------------------------------------------
@@ -153,26 +167,19 @@ double SteelForceLines::supportMoment(int support, int k) const
 
 // --- the two tables -----------------------------------------------------------
 
-Form14::Form14(const Model& m, QWidget* opener) : platform::Form(nullptr, Qt::Dialog), m_(m), opener_(opener)
+Form14::Form14(const Model& m, QWidget* opener)
+    : TableDialog(opener)
+    , m_(m)
 {
-    setWindowTitle(QStringLiteral("   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils max/min"));
-    platform::setTwipsGeometry(this, 0, 0, 11865, 4230);
-    auto* frame1 = new QGroupBox(QString(), this);
-    platform::setTwipsGeometry(frame1, 120, 60, 11625, 3500);
-    ListView2 = new platform::ListView(frame1);
-    platform::setTwipsGeometry(ListView2, 105, 150, 11415, 3255);
-    Command1[0] = backButton(this, 3640, 11625);
-    connect(Command1[0], &QPushButton::clicked, this,
-            [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    ListView2 = tableInFrame(
+        this, QStringLiteral("   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils max/min"), 11865,
+        4230, 3500, 105, 3255);
+    finishFrame(backButton(this, 3640, 11625));
 }
 
 void Form14::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     const std::pair<const char*, double> heads[]
         = {{"Auflager Nr.", 1000},    {"aus g [kN]", 1400},    {"aus Nutzlasten [kN]", 2000},
            {"aus Schnee [kN]", 2000}, {"aus Wind [kN]", 2000}, {"aus sonst. veränderl. Lasten [kN]", 2900}};
@@ -190,37 +197,17 @@ void Form14::Form_Load()
     centerOnScreen();
 }
 
-void Form14::Form_Unload(bool&)
+Form11::Form11(const Model& m, QWidget* opener)
+    : TableDialog(opener)
+    , m_(m)
 {
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form14::Form_Resize()
-{
-    setTopmost(true);
-}
-
-Form11::Form11(const Model& m, QWidget* opener) : platform::Form(nullptr, Qt::Dialog), m_(m), opener_(opener)
-{
-    setWindowTitle(QStringLiteral(" charakt. Querkräfte für Einzellastfälle"));
-    platform::setTwipsGeometry(this, 0, 0, 15375, 2940);
-    auto* frame1 = new QGroupBox(QString(), this);
-    platform::setTwipsGeometry(frame1, 120, 60, 15135, 2160);
-    ListView3 = new platform::ListView(frame1);
-    platform::setTwipsGeometry(ListView3, 120, 150, 14895, 1935);
-    Command1[0] = backButton(this, 2280, 15135);
-    connect(Command1[0], &QPushButton::clicked, this,
-            [this] { common::guarded([&] { unload(); }, QStringLiteral(" Fehler")); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    ListView3 = tableInFrame(this, QStringLiteral(" charakt. Querkräfte für Einzellastfälle"), 15375, 2940, 2160, 120, 1935);
+    finishFrame(backButton(this, 2280, 15135));
 }
 
 void Form11::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     ListView3->addColumnHeader(QStringLiteral("Auflager Nr. "), 1000);
     for (const char* group : {"g", "q", "s", "w", "qs"}) {
         ListView3->addColumnHeader(QStringLiteral("|max.Vk,li| [kN] aus LF ") + QLatin1String(group), 1380);
@@ -234,17 +221,6 @@ void Form11::Form_Load()
                 ListView3->setSubItem(row, 2 * (c - 1) + side, fmt(at(cs, i, c, side), "0.00"));
     }
     centerOnScreen();
-}
-
-void Form11::Form_Unload(bool&)
-{
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form11::Form_Resize()
-{
-    setTopmost(true);
 }
 
 } // namespace steelbeam

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "families/beam/graphics/table_dialog.h"
 #include "programs/steelbeam/model/model.h"
 
 #include "families/beam/graphics/force_lines_dialog.h"
@@ -96,38 +97,30 @@ private:
 // "   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils
 // max/min": per support the force from g and per action its largest and
 // smallest force, for all girders.
-class Form14 : public platform::Form {
+class Form14 : public beams::TableDialog {
 public:
     Form14(const Model& m, QWidget* opener);
     platform::ListView* ListView2;
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const Model& m_;
-    QPointer<QWidget> opener_;
 };
 
 // " charakt. Querkräfte für Einzellastfälle": the characteristic shears
 // left and right of every support, per girder.
-class Form11 : public platform::Form {
+class Form11 : public beams::TableDialog {
 public:
     Form11(const Model& m, QWidget* opener);
     platform::ListView* ListView3;
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const Model& m_;
-    QPointer<QWidget> opener_;
 };
 
 } // namespace steelbeam

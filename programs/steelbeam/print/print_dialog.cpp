@@ -12,25 +12,9 @@
 
 namespace steelbeam {
 
-namespace {
-
-QFont captionFont(double size)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(size);
-    f.setBold(true);
-    return f;
-}
-
-} // namespace
-
 Form6::Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks)
-    : m_(m)
-    , host_(host)
-    , hooks_(std::move(hooks))
+    : BeamPrintDialog(m, host, std::move(hooks))
 {
-    forgetJobOnClose = true;
-
     // -1 Check2, -2 Check7
     const std::vector<std::vector<ChapterBox>> groups = {
         {{8, "Bemerkungen / Bild drucken"}},
@@ -46,20 +30,14 @@ Form6::Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks)
          {7, "eta - Linie drucken"},
          {-2, "Grafiken mit Werten  drucken"}},
         {{5, "Bemessung drucken"}}};
-    const QFont boxFont = captionFont(8.25);
-    const double y = addChapterList(groups, {3600, 300, 3720, true, &boxFont}, intoBoxes(Check1, Check2, Check7));
+    const double y = addBeamChapters(groups);
     Check1[5]->setChecked(true);
-
-    addNarrowFoot(y, 120, 480, 960, 7680.0);
-    Check12->setFont(captionFont(9));
-
-    connectFrame(true);
+    addBeamFoot(y, 120, 480, 960, 7680.0);
 }
 
 void Form6::Form_Load()
 {
     Model& m = m_;
-    common::SuiteSettings& s = m.suite;
     if (!m.PrintPicturePath.isEmpty()) {
         QImageReader r(m.PrintPicturePath);
         r.setAutoTransform(true);
@@ -77,26 +55,14 @@ void Form6::Form_Load()
     RemarkBlockLineCount = filledLines(m.RemarkBoxLines, RemarkBoxLineCount);
     if (m.RemarkLineCount != 0)
         ++RemarkBlockLineCount;
-    if (RemarkBlockLineCount == 0 && m.PrintPicturePath.isEmpty()) {
-        Check1[8]->setChecked(false);
-        Check1[8]->setEnabled(false);
-    }
-
-    loadPageNumbersFromOne(s);
-    if (!common::isTrue(s.header.PrintSystemPicturesByDefault))
-        Check2->setChecked(false);
-    if (!common::isTrue(s.header.PrintForceDiagramsByDefault))
-        for (int i : {0, 1, 4, 6, 2, 3, 7})
-            Check1[std::size_t(i)]->setChecked(false);
-    centerOnScreen();
+    offerRemarks(RemarkBlockLineCount);
+    finishLoad({0, 1, 4, 6, 2, 3, 7});
 }
 
 void Form6::Command1_Click()
 {
-    common::SuiteSettings& s = m_.suite;
-    if (!startCommand(s, true))
+    if (!startBeamCommand())
         return;
-    m_.GraphicValuesOn = Check7->isChecked() ? 1 : 0;
     SteelPrintOptions opt;
     opt.PrintSystemGraphic = Check2->isChecked();
     opt.PrintRemarksAndPicture = Check1[8]->isChecked();
@@ -111,21 +77,9 @@ void Form6::Command1_Click()
 
     SteelPrintout job(*out, m_, host_.settingsFiles(), host_.logoImage());
     job.opt = opt;
-    job.printPicture = Picture1;
-    job.drawSystem = hooks_.drawSystem;
-    job.systemPrinted = hooks_.systemPrinted;
     job.designBasis = designBasis;
     job.diagramOn = [this](int box) { return Check1[std::size_t(box)]->isChecked(); };
-    job.onFrame = frameShown(job.PrintStepCounter);
-    if (runJob(job.stopRequested, [&] { return RunSteelPrintout(job); })) {
-        unload();
-        return;
-    }
-    // The document was discarded; the dialog stays for another try.
-    if (job.stopRequested)
-        offerAnotherTry();
-    else
-        reportUnfinished(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
+    runBeamJob(job, job.PrintStepCounter, RunSteelPrintout);
 }
 
 } // namespace steelbeam

@@ -2,6 +2,8 @@
 
 #include "common/ui/printout_pages.h"
 
+#include "families/beam/print/report_parts.h"
+
 #include "common/core/tab_columns.h"
 #include "common/ui/rich_text_writer.h"
 #include "platform/ui/rich_text.h"
@@ -195,28 +197,11 @@ void ShowSystemAndLoads(platform::RichTextBox& box, const Model& m)
 
 namespace {
 
-void tableHead(Writer& w, const char* heading, const QString& header)
-{
-    w.ul(true);
-    w.size(10);
-    w.bold(true);
-    w.br();
-    w << heading;
-    w.ul(false);
-    w.br(2);
-    w.bold(false);
-    w.size(8);
-    w.ul(true);
-    w << header;
-    w.br();
-    w.ul(false);
-}
-
 // A force table with its heading and a closing empty line.
 void table(Writer& w, const char* heading, const char* header, const QList<QStringList>& rows)
 {
     const QStringList lines = tableLines(QString::fromUtf8(header), rows);
-    tableHead(w, heading, lines[0]);
+    beams::reportTableHead(w, QString::fromUtf8(heading), lines[0]);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         w << lines[i];
         w.br();
@@ -275,8 +260,11 @@ void ShowInternalAndSupportForces(platform::RichTextBox& box, const Model& m)
         caseRows << cells;
     }
     const QStringList lines = tableLines(QString::fromUtf8(caseHeader), caseRows);
-    tableHead(w, "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:",
-              lines[0]);
+    beams::reportTableHead(
+        w,
+        QStringLiteral(
+            "Auflagerkräfte für Einzellastfälle [kN] (ohne Teilsicherheitsbeiwerte) - gesamt für alle Träger:"),
+        lines[0]);
     for (qsizetype i = 1; i < lines.size(); ++i) {
         w << lines[i];
         w.br();

@@ -3,6 +3,8 @@
 #include "programs/steelbeam/print/design_report.h"
 #include "programs/steelbeam/print/result_report.h"
 
+#include "families/beam/print/report_parts.h"
+
 #include "common/ui/rich_text_writer.h"
 #include "platform/core/colors.h"
 #include "platform/ui/canvas_fonts.h"
@@ -29,32 +31,13 @@ void ShowInputAndResults(platform::RichTextBox& box, const Model& m)
     w.size(10);
     w << (m.SteelGrade > 2 ? "Träger nach DIN 18800 (bzw. Anlehnung)" : "Steelva nach DIN 18800");
     w.br(2);
-    const common::ProjectData& p = m.suite.project;
-    w << QStringLiteral("Projekt :\t") + p.ProjectName.str();
-    w.br();
-    w << QStringLiteral("Position :\t") + p.PositionNumber.str() + QStringLiteral("\t") + p.PositionText;
-    w.br();
-    w << QStringLiteral("Datum :\t") + p.ProjectDate.str();
-    w.br(2);
-    for (int k = 1; k <= RemarkBoxLineCount; ++k)
-        if (m.RemarkBoxLines.inRange(k) && !m.RemarkBoxLines(k).isEmpty()) {
-            w << m.RemarkBoxLines(k);
-            w.br();
-        }
-    w.br();
+    beams::reportProject(w, m.suite.project, m.RemarkBoxLines, RemarkBoxLineCount);
 
     ShowSystemAndLoads(box, m);
     ShowInternalAndSupportForces(box, m);
     ShowDesignBasis(box, m);
 
-    w.br(2);
-    for (int k = 1; k <= m.RemarkLineCount; ++k) {
-        if (m.RemarkLines.inRange(k))
-            w << m.RemarkLines(k);
-        w.br();
-    }
-    w.br(5);
-    box.setSelStart(0);
+    beams::finishReport(w, m.RemarkLines, m.RemarkLineCount);
 }
 
 Form23::Form23(const Model& m, PictureSource picture)

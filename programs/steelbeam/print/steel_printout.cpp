@@ -2,6 +2,9 @@
 
 #include "programs/steelbeam/print/design_report.h"
 
+#include "families/beam/print/load_table.h"
+#include "families/beam/print/printout_run.h"
+
 #include "common/core/settings_files.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
@@ -99,10 +102,7 @@ QString endLine(const Model& m, int side)
     return s;
 }
 
-QString remark(const Model& m, int kind, int row)
-{
-    return m.LoadRemarks.inRange(kind, row) ? m.LoadRemarks(kind, row) : QString();
-}
+using beams::loadRemark;
 
 // The lowest place an inserted picture may reach: the footer box begins at 274.
 constexpr double PictureLimit = 272;
@@ -117,32 +117,12 @@ void PrintTitleAndSystemValues(SteelPrintout& p)
     ++p.PrintStepCounter;
     p.PrintPageFrame();
     p.PrintStepCounter += 2;
-    c.setDrawStyle(platform::vbSolid);
-    c.setDrawWidth(1);
-    setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + m.suite.project.PositionNumber.str() + QStringLiteral("  ") +
-                m.suite.project.PositionText);
-    setFont(c, 12, true);
-    printAt(c, 20, 34,
-            m.SteelGrade > 2 ? QStringLiteral("Träger nach DIN 18800 (bzw. Anlehnung)")
-                             : QStringLiteral("Steelva nach DIN 18800"));
-    c.setFontUnderline(false);
+    beams::printPositionTitle(p, m.SteelGrade > 2 ? QStringLiteral("Träger nach DIN 18800 (bzw. Anlehnung)")
+                                                  : QStringLiteral("Steelva nach DIN 18800"));
     p.PrintY = p.ChapterY = 45;
 
     if (p.opt.PrintSystemGraphic) {
-        step([&] {
-            m.ZoomFactor = 0;
-            m.DrawingScale = 0;
-            const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
-            if (!picture.isNull())
-                c.PaintPicture(picture, 20, p.ChapterY, 160, 62);
-        });
-        step([&] {
-            if (p.systemPrinted)
-                p.systemPrinted();
-        });
-        p.PrintY += 70;
+        beams::printSystemPicture(p, p.ChapterY);
         p.ChapterY = p.PrintY;
     }
 
@@ -216,48 +196,13 @@ namespace {
 
 void loadTable(SteelPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
 {
-    common::TableLayout layout;
-    layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
-    layout.fontSize = 8;
-    layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
-                                     : QStringLiteral("Fortsetzung Belastung Felder :");
-    common::RuledTable t(p, layout);
+    common::RuledTable t(p, beams::loadTableLayout(cantilever));
     setFont(p.c, 8);
-    t.header(p.ChapterY,
-             {{23, QStringLiteral("Nr.")},
-              {31, QStringLiteral("Art")},
-              {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
-              {50, QStringLiteral("G links")},
-              {65, QStringLiteral("Q links ")},
-              {80, QStringLiteral("G rechts ")},
-              {95, QStringLiteral("Q rechts ")},
-              {110, QStringLiteral("Abstand [m]")},
-              {130, QStringLiteral("Lastlänge [m] ")},
-              {150, QStringLiteral("EWA")},
-              {160, QStringLiteral("Faktor")},
-              {170, QStringLiteral("Bemerkung")}});
-    for (int i = 1; i <= count; ++i) {
-        QString where;
-        if (cantilever) {
-            const auto side = at(table, i, 1);
-            where = side ? (*side == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) : QString();
-        } else {
-            where = F(at(table, i, 1), "0");
-        }
-        t.row({{23, F(double(i), "0")},
-               {32, F(at(table, i, 2), "0")},
-               {cantilever ? 38.0 : 41.0, where},
-               {50, F(at(table, i, 3), "0.000")},
-               {65, F(at(table, i, 4), "0.000")},
-               {80, F(at(table, i, 5), "0.000")},
-               {95, F(at(table, i, 6), "0.000")},
-               {110, F(at(table, i, 7), "0.000")},
-               {130, F(at(table, i, 8), "0.000")},
-               {150, F(at(table, i, 9), "0")},
-               {160, F(at(table, i, 10), "0.000")},
-               {170, remark(p.m, cantilever ? 3 : 2, i)}},
+    t.header(p.ChapterY, beams::loadTableHeads(cantilever));
+    for (int i = 1; i <= count; ++i)
+        t.row(beams::loadTableRow(table, i, cantilever, beams::loadTablePlace(table, i, cantilever),
+                                  loadRemark(p.m, cantilever ? 3 : 2, i)),
               i == count);
-    }
     p.PrintY += 15;
     p.ChapterY = p.PrintY;
 }
@@ -284,14 +229,14 @@ void PrintBeamLoads(SteelPrintout& p)
     setFont(c, 10);
     p.ChapterY += 5;
     QString g = QStringLiteral("g über Gesamtlänge = ") + F(m.BeamLoadG, "0.000") + QStringLiteral(" kN/m");
-    if (!remark(m, 1, 1).isEmpty())
-        g += QStringLiteral(", (") + remark(m, 1, 1) + QStringLiteral(")");
+    if (!loadRemark(m, 1, 1).isEmpty())
+        g += QStringLiteral(", (") + loadRemark(m, 1, 1) + QStringLiteral(")");
     printAt(c, 20, p.ChapterY, g);
     p.ChapterY += 6;
     QString q = QStringLiteral("q über Gesamtlänge = ") + F(m.BeamLoadQ, "0.000") +
                 QStringLiteral(" kN/m aus Einwirkungsart ") + QString::number(m.BeamLoadQActionType);
-    if (!remark(m, 1, 2).isEmpty())
-        q += QStringLiteral(", (") + remark(m, 1, 2) + QStringLiteral(")");
+    if (!loadRemark(m, 1, 2).isEmpty())
+        q += QStringLiteral(", (") + loadRemark(m, 1, 2) + QStringLiteral(")");
     printAt(c, 20, p.ChapterY, q);
     const std::pair<bool, const char*> notes[] = {
         {m.SelfWeightOn != 0, "Eigengewicht der Konstruktion wird mit 78,5 kN/m³ berücksichtigt"},
@@ -471,36 +416,14 @@ void PrintInternalAndSupportForces(SteelPrintout& p)
 
 void PrintPositionRemarks(SteelPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     p.pageCheck(264, 10);
-    setFont(c, 10);
-    const double pitch = c.TextHeight(QStringLiteral("Bemerkung")) + 1;
-    double top = p.ChapterY;
-    int n = 0;
-    for (int k = 1; k <= m.RemarkLineCount; ++k) {
-        const double y = top + n * pitch + 1;
-        step([&] {
-            setFont(c, 10, false, QStringLiteral("Courier New"));
-            printAt(c, 20, y, m.RemarkLines.inRange(k) ? m.RemarkLines(k) : QString());
-        });
-        setFont(c, 10);
-        p.PrintY = y;
-        ++n;
-        if (p.PrintY >= 264 && k != m.RemarkLineCount) {
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            n = 0;
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    beams::printRemarkLines(p, p.ChapterY, m.RemarkLines, m.RemarkLineCount, QStringLiteral("Bemerkung"));
 }
 
 bool RunSteelPrintout(SteelPrintout& p)
 {
-    try {
+    return beams::runPrintout(p, [&] {
         PrintTitleAndSystemValues(p);
         if (!p.m.carriesNoLoad()) {
             PrintBeamLoads(p);
@@ -524,16 +447,7 @@ bool RunSteelPrintout(SteelPrintout& p)
             if (p.opt.PrintRemarksAndPicture && p.m.RemarkLineCount > 0)
                 PrintPositionRemarks(p);
         }
-        // A page begun by a closing break still gets its frame.
-        if (p.PrintY == 0)
-            p.PrintPageFrame();
-        p.Projektdaten();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 } // namespace steelbeam

@@ -424,6 +424,37 @@ void rule(Writer& w, int length)
     w.size(8);
 }
 
+// The spans' rows of the result view, three places a span (its number on
+// the first); values writes one place's values.
+void viewSpanRows(Writer& w, const Model& m, void (*values)(Writer&, const Model&, int place, int member))
+{
+    for (int i = 1; i <= m.SpanCount; ++i)
+        for (int place = 1; place <= 3; ++place) {
+            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
+            w.tab(2);
+            w << Places[place - 1];
+            w.tab(2);
+            values(w, m, place, i + 2);
+            w.bold(false);
+            w.br();
+        }
+    w.br();
+}
+
+// The cantilevers' rows, the values only where the cantilever is there.
+void viewCantileverRows(Writer& w, const Model& m, void (*values)(Writer&, const Model&, int place, int member))
+{
+    for (int side = 1; side <= 2; ++side) {
+        w << cantileverLabel(m, side);
+        w.tab(cantileverPresent(m, side) ? 3 : 1);
+        if (cantileverPresent(m, side))
+            values(w, m, 1, side);
+        w.bold(false);
+        w.br();
+    }
+    w.br();
+}
+
 void viewNotPossible(Writer& w)
 {
     w << CheckNotPossibleText;
@@ -449,32 +480,14 @@ void showElastic(Writer& w, const Model& m)
     viewResistances(w, m);
     viewElasticHeader(w, false);
     rule(w, 190);
-    for (int i = 1; i <= m.SpanCount; ++i)
-        for (int place = 1; place <= 3; ++place) {
-            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
-            w.tab(2);
-            w << Places[place - 1];
-            w.tab(2);
-            viewElasticValues(w, m, place, i + 2);
-            w.bold(false);
-            w.br();
-        }
-    w.br();
+    viewSpanRows(w, m, viewElasticValues);
     if (!hasCantilever(m))
         return;
     w << "Kragarme:  [kN/cm²]        *) nicht erforderlich";
     viewResistances(w, m);
     viewElasticHeader(w, true);
     rule(w, 180);
-    for (int side = 1; side <= 2; ++side) {
-        w << cantileverLabel(m, side);
-        w.tab(cantileverPresent(m, side) ? 3 : 1);
-        if (cantileverPresent(m, side))
-            viewElasticValues(w, m, 1, side);
-        w.bold(false);
-        w.br();
-    }
-    w.br();
+    viewCantileverRows(w, m, viewElasticValues);
 }
 
 void showPlastic(Writer& w, const Model& m)
@@ -497,17 +510,7 @@ void showPlastic(Writer& w, const Model& m)
     w.br();
     viewPlasticHeader(w, false);
     rule(w, 134);
-    for (int i = 1; i <= m.SpanCount; ++i)
-        for (int place = 1; place <= 3; ++place) {
-            w << (place == 1 ? F(double(i), "0") : QStringLiteral(" "));
-            w.tab(2);
-            w << Places[place - 1];
-            w.tab(2);
-            viewPlasticValues(w, m, place, i + 2);
-            w.bold(false);
-            w.br();
-        }
-    w.br();
+    viewSpanRows(w, m, viewPlasticValues);
     if (!hasCantilever(m))
         return;
     w.bold(false);
@@ -516,15 +519,7 @@ void showPlastic(Writer& w, const Model& m)
     w.br();
     viewPlasticHeader(w, true);
     rule(w, 124);
-    for (int side = 1; side <= 2; ++side) {
-        w << cantileverLabel(m, side);
-        w.tab(cantileverPresent(m, side) ? 3 : 1);
-        if (cantileverPresent(m, side))
-            viewPlasticValues(w, m, 1, side);
-        w.bold(false);
-        w.br();
-    }
-    w.br();
+    viewCantileverRows(w, m, viewPlasticValues);
 }
 
 } // namespace

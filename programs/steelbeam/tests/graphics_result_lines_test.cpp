@@ -4,6 +4,8 @@
 #include "programs/steelbeam/design/steel_design.h"
 #include "programs/steelbeam/graphics/beam_graphics.h"
 
+#include "ipe200_beam.h"
+
 #include "platform/core/context.h"
 #include "platform/ui/recording_canvas.h"
 
@@ -204,6 +206,37 @@ TEST_F(ResultLines, UtilisationLimitLineAndTitle)
     EXPECT_EQ(c.findText(QStringLiteral("max.Durchbiegung")), nullptr);
 }
 
+// τ and σv, one line above the axis each: a peak of 12.5 kN/cm² at 2.5 m is
+// labelled at x = 500 + 2.5 · 8700 / 5 − 300 = 4550 and y = 2300 + 1600 +
+// 200 = 4100, under the graphic's own title.
+TEST_F(ResultLines, ShearAndEquivalentStressLines)
+{
+    const struct {
+        void (*draw)(platform::Canvas&, Model&);
+        int code;
+        const char* letter;
+        const char* unit;
+    } cases[] = {{Zeichnen3, 3, "t", " [kN/cm²]"}, {Zeichnen8, 8, "s", "v [kN/cm²]"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.code);
+        Model m = fixture(shear, 10);
+        DesignResults& d = m.Design;
+        common::Array<double, 2>& values = k.code == 3 ? d.ShearStressLine : d.EquivalentStressLine;
+        values.redim(Bounds{0, 500}, Bounds{1, 3});
+        for (int p = 0; p <= 500; ++p)
+            values(p, 3) = 12.5 * (1 - std::abs(p / 100.0 - 2.5) / 2.5);
+        (k.code == 3 ? d.BeamMaxShearStress : d.MaxEquivalentStress) = 12.5;
+        (k.code == 3 ? d.BeamMaxShearStressX : d.MaxEquivalentStressX) = 2.5;
+        c.forget();
+        k.draw(c, m);
+        EXPECT_EQ(m.CurrentGraphic, k.code);
+        expectText("max. 12,50", 4550, 4100);
+        expectText(k.letter, 500, 500, "Symbol", 16);
+        expectText(k.unit, 650, 350, "Arial", 10);
+        expectText("- fach (elastisch)", 1850, 350, "Arial", 10);
+    }
+}
+
 TEST(UtilisationText, RoundedUpAboveOne)
 {
     platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
@@ -215,43 +248,13 @@ TEST(UtilisationText, RoundedUpAboveOne)
         EXPECT_EQ(formatUtilisation(k.eta), QString::fromLatin1(k.shown)) << k.eta;
 }
 
-namespace {
-
-const common::ProfileTable& shippedTables()
-{
-    static const common::ProfileTable t = LoadProfileTables(QStringLiteral(BRAMIL_SOURCE_DATA_DIR "/profiles"));
-    return t;
-}
-
-} // namespace
-
 // IPE 200 over 5 m, g 2 and q 3 with self weight, restrained at the supports:
 // f = 5 (2 + 0.2236 + 3) 500⁴ / (384 · 21000 · 1943.17) / 100 = 1.042 cm, L/f = 480;
 // the buckling check gives 1.069 (worked out with the design).
 TEST_F(ResultLines, UtilisationOfTheIpeSpan)
 {
-    Model m;
-    m.SpanCount = 1;
-    m.SpanData(1, 0) = 1;
-    m.SpanData(1, 1) = 5;
-    m.SpanData(1, 2) = 1;
-    m.ProfileSeries = 1;
-    for (int r = 1; r <= shippedTables().count(1); ++r)
-        if (shippedTables().value(1, 1, r).str() == QLatin1String("IPE 200"))
-            m.SelectedProfileIndex = std::int16_t(r);
-    ComputeSectionValues(m.Section, SectionInput{shippedTables(), 1, m.SelectedProfileIndex, 240, 1.1});
-    m.BeamLoadG = 2;
-    m.BeamLoadQ = 3;
-    m.SelfWeightOn = -1;
-    m.ApplyAlphaPlStar = 0;
-    m.StressMethod = 1;
-    m.CompressionFlangeRestraint = 2;
-    m.ZetaChoice = 4;
-    m.LoadPosition = 1;
-    m.SimplifiedCriticalMoment = false;
-    m.Results.LoadCases = BuildLoadCases(m);
-    ASSERT_TRUE(AnalyseBeam(m));
-    DesignSteelBeam(m);
+    Model m = test::ipe200();
+    ASSERT_FALSE(HasFailure()) << "the analysis failed";
     Zeichnen9(c, m);
     expectText("max.Durchbiegung (Felder) = 1,042 cm = L/480,0", 4500, 350, "Arial", 10);
     const char* ltb = "max. Ausnutzung Biegedrillknicken = 1,07 > 1,00 !!!";

@@ -94,16 +94,7 @@ TEST_F(PrintDialog, LoadStates)
 TEST_F(PrintDialog, CancelledSetupPrintsNothing)
 {
     ipeBeam();
-    Form6* f = open();
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
-    f->Check7->setChecked(false);
-    answerSetup(false);
-    f->Command1_Click();
-    EXPECT_EQ(setups, 1);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(page.primitives().isEmpty());
-    EXPECT_EQ(model.GraphicValuesOn, 0);
+    cancelledSetupPrintsNothing(open());
     EXPECT_TRUE(dialog);
 }
 
@@ -111,17 +102,8 @@ TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
 {
     ipeBeam();
     Form6* f = open();
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
     f->designBasis = [](SteelPrintout&) { throw std::runtime_error("kaputt"); };
-    answerSetup(true);
-    messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
-    f->Command1_Click();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(f->Command1->isEnabled());
+    failingRunEndsTheDocument(f);
 }
 
 // Hand values of the beam: qd = 1.35 (2 + 28.48 cm² · 78.5 kN/m³) + 1.5 · 3

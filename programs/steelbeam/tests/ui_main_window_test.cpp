@@ -63,30 +63,15 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
 TEST(SteelbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
 {
     installProfiles();
-    platform::test::ScriptedMessages messages;
-    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-    const QString target = platform::test::testProgramFolder() + QStringLiteral("pos.svt");
-    ASSERT_TRUE(QFile::copy(fixturePath("two_spans.svt"), target));
-    const QString posdat = platform::test::testProgramFolder() + QStringLiteral("Posdat.dat");
-    writeAll(posdat, "\"" + target.toUtf8() + "\"\r\n");
-    Model model;
-    {
-        Form1 form(model);
-        form.load();
-        settle();
-        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-        EXPECT_TRUE(form.HandedOverFileOpened);
-        EXPECT_EQ(form.Tabelle1->Rowcount(), 2);
-        EXPECT_EQ(form.Tabelle2->Rowcount(), 4);
-        EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Decke"));
-        EXPECT_EQ(form.ComboProfile2->Text(), QStringLiteral("IPE 160")); // row 5
-        EXPECT_TRUE(form.Option2[2]->isChecked());
-        EXPECT_EQ(model.RightCantileverLength, 1.5);
-        EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
-        model.DataSaved = 1;
-        model.suite.CloseConfirmed = true;
-    }
-    settle();
+    beams::test::startWithHandedOverFile<Form1, Model>(
+        "two_spans.svt", QStringLiteral("pos.svt"), [](Form1& form, Model& model, const QString&) {
+            EXPECT_EQ(form.Tabelle1->Rowcount(), 2);
+            EXPECT_EQ(form.Tabelle2->Rowcount(), 4);
+            EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Decke"));
+            EXPECT_EQ(form.ComboProfile2->Text(), QStringLiteral("IPE 160")); // row 5
+            EXPECT_TRUE(form.Option2[2]->isChecked());
+            EXPECT_EQ(model.RightCantileverLength, 1.5);
+        });
 }
 
 TEST_F(MainWindowTest, SavedNamesAndTheExtensionCheck)

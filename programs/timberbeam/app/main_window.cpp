@@ -46,12 +46,6 @@ const QString kDataFilter = QStringLiteral("Dateien von Timbrava 4.4 (*.tb3)|*.t
 const QString kProgramLine = QStringLiteral("  Timbrava - DIN 1052 (2008)");
 constexpr int kRemarkColumns = 64;
 
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
 using beams::button;
 using beams::check;
 using beams::frame;
@@ -70,10 +64,7 @@ Form1::Form1(Model& model)
     , m_(model)
     , layout_(common::rcbeamFrameCaptions())
 {
-    setKeyPreview(true);
-    buildMenu();
-    buildWindow();
-    connectHandlers();
+    buildBeamWindow(false);
 }
 
 Form1::~Form1()
@@ -87,18 +78,14 @@ Form1::~Form1()
 
 void Form1::buildMenu()
 {
-    const common::SuiteCommands c = suiteCommands();
-    // The toolbar is the beam programs' own (buildToolbar).
-    common::ProgramFrame f = common::suiteFrame(this, c, {});
-    f.buttons.clear();
+    common::ProgramFrame f = beamFrame();
     f.menus.push_back(
         common::menuOf(QStringLiteral("&Hilfe"), {common::menuCommand(QStringLiteral("&Programmhilfe"), [] {
                            platform::showHelpContents(QStringLiteral("tb30.hlp"));
                        })}));
     f.panels = {{5000, platform::sbrText, QStringLiteral("BRAMIL SOFTWARE - Holzträger"), true},
                 {5000, platform::sbrText, kProgramLine}};
-    common::buildProgramFrame(*this, f, common::guardedBy(QStringLiteral(" Fehler")));
-    buildToolbar();
+    buildBeamFrame(f);
 }
 
 void Form1::buildWindow()
@@ -356,8 +343,7 @@ void Form1::Form_Load()
     Zeichnen1();
 
     m_.DataSaved = 1;
-    HandedOverFileOpened = false;
-    finishStartUp(HandedOverFileOpened, [this](QWidget* o, QWidget* n) { focusMoved(o, n); });
+    finishStartUp([this](QWidget* o, QWidget* n) { focusMoved(o, n); });
 }
 
 void Form1::Form_QueryUnload(bool& cancel, int unloadMode)
@@ -372,13 +358,6 @@ void Form1::Form_Unload(bool& cancel)
 }
 
 // --- data file -----------------------------------------------------------
-
-void Form1::openDataFile(const QString& path)
-{
-    m_.suite.project.CurrentFileName = Cell(path);
-    HandedOverFileOpened = true;
-    LoadDataFile();
-}
 
 bool Form1::saveFile(bool carryOn)
 {

@@ -8,6 +8,7 @@
 #include "families/beam/app/beam_load_rows.h"
 
 #include "families/beam/app/beam_main_window.h"
+#include "families/beam/app/window_controls.h"
 #include "families/beam/app/beam_span_rows.h"
 
 #include "common/ui/form_resize.h"
@@ -23,25 +24,6 @@
 #include <array>
 #include <functional>
 #include <vector>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QTextEdit;
-
-namespace platform {
-class CheckBox;
-class ComboBox;
-class OptionButton;
-class PictureBox;
-class ScrollBar;
-class TabPages;
-class ValueBox2;
-}
-
-namespace common {
-struct SuiteCommands;
-}
 
 namespace timberbeam {
 
@@ -101,7 +83,6 @@ public:
     // --- window state
     bool FillingControls = false;
     bool ExitConfirmed = false;
-    bool HandedOverFileOpened = false;
     int SelectedSpanRow = 0;
     int SelectedLoadRow = 0;
     int ZoomStepCount = 0;
@@ -167,7 +148,6 @@ public:
     static QCursor drawingCursor();
 
     // --- SuiteHost
-    void openDataFile(const QString& path) override;
     // 1: the span table of the force dialog, while it is open.
     void startPrintJob(int code) override;
     // The force dialog while it is open.
@@ -216,6 +196,7 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 
 private:
+    friend class beams::BeamMainWindow<Form1>;
     void buildMenu();
     void buildToolbar();
     void buildWindow();
@@ -224,7 +205,6 @@ private:
     void buildMaterialPage(QWidget* page);
     void buildRemarksPage(QWidget* page);
     void connectHandlers();
-    void setUpSpansTable(double width);
     void setUpLoadTable();
     void fillSpansTable();
     void fillLoadTable();

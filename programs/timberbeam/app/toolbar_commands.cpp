@@ -19,35 +19,10 @@
 #include "platform/ui/twips.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QStyle>
 
 namespace timberbeam {
 
-namespace {
-
-template <class F>
-void guarded(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
-
-// Small pictures of our own: a glyph in a colour.
-QIcon glyphIcon(const QString& text, const QColor& colour = Qt::black)
-{
-    QPixmap p(24, 24);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(text.size() > 2 ? 9 : 12);
-    f.setBold(true);
-    g.setFont(f);
-    g.setPen(colour);
-    g.drawText(p.rect(), Qt::AlignCenter, text);
-    return QIcon(p);
-}
-
-} // namespace
+using beams::guard;
 
 QCursor Form1::drawingCursor()
 {
@@ -61,10 +36,7 @@ void Form1::buildToolbar()
     using P = common::ToolPicture;
     auto gap = [tb](double twips) { tb->addPlaceholder(twips); };
     beams::addFileButtons(tb); // 1 to 12
-    Check3 = new platform::CheckBox(QStringLiteral("Grafik stets aktualisieren"));
-    tb->addPlaceholder(2700, Check3);                                                                 // 13
-    gap(60);                                                                                          // 14
-    tb->addButton(QStringLiteral("System und Belastung darstellen"), toolPicture(P::SystemLoads)); // 15
+    Check3 = beams::addSystemButtons(tb); // 13 to 15
     tb->addButton(QStringLiteral("Momentenlinie My,d"), toolPicture(P::MomentLineY));    // 16
     tb->addButton(QStringLiteral("Momentenlinie Mz,d"), toolPicture(P::MomentLineZ)); // 17
     tb->addButton(QStringLiteral("Querkraftlinie Vz,d"), toolPicture(P::ShearLineZ));  // 18
@@ -74,17 +46,11 @@ void Form1::buildToolbar()
     gap(80);                                                                                          // 22
     gap(80);                                                                                          // 23
     gap(80);                                                                                          // 24
-    tb->addButton(QStringLiteral("Schnittgrößen / Auflager tabellarisch"), toolPicture(P::Results)); // 25
-    tb->addButton(QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), toolPicture(P::ResultView)); // 26
-    tb->addButton(QStringLiteral("Ausdruck"), toolPicture(P::Print));                       // 27
-    gap(360);                                                                                         // 28
-    tb->addButton(QStringLiteral("Werte aus"), toolPicture(P::ValuesOff), platform::tbrButtonGroup); // 29
-    tb->addButton(QStringLiteral("Werte ein"), toolPicture(P::ValuesOn), platform::tbrButtonGroup); // 30
-    tb->addButton(QStringLiteral("Zoom in"), toolPicture(P::ZoomReset));                      // 31
-    gap(160);                                                                                         // 32
-    tb->addButton(QStringLiteral("Grafik sichern"), toolPicture(P::SaveGraphic));               // 33
+    // 25 to 33
+    beams::addResultButtons(tb, QStringLiteral("Schnittgrößen / Auflager tabellarisch"),
+                            QStringLiteral("Eingabewerte / Ergebnisse in RTF - Fenster"), 360, 160);
     tb->setButtonValue(30, true);
-    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guarded([&] { Toolbar1_ButtonClick(i); }); });
+    connect(tb, &platform::Toolbar::ButtonClick, this, [this](int i) { guard([&] { Toolbar1_ButtonClick(i); }); });
 }
 
 bool Form1::beamLoaded()
@@ -154,17 +120,9 @@ void Form1::startPrintJob(int code)
 
 void Form1::Toolbar1_ButtonClick(int index)
 {
-    // The hourglass while the command runs; afterwards, on every path, the
-    // drawing area's own pointer again.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        platform::PictureBox* picture;
-        ~Restore()
-        {
-            QApplication::restoreOverrideCursor();
-            picture->setCursor(drawingCursor());
-        }
-    } restore{Picture1};
+    const ToolbarCommandScope scope(Picture1);
+    if (fileButtonClicked(index))
+        return;
     platform::Toolbar* tb = toolbar();
     const auto analysed = [this] {
         if (!beamLoaded())
@@ -176,14 +134,6 @@ void Form1::Toolbar1_ButtonClick(int index)
     static constexpr int kSlotGraphic[22] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                              0, 0, 0, 0, 1, 4, 8, 5, 9, 7, 10};
     switch (index) {
-    case 1: Picture1->setCursor(Qt::ArrowCursor); mnuFNew_Click(); break;
-    case 2: Picture1->setCursor(Qt::ArrowCursor); mnuFOpen_Click(); break;
-    case 3: mnuFSave_Click(); break;
-    case 4: mnuFSaveAs_Click(); break;
-    case 7: mnuoptiondruck_Click(); break;
-    case 8: mnuoptions_Click(); break;
-    case 10: mnupocketcalc_Click(); break;
-    case 12: Picture1->setCursor(Qt::ArrowCursor); mnuFClose_Click(); break;
     case 15:
         resetDrawingArea(false);
         Zeichnen1();
@@ -246,19 +196,7 @@ namespace timberbeam {
 
 void Form1::openPrintDialog()
 {
-    PrintWindowHooks hooks;
-    hooks.drawSystem = [this] { return Drawing->drawOffscreen(1); };
-    // The window is left unzoomed at the frame's size, the system redrawn.
-    hooks.systemPrinted = [this] {
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea(true);
-        Zeichnen1();
-    };
-    auto* f = new Form6(m_, *this, std::move(hooks));
-    f->setDeleteOnUnload(true);
-    printDialog = f;
-    f->showModeless(this);
+    showOwnWindow(new Form6(m_, *this, systemPictureHooks([this] { resetDrawingArea(true); })), printDialog);
 }
 
 } // namespace timberbeam
@@ -267,19 +205,7 @@ namespace timberbeam {
 
 void Form1::openResultView()
 {
-    // The picture is drawn off-screen; the window then shows the system
-    // again, unzoomed.
-    auto* f = new Form23(m_, [this] {
-        QImage picture = Drawing->drawOffscreen(1);
-        m_.ZoomFactor = 0;
-        m_.DrawingScale = 0;
-        resetDrawingArea(true);
-        Zeichnen1();
-        return picture;
-    });
-    f->setDeleteOnUnload(true);
-    resultView = f;
-    f->showModeless(this);
+    showOwnWindow(new Form23(m_, systemPictureUnzoomed([this] { resetDrawingArea(true); })), resultView);
 }
 
 } // namespace timberbeam

@@ -3,6 +3,7 @@
 // the controls; the material boxes.
 #include "programs/timberbeam/app/main_window.h"
 
+#include "families/beam/app/load_table_fill.h"
 #include "families/beam/app/table_columns.h"
 
 #include "common/ui/remarks_dialogs.h"
@@ -26,9 +27,6 @@ using platform::MsgBox;
 
 namespace {
 
-using beams::applyColumn;
-using Column = beams::TableColumn;
-
 const char* const kLoadKinds[10] = {"1 = Einzellast z",   "2 = Gleichlast z",      "3 = Einzelmoment um y",
                                     "4 = Trapezlast z",   "5 = Teiltrapezlast z",  "6 = Einzellast y",
                                     "7 = Gleichlast y",   "8 = Einzelmoment um z", "9 = Trapezlast y",
@@ -45,14 +43,6 @@ constexpr int kBeamLoadBoxes[10] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 10};
 
 } // namespace
 
-void Form1::setUpSpansTable(double width)
-{
-    Tabelle1->setCols(1);
-    Tabelle1->setRows(1);
-    applyColumn(Tabelle1, 1, {"Feldlänge [m]", 1, width, "0.000", 7, true, 0.1, 300}, width);
-    Tabelle1->RemoveRow(Cell(1));
-}
-
 void Form1::setUpLoadTable()
 {
     beams::setUpLoadTable(Tabelle2, MaxLoadRows, ActionTypeCount, loadKindNames());
@@ -60,16 +50,7 @@ void Form1::setUpLoadTable()
 
 void Form1::fillSpansTable()
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedSpanRow = 0;
-    Tabelle1->Refresh();
-    const int n = m_.SpanCount;
-    if (n <= 0)
-        return;
-    Tabelle1->setRows(n);
-    for (int i = 1; i <= n; ++i)
-        Tabelle1->setValue(Cell(i), Cell(1), Cell(m_.spanLength(i)));
+    fillSpanLengths(rebuilding_, m_.SpanCount, [this](int i) { return m_.spanLength(i); });
 }
 
 void Form1::fillLoadTable()
@@ -324,15 +305,7 @@ void Form1::writeLoadRow(int r, const LoadRow& row)
 
 void Form1::writeLoadRows(const std::vector<LoadRow>& rows)
 {
-    ++rebuilding_;
-    const auto done = qScopeGuard([this] { --rebuilding_; });
-    SelectedLoadRow = 0;
-    Tabelle2->Refresh();
-    if (rows.empty())
-        return;
-    Tabelle2->setRows(int(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        writeLoadRow(int(i) + 1, rows[i]);
+    beams::writeTableLoadRows(*Tabelle2, rebuilding_, SelectedLoadRow, rows);
 }
 
 // --- material ------------------------------------------------------------

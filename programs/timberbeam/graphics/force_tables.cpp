@@ -372,26 +372,21 @@ void Form22::Comm2_Click()
 // --- the single-load-case dialogs ------------------------------------------
 
 Form14::Form14(const Model& m, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
+    : TableDialog(opener)
     , m_(m)
-    , opener_(opener)
 {
     setWindowTitle(QStringLiteral("   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils max/min"));
     platform::setTwipsSize(this, 15270, 4230);
     auto* frame1 = new QGroupBox(QString(), this);
     platform::setTwipsGeometry(frame1, 120, 60, 15015, 3450);
     ListView2 = list(frame1, 105, 150, 14805, 3195);
-    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 3600, 15015, 450);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    finishFrame(
+        timberbeam::button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 3600, 15015, 450));
 }
 
 void Form14::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     const AnalysisResults& r = m_.Results;
     headers(ListView2, {{"Auflager Nr.", 1000},
                         {"Fz aus g [kN]", 1200},
@@ -418,21 +413,9 @@ void Form14::Form_Load()
     centerOnScreen();
 }
 
-void Form14::Form_Unload(bool&)
-{
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form14::Form_Resize()
-{
-    setTopmost(true);
-}
-
 Form11::Form11(const Model& m, QWidget* opener)
-    : platform::Form(nullptr, Qt::Dialog)
+    : TableDialog(opener)
     , m_(m)
-    , opener_(opener)
 {
     setWindowTitle(QStringLiteral(" charakt. Querkräfte für Einzellastfälle"));
     platform::setTwipsSize(this, 15375, 5430);
@@ -440,17 +423,13 @@ Form11::Form11(const Model& m, QWidget* opener)
     ListView3 = list(z, 120, 240, 14895, 1980);
     auto* y = frame(this, QStringLiteral("y - Richtung"), 120, 2460, 15135, 2340, 8.25);
     ListView1 = list(y, 120, 240, 14895, 1980);
-    Command1[0] = button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 4860, 15135, 450);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { guard([&] { unload(); }); });
-    setFixedBorder(true);
-    setControlBox(false);
-    setShowInTaskbar(false);
+    finishFrame(
+        timberbeam::button(this, QStringLiteral("Zurück"), QStringLiteral("Zurück "), 120, 4860, 15135, 450));
 }
 
 void Form11::Form_Load()
 {
-    if (opener_)
-        opener_->setEnabled(false);
+    openerWaits();
     const AnalysisResults& r = m_.Results;
     static const char* const from[5] = {"g", "q", "s", "w", "qs"};
     for (platform::ListView* v : {ListView3, ListView1}) {
@@ -474,17 +453,6 @@ void Form11::Form_Load()
         }
     }
     centerOnScreen();
-}
-
-void Form11::Form_Unload(bool&)
-{
-    if (opener_)
-        opener_->setEnabled(true);
-}
-
-void Form11::Form_Resize()
-{
-    setTopmost(true);
 }
 
 } // namespace timberbeam

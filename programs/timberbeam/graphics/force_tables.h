@@ -1,5 +1,6 @@
 #pragma once
 
+#include "families/beam/graphics/table_dialog.h"
 #include "programs/timberbeam/model/model.h"
 
 #include "platform/ui/form.h"
@@ -76,39 +77,31 @@ private:
 // "   Auflagerlasten aus Einzellastfällen (gesamt für alle Träger) jeweils
 // max/min": per support the force from g and the largest / smallest force
 // of each action type, in z and y.
-class Form14 : public platform::Form {
+class Form14 : public beams::TableDialog {
 public:
     Form14(const Model& m, QWidget* opener);
     platform::ListView* ListView2;
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const Model& m_;
-    QPointer<QWidget> opener_;
 };
 
 // " charakt. Querkräfte für Einzellastfälle": the characteristic shears of
 // one girder left and right of every support, z above y.
-class Form11 : public platform::Form {
+class Form11 : public beams::TableDialog {
 public:
     Form11(const Model& m, QWidget* opener);
     platform::ListView* ListView3; // z
     platform::ListView* ListView1; // y
-    std::array<QPushButton*, 1> Command1{};
 
 protected:
     void Form_Load() override;
-    void Form_Unload(bool& cancel) override;
-    void Form_Resize() override;
 
 private:
     const Model& m_;
-    QPointer<QWidget> opener_;
 };
 
 } // namespace timberbeam

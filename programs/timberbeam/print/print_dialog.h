@@ -2,11 +2,8 @@
 
 #include "programs/timberbeam/print/timber_printout.h"
 
-#include "common/ui/print_dialog_frame.h"
+#include "families/beam/print/beam_print_dialog.h"
 
-#include <QImage>
-
-#include <array>
 #include <functional>
 
 namespace common {
@@ -19,15 +16,10 @@ using PrintWindowHooks = common::PrintPictureHooks;
 
 // "   Drucken ": the options of the printout, the page numbers and the run.
 // Made for one print command and deleted once it closes.
-class Form6 : public common::PrintDialogFrame {
+class Form6 : public beams::BeamPrintDialog<Model, 10> {
 public:
     Form6(Model& m, common::SuiteHost& host, PrintWindowHooks hooks);
 
-    std::array<platform::CheckBox*, 10> Check1{};
-    platform::CheckBox* Check2 = nullptr;
-    platform::CheckBox* Check7 = nullptr;
-    // The picture inserted for the printout.
-    QImage Picture1;
     int RemarkLineTally = 0;
 
     // The chapters after the loads; none: left out.
@@ -39,11 +31,6 @@ public:
 
 protected:
     void Form_Load() override;
-
-private:
-    Model& m_;
-    common::SuiteHost& host_;
-    PrintWindowHooks hooks_;
 };
 
 // The zero-point table is offered only for z loads with snow or wind as

@@ -4,6 +4,8 @@
 
 #include "programs/timberbeam/design/checks.h"
 
+#include "families/beam/print/report_parts.h"
+
 #include "common/core/utilisation.h"
 
 #include "common/ui/rich_text_writer.h"
@@ -97,19 +99,7 @@ void titleAndProject(W& w, const Model& m)
     w.size(10);
     w << "Timbrava nach DIN 1052 (2008)";
     w.br(2);
-    const common::ProjectData& p = m.suite.project;
-    w << QStringLiteral("Projekt :\t") + p.ProjectName.str();
-    w.br();
-    w << QStringLiteral("Position :\t") + p.PositionNumber.str() + QStringLiteral("\t") + p.PositionText;
-    w.br();
-    w << QStringLiteral("Datum :\t") + p.ProjectDate.str();
-    w.br(2);
-    for (int k = 1; k <= RemarkBoxLineCount; ++k)
-        if (m.RemarkLines.inRange(k) && !m.RemarkLines(k).isEmpty()) {
-            w << m.RemarkLines(k);
-            w.br();
-        }
-    w.br();
+    beams::reportProject(w, m.suite.project, m.RemarkLines, RemarkBoxLineCount);
 }
 
 void systemValues(W& w, const Model& m)
@@ -922,14 +912,7 @@ void WriteResultReport(platform::RichTextBox& box, const Model& m)
         step([&] { fireDesign(w, m); });
     if (m.VibrationCheck)
         step([&] { vibrationCheck(w, m); });
-    w.br(2);
-    for (int k = 1; k <= m.AdditionalRemarkLineCount; ++k) {
-        if (m.AdditionalRemarkLines.inRange(k))
-            w << m.AdditionalRemarkLines(k);
-        w.br();
-    }
-    w.br(5);
-    box.setSelStart(0);
+    beams::finishReport(w, m.AdditionalRemarkLines, m.AdditionalRemarkLineCount);
 }
 
 Form23::Form23(const Model& m, PictureSource picture)

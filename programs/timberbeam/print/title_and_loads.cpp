@@ -2,6 +2,9 @@
 
 #include "programs/timberbeam/print/page_frames.h"
 
+#include "families/beam/print/load_table.h"
+#include "families/beam/print/printout_run.h"
+
 #include "common/ui/suite_host.h"
 #include "platform/ui/canvas.h"
 
@@ -67,10 +70,7 @@ QString endLine(const Model& m, int side)
     }
 }
 
-QString remark(const Model& m, int column, int row)
-{
-    return m.LoadRemarks.inRange(column, row) ? m.LoadRemarks(column, row) : QString();
-}
+using beams::loadRemark;
 
 QString remarkBoxLine(const Model& m, int i) { return m.RemarkLines.inRange(i) ? m.RemarkLines(i) : QString(); }
 
@@ -113,30 +113,11 @@ void PrintTitleAndSystem(TimberPrintout& p)
     p.FrameCount = 1;
     p.PrintPageFrame();
     p.FrameCount = 3;
-    c.setDrawStyle(platform::vbSolid);
-    c.setDrawWidth(1);
-    setFont(c, 12);
-    printAt(c, 20, 28,
-            QStringLiteral("Position: ") + m.suite.project.PositionNumber.str() + QStringLiteral("  ") +
-                m.suite.project.PositionText);
-    setFont(c, 12, true);
-    printAt(c, 20, 34, QStringLiteral("Timbrava nach DIN 1052 (2008)"));
-    c.setFontUnderline(false);
+    beams::printPositionTitle(p, QStringLiteral("Timbrava nach DIN 1052 (2008)"));
     p.PrintY = p.BlockY = 45;
 
     if (p.opt.OptSystemGraphic) {
-        step([&] {
-            m.ZoomFactor = 0;
-            m.DrawingScale = 0;
-            const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
-            if (!picture.isNull())
-                c.PaintPicture(picture, 20, p.BlockY, 160, 62);
-        });
-        step([&] {
-            if (p.systemPrinted)
-                p.systemPrinted();
-        });
-        p.PrintY += 70;
+        beams::printSystemPicture(p, p.BlockY);
         p.BlockY = p.PrintY;
     }
 
@@ -191,46 +172,19 @@ namespace {
 
 void loadTable(TimberPrintout& p, const Array<double, 2>& table, int count, bool cantilever)
 {
-    common::TableLayout layout;
-    layout.edges = {20, 30, 37, 49, 64, 79, 94, 109, 129, 149, 159, 169, 195};
-    layout.fontSize = 8;
-    layout.rowLimit = 260;
-    layout.continuation = cantilever ? QStringLiteral("Fortsetzung Belastung Kragarme :")
-                                     : QStringLiteral("Fortsetzung Belastung Felder :");
-    common::RuledTable t(p, layout);
+    common::RuledTable t(p, beams::loadTableLayout(cantilever));
     setFont(p.c, 8);
-    t.header(p.BlockY, {{23, QStringLiteral("Nr.")},
-                        {31, QStringLiteral("Art")},
-                        {38, cantilever ? QStringLiteral("Kragarm") : QStringLiteral(" Feld")},
-                        {50, QStringLiteral("G links")},
-                        {65, QStringLiteral("Q links ")},
-                        {80, QStringLiteral("G rechts ")},
-                        {95, QStringLiteral("Q rechts ")},
-                        {110, QStringLiteral("Abstand [m]")},
-                        {130, QStringLiteral("Lastlänge [m] ")},
-                        {150, QStringLiteral("EWA")},
-                        {160, QStringLiteral("Faktor")},
-                        {170, QStringLiteral("Bemerkung")}});
+    t.header(p.BlockY, beams::loadTableHeads(cantilever));
     for (int i = 1; i <= count; ++i) {
         QString where;
         if (cantilever) {
+            // The side is taken rounded, as the load table shows it.
             const auto side = at(table, i, 1);
             where = side ? (std::lround(*side) == 1 ? QStringLiteral("links") : QStringLiteral("rechts")) : QString();
         } else {
-            where = F(at(table, i, 1), "0");
+            where = beams::loadTablePlace(table, i, false);
         }
-        p.PrintY = t.row({{23, F(double(i), "0")},
-                          {32, F(at(table, i, 2), "0")},
-                          {cantilever ? 38.0 : 41.0, where},
-                          {50, F(at(table, i, 3), "0.000")},
-                          {65, F(at(table, i, 4), "0.000")},
-                          {80, F(at(table, i, 5), "0.000")},
-                          {95, F(at(table, i, 6), "0.000")},
-                          {110, F(at(table, i, 7), "0.000")},
-                          {130, F(at(table, i, 8), "0.000")},
-                          {150, F(at(table, i, 9), "0")},
-                          {160, F(at(table, i, 10), "0.000")},
-                          {170, remark(p.m, cantilever ? 3 : 2, i)}},
+        p.PrintY = t.row(beams::loadTableRow(table, i, cantilever, where, loadRemark(p.m, cantilever ? 3 : 2, i)),
                          i == count);
     }
     p.PrintY += 15;
@@ -309,7 +263,7 @@ void PrintLoads(TimberPrintout& p)
         if (m.*l.value == 0 || (l.y && !yLoads))
             continue;
         QString s = QString::fromUtf8(l.text) + F(m.*l.value, "0.000") + QString::fromUtf8(l.ending);
-        const QString r = remark(m, 1, l.remarkRow);
+        const QString r = loadRemark(m, 1, l.remarkRow);
         if (!r.isEmpty())
             s += QStringLiteral(", (") + r + QStringLiteral(")");
         p.BlockY += 5;
@@ -369,38 +323,17 @@ void PrintLoads(TimberPrintout& p)
 
 void PrintRemarks(TimberPrintout& p)
 {
-    platform::PagedCanvas& c = p.c;
     const Model& m = p.m;
     p.section(264, 10, false);
     if (m.AdditionalRemarkLineCount <= 0)
         return;
-    setFont(c, 10);
-    const double pitch = c.TextHeight(QStringLiteral("lala")) + 1;
-    double top = p.BlockY;
-    int k = 0;
-    for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) {
-        const double y = top + k * pitch + 1;
-        step([&] {
-            setFont(c, 10, false, QStringLiteral("Courier New"));
-            printAt(c, 20, y, m.AdditionalRemarkLines.inRange(i) ? m.AdditionalRemarkLines(i) : QString());
-        });
-        setFont(c, 10);
-        p.PrintY = y;
-        ++k;
-        if (p.PrintY >= 264 && i != m.AdditionalRemarkLineCount) {
-            p.finishPage();
-            p.PrintPageFrame();
-            setFont(c, 10);
-            c.setDrawWidth(1);
-            k = 0;
-            top = common::PageFlow::BodyTop;
-        }
-    }
+    beams::printRemarkLines(p, p.BlockY, m.AdditionalRemarkLines, m.AdditionalRemarkLineCount,
+                            QStringLiteral("lala"));
 }
 
 bool RunTimberPrintout(TimberPrintout& p)
 {
-    try {
+    return beams::runPrintout(p, [&] {
         PrintTitleAndSystem(p);
         if (!p.m.NoLoadsEntered) {
             PrintLoads(p);
@@ -429,16 +362,7 @@ bool RunTimberPrintout(TimberPrintout& p)
             if (p.opt.OptRemarks && p.m.AdditionalRemarkLineCount > 0)
                 PrintRemarks(p);
         }
-        // A page begun by a closing break still gets its frame.
-        if (p.PrintY == 0)
-            p.PrintPageFrame();
-        p.Projektdaten();
-        p.c.EndDoc();
-        return true;
-    } catch (const std::exception&) {
-        p.c.KillDoc();
-        return false;
-    }
+    });
 }
 
 } // namespace timberbeam

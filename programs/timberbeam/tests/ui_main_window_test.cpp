@@ -98,39 +98,24 @@ TEST_F(MainWindowTest, StartUpShowsTheNewPosition)
 
 TEST(TimberbeamStartUp, HandedOverFileOpensInsteadOfTheProjectDialog)
 {
-    platform::test::ScriptedMessages messages;
-    platform::ScriptedDialogs dialogs([](const QString& f) { ADD_FAILURE() << f.toStdString(); });
-    const QString target = platform::test::testProgramFolder() + QStringLiteral("pos.tb3");
-    ASSERT_TRUE(QFile::copy(fixturePath("three_spans.tb3"), target));
-    const QString posdat = platform::test::testProgramFolder() + QStringLiteral("Posdat.dat");
-    writeAll(posdat, "\"" + target.toUtf8() + "\"\r\n");
-    Model model;
-    {
-        Form1 form(model);
-        form.load();
-        settle();
-        EXPECT_EQ(openWindow<common::ProjectDataDialog>(), nullptr);
-        EXPECT_TRUE(form.HandedOverFileOpened);
-        EXPECT_EQ(form.Tabelle1->Rowcount(), 3);
-        EXPECT_EQ(form.Tabelle2->Rowcount(), 2);
-        EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Schnee"));
-        EXPECT_EQ(form.MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
-        EXPECT_TRUE(form.Option2[2]->isChecked());
-        EXPECT_TRUE(form.Textbox1[1]->inputenabled());
-        EXPECT_EQ(form.Textbox3[5]->value(), 0.8);
-        EXPECT_EQ(form.Check1->Value(), 1);
-        EXPECT_TRUE(form.Option3[1]->isChecked());
-        EXPECT_EQ(model.RightCantileverLength, 1.5);
-        // The remark box holds its eight lines, the empty ones too.
-        EXPECT_EQ(form.Text1->toPlainText(), QStringLiteral("Dach\nPfette\n\n\n\n\n\n"));
-        EXPECT_EQ(model.RemarkLines(2), QStringLiteral("Pfette"));
-        EXPECT_EQ(model.DataSaved, 0);
-        EXPECT_EQ(form.windowTitle(), target);
-        EXPECT_EQ(readAll(posdat), QByteArray("\"\"\r\n"));
-        model.DataSaved = 1;
-        model.suite.CloseConfirmed = true;
-    }
-    settle();
+    beams::test::startWithHandedOverFile<Form1, Model>(
+        "three_spans.tb3", QStringLiteral("pos.tb3"), [](Form1& form, Model& model, const QString& target) {
+            EXPECT_EQ(form.Tabelle1->Rowcount(), 3);
+            EXPECT_EQ(form.Tabelle2->Rowcount(), 2);
+            EXPECT_EQ(form.Tabelle2->Value(Cell(2), Cell(11)).str(), QStringLiteral("Schnee"));
+            EXPECT_EQ(form.MaterialBox->Text(), QStringLiteral("Brettschichtholz GL24h"));
+            EXPECT_TRUE(form.Option2[2]->isChecked());
+            EXPECT_TRUE(form.Textbox1[1]->inputenabled());
+            EXPECT_EQ(form.Textbox3[5]->value(), 0.8);
+            EXPECT_EQ(form.Check1->Value(), 1);
+            EXPECT_TRUE(form.Option3[1]->isChecked());
+            EXPECT_EQ(model.RightCantileverLength, 1.5);
+            // The remark box holds its eight lines, the empty ones too.
+            EXPECT_EQ(form.Text1->toPlainText(), QStringLiteral("Dach\nPfette\n\n\n\n\n\n"));
+            EXPECT_EQ(model.RemarkLines(2), QStringLiteral("Pfette"));
+            EXPECT_EQ(model.DataSaved, 0);
+            EXPECT_EQ(form.windowTitle(), target);
+        });
 }
 
 TEST_F(MainWindowTest, NewPositionSavesItsRecordsAndKeepsTheBytes)

@@ -147,15 +147,7 @@ TEST_F(PrintDialog, CancelledSetupPrintsNothing)
 {
     fourMetreBeam();
     Form6* f = open();
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
-    f->Check7->setChecked(false);
-    answerSetup(false);
-    f->Command1_Click();
-    EXPECT_EQ(setups, 1);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(page.primitives().isEmpty());
-    EXPECT_EQ(model.GraphicValuesOn, 0);
+    cancelledSetupPrintsNothing(f);
     ASSERT_TRUE(dialog);
     // "OK" again asks for the printer again.
     f->Command1_Click();
@@ -166,17 +158,8 @@ TEST_F(PrintDialog, FailingRunEndsTheDocumentAndSaysSo)
 {
     fourMetreBeam();
     Form6* f = open();
-    platform::RecordingCanvas page = platform::RecordingCanvas::printerPage();
-    f->target = &page;
     f->designChapter = [](TimberPrintout&) { throw std::runtime_error("kaputt"); };
-    answerSetup(true);
-    messages.expect(QStringLiteral("Der Ausdruck konnte nicht abgeschlossen werden!"));
-    f->Command1_Click();
-    EXPECT_EQ(page.documentsKilled(), 1);
-    EXPECT_EQ(page.documentsEnded(), 0);
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Drucken"));
-    EXPECT_TRUE(f->Command1->isEnabled());
+    failingRunEndsTheDocument(f);
 }
 
 TEST_F(PrintDialog, BeamWithoutLoadsEndsAfterTheFirstChapter)

@@ -3,6 +3,8 @@
 
 #include "programs/timberbeam/model/data_file.h"
 
+#include "families/beam/tests/fuzz_seeds.h"
+
 #include "platform/testing/fuzz_support.h"
 
 #include <cstdint>
@@ -14,14 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     platform::fuzz::programFolder();
     Model fresh;
     platform::fuzz::writeSeed("new_position", dataFileBytes(fresh));
-    Model m;
-    m.SpanCount = 3;
-    m.SpanData(2, 1) = 4;
-    m.SpanData(3, 1) = 6;
-    m.LoadCount = 2;
-    m.LoadTable.redim(Bounds{1, 2}, Bounds{1, 10});
-    m.LoadTable(1, 2) = 5;
-    m.LoadTable(2, 9) = 2;
+    Model m = beams::test::threeSpanSeed<Model>(5);
     m.AdditionalRemarkLineCount = 1;
     m.AdditionalRemarkLines(1) = QStringLiteral("Bemerkung");
     platform::fuzz::writeSeed("three_spans", dataFileBytes(m));

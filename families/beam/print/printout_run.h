@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/ui/printout_pages.h"
+#include "platform/ui/canvas.h"
+
+#include <QImage>
+#include <QString>
+
+#include <exception>
+
+namespace beams {
+
+// The position's remark lines 1 to count from top, in 10 pt Courier New,
+// one height of `probe` (10 pt Arial) plus 1 apart. A line that reaches 264
+// ends the page unless it is the last; the rest go on at the body's top of
+// a framed fresh page.
+template <class Printout, class Lines>
+void printRemarkLines(Printout& p, double top, const Lines& lines, int count, const QString& probe)
+{
+    using common::printAt;
+    using common::setFont;
+    platform::PagedCanvas& c = p.c;
+    setFont(c, 10);
+    const double pitch = c.TextHeight(probe) + 1;
+    int k = 0;
+    for (int i = 1; i <= count; ++i) {
+        const double y = top + k * pitch + 1;
+        common::step([&] {
+            setFont(c, 10, false, QStringLiteral("Courier New"));
+            printAt(c, 20, y, lines.inRange(i) ? lines(i) : QString());
+        });
+        setFont(c, 10);
+        p.PrintY = y;
+        ++k;
+        if (p.PrintY >= 264 && i != count) {
+            p.finishPage();
+            p.PrintPageFrame();
+            setFont(c, 10);
+            c.setDrawWidth(1);
+            k = 0;
+            top = common::PageFlow::BodyTop;
+        }
+    }
+}
+
+// The head of page 1: "Position: " with the position's number and text in
+// 12 pt, the title below it in 12 pt underlined.
+template <class Printout>
+void printPositionTitle(Printout& p, const QString& title)
+{
+    using common::printAt;
+    using common::setFont;
+    platform::PagedCanvas& c = p.c;
+    const auto& project = p.m.suite.project;
+    c.setDrawStyle(platform::vbSolid);
+    c.setDrawWidth(1);
+    setFont(c, 12);
+    printAt(c, 20, 28,
+            QStringLiteral("Position: ") + project.PositionNumber.str() + QStringLiteral("  ") + project.PositionText);
+    setFont(c, 12, true);
+    printAt(c, 20, 34, title);
+    c.setFontUnderline(false);
+}
+
+// The system picture at y, 160 x 62 mm, drawn unzoomed by the window, which
+// then redraws its own; the print line moves 70 down.
+template <class Printout>
+void printSystemPicture(Printout& p, double y)
+{
+    common::step([&] {
+        p.m.ZoomFactor = 0;
+        p.m.DrawingScale = 0;
+        const QImage picture = p.drawSystem ? p.drawSystem() : QImage();
+        if (!picture.isNull())
+            p.c.PaintPicture(picture, 20, y, 160, 62);
+    });
+    common::step([&] {
+        if (p.systemPrinted)
+            p.systemPrinted();
+    });
+    p.PrintY += 70;
+}
+
+// Runs a printout's chapters, then frames a page a closing break began,
+// prints the project data and ends the document. True when it ended; a
+// failure discards the document.
+template <class Printout, class Chapters>
+bool runPrintout(Printout& p, Chapters&& chapters)
+{
+    try {
+        chapters();
+        if (p.PrintY == 0)
+            p.PrintPageFrame();
+        p.Projektdaten();
+        p.c.EndDoc();
+        return true;
+    } catch (const std::exception&) {
+        p.c.KillDoc();
+        return false;
+    }
+}
+
+} // namespace beams
