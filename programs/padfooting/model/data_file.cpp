@@ -2,7 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
@@ -206,10 +206,8 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readDataBytes(bytes, m, defaulted);
+    return common::readDataFileWith(path, ReadOutcome::Missing,
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted); });
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)

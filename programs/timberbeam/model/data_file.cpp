@@ -4,7 +4,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
@@ -132,10 +132,8 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return {ReadOutcome::Missing, 0};
-    return readDataBytes(bytes, m);
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0},
+                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m); });
 }
 
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)
