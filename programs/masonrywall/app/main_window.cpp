@@ -115,7 +115,7 @@ void setLine(QLabel* label, const ResultLine& line, bool withColour)
 
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("masonrywall"))
+    , common::PositionMainWindow<Form1>(QStringLiteral("masonrywall"))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
