@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/settings_files.h"
 #include "platform/core/file_read.h"
 
 #include <QByteArray>
@@ -16,6 +17,23 @@ Outcome readDataFileWith(const QString& path, Outcome missing, Read&& read)
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return missing;
     return read(bytes);
+}
+
+// A value the file leaves at zero takes the value a new position has.
+template <class T>
+void zeroTo(T& v, T replacement)
+{
+    if (v == T(0))
+        v = replacement;
+}
+
+// The position fields of the project data as a read starts them: position
+// "1", no date, no text (the project stays).
+inline void resetPositionFields(ProjectData& pd)
+{
+    pd.PositionNumber = Cell(QStringLiteral("1"));
+    pd.ProjectDate = Cell(QString());
+    pd.PositionText.clear();
 }
 
 } // namespace common

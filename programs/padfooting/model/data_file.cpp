@@ -9,6 +9,7 @@
 namespace padfooting {
 
 using common::Field;
+using common::zeroTo;
 
 bool hasDataFileExtension(const QString& path)
 {
@@ -183,13 +184,6 @@ void readCharKind(Fields& f, Model& m, int k)
     f(m.CharLoadHy[k]);
     f(m.CharLoadMx[k]);
     f(m.CharLoadMy[k]);
-}
-
-template <class T>
-void zeroTo(T& v, T replacement)
-{
-    if (v == T(0))
-        v = replacement;
 }
 
 } // namespace

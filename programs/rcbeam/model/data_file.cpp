@@ -11,6 +11,7 @@
 namespace rcbeam {
 
 using common::Field;
+using common::zeroTo;
 
 bool hasDataFileExtension(const QString& path)
 {
@@ -168,13 +169,6 @@ public:
     }
 };
 
-template <class T>
-void zeroTo(T& v, T replacement)
-{
-    if (v == T(0))
-        v = replacement;
-}
-
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -202,9 +196,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     Model m = target;
     resetInput(m, false);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
     clearChosenReinforcement(m);
     for (auto* a : {&m.ChosenLinkSpacings, &m.ChosenSpanMeshSpacings, &m.ChosenSupportMeshSpacings})
         a->redim(Bounds{1, ChosenSlots}, Bounds{1, 2}, Bounds{1, 9});

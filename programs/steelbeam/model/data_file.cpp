@@ -116,9 +116,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     Model m = target;
     resetInput(m);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
 
     Fields f(bytes);
     using C = Fields::Count;

@@ -143,9 +143,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     Model m = target;
     resetInput(m);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
     // kc,90 left 0 by the file are filled in after reading.
     for (int i = 1; i <= SupportSlots; ++i)
         m.SupportKc90(i) = 0;
