@@ -1,6 +1,7 @@
 #include "programs/rcbeam/model/data_file.h"
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
@@ -67,19 +68,10 @@ common::TextWriter writerFor(const Model& m)
         w.record({dbl(at(m.SpanData, i, 0)), dbl(at(m.SpanData, i, 1)), dbl(at(m.SpanData, i, 2))});
         w.record({dbl(at(m.SpanSections, i, 1)), dbl(at(m.SpanSections, i, 2))});
     }
-    w.record({dbl(m.LeftCantileverLength)});                          // 4
-    w.record({dbl(m.RightCantileverLength)});                         // 5
-    w.record({i16(m.LoadCount)});                                     // 6
-    w.record({i16(m.CantileverLoadCount)});                           // 7
+    beams::writeCantileverRecords(w, m); // 4-7
     w.record({dbl(m.BeamLoadG)});                                     // 8
     w.record({dbl(m.BeamLoadQ), i16(m.BeamLoadQActionType)});         // 9
-    for (int i = 1; i <= m.LoadCount; ++i)                            // 10
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
-    for (int i = 1; i <= m.CantileverLoadCount; ++i)                  // 11
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
-    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    beams::writeLoadRecords(w, m); // 10-12
     w.record({i16(m.SectionType), i16(m.AlwaysOneWhole), dbl(m.AlwaysOneNumber), i16(m.ConcreteClass),
               i16(m.MomentRounding), i16(m.FaceMoments), i16(m.AlwaysZeroA), dbl(m.AxisDistanceD1),
               dbl(m.AxisDistanceD2), dbl(m.DesignWorkHeight), dbl(m.DesignWorkWidth),
@@ -224,16 +216,12 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             f(m.SpanSections, i, 1);
             f(m.SpanSections, i, 2);
         }
-        f(m.LeftCantileverLength);
-        f(m.RightCantileverLength);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
         f(m.BeamLoadQActionType);
-        f.loadTable(m.LoadTable, m.LoadCount);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-        f.projectLines(pd);
+        beams::readLoadRecords(f, m);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())

@@ -1,6 +1,7 @@
 #include "programs/timberbeam/model/data_file.h"
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
@@ -41,20 +42,11 @@ common::TextWriter writerFor(const Model& m)
     w.record({i16(m.RightEndCondition), i16(m.LeftEndCondition)}); // 2
     for (int i = 1; i <= n; ++i)                                    // 3
         w.record({dbl(at(m.SpanData, i, 1))});
-    w.record({dbl(m.LeftCantileverLength)});  // 4
-    w.record({dbl(m.RightCantileverLength)}); // 5
-    w.record({i16(m.LoadCount)});             // 6
-    w.record({i16(m.CantileverLoadCount)});   // 7
+    beams::writeCantileverRecords(w, m); // 4-7
     w.record({dbl(m.BeamLoadGz), dbl(m.BeamLoadGy), dbl(m.BeamLoadQy)}); // 8
     // The beam-wide q always acts as imposed load; older kinds were converted on reading.
     w.record({dbl(m.BeamLoadQz), i16(1), yes(m.SelfWeightOn), dbl(m.TimberUnitWeight)}); // 9
-    for (int i = 1; i <= m.LoadCount; ++i) // 10
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
-    for (int i = 1; i <= m.CantileverLoadCount; ++i) // 11
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
-    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    beams::writeLoadRecords(w, m); // 10-12
     w.record({i16(m.MaterialIndex)});                                                                  // 13
     for (int i = 1; i <= RemarkBoxLineCount; ++i)                                                      // 14
         w.record({txt(at(m.RemarkLines, i))});
@@ -161,9 +153,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             return false;
         for (int i = 1; i <= n; ++i)
             f(m.SpanData, i, 1);
-        f(m.LeftCantileverLength);
-        f(m.RightCantileverLength);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
             return false;
         f(m.BeamLoadGz);
         f(m.BeamLoadGy);
@@ -172,9 +162,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.UniformLoadActionKind);
         f(m.SelfWeightOn);
         f(m.TimberUnitWeight);
-        f.loadTable(m.LoadTable, m.LoadCount);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-        f.projectLines(pd);
+        beams::readLoadRecords(f, m);
         f(m.MaterialIndex);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "families/beam/analysis/data_fields.h"
+
+#include "common/core/text_form.h"
+
+namespace beams {
+
+// Records 4 to 7 of a beam data file: the cantilever lengths, then the
+// counts of the span loads and of the cantilever loads.
+template <class Model>
+void writeCantileverRecords(common::TextWriter& w, const Model& m)
+{
+    w.record({dbl(m.LeftCantileverLength)});
+    w.record({dbl(m.RightCantileverLength)});
+    w.record({i16(m.LoadCount)});
+    w.record({i16(m.CantileverLoadCount)});
+}
+
+// Records 10 to 12: every span load and every cantilever load, ten values a
+// row and one a record, then the project line.
+template <class Model>
+void writeLoadRecords(common::TextWriter& w, const Model& m)
+{
+    for (int i = 1; i <= m.LoadCount; ++i)
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.LoadTable, i, c))});
+    for (int i = 1; i <= m.CantileverLoadCount; ++i)
+        for (int c = 1; c <= 10; ++c)
+            w.record({dbl(at(m.CantileverLoadTable, i, c))});
+    const common::ProjectData& pd = m.suite.project;
+    w.record({common::Field::any(pd.ProjectName), common::Field::any(pd.PositionNumber),
+              common::Field::any(pd.ProjectDate)});
+}
+
+// Records 4 to 7 read; false when a load count is out of range (0..maxRows),
+// which refuses the file.
+template <class Model>
+bool readCantileverRecords(DataFields& f, Model& m, int maxRows)
+{
+    f(m.LeftCantileverLength);
+    f(m.RightCantileverLength);
+    return f.loadCounts(m.LoadCount, m.CantileverLoadCount, maxRows);
+}
+
+// Records 10 to 12 read.
+template <class Model>
+void readLoadRecords(DataFields& f, Model& m)
+{
+    f.loadTable(m.LoadTable, m.LoadCount);
+    f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
+    f.projectLines(m.suite.project);
+}
+
+} // namespace beams
