@@ -6,17 +6,21 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+#include <utility>
+
 namespace common {
 
-// A position file read whole and handed to the program's reader; a file that
-// is not there, not a regular file or cannot be read gives missing.
-template <class Outcome, class Read>
-Outcome readDataFileWith(const QString& path, Outcome missing, Read&& read)
+// A position file read whole and handed to the program's reader of its
+// bytes, read(bytes, args...); a file that is not there, not a regular file
+// or cannot be read gives missing.
+template <class Outcome, class Read, class... Args>
+Outcome readDataFileWith(const QString& path, Outcome missing, Read&& read, Args&&... args)
 {
     QByteArray bytes;
     if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
         return missing;
-    return read(bytes);
+    return std::invoke(std::forward<Read>(read), bytes, std::forward<Args>(args)...);
 }
 
 // A value the file leaves at zero takes the value a new position has.

@@ -59,8 +59,7 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
 
 ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readPositionBytes(bytes, p, replaced); });
+    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, replaced);
 }
 
 ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced)

@@ -170,8 +170,7 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
 
 bool readDataFile(const QString& path, Model& m, common::ProjectData& project)
 {
-    return common::readDataFileWith(path, false,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, project); });
+    return common::readDataFileWith(path, false, readDataBytes, m, project);
 }
 
 } // namespace masonrywall

@@ -95,8 +95,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m, defaulted); });
+    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)

@@ -124,8 +124,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0},
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m); });
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0}, readDataBytes, m);
 }
 
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)

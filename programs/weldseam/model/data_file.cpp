@@ -171,8 +171,7 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
 
 ReadOutcome readWeldFile(const QString& path, WeldPosition& p)
 {
-    return common::readDataFileWith(path, ReadOutcome::Missing,
-                                    [&](const QByteArray& bytes) { return readWeldBytes(bytes, p); });
+    return common::readDataFileWith(path, ReadOutcome::Missing, readWeldBytes, p);
 }
 
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)

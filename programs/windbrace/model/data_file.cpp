@@ -161,8 +161,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
 
 bool readDataFile(const QString& path, Model& m)
 {
-    return common::readDataFileWith(path, false,
-                                    [&](const QByteArray& bytes) { return readDataBytes(bytes, m); });
+    return common::readDataFileWith(path, false, readDataBytes, m);
 }
 
 } // namespace windbrace
