@@ -3,6 +3,8 @@
 #include "design_fixture.h"
 #include "ui_test_support.h"
 
+#include "common/testing/result_view_steps.h"
+
 #include "programs/rcbeam/design/design_sequence.h"
 #include "programs/rcbeam/design/serviceability.h"
 #include "programs/rcbeam/print/result_report.h"
@@ -166,16 +168,9 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Tr\\'e4gerende") || rtf.contains("Tr\\u228"));
 
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
     // "Nein" brings the dialog back; it is then cancelled.
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")), file(QStringLiteral("alt")),
+                                       [&] { return v->ComSave_Click(); });
 
     const QStringList before = QDir(file(QString())).entryList(QDir::Files);
     dialogs->cancelFile();
