@@ -86,6 +86,23 @@ void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& butto
 void followTableFocus(const QWidget* table, const QWidget* old, const QWidget* now, const std::function<void()>& lost,
                       const std::function<void()>& got);
 
+// Removes row selected (1..rows) of a table: the rows below it move up and
+// the last goes; a table of one row is emptied.
+template <class Table, class Row, class WriteRow>
+void removeTableRow(Table& t, int rows, int selected, Row row, WriteRow writeRow)
+{
+    if (selected >= rows) {
+        if (rows == 1)
+            t.Refresh();
+        else
+            t.RemoveRow(common::Cell(rows));
+    } else {
+        for (int r = selected; r < rows; ++r)
+            writeRow(r, row(r + 1));
+        t.RemoveRow(common::Cell(rows));
+    }
+}
+
 // An edit still open in either table (span table: five columns, load table:
 // eleven) ends, so its value reaches the model.
 template <class SpanTable>

@@ -545,18 +545,12 @@ void Form1::Com2_Click(int index)
             done = false;
             break;
         }
-        if (SelectedLoadRow >= rows) {
-            if (SelectedLoadRow == rows && m_.LoadRemarks.inRange(2, rows))
-                m_.LoadRemarks(2, rows).clear();
-            if (rows == 1)
-                Tabelle2->Refresh();
-            else
-                Tabelle2->RemoveRow(Cell(rows));
-        } else {
-            for (int r = SelectedLoadRow; r < rows; ++r)
-                writeLoadRow(r, loadRow(r + 1));
-            Tabelle2->RemoveRow(Cell(rows));
-        }
+        // Removing the last row removes its remark.
+        if (SelectedLoadRow == rows && m_.LoadRemarks.inRange(2, rows))
+            m_.LoadRemarks(2, rows).clear();
+        beams::removeTableRow(
+            *Tabelle2, rows, SelectedLoadRow, [this](int r) { return loadRow(r); },
+            [this](int r, const LoadRow& row) { writeLoadRow(r, row); });
         Com2[1]->setEnabled(false);
         Com2[0]->setEnabled(Tabelle2->Rowcount() <= 99);
         SelectedLoadRow = 0;
