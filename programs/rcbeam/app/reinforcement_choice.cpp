@@ -35,6 +35,20 @@ using beams::label;
 
 const int Diameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
+// One place on (up) or back among 1..last; after show, the button that went
+// there is off at the end and the other one on.
+template <class Show>
+void step(int& place, int last, bool up, QPushButton* went, QPushButton* other, Show&& show)
+{
+    if (up && place < last)
+        ++place;
+    else if (!up && place > 1)
+        --place;
+    show();
+    went->setEnabled(place != (up ? last : 1));
+    other->setEnabled(true);
+}
+
 struct Column {
     const char* caption;
     float width;
@@ -129,6 +143,16 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& tip, do
 QString fmt(double v, const char* pattern)
 {
     return platform::formatNumber(v, pattern);
+}
+
+// "erf.As = …" in unit; the minimum reinforcement where it is asked for and
+// exceeds a required area.
+void requiredText(QLabel* l, double required, double minimum, bool minimumAsked, const QString& unit)
+{
+    if (minimumAsked && minimum > required && required > 0)
+        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + unit + QStringLiteral(" (Mindestbewehrung)"));
+    else
+        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + unit);
 }
 
 double area(const Model& m, int k)
@@ -331,10 +355,7 @@ void Form11::Form_Resize()
 
 void Form11::requiredLabel(QLabel* l, double required, double minimum)
 {
-    if (m_.MinimumReinforcement && minimum > required && required > 0)
-        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + QStringLiteral(" cm² (Mindestbewehrung)"));
-    else
-        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²"));
+    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²"));
 }
 
 void Form11::ShowBeamChoice()
@@ -530,34 +551,10 @@ void Form11::ComFelder_Click(int index)
     StoreBeamChoice();
     const int n = m_.SpanCount;
     switch (index) {
-    case 0:
-        if (CurrentSpan < n)
-            ++CurrentSpan;
-        ShowBeamChoice();
-        ComFelder[0]->setEnabled(CurrentSpan != n);
-        ComFelder[1]->setEnabled(true);
-        break;
-    case 1:
-        if (CurrentSpan > 1)
-            --CurrentSpan;
-        ShowBeamChoice();
-        ComFelder[1]->setEnabled(CurrentSpan != 1);
-        ComFelder[0]->setEnabled(true);
-        break;
-    case 3:
-        if (CurrentSupport < n + 1)
-            ++CurrentSupport;
-        ShowBeamChoice();
-        ComFelder[3]->setEnabled(CurrentSupport != n + 1);
-        ComFelder[2]->setEnabled(true);
-        break;
-    case 2:
-        if (CurrentSupport > 1)
-            --CurrentSupport;
-        ShowBeamChoice();
-        ComFelder[2]->setEnabled(CurrentSupport != 1);
-        ComFelder[3]->setEnabled(true);
-        break;
+    case 0: step(CurrentSpan, n, true, ComFelder[0], ComFelder[1], [this] { ShowBeamChoice(); }); break;
+    case 1: step(CurrentSpan, n, false, ComFelder[1], ComFelder[0], [this] { ShowBeamChoice(); }); break;
+    case 3: step(CurrentSupport, n + 1, true, ComFelder[3], ComFelder[2], [this] { ShowBeamChoice(); }); break;
+    case 2: step(CurrentSupport, n + 1, false, ComFelder[2], ComFelder[3], [this] { ShowBeamChoice(); }); break;
     case 5:
         Frame9->setEnabled(true);
         Frame10->setEnabled(true);
@@ -787,10 +784,7 @@ void Form21::Form_Resize()
 
 void Form21::requiredLabel(QLabel* l, double required, double minimum)
 {
-    if (m_.MinimumReinforcement && minimum > required && required > 0)
-        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + QStringLiteral(" cm²/m (Mindestbewehrung)"));
-    else
-        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²/m"));
+    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²/m"));
 }
 
 void Form21::ShowPlateChoice()
@@ -944,34 +938,10 @@ void Form21::ComFelder_Click(int index)
     StorePlateChoice();
     const int n = m_.SpanCount;
     switch (index) {
-    case 0:
-        if (CurrentSpan < n)
-            ++CurrentSpan;
-        ShowPlateChoice();
-        ComFelder[0]->setEnabled(CurrentSpan != n);
-        ComFelder[1]->setEnabled(true);
-        break;
-    case 1:
-        if (CurrentSpan > 1)
-            --CurrentSpan;
-        ShowPlateChoice();
-        ComFelder[1]->setEnabled(CurrentSpan != 1);
-        ComFelder[0]->setEnabled(true);
-        break;
-    case 3:
-        if (CurrentSupport < n + 1)
-            ++CurrentSupport;
-        ShowPlateChoice();
-        ComFelder[3]->setEnabled(CurrentSupport != n + 1);
-        ComFelder[2]->setEnabled(true);
-        break;
-    case 2:
-        if (CurrentSupport > 1)
-            --CurrentSupport;
-        ShowPlateChoice();
-        ComFelder[2]->setEnabled(CurrentSupport != 1);
-        ComFelder[3]->setEnabled(true);
-        break;
+    case 0: step(CurrentSpan, n, true, ComFelder[0], ComFelder[1], [this] { ShowPlateChoice(); }); break;
+    case 1: step(CurrentSpan, n, false, ComFelder[1], ComFelder[0], [this] { ShowPlateChoice(); }); break;
+    case 3: step(CurrentSupport, n + 1, true, ComFelder[3], ComFelder[2], [this] { ShowPlateChoice(); }); break;
+    case 2: step(CurrentSupport, n + 1, false, ComFelder[2], ComFelder[3], [this] { ShowPlateChoice(); }); break;
     default: break;
     }
 }
