@@ -1,6 +1,7 @@
 #pragma once
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_rows.h"
 
 #include "common/core/text_form.h"
 
@@ -50,6 +51,21 @@ void readLoadRecords(DataFields& f, Model& m)
     f.loadTable(m.LoadTable, m.LoadCount);
     f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
     f.projectLines(m.suite.project);
+}
+
+// The remarks of the load rows: three columns of MaxLoadRows, one a record.
+inline void writeLoadRemarks(common::TextWriter& w, const common::Array<QString, 2>& remarks)
+{
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= MaxLoadRows; ++j)
+            w.record({txt(at(remarks, k, j))});
+}
+
+inline void readLoadRemarks(DataFields& f, common::Array<QString, 2>& remarks)
+{
+    for (int k = 1; k <= 3; ++k)
+        for (int j = 1; j <= MaxLoadRows; ++j)
+            f(remarks, k, j);
 }
 
 } // namespace beams

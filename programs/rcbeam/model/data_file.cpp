@@ -110,9 +110,7 @@ common::TextWriter writerFor(const Model& m)
               dbl(at(m.CantileverSections, 8))});                     // 39
     w.record({i16(m.SelfWeightWebOnly)});                             // 40
     w.record({Field::text(pd.PositionText), i16(m.SnowWindPerSpan), i16(m.SnowExceptional23)}); // 41
-    for (int c = 1; c <= 3; ++c)                                      // 42
-        for (int r = 1; r <= MaxLoadRows; ++r)
-            w.record({Field::text(at(m.LoadRemarks, c, r))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                      // 42
     writeChosen3(w, m.ChosenSpanMeshFlags, n, 20, 24);                // 43
     writeChosen3(w, m.ChosenSupportMeshFlags, s, 20, 24);             // 44
     w.record({i16(m.MeshDuctility)});                                 // 45
@@ -289,9 +287,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.SnowWindPerSpan);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Matten");
-        for (int c3 = 1; c3 <= 3; ++c3)
-            for (int r = 1; r <= MaxLoadRows; ++r)
-                f(m.LoadRemarks, c3, r);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f.chosen(m.ChosenSpanMeshFlags, n, 20, 24);
         f.chosen(m.ChosenSupportMeshFlags, s, 20, 24);
         f(m.MeshDuctility);

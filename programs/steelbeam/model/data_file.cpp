@@ -54,9 +54,7 @@ common::TextWriter writerFor(const Model& m)
               Field::boolean(m.SteelLocalPlasticity), Field::boolean(m.SteelAngleStressIncrease)}); // 19
     w.record({i16(m.ZetaChoice), Field::boolean(m.SimplifiedCriticalMoment), i16(m.SelfWeightOn),
               i16(m.SnowWindPerSpan), i16(m.GirderCount), i16(m.SnowExceptional23)}); // 20
-    for (int k = 1; k <= 3; ++k)                                    // 21
-        for (int j = 1; j <= MaxLoadRows; ++j)
-            w.record({txt(at(m.LoadRemarks, k, j))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                    // 21
     w.record({i16(m.FireProtection), i16(m.CorrosionProtectionNote)}); // 22
     w.record({i16(m.RemarkLineCount)});                             // 23
     for (int i = 1; i <= m.RemarkLineCount; ++i)                    // 24
@@ -166,9 +164,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.GirderCount);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
-        for (int k = 1; k <= 3; ++k)
-            for (int j = 1; j <= MaxLoadRows; ++j)
-                f(m.LoadRemarks, k, j);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f(m.FireProtection);
         f(m.CorrosionProtectionNote);
         f.mark("Bemerkungszeilen");

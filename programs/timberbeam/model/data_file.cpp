@@ -67,9 +67,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({dbl(m.BendingStrength), dbl(m.ShearStrength), dbl(m.CompressionStrengthParallel),
               dbl(m.CompressionStrengthPerpendicular), dbl(m.ElasticModulusMean), dbl(m.ShearModulusMean),
               dbl(m.MaterialFactor), dbl(m.CommonKc90), yes(m.BearingOverhang)}); // 25
-    for (int k = 1; k <= 3; ++k)                                                  // 26
-        for (int j = 1; j <= MaxLoadRows; ++j)
-            w.record({txt(at(m.LoadRemarks, k, j))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                                  // 26
     w.record({yes(m.ShearIncrease), yes(m.ReservedFlag)}); // 27
     w.record({i16(m.AdditionalRemarkLineCount)});          // 28
     for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) // 29
@@ -217,9 +215,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.CommonKc90);
         f(m.BearingOverhang);
         f.mark("Bemerkungen der Lastzeilen, Schubfestigkeit");
-        for (int k = 1; k <= 3; ++k)
-            for (int j = 1; j <= MaxLoadRows; ++j)
-                f(m.LoadRemarks, k, j);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f(m.ShearIncrease);
         f(m.ReservedFlag);
         f.mark("Bemerkungszeilen");
