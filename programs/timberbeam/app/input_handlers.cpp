@@ -12,6 +12,7 @@
 #include "families/beam/app/load_dialogs.h"
 #include "families/beam/app/print_picture_dialogs.h"
 
+#include "common/core/flag_scope.h"
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/remarks_dialogs.h"
@@ -595,16 +596,16 @@ void Form1::relayout()
     platform::setTwipsPosition(Label6[1], platform::twipsLeft(ComKLED), platform::twipsTop(ComKLED) - 315);
     platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
     platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
-    // The tables are built again from the values, in their new width.
-    const bool filling = FillingControls;
-    FillingControls = true;
-    Tabelle1->Refresh();
-    setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
-    fillSpansTable();
-    Tabelle2->Refresh();
-    setUpLoadTable();
-    fillLoadTable();
-    FillingControls = filling;
+    {
+        // The tables are built again from the values, in their new width.
+        const common::FlagScope filling(FillingControls);
+        Tabelle1->Refresh();
+        setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+        fillSpansTable();
+        Tabelle2->Refresh();
+        setUpLoadTable();
+        fillLoadTable();
+    }
     redrawCurrentGraphic();
 }
 
