@@ -213,11 +213,54 @@ void watchFocus(QObject* owner, QWidget* table, F lost)
 
 // ====================================================================== Form11
 
-Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
+ReinforcementChoiceDialog::ReinforcementChoiceDialog(Model& model, const DesignResults& results,
+                                                     QWidget* mainWindow)
     : platform::Form(nullptr, Qt::Dialog)
     , m_(model)
     , d_(results)
     , main_(mainWindow)
+{
+}
+
+void ReinforcementChoiceDialog::Form_Unload(bool&)
+{
+    if (main_)
+        main_->setEnabled(true);
+}
+
+void ReinforcementChoiceDialog::Form_Resize()
+{
+    keepTopmost(this);
+}
+
+void ReinforcementChoiceDialog::Check1_Click()
+{
+    if (IsLoading)
+        return;
+    if (Check1->Value() == 1) {
+        SSTab1->setEnabled(true);
+        compute(true);
+    } else {
+        SSTab1->setEnabled(false);
+    }
+}
+
+void ReinforcementChoiceDialog::SSTab1_Click()
+{
+    if (IsLoading)
+        return;
+    storeChoice();
+    compute(true);
+}
+
+void ReinforcementChoiceDialog::Tabelle_LostFocus(int)
+{
+    if (!IsLoading)
+        storeChoice();
+}
+
+Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
+    : ReinforcementChoiceDialog(model, results, mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 11400, 8200);
@@ -342,29 +385,9 @@ void Form11::Form_Load()
     centerOnScreen();
 }
 
-void Form11::Form_Unload(bool&)
-{
-    if (main_)
-        main_->setEnabled(true);
-}
-
-void Form11::Form_Resize()
-{
-    keepTopmost(this);
-}
-
 void Form11::requiredLabel(QLabel* l, double required, double minimum)
 {
     requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²"));
-}
-
-void Form11::ShowBeamChoice()
-{
-    compute(true);
-}
-void Form11::RecalculateBeamChoice()
-{
-    compute(false);
 }
 
 void Form11::compute(bool store)
@@ -512,38 +535,12 @@ void Form11::StoreBeamChoice()
     }
 }
 
-void Form11::Check1_Click()
-{
-    if (IsLoading)
-        return;
-    if (Check1->Value() == 1) {
-        SSTab1->setEnabled(true);
-        ShowBeamChoice();
-    } else {
-        SSTab1->setEnabled(false);
-    }
-}
-
-void Form11::SSTab1_Click()
-{
-    if (IsLoading)
-        return;
-    StoreBeamChoice();
-    ShowBeamChoice();
-}
-
 void Form11::Tabelle_OnEndEditing(int)
 {
     if (IsLoading)
         return;
     StoreBeamChoice();
     RecalculateBeamChoice();
-}
-
-void Form11::Tabelle_LostFocus(int)
-{
-    if (!IsLoading)
-        StoreBeamChoice();
 }
 
 void Form11::ComFelder_Click(int index)
@@ -664,10 +661,7 @@ int Form21::comboIndex(int layer, int k)
 }
 
 Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
-    : platform::Form(nullptr, Qt::Dialog)
-    , m_(model)
-    , d_(results)
-    , main_(mainWindow)
+    : ReinforcementChoiceDialog(model, results, mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 13200, 9000);
@@ -771,29 +765,9 @@ void Form21::Form_Load()
     centerOnScreen();
 }
 
-void Form21::Form_Unload(bool&)
-{
-    if (main_)
-        main_->setEnabled(true);
-}
-
-void Form21::Form_Resize()
-{
-    keepTopmost(this);
-}
-
 void Form21::requiredLabel(QLabel* l, double required, double minimum)
 {
     requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²/m"));
-}
-
-void Form21::ShowPlateChoice()
-{
-    compute(true);
-}
-void Form21::RecalculatePlateChoice()
-{
-    compute(false);
 }
 
 void Form21::compute(bool store)
@@ -885,26 +859,6 @@ void Form21::StorePlateChoice()
     }
 }
 
-void Form21::Check1_Click()
-{
-    if (IsLoading)
-        return;
-    if (Check1->Value() == 1) {
-        SSTab1->setEnabled(true);
-        ShowPlateChoice();
-    } else {
-        SSTab1->setEnabled(false);
-    }
-}
-
-void Form21::SSTab1_Click()
-{
-    if (IsLoading)
-        return;
-    StorePlateChoice();
-    ShowPlateChoice();
-}
-
 void Form21::Tabelle_OnEndEditing(int t)
 {
     // A spacing below 5 cm that got past the editor is raised to 5 cm.
@@ -919,12 +873,6 @@ void Form21::Tabelle_OnEndEditing(int t)
         return;
     StorePlateChoice();
     RecalculatePlateChoice();
-}
-
-void Form21::Tabelle_LostFocus(int)
-{
-    if (!IsLoading)
-        StorePlateChoice();
 }
 
 void Form21::Combo1_Click(int)
