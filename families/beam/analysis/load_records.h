@@ -68,4 +68,22 @@ inline void readLoadRemarks(DataFields& f, common::Array<QString, 2>& remarks)
             f(remarks, k, j);
 }
 
+// The position remarks: their count (0..maxLines), then the lines. A count
+// that is not there (End) or out of range (Bad) reads nothing more. fit: the
+// lines are sized to the count (to maxLines when there are none).
+inline DataFields::Count readRemarkLines(DataFields& f, std::int16_t& count, common::Array<QString, 1>& lines,
+                                         int maxLines, bool fit)
+{
+    std::int16_t a = 0;
+    const DataFields::Count c = f.count(a, 0, maxLines);
+    if (c != DataFields::Count::Read)
+        return c;
+    count = a;
+    if (fit)
+        lines.redim(common::Bounds{1, a >= 1 ? int(a) : maxLines});
+    for (int i = 1; i <= a; ++i)
+        f(lines, i);
+    return c;
+}
+
 } // namespace beams

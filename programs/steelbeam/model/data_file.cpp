@@ -168,13 +168,8 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.FireProtection);
         f(m.CorrosionProtectionNote);
         f.mark("Bemerkungszeilen");
-        std::int16_t a = 0;
-        if ((c = f.count(a, 0, MaxRemarkLines)) != C::Read)
+        if ((c = beams::readRemarkLines(f, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true)) != C::Read)
             return c == C::End;
-        m.RemarkLineCount = a;
-        m.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : MaxRemarkLines});
-        for (int i = 1; i <= a; ++i)
-            f(m.RemarkLines, i);
         f.mark("Schnee als außergewöhnliche Einwirkung");
         f(m.SnowExceptionalOnly);
         return true;

@@ -219,12 +219,9 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.ShearIncrease);
         f(m.ReservedFlag);
         f.mark("Bemerkungszeilen");
-        std::int16_t r = 0;
-        if ((c = f.count(r, 0, MaxRemarkLines)) != C::Read)
+        if ((c = beams::readRemarkLines(f, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines,
+                                        false)) != C::Read)
             return c == C::End;
-        m.AdditionalRemarkLineCount = r;
-        for (int i = 1; i <= r; ++i)
-            f(m.AdditionalRemarkLines, i);
         f.mark("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
         f(m.UserMaterialIndex);
         f(m.OsbFactors);
