@@ -9,9 +9,9 @@ namespace common {
 
 // A main window whose position file is written by saveFile(carryOn), read by
 // LoadDataFile() and started anew by NewDataFile(), with its own
-// PendingFileCommand and the suite's project-data dialog: the file-command
-// hooks these windows answer alike. Window derives from this and keeps what
-// differs (the saved flag, and any hook it overrides again).
+// PendingFileCommand, its saved flag at savedState() and the suite's
+// project-data dialog: the file-command hooks these windows answer alike.
+// Window derives from this and overrides again what differs.
 template <class Window>
 class PositionMainWindow : public SuiteMainWindow<Window> {
 public:
@@ -21,6 +21,8 @@ protected:
     bool writePosition(bool carryOn) override { return window().saveFile(carryOn); }
     void readPosition() override { window().LoadDataFile(); }
     void startNewPosition() override { window().NewDataFile(); }
+    int savedFlag() override { return window().savedState(); }
+    void setSavedFlag(int saved) override { window().savedState() = saved; }
     QString& pendingFileCommand() override { return window().PendingFileCommand; }
     SuiteSettings& fileSettings() override { return this->suite(); }
     void showProjectData() override { showProjectDataDialog(*this); }

@@ -64,6 +64,7 @@ public:
 
     // --- window state ---
     int DataSaved = 1;
+    int& savedState() { return DataSaved; }
     QString PendingFileCommand;
     bool InputsLoading = false;
     bool HandedOverFileOpened = false;
@@ -102,11 +103,6 @@ public:
     // --- SuiteHost ---
     common::SuiteSettings& suite() override { return state_.suite; }
     void openDataFile(const QString& path) override;
-
-protected:
-    // --- common::FileCommands (the others: PositionMainWindow)
-    int savedFlag() override { return DataSaved; }
-    void setSavedFlag(int saved) override { DataSaved = saved; }
 
 protected:
     void Form_Load() override;

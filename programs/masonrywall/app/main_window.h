@@ -84,6 +84,7 @@ public:
 
     WallState& state() { return state_; }
     Model& model() { return state_.model; }
+    int& savedState() { return model().DataSaved; }
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -136,8 +137,6 @@ public:
 
 protected:
     // --- common::FileCommands (the others: PositionMainWindow)
-    int savedFlag() override { return model().DataSaved; }
-    void setSavedFlag(int saved) override { model().DataSaved = saved; }
     void afterNewQuestion() override
     {
         if (!PendingFileCommand.isEmpty())

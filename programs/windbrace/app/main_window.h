@@ -69,6 +69,7 @@ public:
     WindbraceState& state() { return state_; }
     Model& model();
     int& FileSaved();
+    int& savedState() { return FileSaved(); }
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -98,11 +99,6 @@ public:
     // --- SuiteHost ---
     common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
-
-protected:
-    // --- common::FileCommands (the others: PositionMainWindow)
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
 
 protected:
     void Form_Load() override;
