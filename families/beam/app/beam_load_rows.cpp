@@ -1,5 +1,6 @@
 #include "families/beam/app/beam_load_rows.h"
 
+#include "families/beam/app/input_steps.h"
 #include "families/beam/app/load_table_fill.h"
 
 #include "controls/sheetbox/sheetbox4.h"
@@ -70,21 +71,11 @@ void BeamLoadRowCommands::Com2_Click(int index)
         selected = 0;
         break;
     case 2:
-        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
-                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+        if (!clearAllLoadRows(t, loadRowButton(0), loadRowButton(1)))
             return;
-        t.Refresh();
-        loadRowButton(0)->setEnabled(true);
-        loadRowButton(1)->setEnabled(false);
         break;
     case 3:
-        if (rows == 0)
-            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
-                   QStringLiteral(" Hinweis"));
-        else if (rows >= MaxLoadRows)
-            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
-                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        else
+        if (loadCopyPossible(rows))
             openLoadCopy();
         return;
     default: return;

@@ -1,9 +1,10 @@
 #include "families/beam/app/cantilever_loads_dialog.h"
 
+#include "families/beam/app/input_steps.h"
+
 #include "families/beam/app/table_columns.h"
 #include "families/beam/app/table_frame.h"
 
-#include "common/ui/guarded.h"
 #include "platform/core/message_box.h"
 #include "platform/ui/twips.h"
 
@@ -18,12 +19,6 @@ using common::Bounds;
 using common::Cell;
 
 namespace {
-
-template <class F>
-void guard(F&& f)
-{
-    common::guarded(std::forward<F>(f), QStringLiteral(" Fehler"));
-}
 
 using Column = TableColumn;
 
@@ -208,16 +203,8 @@ void Form4::Com1_Click(int index)
             Com1[1]->setEnabled(false);
             break;
         }
-        if (sel >= rows) {
-            if (rows == 1)
-                Tabelle1->Refresh();
-            else
-                Tabelle1->RemoveRow(Cell(rows));
-        } else {
-            for (int r = sel; r < rows; ++r)
-                writeRow(r, row(r + 1));
-            Tabelle1->RemoveRow(Cell(rows));
-        }
+        removeTableRow(
+            *Tabelle1, rows, sel, [this](int r) { return row(r); }, [this](int r, const LoadRow& x) { writeRow(r, x); });
         Com1[1]->setEnabled(false);
         Com1[0]->setEnabled(Tabelle1->Rowcount() <= 99);
         SelectedCantileverLoadRow = 0;

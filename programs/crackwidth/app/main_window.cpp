@@ -69,7 +69,7 @@ QGroupBox* frame(QWidget* parent, const QString& caption, double l, double t, do
 
 Form1::Form1(CrackState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("crackwidth"))
+    , common::PositionMainWindow<Form1>(QStringLiteral("crackwidth"))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)

@@ -6,7 +6,7 @@
 #include "programs/crackwidth/print/result_view.h"
 
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/position_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -36,7 +36,7 @@ namespace crackwidth {
 
 // The main window: every input of one position, the six result lines of the
 // calculation, the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public common::PositionMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(CrackState& state);
@@ -64,6 +64,7 @@ public:
 
     // --- window state ---
     int DataSaved = 1;
+    int& savedState() { return DataSaved; }
     QString PendingFileCommand;
     bool InputsLoading = false;
     bool HandedOverFileOpened = false;
@@ -102,17 +103,6 @@ public:
     // --- SuiteHost ---
     common::SuiteSettings& suite() override { return state_.suite; }
     void openDataFile(const QString& path) override;
-
-protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return DataSaved; }
-    void setSavedFlag(int saved) override { DataSaved = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
 
 protected:
     void Form_Load() override;

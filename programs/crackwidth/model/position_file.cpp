@@ -2,7 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 #include <QList>
@@ -59,10 +59,7 @@ bool savePositionFile(const QString& path, const PositionData& p, QString* error
 
 ReadOutcome readPositionFile(const QString& path, PositionData& p, QStringList* replaced)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readPositionBytes(bytes, p, replaced);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readPositionBytes, p, replaced);
 }
 
 ReadOutcome readPositionBytes(const QByteArray& bytes, PositionData& p, QStringList* replaced)

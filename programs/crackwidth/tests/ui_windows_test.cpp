@@ -1,6 +1,7 @@
 #include "ui_test_support.h"
 
 #include "platform/ui/controls.h"
+#include "common/testing/result_view_steps.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/value_box.h"
 
@@ -124,15 +125,8 @@ TEST_F(ResultViewTest, SaveIsANormalSaveDialog)
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("bericht.v2.rtf"))));
 
     // Existing file: replaced only after Yes.
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt.rtf"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt.rtf")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    const QString alt = file(QStringLiteral("alt.rtf"));
+    common::test::replacesOnlyAfterYes(messages, *dialogs, alt, alt, [&] { return v->ComSave_Click(); });
 
     dialogs->cancelFile();
     EXPECT_FALSE(v->ComSave_Click());

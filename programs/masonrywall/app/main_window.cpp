@@ -111,11 +111,29 @@ void setLine(QLabel* label, const ResultLine& line, bool withColour)
                                  .arg(platform::blueOf(line.color)));
 }
 
+// The printer set-up (kept in dialog); false when it is cancelled, which
+// prints nothing, or when there is no printer, which what (the drawing or
+// the calculation) is then said not to be printed on.
+bool choosePrinter(std::unique_ptr<platform::PrintSetup>& dialog, const QString& what)
+{
+    dialog = std::make_unique<platform::PrintSetup>();
+    dialog->PD_PrintSetup = true;
+    dialog->ShowPrinter(nullptr);
+    if (dialog->Cancelled())
+        return false;
+    if (!platform::Printer::instance().available()) {
+        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. ") + what + QStringLiteral(" wurde nicht gedruckt."),
+               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Form1::Form1(WallState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("masonrywall"))
+    , common::PositionMainWindow<Form1>(QStringLiteral("masonrywall"))
     , CmDialog1(this)
     , CmDialog2(this)
     , state_(state)
@@ -622,18 +640,9 @@ void Form1::ComDruck_Click()
 
 void Form1::PrintSystemDrawing()
 {
-    prtDlg = std::make_unique<platform::PrintSetup>();
-    prtDlg->PD_PrintSetup = true;
-    prtDlg->ShowPrinter(nullptr);
-    // Cancel prints nothing.
-    if (prtDlg->Cancelled())
+    if (!choosePrinter(prtDlg, QStringLiteral("Die Grafik")))
         return;
     platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Grafik wurde nicht gedruckt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return;
-    }
     PrintPictures pictures;
     pictures.wall = drawingPicture();
     pictures.logo = logoImage();
@@ -896,17 +905,9 @@ void Form1::ComErgDruck_Click()
 
 void Form1::Ergebnisdruck()
 {
-    prtDlg = std::make_unique<platform::PrintSetup>();
-    prtDlg->PD_PrintSetup = true;
-    prtDlg->ShowPrinter(nullptr);
-    if (prtDlg->Cancelled())
+    if (!choosePrinter(prtDlg, QStringLiteral("Die Berechnung")))
         return;
     platform::Printer& p = platform::Printer::instance();
-    if (!p.available()) {
-        MsgBox(QStringLiteral("Es ist kein Drucker verfügbar. Die Berechnung wurde nicht gedruckt."),
-               platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Drucken"));
-        return;
-    }
     PrintPictures pictures;
     pictures.wall = drawingPicture();
     pictures.loading = LoadingPicture();

@@ -4,7 +4,7 @@
 #include "programs/masonrywall/app/wall_state.h"
 
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/position_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -40,7 +40,7 @@ class Form24;
 
 // The main window: every input of the wall, checked again on every change,
 // the file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public common::PositionMainWindow<Form1> {
 public:
     explicit Form1(WallState& state);
     ~Form1() override;
@@ -84,6 +84,7 @@ public:
 
     WallState& state() { return state_; }
     Model& model() { return state_.model; }
+    int& savedState() { return model().DataSaved; }
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -135,15 +136,7 @@ public:
     void setPrintLoadCompilation(bool on) override { state_.model.PrintLoadCompilation = on; }
 
 protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return model().DataSaved; }
-    void setSavedFlag(int saved) override { model().DataSaved = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
+    // --- common::FileCommands (the others: PositionMainWindow)
     void afterNewQuestion() override
     {
         if (!PendingFileCommand.isEmpty())

@@ -2,7 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -170,10 +170,7 @@ bool readDataBytes(const QByteArray& bytes, Model& target, common::ProjectData& 
 
 bool readDataFile(const QString& path, Model& m, common::ProjectData& project)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    return readDataBytes(bytes, m, project);
+    return common::readDataFileWith(path, false, readDataBytes, m, project);
 }
 
 } // namespace masonrywall

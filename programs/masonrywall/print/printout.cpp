@@ -2,6 +2,7 @@
 
 #include "programs/masonrywall/analysis/check_wall.h"
 
+#include "common/ui/numbered_page_frame.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -41,20 +42,7 @@ void arial(PagedCanvas& c, double size, bool bold = false, bool underline = fals
 
 common::PageFrameStyle frameStyle(const common::SuiteSettings& s)
 {
-    common::PageFrameStyle style;
-    style.programLine = QStringLiteral("Brickora 3.1");
-    style.pageMarkX = 175;
-    const int first = s.print.FirstPageNumber;
-    style.pageMark = [first](int page) {
-        const int label = first + page - 1;
-        // A number beyond the 16-bit range of the settings is left out.
-        if (label < -32768 || label > 32767)
-            return QString();
-        return QStringLiteral("Seite ") + QString::number(label);
-    };
-    // No page counter: the numbers of a printout do not run on.
-    style.updateCounter = [](int) {};
-    return style;
+    return common::numberedPageFrame(QStringLiteral("Brickora 3.1"), s);
 }
 
 void pageBreak(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo)

@@ -2,13 +2,14 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
 namespace padfooting {
 
 using common::Field;
+using common::zeroTo;
 
 bool hasDataFileExtension(const QString& path)
 {
@@ -185,13 +186,6 @@ void readCharKind(Fields& f, Model& m, int k)
     f(m.CharLoadMy[k]);
 }
 
-template <class T>
-void zeroTo(T& v, T replacement)
-{
-    if (v == T(0))
-        v = replacement;
-}
-
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -206,10 +200,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readDataBytes(bytes, m, defaulted);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)

@@ -2,6 +2,7 @@
 #include "programs/padfooting/print/result_view.h"
 #include "programs/padfooting/tests/ui_test_support.h"
 
+#include "common/testing/result_view_steps.h"
 #include "platform/ui/rich_text.h"
 
 #include <QClipboard>
@@ -76,15 +77,8 @@ TEST_F(ResultView, SaveAddsTheExtensionAsksBeforeReplacingAndCancelWritesNothing
     EXPECT_TRUE(gamma.match(QString::fromLatin1(rtf)).hasMatch());
 
     // An existing file is replaced only after "Ja".
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")), file(QStringLiteral("alt")),
+                                       [&] { return v->ComSave_Click(); });
 
     // Cancel writes nothing, not even to the name of the earlier save.
     writeAll(file(QStringLiteral("bericht.rtf")), "vorher");

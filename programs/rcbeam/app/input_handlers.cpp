@@ -4,6 +4,7 @@
 #include "programs/rcbeam/app/main_window.h"
 
 #include "families/beam/app/dialog_parts.h"
+#include "families/beam/app/input_steps.h"
 
 #include "programs/rcbeam/app/beam_dialog_stores.h"
 
@@ -34,16 +35,14 @@ using beams::within;
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_OnStartEditing(); }); };
-    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
-    for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
-    }
+    beams::connectTable(
+        *Tabelle1, [this] { Tabelle1_OnStartEditing(); }, [this] { Tabelle1_OnEndEditing(); },
+        [this] { Tabelle1_ClickRow(); });
+    beams::connectTable(
+        *Tabelle2, [this] { Tabelle2_OnStartEditing(); }, [this] { Tabelle2_OnEndEditing(); },
+        [this] { Tabelle2_ClickRow(); });
+    beams::connectRowButtons(this, Com1, [this](int i) { Com1_Click(i); });
+    beams::connectRowButtons(this, Com2, [this](int i) { Com2_Click(i); });
     for (int i = 0; i < 5; ++i)
         connect(Option1[i], &platform::OptionButton::Click, this, [this, i] { guard([&] { Option1_Click(i); }); });
     for (int i = 0; i < 7; ++i)
@@ -152,14 +151,11 @@ void Form1::focusMoved(QWidget* old, QWidget* now)
 {
     if (rebuilding_ > 0)
         return;
-    if (within(Tabelle1, old) && !within(Tabelle1, now))
-        Tabelle1_LostFocus();
-    if (within(Tabelle2, old) && !within(Tabelle2, now))
-        Tabelle2_LostFocus();
-    if (within(Tabelle1, now) && !within(Tabelle1, old))
-        Tabelle1_GotFocus();
-    if (within(Tabelle2, now) && !within(Tabelle2, old))
-        Tabelle2_GotFocus();
+    // Both tables lose the focus before either gains it.
+    beams::followTableFocus(Tabelle1, old, now, [this] { Tabelle1_LostFocus(); }, {});
+    beams::followTableFocus(Tabelle2, old, now, [this] { Tabelle2_LostFocus(); }, {});
+    beams::followTableFocus(Tabelle1, old, now, {}, [this] { Tabelle1_GotFocus(); });
+    beams::followTableFocus(Tabelle2, old, now, {}, [this] { Tabelle2_GotFocus(); });
     if (old == Text1 || (old && Text1->isAncestorOf(old)))
         TransferInput();
 }
@@ -461,38 +457,23 @@ void Form1::Tabelle2_GotFocus()
 {
     m_.RemarkTargetLoadRow = Cell(0);
     SelectedLoadRow = 1;
-    LoadTableSnapshot = {};
-    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
-        for (int c = 1; c <= 9; ++c)
-            LoadTableSnapshot[r][c] = Tabelle2->Value(Cell(r), Cell(c)).num();
+    beams::startLoadSnapshot(*Tabelle2, LoadTableSnapshot, 9);
 }
 
 void Form1::Tabelle2_OnStartEditing()
 {
     Frame9->show();
     Frame9->raise();
-    LoadTableSnapshot = {};
-    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
-        for (int c = 1; c <= 10; ++c)
-            LoadTableSnapshot[r][c] = Tabelle2->Value(Cell(r), Cell(c)).num();
+    beams::startLoadSnapshot(*Tabelle2, LoadTableSnapshot);
     markChanged();
 }
 
 void Form1::Tabelle2_OnEndEditing()
 {
     const int rows = Tabelle2->Rowcount();
-    for (int r = 1; r <= rows; ++r)
-        if (Tabelle2->Value(Cell(r), Cell(1)).num() > m_.SpanCount)
-            Tabelle2->setValue(Cell(r), Cell(1), Cell(double(m_.SpanCount)));
+    beams::clampLoadSpans(*Tabelle2, rows, m_.SpanCount);
     Frame9->hide();
-    int changes = 0;
-    for (int r = 1; r <= rows && r <= MaxLoadRows; ++r)
-        for (int c = 1; c <= 10; ++c) {
-            const double v = Tabelle2->Value(Cell(r), Cell(c)).num();
-            if (v != LoadTableSnapshot[r][c])
-                ++changes;
-            LoadTableSnapshot[r][c] = v;
-        }
+    const int changes = beams::takeLoadSnapshot(*Tabelle2, std::min(rows, MaxLoadRows), LoadTableSnapshot);
     TransferInput();
     if (changes == 0)
         return;
@@ -564,40 +545,19 @@ void Form1::Com2_Click(int index)
             done = false;
             break;
         }
-        if (SelectedLoadRow >= rows) {
-            if (SelectedLoadRow == rows && m_.LoadRemarks.inRange(2, rows))
-                m_.LoadRemarks(2, rows).clear();
-            if (rows == 1)
-                Tabelle2->Refresh();
-            else
-                Tabelle2->RemoveRow(Cell(rows));
-        } else {
-            for (int r = SelectedLoadRow; r < rows; ++r)
-                writeLoadRow(r, loadRow(r + 1));
-            Tabelle2->RemoveRow(Cell(rows));
-        }
+        // Removing the last row removes its remark.
+        if (SelectedLoadRow == rows && m_.LoadRemarks.inRange(2, rows))
+            m_.LoadRemarks(2, rows).clear();
+        beams::removeTableRow(
+            *Tabelle2, rows, SelectedLoadRow, [this](int r) { return loadRow(r); },
+            [this](int r, const LoadRow& row) { writeLoadRow(r, row); });
         Com2[1]->setEnabled(false);
         Com2[0]->setEnabled(Tabelle2->Rowcount() <= 99);
         SelectedLoadRow = 0;
         break;
-    case 2:
-        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
-                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
-            done = false;
-            break;
-        }
-        Tabelle2->Refresh();
-        Com2[0]->setEnabled(true);
-        Com2[1]->setEnabled(false);
-        break;
+    case 2: done = beams::clearAllLoadRows(*Tabelle2, Com2[0], Com2[1]); break;
     case 3:
-        if (rows == 0)
-            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
-                   QStringLiteral(" Hinweis"));
-        else if (rows >= MaxLoadRows)
-            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
-                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        else {
+        if (beams::loadCopyPossible(rows)) {
             auto* f = new beams::Form444(
                 [this] { return int(m_.SpanCount); }, [this](int from, int to) { return copySpanLoads(m_, from, to); },
                 this, [this] {
@@ -692,11 +652,8 @@ void Form1::SortLoadsBySpan()
 
 void Form1::ComKragLasten_Click()
 {
-    if (m_.LeftCantileverLength == 0 && m_.RightCantileverLength == 0) {
-        MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
-               QStringLiteral("Hinweis"));
+    if (!beams::cantileversPresent(m_.LeftCantileverLength, m_.RightCantileverLength))
         return;
-    }
     auto* f = new beams::Form4(cantileverLoadStoreOf(m_), this, [this] { Zeichnen1(); });
     f->setDeleteOnUnload(true);
     f->show();
@@ -716,17 +673,9 @@ void Form1::Text1_Change()
     if (Text1->toPlainText() == LastAcceptedRemarkText)
         return;
     Array<QString, 1> lines;
-    const int n = RemarkLineSplit(lines);
-    if (n < 9) {
-        LastAcceptedRemarkText = Text1->toPlainText();
-        // Typing in the box changes a stored value like any other input.
-        if (!FillingControls)
-            markChanged();
-        return;
-    }
-    const QSignalBlocker block(Text1);
-    Text1->setPlainText(LastAcceptedRemarkText);
-    Text1->moveCursor(QTextCursor::End);
+    // Typing in the box changes a stored value like any other input.
+    if (beams::acceptRemarkBoxEdit(Text1, RemarkLineSplit(lines) < 9, LastAcceptedRemarkText) && !FillingControls)
+        markChanged();
 }
 
 void Form1::ComTextWeg_Click()
@@ -797,20 +746,7 @@ void Form1::Form_KeyDown(int& keyCode, int)
 
 void Form1::takePendingTableEdit()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return;
-    for (int k = 0; k < 5; ++k)
-        if (within(static_cast<QWidget*>(Tabelle1->textEditor(k)), focus))
-            Tabelle1->Text_LostFocus(k);
-    for (int k = 0; k < 11; ++k) {
-        if (within(static_cast<QWidget*>(Tabelle2->textEditor(k)), focus))
-            Tabelle2->Text_LostFocus(k);
-        else if (within(static_cast<QWidget*>(Tabelle2->listEditor(k)), focus))
-            Tabelle2->Liste_LostFocus(k);
-        else if (within(static_cast<QWidget*>(Tabelle2->textBoxEditor(k)), focus))
-            Tabelle2->Text1_LostFocus(k);
-    }
+    beams::takePendingTableEdits(*Tabelle1, *Tabelle2);
 }
 
 void Form1::Form_Resize()

@@ -35,6 +35,20 @@ using beams::label;
 
 const int Diameters[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
 
+// One place on (up) or back among 1..last; after show, the button that went
+// there is off at the end and the other one on.
+template <class Show>
+void step(int& place, int last, bool up, QPushButton* went, QPushButton* other, Show&& show)
+{
+    if (up && place < last)
+        ++place;
+    else if (!up && place > 1)
+        --place;
+    show();
+    went->setEnabled(place != (up ? last : 1));
+    other->setEnabled(true);
+}
+
 struct Column {
     const char* caption;
     float width;
@@ -131,6 +145,16 @@ QString fmt(double v, const char* pattern)
     return platform::formatNumber(v, pattern);
 }
 
+// "erf.As = …" in unit; the minimum reinforcement where it is asked for and
+// exceeds a required area.
+void requiredText(QLabel* l, double required, double minimum, bool minimumAsked, const QString& unit)
+{
+    if (minimumAsked && minimum > required && required > 0)
+        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + unit + QStringLiteral(" (Mindestbewehrung)"));
+    else
+        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + unit);
+}
+
 double area(const Model& m, int k)
 {
     return m.ReinforcementAreas.inRange(k) ? m.ReinforcementAreas(k) : 0;
@@ -189,11 +213,54 @@ void watchFocus(QObject* owner, QWidget* table, F lost)
 
 // ====================================================================== Form11
 
-Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
+ReinforcementChoiceDialog::ReinforcementChoiceDialog(Model& model, const DesignResults& results,
+                                                     QWidget* mainWindow)
     : platform::Form(nullptr, Qt::Dialog)
     , m_(model)
     , d_(results)
     , main_(mainWindow)
+{
+}
+
+void ReinforcementChoiceDialog::Form_Unload(bool&)
+{
+    if (main_)
+        main_->setEnabled(true);
+}
+
+void ReinforcementChoiceDialog::Form_Resize()
+{
+    keepTopmost(this);
+}
+
+void ReinforcementChoiceDialog::Check1_Click()
+{
+    if (IsLoading)
+        return;
+    if (Check1->Value() == 1) {
+        SSTab1->setEnabled(true);
+        compute(true);
+    } else {
+        SSTab1->setEnabled(false);
+    }
+}
+
+void ReinforcementChoiceDialog::SSTab1_Click()
+{
+    if (IsLoading)
+        return;
+    storeChoice();
+    compute(true);
+}
+
+void ReinforcementChoiceDialog::Tabelle_LostFocus(int)
+{
+    if (!IsLoading)
+        storeChoice();
+}
+
+Form11::Form11(Model& model, const DesignResults& results, QWidget* mainWindow)
+    : ReinforcementChoiceDialog(model, results, mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 11400, 8200);
@@ -318,32 +385,9 @@ void Form11::Form_Load()
     centerOnScreen();
 }
 
-void Form11::Form_Unload(bool&)
-{
-    if (main_)
-        main_->setEnabled(true);
-}
-
-void Form11::Form_Resize()
-{
-    keepTopmost(this);
-}
-
 void Form11::requiredLabel(QLabel* l, double required, double minimum)
 {
-    if (m_.MinimumReinforcement && minimum > required && required > 0)
-        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + QStringLiteral(" cm² (Mindestbewehrung)"));
-    else
-        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²"));
-}
-
-void Form11::ShowBeamChoice()
-{
-    compute(true);
-}
-void Form11::RecalculateBeamChoice()
-{
-    compute(false);
+    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²"));
 }
 
 void Form11::compute(bool store)
@@ -491,26 +535,6 @@ void Form11::StoreBeamChoice()
     }
 }
 
-void Form11::Check1_Click()
-{
-    if (IsLoading)
-        return;
-    if (Check1->Value() == 1) {
-        SSTab1->setEnabled(true);
-        ShowBeamChoice();
-    } else {
-        SSTab1->setEnabled(false);
-    }
-}
-
-void Form11::SSTab1_Click()
-{
-    if (IsLoading)
-        return;
-    StoreBeamChoice();
-    ShowBeamChoice();
-}
-
 void Form11::Tabelle_OnEndEditing(int)
 {
     if (IsLoading)
@@ -519,45 +543,15 @@ void Form11::Tabelle_OnEndEditing(int)
     RecalculateBeamChoice();
 }
 
-void Form11::Tabelle_LostFocus(int)
-{
-    if (!IsLoading)
-        StoreBeamChoice();
-}
-
 void Form11::ComFelder_Click(int index)
 {
     StoreBeamChoice();
     const int n = m_.SpanCount;
     switch (index) {
-    case 0:
-        if (CurrentSpan < n)
-            ++CurrentSpan;
-        ShowBeamChoice();
-        ComFelder[0]->setEnabled(CurrentSpan != n);
-        ComFelder[1]->setEnabled(true);
-        break;
-    case 1:
-        if (CurrentSpan > 1)
-            --CurrentSpan;
-        ShowBeamChoice();
-        ComFelder[1]->setEnabled(CurrentSpan != 1);
-        ComFelder[0]->setEnabled(true);
-        break;
-    case 3:
-        if (CurrentSupport < n + 1)
-            ++CurrentSupport;
-        ShowBeamChoice();
-        ComFelder[3]->setEnabled(CurrentSupport != n + 1);
-        ComFelder[2]->setEnabled(true);
-        break;
-    case 2:
-        if (CurrentSupport > 1)
-            --CurrentSupport;
-        ShowBeamChoice();
-        ComFelder[2]->setEnabled(CurrentSupport != 1);
-        ComFelder[3]->setEnabled(true);
-        break;
+    case 0: step(CurrentSpan, n, true, ComFelder[0], ComFelder[1], [this] { ShowBeamChoice(); }); break;
+    case 1: step(CurrentSpan, n, false, ComFelder[1], ComFelder[0], [this] { ShowBeamChoice(); }); break;
+    case 3: step(CurrentSupport, n + 1, true, ComFelder[3], ComFelder[2], [this] { ShowBeamChoice(); }); break;
+    case 2: step(CurrentSupport, n + 1, false, ComFelder[2], ComFelder[3], [this] { ShowBeamChoice(); }); break;
     case 5:
         Frame9->setEnabled(true);
         Frame10->setEnabled(true);
@@ -667,10 +661,7 @@ int Form21::comboIndex(int layer, int k)
 }
 
 Form21::Form21(Model& model, const DesignResults& results, QWidget* mainWindow)
-    : platform::Form(nullptr, Qt::Dialog)
-    , m_(model)
-    , d_(results)
-    , main_(mainWindow)
+    : ReinforcementChoiceDialog(model, results, mainWindow)
 {
     setWindowTitle(QStringLiteral("  Bewehrung entsprechend Bemessung festlegen"));
     platform::setTwipsGeometry(this, 0, 0, 13200, 9000);
@@ -774,32 +765,9 @@ void Form21::Form_Load()
     centerOnScreen();
 }
 
-void Form21::Form_Unload(bool&)
-{
-    if (main_)
-        main_->setEnabled(true);
-}
-
-void Form21::Form_Resize()
-{
-    keepTopmost(this);
-}
-
 void Form21::requiredLabel(QLabel* l, double required, double minimum)
 {
-    if (m_.MinimumReinforcement && minimum > required && required > 0)
-        l->setText(QStringLiteral("erf.As = ") + fmt(minimum, "0.00") + QStringLiteral(" cm²/m (Mindestbewehrung)"));
-    else
-        l->setText(QStringLiteral("erf.As = ") + fmt(required, "0.00") + QStringLiteral(" cm²/m"));
-}
-
-void Form21::ShowPlateChoice()
-{
-    compute(true);
-}
-void Form21::RecalculatePlateChoice()
-{
-    compute(false);
+    requiredText(l, required, minimum, m_.MinimumReinforcement, QStringLiteral(" cm²/m"));
 }
 
 void Form21::compute(bool store)
@@ -891,26 +859,6 @@ void Form21::StorePlateChoice()
     }
 }
 
-void Form21::Check1_Click()
-{
-    if (IsLoading)
-        return;
-    if (Check1->Value() == 1) {
-        SSTab1->setEnabled(true);
-        ShowPlateChoice();
-    } else {
-        SSTab1->setEnabled(false);
-    }
-}
-
-void Form21::SSTab1_Click()
-{
-    if (IsLoading)
-        return;
-    StorePlateChoice();
-    ShowPlateChoice();
-}
-
 void Form21::Tabelle_OnEndEditing(int t)
 {
     // A spacing below 5 cm that got past the editor is raised to 5 cm.
@@ -927,12 +875,6 @@ void Form21::Tabelle_OnEndEditing(int t)
     RecalculatePlateChoice();
 }
 
-void Form21::Tabelle_LostFocus(int)
-{
-    if (!IsLoading)
-        StorePlateChoice();
-}
-
 void Form21::Combo1_Click(int)
 {
     if (!IsLoading)
@@ -944,34 +886,10 @@ void Form21::ComFelder_Click(int index)
     StorePlateChoice();
     const int n = m_.SpanCount;
     switch (index) {
-    case 0:
-        if (CurrentSpan < n)
-            ++CurrentSpan;
-        ShowPlateChoice();
-        ComFelder[0]->setEnabled(CurrentSpan != n);
-        ComFelder[1]->setEnabled(true);
-        break;
-    case 1:
-        if (CurrentSpan > 1)
-            --CurrentSpan;
-        ShowPlateChoice();
-        ComFelder[1]->setEnabled(CurrentSpan != 1);
-        ComFelder[0]->setEnabled(true);
-        break;
-    case 3:
-        if (CurrentSupport < n + 1)
-            ++CurrentSupport;
-        ShowPlateChoice();
-        ComFelder[3]->setEnabled(CurrentSupport != n + 1);
-        ComFelder[2]->setEnabled(true);
-        break;
-    case 2:
-        if (CurrentSupport > 1)
-            --CurrentSupport;
-        ShowPlateChoice();
-        ComFelder[2]->setEnabled(CurrentSupport != 1);
-        ComFelder[3]->setEnabled(true);
-        break;
+    case 0: step(CurrentSpan, n, true, ComFelder[0], ComFelder[1], [this] { ShowPlateChoice(); }); break;
+    case 1: step(CurrentSpan, n, false, ComFelder[1], ComFelder[0], [this] { ShowPlateChoice(); }); break;
+    case 3: step(CurrentSupport, n + 1, true, ComFelder[3], ComFelder[2], [this] { ShowPlateChoice(); }); break;
+    case 2: step(CurrentSupport, n + 1, false, ComFelder[2], ComFelder[3], [this] { ShowPlateChoice(); }); break;
     default: break;
     }
 }

@@ -1,5 +1,7 @@
 #include "programs/rcbeam/design/joint.h"
 
+#include "programs/rcbeam/design/shear.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -266,18 +268,7 @@ bool JointRun::run()
 void finishJoint(const Model& m, const BeamResults& r, DesignResults& d)
 {
     const int n = m.SpanCount;
-    auto& S = d.JointSteelAtSupports;
-    for (int k = 2; k <= n + 1; ++k)
-        S(k, 1) = d.JointSteelLine(k - 1, PointCount);
-    for (int k = 1; k <= n; ++k)
-        S(k, 2) = d.JointSteelLine(k, 0);
-    if (m.LeftCantileverLength > 0)
-        S(1, 1) = d.JointSteelLine(n + 1, PointCount);
-    if (m.RightCantileverLength > 0)
-        S(n + 1, 2) = d.JointSteelLine(n + 2, PointCount);
-    for (int k = 2; k <= n; ++k)
-        if (std::abs(S(k, 2) - S(k, 1)) < 0.05)
-            S(k, 2) = S(k, 1);
+    SupportValuesOfLine(m, d.JointSteelLine, d.JointSteelAtSupports);
     d.JointSteelRequired = false;
     for (int mem = 1; mem <= n + 2; ++mem) {
         if ((mem == n + 1 && m.LeftCantileverLength == 0) || (mem == n + 2 && m.RightCantileverLength == 0))

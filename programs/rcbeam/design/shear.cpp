@@ -31,6 +31,23 @@ ShearMaterial shearMaterial(const Model& m, bool accidental)
     return s;
 }
 
+void SupportValuesOfLine(const Model& m, const Array<double, 2>& line, Array<double, 2>& atSupports)
+{
+    const int n = m.SpanCount;
+    auto& S = atSupports;
+    for (int k = 2; k <= n + 1; ++k)
+        S(k, 1) = line(k - 1, PointCount);
+    for (int k = 1; k <= n; ++k)
+        S(k, 2) = line(k, 0);
+    if (m.LeftCantileverLength > 0)
+        S(1, 1) = line(n + 1, PointCount);
+    if (m.RightCantileverLength > 0)
+        S(n + 1, 2) = line(n + 2, PointCount);
+    for (int k = 2; k <= n; ++k)
+        if (std::abs(S(k, 2) - S(k, 1)) < 0.05)
+            S(k, 2) = S(k, 1);
+}
+
 double shearLeverArm(double h, double d1, double d2, double cover)
 {
     const double dmin = std::min(h - d1, h - d2);
@@ -472,18 +489,7 @@ void ShearRun::run()
         cantilever(1);
     if (m_.RightCantileverLength > 0)
         cantilever(2);
-    auto& S = d_.SupportShearSteel;
-    for (int k = 2; k <= n_ + 1; ++k)
-        S(k, 1) = d_.ShearSteelLine(k - 1, PointCount);
-    for (int k = 1; k <= n_; ++k)
-        S(k, 2) = d_.ShearSteelLine(k, 0);
-    if (m_.LeftCantileverLength > 0)
-        S(1, 1) = d_.ShearSteelLine(n_ + 1, PointCount);
-    if (m_.RightCantileverLength > 0)
-        S(n_ + 1, 2) = d_.ShearSteelLine(n_ + 2, PointCount);
-    for (int k = 2; k <= n_; ++k)
-        if (std::abs(S(k, 2) - S(k, 1)) < 0.05)
-            S(k, 2) = S(k, 1);
+    SupportValuesOfLine(m_, d_.ShearSteelLine, d_.SupportShearSteel);
     if (plate_) {
         double c = 0, v = 0;
         for (int mem = 1; mem <= n_ + 2; ++mem)

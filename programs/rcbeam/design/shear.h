@@ -18,6 +18,12 @@ struct ShearMaterial {
 };
 ShearMaterial shearMaterial(const Model& m, bool accidental);
 
+// A steel line (member, point) at the supports: (k, 1) left of support k,
+// the end of the member before it, and (k, 2) right of it, the start of the
+// member after it; the cantilevers' ends at the outer supports. Two sides
+// closer than 0.05 both take the left value.
+void SupportValuesOfLine(const Model& m, const Array<double, 2>& line, Array<double, 2>& atSupports);
+
 // Lever arm z [m] from the smaller effective depth and the larger cover [cm].
 double shearLeverArm(double h, double d1, double d2, double cover);
 double ShearCapacityCtMin(const ShearMaterial& mat, double b, double d);

@@ -1,16 +1,18 @@
 #include "programs/rcbeam/model/data_file.h"
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
 namespace rcbeam {
 
 using common::Field;
+using common::zeroTo;
 
 bool hasDataFileExtension(const QString& path)
 {
@@ -66,19 +68,10 @@ common::TextWriter writerFor(const Model& m)
         w.record({dbl(at(m.SpanData, i, 0)), dbl(at(m.SpanData, i, 1)), dbl(at(m.SpanData, i, 2))});
         w.record({dbl(at(m.SpanSections, i, 1)), dbl(at(m.SpanSections, i, 2))});
     }
-    w.record({dbl(m.LeftCantileverLength)});                          // 4
-    w.record({dbl(m.RightCantileverLength)});                         // 5
-    w.record({i16(m.LoadCount)});                                     // 6
-    w.record({i16(m.CantileverLoadCount)});                           // 7
+    beams::writeCantileverRecords(w, m); // 4-7
     w.record({dbl(m.BeamLoadG)});                                     // 8
     w.record({dbl(m.BeamLoadQ), i16(m.BeamLoadQActionType)});         // 9
-    for (int i = 1; i <= m.LoadCount; ++i)                            // 10
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
-    for (int i = 1; i <= m.CantileverLoadCount; ++i)                  // 11
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
-    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    beams::writeLoadRecords(w, m); // 10-12
     w.record({i16(m.SectionType), i16(m.AlwaysOneWhole), dbl(m.AlwaysOneNumber), i16(m.ConcreteClass),
               i16(m.MomentRounding), i16(m.FaceMoments), i16(m.AlwaysZeroA), dbl(m.AxisDistanceD1),
               dbl(m.AxisDistanceD2), dbl(m.DesignWorkHeight), dbl(m.DesignWorkWidth),
@@ -117,9 +110,7 @@ common::TextWriter writerFor(const Model& m)
               dbl(at(m.CantileverSections, 8))});                     // 39
     w.record({i16(m.SelfWeightWebOnly)});                             // 40
     w.record({Field::text(pd.PositionText), i16(m.SnowWindPerSpan), i16(m.SnowExceptional23)}); // 41
-    for (int c = 1; c <= 3; ++c)                                      // 42
-        for (int r = 1; r <= MaxLoadRows; ++r)
-            w.record({Field::text(at(m.LoadRemarks, c, r))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                      // 42
     writeChosen3(w, m.ChosenSpanMeshFlags, n, 20, 24);                // 43
     writeChosen3(w, m.ChosenSupportMeshFlags, s, 20, 24);             // 44
     w.record({i16(m.MeshDuctility)});                                 // 45
@@ -168,13 +159,6 @@ public:
     }
 };
 
-template <class T>
-void zeroTo(T& v, T replacement)
-{
-    if (v == T(0))
-        v = replacement;
-}
-
 } // namespace
 
 QByteArray dataFileBytes(const Model& m)
@@ -189,10 +173,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readDataBytes(bytes, m, defaulted);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
@@ -204,9 +185,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     Model m = target;
     resetInput(m, false);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
     clearChosenReinforcement(m);
     for (auto* a : {&m.ChosenLinkSpacings, &m.ChosenSpanMeshSpacings, &m.ChosenSupportMeshSpacings})
         a->redim(Bounds{1, ChosenSlots}, Bounds{1, 2}, Bounds{1, 9});
@@ -234,16 +213,12 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             f(m.SpanSections, i, 1);
             f(m.SpanSections, i, 2);
         }
-        f(m.LeftCantileverLength);
-        f(m.RightCantileverLength);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
         f(m.BeamLoadQActionType);
-        f.loadTable(m.LoadTable, m.LoadCount);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-        f.projectLines(pd);
+        beams::readLoadRecords(f, m);
         // Every file of the program holds the records up to here; one that
         // ends before them is cut short.
         if (f.ended())
@@ -312,9 +287,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.SnowWindPerSpan);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Matten");
-        for (int c3 = 1; c3 <= 3; ++c3)
-            for (int r = 1; r <= MaxLoadRows; ++r)
-                f(m.LoadRemarks, c3, r);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f.chosen(m.ChosenSpanMeshFlags, n, 20, 24);
         f.chosen(m.ChosenSupportMeshFlags, s, 20, 24);
         f(m.MeshDuctility);

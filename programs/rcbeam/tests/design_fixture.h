@@ -3,6 +3,9 @@
 #include "programs/rcbeam/analysis/analysis_run.h"
 #include "programs/rcbeam/analysis/section_values.h"
 #include "programs/rcbeam/design/design_results.h"
+#include "programs/rcbeam/design/design_sequence.h"
+
+#include "platform/core/context.h"
 
 #include "common/testing/shipped_tables.h"
 
@@ -50,6 +53,28 @@ inline AnalysisState analyse(Model& m)
     AnalysisState s;
     RunBeamAnalysis(m, s);
     return s;
+}
+
+// Every support 24 cm wide, of kind 1.
+inline void onSupports(Model& m)
+{
+    m.SupportWidths.redim(Bounds{1, 25});
+    m.SupportKinds.redim(Bounds{1, 25});
+    for (int i = 1; i <= 25; ++i) {
+        m.SupportWidths(i) = 24;
+        m.SupportKinds(i) = 1;
+    }
+}
+
+// The beam on its supports (onSupports, decimal comma), analysed into s and
+// designed into d for the command.
+inline void designOnSupports(Model& m, AnalysisState& s, DesignResults& d, DesignCommand command)
+{
+    platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
+    onSupports(m);
+    computeSectionValues(m);
+    s = analyse(m);
+    RunDesignSequence(m, s, d, command);
 }
 
 } // namespace rcbeam::test

@@ -25,17 +25,8 @@ struct PrintedBeam {
     explicit PrintedBeam(Model model)
         : m(std::move(model))
     {
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        m.SupportWidths.redim(Bounds{1, 25});
-        m.SupportKinds.redim(Bounds{1, 25});
-        for (int i = 1; i <= 25; ++i) {
-            m.SupportWidths(i) = 24;
-            m.SupportKinds(i) = 1;
-        }
         m.NoPsi0 = 0;
-        computeSectionValues(m);
-        s = analyse(m);
-        RunDesignSequence(m, s, d, DesignCommand::Print);
+        designOnSupports(m, s, d, DesignCommand::Print);
     }
     BeamPrintout printout()
     {

@@ -50,12 +50,7 @@ protected:
     {
         Model src = beam({6, 6}, 10, 5);
         src.NoPsi0 = 0;
-        src.SupportWidths.redim(Bounds{1, 25});
-        src.SupportKinds.redim(Bounds{1, 25});
-        for (int i = 1; i <= 25; ++i) {
-            src.SupportWidths(i) = 24;
-            src.SupportKinds(i) = 1;
-        }
+        onSupports(src);
         src.ChooseReinforcement = choose ? -1 : 0;
         ASSERT_TRUE(saveDataFile(file(QStringLiteral("zwei.cc2")), src));
         form->openDataFile(file(QStringLiteral("zwei.cc2")));

@@ -3,6 +3,8 @@
 #include "design_fixture.h"
 #include "ui_test_support.h"
 
+#include "common/testing/result_view_steps.h"
+
 #include "programs/rcbeam/design/design_sequence.h"
 #include "programs/rcbeam/design/serviceability.h"
 #include "programs/rcbeam/print/result_report.h"
@@ -28,16 +30,7 @@ struct ReportedBeam {
     explicit ReportedBeam(Model model)
         : m(std::move(model))
     {
-        platform::Context::instance().setDecimalSeparator(QLatin1Char(','));
-        m.SupportWidths.redim(Bounds{1, 25});
-        m.SupportKinds.redim(Bounds{1, 25});
-        for (int i = 1; i <= 25; ++i) {
-            m.SupportWidths(i) = 24;
-            m.SupportKinds(i) = 1;
-        }
-        computeSectionValues(m);
-        s = analyse(m);
-        RunDesignSequence(m, s, d, DesignCommand::ResultView);
+        designOnSupports(m, s, d, DesignCommand::ResultView);
     }
     QString report()
     {
@@ -197,16 +190,9 @@ TEST_F(ResultViewWindowTest, PictureSaveAndBack)
     EXPECT_TRUE(rtf.contains("\\b"));
     EXPECT_TRUE(rtf.contains("Tr\\'e4gerende") || rtf.contains("Tr\\u228"));
 
-    writeAll(file(QStringLiteral("alt.rtf")), "alt");
     // "Nein" brings the dialog back; it is then cancelled.
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbNo);
-    dialogs->answerFile(file(QStringLiteral("alt"))).cancelFile();
-    EXPECT_FALSE(v->ComSave_Click());
-    EXPECT_EQ(readAll(file(QStringLiteral("alt.rtf"))), QByteArray("alt"));
-    messages.expect(QStringLiteral("alt.rtf ist bereits vorhanden"), platform::vbYes);
-    dialogs->answerFile(file(QStringLiteral("alt")));
-    EXPECT_TRUE(v->ComSave_Click());
-    EXPECT_TRUE(readAll(file(QStringLiteral("alt.rtf"))).startsWith("{\\rtf"));
+    common::test::replacesOnlyAfterYes(messages, *dialogs, file(QStringLiteral("alt.rtf")), file(QStringLiteral("alt")),
+                                       [&] { return v->ComSave_Click(); });
 
     const QStringList before = QDir(file(QString())).entryList(QDir::Files);
     dialogs->cancelFile();

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "families/beam/tests/toolbar_pictures.h"
+
 #include "programs/rcbeam/graphics/design_results_dialog.h"
 #include "programs/rcbeam/graphics/force_lines_source.h"
 #include "programs/rcbeam/graphics/limit_values_source.h"
@@ -17,10 +19,8 @@
 #include "platform/ui/value_box.h"
 
 #include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
 
-#include <vector>
 
 using namespace rcbeam;
 using namespace rcbeam::test;
@@ -294,22 +294,6 @@ TEST_F(Toolbar, TabsStatusBarAndClearing)
 // Every command button shows a picture of its own; no two look alike.
 TEST_F(Toolbar, EachButtonHasAPictureOfItsOwn)
 {
-    platform::Toolbar* tb = form->toolbar();
-    std::vector<std::pair<int, QImage>> seen;
-    for (int index : {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 34}) {
-        SCOPED_TRACE(index);
-        ASSERT_NE(tb->action(index), nullptr);
-        EXPECT_FALSE(tb->action(index)->toolTip().isEmpty());
-        const QImage picture =
-            tb->action(index)->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(picture.isNull());
-        int inked = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
-        EXPECT_GT(inked, 30);
-        for (const auto& [other, image] : seen)
-            EXPECT_NE(picture, image) << "looks like button " << other;
-        seen.emplace_back(index, picture);
-    }
+    beams::test::expectOwnButtonPictures(
+        *form->toolbar(), {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 34});
 }

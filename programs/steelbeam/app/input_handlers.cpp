@@ -4,6 +4,7 @@
 #include "programs/steelbeam/app/main_window.h"
 
 #include "families/beam/app/dialog_parts.h"
+#include "families/beam/app/input_steps.h"
 
 #include "programs/steelbeam/graphics/section_view.h"
 #include "programs/steelbeam/app/own_profile_editor.h"
@@ -12,6 +13,7 @@
 #include "families/beam/app/load_dialogs.h"
 #include "families/beam/app/print_picture_dialogs.h"
 
+#include "common/core/flag_scope.h"
 #include "common/ui/guarded.h"
 #include "common/ui/item_remark_dialog.h"
 #include "common/ui/remarks_dialogs.h"
@@ -43,16 +45,14 @@ using beams::within;
 
 void Form1::connectHandlers()
 {
-    Tabelle1->OnEndEditing = [this] { guard([&] { Tabelle1_OnEndEditing(); }); };
-    Tabelle1->OnStartEditing = [this] { guard([&] { Tabelle1_GotFocus(); }); };
-    Tabelle1->ClickRow = [this] { guard([&] { Tabelle1_ClickRow(); }); };
-    Tabelle2->OnStartEditing = [this] { guard([&] { Tabelle2_OnStartEditing(); }); };
-    Tabelle2->OnEndEditing = [this] { guard([&] { Tabelle2_OnEndEditing(); }); };
-    Tabelle2->ClickRow = [this] { guard([&] { Tabelle2_ClickRow(); }); };
-    for (int i = 0; i < 4; ++i) {
-        connect(Com1[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com1_Click(i); }); });
-        connect(Com2[i], &QPushButton::clicked, this, [this, i] { guard([&] { Com2_Click(i); }); });
-    }
+    beams::connectTable(
+        *Tabelle1, [this] { Tabelle1_GotFocus(); }, [this] { Tabelle1_OnEndEditing(); },
+        [this] { Tabelle1_ClickRow(); });
+    beams::connectTable(
+        *Tabelle2, [this] { Tabelle2_OnStartEditing(); }, [this] { Tabelle2_OnEndEditing(); },
+        [this] { Tabelle2_ClickRow(); });
+    beams::connectRowButtons(this, Com1, [this](int i) { Com1_Click(i); });
+    beams::connectRowButtons(this, Com2, [this](int i) { Com2_Click(i); });
     auto on = [this](auto* sender, auto signal, std::function<void()> f) {
         connect(sender, signal, this, [f] { guard(f); });
     };
@@ -245,12 +245,8 @@ void Form1::focusMoved(QWidget* old, QWidget* now)
 {
     if (rebuilding_ > 0)
         return;
-    if (within(Tabelle1, old) && !within(Tabelle1, now))
-        Tabelle1_LostFocus();
-    if (within(Tabelle1, now) && !within(Tabelle1, old))
-        Tabelle1_GotFocus();
-    if (within(Tabelle2, now) && !within(Tabelle2, old))
-        Tabelle2_GotFocus();
+    beams::followTableFocus(Tabelle1, old, now, [this] { Tabelle1_LostFocus(); }, [this] { Tabelle1_GotFocus(); });
+    beams::followTableFocus(Tabelle2, old, now, {}, [this] { Tabelle2_GotFocus(); });
     if (old == Text1 || (old && Text1->isAncestorOf(old)))
         TransferInput();
 }
@@ -330,10 +326,7 @@ void Form1::Textbox3_LostFocus(int)
 void Form1::Tabelle2_GotFocus()
 {
     RemarkTargetLoadRow = Cell(0);
-    LoadTableSnapshot = {};
-    for (int r = 1; r <= Tabelle2->Rowcount() && r <= MaxLoadRows; ++r)
-        for (int c = 1; c <= 10; ++c)
-            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = Tabelle2->Value(Cell(r), Cell(c)).num();
+    beams::startLoadSnapshot(*Tabelle2, LoadTableSnapshot);
 }
 
 void Form1::Tabelle2_OnStartEditing()
@@ -347,19 +340,9 @@ void Form1::Tabelle2_OnStartEditing()
 void Form1::Tabelle2_OnEndEditing()
 {
     const int rows = std::min(Tabelle2->Rowcount(), MaxLoadRows);
-    for (int r = 1; r <= rows; ++r)
-        if (Tabelle2->Value(Cell(r), Cell(1)).num() > m_.SpanCount)
-            Tabelle2->setValue(Cell(r), Cell(1), Cell(double(m_.SpanCount)));
+    beams::clampLoadSpans(*Tabelle2, rows, m_.SpanCount);
     Frame9->hide();
-    int changes = 0;
-    for (int r = 1; r <= rows; ++r)
-        for (int c = 1; c <= 10; ++c) {
-            const double v = Tabelle2->Value(Cell(r), Cell(c)).num();
-            if (v != LoadTableSnapshot[std::size_t(r)][std::size_t(c)])
-                ++changes;
-            LoadTableSnapshot[std::size_t(r)][std::size_t(c)] = v;
-        }
-    if (changes == 0)
+    if (beams::takeLoadSnapshot(*Tabelle2, rows, LoadTableSnapshot) == 0)
         return;
     markOutOfDate();
     markChanged();
@@ -426,24 +409,9 @@ void Form1::Com2_Click(int index)
         CurrentLoadRow = 0;
         break;
     }
-    case 2:
-        if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
-                   platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes) {
-            done = false;
-            break;
-        }
-        Tabelle2->Refresh();
-        Com2[0]->setEnabled(true);
-        Com2[1]->setEnabled(false);
-        break;
+    case 2: done = beams::clearAllLoadRows(*Tabelle2, Com2[0], Com2[1]); break;
     case 3:
-        if (rows == 0)
-            MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
-                   QStringLiteral(" Hinweis"));
-        else if (rows >= MaxLoadRows)
-            MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
-                   platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
-        else {
+        if (beams::loadCopyPossible(rows)) {
             TransferInput();
             auto copy = [this](int from, int to) {
                 TransferLoadInput();
@@ -493,14 +461,9 @@ void Form1::SortLoadsBySpan()
 
 void Form1::ComKragLasten_Click()
 {
-    if (m_.LeftCantileverLength == 0 && m_.RightCantileverLength == 0) {
-        MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
-               QStringLiteral("Hinweis"));
+    if (!beams::cantileversPresent(m_.LeftCantileverLength, m_.RightCantileverLength))
         return;
-    }
-    QStringList legend;
-    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
-        legend << QString::fromUtf8(l);
+    const QStringList legend = beams::cantileverActionLegend();
     auto* f = new beams::Form4(beams::CantileverLoadStore{m_.LeftCantileverLength, m_.RightCantileverLength,
                                                             m_.CantileverLoadCount, m_.CantileverLoadTable,
                                                             m_.LoadRemarks, RemarkTargetCantileverRow, legend,
@@ -528,34 +491,15 @@ void Form1::Text1_Change()
     if (Text1->toPlainText() == LastAcceptedRemarkText)
         return;
     Array<QString, 1> lines;
-    const int n = common::RemarkLineSplit(Text1, lines);
-    if (n < 9) {
-        LastAcceptedRemarkText = Text1->toPlainText();
-        if (!SuppressInputEvents)
-            markChanged();
-        return;
-    }
-    const QSignalBlocker block(Text1);
-    Text1->setPlainText(LastAcceptedRemarkText);
-    Text1->moveCursor(QTextCursor::End);
+    if (beams::acceptRemarkBoxEdit(Text1, common::RemarkLineSplit(Text1, lines) < 9, LastAcceptedRemarkText) &&
+        !SuppressInputEvents)
+        markChanged();
 }
 
 void Form1::Command3_Click()
 {
-    static Array<QString, 1> noPreliminaryLines(Bounds{1, 3});
-    auto* dlg = new common::PositionRemarksDialog(
-        *this, common::RemarkStore{noPreliminaryLines, m_.RemarkLines, m_.RemarkLineCount}, false);
-    connect(dlg, &platform::Form::unloadedForm, this, [this] {
-        // The data file holds 200 lines at most.
-        if (m_.RemarkLineCount > MaxRemarkLines) {
-            m_.RemarkLineCount = MaxRemarkLines;
-            m_.RemarkLines.redimPreserve(Bounds{1, MaxRemarkLines});
-            MsgBox(QStringLiteral("Es werden nur die ersten 200 Zeilen der Bemerkungen übernommen."),
-                   platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
-        }
-        markChanged();
-    });
-    dlg->showModeless(this);
+    beams::positionRemarksDialog(*this, this, m_.RemarkLines, m_.RemarkLineCount, [this] { markChanged(); })
+        ->showModeless(this);
 }
 
 // --- keys and resize -------------------------------------------------------
@@ -616,11 +560,7 @@ void Form1::relayout()
     const double tabTop = platform::twipsTop(HScroll1) + platform::twipsHeight(HScroll1) + 120;
     if (w - 360 > 0 && h - tabTop - 1200 > 0)
         platform::setTwipsGeometry(SSTab1, platform::twipsLeft(SSTab1), tabTop, w - 360, h - tabTop - 1200);
-    for (QGroupBox* f : {Frame12, Frame5, Frame6, Frame10, Frame11})
-        if (platform::twipsWidth(SSTab1) - 240 > 0 && platform::twipsHeight(SSTab1) - 480 > 0)
-            platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f), platform::twipsWidth(SSTab1) - 240,
-                                       platform::twipsHeight(SSTab1) - 480);
-    platform::setTwipsGeometry(Frame9, 720, 720, platform::twipsWidth(Frame9), platform::twipsHeight(Frame9));
+    beams::fitTabFrames(SSTab1, {Frame12, Frame5, Frame6, Frame10, Frame11}, Frame9);
     platform::setTwipsGeometry(Check4, platform::twipsLeft(Check4), platform::twipsTop(Check4), 650,
                                platform::twipsHeight(Check4));
     platform::setTwipsPosition(Label3, platform::twipsLeft(Check4) + 645, platform::twipsTop(Label3));
@@ -629,16 +569,16 @@ void Form1::relayout()
     platform::setTwipsPosition(Textbox2, RestraintBoxLeft, platform::twipsTop(Textbox2));
     platform::setTwipsPosition(Textbox1[0], platform::twipsLeft(Textbox1[0]), platform::twipsTop(Option1[2]) + 400);
     platform::setTwipsPosition(Textbox1[1], platform::twipsLeft(Textbox1[1]), platform::twipsTop(Option2[2]) + 400);
-    // The tables are built again from the values, in their new width.
-    const bool suppress = SuppressInputEvents;
-    SuppressInputEvents = true;
-    Tabelle1->Refresh();
-    setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
-    fillSpansTable();
-    Tabelle2->Refresh();
-    setUpLoadTable();
-    fillLoadTable();
-    SuppressInputEvents = suppress;
+    {
+        // The tables are built again from the values, in their new width.
+        const common::FlagScope suppress(SuppressInputEvents);
+        Tabelle1->Refresh();
+        setUpSpansTable(std::max(600.0, platform::twipsWidth(Tabelle1) - 640));
+        fillSpansTable();
+        Tabelle2->Refresh();
+        setUpLoadTable();
+        fillLoadTable();
+    }
     redrawCurrentGraphic();
 }
 

@@ -1,10 +1,11 @@
 #include "programs/steelbeam/model/data_file.h"
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
@@ -38,19 +39,10 @@ common::TextWriter writerFor(const Model& m)
     w.record({i16(m.RightEndCondition), i16(m.LeftEndCondition)}); // 2
     for (int i = 1; i <= m.SpanCount; ++i)                          // 3
         w.record({dbl(at(m.SpanData, i, 0)), dbl(at(m.SpanData, i, 1)), dbl(at(m.SpanData, i, 2))});
-    w.record({dbl(m.LeftCantileverLength)});                        // 4
-    w.record({dbl(m.RightCantileverLength)});                       // 5
-    w.record({i16(m.LoadCount)});                                   // 6
-    w.record({i16(m.CantileverLoadCount)});                         // 7
+    beams::writeCantileverRecords(w, m); // 4-7
     w.record({dbl(m.BeamLoadG)});                                   // 8
     w.record({dbl(m.BeamLoadQ), i16(m.BeamLoadQActionType)});       // 9
-    for (int i = 1; i <= m.LoadCount; ++i)                          // 10
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
-    for (int i = 1; i <= m.CantileverLoadCount; ++i)                // 11
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
-    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    beams::writeLoadRecords(w, m); // 10-12
     w.record({i16(m.SteelGrade), txt(m.OtherMaterialName), dbl(m.YieldStrength), dbl(m.OtherMaterialModulus)}); // 13
     for (int i = 1; i <= RemarkBoxLineCount; ++i)                   // 14
         w.record({txt(at(m.RemarkBoxLines, i))});
@@ -62,9 +54,7 @@ common::TextWriter writerFor(const Model& m)
               Field::boolean(m.SteelLocalPlasticity), Field::boolean(m.SteelAngleStressIncrease)}); // 19
     w.record({i16(m.ZetaChoice), Field::boolean(m.SimplifiedCriticalMoment), i16(m.SelfWeightOn),
               i16(m.SnowWindPerSpan), i16(m.GirderCount), i16(m.SnowExceptional23)}); // 20
-    for (int k = 1; k <= 3; ++k)                                    // 21
-        for (int j = 1; j <= MaxLoadRows; ++j)
-            w.record({txt(at(m.LoadRemarks, k, j))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                    // 21
     w.record({i16(m.FireProtection), i16(m.CorrosionProtectionNote)}); // 22
     w.record({i16(m.RemarkLineCount)});                             // 23
     for (int i = 1; i <= m.RemarkLineCount; ++i)                    // 24
@@ -103,10 +93,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadOutcome readDataFile(const QString& path, Model& m, QStringList* defaulted)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readDataBytes(bytes, m, defaulted);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readDataBytes, m, defaulted);
 }
 
 ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* defaulted)
@@ -118,9 +105,7 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
     Model m = target;
     resetInput(m);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
 
     Fields f(bytes);
     using C = Fields::Count;
@@ -137,16 +122,12 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
             f(m.SpanData, i, 1);
             f(m.SpanData, i, 2);
         }
-        f(m.LeftCantileverLength);
-        f(m.RightCantileverLength);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
             return false;
         f(m.BeamLoadG);
         f(m.BeamLoadQ);
         f(m.BeamLoadQActionType);
-        f.loadTable(m.LoadTable, m.LoadCount);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-        f.projectLines(pd);
+        beams::readLoadRecords(f, m);
         f(m.SteelGrade);
         f(m.OtherMaterialName);
         f(m.YieldStrength);
@@ -183,19 +164,12 @@ ReadOutcome readDataBytes(const QByteArray& bytes, Model& target, QStringList* d
         f(m.GirderCount);
         f(m.SnowExceptional23);
         f.mark("Bemerkungen der Lastzeilen, Brand- und Korrosionsschutz");
-        for (int k = 1; k <= 3; ++k)
-            for (int j = 1; j <= MaxLoadRows; ++j)
-                f(m.LoadRemarks, k, j);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f(m.FireProtection);
         f(m.CorrosionProtectionNote);
         f.mark("Bemerkungszeilen");
-        std::int16_t a = 0;
-        if ((c = f.count(a, 0, MaxRemarkLines)) != C::Read)
+        if ((c = beams::readRemarkLines(f, m.RemarkLineCount, m.RemarkLines, MaxRemarkLines, true)) != C::Read)
             return c == C::End;
-        m.RemarkLineCount = a;
-        m.RemarkLines.redim(Bounds{1, a >= 1 ? int(a) : MaxRemarkLines});
-        for (int i = 1; i <= a; ++i)
-            f(m.RemarkLines, i);
         f.mark("Schnee als außergewöhnliche Einwirkung");
         f(m.SnowExceptionalOnly);
         return true;

@@ -1,5 +1,7 @@
 #include "ui_test_support.h"
 
+#include "families/beam/tests/toolbar_pictures.h"
+
 #include "platform/testing/ui_input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/tab_pages.h"
@@ -7,11 +9,7 @@
 #include "platform/ui/value_box.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
-
-#include <utility>
-#include <vector>
 
 using namespace steelbeam;
 using namespace steelbeam::test;
@@ -63,22 +61,6 @@ TEST_F(MainWindowTest, ResultCommandsTakeTheValueOfTheFocusedBox)
 // Every command button shows a picture of its own; no two look alike.
 TEST_F(MainWindowTest, EachToolbarButtonHasAPictureOfItsOwn)
 {
-    platform::Toolbar* tb = form->toolbar();
-    std::vector<std::pair<int, QImage>> seen;
-    for (int index : {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 33}) {
-        SCOPED_TRACE(index);
-        ASSERT_NE(tb->action(index), nullptr);
-        EXPECT_FALSE(tb->action(index)->toolTip().isEmpty());
-        const QImage picture =
-            tb->action(index)->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(picture.isNull());
-        int inked = 0;
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                inked += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
-        EXPECT_GT(inked, 30);
-        for (const auto& [other, image] : seen)
-            EXPECT_NE(picture, image) << "looks like button " << other;
-        seen.emplace_back(index, picture);
-    }
+    beams::test::expectOwnButtonPictures(
+        *form->toolbar(), {1, 2, 3, 4, 7, 8, 10, 12, 15, 16, 17, 18, 20, 21, 22, 23, 25, 26, 27, 29, 30, 31, 33});
 }

@@ -1,10 +1,11 @@
 #include "programs/timberbeam/model/data_file.h"
 
 #include "families/beam/analysis/data_fields.h"
+#include "families/beam/analysis/load_records.h"
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
@@ -41,20 +42,11 @@ common::TextWriter writerFor(const Model& m)
     w.record({i16(m.RightEndCondition), i16(m.LeftEndCondition)}); // 2
     for (int i = 1; i <= n; ++i)                                    // 3
         w.record({dbl(at(m.SpanData, i, 1))});
-    w.record({dbl(m.LeftCantileverLength)});  // 4
-    w.record({dbl(m.RightCantileverLength)}); // 5
-    w.record({i16(m.LoadCount)});             // 6
-    w.record({i16(m.CantileverLoadCount)});   // 7
+    beams::writeCantileverRecords(w, m); // 4-7
     w.record({dbl(m.BeamLoadGz), dbl(m.BeamLoadGy), dbl(m.BeamLoadQy)}); // 8
     // The beam-wide q always acts as imposed load; older kinds were converted on reading.
     w.record({dbl(m.BeamLoadQz), i16(1), yes(m.SelfWeightOn), dbl(m.TimberUnitWeight)}); // 9
-    for (int i = 1; i <= m.LoadCount; ++i) // 10
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.LoadTable, i, c))});
-    for (int i = 1; i <= m.CantileverLoadCount; ++i) // 11
-        for (int c = 1; c <= 10; ++c)
-            w.record({dbl(at(m.CantileverLoadTable, i, c))});
-    w.record({Field::any(pd.ProjectName), Field::any(pd.PositionNumber), Field::any(pd.ProjectDate)}); // 12
+    beams::writeLoadRecords(w, m); // 10-12
     w.record({i16(m.MaterialIndex)});                                                                  // 13
     for (int i = 1; i <= RemarkBoxLineCount; ++i)                                                      // 14
         w.record({txt(at(m.RemarkLines, i))});
@@ -75,9 +67,7 @@ common::TextWriter writerFor(const Model& m)
     w.record({dbl(m.BendingStrength), dbl(m.ShearStrength), dbl(m.CompressionStrengthParallel),
               dbl(m.CompressionStrengthPerpendicular), dbl(m.ElasticModulusMean), dbl(m.ShearModulusMean),
               dbl(m.MaterialFactor), dbl(m.CommonKc90), yes(m.BearingOverhang)}); // 25
-    for (int k = 1; k <= 3; ++k)                                                  // 26
-        for (int j = 1; j <= MaxLoadRows; ++j)
-            w.record({txt(at(m.LoadRemarks, k, j))});
+    beams::writeLoadRemarks(w, m.LoadRemarks);                                                  // 26
     w.record({yes(m.ShearIncrease), yes(m.ReservedFlag)}); // 27
     w.record({i16(m.AdditionalRemarkLineCount)});          // 28
     for (int i = 1; i <= m.AdditionalRemarkLineCount; ++i) // 29
@@ -132,10 +122,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return {ReadOutcome::Missing, 0};
-    return readDataBytes(bytes, m);
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0}, readDataBytes, m);
 }
 
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)
@@ -145,9 +132,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     Model m = target;
     resetInput(m);
     common::ProjectData& pd = m.suite.project;
-    pd.PositionNumber = Cell(QStringLiteral("1"));
-    pd.ProjectDate = Cell(QString());
-    pd.PositionText.clear();
+    common::resetPositionFields(pd);
     // kc,90 left 0 by the file are filled in after reading.
     for (int i = 1; i <= SupportSlots; ++i)
         m.SupportKc90(i) = 0;
@@ -165,9 +150,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
             return false;
         for (int i = 1; i <= n; ++i)
             f(m.SpanData, i, 1);
-        f(m.LeftCantileverLength);
-        f(m.RightCantileverLength);
-        if (!f.loadCounts(m.LoadCount, m.CantileverLoadCount, MaxLoadRows))
+        if (!beams::readCantileverRecords(f, m, MaxLoadRows))
             return false;
         f(m.BeamLoadGz);
         f(m.BeamLoadGy);
@@ -176,9 +159,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.UniformLoadActionKind);
         f(m.SelfWeightOn);
         f(m.TimberUnitWeight);
-        f.loadTable(m.LoadTable, m.LoadCount);
-        f.loadTable(m.CantileverLoadTable, m.CantileverLoadCount);
-        f.projectLines(pd);
+        beams::readLoadRecords(f, m);
         f(m.MaterialIndex);
         for (int i = 1; i <= RemarkBoxLineCount; ++i)
             f(m.RemarkLines, i);
@@ -234,18 +215,13 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
         f(m.CommonKc90);
         f(m.BearingOverhang);
         f.mark("Bemerkungen der Lastzeilen, Schubfestigkeit");
-        for (int k = 1; k <= 3; ++k)
-            for (int j = 1; j <= MaxLoadRows; ++j)
-                f(m.LoadRemarks, k, j);
+        beams::readLoadRemarks(f, m.LoadRemarks);
         f(m.ShearIncrease);
         f(m.ReservedFlag);
         f.mark("Bemerkungszeilen");
-        std::int16_t r = 0;
-        if ((c = f.count(r, 0, MaxRemarkLines)) != C::Read)
+        if ((c = beams::readRemarkLines(f, m.AdditionalRemarkLineCount, m.AdditionalRemarkLines, MaxRemarkLines,
+                                        false)) != C::Read)
             return c == C::End;
-        m.AdditionalRemarkLineCount = r;
-        for (int i = 1; i <= r; ++i)
-            f(m.AdditionalRemarkLines, i);
         f.mark("eigene Baustoffe, Schnee- und Windlasten des Trägers, kc,90 der Auflager");
         f(m.UserMaterialIndex);
         f(m.OsbFactors);

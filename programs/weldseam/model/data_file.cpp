@@ -2,7 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -171,10 +171,7 @@ bool saveWeldFile(const QString& path, const WeldPosition& p, QString* error)
 
 ReadOutcome readWeldFile(const QString& path, WeldPosition& p)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return ReadOutcome::Missing;
-    return readWeldBytes(bytes, p);
+    return common::readDataFileWith(path, ReadOutcome::Missing, readWeldBytes, p);
 }
 
 ReadOutcome readWeldBytes(const QByteArray& bytes, WeldPosition& out)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using namespace weldseam;
 
@@ -30,6 +31,28 @@ void load(Model& m, int family, const QString& name)
     m.SelectedProfile = std::int16_t(rowNamed(m, family, name));
     ASSERT_GT(m.SelectedProfile, 0) << name.toStdString();
     LoadSectionDims(m);
+}
+
+// A section loaded by family and name, and the dimensions it must then
+// have (those left empty are not checked).
+struct LoadedSection {
+    int family;
+    const char* name;
+    std::optional<double> h{}, b{}, s{}, t{}, r{}, r2{};
+};
+
+void expectLoaded(Model& m, const LoadedSection& c)
+{
+    SCOPED_TRACE(c.name);
+    load(m, c.family, QString::fromUtf8(c.name));
+    const std::pair<const std::optional<double>&, double> checks[] = {{c.h, m.SectionH}, {c.b, m.SectionB},
+                                                                      {c.s, m.SectionS}, {c.t, m.SectionT},
+                                                                      {c.r, m.SectionR}, {c.r2, m.SectionR2}};
+    for (const auto& [want, got] : checks) {
+        if (want) {
+            EXPECT_EQ(got, *want);
+        }
+    }
 }
 
 std::vector<int> openBoxes(const FamilySetup& s)
@@ -106,30 +129,16 @@ TEST(WeldseamGroupSetup, FamiliesOpenTheirSeamsAndDrawings)
 TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
 {
     Model m = modelWithTables();
-    // DIN 1026-1: U 400 is 400 x 110, s 14, t = r1 18.
-    load(m, 14, QStringLiteral("U 400"));
-    EXPECT_EQ(m.SectionH, 400);
-    EXPECT_EQ(m.SectionB, 110);
-    EXPECT_EQ(m.SectionS, 14);
-    EXPECT_EQ(m.SectionT, 18);
-    EXPECT_EQ(m.SectionR, 18);
-    load(m, 14, QStringLiteral("U 30x15"));
-    EXPECT_EQ(m.SectionB, 15);
-    EXPECT_EQ(m.SectionT, 4.5);
-    load(m, 14, QStringLiteral("U 30"));
-    EXPECT_EQ(m.SectionB, 33);
-    // T 140: h = b 140, s = t = r 15, r2 7.5; our file starts at T 30.
-    load(m, 23, QStringLiteral("T 140"));
-    EXPECT_EQ(m.SectionH, 140);
-    EXPECT_EQ(m.SectionB, 140);
-    EXPECT_EQ(m.SectionS, 15);
-    EXPECT_EQ(m.SectionT, 15);
-    EXPECT_EQ(m.SectionR, 15);
-    EXPECT_EQ(m.SectionR2, 7.5);
-    load(m, 23, QStringLiteral("T 30"));
-    EXPECT_EQ(m.SectionH, 30);
-    EXPECT_EQ(m.SectionT, 4);
-    EXPECT_EQ(m.SectionR2, 2);
+    for (const LoadedSection& c : {
+             // DIN 1026-1: U 400 is 400 x 110, s 14, t = r1 18.
+             LoadedSection{.family = 14, .name = "U 400", .h = 400, .b = 110, .s = 14, .t = 18, .r = 18},
+             LoadedSection{.family = 14, .name = "U 30x15", .b = 15, .t = 4.5},
+             LoadedSection{.family = 14, .name = "U 30", .b = 33},
+             // T 140: h = b 140, s = t = r 15, r2 7.5; our file starts at T 30.
+             LoadedSection{.family = 23, .name = "T 140", .h = 140, .b = 140, .s = 15, .t = 15, .r = 15, .r2 = 7.5},
+             LoadedSection{.family = 23, .name = "T 30", .h = 30, .t = 4, .r2 = 2},
+         })
+        expectLoaded(m, c);
     // No row chosen: the last entry of the channel list.
     m.ProfileFamily = 14;
     m.SelectedProfile = 0;
@@ -140,29 +149,18 @@ TEST(WeldseamSectionLoaders, BuiltInChannelAndTeeDimensionsByNominalSize)
 TEST(WeldseamSectionLoaders, TableFamiliesTakeTheirColumns)
 {
     Model m = modelWithTables();
-    // EN 10365: HEB 300 is 300 x 300, tw 11, tf 19, r 27.
-    load(m, 7, QStringLiteral("HEB 300"));
-    EXPECT_EQ(m.SectionH, 300);
-    EXPECT_EQ(m.SectionB, 300);
-    EXPECT_EQ(m.SectionS, 11);
-    EXPECT_EQ(m.SectionT, 19);
-    EXPECT_EQ(m.SectionR, 27);
-    // Half sections take the root radius of the whole section.
-    load(m, 26, QStringLiteral("1/2 HEB 300"));
-    EXPECT_EQ(m.SectionH, 150);
-    EXPECT_EQ(m.SectionR, 27);
-    load(m, 25, QStringLiteral("1/2 HEA 300"));
-    EXPECT_EQ(m.SectionR, 27);
-    load(m, 25, QStringLiteral("1/2 HEA 1000"));
-    EXPECT_EQ(m.SectionR, 30);
-    load(m, 24, QStringLiteral("1/2 IPE 80"));
-    EXPECT_EQ(m.SectionR, 5);
-    // Angles: the thickness is web and flange.
-    load(m, 12, QStringLiteral("L 20x20x3"));
-    EXPECT_EQ(m.SectionS, 3);
-    EXPECT_EQ(m.SectionT, 3);
-    EXPECT_EQ(m.SectionR, 3.5);
-    EXPECT_EQ(m.SectionR2, 2);
+    for (const LoadedSection& c : {
+             // EN 10365: HEB 300 is 300 x 300, tw 11, tf 19, r 27.
+             LoadedSection{.family = 7, .name = "HEB 300", .h = 300, .b = 300, .s = 11, .t = 19, .r = 27},
+             // Half sections take the root radius of the whole section.
+             LoadedSection{.family = 26, .name = "1/2 HEB 300", .h = 150, .r = 27},
+             LoadedSection{.family = 25, .name = "1/2 HEA 300", .r = 27},
+             LoadedSection{.family = 25, .name = "1/2 HEA 1000", .r = 30},
+             LoadedSection{.family = 24, .name = "1/2 IPE 80", .r = 5},
+             // Angles: the thickness is web and flange.
+             LoadedSection{.family = 12, .name = "L 20x20x3", .s = 3, .t = 3, .r = 3.5, .r2 = 2},
+         })
+        expectLoaded(m, c);
 }
 
 TEST(WeldseamSectionLoaders, TorsionAreaOfTubes)

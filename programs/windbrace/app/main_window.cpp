@@ -99,7 +99,7 @@ QString fileNameOf(const common::ProjectData& pd)
 
 Form1::Form1(WindbraceState& state)
     : platform::MainForm(nullptr)
-    , common::SuiteMainWindow<Form1>(QStringLiteral("windbrace"))
+    , common::PositionMainWindow<Form1>(QStringLiteral("windbrace"))
     , CmDialog1(this)
     , CmDialog3(this)
     , state_(state)

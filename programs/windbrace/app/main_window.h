@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "common/ui/project_data_dialog.h"
-#include "common/ui/suite_main_window.h"
+#include "common/ui/position_main_window.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/main_form.h"
 
@@ -35,7 +35,7 @@ struct WindbraceState;
 
 // The main window: every input of the roof, the three result lines, the
 // file commands and the common suite dialogs.
-class Form1 : public platform::MainForm, public common::SuiteMainWindow<Form1> {
+class Form1 : public platform::MainForm, public common::PositionMainWindow<Form1> {
     Q_OBJECT
 public:
     explicit Form1(WindbraceState& state);
@@ -69,6 +69,7 @@ public:
     WindbraceState& state() { return state_; }
     Model& model();
     int& FileSaved();
+    int& savedState() { return FileSaved(); }
     // What ends the program once the main window is unloaded; tests keep
     // their process.
     void setProgramEndHandler(std::function<void()> handler) { endProgram_ = std::move(handler); }
@@ -98,17 +99,6 @@ public:
     // --- SuiteHost ---
     common::SuiteSettings& suite() override;
     void openDataFile(const QString& path) override;
-
-protected:
-    // --- common::FileCommands
-    bool writePosition(bool carryOn) override { return saveFile(carryOn); }
-    void readPosition() override { LoadDataFile(); }
-    void startNewPosition() override { NewDataFile(); }
-    int savedFlag() override { return FileSaved(); }
-    void setSavedFlag(int saved) override { FileSaved() = saved; }
-    QString& pendingFileCommand() override { return PendingFileCommand; }
-    common::SuiteSettings& fileSettings() override { return suite(); }
-    void showProjectData() override { common::showProjectDataDialog(*this); }
 
 protected:
     void Form_Load() override;

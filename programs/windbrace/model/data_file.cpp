@@ -2,7 +2,7 @@
 
 #include "common/core/project_data.h"
 #include "common/core/text_form.h"
-#include "platform/core/file_read.h"
+#include "common/core/data_file_read.h"
 
 #include <QFile>
 
@@ -161,10 +161,7 @@ bool readDataBytes(const QByteArray& bytes, Model& m)
 
 bool readDataFile(const QString& path, Model& m)
 {
-    QByteArray bytes;
-    if (platform::readRegularFile(path, bytes) != platform::FileRead::Ok)
-        return false;
-    return readDataBytes(bytes, m);
+    return common::readDataFileWith(path, false, readDataBytes, m);
 }
 
 } // namespace windbrace

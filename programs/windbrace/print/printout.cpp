@@ -3,6 +3,7 @@
 #include "programs/windbrace/app/sketches.h"
 #include "programs/windbrace/print/texts.h"
 
+#include "common/ui/numbered_page_frame.h"
 #include "common/ui/page_frame.h"
 #include "platform/core/number_format.h"
 #include "platform/ui/canvas.h"
@@ -44,20 +45,7 @@ void arial(PagedCanvas& c, double size, bool bold = false, bool underline = fals
 
 common::PageFrameStyle frameStyle(const common::SuiteSettings& s)
 {
-    common::PageFrameStyle style;
-    style.programLine = QStringLiteral("Windrispenbänder - DIN 1052 (2008)");
-    style.pageMarkX = 175;
-    const int first = s.print.FirstPageNumber;
-    style.pageMark = [first](int page) {
-        const int label = first + page - 1;
-        // A number beyond the 16-bit range is left out.
-        if (label < -32768 || label > 32767)
-            return QString();
-        return QStringLiteral("Seite ") + QString::number(label);
-    };
-    // No page counter: the numbers of a printout do not run on.
-    style.updateCounter = [](int) {};
-    return style;
+    return common::numberedPageFrame(QStringLiteral("Windrispenbänder - DIN 1052 (2008)"), s);
 }
 
 void pageBreak(PagedCanvas& c, const common::SuiteSettings& s, const QImage& logo, PrintRun& run)

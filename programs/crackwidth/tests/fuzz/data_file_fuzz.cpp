@@ -3,12 +3,11 @@
 
 #include "programs/crackwidth/model/position_file.h"
 
-#include "platform/testing/fuzz_support.h"
+#include "platform/testing/fuzz_round_trip.h"
 
 #include <cstdint>
 
 using namespace crackwidth;
-using platform::fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -29,23 +28,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The program opens the file: it reads as its bytes do.
-    {
-        PositionData a, b;
-        check(readPositionFile(platform::fuzz::inputFile(data, size, QStringLiteral("fuzz.ck3")), a)
-                  == readPositionBytes(platform::fuzz::bytesOf(data, size), b)
-              && positionFileBytes(a) == positionFileBytes(b), "the file and its bytes read differently");
-    }
-    PositionData p;
-    const ReadOutcome first = readPositionBytes(platform::fuzz::bytesOf(data, size), p);
-    const QByteArray once = positionFileBytes(p);
-    PositionData back;
-    const ReadOutcome second = readPositionBytes(once, back);
-    check(first != ReadOutcome::Complete || second == ReadOutcome::Complete, "a saved position reads back damaged");
-    if (positionFileBytes(back) != once) {
-        std::fprintf(stderr, "first save:  %s\nsecond save: %s\n", once.toPercentEncoding().constData(),
-            positionFileBytes(back).toPercentEncoding().constData());
-        platform::fuzz::fault("save, open, save changed the bytes");
-    }
+    static const platform::fuzz::DataFileOps<PositionData, ReadOutcome> ops{
+        .open = [](const QString& f, PositionData& p) { return readPositionFile(f, p); },
+        .read = [](const QByteArray& b, PositionData& p) { return readPositionBytes(b, p); },
+        .save = [](const PositionData& p) { return positionFileBytes(p); }};
+    // A complete position stays complete.
+    platform::fuzz::checkSaveOpenSave<PositionData, ReadOutcome>(
+        data, size, QStringLiteral("fuzz.ck3"), ops,
+        [](const ReadOutcome& first, const ReadOutcome& second) {
+            return first != ReadOutcome::Complete || second == ReadOutcome::Complete;
+        },
+        "a saved position reads back damaged");
     return 0;
 }

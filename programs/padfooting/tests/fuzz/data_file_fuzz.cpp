@@ -3,13 +3,11 @@
 
 #include "programs/padfooting/model/data_file.h"
 
-#include "platform/testing/fuzz_support.h"
+#include "platform/testing/fuzz_round_trip.h"
 
 #include <cstdint>
-#include <cstdio>
 
 using namespace padfooting;
-using platform::fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -28,24 +26,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The program opens the file: it reads as its bytes do.
-    {
-        Model a, b;
-        check(readDataFile(platform::fuzz::inputFile(data, size, QStringLiteral("fuzz.pd2")), a)
-                  == readDataBytes(platform::fuzz::bytesOf(data, size), b)
-              && dataFileBytes(a) == dataFileBytes(b), "the file and its bytes read differently");
-    }
-    Model m;
-    const ReadOutcome first = readDataBytes(platform::fuzz::bytesOf(data, size), m);
-    const QByteArray once = dataFileBytes(m);
-    Model back;
-    const ReadOutcome second = readDataBytes(once, back);
-    check(second == ReadOutcome::Loaded, "a saved position is refused");
-    (void)first;
-    if (dataFileBytes(back) != once) {
-        std::fprintf(stderr, "first save:  %s\nsecond save: %s\n", once.toPercentEncoding().constData(),
-                     dataFileBytes(back).toPercentEncoding().constData());
-        platform::fuzz::fault("save, open, save changed the bytes");
-    }
+    static const platform::fuzz::DataFileOps<Model, ReadOutcome> ops{
+        .open = [](const QString& f, Model& m) { return readDataFile(f, m); },
+        .read = [](const QByteArray& b, Model& m) { return readDataBytes(b, m); },
+        .save = [](const Model& m) { return dataFileBytes(m); }};
+    platform::fuzz::checkSaveOpenSave<Model, ReadOutcome>(
+        data, size, QStringLiteral("fuzz.pd2"), ops,
+        [](const ReadOutcome&, const ReadOutcome& second) { return second == ReadOutcome::Loaded; },
+        "a saved position is refused");
     return 0;
 }

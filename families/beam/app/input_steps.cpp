@@ -1,0 +1,153 @@
+#include "families/beam/app/input_steps.h"
+
+#include "families/beam/analysis/load_rows.h"
+
+#include "common/ui/remarks_dialogs.h"
+#include "platform/core/message_box.h"
+#include "platform/ui/form.h"
+#include "platform/ui/twips.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace beams {
+
+using common::Cell;
+using platform::MsgBox;
+
+namespace {
+
+// What a beam program's data file holds.
+constexpr int MaxRemarkLines = 200;
+
+} // namespace
+
+void clampLoadSpans(sheetbox::SheetBox4& loads, int rows, int spanCount)
+{
+    for (int r = 1; r <= rows; ++r)
+        if (loads.Value(Cell(r), Cell(1)).num() > spanCount)
+            loads.setValue(Cell(r), Cell(1), Cell(double(spanCount)));
+}
+
+void startLoadSnapshot(sheetbox::SheetBox4& loads, LoadSnapshot& snapshot, int columns)
+{
+    snapshot = {};
+    for (int r = 1; r <= loads.Rowcount() && r <= MaxLoadRows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            snapshot[std::size_t(r)][std::size_t(c)] = loads.Value(Cell(r), Cell(c)).num();
+}
+
+int takeLoadSnapshot(sheetbox::SheetBox4& loads, int rows, LoadSnapshot& snapshot)
+{
+    int changes = 0;
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            const double v = loads.Value(Cell(r), Cell(c)).num();
+            if (v != snapshot[std::size_t(r)][std::size_t(c)])
+                ++changes;
+            snapshot[std::size_t(r)][std::size_t(c)] = v;
+        }
+    return changes;
+}
+
+bool clearAllLoadRows(sheetbox::SheetBox4& loads, QPushButton* addRow, QPushButton* removeRow)
+{
+    if (MsgBox(QStringLiteral("Sollen wirklich alle Zeilen gelöscht werden ?"),
+               platform::vbYesNo | platform::vbExclamation, QStringLiteral("Achtung")) != platform::vbYes)
+        return false;
+    loads.Refresh();
+    addRow->setEnabled(true);
+    removeRow->setEnabled(false);
+    return true;
+}
+
+bool loadCopyPossible(int rows)
+{
+    if (rows == 0)
+        MsgBox(QStringLiteral("Es wurden noch keine Lasten eingegeben!"), platform::vbOKOnly | platform::vbInformation,
+               QStringLiteral(" Hinweis"));
+    else if (rows >= MaxLoadRows)
+        MsgBox(QStringLiteral("Maximale Anzahl an Lasten ist schon erreicht!"),
+               platform::vbOKOnly | platform::vbInformation, QStringLiteral(" Hinweis"));
+    else
+        return true;
+    return false;
+}
+
+bool cantileversPresent(double left, double right)
+{
+    if (left != 0 || right != 0)
+        return true;
+    MsgBox(QStringLiteral("Es sind keine Kragarme vorhanden !"), platform::vbOKOnly | platform::vbExclamation,
+           QStringLiteral("Hinweis"));
+    return false;
+}
+
+QStringList cantileverActionLegend()
+{
+    QStringList legend;
+    for (const char* l : {" 1 = Nutzlasten", " 2 = Schnee", " 3 = Wind", " 4 = sonstige veränderliche Einwirkungen"})
+        legend << QString::fromUtf8(l);
+    return legend;
+}
+
+bool acceptRemarkBoxEdit(QTextEdit* box, bool fits, QString& lastAccepted)
+{
+    if (fits) {
+        lastAccepted = box->toPlainText();
+        return true;
+    }
+    const QSignalBlocker block(box);
+    box->setPlainText(lastAccepted);
+    box->moveCursor(QTextCursor::End);
+    return false;
+}
+
+common::PositionRemarksDialog* positionRemarksDialog(common::SuiteHost& host, QObject* window,
+                                                     common::Array<QString, 1>& lines, std::int16_t& count,
+                                                     std::function<void()> closed)
+{
+    static common::Array<QString, 1> noPreliminaryLines(common::Bounds{1, 3});
+    auto* dlg = new common::PositionRemarksDialog(host, common::RemarkStore{noPreliminaryLines, lines, count}, false);
+    QObject::connect(dlg, &platform::Form::unloadedForm, window, [&lines, &count, closed = std::move(closed)] {
+        if (count > MaxRemarkLines) {
+            count = MaxRemarkLines;
+            lines.redimPreserve(common::Bounds{1, MaxRemarkLines});
+            MsgBox(QStringLiteral("Es werden nur die ersten 200 Zeilen der Bemerkungen übernommen."),
+                   platform::vbOKOnly | platform::vbExclamation, QStringLiteral("Hinweis"));
+        }
+        closed();
+    });
+    return dlg;
+}
+
+void connectRowButtons(QObject* window, const std::array<QPushButton*, 4>& buttons, std::function<void(int)> click)
+{
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(buttons[std::size_t(i)], &QPushButton::clicked, window,
+                         [click, i] { guard([&] { click(i); }); });
+}
+
+void followTableFocus(const QWidget* table, const QWidget* old, const QWidget* now, const std::function<void()>& lost,
+                      const std::function<void()>& got)
+{
+    if (lost && within(table, old) && !within(table, now))
+        lost();
+    if (got && within(table, now) && !within(table, old))
+        got();
+}
+
+void fitTabFrames(QTabWidget* tab, std::initializer_list<QGroupBox*> frames, QGroupBox* loadKinds)
+{
+    for (QGroupBox* f : frames)
+        if (platform::twipsWidth(tab) - 240 > 0 && platform::twipsHeight(tab) - 480 > 0)
+            platform::setTwipsGeometry(f, platform::twipsLeft(f), platform::twipsTop(f),
+                                       platform::twipsWidth(tab) - 240, platform::twipsHeight(tab) - 480);
+    platform::setTwipsGeometry(loadKinds, 720, 720, platform::twipsWidth(loadKinds), platform::twipsHeight(loadKinds));
+}
+
+} // namespace beams
