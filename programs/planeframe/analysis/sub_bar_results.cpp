@@ -209,9 +209,15 @@ void beginSlotLines(Analysis& a, int slot)
     if (!store.active)
         return;
     const Lines lines = modelLines(m);
+    // The previous slot's working lines take this slot: emptied in place
+    // rather than mapped afresh, which would fault in every page again.
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::swap(*lines[n], store.lines[n]);
-        lines[n]->redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
+        Array<float, 3>& l = *lines[n];
+        if (!l.empty() && l.rebound(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()}))
+            l.clear();
+        else
+            l.redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
     }
 }
 
