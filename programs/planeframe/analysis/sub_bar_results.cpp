@@ -186,6 +186,47 @@ void mapSubBars(Analysis& a, Kind kind)
     }
 }
 
+// What endSlotLines reads of the working lines: a bar as entered whose
+// sub-bars are not carried back keeps all its points; a carried-back bar
+// and its sub-bars only the points mapBar takes.
+void markPointsRead(Analysis& a, int slot, const Lines& working)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    std::vector<std::bitset<ResultPoints + 1>>& read = r.SlotLines.read;
+    const int bars = std::max(m.barCount(), 0), entered = std::min(r.OriginalBarCount, bars);
+    read.assign(std::size_t(bars) + 1, {});
+    std::vector<char> mapped(std::size_t(bars) + 1, 0);
+    Lines kept{};
+    for (std::size_t n = 0; n < kept.size(); ++n)
+        kept[n] = &r.SlotLines.lines[n];
+    for (Kind kind : {Kind::Haunched, Kind::Bedded}) {
+        if ((kind == Kind::Haunched ? r.SavedHaunchedBarCount : r.SavedBeddedBarCount) <= 0)
+            continue;
+        const Array<Int16, 2>& table = kind == Kind::Haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars;
+        for (int b = 1; b <= r.OriginalBarCount; ++b) {
+            if (!taken(r, kind, b))
+                continue;
+            SubBars sub;
+            bool complete = subBarsOf(table, b, m.barCount(), sub);
+            for (int k = 0; k < sub.count && complete; ++k)
+                complete = linesHold(working, slot, sub.bar[std::size_t(k)]);
+            if (!complete || !linesHold(kept, slot, b) || b > bars)
+                continue;
+            mapped[std::size_t(b)] = 1;
+            for (int J = 0; J <= ResultPoints; ++J) {
+                Source from, to;
+                sourcesOf(sub, J, from, to);
+                read[std::size_t(from.bar)].set(std::size_t(from.point));
+                read[std::size_t(to.bar)].set(std::size_t(to.point));
+            }
+        }
+    }
+    for (int b = 1; b <= entered; ++b)
+        if (!mapped[std::size_t(b)])
+            read[std::size_t(b)].set();
+}
+
 } // namespace
 
 void MapHaunchSubBarResults(Analysis& a)
@@ -219,6 +260,7 @@ void beginSlotLines(Analysis& a, int slot)
         else
             l.redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
     }
+    markPointsRead(a, slot, lines);
 }
 
 void endSlotLines(Analysis& a, int slot)
