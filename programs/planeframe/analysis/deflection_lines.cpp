@@ -230,6 +230,10 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     float takenX[ResultPoints];
     double takenXi[ResultPoints], takenXr[ResultPoints], takenLineXi[ResultPoints], takenLineXr[ResultPoints];
     double takenEndXi[ResultPoints], takenEndXr[ResultPoints];
+    // The positions of a block's bars, read row by row as they lie (a
+    // bar's own column strides across the rows).
+    std::vector<float> blockX(std::size_t(std::min(bars, block)) * points);
+    bool blockRead = false;
     for (int b = 1; b <= bars; ++b) {
         const int lo = (b - 1) / block * block + 1, hi = std::min(bars, lo + block - 1);
         if (b == lo) {
@@ -238,6 +242,14 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             rows.reset();
             if (read.empty())
                 rows.set();
+            const Array<float, 2>& at = m.BarPointX;
+            blockRead = at.lbound(1) == 0 && at.inRange(0, lo) && at.inRange(ResultPoints, hi);
+            if (blockRead)
+                for (int i = 0; i <= ResultPoints; ++i) {
+                    const float* row = &at(i, lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        blockX[std::size_t(j) * points + std::size_t(i)] = row[j];
+                }
         }
         if (progress)
             progress->setValue(b);
@@ -271,8 +283,11 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
                 shapes.push_back(t);
         const PointPowers& pw = pointPowers();
         float xs[ResultPoints + 1];
-        for (int i = 0; i <= ResultPoints; ++i)
-            xs[i] = px[i];
+        if (blockRead)
+            std::copy_n(blockX.data() + std::size_t(b - lo) * points, points, xs);
+        else
+            for (int i = 0; i <= ResultPoints; ++i)
+                xs[i] = px[i];
         const std::bitset<points>* need =
             std::size_t(b) < read.size() && !read[std::size_t(b)].all() ? &read[std::size_t(b)] : nullptr;
         PointSet p;
