@@ -288,8 +288,11 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         else
             for (int i = 0; i <= ResultPoints; ++i)
                 xs[i] = px[i];
+        // Summaries taken in the pass read every point.
         const std::bitset<points>* need =
-            std::size_t(b) < read.size() && !read[std::size_t(b)].all() ? &read[std::size_t(b)] : nullptr;
+            std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
+                ? &read[std::size_t(b)]
+                : nullptr;
         PointSet p;
         if (need) {
             for (int i = 1; i <= ResultPoints; ++i)

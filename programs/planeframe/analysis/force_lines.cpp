@@ -261,8 +261,11 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         for (int i = 1; i < ResultPoints; ++i)
             px[i] = float(i * L / ResultPoints);
         const volatile float* stored = px;
+        // Summaries taken in the pass read every point.
         const std::bitset<points>* need =
-            std::size_t(b) < read.size() && !read[std::size_t(b)].all() ? &read[std::size_t(b)] : nullptr;
+            std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
+                ? &read[std::size_t(b)]
+                : nullptr;
         int n = 0;
         if (need) {
             // The normal force's ends take points 1 and 299.
