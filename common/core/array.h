@@ -351,6 +351,20 @@ public:
         fresh.resize(total(bounds_));
         data_.swap(fresh);
     }
+    // New bounds of the same shape (as many indices in every dimension):
+    // every element stays where it lies and nothing is allocated. False,
+    // and nothing changed, when the shape differs.
+    template <typename... B>
+        requires(sizeof...(B) == N && (std::convertible_to<B, Bounds> && ...))
+    bool rebound(B... b)
+    {
+        const std::array<Bounds, N> nb = {Bounds(b)...};
+        for (std::size_t d = 0; d < N; ++d)
+            if (nb[d].count() != bounds_[d].count())
+                return false;
+        bounds_ = nb;
+        return true;
+    }
     // Re-dimensions and keeps every element whose index lies in both shapes.
     template <typename... B>
         requires(sizeof...(B) == N && (std::convertible_to<B, Bounds> && ...))

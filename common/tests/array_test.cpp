@@ -48,6 +48,22 @@ TEST(Array, RedimClearsAndRedimPreserveKeepsTheOverlap)
     EXPECT_EQ(a(1, 1), 0);
 }
 
+TEST(Array, ReboundMovesTheIndicesAndKeepsTheStorage)
+{
+    Array<float, 3> a(Bounds{4, 4}, Bounds{0, 2}, Bounds{1, 3});
+    a(4, 2, 3) = 7.0f;
+    const float* storage = a.raw().data();
+    ASSERT_TRUE(a.rebound(Bounds{9, 9}, Bounds{0, 2}, Bounds{1, 3}));
+    EXPECT_EQ(a.raw().data(), storage);
+    EXPECT_EQ(a(9, 2, 3), 7.0f);
+    EXPECT_THROW(a(4, 2, 3), std::out_of_range);
+    // Another shape is refused and leaves the array as it was.
+    EXPECT_FALSE(a.rebound(Bounds{9, 10}, Bounds{0, 2}, Bounds{1, 3}));
+    EXPECT_EQ(a.lbound(1), 9);
+    EXPECT_EQ(a.ubound(1), 9);
+    EXPECT_EQ(a(9, 2, 3), 7.0f);
+}
+
 TEST(Array, EmptyDimensionAndFiveDimensions)
 {
     Array<common::Cell> nodes(Bounds{1, 0});

@@ -3,6 +3,7 @@
 #include "programs/planeframe/model/model.h"
 
 #include <array>
+#include <bitset>
 #include <vector>
 
 namespace planeframe {
@@ -36,6 +37,10 @@ struct SubBarTables {
 struct SlotLineStore {
     bool active = false;
     std::array<Array<float, 3>, 11> lines;
+    // Per bar 0..BarCount of the slot: the points of its lines that reach the
+    // bars as entered (a sub-bar's only where the carrying back reads it);
+    // empty: every point of every bar.
+    std::vector<std::bitset<ResultPoints + 1>> read;
 };
 
 // End displacements of every bar for the slot computed last: component 1..6

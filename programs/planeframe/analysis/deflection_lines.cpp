@@ -4,6 +4,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -123,13 +124,22 @@ LoadShape shapeOf(const BarShape& g, const BarLoadTerms& r)
     return t;
 }
 
-// The load's terms added at points 1..300 (positions as stored).
-void addLoadTerms(const LoadShape& t, const float* xs, double* S)
+// The points 1..300 of a bar worked out, n of them: position as stored and
+// the powers of xi there, each from its own array.
+struct PointSet {
+    int n = 0;
+    const float* x = nullptr;
+    const double *xi = nullptr, *xr = nullptr, *lineXi = nullptr, *lineXr = nullptr;
+    const double *endMomentXi = nullptr, *endMomentXr = nullptr;
+};
+
+// The load's terms added at the points taken.
+void addLoadTerms(const LoadShape& t, const PointSet& p, double* S)
 {
     switch (t.kind) {
     case LoadShape::Force:
-        for (int i = 1; i <= ResultPoints; ++i) {
-            const double x = double(xs[i]);
+        for (int i = 0; i < p.n; ++i) {
+            const double x = double(p.x[i]);
             double v = t.C * x - t.A * x * x * x / 6;
             if (x > t.a)
                 v += t.P * (x - t.a) * (x - t.a) * (x - t.a) / 6;
@@ -137,20 +147,18 @@ void addLoadTerms(const LoadShape& t, const float* xs, double* S)
         }
         return;
     case LoadShape::Moment:
-        for (int i = 1; i <= ResultPoints; ++i) {
-            const double x = double(xs[i]);
+        for (int i = 0; i < p.n; ++i) {
+            const double x = double(p.x[i]);
             double v = t.C * x - t.A * x * x * x / 6;
             if (x > t.a)
                 v -= t.P * (x - t.a) * (x - t.a) / 2;
             S[i] += v;
         }
         return;
-    case LoadShape::Line: {
-        const PointPowers& p = pointPowers();
-        for (int i = 1; i <= ResultPoints; ++i)
+    case LoadShape::Line:
+        for (int i = 0; i < p.n; ++i)
             S[i] += t.L4 * (t.qa * p.xr[i] * p.lineXr[i] + t.qe * p.xi[i] * p.lineXi[i]);
         return;
-    }
     case LoadShape::None: return;
     }
 }
@@ -193,11 +201,15 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     buf.resize(std::size_t(std::min(bars, block)) * perBar);
     std::vector<char> built(std::size_t(block), 0);
     bool allBuilt = true;
+    const std::vector<std::bitset<points>>& read = a.run.SlotLines.read;
+    std::bitset<points> rows;
     auto storeBlock = [&](int lo, int hi) {
         for (std::size_t k = 0; k < 5; ++k)
             for (int i = 0; i <= ResultPoints; ++i) {
                 Array<float, 3>& line = *lines[k];
                 const float* from = buf.data() + k * points + std::size_t(i);
+                if (!rows.test(std::size_t(i)))
+                    continue;
                 if (allBuilt) {
                     // The block's bars follow each other in a row.
                     float* to = &line(int(slot), i, lo);
@@ -212,11 +224,32 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     };
 
     std::vector<LoadShape> shapes;
+    // Of sub-bars only the points carried back are worked out (gathered into
+    // these), and a block's rows that none of its bars needs are not stored.
+    int taken[ResultPoints];
+    float takenX[ResultPoints];
+    double takenXi[ResultPoints], takenXr[ResultPoints], takenLineXi[ResultPoints], takenLineXr[ResultPoints];
+    double takenEndXi[ResultPoints], takenEndXr[ResultPoints];
+    // The positions of a block's bars, read row by row as they lie (a
+    // bar's own column strides across the rows).
+    std::vector<float> blockX(std::size_t(std::min(bars, block)) * points);
+    bool blockRead = false;
     for (int b = 1; b <= bars; ++b) {
         const int lo = (b - 1) / block * block + 1, hi = std::min(bars, lo + block - 1);
         if (b == lo) {
             allBuilt = true;
             std::fill(built.begin(), built.end(), 0);
+            rows.reset();
+            if (read.empty())
+                rows.set();
+            const Array<float, 2>& at = m.BarPointX;
+            blockRead = at.lbound(1) == 0 && at.inRange(0, lo) && at.inRange(ResultPoints, hi);
+            if (blockRead)
+                for (int i = 0; i <= ResultPoints; ++i) {
+                    const float* row = &at(i, lo);
+                    for (int j = 0; j <= hi - lo; ++j)
+                        blockX[std::size_t(j) * points + std::size_t(i)] = row[j];
+                }
         }
         if (progress)
             progress->setValue(b);
@@ -250,22 +283,59 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
                 shapes.push_back(t);
         const PointPowers& pw = pointPowers();
         float xs[ResultPoints + 1];
-        for (int i = 0; i <= ResultPoints; ++i)
-            xs[i] = px[i];
+        if (blockRead)
+            std::copy_n(blockX.data() + std::size_t(b - lo) * points, points, xs);
+        else
+            for (int i = 0; i <= ResultPoints; ++i)
+                xs[i] = px[i];
+        // Summaries taken in the pass read every point.
+        const std::bitset<points>* need =
+            std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
+                ? &read[std::size_t(b)]
+                : nullptr;
+        PointSet p;
+        if (need) {
+            for (int i = 1; i <= ResultPoints; ++i)
+                if (need->test(std::size_t(i))) {
+                    taken[p.n] = i;
+                    takenX[p.n] = xs[i];
+                    takenXi[p.n] = pw.xi[i];
+                    takenXr[p.n] = pw.xr[i];
+                    takenLineXi[p.n] = pw.lineXi[i];
+                    takenLineXr[p.n] = pw.lineXr[i];
+                    takenEndXi[p.n] = pw.endMomentXi[i];
+                    takenEndXr[p.n] = pw.endMomentXr[i];
+                    ++p.n;
+                }
+            p.x = takenX;
+            p.xi = takenXi;
+            p.xr = takenXr;
+            p.lineXi = takenLineXi;
+            p.lineXr = takenLineXr;
+            p.endMomentXi = takenEndXi;
+            p.endMomentXr = takenEndXr;
+            rows |= *need;
+            rows.set(0);
+        } else {
+            rows.set();
+            p = {ResultPoints, xs + 1, pw.xi + 1, pw.xr + 1, pw.lineXi + 1, pw.lineXr + 1, pw.endMomentXi + 1,
+                 pw.endMomentXr + 1};
+        }
         // Load after load over all points, each point summing them in the
         // loads' order.
-        double S[ResultPoints + 1];
+        double S[ResultPoints];
         if (bends) {
-            for (int i = 1; i <= ResultPoints; ++i)
-                S[i] = L * L / 6 * (pw.endMomentXi[i] * Me + pw.endMomentXr[i] * Ma);
+            for (int i = 0; i < p.n; ++i)
+                S[i] = L * L / 6 * (p.endMomentXi[i] * Me + p.endMomentXr[i] * Ma);
             for (const LoadShape& t : shapes)
-                addLoadTerms(t, xs, S);
+                addLoadTerms(t, p, S);
         }
-        for (int i = 1; i <= ResultPoints; ++i) {
-            const double xi = pw.xi[i];
+        for (int j = 0; j < p.n; ++j) {
+            const int i = need ? taken[j] : j + 1;
+            const double xi = p.xi[j];
             double w = 0.0;
             if (bends) {
-                w = 100 * S[i] / EI;
+                w = 100 * S[j] / EI;
                 if (!std::isfinite(w))
                     w = 0.0;
             }

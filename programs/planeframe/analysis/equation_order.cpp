@@ -130,6 +130,26 @@ std::vector<int> reverseCuthillMcKee(int n, const std::vector<std::pair<int, int
     return result;
 }
 
+namespace {
+
+// The entered order stands wherever it is as narrow already (no renumbering).
+void renumberEquations(SolverState& s, int n, const std::vector<int>& renumber)
+{
+    if (renumber.empty())
+        return;
+    const int bars = s.DofCodesFree.ubound(2);
+    for (int b = 1; b <= bars; ++b)
+        for (int p = 1; p <= 6; ++p)
+            if (int& c = s.DofCodesFree(p, b); c >= 1 && c <= n)
+                c = renumber[std::size_t(c)];
+    for (int d = 1; d <= 3; ++d)
+        for (int node = s.NodeDofNumbers.lbound(2); node <= s.NodeDofNumbers.ubound(2); ++node)
+            if (int& c = s.NodeDofNumbers(d, node); c >= 1 && c <= n)
+                c = renumber[std::size_t(c)];
+}
+
+} // namespace
+
 void OrderEquationsForNarrowBand(Analysis& a)
 {
     SolverState& s = a.solver;
@@ -176,6 +196,12 @@ void OrderEquationsForNarrowBand(Analysis& a)
     for (int d = 1; d <= 3; ++d)
         for (int node = s.NodeDofNumbers.lbound(2); node <= s.NodeDofNumbers.ubound(2); ++node)
             place(s.NodeDofNumbers(d, node), node);
+    SolverState::EquationOrder& last = s.LastOrder;
+    if (last.valid && last.n == n && last.codes == s.DofCodesFree && last.nodeCodes == s.NodeDofNumbers
+        && last.x == x && last.z == z) {
+        renumberEquations(s, n, last.renumber);
+        return;
+    }
     auto sweep = [&](const std::vector<double>& first, const std::vector<double>& second) {
         std::vector<int> o(static_cast<std::size_t>(n));
         for (int k = 0; k < n; ++k)
@@ -207,18 +233,15 @@ void OrderEquationsForNarrowBand(Analysis& a)
             renumber = std::move(at);
         }
     }
-    // The entered order stands wherever it is as narrow already.
-    if (renumber.empty())
-        return;
-
-    for (int b = 1; b <= bars; ++b)
-        for (int p = 1; p <= 6; ++p)
-            if (int& c = s.DofCodesFree(p, b); c >= 1 && c <= n)
-                c = renumber[std::size_t(c)];
-    for (int d = 1; d <= 3; ++d)
-        for (int node = s.NodeDofNumbers.lbound(2); node <= s.NodeDofNumbers.ubound(2); ++node)
-            if (int& c = s.NodeDofNumbers(d, node); c >= 1 && c <= n)
-                c = renumber[std::size_t(c)];
+    last.valid = false;
+    last.n = n;
+    last.codes = s.DofCodesFree;
+    last.nodeCodes = s.NodeDofNumbers;
+    last.x = std::move(x);
+    last.z = std::move(z);
+    last.renumber = std::move(renumber);
+    last.valid = true;
+    renumberEquations(s, n, last.renumber);
 }
 
 } // namespace planeframe

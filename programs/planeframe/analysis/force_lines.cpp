@@ -4,6 +4,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -50,13 +51,13 @@ struct LineTerms {
             kind = dqx == 0.0 ? XUniform : XOnly;
     }
 
-    // The terms over [0, x] at every interior point.
-    void add(const double* xs, PointSums& f) const
+    // The terms over [0, x] at the first n interior points taken.
+    void add(const double* xs, int n, PointSums& f) const
     {
         switch (kind) {
         case Nothing: return;
         case General:
-            for (int i = 0; i < kInterior; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const double x = xs[i];
                 const double fz1 = qza * x + dqz * x * x / twoL;
                 const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
@@ -68,7 +69,7 @@ struct LineTerms {
             }
             return;
         case ZOnly:
-            for (int i = 0; i < kInterior; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const double x = xs[i];
                 const double fz1 = qza * x + dqz * x * x / twoL;
                 const double fz2 = qza * x * x / 2 + dqz * x * x * x / sixL;
@@ -78,7 +79,7 @@ struct LineTerms {
             }
             return;
         case ZUniform:
-            for (int i = 0; i < kInterior; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const double x = xs[i];
                 const double fz1 = qza * x;
                 const double fz2 = qza * x * x / 2;
@@ -88,7 +89,7 @@ struct LineTerms {
             }
             return;
         case XOnly:
-            for (int i = 0; i < kInterior; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const double x = xs[i];
                 const double fx1 = qxa * x + dqx * x * x / twoL;
                 const double fx2 = qxa * x * x / 2 + dqx * x * x * x / sixL;
@@ -98,7 +99,7 @@ struct LineTerms {
             }
             return;
         case XUniform:
-            for (int i = 0; i < kInterior; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const double x = xs[i];
                 const double fx1 = qxa * x;
                 const double fx2 = qxa * x * x / 2;
@@ -168,10 +169,16 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     bool allBuilt = true;
     Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
                                  &m.NormalRight};
+    // Of sub-bars only the points carried back are worked out; a block's
+    // rows that none of its bars needs are not stored.
+    const std::vector<std::bitset<points>>& read = a.run.SlotLines.read;
+    std::bitset<points> rows;
     // Point 0 of the positions is never written.
     auto store = [&](int lo, int hi) {
         for (std::size_t k = 0; k < 7; ++k)
             for (int i = k == 6 ? 1 : 0; i <= ResultPoints; ++i) {
+                if (k < 6 && !rows.test(std::size_t(i)))
+                    continue;
                 const float* from = buf.data() + k * points + std::size_t(i);
                 auto at = [&](int b) -> float& {
                     return k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
@@ -198,12 +205,16 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     std::vector<Term> terms;
     PointSums left, right;
     double xs[kInterior];
+    int taken[kInterior];
 
     for (int b = 1; b <= bars; ++b) {
         const int lo = (b - 1) / kLineBlock * kLineBlock + 1;
         if (b == lo) {
             allBuilt = true;
             std::fill(built.begin(), built.end(), 0);
+            rows.reset();
+            if (read.empty())
+                rows.set();
         }
         if (progress)
             progress->setValue(b);
@@ -250,20 +261,40 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         for (int i = 1; i < ResultPoints; ++i)
             px[i] = float(i * L / ResultPoints);
         const volatile float* stored = px;
-        for (int i = 1; i < ResultPoints; ++i) {
-            const double x = double(stored[i]);
-            xs[i - 1] = x;
-            left.M[i - 1] = mA + qA * x;
-            left.Q[i - 1] = qA;
-            left.N[i - 1] = nA;
+        // Summaries taken in the pass read every point.
+        const std::bitset<points>* need =
+            std::size_t(b) < read.size() && !read[std::size_t(b)].all() && a.run.Summary.slot == 0
+                ? &read[std::size_t(b)]
+                : nullptr;
+        int n = 0;
+        if (need) {
+            // The normal force's ends take points 1 and 299.
+            for (int i = 1; i < ResultPoints; ++i)
+                if (need->test(std::size_t(i)) || i == 1 || i == ResultPoints - 1)
+                    taken[n++] = i;
+            for (int j = 0; j < n; ++j)
+                rows.set(std::size_t(taken[j]));
+            rows.set(0);
+            rows.set(ResultPoints);
+        } else {
+            rows.set();
+            for (int i = 1; i < ResultPoints; ++i)
+                taken[n++] = i;
+        }
+        for (int j = 0; j < n; ++j) {
+            const double x = double(stored[taken[j]]);
+            xs[j] = x;
+            left.M[j] = mA + qA * x;
+            left.Q[j] = qA;
+            left.N[j] = nA;
         }
         // Record after record, each point summing its terms in the records'
         // order: the line terms, then the point terms of a record left of it.
         for (const Term& t : terms) {
             if (hasLength)
-                t.line.add(xs, left);
+                t.line.add(xs, n, left);
             if (t.hasPoint)
-                for (int i = 0; i < kInterior; ++i)
+                for (int i = 0; i < n; ++i)
                     if (xs[i] - t.point.a >= kPointTolerance)
                         t.point.add(xs[i], left.M[i], left.Q[i], left.N[i]);
         }
@@ -271,17 +302,23 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         if (pointLoads)
             for (const Term& t : terms)
                 if (t.hasPoint)
-                    for (int i = 0; i < kInterior; ++i)
+                    for (int i = 0; i < n; ++i)
                         if (std::fabs(xs[i] - t.point.a) < kPointTolerance)
                             t.point.add(xs[i], right.M[i], right.Q[i], right.N[i]);
-        for (int i = 1; i < ResultPoints; ++i) {
-            mL[i] = float(left.M[i - 1]);
-            mR[i] = float(right.M[i - 1]);
-            qL[i] = float(left.Q[i - 1]);
-            qR[i] = float(right.Q[i - 1]);
-            nL[i] = float(left.N[i - 1]);
-            nR[i] = float(right.N[i - 1]);
-        }
+        auto put = [&](int j, int i) {
+            mL[i] = float(left.M[j]);
+            mR[i] = float(right.M[j]);
+            qL[i] = float(left.Q[j]);
+            qR[i] = float(right.Q[j]);
+            nL[i] = float(left.N[j]);
+            nR[i] = float(right.N[j]);
+        };
+        if (need)
+            for (int j = 0; j < n; ++j)
+                put(j, taken[j]);
+        else
+            for (int i = 1; i < ResultPoints; ++i)
+                put(i - 1, i);
 
         // The normal force line runs from its first to its last interior
         // value and is 0 outside the bar.

@@ -35,14 +35,28 @@ void LfkCombinations::BuildLfkLoadSet(Analysis& a, int k)
         return;
     const int terms = m.LfkTermCount.inRange(k) ? m.LfkTermCount(k) : 0;
     // Room for every member load first, so that nothing is cut off.
-    int barTotal = 0, nodeTotal = 0;
-    for (int t = 1; t <= terms && t <= LfkTermSlots; ++t) {
-        const int lc = int(m.LfkTerms(1, t, k));
-        if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
-            barTotal += m.BarLoadCount(lc);
-            nodeTotal += m.NodeLoadCount(lc).toInt();
+    auto totals = [&](int c, int& bars, int& nodes) {
+        bars = nodes = 0;
+        const int n = m.LfkTermCount.inRange(c) ? m.LfkTermCount(c) : 0;
+        for (int t = 1; t <= n && t <= LfkTermSlots; ++t) {
+            const int lc = int(m.LfkTerms(1, t, c));
+            if (lc >= 1 && lc <= lf && m.BarLoadCount.inRange(lc)) {
+                bars += m.BarLoadCount(lc);
+                nodes += m.NodeLoadCount(lc).toInt();
+            }
         }
-    }
+    };
+    int barTotal = 0, nodeTotal = 0;
+    totals(k, barTotal, nodeTotal);
+    // Tables too narrow grow at once for the largest combination: each
+    // growth copies the load cases' rows.
+    if (m.BarLoadX.ubound(2) < barTotal || m.NodeLoadNode.ubound(2) < nodeTotal)
+        for (int c = 1; c <= m.LfkCount; ++c) {
+            int bars = 0, nodes = 0;
+            totals(c, bars, nodes);
+            barTotal = std::max(barTotal, bars);
+            nodeTotal = std::max(nodeTotal, nodes);
+        }
     ensureBarLoadCapacity(m, barTotal);
     ensureNodeLoadCapacity(m, nodeTotal);
 

@@ -173,8 +173,10 @@ void appendRecord(Model& m, int lc, int bar, int type, int direction)
 {
     const int n = m.BarLoadCount(lc) + 1;
     m.BarLoadCount(lc) = Int16(n);
+    // Grown by half at a time, keeping only each row's loads: a place at a
+    // time would copy the whole tables for every sub-bar load.
     if (!m.BarLoadX.inRange(lc, n))
-        GrowBarLoadArrays(m);
+        ensureBarLoadCapacity(m, n);
     m.BarLoadBar(lc, n) = Cell(bar);
     m.BarLoadType(lc, n) = Cell(type);
     m.BarLoadDirection(lc, n) = Int16(direction);

@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
+#include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/model/result_sets.h"
 
 #include <algorithm>
@@ -51,6 +52,7 @@ Lines modelLines(Model& m)
 struct Source {
     int bar = 0;
     int point = 0;
+    int index = 0; // of the bar among the sub-bars
 };
 
 // Where point J of the bar as entered reads its left and its right values:
@@ -59,13 +61,13 @@ void sourcesOf(const SubBars& sub, int J, Source& left, Source& right)
 {
     const int n = sub.count;
     if (J >= ResultPoints) {
-        left = right = {sub.bar[std::size_t(n - 1)], ResultPoints};
+        left = right = {sub.bar[std::size_t(n - 1)], ResultPoints, n - 1};
         return;
     }
     const int k = J * n / ResultPoints;
     const int p = J * n - k * ResultPoints;
-    right = {sub.bar[std::size_t(k)], p};
-    left = (p == 0 && k > 0) ? Source{sub.bar[std::size_t(k - 1)], ResultPoints} : right;
+    right = {sub.bar[std::size_t(k)], p, k};
+    left = (p == 0 && k > 0) ? Source{sub.bar[std::size_t(k - 1)], ResultPoints, k - 1} : right;
 }
 
 // The lines are stored as singles and compared as such, so 0.02 stays.
@@ -87,6 +89,19 @@ bool linesHold(const Lines& lines, int slot, int bar)
 // the bar itself).
 void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub)
 {
+    // Every line of the sub-bars and of the bar, checked once here (the
+    // caller checked that they hold the slot).
+    std::array<std::array<PointRun<float>, kMaxSubBars>, 11> source;
+    std::array<PointRun<float>, 11> target;
+    for (std::size_t n = 0; n < 11; ++n) {
+        for (int k = 0; k < sub.count; ++k)
+            source[n][std::size_t(k)] = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
+        target[n] = pointRun(*to[n], slot, b);
+    }
+    auto at = [&](std::size_t n, const Source& s) {
+        const PointRun<float>& run = source[n][std::size_t(s.index)];
+        return run.valid() ? run[s.point] : (*from[n])(slot, s.point, s.bar);
+    };
     struct Point {
         std::array<float, 3> left{}, right{};
         std::array<float, 5> single{};
@@ -97,21 +112,27 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
         sourcesOf(sub, J, l, r);
         Point& p = pts[std::size_t(J)];
         for (std::size_t n = 0; n < 3; ++n) {
-            p.left[n] = (*from[n])(slot, l.point, l.bar);
+            p.left[n] = at(n, l);
             // At the bar end the right values repeat the left ones.
-            p.right[n] = J == ResultPoints ? p.left[n] : (*from[3 + n])(slot, r.point, r.bar);
+            p.right[n] = J == ResultPoints ? p.left[n] : at(3 + n, r);
         }
         for (std::size_t n = 0; n < 5; ++n)
-            p.single[n] = (*from[6 + n])(slot, r.point, r.bar);
+            p.single[n] = at(6 + n, r);
     }
+    auto put = [&](std::size_t n, int J, float v) {
+        if (target[n].valid())
+            target[n][J] = v;
+        else
+            (*to[n])(slot, J, b) = v;
+    };
     for (int J = 0; J <= ResultPoints; ++J) {
         const Point& p = pts[std::size_t(J)];
         for (std::size_t n = 0; n < 3; ++n) {
-            (*to[n])(slot, J, b) = mapped(p.left[n]);
-            (*to[3 + n])(slot, J, b) = mapped(p.right[n]);
+            put(n, J, mapped(p.left[n]));
+            put(3 + n, J, mapped(p.right[n]));
         }
         for (std::size_t n = 0; n < 5; ++n)
-            (*to[6 + n])(slot, J, b) = p.single[n];
+            put(6 + n, J, p.single[n]);
     }
 }
 
@@ -186,6 +207,47 @@ void mapSubBars(Analysis& a, Kind kind)
     }
 }
 
+// What endSlotLines reads of the working lines: a bar as entered whose
+// sub-bars are not carried back keeps all its points; a carried-back bar
+// and its sub-bars only the points mapBar takes.
+void markPointsRead(Analysis& a, int slot, const Lines& working)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    std::vector<std::bitset<ResultPoints + 1>>& read = r.SlotLines.read;
+    const int bars = std::max(m.barCount(), 0), entered = std::min(r.OriginalBarCount, bars);
+    read.assign(std::size_t(bars) + 1, {});
+    std::vector<char> mapped(std::size_t(bars) + 1, 0);
+    Lines kept{};
+    for (std::size_t n = 0; n < kept.size(); ++n)
+        kept[n] = &r.SlotLines.lines[n];
+    for (Kind kind : {Kind::Haunched, Kind::Bedded}) {
+        if ((kind == Kind::Haunched ? r.SavedHaunchedBarCount : r.SavedBeddedBarCount) <= 0)
+            continue;
+        const Array<Int16, 2>& table = kind == Kind::Haunched ? r.SubBars.HaunchSubBars : r.SubBars.BeddedSubBars;
+        for (int b = 1; b <= r.OriginalBarCount; ++b) {
+            if (!taken(r, kind, b))
+                continue;
+            SubBars sub;
+            bool complete = subBarsOf(table, b, m.barCount(), sub);
+            for (int k = 0; k < sub.count && complete; ++k)
+                complete = linesHold(working, slot, sub.bar[std::size_t(k)]);
+            if (!complete || !linesHold(kept, slot, b) || b > bars)
+                continue;
+            mapped[std::size_t(b)] = 1;
+            for (int J = 0; J <= ResultPoints; ++J) {
+                Source from, to;
+                sourcesOf(sub, J, from, to);
+                read[std::size_t(from.bar)].set(std::size_t(from.point));
+                read[std::size_t(to.bar)].set(std::size_t(to.point));
+            }
+        }
+    }
+    for (int b = 1; b <= entered; ++b)
+        if (!mapped[std::size_t(b)])
+            read[std::size_t(b)].set();
+}
+
 } // namespace
 
 void MapHaunchSubBarResults(Analysis& a)
@@ -209,10 +271,17 @@ void beginSlotLines(Analysis& a, int slot)
     if (!store.active)
         return;
     const Lines lines = modelLines(m);
+    // The previous slot's working lines take this slot: emptied in place
+    // rather than mapped afresh, which would fault in every page again.
     for (std::size_t n = 0; n < lines.size(); ++n) {
         std::swap(*lines[n], store.lines[n]);
-        lines[n]->redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
+        Array<float, 3>& l = *lines[n];
+        if (!l.empty() && l.rebound(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()}))
+            l.clear();
+        else
+            l.redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
     }
+    markPointsRead(a, slot, lines);
 }
 
 void endSlotLines(Analysis& a, int slot)

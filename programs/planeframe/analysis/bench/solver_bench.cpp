@@ -561,8 +561,9 @@ int main(int argc, char** argv)
                     plain / 1.0);
         std::printf("    run at the capacities, haunched/bedded:  %.3f s   yardstick 1.000 s   ratio %.2f\n", sub,
                     sub / 1.0);
-        std::printf("    haunched/bedded over plain:              %.2f      yardstick 1.50\n",
-                    plain > 0 ? sub / plain : 0.0);
+        const double plainCpu = figures[1].cpuSeconds, subCpu = figures[2].cpuSeconds;
+        std::printf("    haunched/bedded over plain:              %.2f      yardstick 1.50   (processor time %.2f)\n",
+                    plain > 0 ? sub / plain : 0.0, plainCpu > 0 ? subCpu / plainCpu : 0.0);
     }
 
     // How the whole run grows with the frame: the plain form with

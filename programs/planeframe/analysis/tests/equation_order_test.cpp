@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <set>
 
@@ -142,4 +143,52 @@ TEST(EquationOrder, SubBarNodesNumberedBesideTheirBars)
     EXPECT_GE(count, plainCount + 12 * 9 * 3);
     EXPECT_LE(band, 589 / 6);
     EXPECT_LE(plainBand, 24);
+}
+
+TEST(EquationOrder, AnOrderIsTakenOverOnlyForTheSameNumbering)
+{
+    // The scrambled cantilever of eight nodes, then the same analysis on
+    // another frame: one entered in another order (other code numbers, its
+    // order other than the first's), one with the same numbering but its
+    // nodes mirrored (other places). Each gets the order a fresh analysis
+    // gives it.
+    auto build = [](Frame& f, const std::array<int, 8>& place, bool mirrored) {
+        f.section();
+        for (int x : place) {
+            const double at = mirrored ? 7 - x : x;
+            x == 0 ? f.node(at, 0, 0, 0, 0) : f.node(at, 0);
+        }
+        int nodeAt[8];
+        for (int k = 0; k < 8; ++k)
+            nodeAt[place[std::size_t(k)]] = k + 1;
+        for (int x = 0; x < 7; ++x)
+            f.bar(nodeAt[x], nodeAt[x + 1]);
+    };
+    auto order = [](Analysis& a) {
+        ComputeBarGeometry(a.model);
+        NumberFreeDegreesOfFreedom(a);
+        OrderEquationsForNarrowBand(a);
+        return std::pair{a.solver.DofCodesFree, a.solver.NodeDofNumbers};
+    };
+    const std::array<int, 8> first{0, 7, 1, 6, 2, 5, 3, 4};
+    struct Case {
+        std::array<int, 8> place;
+        bool mirrored;
+    };
+    for (const Case& c : {Case{{0, 4, 1, 7, 2, 6, 3, 5}, false}, Case{first, true}}) {
+        Frame f, other;
+        build(f, first, false);
+        build(other, c.place, c.mirrored);
+        Analysis a(f.m);
+        const auto once = order(a);
+        EXPECT_EQ(order(a), once); // numbered alike: the same order again
+        Analysis fresh(other.m);
+        const auto expected = order(fresh);
+        f.m = other.m;
+        const auto got = order(a);
+        EXPECT_EQ(got.first, expected.first) << c.mirrored;
+        EXPECT_EQ(got.second, expected.second) << c.mirrored;
+        ComputeBandwidth(a);
+        EXPECT_EQ(a.solver.Bandwidth, 6) << c.mirrored;
+    }
 }

@@ -199,6 +199,67 @@ TEST(SlotEquivalence, BracesFailInSomeSlots)
     EXPECT_EQ(plain.factorisations, plain.substitutions);
 }
 
+// Results that work out the sub-bars' lines at every point, not only where
+// they are carried back.
+class EveryPointResults : public CaseResults {
+public:
+    void ComputeInternalForceLines(Analysis& a, Int16 slot) override
+    {
+        a.run.SlotLines.read.clear();
+        CaseResults::ComputeInternalForceLines(a, slot);
+    }
+    void ComputeDeflectionLines(Analysis& a, Int16 slot) override
+    {
+        a.run.SlotLines.read.clear();
+        CaseResults::ComputeDeflectionLines(a, slot);
+    }
+};
+
+// The bars as entered get the same lines, bit for bit, whether the sub-bars
+// are worked out where carried back or at every point.
+TEST(SlotEquivalence, SubBarPointsCarriedBackAsFromEveryPoint)
+{
+    for (void (*build)(Frame&) : {bracedPortal, smallCapacityFrame}) {
+        Model models[2];
+        for (int k = 0; k < 2; ++k) {
+            Frame f;
+            build(f);
+            EveryPointResults every;
+            RunServices services = standardRunServices();
+            if (k == 1)
+                services.results = &every;
+            Analysis a(f.m);
+            CalculationRun run(a, services);
+            ScriptedMessages msgs;
+            msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+            run.Form_Load();
+            run.Option1_Click(CalculationRun::Combinations);
+            run.ComStartCal_Click();
+            ASSERT_TRUE(f.m.ResultsPresent);
+            ASSERT_TRUE(a.run.SlotLines.active);
+            models[k] = f.m;
+        }
+        const Model& a = models[0];
+        const Model& b = models[1];
+#define SAME(x) expectSameBits(#x, a.x, b.x)
+        SAME(MomentLeft);
+        SAME(MomentRight);
+        SAME(ShearLeft);
+        SAME(ShearRight);
+        SAME(NormalLeft);
+        SAME(NormalRight);
+        SAME(DisplacementXLine);
+        SAME(DisplacementZLine);
+        SAME(ResultantDisplacementLine);
+        SAME(AxialDisplacementLine);
+        SAME(DeflectionLine);
+        SAME(SoilPressureLine);
+        SAME(BarExtremeTable);
+        SAME(BarShortFormValues);
+#undef SAME
+    }
+}
+
 } // namespace
 
 namespace {
