@@ -122,6 +122,25 @@ void expectSameBits(const char* name, const Array<T, N>& a, const Array<T, N>& b
     }
 }
 
+// The twelve result lines, every bit the same.
+void expectSameLines(const Model& a, const Model& b)
+{
+#define SAME(x) expectSameBits(#x, a.x, b.x)
+    SAME(MomentLeft);
+    SAME(MomentRight);
+    SAME(ShearLeft);
+    SAME(ShearRight);
+    SAME(NormalLeft);
+    SAME(NormalRight);
+    SAME(DisplacementXLine);
+    SAME(DisplacementZLine);
+    SAME(ResultantDisplacementLine);
+    SAME(AxialDisplacementLine);
+    SAME(DeflectionLine);
+    SAME(SoilPressureLine);
+#undef SAME
+}
+
 struct Build {
     const char* name;
     void (*build)(Frame&);
@@ -139,19 +158,8 @@ TEST_P(SlotEquivalence, EverySlotAsThePlainPathGivesIt)
     ASSERT_EQ(a.ResultSetCount, GetParam().sets);
     EXPECT_EQ(fast.passes, plain.passes);
 
+    expectSameLines(a, b);
 #define SAME(x) expectSameBits(#x, a.x, b.x)
-    SAME(MomentLeft);
-    SAME(MomentRight);
-    SAME(ShearLeft);
-    SAME(ShearRight);
-    SAME(NormalLeft);
-    SAME(NormalRight);
-    SAME(DisplacementXLine);
-    SAME(DisplacementZLine);
-    SAME(ResultantDisplacementLine);
-    SAME(AxialDisplacementLine);
-    SAME(DeflectionLine);
-    SAME(SoilPressureLine);
     SAME(BarPointX);
     SAME(BarEndForces);
     SAME(NodeDeformations);
@@ -241,19 +249,8 @@ TEST(SlotEquivalence, SubBarPointsCarriedBackAsFromEveryPoint)
         }
         const Model& a = models[0];
         const Model& b = models[1];
+        expectSameLines(a, b);
 #define SAME(x) expectSameBits(#x, a.x, b.x)
-        SAME(MomentLeft);
-        SAME(MomentRight);
-        SAME(ShearLeft);
-        SAME(ShearRight);
-        SAME(NormalLeft);
-        SAME(NormalRight);
-        SAME(DisplacementXLine);
-        SAME(DisplacementZLine);
-        SAME(ResultantDisplacementLine);
-        SAME(AxialDisplacementLine);
-        SAME(DeflectionLine);
-        SAME(SoilPressureLine);
         SAME(BarExtremeTable);
         SAME(BarShortFormValues);
 #undef SAME
