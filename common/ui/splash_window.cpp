@@ -4,8 +4,10 @@
 #include "platform/ui/twips.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace common {
@@ -91,8 +93,19 @@ QPointer<SplashWindow> SplashWindow::showFirst(const SplashLook& look)
 {
     QPointer<SplashWindow> splash(new SplashWindow(nullptr, look));
     splash->show();
-    // Painted now: the main window's construction holds the event loop.
+    // Painted now: the main window's construction holds the event loop. A
+    // window system maps the window and exposes it some time after show(), so
+    // one pass of the events may come too early; the wait ends at the first
+    // paint, or after half a second on a display that does not expose it.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (splash && !splash->painted_) {
+        QEventLoop loop;
+        splash->paintWait_ = &loop;
+        QTimer::singleShot(500, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        if (splash)
+            splash->paintWait_ = nullptr;
+    }
     return splash;
 }
 
@@ -160,6 +173,9 @@ void SplashWindow::paintEvent(QPaintEvent*)
     p.fillRect(rect(), background_);
     if (picture_)
         picture_(p, size());
+    painted_ = true;
+    if (paintWait_)
+        paintWait_->quit();
 }
 
 } // namespace common

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QEventLoop;
 class QLabel;
 class QPainter;
 
@@ -97,6 +98,9 @@ private:
     bool closing_ = false;
     // Closed before a main window was handed over (showBehind shows it).
     bool closedWithoutMain_ = false;
+    bool painted_ = false;
+    // showFirst's wait for the first paint.
+    QEventLoop* paintWait_ = nullptr;
 };
 
 } // namespace common

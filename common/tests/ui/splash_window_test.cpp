@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,53 @@ TEST(SplashWindow, ShownFirstThenTheMainWindowBuiltBehindIt)
         common::SplashWindow::showBehind(splash, &late);
         EXPECT_TRUE(late.isVisible());
     }
+}
+
+// A window system exposes a new window some time after it is shown. The
+// splash holds the first exposure back for a while, as such a display would;
+// showFirst still returns with the splash painted, before the main window is
+// built.
+class LateExposure : public QObject {
+public:
+    bool painted = false;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* window = qobject_cast<QWindow*>(o);
+        if (e->type() == QEvent::Expose && window && window->objectName() == QLatin1String("form0Window")
+            && !heldBack_) {
+            heldBack_ = true;
+            QPointer<QWindow> w(window);
+            QTimer::singleShot(50, [w] {
+                if (!w)
+                    return;
+                QExposeEvent again(QRegion(QRect(QPoint(), w->size())));
+                QCoreApplication::sendEvent(w, &again);
+            });
+            return true;
+        }
+        if (e->type() == QEvent::Paint && qobject_cast<common::SplashWindow*>(o))
+            painted = true;
+        return false;
+    }
+
+private:
+    bool heldBack_ = false;
+};
+
+TEST(SplashWindow, ShownFirstIsPaintedAlsoWhenExposedLate)
+{
+    LateExposure display;
+    qApp->installEventFilter(&display);
+    const QPointer<common::SplashWindow> splash = common::SplashWindow::showFirst(common::SplashTexts{
+        QStringLiteral("Titel"), QStringLiteral("Version 1"), QString(), QString()});
+    const bool paintedOnReturn = display.painted;
+    qApp->removeEventFilter(&display);
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(paintedOnReturn);
+    EXPECT_TRUE(splash->isVisible());
+    splash->Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(SplashWindow, FixedTopmostWindowOutsideTheTaskBarWithoutCaption)
