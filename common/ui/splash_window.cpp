@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -63,7 +64,11 @@ SplashWindow::SplashWindow(platform::Form* mainWindow, const SplashLook& look)
     auto label = [this, &column](const SplashLine& line) {
         auto* l = new QLabel(line.text, this);
         l->setFont(platform::screenFont(line.font));
-        l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(line.colour.name()));
+        // The colour through the palette: a style sheet would start the style
+        // sheet machinery for the first window. A label fills no background.
+        QPalette colours = l->palette();
+        colours.setColor(QPalette::WindowText, line.colour);
+        l->setPalette(colours);
         l->setAlignment(Qt::AlignCenter);
         l->setWordWrap(true);
         if (line.twips.isEmpty() && line.text.isEmpty()) {

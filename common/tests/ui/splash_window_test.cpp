@@ -228,7 +228,8 @@ TEST(SplashWindow, LinesTakeTheirPlaceFontAndColour)
     EXPECT_EQ(splash.Programmname->text(), QStringLiteral("Framora"));
     EXPECT_TRUE(splash.Programmname->font().underline());
     EXPECT_NEAR(splash.Programmname->font().pointSizeF(), 36, 0.01);
-    EXPECT_TRUE(splash.Programmname->styleSheet().contains(QStringLiteral("#0000ff")));
+    EXPECT_EQ(splash.Programmname->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_FALSE(splash.Programmname->autoFillBackground());
     EXPECT_NEAR(platform::twipsTop(splash.Programmname), 3600, 15);
     EXPECT_NEAR(platform::twipsLeft(splash.Programmname), 600, 15);
     // An empty line with a place is kept there; one without either is hidden.
