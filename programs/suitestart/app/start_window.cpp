@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 
@@ -58,16 +59,26 @@ void setBackground(QWidget* w, platform::ColorValue bgr)
     w->setAutoFillBackground(true);
 }
 
+// Colours set through the palette rather than a style sheet, which would
+// start the style sheet machinery before the window is first shown. A label
+// or a line fills no background.
+void setForeground(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
 // A shadowed title: the same text twice, the grey one a little lower right.
 void addShadowedTitle(QWidget* parent, const QString& text, double size, int left, int top, int width, int height)
 {
     auto* shadow = new QLabel(text, parent);
     shadow->setFont(arial(size, true));
-    shadow->setStyleSheet(QStringLiteral("color: #a0a0a0; background: transparent;"));
+    setForeground(shadow, QColor(0xa0, 0xa0, 0xa0));
     platform::setTwipsGeometry(shadow, left + 45, top + 45, width, height);
     auto* title = new QLabel(text, parent);
     title->setFont(arial(size, true));
-    title->setStyleSheet(QStringLiteral("color: #000080; background: transparent;"));
+    setForeground(title, QColor(0x00, 0x00, 0x80));
     platform::setTwipsGeometry(title, left, top, width, height);
 }
 
@@ -188,7 +199,7 @@ void Form1::buildWindow()
 
     Line5 = new QFrame(this);
     Line5->setFrameShape(QFrame::HLine);
-    Line5->setStyleSheet(QStringLiteral("color: %1;").arg(platform::toQColor(LineGrey).name()));
+    setForeground(Line5, platform::toQColor(LineGrey));
     platform::setTwipsGeometry(Line5, 0, 10725, 15240, 15);
 
     Command4 = new QPushButton(QStringLiteral("Hilfe aufrufen"), this);
