@@ -379,8 +379,7 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
     caption(QStringLiteral("Lastvektoren berechnen ..."));
     if (combinationPhase)
         ComputeLoadSums(a_, slot);
-    ComputeBarEquivalentEndForces(a_, slot);
-    BuildReducedLoadVector(a_, slot);
+    FormSlotLoadTerms(a_, slot);
     caption(QStringLiteral("Gleichungssystem lösen ..."));
     SolveEquations(a_);
     if (a_.run.CalcErrorFlag)
