@@ -220,7 +220,7 @@ TEST(Array, SliceEmptiedIntoAnotherLeavesBothEmpty)
     EXPECT_EQ(c(3, 1024).num(), 3 + 512.0);
     EXPECT_EQ(c(3, 1015).textValue(), QStringLiteral("Last 1015"));
 
-    c.emptySliceInto(5, 6); // 6 holds its loads: only 5 is emptied
+    c.emptySliceInto(5, 6); // 6 holds values: only 5 is emptied
     EXPECT_TRUE(c(5, 2).isEmpty());
     EXPECT_EQ(c(6, 2).num(), 7.0);
     EXPECT_EQ(c(6, 1022).textValue(), QStringLiteral("Last 1022"));
