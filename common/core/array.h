@@ -31,6 +31,11 @@ void freeZeroed(void* p, std::size_t bytes) noexcept;
 // Gives the whole pages of [p, p + bytes) back to the system when the block
 // of blockBytes at base was mapped on its own; they read as zero again.
 void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t bytes) noexcept;
+// Moves the pages of [from, from + bytes) to [to, to + bytes) inside a block
+// of blockBytes at base that was mapped on its own, when both ranges are
+// whole pages and no page of the second is in memory (it reads as zero);
+// the first reads as zero afterwards. False, and nothing moved, otherwise.
+bool movePages(void* base, std::size_t blockBytes, void* from, void* to, std::size_t bytes) noexcept;
 // Asks for transparent huge pages for a block from allocateZeroed: fewer
 // page faults for storage that is written whole, a huge page's worth of
 // memory for every page touched in it.
@@ -466,6 +471,32 @@ public:
                 first[i] = T{};
         if constexpr (ArrayAllocator<T>::zeroed)
             detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, n * sizeof(T));
+    }
+    // Empties every element whose first index is from, as emptySlices does,
+    // and hands its pages on to the elements of first index to, which hold
+    // nothing and stay empty: writing them next finds their pages in memory.
+    // Where the storage cannot move pages (not mapped on its own, a slice
+    // not on whole pages, pages of to in memory) from's pages go back to the
+    // system instead.
+    void emptySliceInto(int from, int to)
+    {
+        const Bounds& b = bounds_[0];
+        if (from < b.lo || from > b.hi || data_.empty())
+            return;
+        if constexpr (ArrayAllocator<T>::zeroed) {
+            if (to != from && to >= b.lo && to <= b.hi) {
+                const std::size_t per = data_.size() / std::size_t(b.count());
+                T* first = data_.data() + std::size_t(from - b.lo) * per;
+                for (std::size_t i = 0; i < per; ++i)
+                    if (!detail::allZeroBytes(first[i]))
+                        first[i] = T{};
+                T* target = data_.data() + std::size_t(to - b.lo) * per;
+                if (!detail::movePages(data_.data(), data_.capacity() * sizeof(T), first, target, per * sizeof(T)))
+                    detail::releaseZeroed(data_.data(), data_.capacity() * sizeof(T), first, per * sizeof(T));
+                return;
+            }
+        }
+        emptySlices(from, from);
     }
     // For large zeroed storage that is written whole (result lines): huge
     // pages, so that writing it takes a fault per huge page, not per page.

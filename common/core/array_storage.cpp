@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -74,6 +75,37 @@ void releaseZeroed(void* base, std::size_t blockBytes, void* p, std::size_t byte
     const std::uintptr_t to = (std::uintptr_t(p) + bytes) / page * page;
     if (to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+bool movePages(void* base, std::size_t blockBytes, void* from, void* to, std::size_t bytes) noexcept
+{
+#if defined(MREMAP_DONTUNMAP)
+    if (!base || blockBytes < kMappedFrom || bytes == 0 || from == to)
+        return false;
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t a = std::uintptr_t(from), b = std::uintptr_t(to), lo = std::uintptr_t(base);
+    if (a % page != 0 || b % page != 0 || bytes % page != 0)
+        return false;
+    // Both ranges inside the block and apart.
+    if (a < lo || b < lo || a + bytes > lo + blockBytes || b + bytes > lo + blockBytes || (a < b + bytes && b < a + bytes))
+        return false;
+    // A page of the target in memory may hold something: it is not given up.
+    unsigned char resident[256];
+    for (std::size_t done = 0; done < bytes;) {
+        const std::size_t n = std::min(bytes - done, sizeof resident * page);
+        if (mincore(reinterpret_cast<void*>(b + done), n, resident) != 0)
+            return false;
+        for (std::size_t i = 0; i < n / page; ++i)
+            if (resident[i] & 1)
+                return false;
+        done += n;
+    }
+    // The source stays mapped and reads as zero; the target takes its pages.
+    return mremap(from, bytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED | MREMAP_DONTUNMAP, to) == to;
+#else
+    (void)base, (void)blockBytes, (void)from, (void)to, (void)bytes;
+    return false;
+#endif
 }
 
 void adviseHugePages(void* p, std::size_t bytes) noexcept

@@ -197,6 +197,49 @@ TEST(Array, EmptySlicesGiveTheirPagesBack)
     }
 }
 
+// A slice emptied into another: both read empty, their neighbours keep their
+// values, texts are released (a leak would fail the run), and the target
+// takes what is written next. A target that holds something keeps it.
+TEST(Array, SliceEmptiedIntoAnotherLeavesBothEmpty)
+{
+    using common::Cell;
+    Array<Cell, 2> c(Bounds{1, 6}, Bounds{1, 1024});
+    auto fill = [&](int i) {
+        for (int j = 1; j <= 1024; ++j)
+            c(i, j) = j % 7 == 0 ? Cell(QStringLiteral("Last %1").arg(j)) : Cell(i + j * 0.5);
+    };
+    for (int i : {1, 2, 5, 6})
+        fill(i);
+    c.emptySliceInto(2, 3);
+    for (int i : {2, 3})
+        for (int j : {1, 7, 512, 1024})
+            EXPECT_TRUE(c(i, j).isEmpty()) << i << " " << j;
+    EXPECT_EQ(c(1, 1022).textValue(), QStringLiteral("Last 1022"));
+    EXPECT_EQ(c(5, 1).num(), 5.5);
+    fill(3);
+    EXPECT_EQ(c(3, 1024).num(), 3 + 512.0);
+    EXPECT_EQ(c(3, 1015).textValue(), QStringLiteral("Last 1015"));
+
+    c.emptySliceInto(5, 6); // 6 holds values: only 5 is emptied
+    EXPECT_TRUE(c(5, 2).isEmpty());
+    EXPECT_EQ(c(6, 2).num(), 7.0);
+    EXPECT_EQ(c(6, 1022).textValue(), QStringLiteral("Last 1022"));
+    c.emptySliceInto(3, 3);
+    c.emptySliceInto(3, 9); // no row 9: emptied in place
+    EXPECT_TRUE(c(3, 1024).isEmpty());
+    EXPECT_TRUE(c(3, 1015).isEmpty());
+
+    Array<float, 2> small(Bounds{1, 3}, Bounds{1, 4});
+    small.fill(1.0f);
+    small.emptySliceInto(1, 2);
+    small.emptySliceInto(2, 3);
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(small(1, j), 0.0f);
+        EXPECT_EQ(small(2, j), 0.0f);
+        EXPECT_EQ(small(3, j), 1.0f);
+    }
+}
+
 // However a text gets into a table of cells, a copy carries it, compares
 // equal until one side changes, and freeing either releases it (a leak
 // would fail the run). Each way writes far from the table's start.

@@ -1,5 +1,6 @@
 #include "bar_loads.h"
 
+#include "programs/planeframe/analysis/stiffness_solver.h"
 #include "programs/planeframe/model/model.h"
 
 #include <cmath>
@@ -40,6 +41,80 @@ BarLoadTerms readBarLoadTerms(const Model& m, int slot, int j, bool finiteOnly)
     t.qza = field(m.BarLoadQzStart);
     t.qze = field(m.BarLoadQzEnd);
     return t;
+}
+
+namespace {
+
+// One slot's row of a load table, checked once: a place outside reads 0.
+template <typename T>
+class LoadRow {
+public:
+    LoadRow(const common::Array<T, 2>& a, int slot)
+    {
+        if (a.ubound(2) >= a.lbound(2) && a.inRange(slot, a.lbound(2))) {
+            first_ = &a(slot, a.lbound(2));
+            lo_ = a.lbound(2);
+            hi_ = a.ubound(2);
+        }
+    }
+    bool has(int j) const { return first_ && j >= lo_ && j <= hi_; }
+    double at(int j, bool finiteOnly) const
+    {
+        if (!has(j))
+            return 0.0;
+        double v = 0.0;
+        if constexpr (std::is_same_v<T, common::Cell>)
+            v = first_[j - lo_].num();
+        else
+            v = double(first_[j - lo_]);
+        return !finiteOnly || std::isfinite(v) ? v : 0.0;
+    }
+    const T& operator[](int j) const { return first_[j - lo_]; }
+
+private:
+    const T* first_ = nullptr;
+    int lo_ = 1, hi_ = 0;
+};
+
+} // namespace
+
+void readSlotBarLoadTerms(const Model& m, int slot, int count, bool finiteOnly, std::vector<BarLoadTerms>& terms,
+                          std::vector<int>& bars)
+{
+    terms.clear();
+    bars.clear();
+    const LoadRow bar(m.BarLoadBar, slot);
+    const LoadRow type(m.BarLoadType, slot);
+    const LoadRow direction(m.BarLoadDirection, slot);
+    const LoadRow x(m.BarLoadX, slot);
+    const LoadRow px(m.BarLoadPx, slot);
+    const LoadRow pz(m.BarLoadPz, slot);
+    const LoadRow entered(m.BarLoadPEntered, slot);
+    const LoadRow moment(m.BarLoadMoment, slot);
+    const LoadRow qxa(m.BarLoadQxStart, slot);
+    const LoadRow qxe(m.BarLoadQxEnd, slot);
+    const LoadRow qza(m.BarLoadQzStart, slot);
+    const LoadRow qze(m.BarLoadQzEnd, slot);
+    if (count > 0) {
+        terms.reserve(std::size_t(count));
+        bars.reserve(std::size_t(count));
+    }
+    for (int j = 1; j <= count && bar.has(j); ++j) {
+        BarLoadTerms t;
+        t.type = int(type.at(j, finiteOnly));
+        t.direction = int(direction.at(j, finiteOnly));
+        t.x = x.at(j, finiteOnly);
+        t.px = px.at(j, finiteOnly);
+        t.pz = pz.at(j, finiteOnly);
+        t.pEntered = entered.at(j, finiteOnly);
+        t.moment = moment.at(j, finiteOnly);
+        t.qxa = qxa.at(j, finiteOnly);
+        t.qxe = qxe.at(j, finiteOnly);
+        t.qza = qza.at(j, finiteOnly);
+        t.qze = qze.at(j, finiteOnly);
+        terms.push_back(t);
+        bars.push_back(exactIndex(bar[j]));
+    }
 }
 
 namespace {

@@ -29,6 +29,12 @@ struct Model;
 // arrays reads 0; with finiteOnly, so does a value that is not finite.
 BarLoadTerms readBarLoadTerms(const Model& m, int slot, int j, bool finiteOnly);
 
+// Bar loads 1..count of a load slot, as readBarLoadTerms reads them place by
+// place (up to the end of the slot's bar column), each row checked once;
+// bars receives each load's bar number (0 when it is none).
+void readSlotBarLoadTerms(const Model& m, int slot, int count, bool finiteOnly, std::vector<BarLoadTerms>& terms,
+                          std::vector<int>& bars);
+
 // A point load this close to the bar end stands at the end (m). The load
 // vector, the stored end forces and the support reactions share it, so a
 // load is never inside the bar for one and at the node for another.

@@ -276,7 +276,8 @@ void CalculationRun::ComStartCal_Click()
                 if (services_.combinations)
                     services_.combinations->BuildLfkLoadSet(a_, k);
                 const CaseOutcome o = solveCase(Int16(lf + k), true);
-                releaseLoadRow(m, lf + k);
+                // Its pages go on to the next combination's row.
+                releaseLoadRow(m, lf + k, k < m.LfkCount ? lf + k + 1 : 0);
                 if (o == CaseOutcome::Unstable)
                     return abortUnstable();
                 if (o == CaseOutcome::NotConverged)
@@ -379,8 +380,7 @@ bool CalculationRun::solveSlot(Int16 slot, bool combinationPhase)
     caption(QStringLiteral("Lastvektoren berechnen ..."));
     if (combinationPhase)
         ComputeLoadSums(a_, slot);
-    ComputeBarEquivalentEndForces(a_, slot);
-    BuildReducedLoadVector(a_, slot);
+    FormSlotLoadTerms(a_, slot);
     caption(QStringLiteral("Gleichungssystem lösen ..."));
     SolveEquations(a_);
     if (a_.run.CalcErrorFlag)

@@ -3,6 +3,7 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/analysis/stiffness_solver.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -19,6 +20,16 @@ double solution(const SolverState& s, int code)
         return 0.0;
     const double v = s.SolutionVector[std::size_t(code)];
     return std::isfinite(v) ? v : 0.0;
+}
+
+// The number of bars of a matrix array shaped (1..6, 1..6, 1..bars), or -1
+// for any other shape.
+int sixBySixBars(const Array<double, 3>& a)
+{
+    for (std::size_t d = 1; d <= 2; ++d)
+        if (a.lbound(d) != 1 || a.ubound(d) != 6)
+            return -1;
+    return a.lbound(3) == 1 && a.ubound(3) >= 0 ? a.ubound(3) : -1;
 }
 
 } // namespace
@@ -39,14 +50,32 @@ void ComputeBarEndDisplacements(Analysis& a, Int16 slot)
                 d.BarEndDisplacementsGlobal(j, b) = solution(s, code);
         }
 
-    for (int b = 1; b <= bars; ++b) {
-        if (!s.BarTransformation.inRange(6, 6, b))
-            continue;
-        for (int j = 1; j <= 6; ++j) {
-            double sum = 0.0;
-            for (int k = 1; k <= 6; ++k)
-                sum += s.BarTransformation(j, k, b) * d.BarEndDisplacementsGlobal(k, b);
-            d.BarEndDisplacementsLocal(j, b) = sum;
+    if (const int n = sixBySixBars(s.BarTransformation); n >= 0) {
+        // Bar after bar along the rows: each sum in the same order as below.
+        const int formed = std::min(n, bars);
+        const double* T = s.BarTransformation.raw().data();
+        const double* D = d.BarEndDisplacementsGlobal.raw().data();
+        double* out = d.BarEndDisplacementsLocal.raw().data();
+        for (int j = 0; j < 6 && formed > 0; ++j) {
+            double* sum = out + std::size_t(j) * std::size_t(bars);
+            std::fill(sum, sum + formed, 0.0);
+            for (int k = 0; k < 6; ++k) {
+                const double* t = T + std::size_t(j * 6 + k) * std::size_t(n);
+                const double* u = D + std::size_t(k) * std::size_t(bars);
+                for (int b = 0; b < formed; ++b)
+                    sum[b] += t[b] * u[b];
+            }
+        }
+    } else {
+        for (int b = 1; b <= bars; ++b) {
+            if (!s.BarTransformation.inRange(6, 6, b))
+                continue;
+            for (int j = 1; j <= 6; ++j) {
+                double sum = 0.0;
+                for (int k = 1; k <= 6; ++k)
+                    sum += s.BarTransformation(j, k, b) * d.BarEndDisplacementsGlobal(k, b);
+                d.BarEndDisplacementsLocal(j, b) = sum;
+            }
         }
     }
 
@@ -75,15 +104,39 @@ void ComputeBarEndForces(Analysis& a, Int16 slot)
 
     std::vector<std::array<double, 6>> ku(std::size_t(bars + 1));
     std::vector<char> formed(std::size_t(bars + 1), 0);
-    for (int b = 1; b <= bars; ++b) {
-        if (!s.LocalBarStiffness.inRange(6, 6, b) || !d.BarEndDisplacementsLocal.inRange(6, b))
-            continue;
-        formed[std::size_t(b)] = 1;
-        for (int j = 1; j <= 6; ++j) {
-            double sum = 0.0;
-            for (int k = 1; k <= 6; ++k)
-                sum += s.LocalBarStiffness(j, k, b) * d.BarEndDisplacementsLocal(k, b);
-            ku[std::size_t(b)][std::size_t(j - 1)] = sum;
+    const Array<double, 2>& local = d.BarEndDisplacementsLocal;
+    const int n = sixBySixBars(s.LocalBarStiffness);
+    if (n >= 0 && local.lbound(1) == 1 && local.ubound(1) == 6 && local.lbound(2) == 1) {
+        // Bar after bar along the rows: each sum in the same order as below.
+        const int count = std::min({n, bars, local.ubound(2)});
+        const std::size_t stride = std::size_t(std::max(local.ubound(2), 0));
+        const double* K = s.LocalBarStiffness.raw().data();
+        const double* D = local.raw().data();
+        std::vector<double> sums(std::size_t(std::max(count, 0)));
+        for (int j = 0; j < 6 && count > 0; ++j) {
+            std::fill(sums.begin(), sums.end(), 0.0);
+            for (int k = 0; k < 6; ++k) {
+                const double* kk = K + std::size_t(j * 6 + k) * std::size_t(n);
+                const double* u = D + std::size_t(k) * stride;
+                for (int b = 0; b < count; ++b)
+                    sums[std::size_t(b)] += kk[b] * u[b];
+            }
+            for (int b = 0; b < count; ++b)
+                ku[std::size_t(b + 1)][std::size_t(j)] = sums[std::size_t(b)];
+        }
+        for (int b = 1; b <= count; ++b)
+            formed[std::size_t(b)] = 1;
+    } else {
+        for (int b = 1; b <= bars; ++b) {
+            if (!s.LocalBarStiffness.inRange(6, 6, b) || !local.inRange(6, b))
+                continue;
+            formed[std::size_t(b)] = 1;
+            for (int j = 1; j <= 6; ++j) {
+                double sum = 0.0;
+                for (int k = 1; k <= 6; ++k)
+                    sum += s.LocalBarStiffness(j, k, b) * local(k, b);
+                ku[std::size_t(b)][std::size_t(j - 1)] = sum;
+            }
         }
     }
 

@@ -48,6 +48,14 @@ struct SolverState {
     Array<double, 3> LocalBarStiffness;
     Array<double, 3> BarTransformation;
     Array<double, 3> GlobalBarStiffness;
+    // What each bar's three matrices were formed from (E, A, I, L, c, s),
+    // index bar: a later pass whose values are the same bits keeps them.
+    // Only ComputeBarStiffnessMatrices writes the matrices and these.
+    struct BarMatrixInputs {
+        std::array<double, 6> values{};
+        bool formed = false;
+    };
+    std::vector<BarMatrixInputs> BarMatrixSources;
 
     // Rows 0..FreeDofCount, band columns 0..Bandwidth, as assembled (moved
     // into Factors when it is factorised).

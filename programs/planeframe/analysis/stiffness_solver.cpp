@@ -6,8 +6,11 @@
 #include "programs/planeframe/analysis/result_inputs.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <span>
 
 namespace planeframe {
 
@@ -56,26 +59,65 @@ SlotLoads readSlotLoads(const Model& m, int slot)
     const int count = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (count < 1)
         return s;
-    s.terms.reserve(std::size_t(count));
     std::vector<int> owner;
-    owner.reserve(std::size_t(count));
-    for (int j = 1; j <= count; ++j) {
-        if (!m.BarLoadBar.inRange(slot, j))
-            break;
-        const BarLoadTerms t = readBarLoadTerms(m, slot, j, false);
-        s.terms.push_back(t);
-        owner.push_back(exactIndex(m.BarLoadBar(slot, j)));
-    }
+    readSlotBarLoadTerms(m, slot, count, false, s.terms, owner);
     for (std::size_t k = 0; k < s.terms.size(); ++k)
         if (owner[k] >= 1 && owner[k] <= bars)
             s.byBar[std::size_t(owner[k])].push_back(&s.terms[k]);
     return s;
 }
 
+// Values of the bar's start section as startSectionValue reads them, with
+// the section looked up once.
+template <std::size_t N>
+std::array<double, N> startSectionValues(const Model& m, int bar, const std::array<int, N>& values)
+{
+    std::array<double, N> out{};
+    const int sec = barNode(m, BarStartSection, bar);
+    for (std::size_t i = 0; i < N; ++i)
+        if (m.CrossSectionTable.inRange(sec, values[i])) {
+            const double v = m.CrossSectionTable(sec, values[i]).num();
+            out[i] = std::isfinite(v) ? v : 0.0;
+        }
+    return out;
+}
+
 double eaAlphaT(const Model& m, int bar)
 {
-    return startSectionValue(m, bar, CsE) * startSectionValue(m, bar, CsArea) * startSectionValue(m, bar, CsAlphaT);
+    const auto v = startSectionValues(m, bar, std::array{CsE, CsArea, CsAlphaT});
+    return v[0] * v[1] * v[2];
 }
+
+// The bars that start (or end) at each node, by bar number, in one table.
+class NodeBars {
+public:
+    NodeBars(const Model& m, int column, int nodes, int bars) : first_(std::size_t(nodes + 2), 0)
+    {
+        std::vector<int> at(std::size_t(bars + 1), 0);
+        for (int b = 1; b <= bars; ++b) {
+            const int n = barNode(m, column, b);
+            if (n >= 1 && n <= nodes) {
+                at[std::size_t(b)] = n;
+                ++first_[std::size_t(n) + 1];
+            }
+        }
+        for (int n = 1; n <= nodes; ++n)
+            first_[std::size_t(n) + 1] += first_[std::size_t(n)];
+        bars_.resize(std::size_t(first_[std::size_t(nodes) + 1]));
+        std::vector<int> next(first_.begin(), first_.end() - 1);
+        for (int b = 1; b <= bars; ++b)
+            if (const int n = at[std::size_t(b)])
+                bars_[std::size_t(next[std::size_t(n)]++)] = b;
+    }
+    std::span<const int> of(int node) const
+    {
+        return {bars_.data() + first_[std::size_t(node)],
+                std::size_t(first_[std::size_t(node) + 1] - first_[std::size_t(node)])};
+    }
+
+private:
+    std::vector<int> first_, bars_;
+};
 
 } // namespace
 
@@ -91,15 +133,7 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
     s.BarCodeNumbers.fill(0);
 
     // Bar starts and bar ends at each node, by bar number.
-    std::vector<std::vector<int>> starts(std::size_t(nodes + 1)), ends(std::size_t(nodes + 1));
-    for (int b = 1; b <= bars; ++b) {
-        const int na = barNode(m, BarStartNode, b);
-        const int ne = barNode(m, BarEndNode, b);
-        if (na >= 1 && na <= nodes)
-            starts[std::size_t(na)].push_back(b);
-        if (ne >= 1 && ne <= nodes)
-            ends[std::size_t(ne)].push_back(b);
-    }
+    const NodeBars starts(m, BarStartNode, nodes, bars), ends(m, BarEndNode, nodes, bars);
     const bool hinges = m.HingeCount.num() > 0;
 
     if (ProgressSink* p = a.progress())
@@ -108,8 +142,8 @@ void NumberFreeDegreesOfFreedom(Analysis& a)
     for (int node = 1; node <= nodes; ++node) {
         if (ProgressSink* p = a.progress())
             p->setValue(node);
-        const auto& st = starts[std::size_t(node)];
-        const auto& en = ends[std::size_t(node)];
+        const auto st = starts.of(node);
+        const auto en = ends.of(node);
         for (int d = 1; d <= 3; ++d) {
             if (nodeFree(m, d, node)) {
                 ++n;
@@ -157,23 +191,45 @@ void ComputeBarStiffnessMatrices(Analysis& a)
     SolverState& s = a.solver;
     const int bars = std::max(m.barCount(), 0);
     const Bounds six{1, 6};
-    s.LocalBarStiffness.redim(six, six, Bounds{1, bars});
-    s.BarTransformation.redim(six, six, Bounds{1, bars});
-    s.GlobalBarStiffness.redim(six, six, Bounds{1, bars});
+    auto shaped = [&](const Array<double, 3>& x) {
+        for (std::size_t d = 1; d <= 2; ++d)
+            if (x.lbound(d) != 1 || x.ubound(d) != 6)
+                return false;
+        return x.lbound(3) == 1 && x.ubound(3) == bars;
+    };
+    auto& sources = s.BarMatrixSources;
+    if (!shaped(s.LocalBarStiffness) || !shaped(s.BarTransformation) || !shaped(s.GlobalBarStiffness)
+        || sources.size() != std::size_t(bars + 1)) {
+        s.LocalBarStiffness.redim(six, six, Bounds{1, bars});
+        s.BarTransformation.redim(six, six, Bounds{1, bars});
+        s.GlobalBarStiffness.redim(six, six, Bounds{1, bars});
+        sources.assign(std::size_t(bars + 1), {});
+    }
     if (ProgressSink* p = a.progress())
         p->setRange(0, bars);
+    // Element (r, q, b) lies at ((r - 1) * 6 + q - 1) * bars + b - 1.
+    double* local = bars > 0 ? s.LocalBarStiffness.raw().data() : nullptr;
+    double* transform = bars > 0 ? s.BarTransformation.raw().data() : nullptr;
+    double* global = bars > 0 ? s.GlobalBarStiffness.raw().data() : nullptr;
     for (int b = 1; b <= bars; ++b) {
         if (ProgressSink* p = a.progress())
             p->setValue(b);
-        const BarShape g = barShapeOf(m, b);
-        const BarMatrices bm = computeBarMatrices(startSectionValue(m, b, CsE), startSectionValue(m, b, CsArea),
-                                                  startSectionValue(m, b, CsInertia), g.L, g.c, g.s);
+        const auto section = startSectionValues(m, b, std::array{CsE, CsArea, CsInertia});
+        const std::array<double, 6> in = {section[0],           section[1],        section[2],
+                                          cellAt(m.BarLength, b), cellAt(m.BarCos, b), cellAt(m.BarSin, b)};
+        auto& kept = sources[std::size_t(b)];
+        if (kept.formed && std::memcmp(kept.values.data(), in.data(), sizeof in) == 0)
+            continue;
+        const BarMatrices bm = computeBarMatrices(in[0], in[1], in[2], in[3], in[4], in[5]);
         for (int r = 0; r < 6; ++r)
             for (int q = 0; q < 6; ++q) {
-                s.LocalBarStiffness(r + 1, q + 1, b) = bm.local[std::size_t(r)][std::size_t(q)];
-                s.BarTransformation(r + 1, q + 1, b) = bm.transform[std::size_t(r)][std::size_t(q)];
-                s.GlobalBarStiffness(r + 1, q + 1, b) = bm.global[std::size_t(r)][std::size_t(q)];
+                const std::size_t at = std::size_t(r * 6 + q) * std::size_t(bars) + std::size_t(b - 1);
+                local[at] = bm.local[std::size_t(r)][std::size_t(q)];
+                transform[at] = bm.transform[std::size_t(r)][std::size_t(q)];
+                global[at] = bm.global[std::size_t(r)][std::size_t(q)];
             }
+        kept.values = in;
+        kept.formed = true;
     }
 }
 
@@ -218,35 +274,22 @@ void AssembleBandStiffnessMatrix(Analysis& a)
     }
 }
 
-void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot)
-{
-    const Model& m = a.model;
-    SolverState& s = a.solver;
-    const int bars = std::max(m.barCount(), 0);
-    s.BarEquivalentEndForces.redim(Bounds{1, 6}, Bounds{1, bars});
-    const SlotLoads loads = readSlotLoads(m, slot);
-    if (ProgressSink* p = a.progress())
-        p->setRange(0, bars);
-    for (int b = 1; b <= bars; ++b) {
-        if (ProgressSink* p = a.progress())
-            p->setValue(b);
-        const auto& list = loads.byBar[std::size_t(b)];
-        if (list.empty())
-            continue;
-        const Vector6 f = equivalentEndForces(barShapeOf(m, b), list, kBarEndTolerance, eaAlphaT(m, b));
-        for (int k = 0; k < 6; ++k)
-            s.BarEquivalentEndForces(k + 1, b) = f[std::size_t(k)];
-    }
-}
+namespace {
 
-void BuildReducedLoadVector(Analysis& a, Int16 slot)
+// The clamped-end forces of the slot's loads inside the bars, the
+// right-hand side, or both from one reading of the loads: each load's terms
+// are formed once and go into both as the separate stages put them in.
+void formSlotLoads(Analysis& a, Int16 slot, bool equivalent, bool reduced)
 {
     const Model& m = a.model;
     SolverState& s = a.solver;
     const int bars = std::max(m.barCount(), 0);
     const int nodes = std::max(m.nodeCount(), 0);
+    if (equivalent)
+        s.BarEquivalentEndForces.redim(Bounds{1, 6}, Bounds{1, bars});
     std::vector<double>& R = s.ReducedLoadVector;
-    R.assign(std::size_t(s.FreeDofCount + 1), 0.0);
+    if (reduced)
+        R.assign(std::size_t(s.FreeDofCount + 1), 0.0);
     const SlotLoads loads = readSlotLoads(m, slot);
 
     auto add = [&](int code, double v) {
@@ -255,23 +298,40 @@ void BuildReducedLoadVector(Analysis& a, Int16 slot)
             R[std::size_t(eq)] += v;
     };
 
-    std::vector<char> nodeHasBar(std::size_t(nodes + 1), 0);
+    std::vector<char> nodeHasBar(reduced ? std::size_t(nodes + 1) : 0, 0);
+    std::vector<Vector6> lineTerms;
     if (ProgressSink* p = a.progress())
         p->setRange(0, bars);
     for (int b = 1; b <= bars; ++b) {
         if (ProgressSink* p = a.progress())
             p->setValue(b);
-        for (int k = 1; k <= 6; ++k)
-            s.BarCodeNumbers[std::size_t(k)] = s.DofCodesFree.inRange(k, b) ? s.DofCodesFree(k, b) : 0;
-        for (int col : {BarStartNode, BarEndNode}) {
-            const int nd = barNode(m, col, b);
-            if (nd >= 1 && nd <= nodes)
-                nodeHasBar[std::size_t(nd)] = 1;
+        if (reduced) {
+            for (int k = 1; k <= 6; ++k)
+                s.BarCodeNumbers[std::size_t(k)] = s.DofCodesFree.inRange(k, b) ? s.DofCodesFree(k, b) : 0;
+            for (int col : {BarStartNode, BarEndNode}) {
+                const int nd = barNode(m, col, b);
+                if (nd >= 1 && nd <= nodes)
+                    nodeHasBar[std::size_t(nd)] = 1;
+            }
         }
         const auto& list = loads.byBar[std::size_t(b)];
         if (list.empty())
             continue;
         const BarShape g = barShapeOf(m, b);
+        const Vector6 point = pointLoadEndForces(g, list, kBarEndTolerance, eaAlphaT(m, b));
+        lineTerms.clear();
+        for (const BarLoadTerms* ld : list)
+            lineTerms.push_back(lineLoadEndForces(g, *ld));
+        if (equivalent) {
+            Vector6 f = point;
+            for (const Vector6& q : lineTerms)
+                for (int k = 0; k < 6; ++k)
+                    f[std::size_t(k)] += q[std::size_t(k)];
+            for (int k = 0; k < 6; ++k)
+                s.BarEquivalentEndForces(k + 1, b) = f[std::size_t(k)];
+        }
+        if (!reduced)
+            continue;
         // Point loads standing at a bar end act on that end's freedoms; a
         // force along the axis keeps its sense there (Px, -Pz).
         for (const BarLoadTerms* ld : list) {
@@ -287,15 +347,14 @@ void BuildReducedLoadVector(Analysis& a, Int16 slot)
                 add(6, ld->moment);
             }
         }
-        const Vector6 f = pointLoadEndForces(g, list, kBarEndTolerance, eaAlphaT(m, b));
         for (int k = 0; k < 6; ++k)
-            add(k + 1, f[std::size_t(k)]);
-        for (const BarLoadTerms* ld : list) {
-            const Vector6 q = lineLoadEndForces(g, *ld);
+            add(k + 1, point[std::size_t(k)]);
+        for (const Vector6& q : lineTerms)
             for (int k = 0; k < 6; ++k)
                 add(k + 1, q[std::size_t(k)]);
-        }
     }
+    if (!reduced)
+        return;
 
     // Node loads go to the node's own equations, once, and only at a node
     // that some bar starts or ends at; a held component goes to element 0.
@@ -312,6 +371,23 @@ void BuildReducedLoadVector(Analysis& a, Int16 slot)
             R[std::size_t(eq >= 1 && eq <= s.FreeDofCount ? eq : 0)] += v[d - 1];
         }
     }
+}
+
+} // namespace
+
+void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot)
+{
+    formSlotLoads(a, slot, true, false);
+}
+
+void BuildReducedLoadVector(Analysis& a, Int16 slot)
+{
+    formSlotLoads(a, slot, false, true);
+}
+
+void FormSlotLoadTerms(Analysis& a, Int16 slot)
+{
+    formSlotLoads(a, slot, true, true);
 }
 
 void SolveEquations(Analysis& a)

@@ -22,6 +22,8 @@ void ComputeBarEquivalentEndForces(Analysis& a, Int16 slot);
 // Right-hand side of the slot: node loads on the nodes' own equations,
 // point loads at bar ends, equivalent end forces of the loads inside bars.
 void BuildReducedLoadVector(Analysis& a, Int16 slot);
+// Both of the above from one reading of the slot's loads, with the same values.
+void FormSlotLoadTerms(Analysis& a, Int16 slot);
 // Banded Gauss elimination. An unstable system shows "Das eingegebene System
 // ist instabil!", locks the output and sets CalcErrorFlag.
 void SolveEquations(Analysis& a);

@@ -61,13 +61,26 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     };
 
     // Bar ends by node, so that each node gathers its own.
-    std::vector<std::vector<std::pair<int, int>>> ends(std::size_t(nodes + 1));
+    // In one table: node i's ends are endsAt[i] .. endsAt[i + 1] - 1.
+    std::vector<int> endsAt(std::size_t(nodes + 2), 0), endNode(std::size_t(2 * bars + 2), 0);
     for (int b = 1; b <= bars; ++b)
         for (int e = 0; e < 2; ++e) {
             const int node = barNode(m, e == 0 ? BarStartNode : BarEndNode, b);
-            if (node >= 1 && node <= nodes)
-                ends[std::size_t(node)].push_back({b, e});
+            if (node >= 1 && node <= nodes) {
+                endNode[std::size_t(2 * b + e)] = node;
+                ++endsAt[std::size_t(node) + 1];
+            }
         }
+    for (int i = 1; i <= nodes; ++i)
+        endsAt[std::size_t(i) + 1] += endsAt[std::size_t(i)];
+    std::vector<std::pair<int, int>> ends(static_cast<std::size_t>(endsAt[std::size_t(nodes) + 1]));
+    {
+        std::vector<int> next(endsAt.begin(), endsAt.end() - 1);
+        for (int b = 1; b <= bars; ++b)
+            for (int e = 0; e < 2; ++e)
+                if (const int node = endNode[std::size_t(2 * b + e)])
+                    ends[std::size_t(next[std::size_t(node)]++)] = {b, e};
+    }
 
     if (progress)
         progress->setRange(0, nodes);
@@ -77,8 +90,10 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
         for (int j = 1; j <= 3; ++j) {
             if (!held(m, j, i))
                 continue;
-            for (const auto& [bar, e] : ends[std::size_t(i)])
+            for (int k = endsAt[std::size_t(i)]; k < endsAt[std::size_t(i) + 1]; ++k) {
+                const auto& [bar, e] = ends[std::size_t(k)];
                 R[std::size_t(i)][std::size_t(j - 1)] += endForce(bar, j + 3 * e);
+            }
         }
         if (held(m, 2, i))
             R[std::size_t(i)][1] = -R[std::size_t(i)][1];
@@ -89,11 +104,26 @@ void ComputeSupportReactions(Analysis& a, Int16 slot)
     // direction has a freedom of its own, which the load went to.
     const int loadCount = m.BarLoadCount.inRange(slot) ? m.BarLoadCount(slot) : 0;
     if (loadCount >= 1) {
-        const SlotBarLoads loads = readSlotBarLoads(m, slot);
+        std::vector<BarLoadTerms> records;
+        std::vector<int> owner;
+        readSlotBarLoadTerms(m, slot, loadCount, true, records, owner);
+        // Each bar's loads in their order: first[b] .. first[b + 1] - 1 in order.
+        std::vector<int> first(std::size_t(bars + 2), 0), order(records.size());
+        for (int bar : owner)
+            if (bar >= 1 && bar <= bars)
+                ++first[std::size_t(bar) + 1];
+        for (int b = 1; b <= bars; ++b)
+            first[std::size_t(b) + 1] += first[std::size_t(b)];
+        {
+            std::vector<int> next(first.begin(), first.end() - 1);
+            for (std::size_t k = 0; k < owner.size(); ++k)
+                if (owner[k] >= 1 && owner[k] <= bars)
+                    order[std::size_t(next[std::size_t(owner[k])]++)] = int(k);
+        }
         for (int b = 1; b <= bars; ++b) {
             const double L = cellAt(m.BarLength, b);
-            for (int k : loads.of(b)) {
-                const BarLoadTerms& ld = loads.records[std::size_t(k)];
+            for (int o = first[std::size_t(b)]; o < first[std::size_t(b) + 1]; ++o) {
+                const BarLoadTerms& ld = records[std::size_t(order[std::size_t(o)])];
                 if (ld.type == 4)
                     continue;
                 for (int e = 0; e < 2; ++e) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace planeframe {
 
@@ -76,13 +77,21 @@ void setHeldNode(Model& m, int n, double x, double z, bool rotationHeld)
 // at least, so that combination after combination does not copy the rows
 // again; of each row only its loads up to the row's count are kept (past
 // the count a row holds nothing the input or the run reads), and rows and
-// places not written cost no memory.
+// places not written cost no memory. Whole multiples of 1024 places: a row
+// of cells or of floats then covers whole pages, which a combination's row
+// can hand on to the next (releaseLoadRow).
 template <typename T, typename Used>
 void growLoads(Array<T, 2>& a, int loads, Used used)
 {
+    constexpr int kPlacesPerRun = 1024;
     const int now = a.ubound(2);
-    if (now < loads)
-        a.redimPreserveUsed(Bounds{1, LoadCaseSlots}, Bounds{1, std::max(loads, now + now / 2)}, used);
+    if (now < loads) {
+        const int wanted = std::max(loads, now + now / 2);
+        const int places = wanted <= std::numeric_limits<int>::max() - kPlacesPerRun
+                             ? (wanted + kPlacesPerRun - 1) / kPlacesPerRun * kPlacesPerRun
+                             : wanted;
+        a.redimPreserveUsed(Bounds{1, LoadCaseSlots}, Bounds{1, places}, used);
+    }
 }
 
 } // namespace
@@ -203,30 +212,17 @@ void ensureNodeLoadCapacity(Model& m, int loads)
     forEachNodeLoadArray(m, [&](auto& a) { growLoads(a, loads, used); });
 }
 
-void releaseLoadRow(Model& m, int row)
+void releaseLoadRow(Model& m, int row, int next)
 {
     if (m.BarLoadCount.inRange(row))
         m.BarLoadCount(row) = 0;
     if (m.NodeLoadCount.inRange(row))
         m.NodeLoadCount(row) = Cell(0);
-    m.BarLoadBar.emptySlices(row, row);
-    m.BarLoadType.emptySlices(row, row);
-    m.BarLoadDirection.emptySlices(row, row);
-    m.BarLoadQxStart.emptySlices(row, row);
-    m.BarLoadQxEnd.emptySlices(row, row);
-    m.BarLoadQzStart.emptySlices(row, row);
-    m.BarLoadQzEnd.emptySlices(row, row);
-    m.BarLoadQnStart.emptySlices(row, row);
-    m.BarLoadQnEnd.emptySlices(row, row);
-    m.BarLoadPx.emptySlices(row, row);
-    m.BarLoadPz.emptySlices(row, row);
-    m.BarLoadPEntered.emptySlices(row, row);
-    m.BarLoadMoment.emptySlices(row, row);
-    m.BarLoadX.emptySlices(row, row);
-    m.NodeLoadNode.emptySlices(row, row);
-    m.NodeLoadFx.emptySlices(row, row);
-    m.NodeLoadFz.emptySlices(row, row);
-    m.NodeLoadM.emptySlices(row, row);
+    if (next > 0 && m.BarLoadCount.inRange(next) && m.BarLoadCount(next) == 0)
+        forEachBarLoadArray(m, [&](auto& a) { a.emptySliceInto(row, next); });
+    else
+        forEachBarLoadArray(m, [&](auto& a) { a.emptySlices(row, row); });
+    forEachNodeLoadArray(m, [&](auto& a) { a.emptySlices(row, row); });
 }
 
 void GenerateLoads(Analysis& a)

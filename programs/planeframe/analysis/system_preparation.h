@@ -39,7 +39,10 @@ void ensureBarLoadCapacity(Model& m, int loads);
 // The four node-load arrays likewise.
 void ensureNodeLoadCapacity(Model& m, int loads);
 // Load-array row `row` emptied, counts 0, its memory given back: a
-// combination's load set once its slot is solved.
-void releaseLoadRow(Model& m, int row);
+// combination's load set once its slot is solved. With a row next that holds
+// no bar loads (the next combination's), the bar-load places' pages go on
+// to that row where they can instead, so that building it takes no page
+// faults; next stays empty.
+void releaseLoadRow(Model& m, int row, int next = 0);
 
 } // namespace planeframe

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace planeframe;
 using namespace planeframe::test;
 
@@ -114,6 +116,48 @@ TEST(Assembly, SharedFreedomSumsBothBars)
     EXPECT_NEAR(a.solver.BandStiffness(3, 1), 160, 1e-9);
 }
 
+TEST(Assembly, MatricesOfALaterPassFollowTheBarsValues)
+{
+    // Bar 1 (2 m): EA/L = 500 * 1 / 2 = 250, 12EI/L^3 = 12e-4 * 500 * 800 / 8
+    // = 60. A second pass after E = 1000 doubles both; after bar 1 is 4 m
+    // long: 1000 / 4 = 250 and 12e-4 * 1000 * 800 / 64 = 15. Bar 2 (vertical,
+    // 2 m, other section) keeps EA/L = 2000 * 1 / 2 = 1000 at every pass.
+    Frame f;
+    f.section(500, 1, 800);
+    f.section(2000, 1, 800);
+    f.node(0, 0, 0, 0, 0);
+    f.node(2, 0);
+    f.node(2, 2, 0, 0, 0);
+    f.bar(1, 2);
+    f.bar(2, 3, 2);
+    Analysis a(f.m);
+    auto pass = [&] {
+        number(a);
+        ComputeBarStiffnessMatrices(a);
+    };
+    const auto& k = a.solver.LocalBarStiffness;
+    const auto& K = a.solver.GlobalBarStiffness;
+    pass();
+    EXPECT_NEAR(k(1, 1, 1), 250, 1e-9);
+    EXPECT_NEAR(k(2, 2, 1), 60, 1e-9);
+    EXPECT_NEAR(K(2, 2, 2), 1000, 1e-9); // the axis along global z
+    f.m.CrossSectionTable(1, CsE) = Cell(1000);
+    pass();
+    EXPECT_NEAR(k(1, 1, 1), 500, 1e-9);
+    EXPECT_NEAR(k(2, 2, 1), 120, 1e-9);
+    EXPECT_NEAR(K(2, 2, 2), 1000, 1e-9);
+    f.m.NodeX(2) = Cell(4);
+    f.m.NodeX(3) = Cell(4);
+    pass();
+    EXPECT_NEAR(k(1, 1, 1), 250, 1e-9);
+    EXPECT_NEAR(k(2, 2, 1), 15, 1e-9);
+    EXPECT_NEAR(K(2, 2, 2), 1000, 1e-9);
+    f.bar(1, 3, 2); // a third bar: 4^2 + 2^2 = 20, EA/L = 2000 / sqrt(20)
+    pass();
+    EXPECT_NEAR(k(1, 1, 3), 2000 / std::sqrt(20.0), 1e-9);
+    EXPECT_NEAR(k(1, 1, 1), 250, 1e-9);
+}
+
 TEST(LoadVector, CantileverPointForceAndNodeLoad)
 {
     // Clamped-end shares of 10 kN at 1 m on the free end: 1.5625 and
@@ -158,6 +202,40 @@ TEST(LoadVector, ForcesAtTheBarEndsActOnTheEndFreedoms)
     ComputeBarEquivalentEndForces(a, 1);
     for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(a.solver.BarEquivalentEndForces(k, 1), 0.0);
+}
+
+TEST(LoadVector, EndForcesAndVectorFromOneReading)
+{
+    // Cantilever 4 m, 5 kN/m over it and 10 kN at 1 m, 5 kN on the free
+    // node. Clamped-end shares: start qL/2 + Pb^2(3a+b)/L^3 = 10 + 8.4375,
+    // qL^2/12 + Pab^2/L^2 = 6.6667 + 5.625; end 10 + Pa^2(3b+a)/L^3 = 10 +
+    // 1.5625, -(6.6667 + Pa^2b/L^2 = 1.875).
+    Frame f;
+    f.section();
+    f.node(0, 0, 0, 0, 0);
+    f.node(4, 0);
+    f.bar(1, 2);
+    f.lineLoadZ(1, 1, 5, 5);
+    f.pointLoadZ(1, 1, 1, 10);
+    f.nodeLoad(1, 2, 0, 5);
+    const double q12 = 5.0 * 16 / 12;
+    const double ends[6] = {0, 18.4375, q12 + 5.625, 0, 11.5625, -(q12 + 1.875)};
+    const double vector[4] = {0, 0, 11.5625 + 5, -(q12 + 1.875)};
+    for (bool together : {true, false}) {
+        Analysis a(f.m);
+        number(a);
+        if (together) {
+            FormSlotLoadTerms(a, 1);
+        } else {
+            ComputeBarEquivalentEndForces(a, 1);
+            BuildReducedLoadVector(a, 1);
+        }
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_NEAR(a.solver.BarEquivalentEndForces(k, 1), ends[k - 1], 1e-12) << together << " " << k;
+        ASSERT_EQ(a.solver.ReducedLoadVector.size(), 4u);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_NEAR(a.solver.ReducedLoadVector[std::size_t(i)], vector[i], 1e-12) << together << " " << i;
+    }
 }
 
 TEST(LoadVector, NodeLoadOnANodeWithoutBarsIsNotApplied)

@@ -365,3 +365,42 @@ TEST(SelfWeight, StorageGrowsInsteadOfLosingLoads)
     EXPECT_DOUBLE_EQ(f.m.BarLoadQzStart(1, LoadsPerCase + 40).num(), 3.0);
     EXPECT_EQ(f.m.BarLoadX(1, LoadsPerCase).num(), 0.5);
 }
+
+TEST(LoadRows, ARowReleasedIntoTheNextLeavesBothEmpty)
+{
+    Frame f;
+    Model& m = f.m;
+    ensureBarLoadCapacity(m, 1500);
+    ensureNodeLoadCapacity(m, 10);
+    auto put = [&](int row, int loads) {
+        for (int j = 1; j <= loads; ++j) {
+            m.BarLoadBar(row, j) = Cell(1);
+            m.BarLoadQzStart(row, j) = Cell(0.5 * j);
+            m.BarLoadQnEnd(row, j) = float(j);
+        }
+        m.BarLoadCount(row) = Int16(loads);
+        m.NodeLoadNode(row, 1) = Cell(2);
+        m.NodeLoadCount(row) = Cell(1);
+    };
+    put(3, 1500);
+    releaseLoadRow(m, 3, 4);
+    for (int row : {3, 4}) {
+        EXPECT_EQ(m.BarLoadCount(row), 0);
+        EXPECT_EQ(m.NodeLoadCount(row).toInt(), 0);
+        for (int j : {1, 700, 1500}) {
+            EXPECT_TRUE(m.BarLoadBar(row, j).isEmpty()) << row << " " << j;
+            EXPECT_TRUE(m.BarLoadQzStart(row, j).isEmpty()) << row << " " << j;
+            EXPECT_EQ(m.BarLoadQnEnd(row, j), 0.0f) << row << " " << j;
+        }
+        EXPECT_TRUE(m.NodeLoadNode(row, 1).isEmpty());
+    }
+    put(4, 2);
+    EXPECT_EQ(m.BarLoadQzStart(4, 2).num(), 1.0);
+    // A row that holds loads keeps them.
+    put(5, 9);
+    releaseLoadRow(m, 5, 4);
+    EXPECT_EQ(m.BarLoadCount(4), 2);
+    EXPECT_EQ(m.BarLoadQzStart(4, 2).num(), 1.0);
+    EXPECT_EQ(m.BarLoadQnEnd(4, 1), 1.0f);
+    EXPECT_TRUE(m.BarLoadQzStart(5, 9).isEmpty());
+}
