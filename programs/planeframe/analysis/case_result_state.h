@@ -3,7 +3,9 @@
 #include "programs/planeframe/model/model.h"
 
 #include <array>
+#include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace planeframe {
@@ -31,16 +33,38 @@ struct SubBarTables {
     std::vector<BeddedSplit> BeddedPlan;
 };
 
-// While a run with sub-bars solves a slot, the eleven lines of that slot for
-// every bar, sub-bars included; the model's lines hold the bars as entered
-// only, so the sub-bars cost one slot instead of all.
+// While a run with sub-bars solves a slot: the model's lines hold the bars
+// as entered, and the sub-bars' lines of that slot live here, only at the
+// points that reach the bars as entered.
 struct SlotLineStore {
     bool active = false;
-    std::array<Array<float, 3>, 11> lines;
+    int entered = 0; // bars above it are sub-bars
     // Per bar 0..BarCount of the slot: the points of its lines that reach the
     // bars as entered (a sub-bar's only where the carrying back reads it);
     // empty: every point of every bar.
     std::vector<std::bitset<ResultPoints + 1>> read;
+
+    // The eleven lines in the order left forces (M, Q, N), right forces,
+    // displacement x, z, along, across, resultant; sub-bar b's points at
+    // first[b - entered - 1] .. first[b - entered] - 1, point after point.
+    std::array<std::vector<float>, 11> values;
+    std::vector<int> first;
+    std::vector<std::int16_t> pointAt;   // the point of each value place
+    std::vector<std::int16_t> placeOf;   // (sub-bar, point) -> place in the bar, -1: not kept
+    std::vector<std::bitset<ResultPoints + 1>> laidOutFor; // the marks of this layout
+    bool laidOutEveryPoint = false;
+    int laidOutBars = -1;
+
+    int subBars() const { return std::max(int(first.size()) - 1, 0); }
+    bool holdsSubBar(int bar) const { return active && bar > entered && bar - entered <= subBars(); }
+    int begin(int bar) const { return first[std::size_t(bar - entered - 1)]; }
+    int end(int bar) const { return first[std::size_t(bar - entered)]; }
+    // The value of line n at a point of a sub-bar (0 where it is not kept).
+    float at(std::size_t n, int bar, int point) const
+    {
+        const int k = placeOf[std::size_t(bar - entered - 1) * (ResultPoints + 1) + std::size_t(point)];
+        return k < 0 ? 0.0f : values[n][std::size_t(begin(bar) + k)];
+    }
 };
 
 // End displacements of every bar for the slot computed last: component 1..6
