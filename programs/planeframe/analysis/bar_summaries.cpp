@@ -216,6 +216,132 @@ struct Rows {
     float at(int k, int b) const { return b <= bars ? first[std::size_t(k) * stride + std::size_t(b - 1)] : 0.0f; }
 };
 
+// The running extremes of the bars of a slot, one array per quantity, so
+// that a point is stepped for all bars side by side (in vector registers):
+// each bar's values still see its points in their order along the bar, with
+// the same tests as step(). soilSet: soilX holds a place (else Cell(0)).
+struct RowExtremes {
+    std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
+        defl, deflX, soil, soilX;
+    std::vector<char> soilSet;
+
+    explicit RowExtremes(int n)
+    {
+        for (std::vector<float>* v : {&maxM, &maxMx, &minM, &minMx, &maxAbsQ, &maxQ, &maxQx, &minQ, &minQx, &maxAbsN,
+                                      &maxN, &maxNx, &minN, &minNx, &defl, &deflX, &soil, &soilX})
+            v->assign(std::size_t(n), 0.0f);
+        soilSet.assign(std::size_t(n), 0);
+    }
+
+    void begin(int n, const float* MR, const float* QR, const float* NR, const float* W, const float* SP)
+    {
+        for (int j = 0; j < n; ++j) {
+            maxM[j] = minM[j] = MR[j];
+            maxQ[j] = minQ[j] = QR[j];
+            maxAbsQ[j] = std::fabs(QR[j]);
+            maxN[j] = minN[j] = NR[j];
+            maxAbsN[j] = std::fabs(NR[j]);
+            defl[j] = W[j];
+            soil[j] = SP[j];
+        }
+    }
+
+    // One interior point of the bars 0..n-1 (the rows of the eleven lines).
+    void step(int n, const float* __restrict ML, const float* __restrict MR, const float* __restrict QL,
+              const float* __restrict QR, const float* __restrict NL, const float* __restrict NR,
+              const float* __restrict W, const float* __restrict SP, const float* __restrict X)
+    {
+        float* __restrict aM = maxM.data();
+        float* __restrict aMx = maxMx.data();
+        float* __restrict iM = minM.data();
+        float* __restrict iMx = minMx.data();
+        for (int j = 0; j < n; ++j) {
+            const float x = X[j];
+            for (const float v : {ML[j], MR[j]}) {
+                const bool up = v >= aM[j], down = v <= iM[j];
+                aM[j] = up ? v : aM[j];
+                aMx[j] = up ? x : aMx[j];
+                iM[j] = down ? v : iM[j];
+                iMx[j] = down ? x : iMx[j];
+            }
+        }
+        float* __restrict aQ = maxQ.data();
+        float* __restrict aQx = maxQx.data();
+        float* __restrict iQ = minQ.data();
+        float* __restrict iQx = minQx.data();
+        float* __restrict absQ = maxAbsQ.data();
+        for (int j = 0; j < n; ++j) {
+            const float x = X[j], l = QL[j], r = QR[j];
+            absQ[j] = std::fabs(l) >= absQ[j] ? std::fabs(l) : absQ[j];
+            absQ[j] = std::fabs(r) > absQ[j] ? std::fabs(r) : absQ[j];
+            for (const float v : {l, r}) {
+                const bool up = v > aQ[j], down = v < iQ[j];
+                aQ[j] = up ? v : aQ[j];
+                aQx[j] = up ? x : aQx[j];
+                iQ[j] = down ? v : iQ[j];
+                iQx[j] = down ? x : iQx[j];
+            }
+        }
+        float* __restrict aN = maxN.data();
+        float* __restrict aNx = maxNx.data();
+        float* __restrict iN = minN.data();
+        float* __restrict iNx = minNx.data();
+        float* __restrict absN = maxAbsN.data();
+        for (int j = 0; j < n; ++j) {
+            const float x = X[j];
+            for (const float v : {NL[j], NR[j]}) {
+                absN[j] = std::fabs(v) >= absN[j] ? std::fabs(v) : absN[j];
+                const bool up = v >= aN[j], down = v <= iN[j];
+                aN[j] = up ? v : aN[j];
+                aNx[j] = up ? x : aNx[j];
+                iN[j] = down ? v : iN[j];
+                iNx[j] = down ? x : iNx[j];
+            }
+        }
+        float* __restrict d = defl.data();
+        float* __restrict dx = deflX.data();
+        float* __restrict sp = soil.data();
+        float* __restrict spx = soilX.data();
+        char* __restrict set = soilSet.data();
+        for (int j = 0; j < n; ++j) {
+            const float x = X[j];
+            const bool w = std::fabs(W[j]) >= std::fabs(d[j]);
+            d[j] = w ? W[j] : d[j];
+            dx[j] = w ? x : dx[j];
+            const bool p = std::fabs(SP[j]) >= std::fabs(sp[j]);
+            sp[j] = p ? SP[j] : sp[j];
+            spx[j] = p ? x : spx[j];
+            set[j] = p ? char(1) : set[j];
+        }
+    }
+
+    Extremes of(int j) const
+    {
+        const std::size_t k = std::size_t(j);
+        Extremes e;
+        e.maxM = maxM[k];
+        e.maxMx = maxMx[k];
+        e.minM = minM[k];
+        e.minMx = minMx[k];
+        e.maxAbsQ = maxAbsQ[k];
+        e.maxQ = maxQ[k];
+        e.maxQx = maxQx[k];
+        e.minQ = minQ[k];
+        e.minQx = minQx[k];
+        e.maxAbsN = maxAbsN[k];
+        e.maxN = maxN[k];
+        e.maxNx = maxNx[k];
+        e.minN = minN[k];
+        e.minNx = minNx[k];
+        e.defl = defl[k];
+        e.deflX = deflX[k];
+        e.soil = soil[k];
+        if (soilSet[k])
+            e.soilX = Cell(soilX[k]);
+        return e;
+    }
+};
+
 // The extremes of every bar of a slot, the bars of a point side by side:
 // each bar sees its points in the same order as along the bar.
 void summariseSlot(Model& m, int s, int bars)
@@ -228,23 +354,48 @@ void summariseSlot(Model& m, int s, int bars)
         return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
                            NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
     };
+    // The bars every line holds go through the rows; any others (a line
+    // holding fewer bars reads 0 there) point by point.
+    int rowBars = std::max(bars, 0);
+    for (const Rows* r : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ, &X})
+        rowBars = std::min(rowBars, r->bars);
+    auto row = [](const Rows& r, int k) { return r.first + std::size_t(k) * r.stride; };
+    RowExtremes rows(rowBars);
+    if (rowBars > 0)
+        rows.begin(rowBars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     std::vector<Extremes> e(std::size_t(bars + 1));
-    for (int b = 1; b <= bars; ++b)
+    for (int b = rowBars + 1; b <= bars; ++b)
         begin(e[std::size_t(b)], values(0, b));
     // The largest displacement of the slot only grows, so the order in which
     // the points raise it does not matter.
     const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
-    for (int i = 1; i < ResultPoints; ++i)
-        for (int b = 1; b <= bars; ++b) {
+    for (int i = 1; i < ResultPoints; ++i) {
+        if (rowBars > 0) {
+            rows.step(rowBars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
+                      row(SP, i), row(X, i));
+            const float* dx = row(DX, i);
+            const float* dz = row(DZ, i);
+            float top = largest;
+            for (int j = 0; j < rowBars; ++j) {
+                const float a = std::fabs(dx[j]), c = std::fabs(dz[j]);
+                top = a > top ? a : top;
+                top = c > top ? c : top;
+            }
+            largest = top;
+        }
+        for (int b = rowBars + 1; b <= bars; ++b) {
             const PointValues p = values(i, b);
             step(e[std::size_t(b)], p);
             for (float d : {std::fabs(p.DX), std::fabs(p.DZ)})
                 if (d > largest)
                     largest = d;
         }
+    }
     if (slotMaxima)
         m.ResultSlotMaxima(4, s) = largest;
+    for (int b = 1; b <= rowBars; ++b)
+        e[std::size_t(b)] = rows.of(b - 1);
     for (int b = 1; b <= bars; ++b)
         finish(m, s, b, e[std::size_t(b)], values(ResultPoints, b));
 }
