@@ -216,131 +216,145 @@ struct Rows {
     float at(int k, int b) const { return b <= bars ? first[std::size_t(k) * stride + std::size_t(b - 1)] : 0.0f; }
 };
 
-// The running extremes of the bars of a slot, one array per quantity, so
-// that a point is stepped for all bars side by side (in vector registers):
-// each bar's values still see its points in their order along the bar, with
-// the same tests as step(). soilSet: soilX holds a place (else Cell(0)).
-struct RowExtremes {
-    std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
-        defl, deflX, soil, soilX;
-    std::vector<char> soilSet;
+// A point stepped for all bars side by side (in vector registers): each
+// bar's values still see its points in their order along the bar, with the
+// same tests as step().
+void beginRows(SlotExtremeRows& e, int n)
+{
+    e.bars = n;
+    e.largest = 0.0f;
+    for (std::vector<float>* v : {&e.maxM, &e.maxMx, &e.minM, &e.minMx, &e.maxAbsQ, &e.maxQ, &e.maxQx, &e.minQ,
+                                  &e.minQx, &e.maxAbsN, &e.maxN, &e.maxNx, &e.minN, &e.minNx, &e.defl, &e.deflX,
+                                  &e.soil, &e.soilX})
+        v->assign(std::size_t(n), 0.0f);
+    e.soilSet.assign(std::size_t(n), 0);
+}
 
-    explicit RowExtremes(int n)
-    {
-        for (std::vector<float>* v : {&maxM, &maxMx, &minM, &minMx, &maxAbsQ, &maxQ, &maxQx, &minQ, &minQx, &maxAbsN,
-                                      &maxN, &maxNx, &minN, &minNx, &defl, &deflX, &soil, &soilX})
-            v->assign(std::size_t(n), 0.0f);
-        soilSet.assign(std::size_t(n), 0);
+void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, const float* NR, const float* W,
+               const float* SP)
+{
+    beginRows(e, n);
+    for (std::size_t j = 0; j < std::size_t(n); ++j) {
+        e.maxM[j] = e.minM[j] = MR[j];
+        e.maxQ[j] = e.minQ[j] = QR[j];
+        e.maxAbsQ[j] = std::fabs(QR[j]);
+        e.maxN[j] = e.minN[j] = NR[j];
+        e.maxAbsN[j] = std::fabs(NR[j]);
+        e.defl[j] = W[j];
+        e.soil[j] = SP[j];
     }
+}
 
-    void begin(int n, const float* MR, const float* QR, const float* NR, const float* W, const float* SP)
-    {
-        for (int j = 0; j < n; ++j) {
-            maxM[j] = minM[j] = MR[j];
-            maxQ[j] = minQ[j] = QR[j];
-            maxAbsQ[j] = std::fabs(QR[j]);
-            maxN[j] = minN[j] = NR[j];
-            maxAbsN[j] = std::fabs(NR[j]);
-            defl[j] = W[j];
-            soil[j] = SP[j];
-        }
-    }
+// The tests of one value against a running maximum and minimum with their
+// places; strict: a later equal value does not win.
+template <bool strict>
+inline void extremeStep(float v, float x, float& max, float& maxX, float& min, float& minX)
+{
+    const bool up = strict ? v > max : v >= max, down = strict ? v < min : v <= min;
+    max = up ? v : max;
+    maxX = up ? x : maxX;
+    min = down ? v : min;
+    minX = down ? x : minX;
+}
 
-    // One interior point of the bars 0..n-1 (the rows of the eleven lines).
-    void step(int n, const float* __restrict ML, const float* __restrict MR, const float* __restrict QL,
-              const float* __restrict QR, const float* __restrict NL, const float* __restrict NR,
-              const float* __restrict W, const float* __restrict SP, const float* __restrict X)
-    {
-        float* __restrict aM = maxM.data();
-        float* __restrict aMx = maxMx.data();
-        float* __restrict iM = minM.data();
-        float* __restrict iMx = minMx.data();
-        for (int j = 0; j < n; ++j) {
-            const float x = X[j];
-            for (const float v : {ML[j], MR[j]}) {
-                const bool up = v >= aM[j], down = v <= iM[j];
-                aM[j] = up ? v : aM[j];
-                aMx[j] = up ? x : aMx[j];
-                iM[j] = down ? v : iM[j];
-                iMx[j] = down ? x : iMx[j];
-            }
-        }
-        float* __restrict aQ = maxQ.data();
-        float* __restrict aQx = maxQx.data();
-        float* __restrict iQ = minQ.data();
-        float* __restrict iQx = minQx.data();
-        float* __restrict absQ = maxAbsQ.data();
-        for (int j = 0; j < n; ++j) {
-            const float x = X[j], l = QL[j], r = QR[j];
-            absQ[j] = std::fabs(l) >= absQ[j] ? std::fabs(l) : absQ[j];
-            absQ[j] = std::fabs(r) > absQ[j] ? std::fabs(r) : absQ[j];
-            for (const float v : {l, r}) {
-                const bool up = v > aQ[j], down = v < iQ[j];
-                aQ[j] = up ? v : aQ[j];
-                aQx[j] = up ? x : aQx[j];
-                iQ[j] = down ? v : iQ[j];
-                iQx[j] = down ? x : iQx[j];
-            }
-        }
-        float* __restrict aN = maxN.data();
-        float* __restrict aNx = maxNx.data();
-        float* __restrict iN = minN.data();
-        float* __restrict iNx = minNx.data();
-        float* __restrict absN = maxAbsN.data();
-        for (int j = 0; j < n; ++j) {
-            const float x = X[j];
-            for (const float v : {NL[j], NR[j]}) {
-                absN[j] = std::fabs(v) >= absN[j] ? std::fabs(v) : absN[j];
-                const bool up = v >= aN[j], down = v <= iN[j];
-                aN[j] = up ? v : aN[j];
-                aNx[j] = up ? x : aNx[j];
-                iN[j] = down ? v : iN[j];
-                iNx[j] = down ? x : iNx[j];
-            }
-        }
-        float* __restrict d = defl.data();
-        float* __restrict dx = deflX.data();
-        float* __restrict sp = soil.data();
-        float* __restrict spx = soilX.data();
-        char* __restrict set = soilSet.data();
-        for (int j = 0; j < n; ++j) {
-            const float x = X[j];
-            const bool w = std::fabs(W[j]) >= std::fabs(d[j]);
-            d[j] = w ? W[j] : d[j];
-            dx[j] = w ? x : dx[j];
-            const bool p = std::fabs(SP[j]) >= std::fabs(sp[j]);
-            sp[j] = p ? SP[j] : sp[j];
-            spx[j] = p ? x : spx[j];
-            set[j] = p ? char(1) : set[j];
-        }
+// One interior point of the bars 0..n-1 (the rows of the lines, X the
+// places).
+void stepRows(SlotExtremeRows& e, int n, const float* __restrict ML, const float* __restrict MR,
+              const float* __restrict QL, const float* __restrict QR, const float* __restrict NL,
+              const float* __restrict NR, const float* __restrict W, const float* __restrict SP,
+              const float* __restrict X)
+{
+    float* __restrict aM = e.maxM.data();
+    float* __restrict aMx = e.maxMx.data();
+    float* __restrict iM = e.minM.data();
+    float* __restrict iMx = e.minMx.data();
+    for (int j = 0; j < n; ++j) {
+        extremeStep<false>(ML[j], X[j], aM[j], aMx[j], iM[j], iMx[j]);
+        extremeStep<false>(MR[j], X[j], aM[j], aMx[j], iM[j], iMx[j]);
     }
+    float* __restrict aQ = e.maxQ.data();
+    float* __restrict aQx = e.maxQx.data();
+    float* __restrict iQ = e.minQ.data();
+    float* __restrict iQx = e.minQx.data();
+    float* __restrict absQ = e.maxAbsQ.data();
+    for (int j = 0; j < n; ++j) {
+        const float l = std::fabs(QL[j]), r = std::fabs(QR[j]);
+        float a = absQ[j];
+        a = l >= a ? l : a;
+        a = r > a ? r : a;
+        absQ[j] = a;
+        extremeStep<true>(QL[j], X[j], aQ[j], aQx[j], iQ[j], iQx[j]);
+        extremeStep<true>(QR[j], X[j], aQ[j], aQx[j], iQ[j], iQx[j]);
+    }
+    float* __restrict aN = e.maxN.data();
+    float* __restrict aNx = e.maxNx.data();
+    float* __restrict iN = e.minN.data();
+    float* __restrict iNx = e.minNx.data();
+    float* __restrict absN = e.maxAbsN.data();
+    for (int j = 0; j < n; ++j) {
+        const float l = std::fabs(NL[j]), r = std::fabs(NR[j]);
+        float a = absN[j];
+        a = l >= a ? l : a;
+        extremeStep<false>(NL[j], X[j], aN[j], aNx[j], iN[j], iNx[j]);
+        a = r >= a ? r : a;
+        extremeStep<false>(NR[j], X[j], aN[j], aNx[j], iN[j], iNx[j]);
+        absN[j] = a;
+    }
+    float* __restrict d = e.defl.data();
+    float* __restrict dx = e.deflX.data();
+    float* __restrict sp = e.soil.data();
+    float* __restrict spx = e.soilX.data();
+    char* __restrict set = e.soilSet.data();
+    for (int j = 0; j < n; ++j) {
+        const bool w = std::fabs(W[j]) >= std::fabs(d[j]);
+        d[j] = w ? W[j] : d[j];
+        dx[j] = w ? X[j] : dx[j];
+        const bool p = std::fabs(SP[j]) >= std::fabs(sp[j]);
+        sp[j] = p ? SP[j] : sp[j];
+        spx[j] = p ? X[j] : spx[j];
+        set[j] = p ? char(1) : set[j];
+    }
+}
 
-    Extremes of(int j) const
-    {
-        const std::size_t k = std::size_t(j);
-        Extremes e;
-        e.maxM = maxM[k];
-        e.maxMx = maxMx[k];
-        e.minM = minM[k];
-        e.minMx = minMx[k];
-        e.maxAbsQ = maxAbsQ[k];
-        e.maxQ = maxQ[k];
-        e.maxQx = maxQx[k];
-        e.minQ = minQ[k];
-        e.minQx = minQx[k];
-        e.maxAbsN = maxAbsN[k];
-        e.maxN = maxN[k];
-        e.maxNx = maxNx[k];
-        e.minN = minN[k];
-        e.minNx = minNx[k];
-        e.defl = defl[k];
-        e.deflX = deflX[k];
-        e.soil = soil[k];
-        if (soilSet[k])
-            e.soilX = Cell(soilX[k]);
-        return e;
+// The largest displacement only grows, so the order in which the points
+// raise it does not matter.
+float largestOfRow(int n, const float* dx, const float* dz, float largest)
+{
+    for (int j = 0; j < n; ++j) {
+        const float a = std::fabs(dx[j]), c = std::fabs(dz[j]);
+        largest = a > largest ? a : largest;
+        largest = c > largest ? c : largest;
     }
-};
+    return largest;
+}
+
+// Bar j's extremes; place(x) gives the position of a noted place.
+template <typename Place>
+Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
+{
+    const std::size_t k = std::size_t(j);
+    Extremes e;
+    e.maxM = r.maxM[k];
+    e.maxMx = place(r.maxMx[k]);
+    e.minM = r.minM[k];
+    e.minMx = place(r.minMx[k]);
+    e.maxAbsQ = r.maxAbsQ[k];
+    e.maxQ = r.maxQ[k];
+    e.maxQx = place(r.maxQx[k]);
+    e.minQ = r.minQ[k];
+    e.minQx = place(r.minQx[k]);
+    e.maxAbsN = r.maxAbsN[k];
+    e.maxN = r.maxN[k];
+    e.maxNx = place(r.maxNx[k]);
+    e.minN = r.minN[k];
+    e.minNx = place(r.minNx[k]);
+    e.defl = r.defl[k];
+    e.deflX = place(r.deflX[k]);
+    e.soil = r.soil[k];
+    if (r.soilSet[k])
+        e.soilX = Cell(place(r.soilX[k]));
+    return e;
+}
 
 // The extremes of every bar of a slot, the bars of a point side by side:
 // each bar sees its points in the same order as along the bar.
@@ -360,9 +374,10 @@ void summariseSlot(Model& m, int s, int bars)
     for (const Rows* r : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ, &X})
         rowBars = std::min(rowBars, r->bars);
     auto row = [](const Rows& r, int k) { return r.first + std::size_t(k) * r.stride; };
-    RowExtremes rows(rowBars);
+    SlotExtremeRows rows;
+    beginRows(rows, rowBars);
     if (rowBars > 0)
-        rows.begin(rowBars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+        beginRows(rows, rowBars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     std::vector<Extremes> e(std::size_t(bars + 1));
     for (int b = rowBars + 1; b <= bars; ++b)
         begin(e[std::size_t(b)], values(0, b));
@@ -372,17 +387,9 @@ void summariseSlot(Model& m, int s, int bars)
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
     for (int i = 1; i < ResultPoints; ++i) {
         if (rowBars > 0) {
-            rows.step(rowBars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
-                      row(SP, i), row(X, i));
-            const float* dx = row(DX, i);
-            const float* dz = row(DZ, i);
-            float top = largest;
-            for (int j = 0; j < rowBars; ++j) {
-                const float a = std::fabs(dx[j]), c = std::fabs(dz[j]);
-                top = a > top ? a : top;
-                top = c > top ? c : top;
-            }
-            largest = top;
+            stepRows(rows, rowBars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i),
+                     row(W, i), row(SP, i), row(X, i));
+            largest = largestOfRow(rowBars, row(DX, i), row(DZ, i), largest);
         }
         for (int b = rowBars + 1; b <= bars; ++b) {
             const PointValues p = values(i, b);
@@ -395,9 +402,42 @@ void summariseSlot(Model& m, int s, int bars)
     if (slotMaxima)
         m.ResultSlotMaxima(4, s) = largest;
     for (int b = 1; b <= rowBars; ++b)
-        e[std::size_t(b)] = rows.of(b - 1);
+        e[std::size_t(b)] = extremesOf(rows, b - 1, [](float x) { return x; });
     for (int b = 1; b <= bars; ++b)
         finish(m, s, b, e[std::size_t(b)], values(ResultPoints, b));
+}
+
+// A slot whose extremes were taken as its lines were carried back: the
+// bedded bars (their soil pressure came after the run) are summarised now,
+// every other bar's noted points become positions, and the summaries are
+// stored as summariseSlot would.
+void finishTaken(Model& m, const RunState& r, int s, int bars, const SlotExtremeRows& t)
+{
+    const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
+        QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
+        W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
+        DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars);
+    auto values = [&](int k, int b) {
+        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
+                           NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
+    };
+    // The bedded bars' displacements are in t.largest already.
+    const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
+    float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
+    largest = t.largest > largest ? t.largest : largest;
+    if (slotMaxima)
+        m.ResultSlotMaxima(4, s) = largest;
+    for (int b = 1; b <= bars; ++b) {
+        Extremes e;
+        if (r.SavedBarBeddingModulus.inRange(b) && r.SavedBarBeddingModulus(b) != 0.0f) {
+            begin(e, values(0, b));
+            for (int i = 1; i < ResultPoints; ++i)
+                step(e, values(i, b));
+        } else {
+            e = extremesOf(t, b - 1, [&](float point) { return point == 0.0f ? 0.0f : X.at(int(point), b); });
+        }
+        finish(m, s, b, e, values(ResultPoints, b));
+    }
 }
 
 void shortForm(Model& m, int s, int b)
@@ -526,8 +566,13 @@ void ComputeBarSummaryValues(Analysis& a)
             }
             if (pass == 1) {
                 const std::vector<char>& taken = a.run.Summary.done;
-                if (std::size_t(s) >= taken.size() || !taken[std::size_t(s)])
+                const std::vector<SlotExtremeRows>& rows = a.run.Summary.taken;
+                if (std::size_t(s) < taken.size() && taken[std::size_t(s)]) {
+                } else if (std::size_t(s) < rows.size() && rows[std::size_t(s)].bars == bars && bars > 0) {
+                    finishTaken(m, a.run, s, bars, rows[std::size_t(s)]);
+                } else {
                     summariseSlot(m, s, bars);
+                }
                 if (progress)
                     progress->setValue(bars);
                 continue;
@@ -541,6 +586,44 @@ void ComputeBarSummaryValues(Analysis& a)
         if (progress)
             progress->setValue(0);
     }
+}
+
+void takeSlotExtremes(Analysis& a, int slot)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    std::vector<SlotExtremeRows>& taken = r.Summary.taken;
+    if (slot < 1)
+        return;
+    if (std::size_t(slot) >= taken.size())
+        taken.resize(std::size_t(slot) + 1);
+    SlotExtremeRows& t = taken[std::size_t(slot)];
+    t.bars = 0;
+    // Extremization changes the lines after the run.
+    if (!r.SlotLines.active || !(m.CalculationMode == 1 || m.CalculationMode == 3))
+        return;
+    const int bars = std::min(r.OriginalBarCount, std::max(m.barCount(), 0));
+    const Rows ML(m.MomentLeft, slot, bars), MR(m.MomentRight, slot, bars), QL(m.ShearLeft, slot, bars),
+        QR(m.ShearRight, slot, bars), NL(m.NormalLeft, slot, bars), NR(m.NormalRight, slot, bars),
+        W(m.DeflectionLine, slot, bars), SP(m.SoilPressureLine, slot, bars), DX(m.DisplacementXLine, slot, bars),
+        DZ(m.DisplacementZLine, slot, bars);
+    for (const Rows* l : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ})
+        if (l->bars != bars || !l->first)
+            return;
+    if (bars <= 0)
+        return;
+    auto row = [](const Rows& l, int k) { return l.first + std::size_t(k) * l.stride; };
+    beginRows(t, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+    float largest = 0.0f;
+    std::vector<float> point(std::size_t(bars), 0.0f);
+    for (int i = 1; i < ResultPoints; ++i) {
+        std::fill(point.begin(), point.end(), float(i));
+        stepRows(t, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
+                 row(SP, i), point.data());
+        largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
+    }
+    t.largest = largest;
+    t.bars = bars;
 }
 
 float MaxAbsShearX(const Model& m, int slot, int bar)

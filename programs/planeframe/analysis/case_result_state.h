@@ -90,6 +90,17 @@ struct BarExtremes {
     float endM = 0, endQ = 0, endN = 0, endW = 0;
 };
 
+// The running extremes of a slot's bars side by side (bar b at b - 1), one
+// array per quantity; with sub-bars the places are point numbers (0: none)
+// until the end of the run gives the positions. soilSet: soilX holds a place.
+struct SlotExtremeRows {
+    int bars = 0; // 0: not taken
+    float largest = 0;
+    std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
+        defl, deflX, soil, soilX;
+    std::vector<char> soilSet;
+};
+
 // The summaries of a slot taken in its lines' pass (see bar_summaries.h).
 struct SlotSummaryState {
     bool enabled = false; // the run's lines stay as they are computed
@@ -99,6 +110,8 @@ struct SlotSummaryState {
     float largest = 0;
     std::vector<BarExtremes> extremes; // bar 1..bars
     std::vector<char> done;            // per slot: its summaries are stored
+    // With sub-bars, per slot: its extremes taken as its lines were carried back.
+    std::vector<SlotExtremeRows> taken;
 };
 
 } // namespace planeframe

@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/model/result_sets.h"
 
@@ -103,11 +104,26 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
                 source[n][std::size_t(k)] = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
         target[n] = pointRun(*to[n], slot, b);
     }
-    auto at = [&](std::size_t n, const Source& s) {
-        if (kept[std::size_t(s.index)])
-            return store->at(n, s.bar, s.point);
-        const PointRun<float>& run = source[n][std::size_t(s.index)];
-        return run.valid() ? run[s.point] : (*from[n])(slot, s.point, s.bar);
+    // Where each point reads, worked out once for all eleven lines: a
+    // place in the slot store (-1: not kept, 0) or a point of a line.
+    struct From {
+        int index = 0, point = 0, place = -1;
+        const Source* s = nullptr;
+    };
+    auto where = [&](const Source& s) {
+        From f{s.index, s.point, -1, &s};
+        if (kept[std::size_t(s.index)]) {
+            const int k = store->placeOf[std::size_t(s.bar - store->entered - 1) * (ResultPoints + 1) +
+                                         std::size_t(s.point)];
+            f.place = k < 0 ? -1 : store->begin(s.bar) + k;
+        }
+        return f;
+    };
+    auto at = [&](std::size_t n, const From& f) {
+        if (kept[std::size_t(f.index)])
+            return f.place < 0 ? 0.0f : store->values[n][std::size_t(f.place)];
+        const PointRun<float>& run = source[n][std::size_t(f.index)];
+        return run.valid() ? run[f.point] : (*from[n])(slot, f.point, f.s->bar);
     };
     struct Point {
         std::array<float, 3> left{}, right{};
@@ -115,8 +131,9 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
     };
     std::array<Point, ResultPoints + 1> pts;
     for (int J = 0; J <= ResultPoints; ++J) {
-        Source l, r;
-        sourcesOf(sub, J, l, r);
+        Source ls, rs;
+        sourcesOf(sub, J, ls, rs);
+        const From l = where(ls), r = where(rs);
         Point& p = pts[std::size_t(J)];
         for (std::size_t n = 0; n < 3; ++n) {
             p.left[n] = at(n, l);
@@ -334,6 +351,7 @@ void endSlotLines(Analysis& a, int slot)
         mapSlot(a, Kind::Haunched, slot, lines, lines, nullptr, &store);
     if (a.run.SavedBeddedBarCount > 0)
         mapSlot(a, Kind::Bedded, slot, lines, lines, nullptr, &store);
+    takeSlotExtremes(a, slot);
 }
 
 } // namespace planeframe
