@@ -411,7 +411,24 @@ void summariseSlot(Model& m, int s, int bars)
 // bedded bars (their soil pressure came after the run) are summarised now,
 // every other bar's noted points become positions, and the summaries are
 // stored as summariseSlot would.
-void finishTaken(Model& m, const RunState& r, int s, int bars, const SlotExtremeRows& t)
+// The summary tables a slot's running extremes are noted in, with their
+// places as point numbers.
+bool holdsRunningExtremes(const Model& m, int s, int bars)
+{
+    return m.MaxMoment.inRange(s, bars) && m.MaxMomentX.inRange(s, bars) && m.MinMoment.inRange(s, bars) &&
+           m.MinMomentX.inRange(s, bars) && m.MaxAbsShear.inRange(s, bars) && m.MaxShear.inRange(s, bars) &&
+           m.MaxShearX.inRange(s, bars) && m.MinShear.inRange(s, bars) && m.MinShearX.inRange(s, bars) &&
+           m.MaxNormal.inRange(s, bars) && m.MaxNormalSigned.inRange(s, bars) &&
+           m.MaxNormalSignedX.inRange(s, bars) && m.MinNormal.inRange(s, bars) && m.MinNormalX.inRange(s, bars) &&
+           m.MaxDeflection.inRange(s, bars) && m.MaxDeflectionX.inRange(s, bars) &&
+           m.MaxSoilPressure.inRange(s, bars) && m.MaxSoilPressureX.inRange(s, bars) && m.MaxMoment.lbound(2) == 1;
+}
+
+// A slot whose running extremes were noted as its lines were carried back:
+// the bedded bars (their soil pressure came after the run) are summarised
+// now, every other bar's noted points become positions, and the summaries
+// are stored as summariseSlot would.
+void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLargest)
 {
     const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
         QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
@@ -421,10 +438,10 @@ void finishTaken(Model& m, const RunState& r, int s, int bars, const SlotExtreme
         return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
                            NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
     };
-    // The bedded bars' displacements are in t.largest already.
+    // The bedded bars' displacements are in the noted largest already.
     const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
-    largest = t.largest > largest ? t.largest : largest;
+    largest = takenLargest > largest ? takenLargest : largest;
     if (slotMaxima)
         m.ResultSlotMaxima(4, s) = largest;
     for (int b = 1; b <= bars; ++b) {
@@ -434,7 +451,27 @@ void finishTaken(Model& m, const RunState& r, int s, int bars, const SlotExtreme
             for (int i = 1; i < ResultPoints; ++i)
                 step(e, values(i, b));
         } else {
-            e = extremesOf(t, b - 1, [&](float point) { return point == 0.0f ? 0.0f : X.at(int(point), b); });
+            auto place = [&](float point) { return point == 0.0f ? 0.0f : X.at(int(point), b); };
+            e.maxM = m.MaxMoment(s, b);
+            e.maxMx = place(m.MaxMomentX(s, b));
+            e.minM = m.MinMoment(s, b);
+            e.minMx = place(m.MinMomentX(s, b));
+            e.maxAbsQ = m.MaxAbsShear(s, b);
+            e.maxQ = float(m.MaxShear(s, b).num());
+            e.maxQx = place(m.MaxShearX(s, b));
+            e.minQ = m.MinShear(s, b);
+            e.minQx = place(m.MinShearX(s, b));
+            e.maxAbsN = m.MaxNormal(s, b);
+            e.maxN = float(m.MaxNormalSigned(s, b).num());
+            e.maxNx = place(m.MaxNormalSignedX(s, b));
+            e.minN = m.MinNormal(s, b);
+            e.minNx = place(m.MinNormalX(s, b));
+            e.defl = float(m.MaxDeflection(s, b).num());
+            e.deflX = place(m.MaxDeflectionX(s, b));
+            e.soil = m.MaxSoilPressure(s, b);
+            const Cell& soilAt = m.MaxSoilPressureX(s, b);
+            if (soilAt.kind() == Cell::Kind::Single)
+                e.soilX = Cell(place(float(soilAt.num())));
         }
         finish(m, s, b, e, values(ResultPoints, b));
     }
@@ -566,10 +603,13 @@ void ComputeBarSummaryValues(Analysis& a)
             }
             if (pass == 1) {
                 const std::vector<char>& taken = a.run.Summary.done;
-                const std::vector<SlotExtremeRows>& rows = a.run.Summary.taken;
+                std::vector<char>& noted = a.run.Summary.taken;
                 if (std::size_t(s) < taken.size() && taken[std::size_t(s)]) {
-                } else if (std::size_t(s) < rows.size() && rows[std::size_t(s)].bars == bars && bars > 0) {
-                    finishTaken(m, a.run, s, bars, rows[std::size_t(s)]);
+                } else if (std::size_t(s) < noted.size() && noted[std::size_t(s)] && bars > 0 &&
+                           holdsRunningExtremes(m, s, bars)) {
+                    // Once: the tables hold the summaries afterwards.
+                    noted[std::size_t(s)] = 0;
+                    finishTaken(m, a.run, s, bars, a.run.Summary.takenLargest[std::size_t(s)]);
                 } else {
                     summariseSlot(m, s, bars);
                 }
@@ -592,13 +632,14 @@ void takeSlotExtremes(Analysis& a, int slot)
 {
     Model& m = a.model;
     RunState& r = a.run;
-    std::vector<SlotExtremeRows>& taken = r.Summary.taken;
+    std::vector<char>& taken = r.Summary.taken;
     if (slot < 1)
         return;
-    if (std::size_t(slot) >= taken.size())
-        taken.resize(std::size_t(slot) + 1);
-    SlotExtremeRows& t = taken[std::size_t(slot)];
-    t.bars = 0;
+    if (std::size_t(slot) >= taken.size()) {
+        taken.resize(std::size_t(slot) + 1, 0);
+        r.Summary.takenLargest.resize(std::size_t(slot) + 1, 0.0f);
+    }
+    taken[std::size_t(slot)] = 0;
     // Extremization changes the lines after the run.
     if (!r.SlotLines.active || !(m.CalculationMode == 1 || m.CalculationMode == 3))
         return;
@@ -610,20 +651,43 @@ void takeSlotExtremes(Analysis& a, int slot)
     for (const Rows* l : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ})
         if (l->bars != bars || !l->first)
             return;
-    if (bars <= 0)
+    if (bars <= 0 || !holdsRunningExtremes(m, slot, bars))
         return;
     auto row = [](const Rows& l, int k) { return l.first + std::size_t(k) * l.stride; };
-    beginRows(t, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+    SlotExtremeRows& e = r.Summary.rows;
+    beginRows(e, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     float largest = 0.0f;
     std::vector<float> point(std::size_t(bars), 0.0f);
     for (int i = 1; i < ResultPoints; ++i) {
         std::fill(point.begin(), point.end(), float(i));
-        stepRows(t, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
+        stepRows(e, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
                  row(SP, i), point.data());
         largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
     }
-    t.largest = largest;
-    t.bars = bars;
+    // Noted where finish() stores them; a place not yet set stays Cell(0).
+    for (int b = 1; b <= bars; ++b) {
+        const Extremes x = extremesOf(e, b - 1, [](float p) { return p; });
+        m.MaxMoment(slot, b) = x.maxM;
+        m.MaxMomentX(slot, b) = x.maxMx;
+        m.MinMoment(slot, b) = x.minM;
+        m.MinMomentX(slot, b) = x.minMx;
+        m.MaxAbsShear(slot, b) = x.maxAbsQ;
+        m.MaxShear(slot, b) = Cell(x.maxQ);
+        m.MaxShearX(slot, b) = x.maxQx;
+        m.MinShear(slot, b) = x.minQ;
+        m.MinShearX(slot, b) = x.minQx;
+        m.MaxNormal(slot, b) = x.maxAbsN;
+        m.MaxNormalSigned(slot, b) = Cell(x.maxN);
+        m.MaxNormalSignedX(slot, b) = x.maxNx;
+        m.MinNormal(slot, b) = x.minN;
+        m.MinNormalX(slot, b) = x.minNx;
+        m.MaxDeflection(slot, b) = Cell(x.defl);
+        m.MaxDeflectionX(slot, b) = x.deflX;
+        m.MaxSoilPressure(slot, b) = x.soil;
+        m.MaxSoilPressureX(slot, b) = x.soilX;
+    }
+    r.Summary.takenLargest[std::size_t(slot)] = largest;
+    taken[std::size_t(slot)] = 1;
 }
 
 float MaxAbsShearX(const Model& m, int slot, int bar)

@@ -49,8 +49,7 @@ struct SlotLineStore {
     // first[b - entered - 1] .. first[b - entered] - 1, point after point.
     std::array<std::vector<float>, 11> values;
     std::vector<int> first;
-    std::vector<std::int16_t> pointAt;   // the point of each value place
-    std::vector<std::int16_t> placeOf;   // (sub-bar, point) -> place in the bar, -1: not kept
+    std::vector<std::int16_t> pointAt; // the point of each value place
     std::vector<std::bitset<ResultPoints + 1>> laidOutFor; // the marks of this layout
     bool laidOutEveryPoint = false;
     int laidOutBars = -1;
@@ -59,12 +58,6 @@ struct SlotLineStore {
     bool holdsSubBar(int bar) const { return active && bar > entered && bar - entered <= subBars(); }
     int begin(int bar) const { return first[std::size_t(bar - entered - 1)]; }
     int end(int bar) const { return first[std::size_t(bar - entered)]; }
-    // The value of line n at a point of a sub-bar (0 where it is not kept).
-    float at(std::size_t n, int bar, int point) const
-    {
-        const int k = placeOf[std::size_t(bar - entered - 1) * (ResultPoints + 1) + std::size_t(point)];
-        return k < 0 ? 0.0f : values[n][std::size_t(begin(bar) + k)];
-    }
 };
 
 // End displacements of every bar for the slot computed last: component 1..6
@@ -110,8 +103,12 @@ struct SlotSummaryState {
     float largest = 0;
     std::vector<BarExtremes> extremes; // bar 1..bars
     std::vector<char> done;            // per slot: its summaries are stored
-    // With sub-bars, per slot: its extremes taken as its lines were carried back.
-    std::vector<SlotExtremeRows> taken;
+    // With sub-bars, per slot: its running extremes were taken as its lines
+    // were carried back and stand in the summary tables, their places as
+    // point numbers (0: none); largest: the slot's largest displacement.
+    std::vector<char> taken;
+    std::vector<float> takenLargest;
+    SlotExtremeRows rows; // the slot's extremes while they are taken
 };
 
 } // namespace planeframe

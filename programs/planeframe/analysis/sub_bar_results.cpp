@@ -110,12 +110,22 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
         int index = 0, point = 0, place = -1;
         const Source* s = nullptr;
     };
+    // The points asked of a sub-bar come in their order along it, so each
+    // sub-bar's places are walked once.
+    std::array<int, kMaxSubBars> cursor{};
+    for (int k = 0; k < sub.count; ++k)
+        if (kept[std::size_t(k)])
+            cursor[std::size_t(k)] = store->begin(sub.bar[std::size_t(k)]);
     auto where = [&](const Source& s) {
         From f{s.index, s.point, -1, &s};
         if (kept[std::size_t(s.index)]) {
-            const int k = store->placeOf[std::size_t(s.bar - store->entered - 1) * (ResultPoints + 1) +
-                                         std::size_t(s.point)];
-            f.place = k < 0 ? -1 : store->begin(s.bar) + k;
+            const int first = store->begin(s.bar), end = store->end(s.bar);
+            int& c = cursor[std::size_t(s.index)];
+            if (c > first && store->pointAt[std::size_t(c - 1)] >= s.point)
+                c = first;
+            while (c < end && store->pointAt[std::size_t(c)] < s.point)
+                ++c;
+            f.place = c < end && store->pointAt[std::size_t(c)] == s.point ? c : -1;
         }
         return f;
     };
@@ -306,7 +316,6 @@ bool layOutSubBarLines(Analysis& a)
     constexpr std::size_t points = ResultPoints + 1;
     const int count = std::max(bars - store.entered, 0);
     store.first.assign(std::size_t(count) + 1, 0);
-    store.placeOf.assign(std::size_t(count) * points, -1);
     store.pointAt.clear();
     for (int k = 0; k < count; ++k) {
         const int b = store.entered + 1 + k;
@@ -314,7 +323,7 @@ bool layOutSubBarLines(Analysis& a)
         int place = 0;
         for (std::size_t p = 0; p < points; ++p)
             if (all || store.read[std::size_t(b)].test(p)) {
-                store.placeOf[std::size_t(k) * points + p] = std::int16_t(place++);
+                ++place;
                 store.pointAt.push_back(std::int16_t(p));
             }
         store.first[std::size_t(k) + 1] = store.first[std::size_t(k)] + place;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -362,12 +363,11 @@ TEST(SlotEquivalence, SummariesTakenPerSlotAsFromTheStoredLines)
         run.Option1_Click(CalculationRun::Combinations);
         run.ComStartCal_Click();
         ASSERT_TRUE(f.m.ResultsPresent);
-        int taken = 0;
-        for (const SlotExtremeRows& t : a.run.Summary.taken)
-            taken += t.bars > 0 ? 1 : 0;
-        EXPECT_EQ(taken, f.m.LoadCaseCount + f.m.LfkCount);
+        // Taken for every load case and combination, each finished once.
+        const std::vector<char>& taken = a.run.Summary.taken;
+        EXPECT_EQ(int(taken.size()), f.m.LoadCaseCount + f.m.LfkCount + 1);
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), char(1)), 0);
         const Model inRun = f.m;
-        a.run.Summary.taken.clear();
         ComputeBarSummaryValues(a);
         const Model& b = f.m;
 #define SAME(x) expectSameBits(#x, inRun.x, b.x)
