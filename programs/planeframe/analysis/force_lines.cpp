@@ -316,20 +316,25 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                     if (xs[i] - t.point.a >= kPointTolerance)
                         t.point.add(xs[i], left.M[i], left.Q[i], left.N[i]);
         }
-        right = left;
-        if (pointLoads)
+        // The right values differ only at a point load; else they are the left.
+        if (pointLoads) {
+            std::copy_n(left.M, n, right.M);
+            std::copy_n(left.Q, n, right.Q);
+            std::copy_n(left.N, n, right.N);
             for (const Term& t : terms)
                 if (t.hasPoint)
                     for (int i = 0; i < n; ++i)
                         if (std::fabs(xs[i] - t.point.a) < kPointTolerance)
                             t.point.add(xs[i], right.M[i], right.Q[i], right.N[i]);
+        }
+        const PointSums& r = pointLoads ? right : left;
         auto put = [&](int j, int i) {
             mL[i] = float(left.M[j]);
-            mR[i] = float(right.M[j]);
+            mR[i] = float(r.M[j]);
             qL[i] = float(left.Q[j]);
-            qR[i] = float(right.Q[j]);
+            qR[i] = float(r.Q[j]);
             nL[i] = float(left.N[j]);
-            nR[i] = float(right.N[j]);
+            nR[i] = float(r.N[j]);
         };
         if (need)
             for (int j = 0; j < n; ++j)
