@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 #include <utility>
 
@@ -227,7 +229,7 @@ void beginRows(SlotExtremeRows& e, int n)
                                   &e.minQx, &e.maxAbsN, &e.maxN, &e.maxNx, &e.minN, &e.minNx, &e.defl, &e.deflX,
                                   &e.soil, &e.soilX})
         v->assign(std::size_t(n), 0.0f);
-    e.soilSet.assign(std::size_t(n), 0);
+    e.soilSet.assign(std::size_t(n), 0.0f);
 }
 
 void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, const float* NR, const float* W,
@@ -245,75 +247,133 @@ void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, cons
     }
 }
 
+// Four bars side by side in one vector register (GCC vector extensions):
+// a comparison gives a mask per bar and ?: selects per bar, with the same
+// results as the single-bar tests.
+using Four = float __attribute__((vector_size(16)));
+
+template <typename T>
+struct Lane;
+template <>
+struct Lane<float> {
+    static constexpr std::size_t width = 1;
+    static float load(const float* p) { return *p; }
+    static void store(float* p, float v) { *p = v; }
+    static float abs(float v) { return std::fabs(v); }
+};
+template <>
+struct Lane<Four> {
+    static constexpr std::size_t width = 4;
+    static Four load(const float* p)
+    {
+        Four v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
+    static Four abs(Four v)
+    {
+        using Bits = std::uint32_t __attribute__((vector_size(16)));
+        Bits b;
+        std::memcpy(&b, &v, sizeof b);
+        b &= 0x7fffffffu;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+};
+
 // The tests of one value against a running maximum and minimum with their
 // places; strict: a later equal value does not win.
-template <bool strict>
-inline void extremeStep(float v, float x, float& max, float& maxX, float& min, float& minX)
+template <bool strict, typename T>
+inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
 {
-    const bool up = strict ? v > max : v >= max, down = strict ? v < min : v <= min;
+    const auto up = strict ? v > max : v >= max;
+    const auto down = strict ? v < min : v <= min;
     max = up ? v : max;
     maxX = up ? x : maxX;
     min = down ? v : min;
     minX = down ? x : minX;
 }
 
-// One interior point of the bars 0..n-1 (the rows of the lines, X the
-// places).
-void stepRows(SlotExtremeRows& e, int n, const float* __restrict ML, const float* __restrict MR,
-              const float* __restrict QL, const float* __restrict QR, const float* __restrict NL,
-              const float* __restrict NR, const float* __restrict W, const float* __restrict SP,
-              const float* __restrict X)
+// The bars j.. (one or four) at one interior point; without X the place
+// noted is the point number.
+template <typename T>
+inline void stepAt(SlotExtremeRows& e, std::size_t j, const float* ML, const float* MR, const float* QL,
+                   const float* QR, const float* NL, const float* NR, const float* W, const float* SP,
+                   const float* X, float point)
 {
-    float* __restrict aM = e.maxM.data();
-    float* __restrict aMx = e.maxMx.data();
-    float* __restrict iM = e.minM.data();
-    float* __restrict iMx = e.minMx.data();
-    for (int j = 0; j < n; ++j) {
-        extremeStep<false>(ML[j], X[j], aM[j], aMx[j], iM[j], iMx[j]);
-        extremeStep<false>(MR[j], X[j], aM[j], aMx[j], iM[j], iMx[j]);
+    using L = Lane<T>;
+    const T x = X ? L::load(X + j) : T{} + point;
+    {
+        T aM = L::load(&e.maxM[j]), aMx = L::load(&e.maxMx[j]), iM = L::load(&e.minM[j]),
+          iMx = L::load(&e.minMx[j]);
+        extremeStep<false>(L::load(ML + j), x, aM, aMx, iM, iMx);
+        extremeStep<false>(L::load(MR + j), x, aM, aMx, iM, iMx);
+        L::store(&e.maxM[j], aM);
+        L::store(&e.maxMx[j], aMx);
+        L::store(&e.minM[j], iM);
+        L::store(&e.minMx[j], iMx);
     }
-    float* __restrict aQ = e.maxQ.data();
-    float* __restrict aQx = e.maxQx.data();
-    float* __restrict iQ = e.minQ.data();
-    float* __restrict iQx = e.minQx.data();
-    float* __restrict absQ = e.maxAbsQ.data();
-    for (int j = 0; j < n; ++j) {
-        const float l = std::fabs(QL[j]), r = std::fabs(QR[j]);
-        float a = absQ[j];
-        a = l >= a ? l : a;
-        a = r > a ? r : a;
-        absQ[j] = a;
-        extremeStep<true>(QL[j], X[j], aQ[j], aQx[j], iQ[j], iQx[j]);
-        extremeStep<true>(QR[j], X[j], aQ[j], aQx[j], iQ[j], iQx[j]);
+    {
+        const T l = L::load(QL + j), r = L::load(QR + j), al = L::abs(l), ar = L::abs(r);
+        T a = L::load(&e.maxAbsQ[j]);
+        a = al >= a ? al : a;
+        a = ar > a ? ar : a;
+        L::store(&e.maxAbsQ[j], a);
+        T aQ = L::load(&e.maxQ[j]), aQx = L::load(&e.maxQx[j]), iQ = L::load(&e.minQ[j]),
+          iQx = L::load(&e.minQx[j]);
+        extremeStep<true>(l, x, aQ, aQx, iQ, iQx);
+        extremeStep<true>(r, x, aQ, aQx, iQ, iQx);
+        L::store(&e.maxQ[j], aQ);
+        L::store(&e.maxQx[j], aQx);
+        L::store(&e.minQ[j], iQ);
+        L::store(&e.minQx[j], iQx);
     }
-    float* __restrict aN = e.maxN.data();
-    float* __restrict aNx = e.maxNx.data();
-    float* __restrict iN = e.minN.data();
-    float* __restrict iNx = e.minNx.data();
-    float* __restrict absN = e.maxAbsN.data();
-    for (int j = 0; j < n; ++j) {
-        const float l = std::fabs(NL[j]), r = std::fabs(NR[j]);
-        float a = absN[j];
-        a = l >= a ? l : a;
-        extremeStep<false>(NL[j], X[j], aN[j], aNx[j], iN[j], iNx[j]);
-        a = r >= a ? r : a;
-        extremeStep<false>(NR[j], X[j], aN[j], aNx[j], iN[j], iNx[j]);
-        absN[j] = a;
+    {
+        const T l = L::load(NL + j), r = L::load(NR + j), al = L::abs(l), ar = L::abs(r);
+        T a = L::load(&e.maxAbsN[j]);
+        T aN = L::load(&e.maxN[j]), aNx = L::load(&e.maxNx[j]), iN = L::load(&e.minN[j]),
+          iNx = L::load(&e.minNx[j]);
+        a = al >= a ? al : a;
+        extremeStep<false>(l, x, aN, aNx, iN, iNx);
+        a = ar >= a ? ar : a;
+        extremeStep<false>(r, x, aN, aNx, iN, iNx);
+        L::store(&e.maxAbsN[j], a);
+        L::store(&e.maxN[j], aN);
+        L::store(&e.maxNx[j], aNx);
+        L::store(&e.minN[j], iN);
+        L::store(&e.minNx[j], iNx);
     }
-    float* __restrict d = e.defl.data();
-    float* __restrict dx = e.deflX.data();
-    float* __restrict sp = e.soil.data();
-    float* __restrict spx = e.soilX.data();
-    char* __restrict set = e.soilSet.data();
-    for (int j = 0; j < n; ++j) {
-        const bool w = std::fabs(W[j]) >= std::fabs(d[j]);
-        d[j] = w ? W[j] : d[j];
-        dx[j] = w ? X[j] : dx[j];
-        const bool p = std::fabs(SP[j]) >= std::fabs(sp[j]);
-        sp[j] = p ? SP[j] : sp[j];
-        spx[j] = p ? X[j] : spx[j];
-        set[j] = p ? char(1) : set[j];
+    {
+        const T w = L::load(W + j), sp = L::load(SP + j);
+        T d = L::load(&e.defl[j]), dx = L::load(&e.deflX[j]);
+        const auto takeW = L::abs(w) >= L::abs(d);
+        d = takeW ? w : d;
+        dx = takeW ? x : dx;
+        L::store(&e.defl[j], d);
+        L::store(&e.deflX[j], dx);
+        T s = L::load(&e.soil[j]), sx = L::load(&e.soilX[j]), set = L::load(&e.soilSet[j]);
+        const auto takeS = L::abs(sp) >= L::abs(s);
+        s = takeS ? sp : s;
+        sx = takeS ? x : sx;
+        set = takeS ? T{} + 1.0f : set;
+        L::store(&e.soil[j], s);
+        L::store(&e.soilX[j], sx);
+        L::store(&e.soilSet[j], set);
     }
+}
+
+// One interior point of the bars 0..n-1 (the rows of the lines, X the
+// places or null for the point number), four bars at a time.
+void stepRows(SlotExtremeRows& e, int n, const float* ML, const float* MR, const float* QL, const float* QR,
+              const float* NL, const float* NR, const float* W, const float* SP, const float* X,
+              float point = 0.0f)
+{
+    const std::size_t count = std::size_t(std::max(n, 0)), four = count / 4 * 4;
+    for (std::size_t j = 0; j < four; j += 4)
+        stepAt<Four>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
+    for (std::size_t j = four; j < count; ++j)
+        stepAt<float>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
 }
 
 // The largest displacement only grows, so the order in which the points
@@ -351,7 +411,7 @@ Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
     e.defl = r.defl[k];
     e.deflX = place(r.deflX[k]);
     e.soil = r.soil[k];
-    if (r.soilSet[k])
+    if (r.soilSet[k] != 0.0f)
         e.soilX = Cell(place(r.soilX[k]));
     return e;
 }
@@ -657,11 +717,9 @@ void takeSlotExtremes(Analysis& a, int slot)
     SlotExtremeRows& e = r.Summary.rows;
     beginRows(e, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     float largest = 0.0f;
-    std::vector<float> point(std::size_t(bars), 0.0f);
     for (int i = 1; i < ResultPoints; ++i) {
-        std::fill(point.begin(), point.end(), float(i));
         stepRows(e, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
-                 row(SP, i), point.data());
+                 row(SP, i), nullptr, float(i));
         largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
     }
     // Noted where finish() stores them; a place not yet set stays Cell(0).

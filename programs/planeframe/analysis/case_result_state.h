@@ -85,13 +85,14 @@ struct BarExtremes {
 
 // The running extremes of a slot's bars side by side (bar b at b - 1), one
 // array per quantity; with sub-bars the places are point numbers (0: none)
-// until the end of the run gives the positions. soilSet: soilX holds a place.
+// until the end of the run gives the positions. soilSet: 1 where soilX holds
+// a place.
 struct SlotExtremeRows {
     int bars = 0; // 0: not taken
     float largest = 0;
     std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
         defl, deflX, soil, soilX;
-    std::vector<char> soilSet;
+    std::vector<float> soilSet;
 };
 
 // The summaries of a slot taken in its lines' pass (see bar_summaries.h).
