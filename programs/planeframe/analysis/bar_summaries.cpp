@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 #include <utility>
 
@@ -216,6 +218,204 @@ struct Rows {
     float at(int k, int b) const { return b <= bars ? first[std::size_t(k) * stride + std::size_t(b - 1)] : 0.0f; }
 };
 
+// A point stepped for all bars side by side (in vector registers): each
+// bar's values still see its points in their order along the bar, with the
+// same tests as step().
+void beginRows(SlotExtremeRows& e, int n)
+{
+    e.bars = n;
+    e.largest = 0.0f;
+    for (std::vector<float>* v : {&e.maxM, &e.maxMx, &e.minM, &e.minMx, &e.maxAbsQ, &e.maxQ, &e.maxQx, &e.minQ,
+                                  &e.minQx, &e.maxAbsN, &e.maxN, &e.maxNx, &e.minN, &e.minNx, &e.defl, &e.deflX,
+                                  &e.soil, &e.soilX})
+        v->assign(std::size_t(n), 0.0f);
+    e.soilSet.assign(std::size_t(n), 0.0f);
+}
+
+void beginRows(SlotExtremeRows& e, int n, const float* MR, const float* QR, const float* NR, const float* W,
+               const float* SP)
+{
+    beginRows(e, n);
+    for (std::size_t j = 0; j < std::size_t(n); ++j) {
+        e.maxM[j] = e.minM[j] = MR[j];
+        e.maxQ[j] = e.minQ[j] = QR[j];
+        e.maxAbsQ[j] = std::fabs(QR[j]);
+        e.maxN[j] = e.minN[j] = NR[j];
+        e.maxAbsN[j] = std::fabs(NR[j]);
+        e.defl[j] = W[j];
+        e.soil[j] = SP[j];
+    }
+}
+
+// Four bars side by side in one vector register (GCC vector extensions):
+// a comparison gives a mask per bar and ?: selects per bar, with the same
+// results as the single-bar tests.
+using Four = float __attribute__((vector_size(16)));
+
+template <typename T>
+struct Lane;
+template <>
+struct Lane<float> {
+    static constexpr std::size_t width = 1;
+    static float load(const float* p) { return *p; }
+    static void store(float* p, float v) { *p = v; }
+    static float abs(float v) { return std::fabs(v); }
+};
+template <>
+struct Lane<Four> {
+    static constexpr std::size_t width = 4;
+    static Four load(const float* p)
+    {
+        Four v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    static void store(float* p, Four v) { std::memcpy(p, &v, sizeof v); }
+    static Four abs(Four v)
+    {
+        using Bits = std::uint32_t __attribute__((vector_size(16)));
+        Bits b;
+        std::memcpy(&b, &v, sizeof b);
+        b &= 0x7fffffffu;
+        std::memcpy(&v, &b, sizeof v);
+        return v;
+    }
+};
+
+// The tests of one value against a running maximum and minimum with their
+// places; strict: a later equal value does not win.
+template <bool strict, typename T>
+inline void extremeStep(T v, T x, T& max, T& maxX, T& min, T& minX)
+{
+    const auto up = strict ? v > max : v >= max;
+    const auto down = strict ? v < min : v <= min;
+    max = up ? v : max;
+    maxX = up ? x : maxX;
+    min = down ? v : min;
+    minX = down ? x : minX;
+}
+
+// The bars j.. (one or four) at one interior point; without X the place
+// noted is the point number.
+template <typename T>
+inline void stepAt(SlotExtremeRows& e, std::size_t j, const float* ML, const float* MR, const float* QL,
+                   const float* QR, const float* NL, const float* NR, const float* W, const float* SP,
+                   const float* X, float point)
+{
+    using L = Lane<T>;
+    const T x = X ? L::load(X + j) : T{} + point;
+    {
+        T aM = L::load(&e.maxM[j]), aMx = L::load(&e.maxMx[j]), iM = L::load(&e.minM[j]),
+          iMx = L::load(&e.minMx[j]);
+        extremeStep<false>(L::load(ML + j), x, aM, aMx, iM, iMx);
+        extremeStep<false>(L::load(MR + j), x, aM, aMx, iM, iMx);
+        L::store(&e.maxM[j], aM);
+        L::store(&e.maxMx[j], aMx);
+        L::store(&e.minM[j], iM);
+        L::store(&e.minMx[j], iMx);
+    }
+    {
+        const T l = L::load(QL + j), r = L::load(QR + j), al = L::abs(l), ar = L::abs(r);
+        T a = L::load(&e.maxAbsQ[j]);
+        a = al >= a ? al : a;
+        a = ar > a ? ar : a;
+        L::store(&e.maxAbsQ[j], a);
+        T aQ = L::load(&e.maxQ[j]), aQx = L::load(&e.maxQx[j]), iQ = L::load(&e.minQ[j]),
+          iQx = L::load(&e.minQx[j]);
+        extremeStep<true>(l, x, aQ, aQx, iQ, iQx);
+        extremeStep<true>(r, x, aQ, aQx, iQ, iQx);
+        L::store(&e.maxQ[j], aQ);
+        L::store(&e.maxQx[j], aQx);
+        L::store(&e.minQ[j], iQ);
+        L::store(&e.minQx[j], iQx);
+    }
+    {
+        const T l = L::load(NL + j), r = L::load(NR + j), al = L::abs(l), ar = L::abs(r);
+        T a = L::load(&e.maxAbsN[j]);
+        T aN = L::load(&e.maxN[j]), aNx = L::load(&e.maxNx[j]), iN = L::load(&e.minN[j]),
+          iNx = L::load(&e.minNx[j]);
+        a = al >= a ? al : a;
+        extremeStep<false>(l, x, aN, aNx, iN, iNx);
+        a = ar >= a ? ar : a;
+        extremeStep<false>(r, x, aN, aNx, iN, iNx);
+        L::store(&e.maxAbsN[j], a);
+        L::store(&e.maxN[j], aN);
+        L::store(&e.maxNx[j], aNx);
+        L::store(&e.minN[j], iN);
+        L::store(&e.minNx[j], iNx);
+    }
+    {
+        const T w = L::load(W + j), sp = L::load(SP + j);
+        T d = L::load(&e.defl[j]), dx = L::load(&e.deflX[j]);
+        const auto takeW = L::abs(w) >= L::abs(d);
+        d = takeW ? w : d;
+        dx = takeW ? x : dx;
+        L::store(&e.defl[j], d);
+        L::store(&e.deflX[j], dx);
+        T s = L::load(&e.soil[j]), sx = L::load(&e.soilX[j]), set = L::load(&e.soilSet[j]);
+        const auto takeS = L::abs(sp) >= L::abs(s);
+        s = takeS ? sp : s;
+        sx = takeS ? x : sx;
+        set = takeS ? T{} + 1.0f : set;
+        L::store(&e.soil[j], s);
+        L::store(&e.soilX[j], sx);
+        L::store(&e.soilSet[j], set);
+    }
+}
+
+// One interior point of the bars 0..n-1 (the rows of the lines, X the
+// places or null for the point number), four bars at a time.
+void stepRows(SlotExtremeRows& e, int n, const float* ML, const float* MR, const float* QL, const float* QR,
+              const float* NL, const float* NR, const float* W, const float* SP, const float* X,
+              float point = 0.0f)
+{
+    const std::size_t count = std::size_t(std::max(n, 0)), four = count / 4 * 4;
+    for (std::size_t j = 0; j < four; j += 4)
+        stepAt<Four>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
+    for (std::size_t j = four; j < count; ++j)
+        stepAt<float>(e, j, ML, MR, QL, QR, NL, NR, W, SP, X, point);
+}
+
+// The largest displacement only grows, so the order in which the points
+// raise it does not matter.
+float largestOfRow(int n, const float* dx, const float* dz, float largest)
+{
+    for (int j = 0; j < n; ++j) {
+        const float a = std::fabs(dx[j]), c = std::fabs(dz[j]);
+        largest = a > largest ? a : largest;
+        largest = c > largest ? c : largest;
+    }
+    return largest;
+}
+
+// Bar j's extremes; place(x) gives the position of a noted place.
+template <typename Place>
+Extremes extremesOf(const SlotExtremeRows& r, int j, Place place)
+{
+    const std::size_t k = std::size_t(j);
+    Extremes e;
+    e.maxM = r.maxM[k];
+    e.maxMx = place(r.maxMx[k]);
+    e.minM = r.minM[k];
+    e.minMx = place(r.minMx[k]);
+    e.maxAbsQ = r.maxAbsQ[k];
+    e.maxQ = r.maxQ[k];
+    e.maxQx = place(r.maxQx[k]);
+    e.minQ = r.minQ[k];
+    e.minQx = place(r.minQx[k]);
+    e.maxAbsN = r.maxAbsN[k];
+    e.maxN = r.maxN[k];
+    e.maxNx = place(r.maxNx[k]);
+    e.minN = r.minN[k];
+    e.minNx = place(r.minNx[k]);
+    e.defl = r.defl[k];
+    e.deflX = place(r.deflX[k]);
+    e.soil = r.soil[k];
+    if (r.soilSet[k] != 0.0f)
+        e.soilX = Cell(place(r.soilX[k]));
+    return e;
+}
+
 // The extremes of every bar of a slot, the bars of a point side by side:
 // each bar sees its points in the same order as along the bar.
 void summariseSlot(Model& m, int s, int bars)
@@ -228,25 +428,113 @@ void summariseSlot(Model& m, int s, int bars)
         return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
                            NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
     };
+    // The bars every line holds go through the rows; any others (a line
+    // holding fewer bars reads 0 there) point by point.
+    int rowBars = std::max(bars, 0);
+    for (const Rows* r : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ, &X})
+        rowBars = std::min(rowBars, r->bars);
+    auto row = [](const Rows& r, int k) { return r.first + std::size_t(k) * r.stride; };
+    SlotExtremeRows rows;
+    beginRows(rows, rowBars);
+    if (rowBars > 0)
+        beginRows(rows, rowBars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
     std::vector<Extremes> e(std::size_t(bars + 1));
-    for (int b = 1; b <= bars; ++b)
+    for (int b = rowBars + 1; b <= bars; ++b)
         begin(e[std::size_t(b)], values(0, b));
     // The largest displacement of the slot only grows, so the order in which
     // the points raise it does not matter.
     const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
     float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
-    for (int i = 1; i < ResultPoints; ++i)
-        for (int b = 1; b <= bars; ++b) {
+    for (int i = 1; i < ResultPoints; ++i) {
+        if (rowBars > 0) {
+            stepRows(rows, rowBars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i),
+                     row(W, i), row(SP, i), row(X, i));
+            largest = largestOfRow(rowBars, row(DX, i), row(DZ, i), largest);
+        }
+        for (int b = rowBars + 1; b <= bars; ++b) {
             const PointValues p = values(i, b);
             step(e[std::size_t(b)], p);
             for (float d : {std::fabs(p.DX), std::fabs(p.DZ)})
                 if (d > largest)
                     largest = d;
         }
+    }
     if (slotMaxima)
         m.ResultSlotMaxima(4, s) = largest;
+    for (int b = 1; b <= rowBars; ++b)
+        e[std::size_t(b)] = extremesOf(rows, b - 1, [](float x) { return x; });
     for (int b = 1; b <= bars; ++b)
         finish(m, s, b, e[std::size_t(b)], values(ResultPoints, b));
+}
+
+// A slot whose extremes were taken as its lines were carried back: the
+// bedded bars (their soil pressure came after the run) are summarised now,
+// every other bar's noted points become positions, and the summaries are
+// stored as summariseSlot would.
+// The summary tables a slot's running extremes are noted in, with their
+// places as point numbers.
+bool holdsRunningExtremes(const Model& m, int s, int bars)
+{
+    return m.MaxMoment.inRange(s, bars) && m.MaxMomentX.inRange(s, bars) && m.MinMoment.inRange(s, bars) &&
+           m.MinMomentX.inRange(s, bars) && m.MaxAbsShear.inRange(s, bars) && m.MaxShear.inRange(s, bars) &&
+           m.MaxShearX.inRange(s, bars) && m.MinShear.inRange(s, bars) && m.MinShearX.inRange(s, bars) &&
+           m.MaxNormal.inRange(s, bars) && m.MaxNormalSigned.inRange(s, bars) &&
+           m.MaxNormalSignedX.inRange(s, bars) && m.MinNormal.inRange(s, bars) && m.MinNormalX.inRange(s, bars) &&
+           m.MaxDeflection.inRange(s, bars) && m.MaxDeflectionX.inRange(s, bars) &&
+           m.MaxSoilPressure.inRange(s, bars) && m.MaxSoilPressureX.inRange(s, bars) && m.MaxMoment.lbound(2) == 1;
+}
+
+// A slot whose running extremes were noted as its lines were carried back:
+// the bedded bars (their soil pressure came after the run) are summarised
+// now, every other bar's noted points become positions, and the summaries
+// are stored as summariseSlot would.
+void finishTaken(Model& m, const RunState& r, int s, int bars, float takenLargest)
+{
+    const Rows ML(m.MomentLeft, s, bars), MR(m.MomentRight, s, bars), QL(m.ShearLeft, s, bars),
+        QR(m.ShearRight, s, bars), NL(m.NormalLeft, s, bars), NR(m.NormalRight, s, bars),
+        W(m.DeflectionLine, s, bars), SP(m.SoilPressureLine, s, bars), DX(m.DisplacementXLine, s, bars),
+        DZ(m.DisplacementZLine, s, bars), X(m.BarPointX, bars);
+    auto values = [&](int k, int b) {
+        return PointValues{ML.at(k, b), MR.at(k, b), QL.at(k, b), QR.at(k, b), NL.at(k, b),
+                           NR.at(k, b), W.at(k, b),  SP.at(k, b), DX.at(k, b), DZ.at(k, b), X.at(k, b)};
+    };
+    // The bedded bars' displacements are in the noted largest already.
+    const bool slotMaxima = m.ResultSlotMaxima.inRange(4, s);
+    float largest = slotMaxima ? m.ResultSlotMaxima(4, s) : 0.0f;
+    largest = takenLargest > largest ? takenLargest : largest;
+    if (slotMaxima)
+        m.ResultSlotMaxima(4, s) = largest;
+    for (int b = 1; b <= bars; ++b) {
+        Extremes e;
+        if (r.SavedBarBeddingModulus.inRange(b) && r.SavedBarBeddingModulus(b) != 0.0f) {
+            begin(e, values(0, b));
+            for (int i = 1; i < ResultPoints; ++i)
+                step(e, values(i, b));
+        } else {
+            auto place = [&](float point) { return point == 0.0f ? 0.0f : X.at(int(point), b); };
+            e.maxM = m.MaxMoment(s, b);
+            e.maxMx = place(m.MaxMomentX(s, b));
+            e.minM = m.MinMoment(s, b);
+            e.minMx = place(m.MinMomentX(s, b));
+            e.maxAbsQ = m.MaxAbsShear(s, b);
+            e.maxQ = float(m.MaxShear(s, b).num());
+            e.maxQx = place(m.MaxShearX(s, b));
+            e.minQ = m.MinShear(s, b);
+            e.minQx = place(m.MinShearX(s, b));
+            e.maxAbsN = m.MaxNormal(s, b);
+            e.maxN = float(m.MaxNormalSigned(s, b).num());
+            e.maxNx = place(m.MaxNormalSignedX(s, b));
+            e.minN = m.MinNormal(s, b);
+            e.minNx = place(m.MinNormalX(s, b));
+            e.defl = float(m.MaxDeflection(s, b).num());
+            e.deflX = place(m.MaxDeflectionX(s, b));
+            e.soil = m.MaxSoilPressure(s, b);
+            const Cell& soilAt = m.MaxSoilPressureX(s, b);
+            if (soilAt.kind() == Cell::Kind::Single)
+                e.soilX = Cell(place(float(soilAt.num())));
+        }
+        finish(m, s, b, e, values(ResultPoints, b));
+    }
 }
 
 void shortForm(Model& m, int s, int b)
@@ -375,8 +663,16 @@ void ComputeBarSummaryValues(Analysis& a)
             }
             if (pass == 1) {
                 const std::vector<char>& taken = a.run.Summary.done;
-                if (std::size_t(s) >= taken.size() || !taken[std::size_t(s)])
+                std::vector<char>& noted = a.run.Summary.taken;
+                if (std::size_t(s) < taken.size() && taken[std::size_t(s)]) {
+                } else if (std::size_t(s) < noted.size() && noted[std::size_t(s)] && bars > 0 &&
+                           holdsRunningExtremes(m, s, bars)) {
+                    // Once: the tables hold the summaries afterwards.
+                    noted[std::size_t(s)] = 0;
+                    finishTaken(m, a.run, s, bars, a.run.Summary.takenLargest[std::size_t(s)]);
+                } else {
                     summariseSlot(m, s, bars);
+                }
                 if (progress)
                     progress->setValue(bars);
                 continue;
@@ -390,6 +686,66 @@ void ComputeBarSummaryValues(Analysis& a)
         if (progress)
             progress->setValue(0);
     }
+}
+
+void takeSlotExtremes(Analysis& a, int slot)
+{
+    Model& m = a.model;
+    RunState& r = a.run;
+    std::vector<char>& taken = r.Summary.taken;
+    if (slot < 1)
+        return;
+    if (std::size_t(slot) >= taken.size()) {
+        taken.resize(std::size_t(slot) + 1, 0);
+        r.Summary.takenLargest.resize(std::size_t(slot) + 1, 0.0f);
+    }
+    taken[std::size_t(slot)] = 0;
+    // Extremization changes the lines after the run.
+    if (!r.SlotLines.active || !(m.CalculationMode == 1 || m.CalculationMode == 3))
+        return;
+    const int bars = std::min(r.OriginalBarCount, std::max(m.barCount(), 0));
+    const Rows ML(m.MomentLeft, slot, bars), MR(m.MomentRight, slot, bars), QL(m.ShearLeft, slot, bars),
+        QR(m.ShearRight, slot, bars), NL(m.NormalLeft, slot, bars), NR(m.NormalRight, slot, bars),
+        W(m.DeflectionLine, slot, bars), SP(m.SoilPressureLine, slot, bars), DX(m.DisplacementXLine, slot, bars),
+        DZ(m.DisplacementZLine, slot, bars);
+    for (const Rows* l : {&ML, &MR, &QL, &QR, &NL, &NR, &W, &SP, &DX, &DZ})
+        if (l->bars != bars || !l->first)
+            return;
+    if (bars <= 0 || !holdsRunningExtremes(m, slot, bars))
+        return;
+    auto row = [](const Rows& l, int k) { return l.first + std::size_t(k) * l.stride; };
+    SlotExtremeRows& e = r.Summary.rows;
+    beginRows(e, bars, row(MR, 0), row(QR, 0), row(NR, 0), row(W, 0), row(SP, 0));
+    float largest = 0.0f;
+    for (int i = 1; i < ResultPoints; ++i) {
+        stepRows(e, bars, row(ML, i), row(MR, i), row(QL, i), row(QR, i), row(NL, i), row(NR, i), row(W, i),
+                 row(SP, i), nullptr, float(i));
+        largest = largestOfRow(bars, row(DX, i), row(DZ, i), largest);
+    }
+    // Noted where finish() stores them; a place not yet set stays Cell(0).
+    for (int b = 1; b <= bars; ++b) {
+        const Extremes x = extremesOf(e, b - 1, [](float p) { return p; });
+        m.MaxMoment(slot, b) = x.maxM;
+        m.MaxMomentX(slot, b) = x.maxMx;
+        m.MinMoment(slot, b) = x.minM;
+        m.MinMomentX(slot, b) = x.minMx;
+        m.MaxAbsShear(slot, b) = x.maxAbsQ;
+        m.MaxShear(slot, b) = Cell(x.maxQ);
+        m.MaxShearX(slot, b) = x.maxQx;
+        m.MinShear(slot, b) = x.minQ;
+        m.MinShearX(slot, b) = x.minQx;
+        m.MaxNormal(slot, b) = x.maxAbsN;
+        m.MaxNormalSigned(slot, b) = Cell(x.maxN);
+        m.MaxNormalSignedX(slot, b) = x.maxNx;
+        m.MinNormal(slot, b) = x.minN;
+        m.MinNormalX(slot, b) = x.minNx;
+        m.MaxDeflection(slot, b) = Cell(x.defl);
+        m.MaxDeflectionX(slot, b) = x.deflX;
+        m.MaxSoilPressure(slot, b) = x.soil;
+        m.MaxSoilPressureX(slot, b) = x.soilX;
+    }
+    r.Summary.takenLargest[std::size_t(slot)] = largest;
+    taken[std::size_t(slot)] = 1;
 }
 
 float MaxAbsShearX(const Model& m, int slot, int bar)

@@ -29,6 +29,13 @@ void summariseBarForces(Analysis& a, int bar, const float* lines);
 void summariseBarDeflection(Analysis& a, int bar, const float* x, const float* w, const float* dx, const float* dz);
 void finishSlotSummary(Analysis& a, int slot);
 
+// With sub-bars, a slot's extremes taken from its lines as they are carried
+// back (while they are at hand) instead, with point numbers for the places:
+// ComputeBarSummaryValues then looks up the positions, summarises the
+// bedded bars (whose soil pressure comes after the run) and stores what it
+// would have. Only in a run whose lines stay as carried back.
+void takeSlotExtremes(Analysis& a, int slot);
+
 // Where the largest absolute shear force of the bar lies [m].
 float MaxAbsShearX(const Model& m, int slot, int bar);
 

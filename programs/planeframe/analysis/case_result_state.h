@@ -3,7 +3,9 @@
 #include "programs/planeframe/model/model.h"
 
 #include <array>
+#include <algorithm>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace planeframe {
@@ -31,16 +33,31 @@ struct SubBarTables {
     std::vector<BeddedSplit> BeddedPlan;
 };
 
-// While a run with sub-bars solves a slot, the eleven lines of that slot for
-// every bar, sub-bars included; the model's lines hold the bars as entered
-// only, so the sub-bars cost one slot instead of all.
+// While a run with sub-bars solves a slot: the model's lines hold the bars
+// as entered, and the sub-bars' lines of that slot live here, only at the
+// points that reach the bars as entered.
 struct SlotLineStore {
     bool active = false;
-    std::array<Array<float, 3>, 11> lines;
+    int entered = 0; // bars above it are sub-bars
     // Per bar 0..BarCount of the slot: the points of its lines that reach the
     // bars as entered (a sub-bar's only where the carrying back reads it);
     // empty: every point of every bar.
     std::vector<std::bitset<ResultPoints + 1>> read;
+
+    // The eleven lines in the order left forces (M, Q, N), right forces,
+    // displacement x, z, along, across, resultant; sub-bar b's points at
+    // first[b - entered - 1] .. first[b - entered] - 1, point after point.
+    std::array<std::vector<float>, 11> values;
+    std::vector<int> first;
+    std::vector<std::int16_t> pointAt; // the point of each value place
+    std::vector<std::bitset<ResultPoints + 1>> laidOutFor; // the marks of this layout
+    bool laidOutEveryPoint = false;
+    int laidOutBars = -1;
+
+    int subBars() const { return std::max(int(first.size()) - 1, 0); }
+    bool holdsSubBar(int bar) const { return active && bar > entered && bar - entered <= subBars(); }
+    int begin(int bar) const { return first[std::size_t(bar - entered - 1)]; }
+    int end(int bar) const { return first[std::size_t(bar - entered)]; }
 };
 
 // End displacements of every bar for the slot computed last: component 1..6
@@ -66,6 +83,18 @@ struct BarExtremes {
     float endM = 0, endQ = 0, endN = 0, endW = 0;
 };
 
+// The running extremes of a slot's bars side by side (bar b at b - 1), one
+// array per quantity; with sub-bars the places are point numbers (0: none)
+// until the end of the run gives the positions. soilSet: 1 where soilX holds
+// a place.
+struct SlotExtremeRows {
+    int bars = 0; // 0: not taken
+    float largest = 0;
+    std::vector<float> maxM, maxMx, minM, minMx, maxAbsQ, maxQ, maxQx, minQ, minQx, maxAbsN, maxN, maxNx, minN, minNx,
+        defl, deflX, soil, soilX;
+    std::vector<float> soilSet;
+};
+
 // The summaries of a slot taken in its lines' pass (see bar_summaries.h).
 struct SlotSummaryState {
     bool enabled = false; // the run's lines stay as they are computed
@@ -75,6 +104,12 @@ struct SlotSummaryState {
     float largest = 0;
     std::vector<BarExtremes> extremes; // bar 1..bars
     std::vector<char> done;            // per slot: its summaries are stored
+    // With sub-bars, per slot: its running extremes were taken as its lines
+    // were carried back and stand in the summary tables, their places as
+    // point numbers (0: none); largest: the slot's largest displacement.
+    std::vector<char> taken;
+    std::vector<float> takenLargest;
+    SlotExtremeRows rows; // the slot's extremes while they are taken
 };
 
 } // namespace planeframe

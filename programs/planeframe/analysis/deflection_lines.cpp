@@ -2,6 +2,7 @@
 
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
+#include "programs/planeframe/analysis/sub_bar_results.h"
 
 #include <algorithm>
 #include <bitset>
@@ -202,6 +203,9 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
     std::vector<char> built(std::size_t(block), 0);
     bool allBuilt = true;
     const std::vector<std::bitset<points>>& read = a.run.SlotLines.read;
+    // A sub-bar's lines go into the slot store.
+    SlotLineStore& kept = a.run.SlotLines;
+    layOutSubBarLines(a);
     std::bitset<points> rows;
     auto storeBlock = [&](int lo, int hi) {
         for (std::size_t k = 0; k < 5; ++k)
@@ -253,9 +257,10 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
         }
         if (progress)
             progress->setValue(b);
+        const bool subBar = kept.holdsSubBar(b);
         bool inRange = true;
         for (Array<float, 3>* l : lines)
-            inRange = inRange && pointRun(*l, slot, b).valid();
+            inRange = inRange && (subBar || pointRun(*l, slot, b).valid());
         const PointRun<float> px = pointRun(m.BarPointX, b);
         if (!inRange || !px.valid() || !m.BarEndForces.inRange(int(slot), 6, b) ||
             !d.BarEndDisplacementsGlobal.inRange(6, b)) {
@@ -264,7 +269,8 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
                 storeBlock(lo, hi);
             continue;
         }
-        built[std::size_t(b - lo)] = 1;
+        built[std::size_t(b - lo)] = !subBar;
+        allBuilt = allBuilt && !subBar;
         float* first = buf.data() + std::size_t(b - lo) * perBar;
         const BarRows r{first, first + points, first + 2 * points, first + 3 * points, first + 4 * points};
         const BarShape g = barShapeOf(m, b);
@@ -314,10 +320,13 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             p.lineXr = takenLineXr;
             p.endMomentXi = takenEndXi;
             p.endMomentXr = takenEndXr;
-            rows |= *need;
-            rows.set(0);
+            if (!subBar) {
+                rows |= *need;
+                rows.set(0);
+            }
         } else {
-            rows.set();
+            if (!subBar)
+                rows.set();
             p = {ResultPoints, xs + 1, pw.xi + 1, pw.xr + 1, pw.lineXi + 1, pw.lineXr + 1, pw.endMomentXi + 1,
                  pw.endMomentXr + 1};
         }
@@ -344,6 +353,13 @@ void ComputeDeflectionLines(Analysis& a, Int16 slot)
             store(r, i, g, X, Z);
         }
         summariseBarDeflection(a, b, xs, r.across, r.X, r.Z);
+        if (subBar) {
+            const float* from[5] = {r.X, r.Z, r.along, r.across, r.length};
+            const int firstPlace = kept.begin(b), last = kept.end(b);
+            for (std::size_t k = 0; k < 5; ++k)
+                for (int j = firstPlace; j < last; ++j)
+                    kept.values[6 + k][std::size_t(j)] = from[k][kept.pointAt[std::size_t(j)]];
+        }
         if (b == hi)
             storeBlock(lo, hi);
     }

@@ -2,10 +2,12 @@
 
 #include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
+#include "programs/planeframe/analysis/sub_bar_results.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace planeframe {
@@ -134,11 +136,15 @@ struct PointTerms {
     }
 };
 
-// The lines are stored as singles and compared as such.
-void cutInPlace(float& v)
+// The lines are stored as singles and compared as such: what is not finite
+// or below the zero in magnitude becomes 0. Written without a branch, so
+// that the loop over a bar's lines runs in vector registers.
+void cutInPlace(float* __restrict v, std::size_t n)
 {
-    if (!std::isfinite(v) || std::fabs(v) < kLineZero)
-        v = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float a = std::fabs(v[i]);
+        v[i] = a >= kLineZero && a <= std::numeric_limits<float>::max() ? v[i] : 0.0f;
+    }
 }
 
 double endForce(const Model& m, int slot, int comp, int bar)
@@ -165,13 +171,17 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     constexpr std::size_t perBar = 7 * points; // ML, MR, QL, QR, NL, NR, x
     std::vector<float>& buf = a.run.LineScratch;
     buf.resize(std::size_t(std::min(bars, kLineBlock)) * perBar);
-    std::vector<char> built(std::size_t(kLineBlock), 0);
-    bool allBuilt = true;
+    // built: the positions are stored; lined: the lines too (a sub-bar's
+    // go into the slot store instead).
+    std::vector<char> built(std::size_t(kLineBlock), 0), lined(std::size_t(kLineBlock), 0);
+    bool allBuilt = true, allLined = true;
     Array<float, 3>* lines[6] = {&m.MomentLeft, &m.MomentRight, &m.ShearLeft, &m.ShearRight, &m.NormalLeft,
                                  &m.NormalRight};
     // Of sub-bars only the points carried back are worked out; a block's
     // rows that none of its bars needs are not stored.
     const std::vector<std::bitset<points>>& read = a.run.SlotLines.read;
+    SlotLineStore& kept = a.run.SlotLines;
+    layOutSubBarLines(a);
     std::bitset<points> rows;
     // Point 0 of the positions is never written.
     auto store = [&](int lo, int hi) {
@@ -183,14 +193,15 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                 auto at = [&](int b) -> float& {
                     return k == 6 ? m.BarPointX(i, b) : (*lines[k])(int(slot), i, b);
                 };
-                if (allBuilt) {
+                const std::vector<char>& done = k == 6 ? built : lined;
+                if (k == 6 ? allBuilt : allLined) {
                     // The block's bars follow each other in a row.
                     float* to = &at(lo);
                     for (int j = 0; j <= hi - lo; ++j)
                         to[j] = from[std::size_t(j) * perBar];
                 } else {
                     for (int b = lo; b <= hi; ++b)
-                        if (built[std::size_t(b - lo)])
+                        if (done[std::size_t(b - lo)])
                             at(b) = from[std::size_t(b - lo) * perBar];
                 }
             }
@@ -210,26 +221,30 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
     for (int b = 1; b <= bars; ++b) {
         const int lo = (b - 1) / kLineBlock * kLineBlock + 1;
         if (b == lo) {
-            allBuilt = true;
+            allBuilt = allLined = true;
             std::fill(built.begin(), built.end(), 0);
+            std::fill(lined.begin(), lined.end(), 0);
             rows.reset();
             if (read.empty())
                 rows.set();
         }
         if (progress)
             progress->setValue(b);
-        const bool inRange = pointRun(m.MomentLeft, slot, b).valid() && pointRun(m.MomentRight, slot, b).valid()
+        const bool subBar = kept.holdsSubBar(b);
+        const bool inRange = subBar ? pointRun(m.BarPointX, b).valid() : pointRun(m.MomentLeft, slot, b).valid() && pointRun(m.MomentRight, slot, b).valid()
                           && pointRun(m.ShearLeft, slot, b).valid() && pointRun(m.ShearRight, slot, b).valid()
                           && pointRun(m.NormalLeft, slot, b).valid() && pointRun(m.NormalRight, slot, b).valid()
                           && pointRun(m.BarPointX, b).valid();
         const int hi = std::min(bars, lo + kLineBlock - 1);
         if (!inRange || !m.BarEndForces.inRange(int(slot), 6, b)) {
-            allBuilt = false;
+            allBuilt = allLined = false;
             if (b == hi)
                 store(lo, hi);
             continue;
         }
         built[std::size_t(b - lo)] = 1;
+        lined[std::size_t(b - lo)] = !subBar;
+        allLined = allLined && !subBar;
         const BarShape g = barShapeOf(m, b);
         const double L = g.L;
         const bool hasLength = L != 0.0;
@@ -272,12 +287,15 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
             for (int i = 1; i < ResultPoints; ++i)
                 if (need->test(std::size_t(i)) || i == 1 || i == ResultPoints - 1)
                     taken[n++] = i;
-            for (int j = 0; j < n; ++j)
-                rows.set(std::size_t(taken[j]));
-            rows.set(0);
-            rows.set(ResultPoints);
+            if (!subBar) {
+                for (int j = 0; j < n; ++j)
+                    rows.set(std::size_t(taken[j]));
+                rows.set(0);
+                rows.set(ResultPoints);
+            }
         } else {
-            rows.set();
+            if (!subBar)
+                rows.set();
             for (int i = 1; i < ResultPoints; ++i)
                 taken[n++] = i;
         }
@@ -298,20 +316,25 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
                     if (xs[i] - t.point.a >= kPointTolerance)
                         t.point.add(xs[i], left.M[i], left.Q[i], left.N[i]);
         }
-        right = left;
-        if (pointLoads)
+        // The right values differ only at a point load; else they are the left.
+        if (pointLoads) {
+            std::copy_n(left.M, n, right.M);
+            std::copy_n(left.Q, n, right.Q);
+            std::copy_n(left.N, n, right.N);
             for (const Term& t : terms)
                 if (t.hasPoint)
                     for (int i = 0; i < n; ++i)
                         if (std::fabs(xs[i] - t.point.a) < kPointTolerance)
                             t.point.add(xs[i], right.M[i], right.Q[i], right.N[i]);
+        }
+        const PointSums& r = pointLoads ? right : left;
         auto put = [&](int j, int i) {
             mL[i] = float(left.M[j]);
-            mR[i] = float(right.M[j]);
+            mR[i] = float(r.M[j]);
             qL[i] = float(left.Q[j]);
-            qR[i] = float(right.Q[j]);
+            qR[i] = float(r.Q[j]);
             nL[i] = float(left.N[j]);
-            nR[i] = float(right.N[j]);
+            nR[i] = float(r.N[j]);
         };
         if (need)
             for (int j = 0; j < n; ++j)
@@ -326,9 +349,16 @@ void ComputeInternalForceLines(Analysis& a, Int16 slot)
         nR[0] = nL[1];
         nL[ResultPoints] = nR[ResultPoints - 1];
         nR[ResultPoints] = 0.0f;
-        for (std::size_t i = 0; i < 6 * points; ++i)
-            cutInPlace(mL[i]);
+        cutInPlace(mL, 6 * points);
         summariseBarForces(a, b, mL);
+        if (subBar) {
+            // Left M, Q, N, then right, as the slot store keeps them.
+            const float* from[6] = {mL, qL, nL, mR, qR, nR};
+            const int first = kept.begin(b), last = kept.end(b);
+            for (std::size_t k = 0; k < 6; ++k)
+                for (int j = first; j < last; ++j)
+                    kept.values[k][std::size_t(j)] = from[k][kept.pointAt[std::size_t(j)]];
+        }
         if (b == hi)
             store(lo, hi);
     }

@@ -1,5 +1,6 @@
 #include "programs/planeframe/analysis/sub_bar_results.h"
 
+#include "programs/planeframe/analysis/bar_summaries.h"
 #include "programs/planeframe/analysis/result_inputs.h"
 #include "programs/planeframe/model/result_sets.h"
 
@@ -86,21 +87,53 @@ bool linesHold(const Lines& lines, int slot, int bar)
 
 // Reads the sub-bars' lines from one store and writes the bar's into another
 // (they may be the same: everything is read first, the first sub-bar being
-// the bar itself).
-void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub)
+// the bar itself). With a slot store the sub-bars it holds are read there.
+void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& sub,
+            const SlotLineStore* store = nullptr)
 {
     // Every line of the sub-bars and of the bar, checked once here (the
     // caller checked that they hold the slot).
     std::array<std::array<PointRun<float>, kMaxSubBars>, 11> source;
+    std::array<bool, kMaxSubBars> kept{};
     std::array<PointRun<float>, 11> target;
+    for (int k = 0; k < sub.count; ++k)
+        kept[std::size_t(k)] = store && store->holdsSubBar(sub.bar[std::size_t(k)]);
     for (std::size_t n = 0; n < 11; ++n) {
         for (int k = 0; k < sub.count; ++k)
-            source[n][std::size_t(k)] = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
+            if (!kept[std::size_t(k)])
+                source[n][std::size_t(k)] = pointRun(*from[n], slot, sub.bar[std::size_t(k)]);
         target[n] = pointRun(*to[n], slot, b);
     }
-    auto at = [&](std::size_t n, const Source& s) {
-        const PointRun<float>& run = source[n][std::size_t(s.index)];
-        return run.valid() ? run[s.point] : (*from[n])(slot, s.point, s.bar);
+    // Where each point reads, worked out once for all eleven lines: a
+    // place in the slot store (-1: not kept, 0) or a point of a line.
+    struct From {
+        int index = 0, point = 0, place = -1;
+        const Source* s = nullptr;
+    };
+    // The points asked of a sub-bar come in their order along it, so each
+    // sub-bar's places are walked once.
+    std::array<int, kMaxSubBars> cursor{};
+    for (int k = 0; k < sub.count; ++k)
+        if (kept[std::size_t(k)])
+            cursor[std::size_t(k)] = store->begin(sub.bar[std::size_t(k)]);
+    auto where = [&](const Source& s) {
+        From f{s.index, s.point, -1, &s};
+        if (kept[std::size_t(s.index)]) {
+            const int first = store->begin(s.bar), end = store->end(s.bar);
+            int& c = cursor[std::size_t(s.index)];
+            if (c > first && store->pointAt[std::size_t(c - 1)] >= s.point)
+                c = first;
+            while (c < end && store->pointAt[std::size_t(c)] < s.point)
+                ++c;
+            f.place = c < end && store->pointAt[std::size_t(c)] == s.point ? c : -1;
+        }
+        return f;
+    };
+    auto at = [&](std::size_t n, const From& f) {
+        if (kept[std::size_t(f.index)])
+            return f.place < 0 ? 0.0f : store->values[n][std::size_t(f.place)];
+        const PointRun<float>& run = source[n][std::size_t(f.index)];
+        return run.valid() ? run[f.point] : (*from[n])(slot, f.point, f.s->bar);
     };
     struct Point {
         std::array<float, 3> left{}, right{};
@@ -108,8 +141,9 @@ void mapBar(const Lines& from, const Lines& to, int slot, int b, const SubBars& 
     };
     std::array<Point, ResultPoints + 1> pts;
     for (int J = 0; J <= ResultPoints; ++J) {
-        Source l, r;
-        sourcesOf(sub, J, l, r);
+        Source ls, rs;
+        sourcesOf(sub, J, ls, rs);
+        const From l = where(ls), r = where(rs);
         Point& p = pts[std::size_t(J)];
         for (std::size_t n = 0; n < 3; ++n) {
             p.left[n] = at(n, l);
@@ -169,8 +203,16 @@ bool subBarsOf(const Array<Int16, 2>& table, int b, int barCount, SubBars& sub)
     return sub.count >= 10;
 }
 
+// Whether the lines of a sub-bar (or of the bar itself) hold the slot: in
+// the slot store or in the lines.
+bool holds(const Lines& lines, const SlotLineStore* store, int slot, int bar)
+{
+    return store && store->holdsSubBar(bar) ? true : linesHold(lines, slot, bar);
+}
+
 // Maps one slot of every bar of the kind from one line store into another.
-void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& to, ProgressSink* progress = nullptr)
+void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& to, ProgressSink* progress = nullptr,
+             const SlotLineStore* store = nullptr)
 {
     Model& m = a.model;
     const RunState& r = a.run;
@@ -183,10 +225,10 @@ void mapSlot(Analysis& a, Kind kind, int slot, const Lines& from, const Lines& t
         SubBars sub;
         bool complete = subBarsOf(table, b, m.barCount(), sub);
         for (int k = 0; k < sub.count && complete; ++k)
-            complete = linesHold(from, slot, sub.bar[std::size_t(k)]);
+            complete = holds(from, store, slot, sub.bar[std::size_t(k)]);
         // A bar whose sub-bars are missing keeps its own lines.
         if (complete && linesHold(to, slot, b)) {
-            mapBar(from, to, slot, b, sub);
+            mapBar(from, to, slot, b, sub, store);
             mapEndForces(m, slot, b, sub.bar[std::size_t(sub.count - 1)]);
         }
     }
@@ -207,10 +249,10 @@ void mapSubBars(Analysis& a, Kind kind)
     }
 }
 
-// What endSlotLines reads of the working lines: a bar as entered whose
+// What endSlotLines reads of the slot's lines: a bar as entered whose
 // sub-bars are not carried back keeps all its points; a carried-back bar
 // and its sub-bars only the points mapBar takes.
-void markPointsRead(Analysis& a, int slot, const Lines& working)
+void markPointsRead(Analysis& a, int slot, const Lines& lines)
 {
     Model& m = a.model;
     RunState& r = a.run;
@@ -218,9 +260,6 @@ void markPointsRead(Analysis& a, int slot, const Lines& working)
     const int bars = std::max(m.barCount(), 0), entered = std::min(r.OriginalBarCount, bars);
     read.assign(std::size_t(bars) + 1, {});
     std::vector<char> mapped(std::size_t(bars) + 1, 0);
-    Lines kept{};
-    for (std::size_t n = 0; n < kept.size(); ++n)
-        kept[n] = &r.SlotLines.lines[n];
     for (Kind kind : {Kind::Haunched, Kind::Bedded}) {
         if ((kind == Kind::Haunched ? r.SavedHaunchedBarCount : r.SavedBeddedBarCount) <= 0)
             continue;
@@ -230,9 +269,10 @@ void markPointsRead(Analysis& a, int slot, const Lines& working)
                 continue;
             SubBars sub;
             bool complete = subBarsOf(table, b, m.barCount(), sub);
+            // The slot store takes every sub-bar.
             for (int k = 0; k < sub.count && complete; ++k)
-                complete = linesHold(working, slot, sub.bar[std::size_t(k)]);
-            if (!complete || !linesHold(kept, slot, b) || b > bars)
+                complete = sub.bar[std::size_t(k)] > entered || linesHold(lines, slot, sub.bar[std::size_t(k)]);
+            if (!complete || !linesHold(lines, slot, b) || b > bars)
                 continue;
             mapped[std::size_t(b)] = 1;
             for (int J = 0; J <= ResultPoints; ++J) {
@@ -264,62 +304,63 @@ void MapBeddedSubBarResults(Analysis& a)
 
 namespace planeframe {
 
+bool layOutSubBarLines(Analysis& a)
+{
+    SlotLineStore& store = a.run.SlotLines;
+    if (!store.active)
+        return false;
+    const int bars = std::max(a.model.barCount(), 0);
+    const bool every = store.read.empty();
+    if (bars == store.laidOutBars && every == store.laidOutEveryPoint && store.read == store.laidOutFor)
+        return false;
+    constexpr std::size_t points = ResultPoints + 1;
+    const int count = std::max(bars - store.entered, 0);
+    store.first.assign(std::size_t(count) + 1, 0);
+    store.pointAt.clear();
+    for (int k = 0; k < count; ++k) {
+        const int b = store.entered + 1 + k;
+        const bool all = every || std::size_t(b) >= store.read.size();
+        int place = 0;
+        for (std::size_t p = 0; p < points; ++p)
+            if (all || store.read[std::size_t(b)].test(p)) {
+                ++place;
+                store.pointAt.push_back(std::int16_t(p));
+            }
+        store.first[std::size_t(k) + 1] = store.first[std::size_t(k)] + place;
+    }
+    for (std::vector<float>& v : store.values)
+        v.assign(store.pointAt.size(), 0.0f);
+    store.laidOutFor = store.read;
+    store.laidOutEveryPoint = every;
+    store.laidOutBars = bars;
+    return true;
+}
+
 void beginSlotLines(Analysis& a, int slot)
 {
-    Model& m = a.model;
     SlotLineStore& store = a.run.SlotLines;
     if (!store.active)
         return;
-    const Lines lines = modelLines(m);
-    // The previous slot's working lines take this slot: emptied in place
-    // rather than mapped afresh, which would fault in every page again.
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        std::swap(*lines[n], store.lines[n]);
-        Array<float, 3>& l = *lines[n];
-        if (!l.empty() && l.rebound(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()}))
-            l.clear();
-        else
-            l.redim(Bounds{slot, slot}, Bounds{0, ResultPoints}, Bounds{1, m.barCount()});
-    }
-    markPointsRead(a, slot, lines);
+    store.entered = a.run.OriginalBarCount;
+    markPointsRead(a, slot, modelLines(a.model));
+    // Every sub-bar point starts at 0.
+    if (!layOutSubBarLines(a))
+        for (std::vector<float>& v : store.values)
+            std::fill(v.begin(), v.end(), 0.0f);
 }
 
 void endSlotLines(Analysis& a, int slot)
 {
-    Model& m = a.model;
     SlotLineStore& store = a.run.SlotLines;
     if (!store.active)
         return;
-    const Lines working = modelLines(m);
-    Lines kept{};
-    for (std::size_t n = 0; n < kept.size(); ++n)
-        kept[n] = &store.lines[n];
-    const int entered = a.run.OriginalBarCount;
-    for (std::size_t n = 0; n < kept.size(); ++n) {
-        const Array<float, 3>& from = *working[n];
-        Array<float, 3>& to = *kept[n];
-        // Row by row: the bars lying in both side by side.
-        int bars = entered;
-        while (bars >= 1 && !(from.inRange(slot, ResultPoints, bars) && to.inRange(slot, ResultPoints, bars)))
-            --bars;
-        if (bars >= 1 && from.lbound(3) == 1 && to.lbound(3) == 1 && from.lbound(2) == 0 && to.lbound(2) == 0) {
-            for (int j = 0; j <= ResultPoints; ++j)
-                std::copy_n(&from(slot, j, 1), bars, &to(slot, j, 1));
-            continue;
-        }
-        for (int b = 1; b <= entered; ++b) {
-            if (!from.inRange(slot, ResultPoints, b) || !to.inRange(slot, ResultPoints, b))
-                continue;
-            for (int j = 0; j <= ResultPoints; ++j)
-                to(slot, j, b) = from(slot, j, b);
-        }
-    }
+    layOutSubBarLines(a);
+    const Lines lines = modelLines(a.model);
     if (a.run.SavedHaunchedBarCount > 0)
-        mapSlot(a, Kind::Haunched, slot, working, kept);
+        mapSlot(a, Kind::Haunched, slot, lines, lines, nullptr, &store);
     if (a.run.SavedBeddedBarCount > 0)
-        mapSlot(a, Kind::Bedded, slot, working, kept);
-    for (std::size_t n = 0; n < kept.size(); ++n)
-        std::swap(*working[n], *kept[n]);
+        mapSlot(a, Kind::Bedded, slot, lines, lines, nullptr, &store);
+    takeSlotExtremes(a, slot);
 }
 
 } // namespace planeframe

@@ -15,10 +15,14 @@ void MapHaunchSubBarResults(Analysis& a);
 void MapBeddedSubBarResults(Analysis& a);
 
 // With SlotLines active, around the result computations of one slot: the
-// model's lines become that slot for every bar, then the bars as entered and
-// the carried-back sub-bars go into the lines kept for the bars as entered,
-// which return to the model.
+// model's lines take the bars as entered and the slot store the sub-bars'
+// points that are carried back; at the end these go into the lines of the
+// bars as entered. The line passes write a sub-bar's values into the slot
+// store (the model's lines do not reach the sub-bars).
 void beginSlotLines(Analysis& a, int slot);
 void endSlotLines(Analysis& a, int slot);
+// The slot store laid out for the points marked read (every point of every
+// sub-bar when no marks are set); true when laid out afresh, holding zeros.
+bool layOutSubBarLines(Analysis& a);
 
 } // namespace planeframe

@@ -147,3 +147,60 @@ TEST_F(Summaries, SoilPressureAndSlotMaximaOverBars)
     EXPECT_FLOAT_EQ(float(m.MaxSoilPressureX(1, 1).num()), x(30));
     EXPECT_EQ(m.ResultSlotMaxima(5, 1), 200.0f);
 }
+
+// Five bars summarised side by side (four of them together in the row-wise
+// steps, the fifth alone): each gets what it gets alone, as above.
+TEST(SummariesSideBySide, EachBarAsAlone)
+{
+    Model m;
+    Analysis a{m};
+    m.CalculationMode = 3;
+    m.LoadCaseCount = 1;
+    m.LfkCount = 0;
+    m.BarCount = Cell(5);
+    m.NodeCount = Cell(6);
+    AllocateResultArrays(m, 3);
+    m.BarLength.redim(Bounds{1, 5});
+    for (int b = 1; b <= 5; ++b) {
+        m.BarLength(b) = Cell(3.0);
+        for (int i = 1; i <= ResultPoints; ++i)
+            m.BarPointX(i, b) = float(i * 3.0 / ResultPoints);
+    }
+    auto x = [&](int i) { return m.BarPointX(i, 1); };
+    for (int i = 0; i <= ResultPoints; ++i) {
+        m.MomentLeft(1, i, 1) = m.MomentRight(1, i, 1) = 4.0f;
+        m.MomentLeft(1, i, 2) = m.MomentRight(1, i, 2) = float(i) / 100;
+        m.DeflectionLine(1, i, 3) = i == 100 ? -2.0f : (i == 250 ? 1.5f : 0.1f);
+        m.NormalLeft(1, i, 4) = m.NormalRight(1, i, 4) = -50.0f;
+        const float q = i < 200 ? 3.0f - float(i) / 100 : -8.0f + float(i - 200) * 0.07f;
+        m.ShearLeft(1, i, 5) = m.ShearRight(1, i, 5) = q;
+    }
+    m.MomentRight(1, 300, 2) = 0.0f;
+    m.ShearLeft(1, 200, 5) = 1.0f;
+    ComputeBarSummaryValues(a);
+
+    EXPECT_EQ(m.MaxMoment(1, 1), 4.0f);
+    EXPECT_EQ(m.MaxMomentX(1, 1), x(299));
+    EXPECT_EQ(m.MinMomentX(1, 1), x(299));
+    EXPECT_FLOAT_EQ(m.MaxMoment(1, 2), 3.0f);
+    EXPECT_EQ(m.MaxMomentX(1, 2), 3.0f);
+    EXPECT_EQ(m.MinMoment(1, 2), 0.0f);
+    EXPECT_EQ(m.MinMomentX(1, 2), 0.0f);
+    EXPECT_EQ(m.MaxDeflection(1, 3).num(), -2.0);
+    EXPECT_EQ(m.MaxDeflectionX(1, 3), x(100));
+    EXPECT_EQ(m.MaxNormal(1, 4), 50.0f);
+    EXPECT_EQ(m.MaxNormalSigned(1, 4).num(), -50.0);
+    EXPECT_EQ(m.MinNormal(1, 4), -50.0f);
+    EXPECT_EQ(m.MaxShear(1, 5).num(), 3.0);
+    EXPECT_EQ(m.MaxShearX(1, 5), 0.0f);
+    EXPECT_EQ(m.MinShear(1, 5), -8.0f);
+    EXPECT_EQ(m.MinShearX(1, 5), x(200));
+    EXPECT_EQ(m.MaxAbsShear(1, 5), 8.0f);
+    // The bars without moment: 0 at point 299, as an empty slot.
+    for (int b = 3; b <= 5; ++b) {
+        EXPECT_EQ(m.MaxMoment(1, b), 0.0f) << b;
+        EXPECT_EQ(m.MaxMomentX(1, b), x(299)) << b;
+    }
+    EXPECT_EQ(m.ResultSlotMaxima(1, 1), 4.0f);
+    EXPECT_EQ(m.ResultSlotMaxima(3, 1), 50.0f);
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -345,5 +346,53 @@ INSTANTIATE_TEST_SUITE_P(
                     SummaryCase{"BracedPortalLoadCases", plainBracedPortal, CalculationRun::SingleLoadCases},
                     SummaryCase{"CapacityFrameCombinations", smallPlainFrame, CalculationRun::Combinations}),
     [](const testing::TestParamInfo<SummaryCase>& i) { return std::string(i.param.name); });
+
+// With sub-bars the extremes are taken slot by slot as the lines are carried
+// back (places as point numbers, bedded bars after the run): the same
+// summaries, bit for bit, as taken from the stored lines after the run.
+TEST(SlotEquivalence, SummariesTakenPerSlotAsFromTheStoredLines)
+{
+    for (void (*build)(Frame&) : {bracedPortal, smallCapacityFrame}) {
+        Frame f;
+        build(f);
+        Analysis a(f.m);
+        CalculationRun run(a, standardRunServices());
+        ScriptedMessages msgs;
+        msgs.expect(QStringLiteral("Soll die Berechnung"), platform::vbYes);
+        run.Form_Load();
+        run.Option1_Click(CalculationRun::Combinations);
+        run.ComStartCal_Click();
+        ASSERT_TRUE(f.m.ResultsPresent);
+        // Taken for every load case and combination, each finished once.
+        const std::vector<char>& taken = a.run.Summary.taken;
+        EXPECT_EQ(int(taken.size()), f.m.LoadCaseCount + f.m.LfkCount + 1);
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), char(1)), 0);
+        const Model inRun = f.m;
+        ComputeBarSummaryValues(a);
+        const Model& b = f.m;
+#define SAME(x) expectSameBits(#x, inRun.x, b.x)
+        SAME(MaxMoment);
+        SAME(MaxMomentX);
+        SAME(MinMoment);
+        SAME(MinMomentX);
+        SAME(MaxAbsShear);
+        SAME(MaxShearX);
+        SAME(MinShear);
+        SAME(MinShearX);
+        SAME(MaxNormal);
+        SAME(MaxNormalSignedX);
+        SAME(MinNormal);
+        SAME(MinNormalX);
+        SAME(MaxDeflectionX);
+        SAME(MaxSoilPressure);
+        SAME(ResultSlotMaxima);
+        SAME(BarShortFormValues);
+#undef SAME
+        EXPECT_TRUE(inRun.MaxShear == b.MaxShear);
+        EXPECT_TRUE(inRun.MaxNormalSigned == b.MaxNormalSigned);
+        EXPECT_TRUE(inRun.MaxDeflection == b.MaxDeflection);
+        EXPECT_TRUE(inRun.MaxSoilPressureX == b.MaxSoilPressureX);
+    }
+}
 
 } // namespace
