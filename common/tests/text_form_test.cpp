@@ -121,8 +121,9 @@ TEST(TextReader, TellsAnEarlyEndFromAFieldOfTheWrongKind)
         EXPECT_EQ(r.firstFailure(), c.failure) << c.bytes.constData();
         // Later reads past the end do not change the first failure.
         r.readDouble(d);
-        if (c.failure != F::None)
+        if (c.failure != F::None) {
             EXPECT_EQ(r.firstFailure(), c.failure) << c.bytes.constData();
+        }
     }
 }
 

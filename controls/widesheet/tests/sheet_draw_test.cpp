@@ -216,10 +216,12 @@ TEST_F(Drawing, ThreeDBorderStylesDrawTheirLines)
         const int x = img.width() / 2, bottom = img.height() - 1;
         EXPECT_EQ(img.pixel(x, 0), rgbOf(k.topOuter)) << k.style;
         EXPECT_EQ(img.pixel(x, bottom), rgbOf(k.bottomOuter)) << k.style;
-        if (k.topInner)
+        if (k.topInner) {
             EXPECT_EQ(img.pixel(x, 1), rgbOf(*k.topInner)) << k.style;
-        if (k.bottomInner)
+        }
+        if (k.bottomInner) {
             EXPECT_EQ(img.pixel(x, bottom - 1), rgbOf(*k.bottomInner)) << k.style;
+        }
     }
 }
 

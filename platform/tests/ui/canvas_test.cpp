@@ -455,8 +455,9 @@ TEST(PictureBoxPointer, MousePointersTakeTheToolkitShapes)
         box.setMousePointer(vbArrow); // a set cursor each case must replace or take away
         box.setMousePointer(c.pointer);
         EXPECT_EQ(box.testAttribute(Qt::WA_SetCursor), c.shape.has_value()) << c.pointer;
-        if (c.shape)
+        if (c.shape) {
             EXPECT_EQ(box.cursor().shape(), *c.shape) << c.pointer;
+        }
     }
     QPixmap icon(16, 16);
     icon.fill(Qt::red);

@@ -144,8 +144,9 @@ TEST_F(Envelopes, PagesHoldThreeGraphicsAndTheFooterStaysFree)
     EXPECT_EQ(p.PrintY, 0);
     EXPECT_EQ(page.Page(), 3);
     for (const platform::RecordedPrimitive& r : page.primitives())
-        if (r.kind == Kind::Line || (r.kind == Kind::Text && r.font.size == 8))
+        if (r.kind == Kind::Line || (r.kind == Kind::Text && r.font.size == 8)) {
             EXPECT_LT(std::max(r.p1.y(), r.p2.y()), 274) << r.text.toStdString();
+        }
 
     for (const auto& [y, newPage] : {std::pair{193.9, false}, {194.0, true}}) {
         const platform::RecordingCanvas pg = print(ShearEnvelopes, y);

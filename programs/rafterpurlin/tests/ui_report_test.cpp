@@ -170,8 +170,9 @@ TEST_F(Report, HingeTableStartsOrContinuesOnANewPage)
         const platform::RecordedPrimitive* h = text(page, QStringLiteral("Gelenk Nummer"));
         ASSERT_NE(h, nullptr);
         EXPECT_EQ(h->page, k.headerPage) << k.picture;
-        if (k.headerPage == 2)
+        if (k.headerPage == 2) {
             EXPECT_DOUBLE_EQ(h->p1.y(), 32) << "the table top at 30, captions 2 mm below";
+        }
         const platform::RecordedPrimitive* cont = text(page, QStringLiteral("Fortsetzung Gelenke :"));
         EXPECT_EQ(cont != nullptr, k.continuation) << k.picture;
         if (cont) {
@@ -741,8 +742,9 @@ TEST_F(Report, DesignParametersByMaterialAndOptions)
         p.PrintY = 40;
         ChapterOut o{&p, nullptr, state, m(), {}};
         DesignChapter(o);
-        if (k.materialText)
+        if (k.materialText) {
             EXPECT_NE(text(page, QString::fromUtf8(k.materialText)), nullptr);
+        }
         EXPECT_EQ(text(page, QStringLiteral("fm,d wird für BSH mit h<=600 mm erhöht!")) != nullptr, k.glulamLine)
             << k.material;
         EXPECT_EQ(text(page, QStringLiteral("--> fm,d wird für KERTO-S bei h>300 mm abgemindert!")) != nullptr,
@@ -763,8 +765,9 @@ TEST_F(Report, DesignParametersByMaterialAndOptions)
         EXPECT_EQ(nkl->p1.x(), 28);
         const platform::RecordedPrimitive* limit = textStarting(page, QStringLiteral("zul.wQ,inst = l/"));
         EXPECT_EQ(limit != nullptr, k.qInstLimit != 0);
-        if (limit)
+        if (limit) {
             EXPECT_EQ(limit->text, QStringLiteral("zul.wQ,inst = l/300 (seltene Bemessungssituation)"));
+        }
         // Without the accidental line the gap after the overhang line is still 10 mm.
         const platform::RecordedPrimitive* overhang = textStarting(page, QStringLiteral("beim Nachweis der Auflagerpressung"));
         ASSERT_NE(overhang, nullptr);

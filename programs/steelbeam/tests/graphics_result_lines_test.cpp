@@ -80,10 +80,12 @@ protected:
         const RecordedPrimitive* p = text(QString::fromUtf8(t));
         ASSERT_NE(p, nullptr) << t;
         EXPECT_TRUE(near(p->p1, x, y)) << t << " at " << p->p1.x() << ", " << p->p1.y();
-        if (face)
+        if (face) {
             EXPECT_EQ(p->font.name, QString::fromLatin1(face)) << t;
-        if (size > 0)
+        }
+        if (size > 0) {
             EXPECT_EQ(p->font.size, size) << t;
+        }
     }
     platform::RecordingCanvas c{QSizeF(993, 260)};
 };

@@ -143,7 +143,7 @@ TEST(DataFile, FileCutAfterTheProfileOpensAndNamesWhatTookTheDefaults)
 TEST(DataFile, LoadCodesOutOfEveryRangeAreRefused)
 {
     const QByteArray good = fixture("hand_made.cst");
-    for (const QByteArray code : {QByteArray("2147483647"), QByteArray("-2147483649"), QByteArray("1E30"),
+    for (const QByteArray& code : {QByteArray("2147483647"), QByteArray("-2147483649"), QByteArray("1E30"),
                                   QByteArray("1.5"), QByteArray("-1E30")}) {
         Model m;
         EXPECT_EQ(readDataFileBytes(withLine(good, 10, code), m), DataFileRead::Refused) << code.constData();

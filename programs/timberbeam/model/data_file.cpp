@@ -122,7 +122,7 @@ bool saveDataFile(const QString& path, const Model& m, QString* error)
 
 ReadResult readDataFile(const QString& path, Model& m)
 {
-    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0}, readDataBytes, m);
+    return common::readDataFileWith(path, ReadResult{ReadOutcome::Missing, 0, {}}, readDataBytes, m);
 }
 
 ReadResult readDataBytes(const QByteArray& bytes, Model& target)
@@ -241,7 +241,7 @@ ReadResult readDataBytes(const QByteArray& bytes, Model& target)
     // every version holds, refuses the file.
     if (!body() || f.damaged() || !rowsValid(m.LoadTable, m.LoadCount) || !rowsValid(m.CantileverLoadTable, m.CantileverLoadCount) ||
         m.MaterialIndex < 1 || m.MaterialIndex > MaterialCount)
-        return {ReadOutcome::Damaged, 0};
+        return {ReadOutcome::Damaged, 0, {}};
 
     for (int i = 1; i <= m.SpanCount; ++i) {
         m.SpanData(i, 0) = i;

@@ -592,7 +592,7 @@ TEST(SubBarRun, BeddedBarSplitByItsElasticLength)
         hogging = std::min(hogging, four.M(L * i / 3000));
     EXPECT_NEAR(hogging, -98.85, 0.005);
 
-    for (const auto [lambdaL, pieces] :
+    for (const auto& [lambdaL, pieces] :
          {std::pair{4.0, 10}, std::pair{5.0, 13}, std::pair{6.0, 15}, std::pair{8.0, 20}}) {
         SCOPED_TRACE(lambdaL);
         const double cb = 4 * EI * std::pow(lambdaL / L, 4);

@@ -141,8 +141,9 @@ TEST_F(SystemInput, BarPageButtonsShowTheirCaptionsWhole)
     for (QPushButton* b : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComGrafik4, d->ComGrafik5}) {
         EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
         for (QPushButton* other : {d->ComDruckausfall, d->ComBettung, d->ComVoute, d->ComInfo, d->ComGrafik4, d->ComGrafik5})
-            if (other != b)
+            if (other != b) {
                 EXPECT_FALSE(b->geometry().intersects(other->geometry())) << b->text().toStdString();
+            }
     }
     d->ComAbbruch_Click();
 }
